@@ -4,17 +4,32 @@
 # (build/content/server), runs the app with the road scenario (content/demo/road.scenario), prints
 # the road as it goes, stops the server. Exits non-zero when the road fails.
 #
-#   scripts/demo.sh [--fast] [SCENARIO]   (after building: cmake --build build --target quillet quillet-server)
+#   scripts/demo.sh [--fast] [--window WIDTHxHEIGHT] [SCENARIO]
+#   (after building: cmake --build build --target quillet quillet-server)
 #
 # --fast runs the app on virtual time, as the tests do: frames as fast as the machine steps them,
 # each waiting for the server's replies in flight, so a lab walk costs what the scene alone does.
+# --window runs it in a window on the display there is (Xvfb's, say) at that screen size, so that
+# the scenario's `legible` and `shot` lines look at what a student sees.
 set -euo pipefail
 
 FAST=()
-if [[ "${1:-}" == "--fast" ]]; then
-    FAST=(--fast)
-    shift
-fi
+VIEW=(--headless)
+SCREEN=""
+while [[ "${1:-}" == --* ]]; do
+    case "$1" in
+        --fast) FAST=(--fast); shift ;;
+        --window)
+            if [[ ! "${2:-}" =~ ^([0-9]+)x([0-9]+)$ ]]; then
+                echo "demo: --window takes a size, as 1366x768" >&2
+                exit 2
+            fi
+            VIEW=()
+            SCREEN="\"screenWidth\": ${BASH_REMATCH[1]}, \"screenHeight\": ${BASH_REMATCH[2]},"
+            shift 2 ;;
+        *) echo "demo: unknown option $1" >&2; exit 2 ;;
+    esac
+done
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BIN="${QUILLET_BIN_DIR:-$ROOT/build/bin}"
@@ -69,7 +84,7 @@ echo "   server at $BASE"
 
 # Every environment on the plain loopback listener; the web-site probe gets a 200.
 cat >"$WORK/settings.json" <<JSON
-{
+{ $SCREEN
   "serverRoots": ["$BASE/api/", "$BASE/api/", "$BASE/api/"],
   "website": "$BASE/_test/status/200",
   "pinnedKey": "$PINNED",
@@ -79,9 +94,9 @@ cat >"$WORK/settings.json" <<JSON
 }
 JSON
 
-echo "== running the app headless with $(basename "$SCENARIO")"
+echo "== running the app ${VIEW:+headless }with $(basename "$SCENARIO")"
 set +e
-"$BIN/quillet" --headless "$ROOT/content/app/UI.json" --data-dir "$WORK/data" --settings "$WORK/settings.json" \
+"$BIN/quillet" "${VIEW[@]}" "$ROOT/content/app/UI.json" --data-dir "$WORK/data" --settings "$WORK/settings.json" \
     --scenario "$SCENARIO" --fps 60 "${FAST[@]}" 2>"$WORK/app.err" | sed -u 's/^/   /'
 STATUS=${PIPESTATUS[0]}
 set -e

@@ -15,12 +15,13 @@ constexpr float kSmall = 20.f;
 constexpr float kLarge = 52.f;
 
 // Latin with its supplement and extensions, Greek, punctuation, super- and subscripts, letter-like
-// symbols, arrows, maths and shapes: what lab texts use (°, µ, Ω, θ, →, ≤).
-const ImWchar kSmallRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 0x2100,
-                                0x21FF, 0x2200, 0x22FF, 0x25A0, 0x25FF, 0};
+// symbols, arrows, maths, shapes and the tick and cross marks: what lab texts use (°, µ, Ω, θ, →, ≤,
+// ✔ on a right answer).
+const ImWchar kSmallRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 0x2100, 0x21FF,
+                                0x2200, 0x22FF, 0x25A0, 0x25FF, 0x2713, 0x2718, 0};
 // Large sizes are for headings and readouts: a smaller set keeps the atlas small.
 const ImWchar kLargeRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2027, 0x2070, 0x209F,
-                                0x2190, 0x2193, 0x2212, 0x2212, 0x2260, 0x2265, 0};
+                                0x2190, 0x2193, 0x2212, 0x2212, 0x2260, 0x2265, 0x2713, 0x2718, 0};
 }  // namespace
 
 ImGuiPainter::~ImGuiPainter() { Shutdown(); }

@@ -22,6 +22,7 @@ struct AppModule {
     std::string bundle, subject, title, topics;
     std::string scene;  // the scene the app leaves the student in (the bundle's last), without ".json"
     std::filesystem::path folder;
+    std::vector<std::string> scenes;  // all the bundle's scenes, without ".json"
 };
 
 // Every module of the source tree, by bundle name.
@@ -37,8 +38,10 @@ inline std::vector<AppModule> AppModules() {
             auto j = nlohmann::json::parse(in);
             // The app loads a bundle's scenes one after another: the student is left in the last.
             std::string scene = j["scenes"].back().get<std::string>();
+            std::vector<std::string> scenes;
+            for (const auto& s : j["scenes"]) scenes.push_back(fs::path(s.get<std::string>()).stem().string());
             out.push_back({j["bundle"], j["subject"], j["title"], j["topics"],
-                           fs::path(scene).stem().string(), module.path()});
+                           fs::path(scene).stem().string(), module.path(), scenes});
         }
     }
     std::sort(out.begin(), out.end(),
@@ -46,25 +49,18 @@ inline std::vector<AppModule> AppModules() {
     return out;
 }
 
-// The road into the lab, as scenario lines.
+// The road into the lab, as scenario lines: content/demo/into-lab.scenario with the lab's fields.
 inline std::string RoadInto(const AppModule& m) {
-    const std::string list = "PhysicsScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/";
+    std::ifstream in(std::filesystem::path(QUILLET_SOURCE_DIR) / "content/demo/into-lab.scenario");
     std::ostringstream s;
-    s << "wait 0.5\n"
-      << "until Sign in to Quillet 30\n"
-      << "type \"SchoolSelectionScreen/UICanvas/ViewContent/SchoolNameField\" Demo School\n"
-      << "type \"SchoolSelectionScreen/UICanvas/ViewContent/UserNameField\" student one\n"
-      << "click SchoolSelectionScreen/UICanvas/ViewContent/ValidateButton\n"
-      << "until 9-" << m.subject << " 30\n"
-      << "wait 0.3\n"
-      << "click MainScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/9-" << m.subject << "\n"
-      << "until Topics : " << m.topics << " 30\n"
-      << "wait 0.3\n"
-      << "click \"" << list << m.title << "\"\n"
-      << "until ExperimentUI/BackButton/Text: Back 60\n"
-      // The sign-on's screen lies over the lab until the account is checked.
-      << "wait 3\n";
-    return s.str();
+    s << in.rdbuf();
+    std::string road = s.str();
+    for (const auto& [field, value] : {std::pair<std::string, const std::string&>{"{subject}", m.subject},
+                                       {"{topics}", m.topics},
+                                       {"{title}", m.title}})
+        for (size_t at = 0; (at = road.find(field, at)) != std::string::npos; at += value.size())
+            road.replace(at, field.size(), value);
+    return road;
 }
 
 // The road out by the app's Back, to the lab's tile in the experiment list again.
@@ -101,9 +97,21 @@ inline std::vector<SceneOnlyWalk> SceneOnlyWalks() {
     return out;
 }
 
+// How a student reaches a bundle's other scene from the one the app opens: the walk's lines
+// "# reached by: LINE" (a scenario line each, a click on the lab's own switch), in order.
+inline std::vector<std::string> ReachedBy(const std::filesystem::path& scenario) {
+    const std::string mark = "# reached by: ";
+    std::vector<std::string> out;
+    std::ifstream in(scenario);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(mark, 0) == 0) out.push_back(line.substr(mark.size()));
+    return out;
+}
+
 // The module whose app copy a walk runs in: a walk (scenes/<Scene>.scenario) of the scene the app
-// opens for its module goes through the app, unless the scene-only list names it (for a run that
-// looks at its `legible` lines, a "legible:" line too).
+// opens for its module, or of another scene of its bundle that the walk says how to reach, goes
+// through the app, unless the scene-only list names it (for a run that looks at its `legible`
+// lines, a "legible:" line too).
 inline std::optional<AppModule> AppOfWalk(const std::filesystem::path& scenario, const std::string& scene,
                                           const std::vector<AppModule>& modules,
                                           const std::vector<SceneOnlyWalk>& sceneOnly, bool legible = false) {
@@ -112,9 +120,24 @@ inline std::optional<AppModule> AppOfWalk(const std::filesystem::path& scenario,
     for (const SceneOnlyWalk& w : sceneOnly)
         if (w.path == relative && (legible || !w.legibleOnly())) return std::nullopt;
     const fs::path module = scenario.parent_path().parent_path();
-    for (const AppModule& m : modules)
-        if (fs::equivalent(m.folder, module) && fs::path(scene).stem() == m.scene) return m;
+    const std::string stem = fs::path(scene).stem().string();
+    for (const AppModule& m : modules) {
+        if (!fs::equivalent(m.folder, module)) continue;
+        if (stem == m.scene) return m;
+        if (std::find(m.scenes.begin(), m.scenes.end(), stem) != m.scenes.end() && !ReachedBy(scenario).empty())
+            return m;
+    }
     return std::nullopt;
+}
+
+// The road into the lab for a walk: from its tile, then on to the walk's own scene where it says
+// how the student gets there.
+inline std::string RoadIntoWalk(const AppModule& m, const std::filesystem::path& scenario) {
+    std::string road = RoadInto(m);
+    const std::vector<std::string> reached = ReachedBy(scenario);
+    for (const std::string& line : reached) road += line + "\n";
+    if (!reached.empty()) road += "wait 0.5\n";
+    return road;
 }
 
 // The walk in the app: into the lab from its tile, the lab's own walk, out by the app's Back. The
@@ -123,11 +146,11 @@ inline std::string AppWalk(const AppModule& m, const std::filesystem::path& scen
     std::ifstream in(scenario);
     std::ostringstream walk;
     walk << in.rdbuf();
-    return RoadInto(m) + walk.str() + "\n" + RoadBack(m);
+    return RoadIntoWalk(m, scenario) + walk.str() + "\n" + RoadBack(m);
 }
 
-inline int RoadIntoLines(const AppModule& m) {
-    const std::string road = RoadInto(m);
+inline int RoadIntoLines(const AppModule& m, const std::filesystem::path& scenario) {
+    const std::string road = RoadIntoWalk(m, scenario);
     return static_cast<int>(std::count(road.begin(), road.end(), '\n'));
 }
 

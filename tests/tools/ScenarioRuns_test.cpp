@@ -93,7 +93,7 @@ TEST_P(ScenarioRuns, EndsWellAndShowsWhatTheStudentSees) {
         const std::filesystem::path road = f.path() / "walk.scenario";
         std::ofstream(road) << testtools::AppWalk(*c.app, c.scenario);
         testtools::CommandRun r = testtools::RunRoad(road, testtools::kWalkPlatform);
-        EXPECT_EQ(r.status, 0) << testtools::WithWalkLines(r.output, testtools::RoadIntoLines(*c.app));
+        EXPECT_EQ(r.status, 0) << testtools::WithWalkLines(r.output, testtools::RoadIntoLines(*c.app, c.scenario));
         return;
     }
     AppRun r = RunApp("'" + c.scene + "' --scenario '" + c.scenario + "'");

@@ -122,7 +122,7 @@ TEST_P(LegibleScenarios, PassEveryLegibleLineInAWindow) {
                    scenario.string() + "\" --fast --data-dir \"" + (data.path() / "app").string() +
                    "\" --settings \"" + settingsFile.string() + "\"",
                status);
-    EXPECT_EQ(status, 0) << (r.app ? testtools::WithWalkLines(output, testtools::RoadIntoLines(*r.app)) : output);
+    EXPECT_EQ(status, 0) << (r.app ? testtools::WithWalkLines(output, testtools::RoadIntoLines(*r.app, r.scenario)) : output);
     // Looked at in the window, not skipped as headless runs do.
     EXPECT_EQ(output.find("legible: not checked"), std::string::npos) << output;
     EXPECT_NE(output.find("legible at " + std::to_string(r.width) + " x " + std::to_string(r.height)),

@@ -488,6 +488,45 @@ TEST_F(WindowTest, AScreenshotComesAfterTheScenesSecondsThroughAStall) {
     EXPECT_EQ(dumps, 2u) << "the shot ends the walk 2 s into the scene, in its last wait\n" << r.output;
 }
 
+// A walk's "shot" writes the window's frame where the walk has got to and goes on; a shot that cannot
+// be written stops the walk at its line, and headless the walk goes on without one.
+TEST_F(WindowTest, AWalksShotWritesTheFrameWhereTheWalkIsAndGoesOn) {
+    engine::testkit::TempFolder data;
+    const fs::path png = data.path() / "walk shot.png";
+    const fs::path app = fs::path(QUILLET_BIN_DIR) / "quillet";
+    struct Case {
+        std::string lines, extra;
+        int status;
+        const char* said;
+    };
+    for (const Case& c : {Case{"wait 1\nshot " + png.string() + "\nwait 0.5\ndump\n", "", 0,
+                               "shot written to"},
+                          Case{"wait 1\nshot " + (data.path() / "no folder" / "x.png").string() + "\n", "", 1,
+                               "scenario line 2 (shot): the shot could not be written to"},
+                          Case{"wait 1\nshot\n", "", 1, "scenario line 2 (shot): needs the PNG file to write"},
+                          Case{"wait 1\nshot " + (data.path() / "headless.png").string() + "\ndump\n",
+                               " --headless", 0, "shot: not taken (no window)"}}) {
+        SCOPED_TRACE(c.lines + c.extra);
+        const fs::path scenario = data.path() / "walk.scenario";
+        std::ofstream(scenario) << c.lines;
+        const fs::path out = data.path() / "out.txt";
+        const std::string cmd = "'" + app.string() + "' '" + kSource + "/tests/fixtures/window/RampLab.json' --scenario '" +
+                                scenario.string() + "' --fast" + c.extra + " --data-dir '" +
+                                (data.path() / "app").string() + "' >'" + out.string() + "' 2>&1";
+        const int rc = std::system(cmd.c_str());
+        const std::string said = engine::ReadFile(out).value_or("");
+        ASSERT_TRUE(WIFEXITED(rc)) << said;
+        EXPECT_EQ(WEXITSTATUS(rc), c.status) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+    EXPECT_FALSE(fs::exists(data.path() / "headless.png"));
+    auto bytes = engine::ReadFile(png);
+    ASSERT_TRUE(bytes.has_value()) << "no shot";
+    auto picture = engine::Picture::Decode(std::vector<uint8_t>(bytes->begin(), bytes->end()), "shot.png");
+    ASSERT_TRUE(picture.ok()) << picture.error;
+    EXPECT_GT(DistinctColours(*picture.texture), 20) << "a blank frame";
+}
+
 TEST(SdlInput, KeysMapToTheEngineNames) {
     using engine::KeyCode;
     using engine::window::SdlInput;

@@ -42,6 +42,12 @@ def caption(text, y=24, size=26, enable=None):
     return out + (":enable='%s'" % enable if enable else "")
 
 
+def note(text, x, y, size=16, colour="0xdfe6ee"):
+    """A small still text with its top-left corner at x, y."""
+    text = text.replace("'", "\u2019").replace(":", "\\:")
+    return "drawtext=fontfile=%s:text='%s':fontcolor=%s:fontsize=%d:x=%d:y=%d" % (FONT, text, colour, size, x, y)
+
+
 def clock():
     """The clip's own clock in the corner, so a still of it tells when it was taken."""
     return ("drawtext=fontfile=%s:text='%%{pts\\:hms}':fontcolor=0xc8d2dc:fontsize=18:x=w-text_w-12:y=h-30"
@@ -100,17 +106,22 @@ def reflex(stimulus, part):
         x = "60+230*%s" % ramp(*times["reach"])
     if "pull" in times:
         x += "-240*%s" % ramp(*times["pull"])
+    # The arc, each part named: the sensory neuron from the fingertips into the spinal cord (its
+    # message a yellow spot running in), the relay neuron flashing in the cord, the motor neuron out
+    # to the arm's muscle (its message a red spot running out).
     cord = "0x9c6fd6"
-    nerve = [box(100, 110, 380, 4, "0x8a97a6"), box(60, 150, 4, 20, "0x8a97a6"), box(20, 70, 80, 80, cord)]
+    nerve = [box(20, 70, 80, 80, cord), box(100, 96, 356, 4, "0xc9b458"), box(452, 96, 4, 56, "0xc9b458"),
+             box(100, 136, 250, 4, "0xc97a7a"), box(346, 136, 4, 34, "0xc97a7a"), note("Spinal cord", 12, 156),
+             note("relay neuron", 14, 176, 14), note("Sensory neuron", 200, 74), note("Motor neuron", 150, 154)]
     if "sensory" in times:
         a, b = times["sensory"]
-        nerve.append(box("480-400*%s" % ramp(a, b), 100, 24, 24, NERVE, "between(t,%s,%s)" % (a, b)))
+        nerve.append(box("442-362*%s" % ramp(a, b), 86, 24, 24, NERVE, "between(t,%s,%s)" % (a, b)))
     if "relay" in times:
         a, b = times["relay"]
         nerve.append(box(30, 80, 60, 60, "0xe1c4ff", "between(t,%s,%s)*gt(mod(t,0.5),0.2)" % (a, b)))
     if "motor" in times:
         a, b = times["motor"]
-        nerve.append(box("80+300*%s" % ramp(a, b), 100, 24, 24, "0xff5c5c", "between(t,%s,%s)" % (a, b)))
+        nerve.append(box("80+260*%s" % ramp(a, b), 126, 24, 24, "0xff5c5c", "between(t,%s,%s)" % (a, b)))
     words = {"1": "The hand touches it: a sensory neuron fires", "2": "A relay neuron in the spinal cord",
              "3": "A motor neuron: the hand is pulled away", "Full": "A reflex action"}[part]
     what = "a flame" if stimulus == "burner" else "ice"

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/assets/Picture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Text.h"
 #include "engine/window/WindowFrontEnd.h"
@@ -330,6 +332,20 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                                    " x " + std::to_string(engine::Screen::height()) + ":" + all);
             } else {
                 out << "legible at " << engine::Screen::width() << " x " << engine::Screen::height() << "\n";
+            }
+        } else if (l.command == "shot") {
+            // A picture of the window as the walk has it now (a lab's README shot, taken in the app):
+            // headless there is nothing drawn, and the walk goes on.
+            if (l.rest.empty()) return fail(l, "needs the PNG file to write");
+            auto frame = engine::window::Capture();
+            if (!frame) {
+                out << "shot: not taken (no window)\n";
+            } else {
+                const std::vector<uint8_t> png = engine::Picture::EncodePng(*frame);
+                if (png.empty() ||
+                    !engine::WriteFileAtomic(l.rest, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+                    return fail(l, "the shot could not be written to " + l.rest);
+                out << "shot written to " << l.rest << "\n";
             }
         } else if (l.command == "expect") {
             if (!anyTextContains(l.rest)) return fail(l, "no visible text contains \"" + l.rest + "\"");

@@ -17,6 +17,7 @@
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s of the scene)
 //   legible                    fail unless the window's frame is legible (not checked headless)
+//   shot FILE.png              write a picture of the window's frame (not taken headless)
 // A PATH (and drag's TO) may be written in double quotes ("Lab/Dough_F 1/Dough"), so that the words
 // after it can follow a name with spaces; unquoted, click and press take the whole rest of the line
 // and the other commands the first word. Blank lines and lines starting with '#' are skipped.

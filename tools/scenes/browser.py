@@ -26,6 +26,25 @@ def title(said, at=(0, -20), width=620):
                    ui.T), text
 
 
+def light_button(name, caption, where, size=24):
+    """A white control with a black caption, placed by `where` (ui.rect's arguments): the bridge marks
+    the chosen one red, the others white. Locked (in the tour) it darkens only a little, so that black
+    on the darkened red still reads."""
+    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE), *where)
+    b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
+    return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
+
+
+UNDER_TITLE = ((0, -100), (1000, 64), ui.T, ui.T)
+
+
+def hint(name, words, where=UNDER_TITLE):
+    """A tour hint or topic panel of a browser lab: white words on the title's navy, under the title
+    unless `where` (ui.rect's arguments) puts it elsewhere; hidden until the tour shows it."""
+    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
+                            TITLE), *where)
+
+
 class Chrome:
     """What every browser screen has: `reset`, `labels` (unless not `labels`), `splash`, `views` with
     `view_buttons`, `zoom` (in a holder `zoom_holder` names, if any), `lesson` (painted
@@ -95,7 +114,7 @@ class Bars:
         row = lambda name, size, at, anchor: ui.rect(O(name, [{  # noqa: E731
             "type": "HorizontalLayoutGroup", "spacing": spacing, "childAlignment": "UpperLeft"}], ui=True),
             at, size, anchor, anchor)
-        self.top = row("TopBar", (700, 56), (24, -20), ui.TL)
+        self.top = row("TopBar", (700, 56), (24, -140), ui.TL)
         self.top["components"].append({"type": ns + "ButtonComponentBase", "childHolder": R(self.top)})
         self.bottom = row("ExampleBar", (examples_width, 56), (0, 40), ui.B)
         holder = ui.rect(O("Holder", [{"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "UpperLeft"}],

@@ -139,15 +139,23 @@ def IdealBench(ns, valves=True, lid=False):
         knobs.append(knob)
     pipes = [apparatus.rod("Pipe%d" % k, (w / 2, 0.2 + 0.3 * k, -0.25), (w / 2 + 0.1, 0.2 + 0.3 * k, -0.25), 0.02, METAL)
              for k in range(2)]
-    flames = [apparatus.prop("Flame%d" % k, "capsule", (-0.25 + 0.25 * k, -0.14, 0), (0.06, 0.08, 0.06),
+    # Under the chamber, on the stand: the burner, its flames along the front reaching up to the
+    # chamber's floor (where a camera looking down sees them), or the liquid-nitrogen pan with its
+    # vapour; the chamber stands over them on four legs.
+    flames = [apparatus.prop("Flame%d" % k, "capsule", (-0.25 + 0.25 * k, 0.08, -0.19), (0.08, 0.05, 0.08),
                              [1, 0.55, 0.1, 0.9], active=False) for k in range(3)]
-    burner = apparatus.group("Flamepan", (0, -0.3, 0), [
-        apparatus.prop("BurnerBody", "cube", (0, 0, 0), (0.9, 0.1, 0.4), [0.2, 0.2, 0.22, 1])] + flames)
-    vapour = [apparatus.prop("Vapour%d" % k, "sphere", (-0.3 + 0.3 * k, -0.12, 0), (0.14, 0.06, 0.14),
+    burner = apparatus.group("Flamepan", (0, -0.12, -0.12), [
+        apparatus.prop("BurnerBody", "cube", (0, 0, 0), (0.9, 0.06, 0.4), [0.2, 0.2, 0.22, 1])] + flames)
+    vapour = [apparatus.prop("Vapour%d" % k, "sphere", (-0.3 + 0.3 * k, 0.06, -0.15), (0.14, 0.06, 0.14),
                              [0.85, 0.95, 1, 0.7], active=False) for k in range(3)]
-    pan = apparatus.group("NitrogenPan", (0, -0.3, 0), [
-        apparatus.prop("PanBody", "cube", (0, 0, 0), (1.0, 0.12, 0.5), [0.75, 0.8, 0.85, 1])] + vapour, active=False)
-    needle = apparatus.group("Needle", (0, 0, -0.03), [apparatus.prop("NeedleBar", "cube", (0, 0.08, 0), (0.015, 0.16, 0.01), [0.8, 0.1, 0.1, 1])])
+    pan = apparatus.group("NitrogenPan", (0, -0.11, -0.12), [
+        apparatus.prop("PanBody", "cube", (0, 0, 0), (1.0, 0.08, 0.5), [0.75, 0.8, 0.85, 1])] + vapour, active=False)
+    legs = [apparatus.prop("ChamberLeg%d" % k, "cube", (sx * (w / 2 - 0.04), -0.07, sz * (d / 2 - 0.04)),
+                           (0.05, 0.16, 0.05), METAL) for k, (sx, sz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1)))]
+    # The needle turns about its own x axis (the pressure's angle), which the quarter turn about y
+    # lays along the dial's axis: it sweeps the face clockwise from the top.
+    needle = apparatus.group("Needle", (0, 0, -0.03), [apparatus.prop("NeedleBar", "cube", (0, 0.08, 0), (0.01, 0.16, 0.015), [0.8, 0.1, 0.1, 1])],
+                             rot=(0, 90, 0))
     gauge_p = O("GaugePressure", [{"type": "TextMesh", "text": "1.00", "fontSize": 40, "characterSize": 0.025,
                                    "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.1, -0.04))
     gauge_t = O("GaugeTemperature", [{"type": "TextMesh", "text": "300", "fontSize": 40, "characterSize": 0.025,
@@ -163,7 +171,7 @@ def IdealBench(ns, valves=True, lid=False):
                    "nobs": [R(k) for k in knobs], "Flamepan": R(burner), "NitrogenPan": R(pan), "door": R(door), "doorway": R(doorway) if doorway else None,
                    "pressureplate": R(plate_group), "needle": R(needle), "temptextvalue": R(gauge_t, "TextMesh"),
                    "pressuretextvalue": R(gauge_p, "TextMesh"), "flame": {"floats": {"_Brightness": 1.5}}}
-    bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand, chamber, burner, pan, gauge, molecule],
+    bench = apparatus.group("IdealGasBench", (0, 0, 0), [stand] + legs + [chamber, burner, pan, gauge, molecule],
                             comps=[apparatus_c], active=False)
     return bench, plate_group, glass
 
@@ -317,7 +325,9 @@ def Model(name, atoms, states):
     return g
 
 
-def DofBench(ns):
+def DofBench(ns, ground=-0.25):
+    """The molecules and their X, Y and Z axes before a board; the axes stand on a pole and foot down
+    to what is under them at height `ground` (the gas-law lab's table top by default)."""
     o_c, c_c = [0.85, 0.2, 0.2, 1], [0.25, 0.25, 0.28, 1]
     bounce = lambda axis: kit.state(axis, 1.2, curves=[move("", (0, (0, 0.9, 0)), (0.6, tuple(
         {"X": (0.4, 0.9, 0), "Y": (0, 1.3, 0), "Z": (0, 0.9, 0.4)}[axis])), (1.2, (0, 0.9, 0)))])
@@ -348,6 +358,9 @@ def DofBench(ns):
                       pos=(b[0] + 0.2, b[1] + 0.22, b[2])))
         lines.append(head)
     board = apparatus.prop("AxisBoard", "cube", (0, 0.9, 1.2), (2.4, 1.8, 0.05), [0.95, 0.95, 0.92, 1])
+    # The pole reaches up to just under the molecule, which the axes meet round.
+    stand = [apparatus.rod("AxisPole", (0, ground + 0.03, 0), (0, 0.74, 0), 0.015, METAL),
+             apparatus.prop("AxisFoot", "cylinder", (0, ground + 0.015, 0), (0.3, 0.015, 0.3), METAL)]
     ctrl = {"type": ns + "DegreeOfFreedomController", "Monoatomic_Trans": R(mono), "Diatomic_Trans": R(dia_t),
             "Diatomic_Roto": R(dia_r), "Triatomic_trans": R(tri_t), "Triatomic_Roto": R(tri_r), "Triatomic_vib": R(tri_v),
             "Lines": [R(l, ns + "Interaction_on_axis") for l in lines], "Atom": [R(m, "Animator") for m in models],
@@ -355,7 +368,7 @@ def DofBench(ns):
     for l in lines:
         comp = next(c for c in l["components"] if c["type"] == ns + "Interaction_on_axis")
         comp["atoms"] = [R(m["children"][0]) for m in models]
-    return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + [board], comps=[ctrl], active=False)
+    return apparatus.group("DofBench", (0, 0, 0), models + rods + lines + stand + [board], comps=[ctrl], active=False)
 
 
 def DofPanel(ns, top=100):
@@ -364,10 +377,12 @@ def DofPanel(ns, top=100):
         (("Monoatomic", "Monoatomic"), ("Diatomic", "Diatomic"), ("Triatomic", "Triatomic")))]
     left = [Btn(n, c, (236, -60 - 56 * k), (200, 46), text=18) for k, (n, c) in enumerate(
         (("Translational", "Translational"), ("Rotational", "Rotational"), ("Vibrational", "Vibrational")))]
-    frames = lambda prefix, n, x: [ui.at(O("%s%d" % (prefix, k), [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                                         (x, -60 - 56 * (k % 3)), (8, 46), ui.TL) for k in range(n)]
-    right_frames = frames("MoleculeFrame", 3, 6)
-    left_frames = frames("MotionFrame", 6, 226)
+    frames = lambda prefix, rows, x: [ui.at(O("%s%d" % (prefix, k), [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
+                                            (x, -60 - 56 * row), (8, 46), ui.TL) for k, row in enumerate(rows)]
+    right_frames = frames("MoleculeFrame", (0, 1, 2), 6)
+    # Beside the motion each highlight marks: the three molecules' translation, the diatomic and the
+    # triatomic rotation, the vibration.
+    left_frames = frames("MotionFrame", (0, 0, 0, 1, 1, 2), 226)
     title_r = Txt("MoleculeTitle", "Molecule", (16, -16), (200, 34), text=20)
     title_l = Txt("MotionTitle", "Motion", (236, -16), (200, 34), text=20)
     counts, submits, hintbuttons = {}, [], []
@@ -579,6 +594,8 @@ def BoyleArrows(ns):
 # ---- the tyre ----------------------------------------------------------------------------------
 
 RIDES = {"Bike_1": 22, "Bike_2": 22, "Bike_3": 22, "Bike_Cr": 22}
+# The tyres' height (of 0.7) at the end of a ride that changes them, and when they change (seconds).
+SAGS = {"Bike_2": (0.64, (4, 16)), "Bike_3": (0.52, (4, 16)), "Bike_Cr": (0.44, (18.4, 18.6))}
 
 
 def Wheel(name, x):
@@ -595,8 +612,18 @@ def TyreBench(ns):
              apparatus.rod("FrameFork", (0.35, 0.8, 0), (0.6, 0.35, 0), 0.025, [0.1, 0.35, 0.75, 1]),
              apparatus.prop("Saddle", "cube", (-0.45, 0.86, 0), (0.2, 0.04, 0.08), [0.1, 0.1, 0.1, 1]),
              apparatus.rod("Handlebar", (0.35, 0.8, 0), (0.35, 0.95, 0), 0.02, METAL)]
-    ride = lambda name, end: kit.state(name, RIDES[name], events=[(3, "freezerotationofcamera_Gaslaw")],
-                                       curves=[move("", (0, (-1.5, 0, 0)), (RIDES[name], (end, 0, 0)))])
+    def ride(name, end):
+        curves = [move("", (0, (-1.5, 0, 0)), (RIDES[name], (end, 0, 0)))]
+        # The tyres' height on the road as the ride shows its outcome: a soft tyre sags and a flat one
+        # more, slowly on the way; a burst one collapses at once when the ride ends (its bottom stays
+        # on the road).
+        if name in SAGS:
+            height, (start, done) = SAGS[name]
+            for wheel in ("BackWheel", "FrontWheel"):
+                tyre = "%s/%sTyre" % (wheel, wheel)
+                curves += [scale(tyre, (0, (0.7, 0.05, 0.7)), (start, (0.7, 0.05, 0.7)), (done, (0.7, 0.05, height))),
+                           move(tyre, (0, (0, 0, 0)), (start, (0, 0, 0)), (done, (0, -(0.7 - height) / 2, 0)))]
+        return kit.state(name, RIDES[name], events=[(3, "freezerotationofcamera_Gaslaw")], curves=curves)
     bike = apparatus.group("Bicycle", (-1.5, 0, 0), [Wheel("BackWheel", -0.6), Wheel("FrontWheel", 0.6)] + frame,
                            comps=[{"type": ns + "animationTriggerMethods"}])
     bike["components"].append(kit.anim("Bicycle", [ride("Bike_1", 1.5), ride("Bike_2", 1.0), ride("Bike_3", 0.4),
@@ -623,10 +650,12 @@ def TyreBench(ns):
     return apparatus.group("TyreBench", (0, 0, 0), [garage, road, bike], comps=[ctrl], active=False)
 
 
-def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=True, top=100):
+def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=True, top=100,
+              lesson="A tyre is warmer on the road than the air around it."):
     """The garage's panel (filling temperature, Set, the weathers) and the road's read-outs. `weathers`
     are the four rides' temperatures (winter, summer, rainy, breezy, in degrees Celsius), `filling` the
-    filling slider's (min, max, start); `set_button` gives the garage its Set button."""
+    filling slider's (min, max, start); `set_button` gives the garage its Set button; `lesson` is what
+    the popup at the end of a ride says."""
     GP = ns + "GasLaw_UI_Controller"
     title = Txt("TyreTitle", "Fill the tyre in the garage", (16, -16), (520, 34), text=20)
     t_label = Txt("FillingLabel", "Filling temperature", (16, -60), (220, 36), text=18)
@@ -656,7 +685,7 @@ def TyrePanel(ns, weathers=(-10, 45, 27, 16), filling=(0, 40, 4), set_button=Tru
     road_image = Txt("RoadDone", "The ride is over.", (16, -390), (300, 30), text=18)
     road_image["active"] = False
     road_panel = Panel("RoadPanel", [road_temp] + pvt + [body, speed, clock, road_image], (20, -top - 280), (560, 430), active=False)
-    popup = Popup("RidePopup", "A tyre is warmer on the road than the air around it.", (0, 320), (560, 44),
+    popup = Popup("RidePopup", lesson, (0, 320), (560, 44),
                   ["GaslawPopup"], seconds=4)
     # A press on any control answers the popup with its second state, which takes it away at once.
     popup["components"][0]["runtimeAnimatorController"]["layers"][0]["states"].append(

@@ -21,6 +21,7 @@ RED, BLUE, COPPER = [0.62, 0.06, 0.05, 1], [0.08, 0.16, 0.55, 1], [0.85, 0.5, 0.
 YELLOW, GREEN, BLACK = [1, 0.78, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
 FIELD = [0.35, 0.55, 1, 0.6]
 SILVER, WOOD, FORMER = [0.78, 0.8, 0.84, 1], [0.9, 0.83, 0.7, 1], [0.93, 0.9, 0.8, 1]
+STAND = [0.5, 0.38, 0.27, 1]  # the magnets' wooden blocks, darker than the base they stand on
 PURPLE, LIGHT_PURPLE = [0.5, 0.2, 0.7, 1], [0.78, 0.6, 0.92, 1]
 DISABLED = [0.45, 0.45, 0.5, 1]
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.35, 0.38, 0.46, 1]
@@ -346,14 +347,21 @@ def scene(ns, d):
         axle_set = O(kind + "AxleSetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
         axle_reset = O(kind + "AxleResetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
         axle_parent = O(kind + "AxleHolder")
+        # Each pole stands on a wooden block down to the base (the pivot is 0.45 up, the base's top 0.04).
+        def block(name, pole_z, pole_h):
+            h = 0.45 - pole_h / 2 - 0.04
+            return apparatus.prop(name, "cube", (0, -pole_h / 2 - h / 2, pole_z), (0.2, h, 0.08), STAND)
+
         small = apparatus.group(kind + "MagnetSmall", (0, 0, 0), [
             apparatus.prop(kind + "PoleN", "cube", (0, 0, -0.3), (0.28, 0.28, 0.1), RED),
             apparatus.prop(kind + "PoleS", "cube", (0, 0, 0.3), (0.28, 0.28, 0.1), BLUE),
+            block(kind + "PoleNBlock", -0.3, 0.28), block(kind + "PoleSBlock", 0.3, 0.28),
             label3d(kind + "PoleNLetter", "N", (-0.142, 0, -0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0)),
             label3d(kind + "PoleSLetter", "S", (-0.142, 0, 0.3), size=0.018, color=[1, 1, 1, 1], rot=(0, 90, 0))])
         large = apparatus.group(kind + "MagnetLarge", (0, 0, 0), [
             apparatus.prop(kind + "PoleNLarge", "cube", (0, 0, -0.31), (0.34, 0.34, 0.12), RED),
             apparatus.prop(kind + "PoleSLarge", "cube", (0, 0, 0.31), (0.34, 0.34, 0.12), BLUE),
+            block(kind + "PoleNLargeBlock", -0.31, 0.34), block(kind + "PoleSLargeBlock", 0.31, 0.34),
             label3d(kind + "PoleNLargeLetter", "N", (-0.172, 0, -0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0)),
             label3d(kind + "PoleSLargeLetter", "S", (-0.172, 0, 0.31), size=0.02, color=[1, 1, 1, 1], rot=(0, 90, 0))],
             active=False)

@@ -13,3 +13,11 @@ def text3d(name, text, pos=None, size=0.02, color=INK, font=40, anchor="MiddleCe
     mesh = dict({"type": "TextMesh", "text": text, "fontSize": font, "characterSize": size, "anchor": anchor,
                  "color": list(color)}, **fields)
     return O(name, [mesh] + list(comps), list(kids), active=active, pos=pos, rot=rot, tag=tag)
+
+
+DARK_INK = [0.05, 0.05, 0.08, 1]
+
+
+def ink(name, text, pos, size=0.02, active=True, color=DARK_INK, **more):
+    """A dark label on the bench in the labs' usual letters (`text3d` with font 48)."""
+    return text3d(name, text, pos, size, color, font=48, active=active, **more)

@@ -127,6 +127,8 @@ def check(objects, sizes=SIZES):
 BACK_BUTTON_RECT = {"anchoredPosition": [-800, 470], "sizeDelta": [240, 70]}
 BACK_CORNER = (0, 1080 - 125, 300, 125)
 _READ_OR_PRESSED = {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdown", "Scrollbar"}
+# A layout group lays out the controls a lab puts in it as it runs (a bar of topic buttons).
+_FILLED = {"HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup"}
 
 
 def back_corner_problems(objects):
@@ -139,7 +141,7 @@ def back_corner_problems(objects):
         box = _box(o, parent_box)
         x, y, bw, bh = box
         types = {c["type"] for c in o["components"] if c.get("enabled", True) is not False}
-        judged = (types & _READ_OR_PRESSED) and not held and bw > 0.5 and bh > 0.5
+        judged = (types & (_READ_OR_PRESSED | _FILLED)) and not held and bw > 0.5 and bh > 0.5
         if judged and x < cx + cw and cx < x + bw and y < cy + ch and cy < y + bh:
             found.append("%s lies in the app's back corner (the top left %d x %d of 1920 x 1080)" % (path, cw, ch))
         # A control's own caption and parts go with it.

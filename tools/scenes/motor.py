@@ -8,7 +8,7 @@ Bench coordinates: 1 unit = 1 m; the coil turns about the z axis at (0.225, 0.35
 magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and down (local y
 0.217..0.45), the battery along z into its holder at z = -0.55.
 """
-from . import apparatus, guidance, ui
+from . import apparatus, drawn_picture, guidance, ui
 from . import lesson as lesson_ui
 from .animators import Anim, St
 from .core import O, R, call
@@ -48,6 +48,17 @@ TOUR_HINTS = [
 def tour_hints(field_steps):
     """The cards of a copy's tour: with the two field-line steps, or without them."""
     return [h for h in TOUR_HINTS if field_steps or h[0] not in ("hideFluxI", "showFluxI")]
+
+
+# The magnet-turning buttons' pictures: the bar magnets (north red, south blue, end to end) and the
+# horseshoe magnet (its red and blue arms joined below).
+MAGNET_ICONS = {"bar": "sprites/Motor/bar_magnets.png", "horseshoe": "sprites/Motor/horseshoe_magnet.png"}
+RED, BLUE_POLE, IRON = (0.85, 0.15, 0.12), (0.15, 0.3, 0.8), (0.55, 0.57, 0.62)
+drawn_picture(MAGNET_ICONS["bar"], 64, 64, [("rect", 0.04, 0.36, 0.47, 0.64, 0.04, RED),
+                                           ("rect", 0.53, 0.36, 0.96, 0.64, 0.04, BLUE_POLE)])
+drawn_picture(MAGNET_ICONS["horseshoe"], 64, 64, [("rect", 0.18, 0.62, 0.82, 0.86, 0.1, IRON),
+                                                 ("rect", 0.18, 0.12, 0.4, 0.74, 0.04, RED),
+                                                 ("rect", 0.6, 0.12, 0.82, 0.74, 0.04, BLUE_POLE)])
 
 
 def control(name, caption, calls, size=22, active=True):
@@ -395,6 +406,12 @@ def bench(ns, d):
     reverse = control("ReverseBatteryButton", "Reverse battery", [u("SwapBatteryPolarity")])
     turn_over = control("TurnMagnetsButton", "Turn magnets over", [mr("ChangeMagnetRotation")])
     turn_back = control("TurnBackButton", "Turn magnets back", [mr("OriginalMagnetRotation")], active=False)
+    for b in (turn_over, turn_back):
+        # The magnets the button turns, pictured at its left (the kind in use: the screen swaps it),
+        # the caption beside the picture rather than over it.
+        b["children"][0] = ui.rect(b["children"][0], (26, 0), (-60, 0), (0, 0), ui.C, (1, 1))
+        b["children"].append(ui.at(O("MagnetIcon", [{"type": "Image", "sprite": {"asset": MAGNET_ICONS["bar"]},
+                                                    "raycastTarget": False}], ui=True), (6, 0), (44, 44), ui.L))
     bar_b = control("BarMagnetButton", "Bar magnets", [u("BarMagnetSelected")])
     horse_b = control("HorseshoeButton", "Horseshoe", [u("HorshoeMagnetSelected")])
     controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Bench", 24), hide_field, show_field, reverse, turn_over,
@@ -524,6 +541,7 @@ def bench(ns, d):
         "barMagnet": B_(bar_magnets), "horshoeMagnet": B_(horseshoe), "showMagneticFlux": B_(show_field),
         "hideMagneticFlux": B_(hide_field), "container": R(container, "RectTransform"),
         "greyColor": UNSELECTED, "blackColor": SELECTED,
+        "hMagnetRotImage": {"asset": MAGNET_ICONS["horseshoe"]}, "bMagnetRotImage": {"asset": MAGNET_ICONS["bar"]},
         "batteryPosChanged": list(seated), "batteryRot": [0, 180, 0],
         # The 9 V battery dark grey, the 12 V one deep blue (its mesh stays the 9 V battery's).
         "bMesh1": {"asset": "cylinder"}, "bMeshTex1": {"name": "Battery9V", "colors": {"_Color": [0.2, 0.2, 0.22, 1]}},

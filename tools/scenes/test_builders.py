@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """The screen builders the labs share, on screens made here: the topic browser's chrome (what its
 canvas draws over what, what its bridge and buttons are wired to, with and without a labels
-button), the tree's parking places, and the chemistry bench's clear inference tray (its texts show
-only while it is up, and it lets presses through unless told)."""
+button), the tree's parking places, the chemistry bench's clear inference tray (its texts show
+only while it is up, and it lets presses through unless told) and the benches' readings grid (a
+row per item under the headings, a cell per column, each where its row and column meet)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench  # noqa: E402
+from scenes import browser, camera, chembench, panels  # noqa: E402
 from scenes.core import O, component  # noqa: E402
 
 NS = "Lab."
@@ -92,6 +93,26 @@ class InferenceTray(unittest.TestCase):
                 self.assertEqual(shown["inferencePanelUp"], {"Heading": True, "Message": True})
                 self.assertTrue(all(v == {"Heading": False, "Message": False}
                                     for name, v in shown.items() if name != "inferencePanelUp"))
+
+
+class ReadingsGrid(unittest.TestCase):
+    def test_each_cell_stands_where_its_row_and_column_meet(self):
+        # A bench's table reads a column of cells per key, in its rows' order: a cell in the wrong
+        # list, or two cells in one place, shows a reading against the wrong flask.
+        for prefix, rows, keys, width in (("Table", "ABCDE", ["Volume", "Usertime"], 110), ("", "EFG", ["First"], 130)):
+            with self.subTest(prefix=prefix):
+                kids, cells = panels.grid(prefix, ["Flask"] + keys, rows, keys, width, caption="-")
+                self.assertEqual(list(cells), keys)
+                places = {k["name"]: tuple(k["rect"]["anchoredPosition"]) for k in kids}
+                self.assertEqual(len(places), len(kids))  # every element named once
+                self.assertEqual(len(set(places.values())), len(kids))  # and no two in one place
+                for c, key in enumerate(keys, 1):
+                    self.assertEqual([k["name"] for k in cells[key]], [prefix + key + r for r in rows])
+                    for r, (row, cell) in enumerate(zip(rows, cells[key])):
+                        # the cell lines up with its heading above and its row's label on the left
+                        self.assertEqual(places[prefix + key + row][0], places["%sHead%d" % (prefix, c)][0])
+                        self.assertEqual(places[prefix + key + row][1], places[prefix + "Row" + row][1])
+                        self.assertEqual(component(cell, "Text")["text"], "-")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The back-corner rule of the scene library (layout.back_corner_problems) on screens made by hand:
 a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
-once for a control with its caption; what lies clear of the corner, and a canvas not laid out
-against 1920 x 1080, are not."""
+once for a control with its caption, and so is a bar the lab fills with controls as it runs; what
+lies clear of the corner, and a canvas not laid out against 1920 x 1080, are not."""
 import os
 import sys
 import unittest
@@ -36,6 +36,10 @@ class BackCorner(unittest.TestCase):
                 "Tab", "Concave mirror", ((320, -20), (230, 60), ui.TL, ui.TL)), []),
             ("a button at the top right", lambda: ui.button_at(
                 "Views", "Front", ((-30, -20), (160, 56), ui.TR, ui.TR)), []),
+            ("an empty bar the lab fills with its topic buttons as it runs", lambda: ui.rect(O("TopBar", [
+                {"type": "HorizontalLayoutGroup"}], ui=True), (24, -20), (700, 56), ui.TL, ui.TL), ["Canvas/TopBar"]),
+            ("the bar below the corner", lambda: ui.rect(O("TopBar", [{"type": "HorizontalLayoutGroup"}], ui=True),
+                                                         (24, -140), (700, 56), ui.TL, ui.TL), []),
         ]
         for what, make, expected in cases:
             with self.subTest(what):

@@ -62,6 +62,17 @@ void DihybridUIScript::Mark(engine::Button* cell, engine::Button* option) {
     engine::Image* img = ImageOf(cell);
     engine::Image* look = ImageOf(option);
     if (img && look) img->color = look->color;
+    engine::GameObject* picture = kit::BelowIfAny(cell->gameObject(), "SeedPicture");
+    engine::GameObject* drawn = kit::BelowIfAny(option->gameObject(), "SeedPicture");
+    auto* shown = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    auto* seed = drawn ? drawn->GetComponent<engine::Image>() : nullptr;
+    if (!shown) return;
+    shown->sprite = seed ? seed->sprite : nullptr;
+    picture->SetActive(shown->sprite != nullptr);
+}
+
+void DihybridUIScript::Blanked(engine::Button* cell) {
+    kit::Show(kit::BelowIfAny(cell->gameObject(), "SeedPicture"), false);
 }
 
 // An option's tag names the colour a cell takes from it.

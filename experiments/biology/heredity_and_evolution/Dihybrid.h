@@ -56,11 +56,12 @@ class GridQuiz : public Lab::Thin<GridQuiz, QuizBoard<DihybridQuizManager>, "Gri
     void RetryPage(int hide, int show);
 };
 
-// The picture grid: a cell takes the option's picture and its colour, so the choice shows also
-// where a picture has not been drawn.
+// The picture grid: a cell takes the option's colour, and the seed drawn on the option (its child
+// "SeedPicture") in the cell's own "SeedPicture", so the choice shows as the seed itself.
 class DihybridUIScript : public Lab::Thin<DihybridUIScript, GridQuiz, "DihybridUIScript"> {
   protected:
     void Mark(engine::Button* cell, engine::Button* option) override;
+    void Blanked(engine::Button* cell) override;
 };
 
 class PhenoForDihybrid : public Lab::Thin<PhenoForDihybrid, GridQuiz, "PhenoForDihybrid"> {

@@ -73,10 +73,13 @@ class QuizBoard : public engine::Behaviour {
             if (engine::Image* img = ImageOf(q.get())) {
                 img->sprite = nullptr;
                 img->color = resetColor;
+                Blanked(q.get());
             }
     }
 
   protected:
+    // What a board draws in a box beyond its own image goes when the box is emptied.
+    virtual void Blanked(engine::Button*) {}
     // The box takes the option's picture, opaque white.
     virtual void Mark(engine::Button* box, engine::Button* option) {
         engine::Image* img = ImageOf(box);

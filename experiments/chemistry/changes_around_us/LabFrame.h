@@ -58,8 +58,11 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 class CameraLookAt : public Lab::Thin<CameraLookAt, kit::FaceCamera, "CameraLookAt"> {};
+// The tour's last part reports its experiment's end once its step has played out.
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+  public:
+    InteractiveObjectTrigger() { waitForLastStep = true; }
 };
 class ObserveTrigger : public Lab::Thin<ObserveTrigger, kit::ObserveTrigger, "ObserveTrigger"> {};
 class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};

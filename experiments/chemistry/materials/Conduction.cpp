@@ -222,6 +222,10 @@ void ConductionOfElectricity::Glow(bool lit, float range, float intensity) {
     if (bulbGlowLight)
         if (auto* l = bulbGlowLight->GetComponent<engine::Light>()) l->intensity = intensity;
     kit::Show(bulbGlowLight, lit);
+    if (bulbHaloGlow) {
+        bulbHaloGlow->transform()->localScale = engine::Vector3::one() * HaloWidth(intensity);
+        kit::Show(bulbHaloGlow, lit);
+    }
     if (bulbGlowMat) lit ? bulbGlowMat->EnableKeyword("_EMISSION") : bulbGlowMat->DisableKeyword("_EMISSION");
 }
 

@@ -59,6 +59,9 @@ class ConductionOfElectricity
     engine::Ref<engine::GameObject> bulbGlowLight;
     engine::Ref<engine::Light> bulbHaloLight;
     std::shared_ptr<engine::Material> bulbGlowMat;
+    // A glow round the bulb, as wide as the bulb shines: a light alone hardly shows on the bench.
+    engine::Ref<engine::GameObject> bulbHaloGlow;
+    static float HaloWidth(float intensity) { return 0.065f + 0.025f * intensity; }
     engine::Ref<engine::GameObject> goldCE, silverCE, aluminiumCE, ironCE, woodCE;
     engine::Ref<engine::GameObject> goldCEResetPoS, silverCEResetPoS, aluminiumCEResetPoS, ironCEResetPoS,
         woodCEResetPoS, objectCESetPos, woodCESetPoS;

@@ -26,6 +26,7 @@
 #include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace Materials {
 
@@ -258,7 +259,11 @@ void MetalPropertiesTypes::Select(const Selection& s) {
     kit::SaveResumeStep(*s.resetRestart, false);
 }
 
-void MetalPropertiesTypes::HardnessSelection() { Select(Selections()[0]); }
+void MetalPropertiesTypes::HardnessSelection() {
+    Select(Selections()[0]);
+    if (auto* help = framework::ContextualHelpSystem::instance.get(); help && !hardnessHint.empty())
+        help->ShowGuidanceText_Separately(hardnessHint, framework::AppearHintWindowType::TopRight);
+}
 void MetalPropertiesTypes::MeleabilitySelction() { Select(Selections()[1]); }
 void MetalPropertiesTypes::DuctilitySelection() { Select(Selections()[2]); }
 void MetalPropertiesTypes::ConductionHeatSelection() { Select(Selections()[3]); }

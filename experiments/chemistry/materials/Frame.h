@@ -2,6 +2,7 @@
 // The frame round the activities: the first screen with its two property groups, the activity
 // bars that show one activity at a time in its workshop or laboratory, and the common controls
 // (reset, pause, fast forward, back to the first screen).
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -33,6 +34,9 @@ class MetalPropertiesTypes : public Lab::Thin<MetalPropertiesTypes, engine::Beha
     // The screen controls of one bench (the ductility close-up and rollers, the rusting's day count
     // and tube close-ups, the hydrogen test), shown with it.
     engine::Ref<engine::GameObject> ductilityControls, rustingControls, waterControls;
+    // What the hardness bench shows, said on the guidance card while it is up: the bench has no step
+    // of its own, so the card would otherwise keep the hint of the bench before it.
+    std::string hardnessHint;
 
     bool isPhysicalProp = false;
     bool isMalleability = false, isDuctility = false, isConductionOfHeat = false, isConductionOfElectricity = false,

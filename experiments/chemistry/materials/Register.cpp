@@ -83,6 +83,7 @@ QUILLET_REGISTER(MaterialsModule) {
         .Field("ductilityControls", &MT::ductilityControls)
         .Field("rustingControls", &MT::rustingControls)
         .Field("waterControls", &MT::waterControls)
+        .Field("hardnessHint", &MT::hardnessHint)
         .Field("isPhysicalProp", &MT::isPhysicalProp)
         .Field("isMalleability", &MT::isMalleability)
         .Field("isDuctility", &MT::isDuctility)
@@ -267,6 +268,7 @@ QUILLET_REGISTER(MaterialsModule) {
     kit::ClassOf<Lab, CE>()
         .Field("bulbGlowLight", &CE::bulbGlowLight)
         .Field("bulbHaloLight", &CE::bulbHaloLight)
+        .Field("bulbHaloGlow", &CE::bulbHaloGlow)
         .Field("bulbGlowMat", &CE::bulbGlowMat)
         .Field("goldCE", &CE::goldCE)
         .Field("silverCE", &CE::silverCE)
@@ -355,6 +357,7 @@ QUILLET_REGISTER(MaterialsModule) {
     kit::ClassOf<Lab, NailIronWaterAir>().Method("SetRustingNail", &NailIronWaterAir::SetRustingNail);
     kit::ClassOf<Lab, NailSaltMixture>().Method("SetRustionNail", &NailSaltMixture::SetRustionNail);
     kit::ClassOf<Lab, TestTube>().Field("testTubePanel", &TestTube::testTubePanel);
+    kit::ClassOf<Lab, CottonClick>().Field("cottonPanel", &CottonClick::cottonPanel);
 
     using T = InstructionDataScriptMaterials;
     kit::ClassOf<Lab, T>()

@@ -235,4 +235,7 @@ void TestTube::OnMouseOver() {
 }
 void TestTube::OnMouseExit() { kit::Show(testTubePanel, false); }
 
+void CottonClick::OnMouseOver() { kit::Show(cottonPanel, true); }
+void CottonClick::OnMouseExit() { kit::Show(cottonPanel, false); }
+
 }  // namespace Materials

@@ -107,4 +107,12 @@ class TestTube : public Lab::Thin<TestTube, engine::Behaviour, "TestTube"> {
     void OnMouseExit() override;
 };
 
+// The cotton wool that holds the nail above the calcium chloride: its panel says why it is there.
+class CottonClick : public Lab::Thin<CottonClick, engine::Behaviour, "CottonClick"> {
+  public:
+    engine::Ref<engine::GameObject> cottonPanel;
+    void OnMouseOver() override;
+    void OnMouseExit() override;
+};
+
 }  // namespace Materials

@@ -342,6 +342,11 @@ engine::Routine ExperimentEthanol::CoolWater() {
     kit::Show(waterDropletsMessage, false);
 }
 
+void ExperimentEthanol::OnEnable() {
+    kit::SetText(ethanolTempText.get(), Readout(tempEthanol));
+    kit::SetText(waterTempText.get(), Readout(tempWater));
+}
+
 void ExperimentEthanol::OnDisable() {
     ShowAll(bubblesEthanol, false);
     ShowAll(bubblesWater, false);

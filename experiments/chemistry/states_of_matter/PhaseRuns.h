@@ -62,6 +62,9 @@ class ExperimentEthanol : public Lab::Thin<ExperimentEthanol, engine::Behaviour,
     int tempEthanol = 20, tempWater = 20;
 
     void Start() override;
+    // Shown (picked, or back after its reset), the thermometer reads both liquids at the
+    // temperature they stand at, not a blank until the burner has been lit.
+    void OnEnable() override;
     void OnDisable() override;
     engine::Routine EthanolHeat();
     engine::Routine WaterHeat();

@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/gaslaw/GasLawProfile.h"
 #include "experiments/kit/gaslaw/IdealGasPanel.h"
 
 namespace kit::gaslaw {
@@ -123,7 +124,7 @@ void GasBox::Update() {
             }
             if (v.magnitude() < speed && v.magnitude() > 0) rb->SetVelocity(v * (speed / v.magnitude()));
         }
-    bool freeze = p <= 0;
+    bool freeze = p <= 0 || p < ProfileOf(bus).moleculesStillBelow;
     for (auto& h : hydrogens) {
         auto* rb = h->GetComponent<Rigidbody>();
         if (!rb) continue;

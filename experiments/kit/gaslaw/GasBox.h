@@ -1,8 +1,9 @@
 #pragma once
 // The ideal gas chamber's molecules (a lab's GameController): each valve turn lets in a batch of
 // 30 hydrogen molecules, pushed at random; every frame each is held at the speed the pressure sets
-// (pressure / 20) and they freeze where they are at zero pressure. The chamber holds at most
-// `maxMolecules`; a turn beyond that lets in none, with a diagnostic.
+// (pressure / 20) and they freeze where they are at zero pressure (or below the lab profile's
+// `moleculesStillBelow`). The chamber holds at most `maxMolecules`; a turn beyond that lets in
+// none, with a diagnostic.
 #include <string>
 #include <vector>
 

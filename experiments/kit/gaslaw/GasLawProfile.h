@@ -22,6 +22,15 @@ struct GasLawProfile {
     // The amount n (mol) is the amount slider's from the first frame, and any amount is a gas to
     // compute; otherwise the valves' molecules set it and the chamber needs more than one.
     bool amountSlider = false;
+    // The molecules stand still at a pressure below this (atm), and always at none: a box whose
+    // molecules move only once the gas presses an atmosphere gives 1.
+    float moleculesStillBelow = 0;
+    // Each move of the temperature slider computes the gas again; otherwise only a move that
+    // passes a whole ten of kelvin does.
+    bool computeEachTemperature = false;
+    // Whenever nothing heats or cools, the temperature drifts back to 27 degrees C; otherwise only
+    // the burner's Off sends it back (and the temperature a student sets by the slider stays).
+    bool idleReturnsTo27 = true;
 
     // ---- Boyle's law ----
     // The gauge reads atm (1 atm at 76 cm of mercury) instead of cm of mercury; its needle turns
@@ -48,6 +57,9 @@ struct GasLawProfile {
         p.inTour = false;
         p.overPressure = 20;
         p.amountSlider = true;
+        p.moleculesStillBelow = 1;
+        p.computeEachTemperature = true;
+        p.idleReturnsTo27 = false;
         p.gaugeInAtm = true;
         p.weathers = {4, 45, 27, 16};
         p.pumpTo = 45;

@@ -127,8 +127,12 @@ void IdealGasPanel::FixedUpdate() {
         if (TempstartClick && !pause_temp && v < t_slider->maxValue) v += 2;
         if (ColdStartClick && !pause_temp && v > t_slider->minValue) v -= 2;
         t_slider->set_value(std::clamp(v, -210.f, 527.f));
-    } else if (!TempstartClick && !ColdStartClick && !pause_temp && static_cast<int>(std::trunc(v)) != 27) {
-        t_slider->set_value(v < 27 ? v + 1 : v - 1);
+    } else if (!TempstartClick && !ColdStartClick && !pause_temp &&
+               (returning_ || ProfileOf(bus).idleReturnsTo27)) {
+        if (static_cast<int>(std::trunc(v)) != 27)
+            t_slider->set_value(v < 27 ? v + 1 : v - 1);
+        else
+            returning_ = false;
     }
 }
 
@@ -151,9 +155,10 @@ void IdealGasPanel::tempatureSlidermove(engine::Slider* s) {
     if (!s) return;
     engine::Log::Info("move");
     tempature = s->value() + 273;
-    // Calculated once each time the temperature passes a whole ten of kelvin, whatever its step.
+    // Calculated once each time the temperature passes a whole ten of kelvin, whatever its step
+    // (or at each move, where the lab's profile says so).
     float tenth = std::floor(tempature / 10);
-    if (tenth != lastTenth_) {
+    if (tenth != lastTenth_ || ProfileOf(bus).computeEachTemperature) {
         lastTenth_ = tenth;
         compute();
     }
@@ -413,6 +418,7 @@ void IdealGasPanel::UpRotate(const std::string& s) {
 
 void IdealGasPanel::Drive(const std::string& value) {
     temp_on = true;
+    returning_ = false;
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
     if (value == "h") {
         DownRotate("r");
@@ -449,11 +455,15 @@ void IdealGasPanel::StopDrive() {
 
 void IdealGasPanel::TempetureOff() {
     StopDrive();
+    returning_ = true;
     if (!InTour() && t_slider && static_cast<int>(std::trunc(t_slider->value())) != 27) AllDown(false);
     Reached(bus, names::kIdealTemperature, ProfileOf(bus));
 }
 
-void IdealGasPanel::TempetureOffInstruction() { StopDrive(); }
+void IdealGasPanel::TempetureOffInstruction() {
+    StopDrive();
+    returning_ = true;
+}
 
 void IdealGasPanel::PauseFlip() {
     time_ = 0;
@@ -473,6 +483,7 @@ void IdealGasPanel::Pause_play_tempinstruction() { PauseFlip(); }
 void IdealGasPanel::ZeroFlip(engine::GameObject* highlet, bool free) {
     temp_zero_click = !temp_zero_click;
     pause_temp = temp_zero_click;
+    returning_ = false;  // leaving absolute zero, the rise takes the temperature back
     IdealGasApparatus* bench = IdealGasApparatus::Of(bus);
     GasBox* box = GasBox::Of(bus);
     if (temp_zero_click) {
@@ -523,6 +534,7 @@ engine::Routine IdealGasPanel::Temp_rise() {
 void IdealGasPanel::Stopallcoroutinedependency() {
     temp_zero_click = false;
     StopDrive();
+    returning_ = false;
     StopAllCoroutines();
 }
 

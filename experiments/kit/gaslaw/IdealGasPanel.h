@@ -141,6 +141,7 @@ class IdealGasPanel : public engine::Behaviour, public PerChannel<IdealGasPanel>
     engine::Routine Temp_rise();
     bool InTour() const;
     float lastTenth_ = -1;  // the last whole ten of kelvin the drive calculated at
+    bool returning_ = false;  // the burner's Off sends the temperature back to 27 degrees C
 };
 
 }  // namespace kit::gaslaw

@@ -1,11 +1,13 @@
 #include "experiments/kit/motor/MotorScreen.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/motor/BatteryHolder.h"
 #include "experiments/kit/motor/CoilSides.h"
@@ -135,6 +137,15 @@ void MotorScreen::BarMagnetSelected() {
     Show(horshoeMagnet, false);
     Tint(barMagnetButton, blackColor);
     Tint(horshoeMagnetButton, greyColor);
+    MagnetIcons(bMagnetRotImage);
+}
+
+void MotorScreen::MagnetIcons(const std::shared_ptr<engine::Sprite>& icon) {
+    MotorMagnets* m = Magnets();
+    if (!m || !icon) return;
+    for (auto* b : {m->originalMagnetRotButton.get(), m->changedMagnetRotButton.get()})
+        if (auto* at = b ? kit::BelowIfAny(b, "MagnetIcon") : nullptr)
+            if (auto* img = at->GetComponent<engine::Image>()) img->sprite = icon;
 }
 
 void MotorScreen::HorshoeMagnetSelected() {
@@ -161,6 +172,7 @@ void MotorScreen::HorshoeMagnetSelected() {
     Show(horshoeMagnet, true);
     Tint(barMagnetButton, greyColor);
     Tint(horshoeMagnetButton, blackColor);
+    MagnetIcons(hMagnetRotImage);
     if (Tour()) Tour()->Complete(MotorStep::Horseshoe);
 }
 

@@ -8,6 +8,7 @@
 #include "experiments/kit/motor/MotorProfile.h"
 
 namespace engine {
+class Sprite;
 class Material;
 class Mesh;
 class RectTransform;
@@ -35,6 +36,9 @@ class MotorScreen : public engine::Behaviour {
     // The battery's look: the 9 V battery's mesh and material, the 12 V battery's material (given to
     // battery1's first child).
     std::shared_ptr<engine::Mesh> bMesh1, bMesh2;
+    // The magnet-turning buttons' icon (their child "MagnetIcon"): the horseshoe or the bar magnets,
+    // whichever kind is in use.
+    std::shared_ptr<engine::Sprite> hMagnetRotImage, bMagnetRotImage;
     std::shared_ptr<engine::Material> bMeshTex1, bMeshTex2;
 
     void Awake() override;
@@ -59,6 +63,9 @@ class MotorScreen : public engine::Behaviour {
     void InvokeReset();
     // The panel, labels and arrows a reset and a battery change hide.
     void HideAllArrows();
+
+  private:
+    void MagnetIcons(const std::shared_ptr<engine::Sprite>& icon);
 };
 
 }  // namespace kit

@@ -19,37 +19,41 @@ using namespace kit;
 #define M(C, m) .Method(#m, &C::m)
 
 QUILLET_REGISTER(KitMotorFamily) {
-    Class<MotorScreen, Behaviour>("kit.MotorScreen") F(MotorScreen, bMesh1) F(MotorScreen, bMesh2) F(
-        MotorScreen, bMeshTex1) F(MotorScreen, bMeshTex2) F(MotorScreen, pauseB) F(MotorScreen, resumeB)
-        F(MotorScreen, resetSceneButton) F(MotorScreen, slowMotionB) F(MotorScreen, backButton) F(
-            MotorScreen, lessVoltBButton) F(MotorScreen, moreVoltBButton) F(MotorScreen, smallCoilButton)
-            F(MotorScreen, largeCoilButton) F(MotorScreen, barMagnetButton) F(
-                MotorScreen, horshoeMagnetButton) F(MotorScreen, batteryRotateButton) F(MotorScreen,
-                                                                                        containerDownButton)
-                F(MotorScreen, motionCurrentFieldName) F(MotorScreen, battery1) F(MotorScreen, smallCoil) F(
-                    MotorScreen, largeCoil) F(MotorScreen, barMagnet) F(MotorScreen,
-                                                                        horshoeMagnet) F(MotorScreen,
-                                                                                         showMagneticFlux)
-                    F(MotorScreen, hideMagneticFlux) F(MotorScreen, container) F(MotorScreen, greyColor) F(
-                        MotorScreen, blackColor) F(MotorScreen, batteryPosChanged) F(MotorScreen, batteryRot)
-                        F(MotorScreen, nineVoltB) F(MotorScreen, twelveVoltB) F(
-                            MotorScreen, isBatteryRotated) F(MotorScreen, isVisible)
-                            F(MotorScreen, isSmallCoilS) F(MotorScreen, isLargeCoilS) F(
-                                MotorScreen, isBarMagnet) F(MotorScreen, isHorshoeMagnet)
-                                F(MotorScreen, isMFluxEnabled) M(MotorScreen, SmallCoilSelected) M(
-                                    MotorScreen, LargeCoilSelected) M(MotorScreen, NineVoltBatterySelected)
-                                    M(MotorScreen, TwelveVoltBatterySelected) M(
-                                        MotorScreen, BarMagnetSelected) M(MotorScreen, HorshoeMagnetSelected)
-                                        M(MotorScreen, WhichMagnetSelected)
-                                            M(MotorScreen, ShowMagneticFlux) M(MotorScreen, HideMagneticFlux)
-                                                M(MotorScreen, SwapBatteryPolarity)
-                                                    M(MotorScreen, ToggleContainer)
-                                                        M(MotorScreen, InstructionEnableDelay)
-                                                            M(MotorScreen, PauseGame)
-                                                                M(MotorScreen, ResumeGame)
-                                                                    M(MotorScreen, SlowSpeed)
-                                                                        M(MotorScreen, ResetScene)
-                                                                            M(MotorScreen, InvokeReset);
+    Class<MotorScreen, Behaviour>("kit.MotorScreen") F(MotorScreen, bMesh1) F(MotorScreen, bMesh2)
+        F(MotorScreen, bMeshTex1) F(MotorScreen, bMeshTex2) F(MotorScreen, pauseB) F(MotorScreen, resumeB) F(
+            MotorScreen, resetSceneButton) F(MotorScreen, slowMotionB) F(MotorScreen, backButton)
+            F(MotorScreen, lessVoltBButton) F(MotorScreen, moreVoltBButton) F(MotorScreen, smallCoilButton) F(
+                MotorScreen, largeCoilButton) F(MotorScreen, barMagnetButton)
+                F(MotorScreen, horshoeMagnetButton) F(MotorScreen, batteryRotateButton) F(
+                    MotorScreen, containerDownButton) F(MotorScreen, motionCurrentFieldName)
+                    F(MotorScreen, battery1) F(MotorScreen, smallCoil) F(MotorScreen, largeCoil) F(
+                        MotorScreen, barMagnet) F(MotorScreen, horshoeMagnet) F(MotorScreen, showMagneticFlux)
+                        F(MotorScreen, hideMagneticFlux) F(MotorScreen, container) F(MotorScreen, greyColor)
+                            F(MotorScreen, hMagnetRotImage) F(MotorScreen, bMagnetRotImage)
+                                F(MotorScreen, blackColor) F(MotorScreen, batteryPosChanged)
+                                    F(MotorScreen, batteryRot) F(MotorScreen, nineVoltB)
+                                        F(MotorScreen, twelveVoltB) F(MotorScreen, isBatteryRotated) F(
+                                            MotorScreen, isVisible) F(MotorScreen, isSmallCoilS)
+                                            F(MotorScreen, isLargeCoilS) F(MotorScreen, isBarMagnet) F(
+                                                MotorScreen, isHorshoeMagnet) F(MotorScreen, isMFluxEnabled)
+                                                M(MotorScreen, SmallCoilSelected)
+                                                    M(MotorScreen, LargeCoilSelected) M(
+                                                        MotorScreen, NineVoltBatterySelected)
+                                                        M(MotorScreen, TwelveVoltBatterySelected) M(
+                                                            MotorScreen, BarMagnetSelected)
+                                                            M(MotorScreen, HorshoeMagnetSelected) M(
+                                                                MotorScreen, WhichMagnetSelected)
+                                                                M(MotorScreen, ShowMagneticFlux) M(
+                                                                    MotorScreen, HideMagneticFlux)
+                                                                    M(MotorScreen, SwapBatteryPolarity) M(
+                                                                        MotorScreen, ToggleContainer)
+                                                                        M(MotorScreen, InstructionEnableDelay)
+                                                                            M(MotorScreen, PauseGame)
+                                                                                M(MotorScreen, ResumeGame) M(
+                                                                                    MotorScreen, SlowSpeed)
+                                                                                    M(MotorScreen, ResetScene)
+                                                                                        M(MotorScreen,
+                                                                                          InvokeReset);
     Class<MotorRotor, Behaviour>("kit.MotorRotor") F(MotorRotor, handAnimation) F(MotorRotor, speedM)
         F(MotorRotor, coilRotationSpeed1) F(MotorRotor, coilRotationSpeed2) F(MotorRotor, coilRotationSpeed3)
             F(MotorRotor, coilRotationSpeed4) F(MotorRotor, needleObject) F(MotorRotor, coilObject)

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/labframe/Model.h"
@@ -57,10 +60,38 @@ void InteractiveObjectTrigger::Interact(const std::any& arg) {
         Fire("triggerEvent", triggers[0]);
     }
     Fire("instructionNext", "WorldSpaceInstruction(Clone)");
-    if (lastInExperiment && ReportsTourEnd()) Fire("instructionEnd", experiment);
+    if (lastInExperiment && ReportsTourEnd()) {
+        if (waitForLastStep)
+            StartCoroutine(WaitForLastStepToComplete());
+        else
+            Fire("instructionEnd", experiment);
+    }
     Model::Instance().getterSetter = self;
     if (auto* c = gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(false);
     Interacted(state);
+}
+
+engine::Routine InteractiveObjectTrigger::WaitForLastStepToComplete() {
+    engine::Ref<InteractiveObjectTrigger> self(this);
+    // The part's own animator, or the nearest above it.
+    engine::Ref<engine::Animator> animator;
+    for (engine::Transform* t = transform(); t && !animator; t = t->parent())
+        animator = engine::Ref<engine::Animator>(t->gameObject()->GetComponent<engine::Animator>());
+    if (animator) {
+        // Twice: the first may still be the state the click left, the second the step it started.
+        // An animator that never runs out (switched off, looping) ends the wait after 20 s, so the
+        // tour is not left waiting for ever.
+        float waited = 0;
+        for (int pass = 0; pass < 2 && waited < 20; ++pass) {
+            do {
+                co_await engine::NextFrame{};
+                waited += engine::Time::deltaTime;
+            } while (animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime <= 1 && waited < 20);
+        }
+    } else {
+        co_await engine::WaitForSeconds(5);
+    }
+    if (self) self->Fire("instructionEnd", self->experiment);
 }
 
 }  // namespace kit

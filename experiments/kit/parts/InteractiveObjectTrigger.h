@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/routines/Routine.h"
 
 namespace kit {
 
@@ -23,6 +24,10 @@ class InteractiveObjectTrigger : public engine::Behaviour {
     int toggleState = 0;
     bool lastInExperiment = false;
     std::string experiment;
+    // The last part of the tour's experiment reports the end once its own animation (or the
+    // nearest one above it) has run out twice, or after 5 s without one, rather than at its click:
+    // the next experiment is then not offered over a step still playing. Off: at the click.
+    bool waitForLastStep = false;
 
     void Start() override;
     void OnMouseDown() override;
@@ -41,6 +46,7 @@ class InteractiveObjectTrigger : public engine::Behaviour {
 
   private:
     void Fire(const std::string& eventName, const std::string& argument) const;
+    engine::Routine WaitForLastStepToComplete();
 };
 
 }  // namespace kit

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/current_electricity/AddWireinCiircut.h"
 #include "experiments/physics/current_electricity/EnableObjects.h"
+#include "experiments/physics/current_electricity/GasLawTab.h"
 #include "experiments/physics/current_electricity/InsetKeyCheckCircut.h"
 #include "experiments/physics/current_electricity/LabFrame.h"
 #include "experiments/physics/current_electricity/MeterBridgeUI.h"
@@ -299,6 +300,7 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("tag", &EnableObjects::tag)
         .Method("InstructionClickKey", &EnableObjects::InstructionClickKey)
         .Method("InstructionClickJockey", &EnableObjects::InstructionClickJockey);
+    kit::ClassOf<Lab, GasLawTab>().Field("objective", &GasLawTab::objective);
     kit::ClassOf<Lab, RBoxAnimationController>()
         .Field("OutAnim", &RBoxAnimationController::OutAnim)
         .Field("InAnim", &RBoxAnimationController::InAnim)

@@ -43,7 +43,9 @@ void GlideTo(engine::GameObject* what, engine::GameObject* pose) {
     engine::DORotate(what->transform(), pose->transform()->eulerAngles(), 1);
 }
 // The three legs of a carry: up, across, down.
-constexpr float kLift = 0.1f, kUp = 0.3f, kAcross = 0.5f, kDown = 0.3f;
+constexpr float kLift = 0.1f, kUp = 0.3f, kAcross = 0.5f, kDown = kCarrySeconds - kUp - kAcross;
+}  // namespace
+
 engine::Routine Carry(engine::Ref<engine::GameObject> what, engine::Vector3 to) {
     engine::Vector3 up = what->transform()->position();
     up.y = std::max(up.y, to.y) + kLift;
@@ -55,7 +57,6 @@ engine::Routine Carry(engine::Ref<engine::GameObject> what, engine::Vector3 to) 
     if (!what) co_return;
     engine::DOMove(what->transform(), to, kDown);
 }
-}  // namespace
 
 void ApplicationSelect::ApplicationClickInstruction(const std::string& device) {
     LensManenger* m = LensManenger::instance.get();

@@ -6,11 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
 #include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/focal_length_lens/LabFrame.h"
 #include "experiments/physics/focal_length_lens/ParallaxTables.h"
 
 namespace focalLengthLens {
+
+// A piece lifted, carried over the bench's rail and set down at `to` (world), in kCarrySeconds; a
+// later move of the piece's transform replaces the leg running.
+inline constexpr float kCarrySeconds = 1.1f;
+engine::Routine Carry(engine::Ref<engine::GameObject> what, engine::Vector3 to);
 
 // A device holding the lens ("Camera", "Telescope", "MagnifyingGlass", "Study_Glasses" by its
 // object's name): a press draws its lens's focal length and dresses the bench for it, and the lens

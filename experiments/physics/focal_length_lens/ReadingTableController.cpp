@@ -5,12 +5,14 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/focal_length_lens/LensManenger.h"
 #include "experiments/physics/focal_length_lens/LensOptics.h"
+#include "experiments/physics/focal_length_lens/LensParts.h"
 #include "experiments/physics/focal_length_lens/LensStands.h"
 #include "experiments/physics/focal_length_lens/SelectTab.h"
 #include "experiments/physics/focal_length_lens/Window_Graph.h"
@@ -165,12 +167,19 @@ void ReadingTableController::SetConcaveLens() {
     const int c = concaveLensSet;
     if (c < 0 || c >= static_cast<int>(concave_.size()) || !concave_[c].l2) return;
     concaveInPlace = true;
+    // The lens on the bench sets out from where its stand stood and is carried to L2.
+    engine::GameObject* stand =
+        concaveStand && concaveStand->activeInHierarchy() ? concaveStand.get() : nullptr;
     if (concaveStand) concaveStand->SetActive(false);
     if (concaveStand_Pos) {
-        engine::Vector3 p = concaveStand_Pos->transform()->position();
+        engine::Transform* t = concaveStand_Pos->transform();
+        StopCoroutine(concaveCarry_);
+        engine::DOKill(t);
+        engine::Vector3 p = t->position();
         p.x = lensX + *concave_[c].l2 / 100;
-        concaveStand_Pos->transform()->SetPosition(p);
+        if (stand) t->SetPosition(stand->transform()->position());
         concaveStand_Pos->SetActive(true);
+        concaveCarry_ = StartCoroutine(Carry(concaveStand_Pos, p));
     }
     if (setConcaveLensB) setConcaveLensB->SetActive(false);
     if (auto* f = At(iDashInputF, c)) f->interactable = true;
@@ -179,6 +188,8 @@ void ReadingTableController::SetConcaveLens() {
 
 void ReadingTableController::ResetConcaveLens() {
     concaveInPlace = false;
+    StopCoroutine(concaveCarry_);
+    if (concaveStand_Pos) engine::DOKill(concaveStand_Pos->transform());
     if (concaveStand) concaveStand->SetActive(true);
     if (concaveStand_Pos) concaveStand_Pos->SetActive(false);
     PlaceImageTarget();

@@ -136,6 +136,7 @@ class ReadingTableController
     void FillConcave(float rough);
     std::vector<ConcaveReadingRow> concave_;
     std::vector<std::optional<Reading>> readings_;
+    engine::Coroutine concaveCarry_;  // the concave lens on its way from its stand to L2
 };
 
 // On a reading's button: held down while the button does not open yet because the chosen row has

@@ -1,6 +1,11 @@
 #include "experiments/physics/focal_length_of_mirrors/LabFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/common/TextField.h"
@@ -58,9 +63,54 @@ void CameraController::RotateCameraViewByEyeSlider(float value, bool isInvertedD
     cam->transform()->SetRotation(engine::Quaternion::Euler(e));
 }
 
+void CameraController::BeforeView() {
+    if (auto* motion = CameraMotion::instance.get()) motion->ResetSlidersToTheMiddle();
+}
+
+void CameraMotion::ResetSlidersToTheMiddle() {
+    isMovingBySlider = false;
+    slideOrigin_.reset();
+    for (auto* s : {concave_CameraPosSlider.get(), convex_CameraPosSlider.get()})
+        if (s) s->SetValueWithoutNotify(0);
+}
+
+void CameraMotion::OnSliderValueChange_SetCameraPosition(float) {
+    auto* cam = CameraController::instance.get();
+    engine::GameObject* camera = cam ? cam->mainCam.get() : nullptr;
+    // The slider of the experiment shown (the convex one when both are).
+    engine::Slider* slider = nullptr;
+    for (auto* s : {convex_CameraPosSlider.get(), concave_CameraPosSlider.get()})
+        if (!slider && s && s->gameObject()->activeInHierarchy()) slider = s;
+    if (!camera || !slider) return;
+    engine::Transform* t = camera->transform();
+    if (!slideOrigin_) slideOrigin_ = t->position().x;
+    sliderTargetXValue = *slideOrigin_ + slider->value() * kUnitsPerCm;
+    // The slide starts from where the camera is, and takes over from a timed move still running.
+    if (!isMovingBySlider) tempXvalue = t->position().x;
+    engine::DOKill(t);
+    isMovingBySlider = true;
+}
+
+void CameraMotion::Update() {
+    if (!isMovingBySlider) return;
+    auto* cam = CameraController::instance.get();
+    engine::GameObject* camera = cam ? cam->mainCam.get() : nullptr;
+    if (!camera) return;
+    engine::Transform* t = camera->transform();
+    engine::Vector3 p = t->position();
+    if (std::abs(p.x - sliderTargetXValue) < 0.1f) {
+        isMovingBySlider = false;
+        return;
+    }
+    tempXvalue += (sliderTargetXValue - tempXvalue) * std::clamp(engine::Time::deltaTime, 0.f, 1.f);
+    p.x = tempXvalue;
+    t->SetPosition(p);
+}
+
 void CameraMotion::SetCameraMotionToTransform(engine::GameObject* target, float seconds) {
     auto* cam = CameraController::instance.get();
     if (!cam) return;
+    ResetSlidersToTheMiddle();
     // A timed move starts from the default zoom (the slider with it, where there is one).
     if (auto* zoom = ToggleZoomInOutButtons::instance.get())
         zoom->SetZoomInOutSliderValueToDefault();

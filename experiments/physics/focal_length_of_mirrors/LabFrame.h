@@ -2,6 +2,7 @@
 // The mirror bench's frame: its name for the scenes, and its camera rig: the kit's pan-and-views
 // camera, which also keeps the side it looks from and turns for the parallax view, and the timed
 // moves of the camera to the poses the experiment names.
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +36,10 @@ class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, 
     // Turns the main camera about its own vertical by the eye slider's value (parallax).
     void RotateCameraViewByEyeSlider(float value, bool isInvertedDeviation);
 
+  protected:
+    // A view puts the bench sliders back in the middle (the view's pose is their new middle).
+    void BeforeView() override;
+
   private:
     float baseYaw_ = 0;
     bool hasBaseYaw_ = false;
@@ -45,10 +50,22 @@ class CameraMotion : public Lab::Thin<CameraMotion, engine::Behaviour, "CameraMo
   public:
     engine::Ref<engine::GameObject> normalPosRot, roughFocal_ZoomInTransform, roughFocal_ZoomOutTransform;
     float moveInDuration = 2;
+    // The sliders that slide the camera along the bench, one per experiment (shown with its needle
+    // stage). A value is cm of the bench from where the camera stood when the slider was last put
+    // in the middle (0) by a view or a timed move, so the middle never moves the camera off a pose.
+    engine::Ref<engine::Slider> concave_CameraPosSlider, convex_CameraPosSlider;
+    bool isMovingBySlider = false;
+    float sliderTargetXValue = 0, tempXvalue = 0;
     void Button_SetCameraToNormalPosRot();
     void Button_SetRoughFocal_Concave_ZoomIn();
     void Button_SetRoughFocal_Concave_ZoomOut();
     void SetCameraMotionToTransform(engine::GameObject* target, float seconds);
+    void ResetSlidersToTheMiddle();
+    void OnSliderValueChange_SetCameraPosition(float value);
+    void Update() override;
+
+  private:
+    std::optional<float> slideOrigin_;  // the camera's x at the slider's middle, noted at its first move
 };
 
 // The slider the student moves the eye with: it turns the camera and moves the needle view. Its

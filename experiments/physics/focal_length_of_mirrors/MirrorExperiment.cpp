@@ -127,7 +127,8 @@ void MirrorExpController::NoteReachedStep() {
 void MirrorExpController::Show_RealLifeObjects() {
     Show(realLifeObjects, true);
     for (auto* r : {&opticalBenchSetup, &findingRoughFocalLengthSetup, &findingRealFocalLengthSetup,
-                    &objectsOnTheTableParent, &UI_FindingRoughFocalLength, &UI_FindingRealFocalLength})
+                    &objectsOnTheTableParent, &UI_FindingRoughFocalLength, &UI_FindingRealFocalLength,
+                    &cameraPosSliderPanel})
         Show(*r, false);
 }
 

@@ -60,6 +60,8 @@ class MirrorExpController : public Lab::Thin<MirrorExpController, engine::Behavi
     engine::Ref<engine::GameObject> realLifeObjects, opticalBenchSetup, findingRoughFocalLengthSetup,
         findingRealFocalLengthSetup, objectsOnTheTableParent, readingTableButton, UI_FindingRoughFocalLength,
         UI_FindingRealFocalLength;
+    // The slider along the bench, shown with the needle stage's controls.
+    engine::Ref<engine::GameObject> cameraPosSliderPanel;
     engine::Ref<engine::Component> mirrorText, hintText;
     // What the hint says in the rough and in the real stage.
     std::string roughHint, realHint, benchHint;

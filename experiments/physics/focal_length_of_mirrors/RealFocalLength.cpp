@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/optics/SphericalMirror.h"
@@ -326,6 +327,7 @@ void TablePiece::ShowInset() {
     if (MirrorExpController* exp = ActiveExperiment(); exp && activateRealFocalLenghtInsetCam) {
         exp->experimentState = ExperimentState::FindingRealFocalLengths;
         if (exp->UI_FindingRealFocalLength) exp->UI_FindingRealFocalLength->SetActive(true);
+        kit::Show(exp->cameraPosSliderPanel, true);
         if (exp->hintText) kit::SetText(exp->hintText.get(), exp->benchHint);
     }
     if (auto* ui = UIManager::instance.get()) ui->ToggleInsetViewCont(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -88,10 +89,40 @@ void LensSwitch::ClickConcaveLens() { Make(false); }
 
 void LensSwitch::Make(bool convex) {
     ShowLens(convex);
+    engine::GameObject* prisms = (convex ? convexSmallPrisms : concaveSmallPrisms).get();
+    if (prisms) {
+        // The prisms of the lens chosen fly together from the start of their clip; the finished
+        // lenses wait for them.
+        Show(convexLens, false);
+        Show(concaveLens, false);
+        Show(convex ? concaveSmallPrisms : convexSmallPrisms, false);
+        Show(prisms, true);
+        if (auto* a = prisms->GetComponent<engine::Animator>()) {
+            a->SetBool("ConvexAnim", convex);
+            a->SetBool("ConcaveAnim", !convex);
+            a->Play("Assemble", -1, 0);
+        }
+        assembling = true;
+    }
     if (auto* hover = ObjectAtInfinityMouseHover::instance.get()) Show(hover->laserOnMessage, false);
     if (auto* ui = UIManagerLenses::instance.get()) ui->LensMade();
     if (auto* tour = InstructionDataScriptLenses::instance.get()) tour->LensMade(convex);
     ReportStep(convex ? kConvexLensMade : kConcaveLensMade);
+}
+
+void LensSwitch::Assembled(bool convex) {
+    if (convex != isConvexLensSelected) return;  // the other lens was chosen meanwhile
+    Show(convex ? convexSmallPrisms : concaveSmallPrisms, false);
+    Show(convexLens, convex);
+    Show(concaveLens, !convex);
+    assembling = false;
+}
+
+void ConvexLens::EnableConvexLens() {
+    if (auto* lens = LensSwitch::instance.get()) lens->Assembled(true);
+}
+void ConcaveLens::EnableConcaveLens() {
+    if (auto* lens = LensSwitch::instance.get()) lens->Assembled(false);
 }
 
 void ScreenMovement::Awake() {
@@ -208,13 +239,17 @@ bool RightView() {
     CameraSwitchLens* views = CameraSwitchLens::instance.get();
     return views && views->isRightView;
 }
+bool LensAssembling() {
+    LensSwitch* lens = LensSwitch::instance.get();
+    return lens && lens->assembling;
+}
 }  // namespace
 
 bool DragLaserStand::Allowed() const {
     ScreenMovement* bench = ScreenMovement::instance.get();
     SetScreenAndObject* set = SetScreenAndObject::instance.get();
     return bench && set && bench->LensF() && set->objectDistanceSet > 0 && !bench->isScreenSet &&
-           !bench->isLaserAtInfinity && !RightView();
+           !bench->isLaserAtInfinity && !RightView() && !LensAssembling();
 }
 
 void DragLaserStand::Dropped() {
@@ -225,7 +260,7 @@ bool DragScreen::Allowed() const {
     ScreenMovement* bench = ScreenMovement::instance.get();
     UIManagerLenses* ui = UIManagerLenses::instance.get();
     return bench && ui && bench->LensF() && (bench->isLaserSet || bench->isLaserAtInfinity) &&
-           !ui->imageNotOnScreen && !RightView();
+           !ui->imageNotOnScreen && !RightView() && !LensAssembling();
 }
 
 void DragScreen::MoveTo(float x) {

@@ -45,16 +45,35 @@ class LaserOnOff : public Lab::Thin<LaserOnOff, engine::Behaviour, "LaserOnOff">
     void LaserOFF();
 };
 
+// The lens in use. A lens button makes its lens from small prisms: they fly together (the prism
+// group's animator, "ConvexAnim" or "ConcaveAnim"), and at the clip's end (`ConvexLens` or
+// `ConcaveLens`, by its event) the finished lens stands there; the stands cannot be dragged until
+// it does.
 class LensSwitch : public Lab::Thin<LensSwitch, engine::Behaviour, "LensSwitch"> {
   public:
-    engine::Ref<engine::GameObject> convexLens, concaveLens;
+    engine::Ref<engine::GameObject> convexLens, concaveLens, convexSmallPrisms, concaveSmallPrisms;
     bool isConvexLensSelected = false, isConcaveLensSelected = false;
+    bool assembling = false;  // the prisms are flying together
     void ClickeConvexLens();
     void ClickConcaveLens();
     void ShowLens(bool convex);
+    // The prisms have come together: the finished lens in their place.
+    void Assembled(bool convex);
 
   private:
     void Make(bool convex);
+};
+
+// The end-of-clip events of the two prism groups.
+class ConvexLens : public Lab::Thin<ConvexLens, engine::Behaviour, "ConvexLens"> {
+  public:
+    engine::Ref<engine::Button> convexLensB;
+    void EnableConvexLens();
+};
+class ConcaveLens : public Lab::Thin<ConcaveLens, engine::Behaviour, "ConcaveLens"> {
+  public:
+    engine::Ref<engine::Button> concaveLensB;
+    void EnableConcaveLens();
 };
 
 // The bench's geometry and the picture on the screen.

@@ -23,6 +23,12 @@ QUILLET_REGISTER(LensesModule) {
         .Method("LeftCameraView", &CameraSwitchLens::LeftView)
         .Method("RightCameraView", &CameraSwitchLens::RightView)
         .Method("TopCameraView", &CameraSwitchLens::TopView);
+    kit::ClassOf<Lab, ConvexLens>()
+        .Field("convexLensB", &ConvexLens::convexLensB)
+        .Method("EnableConvexLens", &ConvexLens::EnableConvexLens);
+    kit::ClassOf<Lab, ConcaveLens>()
+        .Field("concaveLensB", &ConcaveLens::concaveLensB)
+        .Method("EnableConcaveLens", &ConcaveLens::EnableConcaveLens);
     kit::ClassOf<Lab, LaserMovement>()
         .Field("laserStand", &LaserMovement::laserStand)
         .Field("laserStandNormalMat", &LaserMovement::laserStandNormalMat)
@@ -131,6 +137,8 @@ QUILLET_REGISTER(LensesModule) {
     kit::ClassOf<Lab, LensSwitch>()
         .Field("convexLens", &LensSwitch::convexLens)
         .Field("concaveLens", &LensSwitch::concaveLens)
+        .Field("convexSmallPrisms", &LensSwitch::convexSmallPrisms)
+        .Field("concaveSmallPrisms", &LensSwitch::concaveSmallPrisms)
         .Method("ClickeConvexLens", &LensSwitch::ClickeConvexLens)
         .Method("ClickConcaveLens", &LensSwitch::ClickConcaveLens);
     using S = ScreenMovement;

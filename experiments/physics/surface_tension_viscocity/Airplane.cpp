@@ -44,10 +44,19 @@ void Lock(const engine::Ref<engine::InputField>& f, bool on) {
     if (f) f->interactable = on;
 }
 DesignofAirplaneController* Shared() { return DesignofAirplaneController::instance.get(); }
+// The wing's span at a blend weight, as a share of its span at the middle weight (50): the window
+// draws no blend shapes, so the span shows the student's wing (0 the largest, 100 the smallest).
+float SpanAt(float w) { return 1.25f - std::clamp(w, 0.f, 100.f) / 200.f; }
+
 void Blend(const engine::Ref<engine::SkinnedMeshRenderer>& r, float w) {
     if (!r) return;
+    const float before = r->GetBlendShapeWeight(0);
     r->SetBlendShapeWeight(0, w);
     r->SetBlendShapeWeight(1, w);
+    engine::Transform* t = r->transform();
+    engine::Vector3 s = t->localScale;
+    s.x *= SpanAt(w) / SpanAt(before);
+    t->localScale = s;
 }
 void Marks(bool right, const engine::Ref<engine::GameObject>& tick, const engine::Ref<engine::GameObject>& correct,
            const engine::Ref<engine::GameObject>& untick, const engine::Ref<engine::GameObject>& wrong) {
@@ -564,6 +573,11 @@ namespace Surface_Tension_Viscocity {
 void SetCameraRotate(engine::GameObject* holder, bool on) {
     if (holder)
         if (auto* r = holder->GetComponent<CameraRotate>()) r->set_enabled(on);
+}
+
+void RotateBackground::Update() {
+    const engine::Vector3 e = transform()->eulerAngles();
+    transform()->SetLocalEulerAngles({e.x, e.y + engine::Time::deltaTime * speed, e.z});
 }
 
 void CameraRotate::Start() { y = transform()->localEulerAngles().y; }

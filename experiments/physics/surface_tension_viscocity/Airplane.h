@@ -186,6 +186,14 @@ class CameraRotate : public Lab::Thin<CameraRotate, engine::Behaviour, "CameraRo
 // Switches a stage's drag turn on or off (null-safe).
 void SetCameraRotate(engine::GameObject* holder, bool on);
 
+// A background set piece (the sky's clouds) turning slowly about the vertical, `speed` degrees a
+// second, from its world angles.
+class RotateBackground : public Lab::Thin<RotateBackground, engine::Behaviour, "RotateBackground"> {
+  public:
+    float speed = 10;
+    void Update() override;
+};
+
 // How a view turns a stage camera's rig: the rig's angles, and the view's `x` and `y` for the drag.
 struct RigView {
     engine::Vector3 euler;

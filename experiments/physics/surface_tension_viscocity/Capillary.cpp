@@ -138,7 +138,8 @@ void CapillaryController::DrawTubeLiquid() {
     const float rise = waterrise_cm * unitsPerCm;
     // Outside the bubble view, with the tube in the liquid (the column's holder shown at the surface).
     engine::Transform* holder = riseBody ? riseBody->transform()->parent() : nullptr;
-    const bool inLiquid = holder && holder->gameObject()->activeInHierarchy() && !bubbleon;
+    const bool dipped = holder && holder->gameObject()->activeInHierarchy();
+    const bool inLiquid = dipped && !bubbleon;
     if (engine::GameObject* body = riseBody.get()) {
         const float units = holder ? holder->localScale.y : 0;
         const bool shown = inLiquid && rise > 0 && units > 0;
@@ -151,9 +152,11 @@ void CapillaryController::DrawTubeLiquid() {
         engine::Transform* column = body->transform()->parent();
         engine::Transform* columnHolder = column ? column->parent() : nullptr;
         const float units = (column ? column->localScale.y : 0) * (columnHolder ? columnHolder->localScale.y : 1);
+        // A tube not yet put into the liquid is empty.
+        if (body->activeSelf() != dipped) body->SetActive(dipped);
         float top = 1;
         if (inLiquid && units > 0) top = std::max(0.f, holder->localPosition.y + std::min(rise, 0.f)) / units;
-        SetSpan(body->transform(), top);
+        if (dipped) SetSpan(body->transform(), top);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "experiments/physics/surface_tension_viscocity/FilmBalance.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -58,7 +60,7 @@ engine::Routine One_OneCanvasController::TourStart() {
     if (!experiment || !WeightObj) co_return;
     engine::Ref<engine::GameObject> weightObj = WeightObj;
     experiment->StepBubble("Click here to select the weight and place it on pan",
-                           WeightObj->transform()->position() + engine::Vector3{0, 0.5f, 0}, [weightObj] {
+                           WeightObj->transform()->position() + engine::Vector3{0, bubbleHeight, 0}, [weightObj] {
                                if (!weightObj) return;
                                if (auto* s = weightObj->GetComponent<InteractionScript>()) s->Interact(weightObj->name);
                            });
@@ -120,7 +122,26 @@ void One_OneCanvasController::Slidermove() {
     if (bench && Shown(bench->Weight)) bench->Weight->transform()->localScale = engine::Vector3::one() * (norm + 1);
 }
 
+void One_OneCanvasController::StretchFilm() {
+    if (!Boxwater || !Beakerliquid || !frameFoot) return;
+    const engine::Bounds foot = frameFoot->bounds();
+    const float surface = Beakerliquid->bounds().max().y;
+    // A frame at or below the surface leaves a sliver of film, never a film upside down.
+    const float height = std::max(foot.center.y - surface, 0.002f);
+    engine::Transform* film = Boxwater->transform();
+    const engine::Vector3 parentScale = film->parent() ? film->parent()->lossyScale() : engine::Vector3::one();
+    engine::Vector3 s = film->localScale;
+    if (parentScale.y > 0) s.y = height / parentScale.y;
+    if (parentScale.x > 0) s.x = foot.size().x / parentScale.x;
+    film->localScale = s;
+    engine::Vector3 at = film->position();
+    at.x = foot.center.x;
+    at.y = surface + height / 2;
+    film->SetPosition(at);
+}
+
 void One_OneCanvasController::Update() {
+    StretchFilm();
     if (slider) Write(text, 0, engine::ToString(slider->value()));
     one_oneController* bench = one_oneController::instance.get();
     if (bench && Shown(bench->Weight)) {

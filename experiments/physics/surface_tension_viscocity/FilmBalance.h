@@ -35,6 +35,7 @@ class One_OneCanvasController
     bool isangleofcontact = false;
     float addLenght = 1;
     engine::Ref<engine::GameObject> increaseObjectLenght;
+    engine::Ref<engine::Renderer> frameFoot;  // the frame's lowest wire, from which the film hangs
     engine::Ref<engine::SkinnedMeshRenderer> Boxwater;
     float surfacetension = 0;
     int weightmin = 0, weightmax = 0, massofsurfacetension = 0;
@@ -54,6 +55,7 @@ class One_OneCanvasController
     engine::Ref<engine::GameObject> angleOfContact;  // what the angle-of-contact toggle shows
     bool contextualQuestion = false;
     Liquid liquid = Liquid::Water;
+    float bubbleHeight = 0.5f;  // how far above the weight the tour's bubble points
 
     void Start() override;
     void Update() override;
@@ -71,6 +73,9 @@ class One_OneCanvasController
 
   private:
     void HintsAfterWeightStep();
+    // Stands the film (`Boxwater`) between the frame's lowest wire (`frameFoot`) and the liquid's
+    // surface, as wide as that wire, so it stretches as the frame rises with the slider.
+    void StretchFilm();
     engine::Routine TourStart();
 };
 

@@ -1,8 +1,14 @@
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 
+#include <algorithm>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/MatterLabFrames.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 #include "framework/guidance/HighligtingObjectsData.h"
@@ -29,11 +35,47 @@ void Controller::ShowCameraControls() {
     kit::Show(c->ZoomSlider, true);
 }
 
+namespace {
+// A screen element's size in screen pixels (none without a screen box).
+engine::Vector2 PixelSize(engine::GameObject* go) {
+    engine::Rect r;
+    if (!go || !engine::RectTransformUtility::GetScreenRect(go->transform(), r)) return {0, 0};
+    return {r.width, r.height};
+}
+}  // namespace
+
+void KeepBubbleOnScreen(engine::GameObject* bubble) {
+    engine::GameObject* pointer = kit::ChildIfAny(bubble, 0);
+    engine::GameObject* card = kit::ChildIfAny(bubble, 1);
+    engine::GameObject* actions = kit::ChildIfAny(bubble, 2);
+    if (!pointer || !card) return;
+    constexpr float kMargin = 8, kOffset = 100;  // the card's offset from the pointer, as placed
+    const engine::Vector2 size = PixelSize(card), below = PixelSize(actions);
+    float right = static_cast<float>(engine::Screen::width()) - kMargin;
+    const float height = static_cast<float>(engine::Screen::height());
+    // The column of view buttons at the right stays clear.
+    engine::Rect views;
+    if (engine::GameObject* v = engine::GameObject::Find("CamViewButtons");
+        v && engine::RectTransformUtility::GetScreenRect(v->transform(), views))
+        right = std::min(right, views.x - kMargin);
+    const engine::Vector3 p = pointer->transform()->position();
+    engine::Vector3 at = card->transform()->position();
+    // Off the right or the top: to the pointer's left, or below it, then inside the screen.
+    if (at.x + size.x > right) at.x = p.x - kOffset - size.x;
+    if (at.y + size.y > height - kMargin) at.y = p.y - kOffset - size.y;
+    at.x = std::clamp(at.x, kMargin, std::max(kMargin, right - size.x));
+    at.y = std::clamp(at.y, kMargin + below.y, std::max(kMargin + below.y, height - kMargin - size.y));
+    card->transform()->SetPosition(at);
+    // The button goes with its card (just under it), not where the bubble was made.
+    if (actions) actions->transform()->SetPosition(at);
+}
+
 engine::GameObject* ExperimentObject::StepBubble(const std::string& text, engine::Vector3 anchor,
                                                  std::function<void()> action) {
     engine::Button* button = nullptr;
     engine::GameObject* bubble = OpenBubble(text, anchor, &button);
     if (button && action) button->onClick.AddListener(std::move(action));
+    KeepBubbleOnScreen(bubble);
     return bubble;
 }
 

@@ -68,8 +68,8 @@ class Label : public Lab::Thin<Label, kit::Label, "Label"> {};
 // bubbles of the tour.
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
-    // A bubble with `text` over the world point `anchor` whose button runs `action`; null without
-    // a bubble template or holder.
+    // A bubble with `text` over the world point `anchor` whose button runs `action`, its card (and
+    // the button under it) kept on the screen; null without a bubble template or holder.
     engine::GameObject* StepBubble(const std::string& text, engine::Vector3 anchor, std::function<void()> action);
     // The experiment at or above `go` in the scene (the bench's own), or null.
     static ExperimentObject* Above(engine::GameObject* go);
@@ -83,6 +83,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 bool TourOn();
 // Clears what the guidance's current step shows, without moving on.
 void ClearGuidanceStep();
+// Moves a tour bubble's card (child 1) to the pointer's left or below it when it would run off the
+// screen, keeps it inside, and puts the bubble's button (child 2) just under it.
+void KeepBubbleOnScreen(engine::GameObject* bubble);
 // Moves the guidance past its last step: an activity has ended the lab's guidance.
 void FinishGuidance();
 // Raises a module event on the lab's bus.

@@ -35,6 +35,8 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("addLenght", &Panel::addLenght)
         .Field("increaseObjectLenght", &Panel::increaseObjectLenght)
         .Field("Boxwater", &Panel::Boxwater)
+        .Field("frameFoot", &Panel::frameFoot)
+        .Field("bubbleHeight", &Panel::bubbleHeight)
         .Field("slider", &Panel::slider)
         .Field("Beakerliquid", &Panel::Beakerliquid)
         .Field("liqmats", &Panel::liqmats)
@@ -318,6 +320,9 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("silderre", &Slideronoff::silderre)
         .Field("proUGUI", &Slideronoff::proUGUI)
         .Method("slideroff", &Slideronoff::slideroff);
+    kit::ClassOf<Lab, Beakercontroller>()
+        .Field("measuringCyclinder", &Beakercontroller::measuringCyclinder)
+        .Method("Filloil", &Beakercontroller::Filloil);
     kit::ClassOf<Lab, clockSSController>()
         .Field("speed", &clockSSController::speed)
         .Field("fastForward", &clockSSController::fastForward)
@@ -443,4 +448,5 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
         .Field("y", &CameraRotate::y)
         .Field("xSpeed", &CameraRotate::xSpeed)
         .Field("ySpeed", &CameraRotate::ySpeed);
+    kit::ClassOf<Lab, RotateBackground>().Field("speed", &RotateBackground::speed);
 }

@@ -629,6 +629,10 @@ void Slideronoff::Update() {
         }
 }
 
+void Beakercontroller::Filloil() {
+    if (measuringCyclinder) kit::PlayState(measuringCyclinder.get(), "MeasuringCylinder", 0);
+}
+
 void Slideronoff::slideroff() {
     if (!TourOn()) {
         kit::ReportStep(kBallSizeStep);

@@ -188,6 +188,13 @@ class Slideronoff : public Lab::Thin<Slideronoff, engine::Behaviour, "Slideronof
     void slideroff();
 };
 
+// Fills the measuring cylinder: `Filloil` plays its "MeasuringCylinder" state.
+class Beakercontroller : public Lab::Thin<Beakercontroller, engine::Behaviour, "Beakercontroller"> {
+  public:
+    engine::Ref<engine::GameObject> measuringCyclinder;
+    void Filloil();
+};
+
 // The stopwatch the lab's events start and speed up ("StartClock", "TimeLapse" "Start"/"Stop").
 class clockSSController : public Lab::Thin<clockSSController, engine::Behaviour, "clockSSController"> {
   public:

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import scale, show  # noqa: E402
 
 NS = "ConsPlantsAnimals."
@@ -40,8 +41,7 @@ DAY_SKY = {"name": "ForestSky", "colors": {"_Color": [0.55, 0.75, 0.95, 1]}}
 SPACE_SKY = {"name": "GlobeSky", "colors": {"_Color": [0.05, 0.07, 0.14, 1]}}
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
+comp = Namespace(NS).comp
 
 
 def label(name, text, pos, size=0.05, active=True):
@@ -171,8 +171,8 @@ def definition_scene():
 
     # The screen.
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-    definition_btn = light_button("DefinitionButton", "Defination & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
-    subs = [light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B)) for i, (n, c) in
+    definition_btn = browser.light_button("DefinitionButton", "Defination & Causes", ((320, -20), (340, 56), ui.TL, ui.TL))
+    subs = [browser.light_button(n, c, ((-330 + 330 * i, 40), (300, 56), ui.B, ui.B)) for i, (n, c) in
             enumerate((("ForestationButton", "Forestation"), ("DeforestationButton", "Deforestation"),
                        ("ReforestationAreaButton", "Reforestation Area")))]
     for s in subs:
@@ -360,7 +360,7 @@ def globe_scene():
     m_group = O("MigrationHotspots", [], m_pins, active=False)
 
     # The screen.
-    cat_buttons = [light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
+    cat_buttons = [browser.light_button(n, c, ((320 + 300 * i, -20), (280, 56), ui.TL, ui.TL)) for i, (n, c) in
                    enumerate((("ConsequencesButton", "Consequences"), ("RemediesButton", "Remedies"),
                               ("MigrationButton", "Migration")))]
     title_text = ui.fill(ui.text("ScreenTitle", "", 34, ui.WHITE))
@@ -414,19 +414,10 @@ def info_frame(name, heading, kids=()):
 
 # ----- what both scenes share -----------------------------------------------------------------------
 
-def light_button(name, caption, where, size=24):
-    """A white control with a black caption: the bridge marks the chosen one red, the others white."""
-    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE), *where)
-    b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
-    return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
-
-
 def hint(name, words, top=False):
     """A tour hint: under the title over the forest (the pins stand low), over the bottom edge by the
     globe (its pins stand high)."""
-    where = ((0, -100), (1000, 64), ui.T, ui.T) if top else ((0, 120), (1000, 64), ui.B, ui.B)
-    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), *where)
+    return browser.hint(name, words, browser.UNDER_TITLE if top else ((0, 120), (1000, 64), ui.B, ui.B))
 
 
 DEFINITION_HINTS = {

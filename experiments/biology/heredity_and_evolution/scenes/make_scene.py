@@ -5,8 +5,6 @@ the monohybrid crosses of pea plants (C, c) and guinea pigs (B, b) with their Pu
 ratio quizzes, the dihybrid cross, sex determination, the hair-to-DNA microscope chain and its
 parts quiz, the evolution of the horse, homologous organs and a multiple-choice quiz. The camera
 views, the zoom slider and the guided tour of the camera controls sit on the right.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
 """
 import math
 import os
@@ -15,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Heredity_And_Evolution."
 PAGE = [0.97, 0.97, 0.95, 1]
@@ -51,10 +50,7 @@ def Page(name, title, kids=(), active=False):
                    (0, -30), (1560, 860))
 
 
-def comp(o, type_name, **fields):
-    c = dict({"type": NS + type_name}, **fields)
-    o["components"].append(c)
-    return o
+comp = Namespace(NS).add  # comp(o, "Kind", field=...): o with the module's component added
 
 
 def C(o, type_name):
@@ -144,6 +140,15 @@ def Failure(name, retry_calls, show_calls):
     show = Btn(name + "ShowMe", "Show me", show_calls, (160, -60), color=GREEN)
     return Page(name, "Not quite: some boxes are wrong.", [
         Txt(name + "Text", "Try the square again, or let it fill in the answer.", (0, 60)), retry, show])
+
+
+def NotQuite(prefix, words, quiz, cls):
+    """The page after a wrong answer to a picture quiz: Retry asks again, Show me fills in the answer."""
+    return Page(prefix + "Fail", "Not quite", [
+        Txt(prefix + "FailText", words, (0, 60)),
+        Btn(prefix + "Retry", "Retry", [call(quiz, NS + cls, "Retry")], pos=(-160, 70), anchor=ui.B),
+        Btn(prefix + "ShowMe", "Show me", [call(quiz, NS + cls, "Autofill")], pos=(160, 70), color=GREEN,
+            anchor=ui.B)])
 
 
 # ----- the monohybrid crosses -----
@@ -381,10 +386,7 @@ def main():
     di_pass = Page("DihybridPass", "Right: 9 : 3 : 3 : 1", [
         Txt("DihybridPassText", "The two traits are sorted independently of each other.", (0, 60)),
         Btn("DihybridToSeeds", "Next", pos=(0, 70), anchor=ui.B)])
-    di_fail = Page("DihybridFail", "Not quite", [
-        Txt("DihybridFailText", "Some groups look different. Try again.", (0, 60)),
-        Btn("DihybridRetry", "Retry", pos=(-160, 70), anchor=ui.B),
-        Btn("DihybridShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    di_fail = NotQuite("Dihybrid", "Some groups look different. Try again.", di_grid, "PhenoForDihybrid")
     di_overlay = Txt("DihybridAnswer", "9 round yellow, 3 round green, 3 wrinkled yellow, 1 wrinkled green.",
                      (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
     di_grid["children"].append(di_overlay)
@@ -402,8 +404,11 @@ def main():
     # The seeds' pictures: which seed grows from each pair of genes (a picture grid).
     seed_genes = ("rrYy", "RRYY", "rryy", "Rryy")
     seed_key = (2, 0, 3, 1)
+    # A chosen cell shows the chosen seed's picture on its colour (hidden while the cell is empty).
     seed_cells = [ui.rect(O("SeedCell%d" % i, [{"type": "Image", "color": BOX}, {"type": "Button"}],
-                            [Txt("SeedCellText%d" % i, g, (0, -85), (260, 40), 26, VIOLET)], ui=True),
+                            [Txt("SeedCellText%d" % i, g, (0, -85), (260, 40), 26, VIOLET),
+                             ui.at(O("SeedPicture", [{"type": "Image", "preserveAspect": True, "raycastTarget": False}],
+                                     ui=True, active=False), (0, 0), (100, 100), ui.C)], ui=True),
                           (-480 + 320 * i, 130), (200, 120)) for i, g in enumerate(seed_genes)]
     seed_options = []
     for i, (name, colour, _) in enumerate(looks):
@@ -423,10 +428,8 @@ def main():
                        (0, 150), (1300, 50), 24, GREEN, anchor=ui.B, active=False)
     di_seeds = Page("DihybridSeeds", "Which seed grows from each pair of genes?",
                     seed_cells + seed_options + [seed_submit, seed_overlay])
-    di_seeds_fail = Page("DihybridSeedsFail", "Not quite", [
-        Txt("DihybridSeedsFailText", "Look again at which letters are capitals.", (0, 60)),
-        Btn("DihybridSeedsRetry", "Retry", pos=(-160, 70), anchor=ui.B),
-        Btn("DihybridSeedsShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    di_seeds_fail = NotQuite("DihybridSeeds", "Look again at which letters are capitals.", di_seeds,
+                             "DihybridUIScript")
     di_seeds_pass = Page("DihybridSeedsPass", "Right: the genes decide how each seed looks", [
         Txt("DihybridSeedsPassText", "Round and yellow show whenever one capital letter is there.", (0, 60)),
         Btn("DihybridFinish", "Finish", pos=(0, 70), anchor=ui.B)])
@@ -435,8 +438,6 @@ def main():
          QuizManager=R(di_seeds, NS + "DihybridQuizManager"), SubmitButton=R(seed_submit, "Button"),
          questions=[R(c, "Button") for c in seed_cells], options=[R(o, "Button") for o in seed_options],
          currentPanel=R(di_seeds), wrongPanel=R(di_seeds_fail), autofill=R(seed_overlay), resetColor=BOX)
-    bind(di_seeds_fail["children"][2], call(di_seeds, NS + "DihybridUIScript", "Retry"))
-    bind(di_seeds_fail["children"][3], call(di_seeds, NS + "DihybridUIScript", "Autofill"))
     bind(di_pass["children"][2], call(di_seeds, None, "SetActive", True))
     # Later pages draw over earlier ones; slot 1 is the page that Next opens.
     di_panels = [di_intro, di_square, di_square_fail, di_grid, di_fail, di_pass, di_seeds, di_seeds_fail,
@@ -450,8 +451,6 @@ def main():
          purple=looks[0][1], pink=looks[2][1], blue=looks[3][1], green=looks[1][1])
     # The colour tags: yellow is read as "Purple" (the first colour of the grid).
     options[0]["tag"] = "Purple"
-    bind(di_fail["children"][2], call(di_grid, NS + "PhenoForDihybrid", "Retry"))
-    bind(di_fail["children"][3], call(di_grid, NS + "PhenoForDihybrid", "Autofill"))
 
     # Sex determination: blood samples from a man and a woman, then which chromosomes each passes on.
     sd_root = ui.fill(O("SexDetermination", [], ui=True))
@@ -473,9 +472,7 @@ def main():
     sd_guidance = Txt("SexGuidance", "Tap a box, then the chromosome it carries.", (0, -110), anchor=ui.T,
                       active=False)
     sd_quiz = Page("SexQuiz", "Which chromosome does each gamete carry?", sd_boxes + sd_options + [sd_submit, sd_guidance])
-    sd_fail = Page("SexFail", "Not quite", [Txt("SexFailText", "Look at the samples again.", (0, 60)),
-                                            Btn("SexRetry", "Retry", pos=(-160, 70), anchor=ui.B),
-                                            Btn("SexShowMe", "Show me", pos=(160, 70), color=GREEN, anchor=ui.B)])
+    sd_fail = NotQuite("Sex", "Look at the samples again.", sd_quiz, "SexDeterminationQuizUI")
     sd_overlay = Txt("SexAnswer", "Sperm: X or Y. Egg: always X. So the father's sperm decides.", (0, 150),
                      (1300, 50), 24, GREEN, anchor=ui.B, active=False)
     sd_quiz["children"].append(sd_overlay)
@@ -517,8 +514,6 @@ def main():
          SubmitButton=R(sd_submit, "Button"), Questions=[R(b, "Button") for b in sd_boxes],
          Options=[R(o, "Button") for o in sd_options], nextPanel=R(sd_pass), wrongPanel=R(sd_fail),
          retryPanel=R(sd_quiz), autoFill=R(sd_overlay), currentPanel=R(sd_quiz), resetColor=BOX)
-    bind(sd_fail["children"][2], call(sd_quiz, NS + "SexDeterminationQuizUI", "Retry"))
-    bind(sd_fail["children"][3], call(sd_quiz, NS + "SexDeterminationQuizUI", "Autofill"))
 
     # The microscope chain's screen side: titles, the exit button and the cell-level guidance.
     chain_titles = [ui.paint(t, SHEET) for t in [Txt("ChainTitle", "From a hair to its DNA", (0, -160), (700, 50), 30, anchor=ui.T, active=False),
@@ -903,7 +898,7 @@ def main():
                                      "mouseController": R(camera, NS + "MouseMovement")}])
     for b in tabs + [tour_button] + views_buttons:  # locked by the guide, their captions still read
         ui.tints(b)
-    G = lambda method: call(guide, NS + "InstructionScript", method)  # noqa: E731
+    G = Namespace(NS).on(guide, "InstructionScript")
     bind(guide_button, G("OnClickStartInstructions"), call(guide_button, None, "SetActive", False),
          call(guide_cards[0], None, "SetActive", True))
     steps = [[G("OnClickStructureOfDna")],

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "MO1."
@@ -28,19 +29,14 @@ PIZZA = [0.9, 0.45, 0.2, 1]
 PAPER = [0.95, 0.95, 0.97, 1]
 BACK_DARK = [0.05, 0.06, 0.1, 1]
 BACK_LIGHT = [0.9, 0.94, 0.98, 1]
-TITLE = browser.TITLE
 VIEW = (0, 0, 40)          # the microscope view's centre, far from the bench
 SLIDE_REST = (-0.05, 0, -0.12)
 STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
 MICROSCOPE = (0.3, 0, 0.1)
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
-
-
-def label(name, text, pos, size=0.02, active=True):
-    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active)
+comp = Namespace(NS).comp
+label = labels.ink
 
 
 # ----- what the student clicks ----------------------------------------------------------------------
@@ -233,11 +229,6 @@ SAMPLE_LOOKS = {"Mud": ("bowl", MUD), "Apple": ("round", APPLE), "DirtyWater": (
 SAMPLE_X = (-0.5, -0.36, -0.22, -0.64)
 
 
-def panel_text(name, words):
-    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), (0, -100), (900, 64), ui.T, ui.T)
-
-
 def bench_topic(t):
     """One step-driven topic: its bench (samples, slide, microscope), its microscope view, its steps
     and its tour panels. Returns the topic object and what the scene places."""
@@ -297,7 +288,7 @@ def bench_topic(t):
                       "uiAnimators": []})
     instructions = []
     for k, (words, obj) in enumerate(t["tour"]):
-        p = panel_text("%sPanel%d" % (name, k), words)
+        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (900, 64), ui.T, ui.T))
         panels.append(p)
         instructions.append({"objNames": obj, "instructionPnls": R(p)})
     topic = O(name, [comp(cls, topicName=t["caption"], stateObjects=R(bench), mainCameraTrans=R(CAMERA),

@@ -15,6 +15,7 @@ from scenes import apparatus, browser, camera as camera_views, labels, out_path,
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,12 +35,8 @@ FRONT = ((0, 1.25, -1.6), (25, 0, 0))
 UP = 12  # the close-ups float this high above their page
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
-
-
-def label(name, text, pos, size=0.02, active=True, color=(0.05, 0.05, 0.08, 1)):
-    return labels.text3d(name, text, pos, size, list(color), font=48, active=active)
+comp = Namespace(NS).comp
+label = labels.ink
 
 
 def outline():
@@ -385,13 +382,10 @@ def build_page(p, i, topics):
     scene = O(code + "Scene", [], scene_kids + setters)
     root = O(name, [], [scene] + dioramas + closeup, pos=base, active=False)
     steps = []
-    if first is not None:
-        steps.append({"objNames": [p["first"]], "outlinesObjs": [R(first, NS + "Outline")] +
-                      [R(c, NS + "Outline") for c in clicks if c is not first and c is not second],
-                      "magnify": True, "magnifyingPost": R(close_pos), "postTarget": R(close_target),
-                      "isUIActivated": False, "uiObjects": []})
-    if p.get("setters") and p.get("first"):
-        steps.append({"objNames": [p["first"]], "outlinesObjs": [R(c, NS + "Outline") for c in clicks if c is not second],
+    # The first step outlines what it awaits (the thing, or a place's spots), the close-up's group not.
+    outlined = ([first] if first is not None else []) + [c for c in clicks if c is not first and c is not second]
+    if first is not None or (p.get("setters") and p.get("first")):
+        steps.append({"objNames": [p["first"]], "outlinesObjs": [R(c, NS + "Outline") for c in outlined],
                       "magnify": True, "magnifyingPost": R(close_pos), "postTarget": R(close_target),
                       "isUIActivated": False, "uiObjects": []})
     if second is not None:
@@ -414,12 +408,8 @@ def build_page(p, i, topics):
     for s in setters:
         sc = s["components"][0]
         sc["example"] = R(root, NS + "Example")
-        if p["topic"] == "AConcept":
-            sc["aCParent"] = R(topic, topic_t)
-            sc["deActivationObject"] = [R(scene)]
-        else:
-            sc["pHParent"] = R(topic, topic_t)
-            sc["deActivationObject"] = [R(scene)]
+        sc["aCParent" if p["topic"] == "AConcept" else "pHParent"] = R(topic, topic_t)
+        sc["deActivationObject"] = [R(scene)]
     root["components"][0]["clickableObjects"] = [R(c, NS + p["click"]) for c in clicks] if p["click"] else []
     # the tour's targets: what the student clicks in each step
     tmap = {"aCS": {"FirstACS": "aCSLakeO", "SecondACS": "aCSMicroO"},

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, pour, scale, show, turn  # noqa: E402
 
 NS = "MO3."
@@ -30,14 +31,12 @@ OIL = [0.95, 0.8, 0.2, 0.85]
 VINEGAR = [0.9, 0.9, 0.8, 0.6]
 SALT = [1, 1, 1, 1]
 FISH = [0.55, 0.62, 0.7, 1]
-TITLE = [0.12, 0.16, 0.26, 0.95]
 CYCLE = (0, 0, 12)  # the nitrogen-cycle model's centre, behind the kitchen wall
 FRAMES = 60         # the stopwatch's frames
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
 
 
-def comp(kind, **fields):
-    return dict({"type": NS + kind}, **fields)
+comp = Namespace(NS).comp
 
 
 def label(name, text, pos, size=0.012, active=True, card=False):
@@ -455,11 +454,6 @@ def cycle_model():
 
 # ----- the screen -----------------------------------------------------------------------------------
 
-def hint(name, words):
-    return ui.rect(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", words, 28, ui.WHITE))], active=False, ui=True),
-                            TITLE), (0, -100), (1000, 64), ui.T, ui.T)
-
-
 HINTS = {
     "preservationMethodClickI": "Press Preservation Methods.",
     "chemicalMethodClickI": "Press Chemical Method.",
@@ -509,14 +503,6 @@ HINTS = {
     "denitrificationClickI": "Press Denitrification.",
     "congratsClickI": "Well done! You have walked the whole nitrogen cycle.",
 }
-
-
-def light_button(name, caption, where, size=24):
-    """A white control with a black caption: the bridge marks the chosen one red, the others white."""
-    b = ui.rect(ui.button(name, caption, size=size, color=ui.WHITE), *where)
-    b["children"][0]["components"][0]["color"] = list(ui.INK_BLACK)
-    # Locked (in the tour) it darkens only a little: black on the darkened red still reads.
-    return ui.tints(b, disabled=[0.92, 0.92, 0.92, 1])
 
 
 CATEGORIES = [("PreservationMethodButton", "Preservation Methods", "preservationMethodBtn"),
@@ -582,15 +568,15 @@ def main():
 
     # The screen.
     # Right of the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-    cat_buttons = [light_button(n, c, ((320 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
+    cat_buttons = [browser.light_button(n, c, ((320 + 330 * i, -20), (310, 56), ui.TL, ui.TL)) for i, (n, c, _) in
                    enumerate(CATEGORIES)]
-    pm_buttons = [light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B)) for i, (n, c, _) in
+    pm_buttons = [browser.light_button(n, c, ((-600 + 300 * i, 40), (280, 56), ui.B, ui.B)) for i, (n, c, _) in
                   enumerate(PRESERVATION)]
-    sp_buttons = [light_button(n, c, ((-310 + 310 * i, 40), (290, 56), ui.B, ui.B)) for i, (n, c, _) in
+    sp_buttons = [browser.light_button(n, c, ((-310 + 310 * i, 40), (290, 56), ui.B, ui.B)) for i, (n, c, _) in
                   enumerate(STORAGE)]
     for b in pm_buttons + sp_buttons:
         b["active"] = False
-    cycle_buttons = [light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
+    cycle_buttons = [browser.light_button("CycleButton%d" % i, c, ((-600 + 300 * i, 0), (280, 56), ui.B, ui.B), 22)
                      for i, c in enumerate(CYCLES)]
     blinks = []
     for b in cycle_buttons:
@@ -603,7 +589,7 @@ def main():
     chrome = browser.Chrome(NS, "MO3UIStateBridge", "In this tour you will learn to move the camera, then keep food "
                             "from spoiling in five ways, see how food is stored and packed, and follow nitrogen "
                             "round its cycle.")
-    hints = {k: hint(k, w) for k, w in HINTS.items()}
+    hints = {k: browser.hint(k, w) for k, w in HINTS.items()}
 
     # The topics.
     pf, vs, sf = storage_examples()

@@ -227,7 +227,6 @@ paper = apparatus.group("Filter_Paper", funnel_up, [
     active=True, comps=[kit.anim("Filter_Paper", [("Filter_Paper", STEP_SECONDS), ("Filter_Paper_Retern", STEP_SECONDS)])])
 paper["children"][0]["active"] = False
 kit.clips(paper, Filter_Paper=[show("PaperCone", (1, True))], Filter_Paper_Retern=[show("Residue", (1.5, True))])
-beaker_at = (0.3, 0.06, 0.05)
 beaker = vessel("Beaker", ["Beaker"], (0.3, 0.05, 0.05), "beaker", (0.1, 0.05, 0.1), FAT, 0.5,
                 states=["BeakerFillLiquid", "BeakerLiquidSolid"],
                 Beaker=[move("", (0, (0.3, 0.05, 0.05)), (1.2, (0.45, 0.2, 0.15)), (2.4, (0.5, 0.07, 0.2)),
@@ -273,7 +272,6 @@ addition = bench("AdditionBench", [
     label("OilLabel", "Vegetable oil", (-0.27, 0.02, -0.05)), label("HydrogenLabel", "Hydrogen", (-0.45, 0.02, 0.0))])
 
 # ---- Substitution: methane and chlorine in sunlight ---------------------------------------------
-GAS_END = (0.1, 0.22, 0)
 gas_tap = part("Gas_Tap_Open", ["Gas_Tap_Open"], "cylinder", (-0.35, 0.12, 0), (0.03, 0.01, 0.03), [0.8, 0.6, 0.1, 1],
                (0, 0, 90), Gas_Tap_Open=[turn("", (0, (0, 0, 90)), (1, (90, 0, 90)))])
 methane = apparatus.group("MethaneSupply", (-0.45, 0, 0), [
@@ -373,7 +371,6 @@ acid_dropper = part("Pipette_Litmus", ["Pipette_Use_Litmus_Paper_red", "Pipette_
                        for c in ("red", "blue")})
 watch = apparatus.group("LitmusDish", bowl_at, [
     apparatus.prop("LitmusDishGlass", "cylinder", (0, -0.006, 0), (0.12, 0.006, 0.12), GLASS)])
-carb_rest = (-0.2, 0.003, -0.3)
 carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012, 0.003, 0.16), apparatus.METAL,
                     (0, 90, 0),
                     kids=[apparatus.prop("SpatulaCarbonate", "sphere", (0, 0, -0.42), (1.4, 3, 0.12), [1, 1, 1, 1])],

@@ -69,7 +69,6 @@ def molecules(name, pairs, y0):
 
 
 def bench(template_name):
-    root_kids = []
     ctrl = O("CollisionBench", [{"type": NS + "Experiment1_3Controller"}])
     mol_a = molecules("MoleculesA", 6, 0.12)
     mol_b = molecules("MoleculesB", 4, 0.3)

@@ -4,7 +4,7 @@ structure (honeycomb or cylindrical), its two compartments, the covers that stan
 the gases leaving it and the surface close-up. Its screen panel holds the three choices (as a list
 each, with a button per option), the start, the efficiency and distance read-outs, the view and
 label buttons, the compartments' explanations and the molecule displays."""
-from scenes import apparatus, labels, ui
+from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, call
 
 from scenes.kit import anim, state
@@ -164,7 +164,6 @@ def Screen(ctrl, labels_3d):
     U = NS + "Experiment1_4UIController"
     heading = ui.at(ui.text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
     lists, kids = [], [heading]
-    rows = []
     for k, (title, options, method) in enumerate(CHOICES):
         y = -56 - 62 * k
         kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
@@ -191,8 +190,7 @@ def Screen(ctrl, labels_3d):
                        ui=True), (-20, -160), (240, 210), ui.TR)
     view = ui.at(ui.button("ViewButton", "Internal View", size=20), (-20, -390), (240, 50), ui.TR)
     label_btn = ui.at(ui.button("LabelsButton", "Labels", size=20), (-20, -450), (240, 50), ui.TR)
-    label_glow = ui.at(O("LabelsGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                        (-264, -450), (8, 50), ui.TR)
+    label_glow = panels.glow("LabelsGlow", (-264, -450), (8, 50), ui.TR)
     h = []
     for k, text in enumerate(["First compartment: the catalyst (platinum and rhodium) turns nitrogen oxides "
                               "into nitrogen and oxygen.",

@@ -7,7 +7,7 @@ panel (note time, time lapse, fast forward, readings table, graph, replay), so n
 points into another.
 
 The step list (`sequence`) is written from STEPS below: per step index, the part that stands there."""
-from scenes import apparatus, labels, ui
+from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, call
 
 from scenes.kit import anim, state, time_lapse
@@ -30,6 +30,14 @@ BOTTLES = {
 }
 STOCK = {"IodideIon": "ABCD", "PotassiumIodide": "ABCDE"}
 REACTION = {"IodideIon": "EFG", "PotassiumIodide": "FGHI"}
+# A stock flask's clips after A's, by the names the bench plays them by: onto the stirrer, back from
+# it, and up over the burette to pour into it.
+STOCK_CLIPS = {
+    "IodideIon": {"B": ("FlaskBStrir", "FlaskBCoolBath", "flask_B_up"), "C": ("FlaskCStirrer", "FlaskCBath", "flask_C_up"),
+                  "D": ("FlaskDStire", "FlaskDBath", "flask_D_up")},
+    "PotassiumIodide": {"B": ("FlaskBStrir", "BackFlaskBStrir", "FlaskBUp2"),
+                        "C": ("FlaskCStirrer", "BackFlaskCStirrer", "FlackCUp2"),
+                        "D": ("FlaskDStire", "BackFlaskDStire", "FlaskDUP2"), "E": ("flask_E", "flask_E 0", "flask_E_up")}}
 STOCK_X0 = -1.6
 REACTION_X0 = 1.3
 
@@ -138,7 +146,6 @@ def bench(variant, template_name, engine_name):
                         cyl_liquid] +
                   [apparatus.prop("CylinderMark%d" % i, "cube", (0, 0.1 + 0.07 * i, -0.046), (0.04, 0.004, 0.004),
                                   apparatus.DARK) for i in range(5)])
-    cylinder = cyl["components"][4]
     filling_kind = ("FillingofSoluctioinMeasuringCylinder" if variant == "IodideIon"
                     else "FillingSoluctioninMasuringCylinder1_2_2")
     filling = {"type": NS + filling_kind, "experimentObjectEx_2": eng,
@@ -247,21 +254,12 @@ def bench(variant, template_name, engine_name):
                           events=[(0.4, "pourInMeasuringCylinder")])]
             extra.append(dict(filling))
         else:
-            if variant == "IodideIon":
-                stir = {"B": "FlaskBStrir", "C": "FlaskCStirrer", "D": "FlaskDStire"}[f]
-                bath = {"B": "FlaskBCoolBath", "C": "FlaskCBath", "D": "FlaskDBath"}[f]
-                up = {"B": "flask_B_up", "C": "flask_C_up", "D": "flask_D_up"}[f]
-                slot = bath_slot[f]
-                sts += [state(stir, 1.0, curves=to_plate(f)), state(bath, 1.0, curves=back_from_plate(f, slot)),
-                        state(up, 1.4, curves=pour_into(slot, over_burette, 1.4, -110), events=[(0.6, "Riseup")])]
-            else:
-                stir = {"B": "FlaskBStrir", "C": "FlaskCStirrer", "D": "FlaskDStire", "E": "flask_E"}[f]
-                back = {"B": "BackFlaskBStrir", "C": "BackFlaskCStirrer", "D": "BackFlaskDStire",
-                        "E": "flask_E 0"}[f]
-                up = {"B": "FlaskBUp2", "C": "FlackCUp2", "D": "FlaskDUP2", "E": "flask_E_up"}[f]
-                sts += [state(stir, 1.0, curves=to_plate(f)), state(back, 1.0, curves=back_from_plate(f)),
-                        state(up, 1.4, curves=pour_into(rest, over_burette, 1.4, -110), events=[(0.6, "Riseup")]),
-                        state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))])]
+            stir, back, up = STOCK_CLIPS[variant][f]
+            home = bath_slot.get(f, rest)  # on the iodide bench a stirred flask waits in the cool bath
+            sts += [state(stir, 1.0, curves=to_plate(f)), state(back, 1.0, curves=back_from_plate(f, home)),
+                    state(up, 1.4, curves=pour_into(home, over_burette, 1.4, -110), events=[(0.6, "Riseup")])]
+            if variant == "PotassiumIodide":
+                sts.append(state("New State", 0.1, curves=[move("", (0, rest), (0.1, rest))]))
             extra.append(dict(relay))
         t = Trigger("Flask" + f, "Flask" + f, engine, rest, (0.14, 0.34, 0.13), sts, extra=extra,
                     kids=FlaskLook(f, liquid))
@@ -331,41 +329,27 @@ def Screen(variant, engine, clock, burette, burette_kind, flask_anims):
                            ui.L, ui.L)
     note_button = ui.at(O("NoteTime", [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []}],
                            [note_tag, note_caption], ui=True), (20, -200), (240, 54), ui.TL)
-    note_glow = ui.at(O("NoteTimeGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (20, -258), (240, 8), ui.TL)
+    note_glow = panels.glow("NoteTimeGlow", (20, -258), (240, 8))
     readout = ui.at(ui.paint(ui.text("Readout", "00:00", size=24), [0.92, 0.94, 0.97, 1]), (270, -200), (120, 54), ui.TL)
     lapse_on, lapse_off, lapse_mark = time_lapse((20, -280), clock, NS + "ClockController1_2_1")
     ff = ui.at(ui.button("FastForward", "Fast forward", size=20), (20, -340), (180, 48), ui.TL)
-    ff_glow = ui.at(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                     (20, -392), (180, 6), ui.TL)
+    ff_glow = panels.glow("FastForwardGlow", (20, -392), (180, 6))
     show = ui.at(ui.button("ShowReading", "Show readings", size=20), (20, -410), (240, 48), ui.TL)
     plot = ui.at(ui.button("PlotGraph", "Plot graph", size=20), (20, -470), (240, 48), ui.TL)
-    for b in (show, plot):
-        b["components"][1]["interactable"] = False
-    show_glow = ui.at(O("ShowReadingGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (264, -410), (8, 48), ui.TL)
-    plot_glow = ui.at(O("PlotGraphGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                       (264, -470), (8, 48), ui.TL)
+    panels.locked(show, plot)
+    show_glow = panels.glow("ShowReadingGlow", (264, -410), (8, 48))
+    plot_glow = panels.glow("PlotGraphGlow", (264, -470), (8, 48))
 
     # The readings table: per flask the first and the second reading and their mean.
     w = 130
-    heads = [ui.at(ui.text("Head%d" % i, h, size=18), (10 + i * w, -8), (w, 30), ui.TL)
-             for i, h in enumerate(["Flask", "1st reading", "2nd reading", "Mean"])]
-    cells = {"first": [], "second": [], "mean": []}
-    kids = list(heads)
-    for r, f in enumerate(rows):
-        y = -44 - r * 34
-        kids.append(ui.at(ui.text("Row" + f, f, size=18), (10, y), (w, 30), ui.TL))
-        for i, key in enumerate(("first", "second", "mean")):
-            cell = ui.at(ui.text("%s%s" % (key.capitalize(), f), "-", size=18), (10 + (i + 1) * w, y), (w, 30), ui.TL)
-            cells[key].append(cell)
-            kids.append(cell)
+    kids, cells = panels.grid("", ["Flask", "1st reading", "2nd reading", "Mean"], rows, ("First", "Second", "Mean"), w,
+                              caption="-")
     table_kind = "TableReadingIodide" if iodide else "TableReadingPotassium"
     table = ui.at(O("ReadingsTable", [{"type": "Image", "color": ui.PANEL}], kids, active=False, ui=True),
                    (-20, -160), (20 + 4 * w, 60 + 34 * len(rows)), ui.TR)
-    table_comp = {"type": NS + table_kind, "Firstreading": [R(c, "Text") for c in cells["first"]],
-                  "SecondReading": [R(c, "Text") for c in cells["second"]],
-                  ("Avragetime" if iodide else "Avrageno"): [R(c, "Text") for c in cells["mean"]]}
+    table_comp = {"type": NS + table_kind, "Firstreading": [R(c, "Text") for c in cells["First"]],
+                  "SecondReading": [R(c, "Text") for c in cells["Second"]],
+                  ("Avragetime" if iodide else "Avrageno"): [R(c, "Text") for c in cells["Mean"]]}
     table["components"].append(table_comp)
 
     # The replay panel, shown after the last reading of the first run.

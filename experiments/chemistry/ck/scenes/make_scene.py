@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
-"""Writes ChemicalKinetics.json: the chemical kinetics lab. Two experiment tabs, each a holder that
+"""Writes ChemicalKinetics.json: the chemical kinetics lab. Six experiment tabs, each a holder that
 builds a fresh copy of its bench when it is opened: the sodium thiosulphate bench against
 concentration ("1.1": the thiosulphate experiment "1.1.1" and the acid one "1.1.2", chosen on its
-panel) and against temperature ("1.2": "1.2.1"). The bench: five conical flasks A to E, each
-standing on a paper marked with a cross, a burette of acid over each, the stopwatch and the
-blackboard. The frame: pause, sound and reset, the view buttons and zoom slider, the tab bar with
-its hide button, the instruction cards of the guided tour and the camera tutorial.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
+panel) and against temperature ("1.2": "1.2.1"), the two iodine clocks ("1.3", "1.4", iodine.py),
+collision theory ("1.5", collision.py) and the catalytic converter ("1.6", converter.py). The
+thiosulphate bench: five conical flasks A to E, each standing on a paper marked with a cross, a
+burette of acid over each, the stopwatch and the blackboard. The frame: pause, sound and reset,
+the view buttons and zoom slider, the tab bar with its hide button, the instruction cards of the
+guided tour (tour_cards.py) and the camera tutorial.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, holders, kit, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, holders, kit, labels, out_path, panels, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, show, turn, with_curves  # noqa: E402
@@ -175,9 +175,6 @@ def PourAlong(part, state, rest, height, letters_at=FLASK_X):
     return [0.45 + 0.45 * k for k in range(5)]
 
 
-CYLINDER_LOOK = ("cylinder", (-2.0, 0.25, -0.2), (0.12, 0.25, 0.12))
-
-
 def Vessel(name, state, engine, pos, colour_, height, receiver, methods, length=3.0):
     part = Part(name, state, length, [], engine, ("cylinder", pos, (0.12, 0.25, 0.12), colour_), [receiver])
     times = PourAlong(part, state, pos, height)
@@ -190,15 +187,25 @@ FILL_FLASK = ["FillFlask" + c for c in LETTERS]
 FILL_WATER = ["FillWaterinFlask" + c for c in LETTERS]
 FILL_BURETTE = ["FillHclInBurrent" + c for c in LETTERS]
 
+def Engine(name, sequence, controller):
+    """An experiment's engine (inactive until its tab opens): its step list and its controller,
+    returned too for the bench's references."""
+    c = {"type": NS + controller}
+    return O(name, [{"type": NS + "Exp_Object", "sequence": sequence}, c], active=False), c
+
+
+def BenchRefs(bench, engine):
+    """What a controller holds of its bench: the liquids it fills, the crosses and the stopwatch."""
+    return {"Burette": [R(b, "MeshRenderer") for b in bench["burette_liquids"]],
+            "Flask": [R(f, "MeshRenderer") for f in bench["flask_liquids"]],
+            "clockController": R(bench["clock"], NS + "ClockController"), "exp_Object": R(engine, NS + "Exp_Object")}
+
+
 # The thiosulphate and the acid experiment share the bench of the "1.1" tab.
 shared = Apparatus("Conc")
-engine_na = O("1.1.1", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 4, 3]}], active=False)
-engine_hcl = O("1.1.2", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 2]}], active=False)
-conc = {"type": NS + "EffectofConcController"}
-acid = {"type": NS + "EffectofHclConcController"}
-engine_na["components"].append(conc)
-engine_hcl["components"].append(acid)
-CONC, ACIDC = NS + "EffectofConcController", NS + "EffectofHclConcController"
+engine_na, conc = Engine("1.1.1", [0, 1, 2, 3, 4, 3], "EffectofConcController")
+engine_hcl, acid = Engine("1.1.2", [0, 1, 2, 3, 2], "EffectofHclConcController")
+CONC, ACIDC = conc["type"], acid["type"]
 engine_na["children"] = [
     Vessel("ThiosulphateCylinder", "Pour_Thiosulphate", engine_na, (-2.05, 0.25, -0.25), CLEAR, 0.75,
            {"type": NS + "Firsttime_fillFlask", "effectofConcController": R(engine_na, CONC)}, FILL_FLASK),
@@ -232,23 +239,17 @@ TEMP_SETS = [[(20, 1.40), (30, 0.50), (40, 0.25), (50, 0.13), (60, 0.07)],
              [(25, 1.10), (35, 0.35), (45, 0.18), (55, 0.10), (65, 0.05)],
              [(30, 0.50), (37.5, 0.30), (45, 0.18), (52.5, 0.12), (60, 0.07)]]
 
-bench_refs = {"Burette": [R(b, "MeshRenderer") for b in shared["burette_liquids"]],
-              "Flask": [R(f, "MeshRenderer") for f in shared["flask_liquids"]],
-              "exp_Object": None, "colorChange": [R(c, NS + "ColorChange") for c in shared["crosses"]],
-              "clockController": R(shared["clock"], NS + "ClockController")}
-conc.update(bench_refs, exp_Object=R(engine_na, NS + "Exp_Object"),
-            Set_Time=[[v, c, t] for v, c, t in CONC_TIMES],
+crosses = [R(c, NS + "ColorChange") for c in shared["crosses"]]
+conc.update(BenchRefs(shared, engine_na), colorChange=crosses, Set_Time=[[v, c, t] for v, c, t in CONC_TIMES],
             AllSets=[{"smallSets": a + b, "AnimationStateName4Beaker": "Pour_Thiosulphate"} for a, b in CONC_SETS],
             FlaskLiquidMearsurment=[[v, round(FILL_EMPTY - v * 0.004, 3)] for v in range(10, 55, 5)])
-acid.update(bench_refs, exp_Object=R(engine_hcl, NS + "Exp_Object"), Set_Time=[[v, t, 0] for v, t in ACID_TIMES],
+acid.update(BenchRefs(shared, engine_hcl), colorChange=crosses, Set_Time=[[v, t, 0] for v, t in ACID_TIMES],
             AllSets=[{"smallSets": s} for s in ACID_SETS])
 
 # The temperature bench: the flasks warmed to their temperatures, a glass rod that stirs them.
 temp = Apparatus("Temp")
-engine_temp = O("1.2.1", [{"type": NS + "Exp_Object", "sequence": [0, 1, 2, 3, 2]}], active=False)
-tempc = {"type": NS + "EffectOfTempController"}
-engine_temp["components"].append(tempc)
-TEMPC = NS + "EffectOfTempController"
+engine_temp, tempc = Engine("1.2.1", [0, 1, 2, 3, 2], "EffectOfTempController")
+TEMPC = tempc["type"]
 rod = apparatus.prop("StirringRod", "cylinder", (0, 0.0, 0), (0.02, 0.3, 0.02), apparatus.GLASS)
 stirrer = apparatus.group("Stirrer", (-1.2, 0.9, -0.45), [rod])
 stir_keys = [(0, (-1.2, 0.9, -0.45))] + [(0.4 + 0.5 * k, (x, 0.45, -0.05)) for k, x in enumerate(FLASK_X)] + \
@@ -265,13 +266,9 @@ engine_temp["children"] = [
     Vessel("AcidBottle", "Fill_Burettes", engine_temp, (2.0, 0.25, 0.35), ACID, 1.72,
            {"type": NS + "FillHCLinBuretinTemp", "effectOfTempController": R(engine_temp, TEMPC)}, FILL_BURETTE),
     stirrer] + temp_labels + temp_cards + temp["kids"]
-tempc.update({"Burette": [R(b, "MeshRenderer") for b in temp["burette_liquids"]],
-              "Flask": [R(f, "MeshRenderer") for f in temp["flask_liquids"]],
-              "colorChanges": [R(c, NS + "ColorChange") for c in temp["crosses"]],
-              "clockController": R(temp["clock"], NS + "ClockController"),
-              "exp_Object": R(engine_temp, NS + "Exp_Object"), "Splinter": [R(stirrer, "Animator")],
-              "TemperatureLabels": [R(t, "TextMesh") for t in temp_labels],
-              "AllSets": [{"smallSets": [[t, m, 0] for t, m in s]} for s in TEMP_SETS]})
+tempc.update(BenchRefs(temp, engine_temp), colorChanges=[R(c, NS + "ColorChange") for c in temp["crosses"]],
+             Splinter=[R(stirrer, "Animator")], TemperatureLabels=[R(t, "TextMesh") for t in temp_labels],
+             AllSets=[{"smallSets": [[t, m, 0] for t, m in s]} for s in TEMP_SETS])
 temp["clock"]["components"][0]["effectOfTempController"] = R(engine_temp, TEMPC)
 water_bath = apparatus.trough("WaterBath", (-2.0, 0, 0.9), size=(0.7, 0.3, 0.5), water=0.7)
 thermometer = apparatus.prop("Thermometer", "cylinder", (-2.0, 0.45, 0.9), (0.02, 0.3, 0.02), [0.9, 0.3, 0.25, 1])
@@ -319,24 +316,13 @@ def Table(name, kind, concentration):
     """A readings table: per flask its volume (or temperature), concentration, noted and expected time."""
     cols = (["Volume (ml)" if kind != "Temp" else "Temp (C)"] + (["Conc."] if concentration else []) +
             ["Your time", "Expected"])
-    width = 110
-    heads = [ui.at(ui.text("%sHead%d" % (name, i), h, size=18), (10 + i * width, -8), (width, 30), ui.TL)
-             for i, h in enumerate(["Flask"] + cols)]
-    cells, rows = {c: [] for c in ("Volume", "Concen", "Usertime", "Orgin_time")}, []
     keys = ["Volume"] + (["Concen"] if concentration else []) + ["Usertime", "Orgin_time"]
-    for r, c in enumerate(LETTERS):
-        y = -44 - r * 34
-        rows.append(ui.at(ui.text("%sRow%s" % (name, c), c, size=18), (10, y), (width, 30), ui.TL))
-        for i, key in enumerate(keys):
-            cell = ui.at(ui.text("%s%s%s" % (name, key, c), "", size=18), (10 + (i + 1) * width, y), (width, 30), ui.TL)
-            cells[key].append(cell)
-            rows.append(cell)
-    t = ui.at(O(name, [{"type": "Image", "color": PANEL}], heads + rows, active=False, ui=True),
+    width = 110
+    kids, cells = panels.grid(name, ["Flask"] + cols, LETTERS, keys, width)
+    t = ui.at(O(name, [{"type": "Image", "color": PANEL}], kids, active=False, ui=True),
                (-20, -160), (20 + width * (len(keys) + 1), 230), ui.TR)
     comp = {"type": NS + {"Conc": "tableEnable", "Hcl": "TableEnableHcl", "Temp": "TableEnableTemp"}[kind]}
-    for key, cs in cells.items():
-        if cs:
-            comp[key] = [R(x, "Text") for x in cs]
+    comp.update({key: [R(x, "Text") for x in cs] for key, cs in cells.items()})
     t["components"].append(comp)
     return t
 
@@ -355,14 +341,12 @@ def SubPanel(name, kind, concentration, active, guide=None):
     read-outs, the note panel, the readings table and the guidance line."""
     pour = ui.at(ui.button("Pour", "Pour 5 ml acid", size=22), (0, 30), (220, 50))
     shake = ui.at(ui.button("Shake", "Shake flasks", size=22), (0, -30), (220, 50))
-    for b in (pour, shake):
-        b["components"][1]["interactable"] = False
+    for b in panels.locked(pour, shake):
         b["components"].append({"type": NS + "InteractiveObjectTrigger"})
     actions = ui.at(O(name + "Actions", [], [pour, shake], ui=True), (20, -260), (240, 120), ui.TL)
     reading = ui.at(ui.button("ShowReading", "Show readings", size=22), (20, -400), (240, 50), ui.TL)
     plot = ui.at(ui.button("PlotGraph", "Plot graph", size=22), (20, -460), (240, 50), ui.TL)
-    for b in (reading, plot):
-        b["components"][1]["interactable"] = False
+    panels.locked(reading, plot)
     note, bulbs = NotePanel(name + "NoteTime")
     table = Table(name + "Table", kind, concentration)
     own = [] if guide else [Guidance(name + "Guidance")]
@@ -388,15 +372,7 @@ def Common(name):
 
 # The graph panel (one in the scene): the reference graph and the student's, side by side.
 def Graph(name, kind, pos):
-    tpl_label = lambda n: O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK,
-                                 "alignment": "MiddleCenter"}], active=False, ui=True, size=(70, 24))
-    dash = lambda n, size: O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
-    container = O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
-                  [tpl_label("labelTemplateX"), tpl_label("labelTemplateY"), dash("dashTemplateX", (2, 8)),
-                   dash("dashTemplateY", (8, 2))], ui=True)
-    for k in container["children"]:
-        k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
-    ui.rect(container, (30, 0), (-110, -100), (0, 0), (0.5, 0.5), (1, 1))
+    container = kit.point_graph_area(inset=(-110, -100), offset=(30, 0), label_width=70)
     title = ui.at(ui.text(name + "Title", "1 / time against the x values" if kind == "ref" else "Your readings",
                         size=20), (0, -4), (420, 30), ui.T)
     return ui.at(O(name, [{"type": "Image", "color": PANEL},
@@ -410,8 +386,7 @@ graph_panel = ui.at(O("GraphPanel", [], [Graph("ReferenceGraph", "ref", (-222, 0
                                           Graph("ReadingsGraph", "mine", (222, 0))], ui=True), (0, -20), (880, 400))
 graph_panel["rect"]["scale"] = [0, 0, 0]  # shown by the plot buttons
 canvas["children"].append(graph_panel)
-fast_glow = ui.at(O("FastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                   (270, -318), (200, 8), ui.TL)
+fast_glow = panels.glow("FastForwardGlow", (270, -318), (200, 8))
 
 conc_left, conc_right, conc_tabs = SubTabs("Thiosulphate", "Acid")
 common, ff_button = Common("Common")
@@ -456,8 +431,7 @@ Wire(hcl, hcl["panel"], HU)
 
 temp_common, temp_ff = Common("TempCommon")
 tp = SubPanel("TempControls", "Temp", False, True)
-temp_glow = ui.at(O("TempFastForwardGlow", [{"type": "Image", "color": ui.ORANGE}], active=False, ui=True),
-                   (270, -318), (200, 8), ui.TL)
+temp_glow = panels.glow("TempFastForwardGlow", (270, -318), (200, 8))
 temp_ui = PanelRefs(tp, {"type": NS + "EffectofTempUI"})
 temp_ui["FastforwardHighlet"] = R(temp_glow)
 temp_panel = ui.fill(O("TempPanel", [temp_ui], [tp["panel"], temp_common, temp_glow], active=False, ui=True))

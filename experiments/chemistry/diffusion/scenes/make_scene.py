@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
-from scenes.curves import move, show, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Diffusion."
 GLASS = [0.8, 0.92, 0.98, 0.28]
@@ -59,11 +59,18 @@ container_walls = O("GlassContainer", [], [
     wall("Base", (0, W / 2, 0), (bx, W, bz)),
     wall("WallFront", (0, by / 2, -bz / 2), (bx, by, W)), wall("WallBack", (0, by / 2, bz / 2), (bx, by, W)),
     wall("WallLeft", (-bx / 2, by / 2, 0), (W, by, bz)), wall("WallRight", (bx / 2, by / 2, 0), (W, by, bz))])
-closed = O("ClosedGlassContainer", [], [wall("Lid", (0, by + W / 2, 0), (bx + 0.02, W, bz + 0.02), collider=False)])
-# Open, the lid leans against the container's back.
-opened = O("OpenGlassContainer", [], [apparatus.block("LidOpen", (0, by / 2 + 0.01, bz / 2 + 0.03),
-                                                      (bx + 0.02, W, bz + 0.02), GLASS, rot=(80, 0, 0))],
-           active=False)
+# The lid has a dark knob in its middle, so that a student sees it lifted off.
+KNOB = (0.05, 0.008, 0.05)
+KNOB_COLOUR = [0.2, 0.21, 0.24, 1]
+closed = O("ClosedGlassContainer", [], [wall("Lid", (0, by + W / 2, 0), (bx + 0.02, W, bz + 0.02), collider=False),
+                                        apparatus.barrel("LidKnob", (0, by + W + KNOB[1], 0), KNOB, KNOB_COLOUR)])
+# Open, the lid leans against the container's back, its knob outwards.
+LID_OPEN_AT, LID_LEAN = (0, by / 2 + 0.01, bz / 2 + 0.03), 80
+lid_out = (0, math.cos(math.radians(LID_LEAN)), math.sin(math.radians(LID_LEAN)))  # the leaning lid's outer side
+opened = O("OpenGlassContainer", [], [
+    apparatus.block("LidOpen", LID_OPEN_AT, (bx + 0.02, W, bz + 0.02), GLASS, rot=(LID_LEAN, 0, 0)),
+    apparatus.barrel("LidOpenKnob", tuple(a + n * (W / 2 + KNOB[1]) for a, n in zip(LID_OPEN_AT, lid_out)), KNOB,
+                     KNOB_COLOUR, rot=(LID_LEAN, 0, 0))], active=False)
 top_collider = O("TopCollider", [{"type": "BoxCollider", "size": [bx, 0.02, bz]}], pos=(0, by + 0.01, 0))
 # What the student clicks to see the molecules: the whole container (a trigger, so that molecules
 # pass through it).
@@ -214,6 +221,9 @@ BEAKER_H, BEAKER_R = 0.16, 0.07
 LIQUID = 0.6
 
 
+STRING = 0.075  # the bag's string, from the bag to the stand's arm
+
+
 def water_beaker(name, x, on_burner):
     """A beaker of water (the click target, named as the bench reads it), the dye's tint in its water,
     the bag of dye above it and its dip animation; the hot one stands on a tripod over a burner."""
@@ -235,6 +245,7 @@ def water_beaker(name, x, on_burner):
     b["children"].append(fizz)
     bag_rest = (x, foot + BEAKER_H + 0.12, 0)
     bag_in = (x, foot + h - 0.02, 0)
+    stretch = (STRING + bag_rest[1] - bag_in[1]) / STRING
     trigger = "DipIn" + ("HotWater" if on_burner else "ColdWater")
     done = "DippingOutFrom" + ("HotWater" if on_burner else "ColdWater")
     bag = O(name + "Bag", [
@@ -243,14 +254,20 @@ def water_beaker(name, x, on_burner):
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
                 {"name": "Idle", "length": 1},
                 {"name": "Dip", "length": 2, "events": [{"time": 2.0, "functionName": done}],
-                 "curves": [move("", (0, bag_rest), (0.6, bag_in), (1.4, bag_in), (2, bag_rest))]}],
+                 "curves": [move("", (0, bag_rest), (0.6, bag_in), (1.4, bag_in), (2, bag_rest)),
+                            scale(name + "BagStringHold", (0, (1, 1, 1)), (0.6, (1, stretch, 1)),
+                                  (1.4, (1, stretch, 1)), (2, (1, 1, 1)))]}],
                 "transitions": [{"from": "Idle", "to": "Dip", "conditions": [{"mode": "If", "parameter": trigger}]},
                                 {"from": "Dip", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}},
         {"type": NS + "AnimationEventReceiver"}],
         [apparatus.block(name + "BagCloth", (0, 0, 0), (0.04, 0.05, 0.02), [0.55, 0.2, 0.45, 1]),
-         apparatus.rod(name + "BagString", (0, 0.025, 0), (0, 0.1, 0), 0.0015, [0.9, 0.9, 0.85, 1])], pos=bag_rest)
+         # The string runs up from the bag to the stand's arm: it pays out (stretches up from the bag)
+         # as the bag goes down, so that it always reaches the arm.
+         O(name + "BagStringHold", [], [apparatus.rod(name + "BagString", (0, 0, 0), (0, STRING, 0), 0.0015,
+                                                      [0.9, 0.9, 0.85, 1])], pos=(0, 0.025, 0))],
+        pos=bag_rest)
     # The bag hangs from a clamp on its own stand behind the beaker.
-    top = bag_rest[1] + 0.1
+    top = bag_rest[1] + 0.025 + STRING
     stand = O(name + "BagStand", [], [
         apparatus.block(name + "BagStandBase", (x, 0.01, 0.17), (0.12, 0.02, 0.1), [0.25, 0.26, 0.3, 1]),
         apparatus.rod(name + "BagStandRod", (x, 0.02, 0.17), (x, top + 0.01, 0.17), 0.008, [0.62, 0.64, 0.68, 1]),

@@ -34,11 +34,7 @@ def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=
 def with_animator(o, name, states):
     """Gives a prop an animator of its own (the target of a bench reaction): `states` are (name,
     length, curves) triples."""
-    o["components"].append(kit.anim(name, [kit.state(n, length) for n, length, _ in states]))
-    for n, _, cs in states:
-        anim = next(c for c in o["components"] if c["type"] == "Animator")
-        st = next(s for s in anim["runtimeAnimatorController"]["layers"][0]["states"] if s["name"] == n)
-        st.setdefault("curves", []).extend(cs)
+    o["components"].append(kit.anim(name, [kit.state(n, length, curves=cs) for n, length, cs in states]))
     return o
 
 

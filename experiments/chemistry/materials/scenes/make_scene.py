@@ -23,8 +23,8 @@ from scenes.curves import move, scale, show  # noqa: E402
 
 NS = "Materials."
 TITLE = "Metals and non-metals"
-PLAN = ("Metals and non-metals: choose the physical or the chemical properties. Put each sample under the "
-        "hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
+PLAN = ("Metals and non-metals: choose the physical or the chemical properties. See which samples a nail "
+        "scratched, put each sample under the hammer, draw the rods, heat the wax on the rods, light the bulb through each sample, watch iron "
         "nails rust over ninety days, drop sodium into water and see which metal displaces which.")
 
 GOLD, SILVER, IRON = [0.95, 0.76, 0.2, 1], [0.84, 0.85, 0.88, 1], [0.42, 0.43, 0.46, 1]
@@ -81,13 +81,66 @@ def room(name, floor, wall, top, active=False):
 small_factory = room("SmallFactory", [0.35, 0.35, 0.36, 1], [0.6, 0.33, 0.25, 1], [0.55, 0.4, 0.26, 1])
 chemistry_lab = room("ChemistryLab", [0.8, 0.82, 0.84, 1], [0.78, 0.87, 0.93, 1], [0.92, 0.93, 0.94, 1])
 
-# ---- hardness -----------------------------------------------------------------------------------
-hardness = apparatus.group("HardnessObject", (0, 0, 0), [
-    apparatus.prop("HardIron", block_mesh((0.14, 0.05, 0.1)), (-0.3, 0.025, 0), (0.14, 0.05, 0.1), IRON),
-    apparatus.prop("HardAluminium", block_mesh((0.14, 0.05, 0.1)), (-0.1, 0.025, 0), (0.14, 0.05, 0.1), ALUMINIUM),
-    apparatus.prop("HardWood", block_mesh((0.14, 0.05, 0.1)), (0.1, 0.025, 0), (0.14, 0.05, 0.1), WOOD),
-    apparatus.prop("HardCoal", block_mesh((0.12, 0.06, 0.1)), (0.3, 0.03, 0), (0.12, 0.06, 0.1), COAL),
-    apparatus.rod("ScratchNail", (-0.35, 0.06, -0.12), (-0.15, 0.012, -0.16), 0.006, STEEL)], active=False)
+# A nail: its head, its shank and its point, 10 cm long. The rusted one is the same nail swollen and
+# pitted by flakes of rust, blotched dark and orange.
+NAIL_PROFILE = [(0, -0.05), (0.0015, -0.045), (0.004, -0.036), (0.004, 0.044), (0.009, 0.0455), (0.009, 0.05),
+                (0, 0.05)]
+NAIL_FRAME = (0.008, 0.05, 0.008)
+
+
+def flaked(x, y, z):
+    """A vertex of the nail pushed out by the rust: lumps along the shank and round it."""
+    r = math.hypot(x, z)
+    if r < 1e-6:
+        return x, y, z
+    a = math.atan2(z, x)
+    lump = 1 + 0.22 * (0.5 + 0.5 * math.sin(7 * a + 190 * y)) * (0.5 + 0.5 * math.cos(3 * a - 260 * y))
+    return x * lump, y, z * lump
+
+
+def rust_blotches(mesh):
+    colours = []
+    for x, y, z in mesh.positions:
+        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
+        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
+    mesh.colors = colours
+    return mesh
+
+
+NAIL = M.asset(geometry.revolve(NAIL_PROFILE, segments=24).in_frame((0, 0, 0), NAIL_FRAME), "nail", "cylinder")
+RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, deform=flaked))
+                      .in_frame((0, 0, 0), NAIL_FRAME), "rusted-nail", "cylinder")
+
+def bench_label(name, said, pos, card=(0.05, 0.06), char=0.0085):
+    """A name printed on a white card standing on the bench, facing the student."""
+    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
+                     "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
+             [apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])],
+             pos=pos)
+
+
+# ---- hardness: four samples a steel nail has been tried on, each named on its card; the nail scored
+# the aluminium, the wood and the coal and left the iron unmarked ----------------------------------
+HARD_Z = -0.25  # in front of the bench's middle: near the front view
+HARD = [("Iron", IRON, (0.17, 0.06, 0.12), -0.28, None),
+        ("Aluminium", ALUMINIUM, (0.17, 0.06, 0.12), -0.04, [0.5, 0.52, 0.56, 1]),
+        ("Wood", WOOD, (0.17, 0.06, 0.12), 0.2, [0.86, 0.72, 0.52, 1]),
+        ("Coal", COAL, (0.15, 0.07, 0.12), 0.44, [0.42, 0.42, 0.44, 1])]
+hard_parts = []
+for name, color, size, x, scratch in HARD:
+    hard_parts.append(apparatus.prop("Hard" + name, block_mesh(size), (x, size[1] / 2, HARD_Z), size, color))
+    if scratch:
+        top = size[1] + 0.0016
+        hard_parts += [apparatus.rod("Hard%sScratch%d" % (name, k), (x - 0.06, top, HARD_Z + dz - 0.014),
+                                     (x + 0.05, top, HARD_Z + dz + 0.014), 0.0018, scratch)
+                       for k, dz in enumerate((-0.03, 0.0, 0.03))]
+    hard_parts.append(bench_label("Hard%sLabel" % name, name, (x, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
+# The nail (a long one, 15 cm) lies across the bench in front of its card: behind it the card would hide it.
+hard_parts.append(apparatus.prop("ScratchNail", NAIL, (-0.52, 0.0135, HARD_Z - 0.16), tuple(1.5 * v for v in NAIL_FRAME),
+                                 STEEL, (0, 0, 90)))
+hard_parts.append(bench_label("ScratchNailLabel", "Steel nail", (-0.52, 0.034, HARD_Z - 0.1), (0.17, 0.05), 0.0075))
+hardness = apparatus.group("HardnessObject", (0, 0, 0), hard_parts, active=False)
+HARDNESS_HINT = "The nail scratched the aluminium, the wood and the coal but not the iron: iron is the hardest."
 
 # ---- malleability: the hammer over an anvil, six blocks on the bench ----------------------------
 ANVIL_TOP = 0.12
@@ -176,8 +229,16 @@ def roller(name, y):
 
 up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
 rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
+# The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
+# Glowing coals on the furnace's floor, seen once the furnace is see-through.
+COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.19, 0.02, 0.1), (-0.4, 0.09, 0.1),
+         (-0.3, 0.12, 0.09), (-0.2, 0.12, 0.08), (-0.3, 0.05, 0.07)]
+furnace_fire = apparatus.group("FurnaceFire", (0, 0, 0), [
+    apparatus.prop("FurnaceCoal%d" % k, "sphere", (x, d * 0.25, z), (d, d * 0.5, d * 0.9),
+                   [1, 0.35 + 0.15 * (k % 3), 0.06, 1]) for k, (x, z, d) in enumerate(COALS)])
+feed_shelf = apparatus.prop("FeedShelf", block_mesh((0.46, 0.012, 0.34)), (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
 ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
-    furnace, up_roller, down_roller, rotator_switch,
+    furnace, furnace_fire, feed_shelf, up_roller, down_roller, rotator_switch,
     apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
     apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
     + list(rods.values()), active=False)
@@ -255,10 +316,12 @@ bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 
 halo = O("BulbHalo", [{"type": "Light", "lightType": "Point", "intensity": 0.6, "range": 0, "color": [1, 0.9, 0.6, 1]}],
          pos=(0, 0.05, 0))
 bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
+# The glow round the lit bulb, its width set by how brightly the sample lets it shine.
+halo_glow = apparatus.prop("BulbHaloGlow", "sphere", (0, 0.045, 0), (0.075, 0.075, 0.075), [1, 0.9, 0.45, 0.3], active=False)
 bulb = apparatus.group("Bulb", (0.35, 0.05, 0.15), [
     apparatus.shaped("BulbGlass", M.bulb(0.03, 0.012, 0.03), "bulb", (0, 0.04, 0), (0.06, 0.08, 0.06),
                      [1, 1, 0.9, 0.6], "sphere"),
-    apparatus.prop("BulbHolder", "cylinder", (0, 0.0, 0), (0.04, 0.02, 0.04), DARK), bulb_glow, halo])
+    apparatus.prop("BulbHolder", "cylinder", (0, 0.0, 0), (0.04, 0.02, 0.04), DARK), bulb_glow, halo, halo_glow])
 bulb["children"][0]["components"][0]["material"] = bulb_mat
 cell = apparatus.group("Cell", (-0.35, 0.05, 0.15), [
     apparatus.barrel("CellBody", (0, 0, 0), (0.07, 0.08, 0.07), [0.2, 0.3, 0.7, 1], rot=(0, 0, 90)),
@@ -285,40 +348,21 @@ RUST_TUBES = [("WaterAndAir", "Water and air", [0.7, 0.85, 1, 0.45]),
 INTO = {"WaterAndAir": ("MNw&AToTestT", "MNw&AToPForm"), "BoiledWaterOil": ("MNB&oilToTestT", "MNB&oilToPForm"),
         "Chloride": ("MNAChlorideToTestT", "MNAChlorideToPForm"),
         "SaltMixture": ("MNSaltMToTestT", "MNSaltMToPForm"), "Aluminium": ("MNAluminiumToTestT", "MNAluminiumToPForm")}
-# A nail: its head, its shank and its point, 10 cm long. The rusted one is the same nail swollen and
-# pitted by flakes of rust, blotched dark and orange.
-NAIL_PROFILE = [(0, -0.05), (0.0015, -0.045), (0.004, -0.036), (0.004, 0.044), (0.009, 0.0455), (0.009, 0.05),
-                (0, 0.05)]
-NAIL_FRAME = (0.008, 0.05, 0.008)
-
-
-def flaked(x, y, z):
-    """A vertex of the nail pushed out by the rust: lumps along the shank and round it."""
-    r = math.hypot(x, z)
-    if r < 1e-6:
-        return x, y, z
-    a = math.atan2(z, x)
-    lump = 1 + 0.22 * (0.5 + 0.5 * math.sin(7 * a + 190 * y)) * (0.5 + 0.5 * math.cos(3 * a - 260 * y))
-    return x * lump, y, z * lump
-
-
-def rust_blotches(mesh):
-    colours = []
-    for x, y, z in mesh.positions:
-        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
-        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
-    mesh.colors = colours
-    return mesh
-
-
-NAIL = M.asset(geometry.revolve(NAIL_PROFILE, segments=24).in_frame((0, 0, 0), NAIL_FRAME), "nail", "cylinder")
-RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, deform=flaked))
-                      .in_frame((0, 0, 0), NAIL_FRAME), "rusted-nail", "cylinder")
-tubes, nails, tube_waters, tube_panels, zoom_poses = [], {}, {}, [], []
+tubes, nails, tube_waters, tube_panels, zoom_poses, nail_labels, tube_labels = [], {}, {}, [], [], [], []
+RUST_LABELS = {"WaterAndAir": "Water\nand air", "BoiledWaterOil": "Boiled water\nunder oil",
+               "Chloride": "Calcium\nchloride", "SaltMixture": "Salt\nwater", "Aluminium": "Aluminium\nnail"}
+RUST_SHORT = {"WaterAndAir": "Water, air", "BoiledWaterOil": "Boiled, oil", "Chloride": "Dry air",
+              "SaltMixture": "Salt water", "Aluminium": "Aluminium"}
 for i, (key, said, liquid) in enumerate(RUST_TUBES):
     x = -0.44 + 0.22 * i
     tube = apparatus.test_tube("Tube" + key, (x, 0.06, 0.05), length=0.2, radius=0.03)
-    water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
+    if key == "Chloride":
+        # The calcium chloride at the bottom, a plug of cotton wool over it and the nail above, in dry air.
+        water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.05, 0), (0.05, 0.03, 0.05), liquid)
+        tube["children"].append(apparatus.prop("ChlorideCottonPlug", "sphere", (0, 0.09, 0), (0.05, 0.014, 0.05),
+                                               [0.98, 0.98, 0.96, 1]))
+    else:
+        water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
     water["components"][0]["material"]["colors"]["_TopColor"] = [0.43, 0.2, 0.01, 0]
     tube["children"].append(water)
     tube["components"] += [{"type": "BoxCollider", "size": [0.07, 0.26, 0.07], "center": [0, 0.13, 0]},
@@ -326,7 +370,12 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
     tube_waters[key] = water
     tubes.append(tube)
     into, back = INTO[key]
-    on_tray, in_tube = (x, 0.01, -0.22), (x, 0.13, 0.05)
+    on_tray, in_tube = (x, 0.01, -0.22), (x, 0.21 if key == "Chloride" else 0.13, 0.05)
+    # Each nail's name on a card behind it on the bench while it waits, and on the rack under its tube
+    # once it is in.
+    nail_labels.append(bench_label("Nail%sLabel" % key, RUST_LABELS[key], (x, 0.05, -0.12), (0.21, 0.085), 0.0065))
+    tube_labels.append(bench_label("Tube%sLabel" % key, RUST_SHORT[key], (x, 0.036, -0.018), (0.21, 0.045), 0.0065))
+    tube_labels[-1]["active"] = False
     nail_color = STEEL if key != "Aluminium" else ALUMINIUM
     nails[key] = apparatus.prop("Nail" + key, NAIL, on_tray, NAIL_FRAME, nail_color, (90, 0, 0))
     swap = {"WaterAndAir": ("NailIronWaterAir", "SetRustingNail"), "SaltMixture": ("NailSaltMixture", "SetRustionNail")}
@@ -356,8 +405,11 @@ corks["components"].append(Anim("Corks", ["IsCorkSet"], [
 corks["components"][0]["enabled"] = False
 for i in range(5):
     corks["children"][i]["transform"]["position"] = [-0.44 + 0.22 * i, 0.015, -0.34]
-rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks] + tubes + list(nails.values())
-                          + zoom_poses, active=False)
+# A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
+cotton_tuft = clickable("CottonWool", "CottonClick", "sphere", (0.64, 0.014, -0.22), (0.07, 0.028, 0.06),
+                        [0.98, 0.98, 0.96, 1])
+rusting = apparatus.group("ReactionWOxygen", (0, 0, 0), [rack, nail_tray, alu_pad, corks, cotton_tuft] + tubes
+                          + list(nails.values()) + nail_labels + tube_labels + zoom_poses, active=False)
 
 # ---- sodium and water: the block under kerosene, its tile, the knife, the filter paper, the cotton
 # wool, the beaker of water, and the hydrogen test's tube and candle, in one row the student carries
@@ -465,9 +517,14 @@ bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2
 knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0))
 knife_inst["transform"]["rotation"] = list(KNIFE_CUT)
 sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
+# What each thing on the sodium bench is, on low cards well in front of it (they hide none of it).
+W_LABELS = [("Water", "Water", W_BEAKER_X), ("Cotton", "Cotton wool", W_COTTON_X), ("Paper", "Filter paper", W_PAPER_X + 0.03),
+            ("Tile", "Tile", W_TILE_X), ("Kerosene", "Kerosene", W_DISH_X), ("Candle", "Candle", W_TEST_X + 0.1)]
+w_labels = [bench_label("Label" + key, said, (x, 0.028, -0.2), (0.02 + 0.0165 * len(said), 0.045), 0.006)
+            for key, said, x in W_LABELS]
 water_bench = apparatus.group("ReactionWWater", (0, 0, 0), [
     w_beaker, water_zone, drop_zone, cotton_plate, filter_paper, tile, dish, sodium, sodium_set, sodium_home, knife,
-    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst], active=False)
+    burning, candle, h2_tube, tube_stand, bench_stop, knife_inst, sodium_inst, cotton_inst] + w_labels, active=False)
 knife["components"].append({"type": NS + "KnifePickUpAndCut", "sodiumPiece": R(piece), "sodiumCutPos": R(piece_cut),
                             "sodiumOriginalPos": R(piece_home), "knifeObject": R(knife), "knifeRot": list(KNIFE_CUT),
                             "knifeRotOriginal": list(KNIFE_FLAT), "tiltFromX": -0.11, "zConstraint": 0,
@@ -575,11 +632,7 @@ for k, (letter, x) in enumerate(D_BEAKERS):
     if letter in d_coppers:
         trig["components"][1].update(bottomCopper=R(d_coppers[letter][0]), bottomCopperScale=R(d_coppers[letter][1]))
     d_triggers.append(trig)
-    card = O("Beaker%sLabel" % letter, [{"type": "TextMesh", "text": letter, "characterSize": 0.0085, "anchor": "MiddleCenter",
-                                         "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
-             [apparatus.prop("Beaker%sLabelCard" % letter, "cube", (0, -0.006, 0.004), (0.05, 0.06, 0.004), [1, 1, 1, 1])],
-             pos=(x, 0.036, D_Z - 0.09))
-    d_labels.append(card)
+    d_labels.append(bench_label("Beaker%sLabel" % letter, letter, (x, 0.036, D_Z - 0.09)))
 
 # The stirrer: a glass rod that rests behind the beakers and stirs the one whose bool is set.
 STIR_REST = (-1.22, 0.012, 0.3)
@@ -598,7 +651,8 @@ stirrer = apparatus.group("Stirrer", STIR_REST, [
 stirrer["components"].append(Anim("Stirrer", ["SetStirrer" + l for l, _ in D_BEAKERS] + ["BackStirrer" + l for l, _ in D_BEAKERS],
                                   stir_states, stir_trans))
 stirrer["children"][0]["transform"]["rotation"] = [0, 0, 0]
-stir_stand = apparatus.prop("StirrerRest", block_mesh((0.06, 0.012, 0.04)), (-1.22, 0.006, 0.3), (0.06, 0.012, 0.04), WOOD)
+# Between stirs the rod stands in a wooden cup, not on end on the bench.
+stir_stand = apparatus.prop("StirrerRest", "cylinder", (-1.22, 0.035, 0.3), (0.035, 0.035, 0.035), WOOD)
 d_bench_stop = O("DisplacementBenchTop", [{"type": "BoxCollider", "size": [2.8, 0.02, 1.2]}], pos=(0, -0.01, 0.2),
                  layer=IGNORE_RAY)
 spoon_inst = marker("SpoonInstPos", (D_BEAKERS[0][1], 0.2, D_Z))
@@ -729,7 +783,9 @@ water_board["components"].append({"type": NS + "EnableInference"})
 bind(water_inference, call(water_board, NS + "EnableInference", "EnableI"))
 
 # The displacement's screen: the step panel with the next button, the two boards and their buttons,
-# the inference panel that rises from the bottom, and the strip that says the zinc sulphate dissolved.
+# the inference panel that rises from the bottom, and the strip that says the zinc sulphate dissolved
+# (its pivot a tenth of its height below it: at rest it lies wholly above the screen, and down its
+# text sits in its lower part, inside the window).
 d_steps = ui.text_at("DStepsText", "", ((20, -14), (600, 40), ui.TL, ui.TL), size=24, align="MiddleLeft")
 d_reagents = ui.text_at("DStepTextSec", "", ((20, -60), (600, 40), ui.TL, ui.TL), size=21, align="MiddleLeft")
 d_equation = ui.text_at("DEquationText", "", ((20, -104), (600, 56), ui.TL, ui.TL), size=20, align="MiddleLeft")
@@ -753,14 +809,15 @@ d_inference = ui.panel("DInferenceBoard", [ui.rect(ui.text(
     ui.C, (1, 1)), ui.button_at("CloseDInference", "Close", ((0, 12), (150, 48), ui.B, ui.B))],
     [0.9, 0.93, 0.97, 0.97], False, ((-20, -290), (440, 380), ui.TR, ui.TR))
 d_label = ui.text_at("BeakerLable", "", ((20, -10), (600, 44), ui.TL, ui.TL), size=26, align="MiddleLeft")
-d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=22, align="UpperLeft"), (0, -70), (-40, 180), (0, 1),
+d_info_text = ui.rect(ui.text("ReactionInfoText", "", size=21, align="UpperLeft"), (0, -62), (-40, 230), (0, 1),
                       (0.5, 1), (1, 1))
 d_hide = ui.button_at("InfoHide", "Hide", ((-20, -10), (130, 48), ui.TR, ui.TR))
 d_show = ui.button_at("InfoShow", "Show", ((-20, -10), (130, 48), ui.TR, ui.TR))
 d_info = ui.panel("ReactionInfo", [d_label, d_info_text, d_hide, d_show], [1, 0.97, 0.85, 0.98], True,
-                  ((0, 0), (780, 260), (0.578, 0), ui.T))  # right of the step panel: the slides keep x 0
-d_delay = ui.panel("SubstanceDelay", [ui.fill(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
-                                                      size=18))], ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, 0)))
+                  ((0, 0), (560, 300), (0.5, 0), ui.T))  # between the step panel and the zoom: the slides keep x 0
+d_delay = ui.panel("SubstanceDelay", [ui.rect(ui.text("SubstanceDelayText", "Zinc sulphate dissolved: add the copper turnings",
+                                                      size=18), (0, 2), (-10, 20), (0, 0), (0.5, 0), (1, 0))],
+                  ui.YELLOW, True, ((0, -2.5), (520, 25), ui.T, (0.5, -0.1)))
 disp_screen = ui.whole("DisplacementControls", [d_step_panel, d_next, d_series_b, d_inference_b, d_series, d_inference,
                                                 d_info, d_delay], active=False)
 
@@ -776,10 +833,12 @@ bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
 first_screen = ui.panel("MaterialFScreen", [
     ui.text_at("FirstTitle", TITLE, ((0, 120), (900, 70), ui.C, ui.C), size=48),
     ui.text_at("FirstSub", "Choose the properties to test", ((0, 50), (900, 44), ui.C, ui.C), size=28),
-    physical_b, chemical_b, tour_b], [1, 1, 1, 0.9], True, ((0, -20), (1100, 560), ui.C, ui.C))
+    physical_b, chemical_b, tour_b], [1, 1, 1, 0.97], True, ((0, -20), (1100, 560), ui.C, ui.C))
 
 # The tour: its banner, its exit, the objective and one hint at a time.
-exit_b = ui.button_at("ExitTour", "Exit tour", ((0, 20), (200, 56), ui.B, ui.B), color=ui.RESET_RED, active=False)
+# The exit waits in the bottom right corner over the zoom, clear of every bench's panels (at the bottom
+# centre it lay over the displacement's inference panel).
+exit_b = ui.button_at("ExitTour", "Exit tour", ((-20, 110), (200, 56), ui.BR, ui.BR), color=ui.RESET_RED, active=False)
 bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
 banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28), ui.PANEL)
 banner["active"] = False
@@ -802,35 +861,41 @@ def hint(name, said, where, button=None):
     return h
 
 
+# Where a hint shows: over the front of the bench (MID), lower where the bench's parts reach down to
+# it (LOW: the hammer's samples and switches, the furnace's switch, the circuit's samples), or above
+# the bench where its parts fill the bottom (HIGH: the heat bench's wax tray, the rusting's close-up
+# buttons).
 MID = ((0, 320), (640, 64), ui.B, ui.B)
+LOW = ((0, 250), (640, 64), ui.B, ui.B)
+HIGH = ((0, -130), (700, 64), ui.T, ui.T)
 HINTS = {
     "physicalPropI": ("Click Physical properties", ((-260, -140), (440, 56), ui.C, ui.C)),
     "chemicalPropI": ("Or Chemical properties", ((260, -140), (440, 56), ui.C, ui.C)),
     "camLeftI": ("Look from the left: click Left", ((230, 40), (420, 56), ui.L, ui.L)),
     "camFrontI": ("Now back to the front: click Front", ((230, 160), (460, 56), ui.L, ui.L)),
-    "camZoomI": ("Zoom in with the wheel (or this button)", MID, ("Zoom", "CameraZoomInOut")),
-    "camOrbitI": ("Drag on the bench to look round it", MID, ("Done", "CameraOrbit")),
-    "goldClickI": ("Click the gold block", MID),
-    "startHammerI": ("Click the green switch to start the hammer", MID),
-    "observeMalleabilityI": ("Watch the gold flatten under each blow", MID, ("Seen it", "ObserveMalleability")),
-    "coalClickI": ("Now click the coal", MID),
-    "compareMelleavbilityI": ("Coal breaks: it is not malleable. Compare the results", MID, ("Next", "CompareMalleability")),
+    "camZoomI": ("Zoom in with the wheel (or this button)", HIGH, ("Zoom", "CameraZoomInOut")),
+    "camOrbitI": ("Drag on the bench to look round it", HIGH, ("Done", "CameraOrbit")),
+    "goldClickI": ("Click the gold block", LOW),
+    "startHammerI": ("Click the green switch to start the hammer", LOW),
+    "observeMalleabilityI": ("Watch the gold flatten under each blow", LOW, ("Seen it", "ObserveMalleability")),
+    "coalClickI": ("Now click the coal", LOW),
+    "compareMelleavbilityI": ("Coal breaks: it is not malleable. Compare the results", LOW, ("Next", "CompareMalleability")),
     "ductilityClickI": ("Click Ductility", ((0, -90), (400, 56), ui.T, ui.T)),
-    "furnanceClickI": ("Click the furnace to see inside", MID),
-    "goldRodI": ("Click the gold rod", MID),
+    "furnanceClickI": ("Click the furnace to see inside", LOW),
+    "goldRodI": ("Click the gold rod", LOW),
     "fasetForwardI": ("Click Fast x3", ((460, 100), (360, 56), ui.BL, ui.BL)),
-    "observeDuctilityI": ("The gold is drawn into a thin wire: ductile", MID, ("Next", "ObserveDuctility")),
+    "observeDuctilityI": ("The gold is drawn into a thin wire: ductile", LOW, ("Next", "ObserveDuctility")),
     "cHeatI": ("Click Heat conduction", ((0, -90), (420, 56), ui.T, ui.T)),
-    "setallCandlesI": ("Set the wax on each rod, or set them all", MID, ("Set all", "SetAllCandles")),
-    "burnerOnI": ("Click the burner to light it", MID),
-    "observeCHeatI": ("The wax drops first from silver: it conducts heat best", MID, ("Next", "ObserveConductionOfHeat")),
+    "setallCandlesI": ("Set the wax on each rod, or set them all", HIGH, ("Set all", "SetAllCandles")),
+    "burnerOnI": ("Click the burner to light it", HIGH),
+    "observeCHeatI": ("The wax drops first from silver: it conducts heat best", HIGH, ("Next", "ObserveConductionOfHeat")),
     "cElectricityI": ("Click Electric conduction", ((0, -90), (420, 56), ui.T, ui.T)),
-    "goldBlockI": ("Put the gold sample in the circuit", MID),
-    "woodBlockI": ("Now put the wood in the circuit", MID),
-    "observeCElectricityI": ("Metals conduct electricity, wood does not", MID, ("Next", "ObserveCElectricity")),
+    "goldBlockI": ("Put the gold sample in the circuit", LOW),
+    "woodBlockI": ("Now put the wood in the circuit", LOW),
+    "observeCElectricityI": ("Metals conduct electricity, wood does not", LOW, ("Next", "ObserveCElectricity")),
     "instructionDoneMI": ("That is the tour: exit it to test on your own", MID),
-    "setNailANdCorkI": ("Click Set nails and cork", ((20, 190), (420, 56), ui.BL, ui.BL)),
-    "observeRWithoxyI": ("Watch the days pass and the water turn brown", MID, ("Ninety days", "ObserveReactionWithOxygen")),
+    "setNailANdCorkI": ("Click Set nails and cork", ((20, 190), (400, 56), ui.BL, ui.BL)),
+    "observeRWithoxyI": ("Watch the days pass and the water turn brown", HIGH, ("Ninety days", "ObserveReactionWithOxygen")),
     "zoomTestTubeOneI": ("Zoom into the first tube", ((-430, 280), (300, 56), ui.B, ui.B)),
     "zoomOutTestTubeOneI": ("Zoom out again", ((-430, 280), (300, 56), ui.B, ui.B)),
     "reactionWithWaterI": ("Click Sodium and water", ((0, -100), (420, 56), ui.T, ui.T)),
@@ -838,7 +903,7 @@ HINTS = {
     "spoonCopperI": ("Drag the copper sulphate spoon over beaker A", MID, ("Add it", "AddCopper")),
     "spoonGranuleI": ("Blue copper sulphate: now drag the zinc spoon over beaker A", MID, ("Add it", "AddZincGranule")),
     # Above the bench: the inference panel rises under it meanwhile.
-    "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", ((0, -130), (700, 64), ui.T, ui.T),
+    "observeEffectI": ("The blue fades and copper settles: zinc is more reactive", HIGH,
                        ("Next", "ObserveDisplacement")),
     "clickNextI": ("Click Next beaker", ((260, 200), (300, 56), ui.BL, ui.BL)),
     "sodiumClickI": ("Click the sodium block to put it on the tile", MID),
@@ -849,12 +914,14 @@ HINTS = {
     "observeRWithWaterI": ("Watch the candle: the gas burns with a pop", MID),
 }
 hints = {k: hint(k, *v) for k, v in HINTS.items()}
-# Beside each compare panel's row, the tour marks the results it has shown ("seen").
-compare_m_img = [hint("CompareM%d" % i, "seen", ((-135, 124 - 56 * i), (70, 40), ui.RIGHT, ui.C))
-                 for i in range(len(SAMPLES))]
-compare_e_img = [hint("CompareE%d" % i, "seen", ((-75, 96 - 56 * i), (70, 40), ui.RIGHT, ui.C)) for i in range(5)]
+# At the end of each compare panel's row, the tour marks the results it has shown ("seen"): on the
+# panel, so that they slide away with it when the bench is left.
+compare_m_img = [hint("CompareM%d" % i, "seen", ((-10, -64 - 56 * i), (70, 40), ui.TR, ui.TR)) for i in range(len(SAMPLES))]
+compare_e_img = [hint("CompareE%d" % i, "seen", ((-10, -64 - 56 * i), (70, 40), ui.TR, ui.TR)) for i in range(5)]
 for h in compare_m_img + compare_e_img:
     h["children"][0]["components"][0]["fontSize"] = 20
+compare_m["children"] += compare_m_img
+compare_e["children"] += compare_e_img
 
 activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, controls, back_first, zoom_slider, zoom_in,
                                               zoom_out, view_holder, ductility_controls, rusting_screen, water_screen,
@@ -863,7 +930,7 @@ activity_screen = ui.whole("ActivityScreen", [physical_bar, chemical_bar, contro
 panels = (list(m_panels.values()) + list(d_panels.values()) + list(h_panels.values()) + list(ce_panels.values())
           + tube_panels + hammer_msgs + [furnace_panel, metal_set_panel] + list(heat_hints.values()))
 screen = ui.canvas("Canvas", [first_screen, activity_screen] + panels + [exit_b, banner, objective]
-                   + list(hints.values()) + compare_m_img + compare_e_img)
+                   + list(hints.values()))
 ui.legible_tints(screen)
 
 # ---- the camera ---------------------------------------------------------------------------------
@@ -876,12 +943,14 @@ heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0))
 heat_front["transform"]["rotation"] = [28, 0, 0]
 beakers_front = marker("CamFrontPosBeakers", (0.2, 0.62, -1.25))
 beakers_front["transform"]["rotation"] = [24, 0, 0]
-first_pose = marker("FirstScreenPos", (0, 1.1, -3.2))
-first_pose["transform"]["rotation"] = [8, 0, 0]
+# The first screen stands where the front view does and the camera starts there: the orbit keeps
+# the camera's first distance from the bench (from farther back every bench turned to was seen from
+# the far end of the room), and a group chosen opens on its bench without a glide.
+first_pose = marker("FirstScreenPos", FRONT[0])
+first_pose["transform"]["rotation"] = list(FRONT[1])
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
            "cameraZoomIn": R(zoom_in, "Button"), "cameraZoomOut": R(zoom_out, "Button")}
 main_cam = camera.main(*PLACES["Front"], outline=False, comps=[orbiter])
-main_cam["transform"]["position"], main_cam["transform"]["rotation"] = [0, 1.1, -3.2], [8, 0, 0]
 bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
 bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
@@ -910,7 +979,7 @@ selector["components"].append({
     "materialFScreen": R(first_screen), "fScreenWorldCanvas": R(showcase), "uiCanvas": R(activity_screen),
     "physicalButtonC": R(physical_bar), "chemicaButtonC": R(chemical_bar),
     "smallFactory": R(small_factory), "chemistryLab": R(chemistry_lab),
-    "hardnessObject": R(hardness), "meleabilityObjects": R(malleability), "ductilityObjects": R(ductility),
+    "hardnessObject": R(hardness), "hardnessHint": HARDNESS_HINT, "meleabilityObjects": R(malleability), "ductilityObjects": R(ductility),
     "conductionHeatObject": R(heat), "cElectricityObject": R(electricity), "reactionWOxygen": R(rusting),
     "corrosionBoardPanel": R(corrosion_board),
     "compareMalleability": R(compare_m, "RectTransform"), "electricityCompare": R(compare_e, "RectTransform"),
@@ -959,6 +1028,7 @@ for name in HEAT_ORDER:
     ch[low + "InstImg"] = R(heat_hints[name])
 burner["components"].append(ch)
 ce = {"type": NS + "ConductionOfElectricity", "bulbGlowLight": R(bulb_glow), "bulbHaloLight": R(halo, "Light"),
+      "bulbHaloGlow": R(halo_glow),
       "bulbGlowMat": bulb_mat, "objectCESetPos": R(gap_mark), "woodCESetPoS": R(wood_gap_mark),
       "cktWires": [R(w) for w in wire_renderers], "wireMat": mat(WIRE), "wireGoldMat": mat(GOLD),
       "wireSilverMat": mat(SILVER), "wirealuminiumMat": mat(ALUMINIUM), "wireIronMat": mat(IRON),
@@ -988,6 +1058,11 @@ bind(prev_b, call(rusting, NS + "RustingController", "PreviousClick"))
 nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
 alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
 screen["children"] += [nail_panel, alu_panel]
+cotton_panel = note("CottonPanel", "Cotton wool: it holds the nail above the calcium chloride", HOVER, size=22)
+screen["children"].append(cotton_panel)
+cotton_tuft["components"][1]["cottonPanel"] = R(cotton_panel)
+nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]])
+alu_pad["components"][1].update(textMesh=R(nail_labels[4]), textMesh_one=R(tube_labels[4]))
 nail_tray["components"][1].update(ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
                                   iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
                                   iron_Chloride=R(nails["Chloride"], "Animator"),

@@ -28,7 +28,7 @@ GROUPS = ("MadeOf", "Hardness", "Shine", "Transparency", "Solubility", "FloatOrS
 ALL = GROUPS
 OBJECTS = [
     ("Beaker", "Beaker", "Beaker", ("beaker", (0.045, 0.11), GLASS), ALL, "tap", "sink", None),
-    ("Book", "Book", "Book", ("block", (0.15, 0.03, 0.2), [0.62, 0.84, 0.62, 1]),
+    ("Book", "Book", "Book", ("book", (0.15, 0.03, 0.2), [0.62, 0.84, 0.62, 1]),
      ("MadeOf", "Hardness", "Shine", "Transparency", "FloatOrSink"), "tap", "sink", None),
     ("Chalk", "Chalk", "Chalk", ("stick", (0.012, 0.08), [0.97, 0.97, 0.94, 1]), ALL, "break", "sink", None),
     ("Soap", "Soap", "Soap", ("block", (0.09, 0.035, 0.06), [0.95, 0.6, 0.7, 1]), ALL, "dent", "soap", None),
@@ -66,10 +66,49 @@ def bottle_mesh(radius, height):
     return geometry.revolve(profile, 32).outward()
 
 
+PAGE = [0.97, 0.95, 0.88, 1]
+PRINT = [0.38, 0.38, 0.42, 1]
+BAND = [0.22, 0.42, 0.28, 1]
+
+
+def book(name, size, colour):
+    """A closed book, its foot at its origin: the hard covers and the spine in `colour` round the
+    block of pages, whose cream edges show on three sides, a dark band across the front cover."""
+    w, h, d = size
+    board = 0.003
+    kids = [apparatus.block(name + "Pages", (0.002, h / 2, 0), (w - 0.008, h - 2 * board, d - 0.008), PAGE,
+                            bevel=0.001),
+            apparatus.block(name + "BackCover", (0, board / 2, 0), (w, board, d), colour, bevel=0.001),
+            apparatus.block(name + "FrontCover", (0, h - board / 2, 0), (w, board, d), colour, bevel=0.001),
+            apparatus.block(name + "Spine", (-w / 2 + 0.002, h / 2, 0), (0.005, h, d), colour, bevel=0.002),
+            apparatus.block(name + "Band", (0.004, h + 0.0004, d * 0.28), (w * 0.7, 0.0008, 0.012), BAND, bevel=0)]
+    return kids
+
+
+def page(name, size):
+    """A page torn from the book: a cream sheet with lines of print on it, its foot at its origin."""
+    w, h, d = size
+    lines = [apparatus.block("%sLine%d" % (name, i), (0, h + 0.0002, d / 2 - 0.014 - i * 0.0105),
+                             (w * (0.72 if i % 4 != 3 else 0.45), 0.0004, 0.0028), PRINT, bevel=0)
+             for i in range(8)]
+    return [apparatus.block(name + "Sheet", (0, h / 2, 0), (w, h, d), PAGE, bevel=0)] + lines
+
+
+def top_of(kind, size):
+    """How high an object of this kind and size stands."""
+    return {"stick": 2 * size[0], "dish": 0.03}.get(kind, size[1])
+
+
 def look(name, kind, size, colour, pos, active=True):
     """An object as it sits on the table (or on the bench), its collider round what the student sees.
     `pos` is where its foot stands."""
     x, y, z = pos
+    if kind in ("book", "page"):
+        # Made of several pieces: the object stands at its foot, its collider round the whole.
+        o = apparatus.group(name, (x, y, z), book(name, size, colour) if kind == "book" else page(name, size),
+                            active=active)
+        o["components"].append({"type": "BoxCollider", "size": list(size), "center": [0, size[1] / 2, 0]})
+        return o
     if kind == "block":
         o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
         box = [1, 1, 1]
@@ -121,7 +160,7 @@ labels = []
 for (cls, said, name, (kind, size, colour), groups, hammer, water, stirrer), place in zip(OBJECTS, PLACES):
     o = look(name, kind, size, colour, place)
     table_objects.append(o)
-    top = {"stick": 2 * size[0], "disc": size[1], "dish": 0.03, "block": size[1], "lump": size[1]}.get(kind, size[1])
+    top = top_of(kind, size)
     # Over each object, but a bottle's name at its foot, clear of the names behind it.
     label_at = (place[0], 0.012, place[2] - 0.06) if kind == "bottle" else (place[0], top + 0.03, place[2])
     text = O(name + "LabelText", [{"type": "TextMesh", "text": said, "fontSize": 40, "characterSize": 0.007,
@@ -168,7 +207,8 @@ beam = O("Beam", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1,
 torch_light = O("TorchLight", [{"type": "Light", "lightType": "Spot", "intensity": 1, "range": 1, "spotAngle": 40,
                                 "enabled": False, "color": [1, 0.95, 0.8, 1]}], pos=(0, 0.17, 0), rot=(-90, 0, 0))
 torch_rest = (TORCH_AT[0], 0, TORCH_AT[2])
-torch_over = (SPOT[0] - 0.17, 0.2, SPOT[2])
+# Leaning at 125 degrees its beam comes down 0.285 m along x from where it is held: on the sample.
+torch_over = (SPOT[0] - 0.285, 0.2, SPOT[2])
 torch = O("Torch", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [0.2, 0.22, 0.26, 1]}}},
                     {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(torch_mesh, "torch")}},
                     {"type": "BoxCollider", "size": [0.06, 0.17, 0.06], "center": [0, 0.085, 0]},
@@ -185,28 +225,46 @@ torch = O("Torch", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [
 torch["components"].append({"type": NS + "Torch", "torchLight": R(torch_light, "Light"),
                             "torchAnimator": R(torch, "Animator")})
 
-# The hammer lies on the table, its grip at its pivot; it is lifted over the sample and strikes it
-# with the animation the chosen object gives it.
+# The hammer rests on its face with its grip on the table, the grip's end at its pivot; it is lifted
+# over the sample and strikes it with the animation the chosen object gives it. In its own frame the
+# handle runs along +y and the head across its top end, its striking face towards +x.
 HAMMER_AT = (-0.25, 0.012, -0.22)
-hammer_head = apparatus.block("HammerHead", (0.2, 0.003, 0), (0.035, 0.03, 0.075), [0.45, 0.47, 0.5, 1])
-hammer_mesh = geometry.revolve([(0.0, 0.0), (0.009, 0.0), (0.011, 0.19), (0.0, 0.2)], 24).outward()
-hammer = O("Hammer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [0.6, 0.42, 0.25, 1]}}},
-                      {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(hammer_mesh, "hammer-handle")}},
-                      {"type": "BoxCollider", "size": [0.24, 0.04, 0.08], "center": [0.11, 0, 0]},
+STEEL = [0.58, 0.6, 0.64, 1]
+HANDLE_WOOD = [0.78, 0.56, 0.33, 1]
+GRIP = [0.12, 0.12, 0.14, 1]
+HANDLE_TOP = 0.195
+FACE_OUT = 0.048  # from the handle's axis to the striking face
+handle_mesh = geometry.revolve([(0.0, 0.0), (0.0105, 0.0), (0.012, 0.006), (0.012, 0.09), (0.0085, 0.13),
+                                (0.009, HANDLE_TOP), (0.0, HANDLE_TOP + 0.01)], 24).outward()
+grip_mesh = geometry.revolve([(0.0, 0.003), (0.0125, 0.004), (0.0132, 0.012), (0.0132, 0.078), (0.0125, 0.085),
+                              (0.0, 0.086)], 24).outward()
+hammer_parts = [
+    apparatus.prop("HammerGrip", M.asset(grip_mesh, "hammer-grip"), (0, 0, 0), color=GRIP),
+    # The head: a steel bar across the handle's end, the round face on one side, the peen on the other.
+    apparatus.block("HammerHead", (-0.004, HANDLE_TOP, 0), (0.074, 0.026, 0.026), STEEL, bevel=0.004),
+    apparatus.barrel("HammerFace", (FACE_OUT - 0.008, HANDLE_TOP, 0), (0.032, 0.008, 0.032), STEEL, rot=(0, 0, 90)),
+    apparatus.block("HammerPeen", (-0.049, HANDLE_TOP, 0), (0.016, 0.012, 0.03), STEEL, bevel=0.003),
+]
+hammer = O("Hammer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": HANDLE_WOOD}}},
+                      {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(handle_mesh, "hammer-handle")}},
+                      {"type": "BoxCollider", "size": [0.1, 0.23, 0.04], "center": [0, 0.11, 0]},
                       {"type": "Animator", "enabled": False},
                       {"type": NS + "Hammer", "canBeClicked": True}],
-           [hammer_head], pos=HAMMER_AT, rot=(0, 0, -90), active=False)
+           hammer_parts, pos=HAMMER_AT, rot=(0, 0, -78), active=False)
 hammer["components"][-1]["_animator"] = R(hammer, "Animator")
-# The handle's mesh runs along +y; the hammer object turns it onto +x, lying on the table.
-HAMMER_REST_ROT = (0, 0, -90)
+# Turned so far that its face meets the table a hand's length from the grip.
+HAMMER_REST_ROT = (0, 0, -78)
 
 
-def hammer_controller(name, hit_events, end_events):
-    """The hammer's animation for one object: lifted over the sample (0.8 s), raised, struck at 1.4 s,
-    lifted again and put back at 3 s; the events of the strike and of the end."""
-    over = (SPOT[0] - 0.2, 0.085, SPOT[2])
+def hammer_controller(name, struck, hit_events, end_events):
+    """The hammer's animation for one object: lifted over the sample (0.8 s), raised, struck at 1.4 s
+    with its handle level and its face flat on the sample where `struck` says (how high it stands
+    there, and how far along x from the sample's spot), lifted again and put back at 3 s; the events
+    of the strike and of the end."""
+    top, along = struck
+    over = (SPOT[0] + along - HANDLE_TOP, top + FACE_OUT, SPOT[2])
     up = (0, 0, -50)
-    down = (0, 0, -103)
+    down = (0, 0, -90)
     return {"name": name, "layers": [{"name": "Base Layer", "defaultState": "Strike", "states": [state(
         "Strike", 3, [(1.4, e[0]) + tuple(e[1:]) for e in hit_events] + [(3.0,) + tuple(e) for e in end_events],
         [move("", (0, HAMMER_AT), (0.8, over), (2.3, over), (3, HAMMER_AT)),
@@ -282,14 +340,14 @@ def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
     return animator(name, [state("Drop", 3, events, curves)])
 
 
-samples, stirrers, pieces = {}, {}, {}
+samples, stirrers, pieces, sample_tops = {}, {}, {}, {}
 main_components = {}
 particles = {}
 for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer in OBJECTS:
     way, to, events = WATERS[water]
     sample_kind, sample_size = kind, size
     if name == "Book":  # a torn page of the book goes into the water
-        sample_kind, sample_size, colour_s = "block", (0.06, 0.003, 0.06), [0.97, 0.96, 0.9, 1]
+        sample_kind, sample_size, colour_s = "page", (0.075, 0.0015, 0.095), PAGE
     elif name == "Beaker":
         sample_kind, sample_size, colour_s = "beaker", (0.03, 0.07), GLASS
     elif name == "Cloth":
@@ -297,6 +355,12 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
     else:
         colour_s = colour
     s = look(name + "Sample", sample_kind, sample_size, colour_s, SPOT, active=False)
+    if sample_kind == "beaker":
+        # The hammer taps the glass on its rim on the hammer's side, not into its mouth.
+        r = sample_size[0]
+        sample_tops[name] = (max(p[1] for p in M.beaker(*sample_size).positions if p[0] < -0.8 * r), -r)
+    else:
+        sample_tops[name] = (top_of(sample_kind, sample_size), 0)
     rest = tuple(s["transform"]["position"])
     rest_rot = tuple(s["transform"]["rotation"])
     if name == "Salt":  # the salt falls from the dish into the water and dissolves there when stirred
@@ -369,7 +433,11 @@ soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText
                                                                 "turns cloudy and lathers.", size=24), 8)],
                             active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
 
-rack_kids = [torch, hammer, bowl] + list(samples.values()) + list(stirrers.values()) + list(pieces.values()) + \
+# The book the page was torn from lies closed behind it on the book's bench.
+book_on_bench = apparatus.group("BookOnBench", (SPOT[0] + 0.02, 0, SPOT[2] + 0.17),
+                                book("BookOnBench", (0.15, 0.03, 0.2), OBJECTS[1][3][2]), rot=(0, -12, 0),
+                                active=False)
+rack_kids = [torch, hammer, bowl, book_on_bench] + list(samples.values()) + list(stirrers.values()) + list(pieces.values()) + \
     [soap_particle, vinegar_drops, oil_drops]
 rack = O("Rack", [], rack_kids, active=False)
 
@@ -529,21 +597,23 @@ help_canvas = guidance.windows(
         guidance.step("LookAtTable", "Look at the objects on the table: each one is made of something."),
         guidance.step("ChooseBook", "Click the book on the table to test it."),
         guidance.step("ShineTorch", "Click the torch: does the light make the book shine?"),
-        guidance.step("StrikeHammer", "Click the hammer: is the book hard or soft?"),
-        guidance.step("DropSample", "Click the piece of the book to put it in the water."),
-        guidance.step("AnswerQuiz", "Answer the quiz, press Submit, then Results."),
+        # Each of these comes as the tool before it is clicked, while that tool is still at work.
+        guidance.step("StrikeHammer", "When the torch is back, click the hammer: is the book hard or soft?"),
+        guidance.step("DropSample", "When the hammer is back, click the piece of the book to put it in the water."),
+        guidance.step("AnswerQuiz", "When the quiz opens, answer it, press Submit, then Results."),
         guidance.step("TryAnyObject", "Try the tools on the bench one by one, then answer the quiz.")])])
 bind(help_button, call(help_canvas, "ContextualHelpSystem", "ToggleShowContextualHelp"))
 
 # The bench's objects, in the order the bench reads them: the beaker first, the book second.
 for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJECTS, table_objects):
     kids = [torch] + ([hammer] if hammer_kind else []) + [bowl, samples[name]] + \
+        ([book_on_bench] if name == "Book" else []) + \
         ([stirrers[name]] if stirrer else [])
     c = {"type": NS + cls, "experimentType": cls, "childObjects": [R(k) for k in kids],
          "elementProperties": [R(group_holders[g]) for g in groups], "elementName": said,
          "torchIntensity": 2, "torchRange": 2}
     if hammer_kind:
-        c["hammerController"] = hammer_controller(name + "Hammer", *HAMMERS[hammer_kind])
+        c["hammerController"] = hammer_controller(name + "Hammer", sample_tops[name], *HAMMERS[hammer_kind])
     if name == "Chalk":
         c["chalkHammerHit"] = R(pieces[name])
     elif name == "Soap":
@@ -570,7 +640,7 @@ for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJE
 # The beaker's glass on the bench glows while the torch shines on it.
 torch["components"][-1]["beakerRenderer"] = R(samples["Beaker"], "MeshRenderer")
 
-every_child = [torch, hammer, bowl] + list(samples.values()) + list(stirrers.values()) + list(pieces.values())
+every_child = [torch, hammer, bowl, book_on_bench] + list(samples.values()) + list(stirrers.values()) + list(pieces.values())
 manager = O("ExperimentManager", [{"type": NS + "ExperimentManager",
                                    "mainExpObjects": [R(o, NS + cls) for (cls, *_), o in zip(OBJECTS, table_objects)],
                                    "elementsChildObjects": [R(k) for k in every_child], "rack": R(rack),

@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
@@ -32,6 +32,8 @@ H2O = [0.2, 0.45, 0.95, 1]
 C2H5OH = [0.95, 0.6, 0.15, 1]
 O2 = [0.85, 0.25, 0.2, 1]
 N2 = [0.3, 0.55, 0.3, 1]
+# Each gas of the container is the colour of its pump (the tour names the red and the blue cap).
+GAS_A, GAS_B = [0.85, 0.3, 0.25, 1], [0.25, 0.45, 0.85, 1]
 IODINE = [0.35, 0.1, 0.45, 1]
 VIOLET = [0.6, 0.3, 0.75, 0.35]
 STEAM = [0.95, 0.97, 1, 0.35]
@@ -224,6 +226,15 @@ burner = apparatus.burner("Burner", (BENCH_AT[0], 0, BENCH_AT[2]), flame=flame)
 flame["active"] = False
 flame["transform"]["position"] = [0, 0.255, 0]
 flame["transform"]["scale"] = [0.04, 0.035, 0.04]
+# A flame's shape (in the frame of the capsule it stands for): wide and round at the burner's mouth,
+# drawn up to a tip, its blue inner cone at its foot.
+FLAME_OUTER = [(0.0, -1.0), (0.3, -0.92), (0.48, -0.6), (0.5, -0.25), (0.38, 0.25), (0.18, 0.7), (0.0, 1.0)]
+FLAME_INNER = [(0.0, -0.95), (0.28, -0.85), (0.3, -0.55), (0.16, -0.1), (0.0, 0.15)]
+next(c for c in flame["components"] if c["type"] == "MeshFilter")["sharedMesh"] = {
+    "asset": M.asset(geometry.revolve(FLAME_OUTER, 24).outward(), "flame", "capsule")}
+flame["children"] = flame.get("children", []) + [apparatus.prop(
+    "FlameCone", M.asset(geometry.revolve(FLAME_INNER, 24).outward(), "flame-cone", "capsule"), (0, 0, 0),
+    color=[0.3, 0.45, 1, 0.85])]
 burner["components"] += [{"type": "BoxCollider", "size": [0.14, 0.26, 0.14], "center": [0, 0.13, 0]}]
 tripod = apparatus.tripod("Tripod", (BENCH_AT[0], 0, BENCH_AT[2]), height=0.3, radius=0.13)
 
@@ -258,14 +269,27 @@ legend = ui.rect(ui.text("PhaseChangeLegend", "Melting: solid to liquid\nBoiling
                          "Condensation: gas to liquid\nSublimation: solid to gas\nDeposition: gas to solid",
                          size=22, align="UpperLeft"), (10, -70), (290, 200), ui.T, ui.T)
 phase_panel, phase_tab = slide_panel("PhaseChange", "Phase changes", [diagram_image, legend], -940, (1, 0.5), 1)
-ice_reading = ui.rect(ui.text("IceReading", "OC", size=26), (0, -80), (280, 40), ui.T, ui.T)
-ethanol_reading = ui.rect(ui.text("EthanolReading", "", size=26), (0, -170), (280, 40), ui.T, ui.T)
-water_reading = ui.rect(ui.text("WaterReading", "", size=26), (0, -260), (280, 40), ui.T, ui.T)
-reading_labels = [ui.rect(ui.text(n + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T)
-                  for n, said, y in (("Ice", "Ice and its water", -50), ("Ethanol", "Ethanol", -140),
-                                     ("Water", "Water", -230))]
-temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", reading_labels + [ice_reading, ethanol_reading,
-                                                                                   water_reading], 940, (0, 0.5), -1)
+
+
+# The thermometer shows the readings of the experiment on the burner only (the picked container
+# shows them and hides the others'): the ice's, or the ethanol's and the water's, from the top of
+# the panel; the iodine and the dry ice have none, and the panel says so.
+def reading_line(name, said, words, y):
+    return [ui.rect(ui.text(name + "Caption", said, size=22), (0, y), (280, 34), ui.T, ui.T),
+            ui.rect(ui.text(name + "Reading", words, size=26), (0, y - 30), (280, 40), ui.T, ui.T)]
+
+
+ice_lines = reading_line("Ice", "Ice and its water", "OC", -50)
+# The ethanol experiment writes its two readings when its bench is shown.
+ethanol_lines = reading_line("Ethanol", "Ethanol", "", -50) + reading_line("Water", "Water", "", -140)
+ice_reading, ethanol_reading, water_reading = ice_lines[1], ethanol_lines[1], ethanol_lines[3]
+no_reading = ui.rect(ui.text("NoReading", "This change has no thermometer reading: watch the tablet.", size=22),
+                     (0, -50), (280, 110), ui.T, ui.T)
+readings = {"Ice": ice_lines, "Ethanol": ethanol_lines, "Iodine": [no_reading], "DryIce": [no_reading]}
+for line in ice_lines + ethanol_lines + [no_reading]:
+    line["active"] = False
+temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + ethanol_lines + [no_reading], 940,
+                                   (0, 0.5), -1)
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
@@ -336,8 +360,10 @@ def hover(name, size, center, comps):
 
 # -- the ice
 ICE_R, ICE_H = 0.085, 0.2
-ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE) for i, p in
-             enumerate([(-0.03, 0.03, -0.02), (0.03, 0.03, 0.02), (0.0, 0.08, 0.0)])]
+# The cubes lie tumbled, their rounded edges and turned faces catching the light as ice does.
+ice_cubes = [apparatus.block("IceCube%d" % i, p, (0.05, 0.05, 0.05), ICE, rot=r, bevel=0.01) for i, (p, r) in
+             enumerate([((-0.03, 0.03, -0.02), (12, 35, 8)), ((0.03, 0.03, 0.02), (-10, 62, 14)),
+                        ((0.0, 0.08, 0.0), (28, -25, 35))])]
 ice_levels = levels("WaterLevel", ICE_R, ICE_H, 5)
 ice_bubbles = bubbles("IceBubbles", 4, ICE_R, 0.06)
 light_vapour = vapour("LightVapour", 5, 0.05, ICE_H + 0.02, ICE_H + 0.12)
@@ -512,7 +538,9 @@ for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodin
           pos=(x, 0.04, SHELF_Z))
     others = [b for k, b in benches.items() if k != key]
     o["components"] += [
-        {"type": NS + "EnableDisable", "enable": [R(benches[key])], "disable": [R(b) for b in others]},
+        {"type": NS + "EnableDisable", "enable": [R(benches[key])] + [R(t) for t in readings[key]],
+         "disable": [R(b) for b in others] + [R(t) for k, lines in readings.items() if k != key for t in lines
+                                              if t not in readings[key]]},
         {"type": NS + "SelectBeakers", "beakers": [R(glass, "MeshRenderer")], "highlightMaterial": HIGHLIGHT,
          "originalMaterial": GLASS_MAT, "originalMaterial2": ICE_GLASS_MAT, "overheadCanvas": R(over_texts[key]),
          "phaseChangeUIRoot": R(phase_ui), "iceScript": R(ice_bench, NS + "Experiment2"),
@@ -556,25 +584,27 @@ lid = apparatus.barrel("ContainerLid", (0, CONTAINER_H + 0.01, 0), (2 * CONTAINE
                        apparatus.METAL)
 gas_cage = cage("GasCage", (0, CONTAINER_H / 2, 0), CONTAINER_R - 0.02, CONTAINER_H / 2 - 0.01)
 container = O("Container", [], [cylinder, lid, gas_cage])
-gas_start = [molecule("GasA" if i < 5 else "GasB", p, 0.022, O2 if i < 5 else N2, gravity=False)
+gas_start = [molecule("GasA" if i < 5 else "GasB", p, 0.022, GAS_A if i < 5 else GAS_B, gravity=False)
              for i, p in enumerate(scatter(9, 0.06, -0.1, 0.1))]
 gas_root = O("Gas", [{"type": NS + "RandomizeForce", "speed": 2.7}], gas_start, pos=(0, 0.15, 0))
-gas_a = molecule("GasATemplate", (-0.05, 0.12, 0), 0.022, O2, gravity=False)
-gas_b = molecule("GasBTemplate", (0, 0, 0), 0.022, N2, gravity=False)
+gas_a = molecule("GasATemplate", (-0.05, 0.12, 0), 0.022, GAS_A, gravity=False)
+gas_b = molecule("GasBTemplate", (0, 0, 0), 0.022, GAS_B, gravity=False)
 gas_a["active"] = gas_b["active"] = False
 
 
 def pump(name, x, colour):
-    body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), colour)
-    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), apparatus.DARK)
+    """A pump of its gas's colour, the cap the student clicks brighter than its body (the tour names
+    the red and the blue cap)."""
+    body = apparatus.barrel(name + "Body", (0, 0.15, 0), (0.06, 0.15, 0.06), [c * 0.7 for c in colour[:3]] + [1])
+    cap = apparatus.barrel(name.replace("Pump", "Gas Cap "), (0, 0.32, 0), (0.09, 0.02, 0.09), colour)
     cap["layer"] = GAS_RELEASE
     cap["components"].append({"type": "BoxCollider", "size": [1.2, 1.5, 1.2]})
     hose = apparatus.tube(name + "Hose", [(0, 0.05, 0), (-x * 0.3, 0.02, 0), (-x * 0.6, 0.1, 0)], 0.008, apparatus.RUBBER)
     return apparatus.group(name, (x, 0, 0), [body, cap, hose]), cap
 
 
-pump_a, cap_a = pump("Pump1", -0.32, [0.85, 0.3, 0.25, 1])
-pump_b, cap_b = pump("Pump2", 0.32, [0.25, 0.45, 0.85, 1])
+pump_a, cap_a = pump("Pump1", -0.32, GAS_A)
+pump_b, cap_b = pump("Pump2", 0.32, GAS_B)
 pumps = O("Pumps", [{"type": "Animator", "runtimeAnimatorController": {
     "name": "Pumps", "parameters": [{"name": "pumpA", "type": "Trigger"}, {"name": "pumpB", "type": "Trigger"}],
     "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
@@ -591,8 +621,8 @@ outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03
                           rot=(90, 0, 0))
 outlet["layer"] = GAS_RELEASE
 outlet["components"].append({"type": "BoxCollider", "size": [1.4, 1.4, 1.4]})
-puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, [0.85, 0.3, 0.25, 0.5], 0.03)
-puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, [0.25, 0.45, 0.85, 0.5], 0.03)
+puff_a = vapour("GasAOutlet", 5, 0.03, 0.04, 0.1, GAS_A[:3] + [0.5], 0.03)
+puff_b = vapour("GasBOutlet", 5, 0.03, 0.04, 0.1, GAS_B[:3] + [0.5], 0.03)
 for p in (puff_a, puff_b):
     p["transform"] = {"position": [0, 0, -CONTAINER_R - 0.08]}
 container_labels = [label("GasALabel", "Gas A", (-0.32, 0.4, 0), 0.009), label("GasBLabel", "Gas B", (0.32, 0.4, 0), 0.009),
@@ -640,7 +670,10 @@ exp_root = O(SECTIONS[2], [], [apparatus.group("GasContainer", GAS_AT, [containe
 # ---------------------------------------------------------------- the tours
 
 def card(name, said, button=None, index=None, target=None):
-    kids = [ui.rect(ui.text(name + "Text", said, size=26), (0, 14), (-40, -60), (0, 0), ui.C, (1, 1))]
+    # With a button, the text keeps above it: two lines of it (a narrow window wraps it) would run
+    # under the button.
+    kids = [ui.rect(ui.text(name + "Text", said, size=26), (0, 30) if button else (0, 14),
+                    (-40, -70) if button else (-40, -60), (0, 0), ui.C, (1, 1))]
     if button:
         b = ui.rect(ui.button(name + "Next", button), (0, 14), (200, 52), ui.B, ui.B)
         bind(b, call(target, target["components"][-1]["type"], "InstructionNextClick", index))

@@ -196,17 +196,8 @@ speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
     ui.at(speed_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (-24, 110), (300, 112), ui.BR)
 
 # The curve: the line graph's container with the templates of its labels and dashes.
-GRAPH = [0.96, 0.97, 0.99, 1]
-tick_templates = [O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
-                    active=False, ui=True, size=(70, 24)) for n in ("labelTemplateX", "labelTemplateY")] + \
-    [O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=s)
-     for n, s in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
-# The line graph draws from its container's lower left corner.
-# The ticks and their numbers are placed from the container's lower left corner.
-for t in tick_templates:
-    ui.rect(t, (0, 0), tuple(t["rect"]["sizeDelta"]) if "rect" in t else (70, 24), (0, 0), ui.C)
-container = ui.rect(O("graphContainer", [{"type": "Image", "color": GRAPH}], tick_templates, ui=True), (70, 60),
-                    (-100, -150), (0, 0), (0, 0), (1, 1))
+# The line graph draws from its container's lower left corner, in from the panel's captions.
+container = kit.point_graph_area(inset=(-100, -150), offset=(70, 60), label_width=70, pivot=(0, 0))
 words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
          for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
                                      ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]
@@ -281,17 +272,13 @@ EXPERIMENTS = [
 ]
 experiments = []
 for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS:
-    parts_in_order = []
-    for step in steps:
-        parts_in_order.append(step[0])
-    e = shell.experiment(name, copy_, [], [s[1] for s in steps],
-                         softBoardFormulae=[s[2] for s in steps], InferencePanel=R(inference, NS + "InferencePanelSetText"),
-                            InferenceHeader="<b>" + name + "</b>", InferenceText=heading_text,
-                            weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
-                            methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
-                            flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml}
-                                    for l, f, s, r, ml in FLASKS], stepParts=parts_in_order)
-    experiments.append(e)
+    experiments.append(shell.experiment(
+        name, copy_, [], [s[1] for s in steps], softBoardFormulae=[s[2] for s in steps],
+        InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + name + "</b>",
+        InferenceText=heading_text, weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
+        methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
+        flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml} for l, f, s, r, ml in FLASKS],
+        stepParts=[s[0] for s in steps]))
 controller = labframe.controller(NS, manager, experiments)
 
 help_canvas = chembench.help_windows(

@@ -786,6 +786,9 @@ poses = {v: O("Cam" + v + "Pos", pos=p, rot=r) for v, (p, r) in POSES.items()}
 pose_group = O("CameraPoses", [], list(poses.values()))
 lab_room = [apparatus.prop("BackWall", "cube", (0, 1.4, 1.6), (8, 3.4, 0.1), [0.86, 0.88, 0.84, 1]),
             apparatus.prop("Shelf", "cube", (-1.8, 1.2, 1.5), (1.6, 0.05, 0.25), WOOD)]
+# The shelf rests on two brackets screwed to the wall.
+lab_room += [apparatus.prop("ShelfBracket%d" % k, "cube", (x, 1.1, 1.5), (0.04, 0.15, 0.1), [0.3, 0.3, 0.32, 1])
+             for k, x in enumerate((-2.4, -1.2))]
 lab = O("PhysicsLab", [], lab_room)
 floor = apparatus.prop("Floor", "plane", (0, -0.8, 0.5), (3, 1, 3), [0.55, 0.58, 0.62, 1])
 sky = O("Sky", [], [apparatus.prop("SkyDome", "sphere", (0, 0, 0), (40, 40, 40), [0.55, 0.75, 0.95, 1])], active=False)
@@ -811,12 +814,29 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), a
 boyle_bench = gaslaw.BoyleBench(NS)
 # The reading table below the tube's arrows.
 boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(600, -580))
-dof_bench = gaslaw.DofBench(NS)
+# The molecules' axes stand in front of the table, on a stand from the floor.
+dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)
 tyre_bench = gaslaw.TyreBench(NS)
-tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140)
+# Its rides follow P = P0 T / T0 alone (no warming on the road), and the popup says so.
+tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, weathers=(4, 45, 27, 16), filling=(0, 40, 4), set_button=False, top=140,
+                                       lesson="At one volume, the warmer the air in the tyre, the higher its pressure.")
 for bench in (ideal_bench, boyle_bench, tyre_bench):
     bench["transform"]["position"][1] += LIFTS[bench["name"]]
+# Each gas-law bench's objective on the board, with what to do first (these tabs have no guidance
+# steps of their own).
+OBJECTIVES = {
+    "IdealGasBench": "Objective:\nTo see how P, V, n and T of a gas follow PV = nRT.\n"
+                     "Set n, V and T, hold one constant, heat or cool, plot a graph.",
+    "BoyleBench": "Objective:\nTo verify Boyle's law: at a fixed temperature P x V stays the same.\n"
+                  "Click the beaker to pour, then raise or lower the open limb.",
+    "DofBench": "Objective:\nTo count the degrees of freedom of a molecule.\n"
+                "Choose a molecule and a motion, then click each axis it moves along.",
+    "TyreBench": "Objective:\nTo see how a tyre's pressure follows its temperature.\n"
+                 "Set the filling temperature, click the pump, then choose a weather.",
+}
+for bench in (ideal_bench, boyle_bench, dof_bench, tyre_bench):
+    bench.setdefault("components", []).append({"type": NS + "GasLawTab", "objective": OBJECTIVES[bench["name"]]})
 # The axis board stands on the table's back half, the molecules and their axes in front of it.
 dof_bench["transform"]["position"] = [0, 0, -0.9]
 boyle_ui_root = next(c for c in boyle_panel["components"] if c["type"] == NS + "Boyleslaw_UIController")

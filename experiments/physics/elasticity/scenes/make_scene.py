@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, kit, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Elasticity."
@@ -45,10 +46,7 @@ def text3d(name, caption, pos, size=0.05, color=(1, 1, 1, 1), rot=(0, 0, 0)):
     return labels.text3d(name, caption, pos, size, color, font=48, rot=rot)
 
 
-def states(o, kind, **fields):
-    """A process-state component of the lab on `o`."""
-    o["components"].append(dict({"type": NS + kind}, **fields))
-    return o
+states = Namespace(NS).add  # states(o, "Kind", ...): a process-state component of the lab on `o`
 
 
 def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger):

@@ -75,7 +75,7 @@ cell = apparatus.group("CellUpClose", (0.38, 0.1, -0.58), [
     apparatus.prop("CellNegativeEnd", "cylinder", (-0.101, 0, 0), (0.07, 0.002, 0.07), motor.METAL, rot=(0, 0, 90))],
     comps=[{"type": "BoxCollider", "size": [0.24, 0.09, 0.09]}])
 cell["components"] += [{"type": NS + "RotateBattery", "battery": R(cell)}, {"type": NS + "Battery"}]
-cradle = apparatus.prop("CellCradle", "cube", (0.38, 0.045, -0.58), (0.16, 0.03, 0.07), [0.35, 0.35, 0.38, 1])
+cradle = apparatus.prop("CellCradle", "cube", (0.38, 0.03, -0.58), (0.16, 0.06, 0.07), [0.35, 0.35, 0.38, 1])
 
 
 def resistor(name, bands, active=False):

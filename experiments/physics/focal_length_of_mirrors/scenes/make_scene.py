@@ -535,12 +535,16 @@ def controls(exp):
     nslider = ui.slider("NeedleSlider", lo, hi, 95,
                         calls=[call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged"), report(12 if concave else 22)])
     needle_panel = ui.paint(O(exp + "NeedleControls", [], [reading, nslider], ui=True, active=False), ui.NAVY)
+    # The camera slid along the bench (cm either way from the view it stands at), with the needles.
+    slide = ui.slider("CameraPosSlider", -40, 40, 0, calls=[call(cam, P + "CameraMotion", "OnSliderValueChange_SetCameraPosition")])
+    slide_panel = ui.paint(O(exp + "BenchSlide", [], [ui.text("BenchSlideLabel", "Along the bench", 20), slide], ui=True,
+                             active=False), ui.PANEL)
     e["image_needle"]["components"].insert(0, {"type": P + "NeedleStand", "needleSlider": R(nslider, "Slider"),
                                                 "mirrorImage": R(e["image"], P + "MirrorImageFromation"),
                                                 "readingText": R(reading, "Text"), "startSpread": 0.25 if concave else 0.5,
                                                 "minX": x_of(lo), "maxX": x_of(hi)})
     return dict(rough_ui=rough_ui, bench_zoom=bench_zoom, table_button=table_button, hint=hint, panel=panel, plist=plist, graph_ui=graph_ui,
-                needle_panel=needle_panel, tcls=tcls, verdict=verdict)
+                needle_panel=needle_panel, slide_panel=slide_panel, slide=slide, tcls=tcls, verdict=verdict)
 
 
 cc = {e: controls(e) for e in (CONCAVE, CONVEX)}
@@ -697,7 +701,8 @@ view_caption = ui.text("ViewCaption", "", 20)
 specific = {}
 for e in (CONCAVE, CONVEX):
     c = cc[e]
-    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"], c["panel"]] +
+    specific[e] = O(e + "UI", [], [c["hint"], c["rough_ui"], c["bench_zoom"], c["table_button"], c["plist"], c["needle_panel"],
+                                   c["slide_panel"], c["panel"]] +
                     ([c["convex_graph"]] if e == CONVEX else []), ui=True, active=e == CONCAVE)
 canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, labels_button, views, view_caption,
                               specific[CONCAVE], specific[CONVEX], inset_view, zoom_controls, graph_ui, guide_card], sorting=1)
@@ -767,6 +772,9 @@ for e in (CONCAVE, CONVEX):
         u + "/%sNeedleControls" % e: ((-20, -540), (420, 100), TR, TR),
         u + "/%sNeedleControls/NeedleReading" % e: ((0, -6), (400, 36), T, T),
         u + "/%sNeedleControls/NeedleSlider" % e: ((0, 16), (360, 28), B, B),
+        u + "/%sBenchSlide" % e: ((360, 20), (560, 64), BL, BL),
+        u + "/%sBenchSlide/BenchSlideLabel" % e: ((10, 0), (190, 44), L, L),
+        u + "/%sBenchSlide/CameraPosSlider" % e: ((-16, 0), (320, 28), R_, R_),
         u + "/%sTable" % e: ((20, 100), (width, 200 + 46 * n + 90), BL, BL),
         u + "/%sTable/TableTitle" % e: ((16, -10), (560, 36), TL, TL),
         u + "/%sTable/RoughLabel" % e: ((16, -56), (280, 44), TL, TL),
@@ -819,7 +827,7 @@ for e in (CONCAVE, CONVEX):
         "type": x["ctl"], "realLifeObjects": R(x["objects"]), "opticalBenchSetup": R(bench), "findingRoughFocalLengthSetup": R(x["rough"]),
         "findingRealFocalLengthSetup": R(x["real"]), "objectsOnTheTableParent": R(x["on_table"]),
         "readingTableButton": R(c["table_button"]), "UI_FindingRoughFocalLength": R(c["rough_ui"]),
-        "UI_FindingRealFocalLength": R(c["needle_panel"]),
+        "UI_FindingRealFocalLength": R(c["needle_panel"]), "cameraPosSliderPanel": R(c["slide_panel"]),
         "mirrorText": R(x["caption"], "TextMesh"), "hintText": R(c["hint"], "Text"),
         "roughHint": "Send the tree to infinity, then slide the screen until its image is sharp",
         "realHint": "Click the %s and the object needle on the table: they go to the bench. Then choose a position" % (
@@ -878,7 +886,8 @@ cam["components"] += [
      "zoomOutButtons": [R(zoom_reset)], "defaultFieldOfView": 50},
     {"type": P + "SetCamera_LTFR_Objects", "default_Left": R(left), "convexM_Left": R(convex_left)},
     {"type": P + "CameraMotion", "normalPosRot": R(front), "roughFocal_ZoomInTransform": R(zoom_in),
-     "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5},
+     "roughFocal_ZoomOutTransform": R(front), "moveInDuration": 1.5,
+     "concave_CameraPosSlider": R(cc[CONCAVE]["slide"], "Slider"), "convex_CameraPosSlider": R(cc[CONVEX]["slide"], "Slider")},
     {"type": P + "EyeSlider", "sliderComp": R(eye, "Slider")},
     {"type": P + "SetCameraLimits", "rightCamTransform": R(inset_pivot), "leftCamTransform": R(convex_pivot),
      "insetCam_MainView": R(inset_cam), "insetCam_OppositeView": R(opposite_cam),

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
@@ -163,17 +164,27 @@ pump = apparatus.group("AirPump", (10, 0, -2), [
     apparatus.rod("PumpRod", (0, 4.4, 0), (0, 6.4, 0), 0.2, METAL),
     apparatus.rod("PumpHandle", (-1.2, 6.4, 0), (1.2, 6.4, 0), 0.25, DARK)])
 hose = apparatus.tube("PumpHose", [(10, 0.6, -2), (8.5, 0.3, -2), (6.6, 0.3, -1.5), (6.2, 1.2, -1)], 0.25, DARK)
-ball = O("Ball", [{"type": "Rigidbody", "mass": 1, "isKinematic": True}, {"type": "SphereCollider", "radius": 0.5}],
-         pos=(-1.8, TOP, 0), tag="BallTrig")
-apparatus.look(ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
 feather_shape = geometry.smooth_union([geometry.ellipsoid_field((0, 0, 0), (0.32, 1.3, 0.06)),
                                        geometry.capsule_field((0, -1.6, 0), (0, 1.2, 0), 0.05)], 0.05)
 feather_mesh = geometry.implicit(feather_shape, reach=1.8, level=3, steps=28)
-feather = apparatus.prop("Feather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
-                         [0.96, 0.96, 0.92, 1], (0, 0, 20))
-feather["tag"] = "FeatherTrig"
-feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
-                          {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+
+
+def ball_and_feather(prefix, x, y, ball_size, feather_size, tagged=True):
+    """The ball and the feather let go side by side, `x` either side of the chamber's middle at height
+    `y`; tagged, the chamber's triggers know them."""
+    ball = O(prefix + "Ball", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
+                               {"type": "SphereCollider", "radius": 0.5}], tag="BallTrig" if tagged else None)
+    apparatus.look(ball, "sphere", (-x, y, 0), (ball_size,) * 3, [0.9, 0.35, 0.1, 1])
+    feather = apparatus.prop(prefix + "Feather", meshes.asset(feather_mesh, "feather"), (x, y, 0), (feather_size,) * 3,
+                             [0.96, 0.96, 0.92, 1], (0, 0, 20))
+    if tagged:
+        feather["tag"] = "FeatherTrig"
+    feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
+                              {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    return ball, feather
+
+
+ball, feather = ball_and_feather("", 2.2, TOP, 2.4, 2)
 whole_crate = apparatus.group("WholeCrate", (0, 0, 0), [
     apparatus.block("CrateWhole", (0, 1.5, 0), (7, 3, 5), CRATE),
     *[apparatus.block("CrateSlat%d" % i, (0, y, -2.53), (6.8, 0.3, 0.06), [0.6, 0.42, 0.22, 1])
@@ -223,13 +234,7 @@ solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceR
     O("DropBench"), O("AirAmount")
 
 
-def c(holder, cls, method, *args):
-    return call(holder, NS + cls, method, *args)
-
-
-def hint(name, caption, width=380):
-    card = ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW)
-    return card, width
+c = Namespace(NS).call
 
 
 title = ui.text("Title", "Friction", size=34)
@@ -336,7 +341,6 @@ objective, objective_ok = tour.objective("Objective: see how the surface and the
                                          ((0, 0), (760, 220), ui.T, (0.5, -2.1)), lines=120, size=26)
 bind(objective_ok, c(guide, "InstructionDataScriptFriction", "ObjectiveClick"))
 choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
-media_prompt = choose
 touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
                                           "(click to close)", size=22, active=False), ui.YELLOW)
 touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})
@@ -356,6 +360,15 @@ ui.legible_tints(canvas)
 # panel along the bottom, each hint over the control it asks for.
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 BOTTOM_ROW = 150
+
+
+def amount_rects(panel, label, minus, slider, plus, value):
+    """An amount's controls at the left of a bottom panel: its caption over -, the slider, + and its value."""
+    return {panel + "/" + label: ((20, -12), (380, 34), TL, TL), panel + "/" + minus: ((20, 24), (56, 56), BL, BL),
+            panel + "/" + slider: ((90, 40), (220, 24), BL, BL), panel + "/" + plus: ((324, 24), (56, 56), BL, BL),
+            panel + "/" + value: ((394, 24), (120, 56), BL, BL)}
+
+
 SCREEN = {
     "Title": ((320, -24), (220, 56), TL, TL),
     "DropBenchButton": ((24, -236), (200, 50), TL, TL),
@@ -372,11 +385,7 @@ SCREEN = {
     "ZoomContainer/ZoomSlider": ((152, 0), (200, 24), L, L),
     "ZoomContainer/ZoomIn": ((0, 0), (56, 56), RIGHT, RIGHT),
     "SolidPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
-    "SolidPanel/ForceLabel": ((20, -12), (380, 34), TL, TL),
-    "SolidPanel/ForceMinus": ((20, 24), (56, 56), BL, BL),
-    "SolidPanel/ForceSlider": ((90, 40), (220, 24), BL, BL),
-    "SolidPanel/ForcePlus": ((324, 24), (56, 56), BL, BL),
-    "SolidPanel/ForceCaption": ((394, 24), (120, 56), BL, BL),
+    **amount_rects("SolidPanel", "ForceLabel", "ForceMinus", "ForceSlider", "ForcePlus", "ForceCaption"),
     "SolidPanel/ForceLevel": ((90, 84), (220, 26), BL, BL),
     "SolidPanel/SurfaceName": ((540, -12), (320, 34), TL, TL),
     "SolidPanel/SurfaceOpener": ((560, 24), (280, 56), BL, BL),
@@ -386,11 +395,7 @@ SCREEN = {
     "SolidPanel/PutBackButton": ((880, -12), (500, 40), TL, TL),
     "SurfaceList": ((-140, 180), (280, 300), B, B),
     "AirPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
-    "AirPanel/AirLabel": ((20, -12), (380, 34), TL, TL),
-    "AirPanel/AirMinus": ((20, 24), (56, 56), BL, BL),
-    "AirPanel/AirSlider": ((90, 40), (220, 24), BL, BL),
-    "AirPanel/AirPlus": ((324, 24), (56, 56), BL, BL),
-    "AirPanel/AirValue": ((394, 24), (120, 56), BL, BL),
+    **amount_rects("AirPanel", "AirLabel", "AirMinus", "AirSlider", "AirPlus", "AirValue"),
     "AirPanel/AssumptionButton": ((540, 24), (200, 56), BL, BL),
     "AirPanel/DropButton": ((760, 24), (160, 70), BL, BL),
     "AirPanel/SlowDropButton": ((936, 24), (230, 56), BL, BL),
@@ -443,17 +448,26 @@ ui.lay(canvas, SCREEN)
 
 # ---- the components and their bindings ---------------------------------------------------------------
 F = NS + "FrictionHandler"
-desk_ctl["components"] = [{
-    "type": F, "Desk": R(desk), "SurfaceName": R(surface_name, "Text"), "_renderer": R(desk, "MeshRenderer"),
-    "materials": [{"name": "Desk" + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
-    "pMaterials": [{"asset": "physics/" + n.replace(" ", ""), "staticFriction": mu, "dynamicFriction": mu}
-                   for n, _, mu in SURFACES],
-    "ArrowC": R(opener), "Surfaces": R(surface_list), "surfaceButton": [R(b, "Button") for b in surface_buttons],
-    "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
-    "veryRoughMesh": {"asset": very_rough_mesh}, "dropArrowButton": R(opener, "Button")}]
-for b, op in zip(surface_buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
-                                   "VeryRoughSelected")):
-    bind(b, call(desk_ctl, F, op))
+
+
+def surface_handler(holder, desk_, name_text, opener_, list_, buttons, prefix, asset_of, **fields):
+    """The desk's surfaces on `holder`: each surface button gives the desk its look, its mesh and the
+    friction of its physics material (`asset_of` names the material's asset)."""
+    holder["components"] = [dict({
+        "type": F, "Desk": R(desk_), "SurfaceName": R(name_text, "Text"), "_renderer": R(desk_, "MeshRenderer"),
+        "materials": [{"name": prefix + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
+        "pMaterials": [{"asset": "physics/" + asset_of(n), "staticFriction": mu, "dynamicFriction": mu}
+                       for n, _, mu in SURFACES],
+        "ArrowC": R(opener_), "Surfaces": R(list_), "surfaceButton": [R(b, "Button") for b in buttons],
+        "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
+        "veryRoughMesh": {"asset": very_rough_mesh}}, **fields)]
+    for b, op in zip(buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
+                               "VeryRoughSelected")):
+        bind(b, call(holder, F, op))
+
+
+surface_handler(desk_ctl, desk, surface_name, opener, surface_list, surface_buttons, "Desk",
+                lambda n: n.replace(" ", ""), dropArrowButton=R(opener, "Button"))
 values_obj["components"] = [{"type": NS + "GetValues", "forceValue": R(force_level, "Text"),
                              "sliderForApplyForce": R(force_slider, "Slider"), "Surfaces": R(surface_list),
                              "ArrowC": R(opener, "Button"), "Arrow": R(opener, "Button")}]
@@ -552,13 +566,7 @@ def drop_bench():
     lid = apparatus.barrel("DropLid", (0, 34.3, 0), (9.2, 0.3, 9.2), DARK)
     cushion = apparatus.barrel("Cushion", (0, 0.4, 0), (7, 0.4, 7), [0.75, 0.2, 0.2, 1])
     cushion["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
-    d_ball = O("DropBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
-                            {"type": "SphereCollider", "radius": 0.5}], pos=(-1.5, top, 0))
-    apparatus.look(d_ball, "sphere", (-1.5, top, 0), (1.6, 1.6, 1.6), [0.9, 0.35, 0.1, 1])
-    d_feather = apparatus.prop("DropFeather", meshes.asset(feather_mesh, "feather"), (1.5, top, 0), (1.4, 1.4, 1.4),
-                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
-    d_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
-                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    d_ball, d_feather = ball_and_feather("Drop", 1.5, top, 1.6, 1.4, tagged=False)
     bottom = O("BottomTrigger", [{"type": "BoxCollider", "isTrigger": True, "size": [7.6, 1.6, 7.6]}], pos=(0, 1.4, 0))
     mark = text3d("StopMark", "Stop!", (0, 3.5, -4.6), 0.4, RED, active=False)
     arrow50 = apparatus.arrow("AirArrow50", 3, RED, rot=(0, 0, 90), pos=(9, 18, 0), active=False, thick=0.2)
@@ -616,11 +624,7 @@ def drop_bench():
         "ZoomBox/ZoomBar": ((152, 0), (200, 24), L, L),
         "ZoomBox/BtnPlus": ((0, 0), (56, 56), RIGHT, RIGHT),
         "DropPanel": ((0, 20), (1500, BOTTOM_ROW), B, B),
-        "DropPanel/AirBarLabel": ((20, -12), (380, 34), TL, TL),
-        "DropPanel/AirBarMinus": ((20, 24), (56, 56), BL, BL),
-        "DropPanel/AirBar": ((90, 40), (220, 24), BL, BL),
-        "DropPanel/AirBarPlus": ((324, 24), (56, 56), BL, BL),
-        "DropPanel/AirBarValue": ((394, 24), (120, 56), BL, BL),
+        **amount_rects("DropPanel", "AirBarLabel", "AirBarMinus", "AirBar", "AirBarPlus", "AirBarValue"),
         "DropPanel/Fall": ((540, 24), (160, 70), BL, BL),
         "DropPanel/SlowFall": ((716, 24), (170, 56), BL, BL),
         "DropPanel/PlayPauseDrop": ((902, 24), (130, 56), BL, BL),
@@ -733,14 +737,7 @@ def cards_bench():
     c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])
 
     # The air medium, as the lab's: its chamber, ball, feather and crate.
-    c_ball = O("CardsBall", [{"type": "Rigidbody", "mass": 1, "isKinematic": True},
-                             {"type": "SphereCollider", "radius": 0.5}], pos=(-2.2, TOP, 0), tag="BallTrig")
-    apparatus.look(c_ball, "sphere", (-2.2, TOP, 0), (2.4, 2.4, 2.4), [0.9, 0.35, 0.1, 1])
-    c_feather = apparatus.prop("CardsFeather", meshes.asset(feather_mesh, "feather"), (2.2, TOP, 0), (2, 2, 2),
-                               [0.96, 0.96, 0.92, 1], (0, 0, 20))
-    c_feather["tag"] = "FeatherTrig"
-    c_feather["components"] += [{"type": "Rigidbody", "mass": 0.02, "isKinematic": True},
-                                {"type": "BoxCollider", "size": [0.7, 3.0, 0.2]}]
+    c_ball, c_feather = ball_and_feather("Cards", 2.2, TOP, 2.4, 2)
     c_whole = apparatus.block("CardsCrateWhole", (0, 1.5, 0), (7, 3, 5), CRATE)
     c_broken = apparatus.group("CardsCrateBroken", (0, 0, 0), [
         apparatus.block("CardsCrateFloor", (0, 0.2, 0), (7, 0.4, 5), CRATE),
@@ -867,17 +864,8 @@ def cards_bench():
     desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
                                                                     O("CardsAir"), O("CardsFrame"), O("AppConfig"),
                                                                     O("InstructionCards"), O("CardsHelpers"))
-    desk_c["components"] = [{
-        "type": F, "Desk": R(c_desk), "SurfaceName": R(c_surface_name, "Text"), "_renderer": R(c_desk, "MeshRenderer"),
-        "materials": [{"name": "CardsDesk" + n.replace(" ", ""), "colors": {"_Color": col}} for n, col, _ in SURFACES],
-        "pMaterials": [{"asset": "physics/" + (n if n != "Smooth" else "smooth"), "staticFriction": mu,
-                        "dynamicFriction": mu} for n, _, mu in SURFACES],
-        "ArrowC": R(c_opener), "Surfaces": R(c_list), "surfaceButton": [R(b, "Button") for b in c_surface_buttons],
-        "smoothMesh": {"asset": smooth_mesh}, "slightlyRoughMesh": {"asset": slightly_rough_mesh},
-        "veryRoughMesh": {"asset": very_rough_mesh}}]
-    for b, op in zip(c_surface_buttons, ("GreasySelected", "OilySelected", "SmothSelected", "SlightlyRoughSelected",
-                                         "VeryRoughSelected")):
-        bind(b, call(desk_c, F, op))
+    surface_handler(desk_c, c_desk, c_surface_name, c_opener, c_list, c_surface_buttons, "CardsDesk",
+                    lambda n: n if n != "Smooth" else "smooth")
     bind(c_opener, set_active(c_list, True))
     MO = NS + "MoveObject"
     wood["components"].append({

@@ -188,7 +188,7 @@ lamp_switch = kit.part(NS, "Switch", ["Button", "ButtonOff"], toggle=2)
 apparatus.look(lamp_switch, "cube", (0.45, 0.03, 0.3), (0.08, 0.04, 0.06), [0.25, 0.3, 0.4, 1])
 kit.clips(lamp_switch, Button=[turn("", (0, (0, 0, 0)), (STEP, (0, 0, 20)))],
           ButtonOff=[turn("", (0, (0, 0, 20)), (STEP, (0, 0, 0)))])
-clock = kit.stopwatch(NS + "ClockController", "Clock", count_down=120, speed_up=True, pos=(-0.6, 0.12, 0.3),
+clock = kit.stopwatch(NS + "ClockController", "Clock", count_down=120, speed_up=True, pos=(-0.6, 0.09, 0.3),
                       reading="02:00")
 clock["children"][0]["components"][0].update(characterSize=0.03, fontSize=48, anchor="MiddleCenter", color=ui.INK)
 clock["children"][0]["transform"] = {"position": [0, 0, -0.03]}

@@ -17,6 +17,8 @@ from scenes import apparatus, out_path, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.curves import move  # noqa: E402
 
 NS = "Lenses."
 F = 0.3
@@ -81,11 +83,32 @@ convex = apparatus.prop("ConvexGlass", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.01
 concave = apparatus.group("ConcaveGlass", (0, AXIS_Y - BENCH_Y, 0), [
     apparatus.prop("ConcaveRim", "cylinder", (0, 0, 0), (0.16, 0.012, 0.16), [0.55, 0.4, 0.85, 1], rot=(0, 0, 90)),
     apparatus.prop("ConcaveMiddle", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [0.85, 0.8, 1, 1], rot=(0, 0, 90))], active=False)
+# Each lens made from small prisms: five glass slices that fly in from either side and close into
+# the lens's outline (the convex one thick in the middle, the concave one thin), then the finished
+# lens takes their place (the clip's event).
+def prisms(name, convex, comp):
+    slices = []
+    curves_ = []
+    for k, y in enumerate((-0.064, -0.032, 0, 0.032, 0.064)):
+        depth = (0.03 - 0.012 * abs(y) / 0.032) if convex else (0.008 + 0.006 * abs(y) / 0.032)
+        tilt = (-18 if y > 0 else 18 if y < 0 else 0) * (1 if convex else -1)
+        part = "%sSlice%d" % (name, k)
+        start = (0.35 * (1 if k % 2 else -1), y * 2.2, 0.25 * (1 if k < 2 else -1))
+        slices.append(apparatus.prop(part, "cube", start, (depth, 0.03, 0.12), GLASS, rot=(tilt, 0, 0)))
+        curves_.append(move(part, (0, start), (1.2, (0, y, 0))))
+    a = Anim(name, ["ConvexAnim", "ConcaveAnim"], [St("Idle"), St("Assemble", 1.4, [(1.4, comp[1])], curves_)],
+             [When("Idle", "Assemble", "ConvexAnim" if convex else "ConcaveAnim")])
+    return O(name, [a, {"type": NS + comp[0]}], slices, pos=(0, AXIS_Y - BENCH_Y, 0), active=False)
+
+
+convex_prisms = prisms("ConvexPrisms", True, ("ConvexLens", "EnableConvexLens"))
+concave_prisms = prisms("ConcavePrisms", False, ("ConcaveLens", "EnableConcaveLens"))
+
 # Seen from the right view (from beyond the screen), a frosted plane before the lens.
 blur_plane = apparatus.prop("LensBlurPlane", "cube", (0.01, AXIS_Y - BENCH_Y, 0), (0.002, 0.17, 0.17), [0.9, 0.93, 0.97, 0.55],
                             active=False)
 lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", (0, AXIS_Y - BENCH_Y, 0), (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
-                           convex, concave, blur_plane])
+                           convex, concave, blur_plane, convex_prisms, concave_prisms])
 
 # The parts a student takes hold of to drag the laser object and the screen.
 for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "ArrowBody")),):
@@ -93,9 +116,11 @@ for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "A
         if k["name"] in parts:
             k["components"].append(box((1, 1, 1)))
 
+# The image (and the blurred patch) show through the screen, on its back as on its front: the right
+# view looks at the screen from beyond it.
 image_pivot = apparatus.group("ImagePivot", (0, AXIS_Y - BENCH_Y, 0), [
-    apparatus.prop("ImageArrow", "cube", (-0.005, 0.04, 0), (0.002, 0.08, 0.012), LIT)], active=False)
-blurred = apparatus.prop("BlurredImage", "sphere", (-0.005, AXIS_Y - BENCH_Y, 0), (0.002, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
+    apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
+blurred = apparatus.prop("BlurredImage", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
                          active=False)
 screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", (0, AXIS_Y - BENCH_Y, 0), (0.006, 0.22, 0.24), WHITE), image_pivot,
                                blurred], comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
@@ -401,7 +426,8 @@ bench_ctl["components"] = [
     {"type": NS + "LaserMovement", "laserStand": [R(k, "MeshRenderer") for k in laser["children"]
                                                   if k["name"] in ("LaserObjectSaddle", "LaserObjectRod")],
      "laserStandNormalMat": METAL},
-    {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave)},
+    {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave), "convexSmallPrisms": R(convex_prisms),
+     "concaveSmallPrisms": R(concave_prisms)},
     {"type": NS + "ScreenMovement", "laserObject3d": R(laser), "screenGO": R(screen), "lens": R(lens),
      "ledBulbsScreen": R(image_pivot), "blurredImage": R(blurred), "laserInfinityGO": R(infinity),
      "imageInfoText": R(info["children"][0], "Text"), "imageInfoPanel": R(info), "focalLength": 30},

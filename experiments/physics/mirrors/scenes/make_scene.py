@@ -19,9 +19,11 @@ from scenes import apparatus, drawn_picture, guidance, labels, out_path, ui, wri
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import curve  # noqa: E402
 
 NS = "Mirrors."
+own = Namespace(NS)
 F = 0.2
 AXIS_Y = 0.2
 CANDLE_H = 0.06
@@ -140,7 +142,6 @@ def rays_for(f, u, world_x):
 # ---- the lab bench (root 0) ----
 
 MIRROR_X = 0.3  # where the pole stands on the table
-cam_targets = {}
 
 
 def lab_mirror(key, title, f, places, buttons_for_rays):
@@ -479,14 +480,7 @@ roots += [dressing, headlight_root, rear, simulator]
 
 events = O("UIEvents", [{"type": NS + "UIEventHandler"}])
 ui_manager = O("UIManager")
-
-
-def ev(method, arg=None):
-    return call(events, NS + "UIEventHandler", method, arg)
-
-
-def um(method, arg=None):
-    return call(ui_manager, NS + "UIManager", method, arg)
+ev, um = own.on(events, "UIEventHandler"), own.on(ui_manager, "UIManager")
 
 
 def btn(name, caption, calls, size=24, colour=BUTTON):
@@ -545,10 +539,7 @@ zoom_controls = ui.paint(O("ZoomControls", [], [btn("ZoomIn", "+", [um("CameraZo
 # The instruction mode: its background, its panel with the way out, the general cards; each root
 # has its own cards on a canvas of its own, above.
 instruction_obj = O("InstructionMode")
-
-
-def im(method, arg=None):
-    return call(instruction_obj, NS + "InstructionMode", method, arg)
+im = own.on(instruction_obj, "InstructionMode")
 
 
 def card(name, text, next_calls, close_calls=None):
@@ -578,8 +569,7 @@ instruction_button = btn("InstructionButton", "Instructions", [im("OnShowIsntruc
 
 
 def root_cards(root_name, texts, manager_obj):
-    def mgr(method):
-        return call(manager_obj, NS + "CustomSceneManager", method)
+    mgr = own.on(manager_obj, "CustomSceneManager")
     cards = [card("%sCard%d" % (root_name, i + 1), t, [mgr("ShowNextInstruction")], [mgr("CloseInstructionActivity")])
              for i, t in enumerate(texts)]
     return ui.canvas(root_name + "Cards", cards, sorting=6, active=False), cards

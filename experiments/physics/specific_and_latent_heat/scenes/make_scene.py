@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, kit, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 
 NS = "SpecificAndLatentHeat."
@@ -27,9 +28,7 @@ STAND = (0.1, 0.32, 0.5)  # where a filled beaker stands: on the tripod over the
 ICE_AT, WATER_AT = (-0.45, 0, 0.45), (-0.8, 0, 0.45)
 
 
-def c(comp, **fields):
-    """A component of this module."""
-    return dict({"type": NS + comp}, **fields)
+c = Namespace(NS).comp  # a component of this module
 
 
 # ---- the bench -----------------------------------------------------------------------------------

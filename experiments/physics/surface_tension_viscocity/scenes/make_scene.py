@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -72,6 +72,13 @@ def clickable(cls, name, mesh_args, clip, curves, length=1.0, extra=(), **fields
     return o
 
 
+def lens_rim(name, height):
+    """The dark ring round a lens, in the frame of the lens's cylinder (radius 0.5): the glass shows
+    through its middle."""
+    ring = geometry.revolve([(0.46, -height), (0.54, -height), (0.54, height), (0.46, height), (0.46, -height)], 40)
+    return apparatus.prop(name, apparatus.M.asset(ring.outward(), "lens-rim", "cylinder"), (0, 0, 0), (1, 1, 1), DARK)
+
+
 def answer_field(name, size=24):
     """A number field the student types into."""
     text = ui.fill(ui.text(name + "Text", "", size, align="MiddleLeft"), 6)
@@ -80,9 +87,10 @@ def answer_field(name, size=24):
              [text], ui=True)
 
 
-def question_panel(prefix, question, field_name):
+def question_panel(prefix, question, field_name, place=((140, 60), ui.C)):
     """A numeric question panel: the question, the answer field, Submit, Show answer, Close and the
-    right and wrong marks, with `Questionenable` giving a clean field each time it opens."""
+    right and wrong marks, with `Questionenable` giving a clean field each time it opens; `place` is
+    its position and anchor, clear of what the student watches while answering."""
     field = answer_field(field_name)
     marks = {n: ui.paint(ui.text(prefix + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
         ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
@@ -94,7 +102,7 @@ def question_panel(prefix, question, field_name):
                prefix + "Submit": ((270, -124), (130, 50), ui.TL, ui.TL), prefix + "Hint": ((-30, -124), (170, 50), ui.TR, ui.TR),
                prefix + "Right": ((0, 20), (260, 40), ui.B, ui.B), prefix + "Wrong": ((0, 20), (260, 40), ui.B, ui.B),
                prefix + "Close": ((-20, 16), (120, 46), ui.BR, ui.BR)})
-    ui.at(q, (140, 60), (680, 260), ui.C)
+    ui.at(q, place[0], (680, 260), place[1])
     q["components"].append({"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
                             "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])})
     return dict(panel=q, field=field, marks=marks, submit=submit, hint=hint, close=close)
@@ -114,27 +122,38 @@ def film_balance():
     pillar = apparatus.rod("BalancePillar", (0, TABLE_TOP + 0.03, 0), (0, BEAM_Y - 0.02, 0), 0.012, METAL)
     pivot = apparatus.barrel("BalancePivot", (0, BEAM_Y, -0.015), (0.04, 0.012, 0.04), BRASS, rot=(90, 0, 0))
     beam_bar = apparatus.rod("BeamBar", (-ARM, 0, 0), (ARM, 0, 0), 0.008, BRASS)
-    pointer = apparatus.rod("BeamPointer", (0, 0, 0), (0, -0.14, 0), 0.003, DARK)
-    # The frame: a rectangle of wire (1 unit of height is a centimetre) hanging from the left arm.
-    frame_kids = [apparatus.rod("FrameLeft", (-0.03, 0, 0), (-0.03, -1, 0), 0.0015, METAL),
-                  apparatus.rod("FrameRight", (0.03, 0, 0), (0.03, -1, 0), 0.0015, METAL),
-                  apparatus.rod("FrameBottom", (-0.03, -1, 0), (0.03, -1, 0), 0.0015, METAL)]
-    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids)
+    # The pointer hangs down over the scale on the pillar, on the student's side of it.
+    pointer = apparatus.rod("BeamPointer", (0, 0, -0.02), (0, -0.175, -0.02), 0.003, DARK)
+    # The frame: a rectangle of wire hanging from the left arm, 10 cm tall. Turned a quarter round, so
+    # that its own height axis (the one the frame's size scales) runs across: a larger frame is a wider
+    # one, the film's length. At a scale of 10 it is 6 cm wide.
+    H, W = 0.1, 0.003
+    frame_kids = [apparatus.prop("FrameLeft", "cube", (H / 2, -W, 0), (H, 0.00015, 0.0025), METAL),
+                  apparatus.prop("FrameRight", "cube", (H / 2, W, 0), (H, 0.00015, 0.0025), METAL),
+                  apparatus.prop("FrameTop", "cube", (0, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL),
+                  apparatus.prop("FrameBottom", "cube", (H, 0, 0), (0.0025, 2 * W + 0.00015, 0.0025), METAL)]
+    frame = apparatus.group("WireFrame", (0, 0, 0), frame_kids, rot=(0, 0, -90))
     frame["transform"]["scale"] = [1, 10, 1]
     holder = apparatus.group("FrameHolder", (0, -0.28, 0), [frame])
-    holder["transform"]["scale"] = [1, 0.01, 1]
-    thread_l = apparatus.rod("FrameThread", (-ARM, 0, 0), (-ARM, -0.28, 0), 0.001, DARK)
-    left = apparatus.group("LeftArm", (-ARM, 0, 0), [holder])
-    pan_thread = [apparatus.rod("PanThread%d" % i, (ARM, 0, 0), (ARM + dx, -0.2, 0), 0.001, DARK)
+    # What hangs from each end of the beam hangs from that end's arm, which the tilt turns back so that
+    # it hangs straight down.
+    thread_l = apparatus.rod("FrameThread", (0, 0, 0), (0, -0.28, 0), 0.001, DARK)
+    left = apparatus.group("LeftArm", (-ARM, 0, 0), [thread_l, holder])
+    pan_thread = [apparatus.rod("PanThread%d" % i, (0, 0, 0), (dx, -0.2, 0), 0.001, DARK)
                   for i, dx in enumerate((-0.05, 0.05))]
-    pan = apparatus.barrel("Pan", (ARM, -0.2, 0), (0.13, 0.006, 0.13), METAL)
+    pan = apparatus.barrel("Pan", (0, -0.2, 0), (0.13, 0.006, 0.13), METAL)
     # The weight on the pan grows with the slider (a scale of 1 at the bottom of its range, 2 at the top).
-    on_pan = apparatus.group("WeightOnPan", (ARM, -0.197, 0), [
+    on_pan = apparatus.group("WeightOnPan", (0, -0.197, 0), [
         apparatus.barrel("WeightOnPanBody", (0, 0.018, 0), (0.05, 0.018, 0.05), BRASS),
         apparatus.rod("WeightOnPanKnob", (0, 0.036, 0), (0, 0.05, 0), 0.006, BRASS)], active=False)
-    beam = apparatus.group("Beam", (0, BEAM_Y, 0), [beam_bar, pointer, thread_l, left, *pan_thread, pan, on_pan])
-    scale_plate = apparatus.block("PointerScale", (0, BEAM_Y - 0.17, 0.012), (0.1, 0.03, 0.004), [0.95, 0.93, 0.85, 1])
-    weighing = state("Weighing_balance", 1, curves=[turn("Beam", (0, (0, 0, -6)), (1, (0, 0, 6)))])
+    right = apparatus.group("RightArm", (ARM, 0, 0), [*pan_thread, pan, on_pan])
+    beam = apparatus.group("Beam", (0, BEAM_Y, 0), [beam_bar, pointer, left, right])
+    scale_plate = apparatus.block("PointerScale", (0, BEAM_Y - 0.17, -0.014), (0.1, 0.03, 0.004), [0.95, 0.93, 0.85, 1])
+    # A turn about +z raises the right arm: the film's (left) side is down at the slider's low end.
+    # The arms turn back as much, so the frame with its film and the pan hang straight down.
+    weighing = state("Weighing_balance", 1, curves=[turn("Beam", (0, (0, 0, 6)), (1, (0, 0, -6))),
+                                                    turn("Beam/LeftArm", (0, (0, 0, -6)), (1, (0, 0, 6))),
+                                                    turn("Beam/RightArm", (0, (0, 0, -6)), (1, (0, 0, 6)))])
     balance = apparatus.group("Balance", (0, 0, 0), [base, pillar, pivot, scale_plate, beam],
                               comps=[kit.anim("Balance", [weighing])])
     # The beaker under the frame; the film spans the frame's foot and the liquid.
@@ -230,10 +249,12 @@ film_canvas = ui.canvas("FilmCanvas", [fs["side"], fs["panel"], *fs["hints"]], s
 ui.legible_tints(film_canvas)
 film_panel_comp = {
     "type": NS + "One_OneCanvasController", "text": [R(fs["value"], "Text"), R(fs["length"], "Text")], "addLenght": 10,
-    "increaseObjectLenght": R(wire_frame), "Boxwater": R(film, "SkinnedMeshRenderer"), "slider": R(fs["slider"], "Slider"),
+    "increaseObjectLenght": R(wire_frame), "frameFoot": R(find(wire_frame, "FrameBottom"), "MeshRenderer"),
+    "Boxwater": R(film, "SkinnedMeshRenderer"), "slider": R(fs["slider"], "Slider"),
     "Beakerliquid": R(beaker_liquid, "MeshRenderer"), "liqmats": LIQUID_COLOURS, "Liquidimages": [R(i) for i in liquid_images],
     "dropdown1": R(fs["liquid"], "Dropdown"), "WeightObj": R(weight_obj), "question": R(fs["question"], "Button"),
-    "NextExp": R(fs["next"], "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(fs["hints"])}}
+    "NextExp": R(fs["next"], "Button"), **{"Instruction%d" % (i + 2): R(h) for i, h in enumerate(fs["hints"])},
+    "bubbleHeight": 0.08}
 fs["side"]["components"].append(film_panel_comp)
 # The weight and frame controls wait for the weight to be on the pan; the question for the slider.
 for key in ("w_up", "w_down", "l_up", "l_down", "question"):
@@ -252,7 +273,7 @@ bind(fs["l_down"], call(fs["side"], PANEL_CLASS, "Lenghtup", "Down"))
 film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R(weight_obj)],
                                 "W_Up": R(fs["w_up"], "Button"), "W_Down": R(fs["w_down"], "Button"),
                                 "L_Up": R(fs["l_up"], "Button"), "L_Down": R(fs["l_down"], "Button"),
-                                "SelectLiquid": R(fs["liquid"], "Dropdown"), "Weight": R(find(balance, "Beam/WeightOnPan")),
+                                "SelectLiquid": R(fs["liquid"], "Dropdown"), "Weight": R(find(balance, "Beam/RightArm/WeightOnPan")),
                                 "weightStand": R(balance)}],
                [balance, film_beaker, film, weight_obj, film_canvas])
 bind(fs["question"], set_active(fs["panel"], True), call(film_bench, NS + "one_oneController", "DeactivateAllButtons"))
@@ -295,9 +316,11 @@ def floating_bench():
                       "Magnifying glass", [move("", (0, glass_rest), (0.6, (0.3, SURFACE + 0.15, -0.16)),
                                                 (1.2, (0.05, SURFACE + 0.1, -0.08)))], 1.2)
     glass["children"].append(apparatus.rod("GlassHandle", (0.5, 0, 0), (1.6, 0, 0), 0.12, WOOD))
-    glass["children"].append(apparatus.barrel("GlassRim", (0, 0, 0), (1.05, 1.2, 1.05), DARK))
+    glass["children"].append(lens_rim("GlassRim", 1.2))
     prot_rest = (-0.12, TABLE_TOP + 0.002, -0.16)
-    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9]),
+    # Its rest lays it flat again after it was stood up at the water (a new paper clip's bench).
+    protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9],
+                                                      (0, 0, 0)),
                            "ProtractorIdel", [move("", (0, prot_rest), (0.6, (0.3, SURFACE + 0.12, 0.0)),
                                                    (1.2, (0.03, SURFACE + 0.02, -0.14))),
                                               turn("", (0, (0, 0, 0)), (1.2, (90, 0, 0)))], 1.2)
@@ -323,10 +346,12 @@ def floating_screen():
                                 "the solid, measured inside the liquid.", 20, active=False), ui.YELLOW)
     water = [ui.at(ui.paint(O(n + "Water", ui=True), [0.35, 0.6, 0.95, 1]), (0, 10), (300, 60), ui.B)
              for n in ("Pin", "Strider")]
-    for w in water:
+    # Each water's surface is pressed down under the pin or the foot: the dip the captions name.
+    for w, width in zip(water, (44, 136)):
         w["active"] = False
-    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 60), (26, 26), ui.B)
-    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 68), (120, 8), ui.B)
+        w["children"].append(ui.at(ui.paint(O(w["name"] + "Dip", ui=True), ui.PANEL), (0, 0), (width, 12), ui.T))
+    pin_section = ui.at(ui.paint(O("PinSection", ui=True), [0.3, 0.3, 0.34, 1]), (0, 56), (26, 26), ui.B)
+    leg_section = ui.at(ui.paint(O("StriderFoot", ui=True), [0.25, 0.2, 0.15, 1]), (0, 57), (120, 8), ui.B)
     for o in (pin_section, leg_section):
         o["active"] = False
     captions = [ui.at(label(n, t, 18, "MiddleCenter", active=False), (0, -38), (360, 26), ui.T) for n, t in (
@@ -404,23 +429,30 @@ def highway_stage():
     temperature gauge, and the car and engine cameras."""
     road = apparatus.prop("Road", "cube", (0, -0.05, -480), (8, 0.1, 1000), [0.3, 0.3, 0.32, 1])
     verge = apparatus.prop("Verge", "cube", (0, -0.1, -480), (80, 0.1, 1000), [0.45, 0.62, 0.38, 1])
+    # Stripes the whole length of the road, so that the car is seen to drive as its camera follows it.
     stripes = [apparatus.prop("Stripe%d" % i, "cube", (0, 0.005, 8 - 8 * i), (0.2, 0.01, 3), [0.95, 0.95, 0.9, 1])
-               for i in range(18)]
+               for i in range(124)]
     # The car's body faces +x in its own frame, turned to face down the road (-z) in the car's.
-    bottle = apparatus.group("OilBottle", (0.9, 1.6, -0.2), [
+    bottle = apparatus.group("OilBottle", (0.9, 1.7, 0.3), [
         apparatus.barrel("OilBottleBody", (0, 0.15, 0), (0.16, 0.15, 0.1), [0.15, 0.35, 0.75, 1]),
         apparatus.rod("OilBottleNeck", (0, 0.3, 0), (0, 0.38, 0), 0.02, [0.15, 0.35, 0.75, 1])], active=False)
     sample = apparatus.group("SampleBottle", (-0.4, 0.1, 1.2), [
         apparatus.barrel("SampleGlass", (0, 0.08, 0), (0.08, 0.08, 0.08), apparatus.GLASS),
         apparatus.barrel("SampleOil", (0, 0.05, 0), (0.07, 0.05, 0.07), OIL_COLOURS["A"])], active=False)
-    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.4, 0.55, 0), (0.5, 0.08, 0.8), OIL_COLOURS["A"])
-    hood = apparatus.block("Hood", (1.45, 0.87, 0), (1.1, 0.04, 1.6), [0.7, 0.12, 0.1, 1])
+    # The engine bay on the body's front, under a raised bonnet: the engine block and, beside it, the
+    # glass oil reservoir whose oil the student sees fall as the car sets off and come back as it stops.
+    engine = apparatus.group("Engine", (0, 0, 0), [
+        apparatus.block("EngineBlock", (1.35, 0.95, -0.15), (0.7, 0.2, 0.8), [0.32, 0.33, 0.36, 1]),
+        apparatus.block("EngineHead", (1.35, 1.08, -0.15), (0.55, 0.06, 0.65), [0.5, 0.5, 0.52, 1]),
+        apparatus.prop("OilReservoir", "cube", (1.45, 1.0, 0.5), (0.3, 0.3, 0.3), apparatus.GLASS)])
+    oil_in_engine = apparatus.prop("EngineOil", "cube", (1.45, 0.99, 0.5), (0.26, 0.26, 0.26), OIL_COLOURS["A"])
+    hood = apparatus.block("Hood", (1.45, 1.02, 0), (1.2, 0.34, 1.7), [0.8, 0.15, 0.12, 1])
     body = apparatus.car("CarBody", (0, 0, 0))
     body["transform"]["rotation"] = [0, 90, 0]
-    body["children"] += [bottle, sample, oil_in_engine, hood]
+    body["children"] += [bottle, sample, engine, oil_in_engine, hood]
     B = "CarBody/"
     car_states = [state("New State", 0.1), state("oil", 2, curves=[
-        move(B + "OilBottle", (0, (0.9, 1.6, -0.2)), (0.8, (1.4, 1.3, 0)), (2, (1.4, 1.3, 0))),
+        move(B + "OilBottle", (0, (0.9, 1.7, 0.3)), (0.8, (1.45, 1.35, 0.5)), (2, (1.45, 1.35, 0.5))),
         turn(B + "OilBottle", (0, (0, 0, 0)), (0.8, (0, 0, 100)), (1.8, (0, 0, 100)), (2, (0, 0, 0))),
         show(B + "OilBottle", (0, True), (2, False))]),
         state("oil_Bottle", 2, curves=[show(B + "SampleBottle", (0, True)),
@@ -432,18 +464,21 @@ def highway_stage():
         state("New State", 0.1), state("New Animation", 0.5, curves=[move("", (0, (0, 0, 0)), (0.25, (0, 0.02, 0)),
                                                                          (0.5, (0, 0, 0)))])], idle=False,
                                                                 default="New State")])
-    gauge = apparatus.group("TempGauge", (2.4, 1.4, 1.2), [
+    # The engine's temperature gauge rides over the car's roof, facing the car's camera.
+    gauge = apparatus.group("TempGauge", (0, 2.3, 0.3), [
         apparatus.barrel("GaugeFace", (0, 0, 0), (0.5, 0.02, 0.5), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
         apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
                                                                      [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -1.4, 0.02), 0.03, METAL)])
+        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -0.95, 0.02), 0.03, METAL)], rot=(0, 45, 0))
     # The car's camera on its rig, turned half round: the views turn the rig from there (the front
-    # view at 180 degrees), the camera looking at the car from its front left.
+    # view at 180 degrees), the camera looking at the car from its front left. The rig, the engine's
+    # camera and the gauge ride with the car, so that the car stays in view as it drives off.
     car_cam = O("CarCamera", [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=CAR_CAMERA[0], rot=CAR_CAMERA[1])
     engine_cam = O("EngineCamera", [{"type": "Camera", "fieldOfView": 50, "depth": 1, "enabled": False}],
-                   pos=(0, 3.2, -1.6), rot=(80, 0, 0))
+                   pos=(0, 2.0, -3.4), rot=(32, 0, 0))
     rig = apparatus.group("CarCameraRig", (0, 0, 0), [car_cam], comps=[{"type": NS + "CameraRotate"}], rot=(0, 180, 0))
-    stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive, gauge, rig, engine_cam])
+    car["children"] += [gauge, rig, engine_cam]
+    stage = apparatus.group("HighwayStage", HIGHWAY_AT, [verge, road, *stripes, car, drive])
     return dict(stage=stage, car=car, drive=drive, wheels=wheels, bottle=bottle, sample=sample, oil=oil_in_engine,
                 hood=hood, needle=find(gauge, "GaugeNeedle"), car_cam=car_cam, engine_cam=engine_cam, rig=rig)
 
@@ -565,7 +600,10 @@ def laboratory_stage():
     beaker["children"].append(apparatus.prop("SampleBeakerOil", "cylinder", (0, -0.3, 0), (0.9, 0.6, 0.9), OIL_COLOURS["A"]))
     cylinder = apparatus.group("MeasuringCylinder", (0, 0, 0), [cylinder_glass, oil_column, *marks, ball],
                                comps=[kit.anim("MeasuringCylinder", [state("measuringcylender", 0.1),
-                                                                     state("Filled", 0.1)], idle=False)])
+                                                                     state("Filled", 0.1), state("MeasuringCylinder", 0.1)],
+                                               idle=False)])
+    # The cylinder's own filler (the stage's pour shows the oil rising).
+    cylinder["components"].append({"type": NS + "Beakercontroller", "measuringCyclinder": R(cylinder)})
     dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
         apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
         apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
@@ -574,16 +612,25 @@ def laboratory_stage():
     clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
         O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
                              "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
-            pos=(-0.25, 0.2, 0.05))
-    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0), (0.09, 0.05, 0.01), [0.9, 0.9, 0.85, 1]))
-    clock["children"].append(apparatus.rod("StopwatchPost", (0, -0.013, 0), (0, -0.2, 0), 0.004, METAL))
+            pos=(0.09, 0.019, -0.15))
+    # The stopwatch stands on the bench in front of the cylinder, its face wider than its figures.
+    clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0.002), (0.15, 0.06, 0.012), [0.9, 0.9, 0.85, 1]))
     rest = (-0.22, 0.06, 0)
+    # The sample runs out of the tipped beaker (its oil sinking to its floor, then gone) as the oil in
+    # the cylinder rises from its foot to the top mark.
+    full, emptied = ((0, -0.3, 0), (0.9, 0.6, 0.9)), ((0, -0.85, 0), (0.9, 0.05, 0.9))
+    risen, low = ((0, 0.19, 0), (2 * CYL_R - 0.01, 0.18, 2 * CYL_R - 0.01)), ((0, 0.015, 0), (2 * CYL_R - 0.01, 0.005, 2 * CYL_R - 0.01))
+    B_OIL, C_OIL = "SampleBeaker/SampleBeakerOil", "MeasuringCylinder/CylinderOil"
     pour = state("Pour", 2.2, curves=[move("SampleBeaker", (0, rest), (0.6, (-0.08, 0.5, 0)), (1.6, (-0.08, 0.5, 0)), (2.2, rest)),
                                       turn("SampleBeaker", (0, (0, 0, 0)), (0.6, (0, 0, -100)), (1.6, (0, 0, -100)),
                                            (2.2, (0, 0, 0))),
-                                      show("MeasuringCylinder/CylinderOil", (0, False), (1.2, True))])
+                                      move(B_OIL, (0.6, full[0]), (1.6, emptied[0])), scale(B_OIL, (0.6, full[1]), (1.6, emptied[1])),
+                                      show(B_OIL, (0, True), (1.6, False)),
+                                      move(C_OIL, (0.7, low[0]), (1.6, risen[0])), scale(C_OIL, (0.7, low[1]), (1.6, risen[1])),
+                                      show(C_OIL, (0, False), (0.7, True))])
     default = state("Default", 0.1, curves=[move("SampleBeaker", (0, rest)), turn("SampleBeaker", (0, (0, 0, 0))),
-                                            show("MeasuringCylinder/CylinderOil", (0, False))])
+                                            move(B_OIL, (0, full[0])), scale(B_OIL, (0, full[1])), show(B_OIL, (0, True)),
+                                            move(C_OIL, (0, risen[0])), scale(C_OIL, (0, risen[1])), show(C_OIL, (0, False))])
     stage = apparatus.group("LaboratoryStage", LAB_AT, [beaker, cylinder, dial, clock], active=False,
                             comps=[kit.anim("LaboratoryStage", [default, pour], idle=False, default="Default")])
     return dict(stage=stage, beaker=beaker, cylinder=cylinder, oil=oil_column, marks=marks, ball=ball, balls=balls,
@@ -636,8 +683,9 @@ def laboratory_screen():
     ui.lay(side, rects)
     ui.at(side, (24, -100), (420, 620), ui.TL)
     ui.at(eq, (140, -110), (620, 70), ui.T)
+    # Below Stokes' law's card and above the cylinder.
     vq = question_panel("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
-                        "ViscosityAnswer")
+                        "ViscosityAnswer", ((140, -190), ui.T))
     hints = [card("LabInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
         (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
         (8, "The ball has reached the bottom. Open the question."), (9, "Work out the viscosity and submit it."))]
@@ -670,7 +718,7 @@ lab["stage"]["components"].append({
     "type": LABC, "Sequence": [R(lab["beaker"]), R(lab["ball"])], "measuringCyclinder": R(lab["cylinder"]),
     "Scaleno": [R(m) for m in lab["marks"]], "ball": R(lab["ball"]), "needle": R(lab["needle"]),
     "Buttonoffballdrop": [R(ls_[k], "Button") for k in ("material_btn", "size_btn")],
-    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.12})
+    "ballDropAt": [0, 0.4, 0], "firstPartRest": [-0.22, 0.06, 0], "bubbleHeight": 0.05})
 lab["stage"]["children"].append(lab_canvas)
 for b in ls_["material_buttons"]:
     b["components"][1]["onClick"].append(call(ls_["side"], OILC, "Dropppp"))
@@ -713,17 +761,22 @@ def airplane(name, pos, comps=(), wing_blend=True):
     return apparatus.group(name, pos, kids, comps=list(comps)), wing
 
 
-def dial(name, pos, caption_rot=(0, 0, 0)):
-    """A speedometer: its face and the needle (1 degree a km/h)."""
+def dial(name, pos, caption_rot=(0, 0, 0), post=True):
+    """A speedometer: its face and the needle (1 degree a km/h), on a post down to the ground (none in
+    the sky, where it is the plane's instrument beside it)."""
     return apparatus.group(name, pos, [
         apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
         apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
                                                                        [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)], rot=caption_rot)
+        *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
 
 
-def stage_camera(name, pos, rot, active=True):
-    return O(name, [{"type": "Camera", "fieldOfView": 60, "depth": 1}], pos=pos, rot=rot, active=active)
+def stage_camera(name, pos, rot, active=True, background=None):
+    """A stage's own camera; `background` clears it to the stage's sky where no backdrop reaches."""
+    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
+    if background:
+        cam.update(clearFlags="SolidColor", backgroundColor=background)
+    return O(name, [cam], pos=pos, rot=rot, active=active)
 
 
 def hangar_stage():
@@ -767,19 +820,26 @@ def runway_stage():
     return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam, rig=turner)
 
 
+# The backdrop's colour, and the colour it is seen in under the stage's light (where the camera looks
+# past the backdrop's edge).
+SKY_BLUE, SKY_SEEN = [0.55, 0.72, 0.95, 1], [0.44, 0.57, 0.75, 1]
+
+
 def sky_stage():
     # Wide enough to fill the view from either side of the plane.
-    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (900, 500, 1), [0.55, 0.72, 0.95, 1])
-    clouds = [apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
-              for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))]
+    backdrop = apparatus.prop("SkyBackdrop", "cube", (0, 0, 60), (4000, 2000, 1), SKY_BLUE)
+    # The clouds turn slowly about the plane, so it is seen to fly.
+    clouds = [apparatus.group("SkyClouds", (0, 0, 0), [
+        apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
+        for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))], comps=[{"type": NS + "RotateBackground"}])]
     plane, wing = airplane("SkyPlane", (0, 0, 0))
     holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
-    gauge = dial("SkySpeedometer", (-10, 4, 10))
+    gauge = dial("SkySpeedometer", (-10, 4, 10), post=False)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
-    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0))
+    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
@@ -825,7 +885,7 @@ def hangar_screen():
     ui.lay(side, rects)
     ui.at(side, (24, -100), (420, 560), ui.TL)
     wq = question_panel("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
-                                "lifts the plane at the lift speed?", "WingAnswer")
+                                "lifts the plane at the lift speed?", "WingAnswer", ((140, -100), ui.T))
     hints = [card("HangarInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
         (1, "Press \"Take-off angle\" and set it."), (2, "Press \"Lift speed\" and set it."),
         (3, "Press \"Pressure difference\" and set it."), (4, "Open the question about the wing area."),
@@ -887,10 +947,12 @@ def runway_screen():
     ui.lay(tune, {"WingTuningLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "WingSlider": ((0, 10), (340, 26), ui.B, ui.B)})
     fly = ui.button("FlyAtAltitude", "Fly at altitude", size=22)
     fly["active"] = False
-    density = label("RunwayDensity", "", 22)
-    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), density, start, fast, tune, fly, *boxes]
+    density = label("RunwayDensity", "", 22, "MiddleRight")
+    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), label("RunwayDensityLabel", "Air density", 22), density,
+            start, fast, tune, fly, *boxes]
     side = ui.paint(O("RunwayPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensity": ((20, -54), (380, 30), ui.TL, ui.TL),
+    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensityLabel": ((20, -54), (200, 30), ui.TL, ui.TL),
+             "RunwayDensity": ((-20, -54), (180, 30), ui.TR, ui.TR),
              "StartRun": ((20, -100), (180, 50), ui.TL, ui.TL), "FastForward": ((-20, -100), (180, 50), ui.TR, ui.TR),
              "WingTuning": ((0, -166), (380, 80), ui.T, ui.T), "FlyAtAltitude": ((0, -260), (260, 50), ui.T, ui.T)}
     for i in range(3):
@@ -941,7 +1003,7 @@ def sky_screen():
     ui.lay(side, rects)
     ui.at(side, (24, -100), (420, 320), ui.TL)
     sq = question_panel("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
-                               "up?", "SpeedAnswer")
+                               "up?", "SpeedAnswer", ((140, -100), ui.T))
     ms = label("SpeedInMetres", "0 m/s", 22)
     sq["panel"]["children"].append(ms)
     ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
@@ -1025,23 +1087,30 @@ def capillary_bench():
     apparatus.look(bulb, "sphere", (0, 0.63, 0), (0.05, 0.07, 0.05), [0.7, 0.15, 0.1, 1])
     dipped_path = [move("", (0, TUBE_REST), (0.7, (CX, TUBE_REST[1], CZ)), (1.5, TUBE_DIPPED)),
                    show("RiseColumnHolder", (0, False), (1.5, True))]
+    # The tube waits above the beaker, empty, until the student clicks it.
+    tube_rest = [move("", (0, TUBE_REST)), show("RiseColumnHolder", (0, False))]
     tube = O("CapillaryTube", [{"type": NS + CAP_PART, "eventname": "Capilar"},
                                {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
                                {"type": "MeshOutline", "enabled": False},
-                               kit.anim("CapillaryTube", [state("Capilar", 1.5, curves=dipped_path)], idle=False)],
+                               kit.anim("CapillaryTube", [state("Capilar", 1.5, curves=dipped_path),
+                                                          state("Default", 0.1, curves=tube_rest)],
+                                        idle=False, default="Default")],
              [glass, holder, lower_holder, bulb], pos=TUBE_REST)
     tube["components"].insert(3, {"type": "MeshFilter", "sharedMesh": {"asset": "cylinder"}})
     tube["components"].insert(3, {"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": [1, 1, 1, 0]}}})
     kit.fit_collider(tube, "cylinder")
     tube["components"][1].update(radius=0.04, height=0.62, center=[0, 0.31, 0])
-    # The lens that zooms in on the meniscus, at the side until it is clicked.
-    lens_rest, lens_at = (CX - 0.5, 0.05, CZ - 0.1), (CX - 0.3, SURF + 0.08, CZ - 0.22)
-    lens = clickable(CAP_PART, "MeniscusLens", ("cylinder", lens_rest, (0.12, 0.006, 0.12), apparatus.GLASS, (90, 0, 0)),
-                     "Caoncave", [move("", (0, lens_rest), (1.0, lens_at))], 1.0)
-    lens["children"].append(apparatus.barrel("LensRim", (0, 0, 0), (1.08, 1.4, 1.08), DARK))
-    lens_stand = apparatus.rod("LensStand", (CX - 0.5, SURF - depth, CZ - 0.1), (CX - 0.5, 0.05, CZ - 0.1), 0.008, METAL)
+    # The lens that zooms in on the meniscus lies on the bench beside the beaker until it is clicked;
+    # it is then raised and turned up to face the tube.
+    lens_rest, lens_at = (CX - 0.5, SURF - depth + 0.008, CZ - 0.1), (CX - 0.3, SURF + 0.08, CZ - 0.22)
+    lens = clickable(CAP_PART, "MeniscusLens", ("cylinder", lens_rest, (0.12, 0.006, 0.12), apparatus.GLASS, (0, 0, 0)),
+                     "Caoncave", [move("", (0, lens_rest), (0.4, (lens_rest[0], SURF + 0.08, lens_rest[2])), (1.0, lens_at)),
+                                  turn("", (0, (0, 0, 0)), (0.4, (90, 0, 0)))], 1.0)
+    lens["children"].append(lens_rim("LensRim", 1.4))
+    lens["children"].append(apparatus.rod("LensHandle", (0.55, 0, 0), (1.6, 0, 0), 0.1, WOOD))
     bubble = O("Bubble", [kit.anim("Bubble", [state("Bubble", 1.2, curves=[
-        scale("", (0, (0, 0, 0)), (1.2, (0.03, 0.03, 0.03)))])], idle=False)], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
+        scale("", (0, (0, 0, 0)), (1.2, (0.03, 0.03, 0.03)))]), state("Default", 0.1, curves=[scale("", (0, (0, 0, 0)))])],
+        idle=False, default="Default")], pos=(CX, TUBE_DIPPED[1] - 0.02, CZ))
     apparatus.look(bubble, "sphere", (CX, TUBE_DIPPED[1] - 0.02, CZ), (0, 0, 0), [0.9, 0.95, 1, 0.6])
     # The rise scale beside the tube: a mark every millimetre of rise, named by its rise in cm.
     marks = []
@@ -1059,7 +1128,7 @@ def capillary_bench():
     cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
                             "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
-    rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, lens_stand, bubble,
+    rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, bubble,
                                                                    rise_scale, depth_scale, zoom])
     rig["transform"]["scale"] = [RIG_SCALE] * 3
     return dict(rig=rig, beaker=beaker, body=body, silver=silver, surface=surface, tube=tube, column=column,
@@ -1116,7 +1185,7 @@ def capillary_screen():
     ui.at(side, (24, -100), (420, 560), ui.TL)
     # The bubble question: the excess pressure in pascals, right within 5 Pa.
     cq = question_panel("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
-                               "inside it than outside (Pa)?", "PressureAnswer")
+                               "inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
     q, field, marks, submit, hint, close = (cq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
     bind(question_btn, set_active(q, True))
     bind(close, set_active(q, False))
@@ -1291,4 +1360,7 @@ scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
+# The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
+bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
+bubble_card["rect"]["sizeDelta"] = [440, 170]
 write_json(out_path(__file__, "Surface_Tension_Viscocity.json"), scene)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -717,6 +718,15 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     ASSERT_TRUE(cell->sprite);
     EXPECT_EQ(cell->sprite->name, "WrinkledGreenSeed");
     EXPECT_EQ(cell->color, On<engine::Image>(p + "SeedOption3")->color) << "the chosen seed's colour shows";
+    // and the seed itself, drawn: the picture the option carries, in the cell.
+    auto seedIn = [&](const std::string& path) -> engine::Image* {
+        engine::GameObject* pic = Any(path + "/SeedPicture");
+        return pic && pic->activeInHierarchy() ? pic->GetComponent<engine::Image>() : nullptr;
+    };
+    ASSERT_TRUE(seedIn(p + "SeedCell0")) << "the chosen seed is pictured in the cell";
+    ASSERT_TRUE(seedIn(p + "SeedCell0")->sprite && seedIn(p + "SeedCell0")->sprite->texture);
+    EXPECT_EQ(seedIn(p + "SeedCell0")->sprite, seedIn(p + "SeedOption3")->sprite);
+    EXPECT_FALSE(seedIn(p + "SeedCell1")) << "an empty cell shows no seed";
     const engine::Color chosen = cell->color;
     Click(p + "SeedCell0");
     Click(p + "SeedOption2");  // changed: the last choice counts
@@ -731,6 +741,7 @@ TEST_F(HeredityLab, TheSeedPicturesGoToTheirCellsAndTheWayBackEmptiesThem) {
     Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsRetry");
     EXPECT_EQ(cell->sprite, nullptr);
     EXPECT_NE(cell->color, chosen) << "the retry takes the choice's colour away";
+    EXPECT_FALSE(seedIn(p + "SeedCell0")) << "the retry takes the seed's picture away";
     Click(p + "SeedSubmit");
     EXPECT_TRUE(Shown("Canvas/Dihybrid/DihybridSeedsFail")) << "blank cells hold no answer";
     Click("Canvas/Dihybrid/DihybridSeedsFail/DihybridSeedsShowMe");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -234,6 +235,42 @@ TEST_F(ChangesTour, WalksEveryExperimentWithItsBubblesAndEndsWithAReload) {
         << "the reloaded scene is outside the tour";
     EXPECT_FALSE(Shown("UICanvas/Congratulations"));
     EXPECT_TRUE(Shown("UICanvas/TourButton"));
+}
+
+// The last part's step plays out before the next experiment is offered: while the oven door's
+// animation still runs, the reset button offers nothing.
+TEST_F(ChangesTour, TheNextExperimentWaitsForTheLastStepToPlayOut) {
+    EnterTourAndWalkTheCamera();
+    auto* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    const Tour& t = kTour[0];
+    PromptAction(ui->TabButton(t.group))->onClick.Invoke();
+    PromptAction(ui->ExperimentButton(t.experiment))->onClick.Invoke();
+    world.Step();
+    for (const Step& s : t.steps) {
+        ASSERT_TRUE(Until([&] { return Awaited(s.part) && ShownTextOf(kBubble + "/Panel") == s.bubble; }, 30))
+            << s.part;
+        world.Step();
+        PressInteractable(kBubble + "/BubbleActions/BubbleButton");
+        world.Step();
+    }
+    // The last part's animator, or the nearest above it.
+    engine::Animator* animator = nullptr;
+    for (engine::Transform* x = Obj(t.steps.back().part)->transform(); x && !animator; x = x->parent())
+        animator = x->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    int playing = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            if (animator->GetCurrentAnimatorStateInfo(0).normalizedTime <= 1) {
+                ++playing;
+                EXPECT_FALSE(Shown("UICanvas/ResetButton/FirstPrompt"))
+                    << "offered while the oven still bakes";
+            }
+            return Shown("UICanvas/ResetButton/FirstPrompt");
+        },
+        40));
+    EXPECT_GT(playing, 10) << "the last step played for a while after its click";
 }
 
 // Finishing the orbit lesson with the mouse announces the first experiment as its button does.

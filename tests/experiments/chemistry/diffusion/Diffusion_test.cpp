@@ -125,6 +125,35 @@ TEST_F(DiffusionBench, DipsCountAndDeepenTheTintFasterInHotWater) {
     EXPECT_NEAR(c.r, 0x43 / 255.f, 1e-4f) << "the dye's colour";
 }
 
+// Through a dip, in each water, the bag's string runs from the bag up to its stand's arm: it pays
+// out as the bag goes down and never hangs short of the arm nor past it.
+TEST_F(DiffusionBench, TheBagsStringReachesItsArmThroughTheDip) {
+    Click("Canvas/ModeBar/LiquidButton");
+    world.RunFor(0.3f);
+    for (const char* water : {"ColdWater", "HotWater"}) {
+        SCOPED_TRACE(water);
+        const std::string w = water;
+        GameObject* string = AnyNamed(w + "BagString");
+        GameObject* arm = AnyNamed(w + "BagStandArm");
+        GameObject* cloth = AnyNamed(w + "BagCloth");
+        ASSERT_TRUE(string && arm && cloth);
+        auto top = [](GameObject* go) { return go->GetComponent<engine::MeshRenderer>()->bounds().max().y; };
+        auto bottom = [](GameObject* go) { return go->GetComponent<engine::MeshRenderer>()->bounds().min().y; };
+        const float armY = arm->transform()->position().y;
+        const float restY = cloth->transform()->position().y;
+        PressPart("DiffusionInLiquid/" + w);
+        float lowest = restY;
+        for (int frame = 0; frame < 130; ++frame) {
+            world.Step();
+            lowest = std::min(lowest, cloth->transform()->position().y);
+            EXPECT_NEAR(top(string), armY, 0.008f) << "frame " << frame;
+            EXPECT_NEAR(bottom(string), top(cloth), 0.008f) << "frame " << frame;
+        }
+        EXPECT_LT(lowest, restY - 0.1f) << "the bag went down into the water";
+        world.RunFor(2.5f);
+    }
+}
+
 TEST_F(DiffusionBench, AFadeRunningWhenTheBenchPausesStillFinishes) {
     Click("Canvas/ModeBar/LiquidButton");
     world.RunFor(0.3f);

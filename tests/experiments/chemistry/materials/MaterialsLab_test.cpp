@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,7 @@ TEST_F(MaterialsLab, EverySampleLightsTheBulbAsBrightlyAsItConducts) {
     OpenPhysical();
     Activity(4);
     ConductionOfElectricity* e = ConductionOfElectricity::instance.get();
+    std::map<std::string, float> width;  // of the glow round the bulb
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         Press(std::string("Bench/CElectricityObject/") + c.sample);
@@ -278,9 +280,16 @@ TEST_F(MaterialsLab, EverySampleLightsTheBulbAsBrightlyAsItConducts) {
         EXPECT_FLOAT_EQ(tk::Any("Bench/CElectricityObject/Bulb/BulbGlow")->GetComponent<engine::Light>()->intensity,
                         c.intensity);
         EXPECT_EQ(e->bulbGlowMat->IsKeywordEnabled("_EMISSION"), c.lit);
+        EXPECT_EQ(tk::Shown("Bench/CElectricityObject/Bulb/BulbHaloGlow"), c.lit);
+        width[c.uncovered] = tk::Any("Bench/CElectricityObject/Bulb/BulbHaloGlow")->transform()->localScale.x;
         EXPECT_FALSE(tk::Shown(std::string("Canvas/ActivityScreen/ElectricityCompare/ElectricityCompare") +
                                c.uncovered + "Question"));
     }
+    // The glow is as wide as the bulb shines: silver's widest, iron's a thin rim round the glass.
+    EXPECT_GT(width["Silver"], width["Aluminium"]);
+    EXPECT_GT(width["Aluminium"], width["Gold"]);
+    EXPECT_GT(width["Gold"], width["Iron"]);
+    EXPECT_GT(width["Iron"], 0.06f) << "wider than the bulb's glass";
     // The wood sits in its own place; a metal taken out leaves the bulb dark but its light's values.
     Press("Bench/CElectricityObject/SilverCE");
     world.RunFor(1.5f);
@@ -314,6 +323,48 @@ TEST_F(MaterialsLab, ChoosingAnActivityResetsTheOneBeforeAndShowsOnlyItsOwnBench
     }
     EXPECT_FALSE(MalleabilityController::instance->isMGold) << "leaving the hammer sent the gold back";
     EXPECT_EQ(HammerController::instance->hammerCount, 0);
+}
+
+// The hardness bench has no step of its own: the card says what the nail's marks show instead of
+// keeping the hammer's hint, and the hammer's bench brings its own hint back.
+TEST_F(MaterialsLab, TheHardnessBenchSaysWhatTheNailsMarksShowAndRestsOnTheBench) {
+    const std::string card = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    OpenPhysical();
+    const std::string hammerHint = tk::ShownTextOf(card);
+    ASSERT_FALSE(hammerHint.empty());
+    Activity(0);
+    const std::string said = MetalPropertiesTypes::instance->hardnessHint;
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(tk::ShownTextOf(card), said);
+    Activity(1);
+    EXPECT_EQ(tk::ShownTextOf(card), hammerHint);
+
+    // Every sample, the nail and every name card stands on the bench top; the scratches lie on the
+    // tops of the samples the nail marked, and the iron has none.
+    Activity(0);
+    auto lowest = [](const std::string& path) {
+        GameObject* go = tk::Any("Bench/HardnessObject/" + path);
+        auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+        return r ? r->bounds().min().y : -1.f;
+    };
+    for (const char* part : {"HardIron", "HardAluminium", "HardWood", "HardCoal", "ScratchNail",
+                             "HardIronLabel/HardIronLabelCard", "HardCoalLabel/HardCoalLabelCard",
+                             "ScratchNailLabel/ScratchNailLabelCard"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NEAR(lowest(part), 0, 0.004f);
+    }
+    struct Case {
+        const char* sample;
+        bool scratched;
+    } cases[] = {{"Iron", false}, {"Aluminium", true}, {"Wood", true}, {"Coal", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        GameObject* block = tk::Any(std::string("Bench/HardnessObject/Hard") + c.sample);
+        const float top = block->GetComponent<engine::MeshRenderer>()->bounds().max().y;
+        GameObject* scratch = tk::Any(std::string("Bench/HardnessObject/Hard") + c.sample + "Scratch0");
+        EXPECT_EQ(scratch != nullptr, c.scratched);
+        if (scratch) EXPECT_NEAR(lowest(std::string("Hard") + c.sample + "Scratch0"), top, 0.002f);
+    }
 }
 
 TEST_F(MaterialsLab, PauseFastForwardAndResetBringTimeBack) {
@@ -481,7 +532,8 @@ TEST_F(MaterialsLab, TheTourOpensOneControlAtATimeAlongThePhysicalPath) {
     EXPECT_TRUE(tk::Shown("Canvas/observeMalleabilityI"));
     tk::Click(world, "Canvas/observeMalleabilityI/observeMalleabilityIButton");
     world.RunFor(0.2f);
-    EXPECT_TRUE(tk::Shown("Canvas/CompareM0"));
+    // The mark sits on the compare panel, and slides away with it when the bench is left.
+    EXPECT_TRUE(tk::Shown("Canvas/ActivityScreen/CompareMalleability/CompareM0"));
     EXPECT_TRUE(tk::Shown("Canvas/coalClickI"));
     tk::Click(world, "Canvas/ExitTour");
     world.RunFor(0.5f);
@@ -752,6 +804,29 @@ TEST_F(MaterialsLab, TheNailsInWaterAndAirAndInSaltWaterComeOutRusted) {
     tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
     EXPECT_EQ(mesh("WaterAndAir"), plain);
     EXPECT_EQ(mesh("SaltMixture"), plain);
+}
+
+// Each nail's name stands on a card behind it while it waits and moves to the rack under its tube
+// once the nails are in; the reset brings the cards back to the nails.
+TEST_F(MaterialsLab, TheNailsNamesFollowThemIntoTheRackAndBackAtTheReset) {
+    tk::Click(world, "Canvas/MaterialFScreen/ChemicalButton");
+    world.RunFor(1.2f);
+    const char* keys[] = {"WaterAndAir", "BoiledWaterOil", "Chloride", "SaltMixture", "Aluminium"};
+    auto labels = [&](bool waiting) {
+        for (const char* k : keys) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(tk::Shown(std::string("Bench/ReactionWOxygen/Nail") + k + "Label"), waiting);
+            EXPECT_EQ(tk::Shown(std::string("Bench/ReactionWOxygen/Tube") + k + "Label"), !waiting);
+        }
+    };
+    labels(true);
+    tk::Click(world, "Canvas/ActivityScreen/RustingControls/SetNailsButton");
+    world.RunFor(0.5f);
+    labels(false);
+    tk::Click(world, "Canvas/ActivityScreen/GameControls/ResetButton");
+    world.RunFor(0.5f);
+    labels(true);
+    EXPECT_EQ(tk::TextOf(tk::Any("Bench/ReactionWOxygen/NailChlorideLabel")), "Calcium\nchloride");
 }
 
 // ---- displacement ----

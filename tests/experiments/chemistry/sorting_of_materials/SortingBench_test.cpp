@@ -3,17 +3,21 @@
 // the guided tour's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/input/HeadlessInput.h"
@@ -169,6 +173,95 @@ TEST_F(SortingBench, TheTrialsRunInTheirOrderAndTheLastOpensTheQuiz) {
     PressPart("Rack/BookSample");
     world.RunFor(3.3f);
     EXPECT_TRUE(Obj("Canvas/TogglePanel")) << "the sample in the water ends the trial";
+}
+
+
+// The world box round everything the object's tree draws, or would draw when shown.
+engine::Bounds DrawnBounds(const GameObject* go) {
+    engine::Bounds b;
+    bool any = false;
+    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (any) b.Encapsulate(r->bounds());
+        else b = r->bounds();
+        any = true;
+    }
+    EXPECT_TRUE(any) << go->name << " draws nothing";
+    return b;
+}
+
+// How high the sample stands (as it was before the strike hid it, when it breaks) under a round
+// footprint: its highest drawn point within `radius` of `at` across, else (a flat top with no point
+// under the footprint) its drawn top when `at` is over it; below everything when the footprint
+// misses it.
+float TopUnder(const GameObject* sample, engine::Vector3 at, float radius) {
+    float top = -1e9f;
+    for (auto* mf : sample->GetComponentsInChildren<engine::MeshFilter>(true))
+        if (mf->sharedMesh)
+            for (const engine::Vector3& v : mf->sharedMesh->vertices) {
+                engine::Vector3 w = mf->transform()->TransformPoint(v);
+                float dx = w.x - at.x, dz = w.z - at.z;
+                if (dx * dx + dz * dz <= radius * radius) top = std::max(top, w.y);
+            }
+    if (top > -1e9f) return top;
+    engine::Bounds b = DrawnBounds(sample);
+    bool over = at.x > b.min().x && at.x < b.max().x && at.z > b.min().z && at.z < b.max().z;
+    return over ? b.max().y : top;
+}
+
+// The hammer a student sees: lying with its face and its grip on the table, and on each struck
+// object its face coming down flat on the sample, neither short of it nor sunk into it (on the
+// beaker, on its rim).
+TEST_F(SortingBench, TheHammerRestsOnTheTableAndItsFaceMeetsEachSamplesTop) {
+    GameObject* hammer = nullptr;
+    for (const char* object : {"Book", "Beaker", "Chalk", "Soap", "Coin", "Eraser", "Sponge", "MatchBox"}) {
+        SCOPED_TRACE(object);
+        PressPart(std::string("TableObjects/") + object);
+        hammer = Obj("Rack/Hammer");
+        ASSERT_NE(hammer, nullptr);
+        GameObject* face = Obj("Rack/Hammer/HammerFace");
+        GameObject* grip = Obj("Rack/Hammer/HammerGrip");
+        ASSERT_TRUE(face && grip);
+        for (GameObject* part : {face, grip}) {
+            float foot = DrawnBounds(part).min().y;
+            EXPECT_NEAR(foot, 0.f, 0.004f) << part->name << " rests on the table";
+        }
+        EXPECT_GT(DrawnBounds(hammer).min().y, -0.003f) << "no part of the hammer sinks into the table";
+        GameObject* sample = Obj(std::string("Rack/") + object + "Sample");
+        ASSERT_NE(sample, nullptr);
+        PressPart("Rack/Torch");
+        world.RunFor(4.3f);
+        PressPart("Rack/Hammer");
+        world.RunFor(1.1f);
+        // The lowest the face comes, frame by frame through the strike.
+        engine::Bounds lowest = DrawnBounds(face);
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Step();
+            engine::Bounds f = DrawnBounds(face);
+            if (f.min().y < lowest.min().y) lowest = f;
+        }
+        float top = TopUnder(sample, lowest.center, lowest.extents.z);
+        EXPECT_NEAR(lowest.min().y, top, 0.004f)
+            << "the face comes down on the sample, at " << lowest.center.x << ", " << lowest.center.z;
+        world.RunFor(2.5f);
+        ExperimentManager::instance->ResetAll();
+        world.Step();
+    }
+}
+
+
+// While the torch shines, its beam's axis comes down on the sample, not on the table beside it.
+TEST_F(SortingBench, TheTorchsBeamFallsOnTheSample) {
+    PressPart("TableObjects/Book");
+    PressPart("Rack/Torch");
+    world.RunFor(2.0f);
+    GameObject* beam = Obj("Rack/Torch/Beam");
+    ASSERT_NE(beam, nullptr) << "the beam is lit";
+    engine::Vector3 from = beam->transform()->position(), along = beam->transform()->up();
+    ASSERT_LT(along.y, -0.1f) << "the torch points down at the bench";
+    engine::Vector3 lands = from + along * (-from.y / along.y);
+    engine::Bounds page = DrawnBounds(Obj("Rack/BookSample"));
+    EXPECT_TRUE(lands.x > page.min().x && lands.x < page.max().x && lands.z > page.min().z && lands.z < page.max().z)
+        << "the beam lands at " << lands.x << ", " << lands.z;
 }
 
 

@@ -5,12 +5,14 @@
 // burner is put out; and the ethanol's reset putting the burner out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/testing/Probes.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
@@ -203,7 +205,49 @@ TEST_F(Phase, TheEthanolBoilsFirstAndItsResetPutsTheBurnerOut) {
     Pick("Ethanol");
     EXPECT_FALSE(burner->Lit()) << "the ethanol's reset puts the burner out";
     EXPECT_EQ(e->tempEthanol, 20);
-    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/EthanolReading"), "");
+    EXPECT_EQ(TextOf("2. Phase/PhaseScreen/PhaseChangeUI/Temperature/EthanolReading"), Readout(20))
+        << "back from its reset, the thermometer reads the liquids at 20 again";
+}
+
+// The thermometer shows the lines of the container picked, each with its value: the ice's, the
+// ethanol's and the water's, or (iodine, dry ice) that there is no reading; never a caption with
+// nothing beside it.
+TEST_F(Phase, TheThermometerShowsThePickedExperimentsReadingsWithTheirValues) {
+    const std::string panel = "2. Phase/PhaseScreen/PhaseChangeUI/Temperature/";
+    const std::vector<std::pair<const char*, std::string>> liquids = {
+        {"EthanolCaption", "Ethanol"}, {"EthanolReading", Readout(20)}, {"WaterCaption", "Water"},
+        {"WaterReading", Readout(20)}};
+    const std::vector<std::pair<const char*, std::string>> none = {
+        {"NoReading", "This change has no thermometer reading: watch the tablet."}};
+    struct Case {
+        const char* pick;
+        std::vector<std::pair<const char*, std::string>> shown;  // the line and its text
+    } cases[] = {
+        {"Ethanol", liquids},
+        {"Ice", {{"IceCaption", "Ice and its water"}, {"IceReading", "OC"}}},
+        {"Iodine", none},
+        {"DryIce", none},
+        {"Ethanol", liquids},
+    };
+    const char* lines[] = {"IceCaption", "IceReading", "EthanolCaption", "EthanolReading", "WaterCaption",
+                           "WaterReading", "NoReading"};
+    engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");  // the first visit's plan
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pick);
+        engine::testkit::PressPart(world, std::string("2. Phase/Experiment - ") + c.pick);  // as a student clicks it
+        world.RunFor(0.4f);
+        ASSERT_EQ(Kept().current, std::string("Experiment - ") + c.pick);
+        for (const char* line : lines) {
+            auto it = std::find_if(c.shown.begin(), c.shown.end(), [&](auto& l) { return l.first == std::string(line); });
+            EXPECT_EQ(Obj(panel + line) != nullptr, it != c.shown.end()) << line;
+            if (it != c.shown.end()) EXPECT_EQ(TextOf(panel + line), it->second) << line;
+        }
+    }
+    // Heated, the readings count up from there.
+    burner->OnMouseDown();
+    world.RunFor(4);
+    EXPECT_EQ(TextOf(panel + "EthanolReading"), Readout(ExperimentEthanol::instance->tempEthanol));
+    EXPECT_GT(ExperimentEthanol::instance->tempEthanol, 20);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
@@ -30,8 +31,9 @@ TEST(GasLawsMeasuringBench, TheTyresRideFollowsTheChangeFromItsFillingPressure) 
         const char* ride;
     };
     // Filled to 45 psi; P = P0 x T / T0 in kelvin.
-    for (const Case& c : {Case{4, 45, 51.66f, "Bike_Cr"}, Case{4, 27, 48.74f, "Bike_1"}, Case{27, 16, 43.35f, "Bike_2"},
-                          Case{27, 4, 41.55f, "Bike_2"}, Case{45, 4, 39.20f, "Bike_3"}, Case{16, 16, 45, "Bike_1"}}) {
+    for (const Case& c :
+         {Case{4, 45, 51.66f, "Bike_Cr"}, Case{4, 27, 48.74f, "Bike_1"}, Case{27, 16, 43.35f, "Bike_2"},
+          Case{27, 4, 41.55f, "Bike_2"}, Case{45, 4, 39.20f, "Bike_3"}, Case{16, 16, 45, "Bike_1"}}) {
         float p = TyrePanel::RoadPressure(45, c.fillCelsius + 273, c.roadCelsius + 273);
         EXPECT_NEAR(p, c.psi, 0.005f) << c.fillCelsius << " -> " << c.roadCelsius;
         EXPECT_STREQ(TyreRide::OutcomeByChange(45, p, lab.rideChange).state, c.ride)
@@ -42,7 +44,8 @@ TEST(GasLawsMeasuringBench, TheTyresRideFollowsTheChangeFromItsFillingPressure) 
         float p;
         const char* ride;
     };
-    for (const Edge& e : {Edge{50, "Bike_1"}, Edge{40, "Bike_2"}, Edge{std::numeric_limits<float>::quiet_NaN(), "Bike_1"}})
+    for (const Edge& e :
+         {Edge{50, "Bike_1"}, Edge{40, "Bike_2"}, Edge{std::numeric_limits<float>::quiet_NaN(), "Bike_1"}})
         EXPECT_STREQ(TyreRide::OutcomeByChange(45, e.p, 5).state, e.ride) << e.p;
     // Winter is 4 degrees here; the gas-law lab's -10 is no weather of this lab.
     TyrePanel::Weather w{};
@@ -58,6 +61,33 @@ struct GasTabs : ElecLab {
     }
 };
 
+TEST_F(GasTabs, EachGasLawTabWritesItsObjectiveAndKeepsTheBenchesSideHintAway) {
+    const std::string board = "BackBoardText", hint = "ContextualHelp/SideHint/SideHintBox";
+    OpenBench();
+    Run(1);
+    ASSERT_TRUE(Any(hint) && Any(board));
+    ASSERT_TRUE(Any(hint)->activeSelf()) << "the V-I bench's first step";
+    const std::string step = TextOf(hint + "/SideHintText");
+    struct Case {
+        const char* tab;
+        const char* objective;  // the start of its board's text
+    };
+    for (const Case& c : {Case{"1.3", "Objective:\nTo see how P, V, n and T of a gas"},
+                          Case{"1.4", "Objective:\nTo verify Boyle's law"},
+                          Case{"1.5", "Objective:\nTo count the degrees of freedom"},
+                          Case{"1.6", "Objective:\nTo see how a tyre's pressure"}}) {
+        Open(c.tab);
+        EXPECT_EQ(TextOf(board).rfind(c.objective, 0), 0u) << c.tab << ": " << TextOf(board);
+        EXPECT_FALSE(Any(hint)->activeSelf()) << c.tab << " shows the V-I bench's hint";
+    }
+    // Back on the V-I bench its step is hinted again, where the student had left it.
+    OpenBench();
+    Run(1);
+    EXPECT_TRUE(Any(hint)->activeSelf());
+    EXPECT_EQ(TextOf(hint + "/SideHintText"), step);
+    EXPECT_EQ(TextOf(board).rfind("Objective:\nTo determine resistance per cm", 0), 0u);
+}
+
 TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountVolumeAndTemperature) {
     Open("1.3");
     auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
@@ -72,7 +102,8 @@ TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountV
     // The molecules move at pressure / 20 once the gas has a pressure of an atmosphere or more.
     Run(1);
     float fastest = 0;
-    for (auto& h : box->hydrogens) fastest = std::max(fastest, h->GetComponent<engine::Rigidbody>()->velocity().magnitude());
+    for (auto& h : box->hydrogens)
+        fastest = std::max(fastest, h->GetComponent<engine::Rigidbody>()->velocity().magnitude());
     EXPECT_GT(fastest, 0);
     // The amount slider: any amount is a gas, one mole included; P = nRT / V with nothing held.
     struct Case {
@@ -85,6 +116,66 @@ TEST_F(GasTabs, TheIdealGasStartsWithThirtyMoleculesAndItsPressureFromTheAmountV
     }
 }
 
+TEST_F(GasTabs, TheMoleculesStandStillBelowAnAtmosphereAndMoveAtAPressureOfOneOrMore) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_TRUE(gas && box);
+    // 3 mol in the smallest box (141.584 L), nothing held: P = 3 x 0.0821 x T / 141.584.
+    gas->v_slider->set_value(5);
+    gas->n_slider->set_value(3);
+    struct Case {
+        float celsius;
+        bool still;
+    };
+    for (Case c : {Case{296, true}, Case{303, false}, Case{-100, true}, Case{527, false}}) {
+        gas->t_slider->set_value(c.celsius);
+        Run(0.5f);
+        const float p = 3 * 0.0821f * (c.celsius + 273) / 141.584f;
+        // The temperature the student set stays there (only the burner's Off takes it back to 27).
+        ASSERT_FLOAT_EQ(gas->tempature, c.celsius + 273);
+        ASSERT_NEAR(gas->pressure, p, 1e-3f) << c.celsius;
+        EXPECT_FLOAT_EQ(box->speed, gas->pressure / 20) << c.celsius;
+        int standing = 0;
+        for (auto& h : box->hydrogens) {
+            auto* rb = h->GetComponent<engine::Rigidbody>();
+            if (rb->constraints == engine::RigidbodyConstraints::FreezePosition &&
+                rb->velocity().magnitude() == 0)
+                ++standing;
+        }
+        EXPECT_EQ(standing, c.still ? 30 : 0) << c.celsius << " degrees, " << p << " atm";
+    }
+}
+
+TEST_F(GasTabs, EachMoleculeIsHeldAtTheSpeedThePressureSetsUnlessASlideSuspendsIt) {
+    Open("1.3");
+    auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
+    auto* box = CurrentElectricity::GameController::instance.get();
+    ASSERT_TRUE(gas && box);
+    auto* rb = box->hydrogens.at(0)->GetComponent<engine::Rigidbody>();
+    struct Case {
+        float atm;
+        engine::Vector3 before, after;
+        bool sliding;
+    };
+    // Too fast: its x and y brought to the speed together, its z dropped; too slow: sped up along
+    // its way; at rest it stays so (only the pushes move it); while a slide suspends the hold it
+    // keeps what it has.
+    for (const Case& c :
+         {Case{5, {0.3f, 0.4f, 1.0f}, {0.15f, 0.2f, 0}, false}, Case{10, {0.1f, 0, 0}, {0.5f, 0, 0}, false},
+          Case{10, {0, 0, 0}, {0, 0, 0}, false}, Case{5, {3, 4, 0}, {3, 4, 0}, true}}) {
+        if (c.sliding) box->movingwhilesliding();
+        gas->pressure = c.atm;
+        rb->SetVelocity(c.before);
+        box->Update();
+        engine::Vector3 v = rb->velocity();
+        EXPECT_NEAR(v.x, c.after.x, 1e-5f) << c.atm << " atm";
+        EXPECT_NEAR(v.y, c.after.y, 1e-5f) << c.atm << " atm";
+        EXPECT_NEAR(v.z, c.after.z, 1e-5f) << c.atm << " atm";
+        box->Stopmovingwhilesliding();
+    }
+}
+
 TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     Open("1.3");
     auto* gas = CurrentElectricity::IdealGasUIController::instance.get();
@@ -92,8 +183,9 @@ TEST_F(GasTabs, AtConstantVolumeThePressureFollowsEachTemperature) {
     Click(kIdealUI + "HoldVolume");
     ASSERT_TRUE(gas->isVolumeConstant);
     const float v = gas->volume;
-    // The temperature slider in degrees Celsius, P in atm: each ten of kelvin passed recomputes P.
-    for (float celsius : {-200.f, -73.f, 0.f, 127.f, 327.f, 527.f}) {
+    // The temperature slider in degrees Celsius, P in atm: each move recomputes P, not only a whole
+    // ten of kelvin passed.
+    for (float celsius : {-200.f, -73.f, 0.f, 1.f, 127.f, 131.f, 327.f, 526.f, 527.f}) {
         gas->t_slider->set_value(celsius);
         float t = celsius + 273;
         EXPECT_FLOAT_EQ(gas->tempature, t);
@@ -158,6 +250,32 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     EXPECT_NEAR(panel->Pressure * panel->Volume, 76 * 15.7f, 0.05f);
 }
 
+TEST_F(GasTabs, TheChosenMotionIsMarkedBesideItsOwnButtonForEachMolecule) {
+    Open("1.5");
+    const std::string controls = "UICanvas/Panel1.5/DofPanel(Clone)/DofControls/";
+    auto heightOf = [&](const std::string& path) {
+        return static_cast<engine::RectTransform*>(Any(controls + path)->transform())->anchoredPosition.y;
+    };
+    struct Case {
+        const char* molecule;
+        const char* motion;
+    };
+    for (const Case& c : {Case{"Monoatomic", "Translational"}, Case{"Diatomic", "Translational"},
+                          Case{"Diatomic", "Rotational"}, Case{"Triatomic", "Translational"},
+                          Case{"Triatomic", "Rotational"}, Case{"Triatomic", "Vibrational"}}) {
+        Click(controls + c.molecule);
+        Click(controls + c.motion);
+        int shown = 0;
+        for (int k = 0; k < 6; ++k) {
+            const std::string frame = "MotionFrame" + std::to_string(k);
+            if (!Any(controls + frame)->activeSelf()) continue;
+            ++shown;
+            EXPECT_FLOAT_EQ(heightOf(frame), heightOf(c.motion)) << c.molecule << ", " << c.motion;
+        }
+        EXPECT_EQ(shown, 1) << c.molecule << ", " << c.motion;
+    }
+}
+
 TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
     Open("1.6");
     auto* tyre = CurrentElectricity::GasLaw_UI_Controller::instance.get();
@@ -178,6 +296,13 @@ TEST_F(GasTabs, TheTyreIsPumpedTo45PsiAndASummerRideBurstsIt) {
     EXPECT_NEAR(tyre->pressure, 51.66f, 0.005f);
     EXPECT_EQ(ride->CurentClip, "Bike_Cr");
     EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : 51.66psi");
+    // Round on the way; at the ride's end the tyres collapse, their bottoms still on the road.
+    engine::Transform* tyreShape = Any(kTyreBench + "Bicycle/BackWheel/BackWheelTyre")->transform();
+    EXPECT_FLOAT_EQ(tyreShape->localScale.z, 0.7f);
+    Run(22);
+    EXPECT_EQ(TextOf(kTyreUI + "RoadPanel/RoadP"), "Pressure : -");
+    EXPECT_NEAR(tyreShape->localScale.z, 0.44f, 1e-3f);
+    EXPECT_NEAR(tyreShape->localPosition.y - tyreShape->localScale.z / 2, -0.35f, 1e-3f);
 }
 
 }  // namespace

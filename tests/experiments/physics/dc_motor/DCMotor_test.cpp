@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -23,6 +25,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/dc_motor/LabFrame.h"
 #include "framework/guidance/ContextualHelpSystem.h"
@@ -228,6 +231,30 @@ TEST_F(MotorBench, AHorseshoeDraggedOutStaysOutWhenTheMagnetsAreTurned) {
     EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
     Click("Canvas/Controls/TurnMagnetsButton");
     EXPECT_FALSE(Motor::MagneticArea::instance->isMagnetinRange);
+}
+
+// The magnet-turning buttons picture the magnets they turn: the bar magnets, or the horseshoe once
+// it is chosen, on both buttons (each picture drawn, not left white).
+TEST_F(MotorBench, TheTurnButtonsPictureTheMagnetsInUse) {
+    Click("LessonCanvas/ComponentPanel/SimulationButton");
+    auto icon = [](const std::string& button) {
+        return Any("Canvas/Controls/" + button + "/MagnetIcon")->GetComponent<engine::Image>()->sprite;
+    };
+    for (const auto& picture : {ui->hMagnetRotImage, ui->bMagnetRotImage}) {
+        ASSERT_TRUE(picture && picture->texture);
+        EXPECT_EQ(picture->texture->width, 64);
+    }
+    EXPECT_EQ(icon("TurnMagnetsButton"), ui->bMagnetRotImage);
+    struct Step {
+        const char* button;
+        bool horseshoe;
+    } steps[] = {{"HorseshoeButton", true}, {"TurnMagnetsButton", true}, {"BarMagnetButton", false}};
+    for (const Step& st : steps) {
+        Click(std::string("Canvas/Controls/") + st.button);
+        const auto& want = st.horseshoe ? ui->hMagnetRotImage : ui->bMagnetRotImage;
+        EXPECT_EQ(icon("TurnMagnetsButton"), want) << st.button;
+        EXPECT_EQ(icon("TurnBackButton"), want) << st.button;
+    }
 }
 
 TEST_F(MotorBench, TheTourMovesOnOnlyFromTheStepShown) {

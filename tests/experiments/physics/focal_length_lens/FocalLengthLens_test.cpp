@@ -849,9 +849,19 @@ TEST_F(LensBench, TheConcaveTableGivesTheConcaveLensItsFocalLength) {
     // I' before the concave lens stands on the bench is not a reading.
     table->OnValueChangeIDash("51.13");
     EXPECT_TRUE(Blank(CRow(0) + "CF0"));
+    const engine::Vector3 standAt = Any("ConcaveLens_Stand")->transform()->position();
     Click("Canvas/ConcaveTablePanel/SetConcaveLensButton");
     EXPECT_TRUE(Shown("ConcaveLensOnBench"));
-    EXPECT_NEAR(Any("ConcaveLensOnBench")->transform()->position().x, 0.3303f, 1e-4f);
+    EXPECT_FALSE(Shown("ConcaveLens_Stand"));
+    // The lens is carried from its stand to L2: lifted over the rail half-way, set down at the end.
+    engine::Transform* carried = Any("ConcaveLensOnBench")->transform();
+    world.RunFor(kCarrySeconds / 2);
+    EXPECT_GT(carried->position().y, standAt.y + 0.05f);
+    EXPECT_LT(carried->position().x, standAt.x - 0.01f);
+    EXPECT_GT(carried->position().x, 0.3303f + 0.01f);
+    world.RunFor(kCarrySeconds / 2 + 0.1f);
+    EXPECT_NEAR(carried->position().x, 0.3303f, 1e-4f);
+    EXPECT_NEAR(carried->position().y, standAt.y, 1e-4f);
     // The image needle now belongs at I' = L2 + the concave lens's image distance, and the concave
     // lens enlarges the first image again: the image's tip hangs lower.
     EXPECT_NEAR(*table->ConcaveImagePosition(), 33.03f + 18.10f, 0.01f);

@@ -976,6 +976,42 @@ TEST_F(MirrorBench, TheZoomSliderSetsTheFieldOfViewAndFarInOffersTheWayBack) {
     EXPECT_TRUE(Shown("Canvas/ZoomControls/ZoomLabel"));
 }
 
+// The slider along the bench comes with the needle stage and slides the camera from the view it
+// stands at by the slider's cm (easing in); a view puts it back in the middle without moving the
+// camera off the view's pose, and the next slide starts from there.
+TEST_F(MirrorBench, TheBenchSliderSlidesTheCameraFromTheViewItStandsAt) {
+    const std::string slider = "Canvas/ConcaveUI/ConcaveBenchSlide/CameraPosSlider";
+    EXPECT_FALSE(Shown(slider)) << "no slide before the needles' stage";
+    RoughStage("12");
+    world.RunFor(1.2f);
+    Click("Canvas/ConcaveUI/ConcaveTable/CloseButton");
+    Carry("ConcaveMirrorExperiment/ObjectsOnTable/ConcaveOnTable");
+    ASSERT_TRUE(Shown(slider));
+    EXPECT_FALSE(Shown("Canvas/ConvexUI/ConvexBenchSlide/CameraPosSlider"));
+    engine::Transform* cam = Any("Main Camera")->transform();
+    world.RunFor(2.5f);  // any timed move of the stage over
+    const engine::Vector3 start = cam->position();
+    engine::testkit::SetSlider(slider, 30);
+    world.Step();
+    const float target = start.x + 30 * kUnitsPerCm;
+    EXPECT_GT(cam->position().x, start.x) << "the camera moves at once";
+    EXPECT_LT(cam->position().x, target - 0.5f) << "easing, not jumping";
+    world.RunFor(6);
+    EXPECT_NEAR(cam->position().x, target, 0.1f);
+    EXPECT_NEAR(cam->position().y, start.y, 1e-4f);
+    EXPECT_NEAR(cam->position().z, start.z, 1e-4f);
+    // A view: the slider back in the middle, the camera at the view's pose and left there.
+    Click("Canvas/Views/FrontViewButton");
+    world.RunFor(3);
+    EXPECT_FLOAT_EQ(Any(slider)->GetComponent<engine::Slider>()->value(), 0);
+    const engine::Vector3 front = cam->position();
+    world.RunFor(2);
+    EXPECT_NEAR(cam->position().x, front.x, 1e-4f) << "the middle does not slide the camera";
+    engine::testkit::SetSlider(slider, -20);
+    world.RunFor(6);
+    EXPECT_NEAR(cam->position().x, front.x - 20 * kUnitsPerCm, 0.1f);
+}
+
 // The graph board as a student reads it: two rows read (the second position's image needle read
 // further off than the first's, a slip the graph should show where it was made), then the u-v graph.
 struct MirrorGraph : MirrorBench {

@@ -2,6 +2,7 @@
 // scene headless, as a student uses it: the focal-length check, the objectives, the screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,16 @@ TEST_F(ImageBench, TheScreenShowsTheImageSharpOnlyWhereItForms) {
     engine::Transform* picture = Any("Screen/ImagePivot")->transform();
     EXPECT_NEAR(picture->localScale.y, 0.6f, 1e-4f);
     EXPECT_LT(picture->up().y, -0.99f);
+    // The screen is seen from both sides (the right view looks from beyond it): the image and the
+    // blurred patch stand out of the board's front and back faces, not only the face to the lens.
+    engine::Transform* board = Any("Screen/Board")->transform();
+    for (const char* path : {"Screen/ImagePivot/ImageArrow", "Screen/BlurredImage"}) {
+        engine::Transform* t = Any(path)->transform();
+        EXPECT_LT(t->position().x - t->lossyScale().x / 2, board->position().x - board->lossyScale().x / 2)
+            << path;
+        EXPECT_GT(t->position().x + t->lossyScale().x / 2, board->position().x + board->lossyScale().x / 2)
+            << path;
+    }
     // The student reads the image off the screen: no line names it or its distance.
     EXPECT_EQ(Info(), "");
     EXPECT_FALSE(Shown("Canvas/ImageInfo"));
@@ -248,6 +259,38 @@ TEST_F(ImageBench, TheObjectAtInfinityButtonSaysWhatComesFirst) {
     Click("Canvas/Controls/InfinityButton");
     EXPECT_FALSE(Shown(hint));
     EXPECT_TRUE(bench->isLaserAtInfinity);
+}
+
+// A lens button makes its lens from small prisms: they fly together, and only at the clip's end
+// does the finished lens stand there and the stands become draggable.
+TEST_F(ImageBench, ALensIsMadeFromPrismsBeforeTheStandsMove) {
+    Click("Canvas/Controls/LaserOnButton");
+    Click("Canvas/Controls/ConvexLensButton");
+    auto* lens = LensSwitch::instance.get();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_TRUE(Shown("Lens/ConvexPrisms"));
+    EXPECT_FALSE(Shown("Lens/ConvexGlass"));
+    EXPECT_TRUE(lens->assembling);
+    const float apart = std::fabs(Any("Lens/ConvexPrisms/ConvexPrismsSlice0")->transform()->localPosition.x);
+    world.RunFor(0.6f);
+    EXPECT_LT(std::fabs(Any("Lens/ConvexPrisms/ConvexPrismsSlice0")->transform()->localPosition.x), apart)
+        << "the prisms close in";
+    EXPECT_TRUE(lens->assembling);
+    world.RunFor(1.2f);
+    EXPECT_FALSE(lens->assembling);
+    EXPECT_TRUE(Shown("Lens/ConvexGlass"));
+    EXPECT_FALSE(Shown("Lens/ConvexPrisms"));
+    // A second press starts the prisms again; the lens stands there once, at their end.
+    Click("Canvas/Controls/ConvexLensButton");
+    EXPECT_TRUE(Shown("Lens/ConvexPrisms"));
+    EXPECT_FALSE(Shown("Lens/ConvexGlass"));
+    world.RunFor(0.7f);
+    Click("Canvas/Controls/ConvexLensButton");
+    world.RunFor(1.0f);
+    EXPECT_TRUE(lens->assembling) << "the clip began again with the second press";
+    world.RunFor(0.8f);
+    EXPECT_TRUE(Shown("Lens/ConvexGlass"));
+    EXPECT_FALSE(lens->assembling);
 }
 
 // The right view looks at the screen through a frosted plane before the lens; the front and left

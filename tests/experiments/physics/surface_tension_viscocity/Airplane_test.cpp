@@ -3,6 +3,7 @@
 // 150 m2 off included) with the speedometer, and the sky's minimum speed with the drop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -71,19 +72,23 @@ TEST_F(AirplaneLab, TheHangarWorksOutTheWingAndJudgesTheAnswerWithinFive) {
         const char* typed;
         bool right;
         float blend;
+        float span;  // the wing's span, as a share of the middle one's
     };
     // Exactly 5 off is wrong, 4.9 off right; the wing's shape follows the answer: smaller than 5 off
-    // shrinks it, larger widens it, within (or exactly) 5 off it is the middle one.
-    const Case cases[] = {{"1200", false, 100}, {"1205", false, 50}, {"1220", false, 0}, {"1205.1", true, 50}};
+    // shrinks it, larger widens it, within (or exactly) 5 off it is the middle one. The student sees
+    // the wing's span change.
+    engine::GameObject* wings = tk::Any(kBench + "Hanger/HangarPlane/HangarPlaneWings");
+    ASSERT_NE(wings, nullptr);
+    const float middleSpan = wings->transform()->localScale.x;
+    const Case cases[] = {{"1200", false, 100, 0.75f}, {"1205", false, 50, 1}, {"1220", false, 0, 1.25f},
+                          {"1205.1", true, 50, 1}};
     for (const Case& c : cases) {
         tk::Type(world, kHangar + "WingQuestion/WingAnswer", c.typed);
         tk::Press(kHangar + "WingQuestion/WingSubmit");
         world.Step();
         EXPECT_EQ(tk::Shown(kHangar + "WingQuestion/WingRight"), c.right) << c.typed;
-        EXPECT_FLOAT_EQ(tk::Any(kBench + "Hanger/HangarPlane/HangarPlaneWings")->GetComponent<engine::SkinnedMeshRenderer>()
-                            ->GetBlendShapeWeight(0),
-                        c.blend)
-            << c.typed;
+        EXPECT_FLOAT_EQ(wings->GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(0), c.blend) << c.typed;
+        EXPECT_NEAR(wings->transform()->localScale.x, middleSpan * c.span, 1e-3f) << c.typed;
     }
     EXPECT_TRUE(DesignofAirplaneController::instance->ansercorrect);
     // On the runway the hangar's sliders no longer change the hangar.
@@ -162,6 +167,20 @@ TEST_F(AirplaneLab, TheFinalTryTunesTheWingAndGivesTheSkyItsSpeed) {
     EXPECT_FLOAT_EQ(Needle(), 270);
     EXPECT_FLOAT_EQ(DesignofAirplaneController::instance->lastspeedkmphl, 270);
     EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/FlyAtAltitude"));
+}
+
+// The sky's clouds turn slowly about the vertical, so the plane is seen to fly.
+TEST_F(AirplaneLab, TheSkysCloudsTurnAboutThePlane) {
+    Open();
+    SetHangar();
+    DesignofAirplaneController::instance->statee = State::Skye;
+    world.RunFor(0.3f);
+    GameObject* clouds = tk::Any(kBench + "Skye/SkyClouds");
+    ASSERT_NE(clouds, nullptr);
+    const float before = clouds->transform()->eulerAngles().y;
+    world.RunFor(2);
+    EXPECT_NEAR(std::fmod(clouds->transform()->eulerAngles().y - before + 360.f, 360.f), 20, 0.5f);
+    EXPECT_NEAR(clouds->transform()->eulerAngles().x, 0, 0.01f);
 }
 
 TEST_F(AirplaneLab, TheSkyJudgesTheLeastSpeedAndDropsAPlaneTooSlow) {

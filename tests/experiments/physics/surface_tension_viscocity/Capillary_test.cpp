@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/InputField.h"
 #include "experiments/physics/surface_tension_viscocity/Capillary.h"
@@ -114,6 +115,29 @@ TEST_F(CapillaryLab, TheLiquidInTheTubeEndsAtTheRiseAboveOrBelowTheSurface) {
         EXPECT_NEAR(top, marker, 0.5f * 0.1f * 0.0407f * 0.5f + 1e-4f) << k.liquid << " " << k.radius;
         EXPECT_EQ(top > surface, k.aboveSurface) << k.liquid << " " << k.radius;
     }
+}
+
+// The tube waits above the beaker, empty, and the lens lies on the bench, until the student clicks
+// them: the tube then goes down into the liquid and its column shows; the lens rises to the tube.
+TEST_F(CapillaryLab, TheTubeAndTheLensWaitUntilClicked) {
+    Open();
+    world.RunFor(2);
+    GameObject* tube = tk::Any(kRig + "CapillaryTube");
+    GameObject* lens = tk::Any(kRig + "MeniscusLens");
+    ASSERT_TRUE(tube && lens);
+    const float surface = tk::Any(kRig + "LiquidSurface")->transform()->position().y;
+    const float rim = tk::Any(kRig + "CapBeaker")->GetComponentInChildren<engine::Renderer>()->bounds().max().y;
+    const float bench = tk::Any(kRig + "CapBeaker")->transform()->position().y;
+    EXPECT_GT(tube->transform()->position().y, rim) << "the tube's foot is above the beaker";
+    EXPECT_FALSE(tk::Shown(kRig + "CapillaryTube/RiseColumnHolder"));
+    EXPECT_FALSE(tk::Shown(kRig + "CapillaryTube/LowerColumnHolder/LowerColumn/LowerColumnBody")) << "the tube is empty";
+    EXPECT_FALSE(tk::Shown(kRig + "Bubble") && tk::Any(kRig + "Bubble")->transform()->localScale.x > 0);
+    EXPECT_NEAR(lens->transform()->position().y, bench, 0.01f) << "the lens lies on the bench";
+    PlaceAndZoom();
+    EXPECT_LT(tube->transform()->position().y, surface);
+    EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/RiseColumnHolder"));
+    EXPECT_TRUE(tk::Shown(kRig + "CapillaryTube/LowerColumnHolder/LowerColumn/LowerColumnBody"));
+    EXPECT_GT(lens->transform()->position().y, surface);
 }
 
 TEST_F(CapillaryLab, OnlyWaterMakesABubbleInTheZoomedView) {

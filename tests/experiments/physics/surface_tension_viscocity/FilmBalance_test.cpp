@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -53,7 +59,7 @@ TEST_F(FilmBalanceLab, TheWeightComesFirstThenTheControlsUnlock) {
     EXPECT_TRUE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
     PlaceWeight();
     for (const char* b : {"Up", "Down", "LengthUp", "LengthDown"}) EXPECT_TRUE(Interactable(kPanel + b)) << b;
-    EXPECT_TRUE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_TRUE(tk::Shown(kBench + "Balance/Beam/RightArm/WeightOnPan"));
     EXPECT_FALSE(weight->GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_EQ(one_oneController::instance->count, 1);
 }
@@ -127,6 +133,44 @@ TEST_F(FilmBalanceLab, TheFrameStopsAtItsEndsAndItsFilmFollows) {
     EXPECT_EQ(WeightSlider()->value(), 550.0f);
 }
 
+// What the student sees of the film and the beam (the window draws no blend shapes): the film
+// stands between the frame's foot and the liquid, as wide as the frame; the beam leans to the film's
+// side at the slider's bottom and to the weight's at its top, lifting the frame and stretching the film.
+TEST_F(FilmBalanceLab, TheFilmSpansTheFrameAndStretchesAsTheBeamTipsToTheWeight) {
+    Open();
+    PlaceWeight();
+    auto* foot = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame/FrameBottom");
+    auto* side = tk::Any(kBench + "Balance/Beam/LeftArm/FrameHolder/WireFrame/FrameLeft");
+    auto* film = tk::Any(kBench + "Film");
+    auto* liquid = tk::Any(kBench + "FilmBeaker/FilmBeakerLiquid");
+    ASSERT_TRUE(foot && side && film && liquid);
+    auto seen = [&](const char* what) {
+        const engine::Bounds f = foot->GetComponent<engine::Renderer>()->bounds();
+        const engine::Bounds b = film->GetComponent<engine::Renderer>()->bounds();
+        const float surface = liquid->GetComponent<engine::Renderer>()->bounds().max().y;
+        EXPECT_NEAR(b.min().y, surface, 1e-3f) << what;
+        EXPECT_NEAR(b.max().y, f.center.y, 1e-3f) << what;
+        EXPECT_NEAR(b.size().x, f.size().x, 1e-3f) << what;
+        // The frame hangs straight down whatever the beam's tilt: its sides stand upright.
+        EXPECT_LT(side->GetComponent<engine::Renderer>()->bounds().size().x, 0.004f) << what;
+        return std::pair{b.size().y, b.size().x};
+    };
+    auto beam = [&] { return tk::Any(kBench + "Balance/Beam")->transform()->localEulerAngles().z; };
+    world.RunFor(0.2f);
+    const auto [lowHeight, narrow] = seen("at the bottom");
+    EXPECT_NEAR(beam(), 6, 0.1f);  // the film's (left) side down
+    tk::SetSlider(kPanel + "WeightSlider", WeightSlider()->maxValue);
+    world.RunFor(0.2f);
+    const auto [highHeight, same] = seen("at the top");
+    EXPECT_NEAR(beam(), 360 - 6, 0.1f);  // the weight's side down
+    EXPECT_GT(highHeight, lowHeight + 0.04f);
+    EXPECT_NEAR(same, narrow, 1e-4f);
+    // A larger frame is a wider one, and so is its film.
+    for (int i = 0; i < 5; ++i) tk::Press(kPanel + "LengthUp");
+    world.RunFor(0.2f);
+    EXPECT_NEAR(seen("at the widest frame").second, narrow * 1.5f, 2e-3f);
+}
+
 TEST_F(FilmBalanceLab, TheQuestionJudgesTheSurfaceTensionWithinTwoPerCent) {
     Open();
     PlaceWeight();
@@ -173,9 +217,40 @@ TEST_F(FilmBalanceLab, AResetBuildsTheBenchAfreshWithTheWeightOffered) {
     // The old bench's routine ended with it: the new bench still waits for its weight.
     ASSERT_NE(one_oneController::instance.get(), nullptr);
     EXPECT_EQ(one_oneController::instance->count, 0);
-    EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/WeightOnPan"));
+    EXPECT_FALSE(tk::Shown(kBench + "Balance/Beam/RightArm/WeightOnPan"));
     EXPECT_TRUE(tk::Obj(kBench + "Weight")->GetComponent<engine::CapsuleCollider>()->enabled());
     EXPECT_FALSE(Interactable(kPanel + "Up"));
+}
+
+// A tour bubble's card stays on the screen wherever the bubble points (at the screen's right edge
+// or top it goes to the pointer's left or below it), and its "Do it" stands just under it.
+TEST_F(FilmBalanceLab, ATourBubblesCardStaysOnTheScreenWithItsButtonUnderIt) {
+    Open();
+    GameObject* weight = tk::Any(kBench + "Weight");
+    ExperimentObject* experiment = ExperimentObject::Above(weight);
+    ASSERT_NE(experiment, nullptr);
+    const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    engine::Rect views;
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(tk::Obj("Canvas/CamViewButtons")->transform(), views));
+    for (engine::Vector3 lift : {engine::Vector3{0, 0.08f, 0}, engine::Vector3{0.3f, 0.4f, 0}, engine::Vector3{0.75f, 0.1f, 0},
+                                 engine::Vector3{0.6f, 0.9f, 0}}) {
+        GameObject* bubble = experiment->StepBubble("Click here", weight->transform()->position() + lift, [] {});
+        ASSERT_NE(bubble, nullptr);
+        const auto& parts = bubble->transform()->children();
+        ASSERT_GE(parts.size(), 3u);
+        engine::Rect box;
+        ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(parts[1], box));
+        const engine::Vector3 card = parts[1]->position(), actions = parts[2]->position();
+        EXPECT_GE(box.x, 0) << lift.x << " " << lift.y;
+        EXPECT_LE(box.x + box.width, width) << lift.x << " " << lift.y;
+        EXPECT_LE(box.x + box.width, views.x) << "clear of the view buttons " << lift.x << " " << lift.y;
+        EXPECT_GE(box.y, 0) << lift.x << " " << lift.y;
+        EXPECT_LE(box.y + box.height, height) << lift.x << " " << lift.y;
+        EXPECT_NEAR(actions.x, card.x, 0.5f);
+        EXPECT_NEAR(actions.y, card.y, 0.5f);
+        engine::Destroy(bubble);
+        world.Step();
+    }
 }
 
 TEST_F(FilmBalanceLab, TheTourRunsTheExperimentsInTheirTabOrder) {

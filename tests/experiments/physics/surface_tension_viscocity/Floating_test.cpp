@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/testing/Probes.h"
@@ -79,8 +80,13 @@ TEST_F(FloatingLab, TheStridersPartsComeInOrderWithTheirDiagrams) {
 TEST_F(FloatingLab, ThePaperClipStartsAfreshWithItsPinOnTheWater) {
     OpenFloating();
     Play("MagnifyingGlass");
+    Play("Protractor");  // stood up at the water
     tk::Press(kPanel + "ObjectChoice/ObjectChoiceOption1");
-    world.Step();
+    world.RunFor(0.3f);
+    // The protractor lies flat on the bench again, not stood up half into it.
+    GameObject* protractor = tk::Any(kBench + "Protractor");
+    ASSERT_NE(protractor, nullptr);
+    EXPECT_LT(engine::Quaternion::Angle(protractor->transform()->localRotation, engine::Quaternion()), 0.5f);
     // The choice resets the bench: the strider's diagrams go, its glass is taken back, the pin offered.
     EXPECT_FALSE(tk::Shown(kZoom + "StriderZoomCaption"));
     EXPECT_FALSE(tk::Shown(kBench + "WaterStrider"));

@@ -25,7 +25,7 @@ const std::string kAirBench = "Main/Designing an airplane/AirplaneExperiment(Clo
 const std::string kHangarRig = kAirBench + "Hanger/HangarCameraRig";
 const std::string kRunwayRig = kAirBench + "Runway/RunwayPlaneHolder/RunwayPlane/RunwayCameraRig";
 const std::string kCarRig =
-    "Main/Viscosity of engine oil/ViscosityExperiment(Clone)/ViscosityBench/HighwayStage/CarCameraRig";
+    "Main/Viscosity of engine oil/ViscosityExperiment(Clone)/ViscosityBench/HighwayStage/Car/CarCameraRig";
 
 struct StageViews : lab_scene::LabScene {
     void TearDown() override { engine::HeadlessInput::Reset(); }

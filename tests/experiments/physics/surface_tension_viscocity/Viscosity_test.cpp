@@ -7,10 +7,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "experiments/physics/surface_tension_viscocity/SurfaceMath.h"
@@ -108,13 +110,42 @@ TEST_F(ViscosityLab, TheOilInTheEngineFallsWhileTheCarDrivesAndComesBackAfter) {
     EXPECT_NEAR(oil->localScale.y, full, 0.02f * full);
 }
 
+// The student watches the car drive its use case and, in the engine view, the oil in the engine: the
+// cameras ride with the car, so the car never leaves the picture, and the oil is in the engine view.
+TEST_F(ViscosityLab, TheCarAndItsEngineOilStayInViewAsTheCarDrives) {
+    Open();
+    HighwayControllerCanvas* road = HighwayControllerCanvas::instance.get();
+    ASSERT_TRUE(road && road->camera && road->camera1 && road->car && road->OIl);
+    auto inView = [](engine::GameObject* cam, engine::Vector3 at) {
+        const engine::Vector3 v = cam->GetComponent<engine::Camera>()->WorldToViewportPoint(at);
+        return v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f;
+    };
+    tk::Press(kRoad + "PourOil");
+    world.RunFor(4.5f);
+    const engine::Vector3 start = road->car->transform()->position();
+    tk::Press(kRoad + "10");  // case A
+    for (int i = 0; i < 60 * 60 && !tk::Shown(kRoad + "SampleControls"); ++i) {
+        world.Step();
+        if (i % 30) continue;
+        ASSERT_TRUE(inView(road->camera.get(), road->car->transform()->position())) << "step " << i;
+        ASSERT_TRUE(inView(road->camera1.get(), road->OIl->bounds().center)) << "step " << i;
+    }
+    ASSERT_TRUE(tk::Shown(kRoad + "SampleControls"));
+    EXPECT_GT((road->car->transform()->position() - start).magnitude(), 50) << "the car drove off";
+}
+
 TEST_F(ViscosityLab, TheBallFallsToItsTerminalVelocityAndTheAnswerIsJudgedWithinAHundredth) {
     Open();
     ToLaboratory();
     ViscocityCanvasController* panel = ViscocityCanvasController::instance.get();
     ASSERT_NE(panel, nullptr);
+    // The sample is poured: the beaker empties as the cylinder fills.
+    EXPECT_TRUE(tk::Shown(kLab + "SampleBeaker/SampleBeakerOil"));
+    EXPECT_FALSE(tk::Shown(kLab + "MeasuringCylinder/CylinderOil"));
     // Steel, 2 mm, case A hot (the sample before any run): 44 cm/s at the terminal-velocity mark.
     DropBall();
+    EXPECT_FALSE(tk::Shown(kLab + "SampleBeaker/SampleBeakerOil"));
+    EXPECT_TRUE(tk::Shown(kLab + "MeasuringCylinder/CylinderOil"));
     EXPECT_EQ(tk::TextOf(kLabPanel + "TerminalVelocity"), "44");
     auto* ball = tk::Any(kLab + "MeasuringCylinder/Ball");
     auto* bottom = tk::Any(kLab + "MeasuringCylinder/95");
@@ -135,6 +166,21 @@ TEST_F(ViscosityLab, TheBallFallsToItsTerminalVelocityAndTheAnswerIsJudgedWithin
         EXPECT_EQ(tk::Shown(kQuestion + "ViscWrong"), c.wrong) << c.typed;
     }
     EXPECT_FALSE(tk::Obj(kQuestion + "ViscosityAnswer")->GetComponent<engine::InputField>()->interactable);
+}
+
+TEST_F(ViscosityLab, TheCylindersFillerPlaysItsFillingState) {
+    Open();
+    ToLaboratory();
+    GameObject* cylinder = tk::Any(kLab + "MeasuringCylinder");
+    ASSERT_NE(cylinder, nullptr);
+    auto* filler = cylinder->GetComponent<Beakercontroller>();
+    ASSERT_NE(filler, nullptr);
+    filler->Filloil();
+    world.Step();
+    EXPECT_EQ(kit::StateName(kit::AnimatorOf(cylinder)), "MeasuringCylinder");
+    filler->measuringCyclinder = nullptr;  // no cylinder: nothing to fill, nothing breaks
+    filler->Filloil();
+    world.Step();
 }
 
 TEST_F(ViscosityLab, AVelocityNoMarkNamesSpeedsTheBallUpToTheBottom) {
