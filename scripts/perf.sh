@@ -25,17 +25,23 @@ SIZES="${QUILLET_PERF_SIZES:-1366x768 1920x1080}"
 parts=("$@")
 [[ ${#parts[@]} -gt 0 ]] || parts=(physics scenes engine window)
 
+# Each benchmark's median and its fastest repetition: other lanes' builds slow single runs by up to
+# two times, so the fastest of several is the steadier figure for a ratio.
 bench() {
     "$BIN/quillet_bench" --benchmark_filter="$1" --benchmark_repetitions="${2:-5}" \
-        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true 2>/dev/null |
-        awk '/_median/ {print "  " $0}'
+        --benchmark_enable_random_interleaving=true 2>/dev/null |
+        awk '/_median / {print "  " $0}
+             /^BM_/ && !/_(mean|median|stddev|cv) / {
+                 if (!($1 in best) || $2 + 0 < best[$1] + 0) { best[$1] = $2; unit[$1] = $3 }
+             }
+             END { for (k in best) printf "  %-60s %10s %s (fastest)\n", k "_min", best[k], unit[k] }'
 }
 
 for part in "${parts[@]}"; do
     case "$part" in
         physics)
-            echo "physics: one fixed step (median of 5), engine and Bullet alone on the same worlds"
-            bench 'BM_(FixedStep|BulletAlone)1000' 5
+            echo "physics: one fixed step (median and fastest of 12), engine and Bullet alone on the same worlds"
+            bench 'BM_(FixedStep|BulletAlone)1000' 12
             ;;
         scenes)
             echo "scenes: headless load (median of 5)"

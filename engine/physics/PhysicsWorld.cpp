@@ -581,10 +581,6 @@ btRigidBody* PhysicsWorld::BodyOf(Rigidbody* rb) {
 void PhysicsWorld::Sync() {
     // Which collider belongs to which body (by the body's place in bodies_); the lists and their
     // room are kept from step to step.
-    if (solids_.size() < bodies_.size()) solids_.resize(bodies_.size());
-    for (auto& l : solids_) l.clear();
-    singles_.clear();
-    wheels_.clear();
     if (!classified_ || classifiedVersion_ != HierarchyVersion()) {
         // The body each collider moves with changes only with registrations and parents.
         classes_.clear();
@@ -592,23 +588,39 @@ void PhysicsWorld::Sync() {
         for (Collider* c : colliders_) {
             Rigidbody* rb = c->attachedRigidbody();
             if (rb && rb->registrySlot_ < 0) rb = nullptr;
-            classes_.push_back(
-                {c, rb, dynamic_cast<WheelCollider*>(c), c->Shape().kind == ColliderShape::Kind::None});
+            classes_.push_back({c, rb, dynamic_cast<WheelCollider*>(c),
+                                c->Shape().kind == ColliderShape::Kind::None, c->isTrigger});
             rbOf_[c] = rb;
         }
         classified_ = true;
         classifiedVersion_ = HierarchyVersion();
+        listed_ = false;
     }
-    for (auto& [c, rb, wheel, shapeless] : classes_) {
-        if (wheel) {
-            if (rb) wheels_[rb].push_back(wheel);
-            continue;
+    // Which collider belongs to which body (by the body's place in bodies_), made again only when
+    // the classification or a collider's isTrigger changed: a step of a world at rest checks one
+    // flag a collider.
+    for (auto& k : classes_)
+        if (k.trigger != k.collider->isTrigger) {
+            k.trigger = k.collider->isTrigger;
+            listed_ = false;
         }
-        if (shapeless) continue;
-        if (c->isTrigger || !rb)
-            singles_.push_back({c, rb});
-        else
-            solids_[static_cast<size_t>(rb->registrySlot_)].push_back(c);
+    if (!listed_) {
+        if (solids_.size() < bodies_.size()) solids_.resize(bodies_.size());
+        for (auto& l : solids_) l.clear();
+        singles_.clear();
+        wheels_.clear();
+        for (auto& [c, rb, wheel, shapeless, trigger] : classes_) {
+            if (wheel) {
+                if (rb) wheels_[rb].push_back(wheel);
+                continue;
+            }
+            if (shapeless) continue;
+            if (trigger || !rb)
+                singles_.push_back({c, rb});
+            else
+                solids_[static_cast<size_t>(rb->registrySlot_)].push_back(c);
+        }
+        listed_ = true;
     }
 
     for (Rigidbody* rb : bodies_) {
@@ -1034,7 +1046,7 @@ void PhysicsWorld::Simulate(float dt) {
     ApplyBodyForces(dt);
     for (Joint* j : std::vector<Joint*>(joints_)) World::Guard(j, "joint", [&] { j->BeforeStep(*this, dt); });
     StepWheels(dt);
-    for (auto& [k, e] : bodyEntries_)
+    for (Entry* e : bodyOrder_)
         if (e->body) e->preStepVelocity = FromBt(e->body->getLinearVelocity());
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = std::max(1, Physics::defaultSolverIterations);
@@ -1248,7 +1260,7 @@ void PhysicsWorld::ReportContacts() {
     approaching_ = std::move(near);
     keys.clear();
     for (auto& [key, state] : pairs_)
-        if (!now.count(key) && !Resting(key, state)) keys.push_back(key);
+        if ((now.empty() || !now.count(key)) && !Resting(key, state)) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     for (const PairKey& key : keys) {
         auto it = pairs_.find(key);

@@ -121,10 +121,14 @@ class PhysicsWorld : public EngineSystem {
         Rigidbody* rb;  // registered body it moves with, or null
         WheelCollider* wheel;
         bool shapeless;  // a kind of collider with no shape of its own
+        bool trigger;    // its isTrigger when the lists below were made
     };
     std::vector<Classified> classes_;
     std::unordered_map<const Collider*, Rigidbody*> rbOf_;
     bool classified_ = false;
+    // solids_, singles_ and wheels_ as made from classes_; they hold until a collider's isTrigger
+    // or the classification changes.
+    bool listed_ = false;
     std::uint64_t classifiedVersion_ = 0;
 
     using PairKey = std::pair<const Collider*, const Collider*>;
