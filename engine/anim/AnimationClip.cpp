@@ -52,6 +52,21 @@ Json Codec<AnimationEventArgument>::Write(const AnimationEventArgument& a, Write
     }
 }
 
+bool Codec<AnimationEventArgument>::Copy(const AnimationEventArgument& from, AnimationEventArgument& to,
+                                         CopyContext& ctx) {
+    to = {};
+    if (from.isObject) {
+        // An object left out of the copy, or gone, reads back as no argument at all.
+        if (Object* o = from.object ? ctx.Map(from.object.get()) : nullptr) {
+            to.object = o;
+            to.isObject = true;
+        }
+    } else if (!from.value.empty() && from.value.kind() != ArgKind::Object) {
+        to.value = from.value;
+    }
+    return true;
+}
+
 Arg AnimationEvent::Argument() const {
     if (argument.isObject || !argument.value.empty()) return argument.Get();
     if (objectReferenceParameter) return Arg(objectReferenceParameter.get());

@@ -30,6 +30,7 @@ template <>
 struct Codec<AnimationEventArgument> {
     static bool Read(const Json& j, AnimationEventArgument& a, ReadContext& ctx);
     static Json Write(const AnimationEventArgument& a, WriteContext& ctx);
+    static bool Copy(const AnimationEventArgument& from, AnimationEventArgument& to, CopyContext& ctx);
 };
 
 struct AnimationEvent {

@@ -63,6 +63,10 @@ struct Codec<AnimationCurve> {
     template <class J>
     static bool Read(const J& j, AnimationCurve& c, ReadContext& ctx);  // for Json and ParsedValue
     static Json Write(const AnimationCurve& c, WriteContext& ctx);
+    static bool Copy(const AnimationCurve& from, AnimationCurve& to, CopyContext&) {
+        to = from;
+        return true;
+    }
 };
 
 // The time of the last key over a list of curves (0 without keys).

@@ -44,6 +44,10 @@ template <>
 struct Codec<AnimatorControllerParameter> {
     static bool Read(const Json& j, AnimatorControllerParameter& p, ReadContext& ctx);
     static Json Write(const AnimatorControllerParameter& p, WriteContext& ctx);
+    static bool Copy(const AnimatorControllerParameter& from, AnimatorControllerParameter& to, CopyContext&) {
+        to = from;
+        return true;
+    }
 };
 
 struct AnimatorCondition {

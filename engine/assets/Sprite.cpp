@@ -68,6 +68,15 @@ bool Codec<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<Sprite>
     return true;
 }
 
+bool Codec<std::shared_ptr<Sprite>>::Copy(const std::shared_ptr<Sprite>& from, std::shared_ptr<Sprite>& to,
+                                          CopyContext&) {
+    if (from && !from->path.empty())
+        to = Assets::Load<Sprite>(from->path);
+    else
+        to = from;
+    return true;
+}
+
 Json Codec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& p, WriteContext&) {
     if (!p) return Json();
     if (!p->path.empty()) return Json{{"asset", p->path}};

@@ -33,6 +33,8 @@ template <>
 struct Codec<std::shared_ptr<Sprite>> {
     static bool Read(const Json& j, std::shared_ptr<Sprite>& p, ReadContext& ctx);
     static Json Write(const std::shared_ptr<Sprite>& p, WriteContext& ctx);
+    // Read back, a sprite with a path is the one loaded from it, any other the same sprite.
+    static bool Copy(const std::shared_ptr<Sprite>& from, std::shared_ptr<Sprite>& to, CopyContext& ctx);
 };
 
 }  // namespace engine

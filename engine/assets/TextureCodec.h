@@ -18,6 +18,11 @@ template <>
 struct Codec<std::shared_ptr<Texture2D>> {
     static bool Read(const Json& j, std::shared_ptr<Texture2D>& p, ReadContext& ctx);
     static Json Write(const std::shared_ptr<Texture2D>& p, WriteContext& ctx);
+    // Read back, a texture is the same texture (by its path or as a living one).
+    static bool Copy(const std::shared_ptr<Texture2D>& from, std::shared_ptr<Texture2D>& to, CopyContext&) {
+        to = from;
+        return true;
+    }
 };
 
 }  // namespace engine

@@ -18,6 +18,19 @@ const MethodInfo* BoundMethod(Object* o, const std::string& name) {
     return nullptr;
 }
 
+// Why a listener cannot be bound to its target (empty when it can): the method must be declared, and
+// a method of several parameters takes one argument each, and only it takes a list.
+std::string BindingFault(Object* o, const PersistentCall& pc) {
+    if (!o) return {};
+    const MethodInfo* m = BoundMethod(o, pc.method);
+    if (!m) return "target has no method '" + pc.method + "' that can be called by name";
+    if (m->TakesSeveral() != !pc.arguments.empty() ||
+        (m->TakesSeveral() && m->params.size() != pc.arguments.size()))
+        return "method '" + pc.method + "' takes " + std::to_string(m->Arity()) + " argument(s), not " +
+               std::to_string(pc.arguments.empty() ? (pc.hasArgument ? 1 : 0) : pc.arguments.size());
+    return {};
+}
+
 // A listener with several arguments: on an object without such a method of its own, every
 // component that has one is called, as a message would reach them.
 void CallSeveral(Object* t, const std::string& method, const std::vector<Arg>& args) {
@@ -37,16 +50,17 @@ void CallSeveral(Object* t, const std::string& method, const std::vector<Arg>& a
 }
 
 // One static argument as scene data writes it.
-bool ReadArgument(const Json& a, Arg& out, ReadContext& ctx) {
+template <class J>
+bool ReadArgument(const J& a, Arg& out, ReadContext& ctx) {
     bool ok = true;
     if (a.is_boolean())
-        out = Arg(a.get<bool>());
+        out = Arg(a.template get<bool>());
     else if (a.is_number_integer())
-        out = Arg(a.get<int>());
+        out = Arg(a.template get<int>());
     else if (a.is_number())
-        out = Arg(a.get<float>());
+        out = Arg(a.template get<float>());
     else if (a.is_string())
-        out = Arg(a.get<std::string>());
+        out = Arg(a.template get<std::string>());
     else if (a.is_object()) {
         Object* ao = ResolveRef(a, ctx, ok);
         if (!ok) return false;
@@ -70,6 +84,21 @@ Json WriteArgument(const Arg& arg, WriteContext& ctx) {
         },
         arg.value);
     return e;
+}
+
+// One static argument for a copy, as writing and reading it back gives it: false when it would be
+// written empty (nothing, or an object left out of the copy).
+bool CopyArgument(const Arg& from, Arg& to, CopyContext& ctx) {
+    if (from.empty()) return false;
+    if (from.kind() == ArgKind::Object) {
+        Object* o = std::get<Object*>(from.value);
+        Object* mapped = o ? ctx.Map(o) : nullptr;
+        if (!mapped) return false;
+        to = Arg(mapped);
+        return true;
+    }
+    to = from;
+    return true;
 }
 
 }  // namespace
@@ -99,14 +128,13 @@ void detail::InvokePersistent(const std::vector<PersistentCall>& calls, const Ar
     }
 }
 
-bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadContext& ctx) {
-    out.clear();
-    if (j.is_null()) return true;
-    const Json* list = &j;
-    if (j.is_object() && j.contains("calls")) list = &j["calls"];
-    if (!list->is_array()) return ctx.Fail("expected a list of event listeners");
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Json& c = (*list)[i];
+namespace {
+template <class J>
+bool ReadCallList(const J& list, std::vector<PersistentCall>& out, ReadContext& ctx) {
+    if (!list.is_array()) return ctx.Fail("expected a list of event listeners");
+    size_t i = 0;
+    for (auto item = list.begin(), end = list.end(); item != end; ++item, ++i) {
+        const J& c = *item;
         auto fail = [&](const std::string& msg) {
             ctx.Fail(msg);
             ctx.Prepend("[" + std::to_string(i) + "]");
@@ -116,10 +144,11 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
             return fail("an event listener needs a target and a method");
         PersistentCall pc;
         bool ok = true;
-        Object* o = ResolveRef(c.value("target", Json()), ctx, ok);
+        auto target = c.find("target");
+        Object* o = target != c.end() ? ResolveRef(*target, ctx, ok) : nullptr;
         if (!ok) return fail(ctx.error);
         pc.target = Ref<Object>(o);
-        pc.method = c["method"].get<std::string>();
+        pc.method = c["method"].template get<std::string>();
         if (auto a = c.find("argument"); a != c.end() && !a->is_null()) {
             pc.hasArgument = true;
             if (!ReadArgument(*a, pc.argument, ctx)) return fail(ctx.error);
@@ -127,7 +156,7 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
         if (auto a = c.find("arguments"); a != c.end()) {
             if (pc.hasArgument) return fail("an event listener has either \"argument\" or \"arguments\"");
             if (!a->is_array() || a->size() < 2) return fail("\"arguments\" is a list of two or more");
-            for (const Json& one : *a) {
+            for (const J& one : *a) {
                 Arg arg;
                 if (one.is_null() || !ReadArgument(one, arg, ctx))
                     return fail(one.is_null() ? "an argument is empty" : ctx.error);
@@ -135,18 +164,48 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadCo
             }
         }
         // Only declared methods can be bound; say so when the scene is read, not when clicked.
-        if (o) {
-            const MethodInfo* m = BoundMethod(o, pc.method);
-            if (!m) return fail("target has no method '" + pc.method + "' that can be called by name");
-            // A method of several parameters takes one argument each, and only it takes a list.
-            if (m->TakesSeveral() != !pc.arguments.empty() ||
-                (m->TakesSeveral() && m->params.size() != pc.arguments.size()))
-                return fail(
-                    "method '" + pc.method + "' takes " + std::to_string(m->Arity()) + " argument(s), not " +
-                    std::to_string(pc.arguments.empty() ? (pc.hasArgument ? 1 : 0) : pc.arguments.size()));
-        }
+        if (std::string fault = BindingFault(o, pc); !fault.empty()) return fail(fault);
         out.push_back(std::move(pc));
     }
+    return true;
+}
+}  // namespace
+
+template <class J>
+bool ReadPersistentCalls(const J& j, std::vector<PersistentCall>& out, ReadContext& ctx) {
+    out.clear();
+    if (j.is_null()) return true;
+    if (j.is_object() && j.contains("calls")) return ReadCallList(j["calls"], out, ctx);
+    return ReadCallList(j, out, ctx);
+}
+template bool ReadPersistentCalls(const Json&, std::vector<PersistentCall>&, ReadContext&);
+template bool ReadPersistentCalls(const ParsedValue&, std::vector<PersistentCall>&, ReadContext&);
+
+bool CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to,
+                         CopyContext& ctx) {
+    std::vector<PersistentCall> out;
+    out.reserve(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        const PersistentCall& c = from[i];
+        auto fail = [&](const std::string& msg) { return ctx.Fail("[" + std::to_string(i) + "]: " + msg); };
+        PersistentCall pc;
+        Object* o = c.target ? ctx.Map(c.target.get()) : nullptr;
+        pc.target = Ref<Object>(o);
+        pc.method = c.method;
+        pc.hasArgument = c.hasArgument && CopyArgument(c.argument, pc.argument, ctx);
+        if (!c.arguments.empty()) {
+            if (pc.hasArgument) return fail("an event listener has either \"argument\" or \"arguments\"");
+            if (c.arguments.size() < 2) return fail("\"arguments\" is a list of two or more");
+            for (const Arg& one : c.arguments) {
+                Arg arg;
+                if (!CopyArgument(one, arg, ctx)) return fail("an argument is empty");
+                pc.arguments.push_back(std::move(arg));
+            }
+        }
+        if (std::string fault = BindingFault(o, pc); !fault.empty()) return fail(fault);
+        out.push_back(std::move(pc));
+    }
+    to = std::move(out);
     return true;
 }
 

@@ -87,19 +87,28 @@ class Event {
 template <class... Args>
 struct HasOwnCodec<Event<Args...>> : std::true_type {};
 
-bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, ReadContext& ctx);
+// From a tree or from a parsed scene file (Json or ParsedValue).
+template <class J>
+bool ReadPersistentCalls(const J& j, std::vector<PersistentCall>& out, ReadContext& ctx);
 Json WritePersistentCalls(const std::vector<PersistentCall>& calls, WriteContext& ctx);
+bool CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to,
+                         CopyContext& ctx);
 
 // In scene data an event is a list of {"target": {"ref": 3, "component": "X"}, "method": "M", "argument": 5};
 // a method of several parameters takes "arguments": [true, 2, "three"] instead.
 template <class... Args>
 struct Codec<Event<Args...>> {
-    static bool Read(const Json& j, Event<Args...>& e, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, Event<Args...>& e, ReadContext& ctx) {
         return ReadPersistentCalls(j, e.persistent, ctx);
     }
     // Deduced, so that the JSON type need be complete only where an event is written.
     static auto Write(const Event<Args...>& e, WriteContext& ctx) {
         return WritePersistentCalls(e.persistent, ctx);
+    }
+    // A copy keeps the scene's listeners only, as written scene data would.
+    static bool Copy(const Event<Args...>& from, Event<Args...>& to, CopyContext& ctx) {
+        return CopyPersistentCalls(from.persistent, to.persistent, ctx);
     }
 };
 

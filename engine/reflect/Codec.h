@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -52,6 +53,40 @@ struct WriteContext {
     std::function<Json(const Object*)> refOf;
 };
 
+// Copying values from objects to their clones (Instantiate) without writing them as scene data:
+// a reference to one of the objects being copied lands on its copy, any other stays as it is. Each
+// codec's Copy gives what writing the value and reading it back would give.
+struct CopyContext {
+    // Each object and component being copied, to its copy (null: a component the copy leaves out).
+    std::unordered_map<const Object*, Object*> copies;
+    std::string error;
+
+    // What a reference to `o` becomes in the copy.
+    Object* Map(const Object* o) const {
+        auto it = copies.find(o);
+        return it != copies.end() ? it->second : const_cast<Object*>(o);
+    }
+    bool Fail(const std::string& msg) {
+        if (error.empty()) error = msg;
+        return false;
+    }
+    // For a value whose codec has no Copy: contexts that write it and read it back, references
+    // going through Map.
+    WriteContext Writer();
+    ReadContext Reader();
+
+  private:
+    std::unordered_map<long long, Object*> written_;  // by instance id, for Reader
+};
+
+// The registry's entry for T, looked up once it is there (a type is never taken out again).
+template <class T>
+const TypeInfo* RegisteredType() {
+    static const TypeInfo* known = nullptr;
+    if (!known) known = TypeRegistry::Get().Find(typeid(T));
+    return known;
+}
+
 // Reads a registered record's fields (or a component's) into `self`, in the order of their keys (a
 // key given twice keeps its last value), leaving out "type" and `skip`.
 bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx, std::string_view skip = {});
@@ -85,6 +120,39 @@ Json WriteValue(const T& v, WriteContext& ctx) {
     return Codec<T>::Write(v, ctx);
 }
 
+// Copies a registered record's fields (or a component's) from `from` into `self`, in the order a
+// scene's fields are read, leaving out "type" and `skip`.
+bool CopyFields(const TypeInfo& t, void* self, const void* from, CopyContext& ctx,
+                std::string_view skip = {});
+
+// Copies a value for a clone: the codec's own Copy, else the value written and read back.
+template <class T>
+bool CopyValue(const T& from, T& to, CopyContext& ctx) {
+    if constexpr (requires { Codec<T>::Copy(from, to, ctx); }) {
+        return Codec<T>::Copy(from, to, ctx);
+    } else {
+        WriteContext w = ctx.Writer();
+        Json written = Codec<T>::Write(from, w);
+        ReadContext r = ctx.Reader();
+        if (!ReadValue(written, to, r)) return ctx.Fail(r.FullError());
+        return true;
+    }
+}
+
+// Values that writing and reading back gives as they were.
+template <class T>
+inline constexpr bool kCopiesAsIs =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+    std::is_same_v<T, Color> || std::is_same_v<T, Rect>;
+namespace detail {
+template <class T>
+bool CopyAsIs(const T& from, T& to, CopyContext&) {
+    to = from;
+    return true;
+}
+}  // namespace detail
+
 template <>
 struct Codec<bool> {
     template <class J>
@@ -94,6 +162,7 @@ struct Codec<bool> {
         return ctx.Fail("expected true or false");
     }
     static Json Write(bool v, WriteContext&) { return v; }
+    static bool Copy(bool from, bool& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 
 template <class T>
@@ -108,6 +177,7 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, b
         return true;
     }
     static Json Write(T v, WriteContext&) { return v; }
+    static bool Copy(T from, T& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 
 template <class T>
@@ -125,6 +195,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
         return ctx.Fail("expected a whole number or a name");
     }
     static Json Write(T v, WriteContext&) { return static_cast<int>(v); }
+    static bool Copy(T from, T& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 
 template <>
@@ -137,6 +208,9 @@ struct Codec<std::string> {
         return true;
     }
     static Json Write(const std::string& v, WriteContext&) { return v; }
+    static bool Copy(const std::string& from, std::string& to, CopyContext& ctx) {
+        return detail::CopyAsIs(from, to, ctx);
+    }
 };
 
 namespace detail {
@@ -175,6 +249,7 @@ struct Codec<Vector2> {
         return true;
     }
     static Json Write(Vector2 v, WriteContext&) { return Json::array({v.x, v.y}); }
+    static bool Copy(Vector2 from, Vector2& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 template <>
 struct Codec<Vector3> {
@@ -187,6 +262,7 @@ struct Codec<Vector3> {
         return true;
     }
     static Json Write(Vector3 v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+    static bool Copy(Vector3 from, Vector3& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 template <>
 struct Codec<Vector4> {
@@ -199,6 +275,7 @@ struct Codec<Vector4> {
         return true;
     }
     static Json Write(Vector4 v, WriteContext&) { return Json::array({v.x, v.y, v.z, v.w}); }
+    static bool Copy(Vector4 from, Vector4& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 // A rotation: [x, y, z] Euler degrees, [x, y, z, w] a quaternion, or {"euler": [..]}.
 template <>
@@ -224,6 +301,11 @@ struct Codec<Quaternion> {
         return true;
     }
     static Json Write(Quaternion q, WriteContext&) { return Json::array({q.x, q.y, q.z, q.w}); }
+    // Read back, four numbers are normalized.
+    static bool Copy(Quaternion from, Quaternion& to, CopyContext&) {
+        to = from.normalized();
+        return true;
+    }
 };
 // A colour: [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
@@ -231,6 +313,7 @@ struct Codec<Color> {
     template <class J>
     static bool Read(const J& j, Color& c, ReadContext& ctx);  // for Json and ParsedValue
     static Json Write(Color c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
+    static bool Copy(Color from, Color& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 template <>
 struct Codec<Rect> {
@@ -243,6 +326,7 @@ struct Codec<Rect> {
         return true;
     }
     static Json Write(Rect r, WriteContext&) { return Json::array({r.x, r.y, r.width, r.height}); }
+    static bool Copy(Rect from, Rect& to, CopyContext& ctx) { return detail::CopyAsIs(from, to, ctx); }
 };
 
 // The values above that a list of numbers gives whole: From builds one from `count` numbers, or says
@@ -312,6 +396,17 @@ struct Codec<std::vector<T>> {
         for (const auto& e : v) a.push_back(Codec<T>::Write(e, ctx));
         return a;
     }
+    static bool Copy(const std::vector<T>& from, std::vector<T>& to, CopyContext& ctx) {
+        if constexpr (kCopiesAsIs<T>) {
+            to = from;
+        } else {
+            std::vector<T> out(from.size());
+            for (size_t i = 0; i < from.size(); ++i)
+                if (!CopyValue(from[i], out[i], ctx)) return false;
+            to = std::move(out);
+        }
+        return true;
+    }
 };
 
 template <class T>
@@ -340,6 +435,15 @@ struct Codec<Ref<T>> {
         T* p = r.get();
         return p ? ctx.refOf(p) : Json();
     }
+    static bool Copy(const Ref<T>& from, Ref<T>& to, CopyContext& ctx) {
+        T* p = from.get();
+        Object* o = p ? ctx.Map(p) : nullptr;
+        if (o == p)
+            to = from;
+        else
+            to = Ref<T>(dynamic_cast<T*>(o));
+        return true;
+    }
 };
 
 // An asset by path, or an inline record of a registered asset type.
@@ -355,15 +459,14 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
             if (p && j.size() > 1) {
                 // An asset reference with overrides: a copy of its own.
                 auto copy = std::make_shared<T>(*p);
-                if (auto* t = TypeRegistry::Get().Find(typeid(T));
-                    t && !ReadFields(*t, copy.get(), j, ctx, "asset"))
+                if (auto* t = RegisteredType<T>(); t && !ReadFields(*t, copy.get(), j, ctx, "asset"))
                     return false;
                 p = copy;
             }
             return true;
         }
         if (j.is_object()) {
-            auto* t = TypeRegistry::Get().Find(typeid(T));
+            auto* t = RegisteredType<T>();
             auto made = std::make_shared<T>();
             if (j.contains("name") && j["name"].is_string())
                 made->name = j["name"].template get<std::string>();
@@ -377,9 +480,21 @@ struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> 
         if (!p) return Json();
         if (!p->path.empty()) return Json{{"asset", p->path}};
         Json j = Json::object();
-        if (auto* t = TypeRegistry::Get().Find(typeid(T))) j = WriteFields(*t, p.get(), ctx);
+        if (auto* t = RegisteredType<T>()) j = WriteFields(*t, p.get(), ctx);
         j["name"] = p->name;
         return j;
+    }
+    // As read back: an asset with a path is the one loaded from it, one made in place a copy of
+    // its declared fields and name.
+    static bool Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, CopyContext& ctx) {
+        if (!from) return to.reset(), true;
+        if (!from->path.empty()) return to = Assets::Load<T>(from->path), true;
+        auto made = std::make_shared<T>();
+        made->name = from->name;
+        if (auto* t = RegisteredType<T>(); t && !CopyFields(*t, made.get(), from.get(), ctx, "name"))
+            return false;
+        to = std::move(made);
+        return true;
     }
 };
 
@@ -389,14 +504,19 @@ struct Codec<
     T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object, T> && !HasOwnCodec<T>::value>> {
     template <class J>
     static bool Read(const J& j, T& v, ReadContext& ctx) {
-        auto* t = TypeRegistry::Get().Find(typeid(T));
+        auto* t = RegisteredType<T>();
         if (!t) return ctx.Fail("type is not registered");
         if (j.is_null()) return true;
         return ReadFields(*t, &v, j, ctx);
     }
     static Json Write(const T& v, WriteContext& ctx) {
-        auto* t = TypeRegistry::Get().Find(typeid(T));
+        auto* t = RegisteredType<T>();
         return t ? WriteFields(*t, &v, ctx) : Json();
+    }
+    static bool Copy(const T& from, T& to, CopyContext& ctx) {
+        auto* t = RegisteredType<T>();
+        if (!t) return ctx.Fail("type is not registered");
+        return CopyFields(*t, &to, &from, ctx);
     }
 };
 

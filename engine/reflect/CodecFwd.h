@@ -22,6 +22,7 @@ namespace engine {
 using Json = nlohmann::json;
 struct ReadContext;
 struct WriteContext;
+struct CopyContext;
 
 template <class T, class = void>
 struct Codec;

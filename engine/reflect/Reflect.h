@@ -88,6 +88,9 @@ class ClassBuilder {
         f.write = [member](const void* self, WriteContext& ctx) {
             return WriteValue(static_cast<const T*>(self)->*member, ctx);
         };
+        f.copy = [member](void* self, const void* from, CopyContext& ctx) {
+            return CopyValue(static_cast<const T*>(from)->*member, static_cast<T*>(self)->*member, ctx);
+        };
         if constexpr (NumberList<M>::value)
             f.readNumbers = [member](void* self, const float* n, size_t count) {
                 return NumberList<M>::From(n, count, static_cast<T*>(self)->*member);
@@ -128,6 +131,12 @@ class ClassBuilder {
         };
         f.write = [getter](const void* self, WriteContext& ctx) {
             return WriteValue(D((static_cast<const T*>(self)->*getter)()), ctx);
+        };
+        f.copy = [getter, setter](void* self, const void* from, CopyContext& ctx) {
+            D v{};
+            if (!CopyValue(D((static_cast<const T*>(from)->*getter)()), v, ctx)) return false;
+            (static_cast<T*>(self)->*setter)(v);
+            return true;
         };
         if constexpr (NumberList<D>::value)
             f.readNumbers = [setter](void* self, const float* n, size_t count) {

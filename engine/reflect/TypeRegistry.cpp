@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -63,6 +64,31 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
+const std::vector<const FieldInfo*>& TypeInfo::FieldsByName() const {
+    size_t count = 0;
+    for (const TypeInfo* t = this; t; t = t->Base()) count += t->fields.size();
+    if (count == byNameCount_ && (count == 0 || !byName_.empty())) return byName_;
+    std::vector<std::string_view> names;
+    for (const FieldInfo* f : AllFields()) names.push_back(f->name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    byName_.clear();
+    for (std::string_view n : names) byName_.push_back(FindField(std::string(n)));
+    byNameCount_ = count;
+    return byName_;
+}
+
+namespace {
+// A field of a FieldsByName list, by a search of it.
+const FieldInfo* FieldIn(const std::vector<const FieldInfo*>& fields, std::string_view n) {
+    auto it = std::lower_bound(fields.begin(), fields.end(), n,
+                               [](const FieldInfo* f, std::string_view key) { return f->name < key; });
+    return it != fields.end() && (*it)->name == n ? *it : nullptr;
+}
+}  // namespace
+
+const FieldInfo* TypeInfo::FieldNamed(std::string_view n) const { return FieldIn(FieldsByName(), n); }
+
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry r;
     return r;
@@ -70,7 +96,7 @@ TypeRegistry& TypeRegistry::Get() {
 
 TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
     if (auto it = byType_.find(type); it != byType_.end()) return *it->second;
-    types_.push_back(std::make_unique<TypeInfo>(TypeInfo{name, type, std::nullopt, false, {}, {}, {}}));
+    types_.push_back(std::make_unique<TypeInfo>(name, type));
     TypeInfo* t = types_.back().get();
     byType_.emplace(type, t);
     byName_.emplace(name, t);  // the first class registered under a name keeps it
@@ -265,9 +291,11 @@ template Object* ResolveRef(const ParsedValue&, ReadContext&, bool&);
 
 bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx, std::string_view skip) {
     if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
+    // Looked up once a record: checking that the list is current walks the class's bases.
+    const auto& byName = t.FieldsByName();
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (it.key() == "type" || (!skip.empty() && it.key() == skip)) continue;
-        const FieldInfo* f = t.FindField(it.key());
+        const FieldInfo* f = FieldIn(byName, it.key());
         if (!f) {
             ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + it.key() + "'");
             continue;
@@ -320,13 +348,14 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
         }
         fields[at] = {it.key(), it.value()};
     }
+    const auto& byName = t.FieldsByName();
     for (size_t i = 0; i < n; ++i) {
         if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
         if (fields[i].key == "type" || (!skip.empty() && fields[i].key == skip)) continue;
-        std::string key(fields[i].key);
-        const FieldInfo* f = t.FindField(key);
+        const std::string_view key = fields[i].key;
+        const FieldInfo* f = FieldIn(byName, key);
         if (!f) {
-            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + key + "'");
+            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + std::string(key) + "'");
             continue;
         }
         const ParsedValue& value = fields[i].value;
@@ -339,7 +368,7 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
         }
         bool ok = f->readParsed ? f->readParsed(self, value, ctx) : f->read(self, value.ToJson(), ctx);
         if (!ok) {
-            ctx.Prepend(key);
+            ctx.Prepend(std::string(key));
             return false;
         }
     }
@@ -350,6 +379,45 @@ Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx) {
     Json j = Json::object();
     for (const FieldInfo* f : t.AllFields()) j[f->name] = f->write(self, ctx);
     return j;
+}
+
+bool CopyFields(const TypeInfo& t, void* self, const void* from, CopyContext& ctx, std::string_view skip) {
+    for (const FieldInfo* f : t.FieldsByName()) {
+        if (f->name == "type" || (!skip.empty() && f->name == skip)) continue;
+        bool ok;
+        if (f->copy) {
+            ok = f->copy(self, from, ctx);
+        } else {
+            WriteContext w = ctx.Writer();
+            ReadContext r = ctx.Reader();
+            ok = f->read(self, f->write(from, w), r) || ctx.Fail(r.FullError());
+        }
+        if (!ok) {
+            ctx.error = t.name + "." + f->name + ": " + ctx.error;
+            return false;
+        }
+    }
+    return true;
+}
+
+WriteContext CopyContext::Writer() {
+    WriteContext w;
+    w.refOf = [this](const Object* o) -> Json {
+        Object* to = Map(o);
+        if (!to) return Json();
+        written_[to->GetInstanceID()] = to;
+        return Json{{"ext", to->GetInstanceID()}};
+    };
+    return w;
+}
+
+ReadContext CopyContext::Reader() {
+    ReadContext r;
+    r.objectByInstanceId = [this](long long id) -> Object* {
+        auto it = written_.find(id);
+        return it != written_.end() ? it->second : nullptr;
+    };
+    return r;
 }
 
 template <class J>

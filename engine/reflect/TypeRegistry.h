@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,7 @@ class Object;
 class Component;
 struct ReadContext;
 struct WriteContext;
+struct CopyContext;
 class ParsedValue;
 using Json = nlohmann::json;
 
@@ -40,6 +42,9 @@ struct FieldInfo {
     // numbers themselves, so a scene file's reader need not build a Json list for each. False when
     // the count does not fit; `read` then decides, and names the fault.
     std::function<bool(void* self, const float* numbers, size_t count)> readNumbers;
+    // Copies the field of `from` into `self` for a clone, as writing and reading it back would
+    // (null: it is written and read back); false with ctx.error set.
+    std::function<bool(void* self, const void* from, CopyContext& ctx)> copy;
 };
 
 struct MethodInfo {
@@ -59,6 +64,7 @@ struct MethodInfo {
 };
 
 struct TypeInfo {
+    TypeInfo(std::string n, std::type_index t) : name(std::move(n)), type(t) {}
     std::string name;
     std::type_index type;
     std::optional<std::type_index> baseType;
@@ -74,6 +80,15 @@ struct TypeInfo {
     const FieldInfo* FindField(const std::string& name) const;
     // Every field of the class and its bases, base fields first.
     std::vector<const FieldInfo*> AllFields() const;
+    // Each field name of the class and its bases once, in name order, with the field FindField gives
+    // for it: the order a scene's fields are read in, which a copy keeps.
+    const std::vector<const FieldInfo*>& FieldsByName() const;
+    // FindField by a search of FieldsByName.
+    const FieldInfo* FieldNamed(std::string_view name) const;
+
+  private:
+    mutable std::vector<const FieldInfo*> byName_;
+    mutable size_t byNameCount_ = 0;  // fields of the chain when byName_ was made
 };
 
 class TypeRegistry {

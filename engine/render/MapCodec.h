@@ -34,6 +34,17 @@ struct Codec<std::map<std::string, T>> {
         for (const auto& [k, v] : m) o[k] = Codec<T>::Write(v, ctx);
         return o;
     }
+    static bool Copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, CopyContext& ctx) {
+        if constexpr (kCopiesAsIs<T>) {
+            to = from;
+        } else {
+            std::map<std::string, T> out;
+            for (const auto& [k, v] : from)
+                if (!CopyValue(v, out[k], ctx)) return false;
+            to = std::move(out);
+        }
+        return true;
+    }
 };
 
 }  // namespace engine

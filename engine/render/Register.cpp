@@ -1,5 +1,6 @@
 // The render classes as scene data and calls by name see them, and the loaders of their assets.
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/assets/Mesh.h"
 #include "engine/assets/MeshFile.h"
@@ -32,6 +33,49 @@ namespace engine {
 
 namespace {
 
+// Mesh files read before, by path with their bytes: a lab's meshes go with its scene, and opening it
+// again read each file's glTF afresh (a third of a mesh-heavy lab's load). A hit is a copy, so a
+// script that changes its mesh changes only its own; a file whose bytes differ is read again.
+class ReadMeshFiles {
+  public:
+    std::shared_ptr<Mesh> Copy(const std::string& path, const std::string& bytes) const {
+        auto it = kept_.find(path);
+        if (it == kept_.end() || it->second.bytes != bytes) return nullptr;
+        return std::make_shared<Mesh>(*it->second.mesh);
+    }
+    void Keep(const std::string& path, const std::string& bytes, const Mesh& mesh) {
+        const size_t size = bytes.size() + MeshBytes(mesh);
+        if (auto it = kept_.find(path); it != kept_.end()) {
+            held_ -= it->second.size;
+            kept_.erase(it);
+        }
+        if (size > kMaxHeld) return;
+        // Past the bound the oldest are let go as a whole: labs are opened a few at a time.
+        if (held_ + size > kMaxHeld) {
+            kept_.clear();
+            held_ = 0;
+        }
+        kept_.emplace(path, Kept{bytes, std::make_shared<const Mesh>(mesh), size});
+        held_ += size;
+    }
+
+  private:
+    static constexpr size_t kMaxHeld = 96u << 20;
+    static size_t MeshBytes(const Mesh& m) {
+        size_t n = m.vertices.size() * sizeof(Vector3) + m.normals.size() * sizeof(Vector3) +
+                   m.triangles.size() * sizeof(int) + m.colors.size() * sizeof(Color);
+        for (int c = 0; c < Mesh::kUvChannels; ++c) n += m.UvChannel(c).size() * sizeof(Vector4);
+        return n;
+    }
+    struct Kept {
+        std::string bytes;
+        std::shared_ptr<const Mesh> mesh;
+        size_t size;
+    };
+    std::unordered_map<std::string, Kept> kept_;
+    size_t held_ = 0;
+};
+
 std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std::string>& bytes) {
     // A mesh file that is missing or bad leaves its renderers drawing nothing; the scene goes on.
     if (MeshFile::Names(path)) {
@@ -39,12 +83,15 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std
             Log::Warning("mesh file '" + path + "' is not in the content; nothing is drawn for it");
             return std::make_shared<Mesh>();
         }
-        auto read = MeshFile::Read(*bytes, path);
-        if (!read.ok()) {
-            Log::Warning(read.error + "; nothing is drawn for it");
+        static ReadMeshFiles read;
+        if (auto copy = read.Copy(path, *bytes)) return copy;
+        auto fresh = MeshFile::Read(*bytes, path);
+        if (!fresh.ok()) {
+            Log::Warning(fresh.error + "; nothing is drawn for it");
             return std::make_shared<Mesh>();
         }
-        return read.mesh;
+        read.Keep(path, *bytes, *fresh.mesh);
+        return fresh.mesh;
     }
     if (!bytes) {
         if (auto p = Mesh::CreatePrimitive(path)) return p;

@@ -16,9 +16,8 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
     World& w = World::Current();
     Vector3 wp = original->transform()->position();
     Quaternion wr = original->transform()->rotation();
-    Json doc = SceneBuilder::Write(original);
     Scene& scene = parent ? *parent->gameObject()->scene() : w.ActiveScene();
-    BuildResult b = SceneBuilder::Build(scene, doc, "clone of " + original->name, parent);
+    BuildResult b = SceneBuilder::Copy(scene, {original}, {parent}, "clone of " + original->name);
     if (!b.ok || b.roots.empty()) {
         Log::Error("Instantiate failed: " + b.error);
         return nullptr;
@@ -57,8 +56,7 @@ std::vector<GameObject*> InstantiateTogether(const std::vector<CloneOf>& origina
     World& w = World::Current();
     Transform* first = parents.front();
     Scene& scene = first ? *first->gameObject()->scene() : w.ActiveScene();
-    Json doc = SceneBuilder::Write(roots);
-    BuildResult b = SceneBuilder::Build(scene, doc, "clones of " + roots.front()->name, parents);
+    BuildResult b = SceneBuilder::Copy(scene, roots, parents, "clones of " + roots.front()->name);
     if (!b.ok) {
         Log::Error("Instantiate failed: " + b.error);
         return out;

@@ -554,6 +554,116 @@ bool SceneBuilder::CheckLimits(const ParsedScene& doc, const std::string& source
     return CheckDocumentLimits(ParsedNode{doc.impl_->root}, sourceName, error);
 }
 
+namespace {
+// One object to copy: its original and its parent's place in the list (kNone for a root).
+struct CopyStep {
+    static constexpr uint32_t kNone = UINT32_MAX;
+    GameObject* original;
+    uint32_t parent;
+    uint32_t root;  // the index of its root among the originals
+};
+
+// The objects to copy, parents before children, listed before any copy is made, so a copy built
+// inside its own original is not copied again. False when there are more or they nest deeper than
+// a scene may hold.
+bool ListCopies(GameObject* go, uint32_t parent, uint32_t root, size_t depth, std::vector<CopyStep>& out,
+                std::string& error) {
+    if (depth > SceneLimits::kMaxDepth) return error = TooDeep(), false;
+    if (out.size() >= SceneLimits::kMaxObjects) return error = TooMany(), false;
+    const auto at = static_cast<uint32_t>(out.size());
+    out.push_back({go, parent, root});
+    for (Transform* c : go->transform()->children())
+        if (!ListCopies(c->gameObject(), at, root, depth + 1, out, error)) return false;
+    return true;
+}
+}  // namespace
+
+BuildResult SceneBuilder::Copy(Scene& scene, const std::vector<GameObject*>& originals,
+                               const std::vector<Transform*>& rootParents, const std::string& sourceName) {
+    BuildResult res;
+    std::vector<CopyStep> steps;
+    for (size_t i = 0; i < originals.size(); ++i) {
+        if (!originals[i]) continue;
+        std::string error;
+        if (!ListCopies(originals[i], CopyStep::kNone, static_cast<uint32_t>(i), 1, steps, error)) {
+            res.error = "scene '" + sourceName + "': objects[" + std::to_string(i) + "]: " + error;
+            return res;
+        }
+    }
+    World& w = World::Current();
+    TypeRegistry& registry = TypeRegistry::Get();
+    struct Fields {
+        Component* to;
+        const Component* from;
+        const TypeInfo* type;
+    };
+    std::vector<Fields> fields;
+    std::vector<GameObject*> made(steps.size(), nullptr);
+    CopyContext ctx;
+    ctx.copies.reserve(steps.size() * 4);
+    w.BeginBuild();
+    bool ok = true;
+    for (size_t i = 0; ok && i < steps.size(); ++i) {
+        GameObject* o = steps[i].original;
+        Transform* parent = steps[i].parent != CopyStep::kNone   ? made[steps[i].parent]->transform()
+                            : steps[i].root < rootParents.size() ? rootParents[steps[i].root]
+                                                                 : nullptr;
+        const bool rect = dynamic_cast<RectTransform*>(o->transform()) != nullptr;
+        GameObject* go = w.NewObject(o->name, rect, &scene, o->components().size() - 1);
+        made[i] = go;
+        if (steps[i].parent == CopyStep::kNone) res.roots.push_back(go);
+        if (parent) {
+            std::erase(scene.roots, go);
+            AttachChild(parent, go);
+        }
+        SetActiveSelf(go, o->activeSelf());
+        go->tag = o->tag;
+        go->layer = o->layer;
+        ctx.copies.try_emplace(o, go);
+        ctx.copies.try_emplace(o->transform(), go->transform());
+        if (const TypeInfo* tt = registry.TypeOf(o->transform()))
+            fields.push_back({go->transform(), o->transform(), tt});
+        for (auto& c : o->components()) {
+            if (c.get() == o->transform()) continue;
+            if (c->IsDestroyRequested()) {
+                ctx.copies.try_emplace(c.get(), nullptr);
+                continue;
+            }
+            const TypeInfo* t = registry.TypeOf(c.get());
+            if (!t) {
+                Log::Warning("clone of '" + o->name + "' leaves out a component of an unregistered type");
+                ctx.copies.try_emplace(c.get(), nullptr);
+                continue;
+            }
+            if (!t->isComponent || !t->create) {
+                res.error = "scene '" + sourceName + "': '" + o->name + "': component type '" + t->name +
+                            "' cannot be created from data";
+                ok = false;
+                break;
+            }
+            auto comp = t->create();
+            Component* raw = comp.get();
+            AttachComponent(go, std::move(comp));
+            ctx.copies.try_emplace(c.get(), raw);
+            fields.push_back({raw, c.get(), t});
+        }
+    }
+    // Fields are copied once every copy exists, so references among them land on the copies.
+    for (size_t i = 0; ok && i < fields.size(); ++i) {
+        if (CopyFields(*fields[i].type, fields[i].to, fields[i].from, ctx)) continue;
+        res.error = "scene '" + sourceName + "': '" + fields[i].from->gameObject()->name + "': " + ctx.error;
+        ok = false;
+    }
+    w.EndBuild();
+    if (!ok) {
+        Discard(res.roots);
+        res.roots.clear();
+        return res;
+    }
+    res.ok = true;
+    return res;
+}
+
 void SceneBuilder::AttachChild(Transform* parent, GameObject* go) {
     go->transform()->parent_ = parent;
     parent->children_.push_back(go->transform());

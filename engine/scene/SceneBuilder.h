@@ -70,6 +70,12 @@ class SceneBuilder {
     // False, with the reason, when the scene holds more objects or nests them deeper than SceneLimits
     // allow; reads the objects' shape only, builds nothing (for checking a scene before it is kept).
     static bool CheckLimits(const ParsedScene& doc, const std::string& sourceName, std::string& error);
+    // Copies subtrees of live objects into `scene` without running any hook, the i-th under
+    // rootParents[i] (null: the scene's root), with what writing them and building them again would
+    // give, but field by field through the type registry: a reference into the copied subtrees lands
+    // on the copy. All or nothing, as a build is; the caller activates the roots.
+    static BuildResult Copy(Scene& scene, const std::vector<GameObject*>& originals,
+                            const std::vector<Transform*>& rootParents, const std::string& sourceName);
     // Writes a subtree in the scene format; references to objects outside it become {"ext": id}.
     static Json Write(GameObject* root);
     // Writes several subtrees into one document, so references from one to another stay references

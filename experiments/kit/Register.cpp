@@ -158,6 +158,10 @@ QUILLET_REGISTER(ExperimentsKit) {
         f.write = [i](const void* self, engine::WriteContext& ctx) {
             return engine::WriteValue(static_cast<const InteractiveObjectTrigger*>(self)->triggers[i], ctx);
         };
+        f.copy = [i](void* self, const void* from, engine::CopyContext& ctx) {
+            return engine::CopyValue(static_cast<const InteractiveObjectTrigger*>(from)->triggers[i],
+                                     static_cast<InteractiveObjectTrigger*>(self)->triggers[i], ctx);
+        };
         trigger.info().fields.push_back(std::move(f));
     }
     Class<ObserveTrigger, Behaviour>("kit.ObserveTrigger")

@@ -19,6 +19,9 @@ struct Codec<framework::Shared<T>> {
         return ReadValue(j, *v, ctx);
     }
     static Json Write(const framework::Shared<T>& v, WriteContext& ctx) { return WriteValue(*v, ctx); }
+    static bool Copy(const framework::Shared<T>& from, framework::Shared<T>& to, CopyContext& ctx) {
+        return CopyValue(*from, *to, ctx);
+    }
 };
 }  // namespace engine
 

@@ -193,6 +193,32 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
     }
 }
 
+// A click on a control that another lies over reaches the one on top, as a student's would; when that
+// one takes the scene away (as the app's Back does) the walk still stops at its line and names it.
+TEST(ScenarioClick, AClickUnderAControlThatTakesTheSceneAwayNamesIt) {
+    engine::testkit::TempFolder f;
+    WriteFile(f.path() / "Covered.json", R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera"},
+      {"id": 2, "name": "Switch", "components": [{"type": "Friction.SceneSwitch"}]},
+      {"id": 3, "name": "Form Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+        {"id": 4, "name": "Target", "rect": {"sizeDelta": [200, 60]},
+         "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"id": 5, "name": "Cover", "rect": {"sizeDelta": [300, 100]},
+         "components": [{"type": "Image"}, {"type": "Button", "onClick": [
+           {"target": {"ref": 2, "component": "Friction.SceneSwitch"}, "method": "Open", "argument": "Covered"}]}]}]},
+      {"id": 6, "name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
+    WriteFile(f.path() / "covered.scenario", "wait 0.1\nclick \"Form Canvas/Target\"\nwait 0.1\n");
+    AppRun r =
+        RunApp((f.path() / "Covered.json").string() + " --scenario " + (f.path() / "covered.scenario").string());
+    ASSERT_TRUE(WIFEXITED(r.status)) << "the walk did not end by itself\n" << r.output;
+    EXPECT_EQ(WEXITSTATUS(r.status), 1) << r.output;
+    EXPECT_NE(r.output.find("scenario line 2 (click): 'Form Canvas/Target' has no screen box, or something lies on "
+                            "top of it ('Form Canvas/Cover')"),
+              std::string::npos)
+        << r.output;
+}
+
 // A method of several parameters takes one word of the line each, as a scene's listener with
 // "arguments" gives them; a wrong count or a word of the wrong kind stops the scenario at its line.
 TEST(ScenarioCall, AMethodOfSeveralParametersTakesAWordEach) {

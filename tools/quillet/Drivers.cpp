@@ -72,14 +72,18 @@ void InstallDrivers() {
     d.click = [](const std::string& path, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;
-        // What lies on top is named, so a walk that fails in the app says what is in the way.
-        engine::GameObject* top = nullptr;
+        // What lies on top is named, so a walk that fails in the app says what is in the way. It is
+        // named before the click: the click reaches what lies on top, and that may take the scene
+        // (and both objects) away, as the app's Back does.
+        std::string cover;
         engine::Rect box;
         if (engine::RectTransformUtility::GetScreenRect(go->transform(), box))
-            top = engine::UiTestDriver::HitAt({box.x + box.width / 2, box.y + box.height / 2});
+            if (engine::GameObject* top = engine::UiTestDriver::HitAt({box.x + box.width / 2, box.y + box.height / 2});
+                top && !Related(top, go))
+                cover = top->transform()->GetPath();
         if (!engine::UiTestDriver::ClickUI(go)) {
             error = "'" + path + "' has no screen box, or something lies on top of it";
-            if (top && !Related(top, go)) error += " ('" + top->transform()->GetPath() + "')";
+            if (!cover.empty()) error += " ('" + cover + "')";
             return false;
         }
         return true;

@@ -11,7 +11,8 @@ from .curves import colour, move, scale, turn
 PANEL = ui.PANEL
 GLASS = apparatus.GLASS
 METAL = apparatus.METAL
-MERCURY = [0.75, 0.77, 0.8, 1]
+# Darker than the glass over the scale board, so that a student sees where each column stands.
+MERCURY = [0.42, 0.44, 0.5, 1]
 H2 = [0.9, 0.3, 0.25, 1]
 
 
@@ -464,17 +465,24 @@ def BoyleBench(ns):
         left_col])
     open_limb = apparatus.group("OpenLimb", (0.25, 0.195, 0), [
         apparatus.prop("OpenGlass", "cylinder", (0, 0.75, 0), (TUBE_R * 2, 0.75, TUBE_R * 2), GLASS), right_col])
-    bend = apparatus.tube("Bend", [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)],
-                          TUBE_R, GLASS)
+    bend_path = [(-0.25, 0.12, 0), (-0.25, 0.02, 0), (0, -0.05, 0), (0.25, 0.02, 0), (0.25, 0.2, 0)]
+    bend = apparatus.tube("Bend", bend_path, TUBE_R, GLASS)
+    # The mercury in the bend, drawn once the pour begins (the beaker's pour shows its renderer).
+    bend_mercury = apparatus.tube("BendMercury", bend_path, TUBE_R * 0.75, MERCURY)
+    bend_mercury["children"][0]["components"][0]["enabled"] = False
     scale_board = apparatus.prop("Scale", "cube", (0, 0.9, 0.12), (0.9, 1.8, 0.02), [0.96, 0.94, 0.86, 1])
-    needle = apparatus.group("BoyleNeedle", (0, 0, -0.03), [apparatus.prop("BoyleNeedleBar", "cube", (0, 0.08, 0), (0.015, 0.16, 0.01), [0.8, 0.1, 0.1, 1])])
+    # Turned about its own x axis, laid along the dial's axis by the quarter turn about y (as the
+    # ideal gas gauge's).
+    needle = apparatus.group("BoyleNeedle", (0, 0, -0.03), [apparatus.prop("BoyleNeedleBar", "cube", (0, 0.08, 0), (0.01, 0.16, 0.015), [0.8, 0.1, 0.1, 1])],
+                             rot=(0, 90, 0))
     gauge_text = O("BoylePressureText", [{"type": "TextMesh", "text": "", "fontSize": 40, "characterSize": 0.022,
                                           "anchor": "MiddleCenter", "color": [0, 0, 0, 1]}], pos=(0, -0.12, -0.04))
     gauge = apparatus.group("BoyleGauge", (-0.7, 1.45, 0), [
         apparatus.prop("BoyleGaugeFace", "cylinder", (0, 0, 0), (0.4, 0.02, 0.4), [0.97, 0.97, 0.95, 1], (90, 0, 0)),
         needle, gauge_text])
     beaker = apparatus.beaker("MercuryBeaker", (0.75, 0, -0.1), height=0.28, radius=0.12, liquid=0.6, liquid_color=MERCURY,
-                              comps=[{"type": ns + "Interactiononbeaker"}, {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
+                              comps=[{"type": ns + "Interactiononbeaker", "skinrender": [R(bend_mercury["children"][0], "MeshRenderer")]},
+                                     {"type": "BoxCollider", "size": [0.3, 0.35, 0.3], "enabled": False}])
     tip = [curves for curves in [turn("", (0, (0, 0, 0)), (1, (0, 0, 70)), (2.5, (0, 0, 70)), (3.5, (0, 0, 0)))]]
     beaker["components"].append(kit.anim("MercuryBeaker", [kit.state("Beaker", 3.5, events=[(1.2, "aniamtionAdd_event")],
                                                                      curves=tip)]))
@@ -487,13 +495,13 @@ def BoyleBench(ns):
                    "pressuretext": R(gauge_text, "TextMesh")}
     # The gauge stands on a stem from the base, behind its face.
     stem = apparatus.rod("BoyleGaugeStem", (-0.7, 0.0, 0.04), (-0.7, 1.45, 0.04), 0.02, METAL)
-    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, gauge, stem, beaker],
+    return apparatus.group("BoyleBench", (0, 0, 0), [stand, scale_board, closed, open_limb, bend, bend_mercury, gauge, stem, beaker],
                            comps=[apparatus_c], active=False)
 
 
-def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)):
-    """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph, and the
-    arrows beside the tube."""
+def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460), graph_width=720):
+    """The J-tube's panel, its reading table (its top-left corner at `table_at`) and graph
+    (`graph_width` wide), and the arrows beside the tube."""
     BP = ns + "Boyleslaw_UIController"
     r05 = Btn("Radius05", "r = 0.5 cm", (16, -60), (170, 46), text=18)
     r10 = Btn("Radius10", "r = 1 cm", (196, -60), (170, 46), text=18)
@@ -525,7 +533,7 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     cell["active"] = False
     row_tpl = O("RowTemplate", [{"type": "Image", "color": [0.5, 0.5, 1, 0.5]},
                                 {"type": "HorizontalLayoutGroup", "childForceExpandWidth": False},
-                                {"type": ns + "TableEntry", "dataText": R(cell), "cellScale": 0.55}], [cell], active=False, ui=True, size=(720, 40))
+                                {"type": ns + "TableEntry", "dataText": R(cell), "cellScale": 0.55}], [cell], active=False, ui=True, size=(700, 40))
     heads = ["No.", "Atm", "\u0394h", "P (cm Hg)", "V (cm\u00b3)", "P x V", "1/V"]
     head_row = ui.at(O("Headings", [{"type": "HorizontalLayoutGroup", "childForceExpandWidth": False}],
                        [ui.at(ui.text("Head%d" % k, h, size=17), (0, 0), (w * 0.55, 34)) for k, (h, w) in
@@ -541,12 +549,13 @@ def BoylePanel(ns, typed_range="between -4 and 4", top=100, table_at=(600, -460)
     table["rect"]["pivot"] = [0, 1]
     # The graph.
     container = kit.point_graph_area()
-    gx = Txt("BoyleGraphX", "", (0, 40), (260, 30), ui.B, text=18, align="MiddleCenter")
+    # The x caption below the ticks' numbers, not on them.
+    gx = Txt("BoyleGraphX", "", (0, 8), (260, 30), ui.B, text=18, align="MiddleCenter")
     gy = Txt("BoyleGraphY", "", (10, -8), (260, 30), text=18)
     pv = Btn("GraphPV", "P-V", (-10, -50), (110, 46), ui.TR, text=18)
     p1v = Btn("GraphP1V", "P-1/V", (-10, -106), (110, 46), ui.TR, text=18)
     graph = ui.at(O("BoyleGraph", [{"type": "Image", "color": PANEL}, {"type": ns + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]}],
-                    [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (720, 520), ui.TL)
+                    [gx, gy, container, pv, p1v], active=False, ui=True), (600, -100), (graph_width, 520), ui.TL)
     graph["rect"]["pivot"] = [0, 1]
     kinds = {"type": ns + "GraphSubButtonClick", "allbuttons": [R(pv, "Image"), R(p1v, "Image")],
              "color": [0.1, 0.3, 0.7, 1], "colorred": [0.62, 0.14, 0.14, 1]}

@@ -253,12 +253,16 @@ def scene(ns, d):
         return call(rod_mgr, cls("WireAndMagnet"), m)
 
     def gap_magnet(name, width, height, scale):
-        """Two poles facing across the gap, on a yoke below (N at local z -, S at local z +)."""
+        """Two poles facing across the gap, on a yoke below (N at local z -, S at local z +), the yoke on a
+        wooden block down to the base (the pivot is 0.55 up, the base's top 0.04)."""
+        under = height / 2 + 0.06
         return apparatus.group(name, (0, 0, 0), [
             apparatus.prop(name + "N", "cube", (0, 0, -0.2 * scale), (0.22 * scale, height, width), RED),
             apparatus.prop(name + "S", "cube", (0, 0, 0.2 * scale), (0.22 * scale, height, width), BLUE),
             apparatus.prop(name + "Yoke", "cube", (0, -height / 2 - 0.03, 0), (0.22 * scale, 0.06, 0.4 * scale + width),
                            [0.5, 0.5, 0.55, 1]),
+            apparatus.prop(name + "Block", "cube", (0, -under - (0.51 - under) / 2, 0), (0.18 * scale, 0.51 - under, 0.18),
+                           STAND),
             label3d(name + "NLetter", "N", (-0.112 * scale, 0, -0.2 * scale), size=0.014, color=[1, 1, 1, 1],
                     rot=(0, 90, 0)),
             label3d(name + "SLetter", "S", (-0.112 * scale, 0, 0.2 * scale), size=0.014, color=[1, 1, 1, 1],

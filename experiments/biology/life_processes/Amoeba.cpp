@@ -134,6 +134,8 @@ void AmoebaController::AmoebaExit() {
     if (auto* sub = SelectSubTabManeger::instance.get()) kit::Show(sub->cameraButton, true);
     if (auto* tabs = SelectTabMananger::instance.get()) kit::Show(tabs->tabAll, true);
     if (auto* ui = UIManegerLifeProcess::instance.get()) kit::Show(ui->resetButton, true);
+    // The feeding watched (its quiz finished, or the slide left): the guidance moves on from it.
+    if (slideView) kit::ReportStepAtGate(kAmoebaFeedsStep);
 }
 
 // --- captions --------------------------------------------------------------------------------

@@ -42,6 +42,7 @@ inline const Lab::Step kNutritionStep{"Nutrition"};
 inline const Lab::Step kHeterotrophicStep{"Heterotrophic"};
 inline const Lab::Step kDropperStep{"Dropper"};
 inline const Lab::Step kSlideStep{"Slide"};
+inline const Lab::Step kAmoebaFeedsStep{"AmoebaFeeds"};
 inline const Lab::Step kRespirationStep{"Respiration"};
 inline const Lab::Step kLimeWaterStep{"LimeWater"};
 inline const Lab::Step kBoyStep{"Boy"};

@@ -23,6 +23,10 @@ struct Codec<std::vector<bool>> {
         v = std::move(out);
         return true;
     }
+    static bool Copy(const std::vector<bool>& from, std::vector<bool>& to, CopyContext&) {
+        to = from;
+        return true;
+    }
     static Json Write(const std::vector<bool>& v, WriteContext&) {
         Json a = Json::array();
         for (bool b : v) a.push_back(b);

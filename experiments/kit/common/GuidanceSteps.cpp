@@ -37,28 +37,33 @@ void ErrorOnce(const std::string& line) {
 
 std::string SceneName() { return engine::SceneManager::GetActiveScene().name; }
 
-// The scene's names of one kind: every step of its guidance trees and step lists, every card of its
-// tours. Each tour is a list of its own (a name may recur in two tours, not in one).
-std::vector<std::vector<std::string>> NamesIn(const engine::Scene& scene, NameKind kind) {
-    std::vector<std::vector<std::string>> lists;
-    for (const auto& go : scene.objects) {
-        if (kind == NameKind::Step) {
-            for (auto* help : go->GetComponents<framework::ContextualHelpSystem>())
-                lists.push_back(framework::TabTreeStepNames(help->mainTabs));
-            for (auto* data : go->GetComponents<framework::HighligtingObjectsData>()) {
+// The scene's names of each kind, in one pass over its components: every step of its guidance trees
+// and step lists, every card of its tours. Each tour is a list of its own (a name may recur in two
+// tours, not in one).
+struct SceneNames {
+    std::vector<std::vector<std::string>> steps, cards;
+    std::vector<std::vector<std::string>>& Of(NameKind kind) {
+        return kind == NameKind::Step ? steps : cards;
+    }
+};
+SceneNames NamesIn(const engine::Scene& scene) {
+    SceneNames out;
+    for (const auto& go : scene.objects)
+        for (const auto& c : go->components()) {
+            if (c->IsDestroyRequested()) continue;
+            if (auto* help = dynamic_cast<framework::ContextualHelpSystem*>(c.get())) {
+                out.steps.push_back(framework::TabTreeStepNames(help->mainTabs));
+            } else if (auto* data = dynamic_cast<framework::HighligtingObjectsData*>(c.get())) {
                 std::vector<std::string> names;
                 for (const auto& step : data->highlightingData_List) names.push_back(step.objectName);
-                lists.push_back(std::move(names));
-            }
-        } else {
-            for (auto* tour : go->GetComponents<framework::InstructionsManager>()) {
+                out.steps.push_back(std::move(names));
+            } else if (auto* tour = dynamic_cast<framework::InstructionsManager*>(c.get())) {
                 std::vector<std::string> names;
                 for (const auto& card : tour->allInstructions) names.push_back(card.name);
-                lists.push_back(std::move(names));
+                out.cards.push_back(std::move(names));
             }
         }
-    }
-    return lists;
+    return out;
 }
 
 }  // namespace
@@ -87,8 +92,9 @@ void CheckNamesInScene(const char* module, const engine::GameObject* go) {
     loads.emplace_back(first);
 
     const engine::Scene& scene = *go->scene();
+    SceneNames all = NamesIn(scene);
     for (NameKind kind : {NameKind::Step, NameKind::Card}) {
-        auto lists = NamesIn(scene, kind);
+        const auto& lists = all.Of(kind);
         bool any = std::any_of(lists.begin(), lists.end(), [](const auto& l) { return !l.empty(); });
         // A scene without guidance (or without a tour) of its own is one of the module's other
         // scenes: its names are not looked for there.

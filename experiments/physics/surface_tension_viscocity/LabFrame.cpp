@@ -103,6 +103,10 @@ bool ExperimentObject::OnApparatusCreated() {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
 
+void FreeModeHint::OnEnable() {
+    if (TourOn()) gameObject()->SetActive(false);
+}
+
 void ClearGuidanceStep() {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
 }

@@ -42,6 +42,11 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
 };
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+// A hint for free mode only: shown in the tour, it hides itself (the tour's cards lead there).
+class FreeModeHint : public Lab::Thin<FreeModeHint, engine::Behaviour, "FreeModeHint"> {
+  public:
+    void OnEnable() override;
+};
 // The labels hint that ends the tour's camera lesson; its click starts the first experiment.
 class showlabelinstruction
     : public Lab::Thin<showlabelinstruction, kit::ShowLabelInstruction, "showlabelinstruction"> {

@@ -22,6 +22,7 @@ QUILLET_REGISTER(Surface_Tension_ViscocityModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, InstructionDataScript, showlabelinstruction, MouseMovement,
                       CameraSwitch, MouseCursor, InferencePanelSetText, HandleLabel, Label, QuizController,
                       ClockController, GraphViewer, PHMeter, ThermometerUtils, WaxNailHandler>();
+    kit::ClassOf<Lab, FreeModeHint>();
     kit::ClassOf<Lab, Controller>()
         .Field("SwitchButtons", &Controller::SwitchButtons)
         .Field("ZoomSlider", &Controller::ZoomSlider);

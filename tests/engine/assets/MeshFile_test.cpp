@@ -14,6 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
 #include "engine/testing/TestWorld.h"
@@ -289,6 +290,46 @@ TEST(MeshFile, ASceneFileDrawsItsMeshesAndSurvivesBadOnes) {
     }
     EXPECT_TRUE(log.Contains("mesh file 'meshes/bad.glb' is not a binary glTF file")) << "the reason is logged";
     EXPECT_TRUE(log.Contains("'meshes/gone.glb' is not in the content"));
+}
+
+// Opening a lab again gives each object the mesh its file holds: not the one a script changed the
+// last time, and the file's new contents once it changed.
+TEST(MeshFile, ALabOpenedAgainGetsItsFilesMeshes) {
+    engine::testkit::TempFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.path() / "lab" / "meshes");
+    const std::string glb = (folder.path() / "lab" / "meshes" / "tetra.glb").string();
+    bundletest::WriteAll(glb, Tetrahedron().Bytes());
+    bundletest::WriteAll((folder.path() / "lab" / "Bench.json").string(),
+                         R"({"objects":[{"id":1,"name":"Flask","components":[{"type":"MeshRenderer"},)"
+                         R"({"type":"MeshFilter","sharedMesh":{"asset":"meshes/tetra.glb"}}]}]})");
+    engine::testkit::TestWorld world;
+    auto open = [&] {
+        engine::World::Current().UnloadAllScenes();  // the student left the lab
+        auto r = world.LoadSceneFile((folder.path() / "lab" / "Bench.json").string());
+        EXPECT_TRUE(r.ok) << r.error;
+        return engine::GameObject::Find("Flask")->GetComponent<engine::MeshFilter>()->sharedMesh;
+    };
+    auto first = open();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->vertexCount(), 4);
+    const Vector3 corner = first->vertices[1];
+    first->vertices[1] = {5, 5, 5};  // a script bends the flask
+    first.reset();
+
+    auto again = open();
+    ASSERT_EQ(again->vertexCount(), 4);
+    EXPECT_EQ(again->vertices[1], corner) << "the file's mesh, not the bent one";
+    EXPECT_EQ(again->name, "tetra");
+    EXPECT_EQ(again->path, "meshes/tetra.glb");
+    again.reset();
+
+    Glb bigger = Tetrahedron();
+    bigger.doc["nodes"][0]["scale"] = {2, 2, 2};
+    bundletest::WriteAll(glb, bigger.Bytes());
+    auto changed = open();
+    ASSERT_EQ(changed->vertexCount(), 4);
+    EXPECT_EQ(changed->vertices[1], corner * 2) << "the file as it is now";
 }
 
 // The pictures the content draws lie in "textures" beside the scene file, as the bundle carries them;

@@ -161,6 +161,34 @@ TEST_F(LifecycleTest, InstantiateRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_NE(cr->peer.get(), tmpl->GetComponent<Recorder>()->peer.get());
 }
 
+// A copy is made of what the original held when it was asked for: one made inside its own original
+// is not copied again, and a component being destroyed is left out without shifting the references
+// to the components after it.
+TEST_F(LifecycleTest, InstantiateCopiesWhatTheOriginalHeldWhenAsked) {
+    auto r = world.LoadSceneText(R"({"objects":[
+        {"id":1,"name":"Shelf","components":[{"type":"Recorder","label":"shelf","peer":{"ref":2,"component":"Recorder"}}],
+         "children":[{"id":2,"name":"Jar","components":[{"type":"Recorder","label":"going"},{"type":"Recorder","label":"kept"}]},
+                     {"id":3,"name":"Lid"}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* shelf = GameObject::Find("Shelf");
+    auto* jar = shelf->transform()->Find("Jar")->gameObject();
+    auto jarRecorders = jar->GetComponents<Recorder>();
+    ASSERT_EQ(jarRecorders.size(), 2u);
+    shelf->GetComponent<Recorder>()->peer = jarRecorders[1];
+    Destroy(jarRecorders[0]);  // asked for; gone at the frame's end
+
+    auto* copy = Instantiate(shelf, shelf->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), shelf->transform());
+    EXPECT_EQ(copy->transform()->childCount(), 2) << "the copy holds the jar and the lid, not itself";
+    EXPECT_EQ(shelf->transform()->childCount(), 3);
+    auto* jarCopy = copy->transform()->Find("Jar")->gameObject();
+    auto copied = jarCopy->GetComponents<Recorder>();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0]->label, "kept");
+    EXPECT_EQ(copy->GetComponent<Recorder>()->peer.get(), copied[0]);
+}
+
 // A panel template that names parts of a bench template: copied one by one, the panel's copy would
 // still point at the bench template's parts; copied together, at the bench copy's.
 TEST_F(LifecycleTest, InstantiateTogetherLinksTheCopiesToEachOther) {

@@ -1008,6 +1008,8 @@ STEPS = [
     S("Dropper", "Click the dropper to put a drop of water on the glass slide.", target=dropper),
     S("Slide", "Click the glass slide to put it under the microscope.", target=slide),
     S("Microscope", "Press the button to look through the microscope.", ui_target=micro_btn),
+    # While the amoeba feeds and its quiz is open, the hint stays with them (leaving the slide ends it).
+    S("AmoebaFeeds", "Watch the amoeba take in, digest and pass out its food, then answer the quiz."),
     S("Respiration", "Choose the Lime Water Test."),
     S("LimeWater", "Lime water turns milky with carbon dioxide."),
     S("Boy", "Click the boy to breathe out into the lime water.", target=boy),

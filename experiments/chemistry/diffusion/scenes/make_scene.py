@@ -110,8 +110,24 @@ tube_mesh = geometry.revolve([(TUBE_R, -TUBE_L / 2), (TUBE_R, TUBE_L / 2), (TUBE
                               (TUBE_R - 0.003, -TUBE_L / 2)], 32)
 tube = O("GlassPipe", [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
                        {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(tube_mesh, "glass-tube")}},
-                       {"type": "BoxCollider", "size": [2 * TUBE_R, TUBE_L, 2 * TUBE_R]}],
+                       {"type": "BoxCollider", "isTrigger": True, "size": [2 * TUBE_R + 0.01, TUBE_L, 2 * TUBE_R + 0.01]}],
          pos=(0, TUBE_Y, 0), rot=(0, 0, 90), tag="Clickable")
+# What the click finds is a trigger round the tube, so that the gases' molecules inside it are not
+# thrown out of a solid box; they are held in by a duct just inside the glass, out of the click's way.
+DUCT = 0.016  # half the duct's width inside
+DUCT_WALL = 0.05  # thick, outwards, so that no push carries a molecule through it in one step
+DUCT_END = TUBE_L / 2 - 0.04  # the plugs' inner faces
+IGNORE_RAYCAST = 2
+duct = O("TubeDuct", [], [O("DuctWall%d" % i, [{"type": "BoxCollider", "size": list(size)}], pos=p)
+                         for i, (p, size) in enumerate([
+                             ((0, TUBE_Y + DUCT + DUCT_WALL / 2, 0), (TUBE_L, DUCT_WALL, 2 * DUCT + 2 * DUCT_WALL)),
+                             ((0, TUBE_Y - DUCT - DUCT_WALL / 2, 0), (TUBE_L, DUCT_WALL, 2 * DUCT + 2 * DUCT_WALL)),
+                             ((0, TUBE_Y, DUCT + DUCT_WALL / 2), (TUBE_L, 2 * DUCT + 2 * DUCT_WALL, DUCT_WALL)),
+                             ((0, TUBE_Y, -DUCT - DUCT_WALL / 2), (TUBE_L, 2 * DUCT + 2 * DUCT_WALL, DUCT_WALL)),
+                             ((-DUCT_END - DUCT_WALL / 2, TUBE_Y, 0), (DUCT_WALL, 2 * DUCT, 2 * DUCT)),
+                             ((DUCT_END + DUCT_WALL / 2, TUBE_Y, 0), (DUCT_WALL, 2 * DUCT, 2 * DUCT))])])
+for w in duct["children"]:
+    w["layer"] = IGNORE_RAYCAST
 stands = [apparatus.stand_and_clamp("Stand%d" % i, (x, 0, 0.12), height=0.4, clamp_at=TUBE_Y, reach=0.12)
           for i, x in enumerate((-0.3, 0.3))]
 plugs = [O(name, [{"type": "BoxCollider", "size": [1, 2, 1]}, {"type": NS + "OnMouseOverScript"}],
@@ -121,15 +137,22 @@ for o, x in zip(plugs, (-TUBE_L / 2 + 0.02, TUBE_L / 2 - 0.02)):
                    [0.97, 0.97, 0.95, 1], rot=(0, 0, 90))
 
 
-def side(name, x, colour):
-    return O(name, [], [molecule(name + "Molecule%d" % i, (x + rng.uniform(-0.02, 0.02), TUBE_Y + rng.uniform(-0.012, 0.012),
-                                                           rng.uniform(-0.012, 0.012)), colour, r=0.007,
-                                 comps=[{"type": "MovementController", "speed": 0.01, "enabled": False}])
+def side(name, end, colour, push):
+    """One end's gas: its molecules in a row from the plug at `end` (-1 left, 1 right) along the duct,
+    apart from one another and clear of its walls, each pushed at random by `push` once its plug is
+    wet, until it reaches the ring."""
+    spread = DUCT - 0.01
+    return O(name, [], [molecule(name + "Molecule%d" % i, (end * (DUCT_END - 0.012 - 0.017 * i),
+                                                           TUBE_Y + rng.uniform(-spread, spread),
+                                                           rng.uniform(-spread, spread)), colour, r=0.007,
+                                 comps=[{"type": "MovementController", "speed": push, "enabled": False}])
                          for i in range(8)])
 
 
-left_side = side("LeftSideCotton", -TUBE_L / 2 + 0.05, AMMONIA)
-right_side = side("RightSideCotton", TUBE_L / 2 - 0.05, ACID)
+# Ammonia's lighter molecules spread faster than the acid's: they meet nearer the acid's end, at the
+# ring, in some 15 s.
+left_side = side("LeftSideCotton", -1, AMMONIA, 22)
+right_side = side("RightSideCotton", 1, ACID, 15)
 for holder in (left_side, right_side):  # the gases show only in the tube's molecular view
     for m in holder["children"]:
         for c in m["components"]:
@@ -175,7 +198,8 @@ def bottle(name, x, colour, label):
     b = O(name, [{"type": "MeshRenderer", "material": {"colors": {"_Color": colour}}},
                  {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(geometry.revolve(profile, 32).outward(),
                                                                         "reagent-bottle")}},
-                 {"type": "BoxCollider", "size": [0.065, 0.14, 0.065], "center": [0, 0.07, 0]},
+                 # A trigger: tipped against the plug, the bottle does not shove the gas out of the tube.
+                 {"type": "BoxCollider", "isTrigger": True, "size": [0.065, 0.14, 0.065], "center": [0, 0.07, 0]},
                  {"type": "MeshOutline", "enabled": False},
                  {"type": NS + "OnMouseOverScript"}], [gas, stopper, caption], pos=(x, 0, -0.16), tag="Clickable")
     return b, gas, caption
@@ -212,7 +236,7 @@ bottles = O("Bottles", [
                             {"from": "Bottle2Pour", "to": "Idle",
                              "conditions": [{"mode": "IfNot", "parameter": "bottle2Selected"}]}]}]}},
     {"type": NS + "AnimationEventReceiver"}], [bottle1, bottle2])
-ammonia_set = O("AmmoniumChlorideExperiment", [], [tube, *stands, *plugs, left_side, right_side, trigger_gas,
+ammonia_set = O("AmmoniumChlorideExperiment", [], [tube, duct, *stands, *plugs, left_side, right_side, trigger_gas,
                                                    smoke_left, smoke_right, smoke_ring, ring_label, bottles],
                 active=False)
 
@@ -388,30 +412,32 @@ ui.rect(objective, (0, 0), (760, 220), ui.T, (0.5, -600 / 220))
 objective["active"] = False
 lesson = tour.lesson(color=ui.YELLOW)
 HINTS = [
-    ("onBoxI", "Click the glass container to see the air's molecules.", None, ((0, 200), (560, 60), ui.C)),
+    # The air bench's cards stand above the container, clear of its open top where the gas comes out.
+    ("onBoxI", "Click the glass container to see the air's molecules.", None, ((0, 370), (560, 60), ui.C)),
     ("pressGassRealeseI", "Hold the gas button to let gas into the container.", "Release gas",
      ((410, -190), (420, 110), ui.TL)),
     ("openCintainerI", "Open the lid of the container.", None, ((410, -256), (420, 60), ui.TL)),
     ("observeGassMoleculeI", "Watch the gas spread out of the open container.", "OK",
-     ((0, 200), (560, 110), ui.C)),
+     ((0, 370), (560, 110), ui.C)),
     ("pauseGameI", "Pause the bench.", None, ((30, 100), (300, 56), ui.BL)),
     ("playGameI", "Press Play to go on.", None, ((30, 160), (300, 56), ui.BL)),
     ("changeTempI", "Choose 50 \u00b0C: the molecules move faster.", None, ((410, -382), (420, 60), ui.TL)),
-    ("observeTempChangeI", "The warmer the air, the faster its molecules move.", "OK", ((0, 200), (560, 110), ui.C)),
+    ("observeTempChangeI", "The warmer the air, the faster its molecules move.", "OK", ((0, 370), (560, 110), ui.C)),
     ("ammoniaClickI", "Now choose Ammonium chloride.", None, ((0, -90), (420, 56), ui.T)),
     ("bottleOneI", "Click the ammonia bottle on the left.", "Open", ((-300, -60), (380, 110), ui.C)),
     ("bottleTwoI", "Click the hydrochloric acid bottle on the right.", "Open", ((300, -60), (380, 110), ui.C)),
-    ("tubeClickI", "Click the tube to see the gases' molecules meet.", None, ((0, 200), (560, 60), ui.C)),
+    ("tubeClickI", "Click the tube to see the gases' molecules meet.", None, ((0, 330), (560, 60), ui.C)),
     ("observeAmmoniumI", "The ring forms nearer the acid: ammonia diffuses faster.", "OK",
-     ((0, 200), (600, 110), ui.C)),
+     ((0, 330), (600, 110), ui.C)),
     ("diffusionLiquidI", "Now choose Diffusion in liquid.", None, ((290, -90), (420, 56), ui.T)),
-    ("dipBeakerOneI", "Click the cold water to dip the bag of dye in it (twice).", None, ((-260, 220), (460, 60),
-                                                                                      ui.C)),
-    ("dipBeakerTwoI", "Click the hot water to dip the bag in it (twice).", None, ((260, 220), (460, 60), ui.C)),
-    ("observeDiffusionLiquidI", "The dye spreads faster in hot water.", "OK", ((0, 200), (560, 110), ui.C)),
+    # The liquid bench's cards stand under the beakers' names, clear of the bags and the stands.
+    ("dipBeakerOneI", "Click the cold water to dip the bag of dye in it (twice).", None, ((-260, -400), (460, 60),
+                                                                                       ui.C)),
+    ("dipBeakerTwoI", "Click the hot water to dip the bag in it (twice).", None, ((260, -400), (460, 60), ui.C)),
+    ("observeDiffusionLiquidI", "The dye spreads faster in hot water.", "OK", ((0, -400), (560, 110), ui.C)),
     ("instructionDoneI", "Well done: you have seen diffusion in air and in water.", None,
-     ((0, 200), (640, 60), ui.C)),
-    ("resetSceneI", "Press Exit guided mode to try it yourself.", None, ((0, 140), (560, 60), ui.C)),
+     ((0, -400), (640, 60), ui.C)),
+    ("resetSceneI", "Press Exit guided mode to try it yourself.", None, ((0, -470), (560, 60), ui.C)),
 ]
 HINT_BUTTONS = {"pressGassRealeseI": "CylinderGassPressedInstr", "observeGassMoleculeI": "ObserveAirMolecules",
                 "observeTempChangeI": "ObserveMoluculesAtTempChange", "bottleOneI": "BottleOneClicked",

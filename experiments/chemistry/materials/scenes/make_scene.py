@@ -71,9 +71,14 @@ HOVER = ((0, 130), (760, 70), ui.B, ui.B)  # where every hover text appears, one
 
 # ---- the rooms --------------------------------------------------------------------------------
 def room(name, floor, wall, top, active=False):
+    side = [min(1.0, 1.8 * c) for c in wall[:3]] + [1]
     return apparatus.group(name, (0, 0, 0), [
         apparatus.prop(name + "Floor", "cube", (0, -0.9, 0), (8, 0.05, 8), floor),
         apparatus.prop(name + "Wall", "cube", (0, 0.6, 1.6), (8, 3.1, 0.05), wall),
+        # The side walls close the room, so that the left and right views look at a wall, not out of it
+        # (painted lighter: they stand side-on to the light).
+        apparatus.prop(name + "WallLeft", "cube", (-4, 0.6, -1.2), (0.05, 3.1, 5.6), side),
+        apparatus.prop(name + "WallRight", "cube", (4, 0.6, -1.2), (0.05, 3.1, 5.6), side),
         apparatus.prop(name + "Bench", "cube", (0, -0.45, 0.2), (2.6, 0.86, 1.2), [0.4, 0.32, 0.25, 1]),
         apparatus.prop(name + "Top", "cube", (0, -0.01, 0.2), (2.7, 0.02, 1.3), top)], active=active)
 

@@ -460,7 +460,7 @@ back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (1
 
 # The quiz panel: the object's name, then one row a group (its question over its answers), the
 # warning, Submit and Results.
-QUIZ_W, ROW_H = 900, 96
+QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made of?"
 
 
 def toggle(name, caption, group):
@@ -484,7 +484,7 @@ for i, g in enumerate(GROUPS):
     row = ui.at(O(g + "Group", [], [ui.at(ui.text(g + "Question", QUESTIONS[g], size=24, align="MiddleLeft"),
                                           (0, 0), (QUIZ_W - 40, 40), ui.TL),
                                     ui.at(holder, (0, 0), (QUIZ_W - 40, 48), ui.BL)], ui=True, active=False),
-                (20, -80 - i * ROW_H), (QUIZ_W - 40, ROW_H - 8), ui.TL)
+                (0, 0), (QUIZ_W - 40, ROW_H - 8), ui.TL)
     group_rows.append(row)
     group_toggles[g] = ts
     group_holders[g] = row
@@ -493,7 +493,10 @@ warning = ui.at(ui.text("WarningMessage", "Answer every question before you subm
                         color=[0.7, 0.1, 0.05, 1], active=False), (20, 86), (QUIZ_W - 40, 36), ui.BL)
 submit = ui.at(ui.button("SubmitButton", "Submit"), (-110, 20), (200, 58), ui.B)
 show_result = ui.at(ui.button("ShowResultButton", "Results"), (110, 20), (200, 58), ui.B)
-toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name] + group_rows + [warning, submit, show_result],
+# The questions one under another: a group the object does not ask leaves no gap.
+questions = ui.at(O("Questions", [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperLeft"}],
+                    group_rows, ui=True), (20, -80), (QUIZ_W - 40, len(GROUPS) * ROW_H), ui.TL)
+toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warning, submit, show_result],
                                 active=False, ui=True), ui.PANEL), (40, -140), (QUIZ_W, 800), ui.TL)
 
 # The results table: a header, the rows (one a submitted object), the not-applicable reason, Back.

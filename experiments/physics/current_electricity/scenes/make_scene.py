@@ -812,8 +812,10 @@ ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, amount=(1, 50, 20), a
                                           over_pressure="Over 20 atm: the lid blows open!", top=140,
                                           banner=(600, -104))
 boyle_bench = gaslaw.BoyleBench(NS)
-# The reading table below the tube's arrows.
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(600, -580))
+# The reading table below the panel, clear of the J-tube a student reads the levels on; the graph
+# narrow enough to leave the tube's arrows clear.
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, typed_range="between -12 and 12", top=140, table_at=(20, -520),
+                                          graph_width=560)
 # The molecules' axes stand in front of the table, on a stand from the floor.
 dof_bench = gaslaw.DofBench(NS, ground=-0.8)
 dof_panel, dof_ui = gaslaw.DofPanel(NS, top=140)

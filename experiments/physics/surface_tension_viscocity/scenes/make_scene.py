@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
@@ -837,11 +837,14 @@ def sky_stage():
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
                                        turn("SkyPlane", (0, (0, 0, 0)), (3, (40, 0, 20)))])], idle=False, default="Default")])
-    gauge = dial("SkySpeedometer", (-10, 4, 10), post=False)
+    # The speedometer flies beside the plane (and falls with it).
+    gauge = dial("SkySpeedometer", (-10, 5, 10), (0, -35, 0), post=False)
+    gauge["transform"]["scale"] = [2.5, 2.5, 2.5]  # large enough to read from the sky's camera
+    plane["children"].append(gauge)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
     cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
-    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, gauge, turner], active=False)
+    stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
 
 
@@ -1120,11 +1123,13 @@ def capillary_bench():
         marks.append(apparatus.prop(name, "cube", (0, key * CM, 0), (0.02 if k % 5 else 0.04, 0.002, 0.004), DARK))
     marker = O("RiseMarker", [{"type": NS + "waterlevel", "allpoints": [R(m) for m in marks]}], [
         apparatus.prop("RiseMarkerArrow", "cube", (0.03, 0, 0), (0.03, 0.008, 0.008), [0.85, 0.2, 0.1, 1])])
+    # Both scales stand on the beaker's floor.
+    floor = -depth + 0.01
     rise_scale = apparatus.group("RiseScale", (CX + 0.06, SURF, CZ), [
-        apparatus.rod("RiseScaleBar", (0, -1.0 * CM, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
+        apparatus.rod("RiseScaleBar", (0, floor, 0), (0, 3.0 * CM, 0), 0.003, WOOD), *marks, marker])
     depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
     depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
-        apparatus.rod("DepthScaleBar", (0, -8.5 * CM, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
+        apparatus.rod("DepthScaleBar", (0, floor, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
     cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
                             "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
@@ -1352,6 +1357,11 @@ label_hint = card("LabelHint", "Press Labels to see the names of the parts.", ((
 label_hint["components"].append({"type": NS + "showlabelinstruction", "enabled": False,
                                  "labelInstruction": R(label_hint)})
 shell.canvas["children"].append(label_hint)
+# After the objective the bench is empty until an experiment is chosen: a hint says so, until a tab
+# (or the tour) is pressed.
+pick_hint = card("PickExperimentHint", "Choose an experiment from the tabs at the top.", ((140, 40), ui.B))
+pick_hint["components"].append({"type": NS + "FreeModeHint"})
+shell.canvas["children"].append(pick_hint)
 bind(shell.labels_button, call(manager, NS + "UIManager", "ShowLabels"),
      call(label_hint, NS + "showlabelinstruction", "Showlabelclick"))
 VIEWS = {"Front": ((-0.15, 0.52, -1.15), (10, 0, 0)), "Left": ((-1.6, 0.7, 0), (12, 90, 0)),
@@ -1360,6 +1370,9 @@ scene = shell.scene(controller, (0, 0.35, 0), VIEWS, extra=[help_canvas])
 tour_comp = next(c for o in scene["objects"] if o["name"] == "InstructionMode" for c in o["components"]
                  if c["type"] == NS + "InstructionDataScript")
 tour_comp["labelInstruction"] = R(label_hint)
+# The frame has bound the objective's and the tour's buttons; the pick hint's show and hide go after.
+for b, shown in ((shell.objective_next, True), (shell.tab_prefab, False), (shell.tour_btn, False)):
+    component(b, "Button").setdefault("onClick", []).append(set_active(pick_hint, shown))
 # The tour's bubbles carry long steps (the laboratory's): a card tall enough for five lines.
 bubble_card = find(next(o for o in scene["objects"] if o["name"] == "Templates"), "WorldSpaceInstruction/Panel")
 bubble_card["rect"]["sizeDelta"] = [440, 170]

@@ -39,13 +39,13 @@ TEST_F(LifeProcessesLab, SubTabsShowTheirSetUpAndPointTheGuidanceAtTheirFirstSte
         int shown, reported;  // the step shown at once, and the step current after the delay
     };
     // The blood-pressure bench's first frame, as its tab opens, chooses case one, which shows step
-    // 21 at once; its delayed report of step 20 then finds the guidance moved on.
+    // 22 at once; its delayed report of step 21 then finds the guidance moved on.
     const Case cases[] = {{"Nutrition", "HeterotrophicNutrition", "Bench/Heterotrophic", 1, 2},
-                          {"Respiration", "LimeWaterTest", "Bench/LimeWater", 6, 7},
-                          {"Respiration", "LungCapacity", "Bench/LungCapacity", 11, 12},
-                          {"Respiration", "CellularRespiration", "Bench/CellularRespiration", 14, 15},
-                          {"Transportation", "BloodPressure", "Bench/BloodPressure", 21, 21},
-                          {"Excretion", "Nephron", "Bench/Nephron", 25, 26}};
+                          {"Respiration", "LimeWaterTest", "Bench/LimeWater", 7, 8},
+                          {"Respiration", "LungCapacity", "Bench/LungCapacity", 12, 13},
+                          {"Respiration", "CellularRespiration", "Bench/CellularRespiration", 15, 16},
+                          {"Transportation", "BloodPressure", "Bench/BloodPressure", 22, 22},
+                          {"Excretion", "Nephron", "Bench/Nephron", 26, 27}};
     CloseGamePlan();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sub);
@@ -62,11 +62,11 @@ TEST_F(LifeProcessesLab, SubTabsShowTheirSetUpAndPointTheGuidanceAtTheirFirstSte
 TEST_F(LifeProcessesLab, ADelayedReportDoesNothingOnceTheGuidanceHasMovedOn) {
     CloseGamePlan();
     Tab("Respiration", "LimeWaterTest");
-    ASSERT_EQ(Counter(), 6);
-    Press("Boy");  // reports step 7 at once
-    EXPECT_EQ(Counter(), 8);
+    ASSERT_EQ(Counter(), 7);
+    Press("Boy");  // reports step 8 at once
+    EXPECT_EQ(Counter(), 9);
     world.RunFor(2.5f);
-    EXPECT_EQ(Counter(), 8) << "the lime water's delayed report of step 6 came after all";
+    EXPECT_EQ(Counter(), 9) << "the lime water's delayed report of step 7 came after all";
 }
 
 // The boy's straw runs from his head down into his tube's lime water: it does not end in the air.
@@ -123,7 +123,8 @@ TEST_F(LifeProcessesLab, InstructionsLockTheLabAndEachCardFreesItsControl) {
     ASSERT_TRUE(InInstructionMode());
     EXPECT_EQ(ShownTextOf(card), "Press Left to see the bench from the left.");
     EXPECT_TRUE(interactable("UICanvas/CameraButtons/LeftViewButton"));
-    EXPECT_FALSE(interactable("UICanvas/TabBar/NutritionTab")) << "the lab is locked but for the card's control";
+    EXPECT_FALSE(interactable("UICanvas/TabBar/NutritionTab"))
+        << "the lab is locked but for the card's control";
     EXPECT_FALSE(interactable("UICanvas/ResetButton"));
     Click("UICanvas/CameraButtons/LeftViewButton");
     world.RunFor(1.2f);
@@ -213,17 +214,35 @@ TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     EXPECT_FALSE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
 }
 
+// While the amoeba feeds and its quiz is open, the hint speaks of them, not of the next tab; the
+// quiz's Finish (the slide view left) moves the guidance on to the Respiration tab.
+TEST_F(LifeProcessesLab, TheHintStaysWithTheFeedingAmoebaUntilItsQuizIsDone) {
+    const std::string screen = "Bench/Heterotrophic/HeterotrophicScreen/";
+    LookAtTheAmoeba();
+    const int feeds = kit::StepIndex(kAmoebaFeedsStep), respiration = kit::StepIndex(kRespirationStep);
+    ASSERT_GE(feeds, 0);
+    EXPECT_EQ(Counter(), feeds);
+    ASSERT_TRUE(world.RunUntil([&] { return Obj(screen + "AmoebaQuiz") != nullptr; }, 60));
+    EXPECT_EQ(Counter(), feeds) << "the quiz is open: the hint must not ask for the next tab yet";
+    const std::string quiz = screen + "AmoebaQuiz/";
+    const char* answers[] = {"AmoebaQuizQuestion1/AmoebaQuizQ1OptionB",
+                             "AmoebaQuizQuestion2/AmoebaQuizQ2OptionB",
+                             "AmoebaQuizQuestion3/AmoebaQuizQ3OptionA"};
+    for (const char* a : answers) {
+        Click(quiz + "AmoebaQuizQuestions/" + a);
+        if (a != answers[2]) Click(quiz + "AmoebaQuizNext");
+    }
+    Click(quiz + "AmoebaQuizSubmit");
+    EXPECT_EQ(Counter(), feeds) << "the results are up: still the feeding's hint";
+    Click(quiz + "AmoebaQuizResultButtons/AmoebaQuizFinish");
+    EXPECT_EQ(Counter(), respiration);
+}
+
 // Exit from the slide while the amoeba feeds takes the stage's caption away with the slide, also
 // when the activity opens again.
 TEST_F(LifeProcessesLab, ExitMidFeedingTakesTheStagesCaptionAway) {
     const std::string screen = "Bench/Heterotrophic/HeterotrophicScreen/";
-    CloseGamePlan();
-    Tab("Nutrition", "HeterotrophicNutrition");
-    Press("Dropper");
-    world.RunFor(1.8f);
-    Press("GlassSlide");
-    world.RunFor(1.4f);
-    Click(screen + "MicroscopeButton");
+    LookAtTheAmoeba();
     ASSERT_TRUE(world.RunUntil([&] { return Obj(screen + "StepNamePanel") != nullptr; }, 10));
     EXPECT_EQ(ShownTextOf(screen + "StepNamePanel/StepName"), "Ingestion");
     Click(screen + "SlideViewControls/AmoebaExit");
@@ -317,7 +336,7 @@ TEST_F(LifeProcessesLab, EachPatientGivesItsOwnSystolicAndDiastolicPressure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Click(std::string("UICanvas/BloodPressureUI/") + c.button);
-        EXPECT_EQ(Counter(), 21);
+        EXPECT_EQ(Counter(), 22);
         Press("Cuff");
         world.RunFor(1.2f);  // the cuff goes round the arm
         Press("Bulb");
@@ -350,7 +369,7 @@ TEST_F(LifeProcessesLab, TheBulbDoesNothingUntilTheCuffIsTied) {
     Tab("Transportation", "BloodPressure");
     Press("Bulb");
     EXPECT_FALSE(Obj("UICanvas/BloodPressureUI/DoctorThought"));
-    EXPECT_EQ(Counter(), 23);
+    EXPECT_EQ(Counter(), 24);
     Press("Cuff");
     EXPECT_TRUE(SphygmomanometerTie::instance->isShygmoSet);
     EXPECT_TRUE(SphygmomanometerTie::instance->sphymeterAnim->GetBool("ShygmoSet"));
@@ -376,13 +395,13 @@ TEST_F(LifeProcessesLab, TheRunnersHintsFollowHisRunNotTheClock) {
     CloseGamePlan();
     Tab("Respiration", "CellularRespiration");
     world.RunFor(14);
-    EXPECT_EQ(Counter(), 15) << "before Start the hint must ask for Start";
+    EXPECT_EQ(Counter(), 16) << "before Start the hint must ask for Start";
     Click("UICanvas/CellularRespirationUI/RespirationFirstScreen/StartRunButton");
-    EXPECT_EQ(Counter(), 16) << "he runs: watch the energy";
+    EXPECT_EQ(Counter(), 17) << "he runs: watch the energy";
     world.RunFor(3);
-    EXPECT_EQ(Counter(), 16);
+    EXPECT_EQ(Counter(), 17);
     FoodSelect::instance->OnMouseDown();  // his body, clicked once it glows after a meal
-    EXPECT_EQ(Counter(), 17) << "the cell view asks for the cell";
+    EXPECT_EQ(Counter(), 18) << "the cell view asks for the cell";
 }
 
 TEST_F(LifeProcessesLab, EatingRaisesTheBarButNotTheStoredEnergy) {
@@ -405,7 +424,7 @@ TEST_F(LifeProcessesLab, TheNephronPlaysAtOnceAndItsResetPutsEverythingAway) {
     CloseGamePlan();
     Tab("Excretion", "Nephron");
     Press("Kidney");
-    EXPECT_EQ(Counter(), 27);
+    EXPECT_EQ(Counter(), 28);
     Press("NephronInKidney");
     auto* n = NephronController::instance.get();
     EXPECT_TRUE(n->isNAnimStart);

@@ -40,6 +40,16 @@ class LifeProcessesLab : public ::testing::Test {
         Click("UICanvas/TabBar/" + tab + "Tab");
         Click("UICanvas/TabBar/" + tab + "SubTabs/" + sub);
     }
+    // The amoeba's slide made (water, then the slide under the microscope) and looked at.
+    void LookAtTheAmoeba() {
+        CloseGamePlan();
+        Tab("Nutrition", "HeterotrophicNutrition");
+        Press("Dropper");
+        world.RunFor(1.8f);
+        Press("GlassSlide");
+        world.RunFor(1.4f);
+        Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");
+    }
     static int Counter() {
         auto* g = framework::ContextualHelpSystem::instance.get();
         return g ? g->indexCounter : -100;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -254,6 +257,36 @@ TEST_F(DiffusionBench, TheRingFormsOnceBothEndsAreFilledAndItsResetButtonFollows
     PressPart("AmmoniumChlorideExperiment/GlassPipe");
     EXPECT_TRUE(SelectionManager::instance->glassPipeSelected);
     EXPECT_FALSE(Obj("AmmoniumChlorideExperiment/SmokeRing")) << "the molecular view in place of the smoke";
+}
+
+// The two gases' molecules, jiggling once their plugs are wet, stay inside the glass tube all the
+// while the ring forms and the student looks at them: none is pushed out through its wall or ends.
+TEST_F(DiffusionBench, TheGasesMoleculesStayInsideTheTube) {
+    Click("Canvas/ModeBar/AmmoniaButton");
+    world.RunFor(0.3f);
+    GameObject* tube = Obj("AmmoniumChlorideExperiment/GlassPipe");
+    ASSERT_NE(tube, nullptr);
+    const engine::Vector3 axis = tube->transform()->position();
+    const engine::Bounds glass = tube->GetComponent<engine::MeshRenderer>()->bounds();
+    const float length = glass.size().x, radius = glass.extents.y;
+    auto outside = [&](GameObject* holder) {
+        std::vector<std::string> out;
+        for (engine::Transform* m : holder->transform()->children()) {
+            engine::Vector3 p = m->position() - axis;
+            if (std::abs(p.x) > length / 2 || std::hypot(p.y, p.z) > radius) out.push_back(m->gameObject()->name);
+        }
+        return out;
+    };
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle1");
+    world.RunFor(3.3f);
+    PressPart("AmmoniumChlorideExperiment/Bottles/Bottle2");
+    world.RunFor(3.3f);
+    PressPart("AmmoniumChlorideExperiment/GlassPipe");
+    for (int second = 0; second < 25; ++second) {
+        world.RunFor(1);
+        for (GameObject* side : {App()->leftSideCottonGO.get(), App()->rightSideCottonGO.get()})
+            EXPECT_EQ(outside(side), std::vector<std::string>{}) << side->name << " after " << second + 1 << " s";
+    }
 }
 
 // The ring's label comes after one wait of the screen and its reset button after a second; a

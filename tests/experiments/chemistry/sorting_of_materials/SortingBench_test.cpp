@@ -154,7 +154,7 @@ TEST_F(SortingBench, ChoosingAnObjectOpensItsBenchUnderADimmedLight) {
         << "the hammer strikes with the coin's own animation";
     for (const char* g : {"MadeOfGroup", "HardnessGroup", "ShineGroup", "TransparencyGroup", "SolubilityGroup",
                           "FloatOrSinkGroup"})
-        EXPECT_TRUE(Any(std::string("Canvas/TogglePanel/") + g)->activeSelf()) << g;
+        EXPECT_TRUE(Any(std::string("Canvas/TogglePanel/Questions/") + g)->activeSelf()) << g;
 }
 
 TEST_F(SortingBench, TheTrialsRunInTheirOrderAndTheLastOpensTheQuiz) {
@@ -308,7 +308,7 @@ class SortingQuiz : public SortingBench {
         ASSERT_TRUE(Obj("Canvas/TogglePanel")) << object << "'s quiz";
     }
     void Answer(const std::string& group, const std::string& answer) {
-        Click("Canvas/TogglePanel/" + group + "Group/" + group + "Answers/" + group + answer);
+        Click("Canvas/TogglePanel/Questions/" + group + "Group/" + group + "Answers/" + group + answer);
     }
     static engine::Color ColourOf(const std::string& path) {
         auto* t = Any(path) ? Any(path)->GetComponent<engine::Text>() : nullptr;
@@ -318,7 +318,7 @@ class SortingQuiz : public SortingBench {
 
 TEST_F(SortingQuiz, ASubmitNeedsEveryAskedGroupAndRecordsNothingForOneHidden) {
     Open("Salt", false, true);
-    EXPECT_FALSE(Obj("Canvas/TogglePanel/HardnessGroup")) << "the salt is not asked its hardness";
+    EXPECT_FALSE(Obj("Canvas/TogglePanel/Questions/HardnessGroup")) << "the salt is not asked its hardness";
     Answer("MadeOf", "Other");
     Answer("Shine", "NonLustrous");
     Click("Canvas/TogglePanel/SubmitButton");
@@ -338,6 +338,39 @@ TEST_F(SortingQuiz, ASubmitNeedsEveryAskedGroupAndRecordsNothingForOneHidden) {
     Click("Canvas/TogglePanel/ShowResultButton");
     EXPECT_TRUE(Obj("Canvas/ScoreUI/ResultRows/ResultRow Salt/RowHardnessNA")) << "not asked: the N/A button";
     EXPECT_FALSE(Obj("Canvas/ScoreUI/ResultRows/ResultRow Salt/RowHardnessText"));
+}
+
+// The questions an object is asked stand one under another from the top of the panel, in their
+// order, with no gap where a question it is not asked would be.
+TEST_F(SortingQuiz, TheAskedQuestionsStandTogetherWithNoGap) {
+    struct Case {
+        const char* object;
+        bool hammer, stirrer;
+        std::vector<const char*> asked;
+    } cases[] = {
+        {"Salt", false, true, {"MadeOfGroup", "ShineGroup", "SolubilityGroup"}},
+        {"Book", true, false, {"MadeOfGroup", "HardnessGroup", "ShineGroup", "TransparencyGroup", "FloatOrSinkGroup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Open(c.object, c.hammer, c.stirrer);
+        world.Step();
+        float below = 0;  // the previous question's foot, from the top of the list
+        for (size_t i = 0; i < c.asked.size(); ++i) {
+            GameObject* row = Obj(std::string("Canvas/TogglePanel/Questions/") + c.asked[i]);
+            ASSERT_NE(row, nullptr) << c.asked[i];
+            auto* rect = static_cast<engine::RectTransform*>(row->transform());
+            float top = -rect->anchoredPosition.y;  // its top, below the list's top (pivot and anchor at the top)
+            if (i > 0) EXPECT_NEAR(top, below + 8, 1.f) << c.asked[i] << " follows the question before it";
+            else EXPECT_NEAR(top, 0, 1.f) << "the first question at the top";
+            below = top + rect->sizeDelta.y;
+        }
+        // Reset reloads the lab for the next object; its objective stands over the table again.
+        Click("Canvas/ResetButton");
+        world.RunFor(1);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        world.RunFor(0.3f);
+    }
 }
 
 TEST_F(SortingQuiz, AnAnswerTurnedOffOrLeftFromTheObjectBeforeIsNotRecorded) {
@@ -413,7 +446,7 @@ TEST_F(SortingBench, TheBenchsResetLeavesTheTorchFirstAndEveryToolAway) {
     EXPECT_FALSE(Comp<Hammer>("Rack/Hammer")->canBeClicked);
     EXPECT_FALSE(Obj("Rack"));
     EXPECT_FLOAT_EQ(ExperimentManager::instance->dircectionalLight->intensity, 1.f);
-    EXPECT_FALSE(Any("Canvas/TogglePanel/MadeOfGroup")->activeSelf());
+    EXPECT_FALSE(Any("Canvas/TogglePanel/Questions/MadeOfGroup")->activeSelf());
     world.RunFor(16);  // the cancelled calls of the tour do not come after the reset
     // Another object, the torch shines with no glow: only the beaker's glass glows.
     PressPart("TableObjects/Coin");

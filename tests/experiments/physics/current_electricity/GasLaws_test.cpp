@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "tests/experiments/physics/current_electricity/ElecLab.h"
 
@@ -226,8 +227,13 @@ TEST_F(GasTabs, BoylesGaugeReadsAtmospheresAndTheLevelDifferenceGoesTo12Centimet
     Open("1.4");
     auto* panel = CurrentElectricity::Boyleslaw_UIController::instance.get();
     ASSERT_NE(panel, nullptr);
+    // The bend holds no mercury until the beaker pours it.
+    auto* bend = Any(kBoyleBench + "BendMercury/BendMercury1")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(bend, nullptr);
+    EXPECT_FALSE(bend->enabled());
     PressPart(kBoyleBench + "MercuryBeaker");
     Run(14);
+    EXPECT_TRUE(bend->enabled());
     EXPECT_EQ(TextOf(kBoyleBench + "BoyleGauge/BoylePressureText"), "1.00 atm") << "76 cm of mercury";
     // The first raise of the open limb brings out the typed level difference.
     Click(kBoyleUI + "BoyleArrows/ArrowPanel/Up");

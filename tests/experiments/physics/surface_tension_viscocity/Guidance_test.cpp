@@ -157,4 +157,24 @@ TEST_F(BenchGuidance, TheFrameLooksForNoPanelOrQuizTheLabLacks) {
     }
 }
 
+
+// After the objective the bench is empty until a tab is chosen: a hint says to choose one, and goes
+// when a tab is pressed; in the tour it never shows.
+TEST_F(BenchGuidance, AfterTheObjectiveAHintAsksForAnExperimentUntilATabIsPressed) {
+    EXPECT_FALSE(tk::Shown("Canvas/PickExperimentHint"));
+    tk::Press("Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(tk::Shown("Canvas/PickExperimentHint"));
+    EXPECT_EQ(tk::TextOf("Canvas/PickExperimentHint/PickExperimentHintText"), "Choose an experiment from the tabs at the top.");
+    OpenTab(kCapillary);
+    EXPECT_FALSE(tk::Shown("Canvas/PickExperimentHint"));
+    // In the tour its cards lead: the objective's Next shows no such hint.
+    tk::Press("Canvas/TourButton");
+    world.RunFor(1);
+    tk::Press("Canvas/ObjectivePanel/ObjectiveNext");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(TourOn());
+    EXPECT_FALSE(tk::Shown("Canvas/PickExperimentHint"));
+}
+
 }  // namespace
