@@ -27,7 +27,9 @@ PINK = [1, 0.35, 0.75, 0.85]
 OIL = [0.85, 0.75, 0.2, 0.8]
 PALE = [0.95, 0.92, 0.75, 0.8]
 FAT = [0.98, 0.96, 0.85, 1]
-MILKY = [0.96, 0.96, 0.94, 0.95]
+# Lime water: clear in its tube, an opaque chalky white once the gas has bubbled through it (a
+# half-opaque liquid going grey-white hardly changed on the screen).
+LIME_CLEAR, MILKY = [0.85, 0.92, 1, 0.15], [0.98, 0.98, 0.96, 1]
 GREENISH = [0.7, 0.9, 0.3, 0.45]
 RED, BLUE = [0.85, 0.15, 0.15, 1], [0.2, 0.35, 0.9, 1]
 SMOKE = [0.15, 0.15, 0.15, 0.7]
@@ -380,16 +382,16 @@ carbonate = dish("CarbonateDish", (0.42, 0, -0.05), "carbonate", [1, 1, 1, 1])
 holder_rest = (0.45, 0.01, 0.2)
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
               kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),
-                    apparatus.prop("HeldLimeWater", "cylinder", (0, 1.2, -0.45), (1.2, 2.2, 0.17), CLEAR, active=False)],
+                    apparatus.prop("HeldLimeWater", "cylinder", (0, 1.2, -0.45), (1.2, 2.2, 0.17), LIME_CLEAR, active=False)],
               states=["B_Test_Tube_Change_Color"],
               Test_Tube_Holder=[move("", (0, holder_rest), (1, (-0.2, 0.25, 0.15)), (2.2, (0.143, 0.1, -0.05)),
                                      (3, (0.143, 0.03, -0.05))),
                                 show("HeldTube", (1.4, True)), show("HeldLimeWater", (1.4, True))],
-              B_Test_Tube_Change_Color=[colour("HeldLimeWater", (0.5, tuple(CLEAR)), (2.5, tuple(MILKY)))])
+              B_Test_Tube_Change_Color=[colour("HeldLimeWater", (0.5, tuple(LIME_CLEAR)), (2.5, tuple(MILKY)))])
 b_tube = apparatus.group("B_Test_Tube", (-0.26, 0.08, 0.15), [
     apparatus.shaped("B_Glass", M.test_tube(0.015, 0.155), "test-tube", (0, 0.0775 - 0.07, 0), (0.03, 0.0775, 0.03),
                      apparatus.GLASS_WALL),
-    apparatus.prop("B_LimeWater", "cylinder", (0, -0.035, 0), (0.026, 0.035, 0.026), CLEAR)])
+    apparatus.prop("B_LimeWater", "cylinder", (0, -0.035, 0), (0.026, 0.035, 0.026), LIME_CLEAR)])
 bend_rest = (0.35, 0.006, -0.3)
 bend = part("Bend_Tube", ["Bend_Tube"], "cube", bend_rest, (0.24, 0.008, 0.008), GLASS,
             Bend_Tube=[move("", (0, bend_rest), (1.2, (0.02, 0.42, 0)), (2.4, (0.015, 0.24, 0)), (3, (0.015, 0.24, 0))),

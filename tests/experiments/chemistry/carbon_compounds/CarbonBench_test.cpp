@@ -14,6 +14,7 @@
 #include "engine/render/MeshOutline.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/experiments/chemistry/SeenColour.h"
 #include "experiments/chemistry/carbon_compounds/CarbonEvents.h"
 #include "experiments/chemistry/carbon_compounds/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
@@ -242,6 +243,22 @@ TEST_F(CarbonBench, TheSpareLimeWaterTubeGoesWhenTheHolderTakesIt) {
     EXPECT_TRUE(spare->activeSelf());
     world.RunFor(0.2f);
     EXPECT_FALSE(spare->activeSelf());
+}
+
+// The lime water the holder brings turns a milky white a student sees through its tube as the gas
+// bubbles in (a pale, half-opaque liquid going to a grey-white one hardly changed on the screen).
+TEST_F(CarbonBench, TheHeldLimeWaterVisiblyTurnsMilky) {
+    Open("Ethanoic acid");
+    StandAt("Ethanoic acid", 13);
+    bench->TriggerEvent("Test_Tube_Holder");
+    world.RunFor(3.5f);
+    auto seen = [&] { return chemistrytests::SeenThrough(Below("HeldTube"), Below("HeldLimeWater")); };
+    const engine::Color clear = seen();
+    StandAt("Ethanoic acid", 14);
+    bench->TriggerEvent("Bend_Tube");
+    world.RunFor(3);
+    const engine::Color milky = seen();
+    EXPECT_GT(chemistrytests::Whitening(clear, milky), 0.15f) << clear.r << " -> " << milky.r;
 }
 
 TEST_F(CarbonBench, AResetStopsTheHoldersPendingHide) {

@@ -1,6 +1,5 @@
 // Every experiment of the module from its first click to its inference or reset hint, in free
 // mode, as the student sees it: board texts, questions, clocks, crystals, rust and the panel.
-#include <algorithm>
 #include <functional>
 
 #include "engine/render/Material.h"
@@ -11,6 +10,7 @@
 #include "experiments/chemistry/physical_chemical_changes/PreventionController.h"
 #include "experiments/chemistry/physical_chemical_changes/clockSSController.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "tests/experiments/chemistry/SeenColour.h"
 #include "tests/experiments/chemistry/physical_chemical_changes/LabScene.h"
 
 namespace {
@@ -40,20 +40,6 @@ bool InferencePanelSeen() {
 float RustOf(const std::string& part) {
     engine::Material* m = kit::FirstMaterial(Obj(part));
     return m ? m->GetFloat("_Rust") : -1;
-}
-
-// The lime water as a student sees it: its colour over the grey room behind, seen through its
-// tube's wall. A milky change inside a pale, nearly opaque tube was there but could not be seen.
-engine::Color SeenLimeWater() {
-    auto colour = [](const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(name);  // the bench shown, not its template
-        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
-        return r ? r->GetDrawnColor("_Color") : engine::Color();
-    };
-    auto over = [](engine::Color front, engine::Color back) {
-        return front * front.a + back * (1 - front.a);
-    };
-    return over(colour("LimeWaterTube"), over(colour("LimeWater"), engine::Color(0.55f, 0.58f, 0.62f)));
 }
 
 void Answer(RunLab& t, const std::string& panel, const std::string& answer, float judged) {
@@ -141,7 +127,12 @@ const ExperimentRun kRuns[] = {
      "Burning of wood"},
     {"Baking soda + Vinegar",
      [](RunLab& t) {
-         const engine::Color clear = SeenLimeWater();
+         // Seen through its tube: a milky change in a pale, nearly opaque tube could not be seen.
+         auto seen = [] {
+             return chemistrytests::SeenThrough(engine::GameObject::Find("LimeWaterTube"),
+                                                engine::GameObject::Find("LimeWater"));  // the bench shown
+         };
+         const engine::Color clear = seen();
          t.ClickPart("Spatula");
          EXPECT_TRUE(Shown("SodaBoard0"));
          t.world.RunFor(1.2f);
@@ -149,8 +140,8 @@ const ExperimentRun kRuns[] = {
          EXPECT_TRUE(Shown("SodaBoard1"));
          EXPECT_FALSE(Shown("SodaBoard0"));
          t.world.RunFor(1);
-         const engine::Color milky = SeenLimeWater();
-         EXPECT_GT(std::min({milky.r - clear.r, milky.g - clear.g, milky.b - clear.b}), 0.15f)
+         const engine::Color milky = seen();
+         EXPECT_GT(chemistrytests::Whitening(clear, milky), 0.15f)
              << "the lime water does not visibly turn milky: " << clear.r << " -> " << milky.r;
      },
      "Baking soda + Vinegar"},
