@@ -4,7 +4,8 @@ dialect of experiments/README.md, with file:line and the rule it breaks:
 
   raw-class       a raw engine::Class<...> / Record<...> row: register with kit::RegisterThin,
                   kit::ClassOf or kit::RecordOf, which take the name from the module
-  hand-instance   a hand-written `static ... Ref<X> instance`: a Lab::Thin class has its own
+  hand-instance   a hand-written `static ... Ref<X> instance`, or a static Ref a class holds to its own
+                  kind under any name (`splitInstance`, `instanc`): a Lab::Thin class has its own
   kit-thin        kit::Thin<...> used directly: declare classes with Lab::Thin<...>
   bare-thin       a Thin<...> that is not Lab::Thin (an alias, `using kit::Thin`, a Thin of the module's own)
   lab-struct      a hand-written module description (`kName`): use kit::Module<kModule, Settings>
@@ -41,12 +42,19 @@ NAMESPACE = re.compile(r'^\s*namespace\s+([A-Za-z_]\w*)\s*\{')
 FOREIGN_NAMESPACES = {"engine", "framework", "kit", "std", "shell"}
 MODULE_OF = re.compile(r'\bkit::Module<\s*([A-Za-z_]\w*)')
 
+HAND_INSTANCE = "a hand-written instance; a Lab::Thin class has its own"
+# A static Ref to one object (not a container of them) and the kind it points to.
+STATIC_REF = re.compile(r'\bstatic\b[^;(<]*\bRef\s*<\s*(?:[\w:]*::)?(\w+)\s*>\s*\w+\s*[;={]')
+CLASS_HEAD = re.compile(r'\b(?:class|struct)\s+(\w+)\s*(?=[:{]|final\b|$)')
+NAMESPACE_HEAD = re.compile(r'\bnamespace\b[\w\s:]*$')
+MEMBER_HEAD = re.compile(r'(\w+)::~?\w+\s*\(')
+LITERALS = re.compile(r'"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
+
 # (rule, pattern, message) applied to each code line of a module.
 MODULE_LINE_RULES = [
     ("raw-class", re.compile(r'(?<![\w:])(?:engine::)?(?:Class|Record)\s*<'),
      "a raw registration row; use kit::RegisterThin / kit::ClassOf / kit::RecordOf"),
-    ("hand-instance", re.compile(r'\bstatic\b[^;(]*\bRef\s*<[^;]*>\s*instance\b'),
-     "a hand-written instance; a Lab::Thin class has its own"),
+    ("hand-instance", re.compile(r'\bstatic\b[^;(]*\bRef\s*<[^;]*>\s*instance\b'), HAND_INSTANCE),
     ("kit-thin", re.compile(r'\bkit::Thin\s*<'), "kit::Thin used directly; declare the class with Lab::Thin"),
     ("bare-thin", re.compile(r'(?<![\w:])Thin\s*<|\busing\s+kit::Thin\b|\busing\s+Thin\s*=|\b(?:class|struct)\s+Thin\b'
                              r'|\busing\s+\w+\s*=\s*[\w:]*Thin\s*<'),
@@ -114,6 +122,42 @@ def code_lines(path):
             out += c
             i += 1
         yield number, out
+
+
+def own_kind_statics(lines):
+    """(line number, kind) of each static Ref a class holds to its own kind, whatever its name: in
+    the class's body, or in the body of one of its members defined outside it. Braces are followed
+    through the file, so a class is known by the scope a statement is in."""
+    scopes = []        # per open brace: "ns", a class's name, or None (a function, an enum, ...)
+    pending = None     # what the next brace opens
+
+    def opens(head):
+        heads = CLASS_HEAD.findall(head)
+        if heads:
+            return heads[-1]
+        if pending is None and NAMESPACE_HEAD.search(head) and head.strip():
+            return "ns"
+        if pending is None and all(s == "ns" for s in scopes):
+            member = MEMBER_HEAD.findall(head)
+            return member[-1] if member else None
+        return pending
+
+    for number, line in lines:
+        code, pos = LITERALS.sub('""', line), 0
+        for i, c in enumerate(code + "\n"):
+            if c not in "{};\n":
+                continue
+            m = STATIC_REF.search(code[pos:i + 1])
+            if m and m.group(1) in scopes:
+                yield number, m.group(1)
+            pending = opens(code[pos:i])
+            pos = i + 1
+            if c == "{":
+                scopes.append(pending)
+            elif c == "}" and scopes:
+                scopes.pop()
+            if c != "\n":
+                pending = None
 
 
 def sources(folder):
@@ -195,7 +239,13 @@ def findings(root):
         typed = re.compile(r'"' + re.escape(namespace) + r'\.') if namespace else None
         for path in sources(folder):
             is_register = os.path.basename(path) == "Register.cpp"
-            for number, line in code_lines(path):
+            lines = list(code_lines(path))
+            named = {number for number, line in lines if MODULE_LINE_RULES[1][1].search(line)}
+            for number, kind in own_kind_statics(lines):
+                if number not in named:
+                    report(key, "hand-instance", path, number,
+                           "a static Ref<%s> in %s: %s" % (kind, kind, HAND_INSTANCE))
+            for number, line in lines:
                 for rule, pattern, message in MODULE_LINE_RULES + COMMON_LINE_RULES + EXPERIMENTS_LINE_RULES:
                     if pattern.search(line):
                         report(key, rule, path, number, message)

@@ -13,11 +13,23 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CHECK = os.path.join(ROOT, "scripts", "check_modules.py")
 MODULE = "experiments/physics/dc_motor"
 
-# (rule, file in the copy, line appended to it)
+# (rule, file in the copy, lines appended to it[, which of them is the finding's])
 PLANTS = [
     ("raw-class", "Register.cpp", 'void Extra() { engine::Class<DCMotor::RotateScript, engine::Behaviour>("X"); }'),
     ("raw-class", "Register.cpp", 'void Extra() { engine::Record<int>("Y"); }'),
     ("hand-instance", "LabFrame.h", "namespace DCMotor { struct Held { static inline engine::Ref<Held> instance; }; }"),
+    # The same singleton under another name, in the class's body or in a member defined outside it.
+    ("hand-instance", "LabFrame.h",
+     "namespace DCMotor { struct Split { static inline engine::Ref<Split> splitInstance; }; }"),
+    ("hand-instance", "LabFrame.h",
+     'namespace DCMotor {\nclass Flow : public Lab::Thin<Flow, engine::Behaviour, "Flow">,\n'
+     "             public engine::IPointerUpHandler {\n  public:\n"
+     "    static inline engine::Ref<DCMotor::Flow> instanc;\n};\n}", 4),
+    ("hand-instance", "LabFrame.h",
+     "namespace DCMotor {\nstruct Circuit1 {\n    static inline engine::Ref<Circuit1> instace = nullptr;\n};\n}", 2),
+    ("hand-instance", "Register.cpp",
+     "engine::Ref<DCMotor::RotateScript> DCMotor::RotateScript::Last() {\n"
+     "    static engine::Ref<RotateScript> last;\n    return last;\n}", 1),
     ("kit-thin", "LabFrame.h", 'namespace DCMotor { class A : public kit::Thin<Lab, A, engine::Behaviour, "A"> {}; }'),
     ("bare-thin", "LabFrame.h", 'namespace DCMotor { class B : public Thin<B, engine::Behaviour, "B"> {}; }'),
     ("bare-thin", "LabFrame.h", "using kit::Thin;"),
@@ -68,10 +80,10 @@ class DialectCheck(unittest.TestCase):
         self.assertEqual(code, 0, out)
 
     def test_each_planted_form_fails_with_its_line_and_rule(self):
-        for rule, name, text in PLANTS:
+        for rule, name, text, *line in PLANTS:
             with self.subTest(rule=rule, text=text):
                 self.fresh_copy()
-                number = self.append(name, text)
+                number = self.append(name, text) + (line[0] if line else 0)
                 code, out = self.check()
                 self.assertEqual(code, 1, out)
                 self.assertIn("%s/%s:%d: [%s]" % (MODULE, name, number, rule), out)
@@ -80,6 +92,20 @@ class DialectCheck(unittest.TestCase):
         self.append("Register.cpp", '// engine::Class<X, engine::Behaviour>("DCMotor.X") was the old way')
         code, out = self.check()
         self.assertEqual(code, 0, out)
+
+    def test_a_static_ref_to_another_kind_is_not_a_finding(self):
+        # Only a class's Ref to its own kind is a singleton; its links to others, a list of its own
+        # kind, a function returning one and a template's parameter are not.
+        for text in ['namespace DCMotor { struct Panel { static inline engine::Ref<engine::Button> close; }; }',
+                     "namespace DCMotor { struct Graph { static std::vector<engine::Ref<Graph>>& All(); }; }",
+                     "namespace DCMotor { struct Maker { static engine::Ref<Maker> Make(); }; }",
+                     "namespace DCMotor { template <class T> struct Box { static inline engine::Ref<T> held; }; }",
+                     'namespace DCMotor {\nstruct A {};\nstruct B { static inline engine::Ref<A> a; };\n}']:
+            with self.subTest(text=text):
+                self.fresh_copy()
+                self.append("LabFrame.h", text)
+                code, out = self.check()
+                self.assertEqual(code, 0, out)
 
     def test_kmodule_must_match_the_manifest_and_the_namespace(self):
         path = os.path.join(self.root, MODULE, "LabFrame.h")

@@ -6,16 +6,16 @@
 namespace MO1 {
 
 void SplitManager::Awake() {
-    if (splitInstance && splitInstance.get() != this) {
+    // The first one keeps the thin class's instance; Thin::Awake would hand it to this one.
+    if (instance && instance.get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    splitInstance = this;
-    Lab::Thin<SplitManager, engine::Behaviour, "SplitManager">::Awake();
+    Thin::Awake();
     if (backButton && engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer)
         backButton->SetActive(false);
 }
 
-SplitModes SplitManager::Mode() { return splitInstance ? splitInstance->currentSplitMode : SplitModes::None; }
+SplitModes SplitManager::Mode() { return instance ? instance->currentSplitMode : SplitModes::None; }
 
 }  // namespace MO1

@@ -10,7 +10,6 @@ enum class SplitModes { None = 0, Bacteria = 1, Virus = 2 };
 
 class SplitManager : public Lab::Thin<SplitManager, engine::Behaviour, "SplitManager"> {
   public:
-    static inline engine::Ref<SplitManager> splitInstance;
     engine::Ref<engine::GameObject> backButton;
     SplitModes currentSplitMode = SplitModes::None;
 

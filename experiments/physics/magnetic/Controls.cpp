@@ -56,11 +56,6 @@ ButtonController* Relay::Bench() {
     return bench ? bench->GetComponent<ButtonController>() : nullptr;
 }
 
-void CurrentFlow::Awake() {
-    Lab::Thin<CurrentFlow, Relay, "CurrentFlow">::Awake();
-    instanc = this;
-}
-
 void CurrentFlow::Update() {
     if (ButtonController* b = Bench(); b && text && !b->text.empty()) kit::SetText(text.get(), b->text);
 }

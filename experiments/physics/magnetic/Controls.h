@@ -53,10 +53,8 @@ class Relay : public Lab::Thin<Relay, engine::Behaviour, "Relay"> {
 
 class CurrentFlow : public Lab::Thin<CurrentFlow, Relay, "CurrentFlow"> {
   public:
-    static inline engine::Ref<CurrentFlow> instanc;
     bool pressed = false;
     engine::Ref<engine::Component> text;
-    void Awake() override;
     void Update() override;
     void showarrow();
     void currentflowOn();

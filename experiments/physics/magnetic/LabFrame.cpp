@@ -330,7 +330,7 @@ void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button* button,
             engine::Ref<kit::InteractiveObjectTrigger> self(part);
             if (button)
                 button->onClick.AddListener([self] {
-                    if (auto* c = CurrentFlow::instanc.get()) c->showarrow();
+                    if (auto* c = CurrentFlow::instance.get()) c->showarrow();
                     if (self && !self->isActiveAndEnabled()) self->InteractNamed(self->gameObject()->name);
                 });
         }

@@ -7,11 +7,6 @@
 
 namespace PotentialDivider {
 
-void Circuit1::Awake() {
-    Thin::Awake();
-    instace = this;
-}
-
 Circuit::Parts Circuit1::Collect() const {
     Parts p;
     p.battery = battery.get();

@@ -6,14 +6,12 @@ namespace PotentialDivider {
 
 class Circuit1 : public Lab::Thin<Circuit1, Circuit, "Circuit1"> {
   public:
-    static inline engine::Ref<Circuit1> instace;
     engine::Ref<Battery> battery;
     engine::Ref<Resistor> resistor1, resistor2;
     engine::Ref<CurrentPoint> currentPoint1;
     engine::Ref<engine::GameObject> resOneCImage, resTwoCImage, battryCImage, wireCImage;
     engine::Ref<engine::GameObject> mHandels_Wire, mHandels_Batt, mHandels_Res1, mHandels_Res2;
 
-    void Awake() override;
     void EnableClickBelowResistor() override;
     bool ValidateCircuit(float enteredVoutValue) override;
     std::string Question() const override { return "What is V<sub>2</sub>out?"; }

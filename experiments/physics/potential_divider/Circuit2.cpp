@@ -5,11 +5,6 @@
 
 namespace PotentialDivider {
 
-void Circuit2::Awake() {
-    Thin::Awake();
-    instace = this;
-}
-
 Circuit::Parts Circuit2::Collect() const {
     Parts p;
     p.battery = battery.get();

@@ -6,14 +6,12 @@ namespace PotentialDivider {
 
 class Circuit2 : public Lab::Thin<Circuit2, Circuit, "Circuit2"> {
   public:
-    static inline engine::Ref<Circuit2> instace;
     engine::Ref<Battery> battery;
     engine::Ref<Resistor> resistor1, resistor2, resistor3;
     engine::Ref<CurrentPoint> currentPoint1;
     engine::Ref<engine::GameObject> resOneCImage, resTwoCImage, resThreeImage, battryCImage, wireCImage;
     engine::Ref<engine::GameObject> mHandels_Wire, mHandels_Batt, mHandels_Res1, mHandels_Res2, mHandels_Res3;
 
-    void Awake() override;
     bool ValidateCircuit(float enteredVoutValue) override;
     std::string Question() const override { return "What is V<sub>3</sub>Out?"; }
 

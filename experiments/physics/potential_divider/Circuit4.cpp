@@ -5,11 +5,6 @@
 
 namespace PotentialDivider {
 
-void Circuit4::Awake() {
-    Thin::Awake();
-    instace = this;
-}
-
 Circuit::Parts Circuit4::Collect() const {
     Parts p;
     p.battery = battery.get();

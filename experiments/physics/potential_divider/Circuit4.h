@@ -7,7 +7,6 @@ namespace PotentialDivider {
 
 class Circuit4 : public Lab::Thin<Circuit4, Circuit, "Circuit4"> {
   public:
-    static inline engine::Ref<Circuit4> instace;
     engine::Ref<Battery> battery;
     engine::Ref<Resistor> resistor1, resistor2, resistor3;
     engine::Ref<CurrentPoint> batteryCurrentPoint, resistor1CurrentPoint, resistor2CurrentPoint,
@@ -19,7 +18,6 @@ class Circuit4 : public Lab::Thin<Circuit4, Circuit, "Circuit4"> {
         mHandels_Batt, mHandels_Res1, mHandels_Res2, mHandels_Res3;
     engine::Coroutine checkStatus;
 
-    void Awake() override;
     void Update() override { CheckShortCircuit(isCheckedForShortCircuit, checkStatus); }
     bool ValidateCircuit(float enteredVoutValue) override;
     std::string Question() const override { return "What is I<sub>3</sub>Out?"; }

@@ -6,11 +6,6 @@
 
 namespace PotentialDivider {
 
-void Circuit5::Awake() {
-    Thin::Awake();
-    instace = this;
-}
-
 Circuit::Parts Circuit5::Collect() const {
     Parts p;
     p.battery = battery.get();

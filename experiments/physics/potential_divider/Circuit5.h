@@ -7,7 +7,6 @@ namespace PotentialDivider {
 
 class Circuit5 : public Lab::Thin<Circuit5, Circuit, "Circuit5"> {
   public:
-    static inline engine::Ref<Circuit5> instace;
     engine::Ref<Battery> battery;
     engine::Ref<Resistor> resistor1, resistor2, resistor3, resistor4, resistor5;
     engine::Ref<SimplifiedResistor> resistor12, resistor34;
@@ -21,7 +20,6 @@ class Circuit5 : public Lab::Thin<Circuit5, Circuit, "Circuit5"> {
         mHandels_Wire4, mHandels_Batt, mHandels_Res1, mHandels_Res2, mHandels_Res3, mHandels_Res4,
         mHandels_Res5, mHandels_Res6, mHandels_Res6_1, mHandels_Res7, mHandels_Res7_1;
 
-    void Awake() override;
     bool ValidateCircuit(float enteredVoutValue) override;
     void ValidateSimplification(float) override;
     std::string Question() const override { return "What is V<sub>5</sub>out?"; }

@@ -8,11 +8,6 @@
 
 namespace PotentialDivider {
 
-void Circuit6::Awake() {
-    Thin::Awake();
-    instace = this;
-}
-
 Circuit::Parts Circuit6::Collect() const {
     Parts p;
     p.battery = battery.get();

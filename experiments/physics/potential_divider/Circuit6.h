@@ -7,7 +7,6 @@ namespace PotentialDivider {
 
 class Circuit6 : public Lab::Thin<Circuit6, Circuit, "Circuit6"> {
   public:
-    static inline engine::Ref<Circuit6> instace;
     engine::Ref<Battery> battery;
     engine::Ref<Resistor> resistor1, resistor2, resistor3, resistor4, resistor5, resistor6;
     engine::Ref<SimplifiedResistor> resistor23;
@@ -21,7 +20,6 @@ class Circuit6 : public Lab::Thin<Circuit6, Circuit, "Circuit6"> {
         mHandels_Wire4, mHandels_Wire5, mHandels_Batt, mHandels_Res1, mHandels_Res2, mHandels_Res3,
         mHandels_Res4, mHandels_Res5, mHandels_Res6, mHandels_Res7, mHandels_Res7_1;
 
-    void Awake() override;
     void EnableClickBelowResistor() override;
     bool ValidateCircuit(float enteredVoutValue) override;
     void ValidateSimplification(float) override;

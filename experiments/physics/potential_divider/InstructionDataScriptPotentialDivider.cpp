@@ -122,7 +122,7 @@ void InstructionDataScriptPotentialDivider::ScrollCkt() {
 }
 
 void InstructionDataScriptPotentialDivider::ResistorClick() {
-    Circuit1* c = Circuit1::instace.get();
+    Circuit1* c = Circuit1::instance.get();
     if (!c || !c->resistor2) return;
     c->resistor2->SetColorCode(1);
     if (AppManager* app = AppManager::instance.get()) {
@@ -141,7 +141,7 @@ void InstructionDataScriptPotentialDivider::ResisterValueChange() {
 }
 
 void InstructionDataScriptPotentialDivider::BatteryClickInstruction() {
-    Circuit1* c = Circuit1::instace.get();
+    Circuit1* c = Circuit1::instance.get();
     AppManager* app = AppManager::instance.get();
     if (!c || !c->battery || !app) return;
     app->Select(c->battery->gameObject());

@@ -498,12 +498,12 @@ TEST_F(Browser, TheLastHandlerOpensTheVirusBranchWhenTheSceneShowsBoth) {
 // --- the scene's data and the module's singletons ------------------------------------------------------
 
 TEST_F(Browser, ASecondSplitSettingRemovesItself) {
-    auto* first = MO1::SplitManager::splitInstance.get();
+    auto* first = MO1::SplitManager::instance.get();
     ASSERT_NE(first, nullptr);
     GameObject* extra = GameObject::Create("SecondSplit");
     extra->AddComponent<MO1::SplitManager>();
     world.RunFor(0.1f);
-    EXPECT_EQ(MO1::SplitManager::splitInstance.get(), first);
+    EXPECT_EQ(MO1::SplitManager::instance.get(), first);
     EXPECT_EQ(engine::testkit::AnyNamed("SecondSplit"), nullptr);
 }
 

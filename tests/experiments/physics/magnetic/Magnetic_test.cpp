@@ -899,7 +899,7 @@ TEST_F(MagnetLab, RodTourStepsComeInOrderOneStepPerAction) {
     EventManager::StartListening(
         "instructionEnd", [&ended](const std::any& a) { ended = kit::ArgText(a); }, steps);
     InstructionDataScript::instance->isInstructionClick = true;  // the demonstration from here on
-    CurrentFlow::instanc->showarrow();
+    CurrentFlow::instance->showarrow();
     EXPECT_EQ(steps->count, 1);
     const std::string hints = "StraightHints/";
     struct Step {
