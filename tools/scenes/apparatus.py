@@ -231,6 +231,15 @@ def table(name="Table", top=0.0, size=(7, 0.2, 4), color=(0.72, 0.6, 0.45, 1)):
     return prop(name, "cube", (0, top - size[1] / 2, 0), size, color)
 
 
+def lab_room(name, z, top, legs, wall_z=2.0):
+    """A room round one lab table: the table's top (`top`: width, depth) 0.8 high, its centre at `z`,
+    on its legs (`legs`: width, depth), the wall behind it at `wall_z` and the floor."""
+    return O(name, [], [prop("Table", "cube", (0, 0.7, z), (top[0], 0.2, top[1]), [0.62, 0.46, 0.3, 1]),
+                        prop("TableLegs", "cube", (0, 0.3, z), (legs[0], 0.6, legs[1]), [0.45, 0.33, 0.22, 1]),
+                        prop("BackWall", "cube", (0, 2.0, wall_z), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
+                        prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+
+
 def turned(p, rot):
     """Where the point `p` goes when turned by the Euler angles `rot` (degrees; z, then x, then y, as
     a transform's rotation turns its children)."""

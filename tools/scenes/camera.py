@@ -45,6 +45,19 @@ def view_buttons(caption="Front View", button=None, text=None, views=VIEWS, name
     return O(name, [], kids, ui=True), buttons
 
 
+def view_column(button=ui.button_at, text=ui.text_at, views=VIEWS, zoom_at=ui.FULL):
+    """The view buttons in a column at the top right ("CameraButtons") and the zoom slider under
+    them with its caption, in a holder placed by `zoom_at` ("ZoomPanel"); `button` and `text` make
+    them as ui.button_at and ui.text_at do. Gives (the column, the buttons by view, the slider, the
+    zoom's holder)."""
+    buttons = {v: button(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22)
+               for k, v in enumerate(views)}
+    column = ui.group("CameraButtons", buttons.values(), ((-30, -110), (140, 240), ui.TR, ui.TR))
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
+    caption = text("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20)
+    return column, buttons, zoom, ui.group("ZoomPanel", [caption, zoom], zoom_at)
+
+
 def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="CameraSwitch", **fields):
     """Puts the view switch on `holder`: the four poses and their buttons (each button glides the
     camera to its view), the caption it writes the view's name on, the main camera."""

@@ -75,6 +75,13 @@ def bind(button, *calls):
     return button
 
 
+def bind_each(buttons, target, comp, methods):
+    """Each of `buttons` calls its own method (of `methods`, in order) of `target`'s component `comp`."""
+    for b, m in zip(buttons, methods, strict=True):
+        bind(b, call(target, comp, m))
+    return buttons
+
+
 def find(root, path):
     """The object at `path` ("A/B/C") below `root` (an object, or a scene's list of roots); a missing
     name is an error that says which."""

@@ -3,13 +3,14 @@
 canvas draws over what, what its bridge and buttons are wired to, with and without a labels
 button), the tree's parking places, the chemistry bench's clear inference tray (its texts show
 only while it is up, and it lets presses through unless told) and the benches' readings grid (a
-row per item under the headings, a cell per column, each where its row and column meet)."""
+row per item under the headings, a cell per column, each where its row and column meet), and the
+tab bar with rows of sub-tabs (each row under its own tab, hidden until opened)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, panels  # noqa: E402
+from scenes import browser, camera, chembench, panels, ui  # noqa: E402
 from scenes.core import O, component  # noqa: E402
 
 NS = "Lab."
@@ -113,6 +114,26 @@ class ReadingsGrid(unittest.TestCase):
                         self.assertEqual(places[prefix + key + row][0], places["%sHead%d" % (prefix, c)][0])
                         self.assertEqual(places[prefix + key + row][1], places[prefix + "Row" + row][1])
                         self.assertEqual(component(cell, "Text")["text"], "-")
+
+
+class TabRows(unittest.TestCase):
+    def test_each_row_opens_under_its_own_tab(self):
+        # A row that stands under the next tab, or shows from the start, offers a sub-tab the student
+        # reads as another tab's.
+        for width, counts in ((250, (1, 3, 1)), (220, (3, 3))):
+            with self.subTest(width=width, counts=counts):
+                tabs = [("Tab%d" % i, "Tab %d" % i, "Row%d" % i, [("Sub%d_%d" % (i, k), "Sub") for k in range(n)])
+                        for i, n in enumerate(counts)]
+                buttons, rows, subs = ui.tab_rows(tabs, ui.button_at, width=width)
+                self.assertEqual([len(r["children"]) for r in rows], list(counts))
+                lefts = [b["rect"]["anchoredPosition"][0] for b in buttons]
+                # the tabs side by side, none over the next
+                self.assertTrue(all(b - a >= width for a, b in zip(lefts, lefts[1:])))
+                for left, row, row_buttons in zip(lefts, rows, subs):
+                    self.assertFalse(row["active"])
+                    self.assertEqual(row["rect"]["anchoredPosition"][0], left)
+                    self.assertLess(row["rect"]["anchoredPosition"][1], -20 - 56)  # below the tab bar
+                    self.assertEqual(row["children"], row_buttons)
 
 
 if __name__ == "__main__":

@@ -37,6 +37,31 @@ BUTTON_RECTS = {
 }
 
 
+def card_place(anchor, low, high, hand=True):
+    """Where the kit's `InstructionsManager` shows a card ("uiData"): its displayer's corners at
+    `low` and `high` from the screen's `anchor`, the pointing hand over its top edge (unless not
+    `hand`)."""
+    place = {"displayerAnchorMin": list(anchor), "displayerAnchorMax": list(anchor), "displayerMinOffset": list(low),
+             "displayerMaxOffset": list(high)}
+    if hand:
+        place.update(handAnchorMin=[0.5, 1], handAnchorMax=[0.5, 1], handMinOffset=[-12, 0], handMaxOffset=[12, 24])
+    return place
+
+
+def instruction(text, place, wait=0, name=None, button=None, nexts=()):
+    """One card of an `InstructionsManager`'s list: its text where `place` shows it, after `wait`
+    seconds; its `name` (the one the code moves the tour to), the `button` whose press moves it on,
+    the calls its Next makes (`nexts`), each where it has one."""
+    card = {"instruction": text, "instructionType": "UI", "waitDuration": wait, "uiData": place}
+    if name:
+        card["name"] = name
+    if button is not None:
+        card["goToNextInstruction_Button"] = R(button, "Button")
+    if nexts:
+        card["onClickNextBtn_Events"] = list(nexts)
+    return card
+
+
 def lesson(words=None, text=None, button=None, color=None):
     """The camera lesson's hints: "leftClickI", "frontClickI" and "cubeClickI" a text each, the zoom
     and orbit hints a text ("camZoomText", "camOrbitText") over their button ("ZoomHintButton",

@@ -113,6 +113,37 @@ def panel(name, kids=(), color=PANEL, active=True, where=((0, 0), (400, 200), C,
     return rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)
 
 
+def notice(name, said, where, inset=(20, 10), size=22, color=PANEL, ink=INK, align="MiddleCenter", active=True,
+           text_name=None):
+    """A box of one colour (`panel`) placed by `where`, with its words over it (child 0, "<name>Text"
+    unless named), `inset` (x, y) in from its edges."""
+    words = text_at(text_name or name + "Text", said, ((0, 0), (-inset[0], -inset[1]), (0, 0), C, (1, 1)), size, ink,
+                    align)
+    return panel(name, [words], color, active, where)
+
+
+def group(name, kids=(), where=FULL, active=True, comps=()):
+    """A holder of screen elements with no picture of its own, placed by `where` (rect()'s
+    arguments; over the whole of its parent unless told)."""
+    return rect(O(name, list(comps), list(kids), active=active, ui=True), *where)
+
+
+def tab_rows(tabs, button, x=300, width=250, row_height=None, color=NAVY):
+    """A tab bar along the top, right of the app's Back: each tab (name, caption, its row's name,
+    its sub-tabs as (name, caption)) a button `width` wide with the row of its sub-tabs under it,
+    hidden until the tab opens it (`row_height` high, 60 a sub-tab unless told). `button` makes the
+    buttons as button_at does. Gives (the tab buttons, the rows, each row's buttons)."""
+    buttons, rows, subs = [], [], []
+    for i, (name, caption, row_name, row) in enumerate(tabs):
+        left = x + i * (width + 12)
+        buttons.append(button(name, caption, ((left, -20), (width, 56), TL, TL), color=color))
+        subs.append([button(n, c, ((0, -k * 58), (width + 40, 52), TL, TL), color=color, size=22)
+                     for k, (n, c) in enumerate(row)])
+        rows.append(group(row_name, subs[-1], ((left, -86), (width + 40, row_height or 60 * len(row)), TL, TL),
+                          active=False))
+    return buttons, rows, subs
+
+
 def whole(name, kids=(), active=True):
     """A holder of screen elements stretched over the whole screen."""
     return fill(O(name, [], list(kids), active=active, ui=True))
@@ -145,6 +176,12 @@ def canvas(name, kids=(), sorting=None, active=True):
         c["sortingOrder"] = sorting
     o = O(name, [c, dict(SCALER), {"type": "GraphicRaycaster"}], kids, active=active, ui=True, size=REFERENCE)
     return rect(o, size=REFERENCE)
+
+
+def in_line(paths, first, step, size, anchor=T):
+    """The rects (as lay() takes them) of the elements at `paths` in a row or a column: the first
+    at `first` from `anchor`, each next `step` (dx, dy) on, all `size`."""
+    return {p: ((first[0] + k * step[0], first[1] + k * step[1]), size, anchor, anchor) for k, p in enumerate(paths)}
 
 
 def lay(root, rects):

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, call, set_active, walk  # noqa: E402
+from scenes.core import O, R, bind, call, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 
 NS = "ControlAndCoordination."
@@ -52,11 +52,7 @@ poses = O("CameraPoses", [], [O("CamFrontPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0
                               O("CamTopPos", pos=(0, 3.6, -0.6), rot=(70, 0, 0)),
                               O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))])
 cam_front, cam_left, cam_right, cam_top, cam_rest = poses["children"]
-room = O("SimulationLab", [], [
-    prop("Table", "cube", (0, 0.7, 0.3), (3.6, 0.2, 1.4), [0.62, 0.46, 0.3, 1]),
-    prop("TableLegs", "cube", (0, 0.3, 0.3), (3.3, 0.6, 1.1), [0.45, 0.33, 0.22, 1]),
-    prop("BackWall", "cube", (0, 2.0, 2.0), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
-    prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1))
 
 # --- brain -----------------------------------------------------------------------------------
 
@@ -331,10 +327,9 @@ QUESTIONS = ["Which part of the brain keeps the body's balance and posture? Clic
              "Which part of the brain moves the muscles we move at will? Click it.",
              "Which part of the brain makes our movements smooth, like walking in a straight line? Click it.",
              "Which part of the brain controls swallowing, coughing and vomiting? Click it."]
-hint = ui.rect(O("HintImage", [{"type": "Image", "color": ui.YELLOW}], [
-    Label("HintText", "The cerebrum is the large folded top, the cerebellum lies at the back below it, the medulla "
-                      "joins the spinal cord.", ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=20)],
-    active=False, ui=True), (30, 80), (420, 80), ui.L, ui.L)
+hint = ui.notice("HintImage", "The cerebrum is the large folded top, the cerebellum lies at the back below it, the "
+                              "medulla joins the spinal cord.", ((30, 80), (420, 80), ui.L, ui.L), size=20,
+                 color=ui.YELLOW, active=False, text_name="HintText")
 hint_btn = Btn("HintButton", "Hint", ((30, 10), (140, 50), ui.L, ui.L), size=22)
 marks, points, names = [], [], []
 rows = []
@@ -345,8 +340,7 @@ for k in range(6):
     point = ui.rect(O("Point%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (18, 0), (14, 14),
                     ui.L, ui.L)
     name = Label("Answer%d" % (k + 1), "", ((120, 0), (220, 30), ui.L, ui.L), size=20, align="MiddleLeft")
-    rows.append(ui.rect(O("AnswerRow%d" % (k + 1), [], [point, mark, name], ui=True), (0, -40 - k * 40), (360, 36),
-                        ui.T, ui.T))
+    rows.append(ui.group("AnswerRow%d" % (k + 1), [point, mark, name], ((0, -40 - k * 40), (360, 36), ui.T, ui.T)))
     marks.append(mark)
     points.append(point)
     names.append(name)
@@ -355,20 +349,25 @@ marks_panel = Panel("MarksPanel", [Label("MarksTitle", "Answers", ((0, -8), (300
 # A video's screen: white, so that its picture shows in its own colours (a raw image's colour tints
 # what it draws); a missing file's notice reads dark on it.
 VIDEO_SCREEN = [1, 1, 1, 1]
-videos_q = []
-for k in range(6):
-    v = ui.rect(O("QuestionVideo%d" % (k + 1), [{"type": "RawImage", "color": VIDEO_SCREEN},
-                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
-        Label("QuestionVideo%dMissing" % (k + 1), "", ((0, 0), (-10, -10), (0, 0), ui.C, (1, 1)), size=18),
-        Label("Question%dText" % (k + 1), QUESTIONS[k], ((0, 350), (400, 110), ui.C, ui.C), size=22)],
-        active=False, ui=True), (30, -150), (420, 160), ui.L, ui.L)
-    v["components"].append({"type": NS + "videoScript", "videoName": "BrainQuestion%d" % (k + 1),
-                            "videoImage": R(v), "missingText": R(v["children"][0], "Text")})
-    videos_q.append(v)
+
+
+def Video(name, video, where, inset=20, size=22, kids=(), missing=None):
+    """A video screen (hidden) playing `video`: the player on its raw image, the text it writes when
+    the clip is missing (child 0, "<video>Missing" unless named), then `kids`."""
+    missing = Label(missing or video + "Missing", "", ((0, 0), (-inset, -inset), (0, 0), ui.C, (1, 1)), size=size)
+    v = ui.group(name, [missing] + list(kids), where, False, comps=[
+        {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
+    v["components"].append({"type": NS + "videoScript", "videoName": video, "videoImage": R(v),
+                            "missingText": R(missing, "Text")})
+    return v
+
+
+videos_q = [Video("QuestionVideo%d" % (k + 1), "BrainQuestion%d" % (k + 1), ((30, -150), (420, 160), ui.L, ui.L), 10,
+                  18, [Label("Question%dText" % (k + 1), QUESTIONS[k], ((0, 350), (400, 110), ui.C, ui.C), size=22)],
+                  "QuestionVideo%dMissing" % (k + 1)) for k in range(6)]
 submit = Btn("SubmitButton", "Submit", ((-200, -160), (180, 56), ui.RIGHT, ui.RIGHT), color=GREEN, active=False)
-results = Panel("ResultsPanel", [Label("ResultsText", "Your answers are marked above: green for a right answer, "
-                                                      "red for a wrong one.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
-                                       size=22)], active=False, where=((0, 120), (760, 100), ui.B, ui.B))
+results = ui.notice("ResultsPanel", "Your answers are marked above: green for a right answer, red for a wrong one.",
+                    ((0, 120), (760, 100), ui.B, ui.B), (30, 20), active=False, text_name="ResultsText")
 questions_panel = Whole("QuestionsPanel", [q_image, hint, hint_btn, marks_panel, submit] + videos_q, active=False)
 brain_ui = Whole("BrainUI", [first_screen, toggle_labels, colour_btn, cross_brain, coloured_label, questions_panel,
                              results], active=False)
@@ -519,28 +518,19 @@ drawn_picture(SLOW_ON, 64, 64, [("circle", 0.5, 0.5, 0.46, (0.08, 0.42, 0.2)), (
                                 ("ring", 0.5, 0.5, 0.32, 0.05, (1, 1, 1))])
 slow = Btn("SlowMotionButton", "", ((-30, 40), (56, 56), ui.BR, ui.BR))
 slow["components"][0].update({"color": [1, 1, 1, 1], "sprite": {"asset": SLOW_OFF}})
-slow_label = Panel("SlowMotionLabel", [Label("SlowMotionLabelText", "Slow motion", ((0, 0), (-16, 0), (0, 0), ui.C, (1, 1)),
-                                             size=22)], where=((-96, 40), (190, 56), ui.BR, ui.BR))
-reflex_hint = Panel("ReflexHint", [Label("ReflexHintText", "Click the dry ice or the burner: watch the hand pull "
-                                                           "away.", ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)),
-                                         size=22)], where=((0, 40), (700, 70), ui.B, ui.B))
+slow_label = ui.notice("SlowMotionLabel", "Slow motion", ((-96, 40), (190, 56), ui.BR, ui.BR), (16, 0))
+reflex_hint = ui.notice("ReflexHint", "Click the dry ice or the burner: watch the hand pull away.",
+                        ((0, 40), (700, 70), ui.B, ui.B))
 reflex_ui = Whole("ReflexactionUI", [slow_label, slow, reflex_hint], active=False)
 
 VIDEO_NAMES = ["Reflex_Ice_1", "Reflex_Ice_2", "Reflex_Ice_3", "Reflex_Ice_Full", "Reflex_Burner_1",
                "Reflex_Burner_2", "Reflex_Burner_3", "Reflex_Burner_Full"]
-reflex_videos = []
-for n in VIDEO_NAMES:
-    v = ui.rect(O(n, [{"type": "RawImage", "color": VIDEO_SCREEN},
-                      {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
-        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22)],
-        active=False, ui=True), (0, 60), (960, 480), ui.C, ui.C)
-    v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
-                            "missingText": R(v["children"][0], "Text")})
-    reflex_videos.append(v)
+reflex_videos = [Video(n, n, ((0, 60), (960, 480), ui.C, ui.C)) for n in VIDEO_NAMES]
 ice_parts, ice_full, burner_parts, burner_full = reflex_videos[0:3], reflex_videos[3], reflex_videos[4:7], \
     reflex_videos[7]
-caption = Label("ReflexCaption", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=22)
-text_panel = Panel("ReflexTextPanel", [caption], active=False, where=((0, 40), (1100, 130), ui.B, ui.B))
+text_panel = ui.notice("ReflexTextPanel", "", ((0, 40), (1100, 130), ui.B, ui.B), (30, 20), active=False,
+                       text_name="ReflexCaption")
+caption = text_panel["children"][0]
 prev_btn = Btn("PreviousVideo", "Previous", ((30, 0), (180, 56), ui.L, ui.L), active=False)
 next_btn = Btn("NextVideo", "Next", ((-30, 0), (180, 56), ui.RIGHT, ui.RIGHT), active=False)
 video_back = Btn("VideoBack", "Back to the bench", ((-210, -20), (280, 56), ui.TR, ui.TR))
@@ -550,39 +540,23 @@ reflex_video_parent = Whole("ReflexVideoParent", reflex_videos + [text_panel, pr
 # --- plants ----------------------------------------------------------------------------------
 
 PLANT_VIDEOS = ["Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thigmonasty"]
-plant_videos = []
-for n in PLANT_VIDEOS:
-    v = ui.rect(O(n + "Video", [{"type": "RawImage", "color": VIDEO_SCREEN},
-                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], [
-        Label(n + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=22)],
-        active=False, ui=True), (0, 0), (960, 480), ui.C, ui.C)
-    v["components"].append({"type": NS + "videoScript", "videoName": n, "videoImage": R(v),
-                            "missingText": R(v["children"][0], "Text")})
-    plant_videos.append(v)
+plant_videos = [Video(n + "Video", n, ((0, 0), (960, 480), ui.C, ui.C)) for n in PLANT_VIDEOS]
 plant_buttons = [Btn(n + "Button", n, ((0, -60 - k * 64), (320, 56), ui.T, ui.T), size=22)
                  for k, n in enumerate(PLANT_VIDEOS)]
 plants_ui = Panel("PlantsUI", [Label("PlantsTitle", "Movements in plants", ((0, -12), (400, 40), ui.T, ui.T),
                                      size=28)] + plant_buttons, where=((0, -20), (420, 420), ui.C, ui.C))
 plants_parent = Whole("PlantsParent", [plants_ui] + plant_videos, active=False)
 for b, v in zip(plant_buttons, plant_videos):
-    b["components"][1]["onClick"] = [SetActive(plants_ui, False), SetActive(v, True)]
+    bind(b, SetActive(plants_ui, False), SetActive(v, True))
 
 # --- the tab bar -----------------------------------------------------------------------------
 
-TAB_X = 300
-animals = Btn("AnimalsTab", "Animals", ((TAB_X, -20), (220, 56), ui.TL, ui.TL), color=ui.NAVY)
-plants = Btn("PlantsTab", "Plants", ((TAB_X + 232, -20), (220, 56), ui.TL, ui.TL), color=ui.NAVY)
-brain_tab = Btn("BrainTab", "Brain", ((0, 0), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
-neuron_tab = Btn("NeuronTab", "Structure of Neuron", ((0, -58), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
-reflex_tab = Btn("ReflexTab", "Reflex Action", ((0, -116), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
-animal_row = ui.rect(O("AnimalChildTab", [], [brain_tab, neuron_tab, reflex_tab], active=False, ui=True),
-                     (TAB_X, -86), (260, 170), ui.TL, ui.TL)
-plant_tabs = [Btn("PlantTab%d" % (k + 1), c, ((0, -58 * k), (260, 52), ui.TL, ui.TL), color=ui.NAVY, size=22)
-              for k, c in enumerate(("Tropic movements", "Plant hormones", "Nastic movements"))]
-plant_row = ui.rect(O("PlantChildTab", [], plant_tabs, active=False, ui=True), (TAB_X + 232, -86), (260, 170),
-                    ui.TL, ui.TL)
-tabs = ui.rect(O("TabsContainer", [], [animals, plants, animal_row, plant_row], ui=True), (0, 0), (0, 0), (0, 0),
-               ui.C, (1, 1))
+(animals, plants), (animal_row, plant_row), ((brain_tab, neuron_tab, reflex_tab), plant_tabs) = ui.tab_rows([
+    ("AnimalsTab", "Animals", "AnimalChildTab", [("BrainTab", "Brain"), ("NeuronTab", "Structure of Neuron"),
+                                                 ("ReflexTab", "Reflex Action")]),
+    ("PlantsTab", "Plants", "PlantChildTab", [("PlantTab%d" % (k + 1), c) for k, c in enumerate(
+        ("Tropic movements", "Plant hormones", "Nastic movements"))])], Btn, width=220, row_height=170)
+tabs = ui.group("TabsContainer", [animals, plants, animal_row, plant_row])
 # The way back restores a tab's picture to its button's normal colour: the tabs draw that colour.
 for t in [animals, plants, brain_tab, neuron_tab, reflex_tab] + plant_tabs:
     t["components"][1]["transition"] = "None"
@@ -591,12 +565,7 @@ for t in [animals, plants, brain_tab, neuron_tab, reflex_tab] + plant_tabs:
 # (top left), which leaves the lab.
 back = Btn("BackButton", "Back to topics", ((-30, -20), (170, 56), ui.TR, ui.TR), color=ui.NAVY, size=20)
 reset = Btn("ResetButton", "Reset", ((30, 40), (150, 56), ui.BL, ui.BL), color=[0.7, 0.2, 0.12, 1])
-VIEWS = ["Front", "Left", "Right", "Top"]
-view_btns = [Btn(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22) for k, v in enumerate(VIEWS)]
-camera_buttons = ui.rect(O("CameraButtons", [], view_btns, ui=True), (-30, -110), (140, 240), ui.TR, ui.TR)
-zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
-zoom_panel = ui.rect(O("ZoomPanel", [], [Label("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20),
-                                         zoom], ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
+camera_buttons, view_btns, zoom, zoom_panel = views.view_column(Btn)
 back_to_first = O("BackToFirstScreen", active=False, ui=True)
 
 # The objective, and the guided tour of the camera controls that its button starts: left view, front
@@ -625,9 +594,8 @@ for key, words in (("left", "Press Left to see the bench from the left."),
                      ("orbit", "Drag on the bench to turn round it."),
                      ("cube", "That is the camera. Leave the tour to start the lab.")):
     if key not in HINT_BUTTONS:
-        hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)),
-                                                 size=26)], color=ui.YELLOW, active=False,
-                           where=((0, 30), (760, 60), ui.B, ui.B))
+        hints[key] = ui.notice("Hint_" + key, words, ((0, 30), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
+                               active=False, text_name="Hint_%sText" % key)
         continue
     # The zoom and turn steps also have a button of their own, which takes the step for the student
     # (a touch screen has no wheel, and its drag does not end the tour's turn step).
@@ -643,8 +611,8 @@ canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_vid
 # --- the components --------------------------------------------------------------------------
 
 frame = O("ControlAndCoordinationFrame")
-cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(VIEWS, (cam_front, cam_left, cam_right, cam_top))),
-                          dict(zip(VIEWS, view_btns)), camera)
+cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(views.VIEWS, (cam_front, cam_left, cam_right, cam_top))),
+                          view_btns, camera)
 cam_switch["components"].append({"type": NS + "MouseCursor"})
 CS = R(cam_switch, NS + "CameraSwitch")
 camera["components"] += [
@@ -668,8 +636,8 @@ brain_in_body["components"][0].update({"brainWithBody": R(brain_with_body), "bra
                                        "crossButtonStructureOfBrain": R(cross_brain, "Button"),
                                        "ToggleLabelButton": R(colour_btn, "Button"),
                                        "MainCamera": R(camera, "Camera"), "SubheadingText": R(sub_heading, "Text")})
-toggle_labels["components"][1]["onClick"] = [SetActive(brain_labels, True)]
-colour_btn["components"][1]["onClick"] = [Call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn")]
+bind(toggle_labels, SetActive(brain_labels, True))
+bind(colour_btn, Call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn"))
 # The structure's own buttons go with it: whatever leaves it (back, close) takes them away.
 STRUCTURE_BUTTONS = [SetActive(o, False) for o in (cross_brain, toggle_labels, colour_btn, coloured_label)]
 # The first screen comes back with the tab bar open (the way back shows it); an activity closes it.
@@ -693,10 +661,9 @@ for p in quiz_brain_parts:
     p["components"][0].update({"answerControl": R(quiz_holder, NS + "AnswerAssesmentControl"),
                                "QuestionNextPlayScript": R(quiz_holder, NS + "QuestionsNextPlay")})
 QN = R(quiz_holder, NS + "QuestionsNextPlay")
-to_quiz["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_for_activity, True),
-                                       SetActive(questions_panel, True), SetActive(tabs, False),
-                                       {"target": QN, "method": "OnpressActivityButton"}]
-hint_btn["components"][1]["onClick"] = [{"target": QN, "method": "OnHintClicked"}]
+bind(to_quiz, SetActive(first_screen, False), SetActive(brain_for_activity, True), SetActive(questions_panel, True),
+     SetActive(tabs, False), {"target": QN, "method": "OnpressActivityButton"})
+bind(hint_btn, {"target": QN, "method": "OnHintClicked"})
 submit["components"][1]["onClick"] = [{"target": QN, "method": "OnsubmitButtonClicked"},
                                       SetActive(brain_for_activity, False), SetActive(submit, False)]
 
@@ -726,9 +693,8 @@ detailed1["components"][0].update({"target": R(junction_target), "Neuron1": R(ne
                                    "Cross2Neuron": R(cross2, "Button"),
                                    "OutlieScriptreference": R(detailed1, "MeshOutline")})
 BN = R(back_neurons, NS + "Back_neurons")
-cross1["components"][1]["onClick"] = [{"target": BN, "method": "Cross1Called"}, SetActive(cross1, False)]
-cross2["components"][1]["onClick"] = [{"target": BN, "method": "Cross2Called"}, SetActive(cross2, False),
-                                      SetActive(neuron_back, False)]
+bind(cross1, {"target": BN, "method": "Cross1Called"}, SetActive(cross1, False))
+bind(cross2, {"target": BN, "method": "Cross2Called"}, SetActive(cross2, False), SetActive(neuron_back, False))
 neuron_back["components"][1]["onClick"] = [{"target": BN, "method": "Back_Neuron_Called"}, SetActive(cross2, False),
                                            SetActive(neuron_back, False)]
 
@@ -760,10 +726,10 @@ ice["components"][0].update({"AnimationControlScriptReference": AC, "ParentTabs"
 burner["components"][0].update({"animationControlScriptreference": AC, "ParentTabs": [R(animals, "Button"),
                                                                                       R(plants, "Button")],
                                 "ChildrenTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)]})
-slow["components"][1]["onClick"] = [{"target": AC, "method": "SLowMotionControl"}]
+bind(slow, {"target": AC, "method": "SLowMotionControl"})
 RV = R(reflex_ctl, NS + "Reflex_Videos_script")
-next_btn["components"][1]["onClick"] = [{"target": RV, "method": "NextVideoButton"}]
-prev_btn["components"][1]["onClick"] = [{"target": RV, "method": "PreviousButtonCalled"}]
+bind(next_btn, {"target": RV, "method": "NextVideoButton"})
+bind(prev_btn, {"target": RV, "method": "PreviousButtonCalled"})
 
 # The back button's handler and the tabs.
 bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), "PlantChildTab": R(plant_row),
@@ -795,16 +761,12 @@ frame["components"] = [{"type": NS + "EventManager"}, bbf,
                        {"type": NS + "UIManager", "backButton": R(back), "tabularButtons": [R(animals, "Button"),
                         R(plants, "Button")], "tabRows": [R(animal_row), R(plant_row)]}]
 BB = R(frame, NS + "Back_Button_Functioning")
-back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
-cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
-reset["components"][1]["onClick"] = [{"target": BB, "method": "OnResetButtonPressed"}]
-video_back["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
-cross_brain["components"][1]["onClick"] = [{"target": BB, "method": "OnBackButtonCalled"}] + STRUCTURE_BUTTONS
-brain_tab["components"][1]["onClick"] = [SetActive(brain_parent, True), SetActive(brain_ui, True),
-                                         SetActive(first_screen, True), SetActive(tabs, False),
-                                         SetActive(sub_heading, True)]
-neuron_tab["components"][1]["onClick"] = [SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False),
-                                          SetActive(room, True)]
+for b in (back, cross_brain, video_back):
+    bind(b, {"target": BB, "method": "OnBackButtonCalled"}, *STRUCTURE_BUTTONS)
+bind(reset, {"target": BB, "method": "OnResetButtonPressed"})
+bind(brain_tab, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
+     SetActive(tabs, False), SetActive(sub_heading, True))
+bind(neuron_tab, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False), SetActive(room, True))
 # A choice closes its row of sub-tabs: the chosen bench is not left under an open list of buttons.
 reflex_tab["components"][1]["onClick"] = [SetActive(reflex_parent, True), SetActive(reflex_ui, True),
                                           SetActive(room, True), SetActive(animal_row, False)]

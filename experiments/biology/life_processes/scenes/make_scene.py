@@ -14,9 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "LifeProcesses."
@@ -52,6 +52,13 @@ def Person(name, pos, shirt=SHIRT, height=1.0, comps=(), rot=(0, 0, 0)):
 LOCKED = [0.6, 0.6, 0.6, 1]  # a locked button darkens, its caption still readable
 Btn = functools.partial(ui.button_at, locked=LOCKED)
 Label, Panel = ui.text_at, ui.panel
+# The full-screen activity screens are masked 1 px inside the window: a panel slid out of view is
+# cut away by the mask, not left lying outside the window.
+MASKED = ((0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+
+
+def Screen(name, kids, active=True):
+    return ui.group(name, kids, MASKED, active, comps=[{"type": "RectMask2D"}])
 
 
 # --- the frame's objects (made first: the activities refer to them) ---------------------------
@@ -549,36 +556,20 @@ setups = [hetero, lime, lung, cellular, blood, nephron_set]
 
 # --- the lab room -----------------------------------------------------------------------------
 
-room = O("BiologyLab", [], [
-    apparatus.prop("Table", "cube", (0, 0.7, 0.2), (4.2, 0.2, 1.6), [0.62, 0.46, 0.3, 1]),
-    apparatus.prop("TableLegs", "cube", (0, 0.3, 0.2), (3.9, 0.6, 1.3), [0.45, 0.33, 0.22, 1]),
-    apparatus.prop("BackWall", "cube", (0, 2.0, 2.2), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
-    apparatus.prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+room = apparatus.lab_room("BiologyLab", 0.2, (4.2, 1.6), (3.9, 1.3), wall_z=2.2)
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 
 # --- the screen -------------------------------------------------------------------------------
 
 # The tab bar starts right of the app's back button, which the app puts at the top left.
-TAB_X, TAB_W, TAB_H = 300, 250, 56
-MAIN_TABS = [("Nutrition", "NutritionTab"), ("Respiration", "RespirationTab"),
-             ("Transportation", "TransportationTab"), ("Excretion", "ExertionTab")]
-SUB_TABS = [[("Heterotrophic Nutrition", "HeterotrophicTab")],
-            [("Lime Water Test", "LimeWaterExperimentTab"), ("Lung Capacity", "LungCapacityTab"),
-             ("Cellular Respiration", "CellularRespirationTab")],
-            [("Blood Pressure", "BloodPressureTab")],
-            [("Nephron", "NephronTab")]]
-tab_buttons, sub_panels, sub_buttons = [], [], []
-for i, ((caption, _), subs) in enumerate(zip(MAIN_TABS, SUB_TABS)):
-    tab_buttons.append(Btn(caption.replace(" ", "") + "Tab", caption, ((TAB_X + i * (TAB_W + 12), -20), (TAB_W, TAB_H),
-                                                                       ui.TL, ui.TL), color=ui.NAVY))
-    row = []
-    for k, (sub, _) in enumerate(subs):
-        row.append(Btn(sub.replace(" ", ""), sub, ((0, -k * 58), (TAB_W + 40, 52), ui.TL, ui.TL), color=ui.NAVY,
-                       size=22))
-    sub_buttons.append(row)
-    sub_panels.append(ui.rect(O(caption + "SubTabs", [], row, active=False, ui=True),
-                              (TAB_X + i * (TAB_W + 12), -86), (TAB_W + 40, 60 * len(subs)), ui.TL, ui.TL))
-tab_all = ui.rect(O("TabBar", [], tab_buttons + sub_panels, ui=True), (0, 0), (1920, 1080), ui.C, ui.C)
+# Each sub-tab: its caption and the tab manager's method that opens it.
+SUB_TABS = [("Nutrition", [("Heterotrophic Nutrition", "HeterotrophicTab")]),
+            ("Respiration", [("Lime Water Test", "LimeWaterExperimentTab"), ("Lung Capacity", "LungCapacityTab"),
+                             ("Cellular Respiration", "CellularRespirationTab")]),
+            ("Transportation", [("Blood Pressure", "BloodPressureTab")]), ("Excretion", [("Nephron", "NephronTab")])]
+tab_buttons, sub_panels, sub_buttons = ui.tab_rows(
+    [(tab + "Tab", tab, tab + "SubTabs", [(c.replace(" ", ""), c) for c, _ in subs]) for tab, subs in SUB_TABS], Btn)
+tab_all = ui.group("TabBar", tab_buttons + sub_panels, ((0, 0), (1920, 1080), ui.C, ui.C))
 other_sim = Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22)
 other_sim["active"] = False
 
@@ -592,32 +583,22 @@ speed_note["rect"]["scale"] = [0, 0, 0]
 instr_btn = Btn("InstructionButton", "Instructions", ((-30, -20), (220, 56), ui.TR, ui.TR))
 
 # The camera's view buttons and zoom slider down the right edge.
-VIEWS = ["Front", "Left", "Right", "Top"]
-view_btns = [Btn(v + "ViewButton", v, ((0, -k * 62), (140, 54), ui.TL, ui.TL), size=22) for k, v in enumerate(VIEWS)]
-camera_buttons = ui.rect(O("CameraButtons", [], view_btns, ui=True), (-30, -110), (140, 240), ui.TR, ui.TR)
-zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-30, -380), (140, 30), ui.TR, ui.TR)
-zoom_label = Label("ZoomLabel", "Zoom", ((-30, -350), (140, 30), ui.TR, ui.TR), size=20)
-zoom_panel = ui.rect(O("ZoomPanel", [], [zoom_label, zoom], ui=True), (0, 0), (1920, 1080), ui.C, ui.C)
+camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn, zoom_at=((0, 0), (1920, 1080), ui.C, ui.C))
 
 # Amoeba: the notice to click the dropper, the microscope button, the slide view's controls and
 # its captions, and its quiz.
-dropper_note = Panel("DropperNotice", [Label("DropperNoticeText", "Click the dropper to put a drop of water on "
-                                                                 "the glass slide.", ((0, 0), (-20, -10), (0, 0),
-                                                                                      ui.C, (1, 1)), size=22)],
-                     where=((0, 180), (640, 60), ui.B, ui.B))
+dropper_note = ui.notice("DropperNotice", "Click the dropper to put a drop of water on the glass slide.",
+                         ((0, 180), (640, 60), ui.B, ui.B))
 micro_btn = Btn("MicroscopeButton", "Look through the microscope", ((0, 110), (420, 56), ui.B, ui.B), active=False)
 slide_controls = []
 for k, (name, cap) in enumerate((("AmoebaPlayPause", "Pause"), ("AmoebaReset", "Restart"), ("AmoebaExit", "Exit"))):
     slide_controls.append(Btn(name, cap, ((k * 170, 0), (150, 56), ui.BL, ui.BL)))
 amoeba_back = Btn("AmoebaBack", "Back", ((510, 0), (150, 56), ui.BL, ui.BL))
-slide_panel = ui.rect(O("SlideViewControls", [], slide_controls + [amoeba_back], active=False, ui=True),
-                      (0, 30), (660, 56), ui.B, ui.B)
-step_name = Panel("StepNamePanel", [Label("StepName", "", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=30,
-                                          color=TEXT_ON_DARK)], ui.NAVY, active=False,
-                  where=((0, -120), (560, 64), ui.T, ui.T))
-step_text_panel = Panel("StepDescriptionPanel", [Label("StepText", "", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)),
-                                                       size=24)], active=False,
-                        where=((40, 0), (520, 320), ui.L, ui.L))  # the zoom slider stays on the right
+slide_panel = ui.group("SlideViewControls", slide_controls + [amoeba_back], ((0, 30), (660, 56), ui.B, ui.B), False)
+step_name = ui.notice("StepNamePanel", "", ((0, -120), (560, 64), ui.T, ui.T), (0, 0), 30, ui.NAVY, TEXT_ON_DARK,
+                      active=False, text_name="StepName")
+step_text_panel = ui.notice("StepDescriptionPanel", "", ((40, 0), (520, 320), ui.L, ui.L), (30, 20), 24, active=False,
+                            text_name="StepText")  # the zoom slider stays on the right
 
 
 def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
@@ -629,10 +610,9 @@ def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
         for k, o in enumerate(options):
             opts.append(Btn("%sQ%dOption%s" % (name, i + 1, "ABCD"[k]), "ABCD"[k] + ". " + o,
                             ((0, -80 - k * 66), (760, 56), ui.T, ui.T), size=22))
-        qpanels.append(ui.rect(O("%sQuestion%d" % (name, i + 1), [], [
-            Label("%sQ%dText" % (name, i + 1), q, ((0, -10), (780, 60), ui.T, ui.T), size=26)] + opts,
-            active=i == 0, ui=True), (0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-    question_panel = ui.rect(O(name + "Questions", [], qpanels, ui=True), (0, 30), (0, -120), (0, 0), ui.C, (1, 1))
+        qpanels.append(ui.group("%sQuestion%d" % (name, i + 1), [
+            Label("%sQ%dText" % (name, i + 1), q, ((0, -10), (780, 60), ui.T, ui.T), size=26)] + opts, active=i == 0))
+    question_panel = ui.group(name + "Questions", qpanels, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)))
     rows, grids = [], []
     for i, (q, options, answer) in enumerate(questions):
         boxes, right, wrong = [], [], []
@@ -648,24 +628,22 @@ def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
             boxes.append(box)
             right.append(mark_r)
             wrong.append(mark_w)
-        row = ui.rect(O("%sResult%d" % (name, i + 1), [], [
+        row = ui.group("%sResult%d" % (name, i + 1), [
             Label("%sR%dLabel" % (name, i + 1), "Question %d" % (i + 1), ((20, 0), (200, 40), ui.L, ui.L), size=22)]
-            + boxes, ui=True), (0, -20 - i * 86), (800, 76), ui.T, ui.T)
+            + boxes, ((0, -20 - i * 86), (800, 76), ui.T, ui.T))
         row["components"].append({"type": NS + "OptionUI", "panels": [R(b, "Image") for b in boxes],
                                   "correctIcons": [R(m) for m in right], "incorrectIcons": [R(m) for m in wrong],
                                   "defaultColor": [0.92, 0.93, 0.96, 1], "correctColor": [0.55, 0.85, 0.5, 1]})
         rows.append(row)
         grids.append(row)
-    result_panel = ui.rect(O(name + "Results", [], rows, active=False, ui=True), (0, 30), (0, -120), (0, 0), ui.C,
-                           (1, 1))
+    result_panel = ui.group(name + "Results", rows, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)), False)
     prev = Btn(name + "Previous", "Previous", ((30, 24), (170, 56), ui.BL, ui.BL))
     nxt = Btn(name + "Next", "Next", ((-30, 24), (170, 56), ui.BR, ui.BR))
     submit = Btn(name + "Submit", "Submit", ((-30, 24), (170, 56), ui.BR, ui.BR), color=GREEN,
                  active=False)
     retry = Btn(name + "Retry", "Try Again", ((-110, 0), (190, 56), ui.C, ui.C))
     finish = Btn(name + "Finish", "Finish", ((110, 0), (190, 56), ui.C, ui.C))
-    result_buttons = ui.rect(O(name + "ResultButtons", [], [retry, finish], active=False, ui=True), (0, 24),
-                             (420, 56), ui.B, ui.B)
+    result_buttons = ui.group(name + "ResultButtons", [retry, finish], ((0, 24), (420, 56), ui.B, ui.B), False)
     panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
                          result_panel, prev, nxt, submit, result_buttons],
                   active=False, where=where)
@@ -679,12 +657,12 @@ def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
     q = R(panel, NS + "QuizUI")
     for i, qp in enumerate(qpanels):
         for k, opt in enumerate(qp["children"][1:]):
-            opt["components"][1]["onClick"] = [{"target": q, "method": "Option" + "ABCD"[k]}]
-    prev["components"][1]["onClick"] = [{"target": q, "method": "PrevClicked"}]
-    nxt["components"][1]["onClick"] = [{"target": q, "method": "NextClicked"}]
-    submit["components"][1]["onClick"] = [{"target": q, "method": "SubmitButtonClicked"}]
-    retry["components"][1]["onClick"] = [{"target": q, "method": "Retry"}]
-    finish["components"][1]["onClick"] = [{"target": q, "method": "Finish"}]
+            bind(opt, {"target": q, "method": "Option" + "ABCD"[k]})
+    bind(prev, {"target": q, "method": "PrevClicked"})
+    bind(nxt, {"target": q, "method": "NextClicked"})
+    bind(submit, {"target": q, "method": "SubmitButtonClicked"})
+    bind(retry, {"target": q, "method": "Retry"})
+    bind(finish, {"target": q, "method": "Finish"})
     return panel
 
 
@@ -717,13 +695,10 @@ syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the
 boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
                                       ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
                   active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
-conclusion = Panel("LimeWaterConclusion", [Label("LimeWaterConclusionText",
-                                                 "Lime water turns milky faster with the air we breathe out: exhaled "
-                                                 "air has more carbon dioxide than the air around us.",
-                                                 ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=24)],
-                   where=((0, -250), (900, 110), ui.B, ui.B))
-lime_ui = ui.rect(O("LimeWaterUI", [{"type": "RectMask2D"}], [clock_panel, syringe_panel, boy_panel, conclusion], ui=True), (0, 0),
-                  (0, 0), (0, 0), ui.C, (1, 1))
+conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster with the air we breathe out: exhaled "
+                                              "air has more carbon dioxide than the air around us.",
+                       ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
+lime_ui = Screen("LimeWaterUI", [clock_panel, syringe_panel, boy_panel, conclusion])
 
 # Lung capacity: a bar and per-cent text per person, the blow button and the count of blows.
 bars, percents, bar_rows = [], [], []
@@ -734,9 +709,9 @@ for i, (name, _, _) in enumerate(FIGURES):
     pct = Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft")
     caption = {"Child": "Child", "Man": "Man", "Woman": "Woman", "AsthmaMan": "Man with asthma",
                "OldTBMan": "Old man with TB"}[name]
-    bar_rows.append(ui.rect(O(name + "Row", [], [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L),
-                                                       size=20, align="MiddleLeft"), bar, pct], ui=True),
-                            (0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1)))
+    bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,
+                                                  align="MiddleLeft"), bar, pct],
+                             ((0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1))))
     bars.append(bar)
     percents.append(pct)
 blow_btn = Btn("BlowAirButton", "Blow Air", ((20, 20), (180, 56), ui.BL, ui.BL))
@@ -748,7 +723,7 @@ lung_ui = Panel("LungCapacityUI", [Label("LungTitle", "Lung capacity", ((0, -12)
 # Cellular respiration: the first screen, the panel of clock, energy and distance, the food
 # notice with its three foods, the fall notice, the cell view's and mitochondrion's controls.
 start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, ui.B), color=GREEN)
-first_screen = ui.rect(O("RespirationFirstScreen", [], [start_run], ui=True), (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+first_screen = ui.group("RespirationFirstScreen", [start_run], MASKED)
 energy_bar_bg = ui.rect(O("EnergyBarBack", [{"type": "Image", "color": ui.GREY}], ui=True), (20, -110), (360, 26),
                         ui.TL, ui.TL)
 energy_bar = ui.rect(O("EnergyBar", [{"type": "Image", "color": [0.2, 0.7, 0.3, 1], "type_": 1}], ui=True),
@@ -769,40 +744,34 @@ food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56)
 replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
                                             ((0, -14), (340, 50), ui.T, ui.T), size=22)] + food_btns,
                   where=((0, 0), (380, 290), ui.L, (1.02, 0.5)))  # put away, wholly past the left edge
-fall = Panel("FallNotice", [Label("FallText", "The runner has no energy left and falls. Food gives the energy our "
-                                              "cells release by respiration. Press Reset to run again.",
-                                  ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=24)],
-             where=((0, -350), (860, 120), ui.B, ui.B))
+fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gives the energy our cells release by "
+                               "respiration. Press Reset to run again.", ((0, -350), (860, 120), ui.B, ui.B), (40, 20),
+                 24, text_name="FallText")
 tab_name = Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28)
 tab_name["active"] = False
-chart = Panel("FlowChart", [Label("FlowChartText", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
-                                  ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24)],
-              where=((0, 110), (820, 90), ui.B, ui.B))
+chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
+                  ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
 back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
 mito_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
                  enumerate((("MitoPlayPause", "Pause"), ("MitoReset", "Restart"), ("MitoExit", "Exit")))]
-mito_panel = ui.rect(O("MitochondrionControls", [], mito_controls, ui=True), (0, 30), (500, 56), ui.B, ui.B)
+mito_panel = ui.group("MitochondrionControls", mito_controls, ((0, 30), (500, 56), ui.B, ui.B))
 # The mitochondrion's view: its flow chart and its controls, shown and hidden together.
-flow_chart = ui.rect(O("RespirationFlowChart", [], [chart, mito_panel], active=False, ui=True), (0, 0), (0, 0),
-                     (0, 0), ui.C, (1, 1))
-cellular_ui = ui.rect(O("CellularRespirationUI", [{"type": "RectMask2D"}], [first_screen, energy_panel, replenish, fall, tab_name,
-                                                      flow_chart, back_resp], active=False, ui=True),
-                      (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+flow_chart = ui.group("RespirationFlowChart", [chart, mito_panel], active=False)
+cellular_ui = Screen("CellularRespirationUI", [first_screen, energy_panel, replenish, fall, tab_name, flow_chart,
+                                               back_resp], False)
 
 # Blood pressure: the case buttons, the steps of measuring, the reading panel, the doctor's
 # thought, the record notice and the quiz button.
 case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -132 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
              for k, c in enumerate(("Case 1: Girl", "Case 2: Man", "Case 3: Woman"))]
-measure_steps = Panel("MeasureSteps", [Label("MeasureStepsText",
-                                             "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump "
-                                             "air into the cuff.\n3. Watch the column: note where the pulse "
-                                             "reappears and where it disappears again.",
-                                             ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=22, align="MiddleLeft")],
-                      where=((0, 0), (520, 170), ui.L, ui.L))
+measure_steps = ui.notice("MeasureSteps", "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump air "
+                                          "into the cuff.\n3. Watch the column: note where the pulse reappears and "
+                                          "where it disappears again.", ((0, 0), (520, 170), ui.L, ui.L), (30, 20),
+                          align="MiddleLeft")
 measure_steps["rect"]["anchoredPosition"] = [2650, 0]
 close_steps = Btn("CloseMeasureSteps", "OK", ((-10, 10), (80, 44), ui.BR, ui.BR), size=20)
 measure_steps["children"].append(close_steps)
-steps_holder = ui.rect(O("MeasureStepsHolder", [], [measure_steps], ui=True), (30, 60), (520, 170), ui.L, ui.L)
+steps_holder = ui.group("MeasureStepsHolder", [measure_steps], ((30, 60), (520, 170), ui.L, ui.L))
 column_back = ui.rect(O("MercuryColumnBack", [{"type": "Image", "color": [0.92, 0.92, 0.9, 1]}], ui=True),
                       (20, -60), (40, 300), ui.TL, ui.TL)
 column = ui.rect(O("MercuryColumn", [{"type": "Image", "color": [0.75, 0.1, 0.1, 1], "imageType": "Filled",
@@ -813,18 +782,14 @@ reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10),
                                        column_back, column, reading], active=False,
                       where=((-200, -240), (260, 380), ui.TR, ui.TR))
 reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
-doctor_think = Panel("DoctorThought", [Label("DoctorThoughtText", "Pulse Hear", ((0, 0), (0, 0), (0, 0), ui.C,
-                                                                                  (1, 1)), size=26)],
-                     active=False, where=((60, -160), (280, 70), ui.T, ui.T))
-record = Panel("RecordNotice", [Label("RecordText", "Record this as the Systolic pressure.",
-                                      ((0, 0), (-20, -10), (0, 0), ui.C, (1, 1)), size=22)],
-               where=((0, 0), (380, 80), ui.L, ui.RIGHT))
+doctor_think = ui.notice("DoctorThought", "Pulse Hear", ((60, -160), (280, 70), ui.T, ui.T), (0, 0), 26, active=False)
+record = ui.notice("RecordNotice", "Record this as the Systolic pressure.", ((0, 0), (380, 80), ui.L, ui.RIGHT),
+                   text_name="RecordText")
 # The notice slides in from the left edge below the steps (its holder sets the height).
-record_holder = ui.rect(O("RecordNoticeHolder", [], [record], ui=True), (0, -230), (1920, 80), ui.L, ui.L)
+record_holder = ui.group("RecordNoticeHolder", [record], ((0, -230), (1920, 80), ui.L, ui.L))
 quiz_btn = Btn("QuizButton", "Quiz", ((30, -332), (220, 56), ui.TL, ui.TL), color=GREEN)
-bp_ui = ui.rect(O("BloodPressureUI", [{"type": "RectMask2D"}], case_btns + [steps_holder, reading_panel, reading_btn, doctor_think, record_holder,
-                                                      quiz_btn, bp_quiz], active=False, ui=True),
-                (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
+bp_ui = Screen("BloodPressureUI", case_btns + [steps_holder, reading_panel, reading_btn, doctor_think, record_holder,
+                                             quiz_btn, bp_quiz], False)
 
 # Nephron: the model's caption, the animation's caption panel and its controls.
 kidney_label = Label("ModelLabel", "Kidney", ((0, -100), (400, 44), ui.T, ui.T), size=30)
@@ -834,14 +799,8 @@ nep_caption = Panel("NephronCaption", [nep_title, nep_text], active=False, where
                                                                                  ui.RIGHT))
 nep_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
                 enumerate((("NephronPlayPause", "Pause"), ("NephronRestart", "Restart"), ("NephronExit", "Exit")))]
-nep_panel = ui.rect(O("NephronControls", [], nep_controls, active=False, ui=True), (0, 30), (500, 56), ui.B, ui.B)
-nephron_ui = ui.rect(O("NephronUI", [{"type": "RectMask2D"}], [kidney_label, nep_caption, nep_panel], active=False, ui=True),
-                     (0, 0), (-2, -2), (0, 0), ui.C, (1, 1))
-
-# The full-screen activity screens are masked 1 px inside the window: a panel slid out of view is
-# cut away by the mask, not left lying outside the window.
-for o in (lime_ui, cellular_ui, bp_ui, nephron_ui):
-    o["rect"]["sizeDelta"] = [-2, -2]
+nep_panel = ui.group("NephronControls", nep_controls, ((0, 30), (500, 56), ui.B, ui.B), False)
+nephron_ui = Screen("NephronUI", [kidney_label, nep_caption, nep_panel], False)
 canvas = ui.canvas("UICanvas", [tab_all, other_sim, cellular_ui, bp_ui, nephron_ui, camera_buttons, zoom_panel,
                                 reset_btn, speed_btn, speed_note, label_btn, instr_btn])
 # The screens of the amoeba, lime water and lung activities come and go with their set-ups.
@@ -871,18 +830,16 @@ popup = {"type": NS + "SimulationPopUp", "simMessgeText": R(other_sim, "Text")}
 frame["components"] = [{"type": NS + "EventManager"}, ui_manager, tabs_manager, sub_manager, popup]
 FR = lambda comp: R(frame, NS + comp)  # noqa: E731
 
-for row, subs in zip(sub_buttons, SUB_TABS):
-    for b, (_, method) in zip(row, subs):
-        b["components"][1]["onClick"] = [{"target": FR("SelectSubTabManeger"), "method": method}]
-reset_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "ResetScene"}]
-speed_btn["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "FastForward"}]
+for row, (_, subs) in zip(sub_buttons, SUB_TABS):
+    bind_each(row, frame, NS + "SelectSubTabManeger", [method for _, method in subs])
+bind(reset_btn, {"target": FR("UIManegerLifeProcess"), "method": "ResetScene"})
+bind(speed_btn, {"target": FR("UIManegerLifeProcess"), "method": "FastForward"})
 labels_manager["components"][0]["showHideText"] = R(label_btn["children"][0], "Text")
-label_btn["components"][1]["onClick"] = [{"target": R(labels_manager, "LabelsManager"),
-                                          "method": "OnClick_ToggleShowHideLabels"}]
+bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
 # Camera.
-cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(VIEWS, (cam_front, cam_left, cam_right, cam_top))),
-                          dict(zip(VIEWS, view_btns)), camera, camMichroscopicPos=R(cam_micro), slideViewPos=R(slide_pos))
+cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(views.VIEWS, (cam_front, cam_left, cam_right, cam_top))),
+                          view_of, camera, camMichroscopicPos=R(cam_micro), slideViewPos=R(slide_pos))
 cam_switch["components"].append({"type": NS + "MouseCursor"})
 camera["components"].append({"type": NS + "MouseMovement", "target": R(target_bench, "Transform"),
                              "targetOtherTab": R(target_bench, "Transform"),
@@ -892,7 +849,7 @@ camera["components"].append({"type": NS + "MouseMovement", "target": R(target_be
 zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"),
                                             "method": "SliderValueCameraChanged"}]
 CS = R(cam_switch, NS + "CameraSwitch")
-micro_btn["components"][1]["onClick"] = [{"target": CS, "method": "MicroScopicView"}]
+bind(micro_btn, {"target": CS, "method": "MicroScopicView"})
 
 # Amoeba.
 hetero["components"].append({"type": NS + "HetetrophicController", "biologyLab": R(room),
@@ -906,12 +863,10 @@ slide["components"][0].update({"slideAnim": R(slide, "Animator"), "microScopicBu
 amoeba["components"][0].update({"stepNamepanel": R(step_name), "stepdiscriptionPanel": R(step_text_panel),
                                 "aStepsName": R(step_name["children"][0], "Text"),
                                 "stepText": R(step_text_panel["children"][0], "Text")})
-slide_controls[0]["components"][1]["onClick"] = [{"target": FR("UIManegerLifeProcess"), "method": "PlayPause"}]
-slide_controls[1]["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"),
-                                                  "method": "AmoebaReset"}]
-slide_controls[2]["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"),
-                                                  "method": "AmoebaExit"}]
-amoeba_back["components"][1]["onClick"] = [{"target": R(hetero, NS + "AmoebaController"), "method": "AmoebaExit"}]
+bind(slide_controls[0], {"target": FR("UIManegerLifeProcess"), "method": "PlayPause"})
+bind(slide_controls[1], call(hetero, NS + "AmoebaController", "AmoebaReset"))
+bind(slide_controls[2], call(hetero, NS + "AmoebaController", "AmoebaExit"))
+bind(amoeba_back, call(hetero, NS + "AmoebaController", "AmoebaExit"))
 
 # Lime water.
 lime["components"] = [{"type": NS + "LimeWaterC", "timerText": R(timer, "Text"), "bulbSyTimeP": R(syringe_panel),
@@ -933,7 +888,7 @@ lung["components"] = [{"type": NS + "LungCapacityC", "blowAirB": R(blow_btn, "Bu
                        "womanAnim": R(figures[2], "Animator"), "asthmaMAnim": R(figures[3], "Animator"),
                        "oldTBMAnim": R(figures[4], "Animator"), "balloon": [R(b) for b in balloons],
                        "balloonMouth": [R(m) for m in mouths]}]
-blow_btn["components"][1]["onClick"] = [{"target": R(lung, NS + "LungCapacityC"), "method": "BlowAir"}]
+bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
 
 # Cellular respiration.
 RC = R(cellular, NS + "CellularRespirationC")
@@ -953,13 +908,11 @@ cellular["components"] = [{"type": NS + "CellularRespirationC", "charMan": R(run
                            "foodTable": R(food_table), "cycleAnim": R(mito, "Animator")}]
 runner["components"][0]["charCol"] = R(runner, "BoxCollider")
 mover["components"][0]["charRb"] = R(mover, "Transform")
-start_run["components"][1]["onClick"] = [{"target": RC, "method": "StartRunning"}]
-FS = R(runner, NS + "FoodSelect")
-for b, m in zip(food_btns, ("EnergyBarSelect", "BananaSelect", "JuiceSelect")):
-    b["components"][1]["onClick"] = [{"target": FS, "method": m}]
-for b, m in zip(mito_controls, ("PlayPauseRespiration", "ResetMetochpndrion", "ExtiMetochondrion")):
-    b["components"][1]["onClick"] = [{"target": RC, "method": m}]
-back_resp["components"][1]["onClick"] = [{"target": RC, "method": "ExtiMetochondrion"}]
+bind(start_run, {"target": RC, "method": "StartRunning"})
+bind_each(food_btns, runner, NS + "FoodSelect", ("EnergyBarSelect", "BananaSelect", "JuiceSelect"))
+bind_each(mito_controls, cellular, NS + "CellularRespirationC",
+          ("PlayPauseRespiration", "ResetMetochpndrion", "ExtiMetochondrion"))
+bind(back_resp, {"target": RC, "method": "ExtiMetochondrion"})
 
 # Blood pressure.
 BP = R(blood, NS + "BloodPressureC")
@@ -967,11 +920,10 @@ blood["components"] = [{"type": NS + "BloodPressureC", "casesButton": [R(b, "But
                         "cases": [R(c) for c in case_objects], "readingPanel": R(reading_panel),
                         "readingButton": R(reading_btn), "measureSteps": R(measure_steps, "RectTransform"),
                         "quizBP": R(quiz_btn, "Button"), "quizPanelBP": R(bp_quiz)}]
-for b, m in zip(case_btns, ("CaseOne", "CasesTwo", "CasesThree")):
-    b["components"][1]["onClick"] = [{"target": BP, "method": m}]
-close_steps["components"][1]["onClick"] = [{"target": BP, "method": "ExtiStep"}]
-quiz_btn["components"][1]["onClick"] = [{"target": BP, "method": "QuizBP"}]
-reading_btn["components"][1]["onClick"] = [{"target": BP, "method": "SphygnomameterReading"}]
+bind_each(case_btns, blood, NS + "BloodPressureC", ("CaseOne", "CasesTwo", "CasesThree"))
+bind(close_steps, {"target": BP, "method": "ExtiStep"})
+bind(quiz_btn, {"target": BP, "method": "QuizBP"})
+bind(reading_btn, {"target": BP, "method": "SphygnomameterReading"})
 cuff["components"][0].update({"sphymeterAnim": R(cuff, "Animator"), "doctorAnim": R(bulb, "Animator"),
                               "girlAnim": R(patients[0], "Animator"), "manAnim": R(patients[1], "Animator"),
                               "womanAnim": R(patients[2], "Animator"),
@@ -996,8 +948,8 @@ nephron_set["components"] = [{"type": NS + "NephronController", "kidneyCol": R(k
                               "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
                               "LabelsManager": R(labels_manager, "LabelsManager"), "nepAnimPos": R(nephron_pos)}]
 blood_flow["components"][0].update({"stepsTitle": R(nep_title, "Text"), "nepDiplayText": R(nep_text, "Text")})
-for b, m in zip(nep_controls, ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset")):
-    b["components"][1]["onClick"] = [{"target": NC, "method": m}]
+bind_each(nep_controls, nephron_set, NS + "NephronController",
+          ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset"))
 
 # --- guidance: steps 0 to 28 ------------------------------------------------------------------
 
@@ -1058,15 +1010,13 @@ bench = O("Bench", [], [room, post, target_bench, target_bp, poses, labels_manag
 # card's way out, by reloading the lab.
 exit_instr = Btn("ExitInstructionsButton", "Exit instructions", ((-30, -20), (260, 56), ui.TR, ui.TR),
                  color=DARK_RED, active=False)
-card_text = Label("InstructionCardText", "", ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1)), size=24)
-instruction_card = Panel("InstructionCard", [card_text], [1, 0.96, 0.78, 1], active=False,
-                         where=((0, 230), (860, 90), ui.B, ui.B))
+instruction_card = ui.notice("InstructionCard", "", ((0, 230), (860, 90), ui.B, ui.B), (30, 16), 24, [1, 0.96, 0.78, 1],
+                             active=False)
+card_text = instruction_card["children"][0]
 instruction_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text")})
 canvas["children"] += [instruction_card, exit_instr]
 # Above the bottom row's buttons (the microscope's, Start Running): the tab rows fill the top.
-CARD_PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-430, 230],
-              "displayerMaxOffset": [430, 320]}
-view_of = dict(zip(VIEWS, view_btns))
+CARD_PLACE = tour.card_place((0.5, 0), (-430, 230), (430, 320), hand=False)
 # Each card: its text, the control it frees (or None), and whether that control's press moves it on
 # (False: the part's own click asks for the next card).
 CARDS = [
@@ -1112,15 +1062,13 @@ food_btns[0]["components"].append({"type": "InstructionUI", "instructionIndex": 
 instructions = O("InstructionsManager", [{
     "type": "InstructionsManager", "uIInstructionDisplayer": R(instruction_card, "InstructionDisplayer"),
     "startInstruction_Btn": R(instr_btn, "Button"), "endInstruction_Btn": R(exit_instr),
-    "allInstructions": [dict({"instruction": text, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_PLACE},
-                             **({"goToNextInstruction_Button": R(control, "Button")} if control and moves else {}))
+    "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
                         for text, control, moves in CARDS]}])
 ui_manager["instManager"] = R(instructions, "InstructionsManager")
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
-instr_btn["components"][1]["onClick"] = [IM("OnClick_StartToShowInstruction"),
-                                         call(frame, NS + "UIManegerLifeProcess", "InstructionInteractibilityDisable"),
-                                         IM("ShowNextInstruction")]
-exit_instr["components"][1]["onClick"] = [IM("OnClick_EndToShowInstruction")]
+bind(instr_btn, IM("OnClick_StartToShowInstruction"),
+     call(frame, NS + "UIManegerLifeProcess", "InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
+bind(exit_instr, IM("OnClick_EndToShowInstruction"))
 
 scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas, instructions]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)

@@ -59,11 +59,10 @@ f = frame
 view_buttons, card, zoom_slider = f.view_buttons, f.card, f.zoom_slider
 
 # Each experiment's panel copy is made under its panel holder.
-panel_conc_holder = ui.fill(O("Panel1.1", active=False, ui=True))
-panel_temp_holder = ui.fill(O("Panel1.2", active=False, ui=True))
+panel_holders = {n: ui.whole("Panel" + n, active=False) for n, _ in TAB_CAPTIONS}
 
 frame_ui = [tab_bar, tabs_toggle, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
-            f.exit_tutorial, zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective, panel_conc_holder, panel_temp_holder,
+            f.exit_tutorial, zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective, panel_holders["1.1"], panel_holders["1.2"],
             f.controls_hint, card, *f.hints.values(), f.instruction_image] + \
     [view_buttons[v] for v in holders.FRAME_VIEWS]
 canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
@@ -443,14 +442,10 @@ iodide_bench, iodide_engine, iodide_refs = iodine.bench("IodideIon", "IodideIon"
 ki_bench, ki_engine, ki_refs = iodine.bench("PotassiumIodide", "PotassiumIodide", "PotassiumIodideClock")
 # The iodine clock benches carry their own screen panels; the holders' panel copies are empty.
 iodide_slot, ki_slot = O("IodideIonPanel", ui=True), O("PotassiumIodidePanel", ui=True)
-panel_iodide_holder = ui.fill(O("Panel1.3", active=False, ui=True))
-panel_ki_holder = ui.fill(O("Panel1.4", active=False, ui=True))
 collision_bench = collision.bench("CollisionTheory")
 converter_bench = converter.bench("CatalyticConverter")
 collision_slot, converter_slot = O("CollisionPanel", ui=True), O("ConverterPanel", ui=True)
-panel_collision_holder = ui.fill(O("Panel1.5", active=False, ui=True))
-panel_converter_holder = ui.fill(O("Panel1.6", active=False, ui=True))
-canvas["children"] += [panel_iodide_holder, panel_ki_holder, panel_collision_holder, panel_converter_holder]
+canvas["children"] += [panel_holders[n] for n in ("1.3", "1.4", "1.5", "1.6")]
 templates = O("Templates", [], [conc_bench, temp_bench, conc_panel, temp_panel, iodide_bench, ki_bench, iodide_slot,
                                 ki_slot, collision_bench, converter_bench, collision_slot, converter_slot],
               active=False)
@@ -481,13 +476,12 @@ world_canvas = apparatus.group("WorldCanvas", (0, 1.55, 2.5), [
 
 environment = holders.surroundings(NS, lab=[lab], sky=[sky], floor=[floor])
 position_change = holders.positions(NS, poses, target)
-HOLDERS = [holders.holder(NS, name, template, ui_template, ui_holder, environment, position_change,
+HOLDERS = [holders.holder(NS, name, template, ui_template, panel_holders[name], environment, position_change,
                           {k: POSES[k][0] for k in holders.VIEWS}, (0, 0.5, 0), active=name == "1.1", isphyciallab=True)
-           for name, template, ui_template, ui_holder in (
-               ("1.1", conc_bench, conc_panel, panel_conc_holder), ("1.2", temp_bench, temp_panel, panel_temp_holder),
-               ("1.3", iodide_bench, iodide_slot, panel_iodide_holder), ("1.4", ki_bench, ki_slot, panel_ki_holder),
-               ("1.5", collision_bench, collision_slot, panel_collision_holder),
-               ("1.6", converter_bench, converter_slot, panel_converter_holder))]
+           for name, template, ui_template in (
+               ("1.1", conc_bench, conc_panel), ("1.2", temp_bench, temp_panel), ("1.3", iodide_bench, iodide_slot),
+               ("1.4", ki_bench, ki_slot), ("1.5", collision_bench, collision_slot),
+               ("1.6", converter_bench, converter_slot))]
 experiments = holders.experiments(NS, TABS, HOLDERS, lambda e, tab: [call(e, NS + "TourTabLock", "KeepTabsLocked")])
 # While the tour runs the cards alone free the next tab (see TourTabLock).
 experiments["components"].append({"type": NS + "TourTabLock", "tabs": [R(t, "Button") for t in TABS]})

@@ -6,6 +6,7 @@ own object (they lock and unlock the bench's controls by card number).
 The card numbers are fixed by the benches: the thiosulphate benches run cards 8 to 43, the iodine
 clock's step routine sets cards by step index (iodide ion: card = step + 44, potassium iodide:
 card = step + 118), collision theory is 219 to 227 and the converter 228 to 237, the last card."""
+from scenes import tour
 from scenes.core import O, R, call
 
 import iodine
@@ -18,10 +19,8 @@ IODINE_HOOKS = ("Instructionon_Iodide", "Instruction_KI")
 # Where a card shows: a strip above the bottom edge (clear of the lab objective at the bottom left),
 # its hand over its top edge; on the converter's bench a row higher, clear of the compartment
 # explanations along the bottom.
-PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
-         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
-HIGH_PLACE = dict(PLACE, displayerMinOffset=[-450, 250], displayerMaxOffset=[450, 346])
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
+HIGH_PLACE = tour.card_place((0.5, 0), (-450, 250), (450, 346))
 
 # ---- the thiosulphate benches: card -> (text, what Next does, the card's wait) -----------------
 # Next actions are the hook's methods on the card's own object. A wait hides the card (and holds
@@ -279,12 +278,7 @@ def manager(f):
         assert len(c.text) <= 90, c.text
     mgr["components"] = [
         {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
-         "allInstructions": [dict({"instruction": c.text, "instructionType": "UI", "waitDuration": c.wait,
-                                   "uiData": c.place},
-                                  **({"name": c.name} if c.name else {}),
-                                  **({"goToNextInstruction_Button": R(c.button, "Button")} if c.button else {}),
-                                  **({"onClickNextBtn_Events": c.nexts} if c.nexts else {}))
-                             for c in ordered]},
+         "allInstructions": [tour.instruction(c.text, c.place, c.wait, c.name, c.button, c.nexts) for c in ordered]},
         {"type": NS + "RevertInstruction", "instructionsManager": im,
          "CurrentButton": [R(c.button, "Button") if c.button else None for c in ordered],
          "CurrentOB": [R(c.obj) if c.obj else None for c in ordered]}]

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Diffusion."
@@ -534,10 +534,8 @@ ui_holder["components"] = [{"type": U, "timerTextComponent": R(air_timer, "Text"
                             "diffusionInAirUI": R(air_ui), "ammoniumDiffusionUI": R(ammonia_ui),
                             "diffusionLiquidUI": R(liquid_ui), "temp": 15, "observeDelayCHelp": 5,
                             "clickColor": [0.82, 0.9, 1, 1], "unClickColor": [1, 1, 1, 1]}]
-for b, m in zip(modes, ["AirDiffusion", "AmmoniumChlorideExperiment", "LiquidDiffusion"]):
-    bind(b, call(ui_holder, U, m))
-for t, m in zip(temps, ["SetTempratureTo50", "SetTempratureTo15", "SetTempratureTo1"]):
-    bind(t, call(ui_holder, U, m))
+bind_each(modes, ui_holder, U, ["AirDiffusion", "AmmoniumChlorideExperiment", "LiquidDiffusion"])
+bind_each(temps, ui_holder, U, ["SetTempratureTo50", "SetTempratureTo15", "SetTempratureTo1"])
 gas_button["components"][-1]["onPointerDownEvent"] = [call(ui_holder, U, "GasButtonPressed")]
 gas_button["components"][-1]["onPointerUpEvent"] = [call(ui_holder, U, "GasButtonReleased")]
 bind(lid_button, call(ui_holder, U, "OpenContainer"))

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
 
 NS = "Materials."
@@ -676,8 +676,7 @@ phys_buttons = [ui.button_at("Physical%d" % i, said, ((-520 + 260 * i, -20), (24
                              color=ui.WHITE) for i, said in enumerate(PHYSICAL)]
 for b in phys_buttons:
     b["children"][0]["components"][0]["color"] = list(ui.INK)
-for b, m in zip(phys_buttons, PHYSICAL_CALLS):
-    bind(b, call(selector, NS + "MetalPropertiesTypes", m))
+bind_each(phys_buttons, selector, NS + "MetalPropertiesTypes", PHYSICAL_CALLS)
 physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
 CHEMICAL = ["Rusting of iron", "Sodium and water", "Displacement"]
 CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun", "DisplacementReaction"]

@@ -680,13 +680,10 @@ CARDS = [("Orbit", "Drag on the bench to turn the camera round the table."),
          ("Hammer", "When the hammer is ready, click it: is the book hard?"),
          ("Sample", "When the page is ready, click it to put it into the water."),
          ("Quiz", "Watch the page in the water, then answer the quiz and see your results.")]
-PLACE = {"displayerAnchorMin": [1, 0], "displayerAnchorMax": [1, 0], "displayerMinOffset": [-720, 120],
-         "displayerMaxOffset": [-200, 230], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
-cards = O("InstructionsManager", [{"type": "InstructionsManager", "uIInstructionDisplayer": R(card,
-                                                                                              "InstructionDisplayer"),
-                                   "allInstructions": [{"name": n, "instruction": t, "instructionType": "UI",
-                                                        "waitDuration": 0, "uiData": PLACE} for n, t in CARDS]}])
+PLACE = tour.card_place((1, 0), (-720, 120), (-200, 230))
+cards = O("InstructionsManager", [{"type": "InstructionsManager",
+                                   "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
+                                   "allInstructions": [tour.instruction(t, PLACE, name=n) for n, t in CARDS]}])
 ui_manager = O("UIManager", [{"type": NS + "UIManager", "play": R(play_icon), "pause": R(pause_icon),
                               "playPauseButton": R(play_pause, "Button"), "backButton": R(back_button, "Button")}])
 bind(play_pause, call(ui_manager, NS + "UIManager", "PlayPauseExperiment"))

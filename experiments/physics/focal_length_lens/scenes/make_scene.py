@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, out_path, tour, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -643,18 +643,11 @@ tabs["components"] = [{"type": P + "SelectTab", "tabButtons": [R(convex_tab, "Bu
 # The guided cards. A card moves on with its action: a device or lens click, a drag (the cards at 9
 # and 19 of the convex tab, 4, 14 and 20 of the concave tab), the eye slider (card 21), or the
 # button it names; the others with Next.
-CARD_UI = {"displayerAnchorMin": [0.5, 1], "displayerAnchorMax": [0.5, 1], "displayerMinOffset": [-300, -360],
-           "displayerMaxOffset": [300, -190]}
+CARD_UI = tour.card_place((0.5, 1), (-300, -360), (300, -190), hand=False)
 
 
 def cards(steps):
-    out = []
-    for text_, button in steps:
-        c = {"instruction": text_, "instructionType": "UI", "waitDuration": 0, "uiData": CARD_UI}
-        if button is not None:
-            c["goToNextInstruction_Button"] = R(button, "Button")
-        out.append(c)
-    return out
+    return [tour.instruction(text_, CARD_UI, button=button) for text_, button in steps]
 
 
 CONVEX_CARDS = cards([

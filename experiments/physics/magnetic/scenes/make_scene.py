@@ -21,6 +21,7 @@ from scenes.curves import move, show  # noqa: E402
 
 NS = "Magnetic."
 C, TL, TR, BL, BR, T, B, L, RIGHT, FULL = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT, ui.FULL
+Rect = ui.rect
 COPPER = [0.85, 0.45, 0.2, 1]
 WIRE = [0.75, 0.15, 0.1, 1]
 CARD = [0.93, 0.9, 0.82, 1]
@@ -35,10 +36,6 @@ def Part(name, trigger, kids=(), next_action="", states=None, extra=()):
     p = kit.part(NS, name, [trigger], states or [trigger], kids, extra=extra)
     p["components"][0]["nextaction"] = next_action
     return p
-
-
-def Rect(o, *a):
-    return ui.rect(o, *a)
 
 
 def Empty(name):
@@ -97,8 +94,8 @@ panel_anim = kit.anim("InferencePanel", [kit.state("Down", 0.3), kit.state("infe
 states = panel_anim["runtimeAnimatorController"]["layers"][0]["states"]
 states[0]["curves"] = [show("Tray", (0, False))]
 states[1]["curves"] = [show("Tray", (0, True))]
-inference = Rect(O("InferencePanel", [panel_anim], [tray, Empty("MessageSlot"), notch], ui=True), (0, 40), (900, 170),
-                 B, B)
+inference = ui.group("InferencePanel", [tray, Empty("MessageSlot"), notch], ((0, 40), (900, 170), B, B),
+                     comps=[panel_anim])
 inference["components"].append({"type": NS + "InferencePanelSetText", "HeadingText": R(head, "Text"),
                                 "MessageText": R(message, "Text"), "NotchButton": R(notch, "Button")})
 
@@ -165,9 +162,8 @@ turns_hint = Prompt("TurnsHint", "Change the number of turns of the coil.", ((34
 tap_hint = Prompt("TapHint", "Tap the cardboard to settle the iron filings.", ((340, -132), TL, TL), "Tap")
 observation = Rect(ui.paint(ui.text("Observation", "Observe the iron filings form circles round the wire.",
                                     active=False), ui.YELLOW), (0, 330), (700, 50), B, B)
-hints = ui.fill(O("StraightHints", [], [arrow_hint, compass_hint, battery_hint, rheostat_hint, turns_hint, tap_hint,
-                                        observation],
-                  ui=True))
+hints = ui.whole("StraightHints", [arrow_hint, compass_hint, battery_hint, rheostat_hint, turns_hint, tap_hint,
+                                   observation])
 observe = Rect(ui.paint(ui.text("ObserveHint", "Observe the iron filings.", active=False), ui.YELLOW), (0, 390),
                (600, 50), B, B)
 zoom_text = ui.fill(ui.text("ZoomText", "", size=40), 20)
@@ -198,8 +194,7 @@ particle_row = ui.fill(O("ParticleButtons", [], [
     ParticleButton("NeutronButton", "Neutron", -108)] +
     [ParticleButton(n, c, -176 - 54 * i) for i, (n, c) in enumerate(LAUNCHES)], ui=True))
 flip_btn = ParticleButton("FlipBoardButton", "Flip the board", -520)
-particle_panel = Rect(O("ParticlePanel", [], [particle_row, flip_btn], active=False, ui=True), (24, -132), (320, 580),
-                      TL, TL)
+particle_panel = ui.group("ParticlePanel", [particle_row, flip_btn], ((24, -132), (320, 580), TL, TL), False)
 for n in ("ElectronButton", "ProtonButton", "NeutronButton", "FlipBoardButton"):
     find(particle_panel, n if n == "FlipBoardButton" else "ParticleButtons/" + n)
 for n, c in (("ElectronButton", "Choose the electron."), ("ProtonButton", "Choose the proton."),
@@ -221,8 +216,8 @@ size_btn = Rect(ui.button("MagnetSizeButton", "Small", size=22), (0, -42), (300,
 size_btn["components"].append({"type": NS + "SliderNo4Magnet", "text": R(size_btn["children"][0], "Text")})
 bind(size_btn, call(size_btn, NS + "SliderNo4Magnet", "Magsizetoogle"))
 magnet_size = Rect(O("MagnetSize", [], [size_caption, size_btn], active=False, ui=True), (24, -460), (320, 90), TL, TL)
-turns_group = Rect(O("Turns", [], [ui.fill(O("TurnsInner", [], [turns_slider, turns_caption], ui=True))], active=False,
-                     ui=True), (24, -460), (320, 90), TL, TL)
+turns_group = ui.group("Turns", [ui.whole("TurnsInner", [turns_slider, turns_caption])],
+                       ((24, -460), (320, 90), TL, TL), False)
 root = ui.fill(O("PanelRoot", [], [
     tab_bar, top_bar, reset, controls, inference, cube_i, cam_views, objective, left_i, front_i, zoom_i, orbit_i,
     instructions, congrats, resistance, turns_group, compass_dial, magnet_size, particle_panel, zoom_manager, observe,

@@ -618,18 +618,15 @@ SCREEN = {
     "CameraAnglesDebugger/AnglesPanel/AnglesPitchLabel": ((14, -48), (120, 36), TL, TL),
     "CameraAnglesDebugger/AnglesPanel/AnglesPitch": ((140, -48), (140, 36), TL, TL),
 }
-for i, (k, _, _, _) in enumerate(MIRRORS):
-    SCREEN["LabControls/%sButton" % k] = ((0, -60 - 66 * i), (260, 56), T, T)
-for i in range(3):
-    SCREEN["LabControls/RayButton%d" % (i + 1)] = ((0, -320 - 66 * i), (260, 56), T, T)
-for panel, label_name, names in (("Scene_Button_Panel", "ScenariosLabel", [b["name"] for b in scene_buttons]),
-                                 ("Scenario_Mirror_Panel", "ScenarioMirrorLabel", [b["name"] for b in scenario_mirror_buttons]),
-                                 ("Position_Panel", "PositionLabel", [b["name"] for b in position_buttons])):
+SCREEN.update(ui.in_line(["LabControls/%sButton" % k for k, _, _, _ in MIRRORS], (0, -60), (0, -66), (260, 56)))
+SCREEN.update(ui.in_line(["LabControls/" + b["name"] for b in ray_buttons], (0, -320), (0, -66), (260, 56)))
+for panel, label_name, buttons in (("Scene_Button_Panel", "ScenariosLabel", scene_buttons),
+                                   ("Scenario_Mirror_Panel", "ScenarioMirrorLabel", scenario_mirror_buttons),
+                                   ("Position_Panel", "PositionLabel", position_buttons)):
     SCREEN["ScenarioControls/%s/%s" % (panel, label_name)] = ((0, -8), (260, 40), T, T)
-    for i, n in enumerate(names):
-        SCREEN["ScenarioControls/%s/%s" % (panel, n)] = ((0, -54 - 64 * i), (260, 54), T, T)
-for i, n in enumerate(("Front", "Top", "Left", "Right")):
-    SCREEN["CameraControls/%sView" % n] = ((110 + 124 * i, 0), (114, 56), L, L)
+    SCREEN.update(ui.in_line(["ScenarioControls/%s/%s" % (panel, b["name"]) for b in buttons], (0, -54), (0, -64),
+                             (260, 54)))
+SCREEN.update(ui.in_line(["CameraControls/" + b["name"] for b in view_buttons], (110, 0), (124, 0), (114, 56), L))
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 INSTRUCTION_SCREEN = {

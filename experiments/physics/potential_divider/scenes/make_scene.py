@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, induction, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 
 NS = "PotentialDivider."
 TITLE = "Potential Divider"
@@ -512,8 +512,8 @@ meter_comp = {"type": NS + "Multimeter", "multimeterButton": R(knob, "RectTransf
               "multimeterDisplay": R(display_text, "Text"), "multiONPanel": R(display_on),
               "measureButtonOriginal": [1, 1, 1, 1], "measureButtonChage": [1, 0.55, 0.1, 1]}
 multimeter["components"].append(meter_comp)
-for b, m in zip(meter_buttons, ("RotateToVoltage", "RotateToCurrent", "RotateToResistance", "RotateToOriginal")):
-    bind(b, call(multimeter, NS + "Multimeter", m))
+bind_each(meter_buttons, multimeter, NS + "Multimeter",
+          ("RotateToVoltage", "RotateToCurrent", "RotateToResistance", "RotateToOriginal"))
 
 # ---- views ---------------------------------------------------------------------------------------------
 
