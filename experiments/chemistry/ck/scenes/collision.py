@@ -28,10 +28,6 @@ new_state_animator = functools.partial(anim, default="New State", idle="New Stat
 LINE_RATES = [0.5, 0.9, 0.85, 0.25, 0.8, 0.25, 0.9, 0.25]
 
 
-
-
-
-
 def molecules(name, pairs, y0):
     """`pairs` red and blue molecules spread over the beaker; each reaction state brings pair k
     together and turns both purple, the later pairs later."""
@@ -124,10 +120,6 @@ def bench(template_name):
              Moleculess=[R(mol_a), R(mol_b)], Heat=R(heat), Cool=R(cool), pipet=R(dropper, "Animator"))
     root = O(template_name, [], [ctrl, screen], active=False)
     return root
-
-
-
-
 
 
 def Screen(ctrl, beaker):

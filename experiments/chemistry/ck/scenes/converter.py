@@ -19,10 +19,6 @@ GASES = [("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4
          ("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1))]
 
 
-
-
-
-
 def labelled(name, text, pos, col, size=0.09):
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Ball", "sphere", (0, 0, 0), (size, size, size), col),
@@ -149,10 +145,6 @@ def SecondCamera():
          "camFrontPos": R(poses["Front"]), "camRightPos": R(poses["Right"]), "camLeftPos": R(poses["Left"]),
          "camTopPos": R(poses["Top"]), "frontroto": 0, "rightroto": -90, "leftroto": 90})
     return camera, group
-
-
-
-
 
 
 CHOICES = [("Temperature", ["High", "Low"], "TempatureChange"),

@@ -71,10 +71,6 @@ def steps(variant):
     return s
 
 
-
-
-
-
 def Trigger(name, event, engine, pos, capsule, states, extra=(), kids=()):
     """A part the student presses: its trigger, its capsule (off until its step is armed), its outline
     and the clips named after the events it carries."""
@@ -311,10 +307,6 @@ def bench(variant, template_name, engine_name):
     engine["children"] = kids
     root = O(template_name, [], [engine, screen], active=False)
     return root, engine, panel_refs
-
-
-
-
 
 
 def Screen(variant, engine, clock, burette, burette_kind, flask_anims):

@@ -856,8 +856,7 @@ objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tou
 
 def hint(name, said, where, button=None):
     """A tour hint: its text, and for an observation the tour performs, its button."""
-    kids = [ui.rect(ui.text(name + "Text", said, size=24), (0, 0), (0, 0), (0, 0), ui.C, (1, 1))]
-    h = ui.panel(name, kids, ui.YELLOW, False, where)
+    h = ui.notice(name, said, where, (0, 0), 24, ui.YELLOW, active=False)
     if button:
         b = ui.button_at(name + "Button", button[0], ((0, -70), (220, 52), ui.B, ui.T), size=22)
         bind(b, call(tour_obj, TOUR, button[1]))

@@ -328,7 +328,6 @@ concave_table = ui.paint(O("ConcaveTablePanel", [], [
     ui.text("ConcaveReferenceLabel", "Concave lens's f", 22), cref], ui=True, active=False), ui.PANEL)
 
 
-
 STROKE, TILT = 13, 40  # a chevron's strokes: their length, and how far each is turned
 
 

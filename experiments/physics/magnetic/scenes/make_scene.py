@@ -174,7 +174,6 @@ start_hint = Rect(ui.paint(ui.text("StartHint", "Choose Magnetic Field or Magnet
                            ui.YELLOW), (380, -230), (620, 44), TL, TL)  # below the tab's hint box
 
 
-
 # The charged-particle panel (child 18): the particle buttons and the six launch buttons in a row
 # (child 0), the board flip (child 1); each button's hint is its child 1, whose child 2 -> 1 acts.
 def ParticleButton(name, caption, y):
@@ -257,7 +256,6 @@ def Wire(name, a, b, color=WIRE, radius=0.012):
         rot = (90, 0, 0)
     o = apparatus.prop(name, "cylinder", mid, (radius, length / 2, radius), color, rot)
     return o
-
 
 
 def MakeBench(coil, solenoid=False, toroid=False, rod=False):
@@ -827,7 +825,6 @@ presses = O("ParticlePresses", [{"type": NS + "MotionChargedPressed"}])
 for path, method in (("ParticleButtons/ElectronButton", "electronClicked"), ("ParticleButtons/ProtonButton", "ProtonClicked"),
                      ("ParticleButtons/NeutronButton", "NeutonClicked"), ("FlipBoardButton", "Flip")):
     bind(find(particle_panel, path), call(presses, NS + "MotionChargedPressed", method))
-
 
 
 COIL_STEPS = [("LooseCoil", "Put the coil through the cardboard."), ("Wire", "Connect the wire to the coil."),
