@@ -278,17 +278,25 @@ def scene(ns, d):
     field_normal = arrow("FieldArrowNormal", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1])
     field_reversed = arrow("FieldArrowReversed", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
     rod_arrows = arrow_pair("RodCurrentArrows", (0.03, 0, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
+    # The rod hangs by its two slack leads, one from each end down to the base (they go with it);
+    # their feet lie on the leads along the base to the galvanometer, over the rod's whole way back.
+    hanging = [apparatus.tube("RodLeadHanging" + end, [(0, 0, 0.3 * k), (0, -0.03, 0.33 * k), (0.04, -0.3, 0.35 * k),
+                                                        (0.08, -0.6, 0.32 * k), (0.1, -0.635, 0.3 * k)], 0.005, BLACK)
+               for end, k in (("A", -1), ("B", 1))]
     rod = apparatus.group("Rod", (0, 0.68, 0.015), [
         apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), COPPER, rot=(90, 0, 0)),
         tag3d("RodA", "A", (0, 0.05, -0.29)), tag3d("RodB", "B", (0, 0.05, 0.29)),
-        rod_arrows], comps=[box((0.03, 0.03, 0.6)), kinematic(), {"type": cls("RodCollisionCheck")}])
+        rod_arrows] + hanging, comps=[box((0.03, 0.03, 0.6)), kinematic(), {"type": cls("RodCollisionCheck")}])
     rod_frame = O("RodFrame", [], [O("RodMovePos", pos=(0, -0.55, 0.015))], pos=(0, 1.23, 0))
     rod_start = O("RodStart", pos=(0, 0.68, 0.015))
     field_region = O("ColliderRodMagnet", [box((0.3, 0.12, 0.3), (0, 0, 0), trigger=True)], pos=(0, 0.58, 0))
     galv_rod = galvanometer("RodGalvanometer", (0.5, 0.14, 0.3), "RodNeedle")
     gal_arrows = arrow_pair("RodGalvanometerArrows", (0.5, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
     rod_leads = apparatus.group("RodLeads", (0, 0, 0), [
-        apparatus.prop("RodLeadBack", "cube", (0.25, 0.2, 0.32), (0.5, 0.01, 0.01), BLACK)])
+        apparatus.tube("RodLeadA", [(0.1, 0.045, -0.3), (0.1, 0.045, -0.04), (0.3, 0.045, -0.04), (0.3, 0.045, 0.22),
+                                    (0.36, 0.07, 0.285)], 0.005, BLACK),
+        apparatus.tube("RodLeadB", [(0.1, 0.045, 0.55), (0.1, 0.045, 0.33), (0.2, 0.045, 0.3), (0.36, 0.07, 0.31)],
+                       0.005, BLACK)])
     # The hand stands right of the magnet, above the galvanometer: on the left it lay under the screen's
     # panels and the larger magnet.
     hand_wire = hand("RodHand", (0.45, 0.62, -0.2), ["IsFieldChange", "IsFNChangeDown", "IsFDown"], "IsFieldChange")

@@ -108,6 +108,10 @@ void PlaceBubble(GameObject* bubble, engine::Vector3 anchorWorld) {
     if (GameObject* panel = Child(bubble, 1)) {
         panel->transform()->SetPosition({at.x + 100, at.y + 100, at.z});
         panel->transform()->SetRotation(engine::Quaternion());
+        // The actions (the "Do it" button) hang just under the panel: left where the bubble was
+        // made, the button would stay there when the bubble moves on.
+        if (GameObject* actions = ChildIfAny(bubble, 2))
+            actions->transform()->SetPosition(panel->transform()->position());
     }
 }
 

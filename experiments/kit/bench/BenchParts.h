@@ -45,8 +45,9 @@ bool HasChildren(engine::GameObject* go);
 // The main camera's screen point of a world point (pixels, z the depth); the point itself
 // without a camera.
 engine::Vector3 ScreenPoint(engine::Vector3 world);
-// Puts a bubble's pointer (child 0) on the screen point of the anchor, keeping its rotation, and
-// its text panel (child 1) 100 px right and up of it without rotation.
+// Puts a bubble's pointer (child 0) on the screen point of the anchor, keeping its rotation, its
+// text panel (child 1) 100 px right and up of it without rotation, and its actions (child 2, if
+// any: the "Do it" button) where the panel is, just under it.
 void PlaceBubble(engine::GameObject* bubble, engine::Vector3 anchorWorld);
 // The first button in the tree of child 1 of child 1 of a bubble.
 engine::Button* BubbleButton(engine::GameObject* bubble);

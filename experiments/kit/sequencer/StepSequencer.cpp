@@ -145,9 +145,6 @@ void StepSequencer::MakeBubble(InteractiveObjectTrigger* part, GameObject* holde
     }
     if (settings.bubbleAtPart) {
         kit::PlaceBubble(bubble, part->transform()->position() + engine::Vector3{0, 0.03f, 0});
-        GameObject* panel = ChildIfAny(bubble, 1);
-        GameObject* actions = ChildIfAny(bubble, 2);
-        if (panel && actions) actions->transform()->SetPosition(panel->transform()->position());
     }
     PlaceBubble(bubble, button, part);
     if (auto* observe = part->gameObject()->GetComponent<ObserveTrigger>();

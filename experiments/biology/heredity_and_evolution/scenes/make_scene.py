@@ -692,13 +692,17 @@ def main():
     table = apparatus.table("Table", 0.0, (2.6, 0.08, 1.3), (0.62, 0.46, 0.3, 1))
     floor = apparatus.prop("Floor", "plane", (0, -0.9, 0), (3, 1, 3), [0.55, 0.58, 0.62, 1])
     microscope = Microscope()
+    # The comb stands on its back on the table, teeth up, the hair caught between two of its teeth.
+    comb = [0.2, 0.2, 0.22, 1]
     hair_stand = apparatus.group("HairStand", (-0.55, 0, 0.0), [
-        apparatus.prop("CombBack", "cube", (0, 0.06, 0), (0.24, 0.05, 0.02), [0.2, 0.2, 0.22, 1])])
+        apparatus.prop("CombBack", "cube", (0, 0.025, 0), (0.24, 0.05, 0.02), comb)] + [
+        apparatus.prop("CombTooth%d" % k, "cube", (-0.11 + 0.02 * k, 0.07, 0), (0.006, 0.04, 0.012), comb)
+        for k in range(12)])
     hair_model = apparatus.prop("HairModel", "cylinder", (-0.05, 0.22, -0.25), (0.01, 0.12, 0.01), BROWN,
                                 (0, 0, 70), active=False)
     slide_hair = apparatus.prop("SlideHair", "cylinder", (0, 0.02, 0), (0.01, 0.05, 0.01), BROWN, (90, 0, 90),
                                 active=False)
-    hair = Clickable("Hair", "cylinder", (-0.55, 0.13, 0.0), (0.012, 0.1, 0.012), BROWN, "pickHair", (0, 0, 20))
+    hair = Clickable("Hair", "cylinder", (-0.55, 0.095, 0.0), (0.012, 0.1, 0.012), BROWN, "pickHair", (0, 0, 20))
     hair["components"].append(kit.anim("HandPicksHair", [kit.state("Idle")], default="Idle"))
     hair["components"][-1]["enabled"] = False
     slide = Clickable("GlassSlide", "cube", (0.1, 0.33, 0.18), (0.2, 0.012, 0.08), apparatus.GLASS,

@@ -244,15 +244,26 @@ def bench_topic(t):
         sw = stopwatch(kind, name + "StopWatch", (-0.42, 0, 0.12))
         bench_kids.insert(0, sw)
         clicks.insert(0, sw)
+    # The label button's labels belong to what they name: shown with their bench, the slide's going
+    # with it onto the stage.
     slides = t.get("slides", ["Slide"])
     for j, sname in enumerate(slides):
         rest = SLIDE_REST if len(slides) == 1 else (-0.6 + 0.1 * j, 0, -0.02)
         sl = slide_on_bench(kind, name + sname, sname, rest, slide_anim=len(slides) == 1)
         if len(slides) > 1:
             sl["children"].append(label(name + sname + "Name", sname[-1], (0.028, 0.01, 0), 0.0048))
+        else:
+            sl["children"].append(label(name + "SlideLabel", "Glass slide", (0, 0.04, 0), 0.0045))
+            BENCH_LABELS.append(sl["children"][-1])
         bench_kids.append(sl)
         clicks.append(sl)
+    if len(slides) > 1:
+        bench_kids.append(label(name + "SlidesLabel", "Glass slides", (-0.6 + 0.05 * (len(slides) - 1), 0.04, -0.02),
+                                0.0045))
+        BENCH_LABELS.append(bench_kids[-1])
     scope = microscope(kind, name + "Microscope")
+    scope["children"].append(label(name + "MicroscopeLabel", "Microscope", (0.22, 0.3, 0), 0.005))
+    BENCH_LABELS.append(scope["children"][-1])
     bench_kids.append(scope)
     clicks.append(scope)
     for key, field in t.get("particles", {}).items():
@@ -312,6 +323,7 @@ def bench_topic(t):
 
 
 PARKING = browser.Parking()
+BENCH_LABELS = []  # the labels of every bench, which the label button shows and hides
 
 
 def tour_steps(sample_name, group, stop=False):
@@ -489,9 +501,6 @@ def main():
                                                R(branches["Virus"], NS + "VirusTopic")],
                                     prevTopic=R(chapter, NS + "MO1Chapter"))
 
-    # The bench and its labels.
-    table_labels = [label("MicroscopeLabel", "Microscope", (0.52, 0.3, 0.1), 0.005),
-                    label("SlideLabel", "Glass slide", (-0.05, 0.04, -0.12), 0.0045)]
     bench = apparatus.table("Table", 0, (2.2, 0.8, 1.0))  # a bench cabinet standing on the floor
     lab_model = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
                                      apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
@@ -499,7 +508,7 @@ def main():
     BRIDGE["components"].append(comp("MO1UIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=R(chapter, NS + "MO1Chapter"), HeadTopic=R(chapter, NS + "MO1Chapter"),
         transitionImg=R(chrome.splash, "Image"), microscopeView=R(MICROSCOPE_BUTTON, "Button"),
-        showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in table_labels],
+        showTagText=R(tag_button["children"][0], "Text"), tableLbls=[R(x) for x in BENCH_LABELS],
         uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
         tagButton=R(tag_button, "Button"), fullBackButton=R(full_back, "Button"), oneBackButton=R(one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", currentSplitMode="None")])
@@ -518,7 +527,7 @@ def main():
                            locked=[MICROSCOPE_BUTTON, full_back, one_back, tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, CAMERA, camera_views.sun(), bench, lab_model, LAB_CENTER, VIEW_TARGET, CELL_VIEW,
                          ZOOM_VIEW, BLACK, WHITE, BRIDGE, VIEWS_HOLDER, split, script, chapter] +
-             list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches + table_labels +
+             list(branches.values()) + [bacteria_poster, virus_poster] + examples + topics + benches +
              list(poses.values()) + view_objs}
     write_json(out_path(__file__, "MO1.json"), scene)
 

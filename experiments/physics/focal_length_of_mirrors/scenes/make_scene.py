@@ -189,8 +189,9 @@ def everyday(name, kind, focal, pos, parts, size, center):
 
 def spoon(name, pos, focal):
     return everyday(name, "Spoon", focal, pos, [
-        apparatus.prop(name + "Handle", "cube", (0.35, 0.05, 0), (0.6, 0.04, 0.08), SILVER),
-        apparatus.prop(name + "Bowl", "sphere", (-0.12, 0.06, 0), (0.34, 0.08, 0.24), SILVER)], (1.0, 0.2, 0.3), (0.15, 0.06, 0))
+        # Lying on the table: its bowl and handle both on the top.
+        apparatus.prop(name + "Handle", "cube", (0.35, 0.02, 0), (0.6, 0.04, 0.08), SILVER),
+        apparatus.prop(name + "Bowl", "sphere", (-0.12, 0.04, 0), (0.34, 0.08, 0.24), SILVER)], (1.0, 0.2, 0.3), (0.15, 0.06, 0))
 
 
 def microscope(name, pos, focal):
@@ -198,6 +199,8 @@ def microscope(name, pos, focal):
         apparatus.prop(name + "Foot", "cube", (0, 0.04, 0), (0.4, 0.08, 0.3), DARK),
         apparatus.prop(name + "Arm", "cube", (0.12, 0.35, 0), (0.08, 0.6, 0.1), DARK),
         apparatus.prop(name + "Tube", "cylinder", (0, 0.58, 0), (0.09, 0.18, 0.09), DARK),
+        # The bracket at the arm's top that holds the tube over the mirror.
+        apparatus.prop(name + "TubeHolder", "cube", (0.06, 0.62, 0), (0.05, 0.08, 0.06), DARK),
         apparatus.prop(name + "Mirror", "cylinder", (0, 0.16, 0), (0.14, 0.01, 0.14), SILVER, rot=(30, 0, 0))],
         (0.45, 0.8, 0.35), (0, 0.38, 0))
 

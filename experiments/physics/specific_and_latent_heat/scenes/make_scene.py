@@ -10,6 +10,7 @@ jug the same way.
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
+import math
 import os
 import sys
 
@@ -132,8 +133,13 @@ thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
                 [apparatus.prop("ThermometerGlass", "cylinder", (0, 0.2, 0), (0.018, 0.2, 0.018), GLASS),
                  apparatus.prop("ThermometerBulb", "sphere", (0, 0, 0), (0.024, 0.024, 0.024), [0.75, 0.1, 0.1, 1]),
                  mercury_frame], pos=therm_at)
-therm_stand = apparatus.stand_and_clamp("ThermometerStand", (STAND[0] + 0.62, 0, STAND[2] + 0.05), height=1.1,
+# Turned to reach back towards the tripod, its clamp's jaws closed on the thermometer's glass.
+therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + 0.15, 0, STAND[2]), height=1.1,
                                         clamp_at=0.95, reach=0.2)
+therm_stand["transform"]["rotation"] = [0, 180, 0]
+for jaw in therm_stand["children"]:
+    if jaw["name"].startswith("ThermometerStandJaw"):
+        jaw["transform"]["position"][2] = math.copysign(0.014, jaw["transform"]["position"][2])
 
 # The jug pours into the water beaker where it stands.
 falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.1, 0.02), WATER, active=False)
@@ -175,6 +181,11 @@ labels = O("Labels", [], [O(n + "Label", [c("Label", textValue=t, target=R(tgt))
 
 # The graph tablet at the bench's right; the close view looks straight at it.
 tablet = apparatus.prop("GraphTablet", "cube", (1.05, 0.35, 0.7), (0.6, 0.4, 0.03), [0.15, 0.17, 0.2, 1], rot=(-10, 0, 0))
+# Its holder: a foot on the table, a post behind and the ledge its lower edge rests on.
+tablet_stand = apparatus.group("GraphTabletStand", (1.05, 0, 0.72), [
+    apparatus.prop("GraphTabletStandFoot", "cube", (0, 0.01, 0.02), (0.3, 0.02, 0.22), DARK),
+    apparatus.prop("GraphTabletStandPost", "cube", (0, 0.16, 0.05), (0.08, 0.3, 0.03), DARK),
+    apparatus.prop("GraphTabletStandLedge", "cube", (0, 0.135, -0.02), (0.3, 0.02, 0.11), DARK)])
 
 # ---- the screen ----------------------------------------------------------------------------------
 GRAPH_AT = (-220, 20)  # left of the view buttons' column; the energy graph below
@@ -353,6 +364,6 @@ scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *
                      camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),
                      apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1]),
                      bench, manager, water_b, ice_b, stand_marker, *bubble_sets, *ice_markers, burner, tripod,
-                     thermometer, therm_stand, jug, clock, fusion, vapour, vapour_image, labels, tablet, canvas,
-                     switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
+                     thermometer, therm_stand, jug, clock, fusion, vapour, vapour_image, labels, tablet, tablet_stand,
+                     canvas, switch, O("MouseCursor", [c("MouseCursor")]), tour_obj, activities, help_canvas]}
 write_json(out_path(__file__, "SpecificAndLatentHeat.json"), scene)

@@ -4,6 +4,7 @@
 // panels in order, and the faults the scene's data or a restless student could cause.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -387,14 +388,33 @@ TEST_F(Browser, TheTagButtonRunsTheBindingItWasGivenLast) {
     EXPECT_EQ(tag->onClick.ListenerCount(), 1);
 }
 
-TEST_F(Browser, TheLabelButtonTogglesTheBenchLabels) {
+// The bench labels a student sees: each with the part it names, on the open bench only (none over
+// the empty table before a topic opens), and the label button hides and shows them.
+TEST_F(Browser, TheBenchLabelsShowOnlyWithWhatTheyName) {
+    auto shown = [] {
+        std::set<std::string> out;
+        engine::World::Current().ForEachObject(
+            [&](GameObject* go) {
+                const std::string& n = go->name;
+                for (std::string end : {"MicroscopeLabel", "SlideLabel", "SlidesLabel"})
+                    if (go->activeInHierarchy() && n.ends_with(end)) out.insert(n);
+            },
+            false);
+        return out;
+    };
+    using Names = std::set<std::string>;
+    EXPECT_EQ(shown(), Names{}) << "labels over the empty bench";
     OpenTopic("Bacteria", "Concept");
+    EXPECT_EQ(shown(), (Names{"BConceptMicroscopeLabel", "BConceptSlideLabel"}));
+    EXPECT_TRUE(Obj("BConceptBench/BConceptSlide/BConceptSlideLabel")) << "the slide's label goes with the slide";
     Click("Canvas/ShowLabelsButton");
-    EXPECT_FALSE(Obj("MicroscopeLabel"));
+    EXPECT_EQ(shown(), Names{});
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Show Labels");
     Click("Canvas/ShowLabelsButton");
-    EXPECT_TRUE(Obj("MicroscopeLabel"));
+    EXPECT_EQ(shown(), (Names{"BConceptMicroscopeLabel", "BConceptSlideLabel"}));
     EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton/ShowLabelsButtonText"), "Hide Labels");
+    OpenTopic("Virus", "Concept");
+    EXPECT_EQ(shown(), (Names{"VConceptMicroscopeLabel", "VConceptSlidesLabel"}));
 }
 
 // --- the splash -----------------------------------------------------------------------------------
