@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/states_of_matter/GasContainer.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
@@ -132,6 +134,35 @@ TEST_F(Tours, AResetInATourStartsItAgainFromItsFirstCard) {
     EXPECT_EQ(Obj("ExperimentTour/1. Objective"), nullptr);
     EXPECT_NE(Obj("Canvas/TourButton"), nullptr);
     EXPECT_NE(Obj("3. Experiment"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StatesOfMatter;
+
+TEST_F(Tours, InThePhaseTourAContainerShowsNoLabelAndTheBurnersCardLightsIt) {
+    StartTour("PhaseButton");
+    auto* ice = Obj("2. Phase/Experiment - Ice")->GetComponent<SelectBeakers>();
+    ice->OnMouseOver();
+    EXPECT_EQ(Obj("2. Phase/PhaseScreen/IceLabel"), nullptr) << "no label over a container in the tour";
+    EXPECT_NE(ice->beakers[0]->sharedMaterial(), ice->highlightMaterial) << "and no highlight";
+    ice->OnMouseExit();
+    engine::testkit::PressInteractable("PhaseTour/1. Objective/1. ObjectiveNext");
+    world.Step();
+    // The card's own ways on: the container picked for the student, then the burner lit.
+    ice->InstructionNextClick(1);
+    world.RunFor(0.4f);
+    EXPECT_EQ(Kept().current, kIce);
+    EXPECT_FALSE(ice->GetComponent<engine::Collider>()->enabled());
+    ASSERT_TRUE(Showing("PhaseTour", "3. Burner"));
+    const int heated = kit::StepIndex("IceHeated");
+    ice->InstructionNextClick(2);
+    world.Step();
+    EXPECT_TRUE(OnBurnerClick::instance->Lit());
+    EXPECT_GT(kit::GuidanceCounter(), heated) << "lit as a click on the burner lights it";
+    EXPECT_TRUE(Showing("PhaseTour", "4. Hover Mouse"));
 }
 
 }  // namespace
