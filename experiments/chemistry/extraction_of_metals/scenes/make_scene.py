@@ -365,7 +365,9 @@ for panel in (low_panel, moderate_panel, high_panel):
     for i, b in enumerate(panel["children"]):
         RUN_RECTS[panel["name"] + "/" + b["name"]] = ((0, -58 * i), (230, 50), ui.TL, ui.TL)
 
-inference = chembench.inference(NS)
+# The tray wide and tall enough for an inference's four lines (in 86 px the third ran over the
+# card's edge).
+inference = chembench.inference(NS, (960, 190))
 shell = labframe.Shell(NS, "See how metals are got from their ores by their reactivity: refined by electrolysis, "
                            "roasted and reduced with carbon, displaced by aluminium, or won from their molten salt.",
                        # Under the title, down to the run buttons: tall enough for its six lines
@@ -373,6 +375,7 @@ shell = labframe.Shell(NS, "See how metals are got from their ores by their reac
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, head=[title],
                        extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
                        rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
+    "InferencePanel/Message": ((0, 10), (-40, 120), ui.BL, ui.B, ui.BR),
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
     "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
     "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),

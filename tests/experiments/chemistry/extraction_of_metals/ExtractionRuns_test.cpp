@@ -6,6 +6,7 @@
 // refining follows.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
@@ -56,6 +59,57 @@ class OnTheScene : public ::testing::Test {
         world.Step();
     }
 };
+
+// The lines `text` (its markup left out) takes wrapped at `width`, each letter `advance` wide.
+int WrappedLines(const std::string& text, float advance, float width) {
+    std::string plain;
+    bool inTag = false;
+    for (char ch : text) {
+        if (ch == '<') inTag = true;
+        if (!inTag) plain += ch;
+        if (ch == '>') inTag = false;
+    }
+    int lines = 1;
+    float used = 0;
+    std::istringstream words(plain);
+    for (std::string w; words >> w;) {
+        const float wide = advance * static_cast<float>(w.size());
+        if (used > 0 && used + advance + wide > width) {
+            ++lines;
+            used = wide;
+        } else {
+            used += (used > 0 ? advance : 0) + wide;
+        }
+    }
+    return lines;
+}
+
+// Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
+// wrapped at the card's width, its lines (letters taken as 0.55 of the size wide, a line as 1.2
+// sizes high) stay inside it. In a card 86 high the manganese run's third line ran over its edge.
+TEST_F(OnTheScene, EveryInferenceFitsItsCard) {
+    GameObject* message = engine::testkit::Any("Canvas/InferencePanel/Message");
+    ASSERT_NE(message, nullptr);
+    auto* t = message->GetComponent<engine::Text>();
+    ASSERT_NE(t, nullptr);
+    const engine::Rect box = engine::RectTransformUtility::LocalRect(message->transform());
+    int texts = 0;
+    for (const char* experiment : {"Low Reactivity", "Moderate Reactivity", "High Reactivity"}) {
+        GameObject* activity = engine::testkit::Any(std::string("Controller/") + experiment);
+        ASSERT_NE(activity, nullptr) << experiment;
+        auto* runs = activity->GetComponent<MetalRuns>();
+        ASSERT_NE(runs, nullptr) << experiment;
+        for (const MetalRun& run : runs->runs)
+            for (const std::string* said : {&run.inference, &run.midwayInference}) {
+                if (said->empty()) continue;
+                ++texts;
+                const int lines = WrappedLines(*said, 0.55f * t->fontSize, box.width);
+                EXPECT_LE(lines * 1.2f * t->fontSize, box.height)
+                    << run.name << ": " << lines << " lines in a card " << box.height << " high: " << *said;
+            }
+    }
+    EXPECT_GT(texts, 10);
+}
 
 class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
   protected:
