@@ -6,6 +6,7 @@
 // refining follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/common/Children.h"
+#include "tests/experiments/chemistry/SeenColour.h"
 
 namespace {
 
@@ -109,6 +112,20 @@ TEST_F(OnTheScene, EveryInferenceFitsItsCard) {
             }
     }
     EXPECT_GT(texts, 10);
+}
+
+// Each refining cell's electrolyte as the student sees it poured: tinted, not the near-white, half
+// clear liquid that left the silver, lead and zinc cells' beakers looking empty against the light
+// room (its channels at least 0.3 apart, or the liquid is seen as glass).
+TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
+    for (const char* cell : {"GoldCell", "SilverCell", "CopperCell", "LeadCell", "ZincCell", "ManganeseCell"}) {
+        GameObject* set = engine::testkit::AnyNamed(cell);
+        GameObject* liquid = set ? kit::BelowIfAny(set, "BeakerLiquid") : nullptr;
+        ASSERT_NE(liquid, nullptr) << cell;
+        const engine::Color c = chemistrytests::DrawnColour(liquid);
+        EXPECT_GE(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.3f) << cell;
+        EXPECT_GE(c.a, 0.55f) << cell;
+    }
 }
 
 class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
