@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
 #include "experiments/kit/common/Children.h"
 #include "tests/experiments/chemistry/SeenColour.h"
+#include "tests/experiments/chemistry/TextFit.h"
 
 namespace {
 
@@ -63,30 +63,6 @@ class OnTheScene : public ::testing::Test {
     }
 };
 
-// The lines `text` (its markup left out) takes wrapped at `width`, each letter `advance` wide.
-int WrappedLines(const std::string& text, float advance, float width) {
-    std::string plain;
-    bool inTag = false;
-    for (char ch : text) {
-        if (ch == '<') inTag = true;
-        if (!inTag) plain += ch;
-        if (ch == '>') inTag = false;
-    }
-    int lines = 1;
-    float used = 0;
-    std::istringstream words(plain);
-    for (std::string w; words >> w;) {
-        const float wide = advance * static_cast<float>(w.size());
-        if (used > 0 && used + advance + wide > width) {
-            ++lines;
-            used = wide;
-        } else {
-            used += (used > 0 ? advance : 0) + wide;
-        }
-    }
-    return lines;
-}
-
 // Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
 // wrapped at the card's width, its lines (letters taken as 0.55 of the size wide, a line as 1.2
 // sizes high) stay inside it. In a card 86 high the manganese run's third line ran over its edge.
@@ -106,7 +82,7 @@ TEST_F(OnTheScene, EveryInferenceFitsItsCard) {
             for (const std::string* said : {&run.inference, &run.midwayInference}) {
                 if (said->empty()) continue;
                 ++texts;
-                const int lines = WrappedLines(*said, 0.55f * t->fontSize, box.width);
+                const int lines = chemistrytests::WrappedLines(*said, 0.55f * t->fontSize, box.width);
                 EXPECT_LE(lines * 1.2f * t->fontSize, box.height)
                     << run.name << ": " << lines << " lines in a card " << box.height << " high: " << *said;
             }
