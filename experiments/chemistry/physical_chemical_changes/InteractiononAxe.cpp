@@ -7,6 +7,7 @@ namespace PhysicalAndChemicalChanges {
 
 void InteractiononAxe::Interact(const std::string& name) {
     if (name != gameObject()->name) return;
+    if (!TourOn()) HideStartPrompts();  // begun: the prompt's job is done
     kit::SetColliders(gameObject(), false);
     kit::SetOutline(gameObject(), false);
     kit::SetOutline(wood.get(), false);

@@ -29,6 +29,9 @@ void InteractiveObjectTrigger::OnMouseDown() {
 }
 
 void InteractiveObjectTrigger::Interacting() {
+    // In free mode the student who presses a part has started: the prompt would only stay on the
+    // screen beside the bench until the inference (in the tour its Start opens the first step).
+    if (!TourOn()) HideStartPrompts();
     if (gameObject()->name == "Burner" && slideroff::instance) slideroff::instance->burnerclick = true;
 }
 

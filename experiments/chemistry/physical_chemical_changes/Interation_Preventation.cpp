@@ -18,7 +18,10 @@ void Interation_Preventation::Inspect() {
 
 void Interation_Preventation::OnMouseDown() {
     Inspect();
-    if (!TourOn()) return;
+    if (!TourOn()) {
+        HideStartPrompts();  // begun: the prompt's job is done
+        return;
+    }
     kit::DestroyFirstChildOf("ExperimentInstructions");
     if (auto* r = instructionControllerRust::instance.get()) {
         r->countPlus();

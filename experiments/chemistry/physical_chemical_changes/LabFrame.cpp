@@ -114,8 +114,6 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
     if (rot) engine::DOLocalRotate(mainCam->transform(), *rot, camMoveSpeed);
 }
 
-namespace {
-// The experiments' "Let us start" prompts: stale once the experiment has reached its inference.
 void HideStartPrompts() {
     engine::GameObject* prompts[] = {
         BoilingofeggsController::instance ? BoilingofeggsController::instance->StartguidentText.get()
@@ -132,7 +130,6 @@ void HideStartPrompts() {
     for (engine::GameObject* p : prompts)
         if (p && p->activeSelf()) p->SetActive(false);
 }
-}  // namespace
 
 void InferencePanelSetText::Start() {
     kit::InferencePanel::Start();

@@ -13,6 +13,9 @@ inline constexpr char kModule[] = "PhysicalAndChemicalChanges";
 
 // Guided mode (the tour) is on.
 bool TourOn();
+// Puts the experiments' "Let us start" prompts away: their job is done once the student has begun
+// (a part pressed) or the experiment has reached its inference.
+void HideStartPrompts();
 
 constexpr const char* kFirstExperiment = "Breaking of eggs";
 

@@ -94,9 +94,14 @@ void ExperimentObject::Stop() {
         volumes_.push_back(baseMl_);
         phs_.push_back(ph_);
     }
-    // The curve of this flask, pH against the base run in.
-    if (curve) curve->ShowGraphfloat(phs_, volumes_, {}, true);
+    DrawCurve();
+}
+
+void ExperimentObject::DrawCurve() {
+    // The curve of this flask, pH against the base run in so far: shown before it is drawn, so
+    // what it draws shows in its drawing area.
     if (graph) graph->ShowGraph();
+    if (curve) curve->ShowGraphfloat(phs_, volumes_, {}, true);
 }
 
 void ExperimentObject::Empty() {
@@ -117,7 +122,10 @@ void ExperimentObject::Empty() {
 void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
     for (size_t i = 0; i < flasks.size(); ++i) {
         if (eventName == flasks[i].fill) Fill(static_cast<int>(i));
-        if (eventName == flasks[i].start && filled_ && flask_ == static_cast<int>(i)) running_ = true;
+        if (eventName == flasks[i].start && filled_ && flask_ == static_cast<int>(i)) {
+            running_ = true;
+            DrawCurve();
+        }
         if (eventName == flasks[i].reset) Empty();
     }
     if (eventName == stopEvent) Stop();
@@ -133,6 +141,7 @@ void ExperimentObject::Update() {
     if (volumes_.empty() || baseMl_ - volumes_.back() >= pointEveryMl) {
         volumes_.push_back(baseMl_);
         phs_.push_back(ph_);
+        DrawCurve();
     }
     Show();
 }

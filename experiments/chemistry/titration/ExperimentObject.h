@@ -3,9 +3,9 @@
 // panel, the speed control shown while the burette runs) with the titration itself. Three flasks
 // of acid are titrated in one pass of the steps: a fill event measures the flask's acid, a start
 // event opens the burette (the base runs in at `deliveryMlPerSecond` of game time), the stop event
-// closes it and shows the curve, a reset event empties the flask and sums the flask up in the
+// closes it, a reset event empties the flask, puts the curve away and sums the flask up in the
 // inference panel. While the base runs the pH meter reads the flask (TitrationCurve.h), the
-// indicator colours the liquid and the burette's level falls.
+// indicator colours the liquid, the burette's level falls and the curve grows point by point.
 #include <string>
 #include <vector>
 
@@ -66,6 +66,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     void Show();  // meter, liquid colour and levels for the current state
     void Fill(int flask);
     void Stop();
+    void DrawCurve();
     void Empty();
     int flask_ = -1;
     float baseMl_ = 0, ph_ = 7;

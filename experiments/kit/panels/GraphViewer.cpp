@@ -28,7 +28,8 @@ void GraphViewer::Apply(bool shown) {
     if (auto* img = gameObject()->GetComponent<engine::Image>()) img->set_enabled(shown);
     engine::Transform* c0 = Child(transform(), 0);
     SetAlpha(c0, alpha, true);
-    SetAlpha(Child(Child(c0, 0), 0), alpha, true);
+    // Hidden, the area leaves no empty box on the screen, nor a curve without its panel.
+    if (engine::Transform* area = Child(c0, 0)) area->gameObject()->SetActive(shown);
     for (int i = 1; i <= 3; ++i) SetAlpha(Child(c0, i), alpha, false);
 }
 

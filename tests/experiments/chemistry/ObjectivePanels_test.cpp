@@ -4,7 +4,6 @@
 // Letters are taken as 0.55 of the size wide on average and a line as 1.2 sizes high.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,27 +11,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "tests/experiments/chemistry/TextFit.h"
 
 namespace {
 
 using engine::GameObject;
-
-// The lines `text` takes wrapped at `width`, each letter `advance` wide.
-int WrappedLines(const std::string& text, float advance, float width) {
-    int lines = 1;
-    float used = 0;
-    std::istringstream words(text);
-    for (std::string w; words >> w;) {
-        const float wide = advance * static_cast<float>(w.size());
-        if (used > 0 && used + advance + wide > width) {
-            ++lines;
-            used = wide;
-        } else {
-            used += (used > 0 ? advance : 0) + wide;
-        }
-    }
-    return lines;
-}
 
 class ObjectivePanel : public ::testing::TestWithParam<const char*> {};
 
@@ -47,7 +30,7 @@ TEST_P(ObjectivePanel, ItsWordsFitTheirBoxAboveItsNext) {
     auto* t = text->GetComponent<engine::Text>();
     ASSERT_NE(t, nullptr);
     const engine::Rect box = engine::RectTransformUtility::LocalRect(text->transform());
-    const int lines = WrappedLines(t->text, 0.55f * t->fontSize, box.width);
+    const int lines = chemistrytests::WrappedLines(t->text, 0.55f * t->fontSize, box.width);
     EXPECT_LE(lines * 1.2f * t->fontSize, box.height) << lines << " lines in a box " << box.height << " high";
     const engine::Rect textOnScreen = engine::RectTransformUtility::ScreenRect(text->transform()),
                        nextOnScreen = engine::RectTransformUtility::ScreenRect(next->transform());

@@ -274,15 +274,16 @@ addition = bench("AdditionBench", [
     label("OilLabel", "Vegetable oil", (-0.27, 0.02, -0.05)), label("HydrogenLabel", "Hydrogen", (-0.45, 0.02, 0.0))])
 
 # ---- Substitution: methane and chlorine in sunlight ---------------------------------------------
-gas_tap = part("Gas_Tap_Open", ["Gas_Tap_Open"], "cylinder", (-0.35, 0.12, 0), (0.03, 0.01, 0.03), [0.8, 0.6, 0.1, 1],
+# The tap on the gas jet's side, the glass pipe led from it (in the air, they floated off the jet).
+gas_tap = part("Gas_Tap_Open", ["Gas_Tap_Open"], "cylinder", (-0.4, 0.1, 0), (0.03, 0.01, 0.03), [0.8, 0.6, 0.1, 1],
                (0, 0, 90), Gas_Tap_Open=[turn("", (0, (0, 0, 90)), (1, (90, 0, 90)))])
 methane = apparatus.group("MethaneSupply", (-0.45, 0, 0), [
     apparatus.block("GasJet", (0, 0.06, 0), (0.08, 0.12, 0.08), [0.3, 0.3, 0.35, 1])])
-pipe = part("Bend_Glass_Pipe", ["Bend_Glass_Pipe"], "cylinder", (-0.12, 0.12, 0), (0.012, 0.22, 0.012), GLASS,
+pipe = part("Bend_Glass_Pipe", ["Bend_Glass_Pipe"], "cylinder", (-0.17, 0.1, 0), (0.012, 0.22, 0.012), GLASS,
             (0, 0, 90), states=["Light_up"],
             kids=[apparatus.prop("PipeFlame", "capsule", (0, -1.1, 0), (2.5, 0.12, 2.5), [0.4, 0.6, 1, 0.8], active=False)],
             Light_up=[show("PipeFlame", (0.8, True))],
-            Bend_Glass_Pipe=[show("PipeFlame", (0, False)), move("", (0, (-0.12, 0.12, 0)), (1.5, (-0.05, 0.2, 0)),
+            Bend_Glass_Pipe=[show("PipeFlame", (0, False)), move("", (0, (-0.17, 0.1, 0)), (1.5, (-0.05, 0.2, 0)),
                                                                (3, (0.05, 0.2, 0)))])
 splinter_rest = (0.25, 0.004, -0.25)
 splinter = part("Splinter", ["Splinter"], "cube", splinter_rest, (0.008, 0.004, 0.12), WOOD, (0, 90, 0),
@@ -379,7 +380,7 @@ carb_spatula = part("Spatula", ["Spatula"], "cube", (0.42, 0.003, -0.2), (0.012,
                     Spatula=[move("", (0, (0.42, 0.003, -0.2)), (1, above_c), (2, above_c), (3, (0.42, 0.003, -0.2))),
                              show("SpatulaCarbonate", (1.2, False), (2.8, True))])
 carbonate = dish("CarbonateDish", (0.42, 0, -0.05), "carbonate", [1, 1, 1, 1])
-holder_rest = (0.45, 0.01, 0.2)
+holder_rest = (0.45, 0.01, 0.1)  # on the table, not on its back edge
 holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
               kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),
                     apparatus.prop("HeldLimeWater", "cylinder", (0, 1.2, -0.45), (1.2, 2.2, 0.17), LIME_CLEAR, active=False)],
@@ -389,8 +390,10 @@ holder = part("Test_Tube_Holder", ["Test_Tube_Holder"], "cube", holder_rest, (0.
                                 show("HeldTube", (1.4, True)), show("HeldLimeWater", (1.4, True))],
               B_Test_Tube_Change_Color=[colour("HeldLimeWater", (0.5, tuple(LIME_CLEAR)), (2.5, tuple(MILKY)))])
 b_tube = apparatus.group("B_Test_Tube", (-0.26, 0.08, 0.15), [
-    apparatus.shaped("B_Glass", M.test_tube(0.015, 0.155), "test-tube", (0, 0.0775 - 0.07, 0), (0.03, 0.0775, 0.03),
-                     apparatus.GLASS_WALL),
+    # The tube is made from its bottom up: lowered by its group's height, it stands in the rack
+    # beside the others, not 7 cm up in the air.
+    apparatus.shaped("B_Glass", M.test_tube(0.015, 0.155).moved((0, -0.07, 0)), "test-tube",
+                     (0, 0.0775 - 0.07, 0), (0.03, 0.0775, 0.03), apparatus.GLASS_WALL),
     apparatus.prop("B_LimeWater", "cylinder", (0, -0.035, 0), (0.026, 0.035, 0.026), LIME_CLEAR)])
 bend_rest = (0.35, 0.006, -0.3)
 bend = part("Bend_Tube", ["Bend_Tube"], "cube", bend_rest, (0.24, 0.008, 0.008), GLASS,
@@ -457,9 +460,11 @@ def dropper_to_front(name, trigger, rest, bulb):
 
 
 water_bath_at = (0.15, 0.36, 0.1)
-bath = vessel("Beaker_Plate", ["Beaker_Plate"], (0.35, 0.06, -0.15), "beaker", (0.12, 0.06, 0.12), WATER, 0.6,
-              Beaker_Plate=[move("", (0, (0.35, 0.06, -0.15)), (1.5, (0.2, 0.35, 0)), (3, water_bath_at))])
-holder2_rest = (0.45, 0.01, 0.25)
+# The bath stands clear of the beaker of water (they stood one inside the other).
+bath_rest = (0.25, 0.06, -0.15)
+bath = vessel("Beaker_Plate", ["Beaker_Plate"], bath_rest, "beaker", (0.12, 0.06, 0.12), WATER, 0.6,
+              Beaker_Plate=[move("", (0, bath_rest), (1.5, (0.2, 0.35, 0)), (3, water_bath_at))])
+holder2_rest = (0.45, 0.01, 0.1)  # on the table: at 0.25 it lay off its back edge
 holder2 = part("Test_Tube_Holder", ["Test_Tube_Holder", "Test_Tube_Beaker_to_water"], "cube", holder2_rest,
                (0.02, 0.02, 0.14), WOOD, (0, 90, 0),
                kids=[apparatus.prop("HeldTube", "cylinder", (0, 2, -0.45), (1.4, 3.5, 0.2), GLASS, active=False),

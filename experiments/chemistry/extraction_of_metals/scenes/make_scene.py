@@ -26,6 +26,9 @@ NS = "ExtractionOfMetals."
 GOLD, SILVER, COPPER = [0.95, 0.76, 0.2, 1], [0.82, 0.83, 0.86, 1], [0.78, 0.42, 0.22, 1]
 LEAD, ZINC, MANGANESE = [0.5, 0.52, 0.56, 1], [0.7, 0.72, 0.75, 1], [0.6, 0.6, 0.62, 1]
 DULL = 0.7  # an impure anode is its metal's colour, duller
+# A colourless salt solution drawn as water is, pale blue: drawn near-white and half clear, the
+# silver, lead and zinc cells' beakers looked empty once the electrolyte was in.
+SOLUTION = [0.55, 0.74, 0.95, 0.6]
 
 
 def dull(c):
@@ -290,7 +293,7 @@ def apparatus_copy(name, setups):
 
 low_bench = apparatus_copy("LowReactivityBench", [
     benches.refining_cell("GoldCell", dull(GOLD), GOLD, [0.95, 0.9, 0.5, 0.55]),
-    benches.refining_cell("SilverCell", dull(SILVER), SILVER, [0.9, 0.92, 0.95, 0.5]),
+    benches.refining_cell("SilverCell", dull(SILVER), SILVER, SOLUTION),
     benches.heating_bench("MercuryBench", [0.65, 0.12, 0.1, 1], [0.95, 0.4, 0.1, 1], [0.85, 0.85, 0.88, 1],
                           condenser=True, burners=2),
     benches.heating_bench("CopperBench", [0.2, 0.2, 0.22, 1], [0.6, 0.15, 0.1, 1], COPPER, self_reduce=True),
@@ -303,9 +306,9 @@ moderate_bench = apparatus_copy("ModerateReactivityBench", [
     benches.heating_bench("ZincCarbonateBench", [0.85, 0.8, 0.7, 1], ZINC_OXIDE, ZINC, coke=True, burners=2,
                           holed_lid=True),
     benches.thermite_tray("ManganeseTray"),
-    benches.refining_cell("LeadCell", dull(LEAD), LEAD, [0.88, 0.9, 0.95, 0.5]),
-    benches.refining_cell("ZincCell", dull(ZINC), ZINC, [0.9, 0.92, 0.95, 0.5]),
-    benches.refining_cell("ManganeseCell", dull(MANGANESE), MANGANESE, [0.95, 0.85, 0.88, 0.5])])
+    benches.refining_cell("LeadCell", dull(LEAD), LEAD, SOLUTION),
+    benches.refining_cell("ZincCell", dull(ZINC), ZINC, SOLUTION),
+    benches.refining_cell("ManganeseCell", dull(MANGANESE), MANGANESE, [0.95, 0.6, 0.72, 0.6])])
 high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")])
 
 # ---- the screen -------------------------------------------------------------------------------
@@ -365,7 +368,9 @@ for panel in (low_panel, moderate_panel, high_panel):
     for i, b in enumerate(panel["children"]):
         RUN_RECTS[panel["name"] + "/" + b["name"]] = ((0, -58 * i), (230, 50), ui.TL, ui.TL)
 
-inference = chembench.inference(NS)
+# The tray wide and tall enough for an inference's four lines (in 86 px the third ran over the
+# card's edge).
+inference = chembench.inference(NS, (960, 190))
 shell = labframe.Shell(NS, "See how metals are got from their ores by their reactivity: refined by electrolysis, "
                            "roasted and reduced with carbon, displaced by aluminium, or won from their molten salt.",
                        # Under the title, down to the run buttons: tall enough for its six lines
@@ -373,6 +378,7 @@ shell = labframe.Shell(NS, "See how metals are got from their ores by their reac
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, head=[title],
                        extra=[heat_panel, low_panel, moderate_panel, high_panel, inference, message, observe],
                        rects=dict(kit.INFERENCE_RECTS, **RUN_RECTS, **{
+    "InferencePanel/Message": ((0, 10), (-40, 120), ui.BL, ui.B, ui.BR),
     "MessagePanel": ((0, -86), (960, 160), ui.T, ui.T),
     "MessagePanel/MessageBox": ((0, -44), (900, 110), ui.T, ui.T),
     "MessagePanel/MessageNotch": ((0, 0), (160, 38), ui.T, ui.T),

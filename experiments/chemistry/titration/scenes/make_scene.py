@@ -196,8 +196,9 @@ speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
     ui.at(speed_slider, (0, 44), (252, 28), ui.B)], active=False, ui=True), ui.PANEL), (-24, 110), (300, 112), ui.BR)
 
 # The curve: the line graph's container with the templates of its labels and dashes.
-# The line graph draws from its container's lower left corner, in from the panel's captions.
-container = kit.point_graph_area(inset=(-100, -150), offset=(70, 60), label_width=70, pivot=(0, 0))
+# The line graph draws from its container's lower left corner, in from the panel's captions: the
+# numbers under the x axis clear of the caption below them.
+container = kit.point_graph_area(inset=(-100, -162), offset=(70, 72), label_width=70, pivot=(0, 0))
 words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
          for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
                                      ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]

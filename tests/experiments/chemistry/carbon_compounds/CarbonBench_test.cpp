@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/experiments/chemistry/SeenColour.h"
@@ -150,6 +151,55 @@ INSTANTIATE_TEST_SUITE_P(Benches, CarbonWalk, ::testing::ValuesIn(kTourSequence)
                          });
 
 // The gate: an event finishes a step of the bench that is up only while the guidance stands there.
+// Each bench's apparatus as the student sees it opened, by what it draws: a part stands on what
+// holds it (its bottom on the other's top, over it), touches what it hangs from, or stands clear
+// of its neighbour. Tube B hung 7 cm over the rack, the gas tap and its pipe floated off the jet,
+// the holders lay off the table's back edge and the bath stood inside the beaker of water.
+TEST_F(CarbonBench, EachBenchsApparatusStandsOnWhatHoldsIt) {
+    enum class Is { On, Touching, Clear };
+    struct Case {
+        const char* experiment;
+        const char* part;
+        Is is;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"Ethanoic acid", "B_Glass", Is::On, "AcidRackBase"},
+        {"Ethanoic acid", "C_Test_Tube", Is::On, "AcidRackBase"},
+        {"Ethanoic acid", "Test_Tube_Holder", Is::On, "Table"},
+        {"Esterification", "Test_Tube_Holder", Is::On, "Table"},
+        {"Esterification", "Beaker_Plate", Is::Clear, "WaterForEsterGlass"},
+        {"Substitution reaction", "Gas_Tap_Open", Is::Touching, "GasJet"},
+        {"Substitution reaction", "Bend_Glass_Pipe", Is::Touching, "Gas_Tap_Open"},
+    };
+    auto box = [](const char* name) {
+        GameObject* go = GameObject::Find(name);  // the bench shown, not its template
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << name;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.experiment) + ": " + c.part + " and " + c.other);
+        Open(c.experiment);
+        const engine::Bounds part = box(c.part), other = box(c.other);
+        switch (c.is) {
+            case Is::On:
+                EXPECT_NEAR(part.min().y, other.max().y, 0.015f);
+                EXPECT_TRUE(other.Contains({part.center.x, other.center.y, part.center.z})) << "over it";
+                break;
+            case Is::Touching: {
+                engine::Bounds near = part;
+                near.Expand(0.01f);
+                EXPECT_TRUE(near.Intersects(other));
+                break;
+            }
+            case Is::Clear:
+                EXPECT_FALSE(part.Intersects(other));
+                break;
+        }
+    }
+}
+
 TEST_F(CarbonBench, AnEventFinishesAStepOnlyWhileTheGuidanceStandsAtIt) {
     struct Case {
         const char* experiment;

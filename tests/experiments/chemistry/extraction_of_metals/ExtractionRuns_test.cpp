@@ -6,6 +6,7 @@
 // refining follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,14 @@
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/common/Children.h"
+#include "tests/experiments/chemistry/SeenColour.h"
+#include "tests/experiments/chemistry/TextFit.h"
 
 namespace {
 
@@ -56,6 +62,47 @@ class OnTheScene : public ::testing::Test {
         world.Step();
     }
 };
+
+// Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
+// wrapped at the card's width, its lines (letters taken as 0.55 of the size wide, a line as 1.2
+// sizes high) stay inside it. In a card 86 high the manganese run's third line ran over its edge.
+TEST_F(OnTheScene, EveryInferenceFitsItsCard) {
+    GameObject* message = engine::testkit::Any("Canvas/InferencePanel/Message");
+    ASSERT_NE(message, nullptr);
+    auto* t = message->GetComponent<engine::Text>();
+    ASSERT_NE(t, nullptr);
+    const engine::Rect box = engine::RectTransformUtility::LocalRect(message->transform());
+    int texts = 0;
+    for (const char* experiment : {"Low Reactivity", "Moderate Reactivity", "High Reactivity"}) {
+        GameObject* activity = engine::testkit::Any(std::string("Controller/") + experiment);
+        ASSERT_NE(activity, nullptr) << experiment;
+        auto* runs = activity->GetComponent<MetalRuns>();
+        ASSERT_NE(runs, nullptr) << experiment;
+        for (const MetalRun& run : runs->runs)
+            for (const std::string* said : {&run.inference, &run.midwayInference}) {
+                if (said->empty()) continue;
+                ++texts;
+                const int lines = chemistrytests::WrappedLines(*said, 0.55f * t->fontSize, box.width);
+                EXPECT_LE(lines * 1.2f * t->fontSize, box.height)
+                    << run.name << ": " << lines << " lines in a card " << box.height << " high: " << *said;
+            }
+    }
+    EXPECT_GT(texts, 10);
+}
+
+// Each refining cell's electrolyte as the student sees it poured: tinted, not the near-white, half
+// clear liquid that left the silver, lead and zinc cells' beakers looking empty against the light
+// room (its channels at least 0.3 apart, or the liquid is seen as glass).
+TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
+    for (const char* cell : {"GoldCell", "SilverCell", "CopperCell", "LeadCell", "ZincCell", "ManganeseCell"}) {
+        GameObject* set = engine::testkit::AnyNamed(cell);
+        GameObject* liquid = set ? kit::BelowIfAny(set, "BeakerLiquid") : nullptr;
+        ASSERT_NE(liquid, nullptr) << cell;
+        const engine::Color c = chemistrytests::DrawnColour(liquid);
+        EXPECT_GE(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.3f) << cell;
+        EXPECT_GE(c.a, 0.55f) << cell;
+    }
+}
 
 class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
   protected:

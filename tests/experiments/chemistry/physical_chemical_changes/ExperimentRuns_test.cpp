@@ -194,6 +194,29 @@ const ExperimentRun kRuns[] = {
      "Prevention of rusting"},
 };
 
+// The "Let us start" prompt of a bench in free mode: shown as the bench opens, put away by the
+// student's first press on a part (it stayed beside the bench until the inference).
+TEST_F(ChangesLab, TheStartPromptGoesWithTheFirstPress) {
+    struct Case {
+        const char* experiment;
+        const char* prompt;
+        const char* firstPart;
+    };
+    for (const Case& c : {Case{"Breaking of eggs", "EggStart", "Egg"},
+                          Case{"Crystallization", "CrystalStart", "MeasuringCylinder"},
+                          Case{"Burning of wood", "WoodStart", "Axe (1)"},
+                          Case{"Baking soda + Vinegar", "SodaStart", "Spatula"},
+                          Case{"Burning of Magnesium", "MagnesiumStart", "Forceps"},
+                          Case{"Prevention of rusting", "RustStart", "Inspect0"}}) {
+        SCOPED_TRACE(c.experiment);
+        Choose(c.experiment);
+        EXPECT_TRUE(Shown(c.prompt)) << "the prompt as the bench opens";
+        ClickPart(c.firstPart);
+        world.RunFor(0.2f);
+        EXPECT_FALSE(Shown(c.prompt)) << "the prompt after the first press";
+    }
+}
+
 TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     const ExperimentRun& run = kRuns[GetParam()];
     EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";

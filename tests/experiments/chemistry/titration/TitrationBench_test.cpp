@@ -1,8 +1,9 @@
 // Each titration bench, headless, on its scene: the base made up and the burette filled, flask A
 // filled and its indicator added, the tap opened; the pH meter reads the flask as the base runs in
-// (half-way at the pair's half-neutralised pH), the indicator turns at the end point, the tap's
-// close draws the curve, and emptying the flask writes its conclusion and puts the speed control
-// away. And the step list naming a part the apparatus lacks.
+// (half-way at the pair's half-neutralised pH) and the curve grows, numbered, on the graph panel,
+// the indicator turns at the end point, the curve stays on the tap's close, and emptying the flask
+// writes its conclusion and puts the curve and the speed control away. And the step list naming a
+// part the apparatus lacks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/titration/ExperimentObject.h"
 #include "experiments/kit/common/Children.h"
 
@@ -60,6 +62,22 @@ class TitrationBench : public ::testing::TestWithParam<Pairing> {
         return Below("FlaskLiquid")->GetComponent<engine::MeshRenderer>()->material()->GetColor("_Color");
     }
     std::string Meter() { return engine::testkit::TextOf(Below("Reading")); }
+    // What the graph panel shows a student: the curve's dots and the numbers on its axes.
+    struct Curve {
+        int dots = 0, numbers = 0;
+    };
+    Curve CurveShown() {
+        Curve c;
+        GameObject* area = engine::testkit::Any("Canvas/GraphPanel/Graph/graphContainer");
+        if (!area || !area->activeInHierarchy()) return c;
+        for (engine::Transform* t : area->transform()->children()) {
+            GameObject* go = t->gameObject();
+            if (!go->activeInHierarchy()) continue;
+            if (go->name == "circle") ++c.dots;
+            if (auto* text = go->GetComponent<engine::Text>(); text && text->color.a > 0.9f) ++c.numbers;
+        }
+        return c;
+    }
 };
 
 TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
@@ -69,11 +87,18 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"}) Use(p);
     EXPECT_EQ(bench->flask(), 0);
     EXPECT_EQ(Meter(), Reading(PH(bench->pair(), 10, 0))) << "the meter reads the acid before any base";
+    EXPECT_EQ(CurveShown().dots, 0) << "no empty graph box before the base runs";
+    EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
     Use("Burette_Start_Titration");
     EXPECT_TRUE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
     ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= 5; }, 15));
     EXPECT_NEAR(bench->ph(), c.halfwayPh, 0.05f);
     EXPECT_EQ(Meter(), Reading(bench->ph()));
+    // The curve grows as the base runs in, a point each half millilitre, both axes numbered (five
+    // numbers each, the origin left bare).
+    EXPECT_TRUE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled()) << "the curve shows as it runs";
+    EXPECT_GE(CurveShown().dots, 10);
+    EXPECT_EQ(CurveShown().numbers, 10);
     const engine::Color before = Liquid();
     ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= 10.3f; }, 15));
     const engine::Color after = Liquid();
@@ -89,7 +114,9 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     const float stopped = bench->baseMl();
     world.RunFor(2);
     EXPECT_FLOAT_EQ(bench->baseMl(), stopped) << "a closed tap lets no more base in";
-    EXPECT_TRUE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled()) << "the curve shows on the stop";
+    EXPECT_TRUE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled()) << "the curve stays on the stop";
+    EXPECT_GE(CurveShown().dots, 20);
+    EXPECT_EQ(CurveShown().numbers, 10);
     Use("Beaker_1_A");
     world.RunFor(1.5f);
     const std::string said = engine::testkit::ShownTextOf("Canvas/InferencePanel/Message");
@@ -97,6 +124,7 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
                                                  bench->baseName));
     EXPECT_FALSE(engine::testkit::Shown("Canvas/TitrationSpeedController"));
     EXPECT_FALSE(Obj("Canvas/GraphPanel")->GetComponent<engine::Image>()->enabled());
+    EXPECT_EQ(CurveShown().dots, 0) << "the curve goes with the flask";
     EXPECT_FALSE(Below("FlaskLiquid")->activeSelf()) << "the flask is emptied";
     // Flask B comes next.
     Use("Hydrochloric_Acid_Bottle");

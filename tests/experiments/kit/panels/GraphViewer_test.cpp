@@ -1,5 +1,7 @@
 #include "experiments/kit/panels/GraphViewer.h"
 
+#include "experiments/kit/graphs/LineGraph.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -10,18 +12,26 @@
 
 namespace {
 
-// Panel (picture) / Graph (picture) / Axes / Curve (picture), and three labels under Graph; the
-// pictures start tinted and the labels red, half transparent.
+// Panel (picture) / Graph (picture, line graph) / graphContainer (the drawing area, picture) with the
+// graph's label and dash templates (hidden), and three labels and a note under Graph; the pictures
+// start tinted and the labels red, half transparent.
 const char* kScene = R"({'objects': [
   {'id': 1, 'name': 'Canvas', 'layer': 5, 'components': [{'type': 'Canvas'}], 'children': [
     {'id': 2, 'name': 'Panel', 'rect': {'sizeDelta': [400, 300]},
      'components': [{'type': 'Image', 'color': [0.2, 0.3, 0.4, 1]}, {'type': 'kit.GraphViewer'}],
      'children': [
-       {'id': 3, 'name': 'Graph', 'rect': {}, 'components': [{'type': 'Image', 'color': [0, 0, 1, 0.5]}],
+       {'id': 3, 'name': 'Graph', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1]},
+        'components': [{'type': 'Image', 'color': [0, 0, 1, 0.5]}, {'type': 'kit.LineGraph', 'color': [1, 0, 1, 1]}],
         'children': [
-          {'id': 4, 'name': 'Axes', 'rect': {}, 'components': [{'type': 'Image', 'color': [0, 1, 0, 0.5]}],
-           'children': [{'id': 5, 'name': 'Curve', 'rect': {},
-                         'components': [{'type': 'Image', 'color': [1, 0, 0, 0.5]}]}]},
+          {'id': 4, 'name': 'graphContainer', 'rect': {'sizeDelta': [300, 200]},
+           'components': [{'type': 'Image', 'color': [0, 1, 0, 0.5]}],
+           'children': [
+             {'id': 5, 'name': 'labelTemplateX', 'active': false, 'rect': {'sizeDelta': [60, 20]},
+              'components': [{'type': 'Text', 'text': '0', 'color': [0, 0, 0.2, 1]}]},
+             {'id': 12, 'name': 'labelTemplateY', 'active': false, 'rect': {'sizeDelta': [60, 20]},
+              'components': [{'type': 'Text', 'text': '0', 'color': [0, 0, 0.2, 1]}]},
+             {'id': 13, 'name': 'dashTemplateX', 'active': false, 'rect': {'sizeDelta': [2, 8]},
+              'components': [{'type': 'Image', 'color': [0, 0, 0.2, 1]}]}]},
           {'id': 6, 'name': 'Title', 'rect': {}, 'components': [{'type': 'Text', 'text': 'Work', 'color': [1, 0, 0, 0.5]}]},
           {'id': 7, 'name': 'XLabel', 'rect': {}, 'components': [{'type': 'Text', 'text': 'd', 'color': [1, 0, 0, 0.5]}]},
           {'id': 8, 'name': 'YLabel', 'rect': {}, 'components': [{'type': 'Text', 'text': 'F', 'color': [1, 0, 0, 0.5]}]},
@@ -52,39 +62,79 @@ TEST(GraphViewer, ControlsHideAndShowThePanelAtOnce) {
     world.Step();
     auto* panel = Get<engine::Image>("Canvas/Panel");
     auto* graph = Get<engine::Image>("Canvas/Panel/Graph");
-    auto* axes = Get<engine::Image>("Canvas/Panel/Graph/Axes");
-    auto* curve = Get<engine::Image>("Canvas/Panel/Graph/Axes/Curve");
+    engine::GameObject* area = engine::GameObject::Find("Canvas/Panel/Graph/graphContainer");
     const char* labels[] = {"Canvas/Panel/Graph/Title", "Canvas/Panel/Graph/XLabel",
                             "Canvas/Panel/Graph/YLabel"};
     auto* note = Get<engine::Text>("Canvas/Panel/Graph/Note");
-    ASSERT_TRUE(panel && graph && axes && curve && note);
+    ASSERT_TRUE(panel && graph && area && note);
+    auto* areaPicture = area->GetComponent<engine::Image>();
 
     Get<engine::Button>("Canvas/Hide")->Press();
     EXPECT_FALSE(panel->enabled());
     ExpectColor(panel->color, 0.2f, 0.3f, 0.4f, 1, "panel keeps its own colour");
     ExpectColor(graph->color, 1, 1, 1, 0, "graph");
-    ExpectColor(curve->color, 1, 1, 1, 0, "curve");
+    EXPECT_FALSE(area->activeSelf()) << "no empty drawing area is left on the screen";
     for (const char* l : labels) ExpectColor(Get<engine::Text>(l)->color, 1, 0, 0, 0, l);
     // Only the named parts change.
-    ExpectColor(axes->color, 0, 1, 0, 0.5f, "axes");
+    ExpectColor(areaPicture->color, 0, 1, 0, 0.5f, "area");
     ExpectColor(note->color, 1, 0, 0, 0.5f, "fourth label");
 
     Get<engine::Button>("Canvas/Show")->Press();
     EXPECT_TRUE(panel->enabled());
     ExpectColor(graph->color, 1, 1, 1, 1, "graph");
-    ExpectColor(curve->color, 1, 1, 1, 1, "curve");
+    EXPECT_TRUE(area->activeSelf());
     for (const char* l : labels) ExpectColor(Get<engine::Text>(l)->color, 1, 0, 0, 1, l);
-    ExpectColor(axes->color, 0, 1, 0, 0.5f, "axes");
+    ExpectColor(areaPicture->color, 0, 1, 0, 0.5f, "area");
 
     // Toggling again gives the same pictures: nothing drifts.
     Get<engine::Button>("Canvas/Hide")->Press();
     Get<engine::Button>("Canvas/Hide")->Press();
     EXPECT_FALSE(panel->enabled());
+    EXPECT_FALSE(area->activeSelf());
     ExpectColor(graph->color, 1, 1, 1, 0, "graph hidden twice");
     Get<engine::Button>("Canvas/Show")->Press();
     world.Step();
     EXPECT_TRUE(panel->enabled());
-    ExpectColor(curve->color, 1, 1, 1, 1, "curve shown again");
+    EXPECT_TRUE(area->activeSelf());
+}
+
+// A graph drawn after the panel was hidden and shown: its labels and dashes, copied from the
+// templates, show in the templates' colours (a hidden template made every copy invisible), and a
+// hidden panel hides the curve drawn in it.
+TEST(GraphViewer, WhatTheGraphDrawsShowsWithThePanel) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(kScene).ok);
+    world.Step();
+    auto* viewer = Get<kit::GraphViewer>("Canvas/Panel");
+    auto* line = Get<kit::LineGraph>("Canvas/Panel/Graph");
+    engine::GameObject* area = engine::GameObject::Find("Canvas/Panel/Graph/graphContainer");
+    ASSERT_TRUE(viewer && line && area);
+    viewer->HideGraph();
+    ASSERT_TRUE(line->labelTemplateX);
+    ExpectColor(line->labelTemplateX->gameObject()->GetComponent<engine::Text>()->color, 0, 0, 0.2f, 1,
+                "the template keeps its colour");
+    viewer->ShowGraph();
+    line->ShowGraphfloat({1, 4, 9}, {0, 1, 2}, {}, true);
+    world.Step();
+    int labels = 0, dashes = 0, dots = 0;
+    for (engine::Transform* t : area->transform()->children()) {
+        engine::GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        if (auto* text = go->GetComponent<engine::Text>()) {
+            ++labels;
+            ExpectColor(text->color, 0, 0, 0.2f, 1, ("label " + text->text).c_str());
+        } else if (go->name == "circle") {
+            ++dots;
+        } else if (auto* dash = go->GetComponent<engine::Image>(); dash && go->name.rfind("dashTemplate", 0) == 0) {
+            ++dashes;
+            ExpectColor(dash->color, 0, 0, 0.2f, 1, "dash");
+        }
+    }
+    EXPECT_EQ(dots, 3);
+    EXPECT_GT(labels, 0) << "the axes' numbers show";
+    EXPECT_GT(dashes, 0);
+    viewer->HideGraph();
+    EXPECT_FALSE(line->circlelist.front()->activeInHierarchy()) << "the curve goes with its panel";
 }
 
 TEST(GraphViewer, APanelWithMissingPartsChangesWhatItHas) {
