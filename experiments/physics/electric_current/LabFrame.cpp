@@ -1,5 +1,7 @@
 #include "experiments/physics/electric_current/LabFrame.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 
 namespace ElectricCurrent {
@@ -24,6 +26,12 @@ kit::MotorProfile MotorSettings() {
 
 void ComponentButtonClickElectricCurrent::ResetBench() {
     if (AppManager::instance) AppManager::instance->Reset();
+}
+
+// A bench left paused or slowed opens the other at the normal pace.
+void SceneSwitch::Open(const std::string& scene) {
+    engine::Time::timeScale = 1;
+    engine::SceneManager::LoadScene(scene);
 }
 
 }  // namespace ElectricCurrent
