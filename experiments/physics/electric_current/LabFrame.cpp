@@ -1,7 +1,5 @@
 #include "experiments/physics/electric_current/LabFrame.h"
 
-#include "engine/core/Time.h"
-#include "engine/scene/SceneManager.h"
 #include "experiments/physics/electric_current/ElectronFlow.h"
 
 namespace ElectricCurrent {
@@ -26,12 +24,6 @@ kit::MotorProfile MotorSettings() {
 
 void ComponentButtonClickElectricCurrent::ResetBench() {
     if (AppManager::instance) AppManager::instance->Reset();
-}
-
-// A bench left paused or slowed opens the other at the normal pace.
-void SceneSwitch::Open(const std::string& scene) {
-    engine::Time::timeScale = 1;
-    engine::SceneManager::LoadScene(scene);
 }
 
 }  // namespace ElectricCurrent

@@ -14,7 +14,7 @@ QUILLET_REGISTER(ElectricCurrentModule) {
     Motor::Register();
     kit::RegisterThin<Lab, ClickableMagnets, ComponentButtonClickElectricCurrent, CameraSwitchC>();
     kit::ClassOf<Lab, MoveMagnetNorth>();
-    kit::ClassOf<Lab, SceneSwitch>().Method("Open", &SceneSwitch::Open);
+    kit::RegisterThin<Lab, SceneSwitch>();
 
     using A = AppManager;
     kit::ClassOf<Lab, A>()
