@@ -131,14 +131,22 @@ _READ_OR_PRESSED = {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdow
 _FILLED = {"HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup"}
 
 
+# A screen kept outside the canvases that a lab copies onto one as it runs: (component field naming
+# the screen, field naming the element of a canvas the copy goes under). A tab holder's panel.
+COPIED_SCREENS = (("ExperimentUITemplate", "ExperimentUIDuplicate"),)
+
+
 def back_corner_problems(objects):
     """The controls and texts of the scene's screens laid out against 1920 x 1080 that lie in the
-    app's back corner, shown now or not (a card or a panel the lab shows later lies there as well)."""
+    app's back corner, shown now or not (a card or a panel the lab shows later lies there as well),
+    and those of a screen the lab copies onto one as it runs, where the copy lies ("<Name>(Clone)")."""
     found = []
     cx, cy, cw, ch = BACK_CORNER
+    placed = {}  # id -> (path, box) of every element of a judged canvas
 
     def go(o, path, parent_box, held):
         box = _box(o, parent_box)
+        placed[o.get("id")] = (path, box)
         x, y, bw, bh = box
         types = {c["type"] for c in o["components"] if c.get("enabled", True) is not False}
         judged = (types & (_READ_OR_PRESSED | _FILLED)) and not held and bw > 0.5 and bh > 0.5
@@ -155,6 +163,22 @@ def back_corner_problems(objects):
         w, h = _canvas_size(canvas, SIZES[0])
         for k in canvas["children"]:
             go(k, canvas["name"] + "/" + k["name"], (0, 0, w, h), False)
+    on_canvas = set(placed)
+    by_id = {}
+    stack = list(objects)
+    while stack:
+        o = stack.pop()
+        by_id[o.get("id")] = o
+        stack += o.get("children", [])
+    for o in list(by_id.values()):
+        for c in o.get("components", []):
+            for screen_field, under_field in COPIED_SCREENS:
+                screen, under = (c.get(f) for f in (screen_field, under_field))
+                if not (isinstance(screen, dict) and isinstance(under, dict)):
+                    continue
+                template, holder = by_id.get(screen.get("ref")), placed.get(under.get("ref"))
+                if template is not None and holder is not None and template.get("id") not in on_canvas:
+                    go(template, holder[0] + "/" + template["name"] + "(Clone)", holder[1], False)
     return found
 
 

@@ -126,18 +126,19 @@ def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
         rot=rot, active=active)
 
 
-def letter_card(name, text, pos, card=0.07, size=0.011):
-    """A letter on a white card facing the student, readable against whatever stands behind it; the card
-    is twice the letter's size, so that it stays behind the letter as the coil turns it."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003), [1, 1, 1, 1]),
-                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+def letter_card(name, text, pos, size=0.011):
+    """A white letter on its own dark board facing the student (a board text, drawn upright with the
+    board behind it), readable at every turn of the coil whatever stands behind it: the coil's own
+    sides, the field lines, the arrows. `size` is a 3D text's character size at font size 48."""
+    return apparatus.group(name, pos, [O(name + "Letter", [{"type": "FormulaText", "text": text, "size": size * 48,
+                                                            "color": [1, 1, 1, 1]}])])
 
 
 def coil(name, half_x, half_z, active=True, far_letters=True, far_lift=0.0):
     """The coil's four sides in the plane of the axle: AB at -x, CD at +x (both along the axle). Its
-    near corners are lettered A and D (side AB runs back from A, DC from D) on cards that stand out
+    near corners are lettered A and D (side AB runs back from A, DC from D) on boards that stand out
     in front of the near end, on the student's side of the brushes and leads, so that they read at
-    every turn; its far corners B and C (with `far_letters`) on cards beside them, `far_lift` off the
+    every turn; its far corners B and C (with `far_letters`) on boards beside them, `far_lift` off the
     coil's plane, hidden while the axle's parts, an arrow or a magnet stands in front of them."""
     t = 0.014
     out = half_x + 0.045

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """The back-corner rule of the scene library (layout.back_corner_problems) on screens made by hand:
 a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
-once for a control with its caption, and so is a bar the lab fills with controls as it runs; what
-lies clear of the corner, and a canvas not laid out against 1920 x 1080, are not."""
+once for a control with its caption, and so is a bar the lab fills with controls as it runs and a
+panel a tab holder copies onto the screen, where its copy lies; what lies clear of the corner, and a
+canvas not laid out against 1920 x 1080, are not."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenes import layout, ui  # noqa: E402
-from scenes.core import O  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 
 
 def screen(*kids, scaled=True):
@@ -45,6 +46,20 @@ class BackCorner(unittest.TestCase):
             with self.subTest(what):
                 found = [p.split(" lies in the app's back corner")[0]
                          for p in layout.back_corner_problems(screen(make()))]
+                self.assertEqual(found, expected)
+
+    def test_a_panel_a_tab_holder_copies_onto_the_screen_is_judged_where_its_copy_lies(self):
+        def scene(top):
+            holder = ui.fill(O("Panel1.1", active=False, ui=True))
+            panel = ui.fill(O("BenchPanel", [], [ui.button_at("Diagram", "Circuit diagram", (
+                (20, -top), (240, 56), ui.TL, ui.TL))], active=False, ui=True))
+            tab = O("1.1", [{"type": "Lab.ExperimentObject", "ExperimentUITemplate": R(panel),
+                             "ExperimentUIDuplicate": R(holder)}])
+            return screen(holder) + [tab, O("Templates", [], [panel], active=False)]
+        for what, top, expected in (("its button under the Back", 20, ["Canvas/Panel1.1/BenchPanel(Clone)/Diagram"]),
+                                    ("its button below the corner", 140, [])):
+            with self.subTest(what):
+                found = [p.split(" lies in the app's back corner")[0] for p in layout.back_corner_problems(scene(top))]
                 self.assertEqual(found, expected)
 
     def test_a_screen_not_laid_out_against_1920_by_1080_is_not_judged(self):

@@ -1,11 +1,9 @@
 // The module's small classes and the camera and sky helpers its topics share.
 #include "experiments/biology/cons_plants_animals/LabFrame.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 
@@ -13,14 +11,6 @@ namespace ConsPlantsAnimals {
 
 void HotspotButton::OnMouseDown() {
     if (auto* b = gameObject()->GetComponent<engine::Button>()) b->Press();
-}
-
-void SceneSwitch::OpenScene() {
-    if (sceneName.empty()) {
-        engine::Log::Warning("SceneSwitch " + gameObject()->name + ": no scene to open is set");
-        return;
-    }
-    engine::SceneManager::LoadScene(sceneName);
 }
 
 void SetSky(const std::shared_ptr<engine::Material>& sky) {

@@ -2,7 +2,6 @@
 // The conservation browser's frame: the kit's event-driven browser family under the names this
 // module's scenes use, and the module's own small classes.
 #include <memory>
-#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "experiments/kit/browser/CellExample.h"
 #include "experiments/kit/browser/LabelsLookAtCamera.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/common/SceneSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace ConsPlantsAnimals {
@@ -46,11 +46,11 @@ class HotspotButton : public Lab::Thin<HotspotButton, engine::Behaviour, "Hotspo
     void OnMouseDown() override;
 };
 
-// The other scene of the module: the definition and causes, or the globe of the rest.
-class SceneSwitch : public Lab::Thin<SceneSwitch, engine::Behaviour, "SceneSwitch"> {
+// The other scene of the module: the definition and causes, or the globe of the rest (its
+// `sceneName`). No scene here changes the time scale, so a switch leaves it as it is.
+class SceneSwitch : public Lab::Thin<SceneSwitch, kit::SceneSwitch, "SceneSwitch"> {
   public:
-    std::string sceneName;
-    void OpenScene();
+    SceneSwitch() { normalPace = false; }
 };
 
 // The scene's sky: the material is the scene's sky, and its colour the camera's background, so

@@ -19,8 +19,7 @@ QUILLET_REGISTER(ConsPlantsAnimalsModule) {
         .Method("TopView2", &CameraSwitch::TopView2)
         .Method("LeftView2", &CameraSwitch::LeftView2);
     kit::RegisterThin<Lab, EventManager, EventsManager, Example, AnimationHandler, LabelsLookAtCamera, MouseMovement,
-                      HotspotButton>();
-    ClassOf<Lab, SceneSwitch>().Field("sceneName", &SceneSwitch::sceneName).Method("OpenScene", &SceneSwitch::OpenScene);
+                      HotspotButton, SceneSwitch>();
     ClassOf<Lab, ConservationUIStateBridge>()
         .Field("allLbls", &ConservationUIStateBridge::tableLbls)
         .Field("deforeLbls", &ConservationUIStateBridge::deforeLbls)

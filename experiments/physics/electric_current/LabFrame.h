@@ -3,6 +3,8 @@
 // bench's profile (MotorSettings: no half-turn labels, no motion arrows or arrow groups, no slow
 // motion or second reset, no guidance reports, no field-line tour steps, no first-visit key); its
 // electron-flow activity is the module's own (ElectronFlow.h).
+
+#include "experiments/kit/common/SceneSwitch.h"
 #include "experiments/kit/motor/MotorFrame.h"
 
 namespace ElectricCurrent {
@@ -35,5 +37,8 @@ class ComponentButtonClickElectricCurrent
 };
 // Compares its object's x with the north magnet's range while dragged and moves nothing.
 class MoveMagnetNorth : public Lab::Thin<MoveMagnetNorth, engine::Behaviour, "MoveMagnetNorth"> {};
+// The way between the module's two scenes (the electron-flow bench and the motor bench), by their
+// names.
+class SceneSwitch : public Lab::Thin<SceneSwitch, kit::SceneSwitch, "SceneSwitch"> {};
 
 }  // namespace ElectricCurrent

@@ -14,6 +14,7 @@ QUILLET_REGISTER(ElectricCurrentModule) {
     Motor::Register();
     kit::RegisterThin<Lab, ClickableMagnets, ComponentButtonClickElectricCurrent, CameraSwitchC>();
     kit::ClassOf<Lab, MoveMagnetNorth>();
+    kit::RegisterThin<Lab, SceneSwitch>();
 
     using A = AppManager;
     kit::ClassOf<Lab, A>()

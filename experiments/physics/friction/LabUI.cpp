@@ -240,11 +240,6 @@ void InstructionDataScriptFriction::CameraOrbit() {
     ZoomTo(60);
 }
 
-void SceneSwitch::Open(const std::string& scene) {
-    engine::Time::timeScale = 1;
-    engine::SceneManager::LoadScene(scene);
-}
-
 void InstructionDataScriptFriction::ResetSceneI() {
     engine::Time::timeScale = 1;
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "experiments/kit/common/SceneSwitch.h"
 #include "experiments/physics/friction/LabFrame.h"
 
 namespace engine {
@@ -97,12 +98,8 @@ class InstructionDataScriptFriction
     static void Hint(engine::Ref<engine::GameObject> InstructionDataScriptFriction::*hint, bool on);
 };
 
-// The way between the module's scenes (the lab, the drop bench, the older bench): each is a scene of
-// the module's bundle, opened by its name.
-class SceneSwitch : public Lab::Thin<SceneSwitch, engine::Behaviour, "SceneSwitch"> {
-  public:
-    void Open(const std::string& scene);
-};
+// The way between the module's scenes (the lab, the drop bench, the older bench), by their names.
+class SceneSwitch : public Lab::Thin<SceneSwitch, kit::SceneSwitch, "SceneSwitch"> {};
 
 // Makes a control usable or not (a missing one is skipped: the scene's layout decides what it has).
 void Usable(engine::Selectable* control, bool on);

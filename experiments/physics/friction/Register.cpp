@@ -477,5 +477,5 @@ QUILLET_REGISTER(FrictionModule) {
         .Method("OnClick", &IC::OnClick)
         .Method("DisableAllUI", &IC::DisableAllUI)
         .Method("EnableAllUI", &IC::EnableAllUI);
-    kit::ClassOf<Lab, SceneSwitch>().Method("Open", &SceneSwitch::Open);
+    kit::RegisterThin<Lab, SceneSwitch>();
 }

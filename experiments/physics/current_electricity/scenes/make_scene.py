@@ -324,12 +324,15 @@ incorrect_panel = ui.at(O("InCorrectPanel", [{"type": "Image", "color": MESSAGE}
     Txt("InCorrectText", "The terminals are the wrong way round.", (0, -14), (460, 40), ui.T, align="MiddleCenter"),
     show_placement], active=False, ui=True), (0, -100), (520, 140), ui.T)
 
-# The readings stage: buttons down the left, readouts, and the panels they open.
+# The readings stage: buttons down the left, readouts, and the panels they open (at PANEL_AT), all
+# below the app's Back (layout.BACK_CORNER).
+STAGE_TOP = -146
+PANEL_AT = (260, STAGE_TOP - 124)
 LEFT = [("CirCutDiagramBtn", "Circuit diagram"), ("VoltageBtn", "Voltage"), ("TempratureBtn", "Temperature"),
         ("ResistanceWireBtn", "Resistance wire"), ("RehostatButton", "Rheostat"), ("TakeReadingBtn", "Take reading"),
         ("CalculateBtn", "Calculate"), ("PlotGraphBtn", "Plot graph")]
-left = {n: Btn(n, c, (16, -16 - 58 * k), (220, 50), text=20) for k, (n, c) in enumerate(LEFT)}
-readouts = {n: Txt(n, "", (260, -16 - 40 * k), (330, 36), text=20) for k, n in enumerate(("ResVal", "CurrentVal",
+left = {n: Btn(n, c, (16, STAGE_TOP - 58 * k), (220, 50), text=20) for k, (n, c) in enumerate(LEFT)}
+readouts = {n: Txt(n, "", (260, STAGE_TOP - 40 * k), (330, 36), text=20) for k, n in enumerate(("ResVal", "CurrentVal",
                                                                                            "VoltageVal"))}
 
 
@@ -341,13 +344,13 @@ def SliderPanel(name, caption, lo, hi, value, whole=True, unit=""):
                                   "Value": R(readout, "Text"), "SliderName": name})
     return Panel(name + "Holder", [Txt(name + "Caption", caption, (16, -10), (460, 36), text=20), s, readout,
                                   unit_text],
-                 (260, -140), (520, 110), active=False), s, readout
+                 PANEL_AT, (520, 110), active=False), s, readout
 
 
 voltage_holder, voltage_slider, voltage_readout = SliderPanel("Voltage", "Supply: 4 V a step", 1, 3, 1, unit="V")
 temperature_holder = Panel("TempratureHolder", [Txt("TemperatureText", "Room temperature: 25 \u00b0C; the wire's "
                                                     "resistance is taken at it.", (16, -10), (480, 70), text=18)],
-                           (260, -140), (520, 100), active=False)
+                           PANEL_AT, (520, 100), active=False)
 rheostat_holder, rheostat_slider, rheostat_readout = SliderPanel("Rehostat", "Rheostat", 0, 5, 0, unit="ohm")
 
 # The resistance wire: its material, length and diameter.
@@ -375,7 +378,7 @@ diameter_slider = Slider("DiameterSlider", 1, 4, 2, (16, -16))
 diameter_holder = Panel("WireDiameterHolder", [diameter_slider], (16, -170), (500, 60), active=False)
 wire_panel = Panel("ResistanceWirePanel", wire_buttons + [material_text, length_text, diameter_text, material_panel,
                                                           length_holder, diameter_holder],
-                   (260, -140), (540, 320), active=False)
+                   PANEL_AT, (540, 320), active=False)
 
 # The reading table: five rows of current and potential difference, each with Submit and a hint.
 table_rows, X, Y, submits, hint_buttons = [], [], [], [], []
@@ -391,13 +394,13 @@ submit_table = Btn("SubmitReadingButton", "Check table", (16, -326), (200, 46), 
 clear_table = Btn("ClearReading", "Clear", (226, -326), (120, 46), text=18)
 reading_panel = Panel("ReadingPanel", [Txt("ReadingTitle", "Current I (A)   and   potential difference V (V)",
                                            (16, -10), (500, 36), text=18)] + table_rows + [submit_table, clear_table],
-                      (260, -140), (540, 390), active=False)
+                      PANEL_AT, (540, 390), active=False)
 
 # The question menu and the three answer panels.
 questions = [("SlopeBtn", "Resistance (slope)"), ("ResistivityBtn", "Resistivity"),
              ("ResistancePerUnitLengthBtn", "Resistance per length")]
 q_buttons = {n: Btn(n, c, (16, -16 - 56 * k), (300, 46), text=18) for k, (n, c) in enumerate(questions)}
-calculate_panel = Panel("CalculatePanel", list(q_buttons.values()), (260, -140), (340, 190), active=False)
+calculate_panel = Panel("CalculatePanel", list(q_buttons.values()), PANEL_AT, (340, 190), active=False)
 
 
 def AnswerPanel(name, question):
@@ -406,7 +409,7 @@ def AnswerPanel(name, question):
     show = Btn(name + "ShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
     close = Btn(name + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
     p = Panel(name, [Txt(name + "Question", question, (16, -10), (500, 50), text=18), answer, submit, show, close],
-              (260, -140), (540, 190), active=False)
+              PANEL_AT, (540, 190), active=False)
     p["components"].append({"type": NS + "QuestionResistance1", "SubmitButton": R(submit, "Button"),
                             "ShowAnswer": R(show, "Button"), "Close": R(close, "Button"),
                             "Answer": R(answer, "InputField")})
@@ -429,12 +432,12 @@ for k, (n, caption, x, y) in enumerate((("DiagramBattery", "Battery", -120, 70),
     diagram_parts.append(ui.at(O(n, [{"type": "Image", "color": ui.LIGHT_FACE}],
                                  [ui.fill(ui.text(n + "Text", caption, size=18))], ui=True), (x, y - 40), (150, 40), ui.C))
 diagram_image = ui.at(O("DiagramImage", [{"type": "Image", "color": [0, 0, 0, 0]}], ui=True), (0, 0), (10, 10), ui.BL)
-diagram_panel = Panel("DiagramPanel", diagram_parts + [diagram_image], (260, -140), (540, 300), active=False)
+diagram_panel = Panel("DiagramPanel", diagram_parts + [diagram_image], PANEL_AT, (540, 300), active=False)
 
 # The graph window.
 container = kit.point_graph_area(inset=(-130, -110))
 graph = Panel("Graph", [Txt("GraphTitle", "V (V) against I (A)", (16, -8), (400, 30), text=18), container],
-              (260, -140), (560, 400), active=False)
+              PANEL_AT, (560, 400), active=False)
 graph["components"].append({"type": NS + "Window_Graph", "color": [0.1, 0.2, 0.5, 1]})
 
 readings_stage = [panel for panel in left.values()] + list(readouts.values()) + [

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 
 NS = "ElectricCurrent."
 COPPER, ALUMINIUM = [0.85, 0.5, 0.22, 1], [0.78, 0.8, 0.84, 1]
@@ -203,7 +203,11 @@ controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), 
 reset = motor.control("ResetButton", "Reset", [a("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
 lesson_b = motor.control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
-bar = O("TimeBar", [], [reset, lesson_b], ui=True)
+# The way to the module's other bench: the app opens the student here, the last of the bundle's scenes.
+switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+to_motor = motor.control("MotorBenchButton", "Motor bench", [call(switch, NS + "SceneSwitch", "Open",
+                                                                  "ElectricCurrentMotor")])
+bar = O("TimeBar", [], [reset, lesson_b, to_motor], ui=True)
 view_buttons = {n: motor.control(n + "ViewButton", n, [call(cam, NS + "CameraSwitchC", n + "View")]) for n in VIEWS}
 view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
@@ -278,6 +282,7 @@ SCREEN = {
     "TimeBar": ((30, 30), (520, 56), BL, BL),
     "TimeBar/ResetButton": ((0, 0), (160, 56), L, L),
     "TimeBar/LessonButton": ((170, 0), (160, 56), L, L),
+    "TimeBar/MotorBenchButton": ((340, 0), (180, 56), L, L),
     "Views": ((-30, -470), (560, 56), TR, TR),
     "Legend": ((-30, -100), (360, 100), TR, TR),
     "Legend/LegendText": ((0, 0), (330, 90), C, C),
@@ -343,7 +348,7 @@ help_canvas = guidance.windows(
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, section, cell, cradle, r10,
                     r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
                     aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, canvas,
-                                                                       lesson_canvas, help_canvas]}
+                                                                       lesson_canvas, help_canvas, switch]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 
 # ---- the older motor bench ----
@@ -363,4 +368,11 @@ MOTOR = {
     "video_title": "Video: how a DC motor works",
     "assessment": "https://assessments.quillet.example/dc-motor",
 }
-write_json(out_path(__file__, "ElectricCurrentMotor.json"), motor.bench(NS, MOTOR))
+motor_scene = motor.bench(NS, MOTOR)
+# The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
+back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
+to_flow = ui.at(motor.control("ElectronFlowButton", "Electron flow", [call(back_switch, NS + "SceneSwitch", "Open",
+                                                                           "ElectricCurrent")]), (680, 0), (180, 56), L)
+find(motor_scene["objects"], "Canvas/TimeBar")["children"].append(to_flow)
+motor_scene["objects"].append(back_switch)
+write_json(out_path(__file__, "ElectricCurrentMotor.json"), motor_scene)

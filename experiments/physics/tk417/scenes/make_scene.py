@@ -31,14 +31,17 @@ panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _ in T
 
 # ---- the four benches and their panels (the scene library's gas-law builders) ------------------
 
+# The panels stand below the app's Back (layout.BACK_CORNER); the ideal gas's banner of what is held
+# constant beside its controls, right of the corner.
+PANEL_TOP = 140
 ideal_bench, ideal_plate, ideal_glass = gaslaw.IdealBench(NS)
-ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass)
+ideal_panel, ideal_ui = gaslaw.IdealPanel(NS, ideal_glass, top=PANEL_TOP, banner=(600, -104))
 dof_bench = gaslaw.DofBench(NS)
-dof_panel, dof_ui = gaslaw.DofPanel(NS)
+dof_panel, dof_ui = gaslaw.DofPanel(NS, top=PANEL_TOP)
 boyle_bench = gaslaw.BoyleBench(NS)
-boyle_panel, boyle_ui = gaslaw.BoylePanel(NS)
+boyle_panel, boyle_ui = gaslaw.BoylePanel(NS, top=PANEL_TOP)
 tyre_bench = gaslaw.TyreBench(NS)
-tyre_panel, tyre_ui = gaslaw.TyrePanel(NS)
+tyre_panel, tyre_ui = gaslaw.TyrePanel(NS, top=PANEL_TOP)
 
 templates = O("Templates", [], [ideal_bench, ideal_panel, dof_bench, dof_panel, boyle_bench, boyle_panel, tyre_bench,
                                 tyre_panel], active=False)
