@@ -4,8 +4,6 @@ plant rows), the brain models and the brain-parts quiz, the hand and neuron view
 with its stimuli and videos, the plant videos, and the one back button that steps back a level.
 For the window: the laboratory room, each model made of primitive meshes (clickable parts with
 colliders fitted round them), and a screen laid out against 1920 x 1080.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
 """
 import functools
 import math

@@ -5,8 +5,6 @@ respiration, blood pressure, the nephron), the shared controls, the two quizzes 
 steps 0 to 28. For the window: the lab room with its table, each activity's apparatus made of
 primitive meshes (clickable parts with colliders fitted round them), and a screen laid out against
 1920 x 1080 with the tab bar along the top.
-
-Run it from any folder after changing the layout; the scene file is committed next to it.
 """
 import functools
 import math
