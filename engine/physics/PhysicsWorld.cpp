@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ComponentClass.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -51,49 +52,40 @@ class Signature {
 }  // namespace
 
 struct PhysicsWorld::Entry {
+    // What every step reads of every body comes first, together (the lists and the signatures
+    // below are read only when an entry is checked or built).
     Rigidbody* rb = nullptr;     // the body this entry moves with (its compound, or a trigger on it)
     Collider* single = nullptr;  // a static collider or a trigger: its one collider
+    Transform* frame = nullptr;  // a body's entry: the body's transform (an object keeps its own)
+    // The shapes go before the body, which is let go of first.
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btRigidBody> body;
     bool trigger = false;
     bool dynamic = false;    // the compound of a body that is not kinematic
     bool noContact = false;  // a body without solid colliders: takes part in no contact
+    bool seen = false;
+    // The transform as last placed or written: a difference later means a script moved it.
+    bool placed = false;
+    bool gravitySet = false;
     int layer = 0;
+    Vector3 com;  // body frame origin in the transform's (unscaled) frame
+    Vector3 lastLocalPos, lastWorldPos;
+    Quaternion lastLocalRot, lastWorldRot;
+    const Transform* lastParent = nullptr;
+    btVector3 gravity{0, 0, 0};  // as last given to Bullet
+    Vector3 preStepVelocity;
+    // The body's scale when its colliders were last checked: a sleeping body's colliders are
+    // checked again only when its own transform changed.
+    Vector3 shapesCheckedAtScale;
     std::vector<Collider*> colliders;  // by child index of the compound
     // Each collider's pose in the body's frame. A dynamic body's one collider at the frame's origin
     // is given to Bullet as its bare shape; any other set goes into a compound (Bullet's pair tests
     // for bare boxes keep a trigger touching a kinematic box that a script moved out of it).
     std::vector<btTransform> childPoses;
-    std::unique_ptr<btCompoundShape> compound;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btMotionState> awakeReport;  // dynamic bodies: tells the world Bullet moved it
     // What the entry was built from: the body's own settings (or, for a single collider,
     // everything), and the shapes and poses of a body's colliders.
     Signature signature, shapeSignature;
-    bool seen = false;
-    Vector3 com;  // body frame origin in the transform's (unscaled) frame
-    // The transform as last placed or written: a difference later means a script moved it.
-    bool placed = false;
-    Vector3 lastLocalPos, lastWorldPos;
-    Quaternion lastLocalRot, lastWorldRot;
-    const Transform* lastParent = nullptr;
-    // The body's scale when its colliders were last checked: a sleeping body's colliders are
-    // checked again only when its own transform changed.
-    Vector3 shapesCheckedAtScale;
-    btVector3 gravity{0, 0, 0};  // as last given to Bullet
-    bool gravitySet = false;
-    Vector3 preStepVelocity;
-};
-
-// Bullet tells a motion state the new pose of each dynamic body it moved this step, and says
-// nothing of sleeping ones: the list it fills is what WriteBack copies to transforms.
-struct PhysicsWorld::AwakeReport : btMotionState {
-    AwakeReport(Entry* entry, std::vector<Entry*>* list) : entry(entry), list(list) {}
-    void getWorldTransform(btTransform& xf) const override {
-        xf = entry->body ? entry->body->getWorldTransform() : btTransform::getIdentity();
-    }
-    void setWorldTransform(const btTransform&) override { list->push_back(entry); }
-    Entry* entry;
-    std::vector<Entry*>* list;
 };
 
 namespace {
@@ -241,10 +233,39 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 
 }  // namespace
 
+namespace {
+// What the filter needs of an entry, kept in its broadphase proxy's group (the filter below stands
+// in for Bullet's own group test, and queries ask only that the group is not zero): Bullet asks
+// about every pair of overlapping boxes of moving objects every step, and the proxy is at hand
+// where the entry is two objects away.
+constexpr int kLayerBits = 31;
+constexpr int kLayerValid = 1 << 5;
+constexpr int kTrigger = 1 << 6;
+constexpr int kDynamic = 1 << 7;
+constexpr int kNoContact = 1 << 8;
+constexpr int kEntry = 1 << 30;
+
+int FilterGroup(const PhysicsWorld::Entry& e) {
+    bool valid = e.layer >= 0 && e.layer < 32;
+    return kEntry | (valid ? (e.layer & kLayerBits) | kLayerValid : 0) | (e.trigger ? kTrigger : 0) |
+           (e.dynamic ? kDynamic : 0) | (e.noContact ? kNoContact : 0);
+}
+}  // namespace
+
 // Decides which pairs of objects Bullet looks at: the layer matrix, triggers and who is static.
 struct PhysicsFilter : btOverlapFilterCallback {
     PhysicsWorld* world = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // Two solid entries: ShouldCollide from their groups (two solid entries are never parts of
+        // one body, which has one compound). A trigger needs the bodies themselves.
+        int g0 = p0->m_collisionFilterGroup, g1 = p1->m_collisionFilterGroup;
+        if ((g0 & g1 & kEntry) && !((g0 | g1) & kTrigger)) {
+            if ((g0 | g1) & kNoContact) return false;
+            if ((g0 & g1 & kLayerValid) &&
+                ((Physics::settings.ignoredLayerPairs[static_cast<size_t>(g0 & kLayerBits)] >> (g1 & kLayerBits)) & 1u))
+                return false;
+            return ((g0 | g1) & kDynamic) != 0;
+        }
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* e0 = static_cast<PhysicsWorld::Entry*>(o0->getUserPointer());
@@ -437,7 +458,6 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
     world_->removeRigidBody(b);
     if (e.rb && e.rb->body_ == b) e.rb->body_ = nullptr;
     e.body.reset();
-    e.awakeReport.reset();
     e.compound.reset();
     e.shapes.clear();
     e.placed = false;
@@ -445,7 +465,7 @@ void PhysicsWorld::DestroyEntry(Entry& e) {
 }
 
 void PhysicsWorld::AddToWorld(Entry& e) {
-    world_->addRigidBody(e.body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    world_->addRigidBody(e.body.get(), FilterGroup(e), btBroadphaseProxy::AllFilter);
 }
 
 void PhysicsWorld::BuildEntry(Entry& e) {
@@ -528,8 +548,7 @@ void PhysicsWorld::BuildEntry(Entry& e) {
         else
             shape->calculateLocalInertia(mass, inertia);
     }
-    if (e.dynamic) e.awakeReport = std::make_unique<AwakeReport>(&e, &awake_);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, e.awakeReport.get(), shape, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = 0.6f;
     info.m_restitution = 0;
     info.m_linearDamping = 0;
@@ -631,6 +650,7 @@ void PhysicsWorld::Sync() {
             if (!slot) {
                 slot = std::make_unique<Entry>();
                 slot->rb = rb;
+                slot->frame = rb->transform();
                 bodyOrder_.push_back(slot.get());
             }
             ep = slot.get();
@@ -641,7 +661,7 @@ void PhysicsWorld::Sync() {
         sig.Add(rb->isKinematic, rb->detectCollisions, rb->mass, static_cast<int>(rb->constraints),
                 rb->gameObject()->layer);
         if (rb->centerOfMass_) sig.Add(rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z);
-        Transform* bodyT = rb->transform();
+        Transform* bodyT = e.frame;
         bool sameColliders = found == e.colliders;
         bool changed = sig.Changed() || !e.body || !sameColliders;
         // A sleeping body whose own transform stayed as it was keeps its colliders as they were
@@ -716,7 +736,7 @@ void PhysicsWorld::PlaceFromTransforms() {
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
         if (!e.body) continue;
-        Transform* t = rb->transform();
+        Transform* t = e.frame;
         btRigidBody* b = e.body.get();
         if (rb->movePosition_ || rb->moveRotation_) {
             Vector3 p = rb->movePosition_ ? *rb->movePosition_ : t->position();
@@ -991,15 +1011,21 @@ void PhysicsWorld::WriteBack() {
         e.lastWorldRot = t->rotation();
     }
     kinematicMoves_.clear();
-    for (Entry* ep : awake_) {
+    // The bodies Bullet moved are the awake dynamic ones, taken in Bullet's own order (a body's
+    // parent body before it when it was added first). A motion state a body would tell the same,
+    // at the cost of an interpolated pose each that nothing reads.
+    const auto& moving = world_->getNonStaticRigidBodies();
+    for (int i = 0, n = moving.size(); i < n; ++i) {
+        btRigidBody* b = moving[i];
+        if (!b->isActive()) continue;
+        auto* ep = static_cast<Entry*>(b->getUserPointer());
+        if (!ep || !ep->dynamic || ep->body.get() != b) continue;
         Entry& e = *ep;
         Rigidbody* rb = e.rb;
-        btRigidBody* b = e.body.get();
-        if (!b || !e.dynamic || !b->isActive()) continue;
-        Transform* t = rb->transform();
+        Transform* t = e.frame;
         btVector3 w = b->getAngularVelocity();
         float maxW = std::max(rb->maxAngularVelocity, 0.f);
-        if (w.length() > maxW && w.length() > 0) b->setAngularVelocity(w * (maxW / w.length()));
+        if (btScalar spin = w.length(); spin > maxW && spin > 0) b->setAngularVelocity(w * (maxW / spin));
         const btTransform& xf = b->getWorldTransform();
         Quaternion q = FromBt(xf.getRotation()).normalized();
         Vector3 p = FromBt(xf.getOrigin()) - q * e.com;
@@ -1010,7 +1036,6 @@ void PhysicsWorld::WriteBack() {
         e.lastParent = t->parent();
         e.placed = true;
     }
-    awake_.clear();
 }
 
 void PhysicsWorld::RefreshJoints() {
@@ -1051,7 +1076,6 @@ void PhysicsWorld::Simulate(float dt) {
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = std::max(1, Physics::defaultSolverIterations);
     info.m_restitutionVelocityThreshold = std::max(Physics::bounceThreshold, 0.f);
-    awake_.clear();
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     for (Joint* j : std::vector<Joint*>(joints_)) World::Guard(j, "joint", [&] { j->AfterStep(*this, dt); });
@@ -1075,12 +1099,18 @@ struct Found {
     Vector3 vA, vB;
 };
 
+// The behaviours of an object (those not being destroyed), in component order.
+void AddBehaviours(const GameObject* go, std::vector<Ref<Behaviour>>& out) {
+    for (const auto& c : go->components())
+        if (Behaviour* b = physics_detail::As<Behaviour>(c.get()); b && !c->IsDestroyRequested())
+            out.emplace_back(b);
+}
+
 std::vector<Ref<Behaviour>> Listeners(Collider* c) {
     std::vector<Ref<Behaviour>> out;
     GameObject* own = c->gameObject();
-    for (Behaviour* b : own->GetComponents<Behaviour>()) out.emplace_back(b);
-    if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != own)
-        for (Behaviour* b : rb->gameObject()->GetComponents<Behaviour>()) out.emplace_back(b);
+    AddBehaviours(own, out);
+    if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != own) AddBehaviours(rb->gameObject(), out);
     return out;
 }
 

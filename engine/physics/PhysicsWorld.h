@@ -69,7 +69,6 @@ class PhysicsWorld : public EngineSystem {
     struct Entry;
 
   private:
-    struct AwakeReport;
     friend struct PhysicsFilter;
     template <class T>
     static void AddTo(std::vector<T*>& list, T* item);
@@ -101,9 +100,8 @@ class PhysicsWorld : public EngineSystem {
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> singleEntries_;
     // The body entries in the order they were made: the per-step loops walk this, not the map.
     std::vector<Entry*> bodyOrder_;
-    // Filled during a step: the dynamic bodies Bullet moved (sleeping ones are not among them),
-    // and the kinematic ones a script asked to move.
-    std::vector<Entry*> awake_, kinematicMoves_;
+    // Filled during a step: the kinematic bodies a script asked to move.
+    std::vector<Entry*> kinematicMoves_;
     std::unordered_map<const Rigidbody*, std::vector<WheelCollider*>> wheels_;
     std::array<std::uint32_t, 32> lastLayerMatrix_{};
     long long syncedFrame_ = -1, syncedStep_ = -1;
