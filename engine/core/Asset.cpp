@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 namespace engine {
@@ -11,7 +10,15 @@ struct AssetState {
     std::vector<std::pair<int, Assets::Provider>> providers;
     int nextId = 1;
     std::unordered_map<std::type_index, Assets::Loader> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<Asset>> cache;
+    // By type, then by path. The few types are found along a list: ordering or hashing a type
+    // compares or hashes its name, once for every asset a scene names.
+    using ByPath = std::unordered_map<std::string, std::weak_ptr<Asset>>;
+    std::vector<std::pair<std::type_index, ByPath>> cache;
+    ByPath& CacheOf(std::type_index type) {
+        for (auto& e : cache)
+            if (e.first == type) return e.second;
+        return cache.emplace_back(type, ByPath{}).second;
+    }
     std::string resourcesFolder;
 };
 AssetState& St() {
@@ -42,9 +49,8 @@ void Assets::RegisterLoader(std::type_index type, Loader l) { St().loaders[type]
 
 std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path,
                                     const std::function<std::shared_ptr<Asset>()>& makeEmpty) {
-    auto key = std::make_pair(type, path);
-    auto& cache = St().cache;
-    if (auto it = cache.find(key); it != cache.end())
+    auto& cache = St().CacheOf(type);
+    if (auto it = cache.find(path); it != cache.end())
         if (auto a = it->second.lock()) return a;
     std::shared_ptr<Asset> a;
     if (auto it = St().loaders.find(type); it != St().loaders.end()) {
@@ -55,7 +61,7 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     if (!a) return nullptr;
     a->path = path;
     if (a->name.empty()) a->name = std::filesystem::path(path).stem().string();
-    cache[key] = a;
+    St().CacheOf(type)[path] = a;  // found again: a loader may have loaded assets of a new type
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,29 @@ std::string Arg::Describe() const {
     return "?";
 }
 
-const TypeInfo* TypeInfo::Base() const { return baseType ? TypeRegistry::Get().Find(*baseType) : nullptr; }
+namespace {
+// Found types by what is at hand: a base by the class naming it, a living object's class by its
+// type_info. A type_index is found by hashing its name, and a scene's load asks for bases and classes
+// over and over (every field list, every component by name). Only types found are kept, and a type
+// once registered stays. Each thread keeps its own, so a look-up from another thread races nothing.
+struct FoundTypes {
+    std::unordered_map<const TypeInfo*, std::pair<std::type_index, const TypeInfo*>> bases;
+    std::unordered_map<const std::type_info*, const TypeInfo*> classes;
+};
+FoundTypes& Found() {
+    thread_local FoundTypes f;
+    return f;
+}
+}  // namespace
+
+const TypeInfo* TypeInfo::Base() const {
+    if (!baseType) return nullptr;
+    auto& bases = Found().bases;
+    if (auto it = bases.find(this); it != bases.end() && it->second.first == *baseType) return it->second.second;
+    const TypeInfo* b = TypeRegistry::Get().Find(*baseType);
+    if (b) bases.insert_or_assign(this, std::make_pair(*baseType, b));
+    return b;
+}
 
 bool TypeInfo::IsA(const TypeInfo* other) const {
     for (const TypeInfo* t = this; t; t = t->Base())
@@ -113,7 +136,15 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it != byType_.end() ? it->second : nullptr;
 }
 
-const TypeInfo* TypeRegistry::TypeOf(const Object* o) const { return o ? Find(typeid(*o)) : nullptr; }
+const TypeInfo* TypeRegistry::TypeOf(const Object* o) const {
+    if (!o) return nullptr;
+    const std::type_info& type = typeid(*o);
+    auto& classes = Found().classes;
+    if (auto it = classes.find(&type); it != classes.end()) return it->second;
+    const TypeInfo* t = Find(type);
+    if (t) classes.emplace(&type, t);
+    return t;
+}
 
 void TypeRegistry::SetEnumNames(std::type_index type, std::vector<std::string> names) {
     for (auto& e : enums_)

@@ -9,13 +9,14 @@
 
 using namespace framework;
 
-// A shared member reads and writes as the value it holds.
+// A shared member reads and writes as the value it holds, from a tree or in place from a parsed file.
 namespace engine {
 template <class T>
 struct HasOwnCodec<framework::Shared<T>> : std::true_type {};
 template <class T>
 struct Codec<framework::Shared<T>> {
-    static bool Read(const Json& j, framework::Shared<T>& v, ReadContext& ctx) {
+    template <class J>
+    static bool Read(const J& j, framework::Shared<T>& v, ReadContext& ctx) {
         return ReadValue(j, *v, ctx);
     }
     static Json Write(const framework::Shared<T>& v, WriteContext& ctx) { return WriteValue(*v, ctx); }

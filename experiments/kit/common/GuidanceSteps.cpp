@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,11 +48,26 @@ struct SceneNames {
         return kind == NameKind::Step ? steps : cards;
     }
 };
+// Whether components of a class can hold names, found once per class: a lab has thousands of
+// components and only a few of them hold any, and three casts of each took a twentieth of its load.
+bool MayHoldNames(const engine::Component* c) {
+    static std::unordered_map<const std::type_info*, bool> byClass;
+    const std::type_info& type = typeid(*c);
+    auto it = byClass.find(&type);
+    if (it == byClass.end()) {
+        const bool holds = dynamic_cast<const framework::ContextualHelpSystem*>(c) ||
+                           dynamic_cast<const framework::HighligtingObjectsData*>(c) ||
+                           dynamic_cast<const framework::InstructionsManager*>(c);
+        it = byClass.emplace(&type, holds).first;
+    }
+    return it->second;
+}
+
 SceneNames NamesIn(const engine::Scene& scene) {
     SceneNames out;
     for (const auto& go : scene.objects)
         for (const auto& c : go->components()) {
-            if (c->IsDestroyRequested()) continue;
+            if (c->IsDestroyRequested() || !MayHoldNames(c.get())) continue;
             if (auto* help = dynamic_cast<framework::ContextualHelpSystem*>(c.get())) {
                 out.steps.push_back(framework::TabTreeStepNames(help->mainTabs));
             } else if (auto* data = dynamic_cast<framework::HighligtingObjectsData*>(c.get())) {
