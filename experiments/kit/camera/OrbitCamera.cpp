@@ -4,7 +4,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitMath.h"
@@ -12,6 +11,7 @@
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
+#include "experiments/kit/camera/TouchHint.h"
 
 namespace kit {
 
@@ -67,11 +67,7 @@ void OrbitCamera::Start() {
     negDistance = Vector3(0, 0, -distance);
     if (Input::touchSupported) {
         xSpeed = ySpeed = 60;
-        if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
-        if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
-            if (mobileControlMessage) mobileControlMessage->SetActive(true);
-            engine::Prefs::SetInt("seenMobileInputInfo", 1);
-        }
+        OfferTouchHint(mobileControlMessage.get());
     }
 }
 

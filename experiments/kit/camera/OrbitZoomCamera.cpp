@@ -7,12 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/kit/camera/TouchHint.h"
 
 namespace kit {
 
@@ -78,11 +78,7 @@ void OrbitZoomCamera::Start() {
         if (engine::Transform* t = RadiusSource()) distance = std::fabs(t->position().z);
     if (!Holds(profile.hint)) return;
     xSpeed = ySpeed = 60;
-    if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
-    if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
-        if (mobileControlMessage) mobileControlMessage->SetActive(true);
-        engine::Prefs::SetInt("seenMobileInputInfo", 1);
-    }
+    OfferTouchHint(mobileControlMessage.get());
 }
 
 void OrbitZoomCamera::LateUpdate() {

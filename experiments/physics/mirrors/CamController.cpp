@@ -8,12 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/mirrors/Frame.h"
 #include "experiments/physics/mirrors/LabFrame.h"
+#include "experiments/kit/camera/TouchHint.h"
 
 namespace Mirrors {
 
@@ -66,11 +66,7 @@ void CamController::Start() {
     StartCoroutine(StartWait());
     if (OnAndroid()) {
         xSpeed = ySpeed = 60;
-        if (!engine::Prefs::HasKey("seenMobileInputInfo")) engine::Prefs::SetInt("seenMobileInputInfo", 0);
-        if (engine::Prefs::GetInt("seenMobileInputInfo") == 0) {
-            if (mobileControlMessage) mobileControlMessage->SetActive(true);
-            engine::Prefs::SetInt("seenMobileInputInfo", 1);
-        }
+        kit::OfferTouchHint(mobileControlMessage.get());
     }
 }
 

@@ -64,11 +64,11 @@ void HighwayController::Graphs() {
     if (WFSGraphController::instance)
         for (size_t k = 0; k < s.WFv_textvalues.size() && k < WorkDoneList.size(); ++k)
             textb.push_back(WFSGraphController::instance->CreateText(
-                {-35, static_cast<float>(WorkDoneList[k])}, static_cast<int>(s.WFv_textvalues[k]) / 1000));
+                {-30, static_cast<float>(WorkDoneList[k])}, static_cast<int>(s.WFv_textvalues[k]) / 1000));
     if (KESGraphController::instance)
         for (size_t k = 0; k < s.KEv_textvalues.size() && k < KEList.size(); ++k)
             textc.push_back(KESGraphController::instance->CreateText(
-                {-35, static_cast<float>(KEList[k])}, static_cast<int>(s.KEv_textvalues[k]) / 1000));
+                {-30, static_cast<float>(KEList[k])}, static_cast<int>(s.KEv_textvalues[k]) / 1000));
     if (GraphDropDown && GraphDropDown->value() == 5 && !textb.empty())
         for (auto* list : {&texta, &textb, &textc})
             for (auto& o : *list)

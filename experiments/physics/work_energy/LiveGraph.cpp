@@ -48,14 +48,14 @@ WFSGraphController::WFSGraphController() {
     factor = 13.5f;
     firstFromPrev = true;
     lineColor = engine::Color::yellow();
-    labelSize = {40, 22};
+    labelSize = {44, 26};
 }
 KESGraphController::KESGraphController() {
     xSize = 29.6f;
     factor = 13.5f;
     initialPrev = -1;
     lineColor = engine::Color::blue();
-    labelSize = {40, 22};
+    labelSize = {44, 26};
     lastPointX = 395;
 }
 
@@ -126,7 +126,7 @@ GameObject* LiveGraph::CreateText(Vector2 position, int value) {
     auto* t = go->AddComponent<engine::Text>();
     t->raycastTarget = false;
     t->font = font;
-    t->fontSize = 10;
+    t->fontSize = kLabelFont;
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->color = engine::Color::black();
     t->text = std::to_string(value);

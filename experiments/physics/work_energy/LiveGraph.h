@@ -48,6 +48,9 @@ class LiveGraph : public Lab::Thin<LiveGraph, engine::Behaviour, "LiveGraph"> {
     bool firstFromPrev = false;
     int initialPrev = 0;
     engine::Color lineColor = engine::Color::green();
+    // The tick numbers' letters: the lab's smallest, as its screens' (17 at 1920 x 1080 reads 12 px high
+    // at 1366 x 768).
+    static constexpr int kLabelFont = 17;
     engine::Vector2 labelSize{30, 22};
     float lastPointX = -1;             // x of the point of index 13 when not xSize × 13
     bool pointsInSpriteColor = false;  // points in circleSpriteColor rather than black

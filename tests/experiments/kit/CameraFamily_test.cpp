@@ -313,14 +313,28 @@ TEST_F(CameraFamily, APinchClampsToTheCopysBoundsAndTheSlider) {
     EXPECT_FLOAT_EQ(Fov(), 80.f) << "the slider's zoom never passes 80 either";
 }
 
-TEST_F(CameraFamily, TheTouchPanelShowsOnceAcrossScenes) {
-    EXPECT_TRUE(Shown("Canvas/TouchHint"));
-    EXPECT_EQ(engine::Prefs::GetInt("seenMobileInputInfo"), 1);
-    Load(kit::CameraProfile{});
-    EXPECT_FALSE(Shown("Canvas/TouchHint"));
+TEST_F(CameraFamily, TheTouchPanelShowsOnceAcrossScenesOnATouchBuildOnly) {
+    // A desktop student is never told to pinch: the lab's mouse hints say how the view turns there.
+    struct Case {
+        engine::RuntimePlatform platform;
+        bool shown;
+    } cases[] = {{engine::RuntimePlatform::LinuxPlayer, false},
+                 {engine::RuntimePlatform::WindowsPlayer, false},
+                 {engine::RuntimePlatform::Android, true},
+                 {engine::RuntimePlatform::IPhonePlayer, true}};
+    for (const Case& c : cases) {
+        engine::Application::SetPlatform(c.platform);
+        engine::Prefs::DeleteKey("seenMobileInputInfo");
+        Load(kit::CameraProfile{});
+        EXPECT_EQ(Shown("Canvas/TouchHint"), c.shown) << static_cast<int>(c.platform);
+        EXPECT_EQ(engine::Prefs::GetInt("seenMobileInputInfo"), c.shown ? 1 : 0);
+        Load(kit::CameraProfile{});
+        EXPECT_FALSE(Shown("Canvas/TouchHint")) << "once per installation";
+    }
 
     kit::CameraProfile withTouch;
     withTouch.hint = kit::CameraProfile::When::WithTouch;
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::Prefs::DeleteKey("seenMobileInputInfo");
     Load(withTouch);
     EXPECT_FALSE(Shown("Canvas/TouchHint")) << "no touch input: no panel";

@@ -68,9 +68,10 @@ frame_ui = [tab_bar, tabs_toggle, f.pause, f.sound, f.reset, f.tour_button, f.tu
 canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
 
 def SubTabs(left_caption, right_caption):
-    left = ui.at(ui.button("Left", left_caption, size=22), (-125, 0), (240, 50))
-    right = ui.at(ui.button("Right", right_caption, size=22), (125, 0), (240, 50))
-    return left, right, ui.at(O("SubTabs", [], [left, right], ui=True), (20, -120), (500, 50), ui.TL)
+    # Below the app's Back and its margin, and above the guidance line under them.
+    left = ui.at(ui.button("Left", left_caption, size=22), (-125, 0), (240, 40))
+    right = ui.at(ui.button("Right", right_caption, size=22), (125, 0), (240, 40))
+    return left, right, ui.at(O("SubTabs", [], [left, right], ui=True), (20, -130), (500, 40), ui.TL)
 
 
 # ---- the benches (templates, inactive): apparatus, parts, stopwatch ----------------------------

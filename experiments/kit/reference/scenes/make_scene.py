@@ -150,14 +150,15 @@ HOLDER_POSES = {"Front": ((0, 1.5, -3.2), (16, 0, 0)), "Left": ((-3, 1.5, -1.2),
                 "Right": ((3, 1.5, -1.2), (16, -60, 0)), "Top": ((0, 4, -0.5), (80, 0, 0))}
 h_target = O("OrbitTarget", pos=(0, 0.5, 0))
 h_poses = camera.poses(HOLDER_POSES)
-# Each tab's bench and screen panel, copied afresh by its holder whenever the tab is opened.
+# Each tab's bench and screen panel, copied afresh by its holder whenever the tab is opened; the
+# panel's note below the app's Back.
 BENCHES = [("1.1", "Beaker", apparatus.beaker("Beaker", (0, 0, 0), height=0.5, radius=0.2), "A beaker: the first tab's bench"),
            ("1.2", "Flask", apparatus.flask("Flask", (0, 0, 0), radius=0.2), "A flask: the second tab's bench")]
 tabs, benches, panels, slots = [], [], [], []
 for k, (tab, name, piece, note) in enumerate(BENCHES):
     tabs.append(ui.at(ui.button(tab, name, size=20), (-110 + 220 * k, -20), (200, 56), ui.T))
     benches.append(O(name + "Bench", [], [piece], active=False))
-    panels.append(ui.fill(O(name + "Panel", [], [ui.at(ui.paint(ui.text(name + "Note", note, 24), PANEL), (24, -100),
+    panels.append(ui.fill(O(name + "Panel", [], [ui.at(ui.paint(ui.text(name + "Note", note, 24), PANEL), (24, -140),
                                                         (460, 50), ui.TL)], ui=True)))
     slots.append(ui.fill(O("Panel" + tab, active=False, ui=True)))
 h_views, h_view_buttons = camera.view_buttons()
