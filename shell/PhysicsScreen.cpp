@@ -22,6 +22,7 @@
 #include "shell/SplitText.h"
 #include "shell/StallWatch.h"
 #include "shell/SubjectTileAssets.h"
+#include "shell/TileLayout.h"
 #include "shell/dataaccess/CatalogueFiles.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,27 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 engine::Text* TextUnder(engine::GameObject* tile, const std::string& path) {
     auto* t = tile->transform()->Find(path);
     return t ? t->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+engine::RectTransform* BoxUnder(engine::GameObject* tile, const std::string& path) {
+    return dynamic_cast<engine::RectTransform*>(tile->transform()->Find(path));
+}
+
+// Title, topics and description one under another below the icon, each as tall as the lines it
+// takes, so a long topics line pushes the description down instead of running over it.
+void LayOutTileTexts(engine::GameObject* tile) {
+    auto* frame = dynamic_cast<engine::RectTransform*>(tile->transform());
+    auto* icon = BoxUnder(tile, "Icon");
+    if (!frame || !icon) return;
+    constexpr float kGap = 8, kMargin = 10;
+    const float top = icon->anchoredPosition.y - icon->sizeDelta.y / 2 - kGap;
+    const float bottom = -frame->sizeDelta.y / 2 + kMargin;
+    // The topics are what a student picks a lab by: they keep every line they can, the description
+    // the lines left after three of its own.
+    StackTileTexts({{TextUnder(tile, "UseCaseName"), BoxUnder(tile, "UseCaseName"), 2},
+                    {TextUnder(tile, "UseCaseTopics"), BoxUnder(tile, "UseCaseTopics"), 0},
+                    {TextUnder(tile, "ScrollArea/TextContainer"), BoxUnder(tile, "ScrollArea"), 0, 3}},
+                   top, bottom, kGap);
 }
 
 void ShowOn(engine::RawImage* raw, const std::shared_ptr<engine::Texture2D>& texture) {
@@ -162,6 +184,7 @@ void PhysicsScreen::InstantiateSubjectTile(const UseCase& u, const std::string& 
     if (auto* text = TextUnder(tile, "UseCaseName")) text->text = u.Module;
     if (auto* text = TextUnder(tile, "UseCaseTopics")) text->text = "Topics : " + u.Topics;
     if (auto* text = TextUnder(tile, "ScrollArea/TextContainer")) text->text = u.Description;
+    LayOutTileTexts(tile);
     auto* assets = tile->GetComponent<SubjectTileAssets>();
     if (assets) {
         assets->videourl = u.InAppVideoUrl;

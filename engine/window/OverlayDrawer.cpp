@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/window/ImGuiPainter.h"
 #include "engine/window/Occlusion.h"
@@ -81,9 +82,17 @@ std::vector<Vector2> RadialFan(Vector2 center, float start, float sweep) {
 }  // namespace
 
 OverlayDrawer::OverlayDrawer(ImGuiPainter& painter, TextureCache& textures)
-    : painter_(painter), textures_(textures) {}
+    : painter_(painter), textures_(textures) {
+    // Screens that lay texts out themselves measure them with the font they are drawn in.
+    TextMeasure::Install([&painter](const std::string& s, float size, bool bold) {
+        TextStyle st;
+        st.size = size;
+        st.bold = bold;
+        return painter.Measure(s, st);
+    });
+}
 
-OverlayDrawer::~OverlayDrawer() = default;
+OverlayDrawer::~OverlayDrawer() { TextMeasure::Install(nullptr); }
 
 void OverlayDrawer::Draw(const SceneContents& contents, int width, int height) {
     list_ = ImGui::GetBackgroundDrawList();
