@@ -2,9 +2,11 @@
 // The conservation browser's frame: the kit's event-driven browser family under the names this
 // module's scenes use, and the module's own small classes.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Material.h"
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "experiments/kit/browser/BrowserCameraSwitch.h"
@@ -13,6 +15,7 @@
 #include "experiments/kit/browser/LabelsLookAtCamera.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/common/SceneSwitch.h"
+#include "experiments/kit/common/VideoScript.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace ConsPlantsAnimals {
@@ -51,6 +54,28 @@ class HotspotButton : public Lab::Thin<HotspotButton, engine::Behaviour, "Hotspo
 class SceneSwitch : public Lab::Thin<SceneSwitch, kit::SceneSwitch, "SceneSwitch"> {
   public:
     SceneSwitch() { normalPace = false; }
+};
+
+// A migration panel's film: the kit's video object, playing round while its panel is open and
+// stopped when it closes.
+class videoScript : public Lab::Thin<videoScript, kit::VideoScript, "videoScript"> {
+  public:
+    videoScript() { loop = true; }
+};
+
+// The scene's record of its two migration films: their names and their players. Nothing reads it:
+// each film's own videoScript plays it.
+class VideoPlayerControl : public Lab::Thin<VideoPlayerControl, engine::Behaviour, "VideoPlayerControl"> {
+  public:
+    std::string birds_URL, wildbees_URL;
+    engine::Ref<engine::VideoPlayer> birdsVideoPlayer, wildbeesVideoPlayer;
+};
+
+// A film's title and the scene's record of its films, as data only: nothing reads them.
+class PlayVideo : public Lab::Thin<PlayVideo, engine::Behaviour, "PlayVideo"> {
+  public:
+    std::string title;
+    engine::Ref<VideoPlayerControl> videoControl;
 };
 
 // The scene's sky: the material is the scene's sky, and its colour the camera's background, so

@@ -19,7 +19,13 @@ QUILLET_REGISTER(ConsPlantsAnimalsModule) {
         .Method("TopView2", &CameraSwitch::TopView2)
         .Method("LeftView2", &CameraSwitch::LeftView2);
     kit::RegisterThin<Lab, EventManager, EventsManager, Example, AnimationHandler, LabelsLookAtCamera, MouseMovement,
-                      HotspotButton, SceneSwitch>();
+                      HotspotButton, SceneSwitch, videoScript>();
+    ClassOf<Lab, VideoPlayerControl>()
+        .Field("birds_URL", &VideoPlayerControl::birds_URL)
+        .Field("wildbees_URL", &VideoPlayerControl::wildbees_URL)
+        .Field("birdsVideoPlayer", &VideoPlayerControl::birdsVideoPlayer)
+        .Field("wildbeesVideoPlayer", &VideoPlayerControl::wildbeesVideoPlayer);
+    ClassOf<Lab, PlayVideo>().Field("title", &PlayVideo::title).Field("videoControl", &PlayVideo::videoControl);
     ClassOf<Lab, ConservationUIStateBridge>()
         .Field("allLbls", &ConservationUIStateBridge::tableLbls)
         .Field("deforeLbls", &ConservationUIStateBridge::deforeLbls)

@@ -1,17 +1,13 @@
 #include "experiments/biology/control_and_coordination/Reflex.h"
 
-#include <filesystem>
 #include <functional>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/VideoPlayer.h"
-#include "engine/platform/Application.h"
-#include "engine/storage/AppFolders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -247,76 +243,6 @@ void Reflex_Videos_script::PreviousButtonCalled() {
 }
 
 // --- videos ----------------------------------------------------------------------------------
-
-engine::VideoPlayer* videoScript::Player() const { return gameObject()->GetComponent<engine::VideoPlayer>(); }
-
-void videoScript::Note(const std::string& event) {
-    engine::Log::Info("[SimpleController] Event: " + event);
-    events.push_back(event);
-    while (events.size() > 5) events.pop_front();
-}
-
-std::string videoScript::VideoPath() const {
-    bool android = engine::Application::platform() == engine::RuntimePlatform::Android;
-    std::filesystem::path folder = android ? std::filesystem::path(engine::AppFolders::PersistentDataPath())
-                                           : std::filesystem::path(engine::Resources::Folder());
-    // The name itself must be a plain file name ("" and ".." are not), and so must the file's.
-    if (!engine::AppFolders::SafeChild(folder, videoName)) return {};
-    auto path = engine::AppFolders::SafeChild(folder, videoName + ".mp4");
-    return path ? path->string() : std::string();
-}
-
-void videoScript::Awake() {
-    Thin::Awake();
-    std::string path = VideoPath();
-    std::string notice;
-    if (videoName.empty() || path.empty()) {
-        engine::Log::Warning("videoScript on '" + gameObject()->name + "': the video name '" + videoName +
-                             "' is not a plain file name; it is not opened");
-        notice = "This video cannot be shown.";
-    } else if (!std::filesystem::exists(path)) {
-        engine::Log::Warning("videoScript on '" + gameObject()->name + "': no video file " + path);
-        notice = "The video " + videoName + ".mp4 is not on this device.";
-    }
-    if (missingText) {
-        missingText->gameObject()->SetActive(!notice.empty());
-        SetText(missingText, notice);
-    }
-    if (!notice.empty()) return;
-    if (auto* p = Player()) {
-        engine::Ref<videoScript> self(this);
-        p->errorReceived.AddListener([self](engine::VideoPlayer*, std::string message) {
-            if (auto* s = self.get()) s->Note("Error " + message);
-        });
-        p->started.AddListener([self](engine::VideoPlayer*) {
-            if (auto* s = self.get()) s->Note("Started");
-        });
-        p->set_url(path);
-        p->Prepare();
-        opened_ = true;
-    }
-}
-
-void videoScript::OnEnable() {
-    auto* p = Player();
-    if (!p || !opened_) return;
-    if (!p->enabled()) {
-        p->set_time(0);
-        p->set_enabled(true);
-        kit::Show(videoImage, true);
-    }
-    p->isLooping = false;
-    p->Play();
-}
-
-void videoScript::OnDisable() {
-    auto* p = Player();
-    if (!p) return;
-    p->Stop();
-    p->set_enabled(false);
-    kit::Show(videoImage, false);
-    p->isLooping = false;
-}
 
 void videoScript::PauseAndplay() {
     if (auto* p = Player()) p->Pause();

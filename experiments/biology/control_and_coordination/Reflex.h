@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "experiments/biology/control_and_coordination/LabFrame.h"
 #include "experiments/kit/common/PoseRecorder.h"
+#include "experiments/kit/common/VideoScript.h"
 
 namespace engine {
 class Animator;
@@ -110,30 +111,12 @@ class Reflex_Videos_script
     bool Parts(engine::GameObject* p[3]) const;
 };
 
-// A video object: opens its file (the scene's name + ".mp4") when created, plays from the start
-// each time it is shown and stops when hidden. The name is scene data: only a plain file name is
-// opened, and only from the app's own folder; a refused or missing file is a diagnostic and a
-// notice on the video's surface instead of a silent black screen.
-class videoScript : public Lab::Thin<videoScript, engine::Behaviour, "videoScript"> {
+// A video object: the kit's (its file opened once, played from the start each time it is shown,
+// stopped when hidden), played once through here.
+class videoScript : public Lab::Thin<videoScript, kit::VideoScript, "videoScript"> {
   public:
-    std::string videoName;
-    engine::Ref<engine::GameObject> videoImage;
-    engine::Ref<engine::Text> missingText;  // the notice shown on the surface when the file is not there
-    std::deque<std::string> events;         // the last media events, for diagnostics (at most 5)
     float timer = 1;
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void PauseAndplay();
-    // The path the video is opened from, or empty when its name is refused.
-    std::string VideoPath() const;
-    bool opened() const { return opened_; }
-
-  private:
-    bool opened_ = false;
-    engine::VideoPlayer* Player() const;
-    void Note(const std::string& event);
 };
 
 }  // namespace ControlAndCoordination

@@ -261,9 +261,6 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
     {
         using T = videoScript;
         kit::ClassOf<Lab, T>()
-            .Field("videoName", &T::videoName)
-            .Field("videoImage", &T::videoImage)
-            .Field("missingText", &T::missingText)
             .Field("timer", &T::timer)
             .Method("PauseAndplay", &T::PauseAndplay);
     }

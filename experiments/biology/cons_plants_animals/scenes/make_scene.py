@@ -38,6 +38,8 @@ WATER = [0.25, 0.5, 0.85, 1]
 PIN = [0.9, 0.15, 0.15, 1]
 TITLE = [0.12, 0.16, 0.26, 0.95]
 DAY_SKY = {"name": "ForestSky", "colors": {"_Color": [0.55, 0.75, 0.95, 1]}}
+# The migration films, in the app's own folder (made with the demo media).
+BIRDS_FILM, ANIMALS_FILM = "BirdsMigration", "WildebeestMigration"
 SPACE_SKY = {"name": "GlobeSky", "colors": {"_Color": [0.05, 0.07, 0.14, 1]}}
 
 
@@ -281,14 +283,26 @@ FAUNA = [("crossbillPnl", 57, -4, "Crossbill", "A bird whose crossed beak opens 
          ("squirrelPnl", 50, 10, "Red squirrel", "It needs old woods of pine and hazel.")]
 
 
-def info_panel(name, heading, words, close_calls, active=False):
+def film(name, video):
+    """A film's screen beside an information panel (to its right), playing `video` round while the
+    panel is open: the player on its raw image (white, so the picture shows in its own colours),
+    the notice it writes when the file is missing (child 0)."""
+    missing = ui.text_at(name + "Missing", "", ((0, 0), (440, 200), ui.C, ui.C), 26)
+    v = ui.group(name, [missing], ((16, 0), (480, 270), ui.RIGHT, ui.L), True, comps=[
+        {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
+    # No videoImage: the screen comes and goes with its panel, and hiding itself would keep it hidden.
+    v["components"].append(comp("videoScript", videoName=video, missingText=R(missing, "Text")))
+    return v
+
+
+def info_panel(name, heading, words, close_calls, active=False, kids=()):
     """An information panel at the left of the screen: its heading, its words, its close button
-    (which hides the panel, then makes the calls given)."""
+    (which hides the panel, then makes the calls given), then `kids`."""
     close = ui.button_at(name + "Close", "Close", ((0, 20), (180, 56), ui.B, ui.B))
     p = ui.rect(ui.paint(O(name, [], [
         ui.text_at(name + "Heading", heading, ((0, -20), (600, 50), ui.T, ui.T), 32),
         ui.text_at(name + "Words", words, ((0, -80), (600, 200), ui.T, ui.T), 26),
-        close], active=active, ui=True), ui.PANEL), (44, 0), (640, 380), ui.L, ui.L)
+        close] + list(kids), active=active, ui=True), ui.PANEL), (44, 0), (640, 380), ui.L, ui.L)
     bind(close, set_active(p, False), *close_calls)
     return p
 
@@ -349,12 +363,21 @@ def globe_scene():
     mig_text = ui.text_at("MigrationText", "Animals travel with the seasons: press the bird or the animal pin.",
                           ((0, -70), (600, 90), ui.T, ui.T), 26, ui.WHITE)
     mig_frame = info_frame("MigrationFrame", "Migration", [mig_text])
+    bird_film, animal_film = film("birdFilm", BIRDS_FILM), film("animalFilm", ANIMALS_FILM)
     bird = info_panel("birdPnl", "Arctic tern", "It flies from the Arctic to the Antarctic and back each year: "
                       "it needs wetlands all along the way.",
-                      [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 2)])
+                      [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 2)],
+                      kids=[bird_film])
     animal = info_panel("animalPnl", "Wildebeest", "A million wildebeest follow the rains between the Serengeti "
                         "and the Maasai Mara: cut the land and the road is closed.",
-                        [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 1)])
+                        [set_active(mig_frame, False), call(mig_t, NS + "MigrationTopic", "OnMigrationCloseBtn", 1)],
+                        kids=[animal_film])
+    # The scene's record of its two films, and the migration frame's title for them (data only).
+    mig_t["components"].append(comp("VideoPlayerControl", birds_URL=BIRDS_FILM, wildbees_URL=ANIMALS_FILM,
+                                    birdsVideoPlayer=R(bird_film, "VideoPlayer"),
+                                    wildbeesVideoPlayer=R(animal_film, "VideoPlayer")))
+    mig_frame["components"].append(comp("PlayVideo", title="Migration",
+                                        videoControl=R(mig_t, NS + "VideoPlayerControl")))
     m_pins = [globe_pin("BirdHS", 60, -20, [call(mig_t, NS + "MigrationTopic", "OnMigrationHSClick", 1)], [0.2, 0.8, 0.9, 1]),
               globe_pin("AnimalHS", -3, 35, [call(mig_t, NS + "MigrationTopic", "OnMigrationHSClick", 2)], [0.6, 0.4, 0.2, 1])]
     m_group = O("MigrationHotspots", [], m_pins, active=False)
