@@ -5,7 +5,7 @@
 #   server/                              the development server's root: the hand-written files of
 #                                        content/server/, the modules' bundles and pictures, the catalogue
 #   resources/                           the app's own folder: the modules' videos, the labs' sounds,
-#                                        the screen font
+#                                        the screen font, the pointer's pictures
 # Each module has a command for its scenes and one for its bundle, so an edited scene source rebuilds
 # its own module's content and the catalogue, nothing else. The steps are those of
 # tools/make-bundles/make_demo_content.py, which also builds everything at once (into any folder).
@@ -99,7 +99,8 @@ set(media_stamp ${content_stamps}/media.stamp)
 add_custom_command(OUTPUT ${media_stamp}
   COMMAND ${make_content} --media
   COMMAND ${CMAKE_COMMAND} -E touch ${media_stamp}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_demo_media.py ${content_tool}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_demo_media.py
+    ${CMAKE_SOURCE_DIR}/tools/make-bundles/vector_pictures.py ${content_tool}
   COMMENT "Drawing the demo videos and synthesising the sounds"
   VERBATIM)
 

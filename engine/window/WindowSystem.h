@@ -12,6 +12,7 @@
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/SdlInput.h"
 #include "engine/window/TextureCache.h"
+#include "engine/window/WindowCursor.h"
 #include "engine/window/WindowOptions.h"
 
 namespace engine::window {
@@ -50,6 +51,7 @@ class WindowSystem : public EngineSystem {
     SceneDrawer scene_;
     OverlayDrawer overlay_;
     SdlInput input_;
+    WindowCursor cursor_;
     FrameStats stats_;
     double startSeconds_ = -1;  // the scene's unscaled time at the first frame: the screenshot counts from it
     double lastShown_ = -1;     // when the last frame shown was done

@@ -7,7 +7,8 @@ files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
 them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/,
-and the screen font the labs load by name (a copy of the system's DejaVu Sans).
+the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
+pictures under Textures/ (drawn by vector_pictures).
 
 usage: tools/make-bundles/make_demo_media.py --content DIR
 """
@@ -19,6 +20,8 @@ import struct
 import subprocess
 import sys
 import wave
+
+import vector_pictures
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 SIZE = (640, 360)
@@ -467,6 +470,12 @@ def build_media(content):
     for name, samples in sounds().items():
         write_wav(os.path.join(folder, "sounds", name + ".wav"), samples)
     copy_fonts(folder)
+    for name, picture in vector_pictures.CURSORS.items():
+        path = os.path.join(folder, *name.split("/"))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".part", "wb") as f:
+            f.write(picture())
+        os.replace(path + ".part", path)
 
 
 def main(argv):

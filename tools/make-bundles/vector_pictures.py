@@ -444,6 +444,54 @@ def stress_strain_graph(material, width=300, height=200):
     return draw(width, height, shapes, background=(0.98, 0.98, 0.96))
 
 
+# The pointer's pictures, each with its hot spot at the top-left corner: the point of the arrow, the
+# tip of the hand's finger, the middle of the magnifier's glass towards that corner. Each is light with
+# a dark edge, so it shows on a dark bench and on a light panel alike.
+def _edged(shapes, edge=0.05):
+    """`shapes` in white over the same shapes widened by `edge` in ink."""
+    out = []
+    for shape in shapes:
+        kind = shape[0]
+        if kind == "rect":
+            _, x0, y0, x1, y1, corner, _c = shape
+            out.append(("rect", x0 - edge, y0 - edge, x1 + edge, y1 + edge, corner + edge, INK))
+        elif kind == "line":
+            out.append(("line", shape[1], shape[2] + 2 * edge, INK))
+        elif kind == "circle":
+            out.append(("circle", shape[1], shape[2], shape[3] + edge, INK))
+    return out + list(shapes)
+
+
+def arrow_cursor(size=32):
+    """The pointer's arrow: white with an ink edge, its point at the top-left corner."""
+    outline = [(0.03, 0.02), (0.03, 0.8), (0.22, 0.62), (0.36, 0.94), (0.5, 0.88), (0.36, 0.57), (0.62, 0.57)]
+    return draw(size, size, [("poly", outline, WHITE), ("line", outline + [outline[0]], 0.06, INK)])
+
+
+def hand_cursor(size=32):
+    """A pointing hand: the index finger up, its tip at the top-left corner, the other fingers
+    curled beside it and the thumb along the palm's right."""
+    hand = [("rect", 0.05, 0.04, 0.25, 0.62, 0.1, WHITE),
+            ("rect", 0.25, 0.36, 0.43, 0.62, 0.09, WHITE), ("rect", 0.43, 0.4, 0.61, 0.64, 0.09, WHITE),
+            ("rect", 0.61, 0.45, 0.78, 0.66, 0.08, WHITE), ("rect", 0.05, 0.5, 0.78, 0.95, 0.14, WHITE),
+            ("line", [(0.7, 0.78), (0.92, 0.54)], 0.16, WHITE)]
+    creases = [("line", [(0.25, 0.42), (0.25, 0.58)], 0.03, INK), ("line", [(0.43, 0.46), (0.43, 0.6)], 0.03, INK),
+               ("line", [(0.61, 0.5), (0.61, 0.62)], 0.03, INK)]
+    return draw(size, size, _edged(hand) + creases)
+
+
+def magnifier_cursor(size=32):
+    """A magnifying glass: the round glass at the top-left corner, the handle towards the bottom
+    right."""
+    return draw(size, size, _edged([("line", [(0.6, 0.6), (0.9, 0.9)], 0.16, (0.45, 0.3, 0.18))]) +
+                [("circle", 0.36, 0.36, 0.33, INK), ("circle", 0.36, 0.36, 0.27, (0.8, 0.92, 1.0)),
+                 ("ring", 0.36, 0.36, 0.27, 0.05, WHITE), ("circle", 0.27, 0.27, 0.07, (1, 1, 1, 0.8))])
+
+
+# The pointer's pictures the app carries in its own resources, by the paths the labs load them at.
+CURSORS = {"Textures/MagnifyingGlass.png": magnifier_cursor, "Textures/default.png": arrow_cursor}
+
+
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
@@ -452,6 +500,8 @@ NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face,
 NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
 NAMED.update({m + "Graph.png": (lambda m=m: stress_strain_graph(m)) for m in STRESS_STRAIN})
+NAMED.update({"MagnifyingGlassCursor.png": magnifier_cursor, "HandCursor.png": hand_cursor,
+              "DefaultCursor.png": arrow_cursor})
 
 
 def named_pictures(data):

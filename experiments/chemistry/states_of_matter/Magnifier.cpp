@@ -1,6 +1,8 @@
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/Asset.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -37,7 +39,23 @@ int BeakerOf(const std::string& collider) {
 }
 
 void PointerPicture(const std::shared_ptr<engine::Texture2D>& picture) {
-    engine::Cursor::SetCursor(picture, {}, engine::CursorMode::Auto);
+    // A picture that did not load leaves the system's own pointer; the hot spot is the top-left corner.
+    engine::Cursor::SetCursor(picture && !picture->IsEmpty() ? picture : nullptr, {}, engine::CursorMode::Auto);
+}
+
+std::shared_ptr<engine::Texture2D> ResourcePicture(const std::string& name) {
+    for (const char* ext : {"", ".png"}) {
+        const std::string file = name + ext;
+        if (!engine::Assets::ReadBytes(file)) continue;
+        auto picture = engine::Assets::Load<engine::Texture2D>(file);
+        if (picture && !picture->IsEmpty()) return picture;
+        engine::Log::Warning(std::string(kModule) + ": the app's resource '" + file +
+                             "' is not a picture; the pointer stays the system's");
+        return nullptr;
+    }
+    engine::Log::Warning(std::string(kModule) + ": the app's resources have no picture '" + name +
+                         "'; the pointer stays the system's");
+    return nullptr;
 }
 
 int LayerNamed(const std::string& name, int fallback) {
@@ -159,6 +177,11 @@ engine::Routine MagnifyMolecularStructure::Tour() {
 }
 
 // ---- ShowMolecularStructure ----
+
+void ShowMolecularStructure::Start() {
+    magnifyingCursor = ResourcePicture(kMagnifierResource);
+    defaultCursor = ResourcePicture(kArrowResource);
+}
 
 void ShowMolecularStructure::OnMouseEnter() {
     for (auto& s : structure) kit::Show(s, true);

@@ -68,6 +68,8 @@ class ShowMolecularStructure : public Lab::Thin<ShowMolecularStructure, engine::
     std::shared_ptr<engine::Texture2D> magnifyingCursor, defaultCursor;
     bool isDone = false;
 
+    // Loads the pointer's pictures from the app's resources (kMagnifierResource, kArrowResource).
+    void Start() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
     void HideShowPhaseChangePanel();
@@ -81,8 +83,15 @@ class ShowMolecularStructure : public Lab::Thin<ShowMolecularStructure, engine::
 inline constexpr float kPanelShownX[] = {-640, 640};
 inline constexpr float kPanelHiddenX[] = {-940, 940};
 
-// The pointer's picture: the magnifier's, or the system's own for none.
+// The pointer's picture (the magnifier, the hand), hot spot at its top-left corner; none, or one
+// that did not load, gives the system's own pointer.
 void PointerPicture(const std::shared_ptr<engine::Texture2D>& picture);
+// The pointer's pictures in the app's own resources, by name without extension.
+inline constexpr char kMagnifierResource[] = "Textures/MagnifyingGlass";
+inline constexpr char kArrowResource[] = "Textures/default";
+// The picture of that name in the app's resources ("" or ".png" after it); none, with a warning,
+// when it is missing or not a picture.
+std::shared_ptr<engine::Texture2D> ResourcePicture(const std::string& name);
 // The layer of that name, named at `fallback` when the app has not named it.
 int LayerNamed(const std::string& name, int fallback);
 

@@ -170,7 +170,13 @@ def structure(kind, level_h):
                      body=False) for i, p in enumerate(scatter(12, 0.06, -level_h / 2 + 0.02, level_h / 2 - 0.02))]
 
 
-magnifier = O("MagnifyMolecularStructure", [{"type": NS + "MagnifyMolecularStructure"}])
+# The pointer's pictures, drawn into the bundle (vector_pictures names them); the bench's beakers
+# load theirs from the app's resources.
+MAGNIFIER_CURSOR = {"asset": "textures/MagnifyingGlassCursor.png"}
+HAND_CURSOR = {"asset": "textures/HandCursor.png"}
+ARROW_CURSOR = {"asset": "textures/DefaultCursor.png"}
+magnifier = O("MagnifyMolecularStructure", [{"type": NS + "MagnifyMolecularStructure",
+                                             "magnifyingGlass": MAGNIFIER_CURSOR, "defaultCursor": ARROW_CURSOR}])
 structures = {}
 
 
@@ -550,7 +556,7 @@ for i, (key, contents) in enumerate((("Ice", ICE), ("Ethanol", ETHANOL), ("Iodin
 shelf_labels = [label(k + "ShelfLabel", said, (picks[k]["transform"]["position"][0], 0.2, SHELF_Z), 0.008)
                 for k, said in (("Ice", "Ice"), ("Ethanol", "Ethanol\nwater"), ("Iodine", "Iodine"),
                                 ("DryIce", "Dry ice"))]
-burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame),
+burner["components"].append({"type": NS + "OnBurnerClick", "fireEffect": R(flame), "handCursor": HAND_CURSOR,
                              "mainExperimentScript": R(ice_bench, NS + "Experiment2"),
                              "ethanolExperimentScript": R(eth_bench, NS + "ExperimentEthanol"),
                              "iodineExperimentScript": R(iod_bench, NS + "ExperimentIodine")})
@@ -662,7 +668,8 @@ exp3["components"].append({
 temperature_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"),
                                                           "method": "TemperatureSlider"}]
 volume_slider["components"][0]["onValueChanged"] = [{"target": R(exp3, NS + "Experiment3"), "method": "VolumeSlider"}]
-pump_gas = O("PumpGas", [{"type": NS + "PumpGas", "experiment3Script": R(exp3, NS + "Experiment3")}])
+pump_gas = O("PumpGas", [{"type": NS + "PumpGas", "experiment3Script": R(exp3, NS + "Experiment3"),
+                          "handCursor": HAND_CURSOR}])
 exp_root = O(SECTIONS[2], [], [apparatus.group("GasContainer", GAS_AT, [container, gas_root, pumps, outlet, puff_a,
                                                                          puff_b] + container_labels),
                                gas_a, gas_b, exp3, pump_gas, tablet_canvas], active=False)
