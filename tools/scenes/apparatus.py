@@ -124,8 +124,12 @@ def burner(name, pos, height=0.22, flame=None, comps=()):
     return group(name, pos, kids, comps=comps)
 
 
-def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, comps=()):
-    """A retort stand: base plate, rod, boss head and a clamp reaching out along x."""
+def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, grip=0.02, comps=()):
+    """A retort stand: base plate, rod, boss head and a clamp reaching out along x, its arm ending in a
+    fork whose two jaws stand `grip` either side of the held tube's axis (at x = reach - 0.05)."""
+    # The fork crosses the arm's end behind the jaws and carries them, so an empty clamp's jaws
+    # hang from something rather than in the air beside the arm.
+    jaw_z = grip + 0.005
     base = geometry.rounded_box((0.25, 0.02, 0.16), 0.006).moved((0.05, 0.01, 0))
     boss = geometry.rounded_box((0.045, 0.045, 0.045), 0.008).moved((-0.05, clamp_at, 0))
     rod_mesh = geometry.revolve([(0, 0), (0.01, 0), (0.01, height - 0.004), (0.007, height), (0, height)],
@@ -134,8 +138,9 @@ def stand_and_clamp(name, pos, height=0.6, clamp_at=0.35, reach=0.18, comps=()):
             shaped(name + "Rod", rod_mesh, "stand-rod", (-0.05, height / 2, 0), (0.02, height / 2, 0.02), METAL),
             shaped(name + "Boss", boss, "stand-boss", (-0.05, clamp_at, 0), (0.045, 0.045, 0.045), DARK, "cube"),
             prop(name + "Arm", "cube", (reach / 2 - 0.05, clamp_at, 0), (reach, 0.015, 0.015), METAL),
-            prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, 0.025), (0.03, 0.05, 0.01), RUBBER),
-            prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -0.025), (0.03, 0.05, 0.01), RUBBER)]
+            prop(name + "Fork", "cube", (reach - 0.068, clamp_at, 0), (0.006, 0.015, 2 * jaw_z + 0.01), METAL),
+            prop(name + "JawFront", "cube", (reach - 0.05, clamp_at, jaw_z), (0.03, 0.05, 0.01), RUBBER),
+            prop(name + "JawBack", "cube", (reach - 0.05, clamp_at, -jaw_z), (0.03, 0.05, 0.01), RUBBER)]
     return group(name, pos, kids, comps=comps)
 
 

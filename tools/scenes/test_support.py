@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import support  # noqa: E402
+from scenes import apparatus, support  # noqa: E402
 
 
 def mesh(name, primitive, pos, scale, rot=(0, 0, 0), kids=(), active=True, shown=True):
@@ -80,6 +80,14 @@ class Resting(unittest.TestCase):
         os.unlink(f.name)
         self.assertEqual(support.problems("Any.json", scene, everywhere),
                          ["Battery rests on, hangs from or is held by nothing"])
+
+    def test_a_library_stand_rests_with_its_clamp_empty(self):
+        # Benches hidden as a lab starts escape the scene check, so the builder's own stand is
+        # checked here, with nothing in its clamp to hold the jaws up.
+        for what, args in [("as built", {}), ("tall, reaching far", {"height": 1.1, "clamp_at": 0.95, "reach": 0.3}),
+                           ("a narrow grip", {"reach": 0.2, "grip": 0.009})]:
+            with self.subTest(what):
+                self.assertEqual(self.floats(apparatus.stand_and_clamp("Stand", (0, 0, 0), **args)), [])
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ jug the same way.
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
-import math
 import os
 import sys
 
@@ -135,11 +134,8 @@ thermometer = O("Thermometer", [c("ThermometerHandler"), c("Outline"),
                  mercury_frame], pos=therm_at)
 # Turned to reach back towards the tripod, its clamp's jaws closed on the thermometer's glass.
 therm_stand = apparatus.stand_and_clamp("ThermometerStand", (therm_at[0] + 0.15, 0, STAND[2]), height=1.1,
-                                        clamp_at=0.95, reach=0.2)
+                                        clamp_at=0.95, reach=0.2, grip=0.009)
 therm_stand["transform"]["rotation"] = [0, 180, 0]
-for jaw in therm_stand["children"]:
-    if jaw["name"].startswith("ThermometerStandJaw"):
-        jaw["transform"]["position"][2] = math.copysign(0.014, jaw["transform"]["position"][2])
 
 # The jug pours into the water beaker where it stands.
 falling = apparatus.prop("FallingWater", "cylinder", (0.12, -0.05, 0), (0.02, 0.1, 0.02), WATER, active=False)
