@@ -126,7 +126,7 @@ void LineGraph::Ticks(bool temperature) {
         std::string xs = k == 0        ? std::to_string(static_cast<int>(xMinimum))
                          : temperature ? std::to_string(static_cast<int>(xv)) + "<sup>o</sup>C"
                                        : Fixed(xv, 2);
-        std::string ys = k == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, temperature ? 3 : 4);
+        std::string ys = k == 0 ? std::to_string(static_cast<int>(yMinimum)) : Fixed(yv, temperature ? 3 : yDecimals);
         GameObject* lx = Copy(labelTemplateX.get(), {size.x * t, -24});
         GameObject* ly = Copy(labelTemplateY.get(), {-57, size.y * t});
         for (auto [label, text] : {std::pair{lx, xs}, std::pair{ly, ys}}) {

@@ -36,6 +36,9 @@ class LineGraph : public engine::Behaviour {
     std::shared_ptr<engine::Font> font;
     // Profile: the readings graph letters its dots and draws no axes.
     bool readings = false;
+    // Decimals of the y axis's numbers (the temperature graph's are its own): small concentrations
+    // and rates need four, a pH is read to one.
+    int yDecimals = 4;
 
     void Awake() override;
     void graphClear();
