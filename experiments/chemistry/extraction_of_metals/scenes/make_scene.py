@@ -279,16 +279,16 @@ LEAD_ORE, LEAD_OXIDE = [0.35, 0.36, 0.4, 1], [0.92, 0.8, 0.3, 1]
 ZINC_ORE, ZINC_OXIDE = [0.45, 0.4, 0.3, 1], [0.96, 0.96, 0.92, 1]
 
 
-def clock():
-    """The bench clock: a digital face on a small case at the back right of the bench."""
+def clock(at=(0.6, 0, 0.62)):
+    """The bench clock: a digital face on a small case, at the back right of the bench unless told."""
     face = labels.text3d("ClockFace", "00:00", (0, 0.06, -0.041), 0.02, [0.3, 1, 0.4, 1])
-    return apparatus.group("BenchClock", (0.6, 0, 0.62), [
+    return apparatus.group("BenchClock", at, [
         apparatus.block("ClockCase", (0, 0.06, 0), (0.2, 0.12, 0.08), [0.12, 0.12, 0.14, 1]), face],
         comps=[{"type": NS + "ClockController"}])
 
 
-def apparatus_copy(name, setups):
-    return O(name, [], [chembench.board_text(), clock()] + setups, active=False)
+def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
+    return O(name, [], [chembench.board_text(), clock(clock_at)] + setups, active=False)
 
 
 low_bench = apparatus_copy("LowReactivityBench", [
@@ -309,7 +309,8 @@ moderate_bench = apparatus_copy("ModerateReactivityBench", [
     benches.refining_cell("LeadCell", dull(LEAD), LEAD, SOLUTION),
     benches.refining_cell("ZincCell", dull(ZINC), ZINC, SOLUTION),
     benches.refining_cell("ManganeseCell", dull(MANGANESE), MANGANESE, [0.95, 0.6, 0.72, 0.6])])
-high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")])
+# The sodium cell's battery stands in front of the back right corner: its clock stands back left.
+high_bench = apparatus_copy("HighReactivityBench", [benches.sodium_cell("SodiumCell")], clock_at=(-0.45, 0, 0.62))
 
 # ---- the screen -------------------------------------------------------------------------------
 title = ui.at(ui.text("ScreenTitle", "Extraction Of Metals", size=26), (24, -132), (260, 60), ui.TL)  # under the app's Back
@@ -391,6 +392,9 @@ shell = labframe.Shell(NS, "See how metals are got from their ores by their reac
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
 shell.templates([low_bench, moderate_bench, high_bench])
+# A tab's prompt opens below the Message notch (at the screen's top centre, it covered the end of the
+# first tab's prompt) and a little shorter, so that it ends above the tour's cards under it.
+ui.lay(shell.tab_prefab, {"TabHint": ((-20, -50), (380, 120), ui.BR, (0, 1))})
 # The bubble's pointer sits on the awaited part and lets the press through to it.
 find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()
