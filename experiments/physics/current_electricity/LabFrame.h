@@ -63,9 +63,18 @@ inline const Lab::Card kLastCameraCard{"Orbit"};
 
 // ---- the frame and its cameras ----
 class CameraController : public Lab::Thin<CameraController, kit::HolderCamera, "CameraController"> {
+  public:
+    // The one-time controls hint shares its corner with the V-I bench's set-up panel
+    // ("TerminalPanel"), and waits while that is open: under it, the hint would show faintly
+    // through it, its OK out of reach.
+    void Update() override;
+
   protected:
     // A press on the ideal gas box's lid ("door") opens it, or closes it again.
     void PressedOverBench() override;
+
+  private:
+    bool hintWaiting_ = false;
 };
 // The second camera: its views glide over 1.5 s and it keeps orbiting in the tour.
 class OthercameraMovement

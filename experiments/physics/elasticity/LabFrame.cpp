@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/MatterLabFrames.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/elasticity/CraneBenches.h"
@@ -76,13 +77,23 @@ ExperimentObject* ExperimentObject::Active() {
     return found;
 }
 
+// The lab's title shows on the opening screen only: an experiment's panel stands over its corner,
+// and the title would show faintly through it.
+namespace {
+void ShowTitle(bool on) {
+    if (engine::GameObject* title = kit::FindAnyIfAny("ScreenTitle")) title->SetActive(on);
+}
+}  // namespace
+
 void ExperimentObject::Enable() {
     gameObject()->SetActive(true);
+    ShowTitle(false);
     OnActivate();
 }
 
 void ExperimentObject::Disable() {
     gameObject()->SetActive(false);
+    ShowTitle(true);
     Reset();
 }
 

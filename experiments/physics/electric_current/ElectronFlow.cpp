@@ -644,7 +644,7 @@ void InstructionDataScriptCurrent::InstructionClick() {
     SetOrbit(false);
     if (app)
         for (auto* b : {&app->resistor10Button, &app->resistor15Button, &app->resistor20Button,
-                        &app->changeConductorButton, &app->resetButton, &app->backButton})
+                        &app->changeConductorButton, &app->resetButton, &app->backButton, &app->motorBenchButton})
             Lock(*b, false);
     for (auto* w : {&wireColBefore, &wireColAfter})
         if (*w)

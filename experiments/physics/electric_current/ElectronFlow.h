@@ -43,6 +43,7 @@ class AppManager : public Lab::Thin<AppManager, engine::Behaviour, "AppManager">
     int i = 1;
     engine::Ref<engine::GameObject> resistorSelector, voltageValue, currentValue, voltage, current;
     engine::Ref<engine::GameObject> changeConductorButton, resetButton, backButton, copperAtom, aluminiumAtom;
+    engine::Ref<engine::GameObject> motorBenchButton;  // the way to the module's other bench
     engine::Ref<engine::GameObject> resistor150ohm, resistor330ohm, resistor430ohm;
     bool isResistor10 = false, isResistor15 = false, isResistor20 = false;
     engine::Ref<engine::GameObject> beforeCWithoutB, beforeCWithB, afterCWithoutB, afterCWithB;

@@ -36,6 +36,7 @@ QUILLET_REGISTER(ElectricCurrentModule) {
         .Field("changeConductorButton", &A::changeConductorButton)
         .Field("resetButton", &A::resetButton)
         .Field("backButton", &A::backButton)
+        .Field("motorBenchButton", &A::motorBenchButton)
         .Field("copperAtom", &A::copperAtom)
         .Field("aluminiumAtom", &A::aluminiumAtom)
         .Field("resistor150ohm", &A::resistor150ohm)

@@ -17,6 +17,24 @@ std::string StandOf(const std::string& piece) {
     return m->Placed && m->CurrentPlacementHolder ? m->CurrentPlacementHolder->gameObject()->name : "";
 }
 
+// A first visit's controls hint shares its corner with the set-up panel: it waits while the panel
+// is open (under it, it would show through faintly, its OK out of reach) and comes back after.
+TEST_F(ElecLab, TheControlsHintWaitsWhileTheSetUpPanelIsOpen) {
+    using engine::testkit::Shown;
+    engine::Prefs::SetInt("seenMobileInputInfo", 0);
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    Run(1.2f);
+    if (Shown("ContextualHelp/GamePlan")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    EXPECT_TRUE(Shown("UICanvas/ControlsHint"));
+    OpenBench();
+    ASSERT_TRUE(Shown(kUI + "TerminalPanel"));
+    EXPECT_FALSE(Shown("UICanvas/ControlsHint"));
+    Click("UICanvas/TabBar/1.2");
+    Run(1.2f);
+    ASSERT_FALSE(Shown(kUI + "TerminalPanel"));
+    EXPECT_TRUE(Shown("UICanvas/ControlsHint")) << "the hint not yet read comes back";
+}
+
 TEST_F(ElecLab, EachPieceGoesOntoAFreeStandAndAllPlacedOffersTheFix) {
     OpenBench();
     Press(kBench + "BatteryHolder");

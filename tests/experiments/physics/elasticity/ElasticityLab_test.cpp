@@ -74,6 +74,15 @@ TEST_F(ElasticityLab, AFreshLoadStartsWithNoStateAndNoReadings) {
     EXPECT_TRUE(UpdateScaleInset::ScaleValues.empty());
 }
 
+// The title names the lab on its opening screen; an experiment's panel stands over its corner, and
+// the title does not show through it.
+TEST_F(ElasticityLab, TheTitleShowsOnlyWhileNoExperimentIsOpen) {
+    EXPECT_TRUE(tk::Shown("Canvas/ScreenTitle"));
+    OpenTensile();
+    EXPECT_TRUE(tk::Shown(kBench + "TensileCanvas/TensileBenchPanel"));
+    EXPECT_FALSE(tk::Shown("Canvas/ScreenTitle"));
+}
+
 TEST_F(ElasticityLab, TheTourWalksTheFiveExperimentsByTheirTabNames) {
     const std::vector<std::string> order = {"Tensile Stress", "Shearing stress", "Young's modulus", "Compression",
                                             "Elongation"};

@@ -211,7 +211,10 @@ TEST_F(ElectronFlow, TheToursStepsInOrderAndTheBatteryClosesTheCircuitByItsConta
     Run(1.1f);
     EXPECT_EQ(volume->profile()->name, "Instruction") << "the tour's look";
     EXPECT_EQ(tour.current(), S::Objective);
-    EXPECT_FALSE(Any("Canvas/Controls/Resistor10Button")->GetComponent<engine::Button>()->IsInteractable());
+    // The tour keeps the student on its bench: the ways off it are locked with the circuit's buttons.
+    for (const char* locked : {"Canvas/Controls/Resistor10Button", "Canvas/TimeBar/ResetButton",
+                               "Canvas/TimeBar/LessonButton", "Canvas/TimeBar/MotorBenchButton"})
+        EXPECT_FALSE(Any(locked)->GetComponent<engine::Button>()->IsInteractable()) << locked;
     Click("Canvas/ObjectiveHolder/ObjectiveCard/ObjectiveNext");
     // Out of order: the resistor's handler reached by name moves nothing on.
     app->ClickResistorSecound();
