@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,13 @@ void Back_Button_Functioning::OnBackButtonCalled() {
         return;
     }
     BackFromTabBar();
+}
+
+bool Back_Button_Functioning::CanStepBack() const {
+    for (const auto* o : {&StructureOfNeuronParent, &BrainParent, &BrainParentUiObject, &ReflexactionParent,
+                          &reflexVideoParent, &PlantsParent, &AnimalChildTab, &PlantChildTab})
+        if (kit::Shown(*o)) return true;
+    return false;
 }
 
 bool Back_Button_Functioning::BackFromNeurons() {
@@ -248,6 +256,15 @@ void Back_Button_Functioning::PlantsBackCalled() {
 // --- small frame components ------------------------------------------------------------------
 
 void UIManager::DisabelAllGuidance() { kit::ShowAll(guidancePanel, false); }
+
+void UIManager::EachFrame() {
+    if (!backButton || (settings.hideBackButtonInBrowser &&
+                        engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer))
+        return;
+    auto* steps = gameObject()->GetComponent<Back_Button_Functioning>();
+    if (!steps) return;
+    if (bool on = steps->CanStepBack(); backButton->activeSelf() != on) backButton->SetActive(on);
+}
 
 void Zelk_Script::IbuttonClickedInstructions() {
     for (size_t k = 0; k < 2 && k < TabsParents.size(); ++k) Interactable(TabsParents[k], false);

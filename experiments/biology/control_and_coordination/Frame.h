@@ -80,6 +80,9 @@ class Back_Button_Functioning
     void BackReflexcalled();
     void BackBrainColourfulcalled();
     void PlantsBackCalled();
+    // Whether a press steps back a level: something is open over the top screen (an activity, or a
+    // row of buttons).
+    bool CanStepBack() const;
 
   private:
     bool BackFromNeurons();
@@ -99,6 +102,11 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
     std::vector<engine::Ref<engine::GameObject>> guidancePanel;
     void DisabelAllGuidance();
+
+  protected:
+    // The back button shows only where it steps back: on the top screen with no row open it would
+    // do nothing.
+    void EachFrame() override;
 };
 
 class Zelk_Script : public Lab::Thin<Zelk_Script, engine::Behaviour, "Zelk_Script"> {

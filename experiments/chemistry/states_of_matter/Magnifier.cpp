@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "framework/scripts/LayerNames.h"
@@ -71,7 +72,8 @@ void MagnifyMolecularStructure::Start() { StartTourIfOn(); }
 
 std::string MagnifyMolecularStructure::Hovered() const {
     auto* cam = engine::Camera::main();
-    if (!cam) return {};
+    // A pointer on a screen control (the game plan card, a button) is not over the bench behind it.
+    if (!cam || kit::PointerFlag::IsPointerOverUIObject()) return {};
     engine::RaycastHit hit;
     const int mask = 1 << LayerNamed("Magnify", kMagnifyLayer);
     if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 10, mask)) return {};
@@ -130,7 +132,9 @@ void MagnifyMolecularStructure::Update() {
     if (engine::Input::GetMouseButtonDown(0)) EnableAnimation(over);
 }
 
-void MagnifyMolecularStructure::OnMouseOver() { PointerPicture(magnifyingGlass); }
+void MagnifyMolecularStructure::OnMouseOver() {
+    PointerPicture(kit::PointerFlag::IsPointerOverUIObject() ? nullptr : magnifyingGlass);
+}
 void MagnifyMolecularStructure::OnMouseExit() { PointerPicture(nullptr); }
 
 void MagnifyMolecularStructure::EnableAnimation(const std::string& name) {

@@ -102,6 +102,23 @@ TEST_F(CoordinationLab, WithNothingShowingBackRepeatsItsStepOrClosesTheRows) {
     EXPECT_FALSE(Obj("UICanvas/TabsContainer/AnimalChildTab"));
 }
 
+// On the top screen with no row open there is nothing to step back to, so no back button; it comes
+// with a row or an activity and goes when Back has closed the row.
+TEST_F(CoordinationLab, TheBackButtonShowsOnlyWhereItStepsBack) {
+    world.Step();
+    EXPECT_FALSE(Obj("UICanvas/BackButton")) << "the top screen";
+    Click("UICanvas/TabsContainer/PlantsTab");
+    world.Step();
+    ASSERT_TRUE(Obj("UICanvas/BackButton")) << "a row is open";
+    Back();
+    world.Step();
+    EXPECT_FALSE(Obj("UICanvas/TabsContainer/PlantChildTab"));
+    EXPECT_FALSE(Obj("UICanvas/BackButton")) << "the row is closed";
+    OpenBrainModel();
+    world.Step();
+    EXPECT_TRUE(Obj("UICanvas/BackButton")) << "an activity";
+}
+
 TEST_F(CoordinationLab, BackOnTheReflexBenchWithoutItsFireSetUpDoesNothing) {
     Click("UICanvas/TabsContainer/AnimalsTab");
     Click("UICanvas/TabsContainer/AnimalChildTab/ReflexTab");
@@ -462,8 +479,10 @@ TEST_F(CoordinationLab, TheTourLocksTheLabAndAsksLeftFrontZoomAndTurnInThatOrder
     Click("UICanvas/ExitTour");
     world.Step();
     EXPECT_TRUE(AnyNamed("TourButton")->activeSelf()) << "leaving reloads the lab";
-    EXPECT_TRUE(AnyNamed("BackButton")->activeSelf());
     EXPECT_TRUE(Obj("UICanvas/TabsContainer/AnimalsTab")->GetComponent<engine::Button>()->interactable);
+    Click("UICanvas/TabsContainer/AnimalsTab");
+    world.Step();
+    EXPECT_TRUE(AnyNamed("BackButton")->activeSelf()) << "the back button is free again";
 }
 
 // Outside the tour the objective's button only closes the objective.

@@ -11,11 +11,14 @@
 #include <unistd.h>
 
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/EventSystem.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
 #include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
@@ -31,8 +34,9 @@ class Pointer : public somtests::Lab {
         engine::Cursor::Reset();
         engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
         somtests::Lab::SetUp();
-        ClosePlan();
+        if (!keepPlan) ClosePlan();
     }
+    bool keepPlan = false;  // the first visit's game plan left open over the bench
     void TearDown() override {
         somtests::Lab::TearDown();
         engine::Resources::SetFolder("");
@@ -93,6 +97,28 @@ TEST_F(Pointer, EachPartShowsItsPictureWhileThePointerRestsOnItAndTheSystemsOnce
         MoveOff();
         EXPECT_EQ(engine::Cursor::texture(), nullptr) << c.part << ": left, the system's pointer is back";
     }
+}
+
+// The first visit's game plan card over the bench: the pointer on the card is on the card, not on
+// the beaker behind it, so neither the magnifying glass nor the beaker's molecules show through.
+class PointerUnderPlan : public Pointer {
+  protected:
+    PointerUnderPlan() { keepPlan = true; }
+};
+
+TEST_F(PointerUnderPlan, TheMagnifierDoesNotLookThroughTheGamePlanCard) {
+    ASSERT_TRUE(engine::testkit::Shown("ContextualHelp/GamePlan/GamePlanBox"));
+    bool covered = false;
+    for (const char* part : {"1. States/IceBeaker", "1. States/AirBeaker"}) {
+        MoveOff();
+        RestOn(part);
+        if (!engine::EventSystem::IsPointerOverGameObject()) continue;  // the card leaves this one free
+        covered = true;
+        EXPECT_EQ(engine::Cursor::texture(), nullptr) << part;
+        for (auto& s : MagnifyMolecularStructure::instance->structures)
+            EXPECT_FALSE(s && s->activeSelf()) << part << ": " << s->name;
+    }
+    EXPECT_TRUE(covered) << "the card covers none of the beakers";
 }
 
 // The app's resources as a build without the pictures leaves them: none at all, or a file that is

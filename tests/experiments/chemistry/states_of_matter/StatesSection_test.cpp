@@ -21,6 +21,12 @@ using engine::testkit::Obj;
 
 class States : public somtests::Lab {
   protected:
+    // A student closes the first visit's game plan before reaching for the beakers under it.
+    void SetUp() override {
+        somtests::Lab::SetUp();
+        if (engine::testkit::Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    }
     MagnifyMolecularStructure* glass() { return MagnifyMolecularStructure::instance.get(); }
     GameObject* Structure(const std::string& kind) {
         return engine::testkit::Any("1. States/" + kind + "Beaker/" + kind + "Content/" + kind + "Structure");
