@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/ComponentClass.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -87,7 +87,7 @@ void Collider::OnDestroy() { OnDisable(); }
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
-        if (auto* rb = physics_detail::FirstOf<Rigidbody>(t->gameObject())) return rb;
+        if (auto* rb = FirstByClass<Rigidbody>(t->gameObject())) return rb;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentClass.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Hierarchy.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/ComponentClass.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -1102,7 +1102,7 @@ struct Found {
 // The behaviours of an object (those not being destroyed), in component order.
 void AddBehaviours(const GameObject* go, std::vector<Ref<Behaviour>>& out) {
     for (const auto& c : go->components())
-        if (Behaviour* b = physics_detail::As<Behaviour>(c.get()); b && !c->IsDestroyRequested())
+        if (Behaviour* b = CastByClass<Behaviour>(c.get()); b && !c->IsDestroyRequested())
             out.emplace_back(b);
 }
 

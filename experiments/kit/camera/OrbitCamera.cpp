@@ -8,10 +8,10 @@
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/camera/PointerGuard.h"
+#include "experiments/kit/camera/TouchHint.h"
 #include "experiments/kit/common/FieldAccess.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
-#include "experiments/kit/camera/TouchHint.h"
 
 namespace kit {
 

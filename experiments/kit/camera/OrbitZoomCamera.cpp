@@ -11,8 +11,8 @@
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/camera/PointerFlag.h"
-#include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/camera/TouchHint.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace kit {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <typeinfo>
-#include <unordered_map>
 
+#include "engine/core/ComponentClass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -48,33 +47,19 @@ struct SceneNames {
         return kind == NameKind::Step ? steps : cards;
     }
 };
-// Whether components of a class can hold names, found once per class: a lab has thousands of
-// components and only a few of them hold any, and three casts of each took a twentieth of its load.
-bool MayHoldNames(const engine::Component* c) {
-    static std::unordered_map<const std::type_info*, bool> byClass;
-    const std::type_info& type = typeid(*c);
-    auto it = byClass.find(&type);
-    if (it == byClass.end()) {
-        const bool holds = dynamic_cast<const framework::ContextualHelpSystem*>(c) ||
-                           dynamic_cast<const framework::HighligtingObjectsData*>(c) ||
-                           dynamic_cast<const framework::InstructionsManager*>(c);
-        it = byClass.emplace(&type, holds).first;
-    }
-    return it->second;
-}
-
 SceneNames NamesIn(const engine::Scene& scene) {
     SceneNames out;
     for (const auto& go : scene.objects)
         for (const auto& c : go->components()) {
-            if (c->IsDestroyRequested() || !MayHoldNames(c.get())) continue;
-            if (auto* help = dynamic_cast<framework::ContextualHelpSystem*>(c.get())) {
+            // Casts found once per class: a lab has thousands of components and only a few hold names.
+            if (c->IsDestroyRequested()) continue;
+            if (auto* help = engine::CastByClass<framework::ContextualHelpSystem>(c.get())) {
                 out.steps.push_back(framework::TabTreeStepNames(help->mainTabs));
-            } else if (auto* data = dynamic_cast<framework::HighligtingObjectsData*>(c.get())) {
+            } else if (auto* data = engine::CastByClass<framework::HighligtingObjectsData>(c.get())) {
                 std::vector<std::string> names;
                 for (const auto& step : data->highlightingData_List) names.push_back(step.objectName);
                 out.steps.push_back(std::move(names));
-            } else if (auto* tour = dynamic_cast<framework::InstructionsManager*>(c.get())) {
+            } else if (auto* tour = engine::CastByClass<framework::InstructionsManager>(c.get())) {
                 std::vector<std::string> names;
                 for (const auto& card : tour->allInstructions) names.push_back(card.name);
                 out.cards.push_back(std::move(names));

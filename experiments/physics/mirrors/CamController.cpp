@@ -10,10 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/camera/TouchHint.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/mirrors/Frame.h"
 #include "experiments/physics/mirrors/LabFrame.h"
-#include "experiments/kit/camera/TouchHint.h"
 
 namespace Mirrors {
 

@@ -1,18 +1,18 @@
 #pragma once
-// Component look-ups of the physics service that run every step for every touching pair: whether a
-// component is of a class is known by its class once, where a cast that fails climbs the class's
-// bases comparing type names.
+// Casts of components that run over many components often (every touching pair of a physics step,
+// every component of a scene being checked): whether a class is T or derives from it is found once
+// per class, where a cast that fails climbs the class's bases comparing type names.
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-namespace engine::physics_detail {
+namespace engine {
 
 // The component as a T when its class is T or derives from it, else null (as dynamic_cast<T*>).
 template <class T>
-T* As(Component* c) {
+T* CastByClass(Component* c) {
     static std::unordered_map<const std::type_info*, bool> known;
     const std::type_info* type = &typeid(*c);
     auto it = known.find(type);
@@ -22,10 +22,10 @@ T* As(Component* c) {
 
 // GameObject::GetComponent<T>, by class.
 template <class T>
-T* FirstOf(const GameObject* go) {
+T* FirstByClass(const GameObject* go) {
     for (const auto& c : go->components())
-        if (T* t = As<T>(c.get()); t && !c->IsDestroyRequested()) return t;
+        if (T* t = CastByClass<T>(c.get()); t && !c->IsDestroyRequested()) return t;
     return nullptr;
 }
 
-}  // namespace engine::physics_detail
+}  // namespace engine
