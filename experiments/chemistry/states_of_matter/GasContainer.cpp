@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
@@ -220,7 +221,8 @@ void PumpGas::Update() {
     if (!cam) return;
     engine::RaycastHit hit;
     const int mask = 1 << LayerNamed("GasRelease", kGasReleaseLayer);
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 10, mask) ||
+    // A screen card over a cap takes the pointer and the press, as it does for the magnifier.
+    if (engine::EventSystem::IsPointerOverGameObject() || !engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 10, mask) ||
         !hit.collider) {
         PointerPicture(nullptr);
         return;

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/EventSystem.h"
+#include "experiments/chemistry/states_of_matter/GasContainer.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
 #include "experiments/chemistry/states_of_matter/PhaseBench.h"
 #include "tests/experiments/chemistry/states_of_matter/StatesOfMatterLab.h"
@@ -119,6 +120,30 @@ TEST_F(PointerUnderPlan, TheMagnifierDoesNotLookThroughTheGamePlanCard) {
             EXPECT_FALSE(s && s->activeSelf()) << part << ": " << s->name;
     }
     EXPECT_TRUE(covered) << "the card covers none of the beakers";
+}
+
+// The gas caps and the outlet under a screen card: the pointer and the press are the card's, so the
+// hand does not show through it and a press on the card pumps nothing.
+TEST_F(PointerUnderPlan, TheGasCapsDoNotPumpThroughACardOverThem) {
+    Section("ExperimentButton");
+    ASSERT_TRUE(engine::testkit::Shown("ContextualHelp/GamePlan/GamePlanBox"));
+    auto* gas = Experiment3::instance.get();
+    ASSERT_NE(gas, nullptr);
+    bool covered = false;
+    for (const char* part : {"Pumps/Pump1/Gas Cap 1", "Pumps/Pump2/Gas Cap 2", "Outlet2"}) {
+        MoveOff();
+        RestOn(std::string("3. Experiment/GasContainer/") + part);
+        if (!engine::EventSystem::IsPointerOverGameObject()) continue;  // the card leaves this one free
+        covered = true;
+        EXPECT_EQ(engine::Cursor::texture(), nullptr) << part;
+        const int before = gas->moleculeCount;
+        engine::HeadlessInput::PressMouse();
+        world.Step();
+        engine::HeadlessInput::ReleaseMouse();
+        world.Step();
+        EXPECT_EQ(gas->moleculeCount, before) << part << ": pressed through the card";
+    }
+    EXPECT_TRUE(covered) << "the card covers none of the caps";
 }
 
 // The app's resources as a build without the pictures leaves them: none at all, or a file that is
