@@ -205,10 +205,15 @@ void InteractiveObjectTrigger::Interacted(int) {
 }
 
 bool InteractiveObjectTrigger::ReportsTourEnd() const {
-    for (engine::Transform* t = transform(); t; t = t->parent())
-        if (auto* e = t->gameObject()->GetComponent<ExperimentObject>())
-            return !GuidedStepsOf(e->gameObject());
-    return true;
+    // A bench's parts lie under their experiment; the screen's bench controls (the current's arrows,
+    // the tap) do not, and answer for the experiment whose sequence they end.
+    GameObject* activity = nullptr;
+    if (auto* e = GetComponentInParent<ExperimentObject>())
+        activity = e->gameObject();
+    else if (auto* c = Controller::instance.get())
+        if (auto it = c->dictionary.find(experiment); it != c->dictionary.end()) activity = it->second.get();
+    // An experiment with guided steps ends when they do.
+    return !GuidedStepsOf(activity);
 }
 
 // ---- ExperimentObject ----
@@ -274,6 +279,13 @@ void ExperimentObject::Enable() {
 engine::Routine ExperimentObject::EndTourAtOnce() {
     co_await engine::WaitForSeconds(1);
     EventManager::TriggerEvent("instructionEnd", std::string(gameObject()->name));
+}
+
+void ExperimentObject::OnSequenceEnd() {
+    // In the demonstration an experiment with guided steps goes on to them, and their end offers the
+    // next experiment; offered at the sequence's end, it came in the middle of the hints.
+    if (TourOn() && GuidedStepsOf(gameObject())) return;
+    kit::StepSequencer::OnSequenceEnd();
 }
 
 void ExperimentObject::Disable() {

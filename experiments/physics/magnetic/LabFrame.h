@@ -122,6 +122,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
                                bool* advance) override;
     void OnReset() override;
+    void OnSequenceEnd() override;
 
   private:
     engine::Routine HideObserveLater();

@@ -936,4 +936,48 @@ TEST_F(MagnetLab, RodTourStepsComeInOrderOneStepPerAction) {
     InstructionDataScript::instance->isInstructionClick = false;
 }
 
+// In the demonstration the rod's sequence ends at the current's arrows, a control of the screen, not a
+// part of the bench; its guided hints (the cells, the magnet, the rheostat, the reversal, the cells
+// out) come after, so the next experiment is offered only once they are done.
+TEST_F(MagnetLab, TheRodsDemonstrationOffersTheNextExperimentOnlyAfterItsHints) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    Click("ObjectivePanel/ObjectiveNext");
+    Click("TabBar/Magnetic Force");
+    Click("TabBar/Magnetic Force/subTab_Magnetic Force/Current Carrying Rod");
+    Click("StartInfo/StartInfoClose");
+    world.RunFor(1);
+    auto* steps = Any("Main/Current Carrying Rod")->GetComponent<currentcarryinstruction>();
+    ASSERT_NE(steps, nullptr);
+    std::string ended;
+    EventManager::StartListening(
+        "instructionEnd", [&ended](const std::any& a) { ended = kit::ArgText(a); }, steps);
+    Press("Wire");
+    world.RunFor(2.5f);
+    Press("Plug");
+    world.RunFor(4);
+    Bubble();  // the current's arrows: the last part of the sequence
+    world.RunFor(1);
+    EXPECT_EQ(steps->count, 1);
+    EXPECT_TRUE(ended.empty()) << "ended at the arrows";
+    EXPECT_FALSE(Shown(kPanel + "ResetButton/NextExperimentHint"));
+    for (const char* button : {"BatteryHint/BatteryHintActions/BatteryHintStart",
+                               "MagnetSizeHintGroup/MagnetSizeHint/MagnetSizeHintActions/MagnetSizeHintStart",
+                               "RheostatHintGroup/RheostatHint/RheostatHintActions/RheostatHintStart"}) {
+        world.RunFor(2.5f);
+        Click(std::string("StraightHints/") + button);
+    }
+    world.RunFor(12);  // a student who takes their time over the rheostat
+    EXPECT_TRUE(ended.empty());
+    EXPECT_FALSE(Shown(kPanel + "ResetButton/NextExperimentHint")) << "offered during the rheostat's hint";
+    for (const char* button :
+         {"ReverseMagnetHintGroup/ReverseMagnetHint/ReverseMagnetHintActions/ReverseMagnetHintStart",
+          "RemoveBatteryHintGroup/RemoveBatteryHint/RemoveBatteryHintActions/RemoveBatteryHintStart"}) {
+        world.RunFor(2.5f);
+        Click(std::string("StraightHints/") + button);
+    }
+    world.RunFor(5.5f);
+    EXPECT_EQ(ended, kCurrentCarryingRod);
+    InstructionDataScript::instance->isInstructionClick = false;
+}
+
 }  // namespace
