@@ -23,38 +23,42 @@ from scenes.curves import move  # noqa: E402
 NS = "Lenses."
 F = 0.3
 GLASS, WHITE, DARK, METAL = [0.62, 0.85, 0.98, 1], [0.97, 0.97, 0.95, 1], [0.15, 0.15, 0.18, 1], apparatus.METAL
-RAIL, LIT, OBJECT_SIDE, SCREEN_SIDE = [0.35, 0.37, 0.42, 1], [1, 0.75, 0.1, 1], [1, 0.55, 0.1, 0.9], [0.2, 0.7, 0.35, 0.9]
-DARK_RED, DISABLED = [0.7, 0.15, 0.1, 1], [0.45, 0.45, 0.5, 1]
+RAIL, LIT = [0.35, 0.37, 0.42, 1], [1, 0.75, 0.1, 1]
+OBJECT_SIDE, SCREEN_SIDE = [1, 0.55, 0.1, 0.9], [0.2, 0.7, 0.35, 0.9]
+DARK_RED, DISABLED, GUIDE_ORANGE = [0.7, 0.15, 0.1, 1], [0.45, 0.45, 0.5, 1], [0.62, 0.3, 0.02, 1]
 AXIS_Y, BENCH_Y = 0.2, 0.05
+ON_AXIS = (0, AXIS_Y - BENCH_Y, 0)  # the axis's height on a stand
 # The object's distance from the lens in objectives 2 to 6 and 8 (cm): beyond 2F, at 2F, between 2F
 # and F, at F, inside F; between 2F and F of the concave lens.
 OBJECT_DISTANCES = [80, 60, 45, 30, 20, 45]
+TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 
 
-def box(size, center=(0, 0, 0)):
-    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
-
-
-def stand(name, x, kids, comps=(), active=True):
-    return apparatus.group(name, (x, BENCH_Y, 0), [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
-                                                   apparatus.prop(name + "Rod", "cylinder", (0, 0.08, 0), (0.012, 0.05, 0.012), METAL)]
-                           + kids, comps=comps, active=active)
+def stand(name, x, kids, comps=(), held=()):
+    """A stand on the bench at x: its saddle and rod, then `kids`. A student drags it by its saddle, its
+    rod and the kids named in `held` (with none, it stays)."""
+    parts = [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
+             apparatus.prop(name + "Rod", "cylinder", (0, 0.08, 0), (0.012, 0.05, 0.012), METAL)] + kids
+    for k in parts:
+        if held and k["name"] in (name + "Saddle", name + "Rod") + held:
+            k["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0]})
+    return apparatus.group(name, (x, BENCH_Y, 0), parts, comps=comps)
 
 
 def label(name, text, x, z=-0.12, size=0.016):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": [0, 0, 0, 1]}], pos=(x, 0.052, z), rot=(90, 0, 0))
+    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter",
+                     "fontSize": 48, "color": [0, 0, 0, 1]}], pos=(x, 0.052, z), rot=(90, 0, 0))
 
 
 ticks = [apparatus.prop("Tick%d" % i, "cube", (-1.0 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
-                       (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(41)]
+                        (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(41)]
 marks = [label("Mark%d" % i, str(abs(-100 + 20 * i)), -1.0 + 0.2 * i) for i in range(11)]
 # The F and 2F marks, in front of the scale's numbers (objective 1 hides them: it asks for F).
-focal = [O("FocalMarks", [], [label("Focal" + n, t, x, z=-0.2, size=0.02) for n, t, x in
-                              (("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))])]
+focal = O("FocalMarks", [], [label("Focal" + n, t, x, z=-0.2, size=0.02) for n, t, x in (
+    ("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))])
 bench = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (0, 0.025, 0), (2.1, 0.04, 0.09), RAIL),
-    apparatus.prop("Scale", "cube", (0, 0.048, -0.11), (2.06, 0.003, 0.12), WHITE)] + ticks + marks + focal)
+    apparatus.prop("Scale", "cube", (0, 0.048, -0.11), (2.06, 0.003, 0.12), WHITE)] + ticks + marks + [focal])
 table = apparatus.table("Table", top=0, size=(3.0, 0.06, 1.0))
 
 
@@ -64,25 +68,28 @@ def zone(name, x0, x1, colour):
     return apparatus.prop(name, "cube", ((x0 + x1) / 2, 0.047, 0.07), (w, 0.004, 0.04), colour, active=False)
 
 
-zones = [zone("ZoneAtF_Screen", F, F, SCREEN_SIDE), zone("ZoneFTo2F_Screen", F, 2 * F, SCREEN_SIDE),
-         zone("ZoneAt2F_Screen", 2 * F, 2 * F, SCREEN_SIDE), zone("ZoneBeyond2F_Screen", 2 * F, 1.0, SCREEN_SIDE),
-         zone("ZoneBeyond2F_Object", -1.0, -2 * F, OBJECT_SIDE), zone("ZoneAt2F_Object", -2 * F, -2 * F, OBJECT_SIDE),
-         zone("Zone2FToF_Object", -2 * F, -F, OBJECT_SIDE), zone("ZoneAtF_Object", -F, -F, OBJECT_SIDE),
-         zone("ZoneFToLens_Object", -F, 0, OBJECT_SIDE)]
+zones = [zone("Zone%s_Screen" % n, x0, x1, SCREEN_SIDE) for n, x0, x1 in
+         (("AtF", F, F), ("FTo2F", F, 2 * F), ("At2F", 2 * F, 2 * F), ("Beyond2F", 2 * F, 1.0))]
+zones += [zone("Zone%s_Object" % n, x0, x1, OBJECT_SIDE) for n, x0, x1 in
+          (("Beyond2F", -1.0, -2 * F), ("At2F", -2 * F, -2 * F), ("2FToF", -2 * F, -F), ("AtF", -F, -F),
+           ("FToLens", -F, 0))]
 zone_group = O("Zones", [], zones)
 
 # The laser object: a lamp box on a stand with the arrow it lights (8 cm tall, its foot on the axis).
 glow = apparatus.prop("ArrowLit", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.008, 0.08, 0.012), LIT, active=False)
 laser = stand("LaserObject", -0.9, [
     apparatus.prop("Lamp", "cube", (-0.03, AXIS_Y - BENCH_Y - 0.02, 0), (0.05, 0.06, 0.06), DARK),
-    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]), glow],
-    comps=[{"type": NS + "DragLaserStand", "minX": -1.0, "maxX": -0.03}])
+    apparatus.prop("ArrowBody", "cube", (0, AXIS_Y + 0.04 - BENCH_Y, 0), (0.006, 0.08, 0.01), [0.45, 0.4, 0.3, 1]),
+    glow], comps=[{"type": NS + "DragLaserStand", "minX": -1.0, "maxX": -0.03}], held=("Lamp", "ArrowBody"))
 infinity = O("LaserInfinityPos", pos=(-12, BENCH_Y, 3))
 
-convex = apparatus.prop("ConvexGlass", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.014, 0.16, 0.16), GLASS, active=False)
-concave = apparatus.group("ConcaveGlass", (0, AXIS_Y - BENCH_Y, 0), [
+convex = apparatus.prop("ConvexGlass", "sphere", ON_AXIS, (0.014, 0.16, 0.16), GLASS, active=False)
+concave = apparatus.group("ConcaveGlass", ON_AXIS, [
     apparatus.prop("ConcaveRim", "cylinder", (0, 0, 0), (0.16, 0.012, 0.16), [0.55, 0.4, 0.85, 1], rot=(0, 0, 90)),
-    apparatus.prop("ConcaveMiddle", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [0.85, 0.8, 1, 1], rot=(0, 0, 90))], active=False)
+    apparatus.prop("ConcaveMiddle", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [0.85, 0.8, 1, 1], rot=(0, 0, 90))],
+    active=False)
+
+
 # Each lens made from small prisms: five glass slices that fly in from either side and close into
 # the lens's outline (the convex one thick in the middle, the concave one thin), then the finished
 # lens takes their place (the clip's event).
@@ -98,40 +105,31 @@ def prisms(name, convex, comp):
         curves_.append(move(part, (0, start), (1.2, (0, y, 0))))
     a = Anim(name, ["ConvexAnim", "ConcaveAnim"], [St("Idle"), St("Assemble", 1.4, [(1.4, comp[1])], curves_)],
              [When("Idle", "Assemble", "ConvexAnim" if convex else "ConcaveAnim")])
-    return O(name, [a, {"type": NS + comp[0]}], slices, pos=(0, AXIS_Y - BENCH_Y, 0), active=False)
+    return O(name, [a, {"type": NS + comp[0]}], slices, pos=ON_AXIS, active=False)
 
 
 convex_prisms = prisms("ConvexPrisms", True, ("ConvexLens", "EnableConvexLens"))
 concave_prisms = prisms("ConcavePrisms", False, ("ConcaveLens", "EnableConcaveLens"))
 
 # Seen from the right view (from beyond the screen), a frosted plane before the lens.
-blur_plane = apparatus.prop("LensBlurPlane", "cube", (0.01, AXIS_Y - BENCH_Y, 0), (0.002, 0.17, 0.17), [0.9, 0.93, 0.97, 0.55],
-                            active=False)
-lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", (0, AXIS_Y - BENCH_Y, 0), (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
+blur_plane = apparatus.prop("LensBlurPlane", "cube", (0.01, AXIS_Y - BENCH_Y, 0), (0.002, 0.17, 0.17),
+                            [0.9, 0.93, 0.97, 0.55], active=False)
+lens = stand("Lens", 0.0, [apparatus.prop("LensRing", "cylinder", ON_AXIS, (0.17, 0.004, 0.17), METAL, rot=(0, 0, 90)),
                            convex, concave, blur_plane, convex_prisms, concave_prisms])
-
-# The parts a student takes hold of to drag the laser object and the screen.
-for group_, parts in ((laser, ("LaserObjectSaddle", "LaserObjectRod", "Lamp", "ArrowBody")),):
-    for k in group_["children"]:
-        if k["name"] in parts:
-            k["components"].append(box((1, 1, 1)))
 
 # The image (and the blurred patch) show through the screen, on its back as on its front: the right
 # view looks at the screen from beyond it.
-image_pivot = apparatus.group("ImagePivot", (0, AXIS_Y - BENCH_Y, 0), [
+image_pivot = apparatus.group("ImagePivot", ON_AXIS, [
     apparatus.prop("ImageArrow", "cube", (0, 0.04, 0), (0.012, 0.08, 0.012), LIT)], active=False)
-blurred = apparatus.prop("BlurredImage", "sphere", (0, AXIS_Y - BENCH_Y, 0), (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6],
-                         active=False)
-screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", (0, AXIS_Y - BENCH_Y, 0), (0.006, 0.22, 0.24), WHITE), image_pivot,
-                               blurred], comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
-for k in screen["children"]:
-    if k["name"] in ("ScreenSaddle", "ScreenRod", "Board"):
-        k["components"].append(box((1, 1, 1)))
+blurred = apparatus.prop("BlurredImage", "sphere", ON_AXIS, (0.012, 0.09, 0.09), [1, 0.85, 0.5, 0.6], active=False)
+screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", ON_AXIS, (0.006, 0.22, 0.24), WHITE), image_pivot,
+                               blurred], held=("Board",),
+               comps=[{"type": NS + "DragScreen", "minX": 0.05, "maxX": 1.0, "catchWithin": 3}])
 
 
 def line(name, colour, width=0.004):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour, "endColor": colour,
-                     "material": {"colors": {"_Color": colour}}}], active=False)
+    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour,
+                     "endColor": colour, "material": {"colors": {"_Color": colour}}}], active=False)
 
 
 rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayUp", [0.9, 0.15, 0.1, 1]),
@@ -155,6 +153,18 @@ def b(comp, method):
     return call(bench_ctl, NS + comp, method)
 
 
+def words(name, said, where, colour, size=24, inset=8, ink=ui.INK, active=True):
+    """Words filling a box of one colour placed by `where`, `inset` in from its edges."""
+    return ui.notice(name, said, where, (2 * inset, 2 * inset), size, colour, ink, active=active)
+
+
+def light_words(name, said, where, active=True):
+    """Words on the light panel a text keeps over the bench, which lets clicks through."""
+    panel = words(name, said, where, ui.TEXT_PANEL, 22, active=active)
+    panel["components"][0]["raycastTarget"] = False
+    return panel
+
+
 objective_buttons = [ui.button("Objective%d" % k, str(k), calls=[u("Objective" + w)], size=26)
                      for k, w in enumerate(["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight"], 1)]
 for ob in objective_buttons:
@@ -163,8 +173,7 @@ for ob in objective_buttons:
 objectives = O("ObjectivePanel", [], [ui.text("ObjectivesLabel", "Objectives", 22)] + objective_buttons, ui=True)
 caption = ui.text("ObjectiveCaption", "", 28)
 # Outside the guided mode, what to do for the objective, on a light panel above the line under the bench.
-free_hint = O("FreeHint", [{"type": "Image", "color": list(ui.TEXT_PANEL), "raycastTarget": False}],
-              [ui.fill(ui.text("FreeHintText", "", 22), 8)], ui=True)
+free_hint = light_words("FreeHint", "", ((-20, 130), (940, 76), B, B))
 
 
 def control(name, caption_text, calls, usable=True):
@@ -180,9 +189,8 @@ convex_b = control("ConvexLensButton", "Convex lens", [b("LensSwitch", "ClickeCo
 concave_b = control("ConcaveLensButton", "Concave lens", [b("LensSwitch", "ClickConcaveLens")], usable=False)
 infinity_b = control("InfinityButton", "Object at infinity", [u("ObjectAtInfinity")])
 # What comes before the object can be sent away, said when the button is pointed at too early.
-laser_on_message = ui.paint(O("InfinityHoverHint", [{"type": "Image", "color": list(ui.TEXT_PANEL), "raycastTarget": False}],
-                              [ui.fill(ui.text("InfinityHoverHintText", "Turn the laser on and make a lens first", 22), 8)],
-                              ui=True, active=False), ui.TEXT_PANEL)
+laser_on_message = light_words("InfinityHoverHint", "Turn the laser on and make a lens first",
+                               ((345, -250), (420, 60), TL, TL), active=False)
 infinity_b["components"].append({"type": NS + "ObjectAtInfinityMouseHover", "laserOnMessage": R(laser_on_message)})
 set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "SetObject")], usable=False)
 set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")], usable=False)
@@ -191,43 +199,37 @@ show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
 hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")])
 hide_ray["active"] = False
 ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
-controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel], ui=True), ui.PANEL)
+controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel],
+                      ui=True), ui.PANEL)
 
 field_text = ui.fill(ui.text("FocalFieldText", "", 24), 6)
 # The field is tinted so that it shows on the white panel.
 field = O("FocalLengthField", [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
-                               {"type": "InputField", "textComponent": R(field_text, "Text"), "contentType": "DecimalNumber",
-                                "onEndEdit": [u("ReturnKeyEvent")]}], [field_text], ui=True)
+                               {"type": "InputField", "textComponent": R(field_text, "Text"),
+                                "contentType": "DecimalNumber", "onEndEdit": [u("ReturnKeyEvent")]}],
+          [field_text], ui=True)
 ok = control("OkButton", "OK", [u("PressOk")], usable=False)
-right = ui.paint(O("RightMark", [], [ui.fill(ui.text("RightMarkText", "Right", 22, color=ui.WHITE))], ui=True, active=False),
-                 [0.1, 0.45, 0.2, 1])
-wrong = ui.paint(O("WrongMark", [], [ui.fill(ui.text("WrongMarkText", "Wrong - look at the scale again", 20, color=ui.WHITE))],
-                   ui=True, active=False), DARK_RED)
-entry = ui.paint(O("FocalLengthPanel", [], [ui.text("EntryLabel", "Focal length f (cm)", 24), field, ok, right, wrong], ui=True),
-                 ui.PANEL)
-info = ui.paint(O("ImageInfo", [], [ui.fill(ui.text("ImageInfoText", "", 24), 8)], ui=True), ui.PANEL)
+right = words("RightMark", "Right", ((0, 16), (480, 44), B, B), [0.1, 0.45, 0.2, 1], 22, 0, ui.WHITE, False)
+wrong = words("WrongMark", "Wrong - look at the scale again", ((0, 16), (480, 44), B, B), DARK_RED, 20, 0, ui.WHITE,
+              False)
+entry = ui.paint(O("FocalLengthPanel", [], [ui.text("EntryLabel", "Focal length f (cm)", 24), field, ok, right, wrong],
+                   ui=True), ui.PANEL)
+info = words("ImageInfo", "", ((0, 30), (900, 90), B, B), ui.PANEL)
 slider = ui.slider("ScreenSlider", 0.05, 1.0, 0.6, calls=[u("SliderValueChanged")])
 slider_label = ui.text("ScreenSliderLabel", "Move the screen", 22)
 focal_point = ui.text("FocalPointText", "F: the focus, 2F: twice the focal length from the lens", 22, active=False)
 # The lesson's parts: the panel that offers them at the start, the video with its progress bar, and
 # the assessment, opened in the browser.
 lesson = O("Lesson")
-
-
-def lc(method):
-    return call(lesson, NS + "ComponentButtonClickLenses", method)
-
-
 component_panel, video_panel, assessment_panel, video = lesson_ui.panels(
     lesson, NS + "ComponentButtonClickLenses", NS + "VideoProgressBar", "Image formation by lenses", "image-formation",
     "Video: how a lens forms an image", "https://assessments.quillet.example/lenses/image-formation", length=95,
     bar=lesson, seek=False, back=DARK_RED, face=ui.WHITE, title_size=32, locked=None)
-lesson_button = ui.button("LessonButton", "Lesson", calls=[lc("BackToComponentPanel")], size=22)
+lesson_button = ui.button("LessonButton", "Lesson", calls=[call(lesson, NS + "ComponentButtonClickLenses",
+                                                                "BackToComponentPanel")], size=22)
 switch = O("CameraSwitch")
-view_buttons = [ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")], size=20)
-                for n in VIEW_POSES]
-for vb in view_buttons:
-    ui.tints(vb, normal=ui.WHITE)
+view_buttons = [ui.tints(ui.button(n + "ViewButton", n, calls=[call(switch, NS + "CameraSwitchLens", n + "CameraView")],
+                                   size=20), normal=ui.WHITE) for n in VIEW_POSES]
 
 
 def mm(method):
@@ -239,8 +241,7 @@ zoom_out = control("ZoomOutButton", "-", [mm("CameraZoomOut")])
 zoom_in = control("ZoomInButton", "+", [mm("CameraZoomIn")])
 zoom_panel = ui.paint(O("ZoomPanel", [], [ui.text("ZoomLabel", "Zoom", 22), zoom_out, zoom_slider, zoom_in], ui=True),
                       ui.PANEL)
-reset = control("ResetButton", "Reset", [u("ResetScene")])
-ui.paint(reset, DARK_RED)
+reset = ui.paint(control("ResetButton", "Reset", [u("ResetScene")]), DARK_RED)
 
 # The guided mode: its button reloads the bench into the mode; in it a banner, the exit, a card
 # that slides in with its Next, and one hint at a time.
@@ -251,11 +252,11 @@ def gm(method):
     return call(guide, NS + "InstructionDataScriptLenses", method)
 
 
-guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), [0.62, 0.3, 0.02, 1])
+guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), GUIDE_ORANGE)
 guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")]), DARK_RED)
 guide_exit["active"] = False
-banner = ui.paint(O("GuideBanner", [], [ui.fill(ui.text("GuideBannerText", "Guided mode: one step at a time", 24,
-                                                        color=ui.WHITE))], ui=True, active=False), [0.62, 0.3, 0.02, 1])
+banner = words("GuideBanner", "Guided mode: one step at a time", ((940, -170), (400, 50), TL, TL), GUIDE_ORANGE, 24, 0,
+               ui.WHITE, False)
 guide_card = ui.paint(O("GuideCard", [], [
     ui.text("GuideCardText", "The guided bench: first the camera, then objective 1 (the focal length), the start "
                              "of objective 2 and of objective 7, one step at a time.", 24),
@@ -263,56 +264,62 @@ guide_card = ui.paint(O("GuideCard", [], [
 guide_card_holder = O("GuideCardHolder", [], [guide_card], ui=True)
 
 
-def hint(name, words, button=None, method=None):
-    kids = [ui.text(name + "Text", words, 24, align="MiddleLeft" if button else "MiddleCenter")]
+def hint(name, said, button=None, method=None):
+    kids = [ui.text(name + "Text", said, 24, align="MiddleLeft" if button else "MiddleCenter")]
     if button:
         kids.append(control(name + "Button", button, [gm(method)]))
     return ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW)
 
 
-STRIP_HINTS = [("HintLeft", "Press Left to see the bench from the left.", None, None),
-               ("HintFront", "Press Front to come back to the front.", None, None),
-               ("HintZoom", "Turn the mouse wheel to zoom in or out, or", "Zoom for me", "CameraZoomInInstruction"),
-               ("HintOrbit", "Drag on the background to turn round the bench, or", "Turn for me",
+# The hints along the bottom of the screen, in the tour's order: name, the guide's field, words, and
+# the button that does the step for the student with the guide's method.
+STRIP_HINTS = [("HintLeft", "cameraLeftClickI", "Press Left to see the bench from the left."),
+               ("HintFront", "cameraFrontClickI", "Press Front to come back to the front."),
+               ("HintZoom", "cameraZoomInOutClickI", "Turn the mouse wheel to zoom in or out, or", "Zoom for me",
+                "CameraZoomInInstruction"),
+               ("HintOrbit", "cameraOrbitClickI", "Drag on the background to turn round the bench, or", "Turn for me",
                 "CameraOrbitInstruction"),
-               ("HintLaser", "Press Laser on to light the object.", None, None),
-               ("HintConvex", "Press Convex lens to make the lens.", None, None),
-               ("HintInfinity", "Press Object at infinity to send the object far away.", None, None),
-               ("HintDragScreen", "Move the screen to where the image is sharp, or", "Move it for me",
+               ("HintLaser", "onLaserGlowI", "Press Laser on to light the object."),
+               ("HintConvex", "createConvexLensI", "Press Convex lens to make the lens."),
+               ("HintInfinity", "objectAtInfinityI", "Press Object at infinity to send the object far away."),
+               ("HintDragScreen", "dragScreenI", "Move the screen to where the image is sharp, or", "Move it for me",
                 "ScreenDragInstruction"),
-               ("HintEnterFocal", "Type the focal length you read off the scale, then Enter.", None, None),
-               ("HintPressOk", "Right. Press OK to go on to objective 2.", None, None),
-               ("HintDragObject", "Put the object beyond 2F, on the orange zone, or", "Set it for me",
+               ("HintEnterFocal", "enterFocalLenghtI", "Type the focal length you read off the scale, then Enter."),
+               ("HintPressOk", "pressOkI", "Right. Press OK to go on to objective 2."),
+               ("HintDragObject", "dragObjectI", "Put the object beyond 2F, on the orange zone, or", "Set it for me",
                 "ObjectDragInstruction"),
-               ("HintObserve", "Real, inverted and diminished: an object beyond 2F.", "Next",
+               ("HintObserve", "observeImageGeneratedI", "Real, inverted and diminished: an object beyond 2F.", "Next",
                 "ObserveImageGeneretedOnScreen"),
-               ("HintCaseSeven", "Now the concave lens: press objective 7.", None, None),
-               ("HintConcave", "Press Concave lens to make the lens.", None, None),
-               ("HintDone", "That is the guided bench. Press Leave guide to try it on your own.", None, None)]
-SIDE_HINTS = [("HintSetObject", "<- Set object puts it there", 300), ("HintSetScreen", "<- Set screen puts it there", 360),
-              ("HintShowRay", "<- Show the ray diagram", 420), ("HintHideRay", "<- Hide the ray diagram", 420)]
-hints = {n: hint(n, w, btn, m) for n, w, btn, m in STRIP_HINTS}
-hints.update({n: hint(n, w) for n, w, _ in SIDE_HINTS})
-screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp", "characterSize": 0.012,
-                                  "anchor": "MiddleCenter", "fontSize": 48, "color": [0.05, 0.35, 0.15, 1]}],
-                 pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
+               ("HintCaseSeven", "caseSevenClickI", "Now the concave lens: press objective 7."),
+               ("HintConcave", "createConcaveLensI", "Press Concave lens to make the lens."),
+               ("HintDone", "instructionDoneMI", "That is the guided bench. Press Leave guide to try it on your own.")]
+# The hints beside the controls they name: name, the guide's field, words, height.
+SIDE_HINTS = [("HintSetObject", "setObjectI", "<- Set object puts it there", 300),
+              ("HintSetScreen", "setScreenI", "<- Set screen puts it there", 360),
+              ("HintShowRay", "showRayDiagramI", "<- Show the ray diagram", 420),
+              ("HintHideRay", "hideRayDiagramI", "<- Hide the ray diagram", 420)]
+hints = {n: hint(n, w, *button) for n, _, w, *button in STRIP_HINTS}
+hints.update({n: hint(n, w) for n, _, w, _ in SIDE_HINTS})
+screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp",
+                                  "characterSize": 0.012, "anchor": "MiddleCenter", "fontSize": 48,
+                                  "color": [0.05, 0.35, 0.15, 1]}], pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
 screen["children"].append(screen_label)
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 views = O("Views", [], view_buttons, ui=True)
-canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider, slider_label, focal_point, lesson_button, views,
-                              zoom_panel, reset, guide_button, guide_exit, banner] + list(hints.values()) +
+canvas = ui.canvas("Canvas", [objectives, caption, free_hint, laser_on_message, controls, entry, info, slider,
+                              slider_label, focal_point, lesson_button, views, zoom_panel, reset, guide_button,
+                              guide_exit, banner] + list(hints.values()) +
                    [guide_card_holder, component_panel, video_panel, assessment_panel], sorting=1)
 canvas["layer"] = 5
 
-TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 SCREEN = {
     # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
     "ObjectivePanel": ((320, -20), (700, 60), TL, TL),
     "ObjectivePanel/ObjectivesLabel": ((0, 0), (126, 60), L, L),
+    **ui.in_line(["ObjectivePanel/Objective%d" % (k + 1) for k in range(8)], (130, 0), (71, 0), (64, 56), L),
     "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
     "Controls": ((30, -130), (300, 560), TL, TL),
-    "InfinityHoverHint": ((345, -250), (420, 60), TL, TL),
     "Controls/LaserOnButton": ((10, -10), (135, 50), TL, TL),
     "Controls/LaserOffButton": ((-10, -10), (135, 50), TR, TR),
     "Controls/ConvexLensButton": ((10, -70), (135, 50), TL, TL),
@@ -328,31 +335,19 @@ SCREEN = {
     "FocalLengthPanel/EntryLabel": ((0, -10), (480, 40), T, T),
     "FocalLengthPanel/FocalLengthField": ((-100, -60), (220, 54), T, T),
     "FocalLengthPanel/OkButton": ((130, -60), (140, 54), T, T),
-    "FocalLengthPanel/RightMark": ((0, 16), (480, 44), B, B),
-    "FocalLengthPanel/WrongMark": ((0, 16), (480, 44), B, B),
-    "ImageInfo": ((0, 30), (900, 90), B, B),
-    "FreeHint": ((-20, 130), (940, 76), B, B),
     "ScreenSlider": ((-40, 60), (420, 30), BR, BR),
     "ScreenSliderLabel": ((-40, 100), (420, 36), BR, BR),
     "FocalPointText": ((-30, -80), (880, 36), TR, TR),
-}
-for k in range(8):
-    SCREEN["ObjectivePanel/Objective%d" % (k + 1)] = ((130 + 71 * k, 0), (64, 56), L, L)
-SCREEN.update({
     "LessonButton": ((30, 40), (200, 56), BL, BL),
     "Views": ((360, -100), (560, 56), TL, TL),
+    **ui.in_line(["Views/%sViewButton" % n for n in VIEW_POSES], (0, 0), (140, 0), (130, 56), L),
     "ComponentPanel": ((0, 0), (760, 360), C, C),
     "ComponentPanel/ComponentTitle": ((0, -30), (700, 60), T, T),
-    "ComponentPanel/VideoButton": ((-240, 60), (210, 80), B, B),
-    "ComponentPanel/SimulationButton": ((0, 60), (210, 80), B, B),
-    "ComponentPanel/AssessmentButton": ((240, 60), (210, 80), B, B),
-})
-# The lesson's video and assessment views as the lesson family lays them out (no seek handle here).
-SCREEN.update({k: v for k, v in lesson_ui.RECTS.items() if k.startswith(("VideoPanel", "AssessmentPanel"))
-               and not k.endswith("SeekHandle")})
-for i, n in enumerate(VIEW_POSES):
-    SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
-SCREEN.update({
+    **ui.in_line(["ComponentPanel/%sButton" % n for n in ("Video", "Simulation", "Assessment")], (-240, 60), (240, 0),
+                 (210, 80), B),
+    # The lesson's video and assessment views as the lesson family lays them out (no seek handle here).
+    **{k: v for k, v in lesson_ui.RECTS.items() if k.startswith(("VideoPanel", "AssessmentPanel"))
+       and not k.endswith("SeekHandle")},
     "ZoomPanel": ((30, 110), (300, 110), BL, BL),
     "ZoomPanel/ZoomLabel": ((0, -6), (280, 36), T, T),
     "ZoomPanel/ZoomOutButton": ((10, 12), (50, 50), BL, BL),
@@ -361,19 +356,18 @@ SCREEN.update({
     "ResetButton": ((250, 40), (160, 56), BL, BL),
     "GuideButton": ((30, -705), (190, 60), TL, TL),  # under the controls, clear of the app's Back
     "ExitGuideButton": ((30, -705), (190, 60), TL, TL),
-    "GuideBanner": ((940, -170), (400, 50), TL, TL),
     # The card waits above the screen's top edge and slides down into view.
     "GuideCardHolder": ((0, 1000), (0, 0), T, C),
     "GuideCardHolder/GuideCard": ((0, 0), (760, 200), C, C),
     "GuideCardHolder/GuideCard/GuideCardText": ((0, -14), (720, 110), T, T),
     "GuideCardHolder/GuideCard/GuideCardNext": ((0, 14), (160, 50), B, B),
-})
-for n, _, btn, _ in STRIP_HINTS:
+}
+for n, _, _, *button in STRIP_HINTS:
     SCREEN[n] = ((0, 135), (900, 64), B, B)
-    SCREEN[n + "/" + n + "Text"] = ((16, 0), (660 if btn else 870, 60), L, L) if btn else ((0, 0), (870, 60), C, C)
-    if btn:
+    SCREEN[n + "/" + n + "Text"] = ((16, 0), (660, 60), L, L) if button else ((0, 0), (870, 60), C, C)
+    if button:
         SCREEN[n + "/" + n + "Button"] = ((-8, 0), (200, 50), ui.RIGHT, ui.RIGHT)
-for n, _, y in SIDE_HINTS:
+for n, _, _, y in SIDE_HINTS:
     SCREEN[n] = ((345, -y), (380, 50), TL, TL)
     SCREEN[n + "/" + n + "Text"] = ((0, 0), (360, 46), C, C)
 ui.lay(canvas, SCREEN)
@@ -382,24 +376,14 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Tra
                           "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "camZoomInButton": R(zoom_in, "Button"),
                           "camZoomOutButton": R(zoom_out, "Button")})
 switch["components"] = [{"type": NS + "CameraSwitchLens", "mainCam": R(cam), "camMoveSpeed": 1,
-                         "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
-                         "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
+                         **{"cam%sPos" % n: R(poses[n]) for n in VIEW_POSES},
                          "frontButton": R(view_buttons[0], "Button"), "leftButton": R(view_buttons[1], "Button"),
                          "rightB": R(view_buttons[2], "Button"), "topButton": R(view_buttons[3], "Button"),
                          "screenWorldCanvas": R(screen_label), "lensBlurPlane": R(blur_plane)}]
 guide["components"] = [{"type": NS + "InstructionDataScriptLenses", "objectivePanel": R(guide_card),
                         "objectiveTransform": R(guide_card, "RectTransform"), "instructionButton": R(guide_button),
                         "instructinoImage": R(banner), "exitInstructionMode": R(guide_exit),
-                        "cameraLeftClickI": R(hints["HintLeft"]), "cameraFrontClickI": R(hints["HintFront"]),
-                        "cameraZoomInOutClickI": R(hints["HintZoom"]), "cameraOrbitClickI": R(hints["HintOrbit"]),
-                        "onLaserGlowI": R(hints["HintLaser"]), "createConvexLensI": R(hints["HintConvex"]),
-                        "objectAtInfinityI": R(hints["HintInfinity"]), "dragScreenI": R(hints["HintDragScreen"]),
-                        "setScreenI": R(hints["HintSetScreen"]), "showRayDiagramI": R(hints["HintShowRay"]),
-                        "hideRayDiagramI": R(hints["HintHideRay"]), "enterFocalLenghtI": R(hints["HintEnterFocal"]),
-                        "pressOkI": R(hints["HintPressOk"]), "dragObjectI": R(hints["HintDragObject"]),
-                        "setObjectI": R(hints["HintSetObject"]), "observeImageGeneratedI": R(hints["HintObserve"]),
-                        "caseSevenClickI": R(hints["HintCaseSeven"]), "createConcaveLensI": R(hints["HintConcave"]),
-                        "instructionDoneMI": R(hints["HintDone"]),
+                        **{field: R(hints[n]) for n, field, *_ in STRIP_HINTS + SIDE_HINTS},
                         "laserOnButton": R(laser_on, "Button"), "laserOffButton": R(laser_off, "Button"),
                         "postProcessingObject": R(post),
                         "instructionModeProfile": {"name": "GuidedMode", "settings": {"vignette.intensity": 0.4,
@@ -410,8 +394,9 @@ arrows = [apparatus.prop("Arrow%d" % k, "cube", (x, 0.06, 0.14), (0.03, 0.01, 0.
 manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinity_b),
                           "inputFieldFocalLenghtPanel": R(entry), "objectivePanel": R(objectives),
                           "rayDiagramButtonPanel": R(ray_panel), "setObjectScreenConatainer": R(set_group),
-                          "focalPointText": R(focal_point), "focalMarks": R(focal[0]), "focalLengthRight": R(right), "focalLengthWrong": R(wrong),
-                          "objectiveSentance": R(caption, "Text"), "freeHint": R(free_hint["children"][0], "Text"), "okfocalLengthB": R(ok, "Button"),
+                          "focalPointText": R(focal_point), "focalMarks": R(focal), "focalLengthRight": R(right),
+                          "focalLengthWrong": R(wrong), "objectiveSentance": R(caption, "Text"),
+                          "freeHint": R(free_hint["children"][0], "Text"), "okfocalLengthB": R(ok, "Button"),
                           "setObjectButton": R(set_object, "Button"), "setScreenButton": R(set_screen, "Button"),
                           "convexLensB": R(convex_b, "Button"), "concaveLensB": R(concave_b, "Button"),
                           "resetButton": R(reset, "Button"), "showRayB": R(show_ray, "Button"),
@@ -423,20 +408,19 @@ manager["components"] = [{"type": NS + "UIManagerLenses", "infinityB": R(infinit
                           "greyColor": [0.32, 0.36, 0.45, 1], "blackColor": [0.05, 0.4, 0.2, 1]}]
 bench_ctl["components"] = [
     {"type": NS + "LaserOnOff", "laserGlow": R(glow)},
-    {"type": NS + "LaserMovement", "laserStand": [R(k, "MeshRenderer") for k in laser["children"]
-                                                  if k["name"] in ("LaserObjectSaddle", "LaserObjectRod")],
+    {"type": NS + "LaserMovement", "laserStand": [R(k, "MeshRenderer") for k in laser["children"][:2]],  # saddle, rod
      "laserStandNormalMat": METAL},
-    {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave), "convexSmallPrisms": R(convex_prisms),
-     "concaveSmallPrisms": R(concave_prisms)},
+    {"type": NS + "LensSwitch", "convexLens": R(convex), "concaveLens": R(concave),
+     "convexSmallPrisms": R(convex_prisms), "concaveSmallPrisms": R(concave_prisms)},
     {"type": NS + "ScreenMovement", "laserObject3d": R(laser), "screenGO": R(screen), "lens": R(lens),
      "ledBulbsScreen": R(image_pivot), "blurredImage": R(blurred), "laserInfinityGO": R(infinity),
      "imageInfoText": R(info["children"][0], "Text"), "imageInfoPanel": R(info), "focalLength": 30},
-    {"type": NS + "SetScreenAndObject", "objectDistances": OBJECT_DISTANCES, "setObjectButton": R(set_object, "Button"),
-     "setScreenButton": R(set_screen, "Button")},
+    {"type": NS + "SetScreenAndObject", "objectDistances": OBJECT_DISTANCES,
+     "setObjectButton": R(set_object, "Button"), "setScreenButton": R(set_screen, "Button")},
     {"type": NS + "RayDiagramLineRenderer", "lrAxis": R(rays["children"][0], "LineRenderer"),
-     "lrUP": R(rays["children"][1], "LineRenderer"), "lrDown": R(rays["children"][2], "LineRenderer"), "axisY": AXIS_Y,
-     "objectHeight": 0.08}]
+     "lrUP": R(rays["children"][1], "LineRenderer"), "lrDown": R(rays["children"][2], "LineRenderer"),
+     "axisY": AXIS_Y, "objectHeight": 0.08}]
 
-scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows + list(poses.values()) +
-         [target, switch, manager, bench_ctl, lesson, guide, post, cursor, canvas]}
+scene = {"objects": [cam, light, table, bench, zone_group, laser, infinity, lens, screen, rays] + arrows
+         + list(poses.values()) + [target, switch, manager, bench_ctl, lesson, guide, post, cursor, canvas]}
 write_json(out_path(__file__, "Lenses.json"), scene)
