@@ -33,10 +33,11 @@ NEEDLE = [0.85, 0.1, 0.1, 1]
 FIELD_BLUE = [0.15, 0.35, 0.9, 1]
 
 
-def Part(name, trigger, kids=(), next_action="", states=None, extra=()):
-    p = kit.part(NS, name, [trigger], states or [trigger], kids, extra=extra)
+def Part(name, trigger, look, clip, kids=(), next_action="", extra=()):
+    """A part the student clicks, drawn by one mesh (apparatus.look's arguments), `clip` its click's curves."""
+    p = kit.part(NS, name, [trigger], [trigger], kids, extra=extra)
     p["components"][0]["nextaction"] = next_action
-    return p
+    return kit.clips(apparatus.look(p, *look), **{trigger: clip})
 
 
 def Empty(name):
@@ -299,37 +300,33 @@ def MakeBench(kind):
     # the cardboard (not across it): the click lifts the end up to the top of the conductor.
     placeholder = apparatus.rod("LooseWire", (0.75, 0.01, -0.35), LEAD_END, 0.008, [0.6, 0.6, 0.62, 1])
     # The circular coil's controller takes its wire as "WireShow"; the others' as "WireActive".
-    wire_part = Part("Wire", "WireConnect", next_action="WireShow" if kind == "coil" else "WireActive")
+    # Its end goes up beside the cardboard first, then across to the conductor's top.
     end = (LEAD_END[0] - 0.06, 0.015, LEAD_END[2])  # the capsule lying, its radius 1.5 cm
-    apparatus.look(wire_part, "capsule", end, (0.03, 0.08, 0.03), COPPER, (0, 0, 90))
-    # Up beside the cardboard first, then across to the conductor's top.
-    kit.clips(wire_part, WireConnect=[move("", (0, end), (0.5, (end[0], HEIGHT + 0.08, end[2])),
-                                           (1, (0.04, HEIGHT, 0)))])
+    wire_part = Part("Wire", "WireConnect", ("capsule", end, (0.03, 0.08, 0.03), COPPER, (0, 0, 90)),
+                     [move("", (0, end), (0.5, (end[0], HEIGHT + 0.08, end[2])), (1, (0.04, HEIGHT, 0)))],
+                     next_action="WireShow" if kind == "coil" else "WireActive")
 
     # The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
-    plug = Part("Plug", "PlugIn", next_action="Plug" if straight else "closed",
-                extra=[ns.comp("Ledon")] if straight else [])
-    apparatus.look(plug, "cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK)
-    kit.clips(plug, PlugIn=[move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))])
+    plug = Part("Plug", "PlugIn", ("cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK),
+                [move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))],
+                next_action="Plug" if straight else "closed", extra=[ns.comp("Ledon")] if straight else [])
     key_base = apparatus.prop("KeyBase", "cube", (-0.2, 0.02, -0.35), (0.16, 0.04, 0.1), apparatus.BRASS)
 
     # The ammeter: a box, its face and the needle that turns by the current (10 I - 47 degrees).
     needle_mesh = apparatus.prop("NeedleMesh", "cube", (0, 0.035, 0), (0.005, 0.07, 0.004), NEEDLE)
     ammeter_needle = O("Ammeterneedle", [], [needle_mesh], pos=(0.2, 0.1, -0.392), rot=(0, 0, -47))
     lead = apparatus.prop("AmmeterLead", "cylinder", (0.29, 0.05, -0.35), (0.006, 0.05, 0.006), WIRE, active=False)
-    ammeter = Part("Ammeter", "AmmeterConnect", [lead])
-    apparatus.look(ammeter, "cube", (0.2, 0.09, -0.35), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1])
+    ammeter = Part("Ammeter", "AmmeterConnect", ("cube", (0.2, 0.09, -0.35), (0.2, 0.18, 0.08), [0.2, 0.22, 0.3, 1]),
+                   [show("AmmeterLead", (0, False), (0.5, True))], [lead])
     # Its children keep their own shape: the lead sits beside the box, not scaled by it.
     lead["transform"] = {"position": [0.5, -0.2, 0], "scale": [0.03, 0.28, 0.075]}
-    kit.clips(ammeter, AmmeterConnect=[show("AmmeterLead", (0, False), (0.5, True))])
     ammeter_face = apparatus.prop("AmmeterFace", "cylinder", (0.2, 0.1, -0.391), (0.13, 0.002, 0.13), ui.WHITE,
                                   (90, 0, 0))
 
     # The rheostat: a coil on a bar; the sliding contact moves along it with the slider (its local x).
-    rheostat = Part("Rheostat", "RheostatConnect")
-    apparatus.look(rheostat, "cylinder", (0.45, 0.06, -0.6), (0.05, 0.32, 0.05), [0.62, 0.45, 0.25, 1], (0, 0, 90))
-    kit.clips(rheostat, RheostatConnect=[move("", (0, (0.45, 0.06, -0.6)), (0.5, (0.45, 0.09, -0.6)),
-                                              (1, (0.45, 0.06, -0.6)))])
+    rheostat = Part("Rheostat", "RheostatConnect",
+                    ("cylinder", (0.45, 0.06, -0.6), (0.05, 0.32, 0.05), [0.62, 0.45, 0.25, 1], (0, 0, 90)),
+                    [move("", (0, (0.45, 0.06, -0.6)), (0.5, (0.45, 0.09, -0.6)), (1, (0.45, 0.06, -0.6)))])
     contact = apparatus.prop("RheostatContact", "cube", (-0.2936, 0.12, 0), (0.03, 0.05, 0.06), apparatus.DARK)
     slide = O("RheostatSlide", [], [contact], pos=(0.45, 0, -0.6))
 
@@ -361,9 +358,8 @@ def MakeBench(kind):
     plane["children"] = [apparatus.prop("FilingsRing%d" % i, "cylinder", (0, 0.1 * (i + 1), 0), (r / 0.31, 1, r / 0.31),
                                         FILINGS if i % 2 == 0 else CARD)
                          for i, r in enumerate((0.27, 0.21, 0.15, 0.09, 0.05))]
-    card = Part("Carboard", "CardBord")
-    apparatus.look(card, "cube", (0, BOARD_Y, 0), (0.9, 0.015, 0.7), CARD)
-    kit.clips(card, CardBord=[show("../IronFilings", (0, False), (0.5, True))])
+    card = Part("Carboard", "CardBord", ("cube", (0, BOARD_Y, 0), (0.9, 0.015, 0.7), CARD),
+                [show("../IronFilings", (0, False), (0.5, True))])
     legs = [apparatus.prop("BoardLeg%d" % i, "cylinder", (x, BOARD_Y / 2, z), (0.015, BOARD_Y / 2, 0.015), METAL)
             for i, (x, z) in enumerate(((-0.4, -0.3), (0.4, -0.3), (-0.4, 0.3), (0.4, 0.3)))]
     if straight:
@@ -480,10 +476,10 @@ def CoilParts():
     flow = O("CurrentCylinder", [{"type": "MeshRenderer", "enabled": False, "material": {"colors": {"_Color": FLOW}}},
                                  {"type": "MeshFilter", "sharedMesh": {"asset": "sphere"}}],
              [Ring("FlowLoop", -0.04, FLOW, 0.02)], active=False, pos=(0, 0, 0), scale=(0.001, 0.001, 0.001))
-    loose = Part("LooseCoil", "CoilPlace", [apparatus.prop("LooseCoilMark", "sphere", (0, 1.5, 0), (0.3, 0.3, 0.3),
-                                                            [0.6, 0.6, 0.62, 1])], next_action="enablecoil")
-    apparatus.look(loose, "cylinder", (-0.55, 0.02, 0.35), (0.2, 0.01, 0.2), [0.72, 0.5, 0.3, 1])
-    kit.clips(loose, CoilPlace=[move("", (0, (-0.55, 0.02, 0.35)), (1, (-0.2, 0.25, 0.2)))])
+    loose = Part("LooseCoil", "CoilPlace", ("cylinder", (-0.55, 0.02, 0.35), (0.2, 0.01, 0.2), [0.72, 0.5, 0.3, 1]),
+                 [move("", (0, (-0.55, 0.02, 0.35)), (1, (-0.2, 0.25, 0.2)))],
+                 [apparatus.prop("LooseCoilMark", "sphere", (0, 1.5, 0), (0.3, 0.3, 0.3), [0.6, 0.6, 0.62, 1])],
+                 "enablecoil")
     return [loose], coil, flow, dict(Coils=refs(coils), Coil=R(coil), DisableCoil=R(loose))
 
 
