@@ -165,12 +165,12 @@ target = O("CameraTarget", pos=(0, 0.2, 0))
 sun = cams.sun((0, 3, 0), (35, 10, 0), cams.WARM_SUN)
 
 manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI", [ns.comp("AppUI")]), O("Tour"), O("Lesson")
-a = ns.on(manager, "AppManager")
-t = ns.on(tour_obj, "InstructionDataScriptCurrent")
+manage = ns.on(manager, "AppManager")
+guide = ns.on(tour_obj, "InstructionDataScriptCurrent")
 
 caption = ui.text("ConductorText", "Conductor : Copper", 26)
-change = motor.control("ChangeConductorButton", "Change conductor", [a("ChangeConductor")])
-res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [a(m)], size=18) for r, m in
+change = motor.control("ChangeConductorButton", "Change conductor", [manage("ChangeConductor")])
+res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18) for r, m in
                ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
 for b in res_buttons:
     # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
@@ -188,7 +188,7 @@ show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
 # would not show as a button on a white one.
 controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
                       [show_flow, hide_flow], ui=True), ui.GREY)
-reset = motor.control("ResetButton", "Reset", [a("Reset")])
+reset = motor.control("ResetButton", "Reset", [manage("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
 lesson_b = motor.control("LessonButton", "Lesson", [ns.call(lesson, "ComponentButtonClickElectricCurrent",
                                                             "BackToComponentPanel")])
@@ -198,8 +198,8 @@ to_motor = motor.control("MotorBenchButton", "Motor bench",
                          [ns.call(switch, "SceneSwitch", "Open", "ElectricCurrentMotor")])
 bar = O("TimeBar", [], [reset, lesson_b, to_motor], ui=True)
 view_buttons = {n: motor.control(n + "ViewButton", n, [ns.call(cam, "CameraSwitchC", n + "View")]) for n in VIEWS}
-view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
-view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
+view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
+view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
 views = O("Views", [], list(view_buttons.values()), ui=True)
 title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", "Electric Current", 30))], ui=True), ui.PANEL)
 legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a wire to look inside it.\nDrag the cell to turn it "
@@ -220,15 +220,15 @@ aluminium_pic, aluminium_centre = atom_picture("Aluminium", "MouseHoverrOnAlumin
                                                [0.3, 0.33, 0.4, 1], 13)
 atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
 
-tour_b = motor.control("TourButton", "Guided tour", [t("InstructionClick")])
+tour_b = motor.control("TourButton", "Guided tour", [guide("InstructionClick")])
 backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))],
                       ui=True, active=False), ui.NAVY)
-exit_b = motor.control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
+exit_b = motor.control("ExitTourButton", "Exit tour", [guide("ExitInstructionMode")], active=False)
 exit_b["components"][0]["color"] = ui.RESET_RED
 card = ui.paint(O("ObjectiveCard", [], [
     ui.text("ObjectiveText", "A current is electrons drifting through a wire. See how the resistor and the conductor "
                              "change their pace and the bulb's brightness.", 24),
-    motor.control("ObjectiveNext", "Start", [t("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
+    motor.control("ObjectiveNext", "Start", [guide("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
 card_holder = O("ObjectiveHolder", [], [card], ui=True)
 HINTS = [
     ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
@@ -244,12 +244,12 @@ HINTS = [
 ]
 hints = {}
 for field, text, entry in HINTS:
-    show_me = [motor.control(field + "ShowMe", "Show me", [t(entry)])] if entry else []
+    show_me = [motor.control(field + "ShowMe", "Show me", [guide(entry)])] if entry else []
     hints[field] = ui.paint(O(field, [], [ui.text(field + "Text", text, 22)] + show_me, ui=True, active=False),
                             ui.YELLOW)
 done = ui.paint(O("TourDone", [], [
     ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through more resistance.", 24),
-    motor.control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False), ui.YELLOW)
+    motor.control("TourDoneExit", "Exit tour", [guide("ExitInstructionMode")])], ui=True, active=False), ui.YELLOW)
 tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
 
 lesson_canvas, video, component_panel = lesson_ui.canvas(
