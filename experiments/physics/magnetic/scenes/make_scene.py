@@ -40,6 +40,11 @@ def Part(name, trigger, look, clip, kids=(), next_action="", extra=()):
     return kit.clips(apparatus.look(p, *look), **{trigger: clip})
 
 
+def Slide(start, end):
+    """A clip's curves that move its part from `start` to `end`."""
+    return [move("", (0, start), (1, end))]
+
+
 def Empty(name):
     return O(name, active=False, ui=True)
 
@@ -308,7 +313,7 @@ def MakeBench(kind):
 
     # The plug key: brass plate, and the plug the student pushes in; it closes the circuit 2 s later.
     plug = Part("Plug", "PlugIn", ("cylinder", (-0.2, 0.16, -0.35), (0.025, 0.06, 0.025), apparatus.DARK),
-                [move("", (0, (-0.2, 0.16, -0.35)), (1, (-0.2, 0.08, -0.35)))],
+                Slide((-0.2, 0.16, -0.35), (-0.2, 0.08, -0.35)),
                 next_action="Plug" if straight else "closed", extra=[ns.comp("Ledon")] if straight else [])
     key_base = apparatus.prop("KeyBase", "cube", (-0.2, 0.02, -0.35), (0.16, 0.04, 0.1), apparatus.BRASS)
 
@@ -422,22 +427,17 @@ def ProbeCompass(bulb, toroid, bench):
     if toroid:
         rest, placed, outside, size = (0.55, 0.02, 0.35), (0, y + 0.045, -TOROID_R), (0.38, y, -0.1), 0.06
         targets = [O("FieldTarget", pos=(0.3, y + 0.045 + 0.008, -TOROID_R))]
-        clips = {"CompassIn": [move("", (0, rest), (1, placed))], "CompassOut": [move("", (0, placed), (1, rest))],
-                 "Compass_Toroid_noRod": [move("", (0, rest), (1, outside))],
-                 "Compass_Toroid_noRod_Back": [move("", (0, outside), (1, rest))]}
-        states = [kit.state("CompassIn", 1, [(0, "onuicompass"), (1, "SetinToroid")]),
-                  kit.state("CompassOut", 1, [(0, "SetoutToroid"), (1, "offuicompass")]),
-                  kit.state("Compass_Toroid_noRod", 1, [(0, "onuicompass")]),
-                  kit.state("Compass_Toroid_noRod_Back", 1, [(1, "offuicompass")])]
+        states = [kit.state("CompassIn", 1, [(0, "onuicompass"), (1, "SetinToroid")], Slide(rest, placed)),
+                  kit.state("CompassOut", 1, [(0, "SetoutToroid"), (1, "offuicompass")], Slide(placed, rest)),
+                  kit.state("Compass_Toroid_noRod", 1, [(0, "onuicompass")], Slide(rest, outside)),
+                  kit.state("Compass_Toroid_noRod_Back", 1, [(1, "offuicompass")], Slide(outside, rest))]
         click = ns.comp("CompassInteractionScript", animationTrigger="CompassIn", animationTrigger2="CompassOut",
                         toggle1=True, Toroid=R(bench))
     else:
         rest, placed, size = (-0.55, 0.02, 0.35), (-0.42, y, 0), 0.1
         targets = [O("FieldTargetRight", pos=(0.7, y + 0.012, 0)), O("FieldTargetLeft", pos=(-0.7, y + 0.012, 0))]
-        clips = {"CompassPlace": [move("", (0, rest), (1, placed))],
-                 "CompassRemove": [move("", (0, placed), (1, rest))]}
-        states = [kit.state("CompassPlace", 1, [(0, "setcompassonBoard"), (1, "leftmove")]),
-                  kit.state("CompassRemove", 1, [(1, "setcompassoffBoard")])]
+        states = [kit.state("CompassPlace", 1, [(0, "setcompassonBoard"), (1, "leftmove")], Slide(rest, placed)),
+                  kit.state("CompassRemove", 1, [(1, "setcompassoffBoard")], Slide(placed, rest))]
         click = ns.comp("CompassInteractionScript", animationTrigger="CompassPlace", animationTrigger2="CompassRemove",
                         toggle=True, parent=R(bench))
     needle = apparatus.prop("ProbeNeedle", "cube", (0, 0.012 * size / 0.1, 0), (0.012 * size / 0.1, 0.004, size),
@@ -448,11 +448,9 @@ def ProbeCompass(bulb, toroid, bench):
              kit.anim("ProbeCompass", states)]
     if toroid:
         comps.append(ns.comp("SetCompassinToroid", CompassNeedle=R(needle), Parent=R(bench)))
-    compass = O("ProbeCompass", comps, [
+    return [O("ProbeCompass", comps, [
         apparatus.prop("ProbeBody", "cylinder", (0, 0, 0), (1.2 * size, 0.01, 1.2 * size), [0.95, 0.93, 0.85, 1]),
-        needle], pos=rest)
-    kit.clips(compass, **clips)
-    return [compass] + targets
+        needle], pos=rest)] + targets
 
 
 def Turns(coils, shown):
@@ -477,7 +475,7 @@ def CoilParts():
                                  {"type": "MeshFilter", "sharedMesh": {"asset": "sphere"}}],
              [Ring("FlowLoop", -0.04, FLOW, 0.02)], active=False, pos=(0, 0, 0), scale=(0.001, 0.001, 0.001))
     loose = Part("LooseCoil", "CoilPlace", ("cylinder", (-0.55, 0.02, 0.35), (0.2, 0.01, 0.2), [0.72, 0.5, 0.3, 1]),
-                 [move("", (0, (-0.55, 0.02, 0.35)), (1, (-0.2, 0.25, 0.2)))],
+                 Slide((-0.55, 0.02, 0.35), (-0.2, 0.25, 0.2)),
                  [apparatus.prop("LooseCoilMark", "sphere", (0, 1.5, 0), (0.3, 0.3, 0.3), [0.6, 0.6, 0.62, 1])],
                  "enablecoil")
     return [loose], coil, flow, dict(Coils=refs(coils), Coil=R(coil), DisableCoil=R(loose))
@@ -505,8 +503,7 @@ def SolenoidParts():
     iron = O("Metallic_Cylinder", [kit.anim("Metallic_Cylinder", [kit.state("metallic_cylinder", 1),
                                                                    kit.state("reset", 1)])])
     apparatus.look(iron, "cylinder", (0.6, axis, 0), (0.05, 0.2, 0.05), apparatus.METAL, (0, 0, 90))
-    kit.clips(iron, metallic_cylinder=[move("", (0, (0.6, axis, 0)), (1, (0, axis, 0)))],
-              reset=[move("", (0, (0, axis, 0)), (1, (0.6, axis, 0)))])
+    kit.clips(iron, metallic_cylinder=Slide((0.6, axis, 0), (0, axis, 0)), reset=Slide((0, axis, 0), (0.6, axis, 0)))
     arrows = [O("FieldArrow%d" % i, [], [
         apparatus.prop("FieldArrow%dShaft" % i, "cylinder", (0, BOARD_Y + 0.01 + y, z), (0.008, 0.3, 0.008),
                        FIELD_BLUE, (0, 0, 90)),
