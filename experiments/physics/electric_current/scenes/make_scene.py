@@ -25,11 +25,11 @@ from scenes.namespace import Namespace  # noqa: E402
 NS = "ElectricCurrent."
 ns = Namespace(NS)
 COPPER, ALUMINIUM = [0.85, 0.5, 0.22, 1], [0.78, 0.8, 0.84, 1]
-ELECTRON, DARK, GLASS = [0.15, 0.45, 1, 1], [0.15, 0.15, 0.18, 1], [0.8, 0.9, 1, 0.35]
+ELECTRON, DARK = [0.15, 0.45, 1, 1], [0.15, 0.15, 0.18, 1]
 BOARD = [0.9, 0.83, 0.7, 1]
 BROWN = [0.55, 0.27, 0.07, 1]
 WIRE_Y = 0.06
-TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
+TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
 
 # ---- the electron-flow bench ----
 
@@ -252,9 +252,9 @@ done = ui.paint(O("TourDone", [], [
     motor.control("TourDoneExit", "Exit tour", [guide("ExitInstructionMode")])], ui=True, active=False), ui.YELLOW)
 tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
 
-lesson_canvas, video, component_panel = lesson_ui.canvas(
+lesson_canvas = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickElectricCurrent", NS + "VideoProgressBar", "Electric Current", "electric-current",
-    "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)
+    "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)[0]
 
 canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour_b, backdrop, exit_b, card_holder,
                               tour_panel], sorting=1)

@@ -370,8 +370,7 @@ def MakeBench(kind):
     if straight:
         first = []
         conductor = apparatus.prop("StraightWire", "cylinder", (0, HEIGHT / 2, 0), (0.016, HEIGHT / 2, 0.016), COPPER)
-        flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03),
-                              FLOW)
+        flow = apparatus.prop("CurrentCylinder", "cylinder", (0, HEIGHT / 2, 0), (0.03, HEIGHT / 2 - 0.02, 0.03), FLOW)
         fields["Carboard"] = R(card)
     else:
         first, conductor, flow, coil_fields = {"coil": CoilParts, "solenoid": SolenoidParts,
