@@ -20,19 +20,24 @@ from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa:
 from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 
 NS = "ElectricCurrent."
+ns = Namespace(NS)
 COPPER, ALUMINIUM = [0.85, 0.5, 0.22, 1], [0.78, 0.8, 0.84, 1]
-ELECTRON, DARK, GLASS = [0.15, 0.45, 1, 1], [0.15, 0.15, 0.18, 1], [0.8, 0.9, 1, 0.35]
+ELECTRON, DARK = [0.15, 0.45, 1, 1], [0.15, 0.15, 0.18, 1]
 BOARD = [0.9, 0.83, 0.7, 1]
+BROWN = [0.55, 0.27, 0.07, 1]
 WIRE_Y = 0.06
+TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
 
 # ---- the electron-flow bench ----
 
 table = apparatus.table("Table", top=0, size=(2.6, 0.06, 1.6))
 board = apparatus.prop("Board", "cube", (0, 0.02, 0), (1.8, 0.04, 0.9), BOARD)
-cap = O("batteryCap", [{"type": "BoxCollider", "size": [0.04, 0.1, 0.1], "isTrigger": True}], pos=(-0.36, WIRE_Y + 0.03, -0.2))
-cap["children"].append(apparatus.prop("CapPlate", "cube", (0, 0, 0), (0.02, 0.08, 0.08), motor.METAL))
+cap = O("batteryCap", [{"type": "BoxCollider", "size": [0.04, 0.1, 0.1], "isTrigger": True}],
+        [apparatus.prop("CapPlate", "cube", (0, 0, 0), (0.02, 0.08, 0.08), motor.METAL)],
+        pos=(-0.36, WIRE_Y + 0.03, -0.2))
 battery_start = O("BatteryStart", pos=(-0.7, WIRE_Y + 0.03, -0.2))
 battery_seat = O("BatterySeat", pos=(-0.5, WIRE_Y + 0.03, -0.2))
 battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
@@ -40,28 +45,28 @@ battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
     apparatus.prop("BatteryBand", "cylinder", (0.09, 0, 0), (0.092, 0.03, 0.092), motor.ORANGE, rot=(0, 0, 90))],
     comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, motor.kinematic()])
 battery["tag"] = "Clickable"
+ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start))
 
 
 def stretch(name, x0, x1, z):
     return apparatus.prop(name, "cube", ((x0 + x1) / 2, WIRE_Y, z), (abs(x1 - x0), 0.014, 0.014), COPPER)
 
 
-wire_parts = [stretch("WireToResistor", -0.34, -0.02, -0.2), stretch("WireToBulb", 0.12, 0.5, -0.2),
-              apparatus.prop("WireUp", "cube", (0.55, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
-              stretch("WireBack", -0.8, 0.55, 0.2),
-              apparatus.prop("WireDown", "cube", (-0.8, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
-              stretch("WireToBattery", -0.86, -0.8, -0.2)]
-wire = O("Wire", [], wire_parts)
-wire_before = O("WireBefore", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, {"type": NS + "WireClickBefore"}],
-                pos=(-0.18, WIRE_Y, -0.2))
-wire_after = O("WireAfter", [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, {"type": NS + "WireClickAfter"}],
-               pos=(0.3, WIRE_Y, -0.2))
+wire = O("Wire", [], [stretch("WireToResistor", -0.34, -0.02, -0.2), stretch("WireToBulb", 0.12, 0.5, -0.2),
+                      apparatus.prop("WireUp", "cube", (0.55, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
+                      stretch("WireBack", -0.8, 0.55, 0.2),
+                      apparatus.prop("WireDown", "cube", (-0.8, WIRE_Y, 0.0), (0.014, 0.014, 0.4), COPPER),
+                      stretch("WireToBattery", -0.86, -0.8, -0.2)])
+wire_before, wire_after = (O(name, [{"type": "BoxCollider", "size": [0.3, 0.05, 0.06]}, ns.comp(kind)],
+                             pos=(x, WIRE_Y, -0.2))
+                           for name, kind, x in (("WireBefore", "WireClickBefore", -0.18),
+                                                 ("WireAfter", "WireClickAfter", 0.3)))
 
 # The cut-away of the wire at the back: pressed, its sleeve, copper core and electrons show; pressed
 # again they hide (it starts hidden; its collider stays on the wire so it can be pressed).
 SLEEVE = [0.95, 0.95, 0.9, 0.35]
 section = apparatus.prop("WireSection", "cylinder", (0.3, WIRE_Y, 0.2), (0.06, 0.15, 0.06), SLEEVE, rot=(0, 0, 90))
-section["components"] += [{"type": "CapsuleCollider", "radius": 0.5, "height": 2}, {"type": NS + "OnclickAction"}]
+section["components"] += [{"type": "CapsuleCollider", "radius": 0.5, "height": 2}, ns.comp("OnclickAction")]
 section["children"] = [apparatus.prop("WireSectionCore", "cylinder", (0, 0, 0), (0.45, 1.02, 0.45), COPPER)] + [
     apparatus.prop("WireSectionElectron%d" % k, "sphere", (0.35 * (k % 2 * 2 - 1), -0.6 + 0.4 * k, 0),
                    (0.35, 0.13, 0.35), ELECTRON) for k in range(4)]
@@ -74,19 +79,20 @@ cell = apparatus.group("CellUpClose", (0.38, 0.1, -0.58), [
                    rot=(0, 0, 90)),
     apparatus.prop("CellNegativeEnd", "cylinder", (-0.101, 0, 0), (0.07, 0.002, 0.07), motor.METAL, rot=(0, 0, 90))],
     comps=[{"type": "BoxCollider", "size": [0.24, 0.09, 0.09]}])
-cell["components"] += [{"type": NS + "RotateBattery", "battery": R(cell)}, {"type": NS + "Battery"}]
+cell["components"] += [ns.comp("RotateBattery", battery=R(cell)), ns.comp("Battery")]
 cradle = apparatus.prop("CellCradle", "cube", (0.38, 0.03, -0.58), (0.16, 0.06, 0.07), [0.35, 0.35, 0.38, 1])
 
 
-def resistor(name, bands, active=False):
-    kids = [apparatus.prop(name + "Body", "cylinder", (0, 0, 0), (0.05, 0.06, 0.05), [0.85, 0.75, 0.55, 1], rot=(0, 0, 90))]
+def resistor(name, bands):
+    kids = [apparatus.prop(name + "Body", "cylinder", (0, 0, 0), (0.05, 0.06, 0.05), [0.85, 0.75, 0.55, 1],
+                           rot=(0, 0, 90))]
     kids += [apparatus.prop("%sBand%d" % (name, i), "cylinder", (-0.03 + 0.02 * i, 0, 0), (0.052, 0.005, 0.052), c,
                             rot=(0, 0, 90)) for i, c in enumerate(bands)]
-    return apparatus.group(name, (0.05, WIRE_Y, -0.2), kids, active=active)
+    return apparatus.group(name, (0.05, WIRE_Y, -0.2), kids, active=False)
 
 
-r10 = resistor("Resistor10", [[0.55, 0.27, 0.07, 1], DARK, DARK])
-r15 = resistor("Resistor15", [[0.55, 0.27, 0.07, 1], [0.1, 0.6, 0.2, 1], DARK])
+r10 = resistor("Resistor10", [BROWN, DARK, DARK])
+r15 = resistor("Resistor15", [BROWN, [0.1, 0.6, 0.2, 1], DARK])
 r20 = resistor("Resistor20", [[0.85, 0.15, 0.1, 1], DARK, DARK])
 selector = apparatus.prop("ResistorSelector", "cube", (0.05, 0.03, -0.2), (0.18, 0.02, 0.1), [0.35, 0.35, 0.38, 1])
 glass = apparatus.prop("BulbGlass", "sphere", (0.55, 0.16, -0.2), (0.12, 0.14, 0.12), [0.75, 0.75, 0.7, 1])
@@ -100,34 +106,29 @@ flow_arrow = motor.arrow("ConventionalCurrentArrow", (0.3, WIRE_Y + 0.05, -0.2),
 def electron_set(name, x0, speed_set, active):
     kids, markers = [], []
     for k in range(4):
-        x = x0 + 0.06 * k
-        m = O("%sStart%d" % (name, k), pos=(x0 - 0.02, 0, 0))
-        e = apparatus.prop("%sElectron%d" % (name, k), "sphere", (x, 0.012 * ((k % 2) * 2 - 1), 0), (0.02, 0.02, 0.02),
-                           ELECTRON)
+        markers.append(O("%sStart%d" % (name, k), pos=(x0 - 0.02, 0, 0)))
+        kids.append(apparatus.prop("%sElectron%d" % (name, k), "sphere", (x0 + 0.06 * k, 0.012 * ((k % 2) * 2 - 1), 0),
+                                   (0.02, 0.02, 0.02), ELECTRON))
         if speed_set:
-            e["components"] += [{"type": "SphereCollider", "radius": 0.5}, motor.kinematic(),
-                                {"type": NS + "ElectronsCollisionCheck", "startingPos": R(m)}]
-        kids.append(e)
-        markers.append(m)
-    s = O(name, [], kids + markers, active=active)
-    if speed_set:
-        s["components"].append({"type": NS + "ElectronsMove", "electrons": [R(k) for k in kids]})
-    return s
+            kids[-1]["components"] += [{"type": "SphereCollider", "radius": 0.5}, motor.kinematic(),
+                                       ns.comp("ElectronsCollisionCheck", startingPos=R(markers[-1]))]
+    return O(name, [ns.comp("ElectronsMove", electrons=[R(k) for k in kids])] if speed_set else [], kids + markers,
+             active=active)
 
 
 def view(name, suffix, x):
+    """A cut-away view: the copper and aluminium tubes, each metal's electrons without the battery and
+    drifting with it (by "CWithout", "CWith", "AWithout", "AWith"), the end the drifting ones wrap at."""
     sets = {}
-    for kind, colour in (("C", COPPER), ("A", ALUMINIUM)):
+    for kind in ("C", "A"):
         sets[kind + "Without"] = electron_set(name + kind + "WithoutB", -0.1, False, kind == "C")
         sets[kind + "With"] = electron_set(name + kind + "WithB", -0.1, True, False)
-    tubes = [apparatus.prop("Copper_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), COPPER[:3] + [0.35],
-                            rot=(0, 0, 90)),
-             apparatus.prop("Aluminium_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), ALUMINIUM[:3] + [0.35],
-                            rot=(0, 0, 90), active=False)]
+    tubes = [apparatus.prop(metal + "_" + suffix, "cylinder", (0, 0, 0), (0.08, 0.14, 0.08), colour[:3] + [0.35],
+                            rot=(0, 0, 90), active=metal == "Copper")
+             for metal, colour in (("Copper", COPPER), ("Aluminium", ALUMINIUM))]
     end = O(name + "End", [{"type": "BoxCollider", "size": [0.02, 0.1, 0.1], "isTrigger": True}], pos=(0.13, 0, 0),
             tag="electronTrigger")
-    c = apparatus.group(name, (x, 0.32, -0.2), tubes + list(sets.values()) + [end], active=False)
-    return c, sets
+    return apparatus.group(name, (x, 0.32, -0.2), tubes + list(sets.values()) + [end], active=False), sets
 
 
 before, before_sets = view("BeforeResistorView", "B", -0.18)
@@ -138,25 +139,23 @@ inside = apparatus.group("ElectronsInsideResistor", (0.05, WIRE_Y, -0.26), [
 
 
 # The atom view: atoms whose electrons orbit and hop between them.
-def atoms(name, colour, x0, active):
-    group_kids, atom_refs = [], []
+def atoms(name, colour, active):
+    group_kids = []
     for a in range(3):
-        slots = [O("%sAtom%dSlot%d" % (name, a, j), pos=(0.07 * (1 if j == 0 else -1), 0, 0)) for j in range(2)]
-        electrons = [apparatus.prop("%sAtom%dElectron%d" % (name, a, j), "sphere", (0.07 * (1 if j == 0 else -1), 0, 0),
+        atom = "%sAtom%d" % (name, a)
+        slots = [O("%sSlot%d" % (atom, j), pos=(0.07 * (1 if j == 0 else -1), 0, 0)) for j in range(2)]
+        electrons = [apparatus.prop("%sElectron%d" % (atom, j), "sphere", (0.07 * (1 if j == 0 else -1), 0, 0),
                                     (0.022, 0.022, 0.022), ELECTRON) for j in range(2)]
         for e, s in zip(electrons, slots):
-            e["components"].append({"type": NS + "Electron", "rotationSpeed": 120, "defaultPosition": R(s)})
-        atom = apparatus.group("%sAtom%d" % (name, a), (0.2 * a, 0, 0), [
-            apparatus.prop("%sAtom%dNucleus" % (name, a), "sphere", (0, 0, 0), (0.05, 0.05, 0.05), colour)] + electrons + slots)
-        group_kids.append(atom)
-        atom_refs.append(atom)
-    g = apparatus.group(name, (x0, 0.55, 0.3), group_kids, active=active,
-                        comps=[{"type": NS + "ElectronController", "timeInterval": 4, "atoms": [R(a) for a in atom_refs]}])
-    return g
+            ns.add(e, "Electron", rotationSpeed=120, defaultPosition=R(s))
+        group_kids.append(apparatus.group(atom, (0.2 * a, 0, 0), [
+            apparatus.prop(atom + "Nucleus", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), colour)] + electrons + slots))
+    return apparatus.group(name, (-0.2, 0.55, 0.3), group_kids, active=active,
+                           comps=[ns.comp("ElectronController", timeInterval=4, atoms=[R(a) for a in group_kids])])
 
 
-copper_atoms = atoms("CopperAtoms", COPPER, -0.2, True)
-aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, -0.2, False)
+copper_atoms = atoms("CopperAtoms", COPPER, True)
+aluminium_atoms = atoms("AluminiumAtoms", ALUMINIUM, False)
 
 cam = cams.main((0, 1.0, -1.7), (28, 0, 0), fov=50)
 VIEWS = {"Front": ((0, 1.0, -1.7), (28, 0, 0)), "Left": ((-1.6, 0.9, -0.9), (25, 55, 0)),
@@ -165,33 +164,22 @@ poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEWS.items()}
 target = O("CameraTarget", pos=(0, 0.2, 0))
 sun = cams.sun((0, 3, 0), (35, 10, 0), cams.WARM_SUN)
 
-manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI"), O("Tour"), O("Lesson")
-
-
-def a(m):
-    return call(manager, NS + "AppManager", m)
-
-
-def t(m):
-    return call(tour_obj, NS + "InstructionDataScriptCurrent", m)
-
-
-def lc(m):
-    return call(lesson, NS + "ComponentButtonClickElectricCurrent", m)
-
+manager, app_ui, tour_obj, lesson = O("AppManager"), O("AppUI", [ns.comp("AppUI")]), O("Tour"), O("Lesson")
+manage = ns.on(manager, "AppManager")
+guide = ns.on(tour_obj, "InstructionDataScriptCurrent")
 
 caption = ui.text("ConductorText", "Conductor : Copper", 26)
-change = motor.control("ChangeConductorButton", "Change conductor", [a("ChangeConductor")])
-res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [a(m)], size=18) for r, m in
+change = motor.control("ChangeConductorButton", "Change conductor", [manage("ChangeConductor")])
+res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18) for r, m in
                ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
 for b in res_buttons:
     # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
     b["components"][0]["color"] = [169 / 255, 169 / 255, 169 / 255, 1]
     b["children"][0]["components"][0]["color"] = ui.INK
     b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
-show_flow = motor.control("ShowFlowButton", "Show conventional current", [call(app_ui, NS + "AppUI", "ShowConventionCurrent")])
-hide_flow = motor.control("HideFlowButton", "Hide conventional current", [call(app_ui, NS + "AppUI", "HideConvectionalFlow")],
-                    active=False)
+flows = ns.on(app_ui, "AppUI")
+show_flow = motor.control("ShowFlowButton", "Show conventional current", [flows("ShowConventionCurrent")])
+hide_flow = motor.control("HideFlowButton", "Hide conventional current", [flows("HideConvectionalFlow")], active=False)
 # The battery tints this button grey while it is out and white while it is on its contact: a black
 # caption reads on both, and locking it does not darken it further.
 show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
@@ -200,41 +188,47 @@ show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
 # would not show as a button on a white one.
 controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
                       [show_flow, hide_flow], ui=True), ui.GREY)
-reset = motor.control("ResetButton", "Reset", [a("Reset")])
+reset = motor.control("ResetButton", "Reset", [manage("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
-lesson_b = motor.control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
+lesson_b = motor.control("LessonButton", "Lesson", [ns.call(lesson, "ComponentButtonClickElectricCurrent",
+                                                            "BackToComponentPanel")])
 # The way to the module's other bench: the app opens the student here, the last of the bundle's scenes.
-switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
-to_motor = motor.control("MotorBenchButton", "Motor bench", [call(switch, NS + "SceneSwitch", "Open",
-                                                                  "ElectricCurrentMotor")])
+switch = O("SceneSwitch", [ns.comp("SceneSwitch")])
+to_motor = motor.control("MotorBenchButton", "Motor bench",
+                         [ns.call(switch, "SceneSwitch", "Open", "ElectricCurrentMotor")])
 bar = O("TimeBar", [], [reset, lesson_b, to_motor], ui=True)
-view_buttons = {n: motor.control(n + "ViewButton", n, [call(cam, NS + "CameraSwitchC", n + "View")]) for n in VIEWS}
-view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
-view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
+view_buttons = {n: motor.control(n + "ViewButton", n, [ns.call(cam, "CameraSwitchC", n + "View")]) for n in VIEWS}
+view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
+view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
 views = O("Views", [], list(view_buttons.values()), ui=True)
 title = ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", "Electric Current", 30))], ui=True), ui.PANEL)
-legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a wire to look inside it.\nDrag the cell to turn it round.\nBlue dots: electrons",
-                                           20, align="MiddleLeft")], ui=True), ui.PANEL)
-copper_centre = ui.text("CopperCentre", "Copper: 29 electrons round each nucleus", 20, active=False)
-aluminium_centre = ui.text("AluminiumCentre", "Aluminium: 13 electrons round each nucleus", 20, active=False)
-copper_pic = ui.paint(O("CopperAtomPicture", [{"type": NS + "MouseHoverOnSpriteCopper", "copperAtomCentre": R(copper_centre)}],
-                        [ui.fill(ui.text("CopperPictureText", "Copper atom", 20, color=ui.WHITE))], ui=True),
-                      [0.55, 0.27, 0.07, 1])
-aluminium_pic = ui.paint(O("AluminiumAtomPicture", [{"type": NS + "MouseHoverrOnAluminium",
-                                                     "aluminiumAtomCentre": R(aluminium_centre)}],
-                           [ui.fill(ui.text("AluminiumPictureText", "Aluminium atom", 20, color=ui.WHITE))], ui=True),
-                         [0.3, 0.33, 0.4, 1])
+legend = ui.paint(O("Legend", [], [ui.text("LegendText", "Press a wire to look inside it.\nDrag the cell to turn it "
+                                                         "round.\nBlue dots: electrons", 20, align="MiddleLeft")],
+                    ui=True), ui.PANEL)
+
+
+def atom_picture(metal, hover, field, colour, count):
+    """A metal's atom to point at, and the line it shows while pointed at."""
+    centre = ui.text(metal + "Centre", "%s: %d electrons round each nucleus" % (metal, count), 20, active=False)
+    picture = ui.paint(O(metal + "AtomPicture", [ns.comp(hover, **{field: R(centre)})], [
+        ui.fill(ui.text(metal + "PictureText", metal + " atom", 20, color=ui.WHITE))], ui=True), colour)
+    return picture, centre
+
+
+copper_pic, copper_centre = atom_picture("Copper", "MouseHoverOnSpriteCopper", "copperAtomCentre", BROWN, 29)
+aluminium_pic, aluminium_centre = atom_picture("Aluminium", "MouseHoverrOnAluminium", "aluminiumAtomCentre",
+                                               [0.3, 0.33, 0.4, 1], 13)
 atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
 
-tour_b = motor.control("TourButton", "Guided tour", [t("InstructionClick")])
-backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))], ui=True,
-                      active=False), ui.NAVY)
-exit_b = motor.control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
+tour_b = motor.control("TourButton", "Guided tour", [guide("InstructionClick")])
+backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))],
+                      ui=True, active=False), ui.NAVY)
+exit_b = motor.control("ExitTourButton", "Exit tour", [guide("ExitInstructionMode")], active=False)
 exit_b["components"][0]["color"] = ui.RESET_RED
 card = ui.paint(O("ObjectiveCard", [], [
     ui.text("ObjectiveText", "A current is electrons drifting through a wire. See how the resistor and the conductor "
                              "change their pace and the bulb's brightness.", 24),
-    motor.control("ObjectiveNext", "Start", [t("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
+    motor.control("ObjectiveNext", "Start", [guide("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
 card_holder = O("ObjectiveHolder", [], [card], ui=True)
 HINTS = [
     ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
@@ -250,33 +244,27 @@ HINTS = [
 ]
 hints = {}
 for field, text, entry in HINTS:
-    kids = [ui.text(field + "Text", text, 22)]
-    if entry:
-        kids.append(motor.control(field + "ShowMe", "Show me", [t(entry)]))
-    hints[field] = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
-done = ui.paint(O("TourDone", [], [ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through "
-                                                           "more resistance.", 24),
-                                   motor.control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
-                ui.YELLOW)
+    show_me = [motor.control(field + "ShowMe", "Show me", [guide(entry)])] if entry else []
+    hints[field] = ui.paint(O(field, [], [ui.text(field + "Text", text, 22)] + show_me, ui=True, active=False),
+                            ui.YELLOW)
+done = ui.paint(O("TourDone", [], [
+    ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through more resistance.", 24),
+    motor.control("TourDoneExit", "Exit tour", [guide("ExitInstructionMode")])], ui=True, active=False), ui.YELLOW)
 tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
 
-lesson_canvas, video, component_panel = lesson_ui.canvas(
+lesson_canvas = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickElectricCurrent", NS + "VideoProgressBar", "Electric Current", "electric-current",
-    "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)
+    "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)[0]
 
 canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour_b, backdrop, exit_b, card_holder,
                               tour_panel], sorting=1)
 canvas["layer"] = 5
-TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
-SCREEN = {
+SCREEN = dict({
     "Title": ((310, -20), (420, 64), TL, TL),
     "Controls": ((30, -130), (340, 445), TL, TL),  # below the app's Back (layout.BACK_CORNER)
     "Controls/ControlsTitle": ((0, -8), (300, 40), T, T),
     "Controls/ConductorText": ((0, -52), (320, 40), T, T),
     "Controls/ChangeConductorButton": ((0, -100), (300, 56), T, T),
-    "Controls/Resistor10Button": ((-108, -170), (100, 56), T, T),
-    "Controls/Resistor15Button": ((0, -170), (100, 56), T, T),
-    "Controls/Resistor20Button": ((108, -170), (100, 56), T, T),
     "Controls/ShowFlowButton": ((0, -240), (320, 56), T, T),
     "Controls/HideFlowButton": ((0, -240), (320, 56), T, T),
     "TimeBar": ((30, 30), (520, 56), BL, BL),
@@ -291,45 +279,33 @@ SCREEN = {
     "Atoms/AluminiumAtomPicture": ((-10, -10), (160, 80), TR, TR),
     "Atoms/CopperCentre": ((0, 20), (340, 90), B, B),
     "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
-}
-SCREEN.update(motor.tour_screen(-590, -1200, HINTS))
-for i, n in enumerate(VIEWS):
-    SCREEN["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
+}, **ui.in_line(["Controls/Resistor%dButton" % r for r in (10, 15, 20)], (-108, -170), (108, 0), (100, 56)),
+    **ui.in_line(["Views/%sViewButton" % n for n in VIEWS], (0, 0), (140, 0), (130, 56), L),
+    **motor.tour_screen(-590, -1200, HINTS))
 ui.lay(canvas, SCREEN)
 
-manager["components"] = [{
-    "type": NS + "AppManager", "conductors": [COPPER, ALUMINIUM], "beforeResistorContainer": R(before),
-    "afterResistorContainer": R(after), "Halogen_light": R(light, "Light"), "battery": R(battery),
-    "flowArrow": R(flow_arrow), "wire": R(wire), "bulbGlass": R(glass), "cableNamingText": R(caption, "Text"),
-    "resistorSelector": R(selector), "changeConductorButton": R(change), "resetButton": R(reset),
-    "backButton": R(lesson_b), "motorBenchButton": R(to_motor),
-    "copperAtom": R(copper_atoms), "aluminiumAtom": R(aluminium_atoms),
-    "resistor150ohm": R(r10), "resistor330ohm": R(r15), "resistor430ohm": R(r20),
-    "beforeCWithoutB": R(before_sets["CWithout"]), "beforeCWithB": R(before_sets["CWith"]),
-    "afterCWithoutB": R(after_sets["CWithout"]), "afterCWithB": R(after_sets["CWith"]),
-    "beforeAWithoutB": R(before_sets["AWithout"]), "beforeAWithB": R(before_sets["AWith"]),
-    "afterAWithoutB": R(after_sets["AWithout"]), "afterAWithB": R(after_sets["AWith"]),
-    "electronsInsideResistor": R(inside), "resistor10Button": R(res_buttons[0]), "resistor15Button": R(res_buttons[1]),
-    "resistor20Button": R(res_buttons[2]), "convectionalFlowB": R(show_flow), "hideconvectionalFlowB": R(hide_flow)}]
-app_ui["components"] = [{"type": NS + "AppUI"}]
-battery["components"].append({"type": NS + "BatteryMove", "batteryObject": R(battery), "batteryStartPos": R(battery_start)})
-tour = {"type": NS + "InstructionDataScriptCurrent", "objectivePanel": R(card), "instructionDoneMI": R(done),
-        "instructionImage": R(backdrop), "instructionButton": R(tour_b), "exitInstructionMode": R(exit_b),
-        "objectiveTransform": R(card_holder, "RectTransform"), "batteryObject": R(battery), "batteryMovePos": R(battery_seat),
-        "wireColBefore": R(wire_before), "wireColAfter": R(wire_after), "mainCam": R(cam),
-        "frontViewButton": R(view_buttons["Front"]), "leftViewButton": R(view_buttons["Left"]),
-        "rightViewButton": R(view_buttons["Right"]), "topViewButton": R(view_buttons["Top"])}
-for field in hints:
-    tour[field] = R(hints[field])
+ns.add(manager, "AppManager", conductors=[COPPER, ALUMINIUM], beforeResistorContainer=R(before),
+       afterResistorContainer=R(after), Halogen_light=R(light, "Light"), battery=R(battery), flowArrow=R(flow_arrow),
+       wire=R(wire), bulbGlass=R(glass), cableNamingText=R(caption, "Text"), resistorSelector=R(selector),
+       changeConductorButton=R(change), resetButton=R(reset), backButton=R(lesson_b), motorBenchButton=R(to_motor),
+       copperAtom=R(copper_atoms), aluminiumAtom=R(aluminium_atoms), resistor150ohm=R(r10), resistor330ohm=R(r15),
+       resistor430ohm=R(r20), electronsInsideResistor=R(inside), convectionalFlowB=R(show_flow),
+       hideconvectionalFlowB=R(hide_flow),
+       **{side + kind + "B": R(o) for side, sets in (("before", before_sets), ("after", after_sets))
+          for kind, o in sets.items()},
+       **{"resistor%dButton" % r: R(b) for r, b in zip((10, 15, 20), res_buttons)})
 # The tour's look: the volume takes the tour's profile when it starts.
 post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
-tour.update({"normalProfile": {"name": "Default"}, "postProcessVolume": R(post),
-             "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                           "colorGrading.saturation": -30}}})
-tour_obj["components"] = [tour]
-cam["components"].append({"type": NS + "CameraSwitchC", "target": R(target, "Transform"), "mainCam": R(cam),
-                          "OrbittingToggle": True, "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]),
-                          "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]), "minZoomV": 30, "maxZoomV": 70})
+ns.add(tour_obj, "InstructionDataScriptCurrent", objectivePanel=R(card), instructionDoneMI=R(done),
+       instructionImage=R(backdrop), instructionButton=R(tour_b), exitInstructionMode=R(exit_b),
+       objectiveTransform=R(card_holder, "RectTransform"), batteryObject=R(battery), batteryMovePos=R(battery_seat),
+       wireColBefore=R(wire_before), wireColAfter=R(wire_after), mainCam=R(cam),
+       **{v.lower() + "ViewButton": R(b) for v, b in view_buttons.items()}, **{f: R(h) for f, h in hints.items()},
+       normalProfile={"name": "Default"}, postProcessVolume=R(post),
+       instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                   "colorGrading.saturation": -30}})
+ns.add(cam, "CameraSwitchC", target=R(target, "Transform"), mainCam=R(cam), OrbittingToggle=True, minZoomV=30,
+       maxZoomV=70, **{"cam%sPos" % v: R(p) for v, p in poses.items()})
 # The guidance: the bench reports these steps by their numbers.
 GUIDANCE = [
     ("SeatBattery", "Drag the battery onto its contact to close the circuit."),
@@ -346,29 +322,21 @@ help_canvas = guidance.windows(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
     "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
     tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
-flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after, section, cell, cradle, r10,
-                    r15, r20, selector, glass, holder, light, flow_arrow, before, after, inside, copper_atoms,
-                    aluminium_atoms, post, target] + list(poses.values()) + [manager, app_ui, tour_obj, lesson, canvas,
-                                                                       lesson_canvas, help_canvas, switch]}
+flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after,
+                    section, cell, cradle, r10, r15, r20, selector, glass, holder, light, flow_arrow, before, after,
+                    inside, copper_atoms, aluminium_atoms, post, target] + list(poses.values()) + [
+    manager, app_ui, tour_obj, lesson, canvas, lesson_canvas, help_canvas, switch]}
 write_json(out_path(__file__, "ElectricCurrent.json"), flow)
 
 # ---- the older motor bench ----
 
-MOTOR = {
-    "title": "Electric Motor",
-    "objective": "A current in a coil between magnets feels a force: the coil turns. See how the battery and the "
-                 "magnets decide which way it turns.",
-    "done": "Well done: the motor turns while a current flows in a magnetic field.",
-    "legend": "Yellow: current in the coil\nBlue: magnetic field",
-    "hints": motor.tour_hints(field_steps=False),
-    "slow_motion": False,
-    "older": True,
-    "first_visit_key": False,
-    "lesson_class": "ComponentButtonClickDCMotor",
-    "video": "dc-motor",
-    "video_title": "Video: how a DC motor works",
-    "assessment": "https://assessments.quillet.example/dc-motor",
-}
+MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: magnetic field",
+             objective="A current in a coil between magnets feels a force: the coil turns. See how the battery and "
+                       "the magnets decide which way it turns.",
+             done="Well done: the motor turns while a current flows in a magnetic field.",
+             hints=motor.tour_hints(field_steps=False), slow_motion=False, older=True, first_visit_key=False,
+             lesson_class="ComponentButtonClickDCMotor", video="dc-motor", video_title="Video: how a DC motor works",
+             assessment="https://assessments.quillet.example/dc-motor")
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
