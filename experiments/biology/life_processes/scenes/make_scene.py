@@ -600,9 +600,8 @@ gauge = group("Sphygmomanometer", (0.3, 0.8, 0.4), [
 SQUEEZE = [(0.3 + 0.3 * k, "MercuryLevelUp") for k in range(12)]
 RELEASE = [(0.4 + 0.4 * k, "MercuryLevelDown") for k in range(14)]
 bulb = prop("Bulb", "sphere", (0.45, 0.87, 0.15), (0.1, 0.13, 0.1), [0.15, 0.15, 0.15, 1])
-Clicked(bulb, "BulbClick", Box((1.4, 1.4, 1.4)), Anim("DoctorHands", ["DoctorHSet", "BulbPress", "BulbRealease",
-                                                                     "BulbKnobPress"], [
-    St("Idle"), St("Holding"),
+Clicked(bulb, "BulbClick", Box((1.4, 1.4, 1.4)), Anim(
+    "DoctorHands", ["DoctorHSet", "BulbPress", "BulbRealease", "BulbKnobPress"], [St("Idle"), St("Holding"),
     St("Squeezing", 3.6, SQUEEZE, [scale("", (0, (0.12, 0.16, 0.12)), (0.15, (0.12, 0.11, 0.12)),
                                          (0.3, (0.12, 0.16, 0.12)))]),
     St("Released", 1), St("Releasing", 5.8, RELEASE)],
