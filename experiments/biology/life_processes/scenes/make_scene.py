@@ -390,18 +390,16 @@ amoeba = O("Amoeba", [], [amoeba_body] + pseudo + [nucleus, vacuole, food], pos=
 amoeba["components"] = [
     ns.comp("AmoebaAnimationStep", stepNamepanel=R(step_name), stepdiscriptionPanel=R(step_text_panel),
             aStepsName=R(step_name["children"][0], "Text"), stepText=R(step_text_panel["children"][0], "Text")),
-    Anim("Amoeba", ["IsAmoebaMove"], [
-        St("Idle", curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1))), show("FoodVacuole", (0, False)),
-                           show("FoodParticle", (0, True))]),
-        St("Feeding", 16, events=[(0.5, "EnableNameSteps"), (0.5, "Ingestion"), (4.5, "Digestion"),
-                                  (8.5, "Absorption"), (11.5, "Assimilation"), (12.5, "Egestion"),
-                                  (15.5, "DisabelNameSteps"), (16, "QuizModeOn")],
+    Toggle("Amoeba", "IsAmoebaMove", "Feeding", on_len=16,
+           events=[(0.5, "EnableNameSteps"), (0.5, "Ingestion"), (4.5, "Digestion"), (8.5, "Absorption"),
+                   (11.5, "Assimilation"), (12.5, "Egestion"), (15.5, "DisabelNameSteps"), (16, "QuizModeOn")],
            curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1)), (3.5, (0.5, 0.3, -0.15)), (12.5, (0.5, 0.3, -0.15)),
                         (15.5, (-1.6, -0.6, -0.1))),
                    scale("FoodParticle", (0, (0.25, 0.25, 0.25)), (4.5, (0.25, 0.25, 0.25)), (8.5, (0.12, 0.12, 0.12))),
                    show("FoodVacuole", (0, False), (3.5, True), (12.5, False)),
-                   move("Pseudopod0", (0, (0.75, 0.25, 0)), (2.5, (1.1, 0.4, 0)), (4, (0.75, 0.25, 0)))])],
-        [When("Idle", "Feeding", "IsAmoebaMove"), When("Feeding", "Idle", "IsAmoebaMove", False)])]
+                   move("Pseudopod0", (0, (0.75, 0.25, 0)), (2.5, (1.1, 0.4, 0)), (4, (0.75, 0.25, 0)))],
+           back=[move("FoodParticle", (0, (1.8, 0.4, -0.1))), show("FoodVacuole", (0, False)),
+                 show("FoodParticle", (0, True))])]
 water_circle = prop("SlideWater", "cylinder", (0, 21, 2.4), (6, 0.02, 6), [0.78, 0.9, 0.96, 1], (90, 0, 0))
 micro_view = O("MicroscopicView", [], [water_circle, amoeba], active=False)
 # The screens of the amoeba, lime water and lung activities come and go with their set-ups.
@@ -448,8 +446,7 @@ BOY_MOUTH = (1.05, 1.33, 1.1 - 0.14)
 boy_pipe = apparatus.tube("BoyPipe", [BOY_MOUTH, (0.75, 1.46, 0.55), (0.3, 1.46, 0.15), (0.3, 0.98, 0.15)], 0.0125,
                           [0.9, 0.9, 0.9, 1])
 # Two animators on one object cannot both be read: the straw link is on its own child.
-syringe_link = O("SyringeLink", [Anim("SyringeStraw", ["BulbSyriengeMove"], [St("Idle"), St("Linked")], [
-    When("Idle", "Linked", "BulbSyriengeMove"), When("Linked", "Idle", "BulbSyriengeMove", False)])])
+syringe_link = O("SyringeLink", [Toggle("SyringeStraw", "BulbSyriengeMove", "Linked")])
 STRAW_REST, STRAW_LINKED = (-0.8, 0.82, -0.25), (-0.55, 1.12, 0.15)
 straw = prop("Straw", "cylinder", STRAW_REST, (0.03, 0.22, 0.03), [0.95, 0.55, 0.2, 1], (0, 0, 90))
 Clicked(straw, "StrawClick", Box((1.6, 1.1, 1.6)), Toggle(
