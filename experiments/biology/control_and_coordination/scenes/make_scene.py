@@ -215,7 +215,7 @@ def Half(name, side):
 left_half, right_half = Half("LeftHemisphere", -1), Half("RightHemisphere", 1)
 # The cerebellum's box reaches a little below and behind it, where the camera sees it from above.
 CEREBELLUM_BOX = dict(size=(1, 0.9, 1), center=(0.08, -0.15, 0))
-# The cerebellum and the medulla glow under the pointer and take their colour when clicked.
+# The cerebellum and the medulla glow under the pointer; a click fades one away, the next brings it back.
 cerebellum_part = ns.add(Click(cerebellum("Cerebellum"), "BrainColorToggle", FadeTime=1, **CEREBELLUM_BOX),
                          "Emission_On_Hover")
 pons, medulla, cord = brain_stem("")
