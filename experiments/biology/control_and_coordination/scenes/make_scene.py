@@ -11,21 +11,24 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active, walk  # noqa: E402
+from scenes.core import O, R, bind, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 
 NS = "ControlAndCoordination."
+ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 SKIN = [0.87, 0.68, 0.53, 1]
 BRAIN = [0.9, 0.62, 0.66, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 
 
-def Click(o, comp, size=(1, 1, 1), center=(0, 0, 0)):
-    """A part the student clicks: its class and a box collider round it (in its own space)."""
-    o["components"].insert(0, comp)
+def Click(o, kind, size=(1, 1, 1), center=(0, 0, 0), **fields):
+    """A part the student clicks: its class (`fields` its own) and a box collider round it (in its own
+    space)."""
+    o["components"].insert(0, ns.comp(kind, **fields))
     o["components"].append({"type": "BoxCollider", "size": list(size), "center": list(center)})
     return o
 
@@ -35,21 +38,19 @@ Btn = functools.partial(ui.button_at, locked=LOCKED)
 Label, Panel, Whole, SetActive = ui.text_at, ui.panel, ui.whole, set_active
 
 
-def Call(o, comp, method, arg=None):
-    return call(o, NS + comp, method, arg)
+def Hidden(o):
+    o["active"] = False
+    return o
 
 
 # --- camera, room ----------------------------------------------------------------------------
 
-camera = O("Main Camera", [{"type": "Camera", "clearFlags": "Skybox", "fieldOfView": 60}], tag="MainCamera",
-           pos=(0, 1.6, -2.2), rot=(12, 0, 0))
+camera = views.main((0, 1.6, -2.2), (12, 0, 0), background=None, clear="Skybox")
 target = O("CameraTarget", pos=(0, 1.1, 0.3))
-poses = O("CameraPoses", [], [O("CamFrontPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0)),
-                              O("CamLeftPos", pos=(-2.0, 1.6, -1.2), rot=(12, 55, 0)),
-                              O("CamRightPos", pos=(2.0, 1.6, -1.2), rot=(12, -55, 0)),
-                              O("CamTopPos", pos=(0, 3.6, -0.6), rot=(70, 0, 0)),
-                              O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))])
-cam_front, cam_left, cam_right, cam_top, cam_rest = poses["children"]
+pose = views.poses({"Front": ((0, 1.6, -2.2), (12, 0, 0)), "Left": ((-2.0, 1.6, -1.2), (12, 55, 0)),
+                    "Right": ((2.0, 1.6, -1.2), (12, -55, 0)), "Top": ((0, 3.6, -0.6), (70, 0, 0))})
+cam_rest = O("CameraRestPos", pos=(0, 1.6, -2.2), rot=(12, 0, 0))
+poses = O("CameraPoses", [], list(pose.values()) + [cam_rest])
 room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1))
 
 # --- brain -----------------------------------------------------------------------------------
@@ -180,59 +181,46 @@ body = group("Body", (0, 0, 0.6), [
     prop("BodyEarLeft", "sphere", (-0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
     prop("BodyEarRight", "sphere", (0.16, 1.67, 0), (0.03, 0.07, 0.05), SKIN),
     prop("BodyNeck", "cylinder", (0, 1.47, 0), (0.1, 0.06, 0.1), SKIN)])
-small_pons, small_medulla, small_cord = brain_stem("BrainInBody")
-small_cord = apparatus.rod("BrainInBodySpinalCord", CORD[0], (0.17, -1.3, 0), 0.045, STEM)
+# Its spinal cord reaches down into the body.
 brain_in_body = in_brain("BrainInBody", [hemisphere("BrainInBodyLeft", -1, folds=False),
                                          hemisphere("BrainInBodyRight", 1, folds=False),
-                                         cerebellum("BrainInBodyCerebellum"), small_pons, small_medulla,
-                                         small_cord], at=(0, 1.77, 0.01), scale=0.17, turn=(0, -90, 0),
-                         comps=[{"type": NS + "BrainTransition"},
+                                         cerebellum("BrainInBodyCerebellum"), *brain_stem("BrainInBody")[:2],
+                                         apparatus.rod("BrainInBodySpinalCord", CORD[0], (0.17, -1.3, 0), 0.045, STEM)],
+                         at=(0, 1.77, 0.01), scale=0.17, turn=(0, -90, 0),
+                         comps=[ns.comp("BrainTransition"),
                                 {"type": "BoxCollider", "size": [1.2, 1.0, 1.0], "center": [0, -0.1, 0]}])
 # What to do here, above the head (it goes with the body).
-body_hint = O("BrainInBodyHint", [{"type": "TextMesh", "text": "Click the brain to see its parts", "fontSize": 40,
-                                   "characterSize": 0.018, "anchor": "MiddleCenter", "color": [0.1, 0.12, 0.18, 1]}],
-              pos=(0, 2.0, 0.55))
+body_hint = labels.text3d("BrainInBodyHint", "Click the brain to see its parts", (0, 2.0, 0.55), 0.018, ui.INK)
 brain_with_body = O("BrainWithBody", [], [body, group("BrainHolder", (0, 0, 0.6), [brain_in_body]), body_hint],
                     active=False)
 
 
 def Half(name, side):
+    """A hemisphere of the model that fades (each of its pieces, the folds' lines to their own colour)
+    while its bool is set."""
     p = hemisphere(name, side)
-    alpha = "BrainAlpha" + ("Left" if side < 0 else "Right")
-    faded = BRAIN[:3] + [0.15]
-    fold_faded = FOLD[:3] + [0.15]
+    word = "Left" if side < 0 else "Right"
     curves, back = [], []
-    for o, path in apparatus_walk(p):
-        if not any(c["type"] == "MeshRenderer" for c in o["components"]):
-            continue
-        col = FOLD if "Sulcus" in o["name"] else BRAIN
-        gone = fold_faded if "Sulcus" in o["name"] else faded
-        curves.append(colour(path, (0, tuple(col)), (0.6, tuple(gone))))
-        back.append(colour(path, (0, tuple(col))))
-    p["components"].append(Toggle(name, alpha, "Faded", on_len=0.6, curves=curves, back=back))
-    cls = "BrainAnimationLeft" if side < 0 else "BrainAnimationRight"
+    for o, path in walk(p):
+        if any(c["type"] == "MeshRenderer" for c in o["components"]):
+            path = path.split("/", 1)[1] if "/" in path else ""  # from the part (the part itself at "")
+            col = FOLD if "Sulcus" in o["name"] else BRAIN
+            curves.append(colour(path, (0, tuple(col)), (0.6, tuple(col[:3] + [0.15]))))
+            back.append(colour(path, (0, tuple(col))))
+    p["components"].append(Toggle(name, "BrainAlpha" + word, "Faded", on_len=0.6, curves=curves, back=back))
     # The box stops above the cerebellum, so that a click there reaches it.
-    return Click(p, {"type": NS + cls, "anim": None}, size=(0.96, 0.7, 0.96), center=(0, 0.15, 0))
-
-
-def apparatus_walk(o):
-    """Every object of a part with its path from the part (the part itself at "")."""
-    for k, path in walk(o):
-        yield k, path.split("/", 1)[1] if "/" in path else ""
+    return Click(p, "BrainAnimation" + word, (0.96, 0.7, 0.96), (0, 0.15, 0), anim=R(p, "Animator"))
 
 
 left_half, right_half = Half("LeftHemisphere", -1), Half("RightHemisphere", 1)
-left_half["components"][0]["anim"] = R(left_half, "Animator")
-right_half["components"][0]["anim"] = R(right_half, "Animator")
 # The cerebellum's box reaches a little below and behind it, where the camera sees it from above.
 CEREBELLUM_BOX = dict(size=(1, 0.9, 1), center=(0.08, -0.15, 0))
-cerebellum_part = Click(cerebellum("Cerebellum"), {"type": NS + "BrainColorToggle", "FadeTime": 1},
-                        **CEREBELLUM_BOX)
-cerebellum_part["components"].append({"type": NS + "Emission_On_Hover"})
+# The cerebellum and the medulla glow under the pointer; a click fades one away, the next brings it back.
+cerebellum_part = ns.add(Click(cerebellum("Cerebellum"), "BrainColorToggle", FadeTime=1, **CEREBELLUM_BOX),
+                         "Emission_On_Hover")
 pons, medulla, cord = brain_stem("")
 medulla["name"] = "MedullaOblongata"
-medulla = Click(medulla, {"type": NS + "BrainColorToggle", "FadeTime": 1})
-medulla["components"].append({"type": NS + "Emission_On_Hover"})
+medulla = ns.add(Click(medulla, "BrainColorToggle", FadeTime=1), "Emission_On_Hover")
 pons["name"], cord["name"] = "Pons", "SpinalCord"
 brain_model = in_brain("BrainModel", [left_half, right_half, cerebellum_part, pons, medulla, cord])
 
@@ -240,10 +228,9 @@ brain_model = in_brain("BrainModel", [left_half, right_half, cerebellum_part, po
 def Pointer(name, words, at, to, right):
     """A label beside the brain with a line from its end to the part it names (`to`, a list)."""
     lines = [apparatus.rod("%sLine%d" % (name, k + 1), (0, 0, 0), tuple(p[i] - at[i] for i in range(3)), 0.004,
-                           [0.1, 0.12, 0.18, 1]) for k, p in enumerate(to)]
-    text = O(name + "Text", [{"type": "TextMesh", "text": words, "fontSize": 40, "characterSize": 0.02,
-                              "anchor": "MiddleLeft" if right else "MiddleRight", "color": [0.1, 0.12, 0.18, 1]}],
-             pos=(0.03 if right else -0.03, 0, 0))
+                           ui.INK) for k, p in enumerate(to)]
+    text = labels.text3d(name + "Text", words, (0.03 if right else -0.03, 0, 0), 0.02, ui.INK,
+                         anchor="MiddleLeft" if right else "MiddleRight")
     return O(name, [], [text] + lines, pos=at)
 
 
@@ -251,22 +238,22 @@ def plus(a, b):
     return tuple(a[i] + b[i] for i in range(3))
 
 
-left_top = world(plus(on_ellipsoid(HEMI, -0.35, 60, -1), (0, 0, -HEMI_Z)))
-right_top = world(plus(on_ellipsoid(HEMI, -0.2, 10, 1), (0, 0, HEMI_Z)))
-cb = world(plus(CEREBELLUM_AT, on_ellipsoid(CEREBELLUM_HALF, 0.55, 80, -1, 1.0)))
-med = world(plus(tuple((MEDULLA[0][i] + MEDULLA[1][i]) / 2 for i in range(3)), (0, 0, -0.06)))
-crd = world(plus(tuple(CORD[0][i] * 0.4 + CORD[1][i] * 0.6 for i in range(3)), (0, 0, -0.04)))
 def before_brain(x, y):
     """A place for a label in the plane before the brain square to the front view's line of sight
     (the camera looks 12 degrees down), so that every label reads the same size."""
     return (x, y, -0.1 + (y - 1.3) * math.tan(math.radians(12)))
 
 
-labels = [Pointer("CerebrumLabel", "Cerebrum", before_brain(-0.85, 1.95), [left_top, right_top], False),
-          Pointer("CerebellumLabel", "Cerebellum", before_brain(0.85, cb[1] - 0.08), [cb], True),
-          Pointer("MedullaLabel", "Medulla oblongata", before_brain(-0.6, med[1] - 0.05), [med], False),
-          Pointer("SpinalCordLabel", "Spinal cord", before_brain(0.6, crd[1] + 0.02), [crd], True)]
-brain_labels = O("BrainLabels", [], labels, active=False)
+left_top = world(plus(on_ellipsoid(HEMI, -0.35, 60, -1), (0, 0, -HEMI_Z)))
+right_top = world(plus(on_ellipsoid(HEMI, -0.2, 10, 1), (0, 0, HEMI_Z)))
+cb = world(plus(CEREBELLUM_AT, on_ellipsoid(CEREBELLUM_HALF, 0.55, 80, -1, 1.0)))
+med = world(plus(tuple((MEDULLA[0][i] + MEDULLA[1][i]) / 2 for i in range(3)), (0, 0, -0.06)))
+crd = world(plus(tuple(CORD[0][i] * 0.4 + CORD[1][i] * 0.6 for i in range(3)), (0, 0, -0.04)))
+brain_labels = O("BrainLabels", [], [
+    Pointer("CerebrumLabel", "Cerebrum", before_brain(-0.85, 1.95), [left_top, right_top], False),
+    Pointer("CerebellumLabel", "Cerebellum", before_brain(0.85, cb[1] - 0.08), [cb], True),
+    Pointer("MedullaLabel", "Medulla oblongata", before_brain(-0.6, med[1] - 0.05), [med], False),
+    Pointer("SpinalCordLabel", "Spinal cord", before_brain(0.6, crd[1] + 0.02), [crd], True)], active=False)
 structure = O("StructureOfBrain", [], [brain_model, brain_labels], active=False)
 # The lobes coloured on a cerebrum a little larger than the model, which it covers.
 LOBES = [("Parietal", (0, 0, 0), (1.04, 1.04, 1.04), [0.35, 0.6, 0.9, 1]),
@@ -277,25 +264,23 @@ for side, word in ((-1, "Left"), (1, "Right")):
     for n, at, grow, c in LOBES:
         half = tuple(HEMI[i] * grow[i] for i in range(3))
         lobes.append(prop(word + n + "Lobe", "sphere", (at[0], at[1], side * HEMI_Z + at[2]), [2 * h for h in half], c))
-    t_half = tuple(h * 1.06 for h in TEMPORAL_HALF)
-    lobes.append(prop(word + "TemporalLobe", "sphere", (TEMPORAL_AT[0], TEMPORAL_AT[1], side * (HEMI_Z + TEMPORAL_AT[2])),
-                      [2 * h for h in t_half], [0.45, 0.8, 0.4, 1]))
+    t_at = (TEMPORAL_AT[0], TEMPORAL_AT[1], side * (HEMI_Z + TEMPORAL_AT[2]))
+    t_size = [2 * (h * 1.06) for h in TEMPORAL_HALF]
+    lobes.append(prop(word + "TemporalLobe", "sphere", t_at, t_size, [0.45, 0.8, 0.4, 1]))
 coloured = O("ColourfulBrain", [], [in_brain("ColourfulCerebrum", lobes)], active=False)
-coloured_label = Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
-                                              "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22)
-coloured_label["active"] = False
+coloured_label = Hidden(Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
+                                                     "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22))
 brain_set = O("BiolabSetup", [], [], active=False)
 # The quiz's brain: the same model, its cerebrum, cerebellum and medulla each one answer.
 quiz_cerebrum = group("QuizCerebrum", (0, 0, 0), [hemisphere("QuizLeftHemisphere", -1),
                                                   hemisphere("QuizRightHemisphere", 1)])
-quiz_cerebrum = Click(quiz_cerebrum, {"type": NS + "AnswerSelectionControl", "objAnswerType": "Cerebrum"},
-                      size=(1.1, 0.47, 0.92), center=(0, 0.145, 0))
-quiz_cerebellum = Click(cerebellum("QuizCerebellum"), {"type": NS + "AnswerSelectionControl",
-                                                       "objAnswerType": "Cerebellum"}, **CEREBELLUM_BOX)
-quiz_pons, quiz_medulla, quiz_cord = brain_stem("Quiz")
+quiz_pons, quiz_medulla, _ = brain_stem("Quiz")
 quiz_medulla["name"] = "QuizMedulla"
-quiz_medulla = Click(quiz_medulla, {"type": NS + "AnswerSelectionControl", "objAnswerType": "Medulla_Oblongata"})
-quiz_brain_parts = [quiz_cerebrum, quiz_cerebellum, quiz_medulla]
+quiz_brain_parts = [Click(quiz_cerebrum, "AnswerSelectionControl", (1.1, 0.47, 0.92), (0, 0.145, 0),
+                          objAnswerType="Cerebrum"),
+                    Click(cerebellum("QuizCerebellum"), "AnswerSelectionControl", objAnswerType="Cerebellum",
+                          **CEREBELLUM_BOX),
+                    Click(quiz_medulla, "AnswerSelectionControl", objAnswerType="Medulla_Oblongata")]
 # It stands on the bench (the lab is shown round the quiz), the cord's stub on the table top.
 quiz_cord = apparatus.rod("QuizSpinalCord", CORD[0], (0.15, -0.8, 0), 0.045, STEM)
 brain_for_activity = O("BrainForActivity", [], [in_brain("QuizBrain", quiz_brain_parts + [quiz_pons, quiz_cord],
@@ -304,8 +289,7 @@ brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain
                  active=False)
 
 # The brain's screens: its first screen (two ways in), the sub-heading, the labels and colour buttons.
-sub_heading = Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30)
-sub_heading["active"] = False
+sub_heading = Hidden(Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30))
 to_model = Btn("BrainModelButton", "Parts of the Brain", ((0, 40), (360, 60), ui.C, ui.C))
 to_quiz = Btn("BrainQuizButton", "Brain Quiz", ((0, -40), (360, 60), ui.C, ui.C), color=GREEN)
 first_screen = Panel("BrainFirstScreen", [Label("BrainFirstText", "The brain", ((0, -20), (400, 40), ui.T, ui.T),
@@ -315,8 +299,7 @@ colour_btn = Btn("ColourfulBrainButton", "Coloured lobes", ((-230, 40), (240, 56
 cross_brain = Btn("CrossBrain", "Close", ((-490, 40), (160, 56), ui.BR, ui.BR), active=False)
 
 # The quiz: the question's picture and video, a hint, a row of six marks, the results.
-q_image = ui.rect(O("QuestionImage", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (30, 200), (420, 120),
-                  ui.L, ui.L)
+q_image = Panel("QuestionImage", color=ui.WHITE, where=((30, 200), (420, 120), ui.L, ui.L))
 # Each question's words come and go with its video (the quiz shows one question's video at a time),
 # on the question's picture above it.
 QUESTIONS = ["Which part of the brain keeps the body's balance and posture? Click it.",
@@ -329,19 +312,12 @@ hint = ui.notice("HintImage", "The cerebrum is the large folded top, the cerebel
                               "medulla joins the spinal cord.", ((30, 80), (420, 80), ui.L, ui.L), size=20,
                  color=ui.YELLOW, active=False, text_name="HintText")
 hint_btn = Btn("HintButton", "Hint", ((30, 10), (140, 50), ui.L, ui.L), size=22)
-marks, points, names = [], [], []
-rows = []
-for k in range(6):
-    mark = ui.rect(O("Mark%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (70, 0), (30, 30),
-                   ui.L, ui.L)
-    # A small point (answered or open) beside a larger mark (right or wrong), so the two read apart.
-    point = ui.rect(O("Point%d" % (k + 1), [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), (18, 0), (14, 14),
-                    ui.L, ui.L)
-    name = Label("Answer%d" % (k + 1), "", ((120, 0), (220, 30), ui.L, ui.L), size=20, align="MiddleLeft")
-    rows.append(ui.group("AnswerRow%d" % (k + 1), [point, mark, name], ((0, -40 - k * 40), (360, 36), ui.T, ui.T)))
-    marks.append(mark)
-    points.append(point)
-    names.append(name)
+# A small point (answered or open) beside a larger mark (right or wrong), so the two read apart.
+points = [Panel("Point%d" % k, color=ui.WHITE, where=((18, 0), (14, 14), ui.L, ui.L)) for k in range(1, 7)]
+marks = [Panel("Mark%d" % k, color=ui.WHITE, where=((70, 0), (30, 30), ui.L, ui.L)) for k in range(1, 7)]
+names = [Label("Answer%d" % k, "", ((120, 0), (220, 30), ui.L, ui.L), size=20, align="MiddleLeft") for k in range(1, 7)]
+rows = [ui.group("AnswerRow%d" % (k + 1), row, ((0, -40 - k * 40), (360, 36), ui.T, ui.T))
+        for k, row in enumerate(zip(points, marks, names))]
 marks_panel = Panel("MarksPanel", [Label("MarksTitle", "Answers", ((0, -8), (300, 30), ui.T, ui.T), size=22)] + rows,
                     where=((-200, 40), (380, 300), ui.RIGHT, ui.RIGHT))
 # A video's screen: white, so that its picture shows in its own colours (a raw image's colour tints
@@ -355,9 +331,7 @@ def Video(name, video, where, inset=20, size=22, kids=(), missing=None):
     missing = Label(missing or video + "Missing", "", ((0, 0), (-inset, -inset), (0, 0), ui.C, (1, 1)), size=size)
     v = ui.group(name, [missing] + list(kids), where, False, comps=[
         {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    v["components"].append({"type": NS + "videoScript", "videoName": video, "videoImage": R(v),
-                            "missingText": R(missing, "Text")})
-    return v
+    return ns.add(v, "videoScript", videoName=video, videoImage=R(v), missingText=R(missing, "Text"))
 
 
 videos_q = [Video("QuestionVideo%d" % (k + 1), "BrainQuestion%d" % (k + 1), ((30, -150), (420, 160), ui.L, ui.L), 10,
@@ -372,30 +346,27 @@ brain_ui = Whole("BrainUI", [first_screen, toggle_labels, colour_btn, cross_brai
 
 # --- structure of neuron ---------------------------------------------------------------------
 
-# What to click next, as a line of 3D text beside the model it is about (it comes and goes with it).
-HINT_TEXT = {"type": "TextMesh", "fontSize": 40, "characterSize": 0.018, "anchor": "MiddleCenter",
-             "color": [0.1, 0.12, 0.18, 1]}
-
-
 SKIN_SEE = "materials/ControlAndCoordination/HandSkin"
 # The hand on the bench, palm down, its back tipped toward the student: palm, fingers, thumb and
-# wrist, the nerve inside showing as the skin fades (each piece fades, and comes back opaque).
-palm = prop("Palm", "cube", (0, 0, 0), (0.32, 0.08, 0.36), SKIN)
-skin_pieces = [palm] + [prop("Finger%d" % k, "capsule", (-0.12 + 0.08 * k, 0, 0.27), (0.065, 0.11, 0.065), SKIN,
-                             (90, 0, 0)) for k in range(4)] + [
+# wrist, the nerve inside showing as the skin fades (each piece fades, and comes back opaque). What
+# to click next is a line of 3D text beside the model it is about (it comes and goes with it).
+skin_pieces = [prop("Palm", "cube", (0, 0, 0), (0.32, 0.08, 0.36), SKIN)] + [
+    prop("Finger%d" % k, "capsule", (-0.12 + 0.08 * k, 0, 0.27), (0.065, 0.11, 0.065), SKIN, (90, 0, 0))
+    for k in range(4)] + [
     prop("Thumb", "capsule", (-0.2, 0, 0.02), (0.065, 0.1, 0.065), SKIN, (90, -50, 0)),
     prop("Wrist", "cylinder", (0, 0, -0.3), (0.24, 0.13, 0.1), SKIN, (90, 0, 0))]
 nerve_in_hand = prop("NerveInHand", "cylinder", (0, 0.01, 0), (0.02, 0.3, 0.02), [1, 0.85, 0.2, 1], (90, 0, 0))
 hand = group("Hand", (0, 0.95, 0.2), skin_pieces + [nerve_in_hand] + [
     # Above and behind the hand (0.6 up, 0.8 back, upright): in the front view, and out of the
     # camera's sight once it flies down to the hand.
-    O("HandHint", [dict(HINT_TEXT, text="Click the hand to look at the nerves in it", characterSize=0.026)],
-      pos=(0, 0.12, 0.99), rot=(30, 0, 0))], rot=(-30, 0, 0))
+    labels.text3d("HandHint", "Click the hand to look at the nerves in it", (0, 0.12, 0.99), 0.026, ui.INK,
+                  rot=(30, 0, 0))], rot=(-30, 0, 0))
 FADED_SKIN = SKIN[:3] + [0.25]
-hand["components"] = [{"type": NS + "Hand_Movement", "SkinMaterial": {"asset": SKIN_SEE}},
+hand["components"] = [ns.comp("Hand_Movement", SkinMaterial={"asset": SKIN_SEE}),
                       {"type": "BoxCollider", "size": [0.45, 0.2, 0.8], "center": [0, 0, 0]},
                       Toggle("Hand", "hand_Alphachange", "Fading", on_len=1.2,
-                             curves=[colour(p["name"], (0, tuple(SKIN)), (1.2, tuple(FADED_SKIN))) for p in skin_pieces],
+                             curves=[colour(p["name"], (0, tuple(SKIN)), (1.2, tuple(FADED_SKIN)))
+                                     for p in skin_pieces],
                              back=[colour(p["name"], (0, tuple(SKIN))) for p in skin_pieces])]
 
 MYELIN = [0.96, 0.93, 0.82, 1]
@@ -433,11 +404,10 @@ def Neuron(name, x, colour_=(1, 0.85, 0.3, 1)):
 
 # The first one's endings reach the second one's dendrites.
 neuron_a, neuron_b = Neuron("NeuronA", -0.62), Neuron("NeuronB", 0.3)
-neuron_double = O("ConnectedNeurons", [{"type": NS + "Neuron_Next"},
+neuron_double = O("ConnectedNeurons", [ns.comp("Neuron_Next"),
                                        {"type": "BoxCollider", "size": [1.75, 0.5, 0.3], "center": [0.05, 1.1, 0.3]}],
-                  [neuron_a, neuron_b, O("NeuronsHint", [dict(HINT_TEXT, text="Click the neurons to see a nerve "
-                                                                                "meet a muscle")],
-                                          pos=(0.05, 1.5, 0.3))], active=False)
+                  [neuron_a, neuron_b, labels.text3d("NeuronsHint", "Click the neurons to see a nerve meet a muscle",
+                                                     (0.05, 1.5, 0.3), 0.018, ui.INK)], active=False)
 # The muscle: a bundle of fibres, striped across, where the second neuron's endings meet it.
 muscle = group("Muscle", (0.82, 1.1, 0.3), [
     prop("MuscleFibre%d" % (k + 1), "capsule", (0, 0.07 * (k - 1), 0.02 * (k % 2)), (0.08, 0.3, 0.08),
@@ -445,13 +415,11 @@ muscle = group("Muscle", (0.82, 1.1, 0.3), [
     prop("MuscleStripe%d" % (k + 1), "cube", (-0.24 + 0.08 * k, 0, -0.045), (0.008, 0.22, 0.01),
          [0.5, 0.12, 0.12, 1]) for k in range(7)])
 detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
-detailed1["components"] = [{"type": NS + "Detailed_neuron2"},
+detailed1["components"] = [ns.comp("Detailed_neuron2"),
                            {"type": "BoxCollider", "size": [0.95, 0.45, 0.3], "center": [0.27, 0, 0]},
                            {"type": "MeshOutline", "enabled": True}]
-neuron1_moved = Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1))
-neuron1_moved["active"] = False
-neuron2 = Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1))
-neuron2["active"] = False
+neuron1_moved = Hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
+neuron2 = Hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
 junction_target = O("JunctionTarget", pos=(-0.55, 1.1, 0.3))
 detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuron2, muscle, junction_target],
                     active=False)
@@ -473,11 +441,11 @@ steam["components"].append(Anim("Steam", ["BoolForSteam"], [St("Idle", curves=[s
                                  When("Steaming", "Idle", "BoolForSteam", False)]))
 ice["components"].append(Anim("DryIce", ["BoolForIce"], [St("Idle"), St("Ice_anim", 2, curves=[
     move("", (0, ICE_REST), (1, (-0.5, 0.86, 0.2)), (2, ICE_REST))])], [When("Idle", "Ice_anim", "BoolForIce")]))
-ice = Click(ice, {"type": NS + "IceScript"})
+ice = Click(ice, "IceScript")
 flame = prop("Flame", "capsule", (0, 0.3, 0), (0.08, 0.1, 0.08), apparatus.FLAME, active=False)
 burner = apparatus.burner("Burner", BURNER_REST)
 burner["children"].append(flame)
-burner["components"] = [{"type": NS + "BurnerScript"},
+burner["components"] = [ns.comp("BurnerScript"),
                         {"type": "BoxCollider", "size": [0.16, 0.3, 0.16], "center": [0, 0.14, 0]},
                         Anim("Burner", ["BoolForBurner"], [St("Idle"), St("Burner_anim", 2)],
                              [When("Idle", "Burner_anim", "BoolForBurner")])]
@@ -503,17 +471,18 @@ fire_setup = O("FireSetup", [], [burner, flame_holder])
 ice_setup = O("DryIceSetup", [], [ice, steam])
 ice_rest, burner_rest, flame_rest = O("DryIceRest", pos=ICE_REST), O("BurnerRest", pos=BURNER_REST), \
     O("FlameRest", pos=BURNER_REST)
-reflex_parent = O("ReflexactionParent", [{"type": NS + "ZelkAnimationresetScript"}],
+reflex_parent = O("ReflexactionParent", [ns.comp("ZelkAnimationresetScript")],
                   [ice_setup, fire_setup, reflex_hand, ice_rest, burner_rest, flame_rest], active=False)
 
 # Slow motion: a lamp switch beside its name. Its two faces: off, an unlit lamp; on, the lamp lit,
 # so that a student sees the bench is slowed. The name stands on a plain panel of its own (a caption
 # on a picture could not be judged for contrast).
 SLOW_OFF, SLOW_ON = "sprites/ControlAndCoordination/slow_off.png", "sprites/ControlAndCoordination/slow_on.png"
-drawn_picture(SLOW_OFF, 64, 64, [("circle", 0.5, 0.5, 0.46, (0.13, 0.19, 0.3)), ("circle", 0.5, 0.5, 0.3, (0.35, 0.4, 0.5)),
-                                 ("ring", 0.5, 0.5, 0.3, 0.05, (0.6, 0.65, 0.72))])
-drawn_picture(SLOW_ON, 64, 64, [("circle", 0.5, 0.5, 0.46, (0.08, 0.42, 0.2)), ("circle", 0.5, 0.5, 0.32, (1.0, 0.88, 0.3)),
-                                ("ring", 0.5, 0.5, 0.32, 0.05, (1, 1, 1))])
+# Each face: the rim's colour, the lamp's radius and colour, the colour of the ring round it.
+for face, (rim, r, lamp, ring) in {SLOW_OFF: ((0.13, 0.19, 0.3), 0.3, (0.35, 0.4, 0.5), (0.6, 0.65, 0.72)),
+                                   SLOW_ON: ((0.08, 0.42, 0.2), 0.32, (1.0, 0.88, 0.3), (1, 1, 1))}.items():
+    drawn_picture(face, 64, 64, [("circle", 0.5, 0.5, 0.46, rim), ("circle", 0.5, 0.5, r, lamp),
+                                 ("ring", 0.5, 0.5, r, 0.05, ring)])
 slow = Btn("SlowMotionButton", "", ((-30, 40), (56, 56), ui.BR, ui.BR))
 slow["components"][0].update({"color": [1, 1, 1, 1], "sprite": {"asset": SLOW_OFF}})
 slow_label = ui.notice("SlowMotionLabel", "Slow motion", ((-96, 40), (190, 56), ui.BR, ui.BR), (16, 0))
@@ -555,8 +524,9 @@ for b, v in zip(plant_buttons, plant_videos):
     ("PlantsTab", "Plants", "PlantChildTab", [("PlantTab%d" % (k + 1), c) for k, c in enumerate(
         ("Tropic movements", "Plant hormones", "Nastic movements"))])], Btn, width=220, row_height=170)
 tabs = ui.group("TabsContainer", [animals, plants, animal_row, plant_row])
+ALL_TABS = [animals, plants, brain_tab, neuron_tab, reflex_tab]
 # The way back restores a tab's picture to its button's normal colour: the tabs draw that colour.
-for t in [animals, plants, brain_tab, neuron_tab, reflex_tab] + plant_tabs:
+for t in ALL_TABS + plant_tabs:
     t["components"][1]["transition"] = "None"
     t["components"][1]["colors"]["normalColor"] = list(ui.NAVY)
 # The lab's own way back, to the choice of topics: named for where it goes, apart from the app's Back
@@ -573,35 +543,33 @@ objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how the br
                                                             "control and coordinate the body.",
                                            ((0, -20), (560, 110), ui.T, ui.T), size=24), objective_next],
                   where=((24, 110), (600, 220), ui.BL, ui.BL))
+TOUR_ORANGE = [0.62, 0.3, 0.02, 1]
 # Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=[0.62, 0.3, 0.02, 1],
-                  size=22)
+tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE, size=22)
 tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=22,
                 active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=[0.62, 0.3, 0.02, 1],
-                 size=22)
+tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=22)
 banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
                                     align="MiddleLeft"), tour_start], active=False,
                where=((160, -20), (480, 60), ui.T, ui.T))
+# The camera lesson's hints, each with the caption of its own button, if it has one: the zoom and
+# turn steps do, which take the step for the student (a touch screen has no wheel, and its drag does
+# not end the tour's turn step).
+HINTS = {"left": ("Press Left to see the bench from the left.", None),
+         "front": ("Press Front to come back to the front.", None),
+         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+         "orbit": ("Drag on the bench to turn round it.", "Turn"),
+         "cube": ("That is the camera. Leave the tour to start the lab.", None)}
 hints = {}
-HINT_BUTTONS = {"zoom": "Zoom", "orbit": "Turn"}
-hint_buttons = {}
-for key, words in (("left", "Press Left to see the bench from the left."),
-                     ("front", "Press Front to come back to the front."),
-                     ("zoom", "Turn the mouse wheel to zoom in or out."),
-                     ("orbit", "Drag on the bench to turn round it."),
-                     ("cube", "That is the camera. Leave the tour to start the lab.")):
-    if key not in HINT_BUTTONS:
+for key, (words, press) in HINTS.items():
+    if press is None:
         hints[key] = ui.notice("Hint_" + key, words, ((0, 30), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
                                active=False, text_name="Hint_%sText" % key)
-        continue
-    # The zoom and turn steps also have a button of their own, which takes the step for the student
-    # (a touch screen has no wheel, and its drag does not end the tour's turn step).
-    hint_buttons[key] = Btn("Hint_%sButton" % key, HINT_BUTTONS[key], ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT),
-                            color=[0.62, 0.3, 0.02, 1], size=22)
-    hints[key] = Panel("Hint_" + key, [Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
-                                       hint_buttons[key]], color=ui.YELLOW, active=False,
-                       where=((0, 30), (780, 64), ui.B, ui.B))
+    else:
+        hints[key] = Panel("Hint_" + key, [
+            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=22)],
+            color=ui.YELLOW, active=False, where=((0, 30), (780, 64), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_video_parent, plants_parent, sub_heading,
                                 camera_buttons, zoom_panel, back, reset, back_to_first, objective, tour_button,
                                 tour_exit, banner] + list(hints.values()))
@@ -609,182 +577,164 @@ canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_vid
 # --- the components --------------------------------------------------------------------------
 
 frame = O("ControlAndCoordinationFrame")
-cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(views.VIEWS, (cam_front, cam_left, cam_right, cam_top))),
-                          view_btns, camera)
-cam_switch["components"].append({"type": NS + "MouseCursor"})
+cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, pose, view_btns, camera), "MouseCursor")
 CS = R(cam_switch, NS + "CameraSwitch")
 camera["components"] += [
-    {"type": NS + "MouseMovement", "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom, "Slider")},
-    {"type": NS + "Camera_AnimationScript", "MainCamera": R(camera, "Camera"), "ResetPositionTransform": R(cam_rest),
-     "cameraSwitchScript": CS},
-    Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
+    ns.comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")),
+    ns.comp("Camera_AnimationScript", MainCamera=R(camera, "Camera"), ResetPositionTransform=R(cam_rest),
+            cameraSwitchScript=CS, anim=R(camera, "Animator")),
+    dict(Anim("CameraPath", ["Camera_Movement"], [St("Idle"), St("CameraMovement", 2, curves=[
         move("", (0, (0, 1.6, -2.2)), (2, (0, 1.35, -0.6))), turn("", (0, (12, 0, 0)), (2, (30, 0, 0)))])], [],
-         default="Idle")]
-camera["components"][-1]["enabled"] = False
-camera["components"][2]["anim"] = R(camera, "Animator")
-zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"), "method": "SliderZoom"}]
+        default="Idle"), enabled=False)]
+zoom["components"][0]["onValueChanged"] = [ns.call(camera, "MouseMovement", "SliderZoom")]
 
 # Brain.
-labels_on = O("LabelsOn", [{"type": NS + "LabelsToggleScriptForBrain", "LabelsTOSetOff": [R(brain_labels)],
-                            "IsLabelOn": False, "ColourfulBrain": R(coloured),
-                            "ColorfulBrainLabel": R(coloured_label),
-                            "mouseMovementscript": R(camera, NS + "MouseMovement")}])
-brain_in_body["components"][0].update({"brainWithBody": R(brain_with_body), "brainLobesIncluded": R(structure),
-                                       "bioLabSimulastion": R(room), "BioLab": R(brain_set), "BrainLable": R(toggle_labels),
-                                       "crossButtonStructureOfBrain": R(cross_brain, "Button"),
-                                       "ToggleLabelButton": R(colour_btn, "Button"),
-                                       "MainCamera": R(camera, "Camera"), "SubheadingText": R(sub_heading, "Text")})
+labels_on = O("LabelsOn", [ns.comp("LabelsToggleScriptForBrain", LabelsTOSetOff=[R(brain_labels)], IsLabelOn=False,
+                                   ColourfulBrain=R(coloured), ColorfulBrainLabel=R(coloured_label),
+                                   mouseMovementscript=R(camera, NS + "MouseMovement"))])
+brain_in_body["components"][0].update(
+    brainWithBody=R(brain_with_body), brainLobesIncluded=R(structure), bioLabSimulastion=R(room), BioLab=R(brain_set),
+    BrainLable=R(toggle_labels), crossButtonStructureOfBrain=R(cross_brain, "Button"),
+    ToggleLabelButton=R(colour_btn, "Button"), MainCamera=R(camera, "Camera"), SubheadingText=R(sub_heading, "Text"))
 bind(toggle_labels, SetActive(brain_labels, True))
-bind(colour_btn, Call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn"))
+bind(colour_btn, ns.call(labels_on, "LabelsToggleScriptForBrain", "ColorfulBrainOn"))
 # The structure's own buttons go with it: whatever leaves it (back, close) takes them away.
 STRUCTURE_BUTTONS = [SetActive(o, False) for o in (cross_brain, toggle_labels, colour_btn, coloured_label)]
 # The first screen comes back with the tab bar open (the way back shows it); an activity closes it.
-to_model["components"][1]["onClick"] = [SetActive(first_screen, False), SetActive(brain_with_body, True),
-                                        SetActive(brain_set, True), SetActive(room, True), SetActive(tabs, False)]
-qnp = {"type": NS + "QuestionsNextPlay", "QuestionImage": R(q_image, "Image"), "hintImage": R(hint, "Image"),
-       "results": R(results), "Submit": R(submit, "Button"),
-       "QuestionsVideoRaawImgeParentIndividual": [R(v) for v in videos_q]}
-aac = {"type": NS + "AnswerAssesmentControl",
-       "AnswersList": ["Cerebellum", "Cerebrum", "Medulla_Oblongata", "Cerebrum", "Cerebellum", "Medulla_Oblongata"],
-       "rightAnswer": {"asset": "sprites/ControlAndCoordination/right.png"},
-       "wrongAnswer": {"asset": "sprites/ControlAndCoordination/wrong.png"},
-       "Greencolor": {"asset": "sprites/ControlAndCoordination/green.png"},
-       "Greycolor": {"asset": "sprites/ControlAndCoordination/grey.png"},
-       "results": [R(m, "Image") for m in marks], "points": [R(p, "Image") for p in points],
-       "AnswersToBeDisplayed": [R(n, "Text") for n in names]}
-quiz_holder = O("BrainQuiz", [aac, qnp])
-qnp.update({"AnswerAssesmentScript": R(quiz_holder, NS + "AnswerAssesmentControl"),
-            "answerAssesmentControlScript": R(quiz_holder, NS + "AnswerAssesmentControl")})
+bind(to_model, SetActive(first_screen, False), SetActive(brain_with_body, True), SetActive(brain_set, True),
+     SetActive(room, True), SetActive(tabs, False))
+SPRITES = "sprites/ControlAndCoordination/"
+quiz_holder = O("BrainQuiz")
+quiz_holder["components"] = [
+    ns.comp("AnswerAssesmentControl", AnswersList=["Cerebellum", "Cerebrum", "Medulla_Oblongata", "Cerebrum",
+                                                   "Cerebellum", "Medulla_Oblongata"],
+            results=[R(m, "Image") for m in marks], points=[R(p, "Image") for p in points],
+            AnswersToBeDisplayed=[R(n, "Text") for n in names],
+            **{field: {"asset": SPRITES + png} for field, png in (
+                ("rightAnswer", "right.png"), ("wrongAnswer", "wrong.png"), ("Greencolor", "green.png"),
+                ("Greycolor", "grey.png"))}),
+    ns.comp("QuestionsNextPlay", QuestionImage=R(q_image, "Image"), hintImage=R(hint, "Image"), results=R(results),
+            Submit=R(submit, "Button"), QuestionsVideoRaawImgeParentIndividual=[R(v) for v in videos_q],
+            AnswerAssesmentScript=R(quiz_holder, NS + "AnswerAssesmentControl"),
+            answerAssesmentControlScript=R(quiz_holder, NS + "AnswerAssesmentControl"))]
 for p in quiz_brain_parts:
-    p["components"][0].update({"answerControl": R(quiz_holder, NS + "AnswerAssesmentControl"),
-                               "QuestionNextPlayScript": R(quiz_holder, NS + "QuestionsNextPlay")})
-QN = R(quiz_holder, NS + "QuestionsNextPlay")
+    p["components"][0].update(answerControl=R(quiz_holder, NS + "AnswerAssesmentControl"),
+                              QuestionNextPlayScript=R(quiz_holder, NS + "QuestionsNextPlay"))
+quiz_call = ns.on(quiz_holder, "QuestionsNextPlay")
 bind(to_quiz, SetActive(first_screen, False), SetActive(brain_for_activity, True), SetActive(questions_panel, True),
-     SetActive(tabs, False), {"target": QN, "method": "OnpressActivityButton"})
-bind(hint_btn, {"target": QN, "method": "OnHintClicked"})
-submit["components"][1]["onClick"] = [{"target": QN, "method": "OnsubmitButtonClicked"},
-                                      SetActive(brain_for_activity, False), SetActive(submit, False)]
+     SetActive(tabs, False), quiz_call("OnpressActivityButton"))
+bind(hint_btn, quiz_call("OnHintClicked"))
+bind(submit, quiz_call("OnsubmitButtonClicked"), SetActive(brain_for_activity, False), SetActive(submit, False))
 
 # Neurons.
 hand_ref = R(hand, NS + "Hand_Movement")
-back_neurons = O("BackNeurons", [{"type": NS + "Back_neurons", "HandFolder": R(hand),
-                                  "DetailedNeuronDoubelForlder": R(neuron_double), "Detailedneuron1": R(detailed_folder),
-                                  "Detailedneuron2": R(neuron2), "Position_retain_NeuronDetailed": R(neuron_retain),
-                                  "Hand_Movement": hand_ref,
-                                  "Detailedneuron2Script": R(detailed1, NS + "Detailed_neuron2")}])
-hand["components"][0].update({"SimulationLab": R(room), "CameraAnimationScript": R(camera, NS + "Camera_AnimationScript"),
-                              "anim": R(hand, "Animator"), "CameraSwitchScript": CS,
-                              "cameraButtonsParent": R(camera_buttons), "tabsContainer": R(tabs),
-                              "SliderParent": R(zoom_panel), "backButton": R(back), "SubHeading": R(sub_heading),
-                              "animOfCamera": R(camera, "Animator"), "SubheadingText": R(sub_heading, "Text")})
+back_neurons = O("BackNeurons", [ns.comp(
+    "Back_neurons", HandFolder=R(hand), DetailedNeuronDoubelForlder=R(neuron_double),
+    Detailedneuron1=R(detailed_folder),
+    Detailedneuron2=R(neuron2), Position_retain_NeuronDetailed=R(neuron_retain), Hand_Movement=hand_ref,
+    Detailedneuron2Script=R(detailed1, NS + "Detailed_neuron2"))])
 # The hand-to-neurons switch sits on an object of its own: the hand's second click calls it.
-hand_switch = O("HandToNeurons", [{"type": NS + "HandMovement2", "nerveDouble": R(neuron_double), "hand": R(hand),
-                                   "CrossNeuron1": R(cross1, "Button")}])
+hand_switch = O("HandToNeurons", [ns.comp("HandMovement2", nerveDouble=R(neuron_double), hand=R(hand),
+                                          CrossNeuron1=R(cross1, "Button"))])
 neuron_parent["children"].append(hand_switch)
-hand["components"][0]["HandMovement2Script"] = R(hand_switch, NS + "HandMovement2")
-neuron_double["components"][0].update({"NeuronNerveDouble": R(neuron_double), "Detailedneuron1": R(detailed_folder),
-                                       "SimulationLab": R(room), "CrossButton": R(cross1, "Button"),
-                                       "crossButton2": R(cross2, "Button"), "backbutton1": R(neuron_back, "Button"),
-                                       "camerSwitchScript": CS, "mainCamera": R(camera, "Camera"),
-                                       "SubheadingText": R(sub_heading, "Text")})
-detailed1["components"][0].update({"target": R(junction_target), "Neuron1": R(neuron1_moved), "Neuron2": R(neuron2),
-                                   "Cross2Neuron": R(cross2, "Button"),
-                                   "OutlieScriptreference": R(detailed1, "MeshOutline")})
-BN = R(back_neurons, NS + "Back_neurons")
-bind(cross1, {"target": BN, "method": "Cross1Called"}, SetActive(cross1, False))
-bind(cross2, {"target": BN, "method": "Cross2Called"}, SetActive(cross2, False), SetActive(neuron_back, False))
-neuron_back["components"][1]["onClick"] = [{"target": BN, "method": "Back_Neuron_Called"}, SetActive(cross2, False),
-                                           SetActive(neuron_back, False)]
+hand["components"][0].update(
+    SimulationLab=R(room), CameraAnimationScript=R(camera, NS + "Camera_AnimationScript"), anim=R(hand, "Animator"),
+    CameraSwitchScript=CS, cameraButtonsParent=R(camera_buttons), tabsContainer=R(tabs), SliderParent=R(zoom_panel),
+    backButton=R(back), SubHeading=R(sub_heading), animOfCamera=R(camera, "Animator"),
+    SubheadingText=R(sub_heading, "Text"), HandMovement2Script=R(hand_switch, NS + "HandMovement2"))
+neuron_double["components"][0].update(
+    NeuronNerveDouble=R(neuron_double), Detailedneuron1=R(detailed_folder), SimulationLab=R(room),
+    CrossButton=R(cross1, "Button"), crossButton2=R(cross2, "Button"), backbutton1=R(neuron_back, "Button"),
+    camerSwitchScript=CS, mainCamera=R(camera, "Camera"), SubheadingText=R(sub_heading, "Text"))
+detailed1["components"][0].update(target=R(junction_target), Neuron1=R(neuron1_moved), Neuron2=R(neuron2),
+                                  Cross2Neuron=R(cross2, "Button"), OutlieScriptreference=R(detailed1, "MeshOutline"))
+back_call = ns.on(back_neurons, "Back_neurons")
+bind(cross1, back_call("Cross1Called"), SetActive(cross1, False))
+bind(cross2, back_call("Cross2Called"), SetActive(cross2, False), SetActive(neuron_back, False))
+bind(neuron_back, back_call("Back_Neuron_Called"), SetActive(cross2, False), SetActive(neuron_back, False))
 
 # Reflex.
-acs = {"type": NS + "AnimationControlScript", "DryIce": {"name": "Ice_anim", "length": 2},
-       "Burner": {"name": "Burner_anim", "length": 2}, "HandAnimationSlomo": {"name": "Reflex", "length": 2},
-       "DryIceAnimator": R(ice, "Animator"), "SteamClipanimator": R(steam, "Animator"),
-       "BurnerAnimator": R(burner, "Animator"), "BurnerFlameAnimator": R(flame_holder, "Animator"),
-       "handAnimator": R(reflex_hand, "Animator"), "DryIceSetup": R(ice_setup), "SteamPrefab": R(steam),
-       "DryIceRetainPosition": R(ice_rest), "ReflexTotalSetup": [R(reflex_parent), R(reflex_ui)],
-       "ReflexVideoParent": R(reflex_video_parent), "Video1": R(burner_parts[0]), "VideoNormalSpeed": R(burner_full),
-       "PreviousButton": R(prev_btn), "NextButton": R(next_btn), "TextPanel": R(text_panel),
-       "SlowMotionButton": R(slow, "Button"), "SlowMotionONImage": {"asset": SLOW_ON},
-       "SlowMotionOffImage": {"asset": SLOW_OFF}, "TabsContainer": R(tabs),
-       "IcePartsVideos": [R(v) for v in ice_parts], "IceVideoFull": R(ice_full),
-       "ResetScriptReference": R(reflex_parent, NS + "ZelkAnimationresetScript"),
-       "UIButtons": [R(slow), R(reflex_hint)], "backButton": R(back, "Button")}
-rvs = {"type": NS + "Reflex_Videos_script", "Video1": R(burner_parts[0]), "Video2": R(burner_parts[1]),
-       "Video3": R(burner_parts[2]), "VideoText": R(caption, "Text"), "PreviousButton": R(prev_btn),
-       "NextButton": R(next_btn), "IcePartsVideos": [R(v) for v in ice_parts]}
-reflex_ctl = O("ReflexController", [acs, rvs])
-acs["ReflexVideoScriptReference"] = R(reflex_ctl, NS + "Reflex_Videos_script")
-rvs["AnimationControlScriptreference"] = R(reflex_ctl, NS + "AnimationControlScript")
-AC = R(reflex_ctl, NS + "AnimationControlScript")
-ALL_TABS = [animals, plants, brain_tab, neuron_tab, reflex_tab]
-ice["components"][0].update({"AnimationControlScriptReference": AC, "ParentTabs": [R(animals, "Button"),
-                                                                                   R(plants, "Button")],
-                             "ChildrenTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)]})
-burner["components"][0].update({"animationControlScriptreference": AC, "ParentTabs": [R(animals, "Button"),
-                                                                                      R(plants, "Button")],
-                                "ChildrenTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)]})
+reflex_ctl = O("ReflexController")
+AC, RV = R(reflex_ctl, NS + "AnimationControlScript"), R(reflex_ctl, NS + "Reflex_Videos_script")
+reflex_ctl["components"] = [
+    ns.comp("AnimationControlScript", DryIce={"name": "Ice_anim", "length": 2},
+            Burner={"name": "Burner_anim", "length": 2}, HandAnimationSlomo={"name": "Reflex", "length": 2},
+            DryIceAnimator=R(ice, "Animator"), SteamClipanimator=R(steam, "Animator"),
+            BurnerAnimator=R(burner, "Animator"), BurnerFlameAnimator=R(flame_holder, "Animator"),
+            handAnimator=R(reflex_hand, "Animator"), DryIceSetup=R(ice_setup), SteamPrefab=R(steam),
+            DryIceRetainPosition=R(ice_rest), ReflexTotalSetup=[R(reflex_parent), R(reflex_ui)],
+            ReflexVideoParent=R(reflex_video_parent), Video1=R(burner_parts[0]), VideoNormalSpeed=R(burner_full),
+            PreviousButton=R(prev_btn), NextButton=R(next_btn), TextPanel=R(text_panel),
+            SlowMotionButton=R(slow, "Button"), SlowMotionONImage={"asset": SLOW_ON},
+            SlowMotionOffImage={"asset": SLOW_OFF}, TabsContainer=R(tabs), IcePartsVideos=[R(v) for v in ice_parts],
+            IceVideoFull=R(ice_full), ResetScriptReference=R(reflex_parent, NS + "ZelkAnimationresetScript"),
+            UIButtons=[R(slow), R(reflex_hint)], backButton=R(back, "Button"), ReflexVideoScriptReference=RV),
+    ns.comp("Reflex_Videos_script", Video1=R(burner_parts[0]), Video2=R(burner_parts[1]), Video3=R(burner_parts[2]),
+            VideoText=R(caption, "Text"), PreviousButton=R(prev_btn), NextButton=R(next_btn),
+            IcePartsVideos=[R(v) for v in ice_parts], AnimationControlScriptreference=AC)]
+# A click on the dry ice or the burner locks the tabs.
+TABS_OF_STIMULI = dict(ParentTabs=[R(t, "Button") for t in ALL_TABS[:2]],
+                       ChildrenTabs=[R(t, "Button") for t in ALL_TABS[2:]])
+ice["components"][0].update(AnimationControlScriptReference=AC, **TABS_OF_STIMULI)
+burner["components"][0].update(animationControlScriptreference=AC, **TABS_OF_STIMULI)
 bind(slow, {"target": AC, "method": "SLowMotionControl"})
-RV = R(reflex_ctl, NS + "Reflex_Videos_script")
 bind(next_btn, {"target": RV, "method": "NextVideoButton"})
 bind(prev_btn, {"target": RV, "method": "PreviousButtonCalled"})
 
 # The back button's handler and the tabs.
-bbf = {"type": NS + "Back_Button_Functioning", "AnimalChildTab": R(animal_row), "PlantChildTab": R(plant_row),
-       "ChildTabs": [R(t) for t in plant_tabs], "AllTabs": [R(t, "Button") for t in ALL_TABS], "TabsContainer": R(tabs),
-       "StructureOfNeuronTabManagerButton": R(neuron_tab, "Button"), "BrainTabManager": R(brain_tab, "Button"),
-       "backToFirstScreen": R(back_to_first), "BrainParent": R(brain_parent), "BrainParentUiObject": R(brain_ui),
-       "Brainfirstscreen": R(first_screen), "BrainWithBody": R(brain_with_body),
-       "brainWithColourfulLobes": R(structure), "BrainColourFulLobes2": R(coloured), "BiolabSetup": R(brain_set),
-       "SimulationLab": R(room), "subHeading": R(sub_heading), "Cross1Brain": R(cross_brain, "Button"),
-       "ToggleLabelsButton": R(toggle_labels, "Button"), "subHeadingText": R(sub_heading, "Text"),
-       "brainForActivity": R(brain_for_activity), "QuestionsPanel": R(questions_panel), "Answerpanel": R(results),
-       "CameraPositionsButtonsParent": R(camera_buttons), "CameraSliderParent": R(zoom_panel),
-       "HintFoActivity": R(hint_btn, "Button"), "submitButton": R(submit, "Button"),
-       "QuestionNextPlayScript": QN, "AnswerAssesmentControlScript": R(quiz_holder, NS + "AnswerAssesmentControl"),
-       "MouseMovementScript": R(camera, NS + "MouseMovement"), "StructureOfNeuronParent": R(neuron_parent),
-       "HandObject": R(hand), "neuronDoubleObject": R(neuron_double), "DetailedNeuronObject": R(detailed_folder),
-       "cross1StructureOfNeuron": R(cross1, "Button"), "cross2StructureOfNeuron": R(cross2, "Button"),
-       "handMovementScript": hand_ref, "ReflexactionParent": R(reflex_parent), "ReflexactionUI": R(reflex_ui),
-       "FireSetup": R(fire_setup), "reflexVideoParent": R(reflex_video_parent), "TextTabReflexVideos": R(text_panel),
-       "PreviosButtonReflexVideos": R(prev_btn), "VideosReflex": [R(v) for v in reflex_videos],
-       "Part3Videos": [R(ice_parts[2]), R(burner_parts[2])], "Burner": R(burner), "DryIcePrefab": R(ice_setup),
-       "Flames": R(flame_holder), "RetainPositionBurner": R(burner_rest), "RetainPositionDryice": R(ice_rest),
-       "RetainPositionFlames": R(flame_rest), "Slowmotionbutton": R(slow, "Button"),
-       "SlowmotionOffImage": {"asset": SLOW_OFF},
-       "HandAndimator": R(reflex_hand, "Animator"), "AnimationControlScript": AC, "reflexVideoScriptReference": RV,
-       "PlantsParent": R(plants_parent), "PlantsUI": R(plants_ui), "PlantsVideos": [R(v) for v in plant_videos],
-       "CameraSwitchScript": CS, "MainCamera": R(camera)}
-frame["components"] = [{"type": NS + "EventManager"}, bbf,
-                       {"type": NS + "UIManager", "backButton": R(back), "tabularButtons": [R(animals, "Button"),
-                        R(plants, "Button")], "tabRows": [R(animal_row), R(plant_row)]}]
-BB = R(frame, NS + "Back_Button_Functioning")
+frame["components"] = [ns.comp("EventManager"), ns.comp(
+    "Back_Button_Functioning", AnimalChildTab=R(animal_row), PlantChildTab=R(plant_row),
+    ChildTabs=[R(t) for t in plant_tabs], AllTabs=[R(t, "Button") for t in ALL_TABS], TabsContainer=R(tabs),
+    StructureOfNeuronTabManagerButton=R(neuron_tab, "Button"), BrainTabManager=R(brain_tab, "Button"),
+    backToFirstScreen=R(back_to_first), BrainParent=R(brain_parent), BrainParentUiObject=R(brain_ui),
+    Brainfirstscreen=R(first_screen), BrainWithBody=R(brain_with_body), brainWithColourfulLobes=R(structure),
+    BrainColourFulLobes2=R(coloured), BiolabSetup=R(brain_set), SimulationLab=R(room), subHeading=R(sub_heading),
+    Cross1Brain=R(cross_brain, "Button"), ToggleLabelsButton=R(toggle_labels, "Button"),
+    subHeadingText=R(sub_heading, "Text"), brainForActivity=R(brain_for_activity), QuestionsPanel=R(questions_panel),
+    Answerpanel=R(results), CameraPositionsButtonsParent=R(camera_buttons), CameraSliderParent=R(zoom_panel),
+    HintFoActivity=R(hint_btn, "Button"), submitButton=R(submit, "Button"),
+    QuestionNextPlayScript=R(quiz_holder, NS + "QuestionsNextPlay"),
+    AnswerAssesmentControlScript=R(quiz_holder, NS + "AnswerAssesmentControl"),
+    MouseMovementScript=R(camera, NS + "MouseMovement"), StructureOfNeuronParent=R(neuron_parent), HandObject=R(hand),
+    neuronDoubleObject=R(neuron_double), DetailedNeuronObject=R(detailed_folder),
+    cross1StructureOfNeuron=R(cross1, "Button"), cross2StructureOfNeuron=R(cross2, "Button"),
+    handMovementScript=hand_ref, ReflexactionParent=R(reflex_parent), ReflexactionUI=R(reflex_ui),
+    FireSetup=R(fire_setup), reflexVideoParent=R(reflex_video_parent), TextTabReflexVideos=R(text_panel),
+    PreviosButtonReflexVideos=R(prev_btn), VideosReflex=[R(v) for v in reflex_videos],
+    Part3Videos=[R(ice_parts[2]), R(burner_parts[2])], Burner=R(burner), DryIcePrefab=R(ice_setup),
+    Flames=R(flame_holder), RetainPositionBurner=R(burner_rest), RetainPositionDryice=R(ice_rest),
+    RetainPositionFlames=R(flame_rest), Slowmotionbutton=R(slow, "Button"), SlowmotionOffImage={"asset": SLOW_OFF},
+    HandAndimator=R(reflex_hand, "Animator"), AnimationControlScript=AC, reflexVideoScriptReference=RV,
+    PlantsParent=R(plants_parent), PlantsUI=R(plants_ui), PlantsVideos=[R(v) for v in plant_videos],
+    CameraSwitchScript=CS, MainCamera=R(camera)),
+    ns.comp("UIManager", backButton=R(back), tabularButtons=[R(animals, "Button"), R(plants, "Button")],
+            tabRows=[R(animal_row), R(plant_row)])]
+back_button = ns.on(frame, "Back_Button_Functioning")
 for b in (back, cross_brain, video_back):
-    bind(b, {"target": BB, "method": "OnBackButtonCalled"}, *STRUCTURE_BUTTONS)
-bind(reset, {"target": BB, "method": "OnResetButtonPressed"})
+    bind(b, back_button("OnBackButtonCalled"), *STRUCTURE_BUTTONS)
+bind(reset, back_button("OnResetButtonPressed"))
 bind(brain_tab, SetActive(brain_parent, True), SetActive(brain_ui, True), SetActive(first_screen, True),
      SetActive(tabs, False), SetActive(sub_heading, True))
 bind(neuron_tab, SetActive(neuron_parent, True), SetActive(hand, True), SetActive(tabs, False), SetActive(room, True))
 # A choice closes its row of sub-tabs: the chosen bench is not left under an open list of buttons.
-reflex_tab["components"][1]["onClick"] = [SetActive(reflex_parent, True), SetActive(reflex_ui, True),
-                                          SetActive(room, True), SetActive(animal_row, False)]
+bind(reflex_tab, SetActive(reflex_parent, True), SetActive(reflex_ui, True), SetActive(room, True),
+     SetActive(animal_row, False))
 for t in plant_tabs:
-    t["components"][1]["onClick"] = [SetActive(plants_parent, True), SetActive(plants_ui, True),
-                                     SetActive(back_to_first, True), SetActive(plant_row, False)]
+    bind(t, SetActive(plants_parent, True), SetActive(plants_ui, True), SetActive(back_to_first, True),
+         SetActive(plant_row, False))
 
 # The tour, and what the tour button locks in this lab (the tabs, the parts a student clicks, reset).
 tour_obj = O("InstructionDataScript", [
-    {"type": NS + "Zelk_Script", "TabsParents": [R(animals, "Button"), R(plants, "Button")],
-     "ChildTabs": [R(b, "Button") for b in (brain_tab, neuron_tab, reflex_tab)],
-     "CameraPositionsParent": R(camera_buttons), "Sliderparent": R(zoom_panel), "BackButton": R(back)},
-    {"type": NS + "InstructionManageScrpit", "AllButtons": [R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
-     "ColliderObjects": [], "BoxColliderobjects": [R(brain_in_body), R(hand), R(ice), R(burner)]}])
-tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, {
-    name: hints[key] for name, key in zip(tour.HINTS, ("left", "front", "zoom", "orbit", "cube"))},
-    nexts=[objective_next, tour_start], objective_rect=objective, at=0,
-    before=[{"target": BB, "method": "OnPressI_For_Instruction"},
-            Call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
-            Call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
+    ns.comp("Zelk_Script", TabsParents=[R(t, "Button") for t in ALL_TABS[:2]],
+            ChildTabs=[R(t, "Button") for t in ALL_TABS[2:]], CameraPositionsParent=R(camera_buttons),
+            Sliderparent=R(zoom_panel), BackButton=R(back)),
+    ns.comp("InstructionManageScrpit", AllButtons=[R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
+            ColliderObjects=[], BoxColliderobjects=[R(brain_in_body), R(hand), R(ice), R(burner)])])
+tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
+            nexts=[objective_next, tour_start], objective_rect=objective, at=0,
+            before=[back_button("OnPressI_For_Instruction"),
+                    ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
+                    ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
 
 light = views.sun()
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,

@@ -4,7 +4,8 @@
 respiration, blood pressure, the nephron), the shared controls, the two quizzes and the guidance
 steps 0 to 28. For the window: the lab room with its table, each activity's apparatus made of
 primitive meshes (clickable parts with colliders fitted round them), and a screen laid out against
-1920 x 1080 with the tab bar along the top.
+1920 x 1080 with the tab bar along the top. The screen is made first, so that each activity's
+parts are made with the controls they drive.
 """
 import functools
 import math
@@ -12,37 +13,47 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, guidance, labels, meshes, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 
 NS = "LifeProcesses."
-prop, group, look = apparatus.prop, apparatus.group, apparatus.look
-SKIN, SHIRT, TROUSERS, HAIR = [0.87, 0.68, 0.53, 1], [0.25, 0.45, 0.8, 1], [0.2, 0.22, 0.3, 1], [0.2, 0.13, 0.08, 1]
+ns = Namespace(NS)
+prop, group = apparatus.prop, apparatus.group
+SKIN, TROUSERS, HAIR = [0.87, 0.68, 0.53, 1], [0.2, 0.22, 0.3, 1], [0.2, 0.13, 0.08, 1]
 LIME_CLEAR, LIME_MILKY = [0.85, 0.93, 0.95, 0.45], [0.96, 0.96, 0.93, 0.95]
-TEXT_ON_DARK = ui.WHITE
 DARK_RED, GREEN = [0.7, 0.2, 0.12, 1], [0.12, 0.45, 0.18, 1]
+PLAY_PAUSE = {"playImg": {"asset": "sprites/LifeProcesses/play.png"},
+              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"}}
+# A standing person 1 m tall, their origin at their feet: each piece's mesh, place and size.
+PERSON = [("Legs", "cube", (0, 0.22, 0), (0.2, 0.44, 0.12)), ("Body", "capsule", (0, 0.62, 0), (0.28, 0.22, 0.18)),
+          ("ArmL", "capsule", (-0.18, 0.62, 0), (0.07, 0.17, 0.07)),
+          ("ArmR", "capsule", (0.18, 0.62, 0), (0.07, 0.17, 0.07)),
+          ("Head", "sphere", (0, 0.95, 0), (0.2, 0.22, 0.2)), ("Hair", "sphere", (0, 1.01, 0.02), (0.21, 0.12, 0.2))]
 
 
-def Clickable(o, comp, collider="BoxCollider"):
-    """A part the student clicks: its class and a collider fitted round its mesh."""
-    o["components"].insert(0, comp)
-    if not any(c["type"].endswith("Collider") for c in o["components"]):
-        o["components"].append({"type": collider, "size": [1, 1, 1]})
+def Person(name, pos, shirt, height=1.0, rot=(0, 0, 0), kids=()):
+    """A standing person `height` tall: legs, body, arms, head with hair, then `kids`."""
+    looks = {"Legs": TROUSERS, "Head": SKIN, "Hair": HAIR}
+    return group(name, pos, [prop(name + piece, mesh, [height * v if v else 0 for v in at], [height * v for v in size],
+                                  looks.get(piece, shirt)) for piece, mesh, at, size in PERSON] + list(kids), rot=rot)
+
+
+def Box(size, center=None):
+    return dict({"type": "BoxCollider", "size": list(size)}, **({"center": list(center)} if center else {}))
+
+
+def Clicked(o, kind, collider, *after, **fields):
+    """`o` as a part the student clicks: its class (`fields` its own), its collider, the components
+    it has (its mesh), then `after`."""
+    o["components"] = [ns.comp(kind, **fields), collider] + o["components"] + list(after)
     return o
 
 
-def Person(name, pos, shirt=SHIRT, height=1.0, comps=(), rot=(0, 0, 0)):
-    """A standing person: legs, body, arms, head with hair; their origin at their feet."""
-    h = height
-    kids = [prop(name + "Legs", "cube", (0, 0.22 * h, 0), (0.2 * h, 0.44 * h, 0.12 * h), TROUSERS),
-            prop(name + "Body", "capsule", (0, 0.62 * h, 0), (0.28 * h, 0.22 * h, 0.18 * h), shirt),
-            prop(name + "ArmL", "capsule", (-0.18 * h, 0.62 * h, 0), (0.07 * h, 0.17 * h, 0.07 * h), shirt),
-            prop(name + "ArmR", "capsule", (0.18 * h, 0.62 * h, 0), (0.07 * h, 0.17 * h, 0.07 * h), shirt),
-            prop(name + "Head", "sphere", (0, 0.95 * h, 0), (0.2 * h, 0.22 * h, 0.2 * h), SKIN),
-            prop(name + "Hair", "sphere", (0, 1.01 * h, 0.02 * h), (0.21 * h, 0.12 * h, 0.2 * h), HAIR)]
-    return group(name, pos, kids, rot=rot, comps=comps)
+def animators(*objects):
+    return [R(o, "Animator") for o in objects]
 
 
 # --- screen helpers --------------------------------------------------------------------------
@@ -59,52 +70,301 @@ def Screen(name, kids, active=True):
     return ui.group(name, kids, MASKED, active, comps=[{"type": "RectMask2D"}])
 
 
-# --- the frame's objects (made first: the activities refer to them) ---------------------------
+def Hidden(o):
+    o["active"] = False
+    return o
 
+
+def Controls(names, captions=("Pause", "Restart", "Exit")):
+    """A view's row of buttons (play or pause, restart, exit), left to right in their holder."""
+    return [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in enumerate(zip(names, captions))]
+
+
+def Filled(o, method, **fields):
+    """A picture drawn only up to its fill amount (a bar's or a column's level)."""
+    o["components"][0].update(imageType="Filled", fillMethod=method, **fields)
+    return o
+
+
+# --- the screen -------------------------------------------------------------------------------
+
+# The tab bar starts right of the app's back button, which the app puts at the top left.
+# Each sub-tab: its caption and the tab manager's method that opens it.
+SUB_TABS = [("Nutrition", [("Heterotrophic Nutrition", "HeterotrophicTab")]),
+            ("Respiration", [("Lime Water Test", "LimeWaterExperimentTab"), ("Lung Capacity", "LungCapacityTab"),
+                             ("Cellular Respiration", "CellularRespirationTab")]),
+            ("Transportation", [("Blood Pressure", "BloodPressureTab")]), ("Excretion", [("Nephron", "NephronTab")])]
+tab_buttons, sub_panels, sub_buttons = ui.tab_rows(
+    [(tab + "Tab", tab, tab + "SubTabs", [(c.replace(" ", ""), c) for c, _ in subs]) for tab, subs in SUB_TABS], Btn)
+tab_all = ui.group("TabBar", tab_buttons + sub_panels, ((0, 0), (1920, 1080), ui.C, ui.C))
+other_sim = Hidden(Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22))
+
+# Shared controls along the bottom left: reset, speed, labels.
+reset_btn = Btn("ResetButton", "Reset", ((30, 30), (150, 56), ui.BL, ui.BL), color=DARK_RED)
+speed_btn = Btn("SpeedButton", "Speed", ((195, 30), (150, 56), ui.BL, ui.BL))
+label_btn = Btn("LabelsButton", "Show Labels", ((360, 30), (200, 56), ui.BL, ui.BL), active=False)
+speed_text = Label("SpeedText", "Speed = 1x", ((0, 0), (200, 40), ui.C, ui.C), size=22, color=ui.WHITE)
+speed_note = Panel("SpeedNotice", [speed_text], ui.NAVY, where=((195, 96), (200, 44), ui.BL, ui.BL))
+speed_note["rect"]["scale"] = [0, 0, 0]
+instr_btn = Btn("InstructionButton", "Instructions", ((-30, -20), (220, 56), ui.TR, ui.TR))
+
+# The camera's view buttons and zoom slider down the right edge.
+camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn, zoom_at=((0, 0), (1920, 1080), ui.C, ui.C))
+
+# Amoeba: the notice to click the dropper, the microscope button, the slide view's controls and
+# its captions, and its quiz.
+dropper_note = ui.notice("DropperNotice", "Click the dropper to put a drop of water on the glass slide.",
+                         ((0, 180), (640, 60), ui.B, ui.B))
+micro_btn = Btn("MicroscopeButton", "Look through the microscope", ((0, 110), (420, 56), ui.B, ui.B), active=False)
+slide_controls = Controls(("AmoebaPlayPause", "AmoebaReset", "AmoebaExit"))
+amoeba_back = Btn("AmoebaBack", "Back", ((510, 0), (150, 56), ui.BL, ui.BL))
+slide_panel = ui.group("SlideViewControls", slide_controls + [amoeba_back], ((0, 30), (660, 56), ui.B, ui.B), False)
+step_name = ui.notice("StepNamePanel", "", ((0, -120), (560, 64), ui.T, ui.T), (0, 0), 30, ui.NAVY, ui.WHITE,
+                      active=False, text_name="StepName")
+step_text_panel = ui.notice("StepDescriptionPanel", "", ((40, 0), (520, 320), ui.L, ui.L), (30, 20), 24, active=False,
+                            text_name="StepText")  # the zoom slider stays on the right
+
+
+def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
+    """A quiz panel: one panel per question with four options, previous/next/submit, and a result
+    screen with a row per question (option boxes, right and wrong marks)."""
+    qpanels, rows = [], []
+    for i, (q, options, _) in enumerate(questions, 1):
+        n = "%sQ%d" % (name, i)
+        opts = [Btn("%sOption%s" % (n, x), x + ". " + o, ((0, -80 - k * 66), (760, 56), ui.T, ui.T), size=22)
+                for k, (x, o) in enumerate(zip("ABCD", options))]
+        qpanels.append(ui.group("%sQuestion%d" % (name, i), [Label(n + "Text", q, ((0, -10), (780, 60), ui.T, ui.T),
+                                                                   size=26)] + opts, active=i == 1))
+        n = "%sR%d" % (name, i)
+        marks = {}
+        for word, ink in (("Right", [0.1, 0.45, 0.1, 1]), ("Wrong", [0.7, 0.1, 0.1, 1])):
+            marks[word] = [Hidden(Label(n + word + x, word, ((0, -18), (80, 24), ui.B, ui.T), size=18, color=ink))
+                           for x in "ABCD"]
+        boxes = [Panel(n + "Box" + x, [ui.fill(ui.text(n + "Box%sText" % x, x, size=22)), right, wrong], ui.WHITE,
+                       where=((240 + k * 130, 0), (110, 40), ui.L, ui.L))
+                 for k, (x, right, wrong) in enumerate(zip("ABCD", marks["Right"], marks["Wrong"]))]
+        rows.append(ui.group("%sResult%d" % (name, i), [
+            Label(n + "Label", "Question %d" % i, ((20, 0), (200, 40), ui.L, ui.L), size=22)] + boxes,
+            ((0, -20 - (i - 1) * 86), (800, 76), ui.T, ui.T),
+            comps=[ns.comp("OptionUI", panels=[R(b, "Image") for b in boxes],
+                           correctIcons=[R(m) for m in marks["Right"]], incorrectIcons=[R(m) for m in marks["Wrong"]],
+                           defaultColor=[0.92, 0.93, 0.96, 1], correctColor=[0.55, 0.85, 0.5, 1])]))
+    question_panel = ui.group(name + "Questions", qpanels, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)))
+    result_panel = ui.group(name + "Results", rows, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)), False)
+    prev = Btn(name + "Previous", "Previous", ((30, 24), (170, 56), ui.BL, ui.BL))
+    nxt = Btn(name + "Next", "Next", ((-30, 24), (170, 56), ui.BR, ui.BR))
+    submit = Btn(name + "Submit", "Submit", ((-30, 24), (170, 56), ui.BR, ui.BR), color=GREEN, active=False)
+    retry = Btn(name + "Retry", "Try Again", ((-110, 0), (190, 56), ui.C, ui.C))
+    finish = Btn(name + "Finish", "Finish", ((110, 0), (190, 56), ui.C, ui.C))
+    result_buttons = ui.group(name + "ResultButtons", [retry, finish], ((0, 24), (420, 56), ui.B, ui.B), False)
+    panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
+                         result_panel, prev, nxt, submit, result_buttons], active=False, where=where)
+    panel["components"] += [
+        ns.comp("QuizManager", questions=[{"QuestionBlock": R(p), "answerID": a, "answerInput": 0}
+                                          for p, (_, _, a) in zip(qpanels, questions)]),
+        ns.comp("QuizUI", QuizManager=R(panel, NS + "QuizManager"), QuestionPanel=R(question_panel),
+                ResultPanel=R(result_panel), ResultButtons=R(result_buttons), submitButton=R(submit, "Button"),
+                nextButton=R(nxt, "Button"), prevButton=R(prev, "Button"),
+                OptionsGrid=[R(g, NS + "OptionUI") for g in rows])]
+    for qp in qpanels:
+        bind_each(qp["children"][1:], panel, NS + "QuizUI", ["Option" + x for x in "ABCD"])
+    bind_each([prev, nxt, submit, retry, finish], panel, NS + "QuizUI",
+              ("PrevClicked", "NextClicked", "SubmitButtonClicked", "Retry", "Finish"))
+    return panel
+
+
+amoeba_quiz = Quiz("AmoebaQuiz", [
+    ("How does amoeba take in its food?", ["By its mouth", "By pseudopodia that surround the food",
+                                           "Through its cell wall", "By photosynthesis"], 2),
+    ("Where is the food digested in amoeba?", ["In the nucleus", "In the food vacuole", "In the cell membrane",
+                                               "Outside the cell"], 2),
+    ("How does amoeba get rid of undigested food?", ["Through the cell membrane", "Through a mouth",
+                                                     "Through the nucleus", "It keeps it"], 1)])
+bp_quiz = Quiz("BloodPressureQuiz", [
+    ("The pressure read when the pulse is first heard again is the ...",
+     ["Diastolic pressure", "Systolic pressure", "Pulse rate", "Heart rate"], 2),
+    ("Blood pressure is measured with a ...", ["Thermometer", "Stethoscope only", "Sphygmomanometer", "Barometer"], 3),
+    ("Normal blood pressure of an adult is about ...", ["80/40 mm Hg", "120/80 mm Hg", "200/150 mm Hg",
+                                                         "60/120 mm Hg"], 2)],
+    # Between the measuring steps on the left and the reading on the right, covering neither.
+    where=((70, 0), (820, 620), ui.C, ui.C))
+
+# Lime water: the clock, the two result panels and the conclusion.
+timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=ui.WHITE)
+clock_label = Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui.C), size=22, color=ui.WHITE)
+clock_panel = Panel("LimeWaterClockPanel", [timer, clock_label], ui.NAVY,
+                    where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
+left_time, right_time = (Label(n, "", ((0, -20), (320, 40), ui.C, ui.C), size=28) for n in ("SyringeTime", "BoyTime"))
+syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
+                                              ((0, 20), (340, 50), ui.C, ui.C), size=20), left_time],
+                      active=False, where=((40, 60), (380, 130), ui.L, ui.L))
+boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
+                                      ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
+                  active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
+conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster with the air we breathe out: exhaled "
+                                              "air has more carbon dioxide than the air around us.",
+                       ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
+
+# Lung capacity: a bar and per-cent text per person, the blow button and the count of blows. Each
+# person: their height, shirt, the bool that makes them blow, their caption and the bar's top.
+FIGURES = {"Child": (0.95, [0.9, 0.5, 0.2, 1], "ChildBBLow", "Child", 9),
+           "Man": (1.6, [0.25, 0.45, 0.8, 1], "ManBlowB", "Man", 10),
+           "Woman": (1.45, [0.75, 0.3, 0.55, 1], "WomanBlowB", "Woman", 6),
+           "AsthmaMan": (1.55, [0.45, 0.5, 0.55, 1], "AsthmaMBlowB", "Man with asthma", 5),
+           "OldTBMan": (1.4, [0.6, 0.55, 0.45, 1], "OldTBBlowB", "Old man with TB", 4)}
+bars, percents, bar_rows = [], [], []
+for i, (name, (_, _, _, caption, top)) in enumerate(FIGURES.items()):
+    bars.append(ui.rect(ui.slider(name + "Bar", 0, top, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0),
+                        (240, 26), ui.L, ui.L))
+    percents.append(Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft"))
+    bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,
+                                                  align="MiddleLeft"), bars[-1], percents[-1]],
+                             ((0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1))))
+blow_btn = Btn("BlowAirButton", "Blow Air", ((20, 20), (180, 56), ui.BL, ui.BL))
+blow_count = Label("BlowCount", "0", ((300, 48), (60, 40), ui.BL, ui.BL), size=28)
+lung_ui = Panel("LungCapacityUI", [Label("LungTitle", "Lung capacity", ((0, -12), (400, 40), ui.T, ui.T), size=28)]
+                + bar_rows + [blow_btn, Label("BlowsLabel", "Blows:", ((215, 48), (90, 40), ui.BL, ui.BL), size=22),
+                              blow_count], where=((-200, 120), (560, 400), ui.B, ui.B))
+
+# Cellular respiration: the first screen, the panel of clock, energy and distance, the food
+# notice with its three foods, the fall notice, the cell view's and mitochondrion's controls.
+start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, ui.B), color=GREEN)
+first_screen = ui.group("RespirationFirstScreen", [start_run], MASKED)
+ENERGY_BAR = ((20, -110), (360, 26), ui.TL, ui.TL)
+energy_bar = Filled(Panel("EnergyBar", color=[0.2, 0.7, 0.3, 1], where=ENERGY_BAR), "Horizontal")
+run_clock = Label("RunClock", "03:00:00 hr.", ((20, -14), (360, 36), ui.TL, ui.TL), size=26, align="MiddleLeft")
+energy_txt = Label("EnergyText", "Energy Level 100 %", ((20, -60), (360, 36), ui.TL, ui.TL), size=24,
+                   align="MiddleLeft")
+distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((20, -150), (440, 36), ui.TL, ui.TL),
+                     size=22, align="MiddleLeft")
+dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
+# The hints take the top right, Back the top left.
+energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, Panel("EnergyBarBack", color=ui.GREY, where=ENERGY_BAR),
+                                     energy_bar, distance_txt, dist_slider],
+                     active=False, where=((30, -132), (480, 230), ui.TL, ui.TL))
+food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56), ui.T, ui.T), size=22)
+             for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
+replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
+                                            ((0, -14), (340, 50), ui.T, ui.T), size=22)] + food_btns,
+                  where=((0, 0), (380, 290), ui.L, (1.02, 0.5)))  # put away, wholly past the left edge
+fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gives the energy our cells release by "
+                               "respiration. Press Reset to run again.", ((0, -350), (860, 120), ui.B, ui.B), (40, 20),
+                 24, text_name="FallText")
+tab_name = Hidden(Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28))
+chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
+                  ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
+back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
+mito_controls = Controls(("MitoPlayPause", "MitoReset", "MitoExit"))
+# The mitochondrion's view: its flow chart and its controls, shown and hidden together.
+flow_chart = ui.group("RespirationFlowChart", [chart, ui.group("MitochondrionControls", mito_controls,
+                                                               ((0, 30), (500, 56), ui.B, ui.B))], active=False)
+cellular_ui = Screen("CellularRespirationUI", [first_screen, energy_panel, replenish, fall, tab_name, flow_chart,
+                                               back_resp], False)
+
+# Blood pressure: the case buttons, the steps of measuring, the reading panel, the doctor's
+# thought, the record notice and the quiz button.
+case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -132 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
+             for k, c in enumerate(("Case 1: Girl", "Case 2: Man", "Case 3: Woman"))]
+measure_steps = ui.notice("MeasureSteps", "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump air "
+                                          "into the cuff.\n3. Watch the column: note where the pulse reappears and "
+                                          "where it disappears again.", ((2650, 0), (520, 170), ui.L, ui.L), (30, 20),
+                          align="MiddleLeft")
+close_steps = Btn("CloseMeasureSteps", "OK", ((-10, 10), (80, 44), ui.BR, ui.BR), size=20)
+measure_steps["children"].append(close_steps)
+COLUMN = ((20, -60), (40, 300), ui.TL, ui.TL)
+column = Filled(Panel("MercuryColumn", color=[0.75, 0.1, 0.1, 1], where=COLUMN), "Vertical", fillAmount=0)
+reading = Label("GaugeReading", "00", ((80, -180), (160, 50), ui.TL, ui.TL), size=40)
+reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10), (200, 36), ui.T, ui.T), size=22),
+                                       Panel("MercuryColumnBack", color=[0.92, 0.92, 0.9, 1], where=COLUMN), column,
+                                       reading], active=False, where=((-200, -240), (260, 380), ui.TR, ui.TR))
+reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
+doctor_think = ui.notice("DoctorThought", "Pulse Hear", ((60, -160), (280, 70), ui.T, ui.T), (0, 0), 26, active=False)
+record = ui.notice("RecordNotice", "Record this as the Systolic pressure.", ((0, 0), (380, 80), ui.L, ui.RIGHT),
+                   text_name="RecordText")
+# The notice slides in from the left edge below the steps (its holder sets the height).
+record_holder = ui.group("RecordNoticeHolder", [record], ((0, -230), (1920, 80), ui.L, ui.L))
+quiz_btn = Btn("QuizButton", "Quiz", ((30, -332), (220, 56), ui.TL, ui.TL), color=GREEN)
+bp_ui = Screen("BloodPressureUI", case_btns + [
+    ui.group("MeasureStepsHolder", [measure_steps], ((30, 60), (520, 170), ui.L, ui.L)), reading_panel, reading_btn,
+    doctor_think, record_holder, quiz_btn, bp_quiz], False)
+
+# Nephron: the model's caption, the animation's caption panel and its controls.
+kidney_label = Label("ModelLabel", "Kidney", ((0, -100), (400, 44), ui.T, ui.T), size=30)
+nep_title = Label("NephronStepTitle", "", ((0, -14), (560, 40), ui.T, ui.T), size=28)
+nep_text = Label("NephronStepText", "", ((0, -30), (-40, -80), (0, 0), ui.C, (1, 1)), size=22)
+nep_caption = Panel("NephronCaption", [nep_title, nep_text], active=False,
+                    where=((-30, 0), (600, 260), ui.RIGHT, ui.RIGHT))
+nep_controls = Controls(("NephronPlayPause", "NephronRestart", "NephronExit"))
+nep_panel = ui.group("NephronControls", nep_controls, ((0, 30), (500, 56), ui.B, ui.B), False)
+nephron_ui = Screen("NephronUI", [kidney_label, nep_caption, nep_panel], False)
+# The instruction cards' card and their way out (see the instruction cards below).
+exit_instr = Btn("ExitInstructionsButton", "Exit instructions", ((-30, -20), (260, 56), ui.TR, ui.TR),
+                 color=DARK_RED, active=False)
+instruction_card = ui.notice("InstructionCard", "", ((0, 230), (860, 90), ui.B, ui.B), (30, 16), 24, [1, 0.96, 0.78, 1],
+                             active=False)
+instruction_card["components"].append({"type": "InstructionDisplayer",
+                                       "instruction_Text": R(instruction_card["children"][0], "Text")})
+canvas = ui.canvas("UICanvas", [tab_all, other_sim, cellular_ui, bp_ui, nephron_ui, camera_buttons, zoom_panel,
+                                reset_btn, speed_btn, speed_note, label_btn, instr_btn, instruction_card, exit_instr])
+
+# --- the lab room and the frame's objects -----------------------------------------------------
+
+room = apparatus.lab_room("BiologyLab", 0.2, (4.2, 1.6), (3.9, 1.3), wall_z=2.2)
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 frame = O("LifeProcessesFrame")  # carries the frame's managers
-camera = O("Main Camera", [{"type": "Camera", "clearFlags": "Skybox", "backgroundColor": [0.86, 0.89, 0.93, 1],
-                             "fieldOfView": 60}], tag="MainCamera", pos=(0, 1.75, -1.7), rot=(24, 0, 0))
+frame_call = ns.on(frame, "UIManegerLifeProcess")
+camera = views.main((0, 1.75, -1.7), (24, 0, 0), clear="Skybox")
 follow_cam = O("FollowCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "Skybox"}], active=False,
-               tag="MainCamera", pos=(-2.2, 1.3, -2.6), rot=(12, 35, 0))
+               tag="MainCamera", pos=(-0.2, 1.5, -2.6), rot=(18, 0, 0))  # behind the runner, who carries it
 target_bench = O("TargetOtherTab", pos=(0, 0.6, 0))
 target_bp = O("TargetBPresure", pos=(0.2, 0.7, 0.1))
-
 # Camera poses: front, left, right, top; inside the microscope; before the slide view.
-poses = O("CameraPoses", [], [O("CamFrontPos", pos=(0, 1.75, -1.7), rot=(24, 0, 0)),
-                              O("CamLeftPos", pos=(-2.0, 1.55, -0.9), rot=(18, 60, 0)),
-                              O("CamRightPos", pos=(2.0, 1.55, -0.9), rot=(18, -60, 0)),
-                              O("CamTopPos", pos=(0, 3.2, -0.4), rot=(75, 0, 0)),
-                              O("CamMichroscopicPos", pos=(-0.6, 1.85, -0.32), rot=(88, 0, 0)),
-                              O("SlideViewPos", pos=(0, 21.0, -2.2), rot=(0, 0, 0)),
-                              O("NephronAnimPos", pos=(0.1, 1.0, -1.7), rot=(0, 0, 0))])
-cam_front, cam_left, cam_right, cam_top, cam_micro, slide_pos, nephron_pos = poses["children"]
+pose = views.poses({"Front": ((0, 1.75, -1.7), (24, 0, 0)), "Left": ((-2.0, 1.55, -0.9), (18, 60, 0)),
+                    "Right": ((2.0, 1.55, -0.9), (18, -60, 0)), "Top": ((0, 3.2, -0.4), (75, 0, 0)),
+                    "Michroscopic": ((-0.6, 1.85, -0.32), (88, 0, 0))})
+pose.update(views.poses({"SlideView": ((0, 21.0, -2.2), (0, 0, 0)), "NephronAnim": ((0.1, 1.0, -1.7), (0, 0, 0))},
+                        "%sPos"))
+cam_switch = views.switch(O("CameraSwitch"), NS, {v: pose[v] for v in views.VIEWS}, view_of, camera,
+                          camMichroscopicPos=R(pose["Michroscopic"]), slideViewPos=R(pose["SlideView"]))
+cam_switch["components"].append(ns.comp("MouseCursor"))
+camera["components"].append(ns.comp("MouseMovement", target=R(target_bench, "Transform"),
+                                    targetOtherTab=R(target_bench, "Transform"),
+                                    targetBPresure=R(target_bp, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")))
+# The slider's value is the field of view.
+zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderValueCameraChanged")]
+bind(micro_btn, call(cam_switch, NS + "CameraSwitch", "MicroScopicView"))
+# One labels manager for the bench, beside the activities (always active): the one labels button,
+# the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.
+# The labels start hidden, as the manager says (it hides what shows as it starts).
+labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True,
+                                      "showHideText": R(label_btn["children"][0], "Text")}])
+bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
 # --- activity 0: amoeba under the microscope ---------------------------------------------------
 
 drop = prop("WaterDrop", "sphere", (0.55, 0.83, -0.35), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
-dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035, 0.12, 0.035), apparatus.GLASS),
-                            prop("DropperBulb", "sphere", (0, 0.28, 0), (0.07, 0.09, 0.07), [0.75, 0.15, 0.15, 1])],
-           pos=(0.95, 0.8, -0.35))
 DROPPER_UP, DROPPER_OVER = (0.95, 0.8, -0.35), (0.55, 0.9, -0.35)
-dropper["components"] = [
-    {"type": NS + "WaterDropperSelect"},
-    {"type": "BoxCollider", "size": [0.12, 0.4, 0.12], "center": [0, 0.17, 0]},
-    Toggle("Dropper", "IsDropperSet", "DropWater", on_len=1.6,
-           events=[(0.8, "EnableWaterDropSlide"), (1.6, "PlaceGlassSlide")],
-           curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))])]
-SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
 cover_glass = prop("CoverGlass", "cube", (0, 0, 0), (0.12, 0.004, 0.1), [0.9, 0.96, 1, 0.6], active=False)
-cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5,
-                               curves=[show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))])],
-          [cover_glass])
-slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012, 0.12), [0.82, 0.92, 1, 0.7]), cover],
-          pos=SLIDE_BENCH)
-slide["components"] = [
-    {"type": NS + "SlideClick"}, {"type": "BoxCollider", "size": [0.36, 0.04, 0.12]},
-    Toggle("GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
-           curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))])]
+cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5, curves=[
+    show("CoverGlass", (0, True)), move("CoverGlass", (0, (0, 0.1, 0)), (0.5, (0, 0.01, 0)))])], [cover_glass])
 # The dropper's clip ends by covering the drop with a cover slip; the slide's click carries the
 # slide onto the microscope's stage.
+dropper = O("Dropper", [], [prop("DropperTube", "cylinder", (0, 0.12, 0), (0.035, 0.12, 0.035), apparatus.GLASS),
+                            prop("DropperBulb", "sphere", (0, 0.28, 0), (0.07, 0.09, 0.07), [0.75, 0.15, 0.15, 1])],
+            pos=DROPPER_UP)
+Clicked(dropper, "WaterDropperSelect", Box((0.12, 0.4, 0.12), (0, 0.17, 0)), Toggle(
+    "Dropper", "IsDropperSet", "DropWater", on_len=1.6,
+    events=[(0.8, "EnableWaterDropSlide"), (1.6, "PlaceGlassSlide")],
+    curves=[move("", (0, DROPPER_UP), (0.6, DROPPER_OVER), (1.2, DROPPER_OVER), (1.6, DROPPER_UP))]),
+    objcetClickkMessg=R(dropper_note), waterDropAnim=R(dropper, "Animator"), glassSlideAnim=R(cover, "Animator"),
+    waterDrop=R(drop))
+SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
+slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012, 0.12), [0.82, 0.92, 1, 0.7]), cover],
+          pos=SLIDE_BENCH)
+Clicked(slide, "SlideClick", Box((0.36, 0.04, 0.12)), Toggle(
+    "GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
+    curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))]),
+    slideAnim=R(slide, "Animator"), microScopicButton=R(micro_btn))
 microscope = group("Microscope", (-0.6, 0.8, -0.3), [
     prop("MicroscopeBase", "cube", (0, 0.03, 0.05), (0.34, 0.06, 0.42), apparatus.DARK),
     prop("MicroscopePillar", "cube", (0, 0.28, 0.18), (0.08, 0.5, 0.08), apparatus.DARK),
@@ -117,7 +377,9 @@ microscope = group("Microscope", (-0.6, 0.8, -0.3), [
 hetero_model = O("HeteroscopicModel", [], [microscope, dropper, drop, slide])
 
 # The slide view: a lit circle of water with the amoeba and a food particle, far above the room.
-amoeba_body = prop("AmoebaBody", "sphere", (0, 0, 0), (1.3, 1.0, 0.3), [0.62, 0.78, 0.55, 0.9])
+PLASMA_GEL = {"asset": "materials/LifeProcesses/PlasmaGel"}
+amoeba_body = prop("AmoebaBody", "sphere", (0, 0, 0), (1.3, 1.0, 0.3))
+amoeba_body["components"][0]["material"] = PLASMA_GEL
 pseudo = [prop("Pseudopod%d" % i, "capsule", p, (0.28, 0.45, 0.25), [0.62, 0.78, 0.55, 0.9], r)
           for i, (p, r) in enumerate((((0.75, 0.25, 0), (0, 0, -60)), ((-0.7, -0.3, 0), (0, 0, 50)),
                                        ((0.1, -0.65, 0), (0, 0, 10))))]
@@ -126,106 +388,96 @@ food = prop("FoodParticle", "sphere", (1.8, 0.4, -0.1), (0.25, 0.25, 0.25), [0.7
 vacuole = prop("FoodVacuole", "sphere", (0.5, 0.3, -0.12), (0.45, 0.45, 0.2), [0.85, 0.9, 1, 0.6], active=False)
 amoeba = O("Amoeba", [], [amoeba_body] + pseudo + [nucleus, vacuole, food], pos=(0, 21, 2))
 amoeba["components"] = [
-    {"type": NS + "AmoebaAnimationStep"},
-    Anim("Amoeba", ["IsAmoebaMove"], [
-        St("Idle", curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1))), show("FoodVacuole", (0, False)),
-                           show("FoodParticle", (0, True))]),
-        St("Feeding", 16, events=[(0.5, "EnableNameSteps"), (0.5, "Ingestion"), (4.5, "Digestion"),
-                                  (8.5, "Absorption"), (11.5, "Assimilation"), (12.5, "Egestion"),
-                                  (15.5, "DisabelNameSteps"), (16, "QuizModeOn")],
+    ns.comp("AmoebaAnimationStep", stepNamepanel=R(step_name), stepdiscriptionPanel=R(step_text_panel),
+            aStepsName=R(step_name["children"][0], "Text"), stepText=R(step_text_panel["children"][0], "Text")),
+    Toggle("Amoeba", "IsAmoebaMove", "Feeding", on_len=16,
+           events=[(0.5, "EnableNameSteps"), (0.5, "Ingestion"), (4.5, "Digestion"), (8.5, "Absorption"),
+                   (11.5, "Assimilation"), (12.5, "Egestion"), (15.5, "DisabelNameSteps"), (16, "QuizModeOn")],
            curves=[move("FoodParticle", (0, (1.8, 0.4, -0.1)), (3.5, (0.5, 0.3, -0.15)), (12.5, (0.5, 0.3, -0.15)),
                         (15.5, (-1.6, -0.6, -0.1))),
                    scale("FoodParticle", (0, (0.25, 0.25, 0.25)), (4.5, (0.25, 0.25, 0.25)), (8.5, (0.12, 0.12, 0.12))),
                    show("FoodVacuole", (0, False), (3.5, True), (12.5, False)),
-                   move("Pseudopod0", (0, (0.75, 0.25, 0)), (2.5, (1.1, 0.4, 0)), (4, (0.75, 0.25, 0)))])],
-        [When("Idle", "Feeding", "IsAmoebaMove"), When("Feeding", "Idle", "IsAmoebaMove", False)])]
+                   move("Pseudopod0", (0, (0.75, 0.25, 0)), (2.5, (1.1, 0.4, 0)), (4, (0.75, 0.25, 0)))],
+           back=[move("FoodParticle", (0, (1.8, 0.4, -0.1))), show("FoodVacuole", (0, False)),
+                 show("FoodParticle", (0, True))])]
 water_circle = prop("SlideWater", "cylinder", (0, 21, 2.4), (6, 0.02, 6), [0.78, 0.9, 0.96, 1], (90, 0, 0))
 micro_view = O("MicroscopicView", [], [water_circle, amoeba], active=False)
-
-amoeba_ctl = {"type": NS + "AmoebaController", "plasmaGel": {"asset": "materials/LifeProcesses/PlasmaGel"}}
-amoeba_body["components"][0]["material"] = {"asset": "materials/LifeProcesses/PlasmaGel"}
-hetero = O("Heterotrophic", [amoeba_ctl], [hetero_model, micro_view], active=False)
+# The screens of the amoeba, lime water and lung activities come and go with their set-ups.
+hetero = O("Heterotrophic", [], [hetero_model, micro_view, ui.canvas("HeterotrophicScreen", [
+    dropper_note, micro_btn, slide_panel, step_name, step_text_panel, amoeba_quiz], sorting=1)], active=False)
+hetero["components"] = [
+    ns.comp("AmoebaController", plasmaGel=PLASMA_GEL, amoebaAnim=R(amoeba, "Animator"),
+            resetAmoebaB=R(slide_controls[1], "Button"), exitAmoebaB=R(slide_controls[2], "Button"),
+            backAmoeba=R(amoeba_back, "Button")),
+    ns.comp("HetetrophicController", biologyLab=R(room), microscopicView=R(micro_view),
+            heteroscopicModel=R(hetero_model), exitRessetAndPlayPanel=R(slide_panel), quizPanel=R(amoeba_quiz))]
+bind(slide_controls[0], frame_call("PlayPause"))
+bind_each(slide_controls[1:] + [amoeba_back], hetero, NS + "AmoebaController",
+          ("AmoebaReset", "AmoebaExit", "AmoebaExit"))
 
 # --- activity 1: lime water and exhaled air ---------------------------------------------------
 
-def LimeTube(name, x):
+def LimeTube(name, pos):
     """A test tube of lime water in the rack. The tests keep their milkiness in a material of their
     own; what the student sees turn milky is the liquid's colour in the air flow's clip."""
-    liquid = prop(name + "LimeWater", "cylinder", (0, 0.2, 0), (0.13, 0.16, 0.13), LIME_CLEAR)
-    tube = group(name, (x, 0.8, 0.15), [
-        prop(name + "Glass", "cylinder", (0, 0.28, 0), (0.15, 0.26, 0.15), apparatus.GLASS),
-        prop(name + "Bottom", "sphere", (0, 0.04, 0), (0.15, 0.1, 0.15), apparatus.GLASS), liquid])
-    return tube, liquid
+    return group(name, pos, [prop(name + "Glass", "cylinder", (0, 0.28, 0), (0.15, 0.26, 0.15), apparatus.GLASS),
+                             prop(name + "Bottom", "sphere", (0, 0.04, 0), (0.15, 0.1, 0.15), apparatus.GLASS),
+                             prop(name + "LimeWater", "cylinder", (0, 0.2, 0), (0.13, 0.16, 0.13), LIME_CLEAR)])
 
 
-left_tube, left_liquid = LimeTube("SyringeTube", -0.3)
-right_tube, right_liquid = LimeTube("BoyTube", 0.3)
 rack = prop("TubeRack", "cube", (0, 0.88, 0.15), (0.9, 0.05, 0.22), apparatus.WOOD)
 left_ps = prop("SyringeAirFlow", "sphere", (-0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
 right_ps = prop("BoyAirFlow", "sphere", (0.3, 0.98, 0.15), (0.04, 0.04, 0.04), [1, 1, 1, 0.8], active=False)
+# Each tube is carried by what blows into it, so that the air flow's clip can colour its lime water.
 # The boy's breath turns his tube milky over the 450 steps (9 s) of the test, the syringe's air the
 # other tube over its 800 steps.
-boy = Person("Boy", (1.05, 0.0, 1.1), shirt=[0.2, 0.6, 0.35, 1], height=1.45)
+boy = Person("Boy", (1.05, 0.0, 1.1), [0.2, 0.6, 0.35, 1], 1.45,
+             kids=[LimeTube("BoyTube", (0.3 - 1.05, 0.8, 0.15 - 1.1))])
+Clicked(boy, "BoyClickBLowAir", {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5, "center": [0, 0.75, 0]},
+        Toggle("Boy", "AirBlowS", "BreatheOut", on_len=9.5, events=[(0.5, "EnableBoyAirBlowStart")],
+               back=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)))],
+               curves=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)), (0.5, tuple(LIME_CLEAR)),
+                              (9.5, tuple(LIME_MILKY))),
+                       scale("BoyHead", (0, (0.29, 0.32, 0.29)), (0.5, (0.31, 0.32, 0.31)),
+                             (9.5, (0.31, 0.32, 0.31)))]),
+        boyCol=R(boy, "CapsuleCollider"), boyBlowAirAnim=R(boy, "Animator"))
 # The boy's straw runs from his mouth over to his tube and down into its lime water.
 BOY_MOUTH = (1.05, 1.33, 1.1 - 0.14)
 boy_pipe = apparatus.tube("BoyPipe", [BOY_MOUTH, (0.75, 1.46, 0.55), (0.3, 1.46, 0.15), (0.3, 0.98, 0.15)], 0.0125,
                           [0.9, 0.9, 0.9, 1])
-boy["components"] = [
-    {"type": NS + "BoyClickBLowAir"}, {"type": "CapsuleCollider", "radius": 0.25, "height": 1.5,
-                                        "center": [0, 0.75, 0]},
-    Toggle("Boy", "AirBlowS", "BreatheOut", on_len=9.5, events=[(0.5, "EnableBoyAirBlowStart")],
-           back=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)))],
-           curves=[colour("BoyTube/BoyTubeLimeWater", (0, tuple(LIME_CLEAR)), (0.5, tuple(LIME_CLEAR)),
-                          (9.5, tuple(LIME_MILKY))),
-                   scale("BoyHead", (0, (0.29, 0.32, 0.29)), (0.5, (0.31, 0.32, 0.31)), (9.5, (0.31, 0.32, 0.31)))])]
+# Two animators on one object cannot both be read: the straw link is on its own child.
+syringe_link = O("SyringeLink", [Toggle("SyringeStraw", "BulbSyriengeMove", "Linked")])
 STRAW_REST, STRAW_LINKED = (-0.8, 0.82, -0.25), (-0.55, 1.12, 0.15)
 straw = prop("Straw", "cylinder", STRAW_REST, (0.03, 0.22, 0.03), [0.95, 0.55, 0.2, 1], (0, 0, 90))
-straw["components"] = [{"type": NS + "StrawClick"}, {"type": "BoxCollider", "size": [1.6, 1.1, 1.6]}] + \
-    straw["components"]
-straw["components"].append(Toggle("Straw", "IsStrawMove", "LinkSyringe", on_len=1.2,
-                                  events=[(1.2, "EnableStrawBulbMovement")],
-                                  curves=[move("", (0, STRAW_REST), (1.2, STRAW_LINKED)),
-                                          turn("", (0, (0, 0, 90)), (1.2, (0, 0, 70)))]))
+Clicked(straw, "StrawClick", Box((1.6, 1.1, 1.6)), Toggle(
+    "Straw", "IsStrawMove", "LinkSyringe", on_len=1.2, events=[(1.2, "EnableStrawBulbMovement")],
+    curves=[move("", (0, STRAW_REST), (1.2, STRAW_LINKED)), turn("", (0, (0, 0, 90)), (1.2, (0, 0, 70)))]),
+    strawCol=R(straw, "BoxCollider"), strawAnim=R(straw, "Animator"), bulbStrawAnim=R(syringe_link, "Animator"))
 syringe = group("BulbSyringe", (-0.85, 0.8, 0.15), [
     prop("SyringeBulb", "sphere", (0, 0.12, 0), (0.2, 0.24, 0.2), [0.75, 0.15, 0.15, 1]),
-    prop("SyringeNozzle", "cylinder", (0.12, 0.2, 0), (0.03, 0.08, 0.03), apparatus.RUBBER, (0, 0, 60))])
-syringe["components"] = [
-    {"type": NS + "PressBulbSyrienge"}, {"type": "BoxCollider", "size": [0.24, 0.3, 0.24], "center": [0, 0.13, 0]},
-    Toggle("BulbSyringe", "AirBlowS", "Pump", on_len=16.5,
-           back=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)))], curves=[
-        colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)), (16.5, tuple(LIME_MILKY))),
-        scale("SyringeBulb", (0, (0.2, 0.24, 0.2)), (0.4, (0.2, 0.16, 0.2)), (0.8, (0.2, 0.24, 0.2)),
-              (1.2, (0.2, 0.16, 0.2)), (1.6, (0.2, 0.24, 0.2)))])]
-syringe["components"].append(Anim("SyringeStraw", ["BulbSyriengeMove"], [St("Idle"), St("Linked")],
-                                  [When("Idle", "Linked", "BulbSyriengeMove"),
-                                   When("Linked", "Idle", "BulbSyriengeMove", False)]))
-# Two animators on one object cannot both be read: the straw link is on its own child.
-syringe_link = O("SyringeLink", [syringe["components"].pop()])
-syringe["children"].append(syringe_link)
-# Each tube is carried by what blows into it, so that the air flow's clip can colour its lime water.
-apparatus.place(right_tube, (0.3 - 1.05, 0.8, 0.15 - 1.1))
-boy["children"].append(right_tube)
-apparatus.place(left_tube, (-0.3 + 0.85, 0, 0))
-syringe["children"].append(left_tube)
-lime = O("LimeWater", [], [rack, left_ps, right_ps, boy, boy_pipe, straw, syringe],
-         active=False)
+    prop("SyringeNozzle", "cylinder", (0.12, 0.2, 0), (0.03, 0.08, 0.03), apparatus.RUBBER, (0, 0, 60)),
+    syringe_link, LimeTube("SyringeTube", (-0.3 + 0.85, 0, 0))])
+Clicked(syringe, "PressBulbSyrienge", Box((0.24, 0.3, 0.24), (0, 0.13, 0)), Toggle(
+    "BulbSyringe", "AirBlowS", "Pump", on_len=16.5,
+    back=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)))],
+    curves=[colour("SyringeTube/SyringeTubeLimeWater", (0, tuple(LIME_CLEAR)), (16.5, tuple(LIME_MILKY))),
+            scale("SyringeBulb", (0, (0.2, 0.24, 0.2)), (0.4, (0.2, 0.16, 0.2)), (0.8, (0.2, 0.24, 0.2)),
+                  (1.2, (0.2, 0.16, 0.2)), (1.6, (0.2, 0.24, 0.2)))]), bulSyriengeAnim=R(syringe, "Animator"))
+lime = O("LimeWater", [ns.comp(
+    "LimeWaterC", timerText=R(timer, "Text"), bulbSyTimeP=R(syringe_panel), blowAirTimeP=R(boy_panel),
+    leftSideText=R(left_time, "Text"), rightSideText=R(right_time, "Text"), leftSidePS=R(left_ps),
+    rightSidePS=R(right_ps), limeWaterConclusion=R(conclusion, "RectTransform"),
+    milkyLimeMatBulbSyrienge={"asset": "materials/LifeProcesses/LimeWaterSyringe"},
+    milkyLimeMatBoy={"asset": "materials/LifeProcesses/LimeWaterBoy"})],
+    [rack, left_ps, right_ps, boy, boy_pipe, straw, syringe,
+     ui.canvas("LimeWaterScreen", [Screen("LimeWaterUI", [clock_panel, syringe_panel, boy_panel, conclusion])],
+               sorting=1)], active=False)
 
 # --- activity 2: lung capacity ----------------------------------------------------------------
 
-FIGURES = [("Child", 0.95, [0.9, 0.5, 0.2, 1]), ("Man", 1.6, [0.25, 0.45, 0.8, 1]),
-           ("Woman", 1.45, [0.75, 0.3, 0.55, 1]), ("AsthmaMan", 1.55, [0.45, 0.5, 0.55, 1]),
-           ("OldTBMan", 1.4, [0.6, 0.55, 0.45, 1])]
-BLOW_BOOLS = {"Child": "ChildBBLow", "Man": "ManBlowB", "Woman": "WomanBlowB", "AsthmaMan": "AsthmaMBlowB",
-              "OldTBMan": "OldTBBlowB"}
 figures, balloons, mouths = [], [], []
-for i, (name, h, shirt) in enumerate(FIGURES):
+for i, (name, (h, shirt, b, _, _)) in enumerate(FIGURES.items()):
     x = -1.6 + i * 0.8
-    p = Person(name, (x, 0.0, 1.3), shirt=shirt, height=h)
-    balloon = prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
-                   [0.95, 0.25 + 0.12 * i, 0.3, 1])
-    mouth = prop(name + "Mouthpiece", "cylinder", (x + 0.1, h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
-                 (90, 0, 0), active=False)
-    b = BLOW_BOOLS[name]
     bools = [b, b + "_1", b + "_2"]
     # Each blow: breathe in, blow out through the mouthpiece (1.52 s of flow), then rest.
     blow = [scale(name + "Body", (0, (0.28 * h, 0.22 * h, 0.18 * h)), (0.3, (0.32 * h, 0.23 * h, 0.21 * h)),
@@ -233,12 +485,21 @@ for i, (name, h, shirt) in enumerate(FIGURES):
     events = [(0.2, "EanableAirBlow"), (1.72, "EnableBlowInteractability"), (1.8, "ButtonInteractibility")]
     states = [St("Idle")] + [St("Blow%d" % (k + 1), 1.8, events if name == "Child" else (), blow) for k in range(3)]
     trans = [When("Idle", "Blow1", bools[0]), When("Blow1", "Blow2", bools[1]), When("Blow2", "Blow3", bools[2]),
-             {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": bools[0]}]}]
-    p["components"] = ([{"type": NS + "ChildLungC"}] if name == "Child" else []) + [Anim(name, bools, states, trans)]
-    figures.append(p)
-    balloons.append(balloon)
-    mouths.append(mouth)
-lung = O("LungCapacity", [], figures + balloons + mouths, active=False)
+             When("AnyState", "Idle", bools[0], False)]
+    figures.append(Person(name, (x, 0.0, 1.3), shirt, h))
+    child = [ns.comp("ChildLungC")] if name == "Child" else []
+    figures[-1]["components"] = child + [Anim(name, bools, states, trans)]
+    balloons.append(prop(name + "Balloon", "sphere", (x + 0.2, 0.8 + 0.12, 0.6), (0.16, 0.2, 0.16),
+                         [0.95, 0.25 + 0.12 * i, 0.3, 1]))
+    mouths.append(prop(name + "Mouthpiece", "cylinder", (x + 0.1, h * 0.93, 1.15), (0.03, 0.06, 0.03), apparatus.RUBBER,
+                       (90, 0, 0), active=False))
+lung = O("LungCapacity", [ns.comp(
+    "LungCapacityC", blowAirB=R(blow_btn, "Button"), blowCountText=R(blow_count, "Text"),
+    lungCapacitySlider=[R(b, "Slider") for b in bars], perceText=[R(p, "Text") for p in percents],
+    balloon=[R(b) for b in balloons], balloonMouth=[R(m) for m in mouths],
+    **dict(zip(("childAnim", "manAnim", "womanAnim", "asthmaMAnim", "oldTBMAnim"), animators(*figures))))],
+    figures + balloons + mouths + [ui.canvas("LungCapacityScreen", [lung_ui], sorting=1)], active=False)
+bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
 
 # --- activity 3: the runner's cellular respiration --------------------------------------------
 
@@ -247,18 +508,16 @@ track = prop("RunningTrack", "cube", (0, -0.02, 0.2), (5.6, 0.04, 3.2), [0.75, 0
 infield = prop("Infield", "cube", (0, -0.01, 0.2), (4.2, 0.04, 1.8), [0.35, 0.65, 0.3, 1])
 shirt = prop("Shirt", "capsule", (0, 0.62, 0), (0.3, 0.22, 0.2), [0.9, 0.2, 0.2, 1])
 shirt_glow = prop("ShirtGlow", "capsule", (0, 0.62, 0), (0.32, 0.23, 0.22), [1, 0.85, 0.2, 1], active=False)
-runner = Person("Runner", TRACK[0], shirt=[0.9, 0.2, 0.2, 1], height=1.0, rot=(0, 90, 0))
-runner["children"] += [shirt, shirt_glow, follow_cam]
-follow_cam["transform"] = {"position": [-0.2, 1.5, -2.6], "rotation": [18, 0, 0]}
-food_items = [prop("EnergyBarEaten", "cube", (0.2, 0.7, 0.15), (0.05, 0.18, 0.04), [0.5, 0.3, 0.15, 1], active=False),
-              prop("BananaEaten", "capsule", (0.2, 0.7, 0.15), (0.05, 0.12, 0.05), [1, 0.85, 0.2, 1], active=False),
-              prop("JuiceEaten", "cylinder", (0.2, 0.7, 0.15), (0.07, 0.09, 0.07), [1, 0.55, 0.1, 1], active=False)]
-runner["children"] += food_items
+food_items = [prop(n + "Eaten", mesh, (0.2, 0.7, 0.15), size, c, active=False) for n, mesh, size, c in (
+    ("EnergyBar", "cube", (0.05, 0.18, 0.04), [0.5, 0.3, 0.15, 1]),
+    ("Banana", "capsule", (0.05, 0.12, 0.05), [1, 0.85, 0.2, 1]),
+    ("Juice", "cylinder", (0.07, 0.09, 0.07), [1, 0.55, 0.1, 1]))]
+runner = Person("Runner", TRACK[0], [0.9, 0.2, 0.2, 1], 1.0, (0, 90, 0), [shirt, shirt_glow, follow_cam] + food_items)
 runner["components"] = [
-    {"type": NS + "FoodSelect", "charShirt": R(shirt), "charShirtGlow": R(shirt_glow),
-     "foodItems": [R(f) for f in food_items]},
-    {"type": "BoxCollider", "size": [0.5, 1.2, 0.4], "center": [0, 0.6, 0], "enabled": False},
-    {"type": NS + "SplineFollower", "points": [list(p) for p in TRACK], "speed": 1.2, "enabled": False},
+    ns.comp("FoodSelect", charShirt=R(shirt), charShirtGlow=R(shirt_glow), foodItems=[R(f) for f in food_items],
+            charCol=R(runner, "BoxCollider")),
+    dict(Box((0.5, 1.2, 0.4), (0, 0.6, 0)), enabled=False),
+    ns.comp("SplineFollower", points=[list(p) for p in TRACK], speed=1.2, enabled=False),
     Anim("Runner", ["StartRunning", "Eating", "Falling"], [
         St("Idle"), St("Running", 0.6, loop=True, curves=[
             turn("RunnerArmL", (0, (40, 0, 0)), (0.3, (-40, 0, 0)), (0.6, (40, 0, 0))),
@@ -267,8 +526,8 @@ runner["components"] = [
            curves=[turn("RunnerArmR", (0, (0, 0, 0)), (0.5, (-110, 0, 0)), (2.5, (-110, 0, 0)), (3, (0, 0, 0)))]),
         St("Fallen", 1, curves=[turn("", (0, (0, 90, 0)), (1, (0, 90, 85)))])],
         [When("Idle", "Running", "StartRunning"), When("Running", "Eating", "Eating"),
-         When("Running", "Fallen", "Falling"),
-         {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "StartRunning"}]}])]
+         When("Running", "Fallen", "Falling"), When("AnyState", "Idle", "StartRunning", False)])]
+bind_each(food_btns, runner, NS + "FoodSelect", ("EnergyBarSelect", "BananaSelect", "JuiceSelect"))
 start_pos = O("RunnerStartPos", pos=TRACK[0], rot=(0, 90, 0))
 food_table = group("FoodTable", (0.6, 0, -1.6), [
     prop("FoodTableTop", "cube", (0, 0.7, 0), (1.0, 0.05, 0.5), apparatus.WOOD),
@@ -277,8 +536,9 @@ food_table = group("FoodTable", (0.6, 0, -1.6), [
     prop("Banana", "capsule", (0, 0.77, 0), (0.06, 0.12, 0.06), [1, 0.85, 0.2, 1], (0, 0, 80)),
     prop("Juice", "cylinder", (0.3, 0.8, 0), (0.09, 0.09, 0.09), [1, 0.55, 0.1, 1])], active=False)
 cellular_object = O("CellularObject", [], [track, infield, runner, start_pos, food_table])
-mover = O("CharactorMove", [{"type": NS + "CharactorMove"}])
-cell = O("BodyCell", [{"type": NS + "CellStructureClick"}, {"type": "SphereCollider", "radius": 0.5}], [
+mover = O("CharactorMove")
+mover["components"] = [ns.comp("CharactorMove", enabled=False, charRb=R(mover, "Transform"))]
+cell = O("BodyCell", [ns.comp("CellStructureClick"), {"type": "SphereCollider", "radius": 0.5}], [
     prop("CellMembrane", "sphere", (0, 0, 0), (1, 1, 1), [0.95, 0.7, 0.7, 0.7]),
     prop("CellNucleus", "sphere", (0, 0, 0), (0.35, 0.35, 0.35), [0.45, 0.25, 0.6, 1]),
     prop("CellMitochondrion", "capsule", (0.3, 0.15, -0.2), (0.1, 0.1, 0.1), [0.9, 0.45, 0.2, 1], (0, 0, 70))],
@@ -286,42 +546,48 @@ cell = O("BodyCell", [{"type": NS + "CellStructureClick"}, {"type": "SphereColli
 # The mitochondrion: its see-through outer membrane round the inner one folded into cristae (plates
 # reaching in from above and below), and ATP leaving it as respiration goes on.
 CRISTAE = [0.92, 0.5, 0.22, 1]
-mito = O("Mitochondrion", [], [
+mito = O("Mitochondrion", [Toggle("Mitochondrion", "StartAnim", "Cycle", on_len=4, curves=[
+    move("ATP", (0, (-0.4, 0.1, -0.3)), (2, (0.4, 0.1, -0.3)), (4, (-0.4, 0.1, -0.3))),
+    move("ATP2", (0, (0.2, -0.15, -0.3)), (2, (0.9, -0.45, -0.35)), (4, (0.2, -0.15, -0.3))),
+    move("ATP3", (0, (-0.2, 0.15, -0.3)), (2, (-0.9, 0.5, -0.35)), (4, (-0.2, 0.15, -0.3)))])], [
     prop("MitoOuter", "capsule", (0, 0, 0), (0.7, 0.9, 0.5), [0.9, 0.45, 0.2, 0.45], (0, 0, 90)),
     prop("MitoInner", "capsule", (0, 0, 0), (0.6, 0.8, 0.42), [0.99, 0.78, 0.5, 0.55], (0, 0, 90))] + [
     prop("MitoCrista%d" % (k + 1), "cube", (-0.45 + 0.15 * k, 0.08 if k % 2 else -0.08, 0), (0.035, 0.3, 0.3),
-         CRISTAE)
-    for k in range(7)] + [
+         CRISTAE) for k in range(7)] + [
     prop("ATP" if k == 0 else "ATP%d" % (k + 1), "sphere", (-0.4, 0.1, -0.3), (0.1, 0.1, 0.1), [1, 1, 0.3, 1])
     for k in range(3)], active=False, pos=(0, 1.42, -1.0), scale=(0.55, 0.55, 0.55))  # above the chart
-mito["components"] = [Toggle("Mitochondrion", "StartAnim", "Cycle", on_len=4, curves=[
-    move("ATP", (0, (-0.4, 0.1, -0.3)), (2, (0.4, 0.1, -0.3)), (4, (-0.4, 0.1, -0.3))),
-    move("ATP2", (0, (0.2, -0.15, -0.3)), (2, (0.9, -0.45, -0.35)), (4, (0.2, -0.15, -0.3))),
-    move("ATP3", (0, (-0.2, 0.15, -0.3)), (2, (-0.9, 0.5, -0.35)), (4, (-0.2, 0.15, -0.3)))])]
 cellular = O("CellularRespiration", [], [cellular_object, cell, mito, mover], active=False)
-mover["components"][0]["enabled"] = False
+cellular["components"] = [ns.comp(
+    "CellularRespirationC", charMan=R(runner), charStartPos=R(start_pos), startButton=R(start_run),
+    energyPanel=R(energy_panel), timerText=R(run_clock, "Text"), energyPerText=R(energy_txt, "Text"),
+    distanceCoverText=R(distance_txt, "Text"), energyLevelImg=R(energy_bar, "Image"),
+    distanceCoverSlider=R(dist_slider, "Slider"), replinishEnergy=R(replenish, "RectTransform"),
+    characterFallMessge=R(fall, "RectTransform"), respirationFlowChart=R(flow_chart), cellMetochondrian=R(mito),
+    cellStructure=R(cell), cellularObject=R(cellular_object), backBRespiration=R(back_resp, "Button"),
+    firstScreenUI=R(first_screen), tabName=R(tab_name), playPauseRespiration=R(mito_controls[0], "Button"),
+    exitRespiration=R(mito_controls[2], "Button"), resetRespiration=R(mito_controls[1], "Button"),
+    charAnim=R(runner, "Animator"), foodTable=R(food_table), cycleAnim=R(mito, "Animator"))]
+bind_each([start_run] + mito_controls + [back_resp], cellular, NS + "CellularRespirationC",
+          ("StartRunning", "PlayPauseRespiration", "ResetMetochpndrion", "ExtiMetochondrion", "ExtiMetochondrion"))
 
 # --- activity 4: blood pressure ---------------------------------------------------------------
 
-doctor = Person("Doctor", (0.85, 0.0, 0.9), shirt=[0.95, 0.95, 0.95, 1], height=1.5, rot=(0, -30, 0))
+doctor = Person("Doctor", (0.85, 0.0, 0.9), [0.95, 0.95, 0.95, 1], 1.5, (0, -30, 0))
 stool = prop("PatientStool", "cube", (-0.5, 0.25, 0.6), (0.4, 0.5, 0.4), apparatus.WOOD)
 side_table = group("SideTable", (0.2, 0, 0.3), [
     prop("SideTableTop", "cube", (0, 0.78, 0), (0.7, 0.04, 0.5), apparatus.WOOD),
     prop("SideTableLeg", "cube", (0, 0.39, 0), (0.08, 0.78, 0.08), apparatus.WOOD)])
-patients = [Person("Girl", (-0.5, 0.3, 0.6), shirt=[0.95, 0.5, 0.6, 1], height=0.9),
-            Person("Man", (-0.5, 0.3, 0.6), shirt=[0.3, 0.45, 0.75, 1], height=1.15),
-            Person("Woman", (-0.5, 0.3, 0.6), shirt=[0.55, 0.3, 0.65, 1], height=1.05)]
-patient_bools = [("Girl", "GirlHSet"), ("Man", "ManHSet"), ("Woman", "WomanHSet")]
-for p, (_, b) in zip(patients, patient_bools):
-    p["components"] = [Toggle(p["name"], b, "ArmOut", on_len=0.6,
-                              curves=[turn(p["name"] + "ArmR", (0, (0, 0, 0)), (0.6, (0, 0, 70)))])]
+# Each case: its holder, the patient on the stool, their shirt and height, the bool of the arm held out.
+CASES = [("CaseOne", "Girl", [0.95, 0.5, 0.6, 1], 0.9, "GirlHSet"),
+         ("CaseTwo", "Man", [0.3, 0.45, 0.75, 1], 1.15, "ManHSet"),
+         ("CaseThree", "Woman", [0.55, 0.3, 0.65, 1], 1.05, "WomanHSet")]
+patients = [Person(name, (-0.5, 0.3, 0.6), shirt, h) for _, name, shirt, h, _ in CASES]
+for p, (_, name, _, _, arm_out) in zip(patients, CASES):
+    p["components"] = [Toggle(name, arm_out, "ArmOut", on_len=0.6,
+                              curves=[turn(name + "ArmR", (0, (0, 0, 0)), (0.6, (0, 0, 70)))])]
+case_objects = [O(case, [], [p], active=False) for p, (case, *_) in zip(patients, CASES)]
 CUFF_REST, CUFF_ON = (0.0, 0.86, 0.2), (-0.32, 0.85, 0.6)
 cuff = prop("Cuff", "cylinder", CUFF_REST, (0.12, 0.08, 0.12), [0.2, 0.3, 0.6, 1], (0, 0, 90))
-cuff["components"] = [{"type": NS + "SphygmomanometerTie"}, {"type": "BoxCollider", "size": [1.2, 1.2, 1.2]}] + \
-    cuff["components"]
-cuff["components"].append(Anim("Cuff", ["ShygmoSet", "ShygmoSetMan", "ShygmoSetWoman"], [
-    St("Idle"), St("OnArm", 1, curves=[move("", (0, CUFF_REST), (1, CUFF_ON))])],
-    [When("Idle", "OnArm", b) for b in ("ShygmoSet", "ShygmoSetMan", "ShygmoSetWoman")]))
 gauge = group("Sphygmomanometer", (0.3, 0.8, 0.4), [
     prop("GaugeCase", "cube", (0, 0.25, 0), (0.22, 0.5, 0.06), [0.85, 0.85, 0.82, 1]),
     prop("GaugeTube", "cylinder", (0, 0.27, -0.035), (0.02, 0.21, 0.02), apparatus.GLASS),
@@ -331,25 +597,50 @@ gauge = group("Sphygmomanometer", (0.3, 0.8, 0.4), [
 SQUEEZE = [(0.3 + 0.3 * k, "MercuryLevelUp") for k in range(12)]
 RELEASE = [(0.4 + 0.4 * k, "MercuryLevelDown") for k in range(14)]
 bulb = prop("Bulb", "sphere", (0.45, 0.87, 0.15), (0.1, 0.13, 0.1), [0.15, 0.15, 0.15, 1])
-bulb["components"] = [{"type": NS + "BulbClick"}, {"type": "BoxCollider", "size": [1.4, 1.4, 1.4]}] + bulb["components"]
-bulb["components"].append(Anim("DoctorHands", ["DoctorHSet", "BulbPress", "BulbRealease", "BulbKnobPress"], [
-    St("Idle"), St("Holding"),
+Clicked(bulb, "BulbClick", Box((1.4, 1.4, 1.4)), Anim(
+    "DoctorHands", ["DoctorHSet", "BulbPress", "BulbRealease", "BulbKnobPress"], [St("Idle"), St("Holding"),
     St("Squeezing", 3.6, SQUEEZE, [scale("", (0, (0.12, 0.16, 0.12)), (0.15, (0.12, 0.11, 0.12)),
                                          (0.3, (0.12, 0.16, 0.12)))]),
     St("Released", 1), St("Releasing", 5.8, RELEASE)],
     [When("Idle", "Holding", "DoctorHSet"), When("Holding", "Squeezing", "BulbPress"),
      When("Squeezing", "Released", "BulbRealease"), When("Released", "Releasing", "BulbKnobPress"),
-     When("Releasing", "Released", "BulbKnobPress", False),
-     {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "DoctorHSet"}]}]))
-case_objects = [O("CaseOne", [], [patients[0]], active=False), O("CaseTwo", [], [patients[1]], active=False),
-                O("CaseThree", [], [patients[2]], active=False)]
-blood_labels = O("BloodPressureLabels", [], [])
+     When("Releasing", "Released", "BulbKnobPress", False), When("AnyState", "Idle", "DoctorHSet", False)]),
+    mercuryLevelImg=R(column, "Image"), doctorThink=R(doctor_think),
+    doctorTText=R(doctor_think["children"][0], "Text"), pressureReadingText=R(reading, "Text"),
+    recordSP=R(record, "RectTransform"), recordMessg=R(record["children"][0], "Text"))
+CUFF_BOOLS = ["ShygmoSet", "ShygmoSetMan", "ShygmoSetWoman"]
+Clicked(cuff, "SphygmomanometerTie", Box((1.2, 1.2, 1.2)), Anim("Cuff", CUFF_BOOLS, [
+    St("Idle"), St("OnArm", 1, curves=[move("", (0, CUFF_REST), (1, CUFF_ON))])],
+    [When("Idle", "OnArm", b) for b in CUFF_BOOLS]),
+    sphymeterAnim=R(cuff, "Animator"), doctorAnim=R(bulb, "Animator"),
+    LabelsManager=R(labels_manager, "LabelsManager"),
+    **dict(zip(("girlAnim", "manAnim", "womanAnim"), animators(*patients))))
+
+
+def Pointer(name, words, at, target, to, right=False, size=0.018):
+    """A 3D label the labels button shows and hides: its text beside the model (ending at `at`, or
+    starting there when `right`) and a line from there to `to`; it keeps beside its target."""
+    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.005, ui.INK)
+    text = labels.text3d(name + "Text", words, (0.02 if right else -0.02, 0, 0), size, ui.INK,
+                         anchor="MiddleLeft" if right else "MiddleRight")
+    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
+             [O(name + "Shown", [], [text, line], active=False)], pos=at)
+
+
 # Each on the sky round the bench as the camera sees it: above the cuff, below the bulb, over the
-# sphygmomanometer.
-BP_LABELS = [("CuffLabel", "Cuff", (-0.02, 1.3, 0.2), cuff, (0, 0.93, 0.2), False),
-             ("BulbLabel", "Bulb", (0.42, 0.62, 0.15), bulb, (0.45, 0.8, 0.15), False),
-             ("GaugeLabel", "Sphygmomanometer", (0.3, 1.57, 0.38), gauge, (0.3, 1.3, 0.37), False)]
-blood = O("BloodPressure", [], [doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels], active=False)
+# sphygmomanometer. The labels button of the bench shows and hides them.
+blood_labels = O("BloodPressureLabels", [], [
+    Pointer("CuffLabel", "Cuff", (-0.02, 1.3, 0.2), cuff, (0, 0.93, 0.2)),
+    Pointer("BulbLabel", "Bulb", (0.42, 0.62, 0.15), bulb, (0.45, 0.8, 0.15)),
+    Pointer("GaugeLabel", "Sphygmomanometer", (0.3, 1.57, 0.38), gauge, (0.3, 1.3, 0.37))])
+blood = O("BloodPressure", [], [doctor, stool, side_table, cuff, gauge, bulb] + case_objects + [blood_labels],
+          active=False)
+blood["components"] = [ns.comp(
+    "BloodPressureC", casesButton=[R(b, "Button") for b in case_btns], cases=[R(c) for c in case_objects],
+    readingPanel=R(reading_panel), readingButton=R(reading_btn), measureSteps=R(measure_steps, "RectTransform"),
+    quizBP=R(quiz_btn, "Button"), quizPanelBP=R(bp_quiz))]
+bind_each(case_btns + [close_steps, quiz_btn, reading_btn], blood, NS + "BloodPressureC",
+          ("CaseOne", "CasesTwo", "CasesThree", "ExtiStep", "QuizBP", "SphygnomameterReading"))
 
 # --- activity 5: the kidney and its nephron ---------------------------------------------------
 
@@ -381,19 +672,16 @@ for k, a in enumerate((-70, -40, -10, 20, 50, 80)):
                          (0.035, 0.035, 0.025), PELVIS))
 mini = [(0, 0, 0), (0.02, -0.05, 0), (0.06, -0.16, 0), (0.08, -0.17, 0), (0.1, -0.16, 0), (0.08, -0.04, 0),
         (0.05, 0.02, 0)]
-nephron_in_kidney = prop("NephronInKidney", "sphere", (-0.13, 0.2, -0.13), (0.035, 0.035, 0.035),
-                         [1, 0.9, 0.3, 1])
-nephron_in_kidney["children"].append(apparatus.place(O("NephronInKidneyTubule", [], [
-    apparatus.tube("NephronInKidneyLoop", mini, 0.01, [1, 0.9, 0.3, 1])]), (0, 0, 0)))
-nephron_in_kidney["children"][0]["transform"]["scale"] = [1 / 0.035] * 3
-nephron_in_kidney["components"] = [{"type": NS + "NephronClick"},
-                                   {"type": "BoxCollider", "size": [6, 10, 3]}] + \
-    nephron_in_kidney["components"]
+nephron_in_kidney = prop("NephronInKidney", "sphere", (-0.13, 0.2, -0.13), (0.035, 0.035, 0.035), [1, 0.9, 0.3, 1])
+nephron_in_kidney["children"].append(O("NephronInKidneyTubule", [], [apparatus.tube(
+    "NephronInKidneyLoop", mini, 0.01, [1, 0.9, 0.3, 1])], pos=(0, 0, 0), rot=(0, 0, 0), scale=[1 / 0.035] * 3))
+Clicked(nephron_in_kidney, "NephronClick", Box((6, 10, 3)))
 kidney_inside = O("KidneyInside", [], Bean("Cortex", CORTEX, 0.22) + pyramids + [
-    prop("Pelvis", "sphere", (0.1, 0, -0.08), (0.1, 0.26, 0.08), PELVIS), apparatus.tube("CutUreter", [(0.12, -0.08, -0.06), (0.2, -0.2, -0.04), (0.24, -0.45, 0)], 0.022, URINE_TUBE),
+    prop("Pelvis", "sphere", (0.1, 0, -0.08), (0.1, 0.26, 0.08), PELVIS),
+    apparatus.tube("CutUreter", [(0.12, -0.08, -0.06), (0.2, -0.2, -0.04), (0.24, -0.45, 0)], 0.022, URINE_TUBE),
     nephron_in_kidney], active=False)
-kidney = O("Kidney", [{"type": NS + "KidneyClick"}, {"type": "BoxCollider", "size": [0.45, 0.7, 0.3]}],
-           [kidney_outside, kidney_inside], pos=(0, 1.15, 0), scale=(1.5, 1.5, 1.5))  # a model, larger than life
+kidney = O("Kidney", [ns.comp("KidneyClick"), Box((0.45, 0.7, 0.3))], [kidney_outside, kidney_inside],
+           pos=(0, 1.15, 0), scale=(1.5, 1.5, 1.5))  # a model, larger than life
 
 # The nephron alone, as the camera's nephron pose sees it (the caption panel on the right): the
 # renal corpuscle (the glomerulus's knot of capillaries in Bowman's capsule) at the top left, the
@@ -455,20 +743,18 @@ def Part(name, kids, material):
 
 
 glomerulus = prop("Glomerulus", "sphere", CORPUSCLE, (2 * CAPSULE_R,) * 3, TUBULE_COLOUR)
-tubule = Part("Tubule", [apparatus.tube("ProximalTubule", PCT_PATH, 0.035, TUBULE_COLOUR),
-                         apparatus.tube("LoopOfHenle", LOOP_PATH, 0.035, TUBULE_COLOUR),
-                         apparatus.tube("DistalTubule", DCT_PATH, 0.035, TUBULE_COLOUR)], URETER)
+tubule = Part("Tubule", [apparatus.tube(n, path, 0.035, TUBULE_COLOUR) for n, path in (
+    ("ProximalTubule", PCT_PATH), ("LoopOfHenle", LOOP_PATH), ("DistalTubule", DCT_PATH))], URETER)
 duct = apparatus.tube("CollectingDuct", DUCT_PATH, 0.055, DUCT_COLOUR)
 aorta = Part("BloodVessel", [apparatus.tube("AfferentArteriole", AFFERENT, 0.028, VESSEL_COLOUR),
                              apparatus.tube("GlomerularKnot", KNOT, 0.016, VESSEL_COLOUR),
                              apparatus.tube("EfferentArteriole", EFFERENT, 0.022, VESSEL_COLOUR),
                              apparatus.tube("Capillary", CAPILLARY, 0.02, VESSEL_COLOUR)], AORTA)
 HIGHLIGHT = [1, 1, 0.3, 0.45]
-highlights = [prop("FiltrationHighlight", "sphere", CORPUSCLE, (2.3 * CAPSULE_R,) * 3, HIGHLIGHT, active=False),
-              apparatus.tube("PCTHighlight", PCT_PATH, 0.06, HIGHLIGHT, active=False),
-              apparatus.tube("LoopOfHenleHighlight", LOOP_PATH, 0.06, HIGHLIGHT, active=False),
-              apparatus.tube("DCTHighlight", DCT_PATH, 0.06, HIGHLIGHT, active=False),
-              apparatus.tube("CollectingDuctHighlight", DUCT_PATH, 0.08, HIGHLIGHT, active=False)]
+highlights = [prop("FiltrationHighlight", "sphere", CORPUSCLE, (2.3 * CAPSULE_R,) * 3, HIGHLIGHT, active=False)] + [
+    apparatus.tube(n + "Highlight", path, r, HIGHLIGHT, active=False) for n, path, r in (
+        ("PCT", PCT_PATH, 0.06), ("LoopOfHenle", LOOP_PATH, 0.06), ("DCT", DCT_PATH, 0.06),
+        ("CollectingDuct", DUCT_PATH, 0.08))]
 
 
 def along(path, points, t0, t1):
@@ -506,29 +792,16 @@ for k, (y, x0, x1) in enumerate(((0.0, -0.36, -0.26), (-0.3, -0.18, -0.26), (-0.
     flow_curves += along(n, [(x0, y, 0), (x1, y, 0.08)], 5.2 + 0.5 * k, 6.2 + 0.5 * k)
 # Urine formation plays whenever the flowing blood is shown (the start of play shows it, a stop
 # hides it): filtration, the proximal tubule, the loop of Henle, the distal tubule, the duct.
-blood_flow = O("BloodFlow", [{"type": NS + "NephronAnimationSteps",
-                              "filtarationTextPs": R(highlights[0]), "PCT": R(highlights[1]),
-                              "loopOfHenel": R(highlights[2]), "DC": R(highlights[3]),
-                              "collectingTubule": R(highlights[4])},
+blood_flow = O("BloodFlow", [ns.comp("NephronAnimationSteps", filtarationTextPs=R(highlights[0]), PCT=R(highlights[1]),
+                                     loopOfHenel=R(highlights[2]), DC=R(highlights[3]),
+                                     collectingTubule=R(highlights[4]), stepsTitle=R(nep_title, "Text"),
+                                     nepDiplayText=R(nep_text, "Text")),
                              Anim("UrineFormation", [], [St("UrineFormation", 12, [
                                  (0.2, "FirstDiplayTest"), (0.5, "FiltarationStart"), (3, "ReAbsorptionStart"),
                                  (3, "SecoundDisplayText"), (5, "Secretion"), (7, "DistilTubule"),
                                  (7, "ThridDisplayText"), (9, "ColleectingTubule"), (12, "StopUrineFormationProcess")],
                                  flow_curves)], [], "UrineFormation")],
                 flow_kids, active=False)
-
-
-def Pointer(name, words, at, target, to, right=False, size=0.018):
-    """A 3D label the labels button shows and hides: its text beside the model (ending at `at`, or
-    starting there when `right`) and a line from there to `to`; it keeps beside its target."""
-    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.005, ui.INK)
-    text = O(name + "Text", [{"type": "TextMesh", "text": words, "fontSize": 40, "characterSize": size,
-                              "anchor": "MiddleLeft" if right else "MiddleRight", "color": list(ui.INK)}],
-             pos=(0.02 if right else -0.02, 0, 0))
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
-             [O(name + "Shown", [], [text, line], active=False)], pos=at)
-
-
 nephron_parts_labels = [
     Pointer("GlomerulusLabel", "Glomerulus", (-1.33, 0.5, -0.1), glomerulus, (KNOT[6][0], KNOT[6][1], -0.05)),
     Pointer("CapsuleLabel", "Bowman's capsule", (-1.33, 0.26, -0.1), glomerulus,
@@ -539,480 +812,28 @@ nephron_parts_labels = [
     Pointer("DuctLabel", "Collecting duct", (0.5, -0.6, -0.1), duct, (0.42, -0.6, 0), True),
     Pointer("ArterioleLabel", "Blood from the artery", (-1.48, 1.04, -0.1), aorta, AFFERENT[0], True),
     Pointer("VeinLabel", "Blood to the vein", (-1.5, -0.64, -0.1), aorta, CAPILLARY[-1], True)]
-# The blood pressure bench's labels (the labels button of that bench shows and hides them).
-blood_labels["children"] = [Pointer(*label) for label in BP_LABELS]
 nephron = O("NephronModel", [], [glomerulus, tubule, duct, aorta, blood_flow] + highlights + nephron_parts_labels,
             active=False, pos=(-0.05, 1.0, 0), scale=(0.75, 0.75, 0.75))
-nephron_labels = O("NephronLabels", [], [])
-# One labels manager for the bench, beside the activities (always active): the one labels button,
-# the cuff and the nephron's play all toggle the same labels, so they agree on whether they show.
-# The labels start hidden, as the manager says (it hides what shows as it starts).
-labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": True}])
-nephron_set = O("Nephron", [], [kidney, nephron, nephron_labels], active=False)
-
-setups = [hetero, lime, lung, cellular, blood, nephron_set]
-
-# --- the lab room -----------------------------------------------------------------------------
-
-room = apparatus.lab_room("BiologyLab", 0.2, (4.2, 1.6), (3.9, 1.3), wall_z=2.2)
-post = O("PostProcessing", [{"type": "PostProcessVolume"}])
-
-# --- the screen -------------------------------------------------------------------------------
-
-# The tab bar starts right of the app's back button, which the app puts at the top left.
-# Each sub-tab: its caption and the tab manager's method that opens it.
-SUB_TABS = [("Nutrition", [("Heterotrophic Nutrition", "HeterotrophicTab")]),
-            ("Respiration", [("Lime Water Test", "LimeWaterExperimentTab"), ("Lung Capacity", "LungCapacityTab"),
-                             ("Cellular Respiration", "CellularRespirationTab")]),
-            ("Transportation", [("Blood Pressure", "BloodPressureTab")]), ("Excretion", [("Nephron", "NephronTab")])]
-tab_buttons, sub_panels, sub_buttons = ui.tab_rows(
-    [(tab + "Tab", tab, tab + "SubTabs", [(c.replace(" ", ""), c) for c, _ in subs]) for tab, subs in SUB_TABS], Btn)
-tab_all = ui.group("TabBar", tab_buttons + sub_panels, ((0, 0), (1920, 1080), ui.C, ui.C))
-other_sim = Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22)
-other_sim["active"] = False
-
-# Shared controls along the bottom left: reset, speed, labels.
-reset_btn = Btn("ResetButton", "Reset", ((30, 30), (150, 56), ui.BL, ui.BL), color=DARK_RED)
-speed_btn = Btn("SpeedButton", "Speed", ((195, 30), (150, 56), ui.BL, ui.BL))
-label_btn = Btn("LabelsButton", "Show Labels", ((360, 30), (200, 56), ui.BL, ui.BL), active=False)
-speed_text = Label("SpeedText", "Speed = 1x", ((0, 0), (200, 40), ui.C, ui.C), size=22, color=TEXT_ON_DARK)
-speed_note = Panel("SpeedNotice", [speed_text], ui.NAVY, where=((195, 96), (200, 44), ui.BL, ui.BL))
-speed_note["rect"]["scale"] = [0, 0, 0]
-instr_btn = Btn("InstructionButton", "Instructions", ((-30, -20), (220, 56), ui.TR, ui.TR))
-
-# The camera's view buttons and zoom slider down the right edge.
-camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn, zoom_at=((0, 0), (1920, 1080), ui.C, ui.C))
-
-# Amoeba: the notice to click the dropper, the microscope button, the slide view's controls and
-# its captions, and its quiz.
-dropper_note = ui.notice("DropperNotice", "Click the dropper to put a drop of water on the glass slide.",
-                         ((0, 180), (640, 60), ui.B, ui.B))
-micro_btn = Btn("MicroscopeButton", "Look through the microscope", ((0, 110), (420, 56), ui.B, ui.B), active=False)
-slide_controls = []
-for k, (name, cap) in enumerate((("AmoebaPlayPause", "Pause"), ("AmoebaReset", "Restart"), ("AmoebaExit", "Exit"))):
-    slide_controls.append(Btn(name, cap, ((k * 170, 0), (150, 56), ui.BL, ui.BL)))
-amoeba_back = Btn("AmoebaBack", "Back", ((510, 0), (150, 56), ui.BL, ui.BL))
-slide_panel = ui.group("SlideViewControls", slide_controls + [amoeba_back], ((0, 30), (660, 56), ui.B, ui.B), False)
-step_name = ui.notice("StepNamePanel", "", ((0, -120), (560, 64), ui.T, ui.T), (0, 0), 30, ui.NAVY, TEXT_ON_DARK,
-                      active=False, text_name="StepName")
-step_text_panel = ui.notice("StepDescriptionPanel", "", ((40, 0), (520, 320), ui.L, ui.L), (30, 20), 24, active=False,
-                            text_name="StepText")  # the zoom slider stays on the right
-
-
-def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
-    """A quiz panel: one panel per question with four options, previous/next/submit, and a result
-    screen with a row per question (option boxes, right and wrong marks)."""
-    qpanels = []
-    for i, (q, options, answer) in enumerate(questions):
-        opts = []
-        for k, o in enumerate(options):
-            opts.append(Btn("%sQ%dOption%s" % (name, i + 1, "ABCD"[k]), "ABCD"[k] + ". " + o,
-                            ((0, -80 - k * 66), (760, 56), ui.T, ui.T), size=22))
-        qpanels.append(ui.group("%sQuestion%d" % (name, i + 1), [
-            Label("%sQ%dText" % (name, i + 1), q, ((0, -10), (780, 60), ui.T, ui.T), size=26)] + opts, active=i == 0))
-    question_panel = ui.group(name + "Questions", qpanels, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)))
-    rows, grids = [], []
-    for i, (q, options, answer) in enumerate(questions):
-        boxes, right, wrong = [], [], []
-        for k in range(4):
-            mark_r = Label("%sR%dRight%s" % (name, i + 1, "ABCD"[k]), "Right", ((0, -18), (80, 24), ui.B, ui.T),
-                           size=18, color=[0.1, 0.45, 0.1, 1])
-            mark_w = Label("%sR%dWrong%s" % (name, i + 1, "ABCD"[k]), "Wrong", ((0, -18), (80, 24), ui.B, ui.T),
-                           size=18, color=[0.7, 0.1, 0.1, 1])
-            mark_r["active"] = mark_w["active"] = False
-            box = ui.rect(O("%sR%dBox%s" % (name, i + 1, "ABCD"[k]), [{"type": "Image", "color": [1, 1, 1, 1]}],
-                            [ui.fill(ui.text("%sR%dBox%sText" % (name, i + 1, "ABCD"[k]), "ABCD"[k], size=22)),
-                             mark_r, mark_w], ui=True), (240 + k * 130, 0), (110, 40), ui.L, ui.L)
-            boxes.append(box)
-            right.append(mark_r)
-            wrong.append(mark_w)
-        row = ui.group("%sResult%d" % (name, i + 1), [
-            Label("%sR%dLabel" % (name, i + 1), "Question %d" % (i + 1), ((20, 0), (200, 40), ui.L, ui.L), size=22)]
-            + boxes, ((0, -20 - i * 86), (800, 76), ui.T, ui.T))
-        row["components"].append({"type": NS + "OptionUI", "panels": [R(b, "Image") for b in boxes],
-                                  "correctIcons": [R(m) for m in right], "incorrectIcons": [R(m) for m in wrong],
-                                  "defaultColor": [0.92, 0.93, 0.96, 1], "correctColor": [0.55, 0.85, 0.5, 1]})
-        rows.append(row)
-        grids.append(row)
-    result_panel = ui.group(name + "Results", rows, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)), False)
-    prev = Btn(name + "Previous", "Previous", ((30, 24), (170, 56), ui.BL, ui.BL))
-    nxt = Btn(name + "Next", "Next", ((-30, 24), (170, 56), ui.BR, ui.BR))
-    submit = Btn(name + "Submit", "Submit", ((-30, 24), (170, 56), ui.BR, ui.BR), color=GREEN,
-                 active=False)
-    retry = Btn(name + "Retry", "Try Again", ((-110, 0), (190, 56), ui.C, ui.C))
-    finish = Btn(name + "Finish", "Finish", ((110, 0), (190, 56), ui.C, ui.C))
-    result_buttons = ui.group(name + "ResultButtons", [retry, finish], ((0, 24), (420, 56), ui.B, ui.B), False)
-    panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
-                         result_panel, prev, nxt, submit, result_buttons],
-                  active=False, where=where)
-    manager = {"type": NS + "QuizManager", "questions": [
-        {"QuestionBlock": R(p), "answerID": a, "answerInput": 0} for p, (_, _, a) in zip(qpanels, questions)]}
-    quiz_ui = {"type": NS + "QuizUI", "QuizManager": R(panel, NS + "QuizManager"), "QuestionPanel": R(question_panel),
-               "ResultPanel": R(result_panel), "ResultButtons": R(result_buttons), "submitButton": R(submit, "Button"),
-               "nextButton": R(nxt, "Button"), "prevButton": R(prev, "Button"),
-               "OptionsGrid": [R(g, NS + "OptionUI") for g in grids]}
-    panel["components"] += [manager, quiz_ui]
-    q = R(panel, NS + "QuizUI")
-    for i, qp in enumerate(qpanels):
-        for k, opt in enumerate(qp["children"][1:]):
-            bind(opt, {"target": q, "method": "Option" + "ABCD"[k]})
-    bind(prev, {"target": q, "method": "PrevClicked"})
-    bind(nxt, {"target": q, "method": "NextClicked"})
-    bind(submit, {"target": q, "method": "SubmitButtonClicked"})
-    bind(retry, {"target": q, "method": "Retry"})
-    bind(finish, {"target": q, "method": "Finish"})
-    return panel
-
-
-amoeba_quiz = Quiz("AmoebaQuiz", [
-    ("How does amoeba take in its food?", ["By its mouth", "By pseudopodia that surround the food",
-                                           "Through its cell wall", "By photosynthesis"], 2),
-    ("Where is the food digested in amoeba?", ["In the nucleus", "In the food vacuole", "In the cell membrane",
-                                               "Outside the cell"], 2),
-    ("How does amoeba get rid of undigested food?", ["Through the cell membrane", "Through a mouth",
-                                                     "Through the nucleus", "It keeps it"], 1)])
-bp_quiz = Quiz("BloodPressureQuiz", [
-    ("The pressure read when the pulse is first heard again is the ...",
-     ["Diastolic pressure", "Systolic pressure", "Pulse rate", "Heart rate"], 2),
-    ("Blood pressure is measured with a ...", ["Thermometer", "Stethoscope only", "Sphygmomanometer", "Barometer"], 3),
-    ("Normal blood pressure of an adult is about ...", ["80/40 mm Hg", "120/80 mm Hg", "200/150 mm Hg",
-                                                         "60/120 mm Hg"], 2)],
-    # Between the measuring steps on the left and the reading on the right, covering neither.
-    where=((70, 0), (820, 620), ui.C, ui.C))
-
-# Lime water: the clock, the two result panels and the conclusion.
-timer = Label("LimeWaterClock", "00 : 00", ((0, 0), (260, 60), ui.C, ui.C), size=40, color=TEXT_ON_DARK)
-clock_panel = Panel("LimeWaterClockPanel", [timer, Label("LimeWaterClockLabel", "Time", ((0, 42), (200, 30), ui.C, ui.C),
-                                                          size=22, color=TEXT_ON_DARK)], ui.NAVY,
-                    where=((30, -230), (300, 120), ui.TL, ui.TL))  # left of the sub-tab rows, clear of the boy
-left_time = Label("SyringeTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
-right_time = Label("BoyTime", "", ((0, -20), (320, 40), ui.C, ui.C), size=28)
-syringe_panel = Panel("SyringeResult", [Label("SyringeResultText", "Air from the bulb syringe turned it milky in",
-                                              ((0, 20), (340, 50), ui.C, ui.C), size=20), left_time],
-                      active=False, where=((40, 60), (380, 130), ui.L, ui.L))
-boy_panel = Panel("BoyResult", [Label("BoyResultText", "Breathed-out air turned it milky in",
-                                      ((0, 20), (340, 50), ui.C, ui.C), size=20), right_time],
-                  active=False, where=((-200, 60), (380, 130), ui.RIGHT, ui.RIGHT))
-conclusion = ui.notice("LimeWaterConclusion", "Lime water turns milky faster with the air we breathe out: exhaled "
-                                              "air has more carbon dioxide than the air around us.",
-                       ((0, -250), (900, 110), ui.B, ui.B), (40, 20), 24)
-lime_ui = Screen("LimeWaterUI", [clock_panel, syringe_panel, boy_panel, conclusion])
-
-# Lung capacity: a bar and per-cent text per person, the blow button and the count of blows.
-bars, percents, bar_rows = [], [], []
-for i, (name, _, _) in enumerate(FIGURES):
-    cap = [9, 10, 6, 5, 4][i]
-    bar = ui.rect(ui.slider(name + "Bar", 0, cap, 0, handle=False, color=[0.2, 0.6, 0.3, 1]), (190, 0), (240, 26),
-                  ui.L, ui.L)
-    pct = Label(name + "Percent", "00 %", ((445, 0), (90, 30), ui.L, ui.L), size=22, align="MiddleLeft")
-    caption = {"Child": "Child", "Man": "Man", "Woman": "Woman", "AsthmaMan": "Man with asthma",
-               "OldTBMan": "Old man with TB"}[name]
-    bar_rows.append(ui.group(name + "Row", [Label(name + "Name", caption, ((10, 0), (180, 30), ui.L, ui.L), size=20,
-                                                  align="MiddleLeft"), bar, pct],
-                             ((0, -60 - i * 46), (0, 40), (0, 1), (0.5, 1), (1, 1))))
-    bars.append(bar)
-    percents.append(pct)
-blow_btn = Btn("BlowAirButton", "Blow Air", ((20, 20), (180, 56), ui.BL, ui.BL))
-blow_count = Label("BlowCount", "0", ((300, 48), (60, 40), ui.BL, ui.BL), size=28)
-lung_ui = Panel("LungCapacityUI", [Label("LungTitle", "Lung capacity", ((0, -12), (400, 40), ui.T, ui.T), size=28)]
-                + bar_rows + [blow_btn, Label("BlowsLabel", "Blows:", ((215, 48), (90, 40), ui.BL, ui.BL), size=22),
-                              blow_count], where=((-200, 120), (560, 400), ui.B, ui.B))
-
-# Cellular respiration: the first screen, the panel of clock, energy and distance, the food
-# notice with its three foods, the fall notice, the cell view's and mitochondrion's controls.
-start_run = Btn("StartRunButton", "Start Running", ((0, 140), (260, 60), ui.B, ui.B), color=GREEN)
-first_screen = ui.group("RespirationFirstScreen", [start_run], MASKED)
-energy_bar_bg = ui.rect(O("EnergyBarBack", [{"type": "Image", "color": ui.GREY}], ui=True), (20, -110), (360, 26),
-                        ui.TL, ui.TL)
-energy_bar = ui.rect(O("EnergyBar", [{"type": "Image", "color": [0.2, 0.7, 0.3, 1], "type_": 1}], ui=True),
-                     (20, -110), (360, 26), ui.TL, ui.TL)
-energy_bar["components"][0].pop("type_")
-energy_bar["components"][0]["imageType"] = "Filled"
-energy_bar["components"][0]["fillMethod"] = "Horizontal"
-run_clock = Label("RunClock", "03:00:00 hr.", ((20, -14), (360, 36), ui.TL, ui.TL), size=26, align="MiddleLeft")
-energy_txt = Label("EnergyText", "Energy Level 100 %", ((20, -60), (360, 36), ui.TL, ui.TL), size=24,
-                   align="MiddleLeft")
-distance_txt = Label("DistanceText", "Distance Covered : 0.00 km/0.00 miles", ((20, -150), (440, 36), ui.TL, ui.TL),
-                     size=22, align="MiddleLeft")
-dist_slider = ui.rect(ui.slider("DistanceSlider", 0, 1, 1, handle=False), (20, -196), (360, 16), ui.TL, ui.TL)
-energy_panel = Panel("EnergyPanel", [run_clock, energy_txt, energy_bar_bg, energy_bar, distance_txt, dist_slider],
-                     active=False, where=((30, -132), (480, 230), ui.TL, ui.TL))  # the hints take the top right; Back the top left
-food_btns = [Btn(n.replace(" ", "") + "Button", n, ((0, -70 - k * 64), (300, 56), ui.T, ui.T), size=22)
-             for k, n in enumerate(("Energy Bar", "Banana", "Juice"))]
-replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: choose a food to eat.",
-                                            ((0, -14), (340, 50), ui.T, ui.T), size=22)] + food_btns,
-                  where=((0, 0), (380, 290), ui.L, (1.02, 0.5)))  # put away, wholly past the left edge
-fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gives the energy our cells release by "
-                               "respiration. Press Reset to run again.", ((0, -350), (860, 120), ui.B, ui.B), (40, 20),
-                 24, text_name="FallText")
-tab_name = Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28)
-tab_name["active"] = False
-chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
-                  ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
-back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)
-mito_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
-                 enumerate((("MitoPlayPause", "Pause"), ("MitoReset", "Restart"), ("MitoExit", "Exit")))]
-mito_panel = ui.group("MitochondrionControls", mito_controls, ((0, 30), (500, 56), ui.B, ui.B))
-# The mitochondrion's view: its flow chart and its controls, shown and hidden together.
-flow_chart = ui.group("RespirationFlowChart", [chart, mito_panel], active=False)
-cellular_ui = Screen("CellularRespirationUI", [first_screen, energy_panel, replenish, fall, tab_name, flow_chart,
-                                               back_resp], False)
-
-# Blood pressure: the case buttons, the steps of measuring, the reading panel, the doctor's
-# thought, the record notice and the quiz button.
-case_btns = [Btn("Case%dButton" % (k + 1), c, ((30, -132 - k * 64), (220, 56), ui.TL, ui.TL), size=22)
-             for k, c in enumerate(("Case 1: Girl", "Case 2: Man", "Case 3: Woman"))]
-measure_steps = ui.notice("MeasureSteps", "1. Click the cuff to tie it round the arm.\n2. Click the bulb to pump air "
-                                          "into the cuff.\n3. Watch the column: note where the pulse reappears and "
-                                          "where it disappears again.", ((0, 0), (520, 170), ui.L, ui.L), (30, 20),
-                          align="MiddleLeft")
-measure_steps["rect"]["anchoredPosition"] = [2650, 0]
-close_steps = Btn("CloseMeasureSteps", "OK", ((-10, 10), (80, 44), ui.BR, ui.BR), size=20)
-measure_steps["children"].append(close_steps)
-steps_holder = ui.group("MeasureStepsHolder", [measure_steps], ((30, 60), (520, 170), ui.L, ui.L))
-column_back = ui.rect(O("MercuryColumnBack", [{"type": "Image", "color": [0.92, 0.92, 0.9, 1]}], ui=True),
-                      (20, -60), (40, 300), ui.TL, ui.TL)
-column = ui.rect(O("MercuryColumn", [{"type": "Image", "color": [0.75, 0.1, 0.1, 1], "imageType": "Filled",
-                                      "fillMethod": "Vertical", "fillAmount": 0}], ui=True),
-                 (20, -60), (40, 300), ui.TL, ui.TL)
-reading = Label("GaugeReading", "00", ((80, -180), (160, 50), ui.TL, ui.TL), size=40)
-reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10), (200, 36), ui.T, ui.T), size=22),
-                                       column_back, column, reading], active=False,
-                      where=((-200, -240), (260, 380), ui.TR, ui.TR))
-reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
-doctor_think = ui.notice("DoctorThought", "Pulse Hear", ((60, -160), (280, 70), ui.T, ui.T), (0, 0), 26, active=False)
-record = ui.notice("RecordNotice", "Record this as the Systolic pressure.", ((0, 0), (380, 80), ui.L, ui.RIGHT),
-                   text_name="RecordText")
-# The notice slides in from the left edge below the steps (its holder sets the height).
-record_holder = ui.group("RecordNoticeHolder", [record], ((0, -230), (1920, 80), ui.L, ui.L))
-quiz_btn = Btn("QuizButton", "Quiz", ((30, -332), (220, 56), ui.TL, ui.TL), color=GREEN)
-bp_ui = Screen("BloodPressureUI", case_btns + [steps_holder, reading_panel, reading_btn, doctor_think, record_holder,
-                                             quiz_btn, bp_quiz], False)
-
-# Nephron: the model's caption, the animation's caption panel and its controls.
-kidney_label = Label("ModelLabel", "Kidney", ((0, -100), (400, 44), ui.T, ui.T), size=30)
-nep_title = Label("NephronStepTitle", "", ((0, -14), (560, 40), ui.T, ui.T), size=28)
-nep_text = Label("NephronStepText", "", ((0, -30), (-40, -80), (0, 0), ui.C, (1, 1)), size=22)
-nep_caption = Panel("NephronCaption", [nep_title, nep_text], active=False, where=((-30, 0), (600, 260), ui.RIGHT,
-                                                                                 ui.RIGHT))
-nep_controls = [Btn(n, c, ((k * 170, 0), (150, 56), ui.BL, ui.BL)) for k, (n, c) in
-                enumerate((("NephronPlayPause", "Pause"), ("NephronRestart", "Restart"), ("NephronExit", "Exit")))]
-nep_panel = ui.group("NephronControls", nep_controls, ((0, 30), (500, 56), ui.B, ui.B), False)
-nephron_ui = Screen("NephronUI", [kidney_label, nep_caption, nep_panel], False)
-canvas = ui.canvas("UICanvas", [tab_all, other_sim, cellular_ui, bp_ui, nephron_ui, camera_buttons, zoom_panel,
-                                reset_btn, speed_btn, speed_note, label_btn, instr_btn])
-# The screens of the amoeba, lime water and lung activities come and go with their set-ups.
-hetero["children"].append(ui.canvas("HeterotrophicScreen", [dropper_note, micro_btn, slide_panel, step_name,
-                                                            step_text_panel, amoeba_quiz], sorting=1))
-lime["children"].append(ui.canvas("LimeWaterScreen", [lime_ui], sorting=1))
-lung["children"].append(ui.canvas("LungCapacityScreen", [lung_ui], sorting=1))
-
-# --- the frame's components -------------------------------------------------------------------
-
-ui_manager = {"type": NS + "UIManegerLifeProcess", "playPause": R(slide_controls[0], "Button"),
-              "playImg": {"asset": "sprites/LifeProcesses/play.png"},
-              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
-              "resetButton": R(reset_btn), "lableButton": R(label_btn), "fastForwardMssg": R(speed_note, "RectTransform"),
-              "speedText": R(speed_text, "Text"), "instructionButton": R(instr_btn, "Button"),
-              "fastForwardB": R(speed_btn, "Button"),
-              "clickColor": [0.68, 0.3, 0.04, 1], "unClickColor": list(ui.NAVY), "cHelpDelay": 2}
-tabs_manager = {"type": NS + "SelectTabMananger", "tabRows": [R(p) for p in sub_panels],
-                "tabularButtons": [R(b, "Button") for b in tab_buttons], "otherSimMessg": R(other_sim), "tabAll": R(tab_all)}
-rows = [[R(b, "Button") for b in row] for row in sub_buttons]
-sub_manager = {"type": NS + "SelectSubTabManeger", "firstTabChildB": rows[0], "secoundChildB": rows[1],
-               "thirdChildB": rows[2], "fourthChildB": rows[3], "cellularResUI": R(cellular_ui),
-               "bloodPressureUI": R(bp_ui), "nephronUI": R(nephron_ui), "cameraButton": R(camera_buttons),
-               "camZoomSlider": R(zoom_panel), "setupsExp": [R(s) for s in setups], "chemistryLab": R(room),
-               "postProcessing": R(post), "mainCam": R(camera), "followCam": R(follow_cam)}
-popup = {"type": NS + "SimulationPopUp", "simMessgeText": R(other_sim, "Text")}
-frame["components"] = [{"type": NS + "EventManager"}, ui_manager, tabs_manager, sub_manager, popup]
-FR = lambda comp: R(frame, NS + comp)  # noqa: E731
-
-for row, (_, subs) in zip(sub_buttons, SUB_TABS):
-    bind_each(row, frame, NS + "SelectSubTabManeger", [method for _, method in subs])
-bind(reset_btn, {"target": FR("UIManegerLifeProcess"), "method": "ResetScene"})
-bind(speed_btn, {"target": FR("UIManegerLifeProcess"), "method": "FastForward"})
-labels_manager["components"][0]["showHideText"] = R(label_btn["children"][0], "Text")
-bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
-
-# Camera.
-cam_switch = views.switch(O("CameraSwitch"), NS, dict(zip(views.VIEWS, (cam_front, cam_left, cam_right, cam_top))),
-                          view_of, camera, camMichroscopicPos=R(cam_micro), slideViewPos=R(slide_pos))
-cam_switch["components"].append({"type": NS + "MouseCursor"})
-camera["components"].append({"type": NS + "MouseMovement", "target": R(target_bench, "Transform"),
-                             "targetOtherTab": R(target_bench, "Transform"),
-                             "targetBPresure": R(target_bp, "Transform"),
-                             "cameraZoomInOutSlider": R(zoom, "Slider")})
-# The slider's value is the field of view.
-zoom["components"][0]["onValueChanged"] = [{"target": R(camera, NS + "MouseMovement"),
-                                            "method": "SliderValueCameraChanged"}]
-CS = R(cam_switch, NS + "CameraSwitch")
-bind(micro_btn, {"target": CS, "method": "MicroScopicView"})
-
-# Amoeba.
-hetero["components"].append({"type": NS + "HetetrophicController", "biologyLab": R(room),
-                             "microscopicView": R(micro_view), "heteroscopicModel": R(hetero_model),
-                             "exitRessetAndPlayPanel": R(slide_panel), "quizPanel": R(amoeba_quiz)})
-amoeba_ctl.update({"amoebaAnim": R(amoeba, "Animator"), "resetAmoebaB": R(slide_controls[1], "Button"),
-                   "exitAmoebaB": R(slide_controls[2], "Button"), "backAmoeba": R(amoeba_back, "Button")})
-dropper["components"][0].update({"objcetClickkMessg": R(dropper_note), "waterDropAnim": R(dropper, "Animator"),
-                                 "glassSlideAnim": R(cover, "Animator"), "waterDrop": R(drop)})
-slide["components"][0].update({"slideAnim": R(slide, "Animator"), "microScopicButton": R(micro_btn)})
-amoeba["components"][0].update({"stepNamepanel": R(step_name), "stepdiscriptionPanel": R(step_text_panel),
-                                "aStepsName": R(step_name["children"][0], "Text"),
-                                "stepText": R(step_text_panel["children"][0], "Text")})
-bind(slide_controls[0], {"target": FR("UIManegerLifeProcess"), "method": "PlayPause"})
-bind(slide_controls[1], call(hetero, NS + "AmoebaController", "AmoebaReset"))
-bind(slide_controls[2], call(hetero, NS + "AmoebaController", "AmoebaExit"))
-bind(amoeba_back, call(hetero, NS + "AmoebaController", "AmoebaExit"))
-
-# Lime water.
-lime["components"] = [{"type": NS + "LimeWaterC", "timerText": R(timer, "Text"), "bulbSyTimeP": R(syringe_panel),
-                       "blowAirTimeP": R(boy_panel), "leftSideText": R(left_time, "Text"),
-                       "rightSideText": R(right_time, "Text"), "leftSidePS": R(left_ps), "rightSidePS": R(right_ps),
-                       "limeWaterConclusion": R(conclusion, "RectTransform"),
-                       "milkyLimeMatBulbSyrienge": {"asset": "materials/LifeProcesses/LimeWaterSyringe"},
-                       "milkyLimeMatBoy": {"asset": "materials/LifeProcesses/LimeWaterBoy"}}]
-boy["components"][0].update({"boyCol": R(boy, "CapsuleCollider"), "boyBlowAirAnim": R(boy, "Animator")})
-straw["components"][0].update({"strawCol": R(straw, "BoxCollider"), "strawAnim": R(straw, "Animator"),
-                               "bulbStrawAnim": R(syringe_link, "Animator")})
-syringe["components"][0].update({"bulSyriengeAnim": R(syringe, "Animator")})
-
-# Lung capacity.
-lung["components"] = [{"type": NS + "LungCapacityC", "blowAirB": R(blow_btn, "Button"),
-                       "blowCountText": R(blow_count, "Text"), "lungCapacitySlider": [R(b, "Slider") for b in bars],
-                       "perceText": [R(p, "Text") for p in percents],
-                       "childAnim": R(figures[0], "Animator"), "manAnim": R(figures[1], "Animator"),
-                       "womanAnim": R(figures[2], "Animator"), "asthmaMAnim": R(figures[3], "Animator"),
-                       "oldTBMAnim": R(figures[4], "Animator"), "balloon": [R(b) for b in balloons],
-                       "balloonMouth": [R(m) for m in mouths]}]
-bind(blow_btn, call(lung, NS + "LungCapacityC", "BlowAir"))
-
-# Cellular respiration.
-RC = R(cellular, NS + "CellularRespirationC")
-cellular["components"] = [{"type": NS + "CellularRespirationC", "charMan": R(runner), "charStartPos": R(start_pos),
-                           "startButton": R(start_run), "energyPanel": R(energy_panel),
-                           "timerText": R(run_clock, "Text"), "energyPerText": R(energy_txt, "Text"),
-                           "distanceCoverText": R(distance_txt, "Text"), "energyLevelImg": R(energy_bar, "Image"),
-                           "distanceCoverSlider": R(dist_slider, "Slider"),
-                           "replinishEnergy": R(replenish, "RectTransform"),
-                           "characterFallMessge": R(fall, "RectTransform"),
-                           "respirationFlowChart": R(flow_chart), "cellMetochondrian": R(mito),
-                           "cellStructure": R(cell), "cellularObject": R(cellular_object),
-                           "backBRespiration": R(back_resp, "Button"), "firstScreenUI": R(first_screen),
-                           "tabName": R(tab_name), "playPauseRespiration": R(mito_controls[0], "Button"),
-                           "exitRespiration": R(mito_controls[2], "Button"),
-                           "resetRespiration": R(mito_controls[1], "Button"), "charAnim": R(runner, "Animator"),
-                           "foodTable": R(food_table), "cycleAnim": R(mito, "Animator")}]
-runner["components"][0]["charCol"] = R(runner, "BoxCollider")
-mover["components"][0]["charRb"] = R(mover, "Transform")
-bind(start_run, {"target": RC, "method": "StartRunning"})
-bind_each(food_btns, runner, NS + "FoodSelect", ("EnergyBarSelect", "BananaSelect", "JuiceSelect"))
-bind_each(mito_controls, cellular, NS + "CellularRespirationC",
-          ("PlayPauseRespiration", "ResetMetochpndrion", "ExtiMetochondrion"))
-bind(back_resp, {"target": RC, "method": "ExtiMetochondrion"})
-
-# Blood pressure.
-BP = R(blood, NS + "BloodPressureC")
-blood["components"] = [{"type": NS + "BloodPressureC", "casesButton": [R(b, "Button") for b in case_btns],
-                        "cases": [R(c) for c in case_objects], "readingPanel": R(reading_panel),
-                        "readingButton": R(reading_btn), "measureSteps": R(measure_steps, "RectTransform"),
-                        "quizBP": R(quiz_btn, "Button"), "quizPanelBP": R(bp_quiz)}]
-bind_each(case_btns, blood, NS + "BloodPressureC", ("CaseOne", "CasesTwo", "CasesThree"))
-bind(close_steps, {"target": BP, "method": "ExtiStep"})
-bind(quiz_btn, {"target": BP, "method": "QuizBP"})
-bind(reading_btn, {"target": BP, "method": "SphygnomameterReading"})
-cuff["components"][0].update({"sphymeterAnim": R(cuff, "Animator"), "doctorAnim": R(bulb, "Animator"),
-                              "girlAnim": R(patients[0], "Animator"), "manAnim": R(patients[1], "Animator"),
-                              "womanAnim": R(patients[2], "Animator"),
-                              "LabelsManager": R(labels_manager, "LabelsManager")})
-bulb["components"][0].update({"mercuryLevelImg": R(column, "Image"), "doctorThink": R(doctor_think),
-                              "doctorTText": R(doctor_think["children"][0], "Text"),
-                              "pressureReadingText": R(reading, "Text"), "recordSP": R(record, "RectTransform"),
-                              "recordMessg": R(record["children"][0], "Text")})
-
-# Nephron.
-NC = R(nephron_set, NS + "NephronController")
-nephron_set["components"] = [{"type": NS + "NephronController", "kidneyCol": R(kidney, "BoxCollider"),
-                              "kindney": R(kidney), "kidneyOutside": R(kidney_outside),
-                              "kidneyInside": R(kidney_inside), "nephronObject": R(nephron),
-                              "neprhonPart": R(tubule, "MeshRenderer"), "glomorulus": R(glomerulus, "MeshRenderer"),
-                              "aorta": R(aorta, "MeshRenderer"), "ureterMat": URETER,
-                              "ureteTransMat": URETER_SEE, "aortaMat": AORTA, "aortaTransMat": AORTA_SEE, "bloodFlowObject": R(blood_flow),
-                              "labelText": R(kidney_label, "Text"), "displayTextPanel": R(nep_caption),
-                              "nepronAnimPlayCon": R(nep_panel), "playPauseB": R(nep_controls[0], "Button"),
-                              "exitNB": R(nep_controls[2], "Button"), "resetNephronNB": R(nep_controls[1], "Button"),
-                              "playImg": {"asset": "sprites/LifeProcesses/play.png"},
-                              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"},
-                              "LabelsManager": R(labels_manager, "LabelsManager"), "nepAnimPos": R(nephron_pos)}]
-blood_flow["components"][0].update({"stepsTitle": R(nep_title, "Text"), "nepDiplayText": R(nep_text, "Text")})
+nephron_set = O("Nephron", [], [kidney, nephron, O("NephronLabels")], active=False)
+nephron_set["components"] = [ns.comp(
+    "NephronController", kidneyCol=R(kidney, "BoxCollider"), kindney=R(kidney), kidneyOutside=R(kidney_outside),
+    kidneyInside=R(kidney_inside), nephronObject=R(nephron), neprhonPart=R(tubule, "MeshRenderer"),
+    glomorulus=R(glomerulus, "MeshRenderer"), aorta=R(aorta, "MeshRenderer"), ureterMat=URETER,
+    ureteTransMat=URETER_SEE, aortaMat=AORTA, aortaTransMat=AORTA_SEE, bloodFlowObject=R(blood_flow),
+    labelText=R(kidney_label, "Text"), displayTextPanel=R(nep_caption), nepronAnimPlayCon=R(nep_panel),
+    playPauseB=R(nep_controls[0], "Button"), exitNB=R(nep_controls[2], "Button"),
+    resetNephronNB=R(nep_controls[1], "Button"), LabelsManager=R(labels_manager, "LabelsManager"),
+    nepAnimPos=R(pose["NephronAnim"]), **PLAY_PAUSE)]
 bind_each(nep_controls, nephron_set, NS + "NephronController",
           ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset"))
 
-# --- guidance: steps 0 to 28 ------------------------------------------------------------------
+setups = [hetero, lime, lung, cellular, blood, nephron_set]
 
-S = guidance.step
-STEPS = [
-    S("Nutrition", "Choose Heterotrophic Nutrition to see how an amoeba feeds."),
-    S("Heterotrophic", "An amoeba takes in ready-made food: let us look at one under the microscope."),
-    S("Dropper", "Click the dropper to put a drop of water on the glass slide.", target=dropper),
-    S("Slide", "Click the glass slide to put it under the microscope.", target=slide),
-    S("Microscope", "Press the button to look through the microscope.", ui_target=micro_btn),
-    # While the amoeba feeds and its quiz is open, the hint stays with them (leaving the slide ends it).
-    S("AmoebaFeeds", "Watch the amoeba take in, digest and pass out its food, then answer the quiz."),
-    S("Respiration", "Choose the Lime Water Test."),
-    S("LimeWater", "Lime water turns milky with carbon dioxide."),
-    S("Boy", "Click the boy to breathe out into the lime water.", target=boy),
-    S("Straw", "Click the straw to link the bulb syringe to the other tube.", target=straw),
-    S("Syringe", "Click the bulb syringe to pump air into the lime water.", target=syringe),
-    S("LimeWaterResult", "Compare the two times."),
-    S("LungCapacity", "Five people blow out air three times each."),
-    S("BlowAir", "Press Blow Air and watch the bars fill.", ui_target=blow_btn),
-    S("LungResult", "Compare how much air each can hold."),
-    S("CellularRespiration", "Food gives the runner energy."),
-    S("StartRun", "Press Start Running.", ui_target=start_run),
-    S("Running", "Watch the energy fall while he runs; choose a food when it is offered."),
-    S("Cell", "Click the cell to look inside its mitochondrion.", target=cell),
-    S("Mitochondrion", "Respiration in the mitochondrion releases energy from food."),
-    S("Transportation", "Choose Blood Pressure."),
-    S("BloodPressure", "A doctor measures blood pressure with a sphygmomanometer."),
-    S("Cuff", "Click the cuff to tie it round the arm.", target=cuff),
-    S("Bulb", "Click the bulb to pump air into the cuff.", target=bulb),
-    S("Reading", "Note the systolic and the diastolic pressure."),
-    S("Excretion", "Choose Nephron."),
-    S("Nephron", "The kidney filters the blood."),
-    S("Kidney", "Click the kidney to open it.", target=kidney),
-    S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),
-    S("UrineFormation", "Watch filtration, reabsorption and excretion."),
-]
-help_canvas = guidance.windows(
-    "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
-    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
-    # Right of the sub-tab rows and left of the view buttons, so that it covers neither.
-    hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR),
-    tabs=[guidance.tab("LifeProcesses", STEPS)],
-    extra={"resetButton": R(reset_btn, "Button")})
-
-# The microscope button has done its work once the slide view opens: it reports its guidance step
-# (nothing else does) and goes, so that its hint and highlight do not stay over the slide view.
-micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext",
-                                               STEPS.index(next(x for x in STEPS if x["objectName"] == "Microscope"))),
-                                          {"target": R(micro_btn), "method": "SetActive", "argument": False}]
-
-light = views.sun()
-bench = O("Bench", [], [room, post, target_bench, target_bp, poses, labels_manager] + setups)
 # --- the instruction cards ----------------------------------------------------------------------
 # "Instructions" starts them: the lab locks its controls and each card frees the one it asks for (an
 # InstructionUI marker with the card's number), moving on when the student presses it or when the
 # part the card names reports its click. "Exit instructions" leaves them at any card, and the last
 # card's way out, by reloading the lab.
-exit_instr = Btn("ExitInstructionsButton", "Exit instructions", ((-30, -20), (260, 56), ui.TR, ui.TR),
-                 color=DARK_RED, active=False)
-instruction_card = ui.notice("InstructionCard", "", ((0, 230), (860, 90), ui.B, ui.B), (30, 16), 24, [1, 0.96, 0.78, 1],
-                             active=False)
-card_text = instruction_card["children"][0]
-instruction_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text")})
-canvas["children"] += [instruction_card, exit_instr]
 # Above the bottom row's buttons (the microscope's, Start Running): the tab rows fill the top.
 CARD_PLACE = tour.card_place((0.5, 0), (-430, 230), (430, 320), hand=False)
 # Each card: its text, the control it frees (or None), and whether that control's press moves it on
@@ -1062,11 +883,85 @@ instructions = O("InstructionsManager", [{
     "startInstruction_Btn": R(instr_btn, "Button"), "endInstruction_Btn": R(exit_instr),
     "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
                         for text, control, moves in CARDS]}])
-ui_manager["instManager"] = R(instructions, "InstructionsManager")
 IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
 bind(instr_btn, IM("OnClick_StartToShowInstruction"),
-     call(frame, NS + "UIManegerLifeProcess", "InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
+     frame_call("InstructionInteractibilityDisable"), IM("ShowNextInstruction"))
 bind(exit_instr, IM("OnClick_EndToShowInstruction"))
 
+# --- the frame's components -------------------------------------------------------------------
+
+frame["components"] = [
+    ns.comp("EventManager"),
+    ns.comp("UIManegerLifeProcess", playPause=R(slide_controls[0], "Button"), resetButton=R(reset_btn),
+            lableButton=R(label_btn), fastForwardMssg=R(speed_note, "RectTransform"), speedText=R(speed_text, "Text"),
+            instructionButton=R(instr_btn, "Button"), fastForwardB=R(speed_btn, "Button"),
+            clickColor=[0.68, 0.3, 0.04, 1], unClickColor=list(ui.NAVY), cHelpDelay=2,
+            instManager=R(instructions, "InstructionsManager"), **PLAY_PAUSE),
+    ns.comp("SelectTabMananger", tabRows=[R(p) for p in sub_panels],
+            tabularButtons=[R(b, "Button") for b in tab_buttons], otherSimMessg=R(other_sim), tabAll=R(tab_all)),
+    ns.comp("SelectSubTabManeger", cellularResUI=R(cellular_ui), bloodPressureUI=R(bp_ui), nephronUI=R(nephron_ui),
+            cameraButton=R(camera_buttons), camZoomSlider=R(zoom_panel), setupsExp=[R(s) for s in setups],
+            chemistryLab=R(room), postProcessing=R(post), mainCam=R(camera), followCam=R(follow_cam),
+            **{field: [R(b, "Button") for b in row] for field, row in zip(
+                ("firstTabChildB", "secoundChildB", "thirdChildB", "fourthChildB"), sub_buttons)}),
+    ns.comp("SimulationPopUp", simMessgeText=R(other_sim, "Text"))]
+for row, (_, subs) in zip(sub_buttons, SUB_TABS):
+    bind_each(row, frame, NS + "SelectSubTabManeger", [method for _, method in subs])
+bind(reset_btn, frame_call("ResetScene"))
+bind(speed_btn, frame_call("FastForward"))
+
+# --- guidance: steps 0 to 28 ------------------------------------------------------------------
+
+S = guidance.step
+STEPS = [
+    S("Nutrition", "Choose Heterotrophic Nutrition to see how an amoeba feeds."),
+    S("Heterotrophic", "An amoeba takes in ready-made food: let us look at one under the microscope."),
+    S("Dropper", "Click the dropper to put a drop of water on the glass slide.", target=dropper),
+    S("Slide", "Click the glass slide to put it under the microscope.", target=slide),
+    S("Microscope", "Press the button to look through the microscope.", ui_target=micro_btn),
+    # While the amoeba feeds and its quiz is open, the hint stays with them (leaving the slide ends it).
+    S("AmoebaFeeds", "Watch the amoeba take in, digest and pass out its food, then answer the quiz."),
+    S("Respiration", "Choose the Lime Water Test."),
+    S("LimeWater", "Lime water turns milky with carbon dioxide."),
+    S("Boy", "Click the boy to breathe out into the lime water.", target=boy),
+    S("Straw", "Click the straw to link the bulb syringe to the other tube.", target=straw),
+    S("Syringe", "Click the bulb syringe to pump air into the lime water.", target=syringe),
+    S("LimeWaterResult", "Compare the two times."),
+    S("LungCapacity", "Five people blow out air three times each."),
+    S("BlowAir", "Press Blow Air and watch the bars fill.", ui_target=blow_btn),
+    S("LungResult", "Compare how much air each can hold."),
+    S("CellularRespiration", "Food gives the runner energy."),
+    S("StartRun", "Press Start Running.", ui_target=start_run),
+    S("Running", "Watch the energy fall while he runs; choose a food when it is offered."),
+    S("Cell", "Click the cell to look inside its mitochondrion.", target=cell),
+    S("Mitochondrion", "Respiration in the mitochondrion releases energy from food."),
+    S("Transportation", "Choose Blood Pressure."),
+    S("BloodPressure", "A doctor measures blood pressure with a sphygmomanometer."),
+    S("Cuff", "Click the cuff to tie it round the arm.", target=cuff),
+    S("Bulb", "Click the bulb to pump air into the cuff.", target=bulb),
+    S("Reading", "Note the systolic and the diastolic pressure."),
+    S("Excretion", "Choose Nephron."),
+    S("Nephron", "The kidney filters the blood."),
+    S("Kidney", "Click the kidney to open it.", target=kidney),
+    S("NephronClick", "Click the nephron to watch urine being formed.", target=nephron_in_kidney),
+    S("UrineFormation", "Watch filtration, reabsorption and excretion."),
+]
+help_canvas = guidance.windows(
+    "Life processes: choose a tab along the top, then an activity below it. Each activity shows one process "
+    "of the body: nutrition in amoeba, breathing and respiration, blood pressure, and the kidney.",
+    # Right of the sub-tab rows and left of the view buttons, so that it covers neither.
+    hint_rect=((-180, -100), (360, 130), ui.TR, ui.TR),
+    tabs=[guidance.tab("LifeProcesses", STEPS)],
+    extra={"resetButton": R(reset_btn, "Button")})
+
+# The microscope button has done its work once the slide view opens: it reports its guidance step
+# (nothing else does) and goes, so that its hint and highlight do not stay over the slide view.
+micro_btn["components"][1]["onClick"] += [call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext",
+                                               [s["objectName"] for s in STEPS].index("Microscope")),
+                                          set_active(micro_btn, False)]
+
+light = views.sun()
+bench = O("Bench", [], [room, post, target_bench, target_bp, O("CameraPoses", [], list(pose.values())), labels_manager]
+          + setups)
 scene = {"objects": [camera, light, bench, frame, cam_switch, canvas, help_canvas, instructions]}
 write_json(out_path(__file__, "LifeProcesses.json"), scene, ensure_ascii=False)
