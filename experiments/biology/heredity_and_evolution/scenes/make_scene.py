@@ -83,11 +83,6 @@ def Own(o, type_name):
     return next(c for c in o["components"] if c["type"] == NS + type_name)
 
 
-def M(o, method):
-    """A call of the module component `o` carries (its last one)."""
-    return call(o, o["components"][-1]["type"], method)
-
-
 # ----- the box quizzes (Punnett squares) -----
 
 BOX_NAMES = ("First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eight", "Nine", "Ten", "Eleven",
@@ -237,7 +232,7 @@ def Cross(p, trait, dom, rec, dom_name, rec_name, roads, kind, reset, tabs, geno
                 Own(q, quiz_kind)["currentPanel"] = R(q)
             retry = "Retry%s%s" % (colour, n if n > 1 else "")
             pages[slot], pages[slot + 1] = q, Failure("%sFail%d" % (cross["name"], slot + 1), [on(retry)],
-                                                      [M(q, "Autofill%d%s" % (n, name))])
+                                                      [ns.call(q, quiz_kind, "Autofill%d%s" % (n, name))])
             road[dominant].append(q)
             overlays.append(overlay)
             chain.append((q, nxt, slot + 1))
@@ -388,7 +383,7 @@ def main():
     square_retry = Btn("DihybridSquareRetry", "Retry", (0, 70), anchor=B)
     di_square_fail = Said("DihybridSquareFail", "Not quite: some boxes are wrong.",
                           "A seed is round with at least one R, yellow with at least one Y.", [square_retry])
-    bind(square_retry, M(di_square, "Clear"), set_active(di_square_fail, False))
+    bind(square_retry, ns.call(di_square, "QuizActivityForDiHybrid", "Clear"), set_active(di_square_fail, False))
     Own(di_square, "QuizActivityForDiHybrid").update({"nextQuiz": R(di_grid), "wrongPage": R(di_square_fail)})
     # The seeds' pictures: which seed grows from each pair of genes (a picture grid). A chosen cell
     # shows the chosen seed's picture on its colour (hidden while the cell is empty).
