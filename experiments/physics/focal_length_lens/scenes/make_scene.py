@@ -205,6 +205,7 @@ def concave_stand(name, glass_name, x, comps=()):
     return stand(name, x, [apparatus.prop(glass_name, "sphere", (0, 0.2, 0), (0.02, 0.12, 0.12), [0.78, 0.7, 0.98, 1])],
                  comps=comps, active=False)
 
+
 concave_on_bench = concave_stand("ConcaveLensOnBench", "ConcaveBenchGlass", 0.2)
 concave_lens = concave_stand("ConcaveLens_Stand", "ConcaveGlass", 0.6, [box((0.08, 0.3, 0.14), (0, 0.15, 0))])
 
@@ -234,11 +235,8 @@ WHOLE = ((0, 0), (0, 0), BL, BL, (1, 1))
 
 
 def field(name, calls, where):
-    caption = ui.fill(ui.text(name + "Text", "", 24), 6)
     # Tinted so that an open field shows on the white panels.
-    return ui.rect(O(name, [{"type": "Image", "color": [0.82, 0.89, 1, 1]},
-                            {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
-                             "onEndEdit": list(calls)}], [caption], ui=True), *where)
+    return ui.field_at(name, where, calls, color=[0.82, 0.89, 1, 1])
 
 
 def hidden(o):
@@ -388,9 +386,8 @@ readings_bar = readings_bar_of("ReadingsBar", "Reading table")
 concave_readings_bar = readings_bar_of("ConcaveReadingsBar", "Concave lens readings")
 
 # Guided instructions: a start button per tab, one end button, and the card the cards show on.
-guide_next = ui.button_at("GuideNext", "Next", ((-16, 12), (140, 44), BR, BR), size=22)
-guide = ui.panel("InstructionCard", [ui.text_at("GuideText", "", ((0, -10), (570, 100), T, T), 22, ui.WHITE),
-                                     guide_next], [0.1, 0.22, 0.4, 0.95], False, ((0, -190), (600, 170), T, T))
+guide = tour.displayer("InstructionCard", ((0, -190), (600, 170), T, T), ((0, -10), (570, 100), T, T),
+                       ((-16, 12), (140, 44), BR, BR), [0.1, 0.22, 0.4, 0.95])
 inst_managers = O("Instructions")
 GUIDE_AT = ((880, -20), (200, 64), TL, TL)
 guide_start = ui.button_at("GuidedButton", "Guide me", GUIDE_AT, [tab("InstructionClick")], size=22)
@@ -626,14 +623,8 @@ CONCAVE_CARDS = cards([
     ("Drag the image needle to the new image.", None),
     ("Type I': the row gives the concave lens's focal length.", None),
 ])
-guide["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(guide["children"][0], "Text"),
-                            "nextButton": R(guide_next, "Button")})
-convex_mgr, concave_mgr = [
-    O(name, [{"type": "InstructionsManager", "uIInstructionDisplayer": R(guide, "InstructionDisplayer"),
-              "startInstruction_Btn": R(start, "Button"), "endInstruction_Btn": R(guide_end),
-              "allInstructions": cards_}])
-    for name, start, cards_ in (("ConvexInstructions", guide_start, CONVEX_CARDS),
-                                ("ConcaveInstructions", guide_start_concave, CONCAVE_CARDS))]
+convex_mgr = tour.manager("ConvexInstructions", guide, guide_start, guide_end, CONVEX_CARDS)
+concave_mgr = tour.manager("ConcaveInstructions", guide, guide_start_concave, guide_end, CONCAVE_CARDS)
 inst_managers["children"] = [convex_mgr, concave_mgr]
 manager["components"][0].update({"instMang": R(convex_mgr, "InstructionsManager"),
                                   "instMangConcave": R(concave_mgr, "InstructionsManager"),
