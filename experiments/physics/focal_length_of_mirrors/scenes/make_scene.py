@@ -246,6 +246,46 @@ usecase = O("UseCase")
 tables = O("ObservationTables")
 
 
+# Each table's columns: the name of its cells, their heading and the row's field of them.
+COLS = {CONCAVE: [("ObjectNeedle", "Object needle", "objectNddel_InField"),
+                  ("Mirror", "Mirror", "concaveMirror_InField"),
+                  ("ImageNeedle", "Image needle", "imageNeedle_InField"), ("U", "u (cm)", "u_cm_InField"),
+                  ("V", "v (cm)", "v_cm_InField"), ("OneByV", "1/v", "one_by_v_InField"),
+                  ("OneByU", "1/u", "ony_by_u_InField"), ("F", "f (cm)", "finalEquation_InField")],
+        CONVEX: [("ObjectNeedle", "Object needle", "leftObjectPos_InputField"),
+                 ("Lens", "Lens", "convexLensPos_InputField"),
+                 ("Mirror", "Mirror", "convexMirror_Pos_InputField"),
+                 ("ImageNeedle", "Image needle", "rightImageNeedle_InputField"), ("R", "R (cm)", "radius_InputField"),
+                 ("F", "f (cm)", "focalLength_F_InField")]}
+ZB = P + "OpticalBenchWithScale"
+
+
+# The convex table's screen graph: each reading's focal length against the object needle's place.
+def graph_label(name):
+    return O(name, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
+             active=False, ui=True, size=(80, 24))
+
+
+def graph_dash(name, size):
+    return O(name, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
+
+
+convex_container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+                             [graph_label("labelTemplateX"), graph_label("labelTemplateY"),
+                              graph_dash("dashTemplateX", (2, 8)), graph_dash("dashTemplateY", (8, 2))], ui=True),
+                           (110, -100), (600, 240), TL, TL)
+for k in convex_container["children"]:
+    k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
+convex_graph = ui.panel("ConvexGraph", [
+    ui.text_at("ConvexGraphTitle", "f (cm) of each reading", ((16, -10), (560, 36), TL, TL), 22),
+    ui.text_at("ConvexGraphX", "Object needle (cm)", ((0, 10), (300, 30), B, B), 20),
+    ui.text_at("ConvexGraphY", "f (cm)", ((16, -56), (160, 30), TL, TL), 20), convex_container,
+    ui.button_at("CloseConvexGraph", "Back to the table", ((-16, -10), (260, 44), TR, TR),
+                 [call(tables, P + "GraphsManager", "Button_CloseGraphButton")], DARK_RED, 20)],
+    active=False, where=((20, 100), (900, 428), BL, BL))
+own.add(convex_graph, "GraphDrawer", color=[0.1, 0.2, 0.6, 1])
+
+
 def experiment(exp):
     concave = exp == CONCAVE
     piece = "mirror" if concave else "lens"
@@ -294,7 +334,7 @@ def experiment(exp):
     # the tree's image on it.
     for o in (element, big):
         on_layer(o, UNSEEN_BY_SCREEN_INSET)
-    rough = O("RoughSetup", [], [element, screen, big])
+    rough_setup = O("RoughSetup", [], [element, screen, big])
 
     # The real stage. The needles stand close at some positions: their labels at two heights.
     on_bench_name = exp + ("BenchMirror" if concave else "BenchLens")
@@ -360,64 +400,24 @@ def experiment(exp):
             verticalToNextPoint=True)]),
         label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]
     object_needle["children"].append(label("ObjectNeedleLabel", "Object needle", (0, 1.0, -0.3)))
-    caption = text3d(exp + "MirrorText", (0, 1.45, 0.2), color=ui.INK, rot=(0, 20, 0))
-    root["children"] = [objects, rough, real, on_table, caption]
-    labels_ = [element["children"][3], screen_label, big["children"][-1], object_needle["children"][-1],
-               image_needle["children"][-1], bench_label] + ([convex_mirror["children"][-1]] if convex_mirror else [])
-    bench_hint = ("Choose a position, carry the image needle from the table, remove the parallax and type its reading"
-                  if concave else "Choose a position; take the mirror off, carry the image needle, put the mirror "
-                                  "back, type the readings")
-    rough["active"] = real["active"] = on_table["active"] = False
-    return dict(root=root, rough_cls=rough_cls, real_cls=real_cls, objects=objects, rough=rough, real=real,
-                on_table=on_table, needle_pieces=needle_pieces, element=element, screen=screen, board=board,
-                picture=picture, scale=scale, big=big, labels=labels_, on_bench=on_bench, object_needle=object_needle,
-                image_needle=image_needle, convex_mirror=convex_mirror, piece=on_table_piece, piece_cls=P + piece_cls,
-                caption=caption, mirror_back=mirror_back, image=image, rough_cam=rough_cam, word=piece,
-                bench_hint=bench_hint)
+    mirror_text = text3d(exp + "MirrorText", (0, 1.45, 0.2), color=ui.INK, rot=(0, 20, 0))
+    root["children"] = [objects, rough_setup, real, on_table, mirror_text]
 
-
-ex = {e: experiment(e) for e in BOTH}
-
-
-def field(name, calls=(), where=None):
-    caption = ui.fill(ui.text(name + "Text", "", 20), 4)
-    return ui.rect(O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
-                            {"type": "InputField", "textComponent": R(caption, "Text"), "contentType": "DecimalNumber",
-                             "onEndEdit": list(calls)}], [caption], ui=True), *where)
-
-
-# Each table's columns: the name of its cells, their heading and the row's field of them.
-COLS = {CONCAVE: [("ObjectNeedle", "Object needle", "objectNddel_InField"),
-                  ("Mirror", "Mirror", "concaveMirror_InField"),
-                  ("ImageNeedle", "Image needle", "imageNeedle_InField"), ("U", "u (cm)", "u_cm_InField"),
-                  ("V", "v (cm)", "v_cm_InField"), ("OneByV", "1/v", "one_by_v_InField"),
-                  ("OneByU", "1/u", "ony_by_u_InField"), ("F", "f (cm)", "finalEquation_InField")],
-        CONVEX: [("ObjectNeedle", "Object needle", "leftObjectPos_InputField"),
-                 ("Lens", "Lens", "convexLensPos_InputField"),
-                 ("Mirror", "Mirror", "convexMirror_Pos_InputField"),
-                 ("ImageNeedle", "Image needle", "rightImageNeedle_InputField"), ("R", "R (cm)", "radius_InputField"),
-                 ("F", "f (cm)", "focalLength_F_InField")]}
-ZB = P + "OpticalBenchWithScale"
-
-
-def controls(exp):
-    e = ex[exp]
-    concave = exp == CONCAVE
     u = exp + "UI"
     s0 = STEP0[exp]
-    rough = own.on(e["root"], exp + "M_FindingRoughFocalLength")
+    finding = own.on(root, exp + "M_FindingRoughFocalLength")
     # Only the concave guide moves on with the scale and zoom buttons.
     then = (lambda k: [report(k)]) if concave else (lambda k: [])
     rough_ui = ui.group(u + "Rough", [
         ui.button_at("InfinityButton", "Send the tree to infinity", ((0, 0), (330, 64), L, L),
-                     [rough("Button_SetObjectAtInfinity"), report(s0 + 1)], size=22),
+                     [finding("Button_SetObjectAtInfinity"), report(s0 + 1)], size=22),
         ui.button_at("MeasureButton", "Bring the scale", ((345, 0), (250, 64), L, L),
-                     [rough("Button_MeasureFocalLength")] + then(2), size=22),
-        ui.button_at("ZoomInButton", "Zoom in", ((610, 0), (180, 64), L, L), [rough("Button_ZoomIn")] + then(3),
+                     [finding("Button_MeasureFocalLength")] + then(2), size=22),
+        ui.button_at("ZoomInButton", "Zoom in", ((610, 0), (180, 64), L, L), [finding("Button_ZoomIn")] + then(3),
                      size=22),
-        ui.button_at("ZoomOutButton", "Zoom out", ((610, 0), (180, 64), L, L), [rough("Button_ZoomOut")] + then(4),
+        ui.button_at("ZoomOutButton", "Zoom out", ((610, 0), (180, 64), L, L), [finding("Button_ZoomOut")] + then(4),
                      size=22, active=False)], ((20, 20), (900, 64), BL, BL), active=False)
-    e["zoom_pose"] = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
+    zoom_pose = O(exp + "BenchZoomPos", pos=(1.1, 1.7, -3.2) if concave else (0.5, 2.3, -4.6), rot=(17, 0, 0))
     bench_zoom = ui.group(exp + "BenchZoom", where=((20, 20), (300, 64), BL, BL))
     # Each runs its calls through its wrapper, which takes the button's click.
     for name, caption, calls in (
@@ -427,9 +427,9 @@ def controls(exp):
         bench_zoom["children"].append(own.add(b, "WorldSpaceButton", onClickOfButton=calls, buttonChild=R(b, "Button")))
     bench_zoom["components"] = [{"type": ZB, "zoomInButton": R(bench_zoom["children"][0]),
                                  "zoomOutButton": R(bench_zoom["children"][1]),
-                                 "zoomAtOpticalBenchTransfrom": R(e["zoom_pose"]), "normalZoomPosTransform": R(front)}]
+                                 "zoomAtOpticalBenchTransfrom": R(zoom_pose), "normalZoomPosTransform": R(front)}]
     table_button = ui.button_at("ReadingTableButton", "Observation table", ((-20, 20), (280, 64), BR, BR),
-                                [rough("Button_ReadingTable"), report(5 if concave else 17)], size=22, active=False)
+                                [finding("Button_ReadingTable"), report(5 if concave else 17)], size=22, active=False)
     hint = ui.text_at("Hint", "Click an everyday object with a %s mirror" % exp.lower(), ((0, -100), (820, 40), T, T))
 
     # The observation table: its rough value, its rows of fields and its result.
@@ -441,7 +441,7 @@ def controls(exp):
     tcls = P + tname
     rcls = P + ("TableRow_ConcaveTable" if concave else "TableRow_ConvexTable")
     panel = ui.panel(exp + "Table", active=False, where=((20, 100), (width, 200 + 46 * n + 90), BL, BL))
-    table = own.on(panel, tname)
+    tcall = own.on(panel, tname)
 
     def cell(k, h=40):
         return ((80 + k * (col_w + 8), 0), (col_w, h), L, L)
@@ -454,16 +454,16 @@ def controls(exp):
         for k, (c, _, _) in enumerate(cols):
             calls = []
             if concave and c == "ImageNeedle":
-                calls = [call(row, rcls, "OnImageNeedleValueChanged"), rough("HideContextualHelp")]
+                calls = [call(row, rcls, "OnImageNeedleValueChanged"), finding("HideContextualHelp")]
             if not concave and c in ("Mirror", "ImageNeedle"):
                 calls = [call(row, rcls, "OnValueChanged")]
             if not concave and c == "ImageNeedle":
-                calls.append(call(e["piece"], e["piece_cls"], "HideContextualHelp"))
-            fields[c] = field(c + str(i), calls, cell(k))
+                calls.append(call(on_table_piece, P + piece_cls, "HideContextualHelp"))
+            fields[c] = ui.field_at(c + str(i), cell(k), calls, 20, 4)
             row["children"].append(fields[c])
         row["components"].insert(0, dict({"type": rcls}, **{f: R(fields[c], "InputField") for c, _, f in cols}))
         rows.append(row)
-    rough_field = field("RoughField", where=((300, -56), (150, 44), TL, TL))
+    rough_field = ui.field_at("RoughField", ((300, -56), (150, 44), TL, TL), size=20, inset=4)
     verdict = ui.text_at("Verdict", "", ((720, -52), (220, 30), TL, TL))
     verdict_more = ui.text_at("VerdictMore", "", ((720, -84), (220, 26), TL, TL), 20)
     result = ui.text_at("Result", "", ((250, 56), (width - 270 - (0 if concave else 200), 44), BL, BL), 20)
@@ -471,25 +471,26 @@ def controls(exp):
         ui.text_at("TableTitle", "Observation table: %s mirror" % exp.lower(), ((16, -10), (560, 36), TL, TL)),
         ui.text_at("RoughLabel", "Rough focal length (cm)", ((16, -56), (280, 44), TL, TL), 20), rough_field,
         ui.button_at("SubmitButton", "Submit", ((470, -56), (130, 44), TL, TL),
-                     [table("Button_SubmitRoughFocalLength")], size=20),
-        ui.button_at("HintButton", "Hint", ((615, -56), (90, 44), TL, TL), [table("Button_ShowHint")], ui.NAVY, 20),
+                     [tcall("Button_SubmitRoughFocalLength")], size=20),
+        ui.button_at("HintButton", "Hint", ((615, -56), (90, 44), TL, TL), [tcall("Button_ShowHint")], ui.NAVY, 20),
         verdict, verdict_more,
         ui.group("Header", [ui.text_at("Head" + c, h, cell(k, 44), 18) for k, (c, h, _) in enumerate(cols)],
                  ((0, -120), (width - 20, 44), T, T))] + rows + [
         ui.button_at("CalculateButton", "Calculate mean f", ((16, 56), (220, 44), BL, BL),
-                     [table("Button_CalculateFinalResult")] + ([] if concave else [report(24)]), size=20), result,
+                     [tcall("Button_CalculateFinalResult")] + ([] if concave else [report(24)]), size=20), result,
         ui.button_at("CloseButton", "Close", ((-16, -10), (120, 44), TR, TR),
-                     [table("Button_CrossButton")] + ([rough("HideContextualHelp")] if concave else []), DARK_RED, 20)]
+                     [tcall("Button_CrossButton")] + ([finding("HideContextualHelp")] if concave else []),
+                     DARK_RED, 20)]
     comp = {"type": tcls, "roughFocalLengthInputField": R(rough_field, "InputField"),
             "rightWrongText": R(verdict, "Text"), "rightWrongDescriptionText": R(verdict_more, "Text"),
             "tableRows": [R(row, rcls) for row in rows],
-            "pieceOnTable": R(e["piece"], e["piece_cls"]),
-            "standsAndNeedles": R(e["on_table"], P + "StandsAndNeedleAtTable"),
+            "pieceOnTable": R(on_table_piece, P + piece_cls),
+            "standsAndNeedles": R(on_table, P + "StandsAndNeedleAtTable"),
             "opticalBenchWithScale": R(bench_zoom, ZB), "acceptedStep": 6 if concave else 18}
     if concave:
         # While the graph board is filmed the bench's zoom buttons have nothing to zoom on.
         uv, inv = [ui.button_at(name, caption, where, [
-            table(method), call(bench_zoom, ZB, "ToggleZoomInOutButton", False, False)], size=20, locked=ui.DISABLED)
+            tcall(method), call(bench_zoom, ZB, "ToggleZoomInOutButton", False, False)], size=20, locked=ui.DISABLED)
                    for name, caption, where, method in (
                        ("GraphUVButton", "u-v graph", ((16, 8), (200, 42), BL, BL), "Button_ShowGraph_u_vs_v"),
                        ("GraphInverseButton", "1/u-1/v graph", ((230, 8), (220, 42), BL, BL),
@@ -501,7 +502,7 @@ def controls(exp):
         focal_line = ui.text_at("ConvexFocal", "", ((16, 8), (520, 42), BL, BL), 20)
         correct = ui.text_at("CorrectFocal", "", ((-16, 8), (330, 42), BR, BR), 20)
         correct["active"] = False
-        graph_button = ui.button_at("GraphButton", "Graph", ((-16, 56), (180, 44), BR, BR), [table("Button_ShowGraph")],
+        graph_button = ui.button_at("GraphButton", "Graph", ((-16, 56), (180, 44), BR, BR), [tcall("Button_ShowGraph")],
                                     size=20, locked=ui.DISABLED)
         panel["children"] += [focal_line, correct, graph_button]
         comp.update({"meanResult_Text": R(result, "Text"), "convexMirroFocalLength_Text": R(focal_line, "Text"),
@@ -512,7 +513,7 @@ def controls(exp):
     lcls = P + exp + "_SetObjecPosDropDown"
     plist = ui.group(exp + "Positions", where=((-20, -150), (420, 56), TR, TR), active=False)
     options = [ui.button_at("Option%d" % i, "", ((0, -50 * i), (420, 46), T, T), [
-        call(plist, lcls, "Button_OnClickOptionsButtons", i), report(11) if concave else rough("HideContextualHelp")],
+        call(plist, lcls, "Button_OnClickOptionsButtons", i), report(11) if concave else finding("HideContextualHelp")],
         size=20) for i in range(n)]
     option_list = ui.group("Options", options, ((0, -60), (420, 50 * n), T, T), active=False)
     heading = ui.button_at("PositionHeading", "Object Position = ?", ((0, 0), (420, 56), T, T),
@@ -520,17 +521,17 @@ def controls(exp):
     plist["children"] = [heading, option_list]
     plist["components"] = [{"type": lcls, "optionButtons": [R(b, "Button") for b in options],
                             "headingText": R(heading["children"][0], "Text"), "listRoot": R(option_list),
-                            "realFocalLength": R(e["real"], e["real_cls"]),
-                            "imageNeedle_OnTable": R(e["needle_pieces"]["Image"], P + "NeeddleStand_OnTable")}]
+                            "realFocalLength": R(real, real_cls),
+                            "imageNeedle_OnTable": R(needle_pieces["Image"], P + "NeeddleStand_OnTable")}]
     if not concave:
-        plist["components"][0]["mirrorStandOnTable"] = R(e["convex_mirror"])
+        plist["components"][0]["mirrorStandOnTable"] = R(convex_mirror)
     comp["dropDownOptions"] = R(plist, lcls)
 
     # The image needle's slider and the needle view with the eye slider.
     reading = ui.text_at("NeedleReading", "Image needle", ((0, -6), (400, 36), T, T), 20, ui.WHITE)
     lo, hi = (55, 120) if concave else (60, 120)
     nslider = ui.rect(ui.slider("NeedleSlider", lo, hi, 95, calls=[
-        call(e["image_needle"], P + "NeedleStand", "OnNiddleSliderValueChanged"), report(12 if concave else 22)]),
+        call(image_needle, P + "NeedleStand", "OnNiddleSliderValueChanged"), report(12 if concave else 22)]),
         (0, 16), (360, 28), B, B)
     needle_panel = ui.panel(exp + "NeedleControls", [reading, nslider], ui.NAVY, False,
                             ((-20, -540), (420, 100), TR, TR))
@@ -540,14 +541,45 @@ def controls(exp):
     slide_panel = ui.panel(exp + "BenchSlide", [
         ui.text_at("BenchSlideLabel", "Along the bench", ((10, 0), (190, 44), L, L), 20), slide],
         active=False, where=((360, 20), (560, 64), BL, BL))
-    e["image_needle"]["components"].insert(0, own.comp(
-        "NeedleStand", needleSlider=R(nslider, "Slider"), mirrorImage=R(e["image"], P + "MirrorImageFromation"),
+    image_needle["components"].insert(0, own.comp(
+        "NeedleStand", needleSlider=R(nslider, "Slider"), mirrorImage=R(image, P + "MirrorImageFromation"),
         readingText=R(reading, "Text"), startSpread=0.25 if concave else 0.5, minX=x_of(lo), maxX=x_of(hi)))
-    return dict(rough_ui=rough_ui, bench_zoom=bench_zoom, table_button=table_button, hint=hint, panel=panel,
-                plist=plist, needle_panel=needle_panel, slide_panel=slide_panel, slide=slide, tcls=tcls)
+
+    # The experiment's stages, wired to its bench and its screen.
+    root["components"] = [own.comp(
+        exp + "MirExpController", realLifeObjects=R(objects), opticalBenchSetup=R(bench),
+        findingRoughFocalLengthSetup=R(rough_setup), findingRealFocalLengthSetup=R(real),
+        objectsOnTheTableParent=R(on_table), readingTableButton=R(table_button), UI_FindingRoughFocalLength=R(rough_ui),
+        UI_FindingRealFocalLength=R(needle_panel), cameraPosSliderPanel=R(slide_panel),
+        mirrorText=R(mirror_text, "TextMesh"), hintText=R(hint, "Text"),
+        roughHint="Send the tree to infinity, then slide the screen until its image is sharp",
+        realHint="Click the %s and the object needle on the table: they go to the bench. Then choose a "
+                 "position" % piece,
+        benchHint="Choose a position, carry the image needle from the table, remove the parallax and type its reading"
+        if concave else "Choose a position; take the mirror off, carry the image needle, put the mirror back, type the "
+                        "readings",
+        roughFocalLength=R(root, rough_cls), realFocalLength=R(real, real_cls),
+        stageSteps=[0, 1, 11] if concave else [15, 16, 21]), {
+        "type": rough_cls, "concaveMirror": R(element), "screenForImage": R(screen), "screenBoard": R(board),
+        "imageFormingInMirror": R(picture["children"][0]), "placeToInfinityButton": R(rough_ui["children"][0]),
+        "zoomInButton": R(rough_ui["children"][2]), "zoomOutButton": R(rough_ui["children"][3]),
+        "bigObject": R(big, P + "BigObject"), "measuringScale": R(scale, P + "MeasuringScale")}]
+    real["components"] = [{"type": real_cls, "mirrorStand": R(on_bench), "needleStand_1": R(object_needle),
+                           "needleStand_2": R(image_needle, P + "NeedleStand"),
+                           "mirrorOnTable": R(on_bench["children"][2])}]
+    if convex_mirror:
+        real["components"][0].update(convexMirrorStand=R(convex_mirror), convexMirrorOnTable=R(mirror_back))
+    rough_setup["active"] = real["active"] = on_table["active"] = False
+    labels_ = [element["children"][3], screen_label, big["children"][-1], object_needle["children"][-1],
+               image_needle["children"][-1], bench_label] + ([convex_mirror["children"][-1]] if convex_mirror else [])
+    specific = ui.group(exp + "UI", [hint, rough_ui, bench_zoom, table_button, plist, needle_panel, slide_panel,
+                                     panel] + ([] if concave else [convex_graph]), WHOLE, concave)
+    return dict(root=root, labels=labels_, ui=specific, panel=panel, tcls=tcls, rough_ui=rough_ui,
+                table_button=table_button, plist=plist, bench_zoom=bench_zoom, slide=slide, zoom_pose=zoom_pose,
+                image=image, rough_cam=rough_cam, word=piece)
 
 
-cc = {e: controls(e) for e in BOTH}
+ex = {e: experiment(e) for e in BOTH}
 
 # The needle view: the image needle's tip and the inverted image of the object needle.
 view_tip = ui.rect(O("NeedleTip", [{"type": "Image", "color": NEEDLE}], ui=True), (0, -36), (8, 64))
@@ -595,35 +627,9 @@ graph_ui = ui.group("GraphControls", [
         ("TogglePointLabels", "Point values", [call(tables, G, "Button_ToggleGrapPoints")], ui.BLUE),
         ("ToggleZoom", "Zoom on point 3", [call(tables, G, "Toggle_ZoomedCam")], ui.BLUE),
         ("CloseGraph", "Close graph", [call(tables, G, "OnClickCloseGraph"),
-                                       call(cc[CONCAVE]["bench_zoom"], ZB, "ToggleZoomInOutButton", True, False)],
+                                       call(ex[CONCAVE]["bench_zoom"], ZB, "ToggleZoomInOutButton", True, False)],
          DARK_RED)))], ((-20, 20), (260, 340), BR, BR), False)
-component(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraphUIObject"] = R(graph_ui)
-
-
-# The convex table's screen graph: each reading's focal length against the object needle's place.
-def graph_label(name):
-    return O(name, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
-             active=False, ui=True, size=(80, 24))
-
-
-def graph_dash(name, size):
-    return O(name, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
-
-
-convex_container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
-                             [graph_label("labelTemplateX"), graph_label("labelTemplateY"),
-                              graph_dash("dashTemplateX", (2, 8)), graph_dash("dashTemplateY", (8, 2))], ui=True),
-                           (110, -100), (600, 240), TL, TL)
-for k in convex_container["children"]:
-    k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
-cc[CONVEX]["convex_graph"] = ui.panel("ConvexGraph", [
-    ui.text_at("ConvexGraphTitle", "f (cm) of each reading", ((16, -10), (560, 36), TL, TL), 22),
-    ui.text_at("ConvexGraphX", "Object needle (cm)", ((0, 10), (300, 30), B, B), 20),
-    ui.text_at("ConvexGraphY", "f (cm)", ((16, -56), (160, 30), TL, TL), 20), convex_container,
-    ui.button_at("CloseConvexGraph", "Back to the table", ((-16, -10), (260, 44), TR, TR),
-                 [call(tables, P + "GraphsManager", "Button_CloseGraphButton")], DARK_RED, 20)],
-    active=False, where=((20, 100), (900, 428), BL, BL))
-own.add(cc[CONVEX]["convex_graph"], "GraphDrawer", color=[0.1, 0.2, 0.6, 1])
+component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"])["worldGraphUIObject"] = R(graph_ui)
 
 # The tabs: each sets its experiment up and shows its own instructions.
 use_case = own.on(usecase, "UseCaseExperimentController")
@@ -638,12 +644,8 @@ concave_tab, convex_tab = [
 # Instruction cards: one sequence per experiment on one card; a card moves on with the button it
 # names, with the choice of an object (card 0), the accepted rough value (card 5), the piece's
 # arrival on the bench (card 6), or with Next.
-guide_next = ui.button_at("GuideNext", "Next", ((-14, 10), (130, 42), BR, BR), size=22)
-guide_text = ui.text_at("GuideText", "", ((0, -8), (630, 90), T, T), 22, ui.WHITE)
-guide_card = ui.panel("InstructionCard", [guide_text, guide_next], [0.1, 0.22, 0.4, 0.95], False,
-                      ((0, -160), (660, 150), T, T))
-guide_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(guide_text, "Text"),
-                                 "nextButton": R(guide_next, "Button")})
+guide_card = tour.displayer("InstructionCard", ((0, -160), (660, 150), T, T), ((0, -8), (630, 90), T, T),
+                            ((-14, 10), (130, 42), BR, BR), [0.1, 0.22, 0.4, 0.95])
 guide_start = ui.button_at("GuideButton", "Guide me", ((1000, -20), (180, 60), TL, TL),
                            [ui_manager("Button_StartInstruction")], size=22)
 guide_end = ui.button_at("EndGuideButton", "End guide", ((1000, -20), (180, 60), TL, TL), color=DARK_RED, size=22,
@@ -655,7 +657,7 @@ for e, objects_text, reading_text in (
          "Type the image needle's reading in the row of that position: v and f follow."),
         (CONVEX, "the spoon, the parking mirror or the bike mirror",
          "Type the mirror's and the image needle's readings in the row: R and f = R/2 follow.")):
-    c, word = cc[e], ex[e]["word"]
+    c, word = ex[e], ex[e]["word"]
     steps = [("Click %s." % objects_text, None),
              ("Click Send the tree to infinity.", c["rough_ui"]["children"][0]),
              ("Click Bring the scale.", c["rough_ui"]["children"][1]),
@@ -670,10 +672,8 @@ for e, objects_text, reading_text in (
              (reading_text + " Then click Next.", None),
              ("Do the same for every position, then click Calculate mean f.", find(c["panel"], "CalculateButton")),
              ("Compare your mean with the %s mirror's focal length." % e.lower(), None)]
-    managers[e] = O(e + "Instructions", [{
-        "type": "InstructionsManager", "uIInstructionDisplayer": R(guide_card, "InstructionDisplayer"),
-        "startInstruction_Btn": R(guide_start, "Button"), "endInstruction_Btn": R(guide_end),
-        "allInstructions": [tour.instruction(text_, CARD_UI, button=b) for text_, b in steps]}], active=e == CONCAVE)
+    managers[e] = tour.manager(e + "Instructions", guide_card, guide_start, guide_end,
+                               [tour.instruction(text_, CARD_UI, button=b) for text_, b in steps], e == CONCAVE)
 guide_end["components"][1]["onClick"] = [call(managers[CONCAVE], "InstructionsManager", "OnClick_EndToShowInstruction")]
 restart = ui.button_at("RestartButton", "Restart", ((820, -20), (160, 60), TL, TL),
                        [ui_manager("Button_RestartSimulation")], DARK_RED, 22)
@@ -692,43 +692,13 @@ view_buttons = [ui.button_at(n + "Button", caption, ((120 * j, 0), (110, 60), L,
     call(ex[e]["image"], P + "MirrorImageFromation", "CheckForParallexMovementActivation") for e in BOTH], size=20)
     for j, (n, caption, k, i) in enumerate(VIEWS)]
 view_caption = ui.text_at("ViewCaption", "", ((-20, -90), (300, 36), TR, TR), 20)
-specific = {e: ui.group(e + "UI", [cc[e][k] for k in ("hint", "rough_ui", "bench_zoom", "table_button", "plist",
-                                                        "needle_panel", "slide_panel", "panel")] +
-                        ([cc[e]["convex_graph"]] if e == CONVEX else []), WHOLE, e == CONCAVE) for e in BOTH}
 canvas = ui.canvas("Canvas", [concave_tab, convex_tab, restart, guide_start, guide_end, labels_button,
                               ui.group("Views", view_buttons, ((-20, -20), (480, 60), TR, TR)), view_caption,
-                              specific[CONCAVE], specific[CONVEX], inset_view, zoom_controls, graph_ui, guide_card],
+                              ex[CONCAVE]["ui"], ex[CONVEX]["ui"], inset_view, zoom_controls, graph_ui, guide_card],
                    sorting=1)
 canvas["layer"] = 5
 for b in view_buttons + [concave_tab, convex_tab]:
     ui.tints(b)
-
-# The components.
-for e in BOTH:
-    x, c = ex[e], cc[e]
-    x["root"]["components"] = [{
-        "type": P + e + "MirExpController", "realLifeObjects": R(x["objects"]), "opticalBenchSetup": R(bench),
-        "findingRoughFocalLengthSetup": R(x["rough"]), "findingRealFocalLengthSetup": R(x["real"]),
-        "objectsOnTheTableParent": R(x["on_table"]), "readingTableButton": R(c["table_button"]),
-        "UI_FindingRoughFocalLength": R(c["rough_ui"]), "UI_FindingRealFocalLength": R(c["needle_panel"]),
-        "cameraPosSliderPanel": R(c["slide_panel"]), "mirrorText": R(x["caption"], "TextMesh"),
-        "hintText": R(c["hint"], "Text"),
-        "roughHint": "Send the tree to infinity, then slide the screen until its image is sharp",
-        "realHint": "Click the %s and the object needle on the table: they go to the bench. Then choose a position" % (
-            x["word"]),
-        "benchHint": x["bench_hint"],
-        "roughFocalLength": R(x["root"], x["rough_cls"]), "realFocalLength": R(x["real"], x["real_cls"]),
-        "stageSteps": [0, 1, 11] if e == CONCAVE else [15, 16, 21]}, {
-        "type": x["rough_cls"], "concaveMirror": R(x["element"]), "screenForImage": R(x["screen"]),
-        "screenBoard": R(x["board"]), "imageFormingInMirror": R(x["picture"]["children"][0]),
-        "placeToInfinityButton": R(c["rough_ui"]["children"][0]), "zoomInButton": R(c["rough_ui"]["children"][2]),
-        "zoomOutButton": R(c["rough_ui"]["children"][3]), "bigObject": R(x["big"], P + "BigObject"),
-        "measuringScale": R(x["scale"], P + "MeasuringScale")}]
-    real = {"type": x["real_cls"], "mirrorStand": R(x["on_bench"]), "needleStand_1": R(x["object_needle"]),
-            "needleStand_2": R(x["image_needle"], P + "NeedleStand"), "mirrorOnTable": R(x["on_bench"]["children"][2])}
-    if x["convex_mirror"]:
-        real.update(convexMirrorStand=R(x["convex_mirror"]), convexMirrorOnTable=R(x["mirror_back"]))
-    x["real"]["components"] = [real]
 
 uimanager["components"] = [own.comp("ToggleLabels", labels=[R(k) for e in BOTH for k in ex[e]["labels"]]),
                            own.comp("UIManager", concaveTab_Button=R(concave_tab, "Button"),
@@ -739,11 +709,11 @@ uimanager["children"] = [managers[CONCAVE], managers[CONVEX]]
 own.add(usecase, "UseCaseExperimentController",
         concaveMirror_Exp_Parent=R(ex[CONCAVE]["root"], P + "ConcaveMirExpController"),
         convexMirror_Exp_Parent=R(ex[CONVEX]["root"], P + "ConvexMirExpController"),
-        concaveSpecificUIParent=R(specific[CONCAVE]), convexSpecificUIParent=R(specific[CONVEX]),
+        concaveSpecificUIParent=R(ex[CONCAVE]["ui"]), convexSpecificUIParent=R(ex[CONVEX]["ui"]),
         cameraNormalPos=R(front), cameraConvexPos=R(front))
 tables["components"] = [
-    own.comp("ObservationTablesController", concaveTable=R(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"]),
-             convexTable=R(cc[CONVEX]["panel"], cc[CONVEX]["tcls"])),
+    own.comp("ObservationTablesController", concaveTable=R(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"]),
+             convexTable=R(ex[CONVEX]["panel"], ex[CONVEX]["tcls"])),
     {"type": G, "graphRoot": R(graph_board), "origin": R(graph_origin),
      "graphLine_Quillet": R(graph_lines["Reference"]), "graphLine_User": R(graph_lines["Student"]),
      "graphCamPose": R(graph_pose),
@@ -753,9 +723,9 @@ tables["components"] = [
      "graphPoints_Quillet": [R(p) for p in points["Reference"]], "graphPoints_User": [R(p) for p in points["Student"]],
      "horizontalTexts": [R(t, "TextMesh") for t in hticks], "verticalTexts": [R(t, "TextMesh") for t in vticks],
      "width": GW, "height": GH},
-    own.comp("GraphsManager", convexGraph=R(cc[CONVEX]["convex_graph"], P + "GraphDrawer")),
+    own.comp("GraphsManager", convexGraph=R(convex_graph, P + "GraphDrawer")),
     own.comp("NewWay_ParallexSystem", paralexImgOfNeedle=R(view_img), needleTip=R(view_tip))]
-component(cc[CONCAVE]["panel"], cc[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
+component(ex[CONCAVE]["panel"], ex[CONCAVE]["tcls"])["worldGraph"] = R(tables, G)
 cam["components"] += [
     {"type": CC, "target": R(target, "Transform"), "mainCam": R(cam), "camFrontPos": R(front), "camLeftPos": R(left),
      "camRightPos": R(right), "camTopPos": R(top), "frontButton": R(view_buttons[0], "Button"),
@@ -767,8 +737,8 @@ cam["components"] += [
     own.comp("SetCamera_LTFR_Objects", default_Left=R(left), convexM_Left=R(convex_left)),
     own.comp("CameraMotion", normalPosRot=R(front), roughFocal_ZoomInTransform=R(zoom_in),
              roughFocal_ZoomOutTransform=R(front), moveInDuration=1.5,
-             concave_CameraPosSlider=R(cc[CONCAVE]["slide"], "Slider"),
-             convex_CameraPosSlider=R(cc[CONVEX]["slide"], "Slider")),
+             concave_CameraPosSlider=R(ex[CONCAVE]["slide"], "Slider"),
+             convex_CameraPosSlider=R(ex[CONVEX]["slide"], "Slider")),
     own.comp("EyeSlider", sliderComp=R(eye, "Slider")),
     own.comp("SetCameraLimits", rightCamTransform=R(inset_pivot), leftCamTransform=R(convex_pivot),
              insetCam_MainView=R(inset_cam), insetCam_OppositeView=R(opposite_cam),
@@ -787,14 +757,14 @@ cam["components"] += [
              mackupMirror_Concave_Six_PosRot_Transforms=[R(inset_front)])]
 
 S = guidance.step
-rough_ui = {e: cc[e]["rough_ui"]["children"] for e in BOTH}
+rough_ui = {e: ex[e]["rough_ui"]["children"] for e in BOTH}
 STEPS = {CONCAVE: [
     S("Choose", "Click an everyday object with a concave mirror: the spoon, the microscope or the make-up mirror."),
     S("Infinity", "Click Send the tree to infinity.", ui_target=rough_ui[CONCAVE][0]),
     S("Scale", "Click Bring the scale: it lies along the screen's stand.", ui_target=rough_ui[CONCAVE][1]),
     S("ZoomIn", "Click Zoom in to see the mirror, the screen and the scale.", ui_target=rough_ui[CONCAVE][2]),
     S("Sharp", "Slide the screen until the tree's image on it is sharp, then click Zoom out."),
-    S("Table", "Click Observation table.", ui_target=cc[CONCAVE]["table_button"]),
+    S("Table", "Click Observation table.", ui_target=ex[CONCAVE]["table_button"]),
     S("Rough", "Type the distance from the mirror to the screen, read on the scale, and click Submit."),
     S("CloseTable", "Close the table."),
     S("BenchZoom", "Click Zoom on the bench."),
