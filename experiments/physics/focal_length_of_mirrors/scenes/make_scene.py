@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
-from scenes.core import O, R, call, component, find  # noqa: E402
+from scenes.core import O, R, call, component, find, walk  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 P = "FocalLengthOfMirrors."
@@ -42,12 +42,6 @@ SCREEN_INSET_MASK = ~((1 << UNSEEN_BY_SCREEN_INSET) | (1 << 5))
 ROUGH_INSET_RECT = [1440 / 1920, 620 / 1080, 460 / 1920, 276 / 1080]
 # The needle view's middle, where the inset cameras draw (in the 1920 x 1080 layout).
 NEEDLE_INSET_RECT = [1480 / 1920, 240 / 1080, 420 / 1920, 146 / 1080]
-
-
-def on_layer(o, layer):
-    o["layer"] = layer
-    for k in o.get("children", []):
-        on_layer(k, layer)
 
 
 def x_of(cm):
@@ -223,12 +217,6 @@ def disc_on_stick(name, kind, pos, focal, stick, face=SILVER):
         (0.42, stick + 0.36, 0.2), (0, (stick + 0.36) / 2, 0))
 
 
-def tree(name, x):
-    return apparatus.group(name, (x, 0, 0.2), [
-        apparatus.prop(name + "Trunk", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), WOOD),
-        apparatus.prop(name + "Crown", "sphere", (0, 0.95, 0), (0.5, 0.55, 0.5), LEAF)])
-
-
 CONCAVE, CONVEX = "Concave", "Convex"
 BOTH = (CONCAVE, CONVEX)
 STEP0 = {CONCAVE: 0, CONVEX: 15}  # each experiment's first guidance step
@@ -260,20 +248,14 @@ COLS = {CONCAVE: [("ObjectNeedle", "Object needle", "objectNddel_InField"),
 ZB = P + "OpticalBenchWithScale"
 
 
-# The convex table's screen graph: each reading's focal length against the object needle's place.
-def graph_label(name):
-    return O(name, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
-             active=False, ui=True, size=(80, 24))
-
-
-def graph_dash(name, size):
-    return O(name, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
-
-
-convex_container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
-                             [graph_label("labelTemplateX"), graph_label("labelTemplateY"),
-                              graph_dash("dashTemplateX", (2, 8)), graph_dash("dashTemplateY", (8, 2))], ui=True),
-                           (110, -100), (600, 240), TL, TL)
+# The convex table's screen graph: each reading's focal length against the object needle's place, the
+# templates of its labels and dashes in its plotting area.
+convex_container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}], [
+    O(name, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
+      active=False, ui=True, size=(80, 24)) for name in ("labelTemplateX", "labelTemplateY")] + [
+    O(name, [{"type": "Image", "color": ui.INK}], active=False, ui=True, size=size)
+    for name, size in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))], ui=True),
+    (110, -100), (600, 240), TL, TL)
 for k in convex_container["children"]:
     k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
 convex_graph = ui.panel("ConvexGraph", [
@@ -327,13 +309,16 @@ def experiment(exp):
     screen_label = label("ScreenLabel", "Screen", (0, 1.3, -0.3))
     screen = stand(exp + "Screen", 1.8, [board, picture, scale, rough_cam, screen_label],
                    comps=[own.comp("DragableObject", minX=0.2, maxX=3.0), box((0.24, 1.2, 0.84), (0, 0.6, 0))])
-    big = tree(exp + "FarTree", 3.6)
+    big = apparatus.group(exp + "FarTree", (3.6, 0, 0.2), [
+        apparatus.prop(exp + "FarTreeTrunk", "cylinder", (0, 0.35, 0), (0.08, 0.35, 0.08), WOOD),
+        apparatus.prop(exp + "FarTreeCrown", "sphere", (0, 0.95, 0), (0.5, 0.55, 0.5), LEAF)])
     own.add(big, "BigObject", mirrorExpType=exp + "Mirror", infnityXpos=14, moveSeconds=3)
     big["children"].append(label("TreeLabel", "Distant object", (0, 1.7, 0) if concave else (-1.1, 0.5, -0.6)))
     # The rough inset does not draw the tree itself either (nor their labels): only the screen and
     # the tree's image on it.
     for o in (element, big):
-        on_layer(o, UNSEEN_BY_SCREEN_INSET)
+        for part, _ in walk(o):
+            part["layer"] = UNSEEN_BY_SCREEN_INSET
     rough_setup = O("RoughSetup", [], [element, screen, big])
 
     # The real stage. The needles stand close at some positions: their labels at two heights.
@@ -450,17 +435,14 @@ def experiment(exp):
     for i in range(n):
         row = ui.group("Row%d" % i, [ui.text_at("RowNo%d" % i, str(i + 1), ((10, 0), (60, 40), L, L), 20)],
                        ((0, -170 - 46 * i), (width - 20, 42), T, T))
-        fields = {}
-        for k, (c, _, _) in enumerate(cols):
-            calls = []
-            if concave and c == "ImageNeedle":
-                calls = [call(row, rcls, "OnImageNeedleValueChanged"), finding("HideContextualHelp")]
-            if not concave and c in ("Mirror", "ImageNeedle"):
-                calls = [call(row, rcls, "OnValueChanged")]
-            if not concave and c == "ImageNeedle":
-                calls.append(call(on_table_piece, P + piece_cls, "HideContextualHelp"))
-            fields[c] = ui.field_at(c + str(i), cell(k), calls, 20, 4)
-            row["children"].append(fields[c])
+        # The typed needle readings tell the row; the convex mirror's too.
+        typed = ({"ImageNeedle": [call(row, rcls, "OnImageNeedleValueChanged"), finding("HideContextualHelp")]}
+                 if concave else
+                 {"Mirror": [call(row, rcls, "OnValueChanged")],
+                  "ImageNeedle": [call(row, rcls, "OnValueChanged"),
+                                  call(on_table_piece, P + piece_cls, "HideContextualHelp")]})
+        fields = {c: ui.field_at(c + str(i), cell(k), typed.get(c, []), 20, 4) for k, (c, _, _) in enumerate(cols)}
+        row["children"] += list(fields.values())
         row["components"].insert(0, dict({"type": rcls}, **{f: R(fields[c], "InputField") for c, _, f in cols}))
         rows.append(row)
     rough_field = ui.field_at("RoughField", ((300, -56), (150, 44), TL, TL), size=20, inset=4)
@@ -746,15 +728,12 @@ cam["components"] += [
              topView_Convex=R(top)),
     own.comp("CameraInsetManager", insetCamera=R(inset_cam), insetCamTrans_Concave=R(inset_pivot),
              insetCamTrans_Convex=R(convex_pivot), insetFallback=R(needle_picture), frontCamPos_Concave=R(inset_front),
-             spoon_MainCam_Concave_Transform=R(right_poses["Spoon"]),
-             microscope_MainCam_Concave_Transform=R(right_poses["Microscope"]),
-             makeupMirror_MainCam_Concave_Transform=R(right_poses["MakeupMirror"]),
-             spoon_MainCam_Convex_Transform=R(right_poses["Spoon"]),
-             parkingMirror_MainCam_Convex_Transform=R(right_poses["ParkingLight"]),
-             bikeMirror_MainCam_Convex_Transform=R(right_poses["BulletBike"]),
-             spoon_Concave_Six_PosRot_Transforms=[R(inset_front)],
-             microscope_Concave_Six_PosRot_Transforms=[R(inset_front)],
-             mackupMirror_Concave_Six_PosRot_Transforms=[R(inset_front)])]
+             **{"%s_MainCam_%s_Transform" % (field, exp): R(right_poses[kind]) for field, exp, kind in (
+                 ("spoon", CONCAVE, "Spoon"), ("microscope", CONCAVE, "Microscope"),
+                 ("makeupMirror", CONCAVE, "MakeupMirror"), ("spoon", CONVEX, "Spoon"),
+                 ("parkingMirror", CONVEX, "ParkingLight"), ("bikeMirror", CONVEX, "BulletBike"))},
+             **{field + "_Concave_Six_PosRot_Transforms": [R(inset_front)]
+                for field in ("spoon", "microscope", "mackupMirror")})]
 
 S = guidance.step
 rough_ui = {e: ex[e]["rough_ui"]["children"] for e in BOTH}
