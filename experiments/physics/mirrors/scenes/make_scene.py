@@ -91,6 +91,11 @@ def candle(name, x):
         apparatus.prop("Wick", "cylinder", (0, CANDLE_H + 0.004, 0), (0.002, 0.004, 0.002), DARK)])
 
 
+def unit(d):
+    n = math.hypot(*d)
+    return (d[0] / n, d[1] / n)
+
+
 def rays_for(f, u, world_x):
     """The three rays from the candle's tip for an object u before the mirror: each (points of the
     incident and reflected ray, points of its backward extension behind the mirror or None), or
@@ -116,17 +121,13 @@ def rays_for(f, u, world_x):
             continue
         if image is None:
             # At F the reflected rays leave parallel to the ray through C.
-            d = (-2 * f - tip[0], 0 - tip[1])
-            n = math.hypot(*d)
-            d = (d[0] / n, d[1] / n)
+            d = unit((-2 * f - tip[0], 0 - tip[1]))
             if d[0] > 0:
                 d = (-d[0], -d[1])
         elif image[0] < 0:
-            d = (image[0] - hit[0], image[1] - hit[1])
+            d = unit((image[0] - hit[0], image[1] - hit[1]))
         else:
-            d = (hit[0] - image[0], hit[1] - image[1])
-        n = math.hypot(*d)
-        d = (d[0] / n, d[1] / n)
+            d = unit((hit[0] - image[0], hit[1] - image[1]))
         reach = (BENCH_LEFT + 0.05 - hit[0]) / d[0] if d[0] < 0 else 0.3
         if image is not None and image[0] < 0:
             reach = max(reach, math.hypot(image[0] - hit[0], image[1] - hit[1]) + 0.05)
@@ -181,9 +182,13 @@ def lab_mirror(key, title, f, places):
         v, m = image_of(f, u)
         kids = [] if v is None else [wax("ImageCandle", MIRROR_X - v, m, IMAGE)]
         kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.27, 0), size=0.009))
-        ray_objs = [None if ray is None else O("Ray%d" % (k + 1), [], [line("Path", ray[0], RAY_COLOURS[k])] + (
-            [line("Behind", ray[1], VIRTUAL, 0.0018)] if ray[1] else []))
-            for k, ray in enumerate(rays_for(f, u, MIRROR_X))]
+        ray_objs = []
+        for k, ray in enumerate(rays_for(f, u, MIRROR_X)):
+            if ray is not None:
+                path, behind = ray
+                ray = O("Ray%d" % (k + 1), [], [line("Path", path, RAY_COLOURS[k])] +
+                        ([line("Behind", behind, VIRTUAL, 0.0018)] if behind else []))
+            ray_objs.append(ray)
         images.append(O("Image%d" % (i + 1), [], kids + [r for r in ray_objs if r], active=False))
         rays.append({"rays": [R(r) if r else None for r in ray_objs]})
     glow = O("CandleLight", [], [
@@ -400,12 +405,13 @@ bike = apparatus.group("Motorbike", (0, 0, 0), [
 headlight_root = O("HeadLight", [], [
     apparatus.prop("Road", "cube", (0, -0.01, -1.2), (3, 0.02, 5), [0.3, 0.3, 0.32, 1]),
     bike, cover, person, hl_default, hl_close, hl_rig] + reflectors + lit + cones + [O("Activity")], active=False)
-# The cover tips open about its hinge, stays open while the glass is placed, and closes.
+
+
 def hinge(length, start, end):
     return [dict(curve("", "localEulerAngles", (0, start), (length, end)), path="")]
 
 
-
+# The cover tips open about its hinge, stays open while the glass is placed, and closes.
 OPEN, SHUT = (-100, 0, 0), (0, 0, 0)
 cover_anim = Anim("HeadLightCover", ["open"], [
     St("Closed", 0.1), St("Opening", 0.6, [(0.6, "OnOpened")], hinge(0.6, SHUT, OPEN)),
