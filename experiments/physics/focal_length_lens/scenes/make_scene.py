@@ -239,11 +239,6 @@ def field(name, calls, where):
     return ui.field_at(name, where, calls, color=[0.82, 0.89, 1, 1])
 
 
-def hidden(o):
-    o["active"] = False
-    return o
-
-
 # The screen.
 # A tab opens afresh: it is stored for the next load, and the scene reloads onto it.
 convex_tab = ui.button_at("ConvexTab", "Convex lens", ((0, 0), (220, 64), TL, TL),
@@ -415,8 +410,9 @@ def graph_panel(name, title_text, close_calls, toggles):
     its plotting area with the templates the graph copies, and its buttons."""
     circle = ui.panel(name + "Circle", color=ui.WHITE, active=False, where=((0, 0), (11, 11), BL, C))
     bar = ui.panel(name + "Bar", color=ui.WHITE, active=False, where=((0, 0), (10, 3), BL, C))
-    lx = hidden(ui.text_at(name + "LabelX", "", ((0, -24), (80, 26), BL, C), 18, ui.WHITE))
-    ly = hidden(ui.text_at(name + "LabelY", "", ((-36, 0), (80, 26), BL, C), 18, ui.WHITE))
+    lx = ui.text_at(name + "LabelX", "", ((0, -24), (80, 26), BL, C), 18, ui.WHITE)
+    ly = ui.text_at(name + "LabelY", "", ((-36, 0), (80, 26), BL, C), 18, ui.WHITE)
+    lx["active"] = ly["active"] = False
     area = ui.panel(name + "Area", [ui.group(name + part, where=WHOLE) for part in ("Reference", "Student", "Labels")] +
                     [circle, bar, lx, ly], [0.1, 0.12, 0.2, 1], where=((40, 10), (560, 300), C, C))
     buttons = [ui.button_at(name + n, caption, ((x, 12), (200, 44), B, B), [c], size=20)
