@@ -292,11 +292,10 @@ def car_behind(cx, cy, k):
     """A car on the road behind, k times the plane mirror's size."""
     return [("rect", cx - 0.3 * k, cy - 0.1 * k, cx + 0.3 * k, cy + 0.16 * k, 0.06 * k, (0.2, 0.4, 0.85)),
             ("rect", cx - 0.2 * k, cy - 0.26 * k, cx + 0.2 * k, cy - 0.08 * k, 0.06 * k, (0.25, 0.45, 0.9)),
-            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0)),
-            ("circle", cx - 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)),
-            ("circle", cx + 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)),
-            ("circle", cx - 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)),
-            ("circle", cx + 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12))]
+            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0))] + [
+        # its lamps, then its wheels
+        ("circle", cx + side * 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)) for side in (-1, 1)] + [
+        ("circle", cx + side * 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)) for side in (-1, 1)]
 
 
 # Image size against the plane mirror's, and upright or not, per mirror and place (1 nearest).
