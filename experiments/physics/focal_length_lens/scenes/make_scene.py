@@ -227,8 +227,8 @@ fill_light = O("Fill Light", [{"type": "Light", "lightType": "Directional", "int
 manager = O("LensManager")
 table_ctl = O("ReadingTable")
 tabs = O("Tabs")
-m = own.on(manager, "LensManenger")
-t = own.on(table_ctl, "ReadingTableController")
+lens_call = own.on(manager, "LensManenger")
+table_call = own.on(table_ctl, "ReadingTableController")
 tab = own.on(tabs, "SelectTab")
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 WHOLE = ((0, 0), (0, 0), BL, BL, (1, 1))
@@ -242,9 +242,9 @@ def field(name, calls, where):
 # The screen.
 # A tab opens afresh: it is stored for the next load, and the scene reloads onto it.
 convex_tab = ui.button_at("ConvexTab", "Convex lens", ((0, 0), (220, 64), TL, TL),
-                          [tab("ConvexLensSelect"), m("ResetScene")])
+                          [tab("ConvexLensSelect"), lens_call("ResetScene")])
 concave_tab = ui.button_at("ConcaveTab", "Concave lens", ((240, 0), (220, 64), TL, TL),
-                           [tab("ConcaveLensSelect"), m("ResetScene")])
+                           [tab("ConcaveLensSelect"), lens_call("ResetScene")])
 # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
 tab_bar = ui.group("TabBar", [convex_tab, concave_tab], ((320, -20), (460, 64), TL, TL))
 title = ui.text_at("Title", "Focal length of a convex lens by the u-v method", ((-30, -20), (760, 44), TR, TR), 30)
@@ -258,18 +258,19 @@ set_object_warning = ui.notice("SetObjectWarning", "Type the image distance of t
 lens_pop = ui.notice("LensPopUp", "Send the object to infinity first", ((-500, 130), (460, 50), B, B), (12, 12),
                      color=ui.YELLOW, active=False)
 infinity_button = ui.button_at("InfinityButton", "Send the object to infinity", ((-500, 40), (400, 70), B, B),
-                               [m("ObjectAtInfinity")], active=False)
+                               [lens_call("ObjectAtInfinity")], active=False)
 reading_button = ui.button_at("ReadingButton", "Enter focal length", ((-80, 40), (400, 70), B, B),
-                              [m("ReadingTabelClick")], active=False)
+                              [lens_call("ReadingTabelClick")], active=False)
 focal_field = field("FocalLengthField", (), ((-110, -64), (260, 56), T, T))
 answer = ui.notice("AnswerPopUp", "", ((-110, 20), (300, 56), B, B), (8, 8), 24, [0.1, 0.45, 0.2, 1], ui.WHITE,
                    active=False, text_name="AnswerText")
 wrong = ui.group("WrongPopUp", [ui.button_at("TryAgainButton", "Try again", ((0, 0), (200, 56), C, C),
-                                             [m("TryAgianFocalLegthMeaseure")], DARK_RED)],
+                                             [lens_call("TryAgianFocalLegthMeaseure")], DARK_RED)],
                  ((150, 20), (200, 56), B, B), False)
 entry = ui.panel("FocalLengthEntry", [
     ui.text_at("EntryLabel", "Rough focal length f (cm)", ((0, -12), (520, 40), T, T)), focal_field,
-    ui.button_at("SubmitButton", "Submit", ((150, -64), (200, 56), T, T), [m("FocalLengthSubmit")]), answer, wrong],
+    ui.button_at("SubmitButton", "Submit", ((150, -64), (200, 56), T, T), [lens_call("FocalLengthSubmit")]), answer,
+    wrong],
     active=False, where=((30, -130), (560, 240), TL, TL))
 
 
@@ -294,13 +295,14 @@ def readings(row_name, cols, names, typed, n, top):
         for (c, w), x in zip(cols, lefts(cols)):
             name, where = names.get(c, c + "%d") % i, ((x, 0), (w, 40), L, L)
             if c == "Row":
-                b = ui.button_at(name, str(i + 1), where, [t("SetObject", i)], locked=DISABLED)
+                b = ui.button_at(name, str(i + 1), where, [table_call("SetObject", i)], locked=DISABLED)
                 b["components"][1]["interactable"] = i == 0
                 b["components"].append({"type": P + "SetObjectWarning"})
                 buttons.append(b)
                 kids.append(b)
             else:
-                kids.append(field(name, [t(typed[c])], where) if c in typed else ui.text_at(name, "", where, 22))
+                kids.append(field(name, [table_call(typed[c])], where) if c in typed else
+                            ui.text_at(name, "", where, 22))
                 cells[c].append(kids[-1])
         rows.append(ui.group(row_name % i, kids, ((0, top - 46 * i), (700, 42), T, T)))
     return rows, buttons, cells
@@ -313,10 +315,10 @@ rows, row_buttons, cells = readings("Reading%d", COLS, {"Row": "Row%d"}, {"V": "
 fields = cells["V"]
 selected = ui.text_at("SelectedRow", "", ((20, 112), (300, 36), BL, BL), 22)
 calculate = ui.button_at("CalculateButton", "Calculate mean f", ((-20, 108), (260, 44), BR, BR),
-                         [t("MeanFocalLengthCal")], active=False)
+                         [table_call("MeanFocalLengthCal")], active=False)
 mean = ui.text_at("MeanF", "", ((220, 64), (130, 36), BL, BL))
 ref_mean = ui.text_at("ReferenceF", "", ((-14, 64), (90, 36), BR, BR))
-graph_uv = ui.button_at("GraphUVButton", "u-v graph", ((20, 12), (240, 44), BL, BL), [t("GraphClick")],
+graph_uv = ui.button_at("GraphUVButton", "u-v graph", ((20, 12), (240, 44), BL, BL), [table_call("GraphClick")],
                         locked=DISABLED)
 graph_uv["components"][1]["interactable"] = False
 reading_table = ui.panel("ReadingTablePanel", [header("Header", "Head", COLS, HEAD, 20, ((0, -10), (700, 40), T, T))] +
@@ -325,7 +327,7 @@ reading_table = ui.panel("ReadingTablePanel", [header("Header", "Head", COLS, HE
                                  ui.text_at("ReferenceLabel", "From the lens formula", ((370, 64), (230, 36), BL, BL),
                                             22), ref_mean, graph_uv,
                                  ui.button_at("GraphLinearButton", "1/u-1/v graph", ((280, 12), (240, 44), BL, BL),
-                                              [t("GraphLinear")])],
+                                              [table_call("GraphLinear")])],
                          where=((-20, 76), (720, 470), BR, BR))
 
 # The concave table: three rows (row button, O, I1 typed, L2, u, I' typed, v, f).
@@ -337,9 +339,9 @@ crows, crow_buttons, ccells = readings("ConcaveReading%d", CCOLS, {"Row": "CRow%
 i1_fields, idash_fields = ccells["I1"], ccells["IDash"]
 cselected = ui.text_at("SelectedConcaveRow", "", ((20, 112), (250, 36), BL, BL), 22)
 set_concave = ui.button_at("SetConcaveLensButton", "Set concave lens", ((280, 108), (200, 44), BL, BL),
-                           [t("SetConcaveLens")], size=22, active=False)
+                           [table_call("SetConcaveLens")], size=22, active=False)
 ccalculate = ui.button_at("CalculateConcaveButton", "Calculate mean f", ((-20, 108), (200, 44), BR, BR),
-                          [t("MeanFocalLConcave")], size=22, active=False)
+                          [table_call("MeanFocalLConcave")], size=22, active=False)
 cmean = ui.text_at("ConcaveMeanF", "", ((195, 40), (110, 36), BL, BL))
 cref = ui.text_at("ConcaveReferenceF", "", ((-14, 40), (110, 36), BR, BR))
 concave_table = ui.panel("ConcaveTablePanel", [
@@ -371,8 +373,8 @@ def chevron(name, up=False, active=True):
 def readings_bar_of(name, caption):
     """The bar under a reading table: its caption and the arrow that drops the table down or folds it
     away (pointing down while the table is folded)."""
-    arrow = ui.rect(ui.button(name + "Button", "", [chevron(name + "Arrow")], calls=[m("DropDwonClick")], size=20),
-                    (-8, 0), (64, 40), RIGHT, RIGHT)
+    arrow = ui.rect(ui.button(name + "Button", "", [chevron(name + "Arrow")], calls=[lens_call("DropDwonClick")],
+                              size=20), (-8, 0), (64, 40), RIGHT, RIGHT)
     return ui.panel(name, [ui.text_at(name + "Label", caption, ((20, 0), (400, 44), L, L), 22, ui.WHITE), arrow],
                     ui.NAVY, False, ((-20, 20), (720, 50), BR, BR))
 
@@ -425,11 +427,12 @@ def graph_panel(name, title_text, close_calls, toggles):
 
 
 uv_panel, uv_area, uv_circle, uv_bar, uv_lx, uv_ly = graph_panel(
-    "GraphUV", "v against u (cm)", [t("GraphClick")],
-    [("Reference", "Lens formula", t("QuilletGraphShow")), ("Mine", "My readings", t("UserGraph"))])
+    "GraphUV", "v against u (cm)", [table_call("GraphClick")],
+    [("Reference", "Lens formula", table_call("QuilletGraphShow")), ("Mine", "My readings", table_call("UserGraph"))])
 lin_panel, lin_area, lin_circle, lin_bar, lin_lx, lin_ly = graph_panel(
-    "GraphLinear", "1/v against 1/u (1/m)", [t("GraphLinear")],
-    [("Reference", "Lens formula", t("QuilletGraphLinear")), ("Mine", "My readings", t("UserGraphLiner"))])
+    "GraphLinear", "1/v against 1/u (1/m)", [table_call("GraphLinear")],
+    [("Reference", "Lens formula", table_call("QuilletGraphLinear")),
+     ("Mine", "My readings", table_call("UserGraphLiner"))])
 
 # The bench camera's four views, the zoom onto the scale and the reset in a row under the tabs.
 camera_view = own.on(cam, "CameraController")
@@ -440,7 +443,8 @@ view_buttons = [ui.button_at(name, caption, ((140 * i, 0), (130, 56), L, L), [ca
                 for i, (name, caption, method) in enumerate(VIEWS)]
 zoom_button = view_buttons[4]
 reset_button = ui.button_at("ResetButton", "Reset", ((700, 0), (130, 56), L, L),
-                            [call(optical, P + "LensNeedleStandSet", "SetupReset"), m("ResetScene")], DARK_RED, 20)
+                            [call(optical, P + "LensNeedleStandSet", "SetupReset"), lens_call("ResetScene")],
+                            DARK_RED, 20)
 tab_parent = ui.group("TabParent", [tab_bar, ui.group("Views", view_buttons + [reset_button],
                                                       ((70, -120), (840, 56), T, T))],
                       ((0, 0), (0, 200), (0, 1), T, (1, 1)))
@@ -462,8 +466,8 @@ MINI_MAP_RECT = [MINI_MAP[0] / 1920, (1080 - MINI_MAP[1] - MINI_MAP[3]) / 1080, 
 mini_map_cam = O("MiniMapCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.32, "depth": 1,
                                     "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1],
                                     "rect": MINI_MAP_RECT}], pos=(0, 1.5, -0.1), rot=(90, 0, 0), active=False)
-mini_map_button = ui.button_at("MiniMapButton", "Hide", ((-4, 0), (100, 34), RIGHT, RIGHT), [t("MiniMapClick")],
-                               size=20)
+mini_map_button = ui.button_at("MiniMapButton", "Hide", ((-4, 0), (100, 34), RIGHT, RIGHT),
+                               [table_call("MiniMapClick")], size=20)
 mini_map = ui.group("MiniMap", [
     ui.panel("MiniMapTop", color=PANEL_DARK, where=((0, 0), (MINI_MAP[2], 40), T, T)),
     ui.text_at("MiniMapLabel", "The bench from above", ((12, 0), (260, 32), L, L), 20, ui.WHITE), mini_map_button],

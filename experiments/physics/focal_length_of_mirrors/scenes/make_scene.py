@@ -391,8 +391,11 @@ def experiment(exp):
     u = exp + "UI"
     s0 = STEP0[exp]
     finding = own.on(root, exp + "M_FindingRoughFocalLength")
-    # Only the concave guide moves on with the scale and zoom buttons.
-    then = (lambda k: [report(k)]) if concave else (lambda k: [])
+
+    def then(k):
+        """Only the concave guide moves on with the scale and zoom buttons."""
+        return [report(k)] if concave else []
+
     rough_ui = ui.group(u + "Rough", [
         ui.button_at("InfinityButton", "Send the tree to infinity", ((0, 0), (330, 64), L, L),
                      [finding("Button_SetObjectAtInfinity"), report(s0 + 1)], size=22),
