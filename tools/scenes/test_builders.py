@@ -3,14 +3,15 @@
 canvas draws over what, what its bridge and buttons are wired to, with and without a labels
 button), the tree's parking places, the chemistry bench's clear inference tray (its texts show
 only while it is up, and it lets presses through unless told) and the benches' readings grid (a
-row per item under the headings, a cell per column, each where its row and column meet), and the
-tab bar with rows of sub-tabs (each row under its own tab, hidden until opened)."""
+row per item under the headings, a cell per column, each where its row and column meet), the
+tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), and a typed field
+and the guide's card and managers (each wired to its own words and buttons)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, panels, ui  # noqa: E402
+from scenes import browser, camera, chembench, panels, tour, ui  # noqa: E402
 from scenes.core import O, component  # noqa: E402
 
 NS = "Lab."
@@ -134,6 +135,41 @@ class TabRows(unittest.TestCase):
                     self.assertEqual(row["rect"]["anchoredPosition"][0], left)
                     self.assertLess(row["rect"]["anchoredPosition"][1], -20 - 56)  # below the tab bar
                     self.assertEqual(row["children"], row_buttons)
+
+
+class TypedFieldAndGuide(unittest.TestCase):
+    def test_a_field_shows_what_is_typed_in_its_own_words(self):
+        # A field whose InputField wrote into another element's text would show the number typed
+        # somewhere else, or nowhere.
+        for size, inset in ((24, 6), (20, 4)):
+            with self.subTest(size=size, inset=inset):
+                calls = [{"target": {"ref": 1}, "method": "Typed"}]
+                f = ui.field_at("Reading", ((10, 0), (120, 40), ui.L, ui.L), calls, size, inset)
+                field = component(f, "InputField")
+                words = f["children"][0]
+                self.assertEqual(field["textComponent"]["ref"], words["id"])
+                self.assertEqual(component(words, "Text")["fontSize"], size)
+                self.assertEqual(words["rect"]["sizeDelta"], [-2 * inset, -2 * inset])
+                self.assertEqual(field["onEndEdit"], calls)
+                self.assertEqual(f["rect"]["anchoredPosition"], [10, 0])
+
+    def test_the_guide_shows_its_cards_on_its_card_and_is_run_by_its_buttons(self):
+        # A manager pointed at another card, or started by another tab's button, shows its cards
+        # where the student does not look, or never.
+        card = tour.displayer("Card", ((0, -160), (660, 150), ui.T, ui.T), ((0, -8), (630, 90), ui.T, ui.T),
+                              ((-14, 10), (130, 42), ui.BR, ui.BR))
+        shown = component(card, "InstructionDisplayer")
+        words, next_button = card["children"]
+        self.assertFalse(card["active"])
+        self.assertEqual(shown["instruction_Text"], {"ref": words["id"], "component": "Text"})
+        self.assertEqual(shown["nextButton"], {"ref": next_button["id"], "component": "Button"})
+        start, end = ui.button("Start", "Guide me"), ui.button("End", "End guide")
+        cards = [tour.instruction("Click the lens.", tour.card_place((0.5, 1), (-300, -360), (300, -190)))]
+        manager = component(tour.manager("Guide", card, start, end, cards), "InstructionsManager")
+        self.assertEqual(manager["uIInstructionDisplayer"]["ref"], card["id"])
+        self.assertEqual(manager["startInstruction_Btn"], {"ref": start["id"], "component": "Button"})
+        self.assertEqual(manager["endInstruction_Btn"], {"ref": end["id"]})
+        self.assertEqual(manager["allInstructions"], cards)
 
 
 if __name__ == "__main__":

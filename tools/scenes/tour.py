@@ -62,6 +62,26 @@ def instruction(text, place, wait=0, name=None, button=None, nexts=()):
     return card
 
 
+def displayer(name, where, text_where, next_where, color=ui.NAVY, size=22):
+    """The card an `InstructionsManager` shows its cards on (`InstructionDisplayer`): a panel placed
+    by `where`, hidden until the tour starts, with the card's words ("GuideText") and its Next
+    ("GuideNext")."""
+    words = ui.text_at("GuideText", "", text_where, size, ui.WHITE)
+    next_button = ui.button_at("GuideNext", "Next", next_where, size=size)
+    card = ui.panel(name, [words, next_button], color, False, where)
+    card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(words, "Text"),
+                               "nextButton": R(next_button, "Button")})
+    return card
+
+
+def manager(name, shown_on, start, end, cards, active=True):
+    """An `InstructionsManager`: its `cards` (instruction()'s) shown on the displayer `shown_on`,
+    started by the button `start` and ended by `end`."""
+    return O(name, [{"type": "InstructionsManager", "uIInstructionDisplayer": R(shown_on, "InstructionDisplayer"),
+                     "startInstruction_Btn": R(start, "Button"), "endInstruction_Btn": R(end),
+                     "allInstructions": list(cards)}], active=active)
+
+
 def lesson(words=None, text=None, button=None, color=None):
     """The camera lesson's hints: "leftClickI", "frontClickI" and "cubeClickI" a text each, the zoom
     and orbit hints a text ("camZoomText", "camOrbitText") over their button ("ZoomHintButton",

@@ -108,6 +108,16 @@ def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, 
     return b
 
 
+def field_at(name, where, calls=(), size=24, inset=6, color=WHITE, content="DecimalNumber"):
+    """A field the student types in (an InputField of `content`, "DecimalNumber" unless told) placed by
+    `where`, its words ("<name>Text", `size`) `inset` in from its edges; `calls` run as the typing
+    ends."""
+    words = fill(text(name + "Text", "", size), inset)
+    return rect(O(name, [{"type": "Image", "color": list(color)},
+                         {"type": "InputField", "textComponent": R(words, "Text"), "contentType": content,
+                          "onEndEdit": list(calls)}], [words], ui=True), *where)
+
+
 def panel(name, kids=(), color=PANEL, active=True, where=((0, 0), (400, 200), C, C)):
     """A box of one colour holding `kids`, placed by `where` (rect()'s arguments)."""
     return rect(O(name, [{"type": "Image", "color": list(color)}], list(kids), active=active, ui=True), *where)

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, drawn_picture, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, find, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import curve  # noqa: E402
 
@@ -33,6 +33,7 @@ SILVER, METAL, DARK, RAIL = [0.75, 0.85, 0.92, 0.55], apparatus.METAL, [0.15, 0.
 RAY_COLOURS = [[0.85, 0.1, 0.1, 1], [0.1, 0.3, 0.9, 1], [0.03, 0.45, 0.16, 1]]
 VIRTUAL = [0.35, 0.35, 0.4, 1]
 BUTTON, SELECTED = [0.2, 0.42, 0.75, 1], [0.05, 0.1, 0.25, 1]
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 
 # The candle's places before each mirror (u in m, from the pole), and the words for what forms.
 MIRRORS = [
@@ -90,6 +91,11 @@ def candle(name, x):
         apparatus.prop("Wick", "cylinder", (0, CANDLE_H + 0.004, 0), (0.002, 0.004, 0.002), DARK)])
 
 
+def unit(d):
+    n = math.hypot(*d)
+    return (d[0] / n, d[1] / n)
+
+
 def rays_for(f, u, world_x):
     """The three rays from the candle's tip for an object u before the mirror: each (points of the
     incident and reflected ray, points of its backward extension behind the mirror or None), or
@@ -115,17 +121,13 @@ def rays_for(f, u, world_x):
             continue
         if image is None:
             # At F the reflected rays leave parallel to the ray through C.
-            d = (-2 * f - tip[0], 0 - tip[1])
-            n = math.hypot(*d)
-            d = (d[0] / n, d[1] / n)
+            d = unit((-2 * f - tip[0], 0 - tip[1]))
             if d[0] > 0:
                 d = (-d[0], -d[1])
         elif image[0] < 0:
-            d = (image[0] - hit[0], image[1] - hit[1])
+            d = unit((image[0] - hit[0], image[1] - hit[1]))
         else:
-            d = (hit[0] - image[0], hit[1] - image[1])
-        n = math.hypot(*d)
-        d = (d[0] / n, d[1] / n)
+            d = unit((hit[0] - image[0], hit[1] - image[1]))
         reach = (BENCH_LEFT + 0.05 - hit[0]) / d[0] if d[0] < 0 else 0.3
         if image is not None and image[0] < 0:
             reach = max(reach, math.hypot(image[0] - hit[0], image[1] - hit[1]) + 0.05)
@@ -143,106 +145,106 @@ def rays_for(f, u, world_x):
 
 MIRROR_X = 0.3  # where the pole stands on the table
 
+# ---- the lab bench (root 0) ----
 
-def lab_mirror(key, title, f, places, buttons_for_rays):
-    sub = O(key, active=key == "PlaneMirror")
-    glass_mesh = "cube" if f is None else "sphere"
-    glass_scale = (0.006, 0.26, 0.24) if f is None else (0.03, 0.26, 0.26)
-    glass = apparatus.prop("Glass", glass_mesh, (MIRROR_X + (0.0 if f is None else (0.012 if f > 0 else -0.004)), AXIS_Y, 0),
-                           glass_scale, SILVER)
-    glass["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]
-    del glass["components"][0]["material"]
+MIRROR_X = 0.3  # where the pole stands on the table
+lab = O("LabBench")
+
+
+def textures(prefix, n):
+    return [{"asset": "textures/Mirrors/%s_%d.png" % (prefix, i + 1)} for i in range(n)]
+
+
+def slotted_glass(name, mesh, pos, scale, colour):
+    """A mirror's glass: its renderer's material slot gets the reflection the bench draws on it."""
+    return apparatus.look(O(name, [{"type": "MeshRenderer", "materials": [{}]}]), mesh, pos, scale, colour)
+
+
+def lab_mirror(key, title, f, places):
+    """One mirror on its stand with, for each of its places, the marker a click moves the candle to,
+    the candle, and the image with its rays (shown while the candle stands there)."""
+    glass = slotted_glass("Glass", "cube" if f is None else "sphere",
+                          (MIRROR_X + (0.0 if f is None else (0.012 if f > 0 else -0.004)), AXIS_Y, 0),
+                          (0.006, 0.26, 0.24) if f is None else (0.03, 0.26, 0.26), SILVER)
     stand = apparatus.group("MirrorStand", (MIRROR_X, 0, 0), [
         apparatus.prop("Foot", "cube", (0, 0.006, 0), (0.08, 0.012, 0.12), DARK),
         apparatus.prop("Rod", "cylinder", (0, AXIS_Y / 2, 0), (0.01, AXIS_Y / 2, 0.01), METAL)])
     marks = [label("PoleMark", "P", (MIRROR_X - 0.02, 0.012, -0.14))]
     if f is not None:
-        for n, x in (("F", -f), ("C", -2 * f)):
-            marks.append(label(n + "Mark", n, (MIRROR_X + x, 0.012, -0.14)))
+        marks += [label(n + "Mark", n, (MIRROR_X + x, 0.012, -0.14)) for n, x in (("F", -f), ("C", -2 * f))]
     marks.append(label("MirrorName", title, (MIRROR_X, AXIS_Y + 0.19, 0), size=0.011))
     markers, candles, images, rays = [], [], [], []
     for i, u in enumerate(places):
         x = MIRROR_X - u
-        name = "pos_%d" % (i + 1)
-        marker = apparatus.look(O(name, [{"type": "BoxCollider"}]), "cube", (x, 0.004, -0.05), (0.035, 0.008, 0.035),
-                                [1, 1, 1, 1])
-        markers.append(marker)
+        markers.append(apparatus.look(O("pos_%d" % (i + 1), [{"type": "BoxCollider"}]), "cube", (x, 0.004, -0.05),
+                                      (0.035, 0.008, 0.035), [1, 1, 1, 1]))
         candles.append(candle("Candle%d" % (i + 1), x))
         v, m = image_of(f, u)
-        kids = []
-        if v is not None:
-            kids.append(wax("ImageCandle", MIRROR_X - v, m, IMAGE))
+        kids = [] if v is None else [wax("ImageCandle", MIRROR_X - v, m, IMAGE)]
         kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.27, 0), size=0.009))
         ray_objs = []
         for k, ray in enumerate(rays_for(f, u, MIRROR_X)):
-            if ray is None:
-                ray_objs.append(None)
-                continue
-            pts, back = ray
-            parts = [line("Path", pts, RAY_COLOURS[k])]
-            if back:
-                parts.append(line("Behind", back, VIRTUAL, 0.0018))
-            ray_objs.append(O("Ray%d" % (k + 1), [], parts))
-        kids += [r for r in ray_objs if r]
-        images.append(O("Image%d" % (i + 1), [], kids, active=False))
+            if ray is not None:
+                path, behind = ray
+                ray = O("Ray%d" % (k + 1), [], [line("Path", path, RAY_COLOURS[k])] +
+                        ([line("Behind", behind, VIRTUAL, 0.0018)] if behind else []))
+            ray_objs.append(ray)
+        images.append(O("Image%d" % (i + 1), [], kids + [r for r in ray_objs if r], active=False))
         rays.append({"rays": [R(r) if r else None for r in ray_objs]})
     glow = O("CandleLight", [], [
         apparatus.prop("Flame", "sphere", (0, CANDLE_H + 0.016, 0), (0.012, 0.024, 0.012), FLAME),
         O("Light", [{"type": "Light", "lightType": "Point", "intensity": 1.2, "range": 0.6, "color": [1, 0.8, 0.5, 1]}],
           pos=(0, CANDLE_H + 0.02, 0))], pos=(MIRROR_X - places[0], AXIS_Y, 0), active=False)
-    controller = O("Controller")
-    sub["children"] = [controller, stand, glass] + marks + [O("Markers", [], markers), O("Candles", [], candles),
-                                                           O("Images", [], images), glow]
-    return sub, controller, {"MirrorTexture": [{"asset": "textures/Mirrors/%s_%d.png" % (key, i + 1)}
-                                               for i in range(len(places))],
-                             "Bottles": [R(c) for c in candles], "mirrors": [R(im) for im in images],
-                             "mirrorGlass": R(glass, "MeshRenderer"), "MirrorTextureSlotIndex": 0, "Rays": rays,
-                             "positions": [R(mk, "Transform") for mk in markers], "bottleLight": R(glow),
-                             "RayShowButton": {"name": "RayShown"}, "RayHideButton": {"name": "RayHidden"},
-                             "RayDisableButton": {"name": "RayNone"}}
+    controller = O("Controller", [
+        own.comp("ReflectionAndMirrorController", SceneOwner=R(lab, NS + "CustomSceneManager"),
+                 MirrorTexture=textures(key, len(places)), Bottles=[R(c) for c in candles],
+                 mirrors=[R(im) for im in images], mirrorGlass=R(glass, "MeshRenderer"), MirrorTextureSlotIndex=0,
+                 Rays=rays, positions=[R(mk, "Transform") for mk in markers], bottleLight=R(glow),
+                 RayShowButton={"name": "RayShown"}, RayHideButton={"name": "RayHidden"},
+                 RayDisableButton={"name": "RayNone"}),
+        own.comp("InteractiveGameObject", hoverColor=[1, 0.85, 0.1, 1], defaultColor=[1, 1, 1, 1])])
+    return O(key, [], [controller, stand, glass] + marks + [
+        O("Markers", [], markers), O("Candles", [], candles), O("Images", [], images), glow],
+        active=key == "PlaneMirror")
 
 
 # Shown once per installation on Android: how the view turns and zooms by touch.
-touch_hint = ui.paint(O("MobileControlMessage", [], [ui.fill(ui.text("MobileControlMessageText",
-                                                                     "Drag one finger to turn the view, pinch to zoom", 22), 8)],
-                        ui=True, active=False), ui.YELLOW)
+touch_hint = ui.notice("MobileControlMessage", "Drag one finger to turn the view, pinch to zoom",
+                       ((0, 30), (600, 70), B, B), (16, 16), color=ui.YELLOW, active=False)
 # The developer's overlay of the camera's orbit angles (Left Shift + F1 shows and hides its panel).
-angles_yaw = ui.text("AnglesYaw", "", 20, align="MiddleLeft")
-angles_pitch = ui.text("AnglesPitch", "", 20, align="MiddleLeft")
-angles = O("CameraAnglesDebugger", [], [ui.paint(O("AnglesPanel", [], [ui.text("AnglesYawLabel", "Yaw", 20, align="MiddleLeft"),
-                                                                      angles_yaw,
-                                                                      ui.text("AnglesPitchLabel", "Pitch", 20, align="MiddleLeft"),
-                                                                      angles_pitch], ui=True), ui.PANEL)], ui=True)
-angles["components"].append({"type": NS + "Debugger", "child": R(angles["children"][0]), "txt1": R(angles_yaw, "Text"),
-                             "txt2": R(angles_pitch, "Text")})
+angles_texts = [ui.text_at(name, caption, ((x, y), (w, 36), TL, TL), 20, align="MiddleLeft")
+                for name, caption, x, y, w in (("AnglesYawLabel", "Yaw", 14, -6, 120), ("AnglesYaw", "", 140, -6, 140),
+                                               ("AnglesPitchLabel", "Pitch", 14, -48, 120),
+                                               ("AnglesPitch", "", 140, -48, 140))]
+angles_panel = ui.panel("AnglesPanel", angles_texts, where=((0, 0), (300, 90), C, C))
+angles = ui.group("CameraAnglesDebugger", [angles_panel], ((360, 30), (300, 90), BL, BL), comps=[own.comp(
+    "Debugger", child=R(angles_panel), txt1=R(angles_texts[1], "Text"), txt2=R(angles_texts[3], "Text"))])
 
 
-def rig(name, pos, default_pitch, default_yaw, distance, fov, extra=None):
+def rig(pos, default_pitch, default_yaw, distance, fov, **limits):
     """A root's camera: the rig the controller turns (named "CamObject", as the zoom buttons find it)
     with its camera `distance` behind it."""
     cam = O("Main Camera", [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
                              "backgroundColor": [0.86, 0.89, 0.93, 1]}], pos=(0, 0, -distance), tag="MainCamera")
-    r = O("CamObject", [], [cam], pos=pos, rot=(default_pitch, default_yaw, 0))
-    c = {"type": NS + "CamController", "DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw,
-         "yMinLimit": 0, "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90, "mobileControlMessage": R(touch_hint)}
-    c.update(extra or {})
-    r["components"].append(c)
-    return r
+    return O("CamObject", [own.comp("CamController", **dict(
+        {"DefaultZoom": fov, "DefaultAngleX": default_pitch, "DefaultAngleY": default_yaw, "yMinLimit": 0,
+         "yMaxLimit": 90, "xMinLimit": -60, "xMaxLimit": 90, "mobileControlMessage": R(touch_hint)}, **limits))],
+             [cam], pos=pos, rot=(default_pitch, default_yaw, 0))
+
+
+def manager(cam, cards_canvas, cards, index=1, subs=(), light=0.82):
+    return own.comp("CustomSceneManager", subActivity=[R(s, "Transform") for s in subs], SceneUIIndex=index,
+                    hasCameraViewUI=index == 0, RenderSettingLightIntesity=light, cam=R(cam, NS + "CamController"),
+                    instructions=[R(c) for c in cards], InstrcuctionCanvas2D=R(cards_canvas))
 
 
 table = apparatus.table("Table", top=0, size=(1.4, 0.04, 0.5))
 rail = apparatus.group("OpticalBench", (0, 0, 0), [
     apparatus.prop("Rail", "cube", (-0.2, 0.002, 0), (1.1, 0.004, 0.05), RAIL),
     line("PrincipalAxis", [(BENCH_LEFT, AXIS_Y, 0), (0.55, AXIS_Y, 0)], [0.25, 0.25, 0.3, 1], 0.0015)])
-lab_rig = rig("CamObject", (-0.12, AXIS_Y, 0), 14, 0, 1.25, 50)
-lab_subs, lab_controllers = [], []
-for key, title, f, places in MIRRORS:
-    sub, ctl, fields = lab_mirror(key, title, f, places, 3)
-    lab_subs.append(sub)
-    lab_controllers.append((ctl, fields))
-lab_cards = []
-lab = O("LabBench", [], [table, rail, lab_rig] + lab_subs)
-roots = [lab]
+lab_rig = rig((-0.12, AXIS_Y, 0), 14, 0, 1.25, 50)
+lab_subs = [lab_mirror(*m) for m in MIRRORS]
+lab["children"] = [table, rail, lab_rig] + lab_subs
 
 
 # ---- the scenario roots: dressing table (1), head light (2), rear mirror (3); the simulator (4) ----
@@ -250,10 +252,6 @@ roots = [lab]
 FLOOR, WOOD_DARK, SKIN, CLOTH = [0.8, 0.78, 0.74, 1], [0.35, 0.22, 0.12, 1], [0.93, 0.76, 0.62, 1], [0.7, 0.25, 0.45, 1]
 GLASS_SHADES = [[0.78, 0.86, 0.92, 1], [0.7, 0.8, 0.9, 1], [0.82, 0.88, 0.95, 1]]
 KINDS = ["Plane", "Convex", "Concave"]
-
-
-def textures(prefix, n):
-    return [{"asset": "textures/Mirrors/%s_%d.png" % (prefix, i + 1)} for i in range(n)]
 
 
 # The pictures on the mirrors' glass: what each mirror shows at each place, drawn by the content build.
@@ -284,17 +282,20 @@ def face(cx, cy, k, light=1.0):
     return [("rect", cx - 0.32 * k, cy + 0.16 * k, cx + 0.32 * k, cy + 0.6 * k, 0.12 * k, tint(P_CLOTH)),
             ("circle", cx, cy - 0.04 * k, 0.24 * k, tint(P_HAIR)),
             ("circle", cx, cy, 0.2 * k, tint(P_SKIN)),
-            ("circle", cx - 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE), ("circle", cx + 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
-            ("line", [(cx - 0.07 * k, cy + 0.08 * k), (cx, cy + 0.11 * k), (cx + 0.07 * k, cy + 0.08 * k)], 0.02 * k, P_EYE)]
+            ("circle", cx - 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
+            ("circle", cx + 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
+            ("line", [(cx - 0.07 * k, cy + 0.08 * k), (cx, cy + 0.11 * k), (cx + 0.07 * k, cy + 0.08 * k)], 0.02 * k,
+             P_EYE)]
 
 
 def car_behind(cx, cy, k):
     """A car on the road behind, k times the plane mirror's size."""
     return [("rect", cx - 0.3 * k, cy - 0.1 * k, cx + 0.3 * k, cy + 0.16 * k, 0.06 * k, (0.2, 0.4, 0.85)),
             ("rect", cx - 0.2 * k, cy - 0.26 * k, cx + 0.2 * k, cy - 0.08 * k, 0.06 * k, (0.25, 0.45, 0.9)),
-            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0)),
-            ("circle", cx - 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)), ("circle", cx + 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)),
-            ("circle", cx - 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)), ("circle", cx + 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12))]
+            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0))] + [
+        # its lamps, then its wheels
+        ("circle", cx + side * 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)) for side in (-1, 1)] + [
+        ("circle", cx + side * 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)) for side in (-1, 1)]
 
 
 # Image size against the plane mirror's, and upright or not, per mirror and place (1 nearest).
@@ -317,10 +318,10 @@ for n, light in enumerate((0.55, 0.8, 1.15), 1):
 # The pen's image in the plane mirror: as long as the pen, smaller on the glass the farther it stands.
 for size, length in (("Small", 0.5), ("Medium", 0.66), ("Large", 0.82)):
     for n in range(1, 6):
-        L = length * (1.1 - 0.14 * n)
-        pen = [("rect", 0.5 - 0.04, 0.5 - L / 2, 0.5 + 0.04, 0.5 + L / 2, 0.03, (0.2, 0.35, 0.8)),
-               ("poly", [(0.46, 0.5 + L / 2), (0.54, 0.5 + L / 2), (0.5, 0.5 + L / 2 + 0.07)], (0.9, 0.8, 0.6)),
-               ("rect", 0.5 - 0.045, 0.5 - L / 2, 0.5 + 0.045, 0.5 - L / 2 + 0.08, 0.02, (0.12, 0.12, 0.15))]
+        h = length * (1.1 - 0.14 * n)
+        pen = [("rect", 0.5 - 0.04, 0.5 - h / 2, 0.5 + 0.04, 0.5 + h / 2, 0.03, (0.2, 0.35, 0.8)),
+               ("poly", [(0.46, 0.5 + h / 2), (0.54, 0.5 + h / 2), (0.5, 0.5 + h / 2 + 0.07)], (0.9, 0.8, 0.6)),
+               ("rect", 0.5 - 0.045, 0.5 - h / 2, 0.5 + 0.045, 0.5 - h / 2 + 0.08, 0.02, (0.12, 0.12, 0.15))]
         drawn_picture("textures/Mirrors/Pen_%s_%d.png" % (size, n), 128, 128, pen, background=ROOM)
 
 
@@ -335,11 +336,8 @@ def figure(name, pos, scale=1.0, rot=(0, 0, 0), active=True, colour=CLOTH):
 def scenario_glass(name, kind, pos, size, kids, rot=(0, 0, 0)):
     """One of a scenario's three mirrors: its glass first (the renderer whose slot gets the
     reflection), then what the student sees in it."""
-    mesh = "cube" if kind == "Plane" else "sphere"
-    depth = 0.01 if kind == "Plane" else 0.05
-    shade = GLASS_SHADES[KINDS.index(kind)]
-    glass = apparatus.look(O("Glass", [{"type": "MeshRenderer", "materials": [{"colors": {"_Color": shade}}]}]), mesh,
-                           (0, 0, 0), (size[0], size[1], depth), shade)
+    glass = slotted_glass("Glass", "cube" if kind == "Plane" else "sphere", (0, 0, 0),
+                          (size[0], size[1], 0.01 if kind == "Plane" else 0.05), GLASS_SHADES[KINDS.index(kind)])
     return apparatus.group(name, pos, [glass] + kids, rot=rot, active=kind == "Plane")
 
 
@@ -363,7 +361,7 @@ for k, kind in enumerate(KINDS):
 dt_places = [O("Place%d" % (i + 1), pos=(0.05, 1.0, z)) for i, z in enumerate([0.25, -0.05, -0.35])]
 dt_looks = [O("Look%d" % (i + 1), pos=(x, 1.25, 0.8)) for i, x in enumerate([0.12, 0.02, -0.08])]
 girl = figure("Girl", (0.05, 1.0, 0.25), 1.0)
-dt_rig = rig("CamObject", (0.55, 1.45, -1.3), 6, -16, 0.4, 55, {"xMinLimit": -60, "xMaxLimit": 60})
+dt_rig = rig((0.55, 1.45, -1.3), 6, -16, 0.4, 55, xMinLimit=-60, xMaxLimit=60)
 dressing = O("DressingTable", [], [
     apparatus.prop("Floor", "cube", (0, -0.01, 0), (4, 0.02, 4), FLOOR),
     apparatus.prop("Cabinet", "cube", (0, 0.375, 0.62), (1.1, 0.75, 0.45), apparatus.WOOD),
@@ -380,22 +378,24 @@ HL_WORDS = ["Plane reflector: the light spreads and soon fades",
             "Concave reflector: a strong parallel beam that reaches far"]
 reflectors, lit, cones = [], [], []
 for k, kind in enumerate(KINDS):
-    reflectors.append(apparatus.prop(kind + "Reflector", "sphere" if kind != "Plane" else "cylinder",
-                                     (HL[0], HL[1], HL[2] + 0.04), (0.2, 0.03, 0.2) if kind == "Plane" else (0.2, 0.2, 0.05),
-                                     [0.85, 0.88, 0.92, 1], rot=(90, 0, 0) if kind == "Plane" else (0, 0, 0), active=False))
+    plane = kind == "Plane"
+    reflectors.append(apparatus.prop(kind + "Reflector", "cylinder" if plane else "sphere",
+                                     (HL[0], HL[1], HL[2] + 0.04), (0.2, 0.03, 0.2) if plane else (0.2, 0.2, 0.05),
+                                     [0.85, 0.88, 0.92, 1], rot=(90, 0, 0) if plane else (0, 0, 0), active=False))
     lit.append(apparatus.prop(kind + "Lit", "sphere", (HL[0], HL[1], HL[2] - 0.09), (0.2, 0.2, 0.04),
                               [1, 0.95, 0.6, 1], active=False))
     length, width = [(1.2, 0.9), (0.8, 1.6), (2.4, 0.3)][k]
     cones.append(apparatus.group(kind + "Cone", (HL[0], HL[1] - 0.1, HL[2] - 0.1 - length / 2), [
-        apparatus.prop("Beam", "cube", (0, 0, 0), (width, 0.25 + 0.2 * (k == 1), length), [1, 0.95, 0.55, 0.35 if k == 2 else 0.2]),
+        apparatus.prop("Beam", "cube", (0, 0, 0), (width, 0.25 + 0.2 * (k == 1), length),
+                       [1, 0.95, 0.55, 0.35 if k == 2 else 0.2]),
         label("ConeWords", HL_WORDS[k], (0, 0.6, 0), size=0.015, facing=True)], active=False))
-cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.02), (0.3, 0.01, 0.3), [0.8, 0.9, 1, 0.5],
-                                       rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
+cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.02), (0.3, 0.01, 0.3),
+                                       [0.8, 0.9, 1, 0.5], rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
 person = figure("Person", (0, 1.1, -2.6), 1.0, colour=[0.25, 0.35, 0.6, 1])
 person["children"].append(apparatus.prop("Legs", "cube", (0, -0.65, 0), (0.3, 0.9, 0.16), [0.2, 0.2, 0.25, 1]))
 hl_default = O("CamDefaultPose", pos=(2.7, 1.35, -1.45), rot=(9, -90, 0))
 hl_close = O("CamClosePose", pos=(0.85, 1.05, -0.78), rot=(9, -90, 0))
-hl_rig = rig("CamObject", (2.7, 1.35, -1.45), 9, -90, 0.0, 55, {"xMinLimit": -150, "xMaxLimit": -30})
+hl_rig = rig((2.7, 1.35, -1.45), 9, -90, 0.0, 55, xMinLimit=-150, xMaxLimit=-30)
 bike = apparatus.group("Motorbike", (0, 0, 0), [
     apparatus.prop("Wheel", "cylinder", (0, 0.32, -0.2), (0.64, 0.06, 0.64), apparatus.RUBBER, rot=(0, 0, 90)),
     apparatus.prop("Fork", "cube", (0, 0.62, -0.25), (0.06, 0.6, 0.06), METAL),
@@ -404,8 +404,13 @@ bike = apparatus.group("Motorbike", (0, 0, 0), [
 headlight_root = O("HeadLight", [], [
     apparatus.prop("Road", "cube", (0, -0.01, -1.2), (3, 0.02, 5), [0.3, 0.3, 0.32, 1]),
     bike, cover, person, hl_default, hl_close, hl_rig] + reflectors + lit + cones + [O("Activity")], active=False)
+
+
+def hinge(length, start, end):
+    return [dict(curve("", "localEulerAngles", (0, start), (length, end)), path="")]
+
+
 # The cover tips open about its hinge, stays open while the glass is placed, and closes.
-hinge = lambda length, start, end: [dict(curve("", "localEulerAngles", (0, start), (length, end)), path="")]  # noqa: E731
 OPEN, SHUT = (-100, 0, 0), (0, 0, 0)
 cover_anim = Anim("HeadLightCover", ["open"], [
     St("Closed", 0.1), St("Opening", 0.6, [(0.6, "OnOpened")], hinge(0.6, SHUT, OPEN)),
@@ -434,12 +439,13 @@ for k, kind in enumerate(KINDS):
     rm_mirrors.append(scenario_glass(kind + "Mirror", kind, (-0.42, 1.18, -0.2), (0.22, 0.15), [
         flat(car_image([0.25, 0.16, 0.14][k], kind == "Concave"), 0.1),
         label("MirrorWords", RM_WORDS[k], (0, 0.14, -0.05), size=0.0035, facing=True)], rot=(0, 209, 0)))
-rm_rig = rig("CamObject", (0, 1.4, 0.55), 14, -151, 0.0, 40, {"xMinLimit": -210, "xMaxLimit": -90})
+rm_rig = rig((0, 1.4, 0.55), 14, -151, 0.0, 40, xMinLimit=-210, xMaxLimit=-90)
 rear = O("RearMirror", [], [
     apparatus.prop("Road", "cube", (0, -0.01, 0), (4, 0.02, 8), [0.3, 0.3, 0.32, 1]),
     apparatus.prop("Handlebar", "cylinder", (0, 1.0, -0.05), (0.04, 0.4, 0.04), METAL, rot=(0, 0, 90)),
     apparatus.prop("Stalk", "cylinder", (-0.40, 1.03, -0.24), (0.015, 0.1, 0.015), METAL, rot=(0, 0, 20)),
-    apparatus.prop("MirrorBack", "cube", (-0.428, 1.18, -0.215), (0.25, 0.18, 0.02), [0.1, 0.1, 0.12, 1], rot=(0, 209, 0)),
+    apparatus.prop("MirrorBack", "cube", (-0.428, 1.18, -0.215), (0.25, 0.18, 0.02), [0.1, 0.1, 0.12, 1],
+                   rot=(0, 209, 0)),
     rm_rig] + rm_mirrors + [O("Activity")], active=False)
 
 # Root 4: the pen and its image in a plane mirror standing on the table.
@@ -450,31 +456,31 @@ sim_images = [O("ImagePlace%d" % (i + 1), pos=(0.1 * (i + 1), 0.0, 0)) for i in 
 def pen_variants(colour):
     return [apparatus.group("Pen" + n, (0, 0, 0), [
         apparatus.prop("Barrel", "cylinder", (0, h / 2, 0), (0.014, h / 2, 0.014), colour),
-        apparatus.prop("Tip", "sphere", (0, h + 0.005, 0), (0.012, 0.02, 0.012), [0.1, 0.1, 0.1, 1])], active=n == "Small")
+        apparatus.prop("Tip", "sphere", (0, h + 0.005, 0), (0.012, 0.02, 0.012), [0.1, 0.1, 0.1, 1])],
+        active=n == "Small")
         for n, h in (("Small", 0.12), ("Medium", 0.16), ("Large", 0.2))]
 
 
 pen = O("PEN", [], pen_variants([0.15, 0.35, 0.85, 1]), pos=(-0.3, 0.0, 0))
 pen_image = O("PEN2", [], pen_variants([0.15, 0.35, 0.85, 0.6]), pos=(0.3, 0.0, 0))
-sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), "cube", (-0.1 * (i + 1), 0.003, -0.09),
-                              (0.04, 0.006, 0.04), [1, 1, 1, 1]) for i in range(5)]
+sim_markers = [apparatus.look(O("Pos_%d" % (i + 1), [{"type": "BoxCollider"}]), "cube",
+                              (-0.1 * (i + 1), 0.003, -0.09), (0.04, 0.006, 0.04), [1, 1, 1, 1]) for i in range(5)]
 # The marks and words stand on the table, wholly above its top (half sunk in it, their letters were
 # hidden by it), turned to the camera (seen aslant, their ends were cut off).
-sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0042, facing=True)
-             for i in range(5) for s in (-1, 1)]
-sim_mirror = apparatus.prop("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
-sim_mirror["components"][0]["materials"] = [{"colors": {"_Color": SILVER}}]
-del sim_mirror["components"][0]["material"]
-sim_rig = rig("CamObject", (-0.05, 0.1, 0), 24, 30, 1.1, 50)
+sim_marks = [label("Mark%d" % (i + 1), "%d cm" % (10 * (i + 1)), (s * 0.1 * (i + 1), 0.02, -0.16), size=0.0042,
+                   facing=True) for i in range(5) for s in (-1, 1)]
+sim_mirror = slotted_glass("PlaneMirrorGlass", "cube", (0, 0.15, 0), (0.008, 0.3, 0.4), SILVER)
+sim_rig = rig((-0.05, 0.1, 0), 24, 30, 1.1, 50)
 simulator = O("PenSimulator", [], [
     apparatus.table("SimTable", top=0, size=(1.4, 0.04, 0.6)),
     apparatus.prop("MirrorStand", "cube", (0, 0.01, 0), (0.05, 0.02, 0.42), DARK), sim_mirror, pen, pen_image,
     label("Front", "in front of the mirror", (-0.3, 0.02, -0.22), size=0.004, facing=True),
     label("Behind", "behind the mirror", (0.3, 0.02, -0.22), size=0.004, facing=True),
-    label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045, facing=True),
+    label("SimWords", "The image is as far behind the mirror as the pen is in front", (0, 0.36, 0), size=0.0045,
+          facing=True),
     sim_rig] + sim_places + sim_images + [O("Markers", [], sim_markers)] + sim_marks + [O("Activity")], active=False)
 
-roots += [dressing, headlight_root, rear, simulator]
+roots = [lab, dressing, headlight_root, rear, simulator]
 
 # ---- the screen ----
 
@@ -483,58 +489,74 @@ ui_manager = O("UIManager")
 ev, um = own.on(events, "UIEventHandler"), own.on(ui_manager, "UIManager")
 
 
-def btn(name, caption, calls, size=24, colour=BUTTON):
-    return ui.button(name, caption, calls=calls, size=size, color=colour)
+def btn(name, caption, where, calls, size=24, colour=BUTTON):
+    return ui.button_at(name, caption, where, calls, colour, size)
 
 
-def ray_button(n):
-    cap = ui.fill(ui.text("dummyText", "Hide Ray %d" % n, 22, color=ui.WHITE))
-    return O("RayButton%d" % n, [{"type": "Image", "color": RAY_COLOURS[n - 1]},
-                                 {"type": "Button", "onClick": [ev("SubActivityEvent", "LAB_RAY_%d" % n)]}], [cap], ui=True)
+def column(names_captions_calls, first, step, size, font):
+    """Buttons down a panel, `step` apart."""
+    return [btn(n, caption, ((0, first - step * k), size, T, T), calls, font)
+            for k, (n, caption, calls) in enumerate(names_captions_calls)]
 
 
-activity_buttons = [btn("LabBenchButton", "Lab bench", [ev("LoadScene", 0)]),
-                    btn("DailyLifeButton", "Daily life", [ev("LoadScene", 1)])]
-lab_mirror_buttons = [btn(k + "Button", t, [ev("SubActivityEvent", "show_lab_mirror_" + k[:-6].lower())])
-                      for k, t, _, _ in MIRRORS]
-ray_buttons = [ray_button(n) for n in (1, 2, 3)]
-reset_button = btn("ResetButton", "Reset", [ev("SubActivityEvent", "RESET")], colour=ui.RESET_RED)
-lab_panel = ui.paint(O("LabControls", [], [ui.text("MirrorLabel", "Mirror", 24)] + lab_mirror_buttons +
-                       [ui.text("RaysLabel", "Rays", 24)] + ray_buttons + [reset_button], ui=True), ui.PANEL)
-scene_buttons = [btn(n, t, [ev("LoadScene", i + 1)], size=22) for i, (n, t) in enumerate(
+activity_buttons = [btn("LabBenchButton", "Lab bench", ((320, -20), (220, 64), TL, TL), [ev("LoadScene", 0)]),
+                    btn("DailyLifeButton", "Daily life", ((556, -20), (220, 64), TL, TL), [ev("LoadScene", 1)])]
+lab_mirror_buttons = column([(k + "Button", t, [ev("SubActivityEvent", "show_lab_mirror_" + k[:-6].lower())])
+                             for k, t, _, _ in MIRRORS], -60, 66, (260, 56), 24)
+ray_buttons = []
+for n in (1, 2, 3):
+    ray_buttons.append(btn("RayButton%d" % n, "Hide Ray %d" % n, ((0, -320 - 66 * (n - 1)), (260, 56), T, T),
+                           [ev("SubActivityEvent", "LAB_RAY_%d" % n)], 22, RAY_COLOURS[n - 1]))
+    ray_buttons[-1]["children"][0]["name"] = "dummyText"  # the name the bench finds its caption by
+lab_panel = ui.panel("LabControls", [ui.text_at("MirrorLabel", "Mirror", ((0, -10), (260, 40), T, T))] +
+                     lab_mirror_buttons + [ui.text_at("RaysLabel", "Rays", ((0, -270), (260, 40), T, T))] +
+                     ray_buttons + [btn("ResetButton", "Reset", ((0, -540), (260, 60), T, T),
+                                        [ev("SubActivityEvent", "RESET")], colour=ui.RESET_RED)],
+                     where=((30, -120), (300, 640), TL, TL))
+
+
+def scenario_panel_of(name, y, heading_name, heading, buttons):
+    """A group of a scenario's buttons under its heading."""
+    return ui.group(name, [ui.text_at(heading_name, heading, ((0, -8), (260, 40), T, T))] + buttons,
+                    ((0, y), (300, 320 if y == 0 else 260), T, T))
+
+
+scene_buttons = column([(n, t, [ev("LoadScene", i + 1)]) for i, (n, t) in enumerate(
     [("Dressing_Table", "Dressing table"), ("Head_Light", "Head light"), ("Rear_Mirror", "Rear mirror"),
-     ("Pen_Simulator", "Pen and image")])]
-scenario_mirror_buttons = [
-    btn("PlainButton", "Plane mirror", [ev("SubActivityEvent", "show_lab_mirror_plane")], size=22),
-    btn("ConvexButton", "Convex mirror", [ev("SubActivityEvent", "show_lab_mirror_convex"),
-                                          um("Convex_HideAppropriateContextualHelp")], size=22),
-    btn("ConcaveButton", "Concave mirror", [ev("SubActivityEvent", "show_lab_mirror_concave"),
-                                            um("Concave_HideAppropriateContextualHelp")], size=22)]
-position_buttons = [btn("Position%d" % (i + 1), "Position %d" % (i + 1),
-                        [ev("SubActivityEvent", "sc_pos%d" % (i + 1))] + ([um("Pos2_HideAppropriateContextualHelp")] if i == 1 else []),
-                        size=22) for i in range(3)]
-mirror_panel = O("Scenario_Mirror_Panel", [], [ui.text("ScenarioMirrorLabel", "Mirror", 24)] + scenario_mirror_buttons,
-                 ui=True)
-position_panel = O("Position_Panel", [], [ui.text("PositionLabel", "Place", 24)] + position_buttons, ui=True)
-scenario_panel = ui.paint(O("ScenarioControls", [], [
-    O("Scene_Button_Panel", [], [ui.text("ScenariosLabel", "Scenarios", 24)] + scene_buttons, ui=True),
-    mirror_panel, position_panel], ui=True, active=False), ui.PANEL)
+     ("Pen_Simulator", "Pen and image")])], -54, 64, (260, 54), 22)
+scenario_mirror_buttons = column([
+    ("PlainButton", "Plane mirror", [ev("SubActivityEvent", "show_lab_mirror_plane")]),
+    ("ConvexButton", "Convex mirror", [ev("SubActivityEvent", "show_lab_mirror_convex"),
+                                       um("Convex_HideAppropriateContextualHelp")]),
+    ("ConcaveButton", "Concave mirror", [ev("SubActivityEvent", "show_lab_mirror_concave"),
+                                         um("Concave_HideAppropriateContextualHelp")])], -54, 64, (260, 54), 22)
+position_buttons = column([("Position%d" % i, "Position %d" % i, [ev("SubActivityEvent", "sc_pos%d" % i)] +
+                            ([um("Pos2_HideAppropriateContextualHelp")] if i == 2 else [])) for i in (1, 2, 3)],
+                          -54, 64, (260, 54), 22)
+mirror_panel = scenario_panel_of("Scenario_Mirror_Panel", -320, "ScenarioMirrorLabel", "Mirror",
+                                 scenario_mirror_buttons)
+position_panel = scenario_panel_of("Position_Panel", -580, "PositionLabel", "Place", position_buttons)
+scenario_panel = ui.panel("ScenarioControls", [
+    scenario_panel_of("Scene_Button_Panel", 0, "ScenariosLabel", "Scenarios", scene_buttons), mirror_panel,
+    position_panel], active=False, where=((30, -120), (300, 860), TL, TL))
 # Each scenario shows the groups of buttons it uses, so that none of the last one's stays: the head
 # light has no places, the pen and its image neither mirrors nor places (its button is lit as the
 # others are).
 for b, mirrors_shown, places_shown in ((activity_buttons[1], True, True), (scene_buttons[0], True, True),
                                        (scene_buttons[1], True, False), (scene_buttons[2], True, True),
                                        (scene_buttons[3], False, False)):
-    b["components"][1]["onClick"] += [call(mirror_panel, None, "SetActive", mirrors_shown),
-                                      call(position_panel, None, "SetActive", places_shown)]
+    b["components"][1]["onClick"] += [set_active(mirror_panel, mirrors_shown), set_active(position_panel, places_shown)]
 scene_buttons[3]["components"][1]["onClick"].append(um("SelectScenarioAcitivityButtons", 3))
 scene_ui = [lab_panel, scenario_panel]
 
-view_buttons = [btn(n + "View", n, [ev("SetCameraView" + n)], size=22) for n in ("Front", "Top", "Left", "Right")]
-camera_controls = ui.paint(O("CameraControls", [], [ui.text("ViewsLabel", "Views", 22)] + view_buttons, ui=True), ui.PANEL)
-zoom_slider = ui.slider("ZoomSlider", 20, 120, 50, calls=[um("SliderValueCameraChanged")])
-zoom_controls = ui.paint(O("ZoomControls", [], [btn("ZoomIn", "+", [um("CameraZoomIn")], size=28), zoom_slider,
-                                                 btn("ZoomOut", "-", [um("CameraZoomOut")], size=28)], ui=True), ui.PANEL)
+view_buttons = [btn(n + "View", n, ((110 + 124 * k, 0), (114, 56), L, L), [ev("SetCameraView" + n)], 22)
+                for k, n in enumerate(("Front", "Top", "Left", "Right"))]
+camera_controls = ui.panel("CameraControls", [ui.text_at("ViewsLabel", "Views", ((10, 0), (90, 60), L, L), 22)] +
+                           view_buttons, where=((-30, 120), (620, 80), BR, BR))
+zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 120, 50, calls=[um("SliderValueCameraChanged")]), (0, 0), (400, 30))
+zoom_controls = ui.panel("ZoomControls", [
+    btn("ZoomIn", "+", ((-10, 0), (70, 56), RIGHT, RIGHT), [um("CameraZoomIn")], 28), zoom_slider,
+    btn("ZoomOut", "-", ((10, 0), (70, 56), L, L), [um("CameraZoomOut")], 28)], where=((-30, 30), (620, 76), BR, BR))
 
 # The instruction mode: its background, its panel with the way out, the general cards; each root
 # has its own cards on a canvas of its own, above.
@@ -543,10 +565,16 @@ im = own.on(instruction_obj, "InstructionMode")
 
 
 def card(name, text, next_calls, close_calls=None):
-    kids = [ui.text(name + "Text", text, 26), btn(name + "Next", "Next", next_calls)]
-    if close_calls:
-        kids.append(btn(name + "Close", "Close", close_calls, colour=ui.RESET_RED))
-    return ui.paint(O(name, [], kids, ui=True, active=False), ui.PANEL)
+    """A card of the instructions: the general ones in the screen's middle with their Next, a root's
+    above the bottom with its Next and Close."""
+    if close_calls is None:
+        return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -30), (840, 220), T, T), 26),
+                               btn(name + "Next", "Next", ((0, 30), (220, 64), B, B), next_calls)],
+                        active=False, where=((0, 0), (900, 360), C, C))
+    return ui.panel(name, [ui.text_at(name + "Text", text, ((0, -24), (840, 170), T, T), 26),
+                           btn(name + "Next", "Next", ((-130, 24), (220, 64), B, B), next_calls),
+                           btn(name + "Close", "Close", ((130, 24), (220, 64), B, B), close_calls,
+                               colour=ui.RESET_RED)], active=False, where=((0, 60), (900, 300), B, B))
 
 
 GENERAL_CARDS = [
@@ -559,103 +587,43 @@ general_cards = [card("GeneralCard%d" % (i + 1), t, [im("ShowNextInstructions")]
 # Over the lab while the general cards show: opaque, so that the lab's texts are not half seen under
 # it (the bench's own cards show with it off).
 instruction_bg = ui.fill(O("InstructionBG", [{"type": "Image", "color": [0.05, 0.07, 0.12, 1]}], ui=True, active=False))
-instruction_panel = ui.paint(O("InstructionPanel", [], [
-    ui.text("InstructionTitle", "Instructions", 28, color=ui.WHITE),
-    btn("LeaveInstructions", "Leave instructions", [im("HideInstruction", False)], colour=ui.RESET_RED)], ui=True,
-    active=False), ui.NAVY[:3] + [1])
-general_holder = O("GeneralCards", [], general_cards, ui=True, active=False)
+instruction_panel = ui.panel("InstructionPanel", [
+    ui.text_at("InstructionTitle", "Instructions", ((20, 0), (300, 60), L, L), 28, ui.WHITE),
+    btn("LeaveInstructions", "Leave instructions", ((-12, 0), (300, 60), RIGHT, RIGHT), [im("HideInstruction", False)],
+        colour=ui.RESET_RED)], ui.NAVY[:3] + [1], False, ((0, -20), (760, 80), T, T))
+general_holder = ui.group("GeneralCards", general_cards, ((0, 0), (900, 360), C, C), False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel, general_holder], sorting=5)
-instruction_button = btn("InstructionButton", "Instructions", [im("OnShowIsntructions")])
-
-
-def root_cards(root_name, texts, manager_obj):
-    mgr = own.on(manager_obj, "CustomSceneManager")
-    cards = [card("%sCard%d" % (root_name, i + 1), t, [mgr("ShowNextInstruction")], [mgr("CloseInstructionActivity")])
-             for i, t in enumerate(texts)]
-    return ui.canvas(root_name + "Cards", cards, sorting=6, active=False), cards
-
+instruction_button = btn("InstructionButton", "Instructions", ((-30, -20), (240, 64), TR, TR),
+                         [im("OnShowIsntructions")])
+instruction_obj["components"] = [own.comp(
+    "InstructionMode", instructions=[R(c) for c in general_cards], InstructionBG=R(instruction_bg),
+    InstrctionMode=R(general_holder), InstructionPanel=R(instruction_panel), InstructionButton=R(instruction_button))]
+instruction_obj["children"] = [instruction_canvas]
 
 LAB_CARDS = [
     "Choose the plane, the convex or the concave mirror with the buttons on the left.",
     "The ray buttons hide and show each ray of the diagram. Reset puts the candle back at its first place.",
 ]
-lab_cards_canvas, lab_cards = root_cards("LabBench", LAB_CARDS, lab)
 ROOT_CARDS = {
     "DressingTable": ["Choose a mirror for the dressing table and a place for the girl: see how her image changes."],
     "HeadLight": ["Choose a reflector for the head light and watch the light it throws on the road."],
     "RearMirror": ["Choose the mirror of the rear view: which one shows most of the road behind?"],
     "PenSimulator": ["Click a marker before the mirror: the pen moves there and its image moves with it."],
 }
-root_card_sets = {r["name"]: root_cards(r["name"], ROOT_CARDS[r["name"]], r) for r in roots[1:]}
+card_canvases = []
+for r, cam, texts in ((lab, lab_rig, LAB_CARDS), (dressing, dt_rig, None), (headlight_root, hl_rig, None),
+                      (rear, rm_rig, None), (simulator, sim_rig, None)):
+    mgr = own.on(r, "CustomSceneManager")
+    cards = [card("%sCard%d" % (r["name"], i + 1), t, [mgr("ShowNextInstruction")], [mgr("CloseInstructionActivity")])
+             for i, t in enumerate(texts or ROOT_CARDS[r["name"]])]
+    card_canvases.append(ui.canvas(r["name"] + "Cards", cards, sorting=6, active=False))
+    r["components"] = [manager(cam, card_canvases[-1], cards, 0, lab_subs, 0.9) if r is lab else
+                       manager(cam, card_canvases[-1], cards)]
 
-canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button, touch_hint, angles],
-                   sorting=1)
+canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button,
+                                                            touch_hint, angles], sorting=1)
 canvas["layer"] = 5
-TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
-SCREEN = {
-    "LabBenchButton": ((320, -20), (220, 64), TL, TL),
-    "DailyLifeButton": ((556, -20), (220, 64), TL, TL),
-    "ScenarioControls": ((30, -120), (300, 860), TL, TL),
-    "ScenarioControls/Scene_Button_Panel": ((0, 0), (300, 320), T, T),
-    "ScenarioControls/Scenario_Mirror_Panel": ((0, -320), (300, 260), T, T),
-    "ScenarioControls/Position_Panel": ((0, -580), (300, 260), T, T),
-    "InstructionButton": ((-30, -20), (240, 64), TR, TR),
-    "LabControls": ((30, -120), (300, 640), TL, TL),
-    "LabControls/MirrorLabel": ((0, -10), (260, 40), T, T),
-    "LabControls/RaysLabel": ((0, -270), (260, 40), T, T),
-    "LabControls/ResetButton": ((0, -540), (260, 60), T, T),
-    "CameraControls": ((-30, 120), (620, 80), BR, BR),
-    "CameraControls/ViewsLabel": ((10, 0), (90, 60), L, L),
-    "ZoomControls": ((-30, 30), (620, 76), BR, BR),
-    "ZoomControls/ZoomIn": ((-10, 0), (70, 56), ui.RIGHT, ui.RIGHT),
-    "ZoomControls/ZoomSlider": ((0, 0), (400, 30), C, C),
-    "ZoomControls/ZoomOut": ((10, 0), (70, 56), L, L),
-    "MobileControlMessage": ((0, 30), (600, 70), B, B),
-    "CameraAnglesDebugger": ((360, 30), (300, 90), BL, BL),
-    "CameraAnglesDebugger/AnglesPanel": ((0, 0), (300, 90), C, C),
-    "CameraAnglesDebugger/AnglesPanel/AnglesYawLabel": ((14, -6), (120, 36), TL, TL),
-    "CameraAnglesDebugger/AnglesPanel/AnglesYaw": ((140, -6), (140, 36), TL, TL),
-    "CameraAnglesDebugger/AnglesPanel/AnglesPitchLabel": ((14, -48), (120, 36), TL, TL),
-    "CameraAnglesDebugger/AnglesPanel/AnglesPitch": ((140, -48), (140, 36), TL, TL),
-}
-SCREEN.update(ui.in_line(["LabControls/%sButton" % k for k, _, _, _ in MIRRORS], (0, -60), (0, -66), (260, 56)))
-SCREEN.update(ui.in_line(["LabControls/" + b["name"] for b in ray_buttons], (0, -320), (0, -66), (260, 56)))
-for panel, label_name, buttons in (("Scene_Button_Panel", "ScenariosLabel", scene_buttons),
-                                   ("Scenario_Mirror_Panel", "ScenarioMirrorLabel", scenario_mirror_buttons),
-                                   ("Position_Panel", "PositionLabel", position_buttons)):
-    SCREEN["ScenarioControls/%s/%s" % (panel, label_name)] = ((0, -8), (260, 40), T, T)
-    SCREEN.update(ui.in_line(["ScenarioControls/%s/%s" % (panel, b["name"]) for b in buttons], (0, -54), (0, -64),
-                             (260, 54)))
-SCREEN.update(ui.in_line(["CameraControls/" + b["name"] for b in view_buttons], (110, 0), (124, 0), (114, 56), L))
-ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
-INSTRUCTION_SCREEN = {
-    "InstructionPanel": ((0, -20), (760, 80), T, T),
-    "InstructionPanel/InstructionTitle": ((20, 0), (300, 60), L, L),
-    "InstructionPanel/LeaveInstructions": ((-12, 0), (300, 60), ui.RIGHT, ui.RIGHT),
-    "GeneralCards": ((0, 0), (900, 360), C, C),
-}
-for i in range(len(general_cards)):
-    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d" % (i + 1)] = ((0, 0), (900, 360), C, C)
-    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d/GeneralCard%dText" % (i + 1, i + 1)] = ((0, -30), (840, 220), T, T)
-    INSTRUCTION_SCREEN["GeneralCards/GeneralCard%d/GeneralCard%dNext" % (i + 1, i + 1)] = ((0, 30), (220, 64), B, B)
-ui.lay(instruction_canvas, INSTRUCTION_SCREEN)
-
-
-def lay_cards(canvas_obj, cards):
-    rects = {}
-    for c in cards:
-        n = c["name"]
-        rects[n] = ((0, 60), (900, 300), B, B)
-        rects[n + "/" + n + "Text"] = ((0, -24), (840, 170), T, T)
-        rects[n + "/" + n + "Next"] = ((-130, 24), (220, 64), B, B)
-        rects[n + "/" + n + "Close"] = ((130, 24), (220, 64), B, B)
-    ui.lay(canvas_obj, rects)
-
-
-lay_cards(lab_cards_canvas, lab_cards)
-for cv, cs in root_card_sets.values():
-    lay_cards(cv, cs)
 
 # ---- guidance ----
 S = guidance.step
@@ -686,83 +654,52 @@ help_canvas = guidance.windows(
 
 # ---- the frame's components ----
 
-lab["components"] = [{"type": NS + "CustomSceneManager", "subActivity": [R(s, "Transform") for s in lab_subs],
-                      "SceneUIIndex": 0, "hasCameraViewUI": True, "RenderSettingLightIntesity": 0.9,
-                      "cam": R(lab_rig, NS + "CamController"), "instructions": [R(c) for c in lab_cards],
-                      "InstrcuctionCanvas2D": R(lab_cards_canvas)}]
-def manager(root, cam, cards_canvas, cards):
-    return {"type": NS + "CustomSceneManager", "subActivity": [], "SceneUIIndex": 1, "hasCameraViewUI": False,
-            "RenderSettingLightIntesity": 0.82, "cam": R(cam, NS + "CamController"), "instructions": [R(c) for c in cards],
-            "InstrcuctionCanvas2D": R(cards_canvas)}
+
+def activity(r, kind, **fields):
+    own.add(find(r, "Activity"), kind, SceneOwner=R(r, NS + "CustomSceneManager"), **fields)
 
 
-for r, cam in ((dressing, dt_rig), (headlight_root, hl_rig), (rear, rm_rig), (simulator, sim_rig)):
-    cv, cs = root_card_sets[r["name"]]
-    r["components"] = [manager(r, cam, cv, cs)]
+POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"},
+                    "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
+activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
+         ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
+         lookRotationTarget=[R(p, "Transform") for p in dt_looks],
+         MirrorTex=[{"texture": textures("DressingTable_" + k, 3), "matIndex": 0} for k in KINDS], **POSITION_SPRITES)
+activity(rear, "BikeMirrorActivity", mirrors=[R(m) for m in rm_mirrors], sceneIndex=2,
+         MirrorTex=[{"texture": textures("RearMirror_" + k, 3), "matIndex": 0} for k in KINDS], **POSITION_SPRITES)
+activity(headlight_root, "HeadLightActivity", HeadLightCover=R(cover, "Animator"),
+         HeadLightGlass=[R(o) for o in reflectors], headlight=[R(o) for o in lit], lightCone=[R(o) for o in cones],
+         HumanTexture=textures("HeadLight_Person", 3), HumanModel=R(person["children"][0]),
+         CameraObject=R(hl_rig, "Transform"), CameraDefaultPosition=R(hl_default, "Transform"),
+         CameraClosePosition=R(hl_close, "Transform"), CameraSpeed=2, sceneIndex=1)
+cover["components"] = [cover_anim, own.comp("HeadLightAnimationEvents",
+                                            activity=R(find(headlight_root, "Activity"), NS + "HeadLightActivity"))]
+activity(simulator, "SimController", PEN=R(pen, "Transform"), PEN2=R(pen_image, "Transform"),
+         pos=[R(p, "Transform") for p in sim_places], pos2=[R(p, "Transform") for p in sim_images],
+         pen=[R(k, "Transform") for k in pen["children"]], pen2=[R(k, "Transform") for k in pen_image["children"]],
+         TexturePack=[{"MirrorTexture": textures("Pen_" + n, 5)} for n in ("Small", "Medium", "Large")],
+         Mirror=R(sim_mirror, "Transform"), cam=R(sim_rig["children"][0], "Camera"), speed=0.25, TextureIndex=0)
 
 
-def owner(r):
-    return R(r, NS + "CustomSceneManager")
+def buttons(bs):
+    return [R(b, "Button") for b in bs]
 
 
-def activity(r):
-    return next(k for k in r["children"] if k["name"] == "Activity")
-
-
-POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"}, "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
-activity(dressing)["components"] = [dict({
-    "type": NS + "MirrorActivity", "SceneOwner": owner(dressing), "mirrors": [R(m) for m in dt_mirrors],
-    "ObjectToMove": R(girl, "Transform"), "ObjectPositions": [R(p, "Transform") for p in dt_places], "sceneIndex": 0,
-    "lookRotationTarget": [R(p, "Transform") for p in dt_looks],
-    "MirrorTex": [{"texture": textures("DressingTable_" + k, 3), "matIndex": 0} for k in KINDS]}, **POSITION_SPRITES)]
-activity(rear)["components"] = [dict({
-    "type": NS + "BikeMirrorActivity", "SceneOwner": owner(rear), "mirrors": [R(m) for m in rm_mirrors], "sceneIndex": 2,
-    "MirrorTex": [{"texture": textures("RearMirror_" + k, 3), "matIndex": 0} for k in KINDS]}, **POSITION_SPRITES)]
-hl_activity = activity(headlight_root)
-hl_activity["components"] = [{
-    "type": NS + "HeadLightActivity", "SceneOwner": owner(headlight_root), "HeadLightCover": R(cover, "Animator"),
-    "HeadLightGlass": [R(o) for o in reflectors], "headlight": [R(o) for o in lit], "lightCone": [R(o) for o in cones],
-    "HumanTexture": textures("HeadLight_Person", 3), "HumanModel": R(person["children"][0]),
-    "CameraObject": R(hl_rig, "Transform"), "CameraDefaultPosition": R(hl_default, "Transform"),
-    "CameraClosePosition": R(hl_close, "Transform"), "CameraSpeed": 2, "sceneIndex": 1}]
-cover["components"] = [cover_anim, {"type": NS + "HeadLightAnimationEvents", "activity": R(hl_activity, NS + "HeadLightActivity")}]
-activity(simulator)["components"] = [{
-    "type": NS + "SimController", "SceneOwner": owner(simulator), "PEN": R(pen, "Transform"), "PEN2": R(pen_image, "Transform"),
-    "pos": [R(p, "Transform") for p in sim_places], "pos2": [R(p, "Transform") for p in sim_images],
-    "pen": [R(k, "Transform") for k in pen["children"]], "pen2": [R(k, "Transform") for k in pen_image["children"]],
-    "TexturePack": [{"MirrorTexture": textures("Pen_" + n, 5)} for n in ("Small", "Medium", "Large")],
-    "Mirror": R(sim_mirror, "Transform"), "cam": R(sim_rig["children"][0], "Camera"), "speed": 0.25, "TextureIndex": 0}]
-
-for ctl, fields in lab_controllers:
-    ctl["components"] = [dict({"type": NS + "ReflectionAndMirrorController", "SceneOwner": R(lab, NS + "CustomSceneManager")},
-                              **fields),
-                         {"type": NS + "InteractiveGameObject", "hoverColor": [1, 0.85, 0.1, 1],
-                          "defaultColor": [1, 1, 1, 1]}]
-ui_manager["components"] = [{"type": NS + "UIManager", "SceneUIList": [R(p) for p in scene_ui],
-                             "CameraControls": R(camera_controls), "ZoomControls": R(zoom_controls),
-                             "AcitivityButtons": [R(b, "Button") for b in activity_buttons],
-                             "LabMirrorButtons": [R(b, "Button") for b in lab_mirror_buttons],
-                             "RayButtons": [R(b, "Button") for b in ray_buttons],
-                             "ScenarioMirrorButtons": [R(b, "Button") for b in scenario_mirror_buttons],
-                             "ScenarioAcitivityButtons": [R(b, "Button") for b in scene_buttons],
-                             "positionButtons": [R(b, "Button") for b in position_buttons],
-                             "CameraZoomInOutSlider": R(zoom_slider, "Slider")}]
-main = O("MainController", [{"type": NS + "MainController", "scenesObject": [R(r) for r in roots],
-                             "scenesNames": [r["name"] for r in roots],
-                             "ActivityButtonDefaultColor": BUTTON, "ActivityButtonSelectedColor": SELECTED,
-                             "SubActivityButtonDefaultColor": BUTTON, "SubActivityButtonSelectedColor": SELECTED}])
-instruction_obj["components"] = [{"type": NS + "InstructionMode", "instructions": [R(c) for c in general_cards],
-                                  "InstructionBG": R(instruction_bg), "InstrctionMode": R(general_holder),
-                                  "InstructionPanel": R(instruction_panel), "InstructionButton": R(instruction_button)}]
-instruction_obj["children"] = [instruction_canvas]
+own.add(ui_manager, "UIManager", SceneUIList=[R(p) for p in scene_ui], CameraControls=R(camera_controls),
+        ZoomControls=R(zoom_controls), AcitivityButtons=buttons(activity_buttons),
+        LabMirrorButtons=buttons(lab_mirror_buttons), RayButtons=buttons(ray_buttons),
+        ScenarioMirrorButtons=buttons(scenario_mirror_buttons), ScenarioAcitivityButtons=buttons(scene_buttons),
+        positionButtons=buttons(position_buttons), CameraZoomInOutSlider=R(zoom_slider, "Slider"))
+main = O("MainController", [own.comp("MainController", scenesObject=[R(r) for r in roots],
+                                     scenesNames=[r["name"] for r in roots], ActivityButtonDefaultColor=BUTTON,
+                                     ActivityButtonSelectedColor=SELECTED, SubActivityButtonDefaultColor=BUTTON,
+                                     SubActivityButtonSelectedColor=SELECTED)])
 post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}},
-                    {"type": NS + "PostFX", "instructionFX": {"name": "Instruction", "settings": {"vignette.intensity": 0.45,
-                                                                                                   "colorGrading.saturation": -40}},
-                     "defaultFX": {"name": "Default"}}])
+                    own.comp("PostFX", instructionFX={"name": "Instruction", "settings": {
+                        "vignette.intensity": 0.45, "colorGrading.saturation": -40}}, defaultFX={"name": "Default"})])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 light = cams.sun((0, 3, 0), (50, 30, 0), cams.WARM_SUN)
 
-scene = {"objects": [light] + roots + [main, ui_manager, events, instruction_obj, post, cursor, canvas, lab_cards_canvas] +
-         [cv for cv, _ in root_card_sets.values()] + [
-                                       help_canvas]}
+scene = {"objects": [light] + roots + [main, ui_manager, events, instruction_obj, post, cursor, canvas] +
+         card_canvases + [help_canvas]}
 write_json(out_path(__file__, "Mirrors.json"), scene)
