@@ -6,17 +6,18 @@ each, with a button per option), the start, the efficiency and distance read-out
 label buttons, the compartments' explanations and the molecule displays."""
 from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, call
-
-from scenes.kit import anim, state
 from scenes.curves import move, scale
+from scenes.kit import anim, state
+from scenes.namespace import Namespace
 
 NS = "CK."
+ck = Namespace(NS)
 GREY = (0.55, 0.56, 0.6, 1)
 HONEY = (0.9, 0.75, 0.3, 1)
 CYLI = (0.7, 0.72, 0.78, 1)
 # The gases at the exhaust: (name, colour) of the six particles, then the two left unconverted.
-GASES = [("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1)),
-         ("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1))]
+GASES = [("CO2", (0.3, 0.3, 0.3, 1)), ("H2O", (0.3, 0.55, 0.95, 1)), ("N2", (0.4, 0.8, 0.5, 1))] * 2
+COMPARTMENTS_X = (-0.26, 0.26)
 
 
 def labelled(name, text, pos, col, size=0.09):
@@ -26,9 +27,14 @@ def labelled(name, text, pos, col, size=0.09):
         labels.text3d(name + "Name", text, (0, size * 0.95, -0.004), 0.02)])
 
 
+def grows(name, path, state_name, size):
+    """An animator whose two states grow the object at `path` from nothing to `size` and shrink it back."""
+    return anim(name, [state(state_name[0], 0.6, curves=[scale(path, (0, (0, 0, 0)), (0.6, size))]),
+                       state(state_name[1], 0.6, curves=[scale(path, (0, size), (0.6, (0, 0, 0)))])], default="Idle")
+
+
 def bench(template_name):
-    ctrl = O("ConverterBench", [{"type": NS + "Experiment1_4Controller"}])
-    c = ctrl["components"][0]
+    ctrl = O("ConverterBench", [ck.comp("Experiment1_4Controller")])
     # Outside: the road, the car and its odometer (the drive's clip counts the kilometres).
     road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
     stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
@@ -39,7 +45,9 @@ def bench(template_name):
     silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),
                               (0, 0, 90))
     silencer["components"] += [{"type": "BoxCollider", "size": [1, 2, 1], "enabled": False},
-                               {"type": "MeshOutline", "enabled": False}]
+                               {"type": "MeshOutline", "enabled": False},
+                               ck.comp("OnclickonSlincer",
+                                       experiment1_4Controller=R(ctrl, NS + "Experiment1_4Controller"))]
     car = apparatus.car("Car", (-1.6, 0, 0), length=1.0)
     car["children"] += [smoke, silencer]
     # A press on the car body shows it see-through, with the silencer outlined under it.
@@ -47,11 +55,11 @@ def bench(template_name):
     body_colour = body["components"][0]["material"]["colors"]["_Color"]
     see_through = {"colors": {"_Color": body_colour[:3] + [0.35]}}
     body["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
-                           {"type": NS + "Onmouseown", "carbody": R(body, "MeshRenderer"),
-                            "outline": R(silencer, "MeshOutline"), "material": see_through,
-                            "material1": see_through, "materialold": {"colors": {"_Color": body_colour}},
-                            "materialold1": {"colors": {"_Color": body_colour}}}]
-    odometer = labels.text3d("Odometer", "0", (1.9, 0.5, 0.45), 0.04, [1, 1, 1, 1], comps=[{"type": NS + "Settext"}])
+                           ck.comp("Onmouseown", carbody=R(body, "MeshRenderer"), outline=R(silencer, "MeshOutline"),
+                                   material=see_through, material1=see_through,
+                                   materialold={"colors": {"_Color": body_colour}},
+                                   materialold1={"colors": {"_Color": body_colour}})]
+    odometer = labels.text3d("Odometer", "0", (1.9, 0.5, 0.45), 0.04, [1, 1, 1, 1], comps=[ck.comp("Settext")])
     post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
     drive = lambda name, length, km: state(name, length, curves=[
         move("Outside/Car", (0, (-1.6, 0, 0)), (length, (1.6, 0, 0))),
@@ -67,61 +75,48 @@ def bench(template_name):
     structure = apparatus.prop("Structure", "cube", (0, 0.45, -0.27), (1.0, 0.5, 0.01), HONEY)
     structure2 = apparatus.prop("StructureBack", "cube", (0, 0.45, 0.27), (1.0, 0.5, 0.01), HONEY)
     covers = [apparatus.prop("Cover%d" % k, "cube", (x, 0.45, -0.3), (0.48, 0.52, 0.02), GREY, active=False)
-              for k, x in enumerate((-0.26, 0.26))]
-    comps = []
-    for k, x in enumerate((-0.26, 0.26)):
-        comp = O("Compartment%d" % (k + 1), [{"type": "BoxCollider", "size": [0.5, 0.55, 0.6], "enabled": True},
-                                              {"type": NS + "InteractiononConverter", "i": k + 1}],
-                 pos=(x, 0.45, 0))
-        comps.append(comp)
-    surface_small = apparatus.prop("SurfaceSmall", "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), CYLI, active=True)
-    surface_big = apparatus.prop("SurfaceBig", "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), HONEY, active=True)
-    for s, st in ((surface_small, "planesmall"), (surface_big, "plane_big")):
+              for k, x in enumerate(COMPARTMENTS_X)]
+    comps = [O("Compartment%d" % (k + 1), [{"type": "BoxCollider", "size": [0.5, 0.55, 0.6], "enabled": True},
+                                           ck.comp("InteractiononConverter", i=k + 1)], pos=(x, 0.45, 0))
+             for k, x in enumerate(COMPARTMENTS_X)]
+    surfaces = [apparatus.prop(name, "cube", (0, 1.15, 0), (0.3, 0.3, 0.01), col, active=True)
+                for name, col in (("SurfaceSmall", CYLI), ("SurfaceBig", HONEY))]
+    for s, st in zip(surfaces, ("planesmall", "plane_big")):
         s["transform"]["scale"] = [0, 0, 0]
-        s["components"].append(anim(s["name"], [
-            state(st, 0.6, curves=[scale("", (0, (0, 0, 0)), (0.6, (0.6, 0.6, 0.01)))]),
-            state(st + " 0", 0.6, curves=[scale("", (0, (0.6, 0.6, 0.01)), (0.6, (0, 0, 0)))])], default="Idle"))
-    close_up = apparatus.group("CloseUp", (0, 0, 0), [surface_small, surface_big])
+        s["components"].append(grows(s["name"], "", (st, st + " 0"), (0.6, 0.6, 0.01)))
     zoom = apparatus.group("SurfaceZoom", (0, 0, 0), [
-        apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0.7, 0.7, 0.01), (1, 1, 1, 1))], active=True)
+        apparatus.prop("ZoomFrame", "cube", (0, 1.15, 0.01), (0.7, 0.7, 0.01), (1, 1, 1, 1))], active=True,
+        comps=[grows("SurfaceZoom", "ZoomFrame", ("camraup", "cameraback"), (0.7, 0.7, 0.01))])
+    zoom["components"][0]["enabled"] = False
     zoom["children"][0]["transform"]["scale"] = [0, 0, 0]
-    zoom["components"].append(anim("SurfaceZoom", [
-        state("camraup", 0.6, curves=[scale("ZoomFrame", (0, (0, 0, 0)), (0.6, (0.7, 0.7, 0.01)))]),
-        state("cameraback", 0.6, curves=[scale("ZoomFrame", (0, (0.7, 0.7, 0.01)), (0.6, (0, 0, 0)))])], enabled=False, default="Idle"))
     surface = apparatus.prop("SurfaceButton", "cube", (0.62, 0.45, 0), (0.12, 0.5, 0.5), (0.95, 0.85, 0.5, 1))
     surface["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
-                              {"type": NS + "Interactiononsurfacearea", "Small_plane": R(surface_small, "Animator"),
-                               "Big_Plane": R(surface_big, "Animator"), "Camera": R(zoom, "Animator")}]
+                              ck.comp("Interactiononsurfacearea", Small_plane=R(surfaces[0], "Animator"),
+                                      Big_Plane=R(surfaces[1], "Animator"), Camera=R(zoom, "Animator"))]
     gases = [labelled("Gas%d" % k, name, (0.85 + 0.16 * k, 0.45 + 0.14 * (k % 2), -0.2), col)
              for k, (name, col) in enumerate(GASES)]
     extra_co = labelled("ExtraCO", "CO", (1.1, 0.75, -0.2), (0.9, 0.4, 0.2, 1))
     extra_no = labelled("ExtraNO", "NO", (1.5, 0.75, -0.2), (0.85, 0.2, 0.5, 1))
-    particles = {"type": NS + "ParticulesController", "Particuls": [R(g) for g in gases],
-                 "Addictional_CO": R(extra_co), "Additional_NO": R(extra_no)}
     labels_3d = apparatus.group("ConverterLabels", (0, 0, 0), [
         labels.text3d("LabelCasing", "Steel casing", (0, 0.85, -0.3), 0.025),
         labels.text3d("LabelIn", "Exhaust in", (-0.85, 0.45, -0.3), 0.025),
         labels.text3d("LabelOut", "Cleaner gases out", (1.4, 0.25, -0.3), 0.025)], active=False)
     inside = apparatus.group("Inside", (0, 0, 0), [casing, structure, structure2] + honey_parts + cyl_parts + covers +
-                             comps + [close_up, zoom, surface] + gases + [extra_co, extra_no, labels_3d],
-                             active=False, comps=[particles])
+                             comps + [apparatus.group("CloseUp", (0, 0, 0), surfaces), zoom, surface] + gases +
+                             [extra_co, extra_no, labels_3d], active=False,
+                             comps=[ck.comp("ParticulesController", Particuls=[R(g) for g in gases],
+                                            Addictional_CO=R(extra_co), Additional_NO=R(extra_no))])
     ctrl["children"] = [outside, inside]
-    ctrl["components"][1]["runtimeAnimatorController"]["layers"][0]["defaultState"] = "Idle"
-    c.update(Car=R(ctrl, "Animator"), surfacearea=R(structure, "MeshRenderer"),
-             syrfaceareaa=R(structure2, "MeshRenderer"), honeycom={"colors": {"_Color": list(HONEY)}},
-             cyli={"colors": {"_Color": list(CYLI)}}, first=[R(outside)], second=[R(inside)],
-             Cir=[R(p) for p in cyl_parts], honey=[R(p) for p in honey_parts],
-             settext=R(odometer, NS + "Settext"), particleSystemm=R(smoke, "ParticleSystem"),
-             comp=[R(x, NS + "InteractiononConverter") for x in comps],
-             interactiononsurfacearea=R(surface, NS + "Interactiononsurfacearea"), H_cover=[R(x) for x in covers],
-             all=[R(x, "BoxCollider") for x in comps])
-    silencer["components"].append({"type": NS + "OnclickonSlincer",
-                                   "experiment1_4Controller": R(ctrl, NS + "Experiment1_4Controller")})
     camera, poses = SecondCamera()
-    c["othercameraMovement"] = R(camera, NS + "OthercameraMovement")
-    screen, ui_refs = Screen(ctrl, labels_3d)
-    root = O(template_name, [], [ctrl, camera, poses, screen], active=False)
-    return root
+    ctrl["components"][0].update(
+        Car=R(ctrl, "Animator"), surfacearea=R(structure, "MeshRenderer"), syrfaceareaa=R(structure2, "MeshRenderer"),
+        honeycom={"colors": {"_Color": list(HONEY)}}, cyli={"colors": {"_Color": list(CYLI)}}, first=[R(outside)],
+        second=[R(inside)], Cir=[R(p) for p in cyl_parts], honey=[R(p) for p in honey_parts],
+        settext=R(odometer, NS + "Settext"), particleSystemm=R(smoke, "ParticleSystem"),
+        comp=[R(x, NS + "InteractiononConverter") for x in comps],
+        interactiononsurfacearea=R(surface, NS + "Interactiononsurfacearea"), H_cover=[R(x) for x in covers],
+        all=[R(x, "BoxCollider") for x in comps], othercameraMovement=R(camera, NS + "OthercameraMovement"))
+    return O(template_name, [], [ctrl, camera, poses, Screen(labels_3d)], active=False)
 
 
 # The converter's second camera: a close view of the converter in a strip above the zoom slider,
@@ -134,25 +129,31 @@ SECOND_POSES = {"Front": (0, 0.32, -1.25), "Right": (2.3, 0.4, 0), "Left": (-2.3
 
 def SecondCamera():
     poses = {v: O("Converter" + v + "Pos", pos=p) for v, p in SECOND_POSES.items()}
-    group = O("ConverterCameraPoses", [], list(poses.values()))
     target = O("ConverterTarget", pos=(0, 0.45, 0))
-    group["children"].append(target)
     camera = O("ConverterCamera", [
         {"type": "Camera", "fieldOfView": 50, "depth": 1, "rect": list(INSET), "clearFlags": "SolidColor",
          "backgroundColor": [0.93, 0.95, 0.97, 1]}], pos=SECOND_POSES["Front"])
-    camera["components"].append(
-        {"type": NS + "OthercameraMovement", "mainCam": R(camera), "target": R(target, "Transform"),
-         "camFrontPos": R(poses["Front"]), "camRightPos": R(poses["Right"]), "camLeftPos": R(poses["Left"]),
-         "camTopPos": R(poses["Top"]), "frontroto": 0, "rightroto": -90, "leftroto": 90})
-    return camera, group
+    ck.add(camera, "OthercameraMovement", mainCam=R(camera), target=R(target, "Transform"), frontroto=0,
+           rightroto=-90, leftroto=90, **{"cam%sPos" % v: R(p) for v, p in poses.items()})
+    return camera, O("ConverterCameraPoses", [], list(poses.values()) + [target])
 
 
 CHOICES = [("Temperature", ["High", "Low"], "TempatureChange"),
            ("Structure", ["Honeycomb", "Cylindrical"], "Surfaceareachange"),
            ("Catalyst", ["Yes", "No"], "Cataalyst")]
+# The read-outs beside the choices: (name, text, size, y, height).
+READOUT = [("EfficiencyHead", "Efficiency", 18, -6, 28), ("Efficiency", "5 %", 34, -44, 44),
+           ("DistanceHead", "Distance (km)", 18, -96, 28), ("Distance", "0.0", 26, -130, 40),
+           ("StructureName", "Honeycomb structure", 18, -176, 28)]
+# What becomes of the carbon monoxide and the nitrogen oxide: (name, text, colour, y).
+BREAKS = [("COBreaks", "CO is turned into CO2", ui.YELLOW, -480), ("COStays", "CO leaves unchanged", ui.GREY, -480),
+          ("NOBreaks", "NO is turned into N2", ui.YELLOW, -522), ("NOStays", "NO leaves unchanged", ui.GREY, -522)]
+EXPLAIN = ["First compartment: the catalyst (platinum and rhodium) turns nitrogen oxides into nitrogen and oxygen.",
+           "Second compartment: platinum and palladium oxidise carbon monoxide and unburnt fuel to carbon dioxide "
+           "and water."]
 
 
-def Screen(ctrl, labels_3d):
+def Screen(labels_3d):
     U = NS + "Experiment1_4UIController"
     heading = ui.at(ui.text("Heading", "Catalytic converter", size=24), (0, -8), (380, 40), ui.T)
     lists, kids = [], [heading]
@@ -160,62 +161,46 @@ def Screen(ctrl, labels_3d):
         y = -56 - 62 * k
         kids.append(ui.at(ui.text(title + "Title", title, size=18, align="MiddleLeft"), (10, y), (120, 44), ui.TL))
         cap = ui.fill(ui.text(title + "Caption", options[0], size=18))
-        lst = ui.at(O(title + "List", [{"type": "Image", "color": ui.GREY}], [cap], ui=True), (130, y), (120, 44), ui.TL)
+        lst = ui.panel(title + "List", [cap], ui.GREY, where=((130, y), (120, 44), ui.TL, ui.TL))
         buttons = [ui.at(ui.button("%s%s" % (title, o), o, size=18), (255 + 115 * j, y), (110, 44), ui.TL)
                    for j, o in enumerate(options)]
         lst["components"] += [{"type": "TMP_Dropdown", "options": [{"text": o} for o in options],
                                "captionText": R(cap, "Text")},
-                              {"type": NS + "DropdownChoices", "buttons": [R(b, "Button") for b in buttons]}]
+                              ck.comp("DropdownChoices", buttons=[R(b, "Button") for b in buttons])]
         for j, b in enumerate(buttons):
             bind(b, call(lst, "TMP_Dropdown", "set_value", j))
         lists.append((lst, method))
         kids += [lst] + buttons
     start = ui.at(ui.button("StartCar", "Start the car", size=20), (0, 20), (300, 50), ui.B)
-    kids.append(start)
-    panel = ui.at(O("Choices", [{"type": "Image", "color": ui.PANEL}], kids, ui=True), (20, -140), (500, 320), ui.TL)
-    eff_head = ui.at(ui.text("EfficiencyHead", "Efficiency", size=18), (0, -6), (220, 28), ui.T)
-    eff = ui.at(ui.text("Efficiency", "5 %", size=34), (0, -44), (220, 44), ui.T)
-    km_head = ui.at(ui.text("DistanceHead", "Distance (km)", size=18), (0, -96), (220, 28), ui.T)
-    km = ui.at(ui.text("Distance", "0.0", size=26), (0, -130), (220, 40), ui.T)
-    surfac = ui.at(ui.text("StructureName", "Honeycomb structure", size=18), (0, -176), (220, 28), ui.T)
-    readout = ui.at(O("Readout", [{"type": "Image", "color": ui.PANEL}], [eff_head, eff, km_head, km, surfac],
-                       ui=True), (-20, -160), (240, 210), ui.TR)
+    panel = ui.panel("Choices", kids + [start], where=((20, -140), (500, 320), ui.TL, ui.TL))
+    texts = {name: ui.at(ui.text(name, said, size=size), (0, y), (220, h), ui.T) for name, said, size, y, h in READOUT}
+    readout = ui.panel("Readout", list(texts.values()), where=((-20, -160), (240, 210), ui.TR, ui.TR))
     view = ui.at(ui.button("ViewButton", "Internal View", size=20), (-20, -390), (240, 50), ui.TR)
     label_btn = ui.at(ui.button("LabelsButton", "Labels", size=20), (-20, -450), (240, 50), ui.TR)
     label_glow = panels.glow("LabelsGlow", (-264, -450), (8, 50), ui.TR)
-    h = []
-    for k, text in enumerate(["First compartment: the catalyst (platinum and rhodium) turns nitrogen oxides "
-                              "into nitrogen and oxygen.",
-                              "Second compartment: platinum and palladium oxidise carbon monoxide and unburnt "
-                              "fuel to carbon dioxide and water."]):
-        box = ui.at(ui.paint(ui.text("Explain%d" % (k + 1), text, size=18), ui.YELLOW), (0, 150), (760, 70), ui.B)
-        box["active"] = False
-        h.append(box)
-    co_yes = ui.at(ui.paint(ui.text("COBreaks", "CO is turned into CO2", size=18), ui.YELLOW), (20, -480), (300, 36),
-                    ui.TL)
-    co_no = ui.at(ui.paint(ui.text("COStays", "CO leaves unchanged", size=18), ui.GREY), (20, -480), (300, 36), ui.TL)
-    no_yes = ui.at(ui.paint(ui.text("NOBreaks", "NO is turned into N2", size=18), ui.YELLOW), (20, -522), (300, 36),
-                    ui.TL)
-    no_no = ui.at(ui.paint(ui.text("NOStays", "NO leaves unchanged", size=18), ui.GREY), (20, -522), (300, 36), ui.TL)
-    screen_label = ui.at(ui.paint(ui.text("InsideLabel", "Inside the converter", size=20), ui.YELLOW), (0, -100),
-                          (300, 36), ui.T)
+    h = [ui.at(ui.paint(ui.text("Explain%d" % (k + 1), said, size=18, active=False), ui.YELLOW), (0, 150), (760, 70),
+               ui.B) for k, said in enumerate(EXPLAIN)]
+    breaks = [ui.at(ui.paint(ui.text(name, said, size=18), col), (20, y), (300, 36), ui.TL)
+              for name, said, col, y in BREAKS]
+    screen_label = ui.at(ui.paint(ui.text("InsideLabel", "Inside the converter", size=20, active=False), ui.YELLOW),
+                         (0, -100), (300, 36), ui.T)
     ix, iy, iw, ih = INSET
     inset_caption = ui.at(ui.paint(ui.text("CloseUpCaption", "Converter close-up", size=18), ui.PANEL),
-                           (ix * 1920, (iy + ih) * 1080), (iw * 1920, 30), ui.BL, ui.TL)
-    screen_label["active"] = False
-    root = ui.fill(O("ConverterPanel", [], [panel, readout, view, label_btn, label_glow] + h +
-                     [co_yes, co_no, no_yes, no_no, screen_label, inset_caption], ui=True))
-    comp = {"type": U, "h1": R(h[0]), "h2": R(h[1]), "panel": R(panel), "submit": R(start, "Button"),
-            "tMP_Dropdowns": [R(l, "TMP_Dropdown") for l, _ in lists], "efficientno": R(eff, "Text"),
-            "nexttext": R(view["children"][0], "Text"), "km": R(km, "Text"), "surfac": R(surfac, "Text"),
-            "label_highlet": R(label_glow), "alldefault": [R(l) for l, _ in lists] + [R(start), R(view), R(label_btn)],
-            "label": R(screen_label), "labels": R(labels_3d)}
-    root["components"] += [comp,
-                           {"type": NS + "ChckCOBreaks", "no": [R(co_yes)], "other": [R(co_no)]},
-                           {"type": NS + "ChckNoBreaks", "no": [R(no_yes)], "other": [R(no_no)]}]
-    for l, method in lists:
-        l["components"][-2]["onValueChanged"] = [call(root, U, method, R(l, "TMP_Dropdown"))]
+                          (ix * 1920, (iy + ih) * 1080), (iw * 1920, 30), ui.BL, ui.TL)
+    root = ui.fill(O("ConverterPanel", [], [panel, readout, view, label_btn, label_glow] + h + breaks +
+                     [screen_label, inset_caption], ui=True))
+    root["components"] += [
+        {"type": U, "h1": R(h[0]), "h2": R(h[1]), "panel": R(panel), "submit": R(start, "Button"),
+         "tMP_Dropdowns": [R(lst, "TMP_Dropdown") for lst, _ in lists], "efficientno": R(texts["Efficiency"], "Text"),
+         "nexttext": R(view["children"][0], "Text"), "km": R(texts["Distance"], "Text"),
+         "surfac": R(texts["StructureName"], "Text"), "label_highlet": R(label_glow),
+         "alldefault": [R(lst) for lst, _ in lists] + [R(start), R(view), R(label_btn)], "label": R(screen_label),
+         "labels": R(labels_3d)},
+        ck.comp("ChckCOBreaks", no=[R(breaks[0])], other=[R(breaks[1])]),
+        ck.comp("ChckNoBreaks", no=[R(breaks[2])], other=[R(breaks[3])])]
+    for lst, method in lists:
+        lst["components"][-2]["onValueChanged"] = [call(root, U, method, R(lst, "TMP_Dropdown"))]
     bind(start, call(root, U, "Startcar"))
     bind(view, call(root, U, "next"))
     bind(label_btn, call(root, U, "Setlabels"))
-    return ui.canvas("Screen", [root], sorting=2), {"ui": root}
+    return ui.canvas("Screen", [root], sorting=2)

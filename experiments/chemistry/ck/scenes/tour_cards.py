@@ -107,24 +107,16 @@ def step_text(variant, s, k):
 
 
 # After the run: the readings, the replay, the next tab (card -> text, Next's action).
-IODIDE_AFTER = {
-    111: ("Press Show readings to see your first readings.", "ShowReaing"),
-    112: ("Press Repeat for the 2nd reading on the replay panel.", "Again"),
-    113: ("The table holds your first readings; a second run fills the next column.", None),
-    114: ("Each mean is taken from the two readings of its flask. Press Next.", None),
-    115: ("With both runs done, Plot graph draws your mean times. Press Next.", None),
-    116: ("Press Reset to clear the bench.", "Resett"),
-    117: ("Press the Potassium iodide tab to open the second iodine clock.", None),
-}
-KI_AFTER = {
-    212: ("Press flask I to take it off the stirrer, then press Show readings.", "NextonInstruction ShowReaing"),
-    213: ("Press Repeat for the 2nd reading on the replay panel.", "Again"),
-    214: ("The table holds your first readings; a second run fills the next column.", None),
-    215: ("Each mean is taken from the two readings of its flask. Press Next.", None),
-    216: ("With both runs done, Plot graph draws your mean times. Press Next.", None),
-    217: ("Press Reset to clear the bench.", "Resett"),
-    218: ("Press the Collision theory tab to open the next experiment.", None),
-}
+AFTER_RUN = [("Press Repeat for the 2nd reading on the replay panel.", "Again"),
+             ("The table holds your first readings; a second run fills the next column.", None),
+             ("Each mean is taken from the two readings of its flask. Press Next.", None),
+             ("With both runs done, Plot graph draws your mean times. Press Next.", None),
+             ("Press Reset to clear the bench.", "Resett")]
+IODIDE_AFTER = dict(enumerate([("Press Show readings to see your first readings.", "ShowReaing")] + AFTER_RUN +
+                              [("Press the Potassium iodide tab to open the second iodine clock.", None)], 111))
+KI_AFTER = dict(enumerate([("Press flask I to take it off the stirrer, then press Show readings.",
+                            "NextonInstruction ShowReaing")] + AFTER_RUN +
+                          [("Press the Collision theory tab to open the next experiment.", None)], 212))
 # The potassium bench's note time jumps a step (72 to 74 ...): its card is one further on as well.
 KI_NOTE_JUMPS = {72: 74, 82: 84, 92: 94}
 
@@ -161,11 +153,8 @@ NAMES = {9: "ConcentrationThiosulphate", 34: "TemperaturePourAcid", 222: "Collis
          237: "TourEnd"}
 
 
-class Card:
-    def __init__(self, text, button=None, hooks=(), nexts=(), wait=0, place=PLACE, obj=None):
-        self.text, self.button, self.hooks, self.nexts, self.wait, self.place = text, button, hooks, nexts, wait, place
-        self.obj = obj
-        self.name = None
+# The cards that ask for a tab, by the tab's place in the bar.
+OPENS = {5: 0, 31: 1, 43: 2, 117: 3, 218: 4, 227: 5}
 
 
 def manager(f):
@@ -174,112 +163,90 @@ def manager(f):
     zoom_slider, experiments (with the tab methods), displayer (the card on the screen)."""
     mgr = O("InstructionsManager", [], [])
     im = R(mgr, "InstructionsManager")
-    tabs = f["tabs"]
-    tab_conc, tab_temp, tab_iodide, tab_ki, tab_collision, tab_converter = tabs
+    tab = [R(t, "Button") for t in f["tabs"]]
     cards = {}
 
-    def own(k, *hooks, active=False):
+    def own(k, *hooks):
         # The hooks that read the manager are given it; the iodine clock's find it by name.
         o = O("Card%d" % k, [h if h["type"].endswith(IODINE_HOOKS) else dict(h, instructionsManager=im)
-                             for h in hooks], active=active)
+                             for h in hooks], active=False)
         mgr["children"].append(o)
         return o
 
-    def opens(tab):
-        """Next on a card that asks for a tab opens it, as the tab's own press would."""
-        tm = NS + "TabMethods"
-        return [call(f["experiments"], tm, "SetTabon", R(tab)), call(f["experiments"], tm, "SetExperimentobjectOn", R(tab)),
-                call(f["experiments"], NS + "TourTabLock", "KeepTabsLocked")]
+    def card(k, text, button=None, nexts=(), wait=0, obj=None, place=PLACE):
+        """Card k; Next on a card that asks for a tab opens it, as the tab's own press would."""
+        if k in OPENS:
+            button = f["tabs"][OPENS[k]]
+            tm = NS + "TabMethods"
+            nexts = [call(f["experiments"], tm, "SetTabon", R(button)),
+                     call(f["experiments"], tm, "SetExperimentobjectOn", R(button)),
+                     call(f["experiments"], NS + "TourTabLock", "KeepTabsLocked")]
+        assert len(text) <= 90, text
+        cards[k] = (tour.instruction(text, place, wait, NAMES.get(k), button, nexts), button, obj)
 
     # The camera and the frame (cards 0 to 7).
     zoom = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
     orbit = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
     mgr["children"] += [zoom, orbit]
-    top_bar = {k: own(k, {"type": NS + "EnableTopBar", "idel": R(tab_conc, "Button"), "degree": R(tab_temp, "Button"),
+    top_bar = {k: own(k, {"type": NS + "EnableTopBar", "idel": tab[0], "degree": tab[1],
                           "labelsManager": R(f["zoom_slider"], NS + "HideTabsBySlider")}) for k in (6, 7)}
-    cards[0] = Card("The guided tour shows you round the kinetics lab. Press Next.")
-    cards[1] = Card("Press the Left view button to look from the left.", f["views"]["Left"])
-    cards[2] = Card("Press the Front view button to look from the front again.", f["views"]["Front"])
-    cards[3] = Card("Turn the mouse wheel to zoom in on the flasks.", obj=zoom)
-    cards[4] = Card("Drag on the bench to turn the camera round it.", obj=orbit)
-    cards[5] = Card("Press Concentration to set up the thiosulphate bench.", tab_conc, nexts=opens(tab_conc))
-    cards[6] = Card("The tab bar hides while you work; the Tabs button brings it back.", obj=top_bar[6])
-    cards[7] = Card("Press Tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
-                    nexts=[call(f["zoom_slider"], NS + "HideTabsBySlider", "ShowHideTabs", True)])
+    card(0, "The guided tour shows you round the kinetics lab. Press Next.")
+    card(1, "Press the Left view button to look from the left.", f["views"]["Left"])
+    card(2, "Press the Front view button to look from the front again.", f["views"]["Front"])
+    card(3, "Turn the mouse wheel to zoom in on the flasks.", obj=zoom)
+    card(4, "Drag on the bench to turn the camera round it.", obj=orbit)
+    card(5, "Press Concentration to set up the thiosulphate bench.")
+    card(6, "The tab bar hides while you work; the Tabs button brings it back.", obj=top_bar[6])
+    card(7, "Press Tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
+         nexts=[call(f["zoom_slider"], NS + "HideTabsBySlider", "ShowHideTabs", True)])
 
     # The thiosulphate benches (8 to 43).
     for k, (text, action, wait) in THIOSULPHATE.items():
-        hooks = []
-        if k in CONC:
-            hooks.append({"type": NS + "InstructionEffect_of_Conc"})
+        hooks = [{"type": NS + "InstructionEffect_of_Conc"}] if k in CONC else []
         if k in ACID:
-            hooks.append({"type": NS + "InstructionEffectConc_HCL", "Effect_Temp_tab": R(tab_temp, "Button")})
+            hooks.append({"type": NS + "InstructionEffectConc_HCL", "Effect_Temp_tab": tab[1]})
         if k in TEMP:
-            hooks.append({"type": NS + "InstructionEffectTemp", "Effect_Temp_tab": R(tab_temp, "Button"),
-                          "Exp1": R(tab_conc, "Button"), "Exp2_left": R(tab_iodide, "Button"),
-                          "Exp2_Right": R(tab_ki, "Button")})
+            hooks.append({"type": NS + "InstructionEffectTemp", "Effect_Temp_tab": tab[1], "Exp1": tab[0],
+                          "Exp2_left": tab[2], "Exp2_Right": tab[3]})
         o = own(k, *hooks)
-        nexts = []
-        if action:
-            # The acid's cards act through the acid's hook, the temperature's through theirs.
-            kind = hooks[-1]["type"] if action not in ("SubtabClick", "SubtabRightClick") else hooks[0]["type"]
-            nexts = [call(o, kind, action)]
-        button = {31: tab_temp, 43: tab_iodide}.get(k)
-        if button:
-            nexts = opens(button)
-        cards[k] = Card(text, button, nexts=nexts, wait=wait, obj=o)
+        # The acid's cards act through the acid's hook, the temperature's through theirs.
+        kind = hooks[0 if action in ("SubtabClick", "SubtabRightClick") else -1]["type"]
+        card(k, text, nexts=[call(o, kind, action)] if action else [], wait=wait, obj=o)
 
     # The iodine clock benches (44 to 218).
     for variant, at, after, kind in (("IodideIon", IODIDE_AT, IODIDE_AFTER, "Instructionon_Iodide"),
                                      ("PotassiumIodide", KI_AT, KI_AFTER, "Instruction_KI")):
         s = iodine.steps(variant)
-        hook = {"type": NS + kind, "Left": R(tab_iodide, "Button"), "Right": R(tab_ki, "Button")}
-        ki_hook = dict(hook, type=NS + "Instruction_KI", Exp2=R(tab_ki, "Button"), Exp3=R(tab_collision, "Button"))
+        hook = {"type": NS + kind, "Left": tab[2], "Right": tab[3]}
+        ki_hook = dict(hook, type=NS + "Instruction_KI", Exp2=tab[3], Exp3=tab[4])
         if variant == "PotassiumIodide":
             hook = ki_hook
-        first_after = min(after)
-        for k in range(at, first_after):
+        for k in range(at, min(after)):
             step = k - at
             o = own(k, hook)
-            if s[step] == "Clock":
-                nexts = [call(o, NS + kind, "Notetime")]
-                if step in KI_NOTE_JUMPS and variant == "PotassiumIodide":
-                    # Next notes the time and lands on the jumped-to step's card.
-                    nexts.append(call(o, NS + kind, "DesiredInstructionNo", KI_NOTE_JUMPS[step] + at - 1))
-            else:
-                nexts = [call(o, NS + kind, "NextonInstruction")]
-            cards[k] = Card(step_text(variant, s, step), nexts=nexts, obj=o)
+            nexts = [call(o, NS + kind, "Notetime" if s[step] == "Clock" else "NextonInstruction")]
+            if s[step] == "Clock" and step in KI_NOTE_JUMPS and variant == "PotassiumIodide":
+                # Next notes the time and lands on the jumped-to step's card.
+                nexts.append(call(o, NS + kind, "DesiredInstructionNo", KI_NOTE_JUMPS[step] + at - 1))
+            card(k, step_text(variant, s, step), nexts=nexts, obj=o)
         for k, (text, actions) in after.items():
             # Card 115 belongs to the iodide bench but its hook is the potassium bench's (it locks both tabs).
             o = own(k, ki_hook if k == 115 else hook)
-            nexts = [call(o, o["components"][0]["type"], a) for a in (actions or "").split()]
-            button = {117: tab_ki, 218: tab_collision}.get(k)
-            if button:
-                nexts = opens(button)
-            cards[k] = Card(text, button, nexts=nexts, obj=o)
+            card(k, text, nexts=[call(o, o["components"][0]["type"], a) for a in (actions or "").split()], obj=o)
 
     # Collision theory (219 to 227) and the catalytic converter (228 to 237).
-    for table, kind, extra, place in ((COLLISION, "Instruction_onExp3", {"Exp3": R(tab_collision, "Button"),
-                                                                         "Exp4": R(tab_converter, "Button")}, PLACE),
+    for table, kind, extra, place in ((COLLISION, "Instruction_onExp3", {"Exp3": tab[4], "Exp4": tab[5]}, PLACE),
                                       (CONVERTER, "Instruction_onExp4", {}, HIGH_PLACE)):
         for k, (text, action) in table.items():
             o = own(k, dict({"type": NS + kind}, **extra))
-            nexts = [call(o, NS + kind, action)] if action else []
-            button = tab_converter if k == 227 else None
-            if button:
-                nexts = opens(button)
-            cards[k] = Card(text, button, nexts=nexts, obj=o, place=place)
+            card(k, text, nexts=[call(o, NS + kind, action)] if action else [], obj=o, place=place)
 
     assert sorted(cards) == list(range(LAST + 1)), "the tour has a gap"
     ordered = [cards[k] for k in range(LAST + 1)]
-    for k, name in NAMES.items():
-        ordered[k].name = name
-    for c in ordered:
-        assert len(c.text) <= 90, c.text
     mgr["components"] = [
         {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
-         "allInstructions": [tour.instruction(c.text, c.place, c.wait, c.name, c.button, c.nexts) for c in ordered]},
+         "allInstructions": [instruction for instruction, _, _ in ordered]},
         {"type": NS + "RevertInstruction", "instructionsManager": im,
-         "CurrentButton": [R(c.button, "Button") if c.button else None for c in ordered],
-         "CurrentOB": [R(c.obj) if c.obj else None for c in ordered]}]
+         "CurrentButton": [R(button, "Button") if button else None for _, button, _ in ordered],
+         "CurrentOB": [R(obj) if obj else None for _, _, obj in ordered]}]
     return mgr
