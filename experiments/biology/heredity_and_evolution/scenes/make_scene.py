@@ -608,20 +608,27 @@ def main():
         ("MicroscopeArm", "cube", (0, 0.32, 0.15), (0.08, 0.55, 0.08), DIM, (-12, 0, 0)),
         ("MicroscopeStage", "cube", (0, 0.3, -0.02), (0.3, 0.03, 0.26), [0.15, 0.15, 0.17, 1]),
         ("MicroscopeTube", "cylinder", (0, 0.55, 0.02), (0.08, 0.16, 0.08), [0.85, 0.86, 0.88, 1], (-12, 0, 0)),
-        ("MicroscopeObjective", "cylinder", (0, 0.38, -0.02), (0.04, 0.05, 0.04), apparatus.METAL))])
+        ("MicroscopeObjective", "cylinder", (0, 0.4, -0.02), (0.04, 0.05, 0.04), apparatus.METAL))])
     comb = [0.2, 0.2, 0.22, 1]
     hair_stand = apparatus.group("HairStand", (-0.55, 0, 0.0), [
         apparatus.prop("CombBack", "cube", (0, 0.025, 0), (0.24, 0.05, 0.02), comb)] + [
         apparatus.prop("CombTooth%d" % k, "cube", (-0.11 + 0.02 * k, 0.07, 0), (0.006, 0.04, 0.012), comb)
         for k in range(12)])
-    hair_model = apparatus.prop("HairModel", "cylinder", (-0.05, 0.22, -0.25), (0.01, 0.12, 0.01), BROWN,
-                                (0, 0, 70), active=False)
-    slide_hair = apparatus.prop("SlideHair", "cylinder", (0, 0.02, 0), (0.01, 0.05, 0.01), BROWN, (90, 0, 90),
-                                active=False)
+    # The picked hair lies across the glass slide under the objective (which stands clear of the glass
+    # to leave it room), its ends showing either side. The slide's own hair, which the guide lays there
+    # without the picker, is a thin bar inside it, unturned in the slide's scaled space (a turned child
+    # of a scaled parent is drawn out of its shape).
+    slide_at, slide_size = (0.1, 0.33, 0.18), (0.2, 0.012, 0.08)
+    glass_top, thick = slide_at[1] + slide_size[1] / 2, 0.008
+    hair_model = apparatus.prop("HairModel", "cylinder", (slide_at[0], glass_top + thick / 2, slide_at[2]),
+                                (thick, 0.07, thick), BROWN, (0, 0, 90), active=False)
+    bar = (0.13, 0.005, 0.005)
+    slide_hair = apparatus.prop("SlideHair", "cube", (0, (glass_top + bar[1] / 2 - slide_at[1]) / slide_size[1], 0),
+                                [b / s for b, s in zip(bar, slide_size)], BROWN, active=False)
     hair = Clickable("Hair", "cylinder", (-0.55, 0.095, 0.0), (0.012, 0.1, 0.012), BROWN, "pickHair", (0, 0, 20),
                      before=[{"type": NS + "HighlightScript", "redCol": 255, "greenCol": 230, "blueCol": 200}],
                      after=[kit.anim("HandPicksHair", [kit.state("Idle")], default="Idle", enabled=False)])
-    slide = Clickable("GlassSlide", "cube", (0.1, 0.33, 0.18), (0.2, 0.012, 0.08), apparatus.GLASS,
+    slide = Clickable("GlassSlide", "cube", slide_at, slide_size, apparatus.GLASS,
                       "sliderToMicroscope", before=[{"type": NS + "HighlightScript", "redCol": 180, "greenCol": 230,
                                                      "blueCol": 255, "enabled": False}],
                       after=[kit.anim("SlideToStage", [kit.state("Idle")], default="Idle",

@@ -357,6 +357,54 @@ TEST_F(HeredityLab, TheHairGoesToTheSlideAndTheChainZoomsInAndStepsBackOut) {
     EXPECT_FALSE(On<HighlightScript>("Bench/GlassSlide")->enabled());
 }
 
+// The hair the student sees on the bench once it is picked, by a click on the comb or by the guide's
+// first card: it rests on the glass slide (no gap), across it under the objective (its footprint on
+// the slide's, under the lens, which stays clear of it), and thick and long enough to be seen.
+TEST_F(HeredityLab, ThePickedHairLiesOnTheSlideUnderTheObjective) {
+    struct Case {
+        const char* how;
+        bool byGuide;
+        std::vector<std::string> hairs;
+    };
+    const std::vector<Case> cases = {
+        {"clicked on the comb", false, {"Bench/HairModel", "Bench/GlassSlide/SlideHair"}},
+        {"laid by the guide", true, {"Bench/GlassSlide/SlideHair"}}};
+    auto box = [](const std::string& path) {
+        auto* r = On<engine::Renderer>(path);
+        EXPECT_NE(r, nullptr) << path;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (&c != &cases.front()) SetUp();  // the lab as it opens again
+        if (c.byGuide) {
+            Click("Canvas/GuideButton");
+            Click("Canvas/GuideCard0/GuideNext0");
+        } else {
+            Open("Heredity", 4);
+            engine::testkit::PressPart(world, "Bench/Hair");
+            world.RunFor(5.1f);
+        }
+        const engine::Bounds slide = box("Bench/GlassSlide"), lens = box("Bench/Microscope/MicroscopeObjective");
+        for (const std::string& path : c.hairs) {
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(Shown(path));
+            const engine::Bounds hair = box(path);
+            EXPECT_NEAR(hair.min().y, slide.max().y, 0.001f) << "rests on the glass";
+            EXPECT_GE(hair.min().x, slide.min().x);
+            EXPECT_LE(hair.max().x, slide.max().x);
+            EXPECT_GE(hair.min().z, slide.min().z);
+            EXPECT_LE(hair.max().z, slide.max().z);
+            EXPECT_LT(hair.min().x, lens.min().x) << "across the slide under the lens";
+            EXPECT_GT(hair.max().x, lens.max().x);
+            EXPECT_TRUE(hair.min().z < lens.max().z && hair.max().z > lens.min().z);
+            EXPECT_LE(hair.max().y, lens.min().y) << "the lens clear of the hair";
+            EXPECT_GE(hair.size().y, 0.004f) << "thick enough to see";
+            EXPECT_GE(hair.size().x, 0.1f);
+        }
+    }
+}
+
 // --- the DNA quiz, the horse, homologous organs, the quiz ---
 
 TEST_F(HeredityLab, ADNALabelTakesThePartClickedLast) {
