@@ -762,13 +762,13 @@ def airplane(name, pos, comps=(), wing_blend=True):
 
 
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
-    """A speedometer: its face and the needle (1 degree a km/h), on a post down to the ground (none in
-    the sky, where it is the plane's instrument beside it)."""
+    """A speedometer: its face and the needle (1 degree a km/h), on a post down to the ground under
+    `pos` (none in the sky, where it is the plane's instrument beside it)."""
     return apparatus.group(name, pos, [
         apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
         apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
                                                                        [0.8, 0.1, 0.1, 1])]),
-        *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -3, 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
+        *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -pos[1], 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
 
 
 def stage_camera(name, pos, rot, active=True, background=None):
@@ -795,27 +795,30 @@ def hangar_stage():
 
 def runway_stage():
     ground = apparatus.prop("RunwayGround", "cube", (0, -0.1, 200), (200, 0.1, 600), [0.45, 0.62, 0.38, 1])
-    strip = apparatus.prop("RunwayStrip", "cube", (0, -0.04, 200), (14, 0.1, 600), [0.32, 0.32, 0.34, 1])
-    marks = [apparatus.prop("RunwayMark%d" % i, "cube", (0, 0.02, 20 * i), (0.6, 0.02, 8), [0.95, 0.95, 0.9, 1])
+    # The strip's top at 0, where the plane's wheels and the speedometer's post stand.
+    strip = apparatus.prop("RunwayStrip", "cube", (0, -0.05, 200), (14, 0.1, 600), [0.32, 0.32, 0.34, 1])
+    marks = [apparatus.prop("RunwayMark%d" % i, "cube", (0, 0.01, 20 * i), (0.6, 0.02, 8), [0.95, 0.95, 0.9, 1])
              for i in range(16)]
     start, far = (0, 0, 0), (0, 0, 300)
     def run(lift_at, climb):
         keys = [(0, start), (lift_at * 6, (0, 0, 300 * lift_at * lift_at))] if lift_at < 1 else [(0, start), (6, far)]
         if lift_at < 1:
             keys.append((6, (0, climb, 300)))
-        return [move("RunwayPlane", *keys)]
-    states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start))]),
-              state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 40)),
-              state("Plane_Up+er", 6, curves=run(0.35, 70)), state("Plane_Up+late", 6, curves=run(0.9, 12))]
+        # The carriage keeps pace with the plane down the runway, on the ground.
+        return [move("RunwayPlane", *keys), move("RunwayCarriage", *[(t, (x, 0, z)) for t, (x, _, z) in keys])]
+    # The climbs stay in the riding camera's view, above the runway the plane lifts off.
+    states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start)), move("RunwayCarriage", (0, start))]),
+              state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 7)),
+              state("Plane_Up+er", 6, curves=run(0.35, 10)), state("Plane_Up+late", 6, curves=run(0.9, 3))]
     plane, wing = airplane("RunwayPlane", start)
-    # The camera rides with the plane down the runway.
+    # The camera and the speedometer ride beside the plane at the runway's height: a camera climbing
+    # with the plane from beside it would see the plane over the grass beyond the runway.
     cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
     turner = apparatus.group("RunwayCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
-    plane["children"].append(turner)
-    holder = apparatus.group("RunwayPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("RunwayPlaneHolder", states,
-                                                                                         idle=False, default="Default")])
     gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
-    plane["children"].append(gauge)
+    carriage = apparatus.group("RunwayCarriage", start, [turner, gauge])
+    holder = apparatus.group("RunwayPlaneHolder", (0, 0, 0), [plane, carriage],
+                             comps=[kit.anim("RunwayPlaneHolder", states, idle=False, default="Default")])
     stage = apparatus.group("Runway", (400, 0, 0), [ground, strip, *marks, holder], active=False)
     return dict(stage=stage, plane=holder, wing=wing, needle=find(gauge, "RunwaySpeedometerNeedle"), cam=cam, rig=turner)
 

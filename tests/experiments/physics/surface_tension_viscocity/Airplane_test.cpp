@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/InputField.h"
@@ -52,7 +53,7 @@ struct AirplaneLab : lab_scene::LabScene {
         return kit::StateName(tk::Any(kRunway + "RunwayPlaneHolder")->GetComponent<engine::Animator>());
     }
     float Needle() {
-        return tk::Any(kRunway + "RunwayPlaneHolder/RunwayPlane/RunwaySpeedometer/RunwaySpeedometerNeedle")
+        return tk::Any(kRunway + "RunwayPlaneHolder/RunwayCarriage/RunwaySpeedometer/RunwaySpeedometerNeedle")
             ->transform()
             ->localEulerAngles()
             .z;
@@ -116,6 +117,51 @@ TEST_F(AirplaneLab, TheTakeOffFollowsTheStudentsWingWithTheBoundariesSettled) {
         EXPECT_EQ(RunState(), c.state) << c.typed;
         world.RunFor(6.5f);
         EXPECT_TRUE(tk::Shown(kRunway + "RunwayCanvas/RunwayPanel/RunResult" + std::to_string(c.box))) << c.typed;
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/RunResult0/BackToHangar0");
+        world.RunFor(0.3f);
+    }
+}
+
+// What the runway's camera shows: the plane standing, running and lifting off over the runway
+// strip, the runway under it in view all the way, and the speedometer on its post on the ground.
+TEST_F(AirplaneLab, TheRunwaysCameraSeesThePlaneTakeOffAlongTheRunway) {
+    Open();
+    SetHangar();
+    struct Case {
+        float typed;
+        float climbs;  // at least this high over the runway at the run's end
+    };
+    const Case cases[] = {{1200, 0}, {1210, 5}, {1217, 5}};  // does not lift, lifts, lifts early
+    for (const Case& c : cases) {
+        ToRunway(c.typed);
+        GameObject* strip = tk::Any(kRunway + "RunwayStrip");
+        GameObject* plane = tk::Any(kRunway + "RunwayPlaneHolder/RunwayPlane");
+        GameObject* post =
+            tk::Any(kRunway + "RunwayPlaneHolder/RunwayCarriage/RunwaySpeedometer/RunwaySpeedometerPost");
+        auto* cam = DesignofAirplaneController::instance->Activecamera.get();
+        ASSERT_TRUE(strip && plane && post && cam) << c.typed;
+        auto* camera = cam->GetComponent<engine::Camera>();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 s = strip->transform()->position();
+        const engine::Vector3 size = strip->transform()->lossyScale();
+        const float top = s.y + size.y / 2, halfWidth = size.x / 2;
+        auto inView = [camera](engine::Vector3 p) {
+            const engine::Vector3 v = camera->WorldToViewportPoint(p);
+            return v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1;
+        };
+        tk::Press(kRunway + "RunwayCanvas/RunwayPanel/StartRun");
+        for (int i = 0; i <= 14; ++i) {
+            const engine::Vector3 p = plane->transform()->position();
+            EXPECT_LT(std::abs(p.x - s.x), halfWidth - 4.5f) << c.typed << " at " << i;  // the wings too
+            EXPECT_GE(p.y, top - 1e-3f) << c.typed << " at " << i;
+            EXPECT_TRUE(inView(p)) << c.typed << " at " << i;
+            EXPECT_TRUE(inView({p.x, top, p.z})) << c.typed << " the runway under the plane, at " << i;
+            const engine::Vector3 foot =
+                post->transform()->position() - engine::Vector3{0, post->transform()->lossyScale().y, 0};
+            EXPECT_NEAR(foot.y, top, 1e-3f) << c.typed << " the speedometer's post, at " << i;
+            world.RunFor(0.5f);
+        }
+        EXPECT_GE(plane->transform()->position().y - top, c.climbs - 1e-3f) << c.typed;
         tk::Press(kRunway + "RunwayCanvas/RunwayPanel/RunResult0/BackToHangar0");
         world.RunFor(0.3f);
     }

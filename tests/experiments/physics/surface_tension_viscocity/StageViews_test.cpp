@@ -23,7 +23,7 @@ namespace tk = engine::testkit;
 
 const std::string kAirBench = "Main/Designing an airplane/AirplaneExperiment(Clone)/AirplaneBench/";
 const std::string kHangarRig = kAirBench + "Hanger/HangarCameraRig";
-const std::string kRunwayRig = kAirBench + "Runway/RunwayPlaneHolder/RunwayPlane/RunwayCameraRig";
+const std::string kRunwayRig = kAirBench + "Runway/RunwayPlaneHolder/RunwayCarriage/RunwayCameraRig";
 const std::string kCarRig =
     "Main/Viscosity of engine oil/ViscosityExperiment(Clone)/ViscosityBench/HighwayStage/Car/CarCameraRig";
 
