@@ -4,8 +4,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/kit/bench/BenchParts.h"
@@ -23,7 +25,49 @@ bool Has(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
+// The camera's controls down the right of the screen (views, zoom buttons, zoom slider).
+constexpr const char* kCameraControls[] = {"CamViewButtons", "ZoomIn", "ZoomOut", "CamSliderContainer"};
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace
+
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger*) {
+    // The kit sets the bubble up and to the right of its part; a part at the bench's right (the
+    // manganese dioxide jar, the battery's plug) would put it over the camera's controls or past
+    // the screen's edge. There it moves left, still above its part, so it reads whole beside it.
+    using engine::RectTransformUtility;
+    GameObject* panel = kit::ChildIfAny(bubble, 1);
+    GameObject* actions = kit::ChildIfAny(bubble, 2);
+    engine::Rect box;
+    if (!panel || !RectTransformUtility::GetScreenRect(panel->transform(), box)) return;
+    if (engine::Rect a; actions && RectTransformUtility::GetScreenRect(actions->transform(), a)) box = Union(box, a);
+    float right = static_cast<float>(engine::Screen::width());
+    for (const char* name : kCameraControls) {
+        GameObject* control = kit::FindAnyIfAny(name);
+        engine::Rect r;
+        if (control && control->activeInHierarchy() && RectTransformUtility::GetScreenRect(control->transform(), r) &&
+            Overlap(box, r))
+            right = std::min(right, r.x);
+    }
+    constexpr float kGap = 16;
+    float shift = std::min(0.f, right - kGap - (box.x + box.width));
+    shift = std::max(shift, -box.x);  // never past the screen's left edge
+    float down = std::min(0.f, static_cast<float>(engine::Screen::height()) - (box.y + box.height));
+    if (shift == 0 && down == 0) return;
+    for (GameObject* go : {panel, actions})
+        if (go) {
+            engine::Vector3 p = go->transform()->position();
+            go->transform()->SetPosition({p.x + shift, p.y + down, p.z});
+        }
+}
 
 MetalRuns* ExperimentObject::runs() const { return gameObject()->GetComponent<MetalRuns>(); }
 

@@ -77,6 +77,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName) override;
     void OnSequenceEnd() override;
     void OnReset() override;
+    void PlaceBubble(engine::GameObject* bubble, engine::Button* button, kit::InteractiveObjectTrigger* part) override;
 
   private:
     MetalRuns* runs() const;

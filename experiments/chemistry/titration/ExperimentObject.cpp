@@ -99,9 +99,20 @@ void ExperimentObject::Stop() {
 
 void ExperimentObject::DrawCurve() {
     // The curve of this flask, pH against the base run in so far: shown before it is drawn, so
-    // what it draws shows in its drawing area.
+    // what it draws shows in its drawing area. While the base runs the curve ends where the meter
+    // reads, past its last point: on the steep rise at the end point the pH moves a long way in
+    // less than a point's volume, and a student stops by what the meter and the curve show.
     if (graph) graph->ShowGraph();
-    if (curve) curve->ShowGraphfloat(phs_, volumes_, {}, true);
+    drawnReading_ = Reading(ph_);
+    if (!curve) return;
+    if (running_ && !volumes_.empty() && baseMl_ > volumes_.back()) {
+        std::vector<float> volumes = volumes_, phs = phs_;
+        volumes.push_back(baseMl_);
+        phs.push_back(ph_);
+        curve->ShowGraphfloat(phs, volumes, {}, true);
+    } else {
+        curve->ShowGraphfloat(phs_, volumes_, {}, true);
+    }
 }
 
 void ExperimentObject::Empty() {
@@ -138,11 +149,13 @@ void ExperimentObject::Update() {
     baseMl_ = std::min(buretteMl, baseMl_ + deliveryMlPerSecond * engine::Time::deltaTime);
     if (baseMl_ == before) return;
     ph_ = PH(pair(), flasks[flask_].acidMl, baseMl_);
-    if (volumes_.empty() || baseMl_ - volumes_.back() >= pointEveryMl) {
+    const bool point = volumes_.empty() || baseMl_ - volumes_.back() >= pointEveryMl;
+    if (point) {
         volumes_.push_back(baseMl_);
         phs_.push_back(ph_);
-        DrawCurve();
     }
+    // Redrawn at each point and whenever the meter's reading changes, so the curve's end keeps up.
+    if (point || Reading(ph_) != drawnReading_) DrawCurve();
     Show();
 }
 

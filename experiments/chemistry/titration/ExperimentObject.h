@@ -5,7 +5,8 @@
 // event opens the burette (the base runs in at `deliveryMlPerSecond` of game time), the stop event
 // closes it, a reset event empties the flask, puts the curve away and sums the flask up in the
 // inference panel. While the base runs the pH meter reads the flask (TitrationCurve.h), the
-// indicator colours the liquid, the burette's level falls and the curve grows point by point.
+// indicator colours the liquid, the burette's level falls and the curve grows point by point,
+// its end at the meter's reading.
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
     float baseMl_ = 0, ph_ = 7;
     bool running_ = false, filled_ = false;
     std::vector<float> volumes_, phs_;
+    std::string drawnReading_;  // the meter's reading where the curve last ended
     std::vector<std::string> conclusions_;
 };
 

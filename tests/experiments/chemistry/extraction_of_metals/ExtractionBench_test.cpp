@@ -1,7 +1,8 @@
 // The extraction bench's own rules, on its scene: the heat slider's reaction speed and flame, the
 // message panel (waits for the inference panel, any press dismisses it, the notch brings it back,
 // only the latest message slides in), the bench clock under the reactions' time lapse, a step list
-// naming a part its set-up lacks, a metal chosen mid-reaction, and the tour's order of metals.
+// naming a part its set-up lacks, a metal chosen mid-reaction, the tour's order of metals, and the
+// tour's bubbles on the manganese benches, whole beside their parts and clear of the camera's controls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,9 @@
 #include "engine/testing/Probes.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/extraction_of_metals/ElectrodeView.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
@@ -363,6 +366,67 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
     world.RunFor(1);
     EXPECT_EQ(runs->Running()->name, "HG");
+}
+
+TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {
+    auto* tour = kit::GuidedTour::Of(kModule);
+    ASSERT_NE(tour, nullptr);
+    tour->isInstructionClick = true;
+    Open("Moderate Reactivity");
+    runs->Choose("MN");
+    world.RunFor(2);
+    PressAnywhere();
+    // The bubble of the awaited part, as the student sees it: its pointer on the part, its text and
+    // its button inside the screen, above the part, over none of the camera's controls.
+    auto check = [&](const std::string& setup, const std::string& part) {
+        SCOPED_TRACE(part);
+        GameObject* partObject = Obj(Copy() + "/" + setup + "/" + part);
+        ASSERT_NE(partObject, nullptr);
+        engine::Vector3 at;
+        GameObject* bubble = nullptr;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                at = kit::ScreenPoint(partObject->transform()->position() + engine::Vector3{0, 0.03f, 0});
+                GameObject* holder = Obj("Canvas/ExperimentInstructions");
+                for (engine::Transform* t : holder->transform()->children()) {
+                    GameObject* pointer = kit::ChildIfAny(t->gameObject(), 0);
+                    if (pointer && std::abs(pointer->transform()->position().x - at.x) < 1 &&
+                        std::abs(pointer->transform()->position().y - at.y) < 1)
+                        bubble = t->gameObject();
+                }
+                return bubble != nullptr;
+            },
+            10));
+        const engine::Rect text = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 1)->transform());
+        const engine::Rect button = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 2)->transform());
+        for (const engine::Rect& r : {text, button}) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.width, engine::Screen::width());
+            EXPECT_LE(r.y + r.height, engine::Screen::height());
+            EXPECT_GT(r.y, at.y) << "above its part";
+            for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
+                                        "Canvas/CamSliderContainer"}) {
+                const engine::Rect c = engine::RectTransformUtility::ScreenRect(Obj(control)->transform());
+                EXPECT_FALSE(r.x < c.x + c.width && c.x < r.x + r.width && r.y < c.y + c.height && c.y < r.y + r.height)
+                    << "over " << control;
+            }
+        }
+        EXPECT_LT(std::abs(text.x + text.width / 2 - at.x), text.width) << "beside its part";
+    };
+    for (const char* p : {"Jaar_Body", "Al_Jar", "Spatula", "Fuse", "Splint"}) {
+        check("ManganeseTray", p);
+        Use(p);
+    }
+    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 60));
+    PressAnywhere();
+    world.RunFor(2);
+    engine::testkit::PressInteractable("Canvas/ModerateRuns/Electro");
+    world.RunFor(2);
+    PressAnywhere();
+    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) {
+        check("ManganeseCell", p);
+        Use(p);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // filled and its indicator added, the tap opened; the pH meter reads the flask as the base runs in
 // (half-way at the pair's half-neutralised pH) and the curve grows, numbered, on the graph panel,
 // the indicator turns at the end point, the curve stays on the tap's close, and emptying the flask
-// writes its conclusion and puts the curve and the speed control away. And the step list naming a
-// part the apparatus lacks.
+// writes its conclusion and puts the curve and the speed control away; the curve ends where the
+// meter reads, frame by frame through the end point's jump and where the tap is closed. And the
+// step list naming a part the apparatus lacks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
@@ -130,6 +132,38 @@ TEST_P(TitrationBench, FlaskAFromTheFillToItsConclusion) {
     Use("Hydrochloric_Acid_Bottle");
     Use("Measuring_Cylinder");
     EXPECT_EQ(bench->flask(), 1);
+}
+
+TEST_P(TitrationBench, TheCurveEndsWhereTheMeterReadsOnTheRiseAndAtTheStop) {
+    const Pairing& c = GetParam();
+    Open(c.experiment);
+    for (const std::string& p : c.prepare) Use(p);
+    for (const char* p : {"Hydrochloric_Acid_Bottle", "Measuring_Cylinder", "Pipette", "StartStirrer"}) Use(p);
+    Use("Burette_Start_Titration");
+    const float equivalence = EquivalenceMl(bench->pair(), 10);
+    ASSERT_TRUE(world.RunUntil([&] { return bench->baseMl() >= equivalence - 1; }, 30));
+    // The pH the curve's last dot stands at, read off the graph as a student reads it: its height
+    // in the drawing area against the y axis's range.
+    auto curveEnd = [&] {
+        GameObject* area = engine::testkit::Any("Canvas/GraphPanel/Graph/graphContainer");
+        auto* rect = area->GetComponent<engine::RectTransform>();
+        engine::Vector2 end{-1, 0};
+        for (engine::Transform* t : area->transform()->children())
+            if (t->gameObject()->name == "circle" && t->gameObject()->activeInHierarchy())
+                if (auto* r = t->gameObject()->GetComponent<engine::RectTransform>(); r->anchoredPosition.x > end.x)
+                    end = r->anchoredPosition;
+        const kit::LineGraph* g = bench->curve.get();
+        return g->yMinimum + end.y / rect->rect().height * (g->yMaximum - g->yMinimum);
+    };
+    // Frame by frame through the end point, where the pH jumps within less than a point's volume.
+    while (bench->baseMl() < equivalence + 0.5f) {
+        world.Step();
+        ASSERT_NEAR(curveEnd(), std::stof(Meter()), 0.06f) << "at " << bench->baseMl() << " mL, the meter reads "
+                                                          << Meter();
+    }
+    Use("Burette_Start_Titration");
+    world.RunFor(1);
+    EXPECT_NEAR(curveEnd(), std::stof(Meter()), 0.06f) << "where the student stopped";
 }
 
 const std::vector<std::string> kPellets = {"Spatula", "Bowl", "Conical_Flask", "Beaker_2"};
