@@ -1,6 +1,7 @@
 // The changes-around-us bench, headless at a fixed step: what the student clicks and sees.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,74 @@ TEST_F(Bench, SeasonsChangeTheFixedGap) {
         EXPECT_EQ(ShownTextOf("TrackStatus"), status[i]) << i;
     }
     EXPECT_FALSE(slider->interactable);
+}
+
+// What the student sees of the track: the rail's joint opening with the gap, the connectors going
+// with it, the gap's card once the train has run, the dials turning with the seasons, the track
+// buckling when summer closes the gap, and the dust where the train comes off the rails.
+TEST_F(Bench, TheTrackShowsTheGapTheSeasonsTheBendAndTheDust) {
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    auto at = [&](const std::string& part) {
+        GameObject* go = Obj(bench + part);
+        EXPECT_NE(go, nullptr) << part;
+        return go ? go->transform() : nullptr;
+    };
+    auto x = [&](const std::string& part) { auto* t = at(part); return t ? t->position().x : NAN; };
+    auto angle = [&](const std::string& dial) { auto* t = at(dial); return t ? t->eulerAngles().z : NAN; };
+    float rail = x("SpaceTrack/Rail1/Rail1Near"), plate = x("SpaceTrack/Connectors/ConnectorNear");
+    float season = angle("SeasonDial"), temperature = angle("TemperatureDial");
+    engine::testkit::SetSlider("UICanvas/GapSlider", 5);
+    world.Step();
+    EXPECT_NEAR(x("SpaceTrack/Rail1/Rail1Near") - rail, 0.2f, 1e-3f) << "the joint opens with the gap";
+    EXPECT_NEAR(x("SpaceTrack/Connectors/ConnectorNear") - plate, 0.05f, 1e-3f) << "the connectors go with it";
+    engine::testkit::SetSlider("UICanvas/GapSlider", 1);
+    world.Step();
+    EXPECT_FALSE(Shown(bench + "GapTextDisplay")) << "the gap's card waits for the first run";
+    engine::testkit::Click(world, "UICanvas/TrainButton");
+    EXPECT_TRUE(Shown(bench + "GapTextDisplay"));
+    EXPECT_EQ(ShownTextOf(bench + "GapTextDisplay/GapText"), "Gap");
+    ASSERT_TRUE(world.RunUntil([] { return Obj("TrainButton")->GetComponent<engine::Button>()->interactable; }, 10));
+
+    // One season on, the rails expand: the gap of 1 is gone and the track buckles.
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Track bend");
+    EXPECT_NEAR(std::remainder(angle("SeasonDial") - season + 90.f, 360.f), 0.f, 0.5f) << "a quarter turn";
+    EXPECT_NEAR(std::remainder(angle("TemperatureDial") - temperature + 79.f, 360.f), 0.f, 0.5f);
+    for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
+    for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
+
+    // The train runs onto the bend and comes off in a cloud of dust, which clears for the next run.
+    engine::testkit::Click(world, "UICanvas/TrainButton");
+    world.RunFor(5.5f);
+    EXPECT_FALSE(Shown(bench + "DustCloud1"));
+    world.RunFor(1);
+    EXPECT_TRUE(Shown(bench + "DustCloud1"));
+    EXPECT_FALSE(Shown(bench + "DustCloud2"));
+    ASSERT_TRUE(world.RunUntil([] { return Obj("TrainButton")->GetComponent<engine::Button>()->interactable; }, 10));
+    EXPECT_FALSE(Shown(bench + "DustCloud1"));
+
+    // Two seasons on it is winter: the gap is 3 and the track lies straight again.
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Sufficient gap");
+    EXPECT_NEAR(std::remainder(angle("TemperatureDial") - temperature - 50.f, 360.f), 0.f, 0.5f);
+    for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
+    for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
+}
+
+// Too wide a gap: the train drops at the joint, in its own dust.
+TEST_F(Bench, TooWideAGapRaisesTheDustOfItsCrash) {
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    engine::testkit::SetSlider("UICanvas/GapSlider", 8);
+    world.Step();
+    engine::testkit::Click(world, "UICanvas/TrainButton");
+    world.RunFor(3.2f);
+    EXPECT_FALSE(Shown(bench + "DustCloud2"));
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown(bench + "DustCloud2"));
+    EXPECT_FALSE(Shown(bench + "DustCloud1"));
 }
 
 TEST_F(Bench, PausedTrainDoesNotRun) {
