@@ -1,6 +1,7 @@
 // The changes-around-us bench, headless at a fixed step: what the student clicks and sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -364,9 +365,9 @@ TEST_F(Bench, SeasonsChangeTheFixedGap) {
 }
 
 // What the student sees of the track: the rail's joint opening with the gap, the connectors going
-// with it, the gap's card once the train has run, the dials turning with the seasons, the track
-// buckling when summer closes the gap, and the dust where the train comes off the rails.
-TEST_F(Bench, TheTrackShowsTheGapTheSeasonsTheBendAndTheDust) {
+// with it, the gap's card once the train has run, the dials turning with the seasons and the track
+// buckling when summer closes the gap.
+TEST_F(Bench, TheTrackShowsTheGapTheSeasonsAndTheBend) {
     Open(ChangesAroundUs::kRailTracks);
     const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
     auto at = [&](const std::string& part) {
@@ -398,16 +399,6 @@ TEST_F(Bench, TheTrackShowsTheGapTheSeasonsTheBendAndTheDust) {
     for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
     for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
 
-    // The train runs onto the bend and comes off in a cloud of dust, which clears for the next run.
-    engine::testkit::Click(world, "UICanvas/TrainButton");
-    world.RunFor(5.5f);
-    EXPECT_FALSE(Shown(bench + "DustCloud1"));
-    world.RunFor(1);
-    EXPECT_TRUE(Shown(bench + "DustCloud1"));
-    EXPECT_FALSE(Shown(bench + "DustCloud2"));
-    ASSERT_TRUE(world.RunUntil([] { return Obj("TrainButton")->GetComponent<engine::Button>()->interactable; }, 10));
-    EXPECT_FALSE(Shown(bench + "DustCloud1"));
-
     // Two seasons on it is winter: the gap is 3 and the track lies straight again.
     engine::testkit::Click(world, "UICanvas/SeasonButton");
     engine::testkit::Click(world, "UICanvas/SeasonButton");
@@ -417,19 +408,58 @@ TEST_F(Bench, TheTrackShowsTheGapTheSeasonsTheBendAndTheDust) {
     for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
 }
 
-// Too wide a gap: the train drops at the joint, in its own dust.
-TEST_F(Bench, TooWideAGapRaisesTheDustOfItsCrash) {
+// The train comes off the rails where the track fails it, in a cloud of dust that clears for the next
+// run: it lies on the track or the table, neither in the air nor in the table.
+struct Crash {
+    const char* name;
+    float gap;      // the slider's gap at the first run
+    int seasons;    // season changes after that run, before the crash
+    const char* dust, *otherDust;
+    float dustAt;   // seconds into the run
+};
+
+class Derailment : public Bench, public ::testing::WithParamInterface<Crash> {};
+
+TEST_P(Derailment, TheTrainComesOffOntoTheBenchInItsDust) {
+    const Crash& c = GetParam();
     Open(ChangesAroundUs::kRailTracks);
     const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
-    engine::testkit::SetSlider("UICanvas/GapSlider", 8);
+    auto trainButton = [] { return Obj("TrainButton")->GetComponent<engine::Button>(); };
+    engine::testkit::SetSlider("UICanvas/GapSlider", c.gap);
     world.Step();
+    for (int i = 0; i < c.seasons; ++i) {
+        if (i == 0) {
+            engine::testkit::Click(world, "UICanvas/TrainButton");
+            ASSERT_TRUE(world.RunUntil([&] { return trainButton()->interactable; }, 10));
+        }
+        engine::testkit::Click(world, "UICanvas/SeasonButton");
+    }
     engine::testkit::Click(world, "UICanvas/TrainButton");
-    world.RunFor(3.2f);
-    EXPECT_FALSE(Shown(bench + "DustCloud2"));
+    world.RunFor(c.dustAt - 0.3f);
+    EXPECT_FALSE(Shown(bench + c.dust));
     world.RunFor(0.5f);
-    EXPECT_TRUE(Shown(bench + "DustCloud2"));
-    EXPECT_FALSE(Shown(bench + "DustCloud1"));
+    EXPECT_TRUE(Shown(bench + c.dust));
+    EXPECT_FALSE(Shown(bench + c.otherDust));
+
+    // The train's body as it lies there: its lowest corner on the rails' bed or the table.
+    world.RunFor(1.5f);
+    const engine::Transform* body = Obj(bench + "TrainSet/TrainBody")->transform();
+    const engine::Transform* table = engine::testkit::AnyNamed("Table")->transform();
+    float tableTop = table->TransformPoint({0, 0.5f, 0}).y, lowest = INFINITY;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) lowest = std::min(lowest, body->TransformPoint({x, y, z}).y);
+    EXPECT_GT(lowest, tableTop - 0.01f) << "not into the table";
+    EXPECT_LT(lowest, tableTop + 0.15f) << "not in the air";
+
+    ASSERT_TRUE(world.RunUntil([&] { return trainButton()->interactable; }, 12));
+    EXPECT_FALSE(Shown(bench + c.dust));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, Derailment,
+                         ::testing::Values(Crash{"TooWideAGap", 8, 0, "DustCloud2", "DustCloud1", 3.5f},
+                                           Crash{"TheBend", 1, 1, "DustCloud1", "DustCloud2", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bench, PausedTrainDoesNotRun) {
     Open(ChangesAroundUs::kRailTracks);
