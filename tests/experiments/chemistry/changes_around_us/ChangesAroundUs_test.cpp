@@ -408,6 +408,27 @@ TEST_F(Bench, TheTrackShowsTheGapTheSeasonsAndTheBend) {
     for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
 }
 
+// The student drags the gap slider's handle to the right: the gap widens, the fill and the handle go
+// with it and the camera stays where it is.
+TEST_F(Bench, DraggingTheGapSliderWidensTheGapAndLeavesTheCamera) {
+    Open(ChangesAroundUs::kRailTracks);
+    GameObject* slider = Obj("UICanvas/GapSlider");
+    ASSERT_NE(slider, nullptr);
+    auto* handle = Obj("UICanvas/GapSlider/Handle Slide Area/Handle");
+    auto* fill = Obj("UICanvas/GapSlider/Fill Area/Fill");
+    ASSERT_TRUE(handle && fill) << "the slider shows a handle and a fill";
+    auto right = [](GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform())->anchorMax.x; };
+    float handleAt = right(handle);
+    engine::Transform* cam = engine::testkit::AnyNamed("Main Camera")->transform();
+    engine::Vector3 camAt = cam->position();
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(slider, {60, 0}, 5, [&] { world.Step(); }));
+    EXPECT_GT(slider->GetComponent<engine::Slider>()->value(), 1);
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Sufficient gap");
+    EXPECT_GT(right(handle), handleAt + 0.05f) << "the handle follows the drag";
+    EXPECT_GT(right(fill), 0.55f) << "the fill reaches past the middle";
+    EXPECT_LT((cam->position() - camAt).magnitude(), 1e-4f) << "the drag turns no camera";
+}
+
 // The train comes off the rails where the track fails it, in a cloud of dust that clears for the next
 // run: it lies on the track or the table, neither in the air nor in the table.
 struct Crash {
