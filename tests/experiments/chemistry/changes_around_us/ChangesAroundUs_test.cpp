@@ -38,6 +38,7 @@ const std::string kScene =
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
 
 struct Bench : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -406,6 +407,36 @@ TEST_F(Bench, TheTrackShowsTheGapTheSeasonsAndTheBend) {
     EXPECT_NEAR(std::remainder(angle("TemperatureDial") - temperature - 50.f, 360.f), 0.f, 0.5f);
     for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
     for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
+}
+
+// The dials as the student reads them: each needle points at the name of the season, and of its
+// temperature, round its dial, season by season (before the first run they only turn).
+TEST_F(Bench, TheDialsPointAtTheSeasonAndItsTemperature) {
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    // The mark the dial's needle points at: the one nearest to it in angle round the dial's centre.
+    auto read = [&](const std::string& dial, std::vector<std::string> marks) {
+        GameObject *face = Obj(bench + dial), *needle = Obj(bench + dial + "/" + dial + "Needle");
+        if (!face || !needle) return std::string("<no dial ") + dial + ">";
+        engine::Vector3 centre = face->transform()->position(), tip = needle->transform()->position() - centre;
+        std::string best = "<no mark>";
+        float nearest = 180;
+        for (const std::string& m : marks) {
+            GameObject* mark = Obj(bench + dial + m);
+            if (!mark || TextOf(mark) != m) continue;
+            engine::Vector3 at = mark->transform()->position() - centre;
+            float apart = std::abs(std::remainder(std::atan2(at.x, at.y) - std::atan2(tip.x, tip.y), 2 * M_PI));
+            if (apart * 180 / M_PI < nearest) nearest = apart * 180 / M_PI, best = m;
+        }
+        return nearest < 12 || best == "<no mark>" ? best : "<between marks>";
+    };
+    const char* seasons[5][2] = {
+        {"Spring", "Mild"}, {"Summer", "Hot"}, {"Autumn", "Mild"}, {"Winter", "Cold"}, {"Spring", "Mild"}};
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) engine::testkit::Click(world, "UICanvas/SeasonButton");
+        EXPECT_EQ(read("SeasonDial", {"Spring", "Summer", "Autumn", "Winter"}), seasons[i][0]) << i;
+        EXPECT_EQ(read("TemperatureDial", {"Cold", "Mild", "Hot"}), seasons[i][1]) << i;
+    }
 }
 
 // The student drags the gap slider's handle to the right: the gap widens, the fill and the handle go
