@@ -1,6 +1,8 @@
 // The changes-around-us bench, headless at a fixed step: what the student clicks and sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ const std::string kScene =
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
 
 struct Bench : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -361,6 +364,154 @@ TEST_F(Bench, SeasonsChangeTheFixedGap) {
     }
     EXPECT_FALSE(slider->interactable);
 }
+
+// What the student sees of the track: the rail's joint opening with the gap, the connectors going
+// with it, the gap's card once the train has run, the dials turning with the seasons and the track
+// buckling when summer closes the gap.
+TEST_F(Bench, TheTrackShowsTheGapTheSeasonsAndTheBend) {
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    auto at = [&](const std::string& part) {
+        GameObject* go = Obj(bench + part);
+        EXPECT_NE(go, nullptr) << part;
+        return go ? go->transform() : nullptr;
+    };
+    auto x = [&](const std::string& part) { auto* t = at(part); return t ? t->position().x : NAN; };
+    auto angle = [&](const std::string& dial) { auto* t = at(dial); return t ? t->eulerAngles().z : NAN; };
+    float rail = x("SpaceTrack/Rail1/Rail1Near"), plate = x("SpaceTrack/Connectors/ConnectorNear");
+    float season = angle("SeasonDial"), temperature = angle("TemperatureDial");
+    engine::testkit::SetSlider("UICanvas/GapSlider", 5);
+    world.Step();
+    EXPECT_NEAR(x("SpaceTrack/Rail1/Rail1Near") - rail, 0.2f, 1e-3f) << "the joint opens with the gap";
+    EXPECT_NEAR(x("SpaceTrack/Connectors/ConnectorNear") - plate, 0.05f, 1e-3f) << "the connectors go with it";
+    engine::testkit::SetSlider("UICanvas/GapSlider", 1);
+    world.Step();
+    EXPECT_FALSE(Shown(bench + "GapTextDisplay")) << "the gap's card waits for the first run";
+    engine::testkit::Click(world, "UICanvas/TrainButton");
+    EXPECT_TRUE(Shown(bench + "GapTextDisplay"));
+    EXPECT_EQ(ShownTextOf(bench + "GapTextDisplay/GapText"), "Gap");
+    ASSERT_TRUE(world.RunUntil([] { return Obj("TrainButton")->GetComponent<engine::Button>()->interactable; }, 10));
+
+    // One season on, the rails expand: the gap of 1 is gone and the track buckles.
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Track bend");
+    EXPECT_NEAR(std::remainder(angle("SeasonDial") - season + 90.f, 360.f), 0.f, 0.5f) << "a quarter turn";
+    EXPECT_NEAR(std::remainder(angle("TemperatureDial") - temperature + 79.f, 360.f), 0.f, 0.5f);
+    for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
+    for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
+
+    // Two seasons on it is winter: the gap is 3 and the track lies straight again.
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    engine::testkit::Click(world, "UICanvas/SeasonButton");
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Sufficient gap");
+    EXPECT_NEAR(std::remainder(angle("TemperatureDial") - temperature - 50.f, 360.f), 0.f, 0.5f);
+    for (const char* part : {"SpaceTrack", "NormalTrack"}) EXPECT_TRUE(Shown(bench + part)) << part;
+    for (const char* part : {"BentTrack", "BendTrack"}) EXPECT_FALSE(Shown(bench + part)) << part;
+}
+
+// The dials as the student reads them: each needle points at the name of the season, and of its
+// temperature, round its dial, season by season (before the first run they only turn).
+TEST_F(Bench, TheDialsPointAtTheSeasonAndItsTemperature) {
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    // The mark the dial's needle points at: the one nearest to it in angle round the dial's centre.
+    auto read = [&](const std::string& dial, std::vector<std::string> marks) {
+        GameObject *face = Obj(bench + dial), *needle = Obj(bench + dial + "/" + dial + "Needle");
+        if (!face || !needle) return std::string("<no dial ") + dial + ">";
+        engine::Vector3 centre = face->transform()->position(), tip = needle->transform()->position() - centre;
+        std::string best = "<no mark>";
+        float nearest = 180;
+        for (const std::string& m : marks) {
+            GameObject* mark = Obj(bench + dial + m);
+            if (!mark || TextOf(mark) != m) continue;
+            engine::Vector3 at = mark->transform()->position() - centre;
+            float apart = std::abs(std::remainder(std::atan2(at.x, at.y) - std::atan2(tip.x, tip.y), 2 * M_PI));
+            if (apart * 180 / M_PI < nearest) nearest = apart * 180 / M_PI, best = m;
+        }
+        return nearest < 12 || best == "<no mark>" ? best : "<between marks>";
+    };
+    const char* seasons[5][2] = {
+        {"Spring", "Mild"}, {"Summer", "Hot"}, {"Autumn", "Mild"}, {"Winter", "Cold"}, {"Spring", "Mild"}};
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) engine::testkit::Click(world, "UICanvas/SeasonButton");
+        EXPECT_EQ(read("SeasonDial", {"Spring", "Summer", "Autumn", "Winter"}), seasons[i][0]) << i;
+        EXPECT_EQ(read("TemperatureDial", {"Cold", "Mild", "Hot"}), seasons[i][1]) << i;
+    }
+}
+
+// The student drags the gap slider's handle to the right: the gap widens, the fill and the handle go
+// with it and the camera stays where it is.
+TEST_F(Bench, DraggingTheGapSliderWidensTheGapAndLeavesTheCamera) {
+    Open(ChangesAroundUs::kRailTracks);
+    GameObject* slider = Obj("UICanvas/GapSlider");
+    ASSERT_NE(slider, nullptr);
+    auto* handle = Obj("UICanvas/GapSlider/Handle Slide Area/Handle");
+    auto* fill = Obj("UICanvas/GapSlider/Fill Area/Fill");
+    ASSERT_TRUE(handle && fill) << "the slider shows a handle and a fill";
+    auto right = [](GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform())->anchorMax.x; };
+    float handleAt = right(handle);
+    engine::Transform* cam = engine::testkit::AnyNamed("Main Camera")->transform();
+    engine::Vector3 camAt = cam->position();
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(slider, {60, 0}, 5, [&] { world.Step(); }));
+    EXPECT_GT(slider->GetComponent<engine::Slider>()->value(), 1);
+    EXPECT_EQ(ShownTextOf("TrackStatus"), "Sufficient gap");
+    EXPECT_GT(right(handle), handleAt + 0.05f) << "the handle follows the drag";
+    EXPECT_GT(right(fill), 0.55f) << "the fill reaches past the middle";
+    EXPECT_LT((cam->position() - camAt).magnitude(), 1e-4f) << "the drag turns no camera";
+}
+
+// The train comes off the rails where the track fails it, in a cloud of dust that clears for the next
+// run: it lies on the track or the table, neither in the air nor in the table.
+struct Crash {
+    const char* name;
+    float gap;      // the slider's gap at the first run
+    int seasons;    // season changes after that run, before the crash
+    const char* dust, *otherDust;
+    float dustAt;   // seconds into the run
+};
+
+class Derailment : public Bench, public ::testing::WithParamInterface<Crash> {};
+
+TEST_P(Derailment, TheTrainComesOffOntoTheBenchInItsDust) {
+    const Crash& c = GetParam();
+    Open(ChangesAroundUs::kRailTracks);
+    const std::string bench = "Controller/Expansion & Contraction: Rail Tracks/RailBench(Clone)/";
+    auto trainButton = [] { return Obj("TrainButton")->GetComponent<engine::Button>(); };
+    engine::testkit::SetSlider("UICanvas/GapSlider", c.gap);
+    world.Step();
+    for (int i = 0; i < c.seasons; ++i) {
+        if (i == 0) {
+            engine::testkit::Click(world, "UICanvas/TrainButton");
+            ASSERT_TRUE(world.RunUntil([&] { return trainButton()->interactable; }, 10));
+        }
+        engine::testkit::Click(world, "UICanvas/SeasonButton");
+    }
+    engine::testkit::Click(world, "UICanvas/TrainButton");
+    world.RunFor(c.dustAt - 0.3f);
+    EXPECT_FALSE(Shown(bench + c.dust));
+    world.RunFor(0.5f);
+    EXPECT_TRUE(Shown(bench + c.dust));
+    EXPECT_FALSE(Shown(bench + c.otherDust));
+
+    // The train's body as it lies there: its lowest corner on the rails' bed or the table.
+    world.RunFor(1.5f);
+    const engine::Transform* body = Obj(bench + "TrainSet/TrainBody")->transform();
+    const engine::Transform* table = engine::testkit::AnyNamed("Table")->transform();
+    float tableTop = table->TransformPoint({0, 0.5f, 0}).y, lowest = INFINITY;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) lowest = std::min(lowest, body->TransformPoint({x, y, z}).y);
+    EXPECT_GT(lowest, tableTop - 0.01f) << "not into the table";
+    EXPECT_LT(lowest, tableTop + 0.15f) << "not in the air";
+
+    ASSERT_TRUE(world.RunUntil([&] { return trainButton()->interactable; }, 12));
+    EXPECT_FALSE(Shown(bench + c.dust));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Derailment,
+                         ::testing::Values(Crash{"TooWideAGap", 8, 0, "DustCloud2", "DustCloud1", 3.5f},
+                                           Crash{"TheBend", 1, 1, "DustCloud1", "DustCloud2", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bench, PausedTrainDoesNotRun) {
     Open(ChangesAroundUs::kRailTracks);
