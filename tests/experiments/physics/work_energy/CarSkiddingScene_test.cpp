@@ -180,7 +180,7 @@ TEST_F(Lab, GuidedTourWalksItsCards) {
     EXPECT_TRUE(Obj("Canvas/leftClickI") != nullptr);
     Press("Canvas/CamViewButtons/LeftViewButton");
     EXPECT_EQ(Obj("Canvas/leftClickI"), nullptr);
-    EXPECT_TRUE(Obj("Canvas/frontClickI") != nullptr);
+    EXPECT_TRUE(Obj("Canvas/CamViewButtons/FrontViewButton/frontClickI") != nullptr);
     Press("Canvas/CamViewButtons/FrontViewButton");
     EXPECT_TRUE(Obj("Canvas/camZoomClickI") != nullptr);
     tour->CameraZoomInOut();
