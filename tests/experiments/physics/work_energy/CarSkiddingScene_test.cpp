@@ -9,6 +9,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/work_energy/CarController.h"
@@ -131,6 +132,42 @@ TEST_F(Lab, StudentSkidsTheCarToTheLine) {
     EXPECT_EQ(TextOf(ui + "GraphPanel/SpeedPanel/GraphLabels/FLabel5"), "-8");  // 1200 kg × 0.7 × 10 = 8.4 kN
 }
 
+TEST_F(Lab, AllGraphsViewDrawsEachGraphInsideTheFrame) {
+    using engine::testkit::Click;
+    Click(world, "Canvas/TabBar/Skidding of car");
+    const std::string ui = "Controller/Skidding of car/HighwayApparatus(Clone)/CarCanvas/";
+    Click(world, ui + "CarButtons/Car2Button");
+    engine::testkit::Type(world, ui + "AnswerField", "29");
+    Click(world, ui + "SubmitButton");
+    ASSERT_TRUE(world.RunUntil([] { return CarController::instance && CarController::instance->isStop; }, 90, 0.02f));
+    world.RunFor(1, 0.02f);
+    Click(world, ui + "GraphButtons/AllButton");
+    // The four graphs share the axes drawn with the speed graph: each point and line of each graph,
+    // the friction-work one turned a quarter turn, stays within that frame.
+    const std::string graphs = ui + "GraphPanel/";
+    engine::Rect frame = engine::RectTransformUtility::ScreenRect(Obj(graphs + "SpeedPanel/SpeedGraph/SpeedArea")->transform());
+    ASSERT_GT(frame.width, 0);
+    for (const char* area : {"SpeedPanel/SpeedGraph/SpeedArea", "FrictionWorkPanel/FrictionWorkGraph/FrictionWorkArea",
+                             "KineticEnergyPanel/KineticEnergyGraph/KineticEnergyArea",
+                             "FrictionForcePanel/FrictionForceGraph/FrictionForceArea"}) {
+        GameObject* drawn = Obj(graphs + area);
+        ASSERT_NE(drawn, nullptr) << area;
+        int points = 0;
+        for (int i = 0; i < drawn->transform()->childCount(); ++i) {
+            engine::Transform* t = drawn->transform()->GetChild(i);
+            if (!t->gameObject()->activeInHierarchy()) continue;
+            const std::string& name = t->gameObject()->name;
+            if (name != "circle" && name != "dotConnection") continue;
+            points += name == "circle";
+            engine::Vector2 at = engine::RectTransformUtility::ScreenCenter(t);
+            EXPECT_TRUE(at.x >= frame.x - 1 && at.x <= frame.x + frame.width + 1 && at.y >= frame.y - 1 &&
+                        at.y <= frame.y + frame.height + 1)
+                << area << " " << name << " at " << at.x << ", " << at.y;
+        }
+        EXPECT_GE(points, 10) << area;
+    }
+}
+
 TEST_F(Lab, GuidedTourWalksItsCards) {
     Press("Canvas/TourButton");
     world.Step();
@@ -143,7 +180,7 @@ TEST_F(Lab, GuidedTourWalksItsCards) {
     EXPECT_TRUE(Obj("Canvas/leftClickI") != nullptr);
     Press("Canvas/CamViewButtons/LeftViewButton");
     EXPECT_EQ(Obj("Canvas/leftClickI"), nullptr);
-    EXPECT_TRUE(Obj("Canvas/frontClickI") != nullptr);
+    EXPECT_TRUE(Obj("Canvas/CamViewButtons/FrontViewButton/frontClickI") != nullptr);
     Press("Canvas/CamViewButtons/FrontViewButton");
     EXPECT_TRUE(Obj("Canvas/camZoomClickI") != nullptr);
     tour->CameraZoomInOut();

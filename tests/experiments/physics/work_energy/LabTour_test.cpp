@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,11 @@ struct LabTour : ::testing::Test {
         return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(engine::Screen::width()) &&
                r.y + r.height <= static_cast<float>(engine::Screen::height());
     }
+    // "Click the front view", the camera lesson's hint, wherever the scene keeps it.
+    static bool FrontViewHintShown() {
+        GameObject* go = engine::testkit::AnyNamed("frontClickI");
+        return go && go->activeInHierarchy();
+    }
     static bool Running(const std::string& name) {
         GameObject* go = GameObject::Find("Controller/" + name);
         return go && go->activeInHierarchy();
@@ -77,7 +83,9 @@ TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndT
     // The camera steps, each opening the next.
     EXPECT_FALSE(Live("Canvas/CamViewButtons/FrontViewButton"));
     Click("Canvas/CamViewButtons/LeftViewButton");
+    EXPECT_TRUE(FrontViewHintShown());
     Click("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_FALSE(FrontViewHintShown());
     Click("Canvas/camZoomClickI");
     Click("Canvas/camOrbitClickI");
     Click("Canvas/LabelHint");
@@ -90,6 +98,22 @@ TEST_F(LabTour, GuidedTourLeadsThroughTheFourExperimentsToTheCongratulationsAndT
         Click("Canvas/TabBar/" + name + "/TabHint/TabHintActions/TabHintStart");
         world.RunFor(0.5f);
         ASSERT_TRUE(Running(name));
+        // The camera lesson is over: its front view hint does not come back with an experiment,
+        // nor when the water park's card 6 turns the camera to its left view.
+        EXPECT_FALSE(FrontViewHintShown());
+        if (name == "Water park") {
+            const std::string park = "Controller/Water park/WaterParkApparatus(Clone)/WaterParkCanvas/";
+            const std::string cards = park + "InstructionControllerWaterpark/";
+            world.RunFor(2.5f);  // card 0 gives way to card 1 by itself
+            Click(cards + "ParkCard1/ParkCard1Actions/ParkCard1Action");
+            Click(park + "FactorPanel/FactorButton0");
+            Click(park + "FactorPanel/FactorButton1");
+            Click(cards + "ParkCard4/ParkCard4Actions/ParkCard4Action");
+            Click(park + "SlideControls/ReleaseButton");
+            world.RunFor(0.5f);
+            ASSERT_TRUE(engine::testkit::Shown(cards + "ParkCard6"));
+            EXPECT_FALSE(FrontViewHintShown());
+        }
         if (name == "Quiz") break;
         // The experiment's own guidance ends its tour step; the next one is offered.
         EventManager::TriggerEvent("instructionEnd", name);
