@@ -90,6 +90,15 @@ struct PhysicsWorld::Entry {
 
 namespace {
 
+// Quaternion::normalized, inline: the write-back normalizes two rotations a body a step, and the
+// call's result went through memory each time. The same operations in the same order, so the same
+// numbers.
+inline __attribute__((always_inline)) Quaternion Unit(Quaternion q) {
+    float m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (m < 1e-9f) return Quaternion::identity();
+    return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
 PhysicsWorld* currentWorld = nullptr;
 const PhysicMaterial& DefaultMaterial() {
     static PhysicMaterial m;
@@ -1027,10 +1036,14 @@ void PhysicsWorld::WriteBack() {
         float maxW = std::max(rb->maxAngularVelocity, 0.f);
         if (btScalar spin = w.length(); spin > maxW && spin > 0) b->setAngularVelocity(w * (maxW / spin));
         const btTransform& xf = b->getWorldTransform();
-        Quaternion q = FromBt(xf.getRotation()).normalized();
+        Quaternion q = Unit(FromBt(xf.getRotation()));
         Vector3 p = FromBt(xf.getOrigin()) - q * e.com;
         t->SetPosition(p);
-        t->SetRotation(q);
+        // What SetRotation does for an object at the root, without its call.
+        if (t->parent())
+            t->SetRotation(q);
+        else
+            t->localRotation = Unit(q);
         e.lastLocalPos = t->localPosition;
         e.lastLocalRot = t->localRotation;
         e.lastParent = t->parent();
@@ -1201,6 +1214,8 @@ void PhysicsWorld::ReportContacts() {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        // Most pairs of overlapping boxes have no contact point: nothing to read of their objects.
+        if (m->getNumContacts() == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
         // Nothing moves here: the pair's contacts stay as they were (see Resting), without a

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -455,4 +457,38 @@ TEST_F(PhysicsTest, DestroyingABodyInsideATriggerIsSafe) {
     engine::Destroy(rb->gameObject());
     world.RunFor(0.2f, 0.02f);
     EXPECT_EQ(engine::PhysicsWorld::Current()->bodyCount(), 1);
+}
+
+TEST_F(PhysicsTest, RemovingABodyLeavesTheOthersMovingAsTheyWere) {
+    engine::testkit::TestWorld world;
+    Physics::gravity = {};
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 4; ++i) {
+        balls.push_back(Ball("Ball" + std::to_string(i), {10.f * static_cast<float>(i), 0, 0}));
+        balls.back()->SetVelocity({0, static_cast<float>(i + 1), 0});
+    }
+    world.RunFor(0.2f, 0.02f);
+    // The first goes (the last body takes its place in the list), a new one comes, and a moved
+    // body's setting changes: each body keeps its own motion.
+    engine::Destroy(balls[0]->gameObject());
+    Rigidbody* late = Ball("Late", {50, 0, 0});
+    late->SetVelocity({0, -1, 0});
+    world.RunFor(0.1f, 0.02f);
+    balls[3]->mass = 2;
+    std::vector<float> before;
+    for (int i = 1; i < 4; ++i) before.push_back(balls[static_cast<size_t>(i)]->transform()->position().y);
+    float lateBefore = late->transform()->position().y;
+    long long start = engine::Time::fixedStepCount;
+    world.RunFor(0.5f, 0.02f);
+    float t = static_cast<float>(engine::Time::fixedStepCount - start) * 0.02f;
+    for (int i = 1; i < 4; ++i) {
+        Rigidbody* rb = balls[static_cast<size_t>(i)];
+        EXPECT_NEAR(rb->velocity().y, static_cast<float>(i + 1), 1e-4f) << i;
+        EXPECT_NEAR(rb->transform()->position().y - before[static_cast<size_t>(i - 1)],
+                    static_cast<float>(i + 1) * t, 1e-3f)
+            << i;
+        EXPECT_NEAR(rb->transform()->position().x, 10.f * static_cast<float>(i), 1e-4f) << i;
+    }
+    EXPECT_NEAR(late->transform()->position().y - lateBefore, -t, 1e-3f);
+    EXPECT_EQ(engine::PhysicsWorld::Current()->bodyCount(), 4);
 }
