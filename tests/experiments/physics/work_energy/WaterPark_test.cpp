@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -131,6 +132,23 @@ TEST_F(Park, ThePointAnswersAreJudgedByTheirText) {
     EXPECT_EQ(sprite(0), w->WrongRightSprite[0]);
     EXPECT_EQ(sprite(1), w->WrongRightSprite[1]);
     EXPECT_EQ(sprite(2), w->WrongRightSprite[1]);
+    // What the student sees beside each answer: a green mark for the right one, a red one for the
+    // others, not a blank square. The disc's colour is read above and below its middle, clear of
+    // the tick and the cross drawn on it.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto s = sprite(i);
+        ASSERT_TRUE(s && s->texture && !s->texture->IsEmpty()) << "the mark has no picture";
+        const auto& t = *s->texture;
+        for (int y : {t.height / 5, t.height * 4 / 5}) {
+            const auto [r, g, b, a] = t.GetPixel(t.width / 2, y);
+            EXPECT_EQ(a, 255);
+            if (i == 0)
+                EXPECT_GT(g, r + 60) << "a right answer's mark is green";
+            else
+                EXPECT_GT(r, g + 60) << "a wrong answer's mark is red";
+        }
+    }
     // The bars: the friction bar shows the magnitude, the gravity bar the last segment only.
     EXPECT_EQ(w->bargraphSliders[2]->value(), std::fabs(w->Wfk));
     EXPECT_EQ(w->bargraphSliders[3]->value(), 4750);
@@ -293,6 +311,28 @@ TEST_F(Park, InTheTourTheFactorButtonsMoveTheCardsOn) {
     EXPECT_TRUE(tour->instructions[3]->activeSelf());
     Press("Canvas/FactorPanel/FactorButton1");
     EXPECT_EQ(tour->count, 4);
+}
+
+// Card 6 asks for a point's energies and Check: the student picks a point, types them and presses
+// Check, and the answers move the tour on to the energy bars.
+TEST_F(Park, InTheTourCard6IsAnsweredByCheck) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    auto* tour = InstructionControllerWaterpark::instance.get();
+    tour->count = 6;
+    tour->Eventoccurs();
+    ASSERT_TRUE(tour->instructions[6]->activeSelf());
+    using engine::testkit::Click;
+    const std::string quiz = "Canvas/SlideControls/PointQuiz/";
+    Click(world, "Canvas/SlideControls/PointButtons/PointC");
+    ASSERT_TRUE(engine::testkit::Shown(quiz + "CheckPointsButton"));
+    engine::testkit::Type(world, quiz + "KEAnswer", w->KineticAnswer());
+    engine::testkit::Type(world, quiz + "PEAnswer", w->PotentialAnswer());
+    engine::testkit::Type(world, quiz + "FrictionAnswer", w->FrictionAnswer());
+    Click(world, quiz + "CheckPointsButton");
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(engine::testkit::Shown(quiz + "Mark" + std::to_string(i))) << i;
+    EXPECT_EQ(tour->count, 7);
+    EXPECT_FALSE(tour->instructions[6]->activeSelf());
+    EXPECT_TRUE(tour->instructions[7]->activeSelf());
 }
 
 TEST_F(Park, WithoutTheTourTheTourControllerStaysOut) {
