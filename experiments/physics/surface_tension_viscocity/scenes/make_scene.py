@@ -30,6 +30,9 @@ LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8
 FILM_LENGTHS = ["10cm", "11cm", "12cm", "13cm", "14cm", "15cm"]
 WOOD, METAL, DARK, BRASS = apparatus.WOOD, apparatus.METAL, apparatus.DARK, apparatus.BRASS
 TABLE_TOP = 0.0
+# The benches' side panels start below the corner the app's Back button keeps (its lower edge at 105
+# of 1080, the corner it keeps free to 125).
+SIDE_TOP = 130
 
 
 def label(name, caption, size=22, align="MiddleLeft", **kw):
@@ -222,7 +225,7 @@ def film_screen():
                   "QuestionButton": ((20, -352), (170, 50), ui.TL, ui.TL),
                   "NextExperiment": ((-20, -352), (200, 50), ui.TR, ui.TR),
                   "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)})
-    ui.at(side, (24, -100), (420, 640), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 640), ui.TL)
     # The question: the surface tension in mN/m; Close gives the controls back.
     fq = question_panel("Film", "The film holds the weight up along both sides of the frame. What is the liquid's "
                                 "surface tension (mN/m)?", "FilmAnswer")
@@ -369,7 +372,7 @@ def floating_screen():
     ui.lay(side, {"FloatTitle": ((0, -10), (400, 40), ui.T, ui.T), "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
                   "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
                   "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL), "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)})
-    ui.at(side, (24, -100), (420, 480), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 480), ui.TL)
     ui.at(angle_card, (140, -110), (560, 80), ui.T)
     # In the tour the object is the water strider: its hint's button chooses it.
     choose = ui.button("ChooseStrider", "Water strider", size=22)
@@ -523,7 +526,7 @@ def highway_screen():
         rects[b["name"]] = ((0, -180 - 56 * i), (380, 50), ui.T, ui.T)
         rects[b["name"] + "/" + b["name"] + "Chosen"] = ((-6, 0), (34, 34), ui.RIGHT, ui.RIGHT)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 700), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 700), ui.TL)
     hints = [card("HighwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
         (1, "Press \"Pour fresh oil\" to fill the engine."),
         (2, "Press the view button to look at the engine."),
@@ -681,7 +684,7 @@ def laboratory_screen():
         if n in values:
             rects[n + "Value"] = ((-20, -96 - 36 * i), (100, 32), ui.TR, ui.TR)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 620), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 620), ui.TL)
     ui.at(eq, (140, -110), (620, 70), ui.T)
     # Below Stokes' law's card and above the cylinder.
     vq = question_panel("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
@@ -889,7 +892,7 @@ def hangar_screen():
         rects["ResultLabel" + n] = ((20, -346 - 34 * i), (240, 30), ui.TL, ui.TL)
         rects["Result" + n] = ((-20, -346 - 34 * i), (140, 30), ui.TR, ui.TR)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 560), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 560), ui.TL)
     wq = question_panel("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
                                 "lifts the plane at the lift speed?", "WingAnswer", ((140, -100), ui.T))
     hints = [card("HangarInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
@@ -964,7 +967,7 @@ def runway_screen():
     for i in range(3):
         rects["RunResult%d" % i] = ((0, -330), (380, 130), ui.T, ui.T)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 490), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 490), ui.TL)
     hints = [card("RunwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
         (6, "Press \"Take off\" and watch the speedometer."), (7, "Tune the wing with the slider, then take off again."),
         (8, "Press \"Fly at altitude\" for the last stage."))]
@@ -1007,7 +1010,7 @@ def sky_screen():
         rects["InfoLabel" + n] = ((20, -96 - 36 * i), (220, 32), ui.TL, ui.TL)
         rects["Info" + n] = ((-20, -96 - 36 * i), (160, 32), ui.TR, ui.TR)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 320), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 320), ui.TL)
     sq = question_panel("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
                                "up?", "SpeedAnswer", ((140, -100), ui.T))
     ms = label("SpeedInMetres", "0 m/s", 22)
@@ -1190,7 +1193,7 @@ def capillary_screen():
         rects[n + "Label"] = ((20, -56 - 38 * i), (280, 32), ui.TL, ui.TL)
         rects[n + "Value"] = ((-20, -56 - 38 * i), (100, 32), ui.TR, ui.TR)
     ui.lay(side, rects)
-    ui.at(side, (24, -100), (420, 560), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 560), ui.TL)
     # The bubble question: the excess pressure in pascals, right within 5 Pa.
     cq = question_panel("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
                                "inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
@@ -1340,11 +1343,13 @@ help_canvas = guidance.windows("Measure how liquids pull at their surface and ho
 
 shell = labframe.Shell(NS, "Measure how a liquid's surface pulls: balance a film's pull with weights, watch things float "
                            "on water, and see liquids climb a capillary tube.", ((120, -110), (560, 180), ui.T),
-                       tab_width=1060, labels=True,
-                       rects={"TabBar": ((310, -20), (1060, 60), ui.TL, ui.TL)})
+                       tab_width=1168, labels=True,
+                       rects={"TabBar": ((310, -20), (1168, 60), ui.TL, ui.TL)})
 shell.templates([concept_bench, viscosity_bench, airplane_bench, capillary_bench_obj])
-# Four tabs on the bar between the back corner and the pause button.
-ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (250, 56), ui.C, ui.C)})
+# Four tabs on the bar between the back corner and the pause button, each wide enough for its caption
+# ("Surface tension : Concept" the longest) to read whole inside a margin.
+ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (280, 56), ui.C, ui.C),
+                          "TabPrefab/TabPrefabText": ((0, 0), (-24, 0), (0, 0), ui.C, (1, 1))})
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))
 concept = shell.experiment(CONCEPT, concept_bench, [], [])

@@ -1,15 +1,20 @@
 // The stages seen by their own cameras (the airplane's hangar and runway, the car on the highway) on
 // the lab's own scene, headless at a fixed step: each view button turns the stage camera's rig, the
 // top view tilting it, and a drag across the stage then turns the rig about the vertical while the
-// view's tilt stays.
+// view's tilt stays. Every stage's panel and every tab's caption read clear of the app's Back and
+// of their buttons' edges.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/surface_tension_viscocity/Airplane.h"
 #include "experiments/physics/surface_tension_viscocity/LabFrame.h"
 #include "tests/experiments/physics/surface_tension_viscocity/LabScene.h"
@@ -105,5 +110,74 @@ TEST_F(StageViews, ADragTurnsTheRigAboutTheVerticalAndKeepsTheViewsTilt) {
     engine::GameObject* runway = tk::Any(kRunwayRig);
     ASSERT_NE(runway, nullptr);
     EXPECT_NEAR(runway->transform()->localEulerAngles().z, 290, 0.5f);  // -70, the roll kept
+}
+
+// The app's Back button, drawn over every lab at the top left, ends 105 of 1080 below the screen's top
+// (its canvas is laid out against 1920 x 1080). Each bench's panel, reached as the student reaches it,
+// starts below it.
+TEST_F(StageViews, EveryStagesPanelStartsBelowTheAppsBack) {
+    const std::string conceptBench = "Main/Surface tension : Concept/ConceptBench(Clone)/";
+    const std::string oil = "Main/Viscosity of engine oil/ViscosityExperiment(Clone)/ViscosityBench/";
+    struct Case {
+        const char* stage;
+        std::function<void()> reach;
+        std::string panel;
+    };
+    const std::vector<Case> cases = {
+        {"film balance", [&] { OpenTab(kConcept); }, conceptBench + "FilmBalance/FilmCanvas/FilmPanel"},
+        {"floating",
+         [&] {
+             tk::Press(conceptBench + "FilmBalance/FilmCanvas/FilmPanel/NextExperiment");
+             world.RunFor(0.3f);
+         },
+         conceptBench + "FloatingBench/FloatCanvas/FloatPanel"},
+        {"highway", [&] { OpenTab(kViscosity); }, oil + "HighwayStage/HighwayCanvas/HighwayPanel"},
+        {"laboratory",
+         [&] {
+             tk::Press(oil + "HighwayStage/HighwayCanvas/HighwayPanel/SampleControls/ToLaboratory");
+             world.RunFor(0.5f);
+         },
+         oil + "LaboratoryStage/LabCanvas/LabPanel"},
+        {"hangar", [&] { OpenTab(kAirplane); }, kAirBench + "Hanger/HangarCanvas/HangarPanel"},
+        {"runway", [&] { ToRunway(); }, kAirBench + "Runway/RunwayCanvas/RunwayPanel"},
+        {"sky",
+         [&] {
+             DesignofAirplaneController::instance->statee = DesignofAirplaneController::State::Skye;
+             world.RunFor(0.3f);
+         },
+         kAirBench + "Skye/SkyCanvas/SkyPanel"},
+        {"capillary", [&] { OpenTab(kCapillary); },
+         "Main/Capillary Action/CapillaryExperiment(Clone)/CapillaryBench/CapCanvas/CapPanel"},
+    };
+    const float height = static_cast<float>(engine::Screen::height());
+    const float backBottom = height * (1 - 105.f / 1080);  // screen y runs up from the bottom
+    for (const Case& c : cases) {
+        c.reach();
+        ASSERT_TRUE(tk::Shown(c.panel)) << c.stage;
+        engine::Rect box;
+        ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(tk::Obj(c.panel)->transform(), box)) << c.stage;
+        EXPECT_LT(box.y + box.height, backBottom) << c.stage << "'s panel reaches up under the app's Back";
+    }
+}
+
+// Each tab's caption stands inside its button with a margin at both ends, and the bar of tabs ends
+// before the pause button.
+TEST_F(StageViews, EachTabsCaptionKeepsAMarginInsideItsButton) {
+    const float width = static_cast<float>(engine::Screen::width());
+    const float margin = 8 * width / 1920;
+    engine::Rect pause;
+    ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(tk::Obj("Canvas/PauseButton")->transform(), pause));
+    for (const char* tab : {kConcept, kViscosity, kAirplane, kCapillary}) {
+        engine::GameObject* button = tk::Obj(std::string("Canvas/TabBar/") + tab);
+        ASSERT_NE(button, nullptr) << tab;
+        engine::Transform* caption = button->transform()->GetChild(0);
+        ASSERT_EQ(tk::TextOf(std::string("Canvas/TabBar/") + tab + "/" + caption->gameObject()->name), tab);
+        engine::Rect b, t;
+        ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(button->transform(), b));
+        ASSERT_TRUE(engine::RectTransformUtility::GetScreenRect(caption, t));
+        EXPECT_GE(t.x - b.x, margin) << tab;
+        EXPECT_GE(b.x + b.width - (t.x + t.width), margin) << tab;
+        EXPECT_LT(b.x + b.width, pause.x) << tab;
+    }
 }
 }  // namespace
