@@ -14,7 +14,8 @@ using O = DoorOp;
 using W = DoorWhere;
 
 DoorStep At(W where, O op, int number = 0, bool flag = false) {
-    DoorStep s{op};
+    DoorStep s;
+    s.op = op;
     s.where = where;
     s.number = number;
     s.flag = flag;

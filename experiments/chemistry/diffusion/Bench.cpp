@@ -41,9 +41,6 @@ engine::ParticleSystem* FirstChildEffect(engine::ParticleSystem* p) {
     engine::GameObject* child = p ? kit::Child(p->gameObject(), 0) : nullptr;
     return child ? child->GetComponent<engine::ParticleSystem>() : nullptr;
 }
-void Enable(engine::Collider* c, bool on) {
-    if (c) c->set_enabled(on);
-}
 }  // namespace
 
 const char* ActivityName(ActiveScene a) {

@@ -48,22 +48,22 @@ struct HeatingBench {
     // The names the heating-bench scenes give the bench's own objects (the heat lab's bench and the
     // labs built on it); a lab adds its experiments' objects to these.
     static HeatingBench Standard() {
-        return {
-            .flame = "Bunsane_Plane Variant",
-            .convection = "PotasiumEffect",
-            .mercury = "Mercury_Line_2",
-            .laboratoryThermometer = "Laboratory_Thermometer",
-            .clinicalThermometer = "Clinical_Thermometer",
-            .clinicalActivity = "Clinical Thermometer",
-            .burnerKnobs = {"Nob_Lab", "Nob"},
-            .quizCanvas = "UICanvas",
-            .thermometerPopup = "Thermometer_Popup",
-            .titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
-                               "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask",
-                               "NaOH_Pallets_Bottle_Cap", "Measuring_Cylinder", "Hydrochloric_Acid_Bottle",
-                               "Hydrochloric_Acid_Bottle_Cap"},
-            .titrationToggles = {"Pipette", "Bowl", "Beaker_1"},
-        };
+        // Assigned field by field: the heat experiments' names above stay empty unless a lab sets them.
+        HeatingBench b;
+        b.flame = "Bunsane_Plane Variant";
+        b.convection = "PotasiumEffect";
+        b.mercury = "Mercury_Line_2";
+        b.laboratoryThermometer = "Laboratory_Thermometer";
+        b.clinicalThermometer = "Clinical_Thermometer";
+        b.clinicalActivity = "Clinical Thermometer";
+        b.burnerKnobs = {"Nob_Lab", "Nob"};
+        b.quizCanvas = "UICanvas";
+        b.thermometerPopup = "Thermometer_Popup";
+        b.titrationParts = {"Beaker_1", "Beaker_2", "Magnetic_Bead", "Pipette", "Phenolphthalein_Bottel_Cap",
+                            "Burette_Start_Titration", "Bowl", "Spatula", "Conical_Flask", "NaOH_Pallets_Bottle_Cap",
+                            "Measuring_Cylinder", "Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle_Cap"};
+        b.titrationToggles = {"Pipette", "Bowl", "Beaker_1"};
+        return b;
     }
 };
 

@@ -19,7 +19,8 @@ namespace kit {
 
 class Decimal {
   public:
-    using Mantissa = unsigned __int128;
+    // GCC's and Clang's 128-bit integer: 28 decimal digits need more than 64 bits.
+    __extension__ typedef unsigned __int128 Mantissa;
     static constexpr int kMaxScale = 28;
 
     constexpr Decimal() = default;

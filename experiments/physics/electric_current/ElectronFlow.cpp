@@ -52,7 +52,6 @@ void Paint(const Ref<GameObject>& go, engine::Color c) {
         if (auto m = r->material()) m->SetColor("_Color", c);
 }
 InstructionDataScriptCurrent* Tour() { return InstructionDataScriptCurrent::instance.get(); }
-bool InTour() { return Tour() && Tour()->isInstructionClick; }
 
 }  // namespace
 

@@ -16,9 +16,6 @@ template <class T>
 void Usable(const engine::Ref<T>& control, bool on) {
     if (control) control->interactable = on;
 }
-void Usable(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr) b->interactable = on;
-}
 }  // namespace
 
 // ---- views ----

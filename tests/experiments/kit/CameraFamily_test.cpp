@@ -492,7 +492,7 @@ TEST_F(CameraFamily, TheYawLimitKeepsTheOrbitOnTheFrontHalf) {
         }
         EXPECT_EQ(furthest <= 90.f + 1e-3f, c.staysInFront) << furthest;
         const Vector3 offset = CamPos() - Obj("Target")->transform()->position();
-        if (c.staysInFront) EXPECT_LE(offset.z, 1e-3f) << "the camera never goes behind the bench";
+        if (c.staysInFront) { EXPECT_LE(offset.z, 1e-3f) << "the camera never goes behind the bench"; }
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(KitFrame, AnExperimentMissingItsApparatusOrAStepPartSaysSoOnceUnlessItHas
             if (*c.said && line.find(std::string(c.said) + by) != std::string::npos) ++said;
         }
         EXPECT_EQ(warnings, *c.said ? 1 : 0) << c.name << ": one warning at most, however often it opens";
-        if (*c.said) EXPECT_EQ(said, 1) << c.name << ": names the experiment, the class and the object";
+        if (*c.said) { EXPECT_EQ(said, 1) << c.name << ": names the experiment, the class and the object"; }
     }
 }
 

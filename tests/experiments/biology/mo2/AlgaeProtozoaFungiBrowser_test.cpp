@@ -590,8 +590,9 @@ TEST_F(AlgaeBrowser, TheSplitOfTheSceneChoosesWhereTheTourStartsAndEnds) {
         tour->Report(c.closingStep);
         world.RunFor(0.3f);
         EXPECT_EQ(tour->CurrentPanel(), c.after) << int(c.split);
-        if (c.split == SimulationCount::Simulation1)
+        if (c.split == SimulationCount::Simulation1) {
             EXPECT_FALSE(tour->Panel("protozoaSelectI")->activeSelf()) << "the protozoa wait for their own split";
+        }
     }
 }
 

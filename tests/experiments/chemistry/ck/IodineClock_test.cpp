@@ -180,8 +180,9 @@ TEST_F(Iodine, GuidanceStepsAreReportedOnceAndTheFinalStepCountsOnAfterTheReplay
     while (e->currentObjectIndex < 67) {
         int before = help->indexCounter;
         ASSERT_TRUE(Step());
-        if (e->currentObjectIndex < 67)
+        if (e->currentObjectIndex < 67) {
             EXPECT_EQ(help->indexCounter, before) << "at " << e->currentObjectIndex;
+        }
     }
 }
 

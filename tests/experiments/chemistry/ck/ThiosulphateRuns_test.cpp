@@ -459,8 +459,9 @@ TEST_F(Thiosulphate, EachBenchWritesItsRecipeAndAtThePourItsEquationsOnTheBlackb
         Click(c.open);
         Run(1.2f);
         const std::string board = "WorldCanvas/BackBoardText";
-        if (std::string(c.open).find("1.2") == std::string::npos)
+        if (std::string(c.open).find("1.2") == std::string::npos) {
             EXPECT_NE(TextOf(board).find(c.recipe), std::string::npos) << "the set-up's board: " << TextOf(board);
+        }
         for (const char* part : c.parts) {
             PressPart(c.bench + part);
             Run(3.5f);

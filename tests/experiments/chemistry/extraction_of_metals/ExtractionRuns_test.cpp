@@ -151,7 +151,7 @@ TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
     world.RunFor(4);
     EXPECT_NE(engine::testkit::TextOf(board).find(c.lastEquation), std::string::npos) << engine::testkit::TextOf(board);
     EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Heading"), c.heading);
-    if (c.midway < 0) EXPECT_EQ(runs->Running()->midwayStep, -1);
+    if (c.midway < 0) { EXPECT_EQ(runs->Running()->midwayStep, -1); }
     PutInferenceDown();
     world.RunFor(6);
     auto* refine = runs->refine.get();
@@ -161,7 +161,7 @@ TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
         EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
     } else {
         EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
-        if (refine) EXPECT_FALSE(refine->interactable);
+        if (refine) { EXPECT_FALSE(refine->interactable); }
     }
 }
 

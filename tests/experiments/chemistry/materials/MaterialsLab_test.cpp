@@ -363,7 +363,7 @@ TEST_F(MaterialsLab, TheHardnessBenchSaysWhatTheNailsMarksShowAndRestsOnTheBench
         const float top = block->GetComponent<engine::MeshRenderer>()->bounds().max().y;
         GameObject* scratch = tk::Any(std::string("Bench/HardnessObject/Hard") + c.sample + "Scratch0");
         EXPECT_EQ(scratch != nullptr, c.scratched);
-        if (scratch) EXPECT_NEAR(lowest(std::string("Hard") + c.sample + "Scratch0"), top, 0.002f);
+        if (scratch) { EXPECT_NEAR(lowest(std::string("Hard") + c.sample + "Scratch0"), top, 0.002f); }
     }
 }
 
@@ -902,7 +902,7 @@ TEST_F(DisplacementBench, EachBeakerShowsWhetherItsMetalDisplacesTheOther) {
         } else {
             EXPECT_FLOAT_EQ(w.a, 0) << "a colourless salt, and no change";
         }
-        if (c.copper) EXPECT_NEAR(Copper(c.beaker), 0.1f, 1e-3f) << "the copper has settled in full";
+        if (c.copper) { EXPECT_NEAR(Copper(c.beaker), 0.1f, 1e-3f) << "the copper has settled in full"; }
     }
 }
 

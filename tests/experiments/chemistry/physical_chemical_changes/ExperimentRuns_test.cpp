@@ -224,7 +224,7 @@ TEST_P(RunLab, RunsFromItsFirstClickToItsEnd) {
     ASSERT_TRUE(Shown("Controller/" + run.experiment));
     run.steps(*this);
     if (HasFatalFailure()) return;
-    if (run.inference.empty()) EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel";
+    if (run.inference.empty()) { EXPECT_FALSE(InferencePanelSeen()) << "an empty inference panel"; }
     if (!run.inference.empty()) {
         ASSERT_TRUE(Until([] { return InferencePanelSetText::PanelUp(); }, 10)) << "no inference";
         EXPECT_EQ(TextOf("Canvas/InferencePanel/InferenceHeading"), run.inference);

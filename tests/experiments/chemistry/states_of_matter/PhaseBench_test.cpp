@@ -240,7 +240,7 @@ TEST_F(Phase, TheThermometerShowsThePickedExperimentsReadingsWithTheirValues) {
         for (const char* line : lines) {
             auto it = std::find_if(c.shown.begin(), c.shown.end(), [&](auto& l) { return l.first == std::string(line); });
             EXPECT_EQ(Obj(panel + line) != nullptr, it != c.shown.end()) << line;
-            if (it != c.shown.end()) EXPECT_EQ(TextOf(panel + line), it->second) << line;
+            if (it != c.shown.end()) { EXPECT_EQ(TextOf(panel + line), it->second) << line; }
         }
     }
     // Heated, the readings count up from there.

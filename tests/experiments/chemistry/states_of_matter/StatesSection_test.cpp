@@ -49,7 +49,7 @@ TEST_F(States, EachBeakersClickTiltsItAndReportsItsStep) {
         const int step = kit::StepIndex(t.step);
         engine::testkit::PressPart(world, std::string("1. States/") + t.kind + "Beaker");
         EXPECT_TRUE(Structure(t.kind)->activeSelf()) << t.kind;
-        if (auto* r = Content(t.kind)) EXPECT_EQ(r->enabled(), t.contentShown) << t.kind;
+        if (auto* r = Content(t.kind)) { EXPECT_EQ(r->enabled(), t.contentShown) << t.kind; }
         EXPECT_GT(kit::GuidanceCounter(), step) << t.kind << " reported";
         EXPECT_TRUE(glass()->enableAnimation);
         world.RunFor(1.8f);  // the tilt's end hands the pointer back
@@ -58,7 +58,7 @@ TEST_F(States, EachBeakersClickTiltsItAndReportsItsStep) {
         world.Step();
         world.Step();
         EXPECT_FALSE(Structure(t.kind)->activeSelf()) << t.kind;
-        if (auto* r = Content(t.kind)) EXPECT_TRUE(r->enabled());
+        if (auto* r = Content(t.kind)) { EXPECT_TRUE(r->enabled()); }
     }
 }
 

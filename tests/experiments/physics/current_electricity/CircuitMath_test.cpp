@@ -73,7 +73,7 @@ TEST(CurrentElectricityMath, TheKeyChecksThePlusTerminalsByWhatStandsOnC) {
     for (const auto& c : cases) {
         KeyVerdict v = CheckPolarity(c.onC, c.flagOnC, c.flag1, c.flag2);
         EXPECT_EQ(v.correct, c.correct) << static_cast<int>(c.onC) << c.flagOnC << c.flag1 << c.flag2;
-        if (c.correct) EXPECT_EQ(v.keyState, c.state);
+        if (c.correct) { EXPECT_EQ(v.keyState, c.state); }
     }
 }
 

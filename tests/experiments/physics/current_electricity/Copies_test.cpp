@@ -46,7 +46,7 @@ TEST_F(ElecLab, EachTabsBenchAndPanelReachEachOthersCopies) {
         auto rows = Obj(kUI)->GetComponentsInChildren<SwitchTerminals>(true);
         ASSERT_FALSE(rows.empty());
         for (auto* row : rows)
-            if (row->Plus) EXPECT_TRUE(Below(row->Plus->gameObject(), "Experiments/1.1/VIBench(Clone)"));
+            if (row->Plus) { EXPECT_TRUE(Below(row->Plus->gameObject(), "Experiments/1.1/VIBench(Clone)")); }
     }
     Click("UICanvas/TabBar/1.2");
     Run(1.2f);

@@ -101,7 +101,7 @@ TEST_F(ElecLab, TheTourTakesTheCameraThenTheBenchControlByControl) {
             EXPECT_EQ(CardName(), std::string("BridgeSlider"));
         }
         EXPECT_TRUE(Interactable(bridgeUI + s.button)) << s.button;
-        if (s.next) EXPECT_FALSE(Interactable(bridgeUI + s.next)) << s.next;
+        if (s.next) { EXPECT_FALSE(Interactable(bridgeUI + s.next)) << s.next; }
         Click(bridgeUI + s.button);
         EXPECT_FALSE(Interactable(bridgeUI + s.button)) << s.button;
         EXPECT_EQ(CardName(), s.card) << s.button;

@@ -260,7 +260,7 @@ TEST_F(ElasticityLab, TheTourLeadsFromEachExperimentToTheNextByItsTab) {
         tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
         world.Step();
         EXPECT_EQ(UIManager::instance->experiment, c.next) << c.ended;
-        if (!c.tab.empty()) EXPECT_TRUE(tk::Shown("Canvas/TabBar/" + c.tab + "/TabHint")) << c.next;
+        if (!c.tab.empty()) { EXPECT_TRUE(tk::Shown("Canvas/TabBar/" + c.tab + "/TabHint")) << c.next; }
         for (auto& b : UIManager::instance->experimentTabs)
             EXPECT_EQ(b->interactable, b->gameObject()->name == c.next) << c.next << " " << b->gameObject()->name;
     }

@@ -262,7 +262,7 @@ TEST_F(InductionLab, TheMagnetDraggedByHandSwingsTheNeedleByTheDragsSpeed) {
         EXPECT_TRUE(bench->isObjectTowards);
         EXPECT_NEAR(Any(magnet)->transform()->position().x,
                     Any("Induction/CoilMagnetBench/MagnetNear")->transform()->position().x, 1e-3f);
-        if (&c == &cases[0]) EXPECT_GT(Counter(), before) << "the guidance heard the approach";
+        if (&c == &cases[0]) { EXPECT_GT(Counter(), before) << "the guidance heard the approach"; }
         EXPECT_NE(NeedleZ(needle), 90.f) << "the needle swings";
         Run(8);
         EXPECT_NEAR(NeedleZ(needle), 90, 0.5f) << "back at rest after its hold";

@@ -72,7 +72,7 @@ TEST(LensFormula, ImageDistanceFocalLengthAndMagnification) {
         EXPECT_EQ(F2(v), c.v) << "f " << c.f << " u " << c.u;
         EXPECT_EQ(F2(v ? Magnification(c.u, *v) : std::nullopt), c.m) << "f " << c.f << " u " << c.u;
         // The reading gives back the lens's focal length.
-        if (v) EXPECT_EQ(F2(FocalFromReading(c.u, *v)), engine::FormatFixed(c.f, 2));
+        if (v) { EXPECT_EQ(F2(FocalFromReading(c.u, *v)), engine::FormatFixed(c.f, 2)); }
     }
     EXPECT_EQ(F2(FocalFromReading(10, -10)), "none");
     EXPECT_EQ(F2(Magnification(0, 5)), "none");
@@ -105,7 +105,7 @@ TEST(LensFormula, RoughFocalLengthIsCheckedAsANumber) {
         RoughCheck r = CheckRoughFocalLength(c.typed, c.f);
         EXPECT_EQ(r.isNumber, c.number) << c.typed;
         EXPECT_EQ(r.accepted, c.accepted) << c.typed;
-        if (c.number) EXPECT_EQ(engine::FormatFixed(r.tenths, 1), c.tenths) << c.typed;
+        if (c.number) { EXPECT_EQ(engine::FormatFixed(r.tenths, 1), c.tenths) << c.typed; }
     }
 }
 
@@ -224,8 +224,8 @@ TEST_F(LensBench, TheLensComesOutOfItsDeviceAndOntoTheBench) {
         EXPECT_GT((at - out).magnitude(), 0.01f) << c.device << ": half way out";
         world.RunFor(0.8f);
         EXPECT_NEAR((Any("ConvexLens")->transform()->position() - out).magnitude(), 0, 1e-3f) << c.device;
-        if (*c.ownLens) EXPECT_FALSE(Shown(device + "/" + c.ownLens)) << c.device;
-        if (!before.empty()) EXPECT_TRUE(Shown(before)) << "back in its device before " << c.device;
+        if (*c.ownLens) { EXPECT_FALSE(Shown(device + "/" + c.ownLens)) << c.device; }
+        if (!before.empty()) { EXPECT_TRUE(Shown(before)) << "back in its device before " << c.device; }
         before = *c.ownLens ? device + "/" + c.ownLens : "";
     }
     // A click on the lens carries it onto the bench's end, before the screen and the bottle.
@@ -317,10 +317,11 @@ TEST_F(LensBench, SixReadingsGiveTheFocalLengthAndItsMean) {
         // A row opens only once the one before has its reading.
         EXPECT_EQ(Any(Row(i) + "Row" + std::to_string(i))->GetComponent<engine::Button>()->interactable, true)
             << i;
-        if (i + 1 < kRows)
+        if (i + 1 < kRows) {
             EXPECT_FALSE(Any(Row(i + 1) + "Row" + std::to_string(i + 1))
                              ->GetComponent<engine::Button>()
                              ->interactable);
+        }
         EXPECT_FALSE(Shown("Canvas/ReadingTablePanel/CalculateButton"));
         Reading(i, v[i]);
         EXPECT_EQ(TextOf("Canvas/ReadingTablePanel/SelectedRow"), std::string("u = ") + u[i] + " cm");
@@ -633,12 +634,14 @@ TEST_F(LensBench, TheBenchIsBuiltStandByStandInItsOrder) {
             EXPECT_NEAR(at.y, 0.05f, 1e-3f) << s.press;  // on the bench, not the table
             EXPECT_NEAR(at.z, 0, 1e-3f) << s.press;
         }
-        if (*s.nextClickable)
+        if (*s.nextClickable) {
             EXPECT_TRUE(Clickable(s.nextClickable)) << s.press << " then " << s.nextClickable;
+        }
         // Only the next piece: a stand that is set is clicked no more.
         for (const char* other : {"OpticalSetup/LensStandd", "OpticalSetup/NeedleStand"})
-            if (std::string(other) != s.nextClickable)
+            if (std::string(other) != s.nextClickable) {
                 EXPECT_FALSE(Clickable(other)) << s.press << " " << other;
+            }
     }
     EXPECT_NE(lensWaits, 0);
     // The object needle's stand opens the readings and the bench zoom; the image needle's stand

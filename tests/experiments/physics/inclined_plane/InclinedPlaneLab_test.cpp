@@ -152,10 +152,11 @@ TEST_F(InclinedPlaneLab, EachBenchOpensWithItsOwnViewsAndTheOrbitOnItsFrontHalf)
         EXPECT_EQ(views->camFrontPos.get(), front);
         EXPECT_TRUE(MouseMovement::instance->Limitx);
         // The playground's camera stands at its own front at once; each bench's Front goes there.
-        if (c.playground)
+        if (c.playground) {
             EXPECT_LT((engine::Camera::main()->transform()->position() - front->transform()->position())
                           .magnitude(),
                       1e-3f);
+        }
         views->FrontView();
         world.RunFor(1.5f);
         EXPECT_LT(

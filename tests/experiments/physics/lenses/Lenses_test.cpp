@@ -571,12 +571,12 @@ TEST_F(GuidedBench, TheTourLeadsThroughObjectiveOneAndTheStartsOfTwoAndSeven) {
         world.RunFor(step.wait);
         EXPECT_EQ(HintsShown(), step.hints) << c;
         // What the step locked behind it.
-        if (c == "Views/LeftViewButton") EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton"));
-        if (c == "HintZoom/HintZoomButton") EXPECT_NEAR(Fov(), 50, 1e-3f);
-        if (c == "HintOrbit/HintOrbitButton") EXPECT_NEAR(Fov(), 60, 1e-3f);
-        if (c == "Controls/LaserOnButton") EXPECT_FALSE(Usable("Canvas/Controls/LaserOnButton"));
-        if (c == "type:25") EXPECT_TRUE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
-        if (c == "type:30") EXPECT_FALSE(Usable("Canvas/FocalLengthPanel/FocalLengthField"));
+        if (c == "Views/LeftViewButton") { EXPECT_FALSE(Usable("Canvas/Views/LeftViewButton")); }
+        if (c == "HintZoom/HintZoomButton") { EXPECT_NEAR(Fov(), 50, 1e-3f); }
+        if (c == "HintOrbit/HintOrbitButton") { EXPECT_NEAR(Fov(), 60, 1e-3f); }
+        if (c == "Controls/LaserOnButton") { EXPECT_FALSE(Usable("Canvas/Controls/LaserOnButton")); }
+        if (c == "type:25") { EXPECT_TRUE(Usable("Canvas/FocalLengthPanel/FocalLengthField")); }
+        if (c == "type:30") { EXPECT_FALSE(Usable("Canvas/FocalLengthPanel/FocalLengthField")); }
         if (c == "FocalLengthPanel/OkButton") {
             EXPECT_EQ(ui->Objective(), 2);
             EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective3"));
@@ -585,7 +585,7 @@ TEST_F(GuidedBench, TheTourLeadsThroughObjectiveOneAndTheStartsOfTwoAndSeven) {
             EXPECT_FALSE(Usable("Canvas/Views/RightViewButton"));
             EXPECT_TRUE(bench->ImageSharpOnScreen());
         }
-        if (c == "ObjectivePanel/Objective7") EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective8"));
+        if (c == "ObjectivePanel/Objective7") { EXPECT_FALSE(Usable("Canvas/ObjectivePanel/Objective8")); }
     }
     EXPECT_EQ(Tour()->BenchStep(), 20);
 }

@@ -516,7 +516,7 @@ TEST(MagnetCoil, RingsAndCompassByTheTurns) {
     for (const Needle& c : needles) {
         auto t = TurnsTarget(c.a0, c.turns, c.m);
         ASSERT_EQ(t.has_value(), c.target.has_value()) << c.turns;
-        if (t) EXPECT_EQ(F2(*t), F2(*c.target)) << c.a0 << " turns " << c.turns << " m " << c.m;
+        if (t) { EXPECT_EQ(F2(*t), F2(*c.target)) << c.a0 << " turns " << c.turns << " m " << c.m; }
     }
 }
 

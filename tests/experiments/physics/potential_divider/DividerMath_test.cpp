@@ -62,7 +62,7 @@ TEST(PotentialDividerMath, TheBranchCurrentGoesThroughDecimals) {
     for (const auto& c : cases) {
         std::optional<float> d = DecimalCurrent(c.v, c.p);
         ASSERT_EQ(d.has_value(), c.d.has_value()) << c.v << " / " << c.p;
-        if (d) EXPECT_NEAR(*d, *c.d, 1e-6f) << c.v << " / " << c.p;
+        if (d) { EXPECT_NEAR(*d, *c.d, 1e-6f) << c.v << " / " << c.p; }
     }
 }
 

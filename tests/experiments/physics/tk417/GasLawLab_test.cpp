@@ -279,10 +279,11 @@ TEST_F(GasLab, DegreesOfFreedomJudgeEachMoleculeByItsCountsAndAxes) {
         }
         EXPECT_EQ(dof->AnswerRight(), c.right) << c.molecule;
         Click(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Submit");
-        if (!c.right)
+        if (!c.right) {
             EXPECT_TRUE(
                 Obj(kDofUI + std::string(c.molecule).substr(0, c.molecule[0] == 'M' ? 4 : 3) + "Hint"))
                 << c.molecule;
+        }
     }
     EXPECT_EQ(dof->triCount[2], 2) << "the vibrational part is given";
 }

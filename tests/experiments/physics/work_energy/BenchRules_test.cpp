@@ -182,8 +182,9 @@ TEST_P(KnobSteps, TurningTheKnobOffChecksTheThermometerAndOpensTheQuiz) {
     EXPECT_EQ(eo->currentObjectIndex(), c.stepAfterOff);
     EXPECT_EQ(eo->isFlameOn, c.stepAfterOff == 3) << "the flame goes out only when the step comes again";
     EXPECT_EQ(Shown("UICanvas/ThermometerQuizWindow"), c.quiz);
-    if (c.stepAfterOff == 1)
+    if (c.stepAfterOff == 1) {
         EXPECT_TRUE(eo->AwaitedPart() && eo->AwaitedPart()->gameObject()->name == "Knob");
+    }
 }
 
 Bench Clinical() {

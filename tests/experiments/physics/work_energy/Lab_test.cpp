@@ -88,9 +88,10 @@ TEST_F(WholeLab, EveryExperimentHasItsApparatusOnItsBench) {
         EXPECT_NE(Obj(std::string("Controller/") + c.experiment + "/" + c.apparatus), nullptr);
         // Only the chosen experiment's controls are on the screen.
         for (const Case& other : cases)
-            if (&other != &c)
+            if (&other != &c) {
                 EXPECT_EQ(Obj(std::string("Controller/") + other.experiment + "/" + other.apparatus), nullptr)
                     << other.experiment;
+            }
         // Exactly one experiment runs.
         int running = 0;
         for (auto& a : Controller::instance->activities) running += a && a->activeSelf();
