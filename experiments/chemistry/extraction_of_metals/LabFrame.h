@@ -56,7 +56,12 @@ class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, 
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
-    InstructionDataScript() { firstExperimentAfterOrbit = kTourSequence.front(); }
+    InstructionDataScript() {
+        firstExperimentAfterOrbit = kTourSequence.front();
+        // The tour's benches are seen as outside it: nearer, the board's equations rose under the
+        // message panel's notch, and the tour locks the zoom.
+        orbitLessonFieldOfView = 60;
+    }
 };
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};

@@ -25,6 +25,7 @@ WOOD = apparatus.WOOD
 SMOKE = [0.82, 0.82, 0.8, 0.55]
 COKE = [0.12, 0.12, 0.12, 1]
 REACTION_SECONDS = 8
+TRIPOD_HEIGHT = 0.3
 
 
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=(), **curves):
@@ -83,7 +84,11 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     """The ore heated in a porcelain dish on a tripod over the burner: the dish's contents (child 0)
     turn from ore to oxide as they roast ("Reaction"), and from oxide to metal with coke or under
     the condenser's lid ("Reaction2"); the smoke (child 1) rises while they roast."""
-    dish_rest, dish_on = (0.26, 0.015, -0.12), (0, 0.33, 0)
+    # The dish's foot (0.015 below its middle) stands on the tripod's gauze, whose top is 0.01 over
+    # the ring; the lid (0.006 half thick) rests on the dish's rim, 0.018 over its middle.
+    gauze_top = TRIPOD_HEIGHT + 0.01
+    dish_rest, dish_on = (0.26, 0.015, -0.12), (0, gauze_top + 0.015, 0)
+    lid_on = (0, dish_on[1] + 0.018 + 0.006, 0)
     contents = apparatus.prop("Contents", "sphere", (0, 0.9, 0), (0.75, 0.9, 0.75), ore, active=False)
     # Copper's oxide reduces itself as it is made: the ore goes through the oxide's colour to the metal's.
     turns = [(REACTION_SECONDS * 0.45, tuple(oxide)), (REACTION_SECONDS * 0.9, tuple(metal))] if self_reduce else \
@@ -105,7 +110,7 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     dish = dish_mesh_part("Ceramic_Dish", ["CeramicDishToStand"], dish_rest, kids,
                           CeramicDishToStand=[move("", (0, dish_rest), (0.5, (0.15, 0.45, -0.06)), (1, dish_on))])
     burner_triggers = ["Burner", "BurnerOff"] + (["Burner2", "BurnerOff2"] if burners > 1 else [])
-    parts = [apparatus.tripod("Tripod", (0, 0, 0), height=0.3, radius=0.1), burner(burner_triggers), dish,
+    parts = [apparatus.tripod("Tripod", (0, 0, 0), height=TRIPOD_HEIGHT, radius=0.1), burner(burner_triggers), dish,
              jar("Jaar_Body", "Jaar_Body", 0.46, -0.1, (0.36, 0.2, -0.12), 100, ore, "Ceramic_Dish/Contents",
                  (0.75, 0.9, 0.75)),
              smoke("Smoke", SMOKE, (0, 0.37, 0))]
@@ -118,7 +123,7 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
         parts.append(jar("Coke_Jar", "Small_Bowl", -0.46, -0.1, (-0.11, 0.5, 0), -100, COKE, "Ceramic_Dish/Coke",
                          (0.55, 0.45, 0.55)))
     if holed_lid or condenser:
-        lid_rest, lid_on = (-0.4, 0.006, 0.2), (0, 0.365, 0)
+        lid_rest = (-0.4, 0.006, 0.2)
         triggers = ["LidToDish"] + (["RemoveLid"] if holed_lid else [])
         kids = [apparatus.prop("Hole", "cylinder", (0, 0.6, 0), (0.25, 0.5, 0.25), [0.15, 0.15, 0.15, 1])] if holed_lid else []
         curves = {"LidToDish": [move("", (0, lid_rest), (0.5, (0.2, 0.5, 0.1)), (1, lid_on))]}
@@ -130,7 +135,7 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     if condenser:
         # The lid's delivery tube rises from the dish and runs down through the condenser into the
         # receiving flask, which a clamp holds; vapour shows in the tube while the oxide decomposes.
-        path = [(0, 0.37, 0), (0, 0.5, 0), (0.12, 0.56, 0.05), (0.4, 0.38, 0.15), (0.46, 0.2, 0.15)]
+        path = [(0, lid_on[1] + 0.006, 0), (0, 0.5, 0), (0.12, 0.56, 0.05), (0.4, 0.38, 0.15), (0.46, 0.2, 0.15)]
         jacket = apparatus.rod("Jacket", (0.16, 0.54, 0.065), (0.36, 0.41, 0.135), 0.025, [0.8, 0.9, 1, 0.3])
         receiver = apparatus.group("Receiver", (0.46, 0, 0.15), [
             apparatus.shaped("ReceiverGlass", M.conical_flask(0.07, 0.17, 0.018), "conical-flask", (0, 0.085, 0),

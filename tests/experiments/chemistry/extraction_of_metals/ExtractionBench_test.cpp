@@ -2,7 +2,8 @@
 // message panel (waits for the inference panel, any press dismisses it, the notch brings it back,
 // only the latest message slides in), the bench clock under the reactions' time lapse, a step list
 // naming a part its set-up lacks, a metal chosen mid-reaction, the tour's order of metals, and the
-// tour's bubbles on the manganese benches, whole beside their parts and clear of the camera's controls.
+// tour's bubbles on the manganese benches, whole beside their parts and clear of the camera's controls,
+// and the tour's board read below the message panel's notch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/chemistry/extraction_of_metals/ElectrodeView.h"
 #include "experiments/chemistry/extraction_of_metals/ExperimentObject.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
@@ -366,6 +368,48 @@ TEST_F(ExtractionBench, TheTourPointsOnlyAtTheNextMetalOnceTheInferenceIsDown) {
     engine::testkit::PressInteractable("Canvas/LowRuns/Hg");
     world.RunFor(1);
     EXPECT_EQ(runs->Running()->name, "HG");
+}
+
+// The tour's camera lesson ends on the bench seen as outside the tour, and the tour locks the zoom:
+// the board's equations, one line or two, read below the message panel's notch. Nearer (the field
+// of view narrowed after the orbit lesson), their top line rose under it.
+TEST_F(ExtractionBench, TheToursBoardReadsBelowTheMessageNotch) {
+    using engine::testkit::Click;
+    Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    Click(world, "Canvas/TourButton");
+    Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
+    Click(world, "Canvas/CamViewButtons/LeftViewButton");
+    world.RunFor(2);
+    Click(world, "Canvas/CamViewButtons/FrontViewButton");
+    world.RunFor(2);
+    Click(world, "Canvas/camZoomClickI/ZoomHintButton");
+    Click(world, "Canvas/camOrbitClickI/OrbitHintButton");
+    world.RunFor(2);
+    Click(world, "Canvas/TabBar/Low Reactivity/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(2);
+    bench = Obj("Controller/Low Reactivity")->GetComponent<ExperimentObject>();
+    ASSERT_NE(bench, nullptr);
+    GameObject* board = bench->softBoardText();
+    ASSERT_NE(board, nullptr);
+    auto* text = board->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    Click(world, "Canvas/MessagePanel/MessageBox");
+    const engine::Rect notch =
+        engine::RectTransformUtility::ScreenRect(Obj("Canvas/MessagePanel/MessageNotch")->transform());
+    for (const char* part : {"Beaker", "Stand", "Plug"}) {
+        SCOPED_TRACE(part);
+        Use(part);
+        world.RunFor(4);
+        const std::string said = engine::testkit::TextOf(board);
+        ASSERT_FALSE(said.empty());
+        int lines = 1;
+        for (size_t at = 0; (at = said.find('\n', at)) != std::string::npos; ++at) ++lines;
+        for (size_t at = 0; (at = said.find("<br>", at)) != std::string::npos; ++at) ++lines;
+        // The text stands on its middle; a line is a tenth of its size in characters high.
+        const float line = text->characterSize * text->fontSize / 10.f * text->lineSpacing;
+        const engine::Vector3 top = kit::ScreenPoint(board->transform()->TransformPoint({0, lines * line / 2, 0}));
+        EXPECT_LT(top.y, notch.y) << lines << " lines: " << said;
+    }
 }
 
 TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {

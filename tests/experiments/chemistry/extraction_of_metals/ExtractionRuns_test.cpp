@@ -3,7 +3,7 @@
 // as its step awaits it and sees its equation on the board; the roasting inference rises half-way
 // where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
 // down; the run ends with its inference and then the reset hint, or the refining button where a
-// refining follows.
+// refining follows. The dish and the lid stand on what they are set on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
@@ -51,15 +52,46 @@ struct MetalCase {
 
 std::ostream& operator<<(std::ostream& os, const MetalCase& r) { return os << r.run; }
 
+// Waits until step `i` of `steps` is the bench's and its part is awaited, then presses the part;
+// the mid-way inference, when it comes, is put down as a student does.
+void PressWhenItsStepComes(engine::testkit::TestWorld& world, ExperimentObject* bench,
+                           const std::vector<std::string>& steps, size_t i) {
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            if (InferencePanelSetText::instance->IsUp()) InferencePanelSetText::instance->SetActiveInference();
+            return bench->currentObjectIndex() == int(i) && chemistrytests::Awaited(steps[i]);
+        },
+        30))
+        << steps[i];
+    Obj(steps[i])->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
+    world.Step();
+}
+
 // The lab's scene as the app opens it.
 class OnTheScene : public ::testing::Test {
   protected:
     engine::testkit::TestWorld world;
+    ExperimentObject* bench = nullptr;
+    MetalRuns* runs = nullptr;
     void SetUp() override {
         engine::Time::timeScale = 1;
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+    }
+    // Opens the experiment and presses the chooser's buttons beside its bench, in order.
+    void Open(const std::string& experiment, const std::vector<std::string>& choose) {
+        EventManager::TriggerEvent("triggerExperiment", experiment);
+        world.Step();
+        bench = Obj("Controller/" + experiment)->GetComponent<ExperimentObject>();
+        runs = Obj("Controller/" + experiment)->GetComponent<MetalRuns>();
+        ASSERT_TRUE(bench && runs);
+        for (const std::string& b : choose) {
+            ASSERT_TRUE(world.RunUntil([&] { return Obj("Canvas/" + b) != nullptr; }, 60)) << b;
+            engine::testkit::PressInteractable("Canvas/" + b);
+            world.RunFor(0.5f);
+        }
+        ASSERT_NE(runs->Running(), nullptr);
     }
 };
 
@@ -104,6 +136,63 @@ TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
     }
 }
 
+// On every heating bench the dish set on the tripod stands on its gauze, over its middle, and the
+// lid set on the dish rests on its rim. The dish stood 5 mm over the gauze and the lid 11 mm over
+// the dish: both floated.
+TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
+    struct Case {
+        const char* experiment;
+        std::vector<std::string> choose;
+        const char* setup;
+    };
+    const Case cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+                          {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+                          {"Moderate Reactivity", {}, "LeadBench"},
+                          {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
+                          {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
+    auto box = [](GameObject* set, const char* name) {
+        GameObject* go = set ? kit::BelowIfAny(set, name) : nullptr;
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_NE(r, nullptr) << name;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    constexpr float kTouch = 0.001f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        auto r = world.LoadSceneFile(kScene);  // each bench from the lab's start, its ore not yet chosen
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        Open(c.experiment, c.choose);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(runs->Running()->setup, c.setup);
+        GameObject* set = GameObject::Find(c.setup);  // the bench shown, not its template
+        ASSERT_NE(set, nullptr);
+        const std::vector<std::string> steps = runs->Running()->steps;
+        bool dishSet = false, lidSet = false;
+        for (size_t i = 0; i < steps.size() && !lidSet; ++i) {
+            PressWhenItsStepComes(world, bench, steps, i);
+            if (HasFatalFailure()) return;
+            world.RunFor(2);
+            const engine::Bounds gauze = box(set, "TripodGauze"), dish = box(set, "Ceramic_Dish");
+            if (steps[i] == "Ceramic_Dish") {
+                dishSet = true;
+                EXPECT_NEAR(dish.min().y, gauze.max().y, kTouch) << "the dish's foot on the gauze";
+                EXPECT_NEAR(dish.center.x, gauze.center.x, kTouch);
+                EXPECT_NEAR(dish.center.z, gauze.center.z, kTouch);
+            }
+            if (steps[i] == "Lid") {
+                lidSet = true;
+                const engine::Bounds lid = box(set, "Lid");
+                EXPECT_NEAR(lid.min().y, dish.max().y, kTouch) << "the lid on the dish's rim";
+                EXPECT_NEAR(lid.center.x, dish.center.x, kTouch);
+                EXPECT_NEAR(lid.center.z, dish.center.z, kTouch);
+            }
+        }
+        EXPECT_TRUE(dishSet);
+        EXPECT_EQ(lidSet, std::string(c.setup) != "CopperBench" && std::string(c.setup) != "LeadBench");
+    }
+}
+
 class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<MetalCase> {
   protected:
     static void PutInferenceDown() { InferencePanelSetText::instance->SetActiveInference(); }
@@ -111,17 +200,8 @@ class ExtractionRuns : public OnTheScene, public ::testing::WithParamInterface<M
 
 TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
     const MetalCase& c = GetParam();
-    EventManager::TriggerEvent("triggerExperiment", std::string(c.experiment));
-    world.Step();
-    auto* bench = Obj(std::string("Controller/") + c.experiment)->GetComponent<ExperimentObject>();
-    auto* runs = Obj(std::string("Controller/") + c.experiment)->GetComponent<MetalRuns>();
-    ASSERT_TRUE(bench && runs);
-    for (const std::string& b : c.choose) {
-        ASSERT_TRUE(world.RunUntil([&] { return Obj("Canvas/" + b) != nullptr; }, 60)) << b;
-        engine::testkit::PressInteractable("Canvas/" + b);
-        world.RunFor(0.5f);
-    }
-    ASSERT_NE(runs->Running(), nullptr);
+    Open(c.experiment, c.choose);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(runs->Running()->name, c.run);
     world.RunFor(1);
     EXPECT_EQ(StartInstructions::instance->Message().rfind(c.message, 0), 0u) << StartInstructions::instance->Message();
@@ -165,20 +245,12 @@ TEST_P(ExtractionRuns, RunFromTheChoiceToTheInference) {
     }
 }
 
-// Walks the running list to its end by pressing each awaited part; the mid-way inference, when it
-// comes, is put down as a student does.
+// Walks the running list to its end by pressing each awaited part.
 void WalkToTheEnd(engine::testkit::TestWorld& world, ExperimentObject* bench, MetalRuns* runs) {
     const std::vector<std::string> steps = runs->Running()->steps;
     for (size_t i = 0; i < steps.size(); ++i) {
-        ASSERT_TRUE(world.RunUntil(
-            [&] {
-                if (InferencePanelSetText::instance->IsUp()) InferencePanelSetText::instance->SetActiveInference();
-                return bench->currentObjectIndex() == int(i) && chemistrytests::Awaited(steps[i]);
-            },
-            30))
-            << steps[i];
-        Obj(steps[i])->GetComponent<kit::InteractiveObjectTrigger>()->OnMouseDown();
-        world.Step();
+        PressWhenItsStepComes(world, bench, steps, i);
+        if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == int(steps.size()); }, 30));
 }
@@ -198,14 +270,8 @@ class RefiningFollows : public OnTheScene, public ::testing::WithParamInterface<
 
 TEST_P(RefiningFollows, OnTheSameBenchFromItsFirstStep) {
     const Refining& c = GetParam();
-    EventManager::TriggerEvent("triggerExperiment", std::string(c.experiment));
-    world.Step();
-    auto* bench = Obj(std::string("Controller/") + c.experiment)->GetComponent<ExperimentObject>();
-    auto* runs = Obj(std::string("Controller/") + c.experiment)->GetComponent<MetalRuns>();
-    for (const std::string& b : c.choose) {
-        engine::testkit::PressInteractable("Canvas/" + b);
-        world.RunFor(0.5f);
-    }
+    Open(c.experiment, c.choose);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(runs->Running()->name, c.extraction);
     // Refining is locked until the extraction is done.
     ASSERT_NE(runs->refine.get(), nullptr);
