@@ -4,15 +4,16 @@ canvas draws over what, what its bridge and buttons are wired to, with and witho
 button), the tree's parking places, the chemistry bench's clear inference tray (its texts show
 only while it is up, and it lets presses through unless told) and the benches' readings grid (a
 row per item under the headings, a cell per column, each where its row and column meet), the
-tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), and a typed field
-and the guide's card and managers (each wired to its own words and buttons)."""
+tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), a typed field
+and the guide's card and managers (each wired to its own words and buttons), and a bench's tour of
+cards (each card's button its own step, every piece laid out and named in its script)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenes import browser, camera, chembench, panels, tour, ui  # noqa: E402
-from scenes.core import O, component  # noqa: E402
+from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
 VIEWS = {"Front": ((0, 1, -2), (20, 0, 0)), "Left": ((-2, 1, 0), (20, 90, 0)), "Right": ((2, 1, 0), (20, -90, 0)),
@@ -170,6 +171,90 @@ class TypedFieldAndGuide(unittest.TestCase):
         self.assertEqual(manager["startInstruction_Btn"], {"ref": start["id"], "component": "Button"})
         self.assertEqual(manager["endInstruction_Btn"], {"ref": end["id"]})
         self.assertEqual(manager["allInstructions"], cards)
+
+
+class BenchTour(unittest.TestCase):
+    """The tour of cards the motor and induction benches build (tour.Cards)."""
+    HINTS = [("leftI", "Press Left.", None), ("zoomI", "Zoom in.", "Zoom"), ("chooseI", "Choose a bench.", None),
+             ("batteryI", "Drag the battery.", "DragBattery")]
+
+    def built(self, **args):
+        script = O("Tour")
+        control = lambda name, caption, calls, active=True: ui.button(name, caption, calls=calls, active=active)  # noqa: E731
+        return script, tour.Cards(control, lambda m: call(script, NS + "Tour", m), "Watch the coil.", self.HINTS,
+                                  **args)
+
+    def test_each_card_takes_its_own_step_and_every_way_out_leaves_the_tour(self):
+        # A card whose button called another card's step, or an exit that did not leave, walks the
+        # student to the wrong step or keeps the tour on.
+        for args, caption, suffix in (({"done": "Well done."}, "Show me", "ShowMe"),
+                                      ({"captions": {"zoomI": "Zoom for me"}, "button": "Button",
+                                        "side": ("chooseI",)}, "Zoom for me", "Button")):
+            with self.subTest(args=args):
+                script, t = self.built(begin="Enter", start="FirstCard", leave="Leave", **args)
+                me = script["id"]
+                self.assertEqual(clicks(t.button), [(me, "Enter")])
+                self.assertEqual(clicks(t.objective["children"][1]), [(me, "FirstCard")])
+                self.assertEqual(t.holder["children"], [t.objective])
+                cards = dict(t.hints, **t.side)
+                self.assertEqual(list(cards), [f for f, _, _ in self.HINTS if f in t.hints] +
+                                 [f for f, _, _ in self.HINTS if f in t.side])
+                for field, text, method in self.HINTS:
+                    card = cards[field]
+                    self.assertFalse(card["active"])
+                    self.assertEqual(component(card["children"][0], "Text")["text"], text)
+                    if method is None:
+                        self.assertEqual(len(card["children"]), 1)
+                    else:
+                        b = card["children"][1]
+                        self.assertEqual(b["name"], field + suffix)
+                        self.assertEqual(clicks(b), [(me, method)])
+                    if field == "zoomI":
+                        self.assertEqual(component(b["children"][0], "Text")["text"], caption)
+                # The side hints wait on their own panel, the others on the tour's, the closing card last.
+                self.assertEqual(t.panel["children"], list(t.hints.values()) + ([t.done] if t.done else []))
+                self.assertEqual(t.side_panel and t.side_panel["children"], list(t.side.values()) or None)
+                self.assertFalse(t.leave["active"])
+                self.assertEqual(component(t.leave, "Image")["color"], ui.RESET_RED)
+                ways_out = [t.leave] + ([t.done["children"][1]] if t.done else [])
+                self.assertTrue(all(clicks(b) == [(me, "Leave")] for b in ways_out))
+
+    def test_the_script_finds_every_piece_where_it_stands(self):
+        # Every piece laid out (none left at the default place), the lifted card higher than the
+        # others, and each field of the script pointing at its own piece.
+        for args in ({"done": "Well done."}, {"side": ("chooseI",)}):
+            with self.subTest(args=args):
+                _, t = self.built(**args)
+                canvas = ui.canvas("Canvas", [t.button, t.banner, t.leave, t.holder, t.panel] +
+                                   ([t.side_panel] if t.side_panel else []))
+                ui.lay(canvas, t.rects(-540, ((0, 0), (10, 10), ui.C, (0.5, 3)), lift={"batteryI": 600},
+                                       side_at=((350, -240), (420, 160), ui.TL, ui.TL)))
+                unplaced = []
+
+                def walk(o, path):
+                    if "anchorMin" not in o["rect"]:
+                        unplaced.append(path)
+                    for k in o["children"]:
+                        walk(k, path + "/" + k["name"])
+                for top in canvas["children"]:
+                    walk(top, top["name"])
+                self.assertEqual(unplaced, [])
+                self.assertEqual(t.hints["batteryI"]["rect"]["anchoredPosition"][1], 600)
+                self.assertEqual(t.hints["zoomI"]["rect"]["anchoredPosition"][1], 0)
+                fields = t.fields(button="enter", leave="leave", banner="banner", objective="card",
+                                  holder="slides", panel="panel")
+                self.assertEqual(fields["slides"], {"ref": t.holder["id"], "component": "RectTransform"})
+                for field, piece in (("enter", t.button), ("leave", t.leave), ("banner", t.banner),
+                                     ("card", t.objective), ("panel", t.panel)):
+                    self.assertEqual(fields[field], {"ref": piece["id"]})
+                for field, _, _ in self.HINTS:
+                    self.assertEqual(fields[field]["ref"], dict(t.hints, **t.side)[field]["id"])
+
+    def test_the_look_gives_the_tour_its_profile_on_its_own_volume(self):
+        volume, fields = tour.look("volume")
+        self.assertEqual(fields["volume"], {"ref": volume["id"]})
+        # The tour starts from the profile the volume holds.
+        self.assertEqual(component(volume, "PostProcessVolume")["sharedProfile"], fields["normalProfile"])
 
 
 if __name__ == "__main__":
