@@ -5,8 +5,9 @@ button), the tree's parking places, the chemistry bench's clear inference tray (
 only while it is up, and it lets presses through unless told) and the benches' readings grid (a
 row per item under the headings, a cell per column, each where its row and column meet), the
 tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), a typed field
-and the guide's card and managers (each wired to its own words and buttons), and a bench's tour of
-cards (each card's button its own step, every piece laid out and named in its script)."""
+and the guide's card and managers (each wired to its own words and buttons), a bench's tour of
+cards (each card's button its own step, every piece laid out and named in its script) and the tab
+holders' tour (each card's control and object in its place of the manager's lists)."""
 import os
 import sys
 import unittest
@@ -255,6 +256,47 @@ class BenchTour(unittest.TestCase):
         self.assertEqual(fields["volume"], {"ref": volume["id"]})
         # The tour starts from the profile the volume holds.
         self.assertEqual(component(volume, "PostProcessVolume")["sharedProfile"], fields["normalProfile"])
+
+
+class HoldersTour(unittest.TestCase):
+    """The tab-holder labs' tour of instruction cards (tour.camera_cards, tour.reverting)."""
+
+    def test_a_card_back_frees_the_control_and_the_object_of_that_card(self):
+        # The holders' tour reads its per-card lists by the card's place: a list a card out of step
+        # frees the next card's control, or shows the zoom's object on the orbit's card.
+        place = tour.card_place((0.5, 0), (-450, 140), (450, 236))
+        views = {v: ui.button(v + "ViewButton", v) for v in ("Left", "Front")}
+        tab = ui.button("Tab", "1.1")
+        for names in (tour.CAMERA_CARDS, None):
+            with self.subTest(names=names):
+                manager, shown_on = O("InstructionsManager"), O("Card", ui=True)
+                first = tour.camera_cards(NS, manager, place, "the lab", views, "the flasks", names=names)
+                own = O("Card6", [{"type": NS + "Hook"}], active=False)
+                cards = first + [(tour.instruction("Open the tab.", place, button=tab), tab, None),
+                                 (tour.instruction("Watch.", place), None, own)]
+                tour.reverting(NS, manager, shown_on, cards)
+                shows, reverts = manager["components"]
+                self.assertEqual(shows["uIInstructionDisplayer"], {"ref": shown_on["id"],
+                                                                   "component": "InstructionDisplayer"})
+                self.assertEqual(shows["allInstructions"], [c for c, _, _ in cards])
+                self.assertEqual(reverts["type"], NS + "RevertInstruction")
+                self.assertEqual(reverts["instructionsManager"], {"ref": manager["id"],
+                                                                  "component": "InstructionsManager"})
+                zoom, orbit = manager["children"]
+                self.assertEqual([c["type"] for o in (zoom, orbit) for c in o["components"]],
+                                 [NS + "EnableScroll", NS + "EnableOrbit"])
+                self.assertFalse(zoom["active"] or orbit["active"])
+                buttons = [None, views["Left"], views["Front"], None, None, tab, None]
+                objects = [None, None, None, zoom, orbit, None, own]
+                self.assertEqual(reverts["CurrentButton"], [b and {"ref": b["id"], "component": "Button"}
+                                                            for b in buttons])
+                self.assertEqual(reverts["CurrentOB"], [o and {"ref": o["id"]} for o in objects])
+                # A card's own press moves it on: the view cards wait for their buttons.
+                moved_by = [c.get("goToNextInstruction_Button") for c, _, _ in cards]
+                self.assertEqual(moved_by, reverts["CurrentButton"])
+                self.assertEqual([c.get("name") for c, _, _ in first], list(names or [None] * 5))
+                self.assertIn("the lab", first[0][0]["instruction"])
+                self.assertIn("the flasks", first[3][0]["instruction"])
 
 
 if __name__ == "__main__":

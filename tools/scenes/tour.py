@@ -82,6 +82,43 @@ def manager(name, shown_on, start, end, cards, active=True):
                      "allInstructions": list(cards)}], active=active)
 
 
+# The names a tab-holder lab's tour gives its first cards (camera_cards).
+CAMERA_CARDS = ("Welcome", "LeftView", "FrontView", "Zoom", "Orbit")
+
+
+def camera_cards(ns, manager, place, lab, views, zoomed="the bench", names=CAMERA_CARDS):
+    """The first cards of a tab-holder lab's tour, shown where `place` says, as `reverting` takes them
+    (each its instruction, the control that moves it on, its own object): the welcome to `lab`, the
+    left and the front view (each moved on by its button of `views`), the zoom onto `zoomed` and the
+    orbit, these two with an object of their own under `manager` that lets the wheel, or the drag,
+    move the camera while their card is up. `names` names the cards (None: unnamed)."""
+    zoom = O("ZoomCard", [{"type": ns + "EnableScroll"}], active=False)
+    orbit = O("OrbitCard", [{"type": ns + "EnableOrbit"}], active=False)
+    manager["children"] += [zoom, orbit]
+    cards = [("The guided tour shows you round %s. Press Next." % lab, None, None),
+             ("Press the Left view button to look from the left.", views["Left"], None),
+             ("Press the Front view button to look from the front again.", views["Front"], None),
+             ("Turn the mouse wheel to zoom in on %s." % zoomed, None, zoom),
+             ("Drag on the bench to turn the camera round it.", None, orbit)]
+    return [(instruction(text, place, name=name, button=button), button, obj)
+            for (text, button, obj), name in zip(cards, names or [None] * len(cards))]
+
+
+def reverting(ns, manager, displayer, cards):
+    """Puts a tab-holder lab's tour on `manager` (its object "InstructionsManager"): the kit's
+    `InstructionsManager` showing the `cards` (each its instruction, the control whose press moves
+    it on, the card's own object, or None) on `displayer` in their order, and the lab's
+    `RevertInstruction`, which as each card comes up frees its control and shows its object, and
+    locks and hides the card's before. Gives `manager`."""
+    manager["components"] = [
+        {"type": "InstructionsManager", "uIInstructionDisplayer": R(displayer, "InstructionDisplayer"),
+         "allInstructions": [card for card, _, _ in cards]},
+        {"type": ns + "RevertInstruction", "instructionsManager": R(manager, "InstructionsManager"),
+         "CurrentButton": [R(b, "Button") if b else None for _, b, _ in cards],
+         "CurrentOB": [R(o) if o else None for _, _, o in cards]}]
+    return manager
+
+
 def lesson(words=None, text=None, button=None, color=None):
     """The camera lesson's hints: "leftClickI", "frontClickI" and "cubeClickI" a text each, the zoom
     and orbit hints a text ("camZoomText", "camOrbitText") over their button ("ZoomHintButton",

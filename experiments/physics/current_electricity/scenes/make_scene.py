@@ -912,53 +912,37 @@ help_canvas = guidance.windows("Current electricity: the V-I curve and the resis
 
 # ---- the guided tour's cards -------------------------------------------------------------------
 
-PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
-         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
 manager_obj = O("InstructionsManager", [], [])
-zoom_card = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
-orbit_card = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
-manager_obj["children"] += [zoom_card, orbit_card]
-# (name, text, the control that moves it on, the calls its Next makes, its own object)
+# After the camera's cards: (name, text, the control that moves it on, the calls its Next makes)
 CARDS = [
-    ("Welcome", "The guided tour shows you round the V-I bench. Press Next.", None, (), None),
-    ("LeftView", "Press the Left view button to look from the left.", view_buttons["Left"], (), None),
-    ("FrontView", "Press the Front view button to look from the front again.", view_buttons["Front"], (), None),
-    ("Zoom", "Turn the mouse wheel to zoom in on the bench.", None, (), zoom_card),
-    ("Orbit", "Drag on the bench to turn the camera round it.", None, (), orbit_card),
-    ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, (), None),
+    ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, ()),
     ("SetOut", "The tour places the battery and meters and wires them for you. Press Next.", None,
-     ("SetAllEquipments", "FixPlacements", "Connectwires"), None),
-    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, (), None),
-    ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, (), None),
-    ("Voltage", "Press Voltage: its slider sets the supply.", None, (), None),
-    ("Temperature", "Press Temperature: the wire is at room temperature.", None, (), None),
-    ("Wire", "Press Resistance wire: its material, length and diameter.", None, (), None),
-    ("Rheostat", "Press Rheostat: it limits the current.", None, (), None),
-    ("TakeReading", "Press Take reading: the table of I and V.", None, (), None),
-    ("Calculate", "Press Calculate: the questions on the wire.", None, (), None),
-    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, (), None),
-    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, (), None),
-    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, (), None),
-    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, (), None),
-    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, (), None),
-    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, (), None),
-    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, (), None),
-    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, (), None),
-    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, (), None),
-    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, (), None),
-    ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, (), None),
+     ("SetAllEquipments", "FixPlacements", "Connectwires")),
+    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, ()),
+    ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, ()),
+    ("Voltage", "Press Voltage: its slider sets the supply.", None, ()),
+    ("Temperature", "Press Temperature: the wire is at room temperature.", None, ()),
+    ("Wire", "Press Resistance wire: its material, length and diameter.", None, ()),
+    ("Rheostat", "Press Rheostat: it limits the current.", None, ()),
+    ("TakeReading", "Press Take reading: the table of I and V.", None, ()),
+    ("Calculate", "Press Calculate: the questions on the wire.", None, ()),
+    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, ()),
+    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, ()),
+    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, ()),
+    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, ()),
+    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, ()),
+    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, ()),
+    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, ()),
+    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, ()),
+    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, ()),
+    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, ()),
+    ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, ()),
 ]
+tour.reverting(NS, manager_obj, card, tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons) + [
+    (tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
+    for n, t, b, nexts in CARDS])
 im = R(manager_obj, "InstructionsManager")
-manager_obj["components"] = [
-    {"type": "InstructionsManager", "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
-     "allInstructions": [dict({"name": n, "instruction": t, "instructionType": "UI", "waitDuration": 0, "uiData": PLACE},
-                              **({"goToNextInstruction_Button": R(b, "Button")} if b else {}),
-                              **({"onClickNextBtn_Events": [call(vi_holder, TI, m) for m in nexts]} if nexts else {}))
-                         for n, t, b, nexts, _ in CARDS]},
-    {"type": NS + "RevertInstruction", "instructionsManager": im,
-     "CurrentButton": [R(b, "Button") if b else None for _, _, b, _, _ in CARDS],
-     "CurrentOB": [R(o) if o else None for _, _, _, _, o in CARDS]}]
 vi_holder["components"][-1]["instructionsManager"] = im
 bridge_holder["components"][-1]["instructionsManager"] = im
 
