@@ -6,14 +6,15 @@ only while it is up, and it lets presses through unless told) and the benches' r
 row per item under the headings, a cell per column, each where its row and column meet), the
 tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), a typed field
 and the guide's card and managers (each wired to its own words and buttons), a bench's tour of
-cards (each card's button its own step, every piece laid out and named in its script) and the tab
-holders' tour (each card's control and object in its place of the manager's lists)."""
+cards (each card's button its own step, every piece laid out and named in its script), the tab
+holders' frame (its top buttons side by side with or without sound, each wired) and their tour
+(each card's control and object in its place of the manager's lists)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, panels, tour, ui  # noqa: E402
+from scenes import browser, camera, chembench, holders, panels, tour, ui  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -256,6 +257,46 @@ class BenchTour(unittest.TestCase):
         self.assertEqual(fields["volume"], {"ref": volume["id"]})
         # The tour starts from the profile the volume holds.
         self.assertEqual(component(volume, "PostProcessVolume")["sharedProfile"], fields["normalProfile"])
+
+
+class HoldersFrame(unittest.TestCase):
+    def test_a_frame_with_or_without_sound_keeps_its_buttons_apart_and_wired(self):
+        # Without a sound button the reset takes its place beside Pause: a reset left where the sound
+        # stood leaves a hole, one over Pause hides it; the frame's manager must not name a sound it
+        # lacks. The lesson's words and the lab's objective are the lab's own.
+        for sound in (True, False):
+            with self.subTest(sound=sound):
+                frame = holders.Frame(NS, "Open a tab.", sound=sound, objective_name="BackBoard",
+                                      objective_align="MiddleLeft", lesson_end="Open the first tab.")
+                poses = {v: O("Cam%sPos" % v) for v in holders.FRAME_VIEWS}
+                frame.camera(poses, ((0, 1, -2), (20, 0, 0)), O("Target"))
+                top = [frame.pause, frame.sound, frame.reset] if sound else [frame.pause, frame.reset]
+                canvas = ui.canvas("Canvas", top + [frame.lab_objective, frame.instruction_image] +
+                                   list(frame.hints.values()) + list(frame.view_buttons.values()))
+                frame.wire(canvas, poses, [O("1.1")], [ui.button("Tab", "1.1")])
+                lefts = sorted(b["rect"]["anchoredPosition"][0] - b["rect"]["sizeDelta"][0] for b in top)
+                rights = sorted(b["rect"]["anchoredPosition"][0] for b in top)
+                # Side by side from the right edge, 10 apart, none over another.
+                self.assertEqual([l - r for r, l in zip(rights, lefts[1:])], [10] * (len(top) - 1))
+                frame_manager = component(canvas, NS + "UIManager")
+                self.assertEqual("S_Sound" in frame_manager, sound)
+                if sound:
+                    self.assertEqual(clicks(frame.sound), [(canvas["id"], "SoundOnOff")])
+                self.assertEqual(clicks(frame.reset), [(canvas["id"], "resetexperiment")])
+                words = frame.lab_objective["children"][0]
+                self.assertEqual((words["name"], component(words, "Text")["alignment"]),
+                                 ("BackBoardText", "MiddleLeft"))
+                slid = component(canvas, NS + "InstructionDataScript")["objectivePanleTransform"]
+                self.assertEqual(slid["ref"], frame.lab_objective["id"])
+                last = frame.hints["cubeClickI"]["children"][0]
+                self.assertEqual(component(last, "Text")["text"], "Open the first tab.")
+                # The tour of cards: the lab's part first (it clears the bench), then the first card.
+                manager = O("InstructionsManager")
+                frame.start_tour(canvas, manager)
+                self.assertEqual(clicks(frame.tour_button), [(manager["id"], "StartInstruction"),
+                                                             (manager["id"], "ShowNextInstruction")])
+                self.assertEqual(clicks(frame.exit_tour), [(canvas["id"], "ExitInstructionMode")])
+                self.assertEqual(frame.controller["instructionsManager"]["ref"], manager["id"])
 
 
 class HoldersTour(unittest.TestCase):
