@@ -687,9 +687,8 @@ def scene(ns, d):
                               "cameraZoomOutButton": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 120})
     cursor = O("MouseCursor", [{"type": cls("MouseCursor")}])
 
-    S = guidance.step
     help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -90), (560, 104), TR, TR),
-                                   tabs=[guidance.tab("Induction", [S(n, h) for n, h in d["steps"]])])
+                                   tabs=[guidance.tab("Induction", d["steps"])])
     objects = [cam, light, table, base, target, right_g] + list(poses.values()) + [
         induction, generators, hands_zone, selection, screen, tour_obj, cursor, main, help_canvas]
     return {"objects": objects}

@@ -574,7 +574,7 @@ def bench(ns, d):
     help_canvas = None
     if d.get("guidance_steps"):
         help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -545), (420, 120), TR, TR),
-                                       tabs=[guidance.tab(d["title"], [guidance.step(n, h) for n, h in d["guidance_steps"]])])
+                                       tabs=[guidance.tab(d["title"], d["guidance_steps"])])
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, track, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [

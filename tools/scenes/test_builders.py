@@ -6,15 +6,16 @@ only while it is up, and it lets presses through unless told) and the benches' r
 row per item under the headings, a cell per column, each where its row and column meet), the
 tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), a typed field
 and the guide's card and managers (each wired to its own words and buttons), a bench's tour of
-cards (each card's button its own step, every piece laid out and named in its script), the tab
-holders' frame (its top buttons side by side with or without sound, each wired) and their tour
-(each card's control and object in its place of the manager's lists)."""
+cards (each card's button its own step, every piece laid out and named in its script), a guidance
+tab's steps (given whole or by name and hint, in their order), the tab holders' frame (its top
+buttons side by side with or without sound, each wired) and their tour (each card's control and
+object in its place of the manager's lists)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, holders, panels, tour, ui  # noqa: E402
+from scenes import browser, camera, chembench, guidance, holders, panels, tour, ui  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -257,6 +258,19 @@ class BenchTour(unittest.TestCase):
         self.assertEqual(fields["volume"], {"ref": volume["id"]})
         # The tour starts from the profile the volume holds.
         self.assertEqual(component(volume, "PostProcessVolume")["sharedProfile"], fields["normalProfile"])
+
+
+class GuidanceTab(unittest.TestCase):
+    def test_a_tab_keeps_its_steps_in_order_whether_given_whole_or_by_name_and_hint(self):
+        # The bench reports its steps by name: a step lost, reordered or with another's hint shows
+        # the student the wrong hint.
+        target = O("Beaker")
+        steps = guidance.tab("Bench", [guidance.step("Pour", "Pour it.", target=target), ("Stir", "Stir it."),
+                                       ("Heat", "Heat it.", "BottomLeft")])["tabSpecificData"]["highlightingData"]
+        self.assertEqual([(s["objectName"], s["sideHintText"], s["hintAppearType"]) for s in steps],
+                         [("Pour", "Pour it.", "TopRight"), ("Stir", "Stir it.", "TopRight"),
+                          ("Heat", "Heat it.", "BottomLeft")])
+        self.assertEqual(steps[0]["highlightObject"], {"ref": target["id"]})
 
 
 class HoldersFrame(unittest.TestCase):

@@ -841,7 +841,7 @@ STEPS = [
 ]
 help_canvas = guidance.windows("Current electricity: the V-I curve and the resistivity of a wire.",
                                hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("V-I curve", [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab("V-I curve", STEPS)])
 
 # ---- the guided tour's cards -------------------------------------------------------------------
 

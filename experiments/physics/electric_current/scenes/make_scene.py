@@ -305,7 +305,7 @@ GUIDANCE = [
 help_canvas = guidance.windows(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
     "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
-    tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
+    tabs=[guidance.tab("ElectricCurrent", GUIDANCE)])
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after,
                     section, cell, cradle, r10, r15, r20, selector, glass, holder, light, flow_arrow, before, after,
                     inside, copper_atoms, aluminium_atoms, post, target] + list(poses.values()) + [

@@ -101,7 +101,7 @@ STEPS = [
 ]
 help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
                                hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("Gas laws", [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab("Gas laws", STEPS)])
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
