@@ -252,6 +252,10 @@ class BenchTour(unittest.TestCase):
                     self.assertEqual(fields[field], {"ref": piece["id"]})
                 for field, _, _ in self.HINTS:
                     self.assertEqual(fields[field]["ref"], dict(t.hints, **t.side)[field]["id"])
+                if t.side:
+                    # Side hints with nowhere to stand are named, not left at the screen's middle.
+                    with self.assertRaisesRegex(ValueError, "chooseI"):
+                        t.rects(-540, ((0, 0), (10, 10), ui.C, ui.C))
 
     def test_the_look_gives_the_tour_its_profile_on_its_own_volume(self):
         volume, fields = tour.look("volume")

@@ -1,6 +1,9 @@
 """The guided tour (the kit's tour family, `GuidedTour`, a module's `InstructionDataScript`): its
 screen (the tour button, the exit button, the banner, the objective with its next button, the
-camera lesson's hints) and the tour script wired to them.
+camera lesson's hints) and the tour script wired to them; the tours of cards a bench's script
+shows itself (`Cards`, the motor and induction benches'); and the instruction cards of an
+`InstructionsManager` (`instruction`, `displayer`, `manager`; the tab holders' `camera_cards` and
+`reverting`).
 
 The camera lesson's hints are named by the fields the tour reads ("leftClickI" ... "cubeClickI");
 the zoom and orbit hints carry the button that takes their step for the student (a touch screen
@@ -241,6 +244,8 @@ class Cards:
             if field in self.stepped:
                 out["TourPanel/%s/%s" % (field, self.stepped[field])] = ((0, 12), (button_width, 50), B, B)
         if self.side_panel is not None:
+            if side_at is None:
+                raise ValueError("the side hints %s have no place: give side_at" % ", ".join(self.side))
             out["TourSidePanel"] = side_at
             for field in self.side:
                 out["TourSidePanel/" + field] = ((0, 0), side_at[1], C, C)
