@@ -20,7 +20,9 @@ def step(name, hint, corner="TopRight", target=None, ui_target=None, **extra):
 
 
 def tab(name, steps, children=()):
-    return {"tabName": name, "tabSpecificData": {"highlightingData": list(steps)}, "childs": list(children)}
+    """A main tab of guidance steps, in their order: each a step(), or the (name, hint) of one."""
+    steps = [s if isinstance(s, dict) else step(*s) for s in steps]
+    return {"tabName": name, "tabSpecificData": {"highlightingData": steps}, "childs": list(children)}
 
 
 def Shown(name, appear, disappear, box):

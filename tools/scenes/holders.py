@@ -71,19 +71,24 @@ class Frame:
     """The screen and camera of a tab-holder lab: pause, sound and reset and the tour's and the
     camera lesson's buttons at the top right, the view buttons and the zoom at the bottom right,
     the one-time controls hint (its OK calls `hint_call` on the hint's component, or hides it), the
-    tour's instruction card, the camera lesson (its objective, its hints and banner), and the lab's
-    objective at the bottom left. `camera` makes the main camera with its controllers; `wire`, once
-    the lab's canvas holds the pieces, puts the frame's `UIManager` on it and binds the buttons."""
+    tour's instruction card, the camera lesson (its objective, its hints and banner; its last hint's
+    words `lesson_end`, unless the usual), and the lab's objective at the bottom left (the object
+    `objective_name`, its words "<objective_name>Text", where a lab's code writes on them). A lab
+    without `sound` has no sound button: its reset stands in the sound's place. `camera` makes the
+    main camera with its controllers; `wire`, once the lab's canvas holds the pieces, puts the
+    frame's `UIManager` on it and binds the buttons; `start_tour` gives the tour button its tour of
+    cards."""
 
     def __init__(self, ns, objective, objective_at=((20, 20), (600, 96)), objective_size=20, card_size=22,
-                 hint_comp=None):
+                 hint_comp=None, sound=True, objective_name="LabObjective", objective_align="MiddleCenter",
+                 lesson_end=None):
         self.ns = ns
         btn = lambda name, caption, pos, size, anchor=ui.TR, active=True: ui.at(  # noqa: E731
             ui.button(name, caption, size=22, active=active), pos, size, anchor)
         self.pause = btn("PauseButton", "Pause", (-20, -20), (150, 56))
-        self.sound = btn("SoundButton", "Sound", (-180, -20), (150, 56))
-        self.reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-340, -20), (150, 56),
-                           ui.TR)
+        self.sound = btn("SoundButton", "Sound", (-180, -20), (150, 56)) if sound else None
+        self.reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED),
+                           (-340 if sound else -180, -20), (150, 56), ui.TR)
         self.tour_button = btn("TourButton", "Guided tour", (-20, -90), (200, 50))
         self.tutorial_button = btn("CameraTutorialButton", "Camera lesson", (-230, -90), (220, 50))
         self.exit_tour = btn("ExitTourButton", "Exit tour", (-20, -90), (200, 50), active=False)
@@ -120,17 +125,18 @@ class Frame:
             ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
                     (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), self.tutorial_next], ui=True), (0, -120), (620, 190),
             ui.T)
+        lesson = dict(LESSON, **({"cubeClickI": (lesson_end, None)} if lesson_end else {}))
         self.hints = {n: lesson_hint(n, said, ui.button(done, "Done", size=22) if done else None)
-                      for n, (said, done) in LESSON.items()}
+                      for n, (said, done) in lesson.items()}
         # Shown for the lesson: its banner (right of the app's back button, below the tab bar) and its
         # objective.
         self.instruction_image = ui.fill(O("InstructionImage", [], [
             ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (320, -84),
                   (260, 40), ui.TL), self.tutorial_objective], active=False, ui=True))
         # The lab's objective, slid away when the lesson begins.
-        self.lab_objective = ui.at(O("LabObjective", [{"type": "Image", "color": ui.PANEL}], [
-            ui.fill(ui.text("LabObjectiveText", objective, size=objective_size), 12)], ui=True), objective_at[0],
-            objective_at[1], ui.BL)
+        self.lab_objective = ui.at(O(objective_name, [{"type": "Image", "color": ui.PANEL}], [
+            ui.fill(ui.text(objective_name + "Text", objective, size=objective_size, align=objective_align), 12)],
+            ui=True), objective_at[0], objective_at[1], ui.BL)
 
     def camera(self, poses, front, target, fov=50):
         """The main camera at the front view with its controller (views, zoom, the controls hint; the
@@ -166,7 +172,7 @@ class Frame:
         canvas["components"].append({
             "type": ns + "UIManager", "resetButton": R(self.reset, "Button"), "pauseButton": R(self.pause, "Button"),
             "ExperimentObjects": [R(h) for h in holders_], "ChildTabs": [], "TabButtons": [R(t, "Button") for t in tabs],
-            "S_Sound": R(self.sound, "Image")})
+            **({"S_Sound": R(self.sound, "Image")} if self.sound else {})})
         camera_views.switch(canvas, ns, poses, self.view_buttons, cam, speed=None)
         for v in FRAME_VIEWS:
             bind(self.view_buttons[v], call(cam, cc, v + "View"), call(canvas, ns + "CameraSwitch", v + "View"))
@@ -175,5 +181,16 @@ class Frame:
                     before=before)
         ui_ = ns + "UIManager"
         bind(self.pause, call(canvas, ui_, "Pause"))
-        bind(self.sound, call(canvas, ui_, "SoundOnOff"))
+        if self.sound:
+            bind(self.sound, call(canvas, ui_, "SoundOnOff"))
         bind(self.reset, call(canvas, ui_, "resetexperiment"))
+
+    def start_tour(self, canvas, manager):
+        """The tour of cards on `manager` (tour.reverting's): the tour button starts it (the lab's
+        `RevertInstruction` first, then the first card), its exit leaves it the way the lab's canvas
+        script leaves the camera lesson, and the camera's controller reads the manager."""
+        ns = self.ns
+        self.controller["instructionsManager"] = R(manager, "InstructionsManager")
+        bind(self.tour_button, call(manager, ns + "RevertInstruction", "StartInstruction"),
+             call(manager, "InstructionsManager", "ShowNextInstruction"))
+        bind(self.exit_tour, call(canvas, ns + "InstructionDataScript", "ExitInstructionMode"))

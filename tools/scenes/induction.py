@@ -13,6 +13,7 @@ generators' axle runs along z at (0, 0.45, 0).
 import math
 
 from . import apparatus, guidance, ui
+from . import tour as tour_ui
 from .animators import Anim, St, When
 from .core import O, R, call
 from .curves import turn
@@ -517,32 +518,19 @@ def scene(ns, d):
     hands_zone = O("HandsZone", [box((1.2, 1.2, 1.2), (0, 0.4, 0), trigger=True), {"type": cls("CamRotTriggCheck")}])
 
     # ---------------- the tour ----------------
-    tour_b = control("TourButton", "Guided tour", [t("InstructionClick")])
-    exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False, color=ui.RESET_RED)
-    banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))],
-                        ui=True, active=False), ui.NAVY)
-    card = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", d["objective"], 24),
-                                            control("ObjectiveNext", "Start", [t("ObejctiveNextClick")])], ui=True),
-                    ui.YELLOW)
-    card_holder = O("ObjectiveHolder", [], [card], ui=True)
-    tour_calls = {"camZoomClickI": ("Zoom in for me", "CameraZoomInOut"), "camOrbitClickI": ("Done looking", "CameraOrbitClick"),
-                  "deflectionCoilI": ("Skip the wait", "ObserveDefelctionCoil"), "acdcSameInstI": ("Next", "SameInstruction"),
-                  "deflectionACI": ("Next", "ACDeflectionObserve"), "instructionDoneI": ("Exit tour", "ExitInstructionMode")}
-    side_hints = ("clickWireI", "clickGeneratorI")  # shown beside the choice of bench, while another card may be up
-    hints, side_cards = {}, {}
-    for field, text in H:
-        kids = [ui.text(field + "Text", text, 22)]
-        if field in tour_calls:
-            caption, method = tour_calls[field]
-            kids.append(control(field + "Button", caption, [t(method)]))
-        o = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
-        (side_cards if field in side_hints else hints)[field] = o
-    tour_panel = O("TourPanel", [], list(hints.values()), ui=True)
-    side_panel = O("TourSidePanel", [], list(side_cards.values()), ui=True)
+    # The cards whose button takes their step for the student: (its caption, the script's method).
+    steps = {"camZoomClickI": ("Zoom in for me", "CameraZoomInOut"),
+             "camOrbitClickI": ("Done looking", "CameraOrbitClick"),
+             "deflectionCoilI": ("Skip the wait", "ObserveDefelctionCoil"), "acdcSameInstI": ("Next", "SameInstruction"),
+             "deflectionACI": ("Next", "ACDeflectionObserve"), "instructionDoneI": ("Exit tour", "ExitInstructionMode")}
+    # The choice of bench's two hints stand beside it, while another card may be up.
+    tour = tour_ui.Cards(control, t, d["objective"], [(f, text, steps[f][1] if f in steps else None) for f, text in H],
+                         start="ObejctiveNextClick", captions={f: c for f, (c, _) in steps.items()}, button="Button",
+                         side=("clickWireI", "clickGeneratorI"))
 
     main = ui.canvas("Canvas", [ui.paint(O("Title", [], [ui.fill(ui.text("TitleText", d["title"], 28))], ui=True), ui.PANEL),
-                                choose, time_bar, views_bar, view_caption, zoom_bar, tour_b, exit_b, banner, pause_panel,
-                                card_holder, tour_panel, side_panel], sorting=3)
+                                choose, time_bar, views_bar, view_caption, zoom_bar, tour.button, tour.leave,
+                                tour.banner, pause_panel, tour.holder, tour.panel, tour.side_panel], sorting=3)
     TL, TR, BL, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.B, ui.T, ui.C, ui.L
     lay = {
         "Title": ((310, -20), (440, 64), TL, TL),
@@ -570,25 +558,9 @@ def scene(ns, d):
         "ZoomBar/ZoomOutButton": ((10, 14), (50, 44), BL, BL),
         "ZoomBar/ZoomSlider": ((0, 30), (150, 16), B, B),
         "ZoomBar/ZoomInButton": ((-10, 14), (50, 44), (1, 0), (1, 0)),
-        "TourButton": ((30, -550), (300, 56), TL, TL),
-        "ExitTourButton": ((30, -550), (300, 56), TL, TL),
-        "TourBanner": ((0, -20), (360, 56), T, T),
         "PausePanel": ((0, -90), (260, 56), T, T),
-        "ObjectiveHolder": ((0, 0), (10, 10), (0.5, 2.0), C),
-        "ObjectiveHolder/ObjectiveCard": ((0, 0), (820, 260), C, C),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (760, 150), T, T),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
-        "TourPanel": ((0, 110), (900, 150), B, B),
-        "TourSidePanel": ((350, -240), (420, 160), TL, TL),
+        **tour.rects(-550, ((0, 0), (10, 10), (0.5, 2.0), C), side_at=((350, -240), (420, 160), TL, TL)),
     }
-    for field in hints:
-        lay["TourPanel/" + field] = ((0, 0), (900, 150), C, C)
-        lay["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
-        if field in tour_calls:
-            lay["TourPanel/%s/%sButton" % (field, field)] = ((0, 12), (220, 50), B, B)
-    for field in side_cards:
-        lay["TourSidePanel/" + field] = ((0, 0), (420, 160), C, C)
-        lay["TourSidePanel/%s/%sText" % (field, field)] = ((0, 0), (390, 140), C, C)
     for i, n in enumerate(views):
         lay["Views/%sViewButton" % n] = ((140 * i, 0), (130, 56), L, L)
     ui.lay(main, lay)
@@ -701,14 +673,10 @@ def scene(ns, d):
         "largeMagnet": R(rod_large)})
     hands_zone["components"][1].update({"handWire": R(hand_wire), "handAC": R(ac["hand"]), "handDC": R(dcg["hand"])})
 
-    tour = {"type": cls("InstructionDataScriptGenerator"), "instructionImage": R(banner), "instructionButton": R(tour_b),
-            "objectivePanel": R(card), "objectivePanleTransform": R(card_holder, "RectTransform"),
-            "exitInstructionMode": R(exit_b), "leftClickI": R(hints["leftClickI"]), "frontClickI": R(hints["frontClickI"]),
-            "camZoomClickI": R(hints["camZoomClickI"]), "camOrbitClickI": R(hints["camOrbitClickI"])}
-    for field, o in list(hints.items()) + list(side_cards.items()):
-        if field not in ("leftClickI", "frontClickI", "camZoomClickI", "camOrbitClickI"):
-            tour[field] = R(o)
-    tour_obj["components"] = [tour]
+    script = {"type": cls("InstructionDataScriptGenerator"), **tour.fields(
+        banner="instructionImage", button="instructionButton", objective="objectivePanel",
+        holder="objectivePanleTransform", leave="exitInstructionMode")}
+    tour_obj["components"] = [script]
     cam["components"].append({"type": cls("CameraSwitchGenerator"), "mainCam": R(cam), "camFrontPos": R(poses["Front"]),
                               "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]), "camTopPos": R(poses["Top"]),
                               "camRightPosG": R(right_g), "cameraText": R(view_caption, "Text"),
@@ -719,9 +687,8 @@ def scene(ns, d):
                               "cameraZoomOutButton": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 120})
     cursor = O("MouseCursor", [{"type": cls("MouseCursor")}])
 
-    S = guidance.step
     help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -90), (560, 104), TR, TR),
-                                   tabs=[guidance.tab("Induction", [S(n, h) for n, h in d["steps"]])])
+                                   tabs=[guidance.tab("Induction", d["steps"])])
     objects = [cam, light, table, base, target, right_g] + list(poses.values()) + [
         induction, generators, hands_zone, selection, screen, tour_obj, cursor, main, help_canvas]
     return {"objects": objects}

@@ -9,6 +9,7 @@ magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and
 0.217..0.45), the battery along z into its holder at z = -0.55.
 """
 from . import apparatus, drawn_picture, guidance, ui
+from . import tour as tour_ui
 from . import lesson as lesson_ui
 from .animators import Anim, St
 from .core import O, R, call
@@ -73,33 +74,15 @@ def control(name, caption, calls, size=22, active=True):
 CARD_LIFT = {"batteryDragI": 600}
 
 
-def tour_screen(button_y, objective_slide, hints, objective_rest=-130):
-    """The guided tour's places on the screen: its start and exit buttons, banner, objective card
-    and the hint panel with one card per hint. The tour's start slides the objective card's holder
-    down by `objective_slide` (negative); its pivot is set so that the card waits above the top edge
-    and comes to rest `objective_rest` from the middle of the screen (a little low, clear of the
-    magnets' poles and the coil's letters)."""
-    TL, B, T, C = ui.TL, ui.B, ui.T, ui.C
-    screen = {
-        "TourButton": ((30, button_y), (300, 56), TL, TL),
-        "TourBanner": ((0, -20), (360, 56), T, T),
-        "ExitTourButton": ((30, button_y), (300, 56), TL, TL),
-        "ObjectiveHolder": ((0, 0), (10, 10), C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0)),
-        # Narrow enough to leave the view buttons at the right free while it is up.
-        "ObjectiveHolder/ObjectiveCard": ((0, 0), (700, 260), C, C),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (650, 150), T, T),
-        "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
-        "TourPanel": ((0, 180), (900, 150), B, B),
-        "TourPanel/TourDone": ((0, 0), (900, 150), C, C),
-        "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
-        "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B),
-    }
-    for field, _, entry in hints:
-        screen["TourPanel/" + field] = ((0, CARD_LIFT.get(field, 0)), (900, 150), C, C)
-        screen["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
-        if entry:
-            screen["TourPanel/%s/%sShowMe" % (field, field)] = ((0, 12), (200, 50), B, B)
-    return screen
+def tour_screen(tour, button_y, objective_slide, objective_rest=-130):
+    """The places of a motor copy's tour (`tour`, a tour.Cards): its buttons `button_y` from the top
+    in the left column. The tour's start slides the objective card's holder down by
+    `objective_slide` (negative); its pivot is set so that the card waits above the top edge and
+    comes to rest `objective_rest` from the middle of the screen (a little low, clear of the
+    magnets' poles and the coil's letters). The card is narrow enough to leave the view buttons at
+    the right free while it is up."""
+    holder = ((0, 0), (10, 10), ui.C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0))
+    return tour.rects(button_y, holder, card=(700, 650), panel_y=180, button_width=200, lift=CARD_LIFT)
 
 
 def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False):
@@ -456,25 +439,8 @@ def bench(ns, d):
 
     # The guided tour: its button, backdrop, the objective card sliding in from above, one card per
     # step (its "Show me" does the step for the student), the closing card.
-    tour_b = control("TourButton", "Guided tour", [t("InstructionButtonClick")])
-    backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))], ui=True,
-                          active=False), ui.NAVY)
-    exit_b = control("ExitTourButton", "Exit tour", [t("ExitInstructionMode")], active=False)
-    exit_b["components"][0]["color"] = ui.RESET_RED
-    card = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", d["objective"], 24),
-                                            control("ObjectiveNext", "Start", [t("InstructionAfterObjective")])], ui=True),
-                    ui.YELLOW)
-    card_holder = O("ObjectiveHolder", [], [card], ui=True)
-    hints = {}
-    for field, text, entry in d["hints"]:
-        kids = [ui.text(field + "Text", text, 22)]
-        if entry:
-            kids.append(control(field + "ShowMe", "Show me", [t(entry)]))
-        hints[field] = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
-    done = ui.paint(O("TourDone", [], [ui.text("TourDoneText", d["done"], 24),
-                                       control("TourDoneExit", "Exit tour", [t("ExitInstructionMode")])], ui=True, active=False),
-                    ui.YELLOW)
-    tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True, active=False)
+    tour = tour_ui.Cards(control, t, d["objective"], d["hints"], d["done"], begin="InstructionButtonClick",
+                         start="InstructionAfterObjective", panel_shown=False)
 
     lesson_canvas, video, component_panel = lesson_ui.canvas(lesson, cls(d["lesson_class"]), cls("VideoProgressBar"),
                                                             d["title"], d["video"], d["video_title"], d["assessment"],
@@ -483,8 +449,8 @@ def bench(ns, d):
     # The container opens over the top of the screen: drawn after the title and the tour's banner, so
     # that no button of it lies under them.
     canvas = ui.canvas("Canvas", [o for o in (title, controls, more, time_bar, views_bar, path_box, motion_box,
-                                              legend, tour_b, backdrop, exit_b, container, card_holder, tour_panel)
-                                  if o], sorting=1)
+                                              legend, tour.button, tour.banner, tour.leave, container, tour.holder,
+                                              tour.panel) if o], sorting=1)
     canvas["layer"] = 5
     TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
     rows = ["HideFieldButton", "ShowFieldButton", "ReverseBatteryButton", "TurnMagnetsButton", "TurnBackButton",
@@ -510,7 +476,7 @@ def bench(ns, d):
         "Legend/LegendText": ((0, 0), (270, 110), C, C),
     }
     # The objective's slide: the profile's (the older copy's is shorter).
-    screen.update(tour_screen(-540, -1550 if older else -2211, d["hints"]))
+    screen.update(tour_screen(tour, -540, -1550 if older else -2211))
     for name, slot in zip(rows, slots):
         screen["Controls/" + name] = ((0, -58 - 66 * slot), (270, 56), T, T)
     places = [("PauseButton", 0), ("ResumeButton", 0)] + ([("SlowButton", 170)] if slow else [])
@@ -589,22 +555,17 @@ def bench(ns, d):
         holder["children"][-1]["components"][1].update({"currentArrowP": B_(current_arrows),
                                                         "smallCoilArrowP": B_(arrows_small),
                                                         "largeCoilArrowP": B_(arrows_large)})
-    tour = {"type": cls("InstructionDataScript"), "instructionBackground": B_(backdrop),
-            "instructionModePanel": B_(tour_panel), "instructionButton": B_(tour_b), "exitInstructionModeButton": B_(exit_b),
-            "objectiveCard": B_(card), "instructionDoneMessage": B_(done), "useCaseObjective": R(card_holder, "RectTransform"),
-            "mainCam": B_(cam), "frontViewButton": B_(view_buttons["Front"]), "leftViewButton": B_(view_buttons["Left"]),
-            "rightViewButton": B_(view_buttons["Right"]), "topViewButton": B_(view_buttons["Top"])}
     # The tour's look: the volume takes the tour's profile when it starts.
-    post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
-    tour.update({"normalProfile": {"name": "Default"},
-                 "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                               "colorGrading.saturation": -30}},
-                 ("postProcessVolume" if older else "postProcessVol"): B_(post)})
+    post, look = tour_ui.look("postProcessVolume" if older else "postProcessVol")
+    script = {"type": cls("InstructionDataScript"), **tour.fields(
+        banner="instructionBackground", panel="instructionModePanel", button="instructionButton",
+        leave="exitInstructionModeButton", objective="objectiveCard", done="instructionDoneMessage",
+        holder="useCaseObjective"),
+        "mainCam": B_(cam), "frontViewButton": B_(view_buttons["Front"]), "leftViewButton": B_(view_buttons["Left"]),
+        "rightViewButton": B_(view_buttons["Right"]), "topViewButton": B_(view_buttons["Top"]), **look}
     if d.get("first_visit_key", True):
-        tour["componentPanel"] = B_(component_panel)
-    for field in hints:
-        tour[field] = B_(hints[field])
-    tour_obj["components"] = [tour]
+        script["componentPanel"] = B_(component_panel)
+    tour_obj["components"] = [script]
     cam["components"].append({"type": cls("CameraSwitchDCMotor"), "target": R(target, "Transform"), "mainCam": B_(cam),
                               "OrbittingToggle": True, "camFrontPos": B_(poses["Front"]), "camLeftPos": B_(poses["Left"]),
                               "camRightPos": B_(poses["Right"]), "camTopPos": B_(poses["Top"]), "minZoomV": 30,
@@ -613,7 +574,7 @@ def bench(ns, d):
     help_canvas = None
     if d.get("guidance_steps"):
         help_canvas = guidance.windows(d["plan"], hint_rect=((-30, -545), (420, 120), TR, TR),
-                                       tabs=[guidance.tab(d["title"], [guidance.step(n, h) for n, h in d["guidance_steps"]])])
+                                       tabs=[guidance.tab(d["title"], d["guidance_steps"])])
     objects = [cam, light, table, base, axle, coil_obj, coil_start, side_marker, field_area, bar_magnets, north_out,
                bar_lines, more_bar, horseshoe, horseshoe_marker, horseshoe_out, horseshoe_lines, more_horseshoe, flux_arrows,
                battery, holder, track, contact, seat_marker, wires] + ([] if older else [current_arrows]) + [

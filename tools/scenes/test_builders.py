@@ -4,15 +4,19 @@ canvas draws over what, what its bridge and buttons are wired to, with and witho
 button), the tree's parking places, the chemistry bench's clear inference tray (its texts show
 only while it is up, and it lets presses through unless told) and the benches' readings grid (a
 row per item under the headings, a cell per column, each where its row and column meet), the
-tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), and a typed field
-and the guide's card and managers (each wired to its own words and buttons)."""
+tab bar with rows of sub-tabs (each row under its own tab, hidden until opened), a typed field
+and the guide's card and managers (each wired to its own words and buttons), a bench's tour of
+cards (each card's button its own step, every piece laid out and named in its script), a guidance
+tab's steps (given whole or by name and hint, in their order), the tab holders' frame (its top
+buttons side by side with or without sound, each wired) and their tour (each card's control and
+object in its place of the manager's lists)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, panels, tour, ui  # noqa: E402
-from scenes.core import O, component  # noqa: E402
+from scenes import browser, camera, chembench, guidance, holders, panels, tour, ui  # noqa: E402
+from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
 VIEWS = {"Front": ((0, 1, -2), (20, 0, 0)), "Left": ((-2, 1, 0), (20, 90, 0)), "Right": ((2, 1, 0), (20, -90, 0)),
@@ -170,6 +174,188 @@ class TypedFieldAndGuide(unittest.TestCase):
         self.assertEqual(manager["startInstruction_Btn"], {"ref": start["id"], "component": "Button"})
         self.assertEqual(manager["endInstruction_Btn"], {"ref": end["id"]})
         self.assertEqual(manager["allInstructions"], cards)
+
+
+class BenchTour(unittest.TestCase):
+    """The tour of cards the motor and induction benches build (tour.Cards)."""
+    HINTS = [("leftI", "Press Left.", None), ("zoomI", "Zoom in.", "Zoom"), ("chooseI", "Choose a bench.", None),
+             ("batteryI", "Drag the battery.", "DragBattery")]
+
+    def built(self, **args):
+        script = O("Tour")
+        control = lambda name, caption, calls, active=True: ui.button(name, caption, calls=calls, active=active)  # noqa: E731
+        return script, tour.Cards(control, lambda m: call(script, NS + "Tour", m), "Watch the coil.", self.HINTS,
+                                  **args)
+
+    def test_each_card_takes_its_own_step_and_every_way_out_leaves_the_tour(self):
+        # A card whose button called another card's step, or an exit that did not leave, walks the
+        # student to the wrong step or keeps the tour on.
+        for args, caption, suffix in (({"done": "Well done."}, "Show me", "ShowMe"),
+                                      ({"captions": {"zoomI": "Zoom for me"}, "button": "Button",
+                                        "side": ("chooseI",)}, "Zoom for me", "Button")):
+            with self.subTest(args=args):
+                script, t = self.built(begin="Enter", start="FirstCard", leave="Leave", **args)
+                me = script["id"]
+                self.assertEqual(clicks(t.button), [(me, "Enter")])
+                self.assertEqual(clicks(t.objective["children"][1]), [(me, "FirstCard")])
+                self.assertEqual(t.holder["children"], [t.objective])
+                cards = dict(t.hints, **t.side)
+                self.assertEqual(list(cards), [f for f, _, _ in self.HINTS if f in t.hints] +
+                                 [f for f, _, _ in self.HINTS if f in t.side])
+                for field, text, method in self.HINTS:
+                    card = cards[field]
+                    self.assertFalse(card["active"])
+                    self.assertEqual(component(card["children"][0], "Text")["text"], text)
+                    if method is None:
+                        self.assertEqual(len(card["children"]), 1)
+                    else:
+                        b = card["children"][1]
+                        self.assertEqual(b["name"], field + suffix)
+                        self.assertEqual(clicks(b), [(me, method)])
+                    if field == "zoomI":
+                        self.assertEqual(component(b["children"][0], "Text")["text"], caption)
+                # The side hints wait on their own panel, the others on the tour's, the closing card last.
+                self.assertEqual(t.panel["children"], list(t.hints.values()) + ([t.done] if t.done else []))
+                self.assertEqual(t.side_panel and t.side_panel["children"], list(t.side.values()) or None)
+                self.assertFalse(t.leave["active"])
+                self.assertEqual(component(t.leave, "Image")["color"], ui.RESET_RED)
+                ways_out = [t.leave] + ([t.done["children"][1]] if t.done else [])
+                self.assertTrue(all(clicks(b) == [(me, "Leave")] for b in ways_out))
+
+    def test_the_script_finds_every_piece_where_it_stands(self):
+        # Every piece laid out (none left at the default place), the lifted card higher than the
+        # others, and each field of the script pointing at its own piece.
+        for args in ({"done": "Well done."}, {"side": ("chooseI",)}):
+            with self.subTest(args=args):
+                _, t = self.built(**args)
+                canvas = ui.canvas("Canvas", [t.button, t.banner, t.leave, t.holder, t.panel] +
+                                   ([t.side_panel] if t.side_panel else []))
+                ui.lay(canvas, t.rects(-540, ((0, 0), (10, 10), ui.C, (0.5, 3)), lift={"batteryI": 600},
+                                       side_at=((350, -240), (420, 160), ui.TL, ui.TL)))
+                unplaced = []
+
+                def walk(o, path):
+                    if "anchorMin" not in o["rect"]:
+                        unplaced.append(path)
+                    for k in o["children"]:
+                        walk(k, path + "/" + k["name"])
+                for top in canvas["children"]:
+                    walk(top, top["name"])
+                self.assertEqual(unplaced, [])
+                self.assertEqual(t.hints["batteryI"]["rect"]["anchoredPosition"][1], 600)
+                self.assertEqual(t.hints["zoomI"]["rect"]["anchoredPosition"][1], 0)
+                fields = t.fields(button="enter", leave="leave", banner="banner", objective="card",
+                                  holder="slides", panel="panel")
+                self.assertEqual(fields["slides"], {"ref": t.holder["id"], "component": "RectTransform"})
+                for field, piece in (("enter", t.button), ("leave", t.leave), ("banner", t.banner),
+                                     ("card", t.objective), ("panel", t.panel)):
+                    self.assertEqual(fields[field], {"ref": piece["id"]})
+                for field, _, _ in self.HINTS:
+                    self.assertEqual(fields[field]["ref"], dict(t.hints, **t.side)[field]["id"])
+                if t.side:
+                    # Side hints with nowhere to stand are named, not left at the screen's middle.
+                    with self.assertRaisesRegex(ValueError, "chooseI"):
+                        t.rects(-540, ((0, 0), (10, 10), ui.C, ui.C))
+
+    def test_the_look_gives_the_tour_its_profile_on_its_own_volume(self):
+        volume, fields = tour.look("volume")
+        self.assertEqual(fields["volume"], {"ref": volume["id"]})
+        # The tour starts from the profile the volume holds.
+        self.assertEqual(component(volume, "PostProcessVolume")["sharedProfile"], fields["normalProfile"])
+
+
+class GuidanceTab(unittest.TestCase):
+    def test_a_tab_keeps_its_steps_in_order_whether_given_whole_or_by_name_and_hint(self):
+        # The bench reports its steps by name: a step lost, reordered or with another's hint shows
+        # the student the wrong hint.
+        target = O("Beaker")
+        steps = guidance.tab("Bench", [guidance.step("Pour", "Pour it.", target=target), ("Stir", "Stir it."),
+                                       ("Heat", "Heat it.", "BottomLeft")])["tabSpecificData"]["highlightingData"]
+        self.assertEqual([(s["objectName"], s["sideHintText"], s["hintAppearType"]) for s in steps],
+                         [("Pour", "Pour it.", "TopRight"), ("Stir", "Stir it.", "TopRight"),
+                          ("Heat", "Heat it.", "BottomLeft")])
+        self.assertEqual(steps[0]["highlightObject"], {"ref": target["id"]})
+
+
+class HoldersFrame(unittest.TestCase):
+    def test_a_frame_with_or_without_sound_keeps_its_buttons_apart_and_wired(self):
+        # Without a sound button the reset takes its place beside Pause: a reset left where the sound
+        # stood leaves a hole, one over Pause hides it; the frame's manager must not name a sound it
+        # lacks. The lesson's words and the lab's objective are the lab's own.
+        for sound in (True, False):
+            with self.subTest(sound=sound):
+                frame = holders.Frame(NS, "Open a tab.", sound=sound, objective_name="BackBoard",
+                                      objective_align="MiddleLeft", lesson_end="Open the first tab.")
+                poses = {v: O("Cam%sPos" % v) for v in holders.FRAME_VIEWS}
+                frame.camera(poses, ((0, 1, -2), (20, 0, 0)), O("Target"))
+                top = [frame.pause, frame.sound, frame.reset] if sound else [frame.pause, frame.reset]
+                canvas = ui.canvas("Canvas", top + [frame.lab_objective, frame.instruction_image] +
+                                   list(frame.hints.values()) + list(frame.view_buttons.values()))
+                frame.wire(canvas, poses, [O("1.1")], [ui.button("Tab", "1.1")])
+                lefts = sorted(b["rect"]["anchoredPosition"][0] - b["rect"]["sizeDelta"][0] for b in top)
+                rights = sorted(b["rect"]["anchoredPosition"][0] for b in top)
+                # Side by side from the right edge, 10 apart, none over another.
+                self.assertEqual([l - r for r, l in zip(rights, lefts[1:])], [10] * (len(top) - 1))
+                frame_manager = component(canvas, NS + "UIManager")
+                self.assertEqual("S_Sound" in frame_manager, sound)
+                if sound:
+                    self.assertEqual(clicks(frame.sound), [(canvas["id"], "SoundOnOff")])
+                self.assertEqual(clicks(frame.reset), [(canvas["id"], "resetexperiment")])
+                words = frame.lab_objective["children"][0]
+                self.assertEqual((words["name"], component(words, "Text")["alignment"]),
+                                 ("BackBoardText", "MiddleLeft"))
+                slid = component(canvas, NS + "InstructionDataScript")["objectivePanleTransform"]
+                self.assertEqual(slid["ref"], frame.lab_objective["id"])
+                last = frame.hints["cubeClickI"]["children"][0]
+                self.assertEqual(component(last, "Text")["text"], "Open the first tab.")
+                # The tour of cards: the lab's part first (it clears the bench), then the first card.
+                manager = O("InstructionsManager")
+                frame.start_tour(canvas, manager)
+                self.assertEqual(clicks(frame.tour_button), [(manager["id"], "StartInstruction"),
+                                                             (manager["id"], "ShowNextInstruction")])
+                self.assertEqual(clicks(frame.exit_tour), [(canvas["id"], "ExitInstructionMode")])
+                self.assertEqual(frame.controller["instructionsManager"]["ref"], manager["id"])
+
+
+class HoldersTour(unittest.TestCase):
+    """The tab-holder labs' tour of instruction cards (tour.camera_cards, tour.reverting)."""
+
+    def test_a_card_back_frees_the_control_and_the_object_of_that_card(self):
+        # The holders' tour reads its per-card lists by the card's place: a list a card out of step
+        # frees the next card's control, or shows the zoom's object on the orbit's card.
+        place = tour.card_place((0.5, 0), (-450, 140), (450, 236))
+        views = {v: ui.button(v + "ViewButton", v) for v in ("Left", "Front")}
+        tab = ui.button("Tab", "1.1")
+        for names in (tour.CAMERA_CARDS, None):
+            with self.subTest(names=names):
+                manager, shown_on = O("InstructionsManager"), O("Card", ui=True)
+                first = tour.camera_cards(NS, manager, place, "the lab", views, "the flasks", names=names)
+                own = O("Card6", [{"type": NS + "Hook"}], active=False)
+                cards = first + [(tour.instruction("Open the tab.", place, button=tab), tab, None),
+                                 (tour.instruction("Watch.", place), None, own)]
+                tour.reverting(NS, manager, shown_on, cards)
+                shows, reverts = manager["components"]
+                self.assertEqual(shows["uIInstructionDisplayer"], {"ref": shown_on["id"],
+                                                                   "component": "InstructionDisplayer"})
+                self.assertEqual(shows["allInstructions"], [c for c, _, _ in cards])
+                self.assertEqual(reverts["type"], NS + "RevertInstruction")
+                self.assertEqual(reverts["instructionsManager"], {"ref": manager["id"],
+                                                                  "component": "InstructionsManager"})
+                zoom, orbit = manager["children"]
+                self.assertEqual([c["type"] for o in (zoom, orbit) for c in o["components"]],
+                                 [NS + "EnableScroll", NS + "EnableOrbit"])
+                self.assertFalse(zoom["active"] or orbit["active"])
+                buttons = [None, views["Left"], views["Front"], None, None, tab, None]
+                objects = [None, None, None, zoom, orbit, None, own]
+                self.assertEqual(reverts["CurrentButton"], [b and {"ref": b["id"], "component": "Button"}
+                                                            for b in buttons])
+                self.assertEqual(reverts["CurrentOB"], [o and {"ref": o["id"]} for o in objects])
+                # A card's own press moves it on: the view cards wait for their buttons.
+                moved_by = [c.get("goToNextInstruction_Button") for c, _, _ in cards]
+                self.assertEqual(moved_by, reverts["CurrentButton"])
+                self.assertEqual([c.get("name") for c, _, _ in first], list(names or [None] * 5))
+                self.assertIn("the lab", first[0][0]["instruction"])
+                self.assertIn("the flasks", first[3][0]["instruction"])
 
 
 if __name__ == "__main__":

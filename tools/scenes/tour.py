@@ -1,6 +1,9 @@
 """The guided tour (the kit's tour family, `GuidedTour`, a module's `InstructionDataScript`): its
 screen (the tour button, the exit button, the banner, the objective with its next button, the
-camera lesson's hints) and the tour script wired to them.
+camera lesson's hints) and the tour script wired to them; the tours of cards a bench's script
+shows itself (`Cards`, the motor and induction benches'); and the instruction cards of an
+`InstructionsManager` (`instruction`, `displayer`, `manager`; the tab holders' `camera_cards` and
+`reverting`).
 
 The camera lesson's hints are named by the fields the tour reads ("leftClickI" ... "cubeClickI");
 the zoom and orbit hints carry the button that takes their step for the student (a touch screen
@@ -82,6 +85,43 @@ def manager(name, shown_on, start, end, cards, active=True):
                      "allInstructions": list(cards)}], active=active)
 
 
+# The names a tab-holder lab's tour gives its first cards (camera_cards).
+CAMERA_CARDS = ("Welcome", "LeftView", "FrontView", "Zoom", "Orbit")
+
+
+def camera_cards(ns, manager, place, lab, views, zoomed="the bench", names=CAMERA_CARDS):
+    """The first cards of a tab-holder lab's tour, shown where `place` says, as `reverting` takes them
+    (each its instruction, the control that moves it on, its own object): the welcome to `lab`, the
+    left and the front view (each moved on by its button of `views`), the zoom onto `zoomed` and the
+    orbit, these two with an object of their own under `manager` that lets the wheel, or the drag,
+    move the camera while their card is up. `names` names the cards (None: unnamed)."""
+    zoom = O("ZoomCard", [{"type": ns + "EnableScroll"}], active=False)
+    orbit = O("OrbitCard", [{"type": ns + "EnableOrbit"}], active=False)
+    manager["children"] += [zoom, orbit]
+    cards = [("The guided tour shows you round %s. Press Next." % lab, None, None),
+             ("Press the Left view button to look from the left.", views["Left"], None),
+             ("Press the Front view button to look from the front again.", views["Front"], None),
+             ("Turn the mouse wheel to zoom in on %s." % zoomed, None, zoom),
+             ("Drag on the bench to turn the camera round it.", None, orbit)]
+    return [(instruction(text, place, name=name, button=button), button, obj)
+            for (text, button, obj), name in zip(cards, names or [None] * len(cards))]
+
+
+def reverting(ns, manager, displayer, cards):
+    """Puts a tab-holder lab's tour on `manager` (its object "InstructionsManager"): the kit's
+    `InstructionsManager` showing the `cards` (each its instruction, the control whose press moves
+    it on, the card's own object, or None) on `displayer` in their order, and the lab's
+    `RevertInstruction`, which as each card comes up frees its control and shows its object, and
+    locks and hides the card's before. Gives `manager`."""
+    manager["components"] = [
+        {"type": "InstructionsManager", "uIInstructionDisplayer": R(displayer, "InstructionDisplayer"),
+         "allInstructions": [card for card, _, _ in cards]},
+        {"type": ns + "RevertInstruction", "instructionsManager": R(manager, "InstructionsManager"),
+         "CurrentButton": [R(b, "Button") if b else None for _, b, _ in cards],
+         "CurrentOB": [R(o) if o else None for _, _, o in cards]}]
+    return manager
+
+
 def lesson(words=None, text=None, button=None, color=None):
     """The camera lesson's hints: "leftClickI", "frontClickI" and "cubeClickI" a text each, the zoom
     and orbit hints a text ("camZoomText", "camOrbitText") over their button ("ZoomHintButton",
@@ -133,6 +173,106 @@ class Sliding:
                    objective_rect=self.rail, **fields)
         self.next["components"][1]["onClick"].append(call(self.rail, None, "SetActive", False))
         return s
+
+
+class Cards:
+    """The tour of a bench whose script shows cards of its own (the motor and induction benches): the
+    tour button and, over it, the exit button (reset red, shown in the tour), the banner, the
+    objective card ("ObjectiveCard", its text over its Next captioned "Start") on the holder
+    ("ObjectiveHolder") the script slides in, and on the tour's panel ("TourPanel") a card per hint:
+    its text ("<hint>Text") over the button that takes its step for the student, where the hint has
+    one ("<hint><button>", "Show me" unless `captions` says), then the closing card ("TourDone", its
+    `done` text over its Exit) where there is one. The `side` hints stand on a panel of their own
+    ("TourSidePanel"), beside the bench's choices, since the script shows them while another card
+    is up.
+
+    `control(name, caption, calls, active=...)` is the bench's button; `step(method)` a call of the
+    tour script; `hints` (field, text, method or None) in the tour's order; `begin`, `start` and
+    `leave` the methods that enter the tour, leave its objective for the first card and leave it.
+    `rects` lays the pieces out, `fields` names them in the script."""
+
+    def __init__(self, control, step, objective, hints, done=None, begin="InstructionClick",
+                 start="ObjectiveNextClick", leave="ExitInstructionMode", captions=None, button="ShowMe", side=(),
+                 objective_shown=True, panel_shown=True):
+        self.button = control("TourButton", "Guided tour", [step(begin)])
+        self.banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26,
+                                                                    color=ui.WHITE))], ui=True, active=False), ui.NAVY)
+        self.leave = ui.paint(control("ExitTourButton", "Exit tour", [step(leave)], active=False), ui.RESET_RED)
+        self.objective = ui.paint(O("ObjectiveCard", [], [ui.text("ObjectiveText", objective, 24),
+                                                          control("ObjectiveNext", "Start", [step(start)])], ui=True,
+                                    active=objective_shown), ui.YELLOW)
+        self.holder = O("ObjectiveHolder", [], [self.objective], ui=True)
+        self.hints, self.side, self.stepped = {}, {}, {}
+        for field, text, method in hints:
+            kids = [ui.text(field + "Text", text, 22)]
+            if method:
+                self.stepped[field] = field + button
+                kids.append(control(field + button, (captions or {}).get(field, "Show me"), [step(method)]))
+            card = ui.paint(O(field, [], kids, ui=True, active=False), ui.YELLOW)
+            (self.side if field in side else self.hints)[field] = card
+        self.done = done and ui.paint(O("TourDone", [], [
+            ui.text("TourDoneText", done, 24), control("TourDoneExit", "Exit tour", [step(leave)])], ui=True,
+            active=False), ui.YELLOW)
+        self.panel = O("TourPanel", [], list(self.hints.values()) + ([self.done] if done else []), ui=True,
+                       active=panel_shown)
+        self.side_panel = O("TourSidePanel", [], list(self.side.values()), ui=True) if side else None
+
+    def rects(self, button_y, holder, card=(820, 760), panel_y=110, button_width=220, lift=None, side_at=None):
+        """Where the pieces stand against 1920 x 1080: the tour's buttons in the left column `button_y`
+        from the top, the banner at the top, the objective's holder by `holder` (the card `card`
+        wide, its text as wide as the second number), the tour's panel `panel_y` over the bottom
+        edge with its cards, a hint's card `lift` higher where it says (so that it covers nothing of
+        the part its step asks for), the side panel by `side_at`."""
+        TL, B, T, C = ui.TL, ui.B, ui.T, ui.C
+        out = {
+            "TourButton": ((30, button_y), (300, 56), TL, TL),
+            "TourBanner": ((0, -20), (360, 56), T, T),
+            "ExitTourButton": ((30, button_y), (300, 56), TL, TL),
+            "ObjectiveHolder": holder,
+            "ObjectiveHolder/ObjectiveCard": ((0, 0), (card[0], 260), C, C),
+            "ObjectiveHolder/ObjectiveCard/ObjectiveText": ((0, -20), (card[1], 150), T, T),
+            "ObjectiveHolder/ObjectiveCard/ObjectiveNext": ((0, 20), (200, 56), B, B),
+            "TourPanel": ((0, panel_y), (900, 150), B, B),
+        }
+        if self.done:
+            out.update({"TourPanel/TourDone": ((0, 0), (900, 150), C, C),
+                        "TourPanel/TourDone/TourDoneText": ((0, -10), (860, 70), T, T),
+                        "TourPanel/TourDone/TourDoneExit": ((0, 12), (200, 50), B, B)})
+        for field in self.hints:
+            out["TourPanel/" + field] = ((0, (lift or {}).get(field, 0)), (900, 150), C, C)
+            out["TourPanel/%s/%sText" % (field, field)] = ((0, -10), (860, 70), T, T)
+            if field in self.stepped:
+                out["TourPanel/%s/%s" % (field, self.stepped[field])] = ((0, 12), (button_width, 50), B, B)
+        if self.side_panel is not None:
+            if side_at is None:
+                raise ValueError("the side hints %s have no place: give side_at" % ", ".join(self.side))
+            out["TourSidePanel"] = side_at
+            for field in self.side:
+                out["TourSidePanel/" + field] = ((0, 0), side_at[1], C, C)
+                out["TourSidePanel/%s/%sText" % (field, field)] = ((0, 0), (side_at[1][0] - 30, side_at[1][1] - 20),
+                                                                   C, C)
+        return out
+
+    def fields(self, **named):
+        """The tour script's fields: `named` maps a piece ("button", "leave", "banner", "objective",
+        "holder", "panel", "done") to the field that holds it in the script's class; each hint's card
+        (the side ones too) is in the field of the hint's name."""
+        pieces = {"button": self.button, "leave": self.leave, "banner": self.banner, "objective": self.objective,
+                  "holder": self.holder, "panel": self.panel, "done": self.done}
+        out = {field: R(pieces[piece], "RectTransform" if piece == "holder" else None)
+               for piece, field in named.items()}
+        out.update({field: R(card) for field, card in list(self.hints.items()) + list(self.side.items())})
+        return out
+
+
+def look(field="postProcessVolume"):
+    """The tour's look: a post-processing volume on the default profile that the tour script gives
+    its tour profile (a vignette, the colours paled) while the tour is on. Gives (the volume, the
+    script's fields for it, the volume's in `field`)."""
+    volume = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
+    return volume, {"normalProfile": {"name": "Default"}, field: R(volume),
+                    "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                                  "colorGrading.saturation": -30}}}
 
 
 def buttons(text=None, button=None, start="Guided tour", leave="Exit tour"):

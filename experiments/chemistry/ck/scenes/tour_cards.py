@@ -185,16 +185,9 @@ def manager(f):
         cards[k] = (tour.instruction(text, place, wait, NAMES.get(k), button, nexts), button, obj)
 
     # The camera and the frame (cards 0 to 7).
-    zoom = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
-    orbit = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
-    mgr["children"] += [zoom, orbit]
+    cards.update(enumerate(tour.camera_cards(NS, mgr, PLACE, "the kinetics lab", f["views"], "the flasks", names=None)))
     top_bar = {k: own(k, {"type": NS + "EnableTopBar", "idel": tab[0], "degree": tab[1],
                           "labelsManager": R(f["zoom_slider"], NS + "HideTabsBySlider")}) for k in (6, 7)}
-    card(0, "The guided tour shows you round the kinetics lab. Press Next.")
-    card(1, "Press the Left view button to look from the left.", f["views"]["Left"])
-    card(2, "Press the Front view button to look from the front again.", f["views"]["Front"])
-    card(3, "Turn the mouse wheel to zoom in on the flasks.", obj=zoom)
-    card(4, "Drag on the bench to turn the camera round it.", obj=orbit)
     card(5, "Press Concentration to set up the thiosulphate bench.")
     card(6, "The tab bar hides while you work; the Tabs button brings it back.", obj=top_bar[6])
     card(7, "Press Tabs to bring the tab bar back.", f["tabs_toggle"], obj=top_bar[7],
@@ -242,11 +235,4 @@ def manager(f):
             card(k, text, nexts=[call(o, NS + kind, action)] if action else [], obj=o, place=place)
 
     assert sorted(cards) == list(range(LAST + 1)), "the tour has a gap"
-    ordered = [cards[k] for k in range(LAST + 1)]
-    mgr["components"] = [
-        {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
-         "allInstructions": [instruction for instruction, _, _ in ordered]},
-        {"type": NS + "RevertInstruction", "instructionsManager": im,
-         "CurrentButton": [R(button, "Button") if button else None for _, button, _ in ordered],
-         "CurrentOB": [R(obj) if obj else None for _, _, obj in ordered]}]
-    return mgr
+    return tour.reverting(NS, mgr, f["displayer"], [cards[k] for k in range(LAST + 1)])

@@ -1171,8 +1171,8 @@ CHEMICAL_STEPS = [
     ("WatchBeakerB", "Add copper sulphate, then the iron nail, to beaker B"),
     ("BackFromChemical", "Choose a group of properties"),
 ]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", [guidance.step(n, h) for n, h in PHYSICAL_STEPS]),
-                                           guidance.tab("Chemical properties", [guidance.step(n, h) for n, h in CHEMICAL_STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Physical properties", PHYSICAL_STEPS),
+                                           guidance.tab("Chemical properties", CHEMICAL_STEPS)])
 
 world = apparatus.group("Bench", (0, 0, 0), [small_factory, chemistry_lab, hardness, malleability, ductility, heat,
                                             electricity, rusting, water_bench, displacement, showcase, target,

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
 from scenes import tour  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
 
 NS = "CurrentElectricity."
@@ -73,66 +73,11 @@ tab_vi, tab_bridge, tab_ideal, tab_boyle, tab_dof, tab_tyre = TABS
 # The bar's left end at x = 610 of 1920, past the readouts (which end at 590).
 tab_bar = ui.at(O("TabBar", [], TABS, ui=True), (610 + TAB_BAR_W / 2 - 960, -20), (TAB_BAR_W, 60), ui.T)
 
-pause = ui.at(ui.button("PauseButton", "Pause", size=22), (-20, -20), (150, 56), ui.TR)
-reset = ui.at(ui.paint(ui.button("ResetButton", "Reset", size=22), ui.RESET_RED), (-180, -20), (150, 56), ui.TR)
-tour_button = ui.at(ui.button("TourButton", "Guided tour", size=22), (-20, -90), (200, 50), ui.TR)
-tutorial_button = ui.at(ui.button("CameraTutorialButton", "Camera lesson", size=22), (-230, -90), (220, 50), ui.TR)
-exit_tour = ui.at(ui.button("ExitTourButton", "Exit tour", active=False, size=22), (-20, -90), (200, 50), ui.TR)
-exit_tutorial = ui.at(ui.button("ExitInstructionMode", "Exit lesson", active=False, size=22), (-230, -90),
-                      (220, 50), ui.TR)
-
-VIEWS = ("Front", "Right", "Top", "Left")
-view_buttons = {v: ui.at(ui.button(v + "ViewButton", v, size=22), (-20 - k * 120, 20), (110, 50), ui.BR)
-                for k, v in enumerate(VIEWS)}
-zoom_slider = ui.at(ui.slider("ZoomSlider", 20, 120, 50), (-74, 96), (360, 24), ui.BR)
-zoom_in = ui.at(ui.button("ZoomInButton", "+", size=22), (-20, 86), (44, 44), ui.BR)
-zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=22), (-444, 86), (44, 44), ui.BR)
-
-hint_ok = ui.at(ui.button("ControlsHintOK", "OK", size=22), (-10, 10), (90, 40), ui.BR)
-controls_hint = ui.at(O("ControlsHint", [{"type": "Image", "color": ui.YELLOW}], [
-    ui.rect(ui.text("ControlsHintText", "Drag on the bench to turn it, use the wheel to zoom.", size=20),
-            (10, -8), (-20, 60), ui.TL, ui.TL, (1, 1)), hint_ok], active=False, ui=True), (20, 150), (360, 120), ui.BL)
-bind(hint_ok, set_active(controls_hint, False))
-
-# The tour's instruction card.
-card_text = ui.rect(ui.text("CardText", "", size=22, align="MiddleLeft"), (16, 0), (-170, -16), (0, 0), (0, 0.5),
-                    (1, 1))
-card_next = ui.at(ui.button("CardNext", "Next", size=22), (-12, 0), (130, 50), ui.RIGHT, ui.RIGHT)
-card_hand = ui.at(O("CardHand", [{"type": "Image", "color": ui.ORANGE}], ui=True), (0, 12), (24, 24), ui.T, ui.B)
-card = ui.at(O("InstructionCard", [{"type": "Image", "color": ui.YELLOW}], [card_text, card_next, card_hand],
-                active=False, ui=True), (0, 160), (900, 96), ui.B)
-card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(card_text, "Text"),
-                           "nextButton": R(card_next, "Button"), "handImage": R(card_hand)})
-
-# The camera lesson: objective, then one hint per camera step.
-tutorial_next = ui.at(ui.button("ObjectiveNext", "Next", size=22), (0, 14), (140, 50), ui.B)
-tutorial_objective = ui.at(O("TutorialObjective", [{"type": "Image", "color": PANEL}], [
-    ui.rect(ui.text("TutorialObjectiveText", "Objective: learn to move the camera round the bench.", size=24),
-            (0, -14), (-40, 100), ui.TL, ui.T, ui.TR), tutorial_next], ui=True), (0, -120), (620, 190), ui.T)
-
-
-def Hint(name, caption, button=None):
-    kids = [ui.rect(ui.text(name + "Text", caption, size=22), (0, -8), (-20, 50), ui.TL, ui.T, ui.TR)]
-    if button:
-        kids.append(ui.at(button, (0, 8), (160, 44), ui.B))
-    return ui.at(O(name, [{"type": "Image", "color": ui.YELLOW}], kids, active=False, ui=True),
-                  (-20, 150), (420, 120 if button else 70), ui.RIGHT)
-
-
-zoom_done = ui.button("ZoomDone", "Done", size=22)
-orbit_done = ui.button("OrbitDone", "Done", size=22)
-hints = {"leftClickI": Hint("leftClickI", "Press the Left view button."),
-         "frontClickI": Hint("frontClickI", "Now press the Front view button."),
-         "camZoomClickI": Hint("camZoomClickI", "Turn the mouse wheel to zoom, then press Done.", zoom_done),
-         "camOrbitClickI": Hint("camOrbitClickI", "Drag on the bench to turn round it, then press Done.", orbit_done),
-         "cubeClickI": Hint("cubeClickI", "Well done. Open the V-I curve tab to begin.")}
-instruction_image = ui.fill(O("InstructionImage", [], [
-    ui.at(ui.paint(ui.text("InstructionModeBanner", "Camera lesson", size=22), ui.YELLOW), (320, -84), (260, 40),
-          ui.TL), tutorial_objective], active=False, ui=True))
-back_board = ui.at(O("BackBoard", [{"type": "Image", "color": PANEL}], [
-    ui.fill(O("BackBoardText", [{"type": "Text", "text": "Objective: open the V-I curve tab.", "fontSize": 20,
-                                 "color": ui.INK, "alignment": "MiddleLeft"}], ui=True), 12)], ui=True),
-    (20, 20), (640, 96), ui.BL)
+# The frame: no sound button; the lab's objective on the board the benches write their own on.
+frame = holders.Frame(NS, "Objective: open the V-I curve tab.", objective_at=((20, 20), (640, 96)), sound=False,
+                      objective_name="BackBoard", objective_align="MiddleLeft",
+                      lesson_end="Well done. Open the V-I curve tab to begin.")
+reset, view_buttons, card = frame.reset, frame.view_buttons, frame.card
 
 panel_holders = {n: ui.fill(O("Panel" + n, active=False, ui=True)) for n, _, _ in TAB_CAPTIONS}
 
@@ -875,19 +820,7 @@ experiments = holders.experiments(NS, TABS, HOLDERS)
 # The V-I chain's steps the tour's cards take on the student's behalf.
 TI = NS + "Tab_Instruction"
 
-camera = camera_views.main(POSES["Front"][0], POSES["Front"][1], fov=50, outline=True)
-camera["name"] = "Main Camera"
-default_buttons = [R(view_buttons[v], "Button") for v in VIEWS] + [R(zoom_in, "Button"), R(reset, "Button"),
-                                                                   R(zoom_out, "Button")]
-camera["components"] += [
-    {"type": NS + "CameraController", "target": R(target, "Transform"), "mainCam": R(camera),
-     "camFrontPos": R(poses["Front"]), "camLeftPos": R(poses["Left"]), "camRightPos": R(poses["Right"]),
-     "camTopPos": R(poses["Top"]), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
-     "mobileControlMessage": R(controls_hint), "AlldefaultButton": default_buttons},
-    {"type": NS + "MouseMovement", "enabled": False, "target": R(target, "Transform"),
-     "cameraZoomInOutSlider": R(zoom_slider, "Slider"), "mobileControlMessage": R(controls_hint)},
-    {"type": NS + "MouseCursor"}]
+camera = frame.camera(poses, POSES["Front"], target)
 light = camera_views.sun()
 table = apparatus.table(top=0.0, size=(2.0, 0.06, 1.0))
 
@@ -908,86 +841,53 @@ STEPS = [
 ]
 help_canvas = guidance.windows("Current electricity: the V-I curve and the resistivity of a wire.",
                                hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("V-I curve", [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab("V-I curve", STEPS)])
 
 # ---- the guided tour's cards -------------------------------------------------------------------
 
-PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
-         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
 manager_obj = O("InstructionsManager", [], [])
-zoom_card = O("ZoomCard", [{"type": NS + "EnableScroll"}], active=False)
-orbit_card = O("OrbitCard", [{"type": NS + "EnableOrbit"}], active=False)
-manager_obj["children"] += [zoom_card, orbit_card]
-# (name, text, the control that moves it on, the calls its Next makes, its own object)
+# After the camera's cards: (name, text, the control that moves it on, the calls its Next makes)
 CARDS = [
-    ("Welcome", "The guided tour shows you round the V-I bench. Press Next.", None, (), None),
-    ("LeftView", "Press the Left view button to look from the left.", view_buttons["Left"], (), None),
-    ("FrontView", "Press the Front view button to look from the front again.", view_buttons["Front"], (), None),
-    ("Zoom", "Turn the mouse wheel to zoom in on the bench.", None, (), zoom_card),
-    ("Orbit", "Drag on the bench to turn the camera round it.", None, (), orbit_card),
-    ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, (), None),
+    ("OpenBench", "Press V-I curve to set up the bench.", tab_vi, ()),
     ("SetOut", "The tour places the battery and meters and wires them for you. Press Next.", None,
-     ("SetAllEquipments", "FixPlacements", "Connectwires"), None),
-    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, (), None),
-    ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, (), None),
-    ("Voltage", "Press Voltage: its slider sets the supply.", None, (), None),
-    ("Temperature", "Press Temperature: the wire is at room temperature.", None, (), None),
-    ("Wire", "Press Resistance wire: its material, length and diameter.", None, (), None),
-    ("Rheostat", "Press Rheostat: it limits the current.", None, (), None),
-    ("TakeReading", "Press Take reading: the table of I and V.", None, (), None),
-    ("Calculate", "Press Calculate: the questions on the wire.", None, (), None),
-    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, (), None),
-    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, (), None),
-    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, (), None),
-    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, (), None),
-    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, (), None),
-    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, (), None),
-    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, (), None),
-    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, (), None),
-    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, (), None),
-    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, (), None),
-    ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, (), None),
+     ("SetAllEquipments", "FixPlacements", "Connectwires")),
+    ("PlugKey", "Click the plug key at the front right of the bench to close the circuit.", None, ()),
+    ("Diagram", "Press Circuit diagram: the pieces of the circuit in their loop.", None, ()),
+    ("Voltage", "Press Voltage: its slider sets the supply.", None, ()),
+    ("Temperature", "Press Temperature: the wire is at room temperature.", None, ()),
+    ("Wire", "Press Resistance wire: its material, length and diameter.", None, ()),
+    ("Rheostat", "Press Rheostat: it limits the current.", None, ()),
+    ("TakeReading", "Press Take reading: the table of I and V.", None, ()),
+    ("Calculate", "Press Calculate: the questions on the wire.", None, ()),
+    ("OpenBridge", "Now press Metre bridge to set up the bridge.", tab_bridge, ()),
+    ("BridgeKey", "Click the plug key at the front left of the bridge to close its circuit.", None, ()),
+    ("BridgeDiagram", "Press Circuit diagram: the two gaps and where the bridge balances.", None, ()),
+    ("BridgeSupply", "Press Supply: its slider sets the cell's voltage.", None, ()),
+    ("BridgeJockey", "Click the jockey at the front right to put it on the wire.", None, ()),
+    ("BridgeSlider", "Press Jockey position: slide the jockey until the galvanometer reads 0.", None, ()),
+    ("BridgeCalculate", "Press Calculate: the wire's resistance from the balance.", None, ()),
+    ("BridgeSwap", "Press Swap the gaps: the box and the wire change places.", None, ()),
+    ("BridgeSeries", "Press Series wires: equal wires joined end to end.", None, ()),
+    ("BridgeParallel", "Press Parallel wires: equal wires side by side.", None, ()),
+    ("TourEnd", "That was the tour. Press Exit tour and try the bench yourself.", None, ()),
 ]
+tour.reverting(NS, manager_obj, card, tour.camera_cards(NS, manager_obj, PLACE, "the V-I bench", view_buttons) + [
+    (tour.instruction(t, PLACE, name=n, button=b, nexts=[call(vi_holder, TI, m) for m in nexts]), b, None)
+    for n, t, b, nexts in CARDS])
 im = R(manager_obj, "InstructionsManager")
-manager_obj["components"] = [
-    {"type": "InstructionsManager", "uIInstructionDisplayer": R(card, "InstructionDisplayer"),
-     "allInstructions": [dict({"name": n, "instruction": t, "instructionType": "UI", "waitDuration": 0, "uiData": PLACE},
-                              **({"goToNextInstruction_Button": R(b, "Button")} if b else {}),
-                              **({"onClickNextBtn_Events": [call(vi_holder, TI, m) for m in nexts]} if nexts else {}))
-                         for n, t, b, nexts, _ in CARDS]},
-    {"type": NS + "RevertInstruction", "instructionsManager": im,
-     "CurrentButton": [R(b, "Button") if b else None for _, _, b, _, _ in CARDS],
-     "CurrentOB": [R(o) if o else None for _, _, _, _, o in CARDS]}]
 vi_holder["components"][-1]["instructionsManager"] = im
 bridge_holder["components"][-1]["instructionsManager"] = im
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
-frame_ui = [tab_bar, pause, reset, tour_button, tutorial_button, exit_tour, exit_tutorial, zoom_slider, zoom_in,
-            zoom_out, back_board, controls_hint, card] + list(hints.values()) + [instruction_image] + \
-    list(panel_holders.values()) + [view_buttons[v] for v in VIEWS]
-canvas = ui.canvas("UICanvas", frame_ui, sorting=1)
-CC = NS + "CameraController"
-zoom_slider["components"][0]["onValueChanged"] = [call(camera, CC, "ValueSliderCheck")]
-bind(zoom_in, call(camera, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(camera, NS + "MouseMovement", "CameraZoomOut"))
-ui_manager = {"type": NS + "UIManager", "resetButton": R(reset, "Button"), "pauseButton": R(pause, "Button"),
-              "ExperimentObjects": [R(h) for h in HOLDERS], "ChildTabs": [],
-              "TabButtons": [R(t, "Button") for t in TABS]}
-canvas["components"] += [ui_manager]
-camera_views.switch(canvas, NS, poses, view_buttons, camera, speed=None)
-for v in VIEWS:
-    bind(view_buttons[v], call(camera, CC, v + "View"), call(canvas, NS + "CameraSwitch", v + "View"))
-tour.script(canvas, NS, tutorial_button, exit_tutorial, instruction_image, tutorial_objective, hints,
-            nexts=[tutorial_next], objective_rect=back_board)
-UI = NS + "UIManager"
-bind(pause, call(canvas, UI, "Pause"))
-bind(reset, call(canvas, UI, "resetexperiment"))
-bind(tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
-     call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
-camera["components"][-3]["instructionsManager"] = im
+f = frame
+canvas = ui.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
+                                f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
+                                f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
+                   list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+frame.wire(canvas, poses, HOLDERS, TABS)
+frame.start_tour(canvas, manager_obj)
 
 templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,
                                 boyle_panel, dof_bench, dof_panel, tyre_bench, tyre_panel], active=False)

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
+from scenes import tour as tour_ui  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -220,16 +221,6 @@ aluminium_pic, aluminium_centre = atom_picture("Aluminium", "MouseHoverrOnAlumin
                                                [0.3, 0.33, 0.4, 1], 13)
 atoms_panel = ui.paint(O("Atoms", [], [copper_pic, aluminium_pic, copper_centre, aluminium_centre], ui=True), ui.PANEL)
 
-tour_b = motor.control("TourButton", "Guided tour", [guide("InstructionClick")])
-backdrop = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26, color=ui.WHITE))],
-                      ui=True, active=False), ui.NAVY)
-exit_b = motor.control("ExitTourButton", "Exit tour", [guide("ExitInstructionMode")], active=False)
-exit_b["components"][0]["color"] = ui.RESET_RED
-card = ui.paint(O("ObjectiveCard", [], [
-    ui.text("ObjectiveText", "A current is electrons drifting through a wire. See how the resistor and the conductor "
-                             "change their pace and the bulb's brightness.", 24),
-    motor.control("ObjectiveNext", "Start", [guide("ObjectiveNextClick")])], ui=True, active=False), ui.YELLOW)
-card_holder = O("ObjectiveHolder", [], [card], ui=True)
 HINTS = [
     ("cameraLeftClickI", "Look at the circuit from the side: press Left.", None),
     ("cameraFrontClickI", "Now back to the front: press Front.", None),
@@ -242,22 +233,17 @@ HINTS = [
     ("conventionalFlowI", "Press Show conventional current: it runs against the electrons.", None),
     ("changeConductorClickI", "Press Change conductor to try aluminium.", None),
 ]
-hints = {}
-for field, text, entry in HINTS:
-    show_me = [motor.control(field + "ShowMe", "Show me", [guide(entry)])] if entry else []
-    hints[field] = ui.paint(O(field, [], [ui.text(field + "Text", text, 22)] + show_me, ui=True, active=False),
-                            ui.YELLOW)
-done = ui.paint(O("TourDone", [], [
-    ui.text("TourDoneText", "Well done: a current is a drift of electrons, slower through more resistance.", 24),
-    motor.control("TourDoneExit", "Exit tour", [guide("ExitInstructionMode")])], ui=True, active=False), ui.YELLOW)
-tour_panel = O("TourPanel", [], list(hints.values()) + [done], ui=True)
+tour = tour_ui.Cards(motor.control, guide, "A current is electrons drifting through a wire. See how the resistor and "
+                     "the conductor change their pace and the bulb's brightness.", HINTS,
+                     "Well done: a current is a drift of electrons, slower through more resistance.",
+                     objective_shown=False)
 
 lesson_canvas = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickElectricCurrent", NS + "VideoProgressBar", "Electric Current", "electric-current",
     "Video: what an electric current is", "https://assessments.quillet.example/electric-current", length=98)[0]
 
-canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour_b, backdrop, exit_b, card_holder,
-                              tour_panel], sorting=1)
+canvas = ui.canvas("Canvas", [title, controls, bar, views, legend, atoms_panel, tour.button, tour.banner, tour.leave,
+                              tour.holder, tour.panel], sorting=1)
 canvas["layer"] = 5
 SCREEN = dict({
     "Title": ((310, -20), (420, 64), TL, TL),
@@ -281,7 +267,7 @@ SCREEN = dict({
     "Atoms/AluminiumCentre": ((0, 20), (340, 90), B, B),
 }, **ui.in_line(["Controls/Resistor%dButton" % r for r in (10, 15, 20)], (-108, -170), (108, 0), (100, 56)),
     **ui.in_line(["Views/%sViewButton" % n for n in VIEWS], (0, 0), (140, 0), (130, 56), L),
-    **motor.tour_screen(-590, -1200, HINTS))
+    **motor.tour_screen(tour, -590, -1200))
 ui.lay(canvas, SCREEN)
 
 ns.add(manager, "AppManager", conductors=[COPPER, ALUMINIUM], beforeResistorContainer=R(before),
@@ -295,15 +281,13 @@ ns.add(manager, "AppManager", conductors=[COPPER, ALUMINIUM], beforeResistorCont
           for kind, o in sets.items()},
        **{"resistor%dButton" % r: R(b) for r, b in zip((10, 15, 20), res_buttons)})
 # The tour's look: the volume takes the tour's profile when it starts.
-post = O("PostFX", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
-ns.add(tour_obj, "InstructionDataScriptCurrent", objectivePanel=R(card), instructionDoneMI=R(done),
-       instructionImage=R(backdrop), instructionButton=R(tour_b), exitInstructionMode=R(exit_b),
-       objectiveTransform=R(card_holder, "RectTransform"), batteryObject=R(battery), batteryMovePos=R(battery_seat),
-       wireColBefore=R(wire_before), wireColAfter=R(wire_after), mainCam=R(cam),
-       **{v.lower() + "ViewButton": R(b) for v, b in view_buttons.items()}, **{f: R(h) for f, h in hints.items()},
-       normalProfile={"name": "Default"}, postProcessVolume=R(post),
-       instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
-                                                                   "colorGrading.saturation": -30}})
+post, look = tour_ui.look()
+ns.add(tour_obj, "InstructionDataScriptCurrent",
+       **tour.fields(objective="objectivePanel", done="instructionDoneMI", banner="instructionImage",
+                     button="instructionButton", leave="exitInstructionMode", holder="objectiveTransform"),
+       batteryObject=R(battery), batteryMovePos=R(battery_seat), wireColBefore=R(wire_before),
+       wireColAfter=R(wire_after), mainCam=R(cam), **{v.lower() + "ViewButton": R(b) for v, b in view_buttons.items()},
+       **look)
 ns.add(cam, "CameraSwitchC", target=R(target, "Transform"), mainCam=R(cam), OrbittingToggle=True, minZoomV=30,
        maxZoomV=70, **{"cam%sPos" % v: R(p) for v, p in poses.items()})
 # The guidance: the bench reports these steps by their numbers.
@@ -321,7 +305,7 @@ GUIDANCE = [
 help_canvas = guidance.windows(
     "Electric current: seat the battery, then watch the electrons drift through copper and aluminium wires past "
     "the resistor you choose.", hint_rect=((-30, -545), (420, 120), TR, TR),
-    tabs=[guidance.tab("ElectricCurrent", [guidance.step(n, h) for n, h in GUIDANCE])])
+    tabs=[guidance.tab("ElectricCurrent", GUIDANCE)])
 flow = {"objects": [cam, sun, table, board, cap, battery_start, battery_seat, battery, wire, wire_before, wire_after,
                     section, cell, cradle, r10, r15, r20, selector, glass, holder, light, flow_arrow, before, after,
                     inside, copper_atoms, aluminium_atoms, post, target] + list(poses.values()) + [

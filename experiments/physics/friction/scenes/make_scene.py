@@ -544,8 +544,8 @@ SOLID_STEPS = [("HundredKgOnDesk", "Click the 100 kg crate to put it on the desk
                ("TenKgMoved", "Try the 10 kg crate on the same surface.")]
 AIR_STEPS = [("AirAmountSet", "Let air into the chamber with +."),
              ("Dropped", "Drop the ball and the feather and watch which lands first.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, ui.TL), tabs=[guidance.tab("Solid medium", [guidance.step(n, h) for n, h in SOLID_STEPS]),
-                                           guidance.tab("Air medium", [guidance.step(n, h) for n, h in AIR_STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, ui.TL),
+                               tabs=[guidance.tab("Solid medium", SOLID_STEPS), guidance.tab("Air medium", AIR_STEPS)])
 
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,

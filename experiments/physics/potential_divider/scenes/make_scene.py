@@ -636,7 +636,7 @@ for hint, method in (("resistorClickI", "ResistorClick"), ("resistorValueChangeI
     bind(hints[hint]["children"][1], call(frame, NS + "InstructionDataScriptPotentialDivider", method))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_camera, camera.sun(), bench, poses_holder, frame, screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -354,7 +354,7 @@ STEPS = [("ChooseIceBeaker", "Click the ice beaker"), ("CountIceCubes", "Choose 
          ("WaterTablet", "Watch the flat part of the line")]
 help_canvas = guidance.windows("Heat ice to vapour, then water: watch the temperature and the graphs.",
                                hint_rect=((-250, -100), (500, 90), ui.T, ui.T),
-                               tabs=[guidance.tab("Specific and latent heat", [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab("Specific and latent heat", STEPS)])
 
 scene = {"objects": [O("EventManager", [c("EventManager")]), main_cam, target, *poses.values(), close_pose,
                      camera.sun(), apparatus.table("Table", top=0, size=(2.8, 0.2, 1.4)),

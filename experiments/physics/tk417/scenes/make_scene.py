@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tour_cards  # noqa: E402
@@ -101,7 +101,7 @@ STEPS = [
 ]
 help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degrees of freedom and a tyre's pressure.",
                                hint_rect=((-20, -160), (420, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab("Gas laws", [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab("Gas laws", STEPS)])
 
 # ---- the frame's components and bindings --------------------------------------------------------
 
@@ -115,10 +115,7 @@ frame.wire(canvas, poses, HOLDERS, TABS)
 manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
                                       "ideal": ideal_ui, "dof": dof_ui, "boyle": boyle_ui, "tyre": tyre_ui,
                                       "holders": HOLDERS})
-frame.controller["instructionsManager"] = R(manager_obj, "InstructionsManager")
-bind(frame.tour_button, call(manager_obj, NS + "RevertInstruction", "StartInstruction"),
-     call(manager_obj, "InstructionsManager", "ShowNextInstruction"))
-bind(frame.exit_tour, call(canvas, NS + "InstructionDataScript", "ExitInstructionMode"))
+frame.start_tour(canvas, manager_obj)
 
 ui.legible_tints(canvas)
 ui.legible_tints(templates)

@@ -2,12 +2,11 @@
 the tyre's ride, in the order the tour shows them, with the control whose press moves the card on,
 what the card's Next does for the student, its wait and the gate on its own object (the kit's
 gas-law gates free each card's controls by the card's name)."""
+from scenes import tour
 from scenes.core import O, R, call
 
 # Where a card shows: a strip above the bottom edge, its hand over its top edge.
-PLACE = {"displayerAnchorMin": [0.5, 0], "displayerAnchorMax": [0.5, 0], "displayerMinOffset": [-450, 140],
-         "displayerMaxOffset": [450, 236], "handAnchorMin": [0.5, 1], "handAnchorMax": [0.5, 1],
-         "handMinOffset": [-12, 0], "handMaxOffset": [12, 24]}
+PLACE = tour.card_place((0.5, 0), (-450, 140), (450, 236))
 
 
 class Card:
@@ -30,16 +29,9 @@ def manager(ns, f):
         "tyre": {"type": ns + "Enable_RunSomeMethodIn_Gas", "ConceptTab": R(tab_ideal, "Button"),
                  "BoylesTab": R(tab_boyle, "Button"), "GasTab": R(tab_tyre, "Button")},
     }
-    zoom = O("ZoomCard", [{"type": ns + "EnableScroll"}], active=False)
-    orbit = O("OrbitCard", [{"type": ns + "EnableOrbit"}], active=False)
-    mgr["children"] += [zoom, orbit]
+    camera = tour.camera_cards(ns, mgr, PLACE, "the gas-law lab", f["views"])
     I, D, B, T = "ideal", "dof", "boyle", "tyre"
     cards = [
-        Card("Welcome", "The guided tour shows you round the gas-law lab. Press Next."),
-        Card("LeftView", "Press the Left view button to look from the left.", f["views"]["Left"]),
-        Card("FrontView", "Press the Front view button to look from the front again.", f["views"]["Front"]),
-        Card("Zoom", "Turn the mouse wheel to zoom in on the bench.", obj=zoom),
-        Card("Orbit", "Drag on the bench to turn the camera round it.", obj=orbit),
         Card("IdealOpenTab", "Press Ideal gas to set up the gas chamber.", tab_ideal),
         Card("IdealChamber", "The chamber's plate sets the volume; the valves let hydrogen in. Press Next."),
         Card("IdealReadouts", "P, V and T show on the panel and on the gauge. Press Next."),
@@ -81,21 +73,13 @@ def manager(ns, f):
         Card("TyreSpeedUp", "Press Speed up to watch the ride faster.", gate=T, nexts=["ClickonSpeedup"], wait=1.5),
         Card("TyreDone", "That was the whole tour. Press Finish to start the lab afresh.", gate=T),
     ]
-    for k, c in enumerate(cards):
+    # Each card's object named by the card's place in the whole tour.
+    for k, c in enumerate(cards, len(camera)):
         if c.gate:
             c.obj = O("Card%d" % k, [dict(gates[c.gate], instructionsManager=im)], active=False)
             mgr["children"].append(c.obj)
             c.nexts = [call(c.obj, gates[c.gate]["type"], n) for n in c.nexts]
         for c2 in c.text,:
             assert len(c2) <= 90, c2
-    mgr["components"] = [
-        {"type": "InstructionsManager", "uIInstructionDisplayer": R(f["displayer"], "InstructionDisplayer"),
-         "allInstructions": [dict({"name": c.name, "instruction": c.text, "instructionType": "UI",
-                                   "waitDuration": c.wait, "uiData": PLACE},
-                                  **({"goToNextInstruction_Button": R(c.button, "Button")} if c.button else {}),
-                                  **({"onClickNextBtn_Events": c.nexts} if c.nexts else {}))
-                             for c in cards]},
-        {"type": ns + "RevertInstruction", "instructionsManager": im,
-         "CurrentButton": [R(c.button, "Button") if c.button else None for c in cards],
-         "CurrentOB": [R(c.obj) if c.obj else None for c in cards]}]
-    return mgr
+    return tour.reverting(ns, mgr, f["displayer"], camera + [
+        (tour.instruction(c.text, PLACE, c.wait, c.name, c.button, c.nexts), c.button, c.obj) for c in cards])
