@@ -133,6 +133,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_support.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The structural diff the scene library's changes are checked with, on planted scenes.
+  add_test(NAME Scenes.TheStructuralDiffShowsWhatChanged
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_structural_diff.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -3,7 +3,9 @@
 files) object by object and field by field, not line by line: a scene's objects are matched by their
 path of names ("Canvas/Panel/Ok"; the second of two siblings of one name is "Ok[1]"), components by
 type ("Text"; a second of one type "Text#1"), and a reference by the path of the object it points
-to, so ids handed out anew when an object is added elsewhere do not show. The bundles' entries are
+to, so ids handed out anew when an object is added elsewhere do not show. Siblings found on both
+sides in another order show as such: the order is what draws one screen element over another and
+what a look-up by child index finds. The bundles' entries are
 compared the same way; the catalogue and other JSON field by field; other files by their bytes.
 
 usage: tools/scenes/structural_diff.py BEFORE AFTER
@@ -29,23 +31,38 @@ def shown(value, width=100):
 
 
 def objects_by_path(objects):
-    """The scene's objects by path of names, and each id's path."""
-    paths, ids = {}, {}
+    """The scene's objects by path of names, each id's path, and each object's children's paths in
+    their order (the scene's top objects under "")."""
+    paths, ids, order = {}, {}, {}
 
-    def walk(objs, prefix):
+    def walk(objs, prefix, parent):
         seen = {}
+        order[parent] = []
         for o in objs:
             name = o.get("name", "")
             n = seen.get(name, 0)
             seen[name] = n + 1
             path = prefix + name + ("[%d]" % n if n else "")
             paths[path] = o
+            order[parent].append(path)
             if "id" in o:
                 ids[o["id"]] = path
-            walk(o.get("children", []), path + "/")
+            walk(o.get("children", []), path + "/", path)
 
-    walk(objects, "")
-    return paths, ids
+    walk(objects, "", "")
+    return paths, ids, order
+
+
+def order_lines(a_order, b_order):
+    """A line for each object whose children found on both sides stand in another order."""
+    lines = []
+    for parent in sorted(set(a_order) & set(b_order)):
+        common = set(a_order[parent]) & set(b_order[parent])
+        a = [p.rsplit("/", 1)[-1] for p in a_order[parent] if p in common]
+        b = [p.rsplit("/", 1)[-1] for p in b_order[parent] if p in common]
+        if a != b:
+            lines.append("%s: children in another order: %s -> %s" % (parent or "(scene)", shown(a, 200), shown(b, 200)))
+    return lines
 
 
 def with_paths(value, ids):
@@ -99,8 +116,8 @@ def diff_values(before, after, prefix=""):
 
 
 def diff_scene(before, after):
-    a_paths, a_ids = objects_by_path(before.get("objects", []))
-    b_paths, b_ids = objects_by_path(after.get("objects", []))
+    a_paths, a_ids, a_order = objects_by_path(before.get("objects", []))
+    b_paths, b_ids, b_order = objects_by_path(after.get("objects", []))
     lines = []
     rest = lambda scene: {k: v for k, v in scene.items() if k != "objects"}
     lines += diff_values(rest(before), rest(after))
@@ -122,7 +139,7 @@ def diff_scene(before, after):
                 lines.append("%s: - component %s" % (path, label))
             else:
                 lines += ["%s: %s" % (path, line) for line in diff_values(ac[label], bc[label], label)]
-    return lines
+    return lines + order_lines(a_order, b_order)
 
 
 def diff_bytes(name, before, after):
