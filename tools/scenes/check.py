@@ -4,7 +4,8 @@ scenes/): fails when a module's manifest names a scene its scenes/make_scene.py 
 a clickable part has no mesh of its own or a capsule not fitted round it, when a screen laid out
 against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
 1280 x 720 as the scene starts, when it has a control or a text of its own, shown or not, in the corner
-the app's Back button takes (layout.BACK_CORNER), or when a part the scene shows as it starts rests
+the app's Back button takes (layout.BACK_CORNER; on every screen canvas the scene shows as it runs, a
+bench's that a tab holder copies included), or when a part the scene shows as it starts rests
 on, hangs from or is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
 Elements still to move out of the corner are listed in tools/scenes/back_corner_pending.txt
 ("<scene path>: <element path>" a line); a listed element no longer there fails too, so the list

@@ -134,12 +134,58 @@ _FILLED = {"HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup"}
 # A screen kept outside the canvases that a lab copies onto one as it runs: (component field naming
 # the screen, field naming the element of a canvas the copy goes under). A tab holder's panel.
 COPIED_SCREENS = (("ExperimentUITemplate", "ExperimentUIDuplicate"),)
+# Component fields naming a bench that the component's object copies under itself as its experiment
+# opens ("<Bench>(Clone)"): a tab holder's, a step sequencer's. A canvas of the bench shows as the copy's.
+COPIED_BENCHES = ("ExperimentTemplate", "ExperimentPrefab")
+
+
+def shown_screen_canvases(objects):
+    """(path, canvas) of every screen canvas the scene shows as it runs: its top-level ones, those
+    inside its objects, and those of a bench a holder copies under itself, at the copy's path
+    ("<holder>/<Bench>(Clone)/..."). A canvas inside a canvas is laid out as part of it, and one in
+    world space (with all it holds) is a label in the room, not on the screen."""
+    copies = {}  # bench id -> paths of the holders that copy it under themselves
+
+    def index(o, path):
+        for c in o.get("components", []):
+            for field in COPIED_BENCHES:
+                ref = c.get(field)
+                if isinstance(ref, dict) and ref.get("ref") is not None:
+                    copies.setdefault(ref["ref"], []).append(path)
+        for k in o.get("children", []):
+            index(k, path + "/" + k["name"])
+
+    for o in objects:
+        index(o, o["name"])
+    out = []
+
+    def walk(o, path, benches):
+        canvas = next((c for c in o.get("components", []) if c["type"] == "Canvas"), None)
+        if canvas is not None:
+            if canvas.get("renderMode", "ScreenSpaceOverlay") != "WorldSpace":
+                out.append((path, o))
+            return
+        for k in o.get("children", []):
+            visit(k, path + "/" + k["name"], benches)
+
+    def visit(o, path, benches):
+        holders = copies.get(o.get("id"))
+        if holders is None:
+            walk(o, path, benches)
+        for holder in holders or ():
+            if o.get("id") not in benches:  # a bench copying itself would never end
+                walk(o, holder + "/" + o["name"] + "(Clone)", benches + (o.get("id"),))
+
+    for o in objects:
+        visit(o, o["name"], ())
+    return out
 
 
 def back_corner_problems(objects):
     """The controls and texts of the scene's screens laid out against 1920 x 1080 that lie in the
-    app's back corner, shown now or not (a card or a panel the lab shows later lies there as well),
-    and those of a screen the lab copies onto one as it runs, where the copy lies ("<Name>(Clone)")."""
+    app's back corner, shown now or not (a card or a panel the lab shows later lies there as well):
+    every screen canvas it shows as it runs (`shown_screen_canvases`, a bench's copied canvas at the
+    copy's path), and a screen the lab copies onto one, where the copy lies ("<Name>(Clone)")."""
     found = []
     cx, cy, cw, ch = BACK_CORNER
     placed = {}  # id -> (path, box) of every element of a judged canvas
@@ -157,12 +203,12 @@ def back_corner_problems(objects):
         for k in o["children"]:
             go(k, path + "/" + k["name"], box, inner)
 
-    for canvas in screen_canvases(objects):
+    for canvas_path, canvas in shown_screen_canvases(objects):
         if not laid_out(canvas):
             continue
         w, h = _canvas_size(canvas, SIZES[0])
         for k in canvas["children"]:
-            go(k, canvas["name"] + "/" + k["name"], (0, 0, w, h), False)
+            go(k, canvas_path + "/" + k["name"], (0, 0, w, h), False)
     on_canvas = set(placed)
     by_id = {}
     stack = list(objects)

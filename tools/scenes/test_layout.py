@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The back-corner rule of the scene library (layout.back_corner_problems) on screens made by hand:
 a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
-once for a control with its caption, and so is a bar the lab fills with controls as it runs and a
-panel a tab holder copies onto the screen, where its copy lies; what lies clear of the corner, and a
-canvas not laid out against 1920 x 1080, are not."""
+once for a control with its caption, and so is a bar the lab fills with controls as it runs, a
+panel a tab holder copies onto the screen, where its copy lies, and a screen canvas inside a bench,
+where the bench's copy lies when a holder copies it; what lies clear of the corner, a label in the
+room, and a canvas not laid out against 1920 x 1080, are not."""
 import os
 import sys
 import unittest
@@ -60,6 +61,32 @@ class BackCorner(unittest.TestCase):
                                     ("its button below the corner", 140, [])):
             with self.subTest(what):
                 found = [p.split(" lies in the app's back corner")[0] for p in layout.back_corner_problems(scene(top))]
+                self.assertEqual(found, expected)
+
+    def test_the_screen_of_a_bench_a_holder_copies_is_judged_where_its_copy_lies(self):
+        def scene(top=100, field="ExperimentTemplate", render=None, copied=True):
+            panel = ui.rect(O("BenchPanel", [], [ui.rect(ui.text("BenchTitle", "Film balance", 28), (0, -10), (400, 40),
+                                                         ui.T, ui.T)], ui=True), (24, -top), (420, 640), ui.TL, ui.TL)
+            canvas = ui.canvas("BenchCanvas", [panel])
+            if render:
+                canvas["components"][0]["renderMode"] = render
+            bench = O("Bench", [], [O("Stage", [], [canvas])], active=False)
+            if not copied:  # a bench of the scene's own that the lab shows as it runs
+                return screen() + [O("Room", [], [bench])]
+            tab = O("1.1", [{"type": "Lab.ExperimentObject", field: R(bench)}], active=False)
+            return screen() + [O("Main", [], [tab]), O("Templates", [], [bench], active=False)]
+        cases = (
+            ("a tab holder's bench with its panel's title under the Back", {},
+             ["Main/1.1/Bench(Clone)/Stage/BenchCanvas/BenchPanel/BenchTitle"]),
+            ("the panel moved below the corner", {"top": 130}, []),
+            ("a step sequencer's bench", {"field": "ExperimentPrefab"},
+             ["Main/1.1/Bench(Clone)/Stage/BenchCanvas/BenchPanel/BenchTitle"]),
+            ("a bench the scene holds itself", {"copied": False}, ["Room/Bench/Stage/BenchCanvas/BenchPanel/BenchTitle"]),
+            ("a label in the room, not on the screen", {"render": "WorldSpace"}, []),
+        )
+        for what, kw, expected in cases:
+            with self.subTest(what):
+                found = [p.split(" lies in the app's back corner")[0] for p in layout.back_corner_problems(scene(**kw))]
                 self.assertEqual(found, expected)
 
     def test_a_screen_not_laid_out_against_1920_by_1080_is_not_judged(self):

@@ -42,6 +42,10 @@ MATERIALS = ["Stainless Steel", "Tungsten", "Aluminium", "Copper"]
 STEEL, CONCRETE, GRASS = [0.55, 0.58, 0.62, 1], [0.72, 0.72, 0.7, 1], [0.5, 0.66, 0.4, 1]
 YELLOW_CRANE = [0.95, 0.72, 0.1, 1]
 CONTAINER_COLOURS = [[0.16, 0.36, 0.62, 1], [0.62, 0.18, 0.14, 1], [0.16, 0.45, 0.24, 1], [0.55, 0.32, 0.06, 1]]
+# The benches' side panels start below the corner the app's Back button keeps free (to 125 of 1080).
+SIDE_TOP = 130
+
+
 def text3d(name, caption, pos, size=0.05, color=(1, 1, 1, 1), rot=(0, 0, 0)):
     return labels.text3d(name, caption, pos, size, color, font=48, rot=rot)
 
@@ -359,7 +363,7 @@ def bench_screen(prefix, title, quizzes):
     for i, b in enumerate(mat_buttons):
         rects[b["name"]] = ((20 + 190 * (i % 2), -104 - 46 * (i // 2)), (180, 40), ui.TL)
     ui.lay(side, pinned(rects))
-    ui.at(side, (24, -100), (420, 620), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 620), ui.TL)
     return dict(side=side, drop=drop, radius=radius, length=length, mass=mass, init_len=init_len, inset=inset,
                 inset_text=inset_text, table_btn=table_btn, quizzes=quizzes)
 
@@ -618,7 +622,7 @@ def young_screen():
     for i, b in enumerate(buttons):
         rects[b["name"]] = ((20 + 126 * i, -104), (120, 40), ui.TL)
     ui.lay(side, pinned(rects))
-    ui.at(side, (24, -100), (420, 560), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 560), ui.TL)
     return dict(side=side, drop=drop, length=length, radius=radius, mass=mass, avg=avg, table_btn=table_btn,
                 insets=insets)
 
@@ -738,7 +742,7 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
                          prefix + "StressAxis": ((20, -146), (150, 30), ui.TL),
                          prefix + "StrainAxis": ((-20, -350), (150, 30), ui.TR),
                          prefix + "FastForward": ((0, 14), (260, 50), ui.B)}))
-    ui.at(side, (24, -100), (420, 470), ui.TL)
+    ui.at(side, (24, -SIDE_TOP), (420, 470), ui.TL)
     # The slots are named for the compression set; the elongation set holds rubber and glass in
     # the steel and nickel slots.
     curves = ["Iron", "Rubber", "Copper", "Glass", "Aluminium"] if prefix == "Elongation" else \
