@@ -7,6 +7,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
@@ -37,35 +39,124 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Where `go` and what it holds are drawn on the screen; false when nothing of it is drawn in front
+// of the camera.
+bool ScreenBox(GameObject* go, engine::Rect& box) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!go || !cam || !go->activeInHierarchy()) return false;
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(false)) {
+        if (!r->enabled()) continue;
+        const engine::Bounds b = r->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 p = b.center + engine::Vector3{corner & 1 ? b.extents.x : -b.extents.x,
+                                                                 corner & 2 ? b.extents.y : -b.extents.y,
+                                                                 corner & 4 ? b.extents.z : -b.extents.z};
+            const engine::Vector3 s = cam->WorldToScreenPoint(p);
+            if (s.z <= 0) return false;
+            if (!any) x0 = x1 = s.x, y0 = y1 = s.y;
+            x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+            any = true;
+        }
+    }
+    if (any) box = {x0, y0, x1 - x0, y1 - y0};
+    return any;
+}
+
 }  // namespace
 
-void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger*) {
+std::vector<GameObject*> ExperimentObject::KeptInSight(kit::InteractiveObjectTrigger* part) const {
+    std::vector<GameObject*> out;
+    if (part) out.push_back(part->gameObject());
+    const int previous = currentObjectIndex_ - 1;
+    if (previous >= 0 && previous < StepCount() && interactionSequence[previous])
+        out.push_back(interactionSequence[previous]->gameObject());
+    // The vessel the reactions happen in (the dish and what is in it, the crucible, the pot).
+    if (GameObject* setup = RunningSetup())
+        for (const Reaction& r : reactions)
+            if (GameObject* target = kit::BelowIfAny(setup, r.target)) {
+                engine::Transform* t = target->transform();
+                while (t->parent() && t->parent() != setup->transform()) t = t->parent();
+                if (std::find(out.begin(), out.end(), t->gameObject()) == out.end())
+                    out.push_back(t->gameObject());
+            }
+    return out;
+}
+
+void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::InteractiveObjectTrigger* part) {
     // The kit sets the bubble up and to the right of its part; a part at the bench's right (the
     // manganese dioxide jar, the battery's plug) would put it over the camera's controls or past
     // the screen's edge. There it moves left, still above its part, so it reads whole beside it.
+    // It leaves in sight the part, the one the last step moved and the vessel: a part at the
+    // bench's left (the lid, the glass rod, the coke jar) would put it over the dish, so it rises
+    // above the dish, or where that would reach the board, stands beside them under the board.
     using engine::RectTransformUtility;
     GameObject* panel = kit::ChildIfAny(bubble, 1);
     GameObject* actions = kit::ChildIfAny(bubble, 2);
     engine::Rect box;
     if (!panel || !RectTransformUtility::GetScreenRect(panel->transform(), box)) return;
     if (engine::Rect a; actions && RectTransformUtility::GetScreenRect(actions->transform(), a)) box = Union(box, a);
-    float right = static_cast<float>(engine::Screen::width());
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    float right = width, controlsLeft = width;
+    std::vector<engine::Rect> away;  // where the bubble may not lie
     for (const char* name : kCameraControls) {
         GameObject* control = kit::FindAnyIfAny(name);
         engine::Rect r;
-        if (control && control->activeInHierarchy() && RectTransformUtility::GetScreenRect(control->transform(), r) &&
-            Overlap(box, r))
-            right = std::min(right, r.x);
+        if (!control || !control->activeInHierarchy() ||
+            !RectTransformUtility::GetScreenRect(control->transform(), r))
+            continue;
+        away.push_back(r);
+        controlsLeft = std::min(controlsLeft, r.x);
+        if (Overlap(box, r)) right = std::min(right, r.x);
     }
     constexpr float kGap = 16;
-    float shift = std::min(0.f, right - kGap - (box.x + box.width));
-    shift = std::max(shift, -box.x);  // never past the screen's left edge
-    float down = std::min(0.f, static_cast<float>(engine::Screen::height()) - (box.y + box.height));
-    if (shift == 0 && down == 0) return;
+    engine::Rect start = box;
+    start.x +=
+        std::max(std::min(0.f, right - kGap - (box.x + box.width)), -box.x);  // never past the left edge
+    start.y += std::min(0.f, height - (box.y + box.height));
+    float ceiling = height;
+    engine::Rect board;
+    const bool hasBoard = ScreenBox(kit::FindAnyIfAny("SoftBoard"), board);
+    if (hasBoard) ceiling = std::min(ceiling, board.y - kGap);
+    std::vector<engine::Rect> seen;
+    for (GameObject* go : KeptInSight(part))
+        if (engine::Rect r; ScreenBox(go, r)) seen.push_back(r);
+    away.insert(away.end(), seen.begin(), seen.end());
+    auto fits = [&](const engine::Rect& b) {
+        if (b.x < 0 || b.y < 0 || b.x + b.width > width || b.y + b.height > height) return false;
+        return std::none_of(away.begin(), away.end(), [&](const engine::Rect& r) { return Overlap(b, r); });
+    };
+    std::vector<engine::Rect> tries = {start};
+    // Above what it covers; each rise may bring it over another of them, higher up.
+    engine::Rect risen = start;
+    for (size_t pass = 0; pass < seen.size(); ++pass)
+        for (const engine::Rect& r : seen)
+            if (Overlap(risen, r)) risen.y = r.y + r.height + kGap;
+    tries.push_back(risen);
+    // Beside all of them, right or left, no higher than under the board.
+    if (!seen.empty()) {
+        float lo = seen[0].x, hi = seen[0].x + seen[0].width;
+        for (const engine::Rect& r : seen) lo = std::min(lo, r.x), hi = std::max(hi, r.x + r.width);
+        engine::Rect beside = start;
+        beside.y = std::min(start.y, ceiling - start.height);
+        beside.x = std::min(hi + kGap, controlsLeft - kGap - start.width);
+        tries.push_back(beside);
+        beside.x = lo - kGap - start.width;
+        tries.push_back(beside);
+    }
+    // Moved, it does not go over the board with the equations either.
+    auto chosen = std::find_if(tries.begin(), tries.end(), [&](const engine::Rect& b) {
+        return fits(b) && (&b == &tries.front() || !hasBoard || !Overlap(b, board));
+    });
+    const engine::Rect to = chosen != tries.end() ? *chosen : start;
+    const float dx = to.x - box.x, dy = to.y - box.y;
+    if (dx == 0 && dy == 0) return;
     for (GameObject* go : {panel, actions})
         if (go) {
             engine::Vector3 p = go->transform()->position();
-            go->transform()->SetPosition({p.x + shift, p.y + down, p.z});
+            go->transform()->SetPosition({p.x + dx, p.y + dy, p.z});
         }
 }
 

@@ -81,6 +81,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::ReactionBenchSe
 
   private:
     MetalRuns* runs() const;
+    // What the awaited part's bubble leaves in sight: the part, the one the last step moved and
+    // the vessel the running set-up's reactions happen in.
+    std::vector<engine::GameObject*> KeptInSight(kit::InteractiveObjectTrigger* part) const;
     engine::Routine WriteBoardLater(float seconds, std::string formula, int run);
     void LightFlame(engine::GameObject* flame, bool on);
     void StartReaction(const Reaction& r);

@@ -8,6 +8,7 @@ the sodium chloride furnace with its electrodes and collector.
 The parts' names are the names the runs' step lists give (make_scene.py); the slow changes (ore
 roasting in the dish, the cathode growing) are animator states of the objects the bench's reactions
 name."""
+import math
 import os
 import sys
 
@@ -114,11 +115,19 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
              jar("Jaar_Body", "Jaar_Body", 0.46, -0.1, (0.36, 0.2, -0.12), 100, ore, "Ceramic_Dish/Contents",
                  (0.75, 0.9, 0.75)),
              smoke("Smoke", SMOKE, (0, 0.37, 0))]
-    rod_rest = (-0.28, 0.008, -0.16)
-    parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (0.008, 0.12, 0.008), GLASS, (0, 0, 90),
-                      Stirrer=[move("", (0, rod_rest), (0.3, (-0.04, 0.42, 0)), (0.8, (-0.04, 0.42, 0)), (1, rod_rest)),
-                               turn("", (0, (0, 0, 90)), (0.3, (0, 0, 20)), (0.45, (0, 120, 20)), (0.6, (0, 240, 20)),
-                                    (0.8, (0, 360, 20)), (1, (0, 0, 90)))]))
+    # The glass rod (0.24 long, 8 mm thick) is lifted clear of the tripod at its left, brought over the
+    # dish and lowered into it; leaning 10 degrees about the dish's axis its end circles 21 mm from
+    # the middle, inside the flat of the floor (29 mm), 5 mm over it (the dish's wall is 4 mm), and it
+    # leaves the same way.
+    rod_rest, rod_half, lean = (-0.28, 0.008, -0.16), 0.12, 10
+    in_dish = (0, dish_on[1] - 0.015 + 0.004 + 0.004 + 0.001 + rod_half * math.cos(math.radians(lean)), 0)
+    over_dish, aside = (0, in_dish[1] + 0.055, 0), (-0.2, in_dish[1] + 0.115, -0.08)
+    parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (0.008, rod_half, 0.008), GLASS, (0, 0, 90),
+                      Stirrer=[move("", (0, rod_rest), (0.12, aside), (0.22, over_dish), (0.3, in_dish),
+                                    (0.8, in_dish), (0.88, over_dish), (0.95, aside), (1, rod_rest)),
+                               turn("", (0, (0, 0, 90)), (0.12, (0, 0, lean)), (0.3, (0, 0, lean)),
+                                    (0.45, (0, 120, lean)), (0.6, (0, 240, lean)), (0.8, (0, 360, lean)),
+                                    (0.95, (0, 360, lean)), (1, (0, 360, 90)))]))
     if coke:
         parts.append(jar("Coke_Jar", "Small_Bowl", -0.46, -0.1, (-0.11, 0.5, 0), -100, COKE, "Ceramic_Dish/Coke",
                          (0.55, 0.45, 0.55)))

@@ -3,23 +3,27 @@
 // only the latest message slides in), the bench clock under the reactions' time lapse, a step list
 // naming a part its set-up lacks, a metal chosen mid-reaction, the tour's order of metals, and the
 // tour's bubbles on the manganese benches, whole beside their parts and clear of the camera's controls,
-// and the tour's board read below the message panel's notch.
+// those of the heating benches clear of their parts and the dish, and the tour's board read below the
+// message panel's notch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
-#include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
@@ -31,6 +35,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
 
 namespace {
 
@@ -86,6 +91,19 @@ class ExtractionBench : public ::testing::Test {
         return go ? go->GetComponent<engine::Animator>() : nullptr;
     }
     std::string Copy() const { return bench->gameObject()->name + "/" + bench->Apparatus()->name; }
+    // The tour's bubble whose pointer is on `part` (just above its middle), the latest made; or null.
+    static GameObject* BubblePointingAt(GameObject* part) {
+        const engine::Vector3 at =
+            kit::ScreenPoint(part->transform()->position() + engine::Vector3{0, 0.03f, 0});
+        GameObject* found = nullptr;
+        for (engine::Transform* t : Obj("Canvas/ExperimentInstructions")->transform()->children()) {
+            GameObject* pointer = kit::ChildIfAny(t->gameObject(), 0);
+            if (pointer && std::abs(pointer->transform()->position().x - at.x) < 1 &&
+                std::abs(pointer->transform()->position().y - at.y) < 1)
+                found = t->gameObject();
+        }
+        return found;
+    }
 };
 
 TEST_F(ExtractionBench, TheHeatSliderDrivesTheRoastingAndTheFlame) {
@@ -431,13 +449,7 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPart
         ASSERT_TRUE(world.RunUntil(
             [&] {
                 at = kit::ScreenPoint(partObject->transform()->position() + engine::Vector3{0, 0.03f, 0});
-                GameObject* holder = Obj("Canvas/ExperimentInstructions");
-                for (engine::Transform* t : holder->transform()->children()) {
-                    GameObject* pointer = kit::ChildIfAny(t->gameObject(), 0);
-                    if (pointer && std::abs(pointer->transform()->position().x - at.x) < 1 &&
-                        std::abs(pointer->transform()->position().y - at.y) < 1)
-                        bubble = t->gameObject();
-                }
+                bubble = BubblePointingAt(partObject);
                 return bubble != nullptr;
             },
             10));
@@ -470,6 +482,97 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPart
     for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) {
         check("ManganeseCell", p);
         Use(p);
+    }
+}
+
+// Where the student sees `go` and what it holds: the screen box of its drawn parts.
+engine::Rect SeenBox(GameObject* go) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(false)) {
+        const engine::Bounds b = r->bounds();
+        for (float dx : {-1.f, 1.f})
+            for (float dy : {-1.f, 1.f})
+                for (float dz : {-1.f, 1.f}) {
+                    const engine::Vector3 s = kit::ScreenPoint(
+                        b.center + engine::Vector3{dx * b.extents.x, dy * b.extents.y, dz * b.extents.z});
+                    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y),
+                    y1 = std::max(y1, s.y);
+                }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On every heating bench of the tour each step's bubble, its text and its button, leaves in sight
+// the part it points at, the dish the step is about, the part the last step moved (the dish just
+// set on the tripod, the lid just set on it) and the board with its equation, inside the screen.
+// The lid's, the glass rod's and the coke jar's bubbles, up and to the right of their parts at the
+// bench's left, lay over the dish.
+TEST_F(ExtractionBench, TheTourBubblesOfTheHeatingBenchesLeaveTheirPartTheDishAndTheLastMovedPartInSight) {
+    struct Case {
+        const char* experiment;
+        const char* code;
+        bool sulphideOre;
+        const char* setup;
+    };
+    const Case cases[] = {{"Low Reactivity", "HG", true, "MercuryBench"},
+                          {"Low Reactivity", "CU", true, "CopperBench"},
+                          {"Moderate Reactivity", "PB", true, "LeadBench"},
+                          {"Moderate Reactivity", "PB", false, "LeadCarbonateBench"},
+                          {"Moderate Reactivity", "ZN", false, "ZincCarbonateBench"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        auto* tour = kit::GuidedTour::Of(kModule);
+        ASSERT_NE(tour, nullptr);
+        tour->isInstructionClick = true;
+        Open(c.experiment);
+        if (HasFatalFailure()) return;
+        runs->ChooseOre(c.sulphideOre);
+        runs->Choose(c.code);
+        world.RunFor(2);
+        ASSERT_EQ(runs->Running()->setup, c.setup);
+        const std::string set = Copy() + "/" + c.setup + "/";
+        GameObject* dish = Obj(set + "Ceramic_Dish");
+        ASSERT_NE(dish, nullptr);
+        ASSERT_NE(GameObject::Find("SoftBoard"), nullptr);
+        const std::vector<std::string> steps = runs->Running()->steps;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(steps[i]);
+            GameObject* part = Obj(set + steps[i]);
+            ASSERT_NE(part, nullptr);
+            // The message and the mid-way inference are put away as a student does.
+            GameObject* bubble = nullptr;
+            ASSERT_TRUE(world.RunUntil(
+                [&] {
+                    if (InferencePanelSetText::instance->IsUp() || StartInstructions::instance->IsShown())
+                        PressAnywhere();
+                    if (bench->currentObjectIndex() != int(i) || !chemistrytests::Awaited(set + steps[i]))
+                        return false;
+                    bubble = BubblePointingAt(part);
+                    return bubble != nullptr;
+                },
+                40));
+            std::vector<std::pair<std::string, GameObject*>> inSight = {
+                {"its part", part}, {"the dish", dish}, {"the board", GameObject::Find("SoftBoard")}};
+            if (i > 0) inSight.push_back({"the part the last step moved", Obj(set + steps[i - 1])});
+            for (int child : {1, 2}) {
+                const engine::Rect card =
+                    engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, child)->transform());
+                EXPECT_GE(card.x, 0);
+                EXPECT_LE(card.x + card.width, engine::Screen::width());
+                EXPECT_LE(card.y + card.height, engine::Screen::height());
+                for (const auto& [what, go] : inSight)
+                    EXPECT_FALSE(Overlap(card, SeenBox(go)))
+                        << (child == 1 ? "the text" : "the button") << " over " << what;
+            }
+            Use(set + steps[i]);
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 // as its step awaits it and sees its equation on the board; the roasting inference rises half-way
 // where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
 // down; the run ends with its inference and then the reset hint, or the refining button where a
-// refining follows. The dish and the lid stand on what they are set on.
+// refining follows. The dish and the lid stand on what they are set on; the glass rod stirs inside
+// the dish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
-#include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -25,6 +26,7 @@
 #include "experiments/chemistry/extraction_of_metals/MetalRuns.h"
 #include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
 #include "experiments/kit/common/Children.h"
+#include "tests/experiments/chemistry/BenchSteps.h"
 #include "tests/experiments/chemistry/SeenColour.h"
 #include "tests/experiments/chemistry/TextFit.h"
 
@@ -93,6 +95,26 @@ class OnTheScene : public ::testing::Test {
         }
         ASSERT_NE(runs->Running(), nullptr);
     }
+    // A bench opened from the lab's start, its ore not yet chosen: the experiment, the chooser's
+    // buttons pressed and the set-up then shown.
+    struct Bench {
+        const char* experiment;
+        std::vector<std::string> choose;
+        const char* setup;
+    };
+    // The bench's set-up as shown (not its template), or null with a failure.
+    GameObject* OpenAnew(const Bench& c) {
+        auto r = world.LoadSceneFile(kScene);
+        EXPECT_TRUE(r.ok) << r.error;
+        if (!r.ok) return nullptr;
+        world.Step();
+        Open(c.experiment, c.choose);
+        if (HasFatalFailure() || !runs->Running()) return nullptr;
+        EXPECT_EQ(runs->Running()->setup, c.setup);
+        GameObject* set = GameObject::Find(c.setup);
+        EXPECT_NE(set, nullptr);
+        return runs->Running()->setup == c.setup ? set : nullptr;
+    }
 };
 
 // Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
@@ -140,16 +162,12 @@ TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
 // lid set on the dish rests on its rim. The dish stood 5 mm over the gauze and the lid 11 mm over
 // the dish: both floated.
 TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
-    struct Case {
-        const char* experiment;
-        std::vector<std::string> choose;
-        const char* setup;
-    };
-    const Case cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
-                          {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
-                          {"Moderate Reactivity", {}, "LeadBench"},
-                          {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
-                          {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
+    const Bench cases[] = {
+        {"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+        {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+        {"Moderate Reactivity", {}, "LeadBench"},
+        {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
+        {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
     auto box = [](GameObject* set, const char* name) {
         GameObject* go = set ? kit::BelowIfAny(set, name) : nullptr;
         auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
@@ -157,16 +175,10 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
         return r ? r->bounds() : engine::Bounds();
     };
     constexpr float kTouch = 0.001f;
-    for (const Case& c : cases) {
+    for (const Bench& c : cases) {
         SCOPED_TRACE(c.setup);
-        auto r = world.LoadSceneFile(kScene);  // each bench from the lab's start, its ore not yet chosen
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        Open(c.experiment, c.choose);
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(runs->Running()->setup, c.setup);
-        GameObject* set = GameObject::Find(c.setup);  // the bench shown, not its template
-        ASSERT_NE(set, nullptr);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
         const std::vector<std::string> steps = runs->Running()->steps;
         bool dishSet = false, lidSet = false;
         for (size_t i = 0; i < steps.size() && !lidSet; ++i) {
@@ -190,6 +202,51 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
         }
         EXPECT_TRUE(dishSet);
         EXPECT_EQ(lidSet, std::string(c.setup) != "CopperBench" && std::string(c.setup) != "LeadBench");
+    }
+}
+
+// The glass rod stirs inside the dish: frame by frame while it stirs, its end is within the flat of
+// the dish's floor and over it, never in the porcelain, and it does reach down into the dish. Its
+// end went 7 mm below the inner floor, under the gauze, and circled partly outside the dish's floor,
+// through its wall.
+TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
+    const Bench cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+                           {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+                           {"Moderate Reactivity", {}, "LeadBench"},
+                           {"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZincBench"}};
+    // The dish's wall is 4 mm thick and the flat of its floor 29 mm in radius; the rod is 8 mm thick.
+    constexpr float kWall = 0.004f, kFloorRadius = 0.029f, kRodRadius = 0.004f;
+    for (const Bench& c : cases) {
+        SCOPED_TRACE(c.setup);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
+        const std::vector<std::string> steps = runs->Running()->steps;
+        const size_t stir = std::find(steps.begin(), steps.end(), "Stirrer") - steps.begin();
+        ASSERT_LT(stir, steps.size());
+        for (size_t i = 0; i < stir; ++i) {
+            PressWhenItsStepComes(world, bench, steps, i);
+            if (HasFatalFailure()) return;
+        }
+        GameObject* rod = kit::BelowIfAny(set, "Stirrer");
+        GameObject* dish = kit::BelowIfAny(set, "Ceramic_Dish");
+        ASSERT_TRUE(rod && dish);
+        const engine::Bounds d = dish->GetComponent<engine::Renderer>()->bounds();
+        PressWhenItsStepComes(world, bench, steps, stir);
+        if (HasFatalFailure()) return;
+        bool reachedIn = false;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            world.Step();
+            const engine::Vector3 a = rod->transform()->TransformPoint({0, -1, 0});
+            const engine::Vector3 b = rod->transform()->TransformPoint({0, 1, 0});
+            const engine::Vector3 end = a.y < b.y ? a : b;
+            const float fromAxis = std::hypot(end.x - d.center.x, end.z - d.center.z);
+            if (fromAxis > d.extents.x || end.y - kRodRadius > d.max().y) continue;  // not in the dish
+            reachedIn = true;
+            EXPECT_LE(fromAxis + kRodRadius, kFloorRadius) << "frame " << frame << ": in the dish's wall";
+            EXPECT_GE(end.y - kRodRadius, d.min().y + kWall)
+                << "frame " << frame << ": through the dish's floor";
+        }
+        EXPECT_TRUE(reachedIn) << "the rod stirs in the air";
     }
 }
 
