@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/reflect/Codec.h"
 
@@ -22,17 +23,17 @@ float SmoothSlope(const std::vector<CurveKey>& k, size_t i, int d) {
 }
 
 template <class J>
-bool ReadKeyValue(const J& v, std::vector<float>& out, ReadContext& ctx) {
+bool ReadKeyValue(const J& v, KeyValue& out, ReadContext& ctx) {
     out.clear();
     if (v.is_boolean()) return out.push_back(v.template get<bool>() ? 1.f : 0.f), true;
     if (v.is_number()) return out.push_back(v.template get<float>()), true;
     if (v.is_string()) {
         Color c;
         if (!Codec<Color>::Read(v, c, ctx)) return false;
-        out = {c.r, c.g, c.b, c.a};
+        for (float x : {c.r, c.g, c.b, c.a}) out.push_back(x);
         return true;
     }
-    if (v.is_array() && !v.empty() && v.size() <= 4) {
+    if (v.is_array() && !v.empty() && v.size() <= KeyValue::kMost) {
         for (const auto& x : v) {
             if (!x.is_number()) return ctx.Fail("expected numbers in a key's value");
             out.push_back(x.template get<float>());
@@ -45,9 +46,9 @@ bool ReadKeyValue(const J& v, std::vector<float>& out, ReadContext& ctx) {
 template <class J>
 bool ReadKey(const J& k, CurveKey& key, ReadContext& ctx) {
     auto read = [&](const J& t, const J& v) {
-        if (!t.is_number() || !std::isfinite(t.template get<float>()) || t.template get<float>() < 0)
-            return ctx.Fail("a key's time must be a number of seconds from 0");
-        key.time = t.template get<float>();
+        const float time = t.is_number() ? t.template get<float>() : -1.f;
+        if (!std::isfinite(time) || time < 0) return ctx.Fail("a key's time must be a number of seconds from 0");
+        key.time = time;
         return ReadKeyValue(v, key.value, ctx);
     };
     if (k.is_array() && k.size() == 2) return read(k[0], k[1]);
@@ -95,13 +96,13 @@ bool AnimationCurve::ParseProperty(std::string& error) {
     axis = -1;
     name.clear();
     typeName.clear();
-    auto transformProperty = [&](std::initializer_list<const char*> names, Target t) {
-        for (const char* base : names) {
-            std::string b = base;
+    constexpr std::string_view kAxes = "xyz";
+    auto transformProperty = [&](std::initializer_list<std::string_view> names, Target t) {
+        for (std::string_view b : names) {
             if (p == b) return target = t, true;
             if (p.size() == b.size() + 2 && p.compare(0, b.size(), b) == 0 && p[b.size()] == '.' &&
-                std::string("xyz").find(p.back()) != std::string::npos) {
-                axis = static_cast<int>(std::string("xyz").find(p.back()));
+                kAxes.find(p.back()) != std::string_view::npos) {
+                axis = static_cast<int>(kAxes.find(p.back()));
                 return target = t, true;
             }
         }
@@ -112,14 +113,14 @@ bool AnimationCurve::ParseProperty(std::string& error) {
         transformProperty({"localScale", "scale"}, Target::Scale))
         return true;
     if (p == "active" || p == "m_IsActive") return target = Target::Active, true;
-    auto after = [&](const char* prefix) -> std::optional<std::string> {
-        std::string pre = prefix;
-        if (p.size() > pre.size() && p.compare(0, pre.size(), pre) == 0) return p.substr(pre.size());
+    auto after = [&](std::string_view pre) -> std::optional<std::string_view> {
+        if (p.size() > pre.size() && p.compare(0, pre.size(), pre) == 0)
+            return std::string_view(p).substr(pre.size());
         return std::nullopt;
     };
     if (auto m = after("material.")) {
         target = Target::MaterialValue;
-        name = *m == "color" ? "_Color" : *m;
+        name = *m == "color" ? std::string_view("_Color") : *m;
         return true;
     }
     if (auto b = after("blendShape.")) {
@@ -153,28 +154,28 @@ bool Codec<AnimationCurve>::Read(const J& j, AnimationCurve& c, ReadContext& ctx
     c = {};
     if (!j.is_object())
         return ctx.Fail("expected a curve like {\"property\": \"localPosition\", \"keys\": [...]}");
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string k(it.key());
+    for (auto it = j.begin(), end = j.end(); it != end; ++it) {
+        const std::string_view k = it.key();
         const auto& v = it.value();
         if (k == "path" || k == "property") {
             if (!v.is_string()) {
-                ctx.Prepend(k);
+                ctx.Prepend(std::string(k));
                 return ctx.Fail("expected a text");
             }
-            (k == "path" ? c.path : c.property) = v.template get<std::string>();
+            (k == "path" ? c.path : c.property) = detail::TextOf(v);
         } else if (k == "interpolation") {
             bool found = false;
             for (int i = 0; i < 3; ++i)
-                if (v.is_string() && v.template get<std::string>() == kInterpolations[i]) {
+                if (v.is_string() && detail::TextOf(v) == kInterpolations[i]) {
                     c.interpolation = static_cast<CurveInterpolation>(i);
                     found = true;
                 }
             if (!found) {
-                ctx.Prepend(k);
+                ctx.Prepend(std::string(k));
                 return ctx.Fail("unknown interpolation " + v.dump() + " (linear, constant or smooth)");
             }
         } else if (k != "keys") {
-            ctx.warnings.push_back(ctx.where + ": a curve has no field '" + k + "'");
+            ctx.warnings.push_back(ctx.Where() + ": a curve has no field '" + std::string(k) + "'");
         }
     }
     std::string error;
@@ -187,6 +188,7 @@ bool Codec<AnimationCurve>::Read(const J& j, AnimationCurve& c, ReadContext& ctx
         ctx.Prepend("keys");
         return ctx.Fail("a curve needs a list of keys");
     }
+    c.keys.reserve(keys->size());
     size_t i = 0;
     for (auto item = keys->begin(), end = keys->end(); item != end; ++item, ++i) {
         CurveKey key;
@@ -222,7 +224,8 @@ template bool Codec<AnimationCurve>::Read(const ParsedValue&, AnimationCurve&, R
 Json Codec<AnimationCurve>::Write(const AnimationCurve& c, WriteContext&) {
     Json keys = Json::array();
     for (auto& k : c.keys)
-        keys.push_back(Json::array({k.time, k.value.size() == 1 ? Json(k.value[0]) : Json(k.value)}));
+        keys.push_back(Json::array(
+            {k.time, k.value.size() == 1 ? Json(k.value[0]) : Json(std::vector<float>(k.value.begin(), k.value.end()))}));
     Json j{{"property", c.property}, {"keys", keys}};
     if (!c.path.empty()) j["path"] = c.path;
     if (c.interpolation != CurveInterpolation::Linear)

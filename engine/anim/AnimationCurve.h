@@ -15,6 +15,9 @@
 // in time order.
 // Between keys values change linearly, "constant" holds each key, "smooth" eases through them.
 // "active" always holds each key.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,9 +27,29 @@ namespace engine {
 
 enum class CurveInterpolation { Linear, Constant, Smooth };
 
+// A key's value: one to four numbers (a number, true or false, a position, a colour), held in the
+// key itself, since a scene's curves hold thousands of keys.
+class KeyValue {
+  public:
+    static constexpr size_t kMost = 4;
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    float operator[](size_t i) const { return numbers_[i]; }
+    float& operator[](size_t i) { return numbers_[i]; }
+    const float* begin() const { return numbers_.data(); }
+    const float* end() const { return numbers_.data() + count_; }
+    void clear() { count_ = 0; }
+    // False, leaving it as it is, when it holds four already.
+    bool push_back(float v) { return count_ < kMost && (numbers_[count_++] = v, true); }
+
+  private:
+    std::array<float, kMost> numbers_{};
+    uint8_t count_ = 0;
+};
+
 struct CurveKey {
     float time = 0;
-    std::vector<float> value;
+    KeyValue value;
 };
 
 struct AnimationCurve {

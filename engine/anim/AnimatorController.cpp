@@ -12,7 +12,7 @@ const char* const kParameterTypes[] = {"Float", "Int", "Bool", "Trigger"};
 bool Codec<AnimatorControllerParameter>::Read(const Json& j, AnimatorControllerParameter& p,
                                               ReadContext& ctx) {
     if (!j.is_object()) return ctx.Fail("expected a parameter like {\"name\": \"Up\", \"type\": \"Bool\"}");
-    std::string base = ctx.where;
+    std::string base = ctx.Where();
     for (auto it = j.begin(); it != j.end(); ++it) {
         ctx.where = base + "." + it.key();
         const Json& v = it.value();
@@ -35,7 +35,7 @@ bool Codec<AnimatorControllerParameter>::Read(const Json& j, AnimatorControllerP
         } else if (it.key() == "defaultBool") {
             ok = ReadValue(v, p.defaultBool, ctx);
         } else {
-            ctx.warnings.push_back(ctx.where + ": unknown field");
+            ctx.warnings.push_back(ctx.Where() + ": unknown field");
         }
         if (!ok) return false;
     }

@@ -20,7 +20,11 @@
 namespace engine {
 
 struct ReadContext {
-    std::string where;      // the outer place, "objects[2].components[0]", set by the caller
+    // The outer place, "objects[2].components[0]", set by the caller; read it through Where().
+    mutable std::string where;
+    // Or, when set, what spells the place into `where` the first time Where() is asked: a scene's
+    // loader names each component's place this way, since nearly all are never named.
+    mutable std::function<void(std::string& out)> spellWhere;
     std::string error;      // the first failure's message
     std::string errorPath;  // where below `where` it failed, "steps[3].target", built on the way out
     // Scene ids ({"ref": 12}) and, for clones, live objects kept by instance id ({"ext": 77}).
@@ -28,6 +32,13 @@ struct ReadContext {
     std::function<Object*(long long instanceId)> objectByInstanceId;
     std::vector<std::string> warnings;
 
+    const std::string& Where() const {
+        if (spellWhere) {
+            spellWhere(where);
+            spellWhere = nullptr;
+        }
+        return where;
+    }
     bool Fail(const std::string& msg) {
         if (error.empty()) error = msg;
         return false;
@@ -43,7 +54,7 @@ struct ReadContext {
     }
     // "objects[0].components[1].steps[2]: expected a number"
     std::string FullError() const {
-        std::string place = where;
+        std::string place = Where();
         if (!errorPath.empty()) place += (place.empty() || errorPath[0] == '[' ? "" : ".") + errorPath;
         return place.empty() ? error : place + ": " + error;
     }
@@ -146,6 +157,10 @@ inline constexpr bool kCopiesAsIs =
     std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
     std::is_same_v<T, Color> || std::is_same_v<T, Rect>;
 namespace detail {
+// A text value without a copy of it.
+inline std::string_view TextOf(const Json& j) { return j.get_ref<const std::string&>(); }
+inline std::string_view TextOf(const ParsedValue& j) { return j.text(); }
+
 template <class T>
 bool CopyAsIs(const T& from, T& to, CopyContext&) {
     to = from;
@@ -186,11 +201,12 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const J& j, T& v, ReadContext& ctx) {
         if (j.is_number_integer()) return v = static_cast<T>(j.template get<int>()), true;
         if (j.is_string()) {
+            const std::string_view name = detail::TextOf(j);
             if (auto* names = TypeRegistry::Get().EnumNames(typeid(T))) {
                 for (size_t i = 0; i < names->size(); ++i)
-                    if ((*names)[i] == j.template get<std::string>()) return v = static_cast<T>(i), true;
+                    if ((*names)[i] == name) return v = static_cast<T>(i), true;
             }
-            return ctx.Fail("unknown value '" + j.template get<std::string>() + "'");
+            return ctx.Fail("unknown value '" + std::string(name) + "'");
         }
         return ctx.Fail("expected a whole number or a name");
     }

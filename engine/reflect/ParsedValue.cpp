@@ -34,37 +34,25 @@ using Type = simdjson::dom::element_type;
 ParsedValue ParsedValue::Of(const void* element) {
     ParsedValue v;
     std::memcpy(v.raw_, element, sizeof(Element));
-    v.set_ = true;
+    // The kinds are the reader's own letters for its types.
+    static_assert(kArray == static_cast<char>(Type::ARRAY) && kObject == static_cast<char>(Type::OBJECT) &&
+                  kInt == static_cast<char>(Type::INT64) && kUint == static_cast<char>(Type::UINT64) &&
+                  kDouble == static_cast<char>(Type::DOUBLE) && kString == static_cast<char>(Type::STRING) &&
+                  kBool == static_cast<char>(Type::BOOL) && kNull == static_cast<char>(Type::NULL_VALUE));
+    v.kind_ = static_cast<Kind>(static_cast<const Element*>(element)->type());
     return v;
 }
 
 #define ELEMENT Load<Element>(raw_)
 
-bool ParsedValue::is_null() const { return !set_ || ELEMENT.type() == Type::NULL_VALUE; }
-bool ParsedValue::is_boolean() const { return set_ && ELEMENT.type() == Type::BOOL; }
-bool ParsedValue::is_number() const {
-    if (!set_) return false;
-    Type t = ELEMENT.type();
-    return t == Type::INT64 || t == Type::UINT64 || t == Type::DOUBLE;
-}
-bool ParsedValue::is_number_integer() const {
-    if (!set_) return false;
-    Type t = ELEMENT.type();
-    return t == Type::INT64 || t == Type::UINT64;
-}
-bool ParsedValue::is_string() const { return set_ && ELEMENT.type() == Type::STRING; }
-bool ParsedValue::is_array() const { return set_ && ELEMENT.type() == Type::ARRAY; }
-bool ParsedValue::is_object() const { return set_ && ELEMENT.type() == Type::OBJECT; }
-
 size_t ParsedValue::size() const {
-    if (!set_) return 0;
-    Element e = ELEMENT;
-    switch (e.type()) {
-        case Type::ARRAY:
-            return e.get_array().value().size();
-        case Type::OBJECT:
-            return e.get_object().value().size();
-        case Type::NULL_VALUE:
+    switch (kind_) {
+        case kArray:
+            return ELEMENT.get_array().value().size();
+        case kObject:
+            return ELEMENT.get_object().value().size();
+        case kNone:
+        case kNull:
             return 0;
         default:
             return 1;
@@ -79,18 +67,36 @@ ParsedValue ParsedValue::operator[](size_t i) const {
 }
 
 ParsedValue::Cursor ParsedValue::find(std::string_view key) const {
-    Cursor found = end();
-    for (Cursor c = begin(), e = end(); c != e; ++c)
+    Cursor c = begin();
+    Cursor found = c;
+    std::memcpy(found.raw_, c.end_, sizeof found.raw_);  // end() until the key is met
+    found.Load();
+    for (; std::memcmp(c.raw_, c.end_, sizeof c.raw_) != 0; ++c)
         if (c.key_ == key) found = c;
     return found;
 }
 
+namespace {
+// An object's member by a walk of its fields (the last of a key given twice), without cursors.
+bool MemberOf(const Element& e, std::string_view key, Element& out) {
+    bool found = false;
+    const simdjson::dom::object object = e.get_object().value_unsafe();  // the caller checked the kind
+    for (auto field : object)
+        if (field.key == key) out = field.value, found = true;
+    return found;
+}
+}  // namespace
+
 ParsedValue ParsedValue::operator[](std::string_view key) const {
-    Cursor c = find(key);
-    return c != end() ? c.value() : ParsedValue{};
+    Element member;
+    if (kind_ != kObject || !MemberOf(ELEMENT, key, member)) return {};
+    return Of(&member);
 }
 
-bool ParsedValue::contains(std::string_view key) const { return find(key) != end(); }
+bool ParsedValue::contains(std::string_view key) const {
+    Element member;
+    return kind_ == kObject && MemberOf(ELEMENT, key, member);
+}
 
 ParsedValue::Cursor ParsedValue::At(bool atEnd) const {
     Cursor c;
@@ -146,16 +152,16 @@ ParsedValue::Cursor& ParsedValue::Cursor::operator++() {
 namespace {
 // Numbers as the tree reader gives them: any number converts to the type asked for.
 template <class T>
-T Number(const Element& e) {
-    switch (e.type()) {
-        case Type::INT64:
-            return static_cast<T>(e.get_int64().value());
-        case Type::UINT64:
-            return static_cast<T>(e.get_uint64().value());
-        case Type::DOUBLE:
-            return static_cast<T>(e.get_double().value());
-        case Type::BOOL:
-            return static_cast<T>(e.get_bool().value());
+T Number(const Element& e, char kind) {
+    switch (kind) {
+        case 'l':
+            return static_cast<T>(e.get_int64().value_unsafe());
+        case 'u':
+            return static_cast<T>(e.get_uint64().value_unsafe());
+        case 'd':
+            return static_cast<T>(e.get_double().value_unsafe());
+        case 't':
+            return static_cast<T>(e.get_bool().value_unsafe());
         default:
             throw nlohmann::json::type_error::create(302, "type must be number", nullptr);
     }
@@ -165,7 +171,7 @@ T Number(const Element& e) {
 #define NUMBER_GET(T)                                         \
     template <>                                               \
     T ParsedValue::get<T>() const {                           \
-        return set_ ? Number<T>(ELEMENT) : static_cast<T>(0); \
+        return kind_ != kNone ? Number<T>(ELEMENT, kind_) : static_cast<T>(0); \
     }
 NUMBER_GET(int)
 NUMBER_GET(long)
@@ -185,17 +191,21 @@ NUMBER_GET(double)
 template <>
 bool ParsedValue::get<bool>() const {
     bool b = false;
-    if (!set_ || ELEMENT.get_bool().get(b) != simdjson::SUCCESS)
+    if (kind_ != kBool || ELEMENT.get_bool().get(b) != simdjson::SUCCESS)
         throw nlohmann::json::type_error::create(302, "type must be boolean", nullptr);
     return b;
 }
 
 template <>
 std::string ParsedValue::get<std::string>() const {
+    return std::string(text());
+}
+
+std::string_view ParsedValue::text() const {
     std::string_view s;
-    if (!set_ || ELEMENT.get_string().get(s) != simdjson::SUCCESS)
+    if (kind_ != kString || ELEMENT.get_string().get(s) != simdjson::SUCCESS)
         throw nlohmann::json::type_error::create(302, "type must be string", nullptr);
-    return std::string(s);
+    return s;
 }
 
 namespace {
@@ -232,9 +242,9 @@ Json TreeOf(const Element& e) {
 }
 }  // namespace
 
-Json ParsedValue::ToJson() const { return set_ ? TreeOf(ELEMENT) : Json(); }
+Json ParsedValue::ToJson() const { return kind_ != kNone ? TreeOf(ELEMENT) : Json(); }
 
-std::string ParsedValue::dump() const { return set_ ? simdjson::minify(ELEMENT) : std::string("null"); }
+std::string ParsedValue::dump() const { return kind_ != kNone ? simdjson::minify(ELEMENT) : std::string("null"); }
 
 #undef ELEMENT
 

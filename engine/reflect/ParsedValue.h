@@ -19,13 +19,14 @@ class ParsedValue {
     // From the fast reader's element (a simdjson::dom::element).
     static ParsedValue Of(const void* element);
 
-    bool is_null() const;
-    bool is_boolean() const;
-    bool is_number() const;
-    bool is_number_integer() const;
-    bool is_string() const;
-    bool is_array() const;
-    bool is_object() const;
+    // The kind is kept beside the element, so these ask nothing of the reader.
+    bool is_null() const { return kind_ == kNone || kind_ == kNull; }
+    bool is_boolean() const { return kind_ == kBool; }
+    bool is_number() const { return kind_ == kInt || kind_ == kUint || kind_ == kDouble; }
+    bool is_number_integer() const { return kind_ == kInt || kind_ == kUint; }
+    bool is_string() const { return kind_ == kString; }
+    bool is_array() const { return kind_ == kArray; }
+    bool is_object() const { return kind_ == kObject; }
     // Items of a list, members of an object; 1 for anything else but null, as a tree counts them.
     size_t size() const;
     bool empty() const { return size() == 0; }
@@ -40,6 +41,8 @@ class ParsedValue {
 
     template <class T>
     T get() const;
+    // A text without a copy of it (throws as get<std::string> does for anything else).
+    std::string_view text() const;
 
     class Cursor;
     Cursor begin() const;
@@ -53,9 +56,21 @@ class ParsedValue {
     std::string dump() const;
 
   private:
+    // The reader's own kinds (its element types' letters); kNone for a value never set.
+    enum Kind : char {
+        kNone = 0,
+        kArray = '[',
+        kObject = '{',
+        kInt = 'l',
+        kUint = 'u',
+        kDouble = 'd',
+        kString = '"',
+        kBool = 't',
+        kNull = 'n'
+    };
     Cursor At(bool atEnd) const;
     alignas(8) unsigned char raw_[16] = {};
-    bool set_ = false;
+    Kind kind_ = kNone;
 };
 
 // A walk over a list's items or an object's members, in file order.

@@ -88,25 +88,41 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
 }
 
 const std::vector<const FieldInfo*>& TypeInfo::FieldsByName() const {
-    size_t count = 0;
-    for (const TypeInfo* t = this; t; t = t->Base()) count += t->fields.size();
-    if (count == byNameCount_ && (count == 0 || !byName_.empty())) return byName_;
+    // Current while no class of the chain has gained a field or changed its base, and the last
+    // still has no base found (a base registered later joins the chain).
+    bool current = !byNameChain_.empty();
+    for (const ChainLink& link : byNameChain_)
+        if (link.type->fields.size() != link.fields || link.type->baseType != link.base) current = false;
+    if (current && (!byNameChain_.back().base || !byNameChain_.back().type->Base())) return byName_;
+    byNameChain_.clear();
+    for (const TypeInfo* t = this; t; t = t->Base()) byNameChain_.push_back({t, t->fields.size(), t->baseType});
     std::vector<std::string_view> names;
     for (const FieldInfo* f : AllFields()) names.push_back(f->name);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     byName_.clear();
     for (std::string_view n : names) byName_.push_back(FindField(std::string(n)));
-    byNameCount_ = count;
     return byName_;
 }
 
 namespace {
+// Names in the order std::string gives them, the first letters compared in place: most names differ
+// there, and a call to compare the rest is what a search of a field list spends its time on.
+bool NameLess(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
+}
+// Where `n` is or would be in a FieldsByName list.
+size_t RankIn(const std::vector<const FieldInfo*>& fields, std::string_view n) {
+    auto it = std::lower_bound(fields.begin(), fields.end(), n,
+                               [](const FieldInfo* f, std::string_view key) { return NameLess(f->name, key); });
+    return static_cast<size_t>(it - fields.begin());
+}
 // A field of a FieldsByName list, by a search of it.
 const FieldInfo* FieldIn(const std::vector<const FieldInfo*>& fields, std::string_view n) {
-    auto it = std::lower_bound(fields.begin(), fields.end(), n,
-                               [](const FieldInfo* f, std::string_view key) { return f->name < key; });
-    return it != fields.end() && (*it)->name == n ? *it : nullptr;
+    const size_t at = RankIn(fields, n);
+    return at < fields.size() && fields[at]->name == n ? fields[at] : nullptr;
 }
 }  // namespace
 
@@ -126,7 +142,7 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
     return *t;
 }
 
-const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     auto it = byName_.find(name);
     return it != byName_.end() ? it->second : nullptr;
 }
@@ -328,7 +344,7 @@ bool ReadFields(const TypeInfo& t, void* self, const Json& j, ReadContext& ctx, 
         if (it.key() == "type" || (!skip.empty() && it.key() == skip)) continue;
         const FieldInfo* f = FieldIn(byName, it.key());
         if (!f) {
-            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + it.key() + "'");
+            ctx.warnings.push_back(ctx.Where() + ": " + t.name + " has no field '" + it.key() + "'");
             continue;
         }
         if (!f->read(self, it.value(), ctx)) {
@@ -358,6 +374,15 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
     struct Field {
         std::string_view key;
         ParsedValue value;
+        const FieldInfo* field;  // null when the class has no field of that name
+        size_t rank;             // the field's place in the class's list, or where the name would go
+    };
+    // In key order: by place in the class's list, and names it lacks that fall at one place by name.
+    // Equal keys keep their file order, so the last of a repeated key stays last.
+    const auto before = [](const Field& a, const Field& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.field || b.field) return !a.field && b.field;  // a missing name sorts before the field's
+        return NameLess(a.key, b.key);
     };
     // Records have a handful of fields: put them in key order in place, without a heap buffer.
     constexpr size_t kInline = 16;
@@ -369,24 +394,29 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
         manyFields.resize(n);
         fields = manyFields.data();
     }
+    // One search of the class's list per key, in file order; the keys are then placed by what it
+    // found, which compares names only where the class lacks one.
+    const auto& byName = t.FieldsByName();
     n = 0;
     for (auto it = j.begin(), end = j.end(); it != end; ++it) {
-        // Insertion keeps equal keys in file order, so the last of a repeated key stays last.
+        const std::string_view key = it.key();
+        if (key == "type" || (!skip.empty() && key == skip)) continue;
+        const size_t rank = RankIn(byName, key);
+        const Field entry{key, it.value(), rank < byName.size() && byName[rank]->name == key ? byName[rank] : nullptr,
+                          rank};
         size_t at = n++;
-        while (at > 0 && it.key() < fields[at - 1].key) {
+        while (at > 0 && before(entry, fields[at - 1])) {
             fields[at] = fields[at - 1];
             --at;
         }
-        fields[at] = {it.key(), it.value()};
+        fields[at] = entry;
     }
-    const auto& byName = t.FieldsByName();
     for (size_t i = 0; i < n; ++i) {
         if (i + 1 < n && fields[i + 1].key == fields[i].key) continue;
-        if (fields[i].key == "type" || (!skip.empty() && fields[i].key == skip)) continue;
         const std::string_view key = fields[i].key;
-        const FieldInfo* f = FieldIn(byName, key);
+        const FieldInfo* f = fields[i].field;
         if (!f) {
-            ctx.warnings.push_back(ctx.where + ": " + t.name + " has no field '" + std::string(key) + "'");
+            ctx.warnings.push_back(ctx.Where() + ": " + t.name + " has no field '" + std::string(key) + "'");
             continue;
         }
         const ParsedValue& value = fields[i].value;

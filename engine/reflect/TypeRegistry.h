@@ -87,15 +87,22 @@ struct TypeInfo {
     const FieldInfo* FieldNamed(std::string_view name) const;
 
   private:
+    // A class of the chain byName_ was made from, as it was then: a list that is current has the
+    // same field counts and bases, which is checked without finding each base again.
+    struct ChainLink {
+        const TypeInfo* type;
+        size_t fields;
+        std::optional<std::type_index> base;
+    };
     mutable std::vector<const FieldInfo*> byName_;
-    mutable size_t byNameCount_ = 0;  // fields of the chain when byName_ was made
+    mutable std::vector<ChainLink> byNameChain_;
 };
 
 class TypeRegistry {
   public:
     static TypeRegistry& Get();
     TypeInfo& Add(const std::string& name, std::type_index type);
-    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     // The registered type of an object's dynamic class (or its nearest registered base: none).
     const TypeInfo* TypeOf(const Object* o) const;
@@ -104,8 +111,13 @@ class TypeRegistry {
     const std::vector<std::string>* EnumNames(std::type_index type) const;
 
   private:
+    // Names are looked up as they are read from a file, without a text of their own.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::unique_ptr<TypeInfo>> types_;
-    std::unordered_map<std::string, TypeInfo*> byName_;
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     std::vector<std::pair<std::type_index, std::vector<std::string>>> enums_;
 };

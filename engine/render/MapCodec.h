@@ -17,7 +17,7 @@ struct Codec<std::map<std::string, T>> {
         if (j.is_null()) return m.clear(), true;
         if (!j.is_object()) return ctx.Fail("expected an object of named values");
         std::map<std::string, T> out;
-        std::string base = ctx.where;
+        std::string base = ctx.Where();
         for (auto it = j.begin(), end = j.end(); it != end; ++it) {
             std::string key(it.key());
             ctx.where = base + "." + key;

@@ -23,8 +23,8 @@ namespace engine {
 namespace {
 
 // Where in the file a thing is: one step per object, component or transform ("objects[3]",
-// ".children[1]", ".components[0]"), spelt out only when its fields are read or something fails, so a
-// big scene builds no place texts.
+// ".children[1]", ".components[0]"), spelt out only when a warning or a failure names it, so a big
+// scene builds no place texts.
 struct PlaceStep {
     enum Kind : uint8_t { kObject, kChild, kComponent, kTransform, kRect };
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -136,6 +136,7 @@ struct TreeNode {
     bool IsInteger() const { return j->is_number_integer(); }
     size_t Size() const { return j->is_array() ? j->size() : 0; }
     std::string String() const { return j->get<std::string>(); }
+    std::string_view Text() const { return j->get_ref<const std::string&>(); }
     bool Bool() const { return j->get<bool>(); }
     long long Integer() const { return j->get<long long>(); }
     std::optional<TreeNode> Member(const char* key) const {
@@ -173,6 +174,7 @@ struct ParsedNode {
     bool IsInteger() const { return e.is_int64() || e.is_uint64(); }
     size_t Size() const { return e.is_array() ? e.get_array().value().size() : 0; }
     std::string String() const { return std::string(e.get_string().value()); }
+    std::string_view Text() const { return e.get_string().value(); }
     bool Bool() const { return e.get_bool().value(); }
     long long Integer() const {
         return e.is_int64() ? e.get_int64().value() : static_cast<long long>(e.get_uint64().value());
@@ -274,10 +276,10 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
                 ok = st.Fail(cw, "a component needs a \"type\"");
                 return;
             }
-            std::string type = typeNode->String();
+            const std::string_view type = typeNode->Text();
             const TypeInfo* t = TypeRegistry::Get().Find(type);
             if (!t || !t->isComponent) {
-                ok = st.Fail(cw, "unknown component type '" + type + "'");
+                ok = st.Fail(cw, "unknown component type '" + std::string(type) + "'");
                 return;
             }
             if (type == "Transform" || type == "RectTransform") {
@@ -285,7 +287,7 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
                 return;
             }
             if (!t->create) {
-                ok = st.Fail(cw, "component type '" + type + "' cannot be created from data");
+                ok = st.Fail(cw, "component type '" + std::string(type) + "' cannot be created from data");
                 return;
             }
             auto comp = t->create();
@@ -375,7 +377,8 @@ BuildResult BuildDocument(Scene& scene, const Node& doc, const std::string& sour
     };
     for (size_t i = 0; ok && i < st.pending.size(); ++i) {
         auto& p = st.pending[i];
-        st.Spell(p.place, ctx.where);
+        // Spelt only when a warning or a failure names it.
+        ctx.spellWhere = [&st, place = p.place](std::string& out) { st.Spell(place, out); };
         bool read = p.fields ? ReadFields(*p.type, p.component, *p.fields, ctx)
                              : ReadParsedFields(*p.type, p.component, p.parsed, ctx);
         if (!read) {

@@ -363,6 +363,57 @@ TEST_F(ScenesTest, UnknownFieldIsAWarningOnly) {
     EXPECT_TRUE(world.log().Contains("Counter has no field 'colour'"));
 }
 
+// A parsed file's component fields are read in name order whatever order the file gives them, as the
+// tree reader reads them: the same warnings, in the same order, for names the class lacks, and the
+// same first failure (names after it are not read). The place is the component's, deep in the file.
+TEST_F(ScenesTest, FieldsAreReadInNameOrderWhateverTheFileGives) {
+    struct Case {
+        const char* fields;
+        std::vector<std::string> warned;  // names the class lacks, in the order warned
+        const char* error;                // empty: it loads
+        int value;
+    };
+    const Case cases[] = {
+        {R"("zeta":1,"value":2,"alpha":3,"note":"n")", {"alpha", "zeta"}, "", 2},
+        {R"("zeta":1,"value":"two","alpha":3)", {"alpha"}, "components[1].value: expected a number", 0},
+        {R"("value":"two","mid":1,"note":4,"aa":1)", {"aa", "mid"}, "components[1].note: expected a text", 0},
+        // names the class lacks between the same two fields, and after the last
+        {R"("x":1,"notb":1,"w":1,"nota":1,"value":4)", {"nota", "notb", "w", "x"}, "", 4},
+        // a key given twice counts once, its last value
+        {R"("b":1,"value":1,"b":2,"value":5)", {"b"}, "", 5},
+    };
+    const std::string place = "scene 'Order.json': objects[0].children[0].components[1]: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string text = std::string(R"({"objects":[{"name":"A","children":[{"name":"B","components":[)") +
+                                 R"({"type":"Shape"},{"type":"Counter",)" + c.fields + "}]}]}]}";
+        engine::ParsedScene parsed;
+        std::string error;
+        ASSERT_TRUE(parsed.Parse(text, "Order.json", error)) << error;
+        const engine::Json tree = engine::Json::parse(text);
+        auto& scene = engine::World::Current().ActiveScene();
+        for (bool fromTree : {false, true}) {
+            SCOPED_TRACE(fromTree ? "tree" : "parsed file");
+            auto r = fromTree ? engine::SceneBuilder::Build(scene, tree, "Order.json")
+                              : engine::SceneBuilder::Build(scene, parsed, "Order.json");
+            std::vector<std::string> warnings;
+            for (const std::string& name : c.warned) warnings.push_back(place + "Counter has no field '" + name + "'");
+            EXPECT_EQ(r.warnings, warnings);
+            if (*c.error) {
+                EXPECT_FALSE(r.ok);
+                EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+                continue;
+            }
+            ASSERT_TRUE(r.ok) << r.error;
+            ASSERT_EQ(r.roots.size(), 1u);
+            auto* counter = r.roots[0]->transform()->children()[0]->gameObject()->GetComponent<Counter>();
+            ASSERT_NE(counter, nullptr);
+            EXPECT_EQ(counter->value, c.value);
+            engine::SceneBuilder::Discard(r.roots);
+        }
+    }
+}
+
 // A scene file's short number lists skip the Json list; what they read, and what they refuse, must be
 // what the tree reader makes of the same text.
 TEST_F(ScenesTest, ShortNumberListsReadAsTheTreeReadsThem) {
