@@ -119,7 +119,7 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     # dish and lowered into it; leaning 10 degrees about the dish's axis its end circles 21 mm from
     # the middle, inside the flat of the floor (29 mm), 5 mm over it (the dish's wall is 4 mm), and it
     # leaves the same way.
-    rod_rest, rod_half, lean = (-0.28, 0.008, -0.16), 0.12, 10
+    rod_rest, rod_half, lean = (-0.28, 0.004, -0.16), 0.12, 10  # lying on the bench
     in_dish = (0, dish_on[1] - 0.015 + 0.004 + 0.004 + 0.001 + rod_half * math.cos(math.radians(lean)), 0)
     over_dish, aside = (0, in_dish[1] + 0.055, 0), (-0.2, in_dish[1] + 0.115, -0.08)
     parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (0.008, rod_half, 0.008), GLASS, (0, 0, 90),

@@ -4,7 +4,7 @@
 // where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
 // down; the run ends with its inference and then the reset hint, or the refining button where a
 // refining follows. The dish and the lid stand on what they are set on; the glass rod stirs inside
-// the dish.
+// the dish and lies on the bench at rest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -205,10 +205,10 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
     }
 }
 
-// The glass rod stirs inside the dish: frame by frame while it stirs, its end is within the flat of
-// the dish's floor and over it, never in the porcelain, and it does reach down into the dish. Its
-// end went 7 mm below the inner floor, under the gauze, and circled partly outside the dish's floor,
-// through its wall.
+// The glass rod lies on the bench until it is taken (it floated 4 mm over it), and it stirs inside
+// the dish: frame by frame while it stirs, its end is within the flat of the dish's floor and over
+// it, never in the porcelain, and it does reach down into the dish. Its end went 7 mm below the
+// inner floor, under the gauze, and circled partly outside the dish's floor, through its wall.
 TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
     const Bench cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
                            {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
@@ -229,7 +229,11 @@ TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
         }
         GameObject* rod = kit::BelowIfAny(set, "Stirrer");
         GameObject* dish = kit::BelowIfAny(set, "Ceramic_Dish");
-        ASSERT_TRUE(rod && dish);
+        GameObject* table = engine::testkit::AnyNamed("Table");
+        ASSERT_TRUE(rod && dish && table);
+        EXPECT_NEAR(rod->GetComponent<engine::Renderer>()->bounds().min().y,
+                    table->GetComponent<engine::Renderer>()->bounds().max().y, 0.001f)
+            << "the rod at rest on the bench";
         const engine::Bounds d = dish->GetComponent<engine::Renderer>()->bounds();
         PressWhenItsStepComes(world, bench, steps, stir);
         if (HasFatalFailure()) return;
