@@ -4,7 +4,7 @@
 // where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
 // down; the run ends with its inference and then the reset hint, or the refining button where a
 // refining follows. The dish and the lid stand on what they are set on; the glass rod stirs inside
-// the dish and lies on the bench at rest.
+// the dish and lies on the bench at rest; the ore lies on the dish's floor and the coke on the ore.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -251,6 +251,66 @@ TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
                 << "frame " << frame << ": through the dish's floor";
         }
         EXPECT_TRUE(reachedIn) << "the rod stirs in the air";
+    }
+}
+
+// On every heating bench what the jars put in the dish lies in it: the ore on the dish's inner
+// floor, at every step, as it pours, roasts and is reduced, and the coke on the ore. The ore lay
+// 18 mm over the floor, hidden by the dish's wall.
+TEST_F(OnTheScene, TheOreLiesOnTheDishsFloorAndTheCokeOnTheOre) {
+    const Bench cases[] = {
+        {"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+        {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+        {"Moderate Reactivity", {}, "LeadBench"},
+        {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
+        {"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZincBench"}};
+    constexpr float kWall = 0.004f, kTouch = 0.001f;
+    auto box = [](GameObject* go) {
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const Bench& c : cases) {
+        SCOPED_TRACE(c.setup);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
+        GameObject* dish = kit::BelowIfAny(set, "Ceramic_Dish");
+        GameObject* ore = kit::BelowIfAny(set, "Contents");
+        GameObject* coke = kit::BelowIfAny(set, "Coke");
+        ASSERT_TRUE(dish && ore);
+        const std::vector<std::string> steps = runs->Running()->steps;
+        bool oreSeen = false, cokeSeen = false;
+        // The most the ore and the coke stand off what they lie on, over the frames looked at.
+        float oreOff = 0, cokeOff = 0;
+        auto look = [&] {
+            if (ore->activeInHierarchy()) {
+                oreSeen = true;
+                oreOff = std::max(oreOff, std::abs(box(ore).min().y - (box(dish).min().y + kWall)));
+            }
+            if (coke && coke->activeInHierarchy()) {
+                cokeSeen = true;
+                cokeOff = std::max(cokeOff, std::abs(box(coke).min().y - box(ore).max().y));
+            }
+        };
+        for (size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(steps[i] + " (step " + std::to_string(i) + ")");
+            PressWhenItsStepComes(world, bench, steps, i);
+            if (HasFatalFailure()) return;
+            // While the jar pours, and once the step's part is done.
+            oreOff = cokeOff = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                world.Step();
+                look();
+            }
+            EXPECT_LE(oreOff, kTouch) << "the ore off the dish's floor";
+            EXPECT_LE(cokeOff, kTouch) << "the coke off the ore";
+        }
+        world.RunFor(10);
+        oreOff = cokeOff = 0;
+        look();
+        EXPECT_LE(oreOff, kTouch) << "at the end, the ore off the dish's floor";
+        EXPECT_LE(cokeOff, kTouch) << "at the end, the coke off the ore";
+        EXPECT_TRUE(oreSeen);
+        EXPECT_EQ(cokeSeen, coke != nullptr);
     }
 }
 
