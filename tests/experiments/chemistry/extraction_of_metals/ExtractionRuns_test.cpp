@@ -115,6 +115,15 @@ class OnTheScene : public ::testing::Test {
         EXPECT_NE(set, nullptr);
         return runs->Running()->setup == c.setup ? set : nullptr;
     }
+    // The heating benches with a dish on the tripod: the condenser's, the self-reducing one, and
+    // coke's with and without the holed lid.
+    static std::vector<Bench> DishBenches() {
+        return {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+                {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+                {"Moderate Reactivity", {}, "LeadBench"},
+                {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
+                {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
+    }
 };
 
 // Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
@@ -162,12 +171,6 @@ TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
 // lid set on the dish rests on its rim. The dish stood 5 mm over the gauze and the lid 11 mm over
 // the dish: both floated.
 TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
-    const Bench cases[] = {
-        {"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
-        {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
-        {"Moderate Reactivity", {}, "LeadBench"},
-        {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
-        {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
     auto box = [](GameObject* set, const char* name) {
         GameObject* go = set ? kit::BelowIfAny(set, name) : nullptr;
         auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
@@ -175,7 +178,7 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
         return r ? r->bounds() : engine::Bounds();
     };
     constexpr float kTouch = 0.001f;
-    for (const Bench& c : cases) {
+    for (const Bench& c : DishBenches()) {
         SCOPED_TRACE(c.setup);
         GameObject* set = OpenAnew(c);
         if (!set) return;
@@ -258,18 +261,12 @@ TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
 // floor, at every step, as it pours, roasts and is reduced, and the coke on the ore. The ore lay
 // 18 mm over the floor, hidden by the dish's wall.
 TEST_F(OnTheScene, TheOreLiesOnTheDishsFloorAndTheCokeOnTheOre) {
-    const Bench cases[] = {
-        {"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
-        {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
-        {"Moderate Reactivity", {}, "LeadBench"},
-        {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
-        {"Moderate Reactivity", {"ModerateRuns/Zn"}, "ZincBench"}};
     constexpr float kWall = 0.004f, kTouch = 0.001f;
     auto box = [](GameObject* go) {
         auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
         return r ? r->bounds() : engine::Bounds();
     };
-    for (const Bench& c : cases) {
+    for (const Bench& c : DishBenches()) {
         SCOPED_TRACE(c.setup);
         GameObject* set = OpenAnew(c);
         if (!set) return;
