@@ -88,8 +88,8 @@ void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::Int
     // The kit sets the bubble up and to the right of its part; a part at the bench's right (the
     // manganese dioxide jar, the battery's plug) would put it over the camera's controls or past
     // the screen's edge. There it moves left, still above its part, so it reads whole beside it.
-    // It leaves in sight the part, the one the last step moved and the vessel: a part at the
-    // bench's left (the lid, the glass rod, the coke jar) would put it over the dish, so it rises
+    // It leaves in sight the part, the one the last step moved, the vessel and the board: a part at
+    // the bench's left (the lid, the glass rod, the coke jar) would put it over the dish, so it rises
     // above the dish, or where that would reach the board, stands beside them under the board.
     using engine::RectTransformUtility;
     GameObject* panel = kit::ChildIfAny(bubble, 1);
@@ -146,9 +146,10 @@ void ExperimentObject::PlaceBubble(GameObject* bubble, engine::Button*, kit::Int
         beside.x = lo - kGap - start.width;
         tries.push_back(beside);
     }
-    // Moved, it does not go over the board with the equations either.
+    // Nor does it go over the board with the equations: the electrodes' stand reaches up near it,
+    // and its bubble stands beside it under the board.
     auto chosen = std::find_if(tries.begin(), tries.end(), [&](const engine::Rect& b) {
-        return fits(b) && (&b == &tries.front() || !hasBoard || !Overlap(b, board));
+        return fits(b) && (!hasBoard || !Overlap(b, board));
     });
     const engine::Rect to = chosen != tries.end() ? *chosen : start;
     const float dx = to.x - box.x, dy = to.y - box.y;

@@ -40,10 +40,10 @@ def with_animator(o, name, states):
     return o
 
 
-def jar(name, trigger, x, z, over, tilt, powder, kids_path, full, extra=()):
+def jar(name, trigger, x, z, over, tilt, powder, kids_path, full, extra=(), foot=None):
     """A wide-mouthed jar of powder standing at (x, z): a click lifts it `over` the vessel and tips
     it; the powder (`kids_path` below the set-up, at its `full` scale) appears in the vessel as it
-    pours."""
+    pours, a flattened ball growing up from `foot` (in its parent's frame) when given."""
     rest = (x, 0.06, z)
     p = kit.part(NS, name, [trigger])
     apparatus.look(p, "cylinder", rest, (0.08, 0.06, 0.08), GLASS)
@@ -51,8 +51,15 @@ def jar(name, trigger, x, z, over, tilt, powder, kids_path, full, extra=()):
     small = tuple(c * 0.2 for c in full)
     kit.clips(p, **{trigger: pour(rest, over, tilt, length=1) +
                     [show("../" + kids_path, (0, False), (0.55, True)),
-                     scale("../" + kids_path, (0.5, small), (0.8, tuple(full)))] + list(extra)})
+                     scale("../" + kids_path, (0.5, small), (0.8, tuple(full)))] + list(extra) +
+                    ([] if foot is None else
+                     [move("../" + kids_path, (0.5, lying_on(foot, small)), (0.8, lying_on(foot, full)))])})
     return p
+
+
+def lying_on(foot, size):
+    """Where a ball of `size` (a unit sphere scaled) lies on a floor at height `foot`."""
+    return (0, foot + size[1] / 2, 0)
 
 
 def dish_mesh_part(name, triggers, rest, kids, **curves):
@@ -90,7 +97,11 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
     gauze_top = TRIPOD_HEIGHT + 0.01
     dish_rest, dish_on = (0.26, 0.015, -0.12), (0, gauze_top + 0.015, 0)
     lid_on = (0, dish_on[1] + 0.018 + 0.006, 0)
-    contents = apparatus.prop("Contents", "sphere", (0, 0.9, 0), (0.75, 0.9, 0.75), ore, active=False)
+    # The contents lie on the dish's inner floor, 4 mm over its foot: in the dish's frame (its half
+    # size, 0.015 high) at -11/15; the coke lies on them.
+    floor = (-0.015 + 0.004) / 0.015
+    full, coke_full, burnt = (0.75, 0.9, 0.75), (0.55, 0.45, 0.55), (0.45, 0.35, 0.45)
+    contents = apparatus.prop("Contents", "sphere", lying_on(floor, full), full, ore, active=False)
     # Copper's oxide reduces itself as it is made: the ore goes through the oxide's colour to the metal's.
     turns = [(REACTION_SECONDS * 0.45, tuple(oxide)), (REACTION_SECONDS * 0.9, tuple(metal))] if self_reduce else \
         [(REACTION_SECONDS * 0.8, tuple(oxide))]
@@ -103,23 +114,25 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
         reduce += [show("../../Condenser/Vapour", (0, False), (1, True), (REACTION_SECONDS - 0.5, False)),
                    show("../../Condenser/Receiver/Mercury", (0, False), (2, True)),
                    scale("../../Condenser/Receiver/Mercury", (2, (0.05, 0.002, 0.05)), (REACTION_SECONDS, (0.1, 0.01, 0.1))),
-                   scale("", (0, (0.75, 0.9, 0.75)), (REACTION_SECONDS, (0.45, 0.35, 0.45)))]
+                   scale("", (0, full), (REACTION_SECONDS, burnt)),
+                   move("", (0, lying_on(floor, full)), (REACTION_SECONDS, lying_on(floor, burnt)))]
     with_animator(contents, "Contents", [("Reaction", REACTION_SECONDS, roast), ("Reaction2", REACTION_SECONDS, reduce)])
     kids = [contents]
     if coke:
-        kids.append(apparatus.prop("Coke", "sphere", (0, 1.6, 0), (0.55, 0.45, 0.55), COKE, active=False))
+        kids.append(apparatus.prop("Coke", "sphere", lying_on(floor + full[1], coke_full), coke_full, COKE,
+                                   active=False))
     dish = dish_mesh_part("Ceramic_Dish", ["CeramicDishToStand"], dish_rest, kids,
                           CeramicDishToStand=[move("", (0, dish_rest), (0.5, (0.15, 0.45, -0.06)), (1, dish_on))])
     burner_triggers = ["Burner", "BurnerOff"] + (["Burner2", "BurnerOff2"] if burners > 1 else [])
     parts = [apparatus.tripod("Tripod", (0, 0, 0), height=TRIPOD_HEIGHT, radius=0.1), burner(burner_triggers), dish,
              jar("Jaar_Body", "Jaar_Body", 0.46, -0.1, (0.36, 0.2, -0.12), 100, ore, "Ceramic_Dish/Contents",
-                 (0.75, 0.9, 0.75)),
+                 full, foot=floor),
              smoke("Smoke", SMOKE, (0, 0.37, 0))]
     # The glass rod (0.24 long, 8 mm thick) is lifted clear of the tripod at its left, brought over the
     # dish and lowered into it; leaning 10 degrees about the dish's axis its end circles 21 mm from
     # the middle, inside the flat of the floor (29 mm), 5 mm over it (the dish's wall is 4 mm), and it
     # leaves the same way.
-    rod_rest, rod_half, lean = (-0.28, 0.008, -0.16), 0.12, 10
+    rod_rest, rod_half, lean = (-0.28, 0.004, -0.16), 0.12, 10  # lying on the bench
     in_dish = (0, dish_on[1] - 0.015 + 0.004 + 0.004 + 0.001 + rod_half * math.cos(math.radians(lean)), 0)
     over_dish, aside = (0, in_dish[1] + 0.055, 0), (-0.2, in_dish[1] + 0.115, -0.08)
     parts.append(part("Stirrer", ["Stirrer"], "cylinder", rod_rest, (0.008, rod_half, 0.008), GLASS, (0, 0, 90),
@@ -130,7 +143,7 @@ def heating_bench(name, ore, oxide, metal, coke=False, condenser=False, holed_li
                                     (0.95, (0, 360, lean)), (1, (0, 360, 90)))]))
     if coke:
         parts.append(jar("Coke_Jar", "Small_Bowl", -0.46, -0.1, (-0.11, 0.5, 0), -100, COKE, "Ceramic_Dish/Coke",
-                         (0.55, 0.45, 0.55)))
+                         coke_full, foot=floor + full[1]))
     if holed_lid or condenser:
         lid_rest = (-0.4, 0.006, 0.2)
         triggers = ["LidToDish"] + (["RemoveLid"] if holed_lid else [])

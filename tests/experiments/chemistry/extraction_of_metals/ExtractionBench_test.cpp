@@ -3,8 +3,8 @@
 // only the latest message slides in), the bench clock under the reactions' time lapse, a step list
 // naming a part its set-up lacks, a metal chosen mid-reaction, the tour's order of metals, and the
 // tour's bubbles on the manganese benches, whole beside their parts and clear of the camera's controls,
-// those of the heating benches clear of their parts and the dish, and the tour's board read below the
-// message panel's notch.
+// those of the heating benches and the electrodes' benches clear of their parts, the vessel and the
+// board, and the tour's board read below the message panel's notch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -430,61 +430,6 @@ TEST_F(ExtractionBench, TheToursBoardReadsBelowTheMessageNotch) {
     }
 }
 
-TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {
-    auto* tour = kit::GuidedTour::Of(kModule);
-    ASSERT_NE(tour, nullptr);
-    tour->isInstructionClick = true;
-    Open("Moderate Reactivity");
-    runs->Choose("MN");
-    world.RunFor(2);
-    PressAnywhere();
-    // The bubble of the awaited part, as the student sees it: its pointer on the part, its text and
-    // its button inside the screen, above the part, over none of the camera's controls.
-    auto check = [&](const std::string& setup, const std::string& part) {
-        SCOPED_TRACE(part);
-        GameObject* partObject = Obj(Copy() + "/" + setup + "/" + part);
-        ASSERT_NE(partObject, nullptr);
-        engine::Vector3 at;
-        GameObject* bubble = nullptr;
-        ASSERT_TRUE(world.RunUntil(
-            [&] {
-                at = kit::ScreenPoint(partObject->transform()->position() + engine::Vector3{0, 0.03f, 0});
-                bubble = BubblePointingAt(partObject);
-                return bubble != nullptr;
-            },
-            10));
-        const engine::Rect text = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 1)->transform());
-        const engine::Rect button = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 2)->transform());
-        for (const engine::Rect& r : {text, button}) {
-            EXPECT_GE(r.x, 0);
-            EXPECT_LE(r.x + r.width, engine::Screen::width());
-            EXPECT_LE(r.y + r.height, engine::Screen::height());
-            EXPECT_GT(r.y, at.y) << "above its part";
-            for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
-                                        "Canvas/CamSliderContainer"}) {
-                const engine::Rect c = engine::RectTransformUtility::ScreenRect(Obj(control)->transform());
-                EXPECT_FALSE(r.x < c.x + c.width && c.x < r.x + r.width && r.y < c.y + c.height && c.y < r.y + r.height)
-                    << "over " << control;
-            }
-        }
-        EXPECT_LT(std::abs(text.x + text.width / 2 - at.x), text.width) << "beside its part";
-    };
-    for (const char* p : {"Jaar_Body", "Al_Jar", "Spatula", "Fuse", "Splint"}) {
-        check("ManganeseTray", p);
-        Use(p);
-    }
-    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 60));
-    PressAnywhere();
-    world.RunFor(2);
-    engine::testkit::PressInteractable("Canvas/ModerateRuns/Electro");
-    world.RunFor(2);
-    PressAnywhere();
-    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) {
-        check("ManganeseCell", p);
-        Use(p);
-    }
-}
-
 // Where the student sees `go` and what it holds: the screen box of its drawn parts.
 engine::Rect SeenBox(GameObject* go) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -506,23 +451,85 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// On every heating bench of the tour each step's bubble, its text and its button, leaves in sight
-// the part it points at, the dish the step is about, the part the last step moved (the dish just
-// set on the tripod, the lid just set on it) and the board with its equation, inside the screen.
-// The lid's, the glass rod's and the coke jar's bubbles, up and to the right of their parts at the
-// bench's left, lay over the dish.
-TEST_F(ExtractionBench, TheTourBubblesOfTheHeatingBenchesLeaveTheirPartTheDishAndTheLastMovedPartInSight) {
+TEST_F(ExtractionBench, TheTourBubblesOfTheManganeseRunsReadWholeBesideTheirPartsClearOfTheCamerasControls) {
+    auto* tour = kit::GuidedTour::Of(kModule);
+    ASSERT_NE(tour, nullptr);
+    tour->isInstructionClick = true;
+    Open("Moderate Reactivity");
+    runs->Choose("MN");
+    world.RunFor(2);
+    PressAnywhere();
+    // The bubble of the awaited part, as the student sees it: its pointer on the part, its text and
+    // its button inside the screen, beside the part and clear of it, over none of the camera's
+    // controls nor the board. Over the board, the lowering of the electrodes' bubble hid part of
+    // the equation; above its part there is no room under the board, so it stands beside it.
+    auto check = [&](const std::string& setup, const std::string& part) {
+        SCOPED_TRACE(part);
+        GameObject* partObject = Obj(Copy() + "/" + setup + "/" + part);
+        ASSERT_NE(partObject, nullptr);
+        engine::Vector3 at;
+        GameObject* bubble = nullptr;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                at = kit::ScreenPoint(partObject->transform()->position() + engine::Vector3{0, 0.03f, 0});
+                bubble = BubblePointingAt(partObject);
+                return bubble != nullptr;
+            },
+            10));
+        const engine::Rect text = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 1)->transform());
+        const engine::Rect button = engine::RectTransformUtility::ScreenRect(kit::ChildIfAny(bubble, 2)->transform());
+        for (const engine::Rect& r : {text, button}) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.width, engine::Screen::width());
+            EXPECT_LE(r.y + r.height, engine::Screen::height());
+            EXPECT_FALSE(Overlap(r, SeenBox(partObject))) << "over its part";
+            EXPECT_FALSE(Overlap(r, SeenBox(GameObject::Find("SoftBoard")))) << "over the board";
+            for (const char* control : {"Canvas/CamViewButtons", "Canvas/ZoomIn", "Canvas/ZoomOut",
+                                        "Canvas/CamSliderContainer"}) {
+                const engine::Rect c = engine::RectTransformUtility::ScreenRect(Obj(control)->transform());
+                EXPECT_FALSE(r.x < c.x + c.width && c.x < r.x + r.width && r.y < c.y + c.height && c.y < r.y + r.height)
+                    << "over " << control;
+            }
+        }
+        EXPECT_LT(std::max({0.f, text.x - at.x, at.x - (text.x + text.width)}), text.width) << "beside its part";
+    };
+    for (const char* p : {"Jaar_Body", "Al_Jar", "Spatula", "Fuse", "Splint"}) {
+        check("ManganeseTray", p);
+        Use(p);
+    }
+    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance->IsUp(); }, 60));
+    PressAnywhere();
+    world.RunFor(2);
+    engine::testkit::PressInteractable("Canvas/ModerateRuns/Electro");
+    world.RunFor(2);
+    PressAnywhere();
+    for (const char* p : {"Beaker", "Stand", "Plug", "Plug"}) {
+        check("ManganeseCell", p);
+        Use(p);
+    }
+}
+
+// On every heating bench of the tour, the gold cell and the sodium cell each step's bubble, its
+// text and its button, leaves in sight the part it points at, the vessel the step is about, the part
+// the last step moved (the dish just set on the tripod, the lid just set on it) and the board with
+// its equation, inside the screen. The lid's, the glass rod's and the coke jar's bubbles, up and to
+// the right of their parts at the bench's left, lay over the dish; the electrodes' stand's over the
+// board.
+TEST_F(ExtractionBench, TheTourBubblesLeaveTheirPartTheVesselTheLastMovedPartAndTheBoardInSight) {
     struct Case {
         const char* experiment;
         const char* code;
         bool sulphideOre;
         const char* setup;
+        const char* vessel;
     };
-    const Case cases[] = {{"Low Reactivity", "HG", true, "MercuryBench"},
-                          {"Low Reactivity", "CU", true, "CopperBench"},
-                          {"Moderate Reactivity", "PB", true, "LeadBench"},
-                          {"Moderate Reactivity", "PB", false, "LeadCarbonateBench"},
-                          {"Moderate Reactivity", "ZN", false, "ZincCarbonateBench"}};
+    const Case cases[] = {{"Low Reactivity", "HG", true, "MercuryBench", "Ceramic_Dish"},
+                          {"Low Reactivity", "CU", true, "CopperBench", "Ceramic_Dish"},
+                          {"Moderate Reactivity", "PB", true, "LeadBench", "Ceramic_Dish"},
+                          {"Moderate Reactivity", "PB", false, "LeadCarbonateBench", "Ceramic_Dish"},
+                          {"Moderate Reactivity", "ZN", false, "ZincCarbonateBench", "Ceramic_Dish"},
+                          {"Low Reactivity", "AU", true, "GoldCell", "Beaker"},
+                          {"High Reactivity", "NA", true, "SodiumCell", "Ceramic_Pot"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setup);
         auto r = world.LoadSceneFile(kScene);
@@ -538,8 +545,8 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheHeatingBenchesLeaveTheirPartTheDishAn
         world.RunFor(2);
         ASSERT_EQ(runs->Running()->setup, c.setup);
         const std::string set = Copy() + "/" + c.setup + "/";
-        GameObject* dish = Obj(set + "Ceramic_Dish");
-        ASSERT_NE(dish, nullptr);
+        GameObject* vessel = Obj(set + c.vessel);
+        ASSERT_NE(vessel, nullptr);
         ASSERT_NE(GameObject::Find("SoftBoard"), nullptr);
         const std::vector<std::string> steps = runs->Running()->steps;
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -559,7 +566,7 @@ TEST_F(ExtractionBench, TheTourBubblesOfTheHeatingBenchesLeaveTheirPartTheDishAn
                 },
                 40));
             std::vector<std::pair<std::string, GameObject*>> inSight = {
-                {"its part", part}, {"the dish", dish}, {"the board", GameObject::Find("SoftBoard")}};
+                {"its part", part}, {"the vessel", vessel}, {"the board", GameObject::Find("SoftBoard")}};
             if (i > 0) inSight.push_back({"the part the last step moved", Obj(set + steps[i - 1])});
             for (int child : {1, 2}) {
                 const engine::Rect card =

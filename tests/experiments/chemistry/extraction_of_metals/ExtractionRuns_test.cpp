@@ -4,7 +4,7 @@
 // where the ore is reduced afterwards, and the carbon reduction's message follows once it is put
 // down; the run ends with its inference and then the reset hint, or the refining button where a
 // refining follows. The dish and the lid stand on what they are set on; the glass rod stirs inside
-// the dish.
+// the dish and lies on the bench at rest; the ore lies on the dish's floor and the coke on the ore.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +115,15 @@ class OnTheScene : public ::testing::Test {
         EXPECT_NE(set, nullptr);
         return runs->Running()->setup == c.setup ? set : nullptr;
     }
+    // The heating benches with a dish on the tripod: the condenser's, the self-reducing one, and
+    // coke's with and without the holed lid.
+    static std::vector<Bench> DishBenches() {
+        return {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
+                {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
+                {"Moderate Reactivity", {}, "LeadBench"},
+                {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
+                {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
+    }
 };
 
 // Every run's inference, at the end and mid-way, fits the inference card as a student reads it:
@@ -162,12 +171,6 @@ TEST_F(OnTheScene, EveryElectrolyteIsSeenInItsBeaker) {
 // lid set on the dish rests on its rim. The dish stood 5 mm over the gauze and the lid 11 mm over
 // the dish: both floated.
 TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
-    const Bench cases[] = {
-        {"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
-        {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
-        {"Moderate Reactivity", {}, "LeadBench"},
-        {"Moderate Reactivity", {"ModerateRuns/carbonate"}, "LeadCarbonateBench"},
-        {"Moderate Reactivity", {"ModerateRuns/Zn", "ModerateRuns/carbonate"}, "ZincCarbonateBench"}};
     auto box = [](GameObject* set, const char* name) {
         GameObject* go = set ? kit::BelowIfAny(set, name) : nullptr;
         auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
@@ -175,7 +178,7 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
         return r ? r->bounds() : engine::Bounds();
     };
     constexpr float kTouch = 0.001f;
-    for (const Bench& c : cases) {
+    for (const Bench& c : DishBenches()) {
         SCOPED_TRACE(c.setup);
         GameObject* set = OpenAnew(c);
         if (!set) return;
@@ -205,10 +208,10 @@ TEST_F(OnTheScene, TheDishStandsOnTheTripodAndTheLidOnTheDish) {
     }
 }
 
-// The glass rod stirs inside the dish: frame by frame while it stirs, its end is within the flat of
-// the dish's floor and over it, never in the porcelain, and it does reach down into the dish. Its
-// end went 7 mm below the inner floor, under the gauze, and circled partly outside the dish's floor,
-// through its wall.
+// The glass rod lies on the bench until it is taken (it floated 4 mm over it), and it stirs inside
+// the dish: frame by frame while it stirs, its end is within the flat of the dish's floor and over
+// it, never in the porcelain, and it does reach down into the dish. Its end went 7 mm below the
+// inner floor, under the gauze, and circled partly outside the dish's floor, through its wall.
 TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
     const Bench cases[] = {{"Low Reactivity", {"LowRuns/Hg"}, "MercuryBench"},
                            {"Low Reactivity", {"LowRuns/Cu"}, "CopperBench"},
@@ -229,7 +232,11 @@ TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
         }
         GameObject* rod = kit::BelowIfAny(set, "Stirrer");
         GameObject* dish = kit::BelowIfAny(set, "Ceramic_Dish");
-        ASSERT_TRUE(rod && dish);
+        GameObject* table = engine::testkit::AnyNamed("Table");
+        ASSERT_TRUE(rod && dish && table);
+        EXPECT_NEAR(rod->GetComponent<engine::Renderer>()->bounds().min().y,
+                    table->GetComponent<engine::Renderer>()->bounds().max().y, 0.001f)
+            << "the rod at rest on the bench";
         const engine::Bounds d = dish->GetComponent<engine::Renderer>()->bounds();
         PressWhenItsStepComes(world, bench, steps, stir);
         if (HasFatalFailure()) return;
@@ -247,6 +254,60 @@ TEST_F(OnTheScene, TheGlassRodStirsInsideTheDish) {
                 << "frame " << frame << ": through the dish's floor";
         }
         EXPECT_TRUE(reachedIn) << "the rod stirs in the air";
+    }
+}
+
+// On every heating bench what the jars put in the dish lies in it: the ore on the dish's inner
+// floor, at every step, as it pours, roasts and is reduced, and the coke on the ore. The ore lay
+// 18 mm over the floor, hidden by the dish's wall.
+TEST_F(OnTheScene, TheOreLiesOnTheDishsFloorAndTheCokeOnTheOre) {
+    constexpr float kWall = 0.004f, kTouch = 0.001f;
+    auto box = [](GameObject* go) {
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        return r ? r->bounds() : engine::Bounds();
+    };
+    for (const Bench& c : DishBenches()) {
+        SCOPED_TRACE(c.setup);
+        GameObject* set = OpenAnew(c);
+        if (!set) return;
+        GameObject* dish = kit::BelowIfAny(set, "Ceramic_Dish");
+        GameObject* ore = kit::BelowIfAny(set, "Contents");
+        GameObject* coke = kit::BelowIfAny(set, "Coke");
+        ASSERT_TRUE(dish && ore);
+        const std::vector<std::string> steps = runs->Running()->steps;
+        bool oreSeen = false, cokeSeen = false;
+        // The most the ore and the coke stand off what they lie on, over the frames looked at.
+        float oreOff = 0, cokeOff = 0;
+        auto look = [&] {
+            if (ore->activeInHierarchy()) {
+                oreSeen = true;
+                oreOff = std::max(oreOff, std::abs(box(ore).min().y - (box(dish).min().y + kWall)));
+            }
+            if (coke && coke->activeInHierarchy()) {
+                cokeSeen = true;
+                cokeOff = std::max(cokeOff, std::abs(box(coke).min().y - box(ore).max().y));
+            }
+        };
+        for (size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(steps[i] + " (step " + std::to_string(i) + ")");
+            PressWhenItsStepComes(world, bench, steps, i);
+            if (HasFatalFailure()) return;
+            // While the jar pours, and once the step's part is done.
+            oreOff = cokeOff = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                world.Step();
+                look();
+            }
+            EXPECT_LE(oreOff, kTouch) << "the ore off the dish's floor";
+            EXPECT_LE(cokeOff, kTouch) << "the coke off the ore";
+        }
+        world.RunFor(10);
+        oreOff = cokeOff = 0;
+        look();
+        EXPECT_LE(oreOff, kTouch) << "at the end, the ore off the dish's floor";
+        EXPECT_LE(cokeOff, kTouch) << "at the end, the coke off the ore";
+        EXPECT_TRUE(oreSeen);
+        EXPECT_EQ(cokeSeen, coke != nullptr);
     }
 }
 
