@@ -82,6 +82,34 @@ def _backdrop(o):
     return not types & {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdown", "Scrollbar", "ScrollRect"}
 
 
+# Upper bounds of the app's sans-serif advances, in ems: capitals and digits, a space, the rest.
+_WIDE, _SPACE, _NARROW = 0.75, 0.35, 0.62
+
+
+def _inked(o, box):
+    """The part of `box` a line of plain words inks: its words' width, set by their alignment, when
+    they fit on one line; the whole box for anything else (a picture, a control, words that wrap or
+    shrink to fit, rich text)."""
+    types = {c["type"]: c for c in o["components"] if c.get("enabled", True) is not False}
+    text = types.get("Text")
+    if text is None or set(types) - {"Text"} or text.get("resizeTextForBestFit") or "<" in text.get("text", ""):
+        return box
+    words = text.get("text", "")
+    if "\n" in words:
+        return box
+    em = text.get("fontSize", 14)
+    width = sum(em * (_WIDE if ch.isupper() or ch.isdigit() else _SPACE if ch == " " else _NARROW) for ch in words)
+    x, y, w, h = box
+    if width >= w:
+        return box
+    align = text.get("alignment", "UpperLeft")
+    if align.endswith("Left"):
+        return (x, y, width, h)
+    if align.endswith("Right"):
+        return (x + w - width, y, width, h)
+    return (x + (w - width) / 2, y, width, h)
+
+
 def _within(inner, outer, slack):
     return (outer[0] - slack <= inner[0] and inner[0] + inner[2] <= outer[0] + outer[2] + slack and
             outer[1] - slack <= inner[1] and inner[1] + inner[3] <= outer[1] + outer[3] + slack)
@@ -96,12 +124,13 @@ def overlaps(canvas, window, slack=0.5, path=None):
     for path, (x, y, bw, bh), _ in items:
         if x < -slack or y < -slack or x + bw > w + slack or y + bh > h + slack:
             found.append("%s leaves the screen at %dx%d" % (path, window[0], window[1]))
-    for i, (pa, a, oa) in enumerate(items):
-        for pb, b, _ in items[i + 1:]:
+    for i, (pa, box_a, oa) in enumerate(items):
+        for pb, box_b, ob in items[i + 1:]:
             if pb.startswith(pa + "/") or pa.startswith(pb + "/"):
                 continue
-            if _backdrop(oa) and _within(b, a, slack):  # drawn on it, in full
+            if _backdrop(oa) and _within(box_b, box_a, slack):  # drawn on it, in full
                 continue
+            a, b = _inked(oa, box_a), _inked(ob, box_b)
             if (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2] and
                     a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3]):
                 found.append("%s overlaps %s at %dx%d" % (pa, pb, window[0], window[1]))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The screen checks of the scene library on screens made by hand. The overlap check (layout.check):
 texts on each other on the screen of a bench a holder copies are reported where the copy lies, as
-the bench shows when it opens, and so is a text lying partly on a picture; texts apart, one the
-bench hides until later, and texts wholly on a picture drawn under them, are not.
+the bench shows when it opens, and so is a text lying partly on a picture; texts apart (their
+words apart, however wide their boxes), one the bench hides until later, and texts wholly on a
+picture drawn under them, are not.
 The back-corner rule (layout.back_corner_problems):
 a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
 once for a control with its caption, and so is a bar the lab fills with controls as it runs, a
@@ -27,9 +28,9 @@ def screen(*kids, scaled=True):
 
 class Overlaps(unittest.TestCase):
     def test_the_screen_of_a_bench_a_holder_copies_is_judged_where_its_copy_lies(self):
-        def scene(second_y, second_active=True, copied=True, picture=None):
+        def scene(second_y, second_active=True, copied=True, picture=None, second_x=0):
             first = ui.rect(ui.text("Material", "Steel", 24), (0, 0), (300, 40))
-            second = ui.rect(ui.text("Reading", "0.40 mm", 24), (0, second_y), (300, 40))
+            second = ui.rect(ui.text("Reading", "0.40 mm", 24), (second_x, second_y), (300, 40))
             second["active"] = second_active
             under = [ui.rect(O("Picture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), *picture)] if picture else []
             bench = O("Bench", [], [O("Stage", [], [ui.canvas("BenchCanvas", under + [first, second])])], active=False)
@@ -43,6 +44,9 @@ class Overlaps(unittest.TestCase):
              [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
             ("the texts apart", {"second_y": 60}, []),
             ("the second text hidden as the bench opens", {"second_y": 10, "second_active": False}, []),
+            ("the words beside each other, their boxes overlapping", {"second_y": 0, "second_x": 200}, []),
+            ("the words meeting", {"second_y": 0, "second_x": 60},
+             [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
             ("the texts apart on a picture drawn under them", {"second_y": 60, "picture": ((0, 30), (320, 120))}, []),
             ("a text half off the picture under it", {"second_y": 60, "picture": ((0, 120), (320, 120))},
              [at + "Picture overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
