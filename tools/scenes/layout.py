@@ -88,11 +88,11 @@ _WIDE, _SPACE, _NARROW = 0.75, 0.35, 0.62
 
 def _inked(o, box):
     """The part of `box` a line of plain words inks: its words' width, set by their alignment, when
-    they fit on one line; the whole box for anything else (a picture, a control, words that wrap or
-    shrink to fit, rich text)."""
+    they fit on one line (words set to fit their box only ever shrink); the whole box for anything
+    else (a picture, a control, words that wrap, rich text)."""
     types = {c["type"]: c for c in o["components"] if c.get("enabled", True) is not False}
     text = types.get("Text")
-    if text is None or set(types) - {"Text"} or text.get("resizeTextForBestFit") or "<" in text.get("text", ""):
+    if text is None or set(types) - {"Text"} or "<" in text.get("text", ""):
         return box
     words = text.get("text", "")
     if "\n" in words:

@@ -28,9 +28,11 @@ def screen(*kids, scaled=True):
 
 class Overlaps(unittest.TestCase):
     def test_the_screen_of_a_bench_a_holder_copies_is_judged_where_its_copy_lies(self):
-        def scene(second_y, second_active=True, copied=True, picture=None, second_x=0):
+        def scene(second_y, second_active=True, copied=True, picture=None, second_x=0, fit=False):
             first = ui.rect(ui.text("Material", "Steel", 24), (0, 0), (300, 40))
             second = ui.rect(ui.text("Reading", "0.40 mm", 24), (second_x, second_y), (300, 40))
+            for t in (first, second):
+                t["components"][0]["resizeTextForBestFit"] = fit
             second["active"] = second_active
             under = [ui.rect(O("Picture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), *picture)] if picture else []
             bench = O("Bench", [], [O("Stage", [], [ui.canvas("BenchCanvas", under + [first, second])])], active=False)
@@ -45,6 +47,7 @@ class Overlaps(unittest.TestCase):
             ("the texts apart", {"second_y": 60}, []),
             ("the second text hidden as the bench opens", {"second_y": 10, "second_active": False}, []),
             ("the words beside each other, their boxes overlapping", {"second_y": 0, "second_x": 200}, []),
+            ("the same, the words set to fit their boxes", {"second_y": 0, "second_x": 200, "fit": True}, []),
             ("the words meeting", {"second_y": 0, "second_x": 60},
              [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
             ("the texts apart on a picture drawn under them", {"second_y": 60, "picture": ((0, 30), (320, 120))}, []),
