@@ -84,12 +84,13 @@ def _backdrop(o):
 
 # Upper bounds of the app's sans-serif advances, in ems: capitals and digits, a space, the rest.
 _WIDE, _SPACE, _NARROW = 0.75, 0.35, 0.62
+_LINE = 1.25  # a line's height, in ems, over its ascent and descent
 
 
 def _inked(o, box):
-    """The part of `box` a line of plain words inks: its words' width, set by their alignment, when
-    they fit on one line (words set to fit their box only ever shrink); the whole box for anything
-    else (a picture, a control, words that wrap, rich text)."""
+    """The part of `box` a line of plain words inks: its words' width and line, set by their
+    alignment, when they fit on one line (words set to fit their box only ever shrink); the whole
+    box for anything else (a picture, a control, words that wrap, rich text)."""
     types = {c["type"]: c for c in o["components"] if c.get("enabled", True) is not False}
     text = types.get("Text")
     if text is None or set(types) - {"Text"} or "<" in text.get("text", ""):
@@ -102,12 +103,11 @@ def _inked(o, box):
     x, y, w, h = box
     if width >= w:
         return box
+    height = min(h, em * _LINE)
     align = text.get("alignment", "UpperLeft")
-    if align.endswith("Left"):
-        return (x, y, width, h)
-    if align.endswith("Right"):
-        return (x + w - width, y, width, h)
-    return (x + (w - width) / 2, y, width, h)
+    x = x if align.endswith("Left") else x + w - width if align.endswith("Right") else x + (w - width) / 2
+    y = y + h - height if align.startswith("Upper") else y if align.startswith("Lower") else y + (h - height) / 2
+    return (x, y, width, height)
 
 
 def _within(inner, outer, slack):

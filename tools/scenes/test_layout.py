@@ -34,7 +34,8 @@ class Overlaps(unittest.TestCase):
             for t in (first, second):
                 t["components"][0]["resizeTextForBestFit"] = fit
             second["active"] = second_active
-            under = [ui.rect(O("Picture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), *picture)] if picture else []
+            under = [ui.rect(O("Picture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), *picture)
+                     ] if picture else []
             bench = O("Bench", [], [O("Stage", [], [ui.canvas("BenchCanvas", under + [first, second])])], active=False)
             if not copied:
                 return screen() + [O("Room", [], [bench])]
@@ -47,6 +48,7 @@ class Overlaps(unittest.TestCase):
             ("the texts apart", {"second_y": 60}, []),
             ("the second text hidden as the bench opens", {"second_y": 10, "second_active": False}, []),
             ("the words beside each other, their boxes overlapping", {"second_y": 0, "second_x": 200}, []),
+            ("the lines above each other, their boxes overlapping", {"second_y": 36}, []),
             ("the same, the words set to fit their boxes", {"second_y": 0, "second_x": 200, "fit": True}, []),
             ("the words meeting", {"second_y": 0, "second_x": 60},
              [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
