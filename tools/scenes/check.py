@@ -2,14 +2,15 @@
 """Checks the modules' scenes as the build made them (build/content/experiments/<area>/<module>/
 scenes/): fails when a module's manifest names a scene its scenes/make_scene.py did not write, when
 a clickable part has no mesh of its own or a capsule not fitted round it, when a screen laid out
-against 1920 x 1080 has visible elements on each other (or partly off the screen) at 1920 x 1080 or
-1280 x 720 as the scene starts, when it has a control or a text of its own, shown or not, in the corner
-the app's Back button takes (layout.BACK_CORNER; on every screen canvas the scene shows as it runs, a
-bench's that a tab holder copies included), or when a part the scene shows as it starts rests
+against 1920 x 1080 (on every screen canvas the scene shows as it runs, a bench's that a tab holder or
+a step sequencer copies included) has visible elements on each other (or partly off the screen) at
+1920 x 1080 or 1280 x 720 as the scene starts or the bench's copy opens, when it has a control or a
+text of its own, shown or not, in the corner the app's Back button takes (layout.BACK_CORNER), or when a part the scene shows as it starts rests
 on, hangs from or is held by nothing (`support.py`, with its exceptions in floating_exceptions.txt).
 Elements still to move out of the corner are listed in tools/scenes/back_corner_pending.txt
-("<scene path>: <element path>" a line); a listed element no longer there fails too, so the list
-only shrinks.
+("<scene path>: <element path>" a line), and elements on each other or off the screen still to be
+parted or judged in tools/scenes/overlap_pending.txt ("<scene path>: <what the check reports>"
+without its window size); a listed one no longer found fails too, so the lists only shrink.
 
 usage: tools/scenes/check.py [--root TREE] [--content DIR] [experiments/<area>/<module>...]
   DIR is the build's content folder (build/content of the source tree unless given); without
@@ -52,10 +53,18 @@ def part_problems(objects):
 
 
 PENDING = os.path.join(ROOT, "tools", "scenes", "back_corner_pending.txt")
+OVERLAP_PENDING = os.path.join(ROOT, "tools", "scenes", "overlap_pending.txt")
+
+
+def unsized(problem):
+    """An overlap check's report without the window size it was found at."""
+    head, _, size = problem.rpartition(" at ")
+    return head if head and "x" in size and size.replace("x", "").isdigit() else problem
 
 
 def read_pending(path=PENDING):
-    """(scene path, element path) pairs still to move out of the back corner."""
+    """(scene path, entry) pairs of a pending list: elements still to move out of the back corner
+    (PENDING) or reports of the overlap check still to part or judge (OVERLAP_PENDING)."""
     out = set()
     if os.path.isfile(path):
         with open(path, encoding="utf-8") as f:
@@ -84,6 +93,7 @@ def main(argv):
     exceptions, problems = support.read_exceptions()
     scenes = 0
     pending = read_pending()
+    overlap_pending = read_pending(OVERLAP_PENDING)
     for module in modules:
         relative = os.path.relpath(module, root)
         built = os.path.join(content, relative)
@@ -100,8 +110,12 @@ def main(argv):
             with open(scene) as f:
                 objects = json.load(f)["objects"]
             name = os.path.join(relative, "scenes", os.path.basename(scene))
-            found = (layout.check(objects) + part_problems(objects) +
-                     support.problems(os.path.basename(scene), objects, exceptions))
+            laid = layout.check(objects)
+            found = [p for p in laid if (name, unsized(p)) not in overlap_pending]
+            found += ["%s is listed in %s but the check no longer finds it: take it off the list" % (
+                listed, os.path.relpath(OVERLAP_PENDING, ROOT)) for scene_path, listed in sorted(overlap_pending)
+                      if scene_path == name and listed not in {unsized(p) for p in laid}]
+            found += part_problems(objects) + support.problems(os.path.basename(scene), objects, exceptions)
             cornered = layout.back_corner_problems(objects)
             in_corner = {p.split(" lies in the app's back corner")[0] for p in cornered}
             found += [p for p in cornered if (name, p.split(" lies in the app's back corner")[0]) not in pending]

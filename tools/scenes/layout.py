@@ -50,10 +50,12 @@ def _laid_out_by_group(parent):
                for c in parent["components"])
 
 
-def boxes(canvas, window):
+def boxes(canvas, window, path=None):
     """(path, box, object) of every active element of `canvas` that shows something, in a window of
-    `window` pixels; boxes are in canvas units, origin at the bottom left."""
+    `window` pixels; boxes are in canvas units, origin at the bottom left. Paths start at `path`, the
+    canvas's own (its name unless given)."""
     w, h = _canvas_size(canvas, window)
+    root = canvas["name"] if path is None else path
     out = []
 
     def go(o, path, parent_box, parent, in_control):
@@ -70,37 +72,69 @@ def boxes(canvas, window):
             go(k, path + "/" + k["name"], box, o, control)
 
     for k in canvas["children"]:
-        go(k, canvas["name"] + "/" + k["name"], (0, 0, w, h), canvas, False)
+        go(k, root + "/" + k["name"], (0, 0, w, h), canvas, False)
     return out
 
 
-def overlaps(canvas, window, slack=0.5):
+def _backdrop(o):
+    """A plain picture or panel: it shows an image and no words, and is pressed for nothing."""
+    types = {c["type"] for c in o["components"] if c.get("enabled", True) is not False}
+    return not types & {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdown", "Scrollbar", "ScrollRect"}
+
+
+# Upper bounds of the app's sans-serif advances, in ems: capitals and digits, a space, the rest.
+_WIDE, _SPACE, _NARROW = 0.75, 0.35, 0.62
+_LINE = 1.25  # a line's height, in ems, over its ascent and descent
+
+
+def _inked(o, box):
+    """The part of `box` a line of plain words inks: its words' width and line, set by their
+    alignment, when they fit on one line (words set to fit their box only ever shrink); the whole
+    box for anything else (a picture, a control, words that wrap, rich text)."""
+    types = {c["type"]: c for c in o["components"] if c.get("enabled", True) is not False}
+    text = types.get("Text")
+    if text is None or set(types) - {"Text"} or "<" in text.get("text", ""):
+        return box
+    words = text.get("text", "")
+    if "\n" in words:
+        return box
+    em = text.get("fontSize", 14)
+    width = sum(em * (_WIDE if ch.isupper() or ch.isdigit() else _SPACE if ch == " " else _NARROW) for ch in words)
+    x, y, w, h = box
+    if width >= w:
+        return box
+    height = min(h, em * _LINE)
+    align = text.get("alignment", "UpperLeft")
+    x = x if align.endswith("Left") else x + w - width if align.endswith("Right") else x + (w - width) / 2
+    y = y + h - height if align.startswith("Upper") else y if align.startswith("Lower") else y + (h - height) / 2
+    return (x, y, width, height)
+
+
+def _within(inner, outer, slack):
+    return (outer[0] - slack <= inner[0] and inner[0] + inner[2] <= outer[0] + outer[2] + slack and
+            outer[1] - slack <= inner[1] and inner[1] + inner[3] <= outer[1] + outer[3] + slack)
+
+
+def overlaps(canvas, window, slack=0.5, path=None):
     """Pairs of visible elements of which neither holds the other whose boxes overlap, and elements
-    reaching outside the canvas."""
+    reaching outside the canvas (paths as in `boxes`)."""
     found = []
     w, h = _canvas_size(canvas, window)
-    items = boxes(canvas, window)
+    items = boxes(canvas, window, path)
     for path, (x, y, bw, bh), _ in items:
         if x < -slack or y < -slack or x + bw > w + slack or y + bh > h + slack:
             found.append("%s leaves the screen at %dx%d" % (path, window[0], window[1]))
-    for i, (pa, a, _) in enumerate(items):
-        for pb, b, _ in items[i + 1:]:
+    for i, (pa, box_a, oa) in enumerate(items):
+        for pb, box_b, ob in items[i + 1:]:
             if pb.startswith(pa + "/") or pa.startswith(pb + "/"):
                 continue
+            if _backdrop(oa) and _within(box_b, box_a, slack):  # drawn on it, in full
+                continue
+            a, b = _inked(oa, box_a), _inked(ob, box_b)
             if (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2] and
                     a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3]):
                 found.append("%s overlaps %s at %dx%d" % (pa, pb, window[0], window[1]))
     return found
-
-
-def screen_canvases(objects):
-    """The scene's top-level screen canvases (not world-space ones)."""
-    out = []
-    for o in objects:
-        c = next((c for c in o["components"] if c["type"] == "Canvas"), None)
-        if c is not None and c.get("renderMode", "ScreenSpaceOverlay") != "WorldSpace":
-            out.append(o)
-    return out
 
 
 def laid_out(canvas):
@@ -110,13 +144,15 @@ def laid_out(canvas):
 
 
 def check(objects, sizes=SIZES):
-    """What overlaps or leaves the screen on the scene's canvases laid out against 1920 x 1080."""
+    """What overlaps or leaves the screen on the scene's canvases laid out against 1920 x 1080, each
+    as it shows when it first does: every screen canvas the scene shows as it runs
+    (`shown_screen_canvases`), a bench's as its copy opens, at the copy's path."""
     problems = []
-    for canvas in screen_canvases(objects):
+    for path, canvas in shown_screen_canvases(objects):
         if not laid_out(canvas):
             continue
         for size in sizes:
-            problems += overlaps(canvas, size)
+            problems += overlaps(canvas, size, path=path)
     return problems
 
 

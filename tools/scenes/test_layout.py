@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""The back-corner rule of the scene library (layout.back_corner_problems) on screens made by hand:
+"""The screen checks of the scene library on screens made by hand. The overlap check (layout.check):
+texts on each other on the screen of a bench a holder copies are reported where the copy lies, as
+the bench shows when it opens, and so is a text lying partly on a picture; texts apart (their
+words apart, however wide their boxes), one the bench hides until later, and texts wholly on a
+picture drawn under them, are not.
+The back-corner rule (layout.back_corner_problems):
 a lab's control or text in the corner the app's Back button takes is reported, shown now or not,
 once for a control with its caption, and so is a bar the lab fills with controls as it runs, a
 panel a tab holder copies onto the screen, where its copy lies, and a screen canvas inside a bench,
@@ -19,6 +24,44 @@ def screen(*kids, scaled=True):
     if not scaled:
         canvas["components"] = [c for c in canvas["components"] if c["type"] != "CanvasScaler"]
     return [canvas]
+
+
+class Overlaps(unittest.TestCase):
+    def test_the_screen_of_a_bench_a_holder_copies_is_judged_where_its_copy_lies(self):
+        def scene(second_y, second_active=True, copied=True, picture=None, second_x=0, fit=False):
+            first = ui.rect(ui.text("Material", "Steel", 24), (0, 0), (300, 40))
+            second = ui.rect(ui.text("Reading", "0.40 mm", 24), (second_x, second_y), (300, 40))
+            for t in (first, second):
+                t["components"][0]["resizeTextForBestFit"] = fit
+            second["active"] = second_active
+            under = [ui.rect(O("Picture", [{"type": "Image", "color": [1, 1, 1, 1]}], ui=True), *picture)
+                     ] if picture else []
+            bench = O("Bench", [], [O("Stage", [], [ui.canvas("BenchCanvas", under + [first, second])])], active=False)
+            if not copied:
+                return screen() + [O("Room", [], [bench])]
+            tab = O("1.1", [{"type": "Lab.ExperimentObject", "ExperimentTemplate": R(bench)}], active=False)
+            return screen() + [O("Main", [], [tab]), O("Templates", [], [bench], active=False)]
+        at = "Main/1.1/Bench(Clone)/Stage/BenchCanvas/"
+        cases = (
+            ("two texts on each other", {"second_y": 10},
+             [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
+            ("the texts apart", {"second_y": 60}, []),
+            ("the second text hidden as the bench opens", {"second_y": 10, "second_active": False}, []),
+            ("the words beside each other, their boxes overlapping", {"second_y": 0, "second_x": 200}, []),
+            ("the lines above each other, their boxes overlapping", {"second_y": 36}, []),
+            ("the same, the words set to fit their boxes", {"second_y": 0, "second_x": 200, "fit": True}, []),
+            ("the words meeting", {"second_y": 0, "second_x": 60},
+             [at + "Material overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
+            ("the texts apart on a picture drawn under them", {"second_y": 60, "picture": ((0, 30), (320, 120))}, []),
+            ("a text half off the picture under it", {"second_y": 60, "picture": ((0, 120), (320, 120))},
+             [at + "Picture overlaps " + at + "Reading at %s" % s for s in ("1920x1080", "1280x720")]),
+            ("on a bench the scene holds itself", {"second_y": 10, "copied": False},
+             ["Room/Bench/Stage/BenchCanvas/Material overlaps Room/Bench/Stage/BenchCanvas/Reading at %s" % s
+              for s in ("1920x1080", "1280x720")]),
+        )
+        for what, kw, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(layout.check(scene(**kw)), expected)
 
 
 class BackCorner(unittest.TestCase):

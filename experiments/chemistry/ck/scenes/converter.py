@@ -180,8 +180,10 @@ def Screen(labels_3d):
     label_glow = panels.glow("LabelsGlow", (-264, -450), (8, 50), ui.TR)
     h = [ui.at(ui.paint(ui.text("Explain%d" % (k + 1), said, size=18, active=False), ui.YELLOW), (0, 150), (760, 70),
                ui.B) for k, said in enumerate(EXPLAIN)]
-    breaks = [ui.at(ui.paint(ui.text(name, said, size=18), col), (20, y), (300, 36), ui.TL)
-              for name, said, col, y in BREAKS]
+    # Each pair shares its place and the lab shows one of it; the converter opens hot and with its
+    # catalyst, so both gases break.
+    breaks = [ui.at(ui.paint(ui.text(name, said, size=18, active=not name.endswith("Stays")), col), (20, y), (300, 36),
+                    ui.TL) for name, said, col, y in BREAKS]
     screen_label = ui.at(ui.paint(ui.text("InsideLabel", "Inside the converter", size=20, active=False), ui.YELLOW),
                          (0, -100), (300, 36), ui.T)
     ix, iy, iw, ih = INSET

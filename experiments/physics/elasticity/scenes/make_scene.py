@@ -94,7 +94,8 @@ def quiz_panel(ns_class, name, question, state_done, prefix):
     """A numeric crane quiz: the question, the given value, the answer field, Submit, Show answer,
     the marks and the revealed answer; closing it announces `state_done`."""
     field_text = ui.fill(ui.text(prefix + name + "FieldText", "", 24, align="MiddleLeft"), 6)
-    field = O(prefix + name + "Field", [{"type": "Image", "color": [1, 1, 1, 1]},
+    # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
+    field = O(prefix + name + "Field", [{"type": "Image", "color": ui.LIGHT_FACE},
                                         {"type": "InputField", "textComponent": R(field_text, "Text"),
                                          "contentType": "DecimalNumber"}], [field_text], ui=True)
     sub = ui.text(prefix + name + "Given", "", 22)

@@ -158,7 +158,8 @@ def concept_screen():
     axis_y = ui.at(ui.paint(O("AxisY", ui=True), ui.INK), (148, 70), (3, 380), ui.BL)
     caption_y = ui.at(ui.text("AxisCaptionY", "f<sub>s</sub>", size=28), (20, -16), (110, 40), ui.TL)
     caption_x = ui.at(ui.text("AxisCaptionX", "Applied force F = m<sub>2</sub>g", size=24), (150, 20), (440, 40), ui.BL)
-    title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (0, -14), (460, 36), ui.T)
+    # Right of the f axis, whose top it would cross.
+    title = ui.at(ui.text("GraphTitle", "Friction against the applied force", size=24), (70, -14), (440, 36), ui.T)
     graph = ui.paint(O("Window_Graph", [], [container, axis_x, axis_y, caption_y, caption_x, title], ui=True),
                      [1, 1, 1, 0.95])
     ui.at(graph, (24, -250), (620, 480), ui.TL)

@@ -2,6 +2,8 @@
 // names, the tensile bench's cycle of four containers (readings, quizzes, the containers back for
 // the next material, the final question after four materials), the process-state parts, and the
 // mended faults (copper's moduli, a repeated lift, a bench taken down mid-lift).
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,23 @@ TEST_F(ElasticityLab, ALiftTakesOneReadingAndItsQuizReleasesTheNext) {
     EXPECT_FALSE(tk::Shown(kBench + "TensileCanvas/Case1Quiz"));
     EXPECT_EQ(ExperimentObject::pState, PSTATE::IDLE);
     EXPECT_EQ(bench->containersDone, 1);
+}
+
+// Each crane quiz's answer field stands out from its card, so the student sees where to type.
+TEST_F(ElasticityLab, TheQuizAnswerFieldsStandOutFromTheirCards) {
+    OpenTensile();
+    for (const char* quiz : {"Case1Quiz", "Case2Quiz"}) {
+        const std::string card = kBench + "TensileCanvas/" + quiz;
+        GameObject* cardObj = tk::Any(card);
+        GameObject* fieldObj = tk::Any(card + "/Tensile" + quiz + "Field");
+        ASSERT_TRUE(cardObj && fieldObj) << quiz;
+        auto* face = cardObj->GetComponent<engine::Image>();
+        auto* field = fieldObj->GetComponent<engine::Image>();
+        ASSERT_TRUE(face && field) << quiz;
+        const float apart = std::max({std::abs(face->color.r - field->color.r), std::abs(face->color.g - field->color.g),
+                                      std::abs(face->color.b - field->color.b)});
+        EXPECT_GT(apart, 0.08f) << quiz;
+    }
 }
 
 TEST_F(ElasticityLab, FourContainersCloseTheCycleAndFourMaterialsAskTheFinalQuestion) {
