@@ -16,13 +16,15 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/tour/GuidedTour.h"
+#include "experiments/physics/static_kinetic_friction/BenchHelpers.h"
 #include "experiments/physics/static_kinetic_friction/Window_Graph.h"
 #include "experiments/physics/static_kinetic_friction/instructionControllerConcept.h"
 
 namespace Static_Kinetic_Friction {
 
 namespace {
-const engine::Color kRed(1, 0.45f, 0.45f, 1), kGreen(0.55f, 0.9f, 0.55f, 1), kWhite(1, 1, 1, 1);
+const engine::Color kRed(1, 0.45f, 0.45f, 1), kGreen(0.55f, 0.9f, 0.55f, 1),
+    kFace(kFieldFace[0], kFieldFace[1], kFieldFace[2], kFieldFace[3]);
 constexpr char kMoving[] =
     "The force applied on the mass M is greater than the friction force, so the block starts moving.\n"
     " When the block slides kinetic friction is applied on the body, which is generally less than the static "
@@ -380,7 +382,7 @@ void ConceptController::submit() {
             if (staticRight) {
                 StartCoroutine(After(10, run_, [this] {
                     kit::Show(Quize, false);
-                    for (auto& f : inputFields) Tint(f.get(), kWhite);
+                    for (auto& f : inputFields) Tint(f.get(), kFace);
                 }));
                 StartCoroutine(After(15, run_, [this] {
                     if (auto* e = Own()) e->showresetimages();
@@ -402,7 +404,7 @@ void ConceptController::Hint() {
     for (auto& f : inputFields) Tint(f.get(), kGreen);
     StartCoroutine(After(10, run_, [this] {
         kit::Show(Quize, false);
-        for (auto& f : inputFields) Tint(f.get(), kWhite);
+        for (auto& f : inputFields) Tint(f.get(), kFace);
         StartCoroutine(After(5, run_, [this] {
             if (auto* e = Own()) e->showresetimages();
         }));

@@ -176,7 +176,8 @@ def concept_screen():
 
     # The coefficients' quiz.
     def field(name):
-        f = ui.at(O(name, [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "InputField", "characterValidation": "Decimal"}],
+        # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
+        f = ui.at(O(name, [{"type": "Image", "color": ui.LIGHT_FACE}, {"type": "InputField", "characterValidation": "Decimal"}],
                     [ui.fill(ui.text(name + "Text", "", size=28), 8)], ui=True), (150, 0), (200, 56), ui.L)
         f["components"][1]["textComponent"] = R(f["children"][0], "Text")
         return f

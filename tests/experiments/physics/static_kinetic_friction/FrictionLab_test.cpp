@@ -2,6 +2,8 @@
 // tour's order, the concept bench's limit, graph and quiz (with the mended faults: a slip before any
 // point is plotted, a slide carried far past its stop by a long frame, a reset hint on the wrong
 // experiment), and the playground's readouts and start-zone watcher.
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +173,23 @@ TEST_F(FrictionLab, TheQuizJudgesEachCoefficientWithinFivePercent) {
         EXPECT_EQ(sc.r == 1 && sc.g < 0.5f, q.sRed) << q.mus << " / " << q.muk;
         EXPECT_EQ(kc.r == 1 && kc.g < 0.5f, q.kRed) << q.mus << " / " << q.muk;
         EXPECT_TRUE(c->showanswer->interactable);
+    }
+}
+
+// The quiz's answer fields stand out from its card, so the student sees where to type: as the quiz
+// opens, and again once an answer was shown and the quiz closed.
+TEST_F(FrictionLab, TheQuizAnswerFieldsStandOutFromTheirCard) {
+    ConceptController* c = OpenConcept();
+    const engine::Color card = engine::testkit::Any(kConcept + "CoefficientQuiz")->GetComponent<engine::Image>()->color;
+    auto apart = [&](const std::string& field) {
+        const engine::Color f = FieldColour(field);
+        return std::max({std::abs(card.r - f.r), std::abs(card.g - f.g), std::abs(card.b - f.b)});
+    };
+    for (const char* stage : {"opened", "closed"}) {
+        EXPECT_GT(apart("MuStaticRow/MuStaticInput"), 0.08f) << stage;
+        EXPECT_GT(apart("MuKineticRow/MuKineticInput"), 0.08f) << stage;
+        c->Hint();
+        world.RunFor(11);
     }
 }
 
