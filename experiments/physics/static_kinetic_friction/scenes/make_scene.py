@@ -192,7 +192,7 @@ def concept_screen():
                                           (120, 56), ui.L), mu_s], ui=True), (0, -70), (560, 60), ui.T),
         ui.at(O("MuKineticRow", [], [ui.at(ui.text("MuKineticCaption", "\u03bc<sub>k</sub> =", size=28), (10, 0),
                                            (120, 56), ui.L), mu_k], ui=True), (0, -140), (560, 60), ui.T),
-        submit, answer, close], active=False, ui=True), ui.PANEL)
+        submit, answer, close], active=False, ui=True), ui.WHITE)  # opaque: the sliding label stays up behind it
     ui.lay(quiz, {"QuizQuestion": ui.top_strip(44, 12), "SubmitButton": ((20, 20), (170, 52), ui.BL, ui.BL),
                   "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
     ui.at(quiz, (0, 60), (620, 300), ui.C)

@@ -176,6 +176,19 @@ TEST_F(FrictionLab, TheQuizJudgesEachCoefficientWithinFivePercent) {
     }
 }
 
+// The sliding label stays up after the slide, behind the quiz that follows it: the quiz's card is
+// opaque, so the label does not show through it.
+TEST_F(FrictionLab, TheSlidingLabelDoesNotShowThroughTheQuiz) {
+    OpenConcept();
+    Press(kConcept + "ConceptPanel/ApplyLoadButton");
+    world.Step();
+    Load(3.0f);
+    world.RunFor(40);
+    ASSERT_TRUE(Shown(kConcept + "CoefficientQuiz"));
+    EXPECT_TRUE(Shown("Controller/Concept/ConceptBench(Clone)/MovingLabel"));
+    EXPECT_EQ(engine::testkit::Any(kConcept + "CoefficientQuiz")->GetComponent<engine::Image>()->color.a, 1.f);
+}
+
 // The quiz's answer fields stand out from its card, so the student sees where to type: as the quiz
 // opens, and again once an answer was shown and the quiz closed.
 TEST_F(FrictionLab, TheQuizAnswerFieldsStandOutFromTheirCard) {
