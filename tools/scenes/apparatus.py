@@ -265,6 +265,38 @@ def arrow(name, length, color, rot=(0, 0, 0), pos=(0, 0, 0), active=True, thick=
     return group(name, pos, [shaft, head], rot=rot, active=active, comps=comps)
 
 
+def bar_arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
+    """A field or current arrow centred on its object along its local x: a square shaft and, at its
+    far end, a square head turned to a point."""
+    return group(name, pos, [
+        prop(name + "Shaft", "cube", (0, 0, 0), (length, 0.012, 0.012), color),
+        prop(name + "Head", "cube", (length / 2, 0, 0), (0.03, 0.03, 0.012), color, rot=(0, 0, 45))],
+        rot=rot, active=active)
+
+
+def field_lines(name, x0, x1, ys, zs, color, active=True):
+    """Straight field lines from x0 to x1 at each height of `ys` and each depth of `zs`, named
+    "<name>Line<i>_<j>" by their height and depth."""
+    kids = [prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, z), (x1 - x0, 0.004, 0.004), color)
+            for i, y in enumerate(ys) for j, z in enumerate(zs)]
+    return group(name, (0, 0, 0), kids, active=active)
+
+
+def box_collider(size=(1, 1, 1), center=(0, 0, 0), trigger=False, active=True):
+    """A box collider (a trigger with `trigger`, switched off until a step turns it on without `active`)."""
+    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
+    if trigger:
+        c["isTrigger"] = True
+    if not active:
+        c["enabled"] = False
+    return c
+
+
+def kinematic():
+    """A rigidbody that only scripts and drags move: no gravity, no pushes."""
+    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+
+
 def rod(name, a, b, radius, color, mesh="cylinder", active=True):
     """A cylinder (or capsule, whose round ends close a bend) of `radius` from point `a` to point `b`."""
     d = [b[i] - a[i] for i in range(3)]

@@ -39,19 +39,6 @@ ROD_TABLES = {
 GEN_CLOCK, GEN_ANTI = [120, 140], [60, 40]
 
 
-def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False, active=True):
-    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
-    if trigger:
-        c["isTrigger"] = True
-    if not active:
-        c["enabled"] = False
-    return c
-
-
-def kinematic():
-    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
-
-
 def label3d(name, text, pos, size=0.012, color=BLACK, rot=(0, 0, 0), active=True):
     return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
                      "color": list(color)}], pos=pos, rot=rot, active=active)
@@ -65,18 +52,10 @@ def tag3d(name, text, pos, size=0.012, card=0.032):
                                        label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
 
 
-def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
-    """An arrow along its local x: a shaft and a head."""
-    return apparatus.group(name, pos, [
-        apparatus.prop(name + "Shaft", "cube", (0, 0, 0), (length, 0.012, 0.012), color),
-        apparatus.prop(name + "Head", "cube", (length / 2, 0, 0), (0.03, 0.03, 0.012), color, rot=(0, 0, 45))],
-        rot=rot, active=active)
-
-
 def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):
     """A parent with a clockwise and an anticlockwise arrow child (both hidden until chosen)."""
-    return apparatus.group(name, pos, [arrow(name + "ClockWise", (0, 0, 0), length, color, rot=cw_rot, active=False),
-                                       arrow(name + "AntiClockWise", (0, 0, 0), length, color, rot=acw_rot,
+    return apparatus.group(name, pos, [apparatus.bar_arrow(name + "ClockWise", (0, 0, 0), length, color, rot=cw_rot, active=False),
+                                       apparatus.bar_arrow(name + "AntiClockWise", (0, 0, 0), length, color, rot=acw_rot,
                                              active=False)],
                            active=parent_active)
 
@@ -109,15 +88,6 @@ def bar_magnet(name, length, thick, n_at):
                 rot=(0, 270, 270))])
 
 
-def field_lines(name, x0, x1, ys, z=-0.0, active=True, zs=None):
-    kids = []
-    for i, y in enumerate(ys):
-        for j, zz in enumerate(zs or (z,)):
-            kids.append(apparatus.prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, zz), (x1 - x0, 0.004, 0.004),
-                                       FIELD))
-    return apparatus.group(name, (0, 0, 0), kids, active=active)
-
-
 def labels(name, items, active=False):
     """A label group: each label a backing card with its text (child 0, turned so that it reads from the
     camera), a leader line, and its target."""
@@ -138,9 +108,9 @@ def hand(name, pos, animator_bools, field_bool, active=False):
     the field's bool turns the hand over."""
     h = apparatus.group(name, pos, [
         apparatus.prop(name + "Palm", "cube", (0, 0, 0), (0.06, 0.08, 0.025), [0.93, 0.76, 0.62, 1]),
-        arrow(name + "Thumb", (0, 0.08, 0), 0.08, GREEN, rot=(0, 0, 90)),
-        arrow(name + "FirstFinger", (0.07, 0.02, 0), 0.08, FIELD[:3] + [1]),
-        arrow(name + "SecondFinger", (0.02, 0, -0.06), 0.08, YELLOW, rot=(0, 90, 0)),
+        apparatus.bar_arrow(name + "Thumb", (0, 0.08, 0), 0.08, GREEN, rot=(0, 0, 90)),
+        apparatus.bar_arrow(name + "FirstFinger", (0.07, 0.02, 0), 0.08, FIELD[:3] + [1]),
+        apparatus.bar_arrow(name + "SecondFinger", (0.02, 0, -0.06), 0.08, YELLOW, rot=(0, 90, 0)),
         label3d(name + "Caption", "Right-hand rule", (0, -0.07, -0.02), size=0.008)], active=active)
     h["components"].append(Anim(name, animator_bools, [
         St("Normal", 0.5, curves=[turn("", (0, (0, 0, 0)), (0.5, (0, 0, 0)))]),
@@ -164,11 +134,6 @@ def scene(ns, d):
 
     def t(m):
         return call(tour_obj, cls("InstructionDataScriptGenerator"), m)
-
-    def control(name, caption, calls=(), size=22, active=True, color=ui.BLUE):
-        b = ui.button(name, caption, calls=calls, size=size, active=active, color=color)
-        b["components"][1]["colors"] = {"disabledColor": DISABLED}
-        return b
 
     def panel(name, title, kids, active=True):
         return ui.paint(O(name, [], [ui.text(name + "Title", title, 22)] + kids, ui=True, active=active), ui.PANEL)
@@ -196,24 +161,24 @@ def scene(ns, d):
     pole = O("CoilFacePole", [], [label3d("CoilFaceN", "N", (0, 0, 0), size=0.02, color=RED, active=False),
                                   label3d("CoilFaceS", "S", (0, 0, 0), size=0.02, color=BLUE, active=False)],
              pos=(-0.2, 0.16, -0.1), active=False)
-    coil_trigger = O("CoilTrigger", [box((0.2, 0.2, 0.2), (-0.2, 0, 0), trigger=True),
+    coil_trigger = O("CoilTrigger", [apparatus.box_collider((0.2, 0.2, 0.2), (-0.2, 0, 0), trigger=True),
                                      {"type": cls("MagnetCktCollisionCheck")}])
     leads = apparatus.group("CoilLeads", (0, 0, 0), [
         apparatus.prop("LeadLeft", "cube", (-0.13, -0.08, 0.2), (0.01, 0.01, 0.32), RED),
         apparatus.prop("LeadRight", "cube", (0.13, -0.08, 0.2), (0.01, 0.01, 0.32), BLACK)])
     coil = apparatus.group("Coil", (0.35, 0.16, 0), [
         apparatus.prop("CoilFormer", "cylinder", (0, 0, 0), (0.2, 0.16, 0.2), FORMER, rot=(0, 0, 90)),
-        fewer, more, core, arrows_small, arrows_large, pole, coil_trigger, leads], comps=[kinematic()])
+        fewer, more, core, arrows_small, arrows_large, pole, coil_trigger, leads], comps=[apparatus.kinematic()])
     small_bar, large_bar = bar_magnet("SmallBarMagnet", 0.3, 0.07, -1), bar_magnet("LargeBarMagnet", 0.4, 0.1, -1)
     large_bar["active"] = False
     magnets_parent = apparatus.group("MagnetsParent", (0, 0, 0), [small_bar, large_bar], rot=(-90, -90, 180))
-    small_lines = field_lines("SmallFieldLines", -0.25, 0.25, (0.06, -0.06), zs=(-0.05, 0.05))
-    large_lines = field_lines("LargeFieldLines", -0.32, 0.32, (0.08, -0.08, 0.1, -0.1), zs=(-0.06, 0.06), active=False)
+    small_lines = apparatus.field_lines("SmallFieldLines", -0.25, 0.25, (0.06, -0.06), (-0.05, 0.05), FIELD)
+    large_lines = apparatus.field_lines("LargeFieldLines", -0.32, 0.32, (0.08, -0.08, 0.1, -0.1), (-0.06, 0.06), FIELD, active=False)
     towards = O("TowardsCollisionCheck", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
     away = O("AwayCollisionCheck ", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.21, 0, 0))
     # The box round either bar is what a student's press takes to drag the magnet along its track.
     magnet = apparatus.group("BarMagnet", (-0.55, 0.16, 0), [magnets_parent, small_lines, large_lines, towards, away],
-                             comps=[kinematic(), box((0.42, 0.11, 0.11))])
+                             comps=[apparatus.kinematic(), apparatus.box_collider((0.42, 0.11, 0.11))])
     rails = apparatus.prop("Track", "cube", (-0.05, 0.05, 0), (1.3, 0.02, 0.12), [0.55, 0.45, 0.35, 1])
     galv_coil = galvanometer("Galvanometer", (0.75, 0.14, 0.45), "CoilNeedle")
     coil_marks = {n: O(n, pos=p) for n, p in (("CoilStart", (0.35, 0.16, 0)), ("CoilNear", (-0.1, 0.16, 0)),
@@ -224,8 +189,8 @@ def scene(ns, d):
 
     # Its screen: the magnet's and the coil's moves, and the options.
     speeds = ("Slow", "Medium", "Fast")
-    mag_speed = [control("MagnetSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
-    ckt_speed = [control("CoilSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
+    mag_speed = [ui.control("MagnetSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
+    ckt_speed = [ui.control("CoilSpeed" + n, n, [cm(m)]) for n, m in zip(speeds, ("LowClick", "MediumSpeed", "HighSpeed"))]
     slider_magnet = O("MagnetMoves", [], mag_speed, ui=True)
     slider_ckt = O("CoilMoves", [], ckt_speed, ui=True, active=False)
 
@@ -234,12 +199,12 @@ def scene(ns, d):
                                                                                     active=not locked)], ui=True)
 
     magnet_lock, ckt_lock = lock_icon("MagnetLockIcon", False), lock_icon("CoilLockIcon", True)
-    magnet_lock_b = control("MagnetLockButton", "Movement Unlock", [cm("MovementLock")], size=20)
-    ckt_lock_b = control("CoilLockButton", "Movement Lock", [cm("MovementLock")], size=20)
-    turns_b = control("TurnsButton", "Increase Turns", [co("TurnsNumber")], size=20)
-    size_b = control("CoilMagnetSizeButton", "Increase Magnet Size", [co("BarMagnetSize")], size=20)
-    rot_b = control("TurnMagnetButton", "Turn Magnet", [co("MagnetRotation")], size=20)
-    cyl_b = control("CylinderButton", "Insert Cylinder", [call(cyl_obj, cls("SolenoidCoil"), "InsertCylinderS")], size=20)
+    magnet_lock_b = ui.control("MagnetLockButton", "Movement Unlock", [cm("MovementLock")], size=20)
+    ckt_lock_b = ui.control("CoilLockButton", "Movement Lock", [cm("MovementLock")], size=20)
+    turns_b = ui.control("TurnsButton", "Increase Turns", [co("TurnsNumber")], size=20)
+    size_b = ui.control("CoilMagnetSizeButton", "Increase Magnet Size", [co("BarMagnetSize")], size=20)
+    rot_b = ui.control("TurnMagnetButton", "Turn Magnet", [co("MagnetRotation")], size=20)
+    cyl_b = ui.control("CylinderButton", "Insert Cylinder", [call(cyl_obj, cls("SolenoidCoil"), "InsertCylinderS")], size=20)
     coil_canvas = ui.canvas("CoilScreen", [
         panel("MagnetPanel", "Magnet", [magnet_lock, magnet_lock_b, slider_magnet]),
         panel("CoilPanel", "Coil", [ckt_lock, ckt_lock_b, slider_ckt]),
@@ -274,10 +239,10 @@ def scene(ns, d):
     rod_magnet = O("RodMagnet", [{"type": cls("BarMagnetController")}],
                    [apparatus.group("RodMagnetPivot", (0, 0.55, 0), [rod_small, rod_large], rot=(0, 90, 0))])
     rod_pivot = rod_magnet["children"][0]
-    rod_flux_small = field_lines("RodFieldLinesSmall", -0.14, 0.14, (0.52, 0.56, 0.6), zs=(-0.06, 0.06))
-    rod_flux_large = field_lines("RodFieldLinesLarge", -0.16, 0.16, (0.5, 0.55, 0.6, 0.65), zs=(-0.08, 0.08))
-    field_normal = arrow("FieldArrowNormal", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1])
-    field_reversed = arrow("FieldArrowReversed", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
+    rod_flux_small = apparatus.field_lines("RodFieldLinesSmall", -0.14, 0.14, (0.52, 0.56, 0.6), (-0.06, 0.06), FIELD)
+    rod_flux_large = apparatus.field_lines("RodFieldLinesLarge", -0.16, 0.16, (0.5, 0.55, 0.6, 0.65), (-0.08, 0.08), FIELD)
+    field_normal = apparatus.bar_arrow("FieldArrowNormal", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1])
+    field_reversed = apparatus.bar_arrow("FieldArrowReversed", (0, 0.72, -0.05), 0.14, FIELD[:3] + [1], rot=(0, 180, 0), active=False)
     rod_arrows = arrow_pair("RodCurrentArrows", (0.03, 0, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
     # The rod hangs by its two slack leads, one from each end down to the base (they go with it);
     # their feet lie on the leads along the base to the galvanometer, over the rod's whole way back.
@@ -287,10 +252,10 @@ def scene(ns, d):
     rod = apparatus.group("Rod", (0, 0.68, 0.015), [
         apparatus.prop("RodBar", "cylinder", (0, 0, 0), (0.03, 0.3, 0.03), COPPER, rot=(90, 0, 0)),
         tag3d("RodA", "A", (0, 0.05, -0.29)), tag3d("RodB", "B", (0, 0.05, 0.29)),
-        rod_arrows] + hanging, comps=[box((0.03, 0.03, 0.6)), kinematic(), {"type": cls("RodCollisionCheck")}])
+        rod_arrows] + hanging, comps=[apparatus.box_collider((0.03, 0.03, 0.6)), apparatus.kinematic(), {"type": cls("RodCollisionCheck")}])
     rod_frame = O("RodFrame", [], [O("RodMovePos", pos=(0, -0.55, 0.015))], pos=(0, 1.23, 0))
     rod_start = O("RodStart", pos=(0, 0.68, 0.015))
-    field_region = O("ColliderRodMagnet", [box((0.3, 0.12, 0.3), (0, 0, 0), trigger=True)], pos=(0, 0.58, 0))
+    field_region = O("ColliderRodMagnet", [apparatus.box_collider((0.3, 0.12, 0.3), (0, 0, 0), trigger=True)], pos=(0, 0.58, 0))
     galv_rod = galvanometer("RodGalvanometer", (0.5, 0.14, 0.3), "RodNeedle")
     gal_arrows = arrow_pair("RodGalvanometerArrows", (0.5, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
     rod_leads = apparatus.group("RodLeads", (0, 0, 0), [
@@ -306,15 +271,15 @@ def scene(ns, d):
     hand_label = label3d("RodHandLabel", "Thumb: motion, first finger: field, second finger: current",
                          (0.3, 0.8, -0.2), size=0.007, active=False)
 
-    rod_speed = [control("RodSpeed" + n, n, [w(m)]) for n, m in zip(speeds, ("LowRodSpeed", "MediumRodSpeed",
+    rod_speed = [ui.control("RodSpeed" + n, n, [w(m)]) for n, m in zip(speeds, ("LowRodSpeed", "MediumRodSpeed",
                                                                               "HighRodSpeed"))]
-    down_b, up_b = control("RodDownButton", "Down", [w("UpDownRod")]), control("RodUpButton", "Up", [w("UpDownRod")],
+    down_b, up_b = ui.control("RodDownButton", "Down", [w("UpDownRod")]), ui.control("RodUpButton", "Up", [w("UpDownRod")],
                                                                               active=False)
-    back_b, front_b = control("RodBackButton", "Back", [w("FrontBackRod")]), control("RodFrontButton", "Front",
+    back_b, front_b = ui.control("RodBackButton", "Back", [w("FrontBackRod")]), ui.control("RodFrontButton", "Front",
                                                                                     [w("FrontBackRod")], active=False)
-    rod_size_b = control("RodMagnetSizeButton", "Increase Magnet Size",
+    rod_size_b = ui.control("RodMagnetSizeButton", "Increase Magnet Size",
                          [call(rod_magnet, cls("BarMagnetController"), "IncreaseBarMagnet")], size=20)
-    rod_rot_b = control("RodReverseButton", "Reverse Magnet",
+    rod_rot_b = ui.control("RodReverseButton", "Reverse Magnet",
                         [call(rod_magnet, cls("BarMagnetController"), "RoatateBarMagnet")], size=20)
     rod_current = ui.text("RodCurrentValue", "AB", 28, color=ui.INK)
     rod_motion = ui.text("RodMotionValue", "Down", 28, color=ui.INK)
@@ -335,9 +300,9 @@ def scene(ns, d):
         gen_obj, needle_obj = O(kind + "Generator"), O(kind + "NeedleData")
         gen_cls, needle_cls = (cls("DCGenerator"), cls("DCNeedleRotationData")) if dc else (
             cls("ACGenerator"), cls("ACNeedleRoationData"))
-        ab = O("SideAB", [box((0.02, 0.02, 0.4)), {"type": cls("CoilABCollisionCheck")}])
+        ab = O("SideAB", [apparatus.box_collider((0.02, 0.02, 0.4)), {"type": cls("CoilABCollisionCheck")}])
         apparatus.look(ab, "cube", (-0.15, 0, 0), (0.02, 0.02, 0.4), COPPER)
-        dcside = O("SideDC", [box((0.02, 0.02, 0.4)), {"type": cls("CoilDCCollisionCheck")}])
+        dcside = O("SideDC", [apparatus.box_collider((0.02, 0.02, 0.4)), {"type": cls("CoilDCCollisionCheck")}])
         apparatus.look(dcside, "cube", (0.15, 0, 0), (0.02, 0.02, 0.4), COPPER)
         ends = apparatus.prop("EndFront", "cube", (0, 0, -0.2), (0.3, 0.02, 0.02), SILVER)
         ends["children"].append(apparatus.prop("EndBack", "cube", (0, 0, 20), (1, 1, 1), SILVER))
@@ -355,7 +320,7 @@ def scene(ns, d):
             apparatus.prop(kind + "AxleRod", "cylinder", (0, 0, -0.1), (0.02, 0.32, 0.02), SILVER, rot=(90, 0, 0))] + rings)
         coil_arrows = arrow_pair(kind + "CoilArrows", (-0.15, 0.04, 0), 0.2, YELLOW, (0, 90, 0), (0, -90, 0))
         coil_g = apparatus.group(kind + "Coil", (0, 0.45, 0), [ends, ab, dcside, axle, coil_arrows] + letters,
-                                 comps=[kinematic()], rot=(0, 0, 90))
+                                 comps=[apparatus.kinematic()], rot=(0, 0, 90))
         coil_start = O(kind + "CoilStart", pos=(0, 0.45, 0), rot=(0, 0, 90))
         axle_set = O(kind + "AxleSetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
         axle_reset = O(kind + "AxleResetPos", pos=(0, 0.45, 0), rot=(0, 0, 90))
@@ -380,15 +345,15 @@ def scene(ns, d):
             active=False)
         bar = O(kind + "Magnet", [{"type": cls("BarMagnetController")}],
                 [apparatus.group(kind + "MagnetPivot", (0, 0.45, 0), [small, large], rot=(0, 90, 0))])
-        flux_s = field_lines(kind + "FieldLinesSmall", -0.25, 0.25, (0.36, 0.54), zs=(-0.12, 0.12))
-        flux_l = field_lines(kind + "FieldLinesLarge", -0.25, 0.25, (0.33, 0.41, 0.49, 0.57), zs=(-0.12, 0.12),
-                             active=False)
+        flux_s = apparatus.field_lines(kind + "FieldLinesSmall", -0.25, 0.25, (0.36, 0.54), (-0.12, 0.12), FIELD)
+        flux_l = apparatus.field_lines(kind + "FieldLinesLarge", -0.25, 0.25, (0.33, 0.41, 0.49, 0.57),
+                                       (-0.12, 0.12), FIELD, active=False)
         marks = []
         if dc:
-            marks.append(O("CollisionCheck_DCHorizontal", [box((0.06, 0.06, 0.3), trigger=True)], pos=(0.15, 0.45, 0)))
-            marks.append(O("CollisionCheck_DCVertical", [box((0.06, 0.06, 0.3), trigger=True)], pos=(0, 0.6, 0)))
+            marks.append(O("CollisionCheck_DCHorizontal", [apparatus.box_collider((0.06, 0.06, 0.3), trigger=True)], pos=(0.15, 0.45, 0)))
+            marks.append(O("CollisionCheck_DCVertical", [apparatus.box_collider((0.06, 0.06, 0.3), trigger=True)], pos=(0, 0.6, 0)))
         else:
-            marks.append(O("CollisionCheck_ACHorizontal", [box((0.06, 0.06, 0.3), trigger=True, active=False)],
+            marks.append(O("CollisionCheck_ACHorizontal", [apparatus.box_collider((0.06, 0.06, 0.3), trigger=True, active=False)],
                            pos=(0.15, 0.45, 0)))
         brushes = apparatus.group(kind + "Brushes", (0, 0.45, 0), [
             apparatus.prop(kind + "Brush1", "cube", (0, -0.055, -0.31 if not dc else -0.33), (0.02, 0.04, 0.02), BLACK),
@@ -396,7 +361,7 @@ def scene(ns, d):
         galv = galvanometer(kind + "Galvanometer", (0.52, 0.14, 0.3), kind + "Needle")
         gal_arrows = arrow_pair(kind + "GalvanometerArrows", (0.52, 0.32, 0.25), 0.12, YELLOW, (0, 0, 0), (0, 180, 0))
         motion = apparatus.group(kind + "MotionArrows", (0, 0.78, -0.1), [
-            arrow(kind + "MotionArrow", (0, 0, 0), 0.16, GREEN), label3d(kind + "MotionCaption", "turning",
+            apparatus.bar_arrow(kind + "MotionArrow", (0, 0, 0), 0.16, GREEN), label3d(kind + "MotionCaption", "turning",
                                                                          (0, 0.04, 0), size=0.008)], active=False)
         leads = apparatus.group(kind + "Leads", (0, 0, 0), [
             apparatus.prop(kind + "Lead1", "cube", (0.38, 0.06, -0.05), (0.5, 0.01, 0.01), RED, rot=(0, -30, 0)),
@@ -407,11 +372,11 @@ def scene(ns, d):
                                        ("Split ring" if dc else "Slip rings", (-0.25, 0.2, -0.5), axle),
                                        ("Galvanometer", (0.62, 0.45, 0.1), galv)])
         # Screen.
-        axle_b = control(kind + "AxleButton", "Turn the coil", [call(gen_obj, gen_cls, "RotateAxel" + sfx)])
-        colour_b = control(kind + "ColourButton", "Colour", [call(gen_obj, gen_cls, "ColorMode")])
-        size_gb = control(kind + "MagnetSizeButton", "Increase Magnet Size",
+        axle_b = ui.control(kind + "AxleButton", "Turn the coil", [call(gen_obj, gen_cls, "RotateAxel" + sfx)])
+        colour_b = ui.control(kind + "ColourButton", "Colour", [call(gen_obj, gen_cls, "ColorMode")])
+        size_gb = ui.control(kind + "MagnetSizeButton", "Increase Magnet Size",
                           [call(bar, cls("BarMagnetController"), "IncreaseBarMagnet")], size=20)
-        rot_gb = control(kind + "ReverseButton", "Reverse Magnet", [call(bar, cls("BarMagnetController"), "RoatateBarMagnet")],
+        rot_gb = ui.control(kind + "ReverseButton", "Reverse Magnet", [call(bar, cls("BarMagnetController"), "RoatateBarMagnet")],
                          size=20)
         cur_t = ui.text(kind + "CurrentValue", "ABCD", 28, color=ui.INK)
         side_t = ui.text(kind + "SideValue", "AB", 28, color=ui.INK)
@@ -468,12 +433,12 @@ def scene(ns, d):
     dcg["bench"]["active"] = True
 
     # ---------------- the shared screen ----------------
-    ind_b = control("InductionButton", "Induction", [s("InductionSelection")])
-    gen_b = control("GeneratorButton", "Generators", [s("GeneratorSelection")])
-    coil_b = control("CoilBenchButton", "Coil and magnet", [s("CoilMagnet")], size=20)
-    wire_b = control("RodBenchButton", "Moving rod", [s("WireMagnet")], size=20)
-    ac_b = control("ACBenchButton", "AC generator", [s("ACGeneratorSelect")], size=20)
-    dc_b = control("DCBenchButton", "DC generator", [s("DCGeneratorSelect")], size=20)
+    ind_b = ui.control("InductionButton", "Induction", [s("InductionSelection")])
+    gen_b = ui.control("GeneratorButton", "Generators", [s("GeneratorSelection")])
+    coil_b = ui.control("CoilBenchButton", "Coil and magnet", [s("CoilMagnet")], size=20)
+    wire_b = ui.control("RodBenchButton", "Moving rod", [s("WireMagnet")], size=20)
+    ac_b = ui.control("ACBenchButton", "AC generator", [s("ACGeneratorSelect")], size=20)
+    dc_b = ui.control("DCBenchButton", "DC generator", [s("DCGeneratorSelect")], size=20)
     ind_panel = O("InductionChoices", [], [coil_b, wire_b], ui=True)
     gen_panel = O("GeneratorChoices", [], [ac_b, dc_b], ui=True, active=False)
     choose = ui.paint(O("Choose", [], [ui.text("ChooseTitle", "Choose", 22), ind_b, gen_b, ind_panel, gen_panel], ui=True),
@@ -484,11 +449,11 @@ def scene(ns, d):
         ui.fill(ui.text("PlayFace", "Resume", 22, color=ui.WHITE, active=False))], ui=True), ui.BLUE)
     play_pause["components"][1]["onClick"] = [u("PlayPause")]
     play_pause["components"][1]["colors"] = {"disabledColor": DISABLED}
-    slow_b = control("SlowButton", "Slow motion", [u("SlowSpeed")])
-    reset_b = control("ResetButton", "Reset", [u("ResetScene")], color=ui.RESET_RED)
-    label_b = control("LabelsButton", "Show Labels", [u("ShowHideLabeles")])
+    slow_b = ui.control("SlowButton", "Slow motion", [u("SlowSpeed")])
+    reset_b = ui.control("ResetButton", "Reset", [u("ResetScene")], color=ui.RESET_RED)
+    label_b = ui.control("LabelsButton", "Show Labels", [u("ShowHideLabeles")])
     flux_caption = ui.text("FieldLinesCaption", "Field lines", 22, color=ui.INK)
-    flux_b = control("FieldLinesButton", "Hide", [u("FluxHideShow")])
+    flux_b = ui.control("FieldLinesButton", "Hide", [u("FluxHideShow")])
     time_bar = ui.paint(O("TimeBar", [], [play_pause, slow_b, reset_b, label_b, flux_caption, flux_b], ui=True), ui.PANEL)
     pause_panel = ui.paint(O("PausePanel", [], [ui.fill(ui.text("PausedText", "Paused", 26, color=ui.WHITE))], ui=True,
                              active=False), ui.NAVY)
@@ -496,7 +461,7 @@ def scene(ns, d):
     front = ((0.1, 0.62, -1.15), (14, 0, 0))
     cam = O("Main Camera", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor",
                              "backgroundColor": [0.86, 0.89, 0.93, 1]},
-                            {"type": "SphereCollider", "radius": 0.05}, kinematic()],
+                            {"type": "SphereCollider", "radius": 0.05}, apparatus.kinematic()],
             pos=front[0], rot=front[1], tag="MainCamera")
     views = {"Front": front, "Left": ((-0.95, 0.62, -0.7), (16, 50, 0)),
              "Right": ((1.15, 0.62, -0.7), (16, -50, 0)), "Top": ((0.1, 1.6, -0.25), (80, 0, 0))}
@@ -504,18 +469,18 @@ def scene(ns, d):
     right_g = O("CamRightPosG", pos=(1.05, 0.75, -0.8), rot=(20, -48, 0))
     target = O("CameraTarget", pos=(0.1, 0.3, 0))
     view_caption = ui.text("ViewCaption", "Front View", 22, color=ui.INK)
-    view_buttons = {n: control(n + "ViewButton", n, [call(cam, cls("CameraSwitchGenerator"), n + "View")]) for n in views}
+    view_buttons = {n: ui.control(n + "ViewButton", n, [call(cam, cls("CameraSwitchGenerator"), n + "View")]) for n in views}
     views_bar = O("Views", [], list(view_buttons.values()), ui=True)
     zoom = ui.slider("ZoomSlider", 20, 120, 60, whole=True,
                      calls=[call(cam, cls("MouseMovement"), "SliderValueCameraChanged", 0)])
-    zoom_in = control("ZoomInButton", "+", [call(cam, cls("MouseMovement"), "CameraZoomIn")])
-    zoom_out = control("ZoomOutButton", "-", [call(cam, cls("MouseMovement"), "CameraZoomOut")])
+    zoom_in = ui.control("ZoomInButton", "+", [call(cam, cls("MouseMovement"), "CameraZoomIn")])
+    zoom_out = ui.control("ZoomOutButton", "-", [call(cam, cls("MouseMovement"), "CameraZoomOut")])
     zoom_bar = ui.paint(O("ZoomBar", [], [ui.text("ZoomCaption", "Zoom", 20), zoom_out, zoom, zoom_in], ui=True), ui.PANEL)
     light = O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                       "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(40, 15, 0))
     table = apparatus.table("Table", top=0, size=(2.2, 0.06, 1.3))
     base = apparatus.prop("Base", "cube", (0.1, 0.02, 0.05), (1.7, 0.04, 1.0), WOOD)
-    hands_zone = O("HandsZone", [box((1.2, 1.2, 1.2), (0, 0.4, 0), trigger=True), {"type": cls("CamRotTriggCheck")}])
+    hands_zone = O("HandsZone", [apparatus.box_collider((1.2, 1.2, 1.2), (0, 0.4, 0), trigger=True), {"type": cls("CamRotTriggCheck")}])
 
     # ---------------- the tour ----------------
     # The cards whose button takes their step for the student: (its caption, the script's method).
@@ -524,7 +489,7 @@ def scene(ns, d):
              "deflectionCoilI": ("Skip the wait", "ObserveDefelctionCoil"), "acdcSameInstI": ("Next", "SameInstruction"),
              "deflectionACI": ("Next", "ACDeflectionObserve"), "instructionDoneI": ("Exit tour", "ExitInstructionMode")}
     # The choice of bench's two hints stand beside it, while another card may be up.
-    tour = tour_ui.Cards(control, t, d["objective"], [(f, text, steps[f][1] if f in steps else None) for f, text in H],
+    tour = tour_ui.Cards(ui.control, t, d["objective"], [(f, text, steps[f][1] if f in steps else None) for f, text in H],
                          start="ObejctiveNextClick", captions={f: c for f, (c, _) in steps.items()}, button="Button",
                          side=("clickWireI", "clickGeneratorI"))
 

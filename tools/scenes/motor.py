@@ -20,7 +20,6 @@ RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.
 YELLOW, ORANGE, GREEN, BLACK = [1, 0.82, 0.1, 1], [1, 0.5, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
 FIELD = [0.35, 0.55, 1, 0.55]
 WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
-DISABLED = [0.45, 0.45, 0.5, 1]
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.42, 0.45, 0.52, 1]
 
 
@@ -62,13 +61,6 @@ drawn_picture(MAGNET_ICONS["horseshoe"], 64, 64, [("rect", 0.18, 0.62, 0.82, 0.8
                                                  ("rect", 0.6, 0.12, 0.82, 0.74, 0.04, BLUE_POLE)])
 
 
-def control(name, caption, calls, size=22, active=True):
-    """A bench button that shows grey while the tour or a step locks it."""
-    b = ui.button(name, caption, calls=calls, size=size, active=active)
-    b["components"][1]["colors"] = {"disabledColor": DISABLED}
-    return b
-
-
 # A card never covers the part its step asks for: the battery lies low at the front of the bench, so
 # its card waits high over the bench instead of in the panel's strip along the bottom.
 CARD_LIFT = {"batteryDragI": 600}
@@ -85,28 +77,9 @@ def tour_screen(tour, button_y, objective_slide, objective_rest=-130):
     return tour.rects(button_y, holder, card=(700, 650), panel_y=180, button_width=200, lift=CARD_LIFT)
 
 
-def box(size=(1, 1, 1), center=(0, 0, 0), trigger=False):
-    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
-    if trigger:
-        c["isTrigger"] = True
-    return c
-
-
-def kinematic():
-    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
-
-
 def label3d(name, text, pos, size=0.01, color=BLACK, rot=(0, 0, 0)):
     return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
                      "color": list(color)}], pos=pos, rot=rot)
-
-
-def arrow(name, pos, length, color, rot=(0, 0, 0), active=True):
-    """An arrow along its local x: a shaft and a head."""
-    return apparatus.group(name, pos, [
-        apparatus.prop(name + "Shaft", "cube", (0, 0, 0), (length, 0.012, 0.012), color),
-        apparatus.prop(name + "Head", "cube", (length / 2, 0, 0), (0.03, 0.03, 0.012), color, rot=(0, 0, 45))],
-        rot=rot, active=active)
 
 
 def letter_card(name, text, pos, size=0.011):
@@ -137,15 +110,6 @@ def coil(name, half_x, half_z, active=True, far_letters=True, far_lift=0.0):
         active=active)
 
 
-def field_lines(name, x0, x1, ys, zs=(-0.08, 0.08), active=True):
-    kids = []
-    for i, y in enumerate(ys):
-        for j, z in enumerate(zs):
-            kids.append(apparatus.prop("%sLine%d_%d" % (name, i, j), "cube", ((x0 + x1) / 2, y, z), (x1 - x0, 0.004, 0.004),
-                                       FIELD))
-    return apparatus.group(name, (0, 0, 0), kids, active=active)
-
-
 # The hand of the motor rule's four poses by the two bools (current reversed, magnets turned over):
 # reversing one turns the hand half a turn about the other's finger, both about the thumb.
 HAND_POSES = {(False, False): ("Normal", (0, 0, 0)), (True, False): ("CurrentReversed", (180, 0, 0)),
@@ -159,9 +123,9 @@ def motor_hand(name, pos):
     k = 1.6
     pose = apparatus.group(name + "Pose", (0, 0, 0), [
         apparatus.block(name + "Palm", (0, 0, 0), (0.06 * k, 0.08 * k, 0.025 * k), [0.93, 0.76, 0.62, 1]),
-        arrow(name + "Thumb", (0, 0.08 * k, 0), 0.08 * k, GREEN, rot=(0, 0, 90)),
-        arrow(name + "FirstFinger", (0.07 * k, 0.02 * k, 0), 0.08 * k, FIELD[:3] + [1]),
-        arrow(name + "SecondFinger", (0.02 * k, 0, -0.06 * k), 0.08 * k, YELLOW, rot=(0, 90, 0))])
+        apparatus.bar_arrow(name + "Thumb", (0, 0.08 * k, 0), 0.08 * k, GREEN, rot=(0, 0, 90)),
+        apparatus.bar_arrow(name + "FirstFinger", (0.07 * k, 0.02 * k, 0), 0.08 * k, FIELD[:3] + [1]),
+        apparatus.bar_arrow(name + "SecondFinger", (0.02 * k, 0, -0.06 * k), 0.08 * k, YELLOW, rot=(0, 90, 0))])
     states, transitions = [], []
     for (cur, fld), (state, rot) in HAND_POSES.items():
         states.append(St(state, 0.5, curves=[turn("", (0, (0, 0, 0)), (0.5, rot))]))
@@ -184,18 +148,18 @@ def model_motor(cls, origin, k=1.5):
     at = lambda x, y, z: (ox + k * x, oy + k * y, oz + k * z)  # noqa: E731
     sz = lambda *v: tuple(k * a for a in v)  # noqa: E731
     base = apparatus.prop("ModelMotorBase", "cube", at(0, 0.015, 0), sz(0.5, 0.03, 0.24), WOOD)
-    base["components"].append(box())
+    base["components"].append(apparatus.box_collider())
     # The frame: a body the contacts reach (a held rigid body: it does not move), sunk 3 mm into its
     # neighbours so that each touches it.
     frame = apparatus.prop("ModelMotorFrame", "cube", at(0, 0.077, 0), sz(0.12, 0.1, 0.1), [0.3, 0.3, 0.34, 1])
-    frame["components"] += [box(), {"type": "Rigidbody", "isKinematic": False, "useGravity": False,
+    frame["components"] += [apparatus.box_collider(), {"type": "Rigidbody", "isKinematic": False, "useGravity": False,
                                     "constraints": 126}, {"type": cls("MotorOperator")}]
 
     def magnet(name, x, colour, pole):
         o = apparatus.group(name, at(x, 0.13, 0), [
             apparatus.block(name + "Body", (0, 0, 0), sz(0.06, 0.2, 0.1), colour),
             label3d(name + "Pole", pole, sz(0, 0.05, -0.051), size=0.014 * k, color=[1, 1, 1, 1])],
-            comps=[box(sz(0.06, 0.2, 0.1)), kinematic()])
+            comps=[apparatus.box_collider(sz(0.06, 0.2, 0.1)), apparatus.kinematic()])
         o["layer"] = 8
         return o
 
@@ -210,11 +174,11 @@ def model_motor(cls, origin, k=1.5):
                        rot=(0, 0, 90)),
         apparatus.barrel("ModelMotorBatteryBand", sz(0.05, 0, 0), sz(0.052, 0.02, 0.052), ORANGE,
                        rot=(0, 0, 90))],
-        comps=[box(sz(0.14, 0.05, 0.05))])
+        comps=[apparatus.box_collider(sz(0.14, 0.05, 0.05))])
     # The pole zones sit on the layer presses pass through, so a press reaches the magnet inside.
-    north_zone = O("NorthZone", [box(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("NorthArea")}],
+    north_zone = O("NorthZone", [apparatus.box_collider(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("NorthArea")}],
                    pos=at(-0.087, 0.13, 0), layer=2)
-    south_zone = O("SouthZone", [box(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("SouthArea")}],
+    south_zone = O("SouthZone", [apparatus.box_collider(sz(0.04, 0.1, 0.06), trigger=True), {"type": cls("SouthArea")}],
                    pos=at(0.087, 0.13, 0), layer=2)
     # The coil turns about the upward axis: its local z points up.
     t = 0.008 * k
@@ -225,7 +189,7 @@ def model_motor(cls, origin, k=1.5):
         apparatus.prop("ModelCoilTop", "cube", sz(0, 0, 0.1), (0.098 * k, t, t), COPPER),
         apparatus.prop("ModelCoilBottom", "cube", sz(0, 0, 0.01), (0.098 * k, t, t), COPPER)],
         rot=(-90, 0, 0), comps=[{"type": "SphereCollider", "radius": 0.05 * k, "center": list(sz(0, 0, 0.06))},
-                                kinematic()])
+                                apparatus.kinematic()])
     rotor["components"] += [{"type": cls("RotateScript"), "speed": 120}, {"type": cls("MouseDragRotate")}]
     parts = [base, frame, north, south, south_start, south_away, cell, north_zone, south_zone, rotor]
     if oy > 0:
@@ -252,18 +216,18 @@ def bench(ns, d):
     lift = 0.1 if older else 0.0
     small = coil("SmallCoil", 0.12, 0.2, far_lift=lift)
     large = coil("LargeCoil", 0.17, 0.26, active=False, far_lift=lift)
-    arrows_small = O("SmallCoilArrows", [], [arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
-                                             arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
+    arrows_small = O("SmallCoilArrows", [], [apparatus.bar_arrow("SmallCoilArrow_1", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, 90, 0)),
+                                             apparatus.bar_arrow("SmallCoilArrow_2", (-0.12, 0.03, 0), 0.16, YELLOW, rot=(0, -90, 0),
                                                    active=not older)],
                      active=older)
-    arrows_large = O("LargeCoilArrows", [], [arrow("LargeCoilArrow_1", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, 90, 0)),
-                                             arrow("LargeCoilArrow_2", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, -90, 0),
+    arrows_large = O("LargeCoilArrows", [], [apparatus.bar_arrow("LargeCoilArrow_1", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, 90, 0)),
+                                             apparatus.bar_arrow("LargeCoilArrow_2", (-0.17, 0.03, 0), 0.2, YELLOW, rot=(0, -90, 0),
                                                    active=not older)],
                      active=older)
     marker1 = O("CoilTrigger_1", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.12, 0, 0))
     marker2 = O("CoilTrigger_2", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.12, 0, 0))
     coil_obj = apparatus.group("Coil", AXLE, [small, large, arrows_small, arrows_large, marker1, marker2],
-                               comps=[kinematic()])
+                               comps=[apparatus.kinematic()])
     coil_start = O("CoilStartRotation", pos=AXLE)
     axle = apparatus.group("Axle", AXLE, [
         apparatus.prop("AxleRod", "cylinder", (0, 0, 0), (0.02, 0.38, 0.02), METAL, rot=(90, 0, 0)),
@@ -272,9 +236,9 @@ def bench(ns, d):
         apparatus.prop("BrushRight", "cube", (0.05, -0.02, -0.33), (0.03, 0.05, 0.03), BLACK),
         apparatus.prop("StandFront", "cube", (0, -0.17, -0.3), (0.03, 0.32, 0.03), METAL),
         apparatus.prop("StandBack", "cube", (0, -0.17, 0.3), (0.03, 0.32, 0.03), METAL)])
-    side_marker = O("SideMarker", [box((0.08, 0.05, 0.6), trigger=True), {"type": cls("CoilCollisionCheckABCD")}],
+    side_marker = O("SideMarker", [apparatus.box_collider((0.08, 0.05, 0.6), trigger=True), {"type": cls("CoilCollisionCheckABCD")}],
                     pos=(AXLE[0], AXLE[1] + 0.12, 0))
-    field_area = O("MagneticArea", [box((1.3, 0.3, 0.3), trigger=True), {"type": cls("MagneticArea")}], pos=AXLE)
+    field_area = O("MagneticArea", [apparatus.box_collider((1.3, 0.3, 0.3), trigger=True), {"type": cls("MagneticArea")}], pos=AXLE)
 
     # The bar magnets, the horseshoe magnet and their field lines.
     def bar(name, x, colour, pole):
@@ -282,14 +246,15 @@ def bench(ns, d):
         o = apparatus.group(name, (x, AXLE[1], 0), [
             apparatus.prop(name + "Body", "cube", (0, 0, 0), (0.36, 0.12, 0.14), colour),
             label3d(name + "Pole", pole, (0, 0.0, -0.071), size=0.018, color=[1, 1, 1, 1])],
-            comps=[box((0.36, 0.12, 0.14)), kinematic()])
+            comps=[apparatus.box_collider((0.36, 0.12, 0.14)), apparatus.kinematic()])
         o["tag"] = "ClickableMagnets"
         return o
 
     north, south = bar("NorthMagnet", -0.4, RED, "N"), bar("SouthMagnet", 0.85, BLUE, "S")
     north_out = O("NorthMagnetOut", pos=(-0.8, AXLE[1], 0))
-    bar_lines = field_lines("FieldLinesBar", -0.22, 0.67, (0.3, 0.35, 0.4))
-    more_bar = field_lines("MoreFieldLinesBar", -0.22, 0.67, (0.275, 0.325, 0.375, 0.425), zs=(0,), active=False)
+    bar_lines = apparatus.field_lines("FieldLinesBar", -0.22, 0.67, (0.3, 0.35, 0.4), (-0.08, 0.08), FIELD)
+    more_bar = apparatus.field_lines("MoreFieldLinesBar", -0.22, 0.67, (0.275, 0.325, 0.375, 0.425), (0,), FIELD,
+                                     active=False)
     bar_magnets = O("BarMagnets", [], [north, south])
     horseshoe = apparatus.group("HorseshoeMagnet", (AXLE[0], 0.217, 0), [
         apparatus.prop("HorseshoeNorth", "cube", (-0.36, 0.2, 0), (0.12, 0.36, 0.14), RED),
@@ -297,13 +262,14 @@ def bench(ns, d):
         apparatus.prop("HorseshoeBend", "cube", (0, 0.42, 0), (0.84, 0.08, 0.14), [0.5, 0.5, 0.55, 1]),
         label3d("HorseshoeN", "N", (-0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1]),
         label3d("HorseshoeS", "S", (0.36, 0.2, -0.071), size=0.018, color=[1, 1, 1, 1])],
-        comps=[box((0.84, 0.1, 0.14), (0, 0.13, 0)), kinematic()], active=False)
+        comps=[apparatus.box_collider((0.84, 0.1, 0.14), (0, 0.13, 0)), apparatus.kinematic()], active=False)
     horseshoe["tag"] = "ClickableHorhoeMagnet"
     horseshoe_marker = O("HorseshoeStart", pos=(AXLE[0], 0.217, 0))
     horseshoe_out = O("HorseshoeOut", pos=(AXLE[0], 0.45, 0))
-    horseshoe_lines = field_lines("FieldLinesHorseshoe", -0.08, 0.53, (0.33, 0.37))
-    more_horseshoe = field_lines("MoreFieldLinesHorseshoe", -0.08, 0.53, (0.31, 0.35, 0.39), zs=(0,), active=False)
-    flux_arrows = O("FieldArrows", [], [arrow("FieldArrow%d" % i, (0.225, y, -0.16), 0.1, FIELD[:3] + [1]) for i, y in
+    horseshoe_lines = apparatus.field_lines("FieldLinesHorseshoe", -0.08, 0.53, (0.33, 0.37), (-0.08, 0.08), FIELD)
+    more_horseshoe = apparatus.field_lines("MoreFieldLinesHorseshoe", -0.08, 0.53, (0.31, 0.35, 0.39), (0,), FIELD,
+                                          active=False)
+    flux_arrows = O("FieldArrows", [], [apparatus.bar_arrow("FieldArrow%d" % i, (0.225, y, -0.16), 0.1, FIELD[:3] + [1]) for i, y in
                                         enumerate((0.3, 0.4))])
 
     # The battery, its holder and the contact its terminals meet.
@@ -311,20 +277,20 @@ def bench(ns, d):
     battery = apparatus.group("Battery", (AXLE[0], 0.09, -0.8), [
         apparatus.barrel("BatteryBody", (0, 0, 0), (0.08, 0.13, 0.08), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
         apparatus.barrel("BatteryBand", (0.08, 0, 0), (0.082, 0.04, 0.082), ORANGE, rot=(0, 0, 90)),
-        O("BatteryCell", [box((0.2, 0.06, 0.06))], tag="triggerBattery"),
+        O("BatteryCell", [apparatus.box_collider((0.2, 0.06, 0.06))], tag="triggerBattery"),
         O("PositiveCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(0.15, 0, 0), tag="PositiveCharge"),
         O("NegativeCharge", [{"type": "SphereCollider", "radius": 0.02}], pos=(-0.15, 0, 0), tag="NegativeCharge"),
         # A light sticker round the middle, so its marks read from either side of the holder.
         apparatus.barrel("BatterySticker", (-0.02, 0, 0), (0.084, 0.07, 0.084), [0.97, 0.93, 0.7, 1], rot=(0, 0, 90)),
         ],
-        comps=[box((0.3, 0.09, 0.09)), kinematic()])
+        comps=[apparatus.box_collider((0.3, 0.09, 0.09)), apparatus.kinematic()])
     battery["tag"] = "Clickable"
     holder = apparatus.group("BatteryHolder", seated, [
         apparatus.block("HolderTray", (0, -0.05, 0), (0.36, 0.015, 0.11), [0.3, 0.3, 0.32, 1]),
         apparatus.prop("HolderEndPlus", "cube", (0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
         apparatus.prop("HolderEndMinus", "cube", (-0.175, -0.01, 0), (0.012, 0.09, 0.11), METAL),
-        O("HolderZone", [box((0.3, 0.1, 0.1), trigger=True), {"type": cls("BatteryMoveMotor")}])])
-    contact = O("Contact", [box((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
+        O("HolderZone", [apparatus.box_collider((0.3, 0.1, 0.1), trigger=True), {"type": cls("BatteryMoveMotor")}])])
+    contact = O("Contact", [apparatus.box_collider((0.04, 0.06, 0.06), trigger=True), {"type": cls("CollisionCheck")}],
                 pos=(seated[0] + 0.16, seated[1], seated[2]))
     seat_marker = O("BatterySeat", pos=seated)
     # The battery waits on a track as high as the holder's tray and slides along it into the holder.
@@ -338,15 +304,15 @@ def bench(ns, d):
         apparatus.prop("WireLeftUp", "cube", (AXLE[0] - 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), [0.8, 0.1, 0.1, 1]),
         apparatus.prop("WireRight", "cube", (AXLE[0] + 0.05, 0.06, -0.44), (0.012, 0.012, 0.22), BLACK),
         apparatus.prop("WireRightUp", "cube", (AXLE[0] + 0.05, 0.18, -0.33), (0.012, 0.24, 0.012), BLACK)])
-    current_arrows = O("CurrentArrows", [], [arrow("WireArrowLeft", (AXLE[0] - 0.16, 0.2, -0.36), 0.12, YELLOW, rot=(0, 0, 90)),
-                                             arrow("WireArrowRight", (AXLE[0] + 0.16, 0.2, -0.36), 0.12, YELLOW,
+    current_arrows = O("CurrentArrows", [], [apparatus.bar_arrow("WireArrowLeft", (AXLE[0] - 0.16, 0.2, -0.36), 0.12, YELLOW, rot=(0, 0, 90)),
+                                             apparatus.bar_arrow("WireArrowRight", (AXLE[0] + 0.16, 0.2, -0.36), 0.12, YELLOW,
                                                    rot=(0, 0, -90))], active=False)
-    circuit_normal = arrow("CircuitArrowNormal", (seated[0], 0.17, seated[2]), 0.16, ORANGE, active=False)
-    circuit_reversed = arrow("CircuitArrowReversed", (seated[0], 0.17, seated[2]), 0.16, ORANGE, rot=(0, 180, 0),
+    circuit_normal = apparatus.bar_arrow("CircuitArrowNormal", (seated[0], 0.17, seated[2]), 0.16, ORANGE, active=False)
+    circuit_reversed = apparatus.bar_arrow("CircuitArrowReversed", (seated[0], 0.17, seated[2]), 0.16, ORANGE, rot=(0, 180, 0),
                              active=False)
     motion = O("MotionArrows", [], [
-        arrow("MotionClockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 0, 0)),
-        arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
+        apparatus.bar_arrow("MotionClockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 0, 0)),
+        apparatus.bar_arrow("MotionAnticlockwise", (AXLE[0], AXLE[1] + 0.24, -0.3), 0.16, GREEN, rot=(0, 180, 0))], active=False)
 
     # The hand of the motor rule, above the south magnet.
     hand, hand_pose = motor_hand("MotorHand", (0.85, 0.66, -0.2))
@@ -385,42 +351,42 @@ def bench(ns, d):
         return call(lesson, cls(d["lesson_class"]), m)
 
     # Bench controls (left column).
-    hide_field = control("HideFieldButton", "Hide field lines", [u("HideMagneticFlux")])
-    show_field = control("ShowFieldButton", "Show field lines", [u("ShowMagneticFlux")], active=False)
-    reverse = control("ReverseBatteryButton", "Reverse battery", [u("SwapBatteryPolarity")])
-    turn_over = control("TurnMagnetsButton", "Turn magnets over", [mr("ChangeMagnetRotation")])
-    turn_back = control("TurnBackButton", "Turn magnets back", [mr("OriginalMagnetRotation")], active=False)
+    hide_field = ui.control("HideFieldButton", "Hide field lines", [u("HideMagneticFlux")])
+    show_field = ui.control("ShowFieldButton", "Show field lines", [u("ShowMagneticFlux")], active=False)
+    reverse = ui.control("ReverseBatteryButton", "Reverse battery", [u("SwapBatteryPolarity")])
+    turn_over = ui.control("TurnMagnetsButton", "Turn magnets over", [mr("ChangeMagnetRotation")])
+    turn_back = ui.control("TurnBackButton", "Turn magnets back", [mr("OriginalMagnetRotation")], active=False)
     for b in (turn_over, turn_back):
         # The magnets the button turns, pictured at its left (the kind in use: the screen swaps it),
         # the caption beside the picture rather than over it.
         b["children"][0] = ui.rect(b["children"][0], (26, 0), (-60, 0), (0, 0), ui.C, (1, 1))
         b["children"].append(ui.at(O("MagnetIcon", [{"type": "Image", "sprite": {"asset": MAGNET_ICONS["bar"]},
                                                     "raycastTarget": False}], ui=True), (6, 0), (44, 44), ui.L))
-    bar_b = control("BarMagnetButton", "Bar magnets", [u("BarMagnetSelected")])
-    horse_b = control("HorseshoeButton", "Horseshoe", [u("HorshoeMagnetSelected")])
+    bar_b = ui.control("BarMagnetButton", "Bar magnets", [u("BarMagnetSelected")])
+    horse_b = ui.control("HorseshoeButton", "Horseshoe", [u("HorshoeMagnetSelected")])
     controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Bench", 24), hide_field, show_field, reverse, turn_over,
                                            turn_back, bar_b, horse_b], ui=True), ui.PANEL)
-    more = control("ContainerButton", "More controls", [u("ToggleContainer")])
+    more = ui.control("ContainerButton", "More controls", [u("ToggleContainer")])
     # The container of battery, magnet and coil sizes: its first child's first child is the arrow.
-    v9, v12 = control("NineVoltButton", "9 V", [u("NineVoltBatterySelected")]), control("TwelveVoltButton", "12 V",
+    v9, v12 = ui.control("NineVoltButton", "9 V", [u("NineVoltBatterySelected")]), ui.control("TwelveVoltButton", "12 V",
                                                                                          [u("TwelveVoltBatterySelected")])
-    m_small = control("SmallMagnetButton", "Small magnets", [mr("MagnetOriginalSize")])
-    m_large = control("LargeMagnetButton", "Large magnets", [mr("ChangeMagnetSize")])
-    c_small = control("SmallCoilButton", "Small coil", [u("SmallCoilSelected")])
-    c_large = control("LargeCoilButton", "Large coil", [u("LargeCoilSelected")])
+    m_small = ui.control("SmallMagnetButton", "Small magnets", [mr("MagnetOriginalSize")])
+    m_large = ui.control("LargeMagnetButton", "Large magnets", [mr("ChangeMagnetSize")])
+    c_small = ui.control("SmallCoilButton", "Small coil", [u("SmallCoilSelected")])
+    c_large = ui.control("LargeCoilButton", "Large coil", [u("LargeCoilSelected")])
     header = O("ContainerHeader", [], [ui.text("ContainerArrow", "v", 22)], ui=True)
     container = ui.paint(O("Container", [], [header, ui.text("BatteryRowLabel", "Battery", 22), v9, v12,
                                              ui.text("MagnetRowLabel", "Magnets", 22), m_small, m_large,
                                              ui.text("CoilRowLabel", "Coil", 22), c_small, c_large], ui=True),
                          [1, 1, 1, 1])  # opaque: it opens over the tour's banner
-    pause = control("PauseButton", "Pause", [u("PauseGame")])
-    resume = control("ResumeButton", "Resume", [u("ResumeGame")], active=False)
-    slow = control("SlowButton", "Slow motion", [u("SlowSpeed")]) if d["slow_motion"] else None
-    reset = control("ResetButton", "Reset", [u("ResetScene")])
+    pause = ui.control("PauseButton", "Pause", [u("PauseGame")])
+    resume = ui.control("ResumeButton", "Resume", [u("ResumeGame")], active=False)
+    slow = ui.control("SlowButton", "Slow motion", [u("SlowSpeed")]) if d["slow_motion"] else None
+    reset = ui.control("ResetButton", "Reset", [u("ResetScene")])
     reset["components"][0]["color"] = ui.RESET_RED
-    lesson_b = control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
+    lesson_b = ui.control("LessonButton", "Lesson", [lc("BackToComponentPanel")])
     time_bar = O("TimeBar", [], [b for b in (pause, resume, slow, reset, lesson_b) if b], ui=True)
-    view_buttons = {n: control(n + "ViewButton", n, [call(cam, cls("CameraSwitchDCMotor"), n + "View")]) for n in views}
+    view_buttons = {n: ui.control(n + "ViewButton", n, [call(cam, cls("CameraSwitchDCMotor"), n + "View")]) for n in views}
     view_buttons["Left"]["components"][1]["onClick"].append(t("LeftViewChosen"))
     view_buttons["Front"]["components"][1]["onClick"].append(t("FrontViewChosen"))
     views_bar = O("Views", [], list(view_buttons.values()), ui=True)
@@ -439,7 +405,7 @@ def bench(ns, d):
 
     # The guided tour: its button, backdrop, the objective card sliding in from above, one card per
     # step (its "Show me" does the step for the student), the closing card.
-    tour = tour_ui.Cards(control, t, d["objective"], d["hints"], d["done"], begin="InstructionButtonClick",
+    tour = tour_ui.Cards(ui.control, t, d["objective"], d["hints"], d["done"], begin="InstructionButtonClick",
                          start="InstructionAfterObjective", panel_shown=False)
 
     lesson_canvas, video, component_panel = lesson_ui.canvas(lesson, cls(d["lesson_class"]), cls("VideoProgressBar"),

@@ -72,6 +72,16 @@ def button(name, caption, kids=(), size=24, color=BLUE, calls=(), **kw):
              [cap] + list(kids), ui=True, **kw)
 
 
+LOCKED_GREY = [0.45, 0.45, 0.5, 1]
+
+
+def control(name, caption, calls=(), size=22, active=True, color=BLUE, locked=LOCKED_GREY):
+    """A bench button that shows `locked` grey while the tour or a step locks it."""
+    b = button(name, caption, calls=calls, size=size, active=active, color=color)
+    b["components"][1]["colors"] = {"disabledColor": list(locked)}
+    return b
+
+
 def tints(o, normal=WHITE, highlighted=None, pressed=None, selected=None, disabled=DISABLED):
     """A control's state tints (multiplied into its picture's colour). Locked controls stay opaque and
     only darken, so their caption keeps its contrast."""

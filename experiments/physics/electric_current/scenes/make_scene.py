@@ -44,7 +44,7 @@ battery_seat = O("BatterySeat", pos=(-0.5, WIRE_Y + 0.03, -0.2))
 battery = apparatus.group("Battery", (-0.7, WIRE_Y + 0.03, -0.2), [
     apparatus.prop("BatteryBody", "cylinder", (0, 0, 0), (0.09, 0.12, 0.09), [0.2, 0.2, 0.22, 1], rot=(0, 0, 90)),
     apparatus.prop("BatteryBand", "cylinder", (0.09, 0, 0), (0.092, 0.03, 0.092), motor.ORANGE, rot=(0, 0, 90))],
-    comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, motor.kinematic()])
+    comps=[{"type": "BoxCollider", "size": [0.27, 0.09, 0.09]}, apparatus.kinematic()])
 battery["tag"] = "Clickable"
 ns.add(battery, "BatteryMove", batteryObject=R(battery), batteryStartPos=R(battery_start))
 
@@ -100,7 +100,7 @@ glass = apparatus.prop("BulbGlass", "sphere", (0.55, 0.16, -0.2), (0.12, 0.14, 0
 holder = apparatus.prop("BulbHolder", "cylinder", (0.55, 0.08, -0.2), (0.06, 0.03, 0.06), motor.METAL)
 light = O("HalogenLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
                             "color": [1, 0.85, 0.5, 1]}], pos=(0.55, 0.2, -0.2), active=False)
-flow_arrow = motor.arrow("ConventionalCurrentArrow", (0.3, WIRE_Y + 0.05, -0.2), 0.2, [0.9, 0.1, 0.1, 1], active=False)
+flow_arrow = apparatus.bar_arrow("ConventionalCurrentArrow", (0.3, WIRE_Y + 0.05, -0.2), 0.2, [0.9, 0.1, 0.1, 1], active=False)
 
 
 # The cut-away views above the two stretches: the conductor's tube and its electron sets.
@@ -111,7 +111,7 @@ def electron_set(name, x0, speed_set, active):
         kids.append(apparatus.prop("%sElectron%d" % (name, k), "sphere", (x0 + 0.06 * k, 0.012 * ((k % 2) * 2 - 1), 0),
                                    (0.02, 0.02, 0.02), ELECTRON))
         if speed_set:
-            kids[-1]["components"] += [{"type": "SphereCollider", "radius": 0.5}, motor.kinematic(),
+            kids[-1]["components"] += [{"type": "SphereCollider", "radius": 0.5}, apparatus.kinematic(),
                                        ns.comp("ElectronsCollisionCheck", startingPos=R(markers[-1]))]
     return O(name, [ns.comp("ElectronsMove", electrons=[R(k) for k in kids])] if speed_set else [], kids + markers,
              active=active)
@@ -170,8 +170,8 @@ manage = ns.on(manager, "AppManager")
 guide = ns.on(tour_obj, "InstructionDataScriptCurrent")
 
 caption = ui.text("ConductorText", "Conductor : Copper", 26)
-change = motor.control("ChangeConductorButton", "Change conductor", [manage("ChangeConductor")])
-res_buttons = [motor.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18) for r, m in
+change = ui.control("ChangeConductorButton", "Change conductor", [manage("ChangeConductor")])
+res_buttons = [ui.control("Resistor%dButton" % r, "%d ohm" % r, [manage(m)], size=18) for r, m in
                ((10, "ClickResistorOne"), (15, "ClickResistorSecound"), (20, "ClickResistorThird"))]
 for b in res_buttons:
     # Dark captions: the buttons are tinted grey (unselected) and orange (selected).
@@ -179,8 +179,8 @@ for b in res_buttons:
     b["children"][0]["components"][0]["color"] = ui.INK
     b["components"][1]["colors"] = {"disabledColor": [0.88, 0.88, 0.88, 1]}
 flows = ns.on(app_ui, "AppUI")
-show_flow = motor.control("ShowFlowButton", "Show conventional current", [flows("ShowConventionCurrent")])
-hide_flow = motor.control("HideFlowButton", "Hide conventional current", [flows("HideConvectionalFlow")], active=False)
+show_flow = ui.control("ShowFlowButton", "Show conventional current", [flows("ShowConventionCurrent")])
+hide_flow = ui.control("HideFlowButton", "Hide conventional current", [flows("HideConvectionalFlow")], active=False)
 # The battery tints this button grey while it is out and white while it is on its contact: a black
 # caption reads on both, and locking it does not darken it further.
 show_flow["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
@@ -189,16 +189,16 @@ show_flow["components"][1]["colors"] = {"disabledColor": [1, 1, 1, 1]}
 # would not show as a button on a white one.
 controls = ui.paint(O("Controls", [], [ui.text("ControlsTitle", "Circuit", 24), caption, change] + res_buttons +
                       [show_flow, hide_flow], ui=True), ui.GREY)
-reset = motor.control("ResetButton", "Reset", [manage("Reset")])
+reset = ui.control("ResetButton", "Reset", [manage("Reset")])
 reset["components"][0]["color"] = ui.RESET_RED
-lesson_b = motor.control("LessonButton", "Lesson", [ns.call(lesson, "ComponentButtonClickElectricCurrent",
+lesson_b = ui.control("LessonButton", "Lesson", [ns.call(lesson, "ComponentButtonClickElectricCurrent",
                                                             "BackToComponentPanel")])
 # The way to the module's other bench: the app opens the student here, the last of the bundle's scenes.
 switch = O("SceneSwitch", [ns.comp("SceneSwitch")])
-to_motor = motor.control("MotorBenchButton", "Motor bench",
+to_motor = ui.control("MotorBenchButton", "Motor bench",
                          [ns.call(switch, "SceneSwitch", "Open", "ElectricCurrentMotor")])
 bar = O("TimeBar", [], [reset, lesson_b, to_motor], ui=True)
-view_buttons = {n: motor.control(n + "ViewButton", n, [ns.call(cam, "CameraSwitchC", n + "View")]) for n in VIEWS}
+view_buttons = {n: ui.control(n + "ViewButton", n, [ns.call(cam, "CameraSwitchC", n + "View")]) for n in VIEWS}
 view_buttons["Left"]["components"][1]["onClick"].append(guide("LeftViewChosen"))
 view_buttons["Front"]["components"][1]["onClick"].append(guide("FrontViewChosen"))
 views = O("Views", [], list(view_buttons.values()), ui=True)
@@ -233,7 +233,7 @@ HINTS = [
     ("conventionalFlowI", "Press Show conventional current: it runs against the electrons.", None),
     ("changeConductorClickI", "Press Change conductor to try aluminium.", None),
 ]
-tour = tour_ui.Cards(motor.control, guide, "A current is electrons drifting through a wire. See how the resistor and "
+tour = tour_ui.Cards(ui.control, guide, "A current is electrons drifting through a wire. See how the resistor and "
                      "the conductor change their pace and the bulb's brightness.", HINTS,
                      "Well done: a current is a drift of electrons, slower through more resistance.",
                      objective_shown=False)
@@ -324,7 +324,7 @@ MOTOR = dict(title="Electric Motor", legend="Yellow: current in the coil\nBlue: 
 motor_scene = motor.bench(NS, MOTOR)
 # The way back to the electron-flow bench, at the end of the bench's row of pause, reset and lesson.
 back_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
-to_flow = ui.at(motor.control("ElectronFlowButton", "Electron flow", [call(back_switch, NS + "SceneSwitch", "Open",
+to_flow = ui.at(ui.control("ElectronFlowButton", "Electron flow", [call(back_switch, NS + "SceneSwitch", "Open",
                                                                            "ElectricCurrent")]), (680, 0), (180, 56), L)
 find(motor_scene["objects"], "Canvas/TimeBar")["children"].append(to_flow)
 motor_scene["objects"].append(back_switch)
