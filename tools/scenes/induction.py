@@ -10,6 +10,7 @@ bench's magnet slides along x (-0.55 to -0.05) towards the coil (0.35, or -0.1 w
 the rod (along z) goes down from y 0.68 to 0.48 through the magnet's gap and back to z 0.25; the
 generators' axle runs along z at (0, 0.45, 0).
 """
+import functools
 import math
 
 from . import apparatus, guidance, ui
@@ -17,6 +18,7 @@ from . import tour as tour_ui
 from .animators import Anim, St, When
 from .core import O, R, call
 from .curves import turn
+from .labels import text3d
 
 RED, BLUE, COPPER = [0.62, 0.06, 0.05, 1], [0.08, 0.16, 0.55, 1], [0.85, 0.5, 0.22, 1]
 YELLOW, GREEN, BLACK = [1, 0.78, 0.05, 1], [0.1, 0.62, 0.25, 1], [0.12, 0.12, 0.14, 1]
@@ -26,6 +28,10 @@ STAND = [0.5, 0.38, 0.27, 1]  # the magnets' wooden blocks, darker than the base
 PURPLE, LIGHT_PURPLE = [0.5, 0.2, 0.7, 1], [0.78, 0.6, 0.92, 1]
 DISABLED = [0.45, 0.45, 0.5, 1]
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.35, 0.38, 0.46, 1]
+
+# The bench's letters and captions: dark (or as told) in the labs' usual letters, a 3D text's character size
+# 0.012 unless told.
+label3d = functools.partial(text3d, size=0.012, color=BLACK, font=48, rot=(0, 0, 0))
 
 # Needle angles (z, degrees; 90 at rest, above 90 clockwise).
 COIL_TABLES = {
@@ -37,11 +43,6 @@ ROD_TABLES = {
     "needleRodClockRotValues_Medium": [115, 125], "needleRodAntiClockRotValues_Medium": [65, 55],
     "needleRodClockRotValues_High": [125, 140], "needleRodAntiClockRotValues_High": [55, 40]}
 GEN_CLOCK, GEN_ANTI = [120, 140], [60, 40]
-
-
-def label3d(name, text, pos, size=0.012, color=BLACK, rot=(0, 0, 0), active=True):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": list(color)}], pos=pos, rot=rot, active=active)
 
 
 def tag3d(name, text, pos, size=0.012, card=0.032):

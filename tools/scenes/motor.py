@@ -8,12 +8,15 @@ Bench coordinates: 1 unit = 1 m; the coil turns about the z axis at (0.225, 0.35
 magnets slide along x (north -0.8..-0.35, south 0.8..1.25), the horseshoe up and down (local y
 0.217..0.45), the battery along z into its holder at z = -0.55.
 """
+import functools
+
 from . import apparatus, drawn_picture, guidance, ui
 from . import tour as tour_ui
 from . import lesson as lesson_ui
 from .animators import Anim, St
 from .core import O, R, call
 from .curves import turn
+from .labels import text3d
 
 AXLE = (0.225, 0.35, 0.0)
 RED, BLUE, COPPER = [0.82, 0.16, 0.14, 1], [0.16, 0.32, 0.82, 1], [0.85, 0.5, 0.22, 1]
@@ -21,6 +24,10 @@ YELLOW, ORANGE, GREEN, BLACK = [1, 0.82, 0.1, 1], [1, 0.5, 0.05, 1], [0.1, 0.62,
 FIELD = [0.35, 0.55, 1, 0.55]
 WOOD, METAL = [0.9, 0.83, 0.7, 1], apparatus.METAL
 SELECTED, UNSELECTED = [0.05, 0.3, 0.15, 1], [0.42, 0.45, 0.52, 1]
+
+# The bench's letters and captions: dark (or as told) in the labs' usual letters, a 3D text's character size
+# 0.01 unless told.
+label3d = functools.partial(text3d, size=0.01, color=BLACK, font=48, rot=(0, 0, 0))
 
 
 # The tour's cards after the objective, in the tour's order (the family's own wording): (hint field, text, the entry that does
@@ -75,11 +82,6 @@ def tour_screen(tour, button_y, objective_slide, objective_rest=-130):
     the right free while it is up."""
     holder = ((0, 0), (10, 10), ui.C, (0.5, 0.5 - (objective_rest - objective_slide) / 10.0))
     return tour.rects(button_y, holder, card=(700, 650), panel_y=180, button_width=200, lift=CARD_LIFT)
-
-
-def label3d(name, text, pos, size=0.01, color=BLACK, rot=(0, 0, 0)):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter", "fontSize": 48,
-                     "color": list(color)}], pos=pos, rot=rot)
 
 
 def letter_card(name, text, pos, size=0.011):

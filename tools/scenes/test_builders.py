@@ -9,13 +9,14 @@ and the guide's card and managers (each wired to its own words and buttons), a b
 cards (each card's button its own step, every piece laid out and named in its script), a guidance
 tab's steps (given whole or by name and hint, in their order), the tab holders' frame (its top
 buttons side by side with or without sound, each wired) and their tour (each card's control and
-object in its place of the manager's lists)."""
+object in its place of the manager's lists), and the benches' field lines (a line at every height
+and depth, each spanning its ends, named by both)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import browser, camera, chembench, guidance, holders, panels, tour, ui  # noqa: E402
+from scenes import apparatus, browser, camera, chembench, guidance, holders, panels, tour, ui  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -356,6 +357,25 @@ class HoldersTour(unittest.TestCase):
                 self.assertEqual([c.get("name") for c, _, _ in first], list(names or [None] * 5))
                 self.assertIn("the lab", first[0][0]["instruction"])
                 self.assertIn("the flasks", first[3][0]["instruction"])
+
+
+class FieldLines(unittest.TestCase):
+    def test_a_line_at_every_height_and_depth_spans_its_ends(self):
+        blue = [0.35, 0.55, 1, 0.6]
+        for ys, zs in (((0.3, 0.4), (-0.08, 0.08)), ((0.2, 0.25, 0.3), (0,))):
+            with self.subTest(ys=ys, zs=zs):
+                group = apparatus.field_lines("Flux", -0.2, 0.6, ys, zs, blue, active=False)
+                self.assertFalse(group["active"])
+                lines = {k["name"]: k for k in group["children"]}
+                self.assertEqual(sorted(lines), sorted("FluxLine%d_%d" % (i, j) for i in range(len(ys))
+                                                       for j in range(len(zs))))
+                for i, y in enumerate(ys):
+                    for j, z in enumerate(zs):
+                        line = lines["FluxLine%d_%d" % (i, j)]
+                        for got, want in zip(line["transform"]["position"] + line["transform"]["scale"][:1],
+                                             (0.2, y, z, 0.8)):
+                            self.assertAlmostEqual(got, want)
+                        self.assertEqual(component(line, "MeshRenderer")["material"]["colors"]["_Color"], blue)
 
 
 if __name__ == "__main__":
