@@ -76,6 +76,16 @@ def read_pending(path=PENDING):
     return out
 
 
+def against_pending(name, reports, key, pending, path, gone):
+    """The reports of scene `name` whose entry (`key` of the report) `pending` does not list, then one
+    for each entry listed for it that no report has any more (`gone` says what it no longer does)."""
+    keys = {key(p) for p in reports}
+    out = [p for p in reports if (name, key(p)) not in pending]
+    out += ["%s is listed in %s but %s: take it off the list" % (entry, os.path.relpath(path, ROOT), gone)
+            for listed, entry in sorted(pending) if listed == name and entry not in keys]
+    return out
+
+
 def main(argv):
     root = ROOT
     if "--root" in argv:
@@ -110,18 +120,12 @@ def main(argv):
             with open(scene) as f:
                 objects = json.load(f)["objects"]
             name = os.path.join(relative, "scenes", os.path.basename(scene))
-            laid = layout.check(objects)
-            found = [p for p in laid if (name, unsized(p)) not in overlap_pending]
-            found += ["%s is listed in %s but the check no longer finds it: take it off the list" % (
-                listed, os.path.relpath(OVERLAP_PENDING, ROOT)) for scene_path, listed in sorted(overlap_pending)
-                      if scene_path == name and listed not in {unsized(p) for p in laid}]
+            corner = " lies in the app's back corner"
+            found = against_pending(name, layout.check(objects), unsized, overlap_pending, OVERLAP_PENDING,
+                                    "the check no longer finds it")
             found += part_problems(objects) + support.problems(os.path.basename(scene), objects, exceptions)
-            cornered = layout.back_corner_problems(objects)
-            in_corner = {p.split(" lies in the app's back corner")[0] for p in cornered}
-            found += [p for p in cornered if (name, p.split(" lies in the app's back corner")[0]) not in pending]
-            found += ["%s is listed in %s but no longer lies in the app's back corner: take it off the list" % (
-                element, os.path.relpath(PENDING, ROOT)) for listed, element in sorted(pending)
-                      if listed == name and element not in in_corner]
+            found += against_pending(name, layout.back_corner_problems(objects), lambda p: p.split(corner)[0],
+                                     pending, PENDING, "no longer lies in the app's back corner")
             problems += ["%s: %s" % (name, p) for p in found]
     for p in problems:
         print(p, file=sys.stderr)

@@ -79,7 +79,7 @@ def boxes(canvas, window, path=None):
 def _backdrop(o):
     """A plain picture or panel: it shows an image and no words, and is pressed for nothing."""
     types = {c["type"] for c in o["components"] if c.get("enabled", True) is not False}
-    return not types & {"Text", "Button", "Slider", "InputField", "Toggle", "Dropdown", "Scrollbar", "ScrollRect"}
+    return not types & (_READ_OR_PRESSED | {"ScrollRect"})
 
 
 # Upper bounds of the app's sans-serif advances, in ems: capitals and digits, a space, the rest.
