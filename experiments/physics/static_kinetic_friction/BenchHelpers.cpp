@@ -54,7 +54,7 @@ void quizecontroller::OnDisable() {
     for (auto& f : inputFields) {
         if (!f) continue;
         f->SetTextWithoutNotify("");
-        if (auto* img = f->GetComponent<engine::Image>()) img->color = engine::Color(kFieldFace[0], kFieldFace[1], kFieldFace[2], kFieldFace[3]);
+        if (auto* img = f->GetComponent<engine::Image>()) img->color = kFieldFace;
     }
 }
 

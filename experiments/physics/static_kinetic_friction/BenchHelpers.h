@@ -54,7 +54,7 @@ class RemoveresrtIstruction
 };
 // The face of the quiz's answer fields (the light face of the lab's dropdowns), which they wear
 // again once judged: white would vanish on the white card.
-inline constexpr float kFieldFace[4] = {0.86f, 0.91f, 0.98f, 1};
+inline constexpr engine::Color kFieldFace{0.86f, 0.91f, 0.98f, 1};
 // The quiz panel's answer fields come back empty and in their face whenever the panel closes.
 class quizecontroller : public Lab::Thin<quizecontroller, engine::Behaviour, "quizecontroller"> {
   public:

@@ -23,8 +23,7 @@
 namespace Static_Kinetic_Friction {
 
 namespace {
-const engine::Color kRed(1, 0.45f, 0.45f, 1), kGreen(0.55f, 0.9f, 0.55f, 1),
-    kFace(kFieldFace[0], kFieldFace[1], kFieldFace[2], kFieldFace[3]);
+const engine::Color kRed(1, 0.45f, 0.45f, 1), kGreen(0.55f, 0.9f, 0.55f, 1);
 constexpr char kMoving[] =
     "The force applied on the mass M is greater than the friction force, so the block starts moving.\n"
     " When the block slides kinetic friction is applied on the body, which is generally less than the static "
@@ -382,7 +381,7 @@ void ConceptController::submit() {
             if (staticRight) {
                 StartCoroutine(After(10, run_, [this] {
                     kit::Show(Quize, false);
-                    for (auto& f : inputFields) Tint(f.get(), kFace);
+                    for (auto& f : inputFields) Tint(f.get(), kFieldFace);
                 }));
                 StartCoroutine(After(15, run_, [this] {
                     if (auto* e = Own()) e->showresetimages();
@@ -404,7 +403,7 @@ void ConceptController::Hint() {
     for (auto& f : inputFields) Tint(f.get(), kGreen);
     StartCoroutine(After(10, run_, [this] {
         kit::Show(Quize, false);
-        for (auto& f : inputFields) Tint(f.get(), kFace);
+        for (auto& f : inputFields) Tint(f.get(), kFieldFace);
         StartCoroutine(After(5, run_, [this] {
             if (auto* e = Own()) e->showresetimages();
         }));
