@@ -27,39 +27,39 @@ namespace engine {
 
 namespace {
 // The numbers an entry was built from, kept in the entry itself up to a body's worth (a step reads
-// every body's, and a list of its own cost a cache miss a body); longer ones spill to the heap.
-class Signature {
+// every body's, and a list of its own cost a cache miss a body); longer ones spill to the heap. The
+// count and the inline numbers fill one cache line, so a sleeping body's check reads one line here.
+class alignas(64) Signature {
   public:
     size_t size() const { return n_; }
-    float* data() { return heap_.empty() ? inline_.data() : heap_.data(); }
+    float* data() { return spilled_ ? heap_.data() : inline_.data(); }
     void clear() { resize(0, 0); }
     void resize(size_t n, float fill) {
-        if (n > inline_.size() || !heap_.empty()) {
-            if (heap_.empty())
-                heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(n_));
+        if (n > inline_.size() || spilled_) {
+            if (!spilled_) heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(n_));
+            spilled_ = true;
             heap_.resize(n, fill);
         } else {
             for (size_t i = n_; i < n; ++i) inline_[i] = fill;
         }
-        n_ = n;
+        n_ = static_cast<std::uint32_t>(n);
     }
 
   private:
-    std::array<float, 16> inline_{};
+    std::uint32_t n_ = 0;
+    bool spilled_ = false;
+    std::array<float, 14> inline_{};
     std::vector<float> heap_;
-    size_t n_ = 0;
 };
 }  // namespace
 
-struct PhysicsWorld::Entry {
-    // What every step reads of every body comes first, together (the lists and the signatures
-    // below are read only when an entry is checked or built).
+struct alignas(64) PhysicsWorld::Entry {
+    // What a step reads of every body comes first: the first cache line, then the second with the
+    // pose last placed, then the body's signature on a line of its own; the rest is read only when
+    // an entry is built or a body moves.
     Rigidbody* rb = nullptr;     // the body this entry moves with (its compound, or a trigger on it)
     Collider* single = nullptr;  // a static collider or a trigger: its one collider
     Transform* frame = nullptr;  // a body's entry: the body's transform (an object keeps its own)
-    // The shapes go before the body, which is let go of first.
-    std::unique_ptr<btCompoundShape> compound;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btRigidBody> body;
     bool trigger = false;
     bool dynamic = false;    // the compound of a body that is not kinematic
@@ -69,23 +69,32 @@ struct PhysicsWorld::Entry {
     bool placed = false;
     bool gravitySet = false;
     int layer = 0;
-    Vector3 com;  // body frame origin in the transform's (unscaled) frame
-    Vector3 lastLocalPos, lastWorldPos;
-    Quaternion lastLocalRot, lastWorldRot;
+    // The collider lists' version `colliders` was last found equal to (see Sync).
+    std::uint32_t collidersListing = 0;
     const Transform* lastParent = nullptr;
-    btVector3 gravity{0, 0, 0};  // as last given to Bullet
-    Vector3 preStepVelocity;
+    Vector3 lastLocalPos;
+    Quaternion lastLocalRot;
     // The body's scale when its colliders were last checked: a sleeping body's colliders are
     // checked again only when its own transform changed.
     Vector3 shapesCheckedAtScale;
+    Vector3 preStepVelocity;
+    // What the entry was built from: the body's own settings (or, for a single collider,
+    // everything), and the shapes and poses of a body's colliders.
+    Signature signature, shapeSignature;
+    Vector3 com;  // body frame origin in the transform's (unscaled) frame
+    Vector3 lastWorldPos;
+    Quaternion lastWorldRot;
+    btVector3 gravity{0, 0, 0};  // as last given to Bullet
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<Collider*> colliders;  // by child index of the compound
     // Each collider's pose in the body's frame. A dynamic body's one collider at the frame's origin
     // is given to Bullet as its bare shape; any other set goes into a compound (Bullet's pair tests
     // for bare boxes keep a trigger touching a kinematic box that a script moved out of it).
     std::vector<btTransform> childPoses;
-    // What the entry was built from: the body's own settings (or, for a single collider,
-    // everything), and the shapes and poses of a body's colliders.
-    Signature signature, shapeSignature;
+
+    // The body goes before the shapes it is built on.
+    ~Entry() { body.reset(); }
 };
 
 namespace {
@@ -649,6 +658,7 @@ void PhysicsWorld::Sync() {
                 solids_[static_cast<size_t>(rb->registrySlot_)].push_back(c);
         }
         listed_ = true;
+        ++listing_;
     }
 
     for (Rigidbody* rb : bodies_) {
@@ -671,7 +681,9 @@ void PhysicsWorld::Sync() {
                 rb->gameObject()->layer);
         if (rb->centerOfMass_) sig.Add(rb->centerOfMass_->x, rb->centerOfMass_->y, rb->centerOfMass_->z);
         Transform* bodyT = e.frame;
-        bool sameColliders = found == e.colliders;
+        // The lists are made again only when a registration, a parent or a trigger flag changed.
+        bool sameColliders = e.collidersListing == listing_ || found == e.colliders;
+        if (sameColliders) e.collidersListing = listing_;
         bool changed = sig.Changed() || !e.body || !sameColliders;
         // A sleeping body whose own transform stayed as it was keeps its colliders as they were
         // built; it is checked again once something wakes it.
@@ -812,15 +824,20 @@ void PhysicsWorld::ApplyBodyForces(float dt) {
         Rigidbody* rb = e.rb;
         btRigidBody* b = e.body.get();
         if (!b || !e.dynamic) {
-            rb->force_ = rb->torque_ = rb->impulse_ = rb->angularImpulse_ = {};
-            rb->velocityChange_ = rb->angularVelocityChange_ = rb->acceleration_ =
-                rb->angularAcceleration_ = {};
+            if (rb->pushPending_) {
+                rb->force_ = rb->torque_ = rb->impulse_ = rb->angularImpulse_ = {};
+                rb->velocityChange_ = rb->angularVelocityChange_ = rb->acceleration_ =
+                    rb->angularAcceleration_ = {};
+                rb->pushPending_ = false;
+            }
             continue;
         }
-        bool pushed = rb->force_ != Vector3{} || rb->torque_ != Vector3{} || rb->impulse_ != Vector3{} ||
-                      rb->angularImpulse_ != Vector3{} || rb->velocityChange_ != Vector3{} ||
-                      rb->angularVelocityChange_ != Vector3{} || rb->acceleration_ != Vector3{} ||
-                      rb->angularAcceleration_ != Vector3{};
+        bool pushed = rb->pushPending_ &&
+                      (rb->force_ != Vector3{} || rb->torque_ != Vector3{} || rb->impulse_ != Vector3{} ||
+                       rb->angularImpulse_ != Vector3{} || rb->velocityChange_ != Vector3{} ||
+                       rb->angularVelocityChange_ != Vector3{} || rb->acceleration_ != Vector3{} ||
+                       rb->angularAcceleration_ != Vector3{});
+        if (rb->pushPending_ && !pushed) rb->pushPending_ = false;
         // Bullet gives a sleeping body no gravity; it gets its own once it wakes.
         if (!pushed && !rb->sleepRequested_ && !b->isActive()) continue;
         btVector3 wantGravity = rb->useGravity ? g : btVector3(0, 0, 0);
@@ -847,6 +864,7 @@ void PhysicsWorld::ApplyBodyForces(float dt) {
             rb->force_ = rb->torque_ = rb->impulse_ = rb->angularImpulse_ = {};
             rb->velocityChange_ = rb->angularVelocityChange_ = rb->acceleration_ =
                 rb->angularAcceleration_ = {};
+            rb->pushPending_ = false;
         }
         if (rb->sleepRequested_) {
             rb->sleepRequested_ = false;

@@ -127,6 +127,7 @@ class PhysicsWorld : public EngineSystem {
     // solids_, singles_ and wheels_ as made from classes_; they hold until a collider's isTrigger
     // or the classification changes.
     bool listed_ = false;
+    std::uint32_t listing_ = 0;  // counts the times the lists were made
     std::uint64_t classifiedVersion_ = 0;
 
     using PairKey = std::pair<const Collider*, const Collider*>;

@@ -48,6 +48,7 @@ void Rigidbody::SetCenterOfMass(Vector3 local) { centerOfMass_ = local; }
 Vector3 Rigidbody::worldCenterOfMass() const { return position() + rotation() * centerOfMass(); }
 
 void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
+    pushPending_ = true;
     switch (mode) {
         case ForceMode::Force:
             force_ += f;
@@ -67,6 +68,7 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
 void Rigidbody::AddRelativeForce(Vector3 f, ForceMode mode) { AddForce(rotation() * f, mode); }
 
 void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
+    pushPending_ = true;
     switch (mode) {
         case ForceMode::Force:
             torque_ += t;

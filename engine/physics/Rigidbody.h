@@ -106,6 +106,8 @@ class Rigidbody : public Component {
     std::optional<Vector3> movePosition_;
     std::optional<Quaternion> moveRotation_;
     bool sleepRequested_ = false;
+    // Set by the pushes above, so a step reads the eight pending values only of a pushed body.
+    bool pushPending_ = false;
 };
 
 }  // namespace engine
