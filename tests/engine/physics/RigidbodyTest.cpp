@@ -492,3 +492,24 @@ TEST_F(PhysicsTest, RemovingABodyLeavesTheOthersMovingAsTheyWere) {
     EXPECT_NEAR(late->transform()->position().y - lateBefore, -t, 1e-3f);
     EXPECT_EQ(engine::PhysicsWorld::Current()->bodyCount(), 4);
 }
+
+// A push of nothing leaves a sleeping body asleep; a collider put under a sleeping body joins it at
+// the next step, so a ball dropped on the new part lands on it instead of falling through.
+TEST_F(PhysicsTest, ASleepingBodyIgnoresAPushOfNothingAndTakesANewCollider) {
+    engine::testkit::TestWorld world;
+    Ground();
+    auto* crate = Make<BoxCollider>("Crate", {0, 0.5f, 0});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    world.RunFor(3, 0.02f);
+    ASSERT_TRUE(rb->IsSleeping());
+    rb->AddForce({0, 0, 0}, engine::ForceMode::Impulse);
+    rb->AddTorque({0, 0, 0});
+    world.Step(0.02f);
+    EXPECT_TRUE(rb->IsSleeping());
+
+    auto* shelf = Make<BoxCollider>("Shelf", {3, 0.5f, 0});
+    shelf->transform()->SetParent(crate->transform());
+    Rigidbody* ball = Ball("Ball", {3, 4, 0});
+    world.RunFor(3, 0.02f);
+    EXPECT_NEAR(ball->transform()->position().y, 1.5f, 0.05f);
+}
