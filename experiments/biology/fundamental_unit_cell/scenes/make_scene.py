@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
 NS = "FundamentalUnitCell."
@@ -42,6 +42,10 @@ LABEL = [0.97, 0.97, 0.92, 1]
 LINE = [0.85, 0.85, 0.8, 1]
 CARD = [0.1, 0.12, 0.2, 1]
 prop = apparatus.prop
+# A round see-through body where a sphere primitive stood: a fine mesh that draws evenly through
+# its own far side, for the nucleus and the vacuoles.
+BALL = meshes.asset(geometry.implicit(geometry.ellipsoid_field((0, 0, 0), (0.5, 0.5, 0.5)), reach=1.0), "ball",
+                    "sphere")
 
 
 def arc(cx, cy, cz, r, a0, a1, n=7, dz=0.0):
@@ -85,7 +89,7 @@ def golgi(name, pos, s=1.0):
 membrane = prop("CellMembrane", meshes.asset(meshes.cell(1.6, 0.8, 0.03, seed=3), "cell"), (0, 0, 0), (1, 1, 1),
                 MEMBRANE)
 nucleus = apparatus.group("Nucleus", (-0.25, 0.1, 0.1), [
-    prop("NuclearEnvelope", "sphere", (0, 0, 0), (0.9, 0.9, 0.9), NUCLEUS),
+    prop("NuclearEnvelope", BALL, (0, 0, 0), (0.9, 0.9, 0.9), NUCLEUS),
     prop("Nucleolus", "sphere", (0.08, 0.05, -0.05), (0.3, 0.3, 0.3), NUCLEOLUS)])
 mitos = [mitochondrion("Mitochondrion%d" % (k + 1), pos, rot) for k, (pos, rot) in enumerate([
     ((0.75, 0.45, -0.2), (0, 0, 60)), ((0.9, -0.35, 0.1), (20, 0, -40)), ((-0.95, -0.45, -0.1), (0, 30, 100)),
@@ -100,7 +104,7 @@ lysosomes = apparatus.group("Lysosomes", (0, 0, 0), [
     prop("Lysosome%d" % (k + 1), "sphere", pos, (0.2, 0.2, 0.2), LYSOSOME)
     for k, pos in enumerate([(0.45, -0.5, -0.4), (-0.75, -0.55, 0.35), (1.05, 0.35, 0.2)])])
 vacuoles = apparatus.group("Vacuoles", (0, 0, 0), [
-    prop("Vacuole%d" % (k + 1), "sphere", pos, (0.32, 0.32, 0.32), VACUOLE)
+    prop("Vacuole%d" % (k + 1), BALL, pos, (0.32, 0.32, 0.32), VACUOLE)
     for k, pos in enumerate([(-0.45, -0.72, -0.4), (0.1, 0.6, -0.45)])])
 
 # Labels round the cell, each with a line to its part: (name, words, label's place, the part's point).
@@ -131,23 +135,23 @@ cell = apparatus.group("AnimalCell", CENTRE, [membrane, nucleus, rough_er, golgi
 front = O("CloseUpPoint", pos=(0, 0.15, 3.2))  # a child of the camera: the close-up stays in front of it
 CLOSE_UPS = [
     ("Nucleus", "Nucleus", "AnimalCell/Nucleus",
-     [prop("CloseNucleusEnvelope", "sphere", (0, 0, 0), (0.8, 0.8, 0.8), NUCLEUS),
+     [prop("CloseNucleusEnvelope", BALL, (0, 0, 0), (0.8, 0.8, 0.8), NUCLEUS),
       prop("CloseNucleolus", "sphere", (0.08, 0.05, -0.05), (0.28, 0.28, 0.28), NUCLEOLUS)],
-     "Nucleus\nholds the chromosomes; controls the cell"),
+     "Nucleus\nholds the chromosomes\nand controls the cell"),
     ("Mitochondrion", "Mitochondrion", "AnimalCell/Mitochondrion1",
      [mitochondrion("CloseMitochondrion", (0, 0, 0), (0, 0, 90), 2.4, [0.95, 0.5, 0.2, 0.55])],
      "Mitochondrion\nreleases energy from food"),
     ("EndoplasmicReticulum", "Endoplasmic reticulum", "AnimalCell/EndoplasmicReticulum",
-     [apparatus.group("CloseER", (0, 0, 0), [er("CloseERFolds", (0.55, 0, 0), 0.45)])],
-     "Endoplasmic reticulum\ncarries materials; ribosomes on it make proteins"),
+     [apparatus.group("CloseER", (0, 0, 0), [er("CloseERFolds", (0.4, 0.05, 0), 0.38)])],
+     "Endoplasmic reticulum\ncarries materials; the ribosomes\non it make proteins"),
     ("GolgiBody", "Golgi body", "AnimalCell/GolgiBody",
      [golgi("CloseGolgi", (0, 0.1, 0), 1.4)],
-     "Golgi body\npacks and sends out what the cell makes"),
+     "Golgi body\npacks and sends out\nwhat the cell makes"),
     ("Lysosome", "Lysosome", "AnimalCell/Lysosomes/Lysosome1",
      [prop("CloseLysosome", "sphere", (0, 0, 0), (0.55, 0.55, 0.55), LYSOSOME)],
      "Lysosome\ndigests worn-out parts and germs"),
     ("Vacuole", "Vacuole", "AnimalCell/Vacuoles/Vacuole1",
-     [prop("CloseVacuole", "sphere", (0, 0.1, 0), (0.6, 0.6, 0.6), [0.3, 0.55, 0.9, 0.75])],
+     [prop("CloseVacuole", BALL, (0, 0.1, 0), (0.6, 0.6, 0.6), [0.3, 0.55, 0.9, 0.75])],
      "Vacuole\nstores water, food and waste"),
 ]
 
@@ -162,9 +166,9 @@ def part_of(root, path):
 close_ups, captions = [], []
 for name, _, source, shapes, words in CLOSE_UPS:
     # On a dark card, so that it reads over the cell behind it.
-    size, width = 0.03, max(len(line) for line in words.split("\n"))
-    card = prop(name + "CloseUpCard", "cube", (0, -5 * size, 0.01), (width * 2.1 * size + 8 * size, 15 * size, 0.005),
-                CARD)
+    size, lines = 0.03, words.split("\n")
+    width, height = max(map(len, lines)) * 2.15 * size + 6 * size, len(lines) * 6.5 * size + 4 * size
+    card = prop(name + "CloseUpCard", "cube", (0, 2 * size - height / 2, 0.01), (width, height, 0.005), CARD)
     caption = labels.text3d(name + "CloseUpCaption", words, (0, -0.62, 0), size, LABEL, font=48,
                             anchor="UpperCenter", kids=[card])
     captions.append(caption)
