@@ -9,7 +9,7 @@ void LabelsLookAtCamera::FixedUpdate() {
     for (auto& label : allLbls) {
         if (!label) continue;
         lookPos = label->position() - target->position();
-        lookPos.y = 0;
+        if (upright) lookPos.y = 0;
         if (lookPos.x == 0 && lookPos.z == 0) continue;  // straight above: no heading to face
         engine::Quaternion facing = engine::Quaternion::LookRotation(lookPos);
         label->SetRotation(

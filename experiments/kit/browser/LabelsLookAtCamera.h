@@ -1,6 +1,7 @@
 #pragma once
-// Keeps 3D labels turned towards a target (the camera) about the vertical axis only, easing
-// towards the facing direction on every physics step at `rotSpeed`.
+// Keeps 3D labels turned towards a target (the camera), easing towards the facing direction on
+// every physics step at `rotSpeed`: about the vertical axis only while `upright`, else along the
+// whole direction, so a viewer above a label tilts it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,7 @@ class LabelsLookAtCamera : public engine::Behaviour {
     engine::Ref<engine::Transform> target;
     std::vector<engine::Ref<engine::Transform>> allLbls;
     float rotSpeed = 2;
+    bool upright = true;
     engine::Vector3 lookPos;
 
     void FixedUpdate() override;

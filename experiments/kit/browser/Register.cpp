@@ -170,7 +170,8 @@ QUILLET_REGISTER(KitBrowserFamily) {
     Class<LabelsLookAtCamera, Behaviour>("kit.LabelsLookAtCamera")
         .Field("target", &LabelsLookAtCamera::target)
         .Field("allLbls", &LabelsLookAtCamera::allLbls)
-        .Field("rotSpeed", &LabelsLookAtCamera::rotSpeed);
+        .Field("rotSpeed", &LabelsLookAtCamera::rotSpeed)
+        .Field("upright", &LabelsLookAtCamera::upright);
 
     Class<BrowserTour, GuidedTour>("kit.BrowserTour")
         .Field("uiBridge", &BrowserTour::uiBridge)

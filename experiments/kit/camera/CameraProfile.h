@@ -53,6 +53,12 @@ struct CameraProfile {
     bool orbitPausedOverOverlay = false;
     // The middle button pans the camera within its box of local positions (speed, panLeftMax ...).
     bool middleButtonPan = false;
+    // The free orbit's yaw gain grows with the orbit radius (a far camera turns as far round as a
+    // near one for the same drag on the screen), the radius kept within [distanceMin, distanceMax].
+    bool yawByDistance = false;
+    // The wheel and the pinch move only the zoom slider, by this step a notch or a pinching frame
+    // (forward or spreading lowers it); the slider's own binding then zooms.
+    std::optional<float> sliderStep;
 
     // The free-orbit camera of the benches a student turns round at will (the image-formation
     // bench, the diver): touch and its hint on Android with touch input, the mouse orbit straight
@@ -185,6 +191,26 @@ struct CameraProfile {
         p.minZoomV = minZoom;
         p.maxZoomV = maxZoom;
         p.zoomMaxBound = 100;
+        p.tourHooks = false;
+        return p;
+    }
+
+    // The 3D cell viewer: touch with touch input and no touch hint, yaw and pitch straight from the
+    // mouse with the yaw gain growing with the radius, paused while the pointer is over the overlay,
+    // the wheel and the pinch moving the zoom slider by 2 (the slider zooms), no continuous zoom, no
+    // tour.
+    static CameraProfile CellViewer() {
+        CameraProfile p;
+        p.touch = When::WithTouch;
+        p.hint = When::Never;
+        p.orbit = MouseOrbit::Free;
+        p.orbitGated = false;
+        p.orbitPausedOverOverlay = true;
+        p.yawByDistance = true;
+        p.wheelNeedsFlag = false;
+        p.wheelMarks = MarksScrolling::Never;
+        p.sliderStep = 2.f;
+        p.continuousZoom = false;
         p.tourHooks = false;
         return p;
     }

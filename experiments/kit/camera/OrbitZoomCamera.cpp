@@ -121,7 +121,9 @@ void OrbitZoomCamera::MouseFrame(bool inTour) {
             AnchoredOrbitStep();
     } else {
         if (Input::GetMouseButtonDown(0)) pressPoint_ = Input::mousePosition;
-        if (orbit && Input::GetMouseButton(0) && !HeldFramePaused() && !PointerOverOverlay()) FreeOrbitStep();
+        bool paused = HeldFramePaused() || PointerOverOverlay() ||
+                      (profile.orbitPausedOverOverlay && PointerFlag::IsPointerOverUIObject());
+        if (orbit && Input::GetMouseButton(0) && !paused) FreeOrbitStep();
     }
     if (open && inTour && Input::GetMouseButtonUp(0)) TourOrbitReleased();
     if (Input::GetMouseButtonUp(0)) OrbitReleased();
@@ -169,9 +171,10 @@ void OrbitZoomCamera::AnchoredOrbitStep() {
 void OrbitZoomCamera::FreeOrbitStep() {
     OnFreeOrbitHeld();
     if ((Input::mousePosition - pressPoint_).magnitude() <= 0.1f) return;
-    x += Input::GetAxis("Mouse X") * xSpeed * 0.02f;
+    x += Input::GetAxis("Mouse X") * xSpeed * (profile.yawByDistance ? distance : 1.f) * 0.02f;
     y -= Input::GetAxis("Mouse Y") * ySpeed * 0.02f;
     y = ClampAngle(y, yMinLimit, yMaxLimit);
+    if (profile.yawByDistance) distance = Mathf::Clamp(distance, distanceMin, distanceMax);
     Quaternion r = Quaternion::Euler(y, x, 0);
     transform()->SetRotation(r);
     transform()->SetPosition(target->position() + r * Vector3(0, 0, -distance));
@@ -181,7 +184,9 @@ void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (profile.wheelNeedsFlag && !is_test_scrolling) return;
     float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel == 0) return;
-    if (profile.sliderOffsetZoom) {
+    if (profile.sliderStep) {
+        MoveSliderBy(wheel > 0 ? -*profile.sliderStep : *profile.sliderStep);
+    } else if (profile.sliderOffsetZoom) {
         if (cameraZoomInOutSlider) SetZoomSlider(cameraZoomInOutSlider->value() + (wheel < 0 ? 1.f : -1.f));
     } else
         SetFovAndSlider(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV),
@@ -204,7 +209,10 @@ void OrbitZoomCamera::TouchZoom() {
         engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
         float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
         float now = (t0.position - t1.position).magnitude();
-        PinchZoom(before - now, TouchZoomSpeed);
+        if (profile.sliderStep) {
+            if (before != now) MoveSliderBy(before < now ? -*profile.sliderStep : *profile.sliderStep);
+        } else
+            PinchZoom(before - now, TouchZoomSpeed);
         if (profile.pinchMarksScrolling) {
             isScrolling = true;
             ZoomMarked();
@@ -230,6 +238,10 @@ void OrbitZoomCamera::PinchZoom(float diff, float speed) {
     float lo = profile.pinchWithinBounds ? ZoomMinBound : minZoomV;
     float hi = profile.pinchWithinBounds ? ZoomMaxBound : maxZoomV;
     SetFovAndSlider(Mathf::Clamp(fieldOfView() + diff * speed, lo, hi), profile.pinchSetsSlider);
+}
+
+void OrbitZoomCamera::MoveSliderBy(float step) {
+    if (cameraZoomInOutSlider) SetZoomSlider(cameraZoomInOutSlider->value() + step);
 }
 
 void OrbitZoomCamera::ZoomBy(float value) {

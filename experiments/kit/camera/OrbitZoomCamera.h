@@ -79,6 +79,8 @@ class OrbitZoomCamera : public OrbitCamera {
     bool PointerOverOverlay() const;
     bool InTour() const;
     void SetFovAndSlider(float fov, bool slider);
+    // The slider moved by `step` through its own value (so its binding zooms), kept in its range.
+    void MoveSliderBy(float step);
 
   private:
     engine::Vector3 pressPoint_;

@@ -684,3 +684,69 @@ TEST_F(CameraFamily, ASwitchFindsItsMarkersByNameAndCaptionsItsViews) {
 }
 
 }  // namespace
+
+// The 3D cell viewer's profile: the wheel and a pinch move only the slider, by 2 (forward and
+// spreading lower it), whose own binding zooms; the yaw turns further per pixel the further the
+// camera stands, within the radius limits; the drag pauses while the pointer crosses a panel.
+TEST_F(CameraFamily, TheCellViewerZoomsThroughItsSliderAndTurnsByItsDistance) {
+    using P = kit::CameraProfile;
+    Load(P::CellViewer());
+    auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    struct Step {
+        float notches;
+        float slider;
+    } steps[] = {{1, 58}, {3, 56}, {-1, 58}, {-1, 60}};
+    for (const Step& s : steps) {
+        Wheel(s.notches);
+        EXPECT_FLOAT_EQ(slider->value(), s.slider) << s.notches;
+        EXPECT_FLOAT_EQ(Fov(), 60.f) << "the slider's binding zooms, not the wheel";
+    }
+    slider->SetValueWithoutNotify(21);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(slider->value(), 20.f) << "the slider keeps its range";
+
+    engine::Input::touchSupported = true;
+    Load(P::CellViewer());
+    slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    HeadlessInput::Pinch(kOnBench + Vector2{300, 0}, 100, 300, 4);
+    Settle();
+    const float spread = slider->value();
+    EXPECT_LT(spread, 60.f);
+    EXPECT_EQ(std::fmod(60.f - spread, 2.f), 0.f) << "by 2 a frame, whatever the fingers' speed";
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+    engine::Input::touchSupported = false;
+
+    // The same sideways drag at twice the distance turns twice the yaw; a radius past the limit
+    // comes back within it.
+    struct Turn {
+        float distance;
+        float yaw;  // degrees turned by the drag
+    } turns[] = {{5, 0}, {10, 0}};
+    for (Turn& t : turns) {
+        Load(P::CellViewer());
+        Cam()->distance = t.distance;
+        const float before = Cam()->x;
+        Drag(kOnBench, kOnBench + Vector2{60, 0});
+        t.yaw = Cam()->x - before;
+    }
+    EXPECT_GT(turns[0].yaw, 1.f);
+    EXPECT_NEAR(turns[1].yaw, 2 * turns[0].yaw, 1e-2f);
+    Load(P::CellViewer());
+    Cam()->distance = 40;
+    Drag(kOnBench, kOnBench + Vector2{60, 0});
+    EXPECT_FLOAT_EQ(Cam()->distance, Cam()->distanceMax);
+    EXPECT_NEAR((CamPos() - Obj("Target")->transform()->position()).magnitude(), Cam()->distanceMax, 1e-3f);
+
+    // A drag from the bench across the panel turns less than one that may turn over it.
+    float yaw[2];
+    for (int paused = 0; paused < 2; ++paused) {
+        P p = P::CellViewer();
+        p.orbitPausedOverOverlay = paused == 1;
+        Load(p);
+        const float before = Cam()->x;
+        Drag({500, 540}, {1500, 540});
+        yaw[paused] = Cam()->x - before;
+    }
+    EXPECT_GT(yaw[1], 1.f);
+    EXPECT_LT(yaw[1], yaw[0] * 0.9f) << "the frames over the panel do not turn it";
+}

@@ -1,0 +1,32 @@
+// The 3D cell viewer's classes, by the names its scene uses ("FundamentalUnitCell.ZoomInOut").
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
+#include "experiments/biology/fundamental_unit_cell/CenterMove.h"
+#include "experiments/biology/fundamental_unit_cell/Reset.h"
+#include "experiments/biology/fundamental_unit_cell/ZoomInOut.h"
+
+using namespace FundamentalUnitCell;
+
+QUILLET_REGISTER(FundamentalUnitCellModule) {
+    kit::RegisterThin<Lab, LabelsLookAtCamera, MouseCursor>();
+    using C = CameraMouseControll;
+    kit::ClassOf<Lab, C>()
+        .Field("zoomslid", &C::cameraZoomInOutSlider)
+        .Field("distanceMin", &C::distanceMin)
+        .Field("distanceMax", &C::distanceMax)
+        .Method("CameraRestPos", &C::CameraRestPos);
+    kit::ClassOf<Lab, ZoomInOut>().Method("zoomIn", &ZoomInOut::zoomIn).Method("zoomOut", &ZoomInOut::zoomOut);
+    kit::ClassOf<Lab, Reset>()
+        .Field("parent", &Reset::parent)
+        .Field("backButton", &Reset::backButton)
+        .Method("SetChildFalse", &Reset::SetChildFalse)
+        .Method("ResetScence", &Reset::ResetScence);
+    kit::ClassOf<Lab, CenterMove>()
+        .Field("targetEnd", &CenterMove::targetEnd)
+        .Field("speed", &CenterMove::speed)
+        .Field("targetStart", &CenterMove::targetStart)
+        .Field("speed1", &CenterMove::speed1)
+        .Method("OnEntry", &CenterMove::OnEntry)
+        .Method("OnExit", &CenterMove::OnExit);
+}

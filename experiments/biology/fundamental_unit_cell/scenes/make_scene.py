@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes FundamentalUnitCell.json, the 3D cell viewer: an animal cell in its see-through membrane,
+its parts labelled around it, that the student turns by a drag and zooms by the wheel, a pinch, the
+zoom slider and its + and - buttons; a column of its parts, each brought out of the cell to the
+front for a close look and put back; Reset puts the view back as it opened. Laid out against
+1920 x 1080. This file holds only the viewer's data. Run it from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+
+NS = "FundamentalUnitCell."
+CAM = NS + "CameraMouseControll"
+TITLE = "The animal cell: the fundamental unit of life"
+HINT = "Drag to turn the cell. Scroll, pinch or press + and - to zoom."
+
+# The camera's rest pose (the viewer's code holds it: its Reset returns there) and the cell on its
+# line of sight, DIST ahead.
+REST = (1140.893, 588.0887, 133.6229)
+REST_TURN = (33.056, -12.529, 0)  # the rest rotation's pitch and yaw
+DIST = 7.0
+p, yw = math.radians(REST_TURN[0]), math.radians(REST_TURN[1])
+AHEAD = (math.cos(p) * math.sin(yw), -math.sin(p), math.cos(p) * math.cos(yw))
+CENTRE = tuple(r + DIST * a for r, a in zip(REST, AHEAD))
+
+# Colours of the textbook's cell.
+MEMBRANE = [0.98, 0.72, 0.7, 0.3]
+NUCLEUS = [0.5, 0.35, 0.78, 0.65]
+NUCLEOLUS = [0.3, 0.12, 0.45, 1]
+MITO = [0.95, 0.5, 0.2, 1]
+CRISTA = [0.99, 0.78, 0.5, 1]
+ER = [0.35, 0.6, 0.92, 1]
+RIBOSOME = [0.3, 0.85, 0.7, 1]
+GOLGI = [0.98, 0.82, 0.3, 1]
+LYSOSOME = [0.85, 0.25, 0.35, 1]
+VACUOLE = [0.55, 0.8, 1, 0.75]
+LABEL = [0.97, 0.97, 0.92, 1]
+LINE = [0.85, 0.85, 0.8, 1]
+CARD = [0.1, 0.12, 0.2, 1]
+prop = apparatus.prop
+# A round see-through body where a sphere primitive stood: a fine mesh that draws evenly through
+# its own far side, for the nucleus and the vacuoles.
+BALL = meshes.asset(geometry.implicit(geometry.ellipsoid_field((0, 0, 0), (0.5, 0.5, 0.5)), reach=1.0), "ball",
+                    "sphere")
+
+
+def arc(cx, cy, cz, r, a0, a1, n=7, dz=0.0):
+    """Points on an arc of radius r round (cx, cy) in the xy plane, from angle a0 to a1 (degrees)."""
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * k / (n - 1))),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * k / (n - 1))), cz + dz * k / (n - 1)) for k in range(n)]
+
+
+def mitochondrion(name, pos, rot, s=1.0, outer=MITO):
+    """Its outer membrane, a capsule, and the cristae folded in from its sides."""
+    return apparatus.group(name, pos, [
+        prop(name + "Outer", "capsule", (0, 0, 0), (0.16 * s, 0.22 * s, 0.16 * s), outer)] + [
+        prop(name + "Crista%d" % (k + 1), "cube", (0, -0.12 * s + 0.06 * s * k, 0.0), (0.12 * s, 0.012 * s, 0.1 * s),
+             CRISTA) for k in range(5)], rot=rot)
+
+
+def er(name, centre, radius, ribosomes=True):
+    """Rough endoplasmic reticulum: folded tubes curving round the nucleus, ribosomes on them."""
+    kids = []
+    for k, (r, a0, a1, z) in enumerate([(radius, 110, 250, 0.1), (radius + 0.12, 100, 260, -0.05),
+                                        (radius + 0.24, 120, 240, 0.15)]):
+        pts = arc(centre[0], centre[1], centre[2] + z, r, a0, a1, dz=-0.15)
+        kids.append(apparatus.tube(name + "Fold%d" % (k + 1), pts, 0.035, ER))
+        if ribosomes:
+            kids += [prop(name + "Ribosome%d_%d" % (k + 1, j), "sphere", pts[j], (0.07, 0.07, 0.07), RIBOSOME)
+                     for j in range(0, len(pts), 2)]
+    return apparatus.group(name, (0, 0, 0), kids)
+
+
+def golgi(name, pos, s=1.0):
+    """The Golgi body: a stack of curved flat sacs with a few vesicles budding off."""
+    kids = [apparatus.tube(name + "Sac%d" % (k + 1), arc(0, -0.35 * s + 0.07 * s * k, 0, (0.3 - 0.03 * k) * s, 60, 120),
+                           0.025 * s, GOLGI) for k in range(5)]
+    kids += [prop(name + "Vesicle%d" % (k + 1), "sphere", v, (0.06 * s,) * 3, GOLGI)
+             for k, v in enumerate([(0.22 * s, -0.12 * s, 0), (-0.2 * s, -0.05 * s, 0.02), (0.25 * s, 0.05 * s, -0.03)])]
+    return apparatus.group(name, pos, kids)
+
+
+# --- the cell ------------------------------------------------------------------------------------
+# In the cell's own space x runs right and y up on the screen at the rest pose, z away from the camera.
+membrane = prop("CellMembrane", meshes.asset(meshes.cell(1.6, 0.8, 0.03, seed=3), "cell"), (0, 0, 0), (1, 1, 1),
+                MEMBRANE)
+nucleus = apparatus.group("Nucleus", (-0.25, 0.1, 0.1), [
+    prop("NuclearEnvelope", BALL, (0, 0, 0), (0.9, 0.9, 0.9), NUCLEUS),
+    prop("Nucleolus", "sphere", (0.08, 0.05, -0.05), (0.3, 0.3, 0.3), NUCLEOLUS)])
+mitos = [mitochondrion("Mitochondrion%d" % (k + 1), pos, rot) for k, (pos, rot) in enumerate([
+    ((0.75, 0.45, -0.2), (0, 0, 60)), ((0.9, -0.35, 0.1), (20, 0, -40)), ((-0.95, -0.45, -0.1), (0, 30, 100)),
+    ((0.2, -0.7, -0.3), (60, 0, 10))])]
+rough_er = er("EndoplasmicReticulum", (-0.25, 0.1, 0.1), 0.6)
+golgi_body = golgi("GolgiBody", (0.45, 0.05, -0.35))
+free_ribosomes = apparatus.group("Ribosomes", (0, 0, 0), [
+    prop("Ribosome%d" % (k + 1), "sphere", pos, (0.07, 0.07, 0.07), RIBOSOME) for k, pos in enumerate([
+        (0.5, 0.7, -0.1), (0.6, 0.65, 0.2), (-0.4, -0.75, 0.2), (0.05, 0.8, 0.1), (1.1, 0.1, -0.2),
+        (-0.7, 0.65, -0.3)])])
+lysosomes = apparatus.group("Lysosomes", (0, 0, 0), [
+    prop("Lysosome%d" % (k + 1), "sphere", pos, (0.2, 0.2, 0.2), LYSOSOME)
+    for k, pos in enumerate([(0.45, -0.5, -0.4), (-0.75, -0.55, 0.35), (1.05, 0.35, 0.2)])])
+vacuoles = apparatus.group("Vacuoles", (0, 0, 0), [
+    prop("Vacuole%d" % (k + 1), BALL, pos, (0.32, 0.32, 0.32), VACUOLE)
+    for k, pos in enumerate([(-0.45, -0.72, -0.4), (0.1, 0.6, -0.45)])])
+
+# Labels round the cell, each with a line to its part: (name, words, label's place, the part's point).
+LABELS = [
+    ("CellMembraneLabel", "Cell membrane", (-2.2, 1.25, 0), (-1.1, 0.75, -0.2)),
+    ("NucleusLabel", "Nucleus", (-2.2, 0.55, 0), (-0.7, 0.3, -0.2)),
+    ("NucleolusLabel", "Nucleolus", (-2.2, -0.05, 0), (-0.17, 0.15, -0.05)),
+    ("EndoplasmicReticulumLabel", "Endoplasmic reticulum", (-2.2, -0.65, 0), (-0.85, -0.1, 0.1)),
+    ("VacuoleLabel", "Vacuole", (-2.2, -1.25, 0), (-0.58, -0.8, -0.4)),
+    ("MitochondrionLabel", "Mitochondrion", (2.2, 1.25, 0), (0.75, 0.45, -0.2)),
+    ("RibosomesLabel", "Ribosomes", (2.2, 0.55, 0), (0.6, 0.65, 0.2)),
+    ("GolgiBodyLabel", "Golgi body", (2.2, -0.05, 0), (0.45, -0.1, -0.35)),
+    ("LysosomeLabel", "Lysosome", (2.2, -0.65, 0), (0.45, -0.5, -0.4)),
+    ("CytoplasmLabel", "Cytoplasm", (2.2, -1.25, 0), (0.6, -0.9, 0.0)),
+]
+label_objects, lines = [], []
+for name, words, at, to in LABELS:
+    left = at[0] < 0
+    label_objects.append(labels.text3d(name, words, at, 0.05, LABEL, font=48,
+                                       anchor="MiddleRight" if left else "MiddleLeft"))
+    start = (at[0] + (0.08 if left else -0.08), at[1], at[2])
+    lines.append(apparatus.rod(name + "Line", start, to, 0.008, LINE))
+cell = apparatus.group("AnimalCell", CENTRE, [membrane, nucleus, rough_er, golgi_body, free_ribosomes, lysosomes,
+                                              vacuoles] + mitos + label_objects + lines, rot=REST_TURN)
+
+# --- the close-ups: each part brought out of the cell to the front, its name and work under it ---
+# (name, button's caption, the part in the cell it leaves from, what it is, its words)
+front = O("CloseUpPoint", pos=(0, 0.15, 3.2))  # a child of the camera: the close-up stays in front of it
+CLOSE_UPS = [
+    ("Nucleus", "Nucleus", "AnimalCell/Nucleus",
+     [prop("CloseNucleusEnvelope", BALL, (0, 0, 0), (0.8, 0.8, 0.8), NUCLEUS),
+      prop("CloseNucleolus", "sphere", (0.08, 0.05, -0.05), (0.28, 0.28, 0.28), NUCLEOLUS)],
+     "Nucleus\nholds the chromosomes\nand controls the cell"),
+    ("Mitochondrion", "Mitochondrion", "AnimalCell/Mitochondrion1",
+     [mitochondrion("CloseMitochondrion", (0, 0, 0), (0, 0, 90), 2.4, [0.95, 0.5, 0.2, 0.55])],
+     "Mitochondrion\nreleases energy from food"),
+    ("EndoplasmicReticulum", "Endoplasmic reticulum", "AnimalCell/EndoplasmicReticulum",
+     [apparatus.group("CloseER", (0, 0, 0), [er("CloseERFolds", (0.4, 0.05, 0), 0.38)])],
+     "Endoplasmic reticulum\ncarries materials; the ribosomes\non it make proteins"),
+    ("GolgiBody", "Golgi body", "AnimalCell/GolgiBody",
+     [golgi("CloseGolgi", (0, 0.1, 0), 1.4)],
+     "Golgi body\npacks and sends out\nwhat the cell makes"),
+    ("Lysosome", "Lysosome", "AnimalCell/Lysosomes/Lysosome1",
+     [prop("CloseLysosome", "sphere", (0, 0, 0), (0.55, 0.55, 0.55), LYSOSOME)],
+     "Lysosome\ndigests worn-out parts and germs"),
+    ("Vacuole", "Vacuole", "AnimalCell/Vacuoles/Vacuole1",
+     [prop("CloseVacuole", BALL, (0, 0.1, 0), (0.6, 0.6, 0.6), [0.3, 0.55, 0.9, 0.75])],
+     "Vacuole\nstores water, food and waste"),
+]
+
+
+def part_of(root, path):
+    o = root
+    for n in path.split("/")[1:]:
+        o = next(k for k in o["children"] if k["name"] == n)
+    return o
+
+
+close_ups, captions = [], []
+for name, _, source, shapes, words in CLOSE_UPS:
+    # On a dark card, so that it reads over the cell behind it.
+    size, lines = 0.03, words.split("\n")
+    width, height = max(map(len, lines)) * 2.15 * size + 6 * size, len(lines) * 6.5 * size + 4 * size
+    card = prop(name + "CloseUpCard", "cube", (0, 2 * size - height / 2, 0.01), (width, height, 0.005), CARD)
+    caption = labels.text3d(name + "CloseUpCaption", words, (0, -0.62, 0), size, LABEL, font=48,
+                            anchor="UpperCenter", kids=[card])
+    captions.append(caption)
+    o = apparatus.group(name + "CloseUp", CENTRE, shapes + [caption], rot=REST_TURN, active=False)
+    o["components"].append({"type": NS + "CenterMove", "targetEnd": R(front, "Transform"), "speed": 8,
+                            "targetStart": R(part_of(cell, source), "Transform")})
+    close_ups.append(o)
+close_up_holder = O("CloseUps", [], close_ups)
+
+cam = camera.main(pos=REST, rot=REST_TURN, fov=60, background=[0.07, 0.09, 0.15, 1])
+cam["children"] = [front]
+
+# --- the screen ------------------------------------------------------------------------------------
+title = ui.text_at("Title", TITLE, ((0, -30), (1100, 60), ui.T, ui.T), size=40, color=ui.WHITE)
+hint = ui.text_at("Hint", HINT, ((0, 36), (1000, 44), ui.B, ui.B), size=26, color=ui.WHITE)
+slider = ui.rect(ui.slider("ZoomSlider", 20, 80, 60, calls=[call(cam, CAM, "SliderZoom")]),
+                 (-110, 73), (240, 30), ui.BR, ui.BR)
+slider["components"].append({"type": NS + "ZoomInOut"})
+zoom_in = ui.button_at("ZoomInButton", "+", ((-40, 60), (56, 56), ui.BR, ui.BR), size=34,
+                       calls=[call(slider, NS + "ZoomInOut", "zoomIn")])
+zoom_out = ui.button_at("ZoomOutButton", "-", ((-364, 60), (56, 56), ui.BR, ui.BR), size=34,
+                        calls=[call(slider, NS + "ZoomInOut", "zoomOut")])
+zoom_caption = ui.text_at("ZoomLabel", "Zoom", ((-110, 120), (240, 36), ui.BR, ui.BR), size=24, color=ui.WHITE)
+reset_button = ui.button_at("ResetButton", "Reset view", ((-40, 180), (280, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+
+heading = ui.text_at("PartsHeading", "Look closer at a part", ((-40, 300), (280, 44), ui.RIGHT, ui.RIGHT), size=26,
+                     color=ui.WHITE)
+part_buttons = [ui.button_at(name + "Button", words, ((-40, 230 - 70 * k), (280, 60), ui.RIGHT, ui.RIGHT), size=24)
+                for k, (name, words, *_) in enumerate(CLOSE_UPS)]
+put_back = ui.button_at("PutBackButton", "Put it back", ((-40, 230 - 70 * len(CLOSE_UPS) - 10), (280, 60), ui.RIGHT,
+                                                         ui.RIGHT), size=24, color=ui.NAVY)
+screen = ui.canvas("Canvas", [title, hint, zoom_caption, zoom_out, slider, zoom_in, reset_button, heading] +
+                   part_buttons + [put_back])
+
+viewer = O("Viewer", [{"type": NS + "Reset", "parent": R(close_up_holder)}])
+for b, c in zip(part_buttons, close_ups):
+    bind(b, call(viewer, NS + "Reset", "SetChildFalse"), call(c, NS + "CenterMove", "OnExit"), set_active(c, True))
+bind(put_back, call(viewer, NS + "Reset", "SetChildFalse"))
+bind(reset_button, call(cam, CAM, "CameraRestPos"), call(viewer, NS + "Reset", "SetChildFalse"))
+
+cam["components"] += [
+    {"type": CAM, "target": R(cell, "Transform"), "distance": DIST, "distanceMin": 2, "distanceMax": 15,
+     "zoomslid": R(slider, "Slider")},
+    {"type": NS + "MouseCursor"},
+    {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
+     "allLbls": [R(o, "Transform") for o in label_objects + captions]}]
+
+scene = {"objects": [cam, camera.sun(pos=CENTRE, rot=(40, -30, 0)), cell, close_up_holder, viewer, screen,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "FundamentalUnitCell.json"), scene)

@@ -1,0 +1,279 @@
+// The 3D cell viewer, headless on its own scene at a fixed step: the labelled cell in front of the
+// camera, the drag that turns the camera round it, the zoom by wheel, buttons and slider, the parts
+// brought out of the cell and put back, Reset, and the faults a restless student or a short scene
+// could cause.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/fundamental_unit_cell/CameraMouseControll.h"
+#include "experiments/biology/fundamental_unit_cell/CenterMove.h"
+#include "experiments/biology/fundamental_unit_cell/Reset.h"
+#include "experiments/biology/fundamental_unit_cell/ZoomInOut.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::HeadlessInput;
+using engine::Vector2;
+using engine::Vector3;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using namespace FundamentalUnitCell;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/fundamental_unit_cell/scenes/FundamentalUnitCell.json";
+const float kDistance = 7.f;  // the cell ahead of the camera's rest pose
+const char* kParts[] = {"Nucleus", "Mitochondrion", "EndoplasmicReticulum", "GolgiBody", "Lysosome", "Vacuole"};
+
+struct FundamentalUnitCellViewer : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    void Settle() {
+        while (HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        HeadlessInput::Drag(from, to, 12);
+        Settle();
+    }
+    void Wheel(float notches) {
+        HeadlessInput::Scroll(notches);
+        Settle();
+    }
+    static CameraMouseControll* Cam() { return CameraMouseControll::instance.get(); }
+    static Vector3 CamPos() { return Obj("Main Camera")->transform()->position(); }
+    static Vector3 CellPos() { return Obj("AnimalCell")->transform()->position(); }
+    static float Fov() { return engine::Camera::main()->fieldOfView; }
+    static engine::Slider* Zoom() { return Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>(); }
+    static GameObject* CloseUp(const std::string& part) { return Any("CloseUps/" + part + "CloseUp"); }
+    static int CloseUpsShown() {
+        int n = 0;
+        for (const char* p : kParts) n += CloseUp(p)->activeSelf() ? 1 : 0;
+        return n;
+    }
+};
+
+// On the cell beside its middle, clear of the labels and of the screen's controls.
+const Vector2 kOnCell{880, 560};
+
+TEST_F(FundamentalUnitCellViewer, TheCellOpensInTheMiddleOfTheViewWithEveryPartLabelled) {
+    EXPECT_NEAR((CamPos() - kRestPosition).magnitude(), 0.f, 1e-3f);
+    EXPECT_NEAR((CamPos() - CellPos()).magnitude(), kDistance, 1e-2f);
+    Vector3 onScreen = engine::Camera::main()->WorldToScreenPoint(CellPos());
+    Vector2 middle{engine::Camera::main()->pixelWidth() / 2.f, engine::Camera::main()->pixelHeight() / 2.f};
+    EXPECT_NEAR(onScreen.x, middle.x, 2.f);
+    EXPECT_NEAR(onScreen.y, middle.y, 2.f);
+    for (const char* label : {"Cell membrane", "Nucleus", "Nucleolus", "Endoplasmic reticulum", "Vacuole",
+                              "Mitochondrion", "Ribosomes", "Golgi body", "Lysosome", "Cytoplasm"}) {
+        bool found = false;
+        for (auto* go : Obj("AnimalCell")->GetComponentsInChildren<engine::Transform>())
+            found = found || engine::testkit::TextOf(go->gameObject()) == label;
+        EXPECT_TRUE(found) << label;
+    }
+    EXPECT_EQ(CloseUpsShown(), 0);
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+}
+
+// A drag turns the camera round the cell at its distance; the pitch stays within -20..80 however far
+// the drag goes, the yaw has no limit.
+TEST_F(FundamentalUnitCellViewer, ADragTurnsTheCameraRoundTheCellWithinItsPitchLimits) {
+    struct Case {
+        const char* name;
+        Vector2 by;
+        bool yawMoves;
+        float pitchAtMost, pitchAtLeast;
+    } cases[] = {
+        {"to the right", {300, 0}, true, 34, 32},
+        {"far up: the camera stops looking from below at -20", {0, 900}, false, -19.9f, -20},
+        {"far down: the camera stops above at 80", {0, -900}, false, 80, 79.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadLab(kScene, 0.3f);
+        const float yaw = Cam()->x;
+        Drag(kOnCell, kOnCell + c.by);
+        EXPECT_EQ(std::fabs(Cam()->x - yaw) > 5, c.yawMoves);
+        EXPECT_LE(Cam()->y, c.pitchAtMost);
+        EXPECT_GE(Cam()->y, c.pitchAtLeast);
+        EXPECT_NEAR((CamPos() - CellPos()).magnitude(), kDistance, 1e-2f);
+        Vector3 ahead = Obj("Main Camera")->transform()->forward();
+        EXPECT_GT(Vector3::Dot(ahead, (CellPos() - CamPos()).normalized()), 0.999f) << "it keeps looking at the cell";
+    }
+}
+
+// A drag that starts on a control moves the control (or nothing), never the view.
+TEST_F(FundamentalUnitCellViewer, ADragFromTheControlsLeavesTheViewAlone) {
+    for (const char* control : {"Canvas/NucleusButton", "Canvas/ResetButton", "Canvas/ZoomSlider/Handle Slide Area/Handle"}) {
+        SCOPED_TRACE(control);
+        LoadLab(kScene, 0.3f);
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(control), {-500, 200}, 12, [this] { world.Step(); }));
+        Settle();
+        EXPECT_LT((CamPos() - kRestPosition).magnitude(), 1e-3f);
+    }
+}
+
+// The wheel, the zoom buttons and a pinch move the slider by 2 (wheel forward and zoom-in lower it)
+// within 20..80, and the slider sets the field of view.
+TEST_F(FundamentalUnitCellViewer, EveryZoomMovesTheSliderByTwoWithinItsRangeAndTheSliderZooms) {
+    struct Case {
+        const char* name;
+        float start;
+        void (*act)(FundamentalUnitCellViewer&);
+        float expect;
+    } cases[] = {
+        {"a wheel notch forward", 60, [](FundamentalUnitCellViewer& t) { t.Wheel(1); }, 58},
+        {"a wheel notch back", 60, [](FundamentalUnitCellViewer& t) { t.Wheel(-1); }, 62},
+        {"zoom in", 60, [](FundamentalUnitCellViewer& t) { t.Click("Canvas/ZoomInButton"); }, 58},
+        {"zoom out", 60, [](FundamentalUnitCellViewer& t) { t.Click("Canvas/ZoomOutButton"); }, 62},
+        {"zoom in at the end", 20, [](FundamentalUnitCellViewer& t) { t.Click("Canvas/ZoomInButton"); }, 20},
+        {"zoom in near the end", 21, [](FundamentalUnitCellViewer& t) { t.Click("Canvas/ZoomInButton"); }, 20},
+        {"zoom out at the end", 80, [](FundamentalUnitCellViewer& t) { t.Click("Canvas/ZoomOutButton"); }, 80},
+        {"a notch back at the end", 80, [](FundamentalUnitCellViewer& t) { t.Wheel(-1); }, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadLab(kScene, 0.3f);
+        engine::testkit::SetSlider("Canvas/ZoomSlider", c.start);
+        world.Step();
+        c.act(*this);
+        EXPECT_FLOAT_EQ(Zoom()->value(), c.expect);
+        EXPECT_FLOAT_EQ(Fov(), c.expect);
+    }
+    // Two fingers spreading zoom in by 2 a frame they move, closing zoom out.
+    engine::Input::touchSupported = true;
+    LoadLab(kScene, 0.3f);
+    HeadlessInput::Pinch({700, 500}, 200, 400, 5);
+    Settle();
+    EXPECT_LT(Zoom()->value(), 60.f);
+    EXPECT_EQ(std::fmod(60.f - Zoom()->value(), 2.f), 0.f);
+    const float spread = Zoom()->value();
+    HeadlessInput::Pinch({700, 500}, 400, 200, 5);
+    Settle();
+    EXPECT_FLOAT_EQ(Zoom()->value(), 60.f) << "back as far as it came";
+    EXPECT_LT(spread, 60.f);
+    engine::Input::touchSupported = false;
+}
+
+// A part's button brings its close-up out of the cell to the front of the camera; another part's
+// puts the first back; Put it back closes it; opened again, it comes out of the cell again.
+TEST_F(FundamentalUnitCellViewer, APartComesOutOfTheCellToTheFrontAndGoesBack) {
+    Click("Canvas/MitochondrionButton");
+    GameObject* mito = CloseUp("Mitochondrion");
+    ASSERT_TRUE(mito->activeSelf());
+    const Vector3 inCell = Obj("AnimalCell/Mitochondrion1")->transform()->position();
+    const Vector3 front = Obj("Main Camera/CloseUpPoint")->transform()->position();
+    Run(0.1f);
+    float gone = (mito->transform()->position() - inCell).magnitude();
+    EXPECT_GT(gone, 0.3f) << "on its way";
+    EXPECT_GT((mito->transform()->position() - front).magnitude(), 0.3f) << "not there at once";
+    Run(2);
+    EXPECT_LT((mito->transform()->position() - front).magnitude(), 1e-3f);
+    EXPECT_NE(engine::testkit::ShownTextOf("CloseUps/MitochondrionCloseUp/MitochondrionCloseUpCaption").find(
+                  "releases energy"),
+              std::string::npos);
+
+    Click("Canvas/NucleusButton");
+    EXPECT_FALSE(mito->activeSelf());
+    EXPECT_TRUE(CloseUp("Nucleus")->activeSelf());
+    EXPECT_EQ(CloseUpsShown(), 1);
+    Click("Canvas/PutBackButton");
+    EXPECT_EQ(CloseUpsShown(), 0);
+    Click("Canvas/PutBackButton");
+    EXPECT_EQ(CloseUpsShown(), 0) << "a second press finds nothing to close";
+
+    Click("Canvas/MitochondrionButton");
+    EXPECT_LT((mito->transform()->position() - inCell).magnitude(), 0.5f) << "out of the cell again";
+    // The close-up stays in front of the camera as the student turns the cell.
+    Run(2);
+    Drag(kOnCell, kOnCell + Vector2{-250, 0});
+    Run(2);
+    EXPECT_LT((mito->transform()->position() - Obj("Main Camera/CloseUpPoint")->transform()->position()).magnitude(),
+              1e-3f);
+}
+
+// Reset puts the camera at its rest pose and the zoom where it began, closes the part that is out
+// (even mid-glide), and the next drag turns on from there at the orbit's distance.
+TEST_F(FundamentalUnitCellViewer, ResetPutsTheViewBackAsItOpened) {
+    Drag(kOnCell, kOnCell + Vector2{300, -200});
+    Wheel(3);
+    Click("Canvas/ZoomInButton");
+    Click("Canvas/GolgiBodyButton");
+    Run(0.05f);
+    ASSERT_GT((CamPos() - kRestPosition).magnitude(), 0.5f);
+    Click("Canvas/ResetButton");
+    EXPECT_LT((CamPos() - kRestPosition).magnitude(), 1e-3f);
+    EXPECT_FLOAT_EQ(Zoom()->value(), 60.f);
+    EXPECT_FLOAT_EQ(Fov(), 60.f);
+    EXPECT_EQ(CloseUpsShown(), 0);
+    EXPECT_NEAR(Cam()->y, 33.06f, 0.05f);
+    Drag(kOnCell, kOnCell + Vector2{4, 0});
+    EXPECT_NEAR((CamPos() - CellPos()).magnitude(), kDistance, 1e-2f);
+    EXPECT_NEAR(Cam()->y, 33.06f, 0.05f) << "a sideways drag keeps the rest pose's pitch";
+}
+
+// Labels face the viewer along the whole direction: seen from above they tilt back.
+TEST_F(FundamentalUnitCellViewer, TheLabelsTurnToTheViewerAndTiltWhenItLooksFromAbove) {
+    Drag(kOnCell, kOnCell + Vector2{0, -900});
+    Run(4);
+    for (const char* label : {"AnimalCell/NucleusLabel", "AnimalCell/GolgiBodyLabel"}) {
+        SCOPED_TRACE(label);
+        engine::Transform* t = Obj(label)->transform();
+        Vector3 away = (t->position() - CamPos()).normalized();
+        EXPECT_GT(Vector3::Dot(t->forward(), away), 0.98f) << "its face to the viewer";
+        EXPECT_LT(t->forward().y, -0.5f) << "tilted to a viewer above";
+    }
+}
+
+// What a short scene or a still part leaves: nothing moves, nothing breaks.
+TEST_F(FundamentalUnitCellViewer, AShortSceneOrAStillPartLeavesTheViewerSound) {
+    // With no speed, the close-up stays where it came out.
+    GameObject* lyso = CloseUp("Lysosome");
+    lyso->GetComponent<CenterMove>()->speed = 0;
+    Click("Canvas/LysosomeButton");
+    const Vector3 at = lyso->transform()->position();
+    Run(1);
+    EXPECT_LT((lyso->transform()->position() - at).magnitude(), 1e-5f);
+    // A parent with no children closes nothing; no parent at all says so and closes nothing.
+    Reset* reset = Reset::instance.get();
+    reset->parent = Obj("Main Camera/CloseUpPoint");
+    reset->SetChildFalse();
+    EXPECT_TRUE(lyso->activeSelf());
+    reset->parent.reset();
+    reset->SetChildFalse();
+    EXPECT_TRUE(lyso->activeSelf());
+    // Zoom buttons on a slider-less object do nothing.
+    ZoomInOut::instance->zoom.reset();
+    ZoomInOut::instance->zoomIn();
+    EXPECT_FLOAT_EQ(Zoom()->value(), 60.f);
+    // Leaving without the app's Back (the viewer run on its own) keeps the viewer open.
+    reset->ResetScence();
+    world.Step();
+    EXPECT_NE(Obj("AnimalCell"), nullptr);
+}
+
+// A back button of the viewer's own is hidden in a browser build, where the page is the way back,
+// and kept elsewhere.
+TEST_F(FundamentalUnitCellViewer, AViewersOwnBackButtonShowsOutsideABrowserOnly) {
+    for (auto platform : {engine::RuntimePlatform::WebGLPlayer, engine::RuntimePlatform::LinuxPlayer}) {
+        engine::Application::SetPlatform(platform);
+        Reset* reset = Reset::instance.get();
+        reset->backButton = Obj("Canvas/PutBackButton");
+        reset->Awake();
+        EXPECT_EQ(Any("Canvas/PutBackButton")->activeSelf(), platform != engine::RuntimePlatform::WebGLPlayer);
+        Any("Canvas/PutBackButton")->SetActive(true);
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+}
+
+}  // namespace
