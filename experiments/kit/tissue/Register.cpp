@@ -1,0 +1,194 @@
+// The tissue explorers' family, as base classes of the plant and animal tissue modules' own names.
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/tissue/GuardCellLoop.h"
+#include "experiments/kit/tissue/TissueExplorer.h"
+#include "experiments/kit/tissue/TissueGuidance.h"
+#include "experiments/kit/tissue/TissueGuide.h"
+#include "experiments/kit/tissue/TissueLabel.h"
+#include "experiments/kit/tissue/TissueTabs.h"
+#include "framework/labels/LabelsManager.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace kit;
+
+QUILLET_REGISTER(KitTissueFamily) {
+    Class<TissueExplorer, Behaviour>("kit.TissueExplorer")
+        .Field("main_Meristem_Obj", &TissueExplorer::main_Meristem_Obj)
+        .Field("main_Permanent_Obj", &TissueExplorer::main_Permanent_Obj)
+        .Field("nameLabel", &TissueExplorer::nameLabel)
+        .Field("nameLabelTxt", &TissueExplorer::nameLabelTxt)
+        .Field("init_slider_val", &TissueExplorer::init_slider_val)
+        .Field("slider", &TissueExplorer::slider)
+        .Field("mainCam", &TissueExplorer::mainCam)
+        .Field("environmentObj", &TissueExplorer::environmentObj)
+        .Field("parent_btn", &TissueExplorer::parent_btn)
+        .Field("child_btn", &TissueExplorer::child_btn)
+        .Field("childBtn1", &TissueExplorer::childBtn1)
+        .Field("childBtn2", &TissueExplorer::childBtn2)
+        .Field("simple_mesh", &TissueExplorer::simple_mesh)
+        .Field("complex_mesh", &TissueExplorer::complex_mesh)
+        .Field("guard_mesh", &TissueExplorer::guard_mesh)
+        .Field("backBtn", &TissueExplorer::backBtn)
+        .Field("crossBtn", &TissueExplorer::crossBtn)
+        .Field("resetBtn", &TissueExplorer::resetBtn)
+        .Field("toggleLabelBtn", &TissueExplorer::toggleLabelBtn)
+        .Field("cameraViewBtn", &TissueExplorer::cameraViewBtn)
+        .Field("m_Tissues", &TissueExplorer::m_Tissues)
+        .Field("m_Tissues_PlantObj", &TissueExplorer::m_Tissues_PlantObj)
+        .Field("p_Tissues", &TissueExplorer::p_Tissues)
+        .Field("p_Tissues_PlantObj", &TissueExplorer::p_Tissues_PlantObj)
+        .Field("simple_p_tissues", &TissueExplorer::simple_p_tissues)
+        .Field("complex_p_tissues", &TissueExplorer::complex_p_tissues)
+        .Field("permanent_Cell", &TissueExplorer::permanent_Cell)
+        .Field("instructionNext", &TissueExplorer::instructionNext)
+        .Field("isInstructionsOn", &TissueExplorer::isInstructionsOn)
+        .Field("instructionScript", &TissueExplorer::instructionScript)
+        .Field("animateScript", &TissueExplorer::animateScript)
+        .Field("guidanceScript", &TissueExplorer::guidanceScript)
+        .Field("labelsManager", &TissueExplorer::labelsManager)
+        .Field("p_back_counter", &TissueExplorer::p_back_counter)
+        .Field("backApplicationB", &TissueExplorer::backApplicationB)
+        .Method("M_Tissues_Btn", &TissueExplorer::M_Tissues_Btn)
+        .Method("P_Tissues_Btn", &TissueExplorer::P_Tissues_Btn)
+        .Method("Parent_Guidance_OnBtn", &TissueExplorer::Parent_Guidance_OnBtn)
+        .Method("Reset_Btn", &TissueExplorer::Reset_Btn)
+        .Method("M_Reset", &TissueExplorer::M_Reset)
+        .Method("P_Reset", &TissueExplorer::P_Reset)
+        .Method("M_ScreenToTree_backbtn", &TissueExplorer::M_ScreenToTree_backbtn)
+        .Method("P_ScreenToTree_backbtn", &TissueExplorer::P_ScreenToTree_backbtn)
+        .Method("TreeScreen1ToMain_backBtn", &TissueExplorer::TreeScreen1ToMain_backBtn)
+        .Method("FinalToSimpleScreen_bckbtn", &TissueExplorer::FinalToSimpleScreen_bckbtn)
+        .Method("FinalToComplexScreen_bckbtn", &TissueExplorer::FinalToComplexScreen_bckbtn)
+        .Method("FinalToGuardScreen_bckbtn", &TissueExplorer::FinalToGuardScreen_bckbtn)
+        .Method("InstructionBegin", &TissueExplorer::InstructionBegin)
+        .Method("ObjectName", &TissueExplorer::ObjectName)
+        .Method("CamReset", &TissueExplorer::CamReset)
+        .Method("SetCamMovementLimit", &TissueExplorer::SetCamMovementLimit)
+        .Method("M_T_ActiveState", &TissueExplorer::M_T_ActiveState)
+        .Method("P_T_ActiveState", &TissueExplorer::P_T_ActiveState)
+        .Method("Simple_PT_ActiveState", &TissueExplorer::Simple_PT_ActiveState)
+        .Method("Complex_PT_ActiveState", &TissueExplorer::Complex_PT_ActiveState);
+
+    Class<TissueLabel, Behaviour>("kit.TissueLabel")
+        .Field("buttonsScript", &TissueLabel::buttonsScript)
+        .Field("screenToShow", &TissueLabel::screenToShow)
+        .Field("objectName", &TissueLabel::objectName)
+        .Method("M_ChooseLabel", &TissueLabel::M_ChooseLabel)
+        .Method("P_ChooseLabel", &TissueLabel::P_ChooseLabel);
+
+    Class<TissuePart, Behaviour>("kit.TissuePart")
+        .Field("buttonsScript", &TissuePart::buttonsScript)
+        .Field("screenToShow", &TissuePart::screenToShow)
+        .Field("parent", &TissuePart::parent)
+        .Field("objectName", &TissuePart::objectName);
+
+    Class<TissueTabs, Behaviour>("kit.TissueTabs")
+        .Field("tabularButtons", &TissueTabs::tabularButtons)
+        .Field("backButton", &TissueTabs::backButton);
+
+    Class<GuardCellLoop, Behaviour>("kit.GuardCellLoop")
+        .Field("guard_opening1", &GuardCellLoop::guard_opening1)
+        .Field("guard_opening2", &GuardCellLoop::guard_opening2)
+        .Field("init_opening1_pos", &GuardCellLoop::init_opening1_pos)
+        .Field("init_opening2_pos", &GuardCellLoop::init_opening2_pos)
+        .Field("final_opening1_pos", &GuardCellLoop::final_opening1_pos)
+        .Field("final_opening2_pos", &GuardCellLoop::final_opening2_pos)
+        .Field("init_opening1_scale", &GuardCellLoop::init_opening1_scale)
+        .Field("init_opening2_scale", &GuardCellLoop::init_opening2_scale)
+        .Field("final_opening1_scale", &GuardCellLoop::final_opening1_scale)
+        .Field("final_opening2_scale", &GuardCellLoop::final_opening2_scale)
+        .Method("guardcell_anim", &GuardCellLoop::guardcell_anim)
+        .Method("guardcell_anim1", &GuardCellLoop::guardcell_anim1);
+
+    Class<TissueGuidance, Behaviour>("kit.TissueGuidance")
+        .Field("parent_guidance_panel", &TissueGuidance::parent_guidance_panel)
+        .Field("meristem_guidance_panel", &TissueGuidance::meristem_guidance_panel)
+        .Field("permanent_guidance_panel", &TissueGuidance::permanent_guidance_panel)
+        .Method("Guidance_ActiveState", &TissueGuidance::Guidance_ActiveState)
+        .Method("Deactivate_Panel", &TissueGuidance::Deactivate_Panel)
+        .Method("Plant_Guidance", &TissueGuidance::Plant_Guidance)
+        .Method("Meristem_Guidance", &TissueGuidance::Meristem_Guidance)
+        .Method("Permanent_Guidance", &TissueGuidance::Permanent_Guidance);
+
+    // Enable_Labels and the guidance's instructionScript are the plant module's: that module
+    // registers them on its own names.
+    Class<TissueGuide, Behaviour>("kit.TissueGuide")
+        .Field("uImanager", &TissueGuide::uImanager)
+        .Field("buttonsScript", &TissueGuide::buttonsScript)
+        .Field("mainCam", &TissueGuide::mainCam)
+        .Field("mouseMovement", &TissueGuide::mouseMovement)
+        .Field("cameraSwitch", &TissueGuide::cameraSwitch)
+        .Field("m_label1", &TissueGuide::m_label1)
+        .Field("m_label2", &TissueGuide::m_label2)
+        .Field("m_label3", &TissueGuide::m_label3)
+        .Field("m_label4", &TissueGuide::m_label4)
+        .Field("p_label1", &TissueGuide::p_label1)
+        .Field("p_label2", &TissueGuide::p_label2)
+        .Field("p_label3", &TissueGuide::p_label3)
+        .Field("simple_label1", &TissueGuide::simple_label1)
+        .Field("simple_label2", &TissueGuide::simple_label2)
+        .Field("simple_label3", &TissueGuide::simple_label3)
+        .Field("complex_label1", &TissueGuide::complex_label1)
+        .Field("complex_label2", &TissueGuide::complex_label2)
+        .Field("leftBtn", &TissueGuide::leftBtn)
+        .Field("rightBtn", &TissueGuide::rightBtn)
+        .Field("topBtn", &TissueGuide::topBtn)
+        .Field("frontBtn", &TissueGuide::frontBtn)
+        .Method("Set_M_labels_ActiveState", &TissueGuide::Set_M_labels_ActiveState)
+        .Method("Set_P_labels_ActiveState", &TissueGuide::Set_P_labels_ActiveState)
+        .Method("Set_Simple_labels_ActiveState", &TissueGuide::Set_Simple_labels_ActiveState)
+        .Method("Set_Complex_labels_ActiveState", &TissueGuide::Set_Complex_labels_ActiveState)
+        .Method("Disable_Labels", &TissueGuide::Disable_Labels)
+        .Method("Enable_Required_Labels", &TissueGuide::Enable_Required_Labels)
+        .Method("Activate_M_Label1", &TissueGuide::Activate_M_Label1)
+        .Method("Activate_M_Label2", &TissueGuide::Activate_M_Label2)
+        .Method("Activate_M_Label3", &TissueGuide::Activate_M_Label3)
+        .Method("Activate_M_Label4", &TissueGuide::Activate_M_Label4)
+        .Method("DisableAllButtons", &TissueGuide::DisableAllButtons)
+        .Method("CameraBtnActiveState", &TissueGuide::CameraBtnActiveState)
+        .Method("EnableBackBtn", &TissueGuide::EnableBackBtn)
+        .Method("DisableBackBtn", &TissueGuide::DisableBackBtn)
+        .Method("EnableToggleBtn", &TissueGuide::EnableToggleBtn)
+        .Method("DisableToggleBtn", &TissueGuide::DisableToggleBtn)
+        .Method("EnableMouseMovement", &TissueGuide::EnableMouseMovement)
+        .Method("DisableMouseMovement", &TissueGuide::DisableMouseMovement)
+        .Method("Change_ChildBtns_interactable_State", &TissueGuide::Change_ChildBtns_interactable_State)
+        .Method("ChildButtonParent_activeState", &TissueGuide::ChildButtonParent_activeState)
+        .Method("GOTO_next_instruction", &TissueGuide::GOTO_next_instruction)
+        .Method("L_Interactable", &TissueGuide::L_Interactable)
+        .Method("F_Interactable", &TissueGuide::F_Interactable)
+        .Method("InstructionStart", &TissueGuide::InstructionStart)
+        .Method("WaitFor_L_interactable", &TissueGuide::WaitFor_L_interactable)
+        .Method("Ins_Zero", &TissueGuide::Ins_Zero)
+        .Method("Ins_One", &TissueGuide::Ins_One)
+        .Method("Ins_Two", &TissueGuide::Ins_Two)
+        .Method("Ins_Three", &TissueGuide::Ins_Three)
+        .Method("Ins_Four", &TissueGuide::Ins_Four)
+        .Method("Ins_Five", &TissueGuide::Ins_Five)
+        .Method("Ins_Six", &TissueGuide::Ins_Six)
+        .Method("Ins_Seven", &TissueGuide::Ins_Seven)
+        .Method("Ins_Eight", &TissueGuide::Ins_Eight)
+        .Method("Ins_Nine", &TissueGuide::Ins_Nine)
+        .Method("Ins_Ten", &TissueGuide::Ins_Ten)
+        .Method("Ins_Eleven", &TissueGuide::Ins_Eleven)
+        .Method("Ins_Twelve", &TissueGuide::Ins_Twelve)
+        .Method("Ins_Thirteen", &TissueGuide::Ins_Thirteen)
+        .Method("Ins_Fourteen", &TissueGuide::Ins_Fourteen)
+        .Method("Ins_Fifteen", &TissueGuide::Ins_Fifteen)
+        .Method("Ins_Sixteen", &TissueGuide::Ins_Sixteen)
+        .Method("Ins_Seventeen", &TissueGuide::Ins_Seventeen)
+        .Method("Ins_Eighteen", &TissueGuide::Ins_Eighteen)
+        .Method("Ins_Nineteen", &TissueGuide::Ins_Nineteen)
+        .Method("Ins_Twenty", &TissueGuide::Ins_Twenty)
+        .Method("Ins_TwentyOne", &TissueGuide::Ins_TwentyOne)
+        .Method("Ins_TwentyTwo", &TissueGuide::Ins_TwentyTwo)
+        .Method("Ins_TwentyThree", &TissueGuide::Ins_TwentyThree);
+}
