@@ -1,21 +1,47 @@
 #pragma once
-// The animal tissue explorer's frame: the kit's tissue family under the names this module's scene
-// uses, with the animal copy's settings (labels over the zoomed image, the field of view of a type,
-// the back button's list of child buttons).
-#include "experiments/kit/camera/CameraViews.h"
+// The animal tissue explorer: the kit's tissue family under the names this module's scene uses, with
+// the animal module's profile, and the camera family it carries.
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/tissue/AnimalTissueFrame.h"
+#include "experiments/kit/tissue/GuardCellLoop.h"
+#include "experiments/kit/tissue/TissueExplorer.h"
+#include "experiments/kit/tissue/TissueGuidance.h"
+#include "experiments/kit/tissue/TissueGuide.h"
+#include "experiments/kit/tissue/TissueLabel.h"
+#include "experiments/kit/tissue/TissueTabs.h"
 
 namespace Tissues_Animals {
 
-inline constexpr char kModule[] = "Tissues_Animals";
-inline kit::AnimalTissueSettings Settings() { return kit::AnimalTissueSettings::Animals(); }
+inline constexpr char kModule[] = "Tissues_Animals";  // the namespace, letter for letter
+inline kit::TissueProfile Settings() { return kit::TissueProfile::Animals(kModule); }
 using Lab = kit::Module<kModule, Settings>;
 
+// The slides, the microscope view, the tissue groups and their back button.
 using Animal = kit::AnimalTissueFrame<Lab>;
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {};
-class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
+// The plant explorer's classes, which this module holds too.
+class ButtonsScript : public Lab::Thin<ButtonsScript, kit::TissueExplorer, "ButtonsScript"> {};
+class LabelButtonScript : public Lab::Thin<LabelButtonScript, kit::TissueLabel, "LabelButtonScript"> {};
+class P_ScreenScript : public Lab::Thin<P_ScreenScript, kit::TissuePart, "P_ScreenScript"> {};
+class UIManager : public Lab::Thin<UIManager, kit::TissueTabs, "UIManager"> {};
+class AnimateScript : public Lab::Thin<AnimateScript, kit::GuardCellLoop, "AnimateScript"> {};
+class P_GuidanceScript : public Lab::Thin<P_GuidanceScript, kit::TissueGuidance, "P_GuidanceScript"> {};
+class P_InstructionScript : public Lab::Thin<P_InstructionScript, kit::TissueGuide, "P_InstructionScript"> {};
+
+// The orbit camera of this module's copy: the kit's base copy (touch on Android, the touch hint on
+// every device), its radius from the camera on the first frame.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  public:
+    MouseMovement() {
+        kit::CameraProfile p;
+        p.radiusFromFirstFrameZ = true;
+        UseProfile(p);
+    }
+};
+class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
 }  // namespace Tissues_Animals

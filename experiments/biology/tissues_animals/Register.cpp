@@ -6,5 +6,6 @@ using namespace Tissues_Animals;
 
 QUILLET_REGISTER(Tissues_AnimalsModule) {
     Animal::Register();
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch>();
+    kit::RegisterThin<Lab, ButtonsScript, LabelButtonScript, P_ScreenScript, UIManager, AnimateScript,
+                      P_GuidanceScript, P_InstructionScript, MouseMovement, CameraSwitch, MouseCursor>();
 }

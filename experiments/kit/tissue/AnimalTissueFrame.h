@@ -1,7 +1,7 @@
 #pragma once
 // The animal half of the tissue explorers under the names their scenes use
 // ("Tissues_Animals.Epithelial3"), for a module whose `Lab` gives its name and a profile holding
-// the `AnimalTissueSettings`: a module declares
+// a `TissueProfile`: a module declares
 //
 //   using Animal = kit::AnimalTissueFrame<Lab>;
 //
@@ -67,7 +67,7 @@ struct AnimalTissueFrame {
         : public Thin<Lab, Complex_epithilial_Working, ComplexEpithelialScreens, "Complex_epithilial_Working"> {};
 
     static void Register() {
-        const AnimalTissueSettings s = Lab::Settings();
+        const TissueProfile s = Lab::Settings();
         // The slides: the simple ones keep a rest pose; two name their instruction hook.
         ClassOf<Lab, Epithelial>()
             .Field("eyeButton1", &Epithelial::eyeButton)
@@ -126,7 +126,7 @@ struct AnimalTissueFrame {
     }
     template <class T>
     static void TypeSelector(const char* objectField, const char* contentField, bool hook,
-                             const AnimalTissueSettings& s) {
+                             const TissueProfile& s) {
         auto c = ClassOf<Lab, T>().Field(objectField, &T::typeObject).Field(contentField, &T::content);
         if (hook)
             c.Field("animalTissueInstructionControl", &T::animalTissueInstructionControl)

@@ -8,7 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "experiments/kit/tissue/AnimalTissueSettings.h"
+#include "experiments/kit/tissue/TissueProfile.h"
 
 namespace engine {
 class Image;
@@ -20,7 +20,7 @@ namespace kit {
 
 class ImageZoom : public engine::Behaviour {
   public:
-    AnimalTissueSettings settings;
+    TissueProfile settings;
     engine::Ref<engine::Image> imageToZoom;
     engine::Ref<engine::RectTransform> imageRect;  // the image's rectangle, found when made
     engine::Ref<engine::Slider> sliderForImageZoom;

@@ -8,14 +8,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "experiments/kit/tissue/AnimalTissueSettings.h"
+#include "experiments/kit/tissue/TissueProfile.h"
 #include "experiments/kit/tissue/TissueSlide.h"
 
 namespace kit {
 
 class MicroscopeView : public engine::Behaviour {
   public:
-    AnimalTissueSettings settings;
+    TissueProfile settings;
     // The five simple samples, in order.
     engine::Ref<TissueSlide> Epithelial, Epithelial1, Epithelial2, Epithelial3, Epithelial4;
     engine::Ref<engine::GameObject> LabGameobject, cameraView, sampleModel1, Epithelial_types, Connective_types,

@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "experiments/kit/tissue/AnimalTissueSettings.h"
+#include "experiments/kit/tissue/TissueProfile.h"
 #include "experiments/kit/tissue/BenchInstructionHook.h"
 #include "experiments/kit/tissue/TissueSlide.h"
 
@@ -33,7 +33,7 @@ class TopicCaption : public engine::Behaviour {
 
 class TissueBackButton : public engine::Behaviour {
   public:
-    AnimalTissueSettings settings;
+    TissueProfile settings;
     engine::Ref<engine::GameObject> SimulationLab, BioLab;
     engine::Ref<ViewSwitch> CameraSwitch;
     engine::Ref<engine::GameObject> Epithilial, connective, muscular, nervous;  // the group containers
@@ -94,7 +94,7 @@ inline constexpr TissueTypeKind kSmooth{"Smooth Muscles", false};
 // camera to the front and names the type in the caption.
 class TissueTypeSelector : public engine::Behaviour {
   public:
-    AnimalTissueSettings settings;
+    TissueProfile settings;
     engine::Ref<engine::GameObject> LabGameobject, cameraView, reset_, backbutton, Top_Panel, CrossButton, Types,
         tabManager, toggleLabelButton;
     engine::Ref<engine::GameObject> typeObject;  // the type's 3D object ("Skeletal_3d", "Model_"...)

@@ -346,7 +346,7 @@ def slide(cls, name, words, rest, stain, bool_name, eye_obj, **fields):
 
 def tray(name, x, z, width, kids, active=False, title_=None):
     """A slide box on the table holding its slides."""
-    base = apparatus.prop(name + "Base", "cube", (x, TOP + 0.004, z - 0.01), (width, 0.008, 0.09), (0.3, 0.22, 0.16, 1))
+    base = apparatus.prop(name + "Base", "cube", (x, TOP + 0.004, z - 0.01), (width, 0.008, 0.09), (0.9, 0.85, 0.72, 1))
     extra = [labels.ink(name + "Title", title_, (x, TOP + 0.03, z + 0.06), 0.006, rot=(30, 0, 0))] if title_ else []
     return O(name, [], [base] + extra + kids, active=active)
 
@@ -378,7 +378,7 @@ def selector(cls, name, words, pos, look, size, **fields):
 
 lab_model = room("LabModel", (0.86, 0.88, 0.84))
 lab_model["children"].append(apparatus.microscope("Microscope", (0.5, TOP, 0.5), rot=(0, 200, 0)))
-lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.5, TOP + 0.53, 0.5), 0.007))
+lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.3, TOP + 0.03, 0.42), 0.007, rot=(30, 0, 0)))
 bio_room = room("BioRoom", (0.78, 0.88, 0.8))
 bio_room["children"].append(apparatus.prop("BioShelf", "cube", (0, 1.5, 1.9), (2.4, 0.04, 0.25), (0.45, 0.33, 0.22, 1)))
 
@@ -539,7 +539,7 @@ places = {"Front": ((0.05, TOP + 0.5, -0.9), (28, 0, 0)), "Left": ((-1.0, TOP + 
           "Right": ((1.0, TOP + 0.5, -0.3), (22, -60, 0)), "Top": ((0, TOP + 1.3, -0.05), (85, 0, 0))}
 target = O("Target", pos=(0.05, TOP, -0.05))
 poses = views.poses(places)
-cam = views.main(*places["Front"], comps=[comp("MouseMovement", target=R(target, "Transform"),
+cam = views.main(*places["Front"], comps=[comp("MouseCursor"), comp("MouseMovement", target=R(target, "Transform"),
                                                 cameraZoomInOutSlider=R(zoom, "Slider"))])
 switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam, speed=1)
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]

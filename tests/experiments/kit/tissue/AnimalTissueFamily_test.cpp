@@ -21,7 +21,7 @@
 
 namespace AnimalRef {
 inline constexpr char kModule[] = "AnimalRef";
-inline kit::AnimalTissueSettings Settings() { return kit::AnimalTissueSettings::Animals(); }
+inline kit::TissueProfile Settings() { return kit::TissueProfile::Animals(kModule); }
 using Lab = kit::Module<kModule, Settings>;
 using Animal = kit::AnimalTissueFrame<Lab>;
 // The instruction handler's stand-in: counts the clicks that reach it.
@@ -34,7 +34,7 @@ class Hook : public Lab::Thin<Hook, kit::BenchInstructionHook, "Hook"> {
 
 namespace PlantRef {
 inline constexpr char kModule[] = "PlantRef";
-inline kit::AnimalTissueSettings Settings() { return kit::AnimalTissueSettings::Plants(); }
+inline kit::TissueProfile Settings() { return kit::TissueProfile::Plants(kModule); }
 using Lab = kit::Module<kModule, Settings>;
 using Animal = kit::AnimalTissueFrame<Lab>;
 }  // namespace PlantRef
