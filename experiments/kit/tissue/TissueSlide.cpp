@@ -7,7 +7,13 @@
 
 namespace kit {
 
-void TissueSlide::Awake() {
+void TissueSlide::Awake() { RecordRest(); }
+
+// Once: a slide returned before it was ever shown (its group's other type chosen first) has not
+// woken yet, and is still where it was made.
+void TissueSlide::RecordRest() {
+    if (restRecorded_) return;
+    restRecorded_ = true;
     initPosition = transform()->localPosition;
     initRotation = transform()->localEulerAngles();
 }
@@ -43,6 +49,7 @@ void TissueSlide::returnSample1() {
     auto* a = Anim();
     if (a) a->SetBool(kind_.animatorBool, false);
     if (!kind_.keepsRestPose) return;
+    RecordRest();
     if (a) a->set_enabled(false);
     transform()->localPosition = initPosition;
     transform()->SetLocalEulerAngles(initRotation);

@@ -64,6 +64,8 @@ class TissueSlide : public engine::Behaviour {
 
   private:
     engine::Animator* Anim();
+    void RecordRest();
+    bool restRecorded_ = false;
     SlideKind kind_ = slides::kSample1;
     engine::Ref<engine::Animator> anim_;
 };

@@ -471,7 +471,8 @@ def cells_model(name, kind):
         words = [("Spindle-shaped cell", (0.5, TOP + 0.34)), ("One nucleus", (0.5, TOP + 0.1))]
     kids += [labels.ink("%sMark%d" % (name, k), w, (x, y, -0.05), 0.008) for k, (w, (x, y)) in enumerate(words)]
     stand = apparatus.prop(name + "Stand", "cube", (0, TOP + 0.04, 0.05), (1.0, 0.08, 0.2), (0.85, 0.86, 0.9, 1))
-    return O(name + "Model", [], [stand] + kids, active=False)
+    # Set back and lower than the specimens, so the caption over the screen leaves the cells free.
+    return O(name + "Model", [], [stand] + kids, active=False, pos=(0, -0.05, 0.2))
 
 
 muscle_models = {m[1]: cells_model(m[1], m[1]) for m in MUSCLES}
@@ -491,7 +492,7 @@ neuron["children"].append(apparatus.tube("Axon", [(-0.19, TOP + 0.3, 0), (0.1, T
 neuron["children"] += [apparatus.tube("Ending%d" % k, [(0.4, TOP + 0.3, 0), (0.47, TOP + 0.25 + 0.05 * k, 0)], 0.006,
                                       (0.55, 0.4, 0.75, 1), thin=True) for k in range(3)]
 neuron["children"] += [labels.ink("NeuronMark%d" % k, w, p, 0.008) for k, (w, p) in
-                       enumerate([("Cell body", (-0.3, TOP + 0.55, -0.05)), ("Dendrites", (-0.55, TOP + 0.4, -0.05)),
+                       enumerate([("Cell body", (-0.3, TOP + 0.45, -0.05)), ("Dendrites", (-0.56, TOP + 0.33, -0.05)),
                                   ("Axon", (0.1, TOP + 0.36, -0.05)), ("Nerve endings", (0.5, TOP + 0.42, -0.05))])]
 neuron["children"].append(apparatus.prop("NeuronStand", "cube", (0, TOP + 0.04, 0.05), (1.1, 0.08, 0.2),
                                          (0.85, 0.86, 0.9, 1)))

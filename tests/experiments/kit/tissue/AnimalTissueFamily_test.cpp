@@ -64,6 +64,8 @@ std::string Bench(const std::string& m) {
  {"id":2,"name":"Eye1","active":false},
  {"id":3,"name":"Complex","transform":{"position":[2,0,0]},"components":[{"type":"M.Complex_epithelial1","eyeButton":{"ref":4}}]},
  {"id":4,"name":"EyeComplex","active":false},
+ {"id":8,"name":"Tray","active":false,"children":[{"id":21,"name":"Unseen","transform":{"position":[3,0,0]},
+   "components":[{"type":"M.Epithelial1","eyeButton1":{"ref":2}}]}]},
  {"id":9,"name":"Hook","components":[{"type":"AnimalRef.Hook"}]},
  {"id":20,"name":"Canvas","components":[{"type":"Canvas"}],"children":[
    {"id":5,"name":"View","active":false,"rect":{},"components":[{"type":"Image"},
@@ -153,6 +155,14 @@ TEST_F(AnimalTissueFamily, ReturningASlideNeverStartedKeepsItsPoseWithTheAnimato
     Slide("Simple")->returnSample1();
     EXPECT_FALSE(Slide("Simple")->animator()->enabled());
     EXPECT_NEAR(O("Simple")->transform()->localPosition.x, 1, 1e-4f);
+    // A slide in a tray never shown yet (it has not woken) stays where it was made, also once shown.
+    auto* unseen = O("Unseen")->GetComponent<kit::TissueSlide>();
+    unseen->returnSample1();
+    EXPECT_NEAR(O("Unseen")->transform()->localPosition.x, 3, 1e-4f);
+    O("Tray")->SetActive(true);
+    world.Step();
+    unseen->returnSample1();
+    EXPECT_NEAR(O("Unseen")->transform()->localPosition.x, 3, 1e-4f);
 }
 
 TEST_F(AnimalTissueFamily, TheZoomKeepsItsBoundsAndEachCopyItsLabels) {
