@@ -156,7 +156,7 @@ def potted_plant(name, pos, height=1.0, leaf=(0.28, 0.55, 0.18, 1), jar=True, ac
 def controls(ns, script):
     """The explorer's screen controls, placed against 1920 x 1080: the caption (hidden), the parent
     button with its two child buttons (hidden), back, reset and the labels toggle at the bottom left
-    (back and the toggle hidden until a branch opens), and the cross at the top right. Gives the
+    and the cross at the top right (all hidden until a branch opens). Gives the
     controls by name."""
     kind = ns + script
     caption = ui.notice("NameLabel", "", ((0, -24), (760, 72), ui.T, ui.T), size=38, color=ui.NAVY, ink=ui.WHITE,
@@ -165,10 +165,13 @@ def controls(ns, script):
     first = ui.button_at("MeristematicTissues", "Meristematic Tissues", ((-230, 0), (420, 72), ui.C, ui.C), size=28)
     second = ui.button_at("PermanentTissues", "Permanent Tissues", ((230, 0), (420, 72), ui.C, ui.C), size=28)
     children = ui.group("ChildButtons", [first, second], ((0, 100), (900, 80), ui.B, ui.B), active=False)
-    back = ui.button_at("BackButton", "Return", ((24, 40), (180, 60), ui.BL, ui.BL), size=28)
-    reset = ui.button_at("ResetButton", "Reset", ((224, 40), (180, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=28)
-    toggle = ui.button_at("LabelsButton", "Hide Labels", ((424, 40), (240, 60), ui.BL, ui.BL), size=28)
-    cross = ui.button_at("CrossButton", "X", ((-24, -110), (84, 84), ui.TR, ui.TR), color=ui.RESET_RED, size=40)
+    back = ui.button_at("BackButton", "Return", ((24, 40), (180, 60), ui.BL, ui.BL), size=28, active=False)
+    reset = ui.button_at("ResetButton", "Reset", ((224, 40), (180, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=28,
+                         active=False)
+    toggle = ui.button_at("LabelsButton", "Hide Labels", ((424, 40), (240, 60), ui.BL, ui.BL), size=28, active=False)
+    # Where the view buttons stand on the main screen: the cross shows only on a close view.
+    cross = ui.button_at("CrossButton", "X", ((-24, -164), (84, 84), ui.TR, ui.TR), color=ui.RESET_RED, size=40,
+                         active=False)
     return {"caption": caption, "parent": parent, "first": first, "second": second, "children": children,
             "back": back, "reset": reset, "toggle": toggle, "cross": cross, "kind": kind}
 
