@@ -19,6 +19,8 @@ from scenes.core import O, R, bind, call, set_active  # noqa: E402
 NS = "Tissues."
 EXPLORER = NS + "ButtonsScript"
 MODEL_AT = (-0.62, 0.62, 0)   # a screen's model, left of its reading card
+GUARD_DROP = -0.25            # the guard cells' model below its screen's centre: their top at 0.58
+ARROW_TOP = 0.85              # where the arrow over them starts each move down
 CARD_AT = (0.78, 0.62, 0)
 
 # ----- the meristems ------------------------------------------------------------------------------
@@ -206,7 +208,9 @@ def guard_screen(finals):
     final = reading_screen("EpidermisScreen", GUARD[0], GUARD[1], [
         tissue.cells("EpidermalCells", (0, 0, 0), (5, 4), (0.2, 0.15), [0.8, 0.9, 0.7, 1], gap=0.02)])
     finals.append(final)
+    # The stoma's pulse draws the eye to the pore between the guard cells.
     pore = apparatus.prop("Stoma", "sphere", (-0.0057, 0, 0.003), (0.006, 0.022, 0.002), [0.1, 0.12, 0.08, 1])
+    pore["components"].append({"type": NS + "HighlightScript", "redCol": 30, "greenCol": 60, "blueCol": 200})
     closed = (-0.0122, 0.0009)
     cells = []
     for i, (x, dip) in enumerate(zip(closed, (1, -1))):
@@ -218,11 +222,18 @@ def guard_screen(finals):
         cells.append(apparatus.group("GuardOpening%d" % (i + 1), (x, 0, 0), [body]))
     skin = tissue.cells("Epidermis", (-0.0057, 0, 0.004), (6, 5), (0.022, 0.017), [0.78, 0.88, 0.68, 1],
                         nucleus=None, gap=0.001, keep=lambda c, r: not (2 <= c <= 3 and 1 <= r <= 3))
-    model = apparatus.group("GuardCellModel", (0, 0, 0), cells + [pore, skin])
+    # The model stands low in its screen, the top of its guard cells where the arrow's tip stops
+    # (its way ends at the height 0.58); the arrow comes down in front of the epidermis.
+    model = apparatus.group("GuardCellModel", (0, GUARD_DROP, 0), cells + [pore, skin])
+    pointer = apparatus.group("GuardArrow", (0, 0, 0), [apparatus.arrow("GuardArrowShape", 0.16, [0.85, 0.2, 0.1, 1],
+                                                                        rot=(0, 0, -90), pos=(0, 0.16, 0), thick=0.02)])
+    pointer["transform"]["position"] = [-0.057, ARROW_TOP - MODEL_AT[1], -0.1]
+    pointer["components"].append({"type": NS + "ArrowScript", "start_arrow_val": ARROW_TOP, "delay": 0.4,
+                                  "speed": 1.2})
     model["transform"]["scale"] = [10, 10, 10]
     card = tissue.card("GuardCard", GUARD[0], "The guard cells open and close\nthe stoma. Click a guard cell to\n"
                        "look at the epidermis round it.", (CARD_AT[0] - MODEL_AT[0], 0, 0), height=0.5)
-    mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card])
+    mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card, pointer])
     for c in cells:
         c["children"][0]["components"][0]["parent"] = R(mesh)
     screen = apparatus.group("GuardCellScreen", (0, 0, 0), [mesh, final], active=False)
