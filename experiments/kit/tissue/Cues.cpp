@@ -14,6 +14,7 @@ namespace kit {
 void ColourPulse::Awake() { renderer = gameObject()->GetComponent<engine::Renderer>(); }
 
 void ColourPulse::OnEnable() { StartCoroutine("FlashObj"); }
+void ColourPulse::OnDisable() { StopCoroutine("FlashObj"); }
 
 void ColourPulse::Step() {
     if (flashingIn) {
@@ -43,15 +44,24 @@ engine::Routine ColourPulse::FlashObj() {
 
 void ColourPulse::Update() { UpdateMaterialColors(); }
 
+namespace {
+// A component as an 8-bit one: a value past 255 (green climbing from white) wraps round.
+float Channel(int v) { return static_cast<float>(((v % 256) + 256) % 256) / 255.f; }
+}  // namespace
+
 void ColourPulse::UpdateMaterialColors() {
     auto* r = renderer.get();
     if (!r) return;
-    engine::Color c{redCol / 255.f, greenCol / 255.f, blueCol / 255.f, 200 / 255.f};
+    engine::Color c{Channel(redCol), Channel(greenCol), Channel(blueCol), 200 / 255.f};
     for (auto& m : r->materials())
         if (m) m->set_color(c);
 }
 
 void ArrowBob::OnEnable() { StartCoroutine("arrowPos"); }
+void ArrowBob::OnDisable() {
+    StopCoroutine("arrowPos");
+    engine::DOKill(transform());
+}
 
 engine::Routine ArrowBob::arrowPos() {
     co_await engine::WaitForSeconds(delay);

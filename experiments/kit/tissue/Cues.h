@@ -6,6 +6,8 @@
 //   `start_arrow_val`, again and again, from each enable;
 // - `StretchToggle` (Streching_Unstreching_Script): a muscle model's blend shape 0 between relaxed
 //   (0) and stretched (100); a weight set elsewhere in between is left alone.
+// The pulse and the arrow stop when their component or object is switched off, so that switching
+// it on again runs one of each, not one more.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
@@ -25,6 +27,7 @@ class ColourPulse : public engine::Behaviour {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     engine::Routine FlashObj();
     void UpdateMaterialColors();
@@ -40,6 +43,7 @@ class ArrowBob : public engine::Behaviour {
     float speed = 1;
 
     void OnEnable() override;
+    void OnDisable() override;
     engine::Routine arrowPos();
 };
 

@@ -257,6 +257,23 @@ TEST_F(TissueCues, ThePulseFromZeroClimbsToTwoHundredAndFallsBack) {
     EXPECT_EQ(p.greenCol, 8 - 3);
 }
 
+// Switched off and on again, the pulse keeps one step a tenth: the old chain does not run beside
+// the new one.
+TEST_F(TissueCues, ThePulseSwitchedOffAndOnKeepsItsPace) {
+    Load();
+    auto* glow = Tissues::HighlightScript::instance.get();
+    world.RunFor(0.05f, 0.01f);
+    for (int i = 0; i < 3; ++i) {
+        glow->set_enabled(false);
+        world.RunFor(0.3f, 0.01f);
+        glow->set_enabled(true);
+    }
+    glow->blueCol = 150;
+    glow->flashingIn = true;
+    world.RunFor(0.35f, 0.01f);
+    EXPECT_EQ(glow->blueCol, 75);  // three steps of 25 in 0.35 s, not six
+}
+
 TEST_F(TissueCues, TheArrowMovesDownAndSnapsBackAgainAndAgain) {
     Load();
     auto* arrow = Obj("Arrow")->transform();
