@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/tissues/LabFrame.h"
+#include "framework/events/EventManager.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "framework/labels/LabelsManager.h"
 #include "tests/experiments/LabScene.h"
@@ -269,6 +270,18 @@ TEST_F(Explorer, ResetDoesNothingOnTheMainScreenAndReturnsToTheTreeInABranch) {
     EXPECT_EQ(Caption(), "Permanent Tissues");
     EXPECT_TRUE(Shown(kPermanent + "PermanentPlantModel"));
     EXPECT_FALSE(Shown(kPermanent + "ComplexTissuesScreen"));
+}
+
+// The child buttons are the tab relay's tabs: each press raises "iAmEvent" with the button's name,
+// and the activity controller shows that branch alone.
+TEST_F(Explorer, TheChildButtonsTellTheActivityControllerWhichBranchToShow) {
+    for (const char* tab :
+         {"Canvas/ChildButtons/MeristematicTissues", "Canvas/ChildButtons/PermanentTissues"})
+        EXPECT_EQ(ButtonAt(tab)->onClick.ListenerCount(), 1) << tab;
+    OpenBranch(true);
+    framework::EventManager::TriggerEvent("iAmEvent", std::string("PermanentTissues"));
+    EXPECT_TRUE(Shown("TissueBranches/PermanentTissues"));
+    EXPECT_FALSE(Shown("TissueBranches/MeristematicTissues"));
 }
 
 TEST_F(Explorer, InGuidedModeTheFirstFourReturnsToThePermanentTreeLockBack) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -31,8 +32,19 @@ class Streching_Unstreching_Script
 
 }  // namespace HooksRef
 
+namespace AnimalsRef {
+
+// A module on the animal preset: its tab relay hides its back button on a web-browser build.
+inline constexpr char kModule[] = "AnimalsRef";
+inline kit::TissueProfile Settings() { return kit::TissueProfile::Animals(kModule); }
+using Lab = kit::Module<kModule, Settings>;
+class UIManager : public Lab::Thin<UIManager, kit::TissueTabs, "UIManager"> {};
+
+}  // namespace AnimalsRef
+
 QUILLET_REGISTER(HooksRefModule) {
     kit::RegisterThin<HooksRef::Lab, HooksRef::Streching_Unstreching_Script>();
+    kit::RegisterThin<AnimalsRef::Lab, AnimalsRef::UIManager>();
 }
 
 namespace {
@@ -311,6 +323,30 @@ TEST_F(TissueCues, TheMuscleStretchesAndRelaxesAndAWeightBetweenStays) {
     mesh->SetBlendShapeWeight(0, 50);
     muscle->ToggleMeshRenderer();
     EXPECT_EQ(mesh->GetBlendShapeWeight(0), 50);
+}
+
+// The animal preset's tab relay hides its back button on a web-browser build, the plant one keeps
+// it; on other builds both keep it.
+TEST(TissueTabs, OnlyTheAnimalCopyHidesItsBackButtonOnAWebBuild) {
+    struct Case {
+        engine::RuntimePlatform platform;
+        bool animalBack, plantBack;
+    };
+    const auto before = engine::Application::platform();
+    for (const Case& c : {Case{engine::RuntimePlatform::WebGLPlayer, false, true},
+                          Case{engine::RuntimePlatform::LinuxPlayer, true, true}}) {
+        engine::Application::SetPlatform(c.platform);
+        engine::testkit::TestWorld world;
+        std::string scene = R"({"objects":[{"id":1,"name":"AnimalBack"},{"id":2,"name":"PlantBack"},
+            {"name":"A","components":[{"type":"AnimalsRef.UIManager","backButton":{"ref":1}}]},
+            {"name":"P","components":[{"type":"Tissues.UIManager","backButton":{"ref":2}}]}]})";
+        auto r = world.LoadSceneText(scene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        EXPECT_EQ(Obj("AnimalBack") != nullptr, c.animalBack);
+        EXPECT_EQ(Obj("PlantBack") != nullptr, c.plantBack);
+    }
+    engine::Application::SetPlatform(before);
 }
 
 }  // namespace
