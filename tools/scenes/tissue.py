@@ -34,9 +34,11 @@ def _cell(name, pos, size, color, nucleus, round_cell=False, seed=1):
     return out
 
 
-def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, round_cells=False, depth=None):
+def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, round_cells=False, depth=None,
+          corners=None):
     """A sheet of cells facing the student: `grid` (columns, rows) of cells `size` (width, height)
-    apart by `gap`, centred on `pos`, those where `keep(column, row)` holds (all by default)."""
+    apart by `gap`, centred on `pos`, those where `keep(column, row)` holds (all by default); with
+    `corners` (a colour), the walls thickened where the cells' corners meet."""
     cols, rows = grid
     w, h = size
     d = depth or min(w, h)
@@ -49,6 +51,14 @@ def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, r
             y = (r - (rows - 1) / 2) * (h + gap)
             kids += _cell("%sCell%d_%d" % (name, c, r), (x, y, 0), (w, h, d), color, nucleus, round_cells,
                           seed=c * 7 + r)
+    if corners:
+        blob = min(w, h) * 0.28
+        for r in range(rows + 1):
+            for c in range(cols + 1):
+                x = (c - cols / 2) * (w + gap)
+                y = (r - rows / 2) * (h + gap)
+                kids.append(apparatus.prop("%sCorner%d_%d" % (name, c, r), "sphere", (x, y, -d / 2),
+                                           (blob, blob, d * 0.6), corners))
     return apparatus.group(name, pos, kids)
 
 

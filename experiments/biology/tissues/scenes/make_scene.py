@@ -160,8 +160,11 @@ def simple_cells(kind, color):
         return tissue.cells(kind + "Cells", (0, 0, 0), (2, 4), (0.19, 0.19), color, gap=0.04, round_cells=True,
                             depth=0.04)
     if kind == "Collenchyma":
-        return tissue.cells(kind + "Cells", (0, 0, 0), (2, 3), (0.2, 0.27), color, gap=0.015, depth=0.04)
-    return tissue.cells(kind + "Cells", (0, 0, 0), (3, 6), (0.13, 0.13), color, nucleus=None, gap=0.02, depth=0.04)
+        return tissue.cells(kind + "Cells", (0, 0, 0), (2, 3), (0.2, 0.27), color, gap=0.015, depth=0.04,
+                            corners=[0.35, 0.5, 0.2, 1])
+    # Dead cells: thick lignified walls round a small empty space.
+    return tissue.cells(kind + "Cells", (0, 0, 0), (3, 6), (0.13, 0.13), color, nucleus=[0.96, 0.92, 0.8, 1], gap=0.02,
+                        depth=0.04)
 
 
 def complex_cells(kind, color):
