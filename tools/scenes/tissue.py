@@ -34,9 +34,11 @@ def _cell(name, pos, size, color, nucleus, round_cell=False, seed=1):
     return out
 
 
-def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, round_cells=False, depth=None):
+def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, round_cells=False, depth=None,
+          corners=None):
     """A sheet of cells facing the student: `grid` (columns, rows) of cells `size` (width, height)
-    apart by `gap`, centred on `pos`, those where `keep(column, row)` holds (all by default)."""
+    apart by `gap`, centred on `pos`, those where `keep(column, row)` holds (all by default); with
+    `corners` (a colour), the walls thickened where the cells' corners meet."""
     cols, rows = grid
     w, h = size
     d = depth or min(w, h)
@@ -49,6 +51,14 @@ def cells(name, pos, grid, size, color, nucleus=NUCLEUS, gap=0.004, keep=None, r
             y = (r - (rows - 1) / 2) * (h + gap)
             kids += _cell("%sCell%d_%d" % (name, c, r), (x, y, 0), (w, h, d), color, nucleus, round_cells,
                           seed=c * 7 + r)
+    if corners:
+        blob = min(w, h) * 0.28
+        for r in range(rows + 1):
+            for c in range(cols + 1):
+                x = (c - cols / 2) * (w + gap)
+                y = (r - rows / 2) * (h + gap)
+                kids.append(apparatus.prop("%sCorner%d_%d" % (name, c, r), "sphere", (x, y, -d / 2),
+                                           (blob, blob, d * 0.6), corners))
     return apparatus.group(name, pos, kids)
 
 
@@ -156,7 +166,7 @@ def potted_plant(name, pos, height=1.0, leaf=(0.28, 0.55, 0.18, 1), jar=True, ac
 def controls(ns, script):
     """The explorer's screen controls, placed against 1920 x 1080: the caption (hidden), the parent
     button with its two child buttons (hidden), back, reset and the labels toggle at the bottom left
-    (back and the toggle hidden until a branch opens), and the cross at the top right. Gives the
+    and the cross at the top right (all hidden until a branch opens). Gives the
     controls by name."""
     kind = ns + script
     caption = ui.notice("NameLabel", "", ((0, -24), (760, 72), ui.T, ui.T), size=38, color=ui.NAVY, ink=ui.WHITE,
@@ -165,10 +175,13 @@ def controls(ns, script):
     first = ui.button_at("MeristematicTissues", "Meristematic Tissues", ((-230, 0), (420, 72), ui.C, ui.C), size=28)
     second = ui.button_at("PermanentTissues", "Permanent Tissues", ((230, 0), (420, 72), ui.C, ui.C), size=28)
     children = ui.group("ChildButtons", [first, second], ((0, 100), (900, 80), ui.B, ui.B), active=False)
-    back = ui.button_at("BackButton", "Return", ((24, 40), (180, 60), ui.BL, ui.BL), size=28)
-    reset = ui.button_at("ResetButton", "Reset", ((224, 40), (180, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=28)
-    toggle = ui.button_at("LabelsButton", "Hide Labels", ((424, 40), (240, 60), ui.BL, ui.BL), size=28)
-    cross = ui.button_at("CrossButton", "X", ((-24, -110), (84, 84), ui.TR, ui.TR), color=ui.RESET_RED, size=40)
+    back = ui.button_at("BackButton", "Return", ((24, 40), (180, 60), ui.BL, ui.BL), size=28, active=False)
+    reset = ui.button_at("ResetButton", "Reset", ((224, 40), (180, 60), ui.BL, ui.BL), color=ui.RESET_RED, size=28,
+                         active=False)
+    toggle = ui.button_at("LabelsButton", "Hide Labels", ((424, 40), (240, 60), ui.BL, ui.BL), size=28, active=False)
+    # Where the view buttons stand on the main screen: the cross shows only on a close view.
+    cross = ui.button_at("CrossButton", "X", ((-24, -164), (84, 84), ui.TR, ui.TR), color=ui.RESET_RED, size=40,
+                         active=False)
     return {"caption": caption, "parent": parent, "first": first, "second": second, "children": children,
             "back": back, "reset": reset, "toggle": toggle, "cross": cross, "kind": kind}
 

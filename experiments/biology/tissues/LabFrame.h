@@ -6,12 +6,16 @@
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/tissue/AnimalTissueFrame.h"
+#include "experiments/kit/tissue/Cues.h"
 #include "experiments/kit/tissue/GuardCellLoop.h"
+#include "experiments/kit/tissue/InstructionHooks.h"
 #include "experiments/kit/tissue/TissueExplorer.h"
 #include "experiments/kit/tissue/TissueGuidance.h"
 #include "experiments/kit/tissue/TissueGuide.h"
 #include "experiments/kit/tissue/TissueLabel.h"
 #include "experiments/kit/tissue/TissueTabs.h"
+#include "experiments/kit/tissue/TourLocks.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace Tissues {
 
@@ -42,6 +46,22 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
         UseProfile(p);
     }
 };
+// The guided tour (the camera lesson of a tour that locks the lab) and the hooks that let the
+// instruction cards move on at a click on a slide or a tissue type.
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class AnimalTissueInstructionHandler : public Lab::Thin<AnimalTissueInstructionHandler, kit::InstructionHook,
+                                                        "AnimalTissueInstructionHandler"> {};
+class InstructionOnCheck
+    : public Lab::Thin<InstructionOnCheck, kit::InstructionHookOn, "InstructionOnCheck"> {};
+class InstructionTest : public Lab::Thin<InstructionTest, kit::InstructionPress, "InstructionTest"> {};
+class Zelk_Instructions_Script
+    : public Lab::Thin<Zelk_Instructions_Script, kit::TourLocks, "Zelk_Instructions_Script"> {};
+
+// The cues: a pulsing colour and a pointer arrow that moves down and snaps back.
+class HighlightScript : public Lab::Thin<HighlightScript, kit::ColourPulse, "HighlightScript"> {};
+class ArrowScript : public Lab::Thin<ArrowScript, kit::ArrowBob, "ArrowScript"> {};
+
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 

@@ -6,12 +6,16 @@
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/tissue/AnimalTissueFrame.h"
+#include "experiments/kit/tissue/Cues.h"
 #include "experiments/kit/tissue/GuardCellLoop.h"
+#include "experiments/kit/tissue/InstructionHooks.h"
 #include "experiments/kit/tissue/TissueExplorer.h"
 #include "experiments/kit/tissue/TissueGuidance.h"
 #include "experiments/kit/tissue/TissueGuide.h"
 #include "experiments/kit/tissue/TissueLabel.h"
 #include "experiments/kit/tissue/TissueTabs.h"
+#include "experiments/kit/tissue/TourLocks.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace Tissues_Animals {
 
@@ -41,6 +45,24 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
         UseProfile(p);
     }
 };
+// The guided tour (the camera lesson), the hooks that move the instruction cards on at a click on a
+// slide or a tissue type, and the tour's button locks.
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+class AnimalTissueInstructionHandler : public Lab::Thin<AnimalTissueInstructionHandler, kit::InstructionHook,
+                                                        "AnimalTissueInstructionHandler"> {};
+class InstructionOnCheck
+    : public Lab::Thin<InstructionOnCheck, kit::InstructionHookOn, "InstructionOnCheck"> {};
+class InstructionTest : public Lab::Thin<InstructionTest, kit::InstructionPress, "InstructionTest"> {};
+class Zelk_Instructions_Script
+    : public Lab::Thin<Zelk_Instructions_Script, kit::TourLocks, "Zelk_Instructions_Script"> {};
+
+// The cues: a pulsing colour, a pointer arrow, and the muscle model's stretch.
+class HighlightScript : public Lab::Thin<HighlightScript, kit::ColourPulse, "HighlightScript"> {};
+class ArrowScript : public Lab::Thin<ArrowScript, kit::ArrowBob, "ArrowScript"> {};
+class Streching_Unstreching_Script
+    : public Lab::Thin<Streching_Unstreching_Script, kit::StretchToggle, "Streching_Unstreching_Script"> {};
+
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 

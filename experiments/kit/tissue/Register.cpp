@@ -3,14 +3,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/ViewSwitch.h"
+#include "experiments/kit/tissue/Cues.h"
 #include "experiments/kit/tissue/GuardCellLoop.h"
 #include "experiments/kit/tissue/ImageZoom.h"
+#include "experiments/kit/tissue/InstructionHooks.h"
 #include "experiments/kit/tissue/MicroscopeView.h"
 #include "experiments/kit/tissue/TissueExplorer.h"
 #include "experiments/kit/tissue/TissueGroups.h"
@@ -19,6 +23,8 @@
 #include "experiments/kit/tissue/TissueLabel.h"
 #include "experiments/kit/tissue/TissueSlide.h"
 #include "experiments/kit/tissue/TissueTabs.h"
+#include "experiments/kit/tissue/TourLocks.h"
+#include "framework/instructions/InstructionsManager.h"
 #include "framework/labels/LabelsManager.h"
 
 using engine::Behaviour;
@@ -198,7 +204,6 @@ QUILLET_REGISTER(KitTissueFamily) {
         .Method("Ins_TwentyTwo", &TissueGuide::Ins_TwentyTwo)
         .Method("Ins_TwentyThree", &TissueGuide::Ins_TwentyThree);
     // The animal half: the slides, the microscope view and its zoom, the tissue groups and their back button.
-    Class<BenchInstructionHook, Behaviour>("kit.BenchInstructionHook");
     Class<TissueSlide, Behaviour>("kit.TissueSlide")
         .Field("eyeButtonDelay", &TissueSlide::eyeButtonDelay)
         .Method("SetSlideTransition", &TissueSlide::SetSlideTransition)
@@ -321,4 +326,71 @@ QUILLET_REGISTER(KitTissueFamily) {
         .Method("Onpressed_KneeImage", &ComplexEpithelialScreens::Onpressed_KneeImage)
         .Method("Onpressed_SKeletal_Image", &ComplexEpithelialScreens::Onpressed_SKeletal_Image)
         .Method("Onpressed_BackButton", &ComplexEpithelialScreens::Onpressed_BackButton);
+
+    Class<InstructionHook, Behaviour>("kit.InstructionHook")
+        .Field("instructionBackground", &InstructionHook::instructionBackground)
+        .Field("instructionManagerRef", &InstructionHook::instructionManagerRef)
+        .Field("nextLevelButton", &InstructionHook::nextLevelButton)
+        .Field("instructionCalledFromButton", &InstructionHook::instructionCalledFromButton)
+        .Method("CheckForNextInstruction", &InstructionHook::CheckForNextInstruction);
+    Class<InstructionHookOn, Behaviour>("kit.InstructionHookOn")
+        .Field("animalTissueInstructionControl", &InstructionHookOn::animalTissueInstructionControl)
+        .Field("isInstructionFromButton", &InstructionHookOn::isInstructionFromButton)
+        .Method("SetBooleanOn", &InstructionHookOn::SetBooleanOn);
+    Class<InstructionPress, Behaviour>("kit.InstructionPress")
+        .Field("instructionScript", &InstructionPress::instructionScript)
+        .Method("Next", &InstructionPress::Next);
+
+    // backTofirstScreenB, MainCamera and SetFIeldOFViewCamera are the animal module's: it
+    // registers them on its own name.
+    Class<TourLocks, Behaviour>("kit.TourLocks")
+        .Field("Connective_Button", &TourLocks::Connective_Button)
+        .Field("Epithelial_Button", &TourLocks::Epithelial_Button)
+        .Field("Muscular_Button", &TourLocks::Muscular_Button)
+        .Field("Nervous_Button", &TourLocks::Nervous_Button)
+        .Field("Left_Camera_Button", &TourLocks::Left_Camera_Button)
+        .Field("Front_Camera_Button", &TourLocks::Front_Camera_Button)
+        .Field("Right_Camera_Button", &TourLocks::Right_Camera_Button)
+        .Field("Top_Camera_Button", &TourLocks::Top_Camera_Button)
+        .Field("BackButton_", &TourLocks::BackButton_)
+        .Field("resetButton", &TourLocks::resetButton)
+        .Field("Simple_Epithelial", &TourLocks::Simple_Epithelial)
+        .Field("Complex_Epithelial_button", &TourLocks::Complex_Epithelial_button)
+        .Field("Proper_Connective", &TourLocks::Proper_Connective)
+        .Field("Skeletal_Connective_button", &TourLocks::Skeletal_Connective_button)
+        .Field("Fluid_Connective", &TourLocks::Fluid_Connective)
+        .Field("Slider_", &TourLocks::Slider_)
+        .Field("Models_3d", &TourLocks::Models_3d)
+        .Method("Objective_NextPressed", &TourLocks::Objective_NextPressed)
+        .Method("Left_ViewPushed", &TourLocks::Left_ViewPushed)
+        .Method("FrontViewPushed", &TourLocks::FrontViewPushed)
+        .Method("AnimalTissuePushed_Next", &TourLocks::AnimalTissuePushed_Next)
+        .Method("ForEpithelial_Next", &TourLocks::ForEpithelial_Next)
+        .Method("Connective_Tissue_Pressed_Next", &TourLocks::Connective_Tissue_Pressed_Next)
+        .Method("Muscular_Tissue_Pressed_Next", &TourLocks::Muscular_Tissue_Pressed_Next)
+        .Method("Nervous_Tissue_Pressed_Next", &TourLocks::Nervous_Tissue_Pressed_Next)
+        .Method("Simple_Epithelial_pushed_Next", &TourLocks::Simple_Epithelial_pushed_Next)
+        .Method("Complex_Epithelial_Pushed_Next", &TourLocks::Complex_Epithelial_Pushed_Next)
+        .Method("Proper_Connective_Pushedd_Next", &TourLocks::Proper_Connective_Pushedd_Next)
+        .Method("Skeletal_Connective_Pushedd_Next", &TourLocks::Skeletal_Connective_Pushedd_Next)
+        .Method("Fluid_Connective_Pushedd_Next", &TourLocks::Fluid_Connective_Pushedd_Next)
+        .Method("All_Off_Push", &TourLocks::All_Off_Push);
+
+    Class<ColourPulse, Behaviour>("kit.ColourPulse")
+        .Field("redCol", &ColourPulse::redCol)
+        .Field("greenCol", &ColourPulse::greenCol)
+        .Field("blueCol", &ColourPulse::blueCol)
+        .Field("flashingIn", &ColourPulse::flashingIn)
+        .Field("startedFlashing", &ColourPulse::startedFlashing)
+        .Method("FlashObj", &ColourPulse::FlashObj)
+        .Method("UpdateMaterialColors", &ColourPulse::UpdateMaterialColors);
+    Class<ArrowBob, Behaviour>("kit.ArrowBob")
+        .Field("start_arrow_val", &ArrowBob::start_arrow_val)
+        .Field("end_arrow_val", &ArrowBob::end_arrow_val)
+        .Field("delay", &ArrowBob::delay)
+        .Field("speed", &ArrowBob::speed)
+        .Method("arrowPos", &ArrowBob::arrowPos);
+    Class<StretchToggle, Behaviour>("kit.StretchToggle")
+        .Field("stretchMesh", &StretchToggle::stretchMesh)
+        .Method("ToggleMeshRenderer", &StretchToggle::ToggleMeshRenderer);
 }

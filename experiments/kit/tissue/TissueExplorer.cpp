@@ -98,18 +98,24 @@ void TissueExplorer::ShowReturns(bool on) {
     ShowButton(resetBtn, on);
 }
 
-void TissueExplorer::SetHandler(engine::Button* button, Operation op, Operation& held) {
+void TissueExplorer::SetHandler(engine::Button* button, Operation op, Operation& held, int& id) {
     held = op;
     if (!button) return;
-    button->onClick.RemoveAllListeners();
+    // Only the explorer's own handler is replaced: a listener another component added at run time
+    // (the instruction card that waits for this button) stays.
+    if (id) button->onClick.RemoveListener(id);
     engine::Ref<TissueExplorer> self(this);
-    button->onClick.AddListener([self, op] {
+    id = button->onClick.AddListener([self, op] {
         if (auto* e = self.get()) (e->*op)();
     });
 }
 
-void TissueExplorer::SetBackButton(Operation op) { SetHandler(backBtn.get(), op, backHandler_); }
-void TissueExplorer::SetCrossButton(Operation op) { SetHandler(crossBtn.get(), op, crossHandler_); }
+void TissueExplorer::SetBackButton(Operation op) {
+    SetHandler(backBtn.get(), op, backHandler_, backListener_);
+}
+void TissueExplorer::SetCrossButton(Operation op) {
+    SetHandler(crossBtn.get(), op, crossHandler_, crossListener_);
+}
 
 void TissueExplorer::ShowCaption(const std::string& caption) {
     Show(nameLabel, true);

@@ -2,8 +2,9 @@
 // The plant tissue explorer's screens (a module's ButtonsScript): from the main screen the student
 // opens the meristematic or the permanent branch (a plant model with clickable labels), a label
 // opens a detail or group screen, a part of a group's mesh opens a final screen, and the back,
-// cross and reset buttons walk back. The back and cross buttons each carry one handler added at
-// run time (the scene's own listeners stay), set as the screens change. In guided mode (set by
+// cross and reset buttons walk back. The back and cross buttons each carry one handler of the
+// explorer's, replaced as the screens change (the scene's listeners and those other components
+// add stay). In guided mode (set by
 // the companion TissueGuide) some returns also unlock or lock buttons and labels.
 #include <string>
 #include <vector>
@@ -105,7 +106,7 @@ class TissueExplorer : public engine::Behaviour {
     static engine::GameObject* Entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
 
   private:
-    void SetHandler(engine::Button* button, Operation op, Operation& held);
+    void SetHandler(engine::Button* button, Operation op, Operation& held, int& id);
     void ShowCaption(const std::string& caption);
     void ShowReturns(bool on);
     void LockBack(bool interactable);
@@ -113,6 +114,7 @@ class TissueExplorer : public engine::Behaviour {
     void FinalToGroup(const std::vector<engine::Ref<engine::GameObject>>& finals, engine::GameObject* mesh,
                       const std::string& caption, const std::string& log);
     Operation backHandler_ = nullptr, crossHandler_ = nullptr;
+    int backListener_ = 0, crossListener_ = 0;
 };
 
 }  // namespace kit

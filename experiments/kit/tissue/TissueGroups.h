@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/kit/tissue/TissueProfile.h"
-#include "experiments/kit/tissue/BenchInstructionHook.h"
+#include "experiments/kit/tissue/InstructionHooks.h"
 #include "experiments/kit/tissue/TissueSlide.h"
 
 namespace engine {
@@ -101,7 +101,7 @@ class TissueTypeSelector : public engine::Behaviour {
     engine::Ref<engine::GameObject> content;     // what shows instead ("Images_Panel" or "Model_")
     engine::Ref<engine::GameObject> mainCamera;  // carries the view switch
     engine::Ref<TopicCaption> topicDisplay;
-    engine::Ref<BenchInstructionHook> animalTissueInstructionControl;  // may be unset
+    engine::Ref<InstructionHook> animalTissueInstructionControl;  // may be unset
     engine::Ref<engine::Camera> MainCamera;
 
     void OnMouseDown() override;

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
-#include "experiments/kit/tissue/BenchInstructionHook.h"
+#include "experiments/kit/tissue/InstructionHooks.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +38,7 @@ inline constexpr SlideKind kComplex2{"sample2_complex", false, false};
 class TissueSlide : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> eyeButton;
-    engine::Ref<BenchInstructionHook> instructionHook;  // may be unset
+    engine::Ref<InstructionHook> instructionHook;  // may be unset
     engine::Vector3 initPosition, initRotation;        // local, noted when the slide is made
     // Declared by the first sample's class for the scene; nothing reads them.
     std::vector<engine::Ref<engine::GameObject>> samples, EyeButtons;

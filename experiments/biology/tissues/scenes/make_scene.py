@@ -12,13 +12,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, tissue, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, out_path, tissue, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
 NS = "Tissues."
 EXPLORER = NS + "ButtonsScript"
 MODEL_AT = (-0.62, 0.62, 0)   # a screen's model, left of its reading card
+GUARD_DROP = -0.25            # the guard cells' model below its screen's centre: their top at 0.58
+ARROW_TOP = 0.85              # where the arrow over them starts each move down
 CARD_AT = (0.78, 0.62, 0)
 
 # ----- the meristems ------------------------------------------------------------------------------
@@ -82,6 +84,62 @@ GUIDANCE = {
 }
 
 
+# Guided mode: its cards in order, each (name, words, what moves it on, the Next's steps). What moves
+# a card on: "next" (its Next), a control's name (its press), or "click" (a label or a tissue the
+# student clicks, which presses the Next itself; the Next hides meanwhile, so that the click is the
+# student's). A card's steps run when its Next is pressed or its click is made: the guide's step
+# operations (P_InstructionScript), the explorer's (ButtonsScript), and "hide"/"show" the Next.
+GUIDE = "P_InstructionScript"
+CARDS = [
+    ("Welcome", "Guided mode: each control waits for its turn. First the camera. Press Next.", "next",
+     [(GUIDE, "Ins_Zero")]),
+    ("LeftView", "Press the Left view button to see the plant from its left.", "left", [(GUIDE, "Ins_One")]),
+    ("FrontView", "Press the Front view button to look from the front again.", "front", [(GUIDE, "Ins_Two")]),
+    ("Zoom", "Move the zoom slider (or turn the mouse wheel) to look closer, then press Next.", "next",
+     [(GUIDE, "Ins_Four")]),
+    ("Orbit", "Drag over the lab to turn the camera round it, then press Next.", "next", [(GUIDE, "Ins_Five")]),
+    ("PlantTissues", "Press Plant Tissues to choose a kind of tissue.", "parent", [(GUIDE, "Ins_Six")]),
+    ("Meristematic", "Press Meristematic Tissues: the tissues where a plant grows.", "first",
+     [("ButtonsScript", "M_Tissues_Btn"), (GUIDE, "Change_ChildBtns_interactable_State")]),
+    ("MeristemLabels", "Each label names a meristem of the plant. Press Next.", "next",
+     [(GUIDE, "Ins_Seven"), (GUIDE, "Ins_Eight"), "hide"]),
+    ("Apical", "Click the label Apical Meristem.", "click", [(GUIDE, "Ins_Ten"), "show"]),
+    ("ApicalSeen", "Its cells keep dividing, so the shoot grows longer. Press the cross (X) to go back.", "cross",
+     [(GUIDE, "Ins_Twelve"), (GUIDE, "Ins_Ten"), "hide"]),
+    ("Intercalary", "Click the label Intercalary Meristem.", "click", [(GUIDE, "Disable_Labels"), "show"]),
+    ("IntercalarySeen", "It lies at the nodes and makes the leaves and internodes longer. Press the cross.",
+     "cross", [(GUIDE, "Ins_Twelve"), "hide"]),
+    ("ToTheLab", "Press Return to go back to the lab.", "back", [(GUIDE, "Ins_Thirteen"), "show"]),
+    ("Permanent", "Now the permanent tissues, which have stopped dividing. Press Next.", "next",
+     [(GUIDE, "Ins_Fourteen")]),
+    ("PermanentButton", "Press Permanent Tissues.", "second", [(GUIDE, "Ins_Fifteen"), "hide"]),
+    ("Simple", "Click the label Simple Tissues.", "click",
+     [(GUIDE, "Set_P_labels_ActiveState", False, True, False),
+      (GUIDE, "Set_Simple_labels_ActiveState", True, False, False)]),
+    ("Parenchyma", "Click Parenchyma, the first of the simple tissues.", "click",
+     [(GUIDE, "Set_Simple_labels_ActiveState", False, False, False), "show"]),
+    ("ParenchymaSeen", "Parenchyma stores food in its living cells. Press the cross to go back.", "cross",
+     [(GUIDE, "Ins_Eighteen"), "hide"]),
+    ("SimpleDone", "Press Return to go back to the plant.", "back", [(GUIDE, "Ins_Nineteen"), "show"]),
+    ("ComplexNext", "Next, the complex tissues, which carry water and food. Press Next.", "next", ["hide"]),
+    ("Complex", "Click the label Complex Tissues.", "click", [(GUIDE, "Set_P_labels_ActiveState", False, False, False)]),
+    ("Xylem", "Click Xylem.", "click", [(GUIDE, "Set_Complex_labels_ActiveState", False, False), "show"]),
+    ("XylemSeen", "Xylem carries water up from the roots. Press the cross to go back.", "cross",
+     [("ButtonsScript", "FinalToComplexScreen_bckbtn"), "hide"]),
+    ("ComplexDone", "Press Return to go back to the plant.", "back", [("ButtonsScript", "P_ScreenToTree_backbtn"),
+                                                                      "show"]),
+    ("SkinNext", "Last, the skin of the leaf. Press Next.", "next", ["hide"]),
+    ("Guard", "Click the label Guard Cell /Epidermal Cell.", "click", []),
+    ("GuardCell", "The guard cells open and close the stoma. Click a guard cell.", "click", ["show"]),
+    ("EpidermisSeen", "The epidermis covers the whole plant. Press the cross to go back.", "cross",
+     [("ButtonsScript", "FinalToGuardScreen_bckbtn"), "hide"]),
+    ("GuardDone", "Press Return to go back to the plant.", "back", [("ButtonsScript", "P_ScreenToTree_backbtn"),
+                                                                    "show"]),
+    ("Done", "You have met the plant's tissues. Press Finish to leave guided mode.", "next", []),
+]
+GUIDE_CARD = tour.card_place((0, 0.5), (40, -130), (480, 130), hand=False)
+
+
 def reading_screen(name, caption, said, model_kids):
     """A close view: the model left and the reading card right."""
     return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Model", MODEL_AT, model_kids),
@@ -102,8 +160,11 @@ def simple_cells(kind, color):
         return tissue.cells(kind + "Cells", (0, 0, 0), (2, 4), (0.19, 0.19), color, gap=0.04, round_cells=True,
                             depth=0.04)
     if kind == "Collenchyma":
-        return tissue.cells(kind + "Cells", (0, 0, 0), (2, 3), (0.2, 0.27), color, gap=0.015, depth=0.04)
-    return tissue.cells(kind + "Cells", (0, 0, 0), (3, 6), (0.13, 0.13), color, nucleus=None, gap=0.02, depth=0.04)
+        return tissue.cells(kind + "Cells", (0, 0, 0), (2, 3), (0.2, 0.27), color, gap=0.015, depth=0.04,
+                            corners=[0.35, 0.5, 0.2, 1])
+    # Dead cells: thick lignified walls round a small empty space.
+    return tissue.cells(kind + "Cells", (0, 0, 0), (3, 6), (0.13, 0.13), color, nucleus=[0.96, 0.92, 0.8, 1], gap=0.02,
+                        depth=0.04)
 
 
 def complex_cells(kind, color):
@@ -150,7 +211,9 @@ def guard_screen(finals):
     final = reading_screen("EpidermisScreen", GUARD[0], GUARD[1], [
         tissue.cells("EpidermalCells", (0, 0, 0), (5, 4), (0.2, 0.15), [0.8, 0.9, 0.7, 1], gap=0.02)])
     finals.append(final)
+    # The stoma's pulse draws the eye to the pore between the guard cells.
     pore = apparatus.prop("Stoma", "sphere", (-0.0057, 0, 0.003), (0.006, 0.022, 0.002), [0.1, 0.12, 0.08, 1])
+    pore["components"].append({"type": NS + "HighlightScript", "redCol": 30, "greenCol": 60, "blueCol": 200})
     closed = (-0.0122, 0.0009)
     cells = []
     for i, (x, dip) in enumerate(zip(closed, (1, -1))):
@@ -162,11 +225,18 @@ def guard_screen(finals):
         cells.append(apparatus.group("GuardOpening%d" % (i + 1), (x, 0, 0), [body]))
     skin = tissue.cells("Epidermis", (-0.0057, 0, 0.004), (6, 5), (0.022, 0.017), [0.78, 0.88, 0.68, 1],
                         nucleus=None, gap=0.001, keep=lambda c, r: not (2 <= c <= 3 and 1 <= r <= 3))
-    model = apparatus.group("GuardCellModel", (0, 0, 0), cells + [pore, skin])
+    # The model stands low in its screen, the top of its guard cells where the arrow's tip stops
+    # (its way ends at the height 0.58); the arrow comes down in front of the epidermis.
+    model = apparatus.group("GuardCellModel", (0, GUARD_DROP, 0), cells + [pore, skin])
+    pointer = apparatus.group("GuardArrow", (0, 0, 0), [apparatus.arrow("GuardArrowShape", 0.16, [0.85, 0.2, 0.1, 1],
+                                                                        rot=(0, 0, -90), pos=(0, 0.16, 0), thick=0.02)])
+    pointer["transform"]["position"] = [-0.057, ARROW_TOP - MODEL_AT[1], -0.1]
+    pointer["components"].append({"type": NS + "ArrowScript", "start_arrow_val": ARROW_TOP, "delay": 0.4,
+                                  "speed": 1.2})
     model["transform"]["scale"] = [10, 10, 10]
     card = tissue.card("GuardCard", GUARD[0], "The guard cells open and close\nthe stoma. Click a guard cell to\n"
                        "look at the epidermis round it.", (CARD_AT[0] - MODEL_AT[0], 0, 0), height=0.5)
-    mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card])
+    mesh = apparatus.group("GuardMesh", MODEL_AT, [model, card, pointer])
     for c in cells:
         c["children"][0]["components"][0]["parent"] = R(mesh)
     screen = apparatus.group("GuardCellScreen", (0, 0, 0), [mesh, final], active=False)
@@ -244,9 +314,36 @@ def main():
                           {"type": NS + "MouseCursor"}]
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 
+    # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
+    # button that starts them and the one that leaves them (a reload), and the banner while they run.
+    displayer = tour.displayer("InstructionCard", ((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T),
+                               ((0, 20), (180, 60), ui.B, ui.B), size=26)
+    next_button = displayer["children"][1]
+    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
+                         color=ui.RESET_RED, size=26, active=False)
+    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
+                       color=ui.NAVY, ink=ui.WHITE, active=False)
+    controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": ctl["parent"],
+                "first": ctl["first"], "second": ctl["second"], "cross": ctl["cross"], "back": ctl["back"]}
+    moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
+    cards = []
+    for name, words, moved_by, steps in CARDS:
+        nexts = [moves[s] if isinstance(s, str) else call(explorer, NS + s[0], s[1], *s[2:]) for s in steps]
+        cards.append(tour.instruction(words, GUIDE_CARD, name=name, button=controls.get(moved_by), nexts=nexts))
+    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
+    manager["components"][0]["instructionBackground"] = R(banner)
+    bind(start, call(explorer, NS + GUIDE, "InstructionStart"),
+         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+         call(manager, "InstructionsManager", "ShowNextInstruction"))
+    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    # A cross leads to a tissue's name or to Return, Return to a card with its Next: the cards'
+    # Next follows them (in free mode it lies hidden with its card).
+    bind(ctl["cross"], moves["hide"])
+    bind(ctl["back"], moves["show"])
+
     labels_manager = O("LabelsManager", [{"type": "LabelsManager", "showHideText": R(ctl["toggle"]["children"][0],
                                                                                        "Text")}])
-    next_button = ui.button_at("InstructionNext", "Next", ((0, 0), (10, 10), ui.C, ui.C), active=False)
 
     explorer["components"] = [
         {"type": EXPLORER, "main_Meristem_Obj": R(m_root), "main_Permanent_Obj": R(p_root),
@@ -277,18 +374,19 @@ def main():
 
     bind(ctl["parent"], set_active(ctl["children"], True), call(explorer, EXPLORER, "Parent_Guidance_OnBtn"))
     bind(ctl["first"], call(explorer, EXPLORER, "M_Tissues_Btn"))
-    bind(ctl["second"], call(explorer, EXPLORER, "P_Tissues_Btn"))
+    bind(ctl["second"], call(explorer, EXPLORER, "P_Tissues_Btn"), moves["hide"])
     bind(ctl["reset"], call(explorer, EXPLORER, "Reset_Btn"))
     bind(ctl["toggle"], call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
     screen = ui.canvas("Canvas", [ctl["caption"], views, zoom, ctl["parent"], ctl["children"], ctl["back"],
-                                  ctl["reset"], ctl["toggle"], ctl["cross"]] + list(panels.values()) + [next_button])
-    for o in (views, ctl["parent"], ctl["children"], ctl["back"], ctl["reset"], ctl["toggle"], ctl["cross"]):
+                                  ctl["reset"], ctl["toggle"], ctl["cross"]] + list(panels.values()) + [displayer, banner, start, leave])
+    for o in (views, ctl["parent"], ctl["children"], ctl["back"], ctl["reset"], ctl["toggle"], ctl["cross"], start,
+              next_button):
         ui.legible_tints(o)
     ui.lay(screen, camera.VIEW_RECTS)
 
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), cam, camera.sun(), target, room, branches,
-                         explorer, labels_manager, screen] + list(poses.values()) +
+                         explorer, labels_manager, manager, screen] + list(poses.values()) +
              [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
     write_json(out_path(__file__, "Tissues.json"), scene)
 

@@ -16,6 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/tissues/LabFrame.h"
+#include "framework/events/EventManager.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "framework/labels/LabelsManager.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -269,6 +272,18 @@ TEST_F(Explorer, ResetDoesNothingOnTheMainScreenAndReturnsToTheTreeInABranch) {
     EXPECT_FALSE(Shown(kPermanent + "ComplexTissuesScreen"));
 }
 
+// The child buttons are the tab relay's tabs: each press raises "iAmEvent" with the button's name,
+// and the activity controller shows that branch alone.
+TEST_F(Explorer, TheChildButtonsTellTheActivityControllerWhichBranchToShow) {
+    for (const char* tab :
+         {"Canvas/ChildButtons/MeristematicTissues", "Canvas/ChildButtons/PermanentTissues"})
+        EXPECT_EQ(ButtonAt(tab)->onClick.ListenerCount(), 1) << tab;
+    OpenBranch(true);
+    framework::EventManager::TriggerEvent("iAmEvent", std::string("PermanentTissues"));
+    EXPECT_TRUE(Shown("TissueBranches/PermanentTissues"));
+    EXPECT_FALSE(Shown("TissueBranches/MeristematicTissues"));
+}
+
 TEST_F(Explorer, InGuidedModeTheFirstFourReturnsToThePermanentTreeLockBack) {
     E()->isInstructionsOn = true;
     std::vector<bool> interactable;
@@ -301,6 +316,186 @@ TEST_F(Explorer, GuardCellsKeepOpeningAndClosingOnEveryScreen) {
     OpenBranch(true);
     EXPECT_FALSE(Shown(kPermanent + "GuardCellScreen"));
     sweep();
+}
+
+// ----- guided mode -----------------------------------------------------------------------------
+
+struct Guided : Explorer {
+    Tissues::P_InstructionScript* G() { return Tissues::P_InstructionScript::instance.get(); }
+    framework::InstructionsManager* Cards() {
+        auto* go = Obj("InstructionsManager");
+        return go ? go->GetComponent<framework::InstructionsManager>() : nullptr;
+    }
+    std::string CardName() {
+        auto* m = Cards();
+        int i = m ? m->instructionCounter : -1;
+        return m && i >= 0 && i < static_cast<int>(m->allInstructions.size()) ? m->allInstructions[i].name
+                                                                              : "";
+    }
+    bool Interactable(const std::string& path) {
+        auto* go = engine::testkit::Any(path);
+        auto* s = go ? go->GetComponent<engine::Selectable>() : nullptr;
+        return s && s->interactable;
+    }
+    void Start() {
+        Click("Canvas/GuidedModeButton");
+        Run(0.2f);
+    }
+};
+
+TEST_F(Guided, StartLocksEveryControlAndLeavesOnlyTheFirstLabelOfEachList) {
+    OpenBranch(false);
+    Start();
+    EXPECT_TRUE(E()->isInstructionsOn);
+    EXPECT_TRUE(Shown("Canvas/PlantTissuesButton"));  // back on the main screen
+    for (const char* locked :
+         {"Canvas/PlantTissuesButton", "Canvas/ChildButtons/MeristematicTissues",
+          "Canvas/ChildButtons/PermanentTissues", "Canvas/LabelsButton", "Canvas/ZoomSlider",
+          "Canvas/BackButton", "Canvas/ResetButton", "Canvas/CamViewButtons/LeftViewButton",
+          "Canvas/CamViewButtons/RightViewButton", "Canvas/CamViewButtons/TopViewButton",
+          "Canvas/CamViewButtons/FrontViewButton"})
+        EXPECT_FALSE(Interactable(locked)) << locked;
+    const std::vector<std::pair<engine::Collider*, bool>> labels = {
+        {G()->m_label1.get(), true},       {G()->m_label2.get(), false},
+        {G()->m_label3.get(), false},      {G()->m_label4.get(), false},
+        {G()->p_label1.get(), true},       {G()->p_label2.get(), false},
+        {G()->p_label3.get(), false},      {G()->simple_label1.get(), true},
+        {G()->simple_label2.get(), false}, {G()->simple_label3.get(), false},
+        {G()->complex_label1.get(), true}, {G()->complex_label2.get(), false}};
+    for (auto [collider, on] : labels) EXPECT_EQ(collider->enabled(), on) << collider->gameObject()->name;
+    // The plant copy also holds the orbit and the wheel.
+    EXPECT_FALSE(G()->mouseMovement->enabled());
+    EXPECT_FALSE(G()->mouseMovement->is_test_scrolling);
+}
+
+TEST_F(Guided, TheLeftViewButtonWakesTwoSecondsAfterTheFirstCard) {
+    Start();
+    Click("Canvas/InstructionCard/GuideNext");
+    EXPECT_FALSE(Interactable("Canvas/CamViewButtons/LeftViewButton"));
+    Run(1.9f);
+    EXPECT_FALSE(Interactable("Canvas/CamViewButtons/LeftViewButton"));
+    Run(0.3f);
+    EXPECT_TRUE(Interactable("Canvas/CamViewButtons/LeftViewButton"));
+    EXPECT_FALSE(Interactable("Canvas/CamViewButtons/FrontViewButton"));
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    EXPECT_TRUE(Interactable("Canvas/CamViewButtons/FrontViewButton"));
+    EXPECT_FALSE(Interactable("Canvas/CamViewButtons/LeftViewButton"));
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(Interactable("Canvas/ZoomSlider"));
+    EXPECT_TRUE(G()->mouseMovement->enabled());
+    EXPECT_TRUE(G()->mouseMovement->is_test_scrolling);
+}
+
+// A chain step is added once to its button: the first card's routine run twice (the card shown
+// again) must not make one press of the left view button run its step twice.
+TEST_F(Guided, ChainStepsAreAddedOnceHoweverOftenTheirCardRuns) {
+    Start();
+    auto* left = ButtonAt("Canvas/CamViewButtons/LeftViewButton");
+    int before = left->onClick.ListenerCount();
+    G()->Ins_Zero();
+    G()->Ins_Zero();
+    Run(2.2f);
+    G()->Ins_Zero();
+    Run(2.2f);
+    EXPECT_EQ(left->onClick.ListenerCount(), before + 1);
+    G()->Ins_Five();
+    G()->Ins_Five();
+    EXPECT_EQ(engine::testkit::Any("Canvas/PlantTissuesButton")
+                  ->GetComponent<engine::Button>()
+                  ->onClick.ListenerCount(),
+              1);
+}
+
+TEST_F(Guided, LabelsShowForTheMeristemCardsAndNeverHideThere) {
+    auto* labels = E()->labelsManager.get();
+    ASSERT_NE(labels, nullptr);
+    EXPECT_TRUE(labels->isShowingLabel);
+    G()->Ins_Seven();
+    EXPECT_TRUE(labels->isShowingLabel);
+    labels->OnClick_ToggleShowHideLabels();
+    ASSERT_FALSE(labels->isShowingLabel);
+    G()->Ins_Seven();
+    EXPECT_TRUE(labels->isShowingLabel);
+}
+
+TEST_F(Guided, TheMeristemStepsOpenTheirScreensTheSecondAndThirdCrossed) {
+    const std::vector<std::pair<void (kit::TissueGuide::*)(), int>> cases = {
+        {&kit::TissueGuide::Activate_M_Label1, 0},
+        {&kit::TissueGuide::Activate_M_Label2, 2},
+        {&kit::TissueGuide::Activate_M_Label3, 1},
+        {&kit::TissueGuide::Activate_M_Label4, 3}};
+    OpenBranch(true);
+    for (auto [step, screen] : cases) {
+        (G()->*step)();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(E()->m_Tissues[i]->activeSelf(), i == screen) << screen;
+        EXPECT_TRUE(Shown("Canvas/CrossButton"));
+        Click("Canvas/CrossButton");
+    }
+}
+
+// The cards in order, each moved on by what the student does: its Next, the control it names, or
+// a click on the label or tissue it names (which presses the Next itself while the Next hides).
+TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
+    enum Kind { NextButton, Button, Part };
+    struct Step {
+        const char* card;
+        Kind kind;
+        std::string path;
+    };
+    const std::string m = kMeristemTags, p = kPermanentTags, perm = kPermanent;
+    const std::vector<Step> steps = {
+        {"Welcome", NextButton, ""},
+        {"LeftView", Button, "Canvas/CamViewButtons/LeftViewButton"},
+        {"FrontView", Button, "Canvas/CamViewButtons/FrontViewButton"},
+        {"Zoom", NextButton, ""},
+        {"Orbit", NextButton, ""},
+        {"PlantTissues", Button, "Canvas/PlantTissuesButton"},
+        {"Meristematic", Button, "Canvas/ChildButtons/MeristematicTissues"},
+        {"MeristemLabels", NextButton, ""},
+        {"Apical", Part, Card(m, "ApicalMeristemLabel")},
+        {"ApicalSeen", Button, "Canvas/CrossButton"},
+        {"Intercalary", Part, Card(m, "IntercalaryMeristemLabel")},
+        {"IntercalarySeen", Button, "Canvas/CrossButton"},
+        {"ToTheLab", Button, "Canvas/BackButton"},
+        {"Permanent", NextButton, ""},
+        {"PermanentButton", Button, "Canvas/ChildButtons/PermanentTissues"},
+        {"Simple", Part, Card(p, "SimpleTissuesLabel")},
+        {"Parenchyma", Part, perm + "SimpleTissuesScreen/SimpleMesh/ParenchymaPart/Parenchyma"},
+        {"ParenchymaSeen", Button, "Canvas/CrossButton"},
+        {"SimpleDone", Button, "Canvas/BackButton"},
+        {"ComplexNext", NextButton, ""},
+        {"Complex", Part, Card(p, "ComplexTissuesLabel")},
+        {"Xylem", Part, perm + "ComplexTissuesScreen/ComplexMesh/XylemPart/Xylem"},
+        {"XylemSeen", Button, "Canvas/CrossButton"},
+        {"ComplexDone", Button, "Canvas/BackButton"},
+        {"SkinNext", NextButton, ""},
+        {"Guard", Part, Card(p, "GuardCellLabel")},
+        {"GuardCell", Part, perm + "GuardCellScreen/GuardMesh/GuardCellModel/GuardOpening1/GuardCellBody1"},
+        {"EpidermisSeen", Button, "Canvas/CrossButton"},
+        {"GuardDone", Button, "Canvas/BackButton"},
+        {"Done", NextButton, ""}};
+    Start();
+    Run(1.5f);
+    ASSERT_EQ(Cards()->allInstructions.size(), steps.size());
+    for (const Step& s : steps) {
+        Run(2.2f);  // the left view button wakes 2 s into its card
+        ASSERT_EQ(CardName(), s.card);
+        // While a click on the model is awaited, the Next hides: the click is the student's.
+        if (s.kind != Button)
+            EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), s.kind == NextButton) << s.card;
+        if (s.kind == NextButton)
+            Click("Canvas/InstructionCard/GuideNext");
+        else if (s.kind == Button) {
+            ASSERT_TRUE(Interactable(s.path)) << s.card << ": " << s.path;
+            Click(s.path);
+        } else
+            Press(s.path);
+    }
+    Run(1.0f);
+    // Finish reloads the scene: free mode again.
+    ASSERT_NE(E(), nullptr);
+    EXPECT_FALSE(E()->isInstructionsOn);
+    EXPECT_TRUE(Shown("Canvas/GuidedModeButton"));
 }
 
 }  // namespace

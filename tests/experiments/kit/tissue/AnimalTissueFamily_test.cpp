@@ -24,12 +24,7 @@ inline constexpr char kModule[] = "AnimalRef";
 inline kit::TissueProfile Settings() { return kit::TissueProfile::Animals(kModule); }
 using Lab = kit::Module<kModule, Settings>;
 using Animal = kit::AnimalTissueFrame<Lab>;
-// The instruction handler's stand-in: counts the clicks that reach it.
-class Hook : public Lab::Thin<Hook, kit::BenchInstructionHook, "Hook"> {
-  public:
-    int clicks = 0;
-    void ClickedOnBench() override { ++clicks; }
-};
+class Hook : public Lab::Thin<Hook, kit::InstructionHook, "Hook"> {};
 }  // namespace AnimalRef
 
 namespace PlantRef {
@@ -135,7 +130,9 @@ TEST_F(AnimalTissueFamily, ASlideShowsItsEyeTwoSecondsAfterThePressAndGoesBackTo
     EXPECT_NEAR(O("Simple")->transform()->localPosition.y, 0, 1e-4f);
     EXPECT_NEAR(O("Simple")->transform()->localPosition.x, 1, 1e-4f);
     EXPECT_TRUE(Shown("Eye1")) << "returning a slide leaves its eye to the back button";
-    EXPECT_EQ(AnimalRef::Hook::instance->clicks, 1) << "the first sample's press tells the instructions";
+    // The cards are away: the press clears the hook's flag and moves nothing.
+    EXPECT_FALSE(AnimalRef::Hook::instance->instructionCalledFromButton) << "the first sample's press tells the hook";
+    AnimalRef::Hook::instance->instructionCalledFromButton = true;
 
     // A complex slide keeps no pose and tells no hook; a second press starts a second wait only.
     auto* complex = Slide("Complex");
@@ -147,7 +144,7 @@ TEST_F(AnimalTissueFamily, ASlideShowsItsEyeTwoSecondsAfterThePressAndGoesBackTo
     EXPECT_TRUE(Shown("EyeComplex")) << "the first press's wait ends on time";
     complex->returnSample1();
     EXPECT_NEAR(O("Complex")->transform()->localPosition.y, 0.2f, 1e-4f);
-    EXPECT_EQ(AnimalRef::Hook::instance->clicks, 1);
+    EXPECT_TRUE(AnimalRef::Hook::instance->instructionCalledFromButton) << "a complex slide tells no hook";
 }
 
 TEST_F(AnimalTissueFamily, ReturningASlideNeverStartedKeepsItsPoseWithTheAnimatorOff) {
