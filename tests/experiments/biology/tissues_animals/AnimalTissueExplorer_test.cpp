@@ -194,4 +194,28 @@ TEST_F(AnimalExplorer, AFluidSlideOpensItsViewAfterTheOtherTypesWereChosen) {
     EXPECT_FALSE(Any("Canvas/FluidEyes/EyeFluid1")->activeSelf());
 }
 
+TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow) {
+    auto card = [] { return TextOf("Canvas/InstructionCard/GuideText"); };
+    // Free mode: a click on the heart moves nothing (the cards are away).
+    Open("MuscularTab");
+    Press("BioLab/MuscleDisplay/MuscleCardiac");
+    Click("Canvas/MuscleCross");
+    EXPECT_FALSE(Shown("Canvas/InstructionCard"));
+    LoadLab(kScene, 0.3f);
+    Click("Canvas/GuidedTourButton");
+    ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+    const std::string first = card();
+    Open("MuscularTab");
+    struct Case {
+        const char* muscle;
+        bool movesOn;
+    } cases[] = {{"MuscleSkeletalMuscle", false}, {"MuscleSmooth", false}, {"MuscleCardiac", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.muscle);
+        Press(std::string("BioLab/MuscleDisplay/") + c.muscle);
+        EXPECT_EQ(card() != first, c.movesOn);
+        Click("Canvas/MuscleCross");
+    }
+}
+
 }  // namespace
