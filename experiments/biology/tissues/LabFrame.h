@@ -5,6 +5,7 @@
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/tissue/AnimalTissueFrame.h"
 #include "experiments/kit/tissue/Cues.h"
 #include "experiments/kit/tissue/GuardCellLoop.h"
 #include "experiments/kit/tissue/InstructionHooks.h"
@@ -21,6 +22,10 @@ namespace Tissues {
 inline constexpr char kModule[] = "Tissues";  // the namespace, letter for letter
 inline kit::TissueProfile Settings() { return kit::TissueProfile::Plants(kModule); }
 using Lab = kit::Module<kModule, Settings>;
+
+// The animal half (slides, microscope view, tissue groups and their back button), which this module
+// holds too.
+using Animal = kit::AnimalTissueFrame<Lab>;
 
 class ButtonsScript : public Lab::Thin<ButtonsScript, kit::TissueExplorer, "ButtonsScript"> {};
 class LabelButtonScript : public Lab::Thin<LabelButtonScript, kit::TissueLabel, "LabelButtonScript"> {};

@@ -5,6 +5,7 @@
 using namespace Tissues;
 
 QUILLET_REGISTER(TissuesModule) {
+    Animal::Register();
     kit::RegisterThin<Lab, ButtonsScript, LabelButtonScript, P_ScreenScript, UIManager, AnimateScript,
                       MouseMovement, CameraSwitch, MouseCursor, AnimalTissueInstructionHandler,
                       InstructionOnCheck, InstructionTest, Zelk_Instructions_Script, HighlightScript,

@@ -1,21 +1,27 @@
 // The tissue explorers' family, as base classes of the plant and animal tissue modules' own names.
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/tissue/Cues.h"
 #include "experiments/kit/tissue/GuardCellLoop.h"
+#include "experiments/kit/tissue/ImageZoom.h"
 #include "experiments/kit/tissue/InstructionHooks.h"
+#include "experiments/kit/tissue/MicroscopeView.h"
 #include "experiments/kit/tissue/TissueExplorer.h"
+#include "experiments/kit/tissue/TissueGroups.h"
 #include "experiments/kit/tissue/TissueGuidance.h"
 #include "experiments/kit/tissue/TissueGuide.h"
 #include "experiments/kit/tissue/TissueLabel.h"
+#include "experiments/kit/tissue/TissueSlide.h"
 #include "experiments/kit/tissue/TissueTabs.h"
 #include "experiments/kit/tissue/TourLocks.h"
 #include "framework/instructions/InstructionsManager.h"
@@ -197,6 +203,129 @@ QUILLET_REGISTER(KitTissueFamily) {
         .Method("Ins_TwentyOne", &TissueGuide::Ins_TwentyOne)
         .Method("Ins_TwentyTwo", &TissueGuide::Ins_TwentyTwo)
         .Method("Ins_TwentyThree", &TissueGuide::Ins_TwentyThree);
+    // The animal half: the slides, the microscope view and its zoom, the tissue groups and their back button.
+    Class<TissueSlide, Behaviour>("kit.TissueSlide")
+        .Field("eyeButtonDelay", &TissueSlide::eyeButtonDelay)
+        .Method("SetSlideTransition", &TissueSlide::SetSlideTransition)
+        .Method("EyeButton", &TissueSlide::EyeButton)
+        .Method("returnSample1", &TissueSlide::returnSample1);
+    Class<MicroscopeView, Behaviour>("kit.MicroscopeView")
+        .Field("Epithelial", &MicroscopeView::Epithelial)
+        .Field("Epithelial1", &MicroscopeView::Epithelial1)
+        .Field("Epithelial2", &MicroscopeView::Epithelial2)
+        .Field("Epithelial3", &MicroscopeView::Epithelial3)
+        .Field("Epithelial4", &MicroscopeView::Epithelial4)
+        .Field("LabGameobject", &MicroscopeView::LabGameobject)
+        .Field("cameraView", &MicroscopeView::cameraView)
+        .Field("sampleModel1", &MicroscopeView::sampleModel1)
+        .Field("Epithelial_types", &MicroscopeView::Epithelial_types)
+        .Field("Connective_types", &MicroscopeView::Connective_types)
+        .Field("Highlighter_Skeletal", &MicroscopeView::Highlighter_Skeletal)
+        .Field("backbutton", &MicroscopeView::backbutton)
+        .Field("skeletal", &MicroscopeView::skeletal)
+        .Field("reset_", &MicroscopeView::reset_)
+        .Field("Models", &MicroscopeView::Models)
+        .Field("eyeButtons", &MicroscopeView::eyeButtons)
+        .Field("eyecount", &MicroscopeView::eyecount)
+        .Method("onpressEyey1_simple", &MicroscopeView::onpressEyey1_simple)
+        .Method("onpressEyey2_simple", &MicroscopeView::onpressEyey2_simple)
+        .Method("onpressEyey3_simple", &MicroscopeView::onpressEyey3_simple)
+        .Method("onpressEyey4_simple", &MicroscopeView::onpressEyey4_simple)
+        .Method("onpressEyey5_simple", &MicroscopeView::onpressEyey5_simple)
+        .Method("Epithilial_Back1", &MicroscopeView::Epithilial_Back1)
+        .Method("back_For_Connective_Skeletal", &MicroscopeView::back_For_Connective_Skeletal)
+        .Method("Reset_Button", &MicroscopeView::Reset_Button);
+    Class<ImageZoom, Behaviour>("kit.ImageZoom")
+        .Field("imageToZoom", &ImageZoom::imageToZoom)
+        .Field("sliderForImageZoom", &ImageZoom::sliderForImageZoom)
+        .Field("zoomSpeed", &ImageZoom::zoomSpeed)
+        .Field("minZoomX", &ImageZoom::minZoomX)
+        .Field("minZoomY", &ImageZoom::minZoomY)
+        .Field("maxZoomX", &ImageZoom::maxZoomX)
+        .Field("maxZoomY", &ImageZoom::maxZoomY)
+        .Field("X", &ImageZoom::X)
+        .Field("Y", &ImageZoom::Y)
+        .Method("SetDefaultZoom", &ImageZoom::SetDefaultZoom)
+        .Method("ZoomImage", &ImageZoom::ZoomImage)
+        .Method("ZoomImageFromSlider", &ImageZoom::ZoomImageFromSlider)
+        .Method("CheckForImageZoom", &ImageZoom::CheckForImageZoom);
+    Class<TopicCaption, Behaviour>("kit.TopicCaption")
+        .Field("displayText", &TopicCaption::displayText)
+        .Method("ChangeText", &TopicCaption::ChangeText);
+    Class<TissueBackButton, Behaviour>("kit.TissueBackButton")
+        .Field("SimulationLab", &TissueBackButton::SimulationLab)
+        .Field("BioLab", &TissueBackButton::BioLab)
+        .Field("CameraSwitch", &TissueBackButton::CameraSwitch)
+        .Field("Epithilial", &TissueBackButton::Epithilial)
+        .Field("connective", &TissueBackButton::connective)
+        .Field("muscular", &TissueBackButton::muscular)
+        .Field("nervous", &TissueBackButton::nervous)
+        .Field("ModelsEpithilial", &TissueBackButton::ModelsEpithilial)
+        .Field("modelsConnective", &TissueBackButton::modelsConnective)
+        .Field("ModelMuscular", &TissueBackButton::ModelMuscular)
+        .Field("nervousModel", &TissueBackButton::nervousModel)
+        .Field("TopPanel", &TissueBackButton::TopPanel)
+        .Field("Epithilial0", &TissueBackButton::Epithilial0)
+        .Field("Epithelial1", &TissueBackButton::Epithelial1)
+        .Field("Epithelial2", &TissueBackButton::Epithelial2)
+        .Field("Epithelial3", &TissueBackButton::Epithelial3)
+        .Field("Epithelial4", &TissueBackButton::Epithelial4)
+        .Field("EpithelialForComplex1", &TissueBackButton::EpithelialForComplex1)
+        .Field("EpithelialForComplex2", &TissueBackButton::EpithelialForComplex2)
+        .Field("EpithelialForFluid1", &TissueBackButton::EpithelialForFluid1)
+        .Field("EpithelialForFluid2", &TissueBackButton::EpithelialForFluid2)
+        .Field("Eye1Epithelial", &TissueBackButton::Eye1Epithelial)
+        .Field("Eye2Epithelial", &TissueBackButton::Eye2Epithelial)
+        .Field("Eye3Epithelial", &TissueBackButton::Eye3Epithelial)
+        .Field("Eye4Epithelial", &TissueBackButton::Eye4Epithelial)
+        .Field("Eye5Epithelial", &TissueBackButton::Eye5Epithelial)
+        .Field("Eye1ForComplex", &TissueBackButton::Eye1ForComplex)
+        .Field("Eye2ForComplex", &TissueBackButton::Eye2ForComplex)
+        .Field("EyeForFluid1", &TissueBackButton::EyeForFluid1)
+        .Field("EyeForFluid2", &TissueBackButton::EyeForFluid2)
+        .Field("tabsContainer", &TissueBackButton::tabsContainer)
+        .Field("Cross_Muscular", &TissueBackButton::Cross_Muscular)
+        .Field("back_epithelial", &TissueBackButton::back_epithelial)
+        .Field("back_Connective", &TissueBackButton::back_Connective)
+        .Field("back_nervous", &TissueBackButton::back_nervous)
+        .Field("Child_TopPanel", &TissueBackButton::Child_TopPanel)
+        .Field("ParentAnimalTissue", &TissueBackButton::ParentAnimalTissue)
+        .Field("i", &TissueBackButton::i)
+        .Method("Onpressed_BackButton", &TissueBackButton::Onpressed_BackButton)
+        .Method("On_Click_I_for_Instrction", &TissueBackButton::On_Click_I_for_Instrction);
+    Class<TissueTypeSelector, Behaviour>("kit.TissueTypeSelector")
+        .Field("LabGameobject", &TissueTypeSelector::LabGameobject)
+        .Field("cameraView", &TissueTypeSelector::cameraView)
+        .Field("reset_", &TissueTypeSelector::reset_)
+        .Field("backbutton", &TissueTypeSelector::backbutton)
+        .Field("Top_Panel", &TissueTypeSelector::Top_Panel)
+        .Field("CrossButton", &TissueTypeSelector::CrossButton)
+        .Field("Types", &TissueTypeSelector::Types)
+        .Field("tabManager", &TissueTypeSelector::tabManager)
+        .Field("toggleLabelButton", &TissueTypeSelector::toggleLabelButton)
+        .Field("mainCamera", &TissueTypeSelector::mainCamera)
+        .Field("topicDisplay", &TissueTypeSelector::topicDisplay);
+    Class<NervousSelector, Behaviour>("kit.NervousSelector")
+        .Field("LabGameobject", &NervousSelector::LabGameobject)
+        .Field("cameraView", &NervousSelector::cameraView)
+        .Field("reset_", &NervousSelector::reset_)
+        .Field("backbutton", &NervousSelector::backbutton)
+        .Field("Top_Panel", &NervousSelector::Top_Panel)
+        .Field("CrossButton", &NervousSelector::CrossButton)
+        .Method("onpressed_Nervous", &NervousSelector::onpressed_Nervous);
+    Class<ComplexEpithelialScreens, Behaviour>("kit.ComplexEpithelialScreens")
+        .Field("Human_Skeleton", &ComplexEpithelialScreens::Human_Skeleton)
+        .Field("KneeImage", &ComplexEpithelialScreens::KneeImage)
+        .Field("types", &ComplexEpithelialScreens::types)
+        .Field("Camera_Controls", &ComplexEpithelialScreens::Camera_Controls)
+        .Field("BackButton_main", &ComplexEpithelialScreens::BackButton_main)
+        .Field("reset_", &ComplexEpithelialScreens::reset_)
+        .Field("Models_complex_epithilial", &ComplexEpithelialScreens::Models_complex_epithilial)
+        .Method("Onpressed_properConnective", &ComplexEpithelialScreens::Onpressed_properConnective)
+        .Method("OnpressedSkeletal", &ComplexEpithelialScreens::OnpressedSkeletal)
+        .Method("Onpressed_KneeImage", &ComplexEpithelialScreens::Onpressed_KneeImage)
+        .Method("Onpressed_SKeletal_Image", &ComplexEpithelialScreens::Onpressed_SKeletal_Image)
+        .Method("Onpressed_BackButton", &ComplexEpithelialScreens::Onpressed_BackButton);
 
     Class<InstructionHook, Behaviour>("kit.InstructionHook")
         .Field("instructionBackground", &InstructionHook::instructionBackground)

@@ -27,6 +27,27 @@ struct TissueProfile {
     // branch shows them.
     bool mainScreenHidesReturns = true;
 
+    // The animal half (the slides, the microscope view, the tissue groups and their back button):
+    // the microscope view's zoom hides the labels over the image on a slider move and shows them
+    // again with the default size (the animal copy, which also keeps the labels-free zoom
+    // `Sample_2` beside it).
+    bool zoomLabels = false;
+    // A group also counts as open while one of its listed models or panels shows, not only its
+    // container.
+    bool groupOpenByModels = true;
+    // The epithelial close returns all seven slides before it hides their eye buttons, with the
+    // extra log lines; otherwise each slide with its eye, simple first.
+    bool slidesBeforeEyes = true;
+    // A type selector sets the main camera's field of view to this; 0 keeps the current one.
+    float selectorFieldOfView = 0;
+    // The back button's list of the four child buttons, by the name the scene writes it under.
+    std::string childButtonsField = "ChildAnimalTissues";
+    // The back button also has the nervous image's exit, the wheel switches and the lists of models
+    // its group tests read.
+    bool plantBackExtras = true;
+    // The scene the animal tissue reset loads (both modules load the animal tissue scene).
+    std::string resetScene = "AnimalTissuesScene";
+
     // The plant tissue module's explorer.
     static TissueProfile Plants(const char* channel) {
         TissueProfile p;
@@ -43,6 +64,12 @@ struct TissueProfile {
         p.guidanceSwitchesLabels = false;
         p.guidedModeHoldsOrbit = false;
         p.locksFirstScreenButton = true;
+        p.zoomLabels = true;
+        p.groupOpenByModels = false;
+        p.slidesBeforeEyes = false;
+        p.selectorFieldOfView = 60;
+        p.childButtonsField = "ChildAnimalTissue";
+        p.plantBackExtras = false;
         return p;
     }
 };
