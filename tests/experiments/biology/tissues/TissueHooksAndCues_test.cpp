@@ -123,8 +123,8 @@ struct TissueCues : ::testing::Test {
     framework::InstructionsManager* Cards() {
         return Obj("Cards")->GetComponent<framework::InstructionsManager>();
     }
-    Tissues::AnimalTissueInstructionHandler* Hook() {
-        return Tissues::AnimalTissueInstructionHandler::instance.get();
+    Tissues::Explorer::AnimalTissueInstructionHandler* Hook() {
+        return Tissues::Explorer::AnimalTissueInstructionHandler::instance.get();
     }
     // A slide clicked on the bench, as the animal half's slides and types tell the hook.
     void ClickSlide() { Hook()->ClickedOnBench(); }
@@ -145,10 +145,10 @@ TEST_F(TissueCues, AClickMovesTheCardsOnOnceWhileTheyShowAndNeverWhileTheyAreAwa
     EXPECT_EQ(Cards()->instructionCounter, 1);
     // A check without a click in between does nothing; the flag setter keeps it so.
     Hook()->CheckForNextInstruction();
-    Obj("FlagOn")->GetComponent<Tissues::InstructionOnCheck>()->SetBooleanOn();
+    Obj("FlagOn")->GetComponent<Tissues::Explorer::InstructionOnCheck>()->SetBooleanOn();
     Hook()->CheckForNextInstruction();
     EXPECT_EQ(Cards()->instructionCounter, 1);
-    Obj("Press")->GetComponent<Tissues::InstructionTest>()->OnMouseDown();
+    Obj("Press")->GetComponent<Tissues::Explorer::InstructionTest>()->OnMouseDown();
     EXPECT_EQ(Cards()->instructionCounter, 2);
 }
 
@@ -199,7 +199,7 @@ TEST_F(TissueCues, EachLockRowFreesExactlyItsButtons) {
         {&kit::TourLocks::Fluid_Connective_Pushedd_Next,
          {"Fluid_Connective"},
          {"Proper_Connective", "Skeletal_Connective_button"}}};
-    auto* locks = Tissues::Zelk_Instructions_Script::instance.get();
+    auto* locks = Tissues::Explorer::Zelk_Instructions_Script::instance.get();
     ASSERT_NE(locks, nullptr);
     const std::vector<std::string> every = {
         "Connective_Button",   "Epithelial_Button",          "Muscular_Button",
@@ -226,19 +226,19 @@ TEST_F(TissueCues, EachLockRowFreesExactlyItsButtons) {
 
 TEST_F(TissueCues, AllOffHidesTheSeventeenModels) {
     Load(17);
-    Tissues::Zelk_Instructions_Script::instance->All_Off_Push();
+    Tissues::Explorer::Zelk_Instructions_Script::instance->All_Off_Push();
     for (int i = 0; i < 17; ++i) EXPECT_FALSE(Obj("Model" + std::to_string(i))) << i;
 }
 
 TEST_F(TissueCues, AShortModelListIsToldAndStillHidesItsModels) {
     Load(5);
-    Tissues::Zelk_Instructions_Script::instance->All_Off_Push();
+    Tissues::Explorer::Zelk_Instructions_Script::instance->All_Off_Push();
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Obj("Model" + std::to_string(i))) << i;
 }
 
 TEST_F(TissueCues, ThePulseStepsBlueByTwentyFiveEveryTenthKeepingRedAndAlpha) {
     Load();
-    auto* glow = Tissues::HighlightScript::instance.get();
+    auto* glow = Tissues::Explorer::HighlightScript::instance.get();
     ASSERT_NE(glow, nullptr);
     // Blue starts at 100 above 30, so it falls first: 75, 50, 25, then climbs from 50.
     std::vector<int> blues;
@@ -273,7 +273,7 @@ TEST_F(TissueCues, ThePulseFromZeroClimbsToTwoHundredAndFallsBack) {
 // the new one.
 TEST_F(TissueCues, ThePulseSwitchedOffAndOnKeepsItsPace) {
     Load();
-    auto* glow = Tissues::HighlightScript::instance.get();
+    auto* glow = Tissues::Explorer::HighlightScript::instance.get();
     world.RunFor(0.05f, 0.01f);
     for (int i = 0; i < 3; ++i) {
         glow->set_enabled(false);
