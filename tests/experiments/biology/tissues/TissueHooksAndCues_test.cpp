@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,18 @@ namespace {
 
 using engine::testkit::Obj;
 
-// The buttons' ids are 20 on, in this order; the models' 50 on.
+// The tour's buttons; their ids are 20 on, in this order, the models' 50 on.
+const char* const kButtons[] = {
+    "Connective_Button",   "Epithelial_Button",          "Muscular_Button",
+    "Nervous_Button",      "Left_Camera_Button",         "Front_Camera_Button",
+    "Right_Camera_Button", "Top_Camera_Button",          "BackButton_",
+    "resetButton",         "Simple_Epithelial",          "Complex_Epithelial_button",
+    "Proper_Connective",   "Skeletal_Connective_button", "Fluid_Connective"};
+
 std::string Buttons() {
     std::string out;
     int id = 0;
-    for (const char* name :
-         {"Connective_Button", "Epithelial_Button", "Muscular_Button", "Nervous_Button", "Left_Camera_Button",
-          "Front_Camera_Button", "Right_Camera_Button", "Top_Camera_Button", "BackButton_", "resetButton",
-          "Simple_Epithelial", "Complex_Epithelial_button", "Proper_Connective", "Skeletal_Connective_button",
-          "Fluid_Connective"})
+    for (const char* name : kButtons)
         out += ",{'id':" + std::to_string(20 + id++) + ",'name':'" + name +
                "','components':[{'type':'Button'}]}";
     return out;
@@ -68,11 +72,7 @@ std::string Buttons() {
 std::string Locks(int models) {
     std::string fields;
     int id = 0;
-    for (const char* name :
-         {"Connective_Button", "Epithelial_Button", "Muscular_Button", "Nervous_Button", "Left_Camera_Button",
-          "Front_Camera_Button", "Right_Camera_Button", "Top_Camera_Button", "BackButton_", "resetButton",
-          "Simple_Epithelial", "Complex_Epithelial_button", "Proper_Connective", "Skeletal_Connective_button",
-          "Fluid_Connective"})
+    for (const char* name : kButtons)
         fields +=
             std::string(",'") + name + "':{'ref':" + std::to_string(20 + id++) + ",'component':'Button'}";
     std::string list, objects;
@@ -201,12 +201,7 @@ TEST_F(TissueCues, EachLockRowFreesExactlyItsButtons) {
          {"Proper_Connective", "Skeletal_Connective_button"}}};
     auto* locks = Tissues::Explorer::Zelk_Instructions_Script::instance.get();
     ASSERT_NE(locks, nullptr);
-    const std::vector<std::string> every = {
-        "Connective_Button",   "Epithelial_Button",          "Muscular_Button",
-        "Nervous_Button",      "Left_Camera_Button",         "Front_Camera_Button",
-        "Right_Camera_Button", "Top_Camera_Button",          "BackButton_",
-        "resetButton",         "Simple_Epithelial",          "Complex_Epithelial_button",
-        "Proper_Connective",   "Skeletal_Connective_button", "Fluid_Connective"};
+    const std::vector<std::string> every(std::begin(kButtons), std::end(kButtons));
     auto named = [](const std::vector<std::string>& list, const std::string& n) {
         return std::find(list.begin(), list.end(), n) != list.end();
     };
