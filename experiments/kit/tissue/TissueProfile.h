@@ -4,6 +4,8 @@
 // lines marked for their module.
 #include <string>
 
+#include "experiments/kit/camera/CameraProfile.h"
+
 namespace kit {
 
 struct TissueProfile {
@@ -26,6 +28,8 @@ struct TissueProfile {
     // The main screen hides the back and reset buttons (there they would do nothing); opening a
     // branch shows them.
     bool mainScreenHidesReturns = true;
+    // When the orbit camera takes the touch branch (pinch and one-finger orbit).
+    CameraProfile::When cameraTouch = CameraProfile::When::OnAndroid;
 
     // The animal half (the slides, the microscope view, the tissue groups and their back button):
     // the microscope view's zoom hides the labels over the image on a slider move and shows them
@@ -52,6 +56,7 @@ struct TissueProfile {
     static TissueProfile Plants(const char* channel) {
         TissueProfile p;
         p.bus = channel;
+        p.cameraTouch = CameraProfile::When::WithTouch;
         return p;
     }
     // The animal tissue module's copy of the same classes.

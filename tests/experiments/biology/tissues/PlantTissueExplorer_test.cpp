@@ -41,7 +41,7 @@ std::string Card(const std::string& root, const std::string& label) {
 
 struct Explorer : lab_test::LabScene {
     void SetUp() override { LoadLab(kScene, 0.5f); }
-    Tissues::ButtonsScript* E() { return Tissues::ButtonsScript::instance.get(); }
+    Tissues::Explorer::ButtonsScript* E() { return Tissues::Explorer::ButtonsScript::instance.get(); }
     std::string Caption() {
         return Shown("Canvas/NameLabel") ? TextOf("Canvas/NameLabel/NameLabelText") : "";
     }
@@ -85,7 +85,7 @@ TEST_F(Explorer, ParentButtonShowsThePlantGuidanceWhoseLabelsWaitForItsClose) {
     EXPECT_TRUE(Shown("Canvas/PlantGuidance"));
     EXPECT_TRUE(Shown("Canvas/ChildButtons"));
     // While a panel shows, no label of either plant reacts.
-    auto* guide = Tissues::P_InstructionScript::instance.get();
+    auto* guide = Tissues::Explorer::P_InstructionScript::instance.get();
     ASSERT_NE(guide, nullptr);
     EXPECT_FALSE(guide->m_label1->enabled());
     EXPECT_FALSE(guide->p_label3->enabled());
@@ -296,7 +296,7 @@ TEST_F(Explorer, InGuidedModeTheFirstFourReturnsToThePermanentTreeLockBack) {
 }
 
 TEST_F(Explorer, GuardCellsKeepOpeningAndClosingOnEveryScreen) {
-    auto* loop = Tissues::AnimateScript::instance.get();
+    auto* loop = Tissues::Explorer::AnimateScript::instance.get();
     ASSERT_NE(loop, nullptr);
     auto* cell = loop->guard_opening1->transform();
     // Over one whole loop (4 s) the cell reaches both ends, swelling as it opens.
@@ -321,7 +321,9 @@ TEST_F(Explorer, GuardCellsKeepOpeningAndClosingOnEveryScreen) {
 // ----- guided mode -----------------------------------------------------------------------------
 
 struct Guided : Explorer {
-    Tissues::P_InstructionScript* G() { return Tissues::P_InstructionScript::instance.get(); }
+    Tissues::Explorer::P_InstructionScript* G() {
+        return Tissues::Explorer::P_InstructionScript::instance.get();
+    }
     framework::InstructionsManager* Cards() {
         auto* go = Obj("InstructionsManager");
         return go ? go->GetComponent<framework::InstructionsManager>() : nullptr;

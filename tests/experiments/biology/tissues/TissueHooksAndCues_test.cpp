@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,18 @@ namespace {
 
 using engine::testkit::Obj;
 
-// The buttons' ids are 20 on, in this order; the models' 50 on.
+// The tour's buttons; their ids are 20 on, in this order, the models' 50 on.
+const char* const kButtons[] = {
+    "Connective_Button",   "Epithelial_Button",          "Muscular_Button",
+    "Nervous_Button",      "Left_Camera_Button",         "Front_Camera_Button",
+    "Right_Camera_Button", "Top_Camera_Button",          "BackButton_",
+    "resetButton",         "Simple_Epithelial",          "Complex_Epithelial_button",
+    "Proper_Connective",   "Skeletal_Connective_button", "Fluid_Connective"};
+
 std::string Buttons() {
     std::string out;
     int id = 0;
-    for (const char* name :
-         {"Connective_Button", "Epithelial_Button", "Muscular_Button", "Nervous_Button", "Left_Camera_Button",
-          "Front_Camera_Button", "Right_Camera_Button", "Top_Camera_Button", "BackButton_", "resetButton",
-          "Simple_Epithelial", "Complex_Epithelial_button", "Proper_Connective", "Skeletal_Connective_button",
-          "Fluid_Connective"})
+    for (const char* name : kButtons)
         out += ",{'id':" + std::to_string(20 + id++) + ",'name':'" + name +
                "','components':[{'type':'Button'}]}";
     return out;
@@ -68,11 +72,7 @@ std::string Buttons() {
 std::string Locks(int models) {
     std::string fields;
     int id = 0;
-    for (const char* name :
-         {"Connective_Button", "Epithelial_Button", "Muscular_Button", "Nervous_Button", "Left_Camera_Button",
-          "Front_Camera_Button", "Right_Camera_Button", "Top_Camera_Button", "BackButton_", "resetButton",
-          "Simple_Epithelial", "Complex_Epithelial_button", "Proper_Connective", "Skeletal_Connective_button",
-          "Fluid_Connective"})
+    for (const char* name : kButtons)
         fields +=
             std::string(",'") + name + "':{'ref':" + std::to_string(20 + id++) + ",'component':'Button'}";
     std::string list, objects;
@@ -123,8 +123,8 @@ struct TissueCues : ::testing::Test {
     framework::InstructionsManager* Cards() {
         return Obj("Cards")->GetComponent<framework::InstructionsManager>();
     }
-    Tissues::AnimalTissueInstructionHandler* Hook() {
-        return Tissues::AnimalTissueInstructionHandler::instance.get();
+    Tissues::Explorer::AnimalTissueInstructionHandler* Hook() {
+        return Tissues::Explorer::AnimalTissueInstructionHandler::instance.get();
     }
     // A slide clicked on the bench, as the animal half's slides and types tell the hook.
     void ClickSlide() { Hook()->ClickedOnBench(); }
@@ -145,10 +145,10 @@ TEST_F(TissueCues, AClickMovesTheCardsOnOnceWhileTheyShowAndNeverWhileTheyAreAwa
     EXPECT_EQ(Cards()->instructionCounter, 1);
     // A check without a click in between does nothing; the flag setter keeps it so.
     Hook()->CheckForNextInstruction();
-    Obj("FlagOn")->GetComponent<Tissues::InstructionOnCheck>()->SetBooleanOn();
+    Obj("FlagOn")->GetComponent<Tissues::Explorer::InstructionOnCheck>()->SetBooleanOn();
     Hook()->CheckForNextInstruction();
     EXPECT_EQ(Cards()->instructionCounter, 1);
-    Obj("Press")->GetComponent<Tissues::InstructionTest>()->OnMouseDown();
+    Obj("Press")->GetComponent<Tissues::Explorer::InstructionTest>()->OnMouseDown();
     EXPECT_EQ(Cards()->instructionCounter, 2);
 }
 
@@ -199,14 +199,9 @@ TEST_F(TissueCues, EachLockRowFreesExactlyItsButtons) {
         {&kit::TourLocks::Fluid_Connective_Pushedd_Next,
          {"Fluid_Connective"},
          {"Proper_Connective", "Skeletal_Connective_button"}}};
-    auto* locks = Tissues::Zelk_Instructions_Script::instance.get();
+    auto* locks = Tissues::Explorer::Zelk_Instructions_Script::instance.get();
     ASSERT_NE(locks, nullptr);
-    const std::vector<std::string> every = {
-        "Connective_Button",   "Epithelial_Button",          "Muscular_Button",
-        "Nervous_Button",      "Left_Camera_Button",         "Front_Camera_Button",
-        "Right_Camera_Button", "Top_Camera_Button",          "BackButton_",
-        "resetButton",         "Simple_Epithelial",          "Complex_Epithelial_button",
-        "Proper_Connective",   "Skeletal_Connective_button", "Fluid_Connective"};
+    const std::vector<std::string> every(std::begin(kButtons), std::end(kButtons));
     auto named = [](const std::vector<std::string>& list, const std::string& n) {
         return std::find(list.begin(), list.end(), n) != list.end();
     };
@@ -226,19 +221,19 @@ TEST_F(TissueCues, EachLockRowFreesExactlyItsButtons) {
 
 TEST_F(TissueCues, AllOffHidesTheSeventeenModels) {
     Load(17);
-    Tissues::Zelk_Instructions_Script::instance->All_Off_Push();
+    Tissues::Explorer::Zelk_Instructions_Script::instance->All_Off_Push();
     for (int i = 0; i < 17; ++i) EXPECT_FALSE(Obj("Model" + std::to_string(i))) << i;
 }
 
 TEST_F(TissueCues, AShortModelListIsToldAndStillHidesItsModels) {
     Load(5);
-    Tissues::Zelk_Instructions_Script::instance->All_Off_Push();
+    Tissues::Explorer::Zelk_Instructions_Script::instance->All_Off_Push();
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Obj("Model" + std::to_string(i))) << i;
 }
 
 TEST_F(TissueCues, ThePulseStepsBlueByTwentyFiveEveryTenthKeepingRedAndAlpha) {
     Load();
-    auto* glow = Tissues::HighlightScript::instance.get();
+    auto* glow = Tissues::Explorer::HighlightScript::instance.get();
     ASSERT_NE(glow, nullptr);
     // Blue starts at 100 above 30, so it falls first: 75, 50, 25, then climbs from 50.
     std::vector<int> blues;
@@ -273,7 +268,7 @@ TEST_F(TissueCues, ThePulseFromZeroClimbsToTwoHundredAndFallsBack) {
 // the new one.
 TEST_F(TissueCues, ThePulseSwitchedOffAndOnKeepsItsPace) {
     Load();
-    auto* glow = Tissues::HighlightScript::instance.get();
+    auto* glow = Tissues::Explorer::HighlightScript::instance.get();
     world.RunFor(0.05f, 0.01f);
     for (int i = 0; i < 3; ++i) {
         glow->set_enabled(false);
