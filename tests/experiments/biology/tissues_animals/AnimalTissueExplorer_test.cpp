@@ -218,4 +218,22 @@ TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow)
     }
 }
 
+TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
+    // A back before any eye (the count still 0) is taken as the fifth sample's: its view and eye go,
+    // the bench comes back, nothing else moves.
+    auto* views = Tissues_Animals::Animal::After_EYE_Pressed::instance.get();
+    ASSERT_NE(views, nullptr);
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    Press("SimulationLab/SimpleSlides/SlideGlandular");
+    Run(2.1f);
+    Any("Canvas/GlandularView")->SetActive(true);
+    views->Epithilial_Back1();
+    EXPECT_EQ(views->eyecount, 0) << "the count is not cleared by a back";
+    EXPECT_FALSE(Shown("Canvas/GlandularView"));
+    EXPECT_FALSE(Any("Canvas/SimpleEyes/Eye5")->activeSelf());
+    EXPECT_TRUE(Shown("SimulationLab/SimpleSlides"));
+    EXPECT_TRUE(Shown("Canvas/BackButton"));
+}
+
 }  // namespace
