@@ -749,7 +749,9 @@ hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager
 bind(start, call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(manager, "InstructionsManager", "ShowNextInstruction"), *hides(start), *shows(leave, banner))
 bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
-screen["children"] += [displayer, start, leave, banner]
+# The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.
+screen["children"][1:1] = [start, leave, banner]
+screen["children"].append(displayer)
 HOOK = R(hook, NS + "AnimalTissueInstructionHandler")
 simple_slides[0]["components"][0]["animalTissueInstructionControl"] = HOOK
 simple_slides[3]["components"][0]["animalTisseInstructionControl"] = HOOK
