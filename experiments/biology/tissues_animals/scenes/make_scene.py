@@ -15,7 +15,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -40,15 +40,20 @@ def field(shapes, tint=FIELD):
     return [("circle", 0.5, 0.5, 0.48, tint)] + [s for s in shapes if s is not None]
 
 
-def squamous():
+def tiled(n, first, step, reach, cell):
+    """Cells in offset rows filling the field: `cell(x, y)` gives each one's shapes."""
     out = []
-    for row in range(7):
-        for col in range(7):
-            x, y = 0.12 + col * 0.13 + (0.065 if row % 2 else 0), 0.12 + row * 0.13
-            if inside(x, y, 0.42):
-                out += [("rect", x - 0.06, y - 0.055, x + 0.06, y + 0.055, 0.02, (0.93, 0.62, 0.72)),
-                        ("circle", x + 0.01, y, 0.022, PURPLE)]
+    for row in range(n):
+        for col in range(n):
+            x, y = first + col * step + (step / 2 if row % 2 else 0), first + row * step
+            if inside(x, y, reach):
+                out += cell(x, y)
     return field(out)
+
+
+def squamous():
+    return tiled(7, 0.12, 0.13, 0.42, lambda x, y: [
+        ("rect", x - 0.06, y - 0.055, x + 0.06, y + 0.055, 0.02, (0.93, 0.62, 0.72)), ("circle", x + 0.01, y, 0.022, PURPLE)])
 
 
 def cuboidal():
@@ -110,13 +115,20 @@ def transitional():
     return field(out)
 
 
+def floating(rnd, n, spread, reach, cell):
+    """Cells scattered through a fluid: `cell(x, y)` gives each one's shapes."""
+    out = []
+    for _ in range(n):
+        x, y = rnd.uniform(spread, 1 - spread), rnd.uniform(spread, 1 - spread)
+        if inside(x, y, reach):
+            out += cell(x, y)
+    return out
+
+
 def blood():
     rnd = random.Random(3)
-    out = []
-    for _ in range(70):
-        x, y = rnd.uniform(0.08, 0.92), rnd.uniform(0.08, 0.92)
-        if inside(x, y, 0.42):
-            out += [("circle", x, y, 0.035, (0.85, 0.2, 0.22)), ("circle", x, y, 0.014, (0.93, 0.45, 0.45))]
+    out = floating(rnd, 70, 0.08, 0.42, lambda x, y: [("circle", x, y, 0.035, (0.85, 0.2, 0.22)),
+                                                     ("circle", x, y, 0.014, (0.93, 0.45, 0.45))])
     for x, y in [(0.35, 0.4), (0.62, 0.62), (0.58, 0.3)]:
         out += [("circle", x, y, 0.055, (0.88, 0.8, 0.92)), ("circle", x - 0.015, y, 0.022, PURPLE),
                 ("circle", x + 0.018, y + 0.01, 0.02, PURPLE)]
@@ -125,13 +137,9 @@ def blood():
 
 
 def lymph():
-    rnd = random.Random(5)
-    out = []
-    for _ in range(14):
-        x, y = rnd.uniform(0.15, 0.85), rnd.uniform(0.15, 0.85)
-        if inside(x, y, 0.4):
-            out += [("circle", x, y, 0.04, (0.85, 0.82, 0.95)), ("circle", x, y, 0.03, PURPLE)]
-    return field(out, (0.99, 0.98, 0.88))
+    return field(floating(random.Random(5), 14, 0.15, 0.4, lambda x, y: [("circle", x, y, 0.04, (0.85, 0.82, 0.95)),
+                                                                         ("circle", x, y, 0.03, PURPLE)]),
+                 (0.99, 0.98, 0.88))
 
 
 def areolar():
@@ -170,14 +178,9 @@ def fibrous():
 
 
 def adipose():
-    out = []
-    for row in range(6):
-        for col in range(6):
-            x, y = 0.14 + col * 0.145 + (0.07 if row % 2 else 0), 0.14 + row * 0.145
-            if inside(x, y, 0.41):
-                out += [("circle", x, y, 0.072, (0.9, 0.55, 0.65)), ("circle", x, y, 0.064, (1, 0.98, 0.96)),
-                        ("circle", x + 0.058, y + 0.02, 0.012, PURPLE)]
-    return field(out)
+    return tiled(6, 0.14, 0.145, 0.41, lambda x, y: [
+        ("circle", x, y, 0.072, (0.9, 0.55, 0.65)), ("circle", x, y, 0.064, (1, 0.98, 0.96)),
+        ("circle", x + 0.058, y + 0.02, 0.012, PURPLE)])
 
 
 def bone():
@@ -284,21 +287,27 @@ def eye(name, caption_, slot):
                color=(0.1, 0.45, 0.3, 1))
 
 
+def sheet(name, title_, words, shapes, image_y, side, head_y, about_y):
+    """A tissue's picture on the left and its name and words on the right."""
+    image = ui.rect(O(name + "Image", [{"type": "Image", "color": [1, 1, 1, 1],
+                                        "sprite": {"asset": picture(name, shapes)}}], ui=True),
+                    (-260, image_y), (side, side), ui.C, ui.C)
+    head = ui.text_at(name + "Title", title_, ((380, head_y), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
+    about = ui.text_at(name + "About", words, ((380, about_y), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
+                       align="UpperLeft")
+    return image, head, about
+
+
 def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomControl"):
     """A sample's microscope view: the eyepiece's round field on black, the image the wheel and the
     slider enlarge (with its labels), the tissue's name and what the student reads, and the back."""
-    image = ui.rect(O(name + "Image", [{"type": "Image", "color": [1, 1, 1, 1],
-                                        "sprite": {"asset": picture(name, shapes)}}], ui=True),
-                    (-260, 0), (640, 640), ui.C, ui.C)
+    image, head, about = sheet(name, title_, words, shapes, 0, 640, 260, 60)
     label_objs = [ui.notice("%sLabel%d" % (name, k), said, ((x, y), (200, 40), ui.C, ui.C), inset=(8, 4), size=20)
                   for k, (said, (x, y)) in enumerate(marks)]
     image["children"] = label_objs
     slider = ui.rect(ui.slider(name + "Zoom", 20, 80, 80, whole=True), (380, -200), (420, 30), ui.C, ui.C)
     zoom_words = ui.text_at(name + "ZoomLabel", "Zoom: slide to the left to enlarge",
                             ((380, -160), (440, 36), ui.C, ui.C), size=22, color=ui.WHITE)
-    head = ui.text_at(name + "Title", title_, ((380, 260), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((380, 60), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
-                       align="UpperLeft")
     back = btn(name + "Back", "Back to the slides", ((380, -300), (320, 64), ui.C, ui.C), color=ui.NAVY)
     zoomer = dict({"type": NS + zoom_class, "imageToZoom": R(image, "Image"), "sliderForImageZoom": R(slider, "Slider"),
                    "zoomSpeed": 40, "minZoomX": 640, "minZoomY": 640, "maxZoomX": 1000, "maxZoomY": 1000},
@@ -311,12 +320,7 @@ def micro_view(name, title_, words, shapes, marks=(), zoom_class="ImageZoomContr
 
 def image_panel(name, title_, words, shapes):
     """A specimen's picture as the selector puts it in place of the lab: its image and its words."""
-    image = ui.rect(O(name + "Image", [{"type": "Image", "color": [1, 1, 1, 1],
-                                        "sprite": {"asset": picture(name, shapes)}}], ui=True),
-                    (-260, -20), (620, 620), ui.C, ui.C)
-    head = ui.text_at(name + "Title", title_, ((380, 200), (560, 60), ui.C, ui.C), size=34, color=ui.WHITE)
-    about = ui.text_at(name + "About", words, ((380, 0), (540, 300), ui.C, ui.C), size=24, color=ui.WHITE,
-                       align="UpperLeft")
+    image, head, about = sheet(name, title_, words, shapes, -20, 620, 200, 0)
     return ui.whole(name + "Panel", [ui.paint(ui.whole(name + "Dark"), (0.02, 0.02, 0.03, 1)), image, head, about],
                     active=False)
 
@@ -378,7 +382,10 @@ def selector(cls, name, words, pos, look, size, **fields):
 
 lab_model = room("LabModel", (0.86, 0.88, 0.84))
 lab_model["children"].append(apparatus.microscope("Microscope", (0.5, TOP, 0.5), rot=(0, 200, 0)))
-lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.3, TOP + 0.03, 0.42), 0.007, rot=(30, 0, 0)))
+# The microscope's name on a card standing on the table beside it (dark letters on the wood would not read).
+lab_model["children"].append(apparatus.prop("MicroscopeCard", "cube", (0.26, TOP + 0.022, 0.32), (0.15, 0.045, 0.004),
+                                            (0.97, 0.96, 0.9, 1), (20, 0, 0)))
+lab_model["children"].append(labels.ink("MicroscopeName", "Microscope", (0.26, TOP + 0.022, 0.316), 0.006, rot=(20, 0, 0)))
 bio_room = room("BioRoom", (0.78, 0.88, 0.8))
 bio_room["children"].append(apparatus.prop("BioShelf", "cube", (0, 1.5, 1.9), (2.4, 0.04, 0.25), (0.45, 0.33, 0.22, 1)))
 
@@ -684,6 +691,74 @@ back_fn.update(SimulationLab=R(sim_lab), BioLab=R(bio_lab), CameraSwitch=R(switc
 complex_fn.update(types=R(epi_types), Camera_Controls=R(camera_controls), BackButton_main=R(back_button),
                   reset_=R(reset_button), Models_complex_epithilial=[R(v) for v, _ in complex_views])
 
-scene = {"objects": [cam, target, *poses.values(), switch, views.sun(), sim_lab, bio_lab, tissues, screen,
+# ----- the guided tour: instruction cards; the tour's locks free one control at a time ---------------
+# Each card: (name, words, what moves it on, the calls its Next makes). What moves it on: "next" (its
+# Next), a control (its press), or "click" (a slide or a tissue the student clicks, through the
+# instruction hook; its Next hides meanwhile, so that the click is the student's).
+displayer = tour.displayer("InstructionCard", ((-40, 0), (440, 260), ui.RIGHT, ui.RIGHT), ((0, -16), (400, 160), ui.T, ui.T),
+                           ((0, 20), (180, 60), ui.B, ui.B), size=26)
+next_button = displayer["children"][1]
+start = btn("GuidedTourButton", "Guided tour", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+leave = btn("ExitTour", "Exit tour", ((-24, -24), (260, 64), ui.TR, ui.TR), color=ui.RESET_RED, size=26,
+            active=False)
+banner = ui.notice("TourBanner", "Guided tour", ((-24, 110), (260, 52), ui.BR, ui.BR), size=26, color=ui.NAVY,
+                   ink=ui.WHITE, active=False)
+locks = O("TourLocks", [comp("Zelk_Instructions_Script", Connective_Button=R(tabs[1], "Button"),
+                             Epithelial_Button=R(tabs[0], "Button"), Muscular_Button=R(tabs[2], "Button"),
+                             Nervous_Button=R(tabs[3], "Button"),
+                             **{v + "_Camera_Button": R(b, "Button") for v, b in view_btns.items()},
+                             BackButton_=R(back_button, "Button"), resetButton=R(reset_button, "Button"),
+                             Simple_Epithelial=R(simple_btn, "Button"), Complex_Epithelial_button=R(complex_btn, "Button"),
+                             Proper_Connective=R(proper_btn, "Button"), Skeletal_Connective_button=R(skeletal_btn, "Button"),
+                             Fluid_Connective=R(fluid_btn, "Button"), Slider_=R(zoom_panel), MainCamera=R(cam, "Camera"))])
+hook = O("InstructionHook", [comp("AnimalTissueInstructionHandler", instructionBackground=R(banner))])
+LOCKS = NS + "Zelk_Instructions_Script"
+moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
+CARDS = [("Welcome", "A guided tour of the animal tissues. First the camera: press Next.", "next",
+          ["ForEpithelial_Next"]),
+         ("LeftView", "Press the Left view button to see the bench from its left.", view_btns["Left"], []),
+         ("FrontView", "Press the Front view button to look from the front again.", view_btns["Front"], []),
+         ("Groups", "Press Animal Tissues at the top to see the four groups of tissue.", parent, []),
+         ("Epithelial", "Press Epithelial: the tissue that covers and lines the body.", tabs[0], []),
+         ("Simple", "Press Simple epithelium: one layer of cells.", simple_btn, []),
+         ("Slide", "Click the Squamous slide in the tray.", "click", []),
+         ("Eye", "The slide comes out. Press View Squamous when it shows.", simple_eyes[0], []),
+         ("Look", "Its flat cells fit like tiles. Slide the zoom to the left to enlarge, then press Back to the "
+                  "slides.", simple_views[0][1], []),
+         ("Epithelium", "Epithelium covers the body and lines its organs and vessels. Press Next.", "next",
+          ["Muscular_Tissue_Pressed_Next"]),
+         ("CloseEpithelial", "Press Close group to close the epithelial group.", back_button, []),
+         ("Muscular", "Press Muscular: the tissue that moves the body.", tabs[2], []),
+         ("Heart", "Click the heart on the counter: its wall is cardiac muscle.", "click", []),
+         ("Cardiac", "Cardiac muscle cells are branched and striated and never tire. Press Close.", muscle_cross, []),
+         ("Done", "You have met the tour. Press Finish to explore the other groups yourself.", "next", [])]
+# A card a click moves on hides the cards' Next meanwhile (so the click is the student's): the
+# controls that lead to those cards hide it and the ones that follow them show it again (in free
+# mode the Next lies hidden with its card).
+for control, move in [(simple_btn, "hide"), (simple_eyes[0], "show"), (tabs[2], "hide"), (muscle_cross, "show")]:
+    control["components"][1]["onClick"].append(moves[move])
+cards = []
+for name, words, moved_by, steps in CARDS:
+    nexts = [moves[x] if x in moves else call(locks, LOCKS, x) for x in steps]
+    button = None if isinstance(moved_by, str) else moved_by
+    cards.append(tour.instruction(words, tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False), name=name,
+                                  button=button, nexts=nexts))
+manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
+manager["components"][0]["instructionBackground"] = R(banner)
+hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
+bind(start, call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+     call(manager, "InstructionsManager", "ShowNextInstruction"), *hides(start), *shows(leave, banner))
+bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+# The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.
+screen["children"][1:1] = [start, leave, banner]
+screen["children"].append(displayer)
+HOOK = R(hook, NS + "AnimalTissueInstructionHandler")
+simple_slides[0]["components"][0]["animalTissueInstructionControl"] = HOOK
+simple_slides[3]["components"][0]["animalTisseInstructionControl"] = HOOK
+for o in proper_display["children"][1:2] + bone_display["children"] + muscle_display["children"][:2]:
+    o["components"][0]["animalTissueInstructionControl"] = HOOK
+
+scene = {"objects": [cam, target, *poses.values(), switch, views.sun(), sim_lab, bio_lab, tissues, locks, hook,
+                     manager, screen,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "AnimalTissuesScene.json"), scene)

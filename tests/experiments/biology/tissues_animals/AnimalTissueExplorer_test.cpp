@@ -194,4 +194,46 @@ TEST_F(AnimalExplorer, AFluidSlideOpensItsViewAfterTheOtherTypesWereChosen) {
     EXPECT_FALSE(Any("Canvas/FluidEyes/EyeFluid1")->activeSelf());
 }
 
+TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow) {
+    auto card = [] { return TextOf("Canvas/InstructionCard/GuideText"); };
+    // Free mode: a click on the heart moves nothing (the cards are away).
+    Open("MuscularTab");
+    Press("BioLab/MuscleDisplay/MuscleCardiac");
+    Click("Canvas/MuscleCross");
+    EXPECT_FALSE(Shown("Canvas/InstructionCard"));
+    LoadLab(kScene, 0.3f);
+    Click("Canvas/GuidedTourButton");
+    ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+    const std::string first = card();
+    Open("MuscularTab");
+    struct Case {
+        const char* muscle;
+        bool movesOn;
+    } cases[] = {{"MuscleSkeletalMuscle", false}, {"MuscleSmooth", false}, {"MuscleCardiac", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.muscle);
+        Press(std::string("BioLab/MuscleDisplay/") + c.muscle);
+        EXPECT_EQ(card() != first, c.movesOn);
+        Click("Canvas/MuscleCross");
+    }
+}
+
+TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
+    // A back before any eye (the count still 0) is taken as the fifth sample's: its view and eye go,
+    // the bench comes back, nothing else moves.
+    auto* views = Tissues_Animals::Animal::After_EYE_Pressed::instance.get();
+    ASSERT_NE(views, nullptr);
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    Press("SimulationLab/SimpleSlides/SlideGlandular");
+    Run(2.1f);
+    Any("Canvas/GlandularView")->SetActive(true);
+    views->Epithilial_Back1();
+    EXPECT_EQ(views->eyecount, 0) << "the count is not cleared by a back";
+    EXPECT_FALSE(Shown("Canvas/GlandularView"));
+    EXPECT_FALSE(Any("Canvas/SimpleEyes/Eye5")->activeSelf());
+    EXPECT_TRUE(Shown("SimulationLab/SimpleSlides"));
+    EXPECT_TRUE(Shown("Canvas/BackButton"));
+}
+
 }  // namespace

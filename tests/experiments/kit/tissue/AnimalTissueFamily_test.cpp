@@ -236,6 +236,15 @@ TEST_F(AnimalTissueFamily, TheBackButtonClosesTheFirstOpenGroupThenFreesTheParen
     }
 }
 
+TEST_F(AnimalTissueFamily, TheInstructionsBackClosesTheOpenGroupAndTheTabPanelAtOnce) {
+    Load();
+    O("Muscular")->SetActive(false);
+    Back()->On_Click_I_for_Instrction();
+    EXPECT_FALSE(Shown("Epithelial"));
+    EXPECT_FALSE(Shown("TabPanel")) << "the second run returns from the tabs to the parent button";
+    EXPECT_TRUE(O("Parent")->GetComponent<engine::Button>()->interactable);
+}
+
 TEST_F(AnimalTissueFamily, ThePlantCopyAlsoCountsAGroupOpenByItsModels) {
     Load("PlantRef");
     O("Epithelial")->SetActive(false);
