@@ -298,9 +298,9 @@ def main():
     for key, (title, said) in GUIDANCE.items():
         ok = ui.button_at(key.capitalize() + "GuidanceOk", "OK", ((0, 24), (160, 56), ui.B, ui.B), size=26)
         panels[key] = ui.panel(key.capitalize() + "Guidance", [
-            ui.text_at(key.capitalize() + "GuidanceTitle", title, ((0, -20), (480, 50), ui.T, ui.T), 30),
-            ui.text_at(key.capitalize() + "GuidanceText", said, ((0, -80), (480, 230), ui.T, ui.T), 24,
-                       align="UpperCenter"), ok], ui.PANEL, False, ((40, 0), (540, 420), ui.L, ui.L))
+            ui.text_at(key.capitalize() + "GuidanceTitle", title, ((0, -20), (420, 50), ui.T, ui.T), 30),
+            ui.text_at(key.capitalize() + "GuidanceText", said, ((0, -80), (420, 200), ui.T, ui.T), 24,
+                       align="UpperCenter"), ok], ui.PANEL, False, ((30, 0), (460, 380), ui.L, ui.L))
         bind(ok, call(explorer, NS + "P_GuidanceScript", "Deactivate_Panel"))
 
     cam = camera.main(pos=(0, 0.62, -2.3), rot=(4, 0, 0))
