@@ -9,7 +9,6 @@
 namespace Heredity_And_Evolution {
 
 namespace {
-float Channel(int v) { return static_cast<float>(((v % 256) + 256) % 256) / 255.f; }
 void SetFov(const engine::Ref<engine::Camera>& cam, float fov) {
     if (cam) cam->fieldOfView = fov;
 }
@@ -24,39 +23,6 @@ void Animate(const engine::Ref<engine::Animator>& a, bool on) {
 void GiveMaterial(engine::GameObject* go, const std::shared_ptr<engine::Material>& material) {
     if (!go || !material) return;
     if (auto* r = go->GetComponent<engine::Renderer>()) r->set_material(material);
-}
-
-void HighlightScript::Awake() {
-    Thin::Awake();
-    renderer_ = gameObject()->GetComponent<engine::Renderer>();
-}
-
-void HighlightScript::OnEnable() { InvokeRepeating("Step", 0.1f, 0.1f); }
-void HighlightScript::OnDisable() { CancelInvoke("Step"); }
-
-void HighlightScript::Step() {
-    if (flashingIn) {
-        if (blueCol <= 30) {
-            flashingIn = false;
-            blueCol += 25;
-            greenCol += 1;
-        } else {
-            blueCol -= 25;
-            greenCol -= 1;
-        }
-    } else if (blueCol >= 200) {
-        flashingIn = true;
-    } else {
-        blueCol += 25;
-        greenCol += 1;
-    }
-}
-
-void HighlightScript::Update() {
-    if (!renderer_) return;
-    engine::Color c(Channel(redCol), Channel(greenCol), Channel(blueCol), 200.f / 255.f);
-    for (auto& m : renderer_->materials())
-        if (m) m->set_color(c);
 }
 
 void HighlightScript::Switch(engine::GameObject* holder, bool on) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "experiments/biology/heredity_and_evolution/LabFrame.h"
 #include "experiments/kit/common/PoseRecorder.h"
+#include "experiments/kit/tissue/Cues.h"
 
 namespace engine {
 class Animator;
@@ -20,25 +21,13 @@ class Material;
 
 namespace Heredity_And_Evolution {
 
-// Flashes its object: every 0.1 s the blue channel steps by 25 (green by 1) between 30 and 200,
-// and every frame each material of the renderer takes (red, green, blue, 200).
-class HighlightScript : public Lab::Thin<HighlightScript, engine::Behaviour, "HighlightScript"> {
+// Flashes its object: the kit's colour pulse (every 0.1 s the blue channel steps by 25, green by 1,
+// between 30 and 200; each frame every material takes (red, green, blue, 200)), from white.
+class HighlightScript : public Lab::Thin<HighlightScript, kit::ColourPulse, "HighlightScript"> {
   public:
-    int redCol = 255, greenCol = 255, blueCol = 255;
-    bool flashingIn = true;
-    bool startedFlashing = false;
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    // One step of the flash.
-    void Step();
+    HighlightScript() { redCol = greenCol = blueCol = 255; }
     // Switches the highlight on the object on or off (nothing without one).
     static void Switch(engine::GameObject* holder, bool on);
-
-  private:
-    engine::Ref<engine::Renderer> renderer_;
 };
 
 // Records the world poses of its object and its active descendants on the first frame, and puts

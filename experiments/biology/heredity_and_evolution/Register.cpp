@@ -85,12 +85,7 @@ QUILLET_REGISTER(Heredity_And_EvolutionModule) {
         .Method("OnClickStructureOfDna", &InstructionScript::OnClickStructureOfDna)
         .Method("OnClickEye", &InstructionScript::OnClickEye);
 
-    kit::ClassOf<Lab, HighlightScript>()
-        .Field("redCol", &HighlightScript::redCol)
-        .Field("greenCol", &HighlightScript::greenCol)
-        .Field("blueCol", &HighlightScript::blueCol)
-        .Field("flashingIn", &HighlightScript::flashingIn)
-        .Method("Step", &HighlightScript::Step);
+    kit::ClassOf<Lab, HighlightScript>().Method("Step", &HighlightScript::Step);
     kit::ClassOf<Lab, AnimationResetScript>();
     kit::ClassOf<Lab, StructuresOfDNA>()
         .Field("structuresOfDNA", &StructuresOfDNA::structuresOfDNA)

@@ -1,0 +1,88 @@
+#include "experiments/kit/tissue/Cues.h"
+
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "experiments/kit/common/Children.h"
+
+namespace kit {
+
+void ColourPulse::Awake() { renderer = gameObject()->GetComponent<engine::Renderer>(); }
+
+void ColourPulse::OnEnable() { StartCoroutine("FlashObj"); }
+void ColourPulse::OnDisable() { StopCoroutine("FlashObj"); }
+
+void ColourPulse::Step() {
+    if (flashingIn) {
+        if (blueCol <= 30) {
+            flashingIn = false;
+            blueCol += 25;
+            greenCol += 1;
+        } else {
+            blueCol -= 25;
+            greenCol -= 1;
+        }
+    } else if (blueCol >= 200) {
+        flashingIn = true;
+    } else {
+        blueCol += 25;
+        greenCol += 1;
+    }
+}
+
+// Each step starts the next as a fresh routine, so a disable (which stops it) and an enable start
+// exactly one pulse again.
+engine::Routine ColourPulse::FlashObj() {
+    co_await engine::WaitForSeconds(0.1f);
+    Step();
+    StartCoroutine("FlashObj");
+}
+
+void ColourPulse::Update() { UpdateMaterialColors(); }
+
+namespace {
+// A component as an 8-bit one: a value past 255 (green climbing from white) wraps round.
+float Channel(int v) { return static_cast<float>(((v % 256) + 256) % 256) / 255.f; }
+}  // namespace
+
+void ColourPulse::UpdateMaterialColors() {
+    auto* r = renderer.get();
+    if (!r) return;
+    engine::Color c{Channel(redCol), Channel(greenCol), Channel(blueCol), 200 / 255.f};
+    for (auto& m : r->materials())
+        if (m) m->set_color(c);
+}
+
+void ArrowBob::OnEnable() { StartCoroutine("arrowPos"); }
+void ArrowBob::OnDisable() {
+    StopCoroutine("arrowPos");
+    engine::DOKill(transform());
+}
+
+engine::Routine ArrowBob::arrowPos() {
+    co_await engine::WaitForSeconds(delay);
+    engine::DOMoveY(transform(), end_arrow_val, speed);
+    co_await engine::WaitForSeconds(speed);
+    auto p = transform()->position();
+    transform()->SetPosition({p.x, start_arrow_val, p.z});
+    StartCoroutine("arrowPos");
+}
+
+void StretchToggle::ToggleMeshRenderer() {
+    auto* mesh = stretchMesh.get();
+    if (!mesh) {
+        ReportMissing("no muscle mesh (stretchMesh) to stretch", this);
+        return;
+    }
+    float w = mesh->GetBlendShapeWeight(0);
+    if (w == 0)
+        mesh->SetBlendShapeWeight(0, 100);
+    else if (w == 100)
+        mesh->SetBlendShapeWeight(0, 0);
+}
+
+}  // namespace kit

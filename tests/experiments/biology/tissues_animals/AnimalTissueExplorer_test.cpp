@@ -1,0 +1,239 @@
+// The animal tissue explorer, headless from its own scene, by the student's clicks: a slide pulled
+// from its tray shows its eye 2 s later and the eye its microscope view, whose image the slider and
+// the wheel enlarge (the slider hiding the labels over it); each tissue type puts its picture or its
+// cells' model in place of the lab and names it; "Close group" closes the open group (back to the
+// lab and the front view but for the epithelial group) and at the top the tab panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/biology/tissues_animals/LabFrame.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/tissues_animals/scenes/AnimalTissuesScene.json";
+
+struct AnimalExplorer : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+    void Open(const std::string& tab) {
+        Click("Canvas/TopPanel/ParentButton");
+        Click("Canvas/TabPanel/Tabs/" + tab);
+        Run(0.2f);
+    }
+    std::string Caption() { return Shown("Canvas/Caption") ? TextOf("Canvas/Caption/CaptionText") : ""; }
+    engine::Vector2 Size(const std::string& path) {
+        return dynamic_cast<engine::RectTransform*>(Any(path)->transform())->sizeDelta;
+    }
+    engine::Vector3 CameraAt() { return Obj("Main Camera")->transform()->position(); }
+    float Fov() { return Obj("Main Camera")->GetComponent<engine::Camera>()->fieldOfView; }
+    Tissues_Animals::Animal::Back_Button_Functioning* Back() {
+        return Tissues_Animals::Animal::Back_Button_Functioning::instance.get();
+    }
+};
+
+TEST_F(AnimalExplorer, ASlidesEyeOpensItsMicroscopeViewWhoseImageTheSliderAndWheelEnlarge) {
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    ASSERT_TRUE(Obj("Canvas/EpithelialGroup")) << "the group opens";
+    ASSERT_TRUE(Obj("SimulationLab/SimpleSlides/SlideSquamous")) << "the simple slides come";
+    const engine::Vector3 rest = Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition;
+    Press("SimulationLab/SimpleSlides/SlideSquamous");
+    Run(1.8f);
+    EXPECT_FALSE(Shown("Canvas/SimpleEyes/Eye1")) << "the eye waits for the slide";
+    EXPECT_GT((Obj("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0.05f)
+        << "the slide comes out of its tray";
+    Run(0.2f);
+    ASSERT_TRUE(Shown("Canvas/SimpleEyes/Eye1"));
+    Click("Canvas/SimpleEyes/Eye1");
+    EXPECT_TRUE(Shown("Canvas/SquamousView"));
+    EXPECT_FALSE(Shown("SimulationLab/LabModel")) << "the view is in place of the lab";
+    EXPECT_FALSE(Shown("Canvas/CameraControls"));
+    EXPECT_FALSE(Shown("Canvas/BackButton"));
+    EXPECT_TRUE(Shown("Canvas/SquamousView/SquamousImage/SquamousLabel0"));
+    EXPECT_NEAR((Any("SimulationLab/SimpleSlides/SlideSquamous")->transform()->localPosition - rest).magnitude(), 0,
+                1e-3f)
+        << "the slide is back in its tray";
+    const std::string image = "Canvas/SquamousView/SquamousImage";
+    EXPECT_FLOAT_EQ(Size(image).x, 640);
+    engine::testkit::SetSlider("Canvas/SquamousView/SquamousZoom", 50);
+    EXPECT_FLOAT_EQ(Size(image).x, 820) << "halfway between 80 and 20 is halfway between the sizes";
+    EXPECT_FALSE(Shown(image + "/SquamousLabel0")) << "the labels would no longer lie on their parts";
+    for (int k = 0; k < 10; ++k) {
+        engine::HeadlessInput::Scroll(1);
+        Run(0.05f);
+    }
+    EXPECT_FLOAT_EQ(Size(image).x, 1000) << "the wheel stops at the largest";
+    Click("Canvas/SquamousView/SquamousBack");
+    EXPECT_FALSE(Shown("Canvas/SquamousView"));
+    EXPECT_TRUE(Shown("SimulationLab/LabModel"));
+    EXPECT_FALSE(Shown("Canvas/SimpleEyes/Eye1")) << "its eye goes with the view";
+    // Opened again: smallest, labels back.
+    Press("SimulationLab/SimpleSlides/SlideSquamous");
+    Run(2.1f);
+    Click("Canvas/SimpleEyes/Eye1");
+    EXPECT_FLOAT_EQ(Size(image).x, 640);
+    EXPECT_TRUE(Shown(image + "/SquamousLabel0"));
+}
+
+TEST_F(AnimalExplorer, EachTypePutsItsContentInPlaceOfTheLabAndNamesIt) {
+    struct Case {
+        const char* tab;
+        const char* type;      // the type list's button, if the group has one
+        const char* selector;  // what the student clicks
+        const char* caption;
+        const char* content;
+        const char* cross;
+    } cases[] = {
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAerolar", "Aerolar", "Canvas/AerolarPanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenFibrous", "Fibrous", "Canvas/FibrousPanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "ProperButton", "BioLab/ProperDisplay/SpecimenAdipose", "Adipose", "Canvas/AdiposePanel",
+         "Canvas/ProperCross"},
+        {"ConnectiveTab", "SkeletalButton", "BioLab/SkeletalDisplay/SpecimenBone", "Skeletal", "Canvas/BonePanel",
+         "Canvas/SkeletalCross"},
+        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleCardiac", "Cardiac Muscles", "BioLab/CardiacModel",
+         "Canvas/MuscleCross"},
+        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSkeletalMuscle", "Skeletal Muscles",
+         "BioLab/SkeletalMuscleModel", "Canvas/MuscleCross"},
+        {"MuscularTab", nullptr, "BioLab/MuscleDisplay/MuscleSmooth", "Smooth Muscles", "BioLab/SmoothModel",
+         "Canvas/MuscleCross"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selector);
+        LoadLab(kScene, 0.3f);
+        Open(c.tab);
+        EXPECT_FALSE(Shown("SimulationLab")) << "the group opens in the BioLab";
+        if (c.type) Click(std::string("Canvas/ConnectiveGroup/ConnectiveTypes/") + c.type);
+        Obj("Main Camera")->GetComponent<engine::Camera>()->fieldOfView = 40;
+        Press(c.selector);
+        EXPECT_EQ(Caption(), c.caption);
+        EXPECT_TRUE(Shown(c.content));
+        EXPECT_FALSE(Shown(c.selector)) << "the type's 3D object goes";
+        EXPECT_FALSE(Shown("BioLab/BioRoom"));
+        EXPECT_FALSE(Shown("Canvas/TopPanel"));
+        EXPECT_FALSE(Shown("Canvas/BackButton"));
+        EXPECT_FLOAT_EQ(Fov(), 60) << "the animal copy's field of view";
+        Click(c.cross);
+        EXPECT_FALSE(Shown(c.content));
+        EXPECT_TRUE(Shown(c.selector));
+        EXPECT_TRUE(Shown("Canvas/BackButton"));
+        EXPECT_TRUE(Shown("BioLab/BioRoom"));
+    }
+}
+
+TEST_F(AnimalExplorer, CloseGroupClosesTheOpenGroupThenTheTabPanel) {
+    // Nothing open, nothing closed yet: the parent button stays locked, the tabs stay.
+    Click("Canvas/TopPanel/ParentButton");
+    Click("Canvas/BackButton");
+    EXPECT_TRUE(Shown("Canvas/TabPanel"));
+    const engine::Vector3 front = CameraAt();
+
+    // The epithelial group closes with its slide back and its eye gone, the lab left as it is.
+    Click("Canvas/TabPanel/Tabs/EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    Press("SimulationLab/SimpleSlides/SlideColumnar");
+    Run(2.1f);
+    Click("Canvas/BackButton");
+    EXPECT_FALSE(Shown("Canvas/EpithelialGroup"));
+    EXPECT_FALSE(Shown("SimulationLab/SimpleSlides"));
+    EXPECT_FALSE(Any("Canvas/SimpleEyes/Eye3")->activeSelf());
+    EXPECT_TRUE(Shown("Canvas/TabPanel/Tabs")) << "the tabs come back";
+    ASSERT_NE(Back(), nullptr);
+    EXPECT_EQ(Back()->i, 1);
+
+    // The connective group, the camera turned away: back to the SimulationLab and the front view.
+    Click("Canvas/TabPanel/Tabs/ConnectiveTab");
+    EXPECT_TRUE(Shown("BioLab"));
+    Click("Canvas/CameraControls/CameraButtons/LeftViewButton");
+    Run(1.5f);
+    EXPECT_GT((CameraAt() - front).magnitude(), 0.5f);
+    Click("Canvas/BackButton");
+    Run(1.5f);
+    EXPECT_TRUE(Shown("SimulationLab"));
+    EXPECT_FALSE(Shown("BioLab"));
+    EXPECT_LT((CameraAt() - front).magnitude(), 0.05f) << "the front view";
+
+    // At the top: the tab panel closes and the parent button can be pressed again.
+    Click("Canvas/BackButton");
+    EXPECT_FALSE(Shown("Canvas/TabPanel"));
+    ASSERT_TRUE(Obj("Canvas/TopPanel/ParentButton"));
+    EXPECT_TRUE(Obj("Canvas/TopPanel/ParentButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/TopPanel/ParentButton");
+    EXPECT_TRUE(Shown("Canvas/TabPanel/Tabs/NervousTab"));
+}
+
+TEST_F(AnimalExplorer, AFluidSlideOpensItsViewAfterTheOtherTypesWereChosen) {
+    Open("ConnectiveTab");
+    // The other types first: they put the fluid slides back before the slides were ever shown.
+    Click("Canvas/ConnectiveGroup/ConnectiveTypes/SkeletalButton");
+    Click("Canvas/ConnectiveGroup/ConnectiveTypes/FluidButton");
+    EXPECT_NEAR(Obj("BioLab/FluidSlides/SlideLymph")->transform()->position().x, -0.11f, 1e-3f)
+        << "the slide is still in its tray";
+    Press("BioLab/FluidSlides/SlideBlood");
+    Run(2.1f);
+    Click("Canvas/FluidEyes/EyeFluid1");
+    EXPECT_TRUE(Shown("Canvas/BloodView"));
+    EXPECT_FALSE(Shown("BioLab/BioRoom"));
+    Click("Canvas/BloodView/BloodBack");
+    EXPECT_TRUE(Shown("BioLab/BioRoom"));
+    EXPECT_FALSE(Any("Canvas/FluidEyes/EyeFluid1")->activeSelf());
+}
+
+TEST_F(AnimalExplorer, OnlyTheHookedTypesMoveTheTourCardsOnAndOnlyWhileTheyShow) {
+    auto card = [] { return TextOf("Canvas/InstructionCard/GuideText"); };
+    // Free mode: a click on the heart moves nothing (the cards are away).
+    Open("MuscularTab");
+    Press("BioLab/MuscleDisplay/MuscleCardiac");
+    Click("Canvas/MuscleCross");
+    EXPECT_FALSE(Shown("Canvas/InstructionCard"));
+    LoadLab(kScene, 0.3f);
+    Click("Canvas/GuidedTourButton");
+    ASSERT_TRUE(Shown("Canvas/InstructionCard"));
+    const std::string first = card();
+    Open("MuscularTab");
+    struct Case {
+        const char* muscle;
+        bool movesOn;
+    } cases[] = {{"MuscleSkeletalMuscle", false}, {"MuscleSmooth", false}, {"MuscleCardiac", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.muscle);
+        Press(std::string("BioLab/MuscleDisplay/") + c.muscle);
+        EXPECT_EQ(card() != first, c.movesOn);
+        Click("Canvas/MuscleCross");
+    }
+}
+
+TEST_F(AnimalExplorer, TheViewsBackBeforeAnyEyeClosesTheFifthView) {
+    // A back before any eye (the count still 0) is taken as the fifth sample's: its view and eye go,
+    // the bench comes back, nothing else moves.
+    auto* views = Tissues_Animals::Animal::After_EYE_Pressed::instance.get();
+    ASSERT_NE(views, nullptr);
+    Open("EpithelialTab");
+    Click("Canvas/EpithelialGroup/EpithelialTypes/SimpleButton");
+    Press("SimulationLab/SimpleSlides/SlideGlandular");
+    Run(2.1f);
+    Any("Canvas/GlandularView")->SetActive(true);
+    views->Epithilial_Back1();
+    EXPECT_EQ(views->eyecount, 0) << "the count is not cleared by a back";
+    EXPECT_FALSE(Shown("Canvas/GlandularView"));
+    EXPECT_FALSE(Any("Canvas/SimpleEyes/Eye5")->activeSelf());
+    EXPECT_TRUE(Shown("SimulationLab/SimpleSlides"));
+    EXPECT_TRUE(Shown("Canvas/BackButton"));
+}
+
+}  // namespace
