@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Writes CellStructure.json: the cell chapter's topic browser. A lab bench with a compound
+microscope and, for the open topic, what the student prepares a slide from (an onion, forceps and a
+glass slide for the plant cell); the chapter's topics in the bar at the top left ("Cell Structure"
+opening " Plant Cell " and " Animal Cell "), the examples of the open topic at the bottom, the title
+at the top, the camera views, the zoom slider and the guided tour on the right, the bench controls at
+the bottom left. The microscope view (the tissue in the eyepiece's lit field, one cell on a dark disc
+with its labels) lies far from the bench, where the camera arrives through the eyepiece.
+
+The variety-in-cells topic joins the chapter from `variety.py` beside this file.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, turn  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+import variety  # noqa: E402
+
+NS = "CellStructure."
+comp = Namespace(NS).comp
+label = labels.ink
+
+VIEW = (0, 0, 40)  # the microscope view's centre, far from the bench
+MICROSCOPE = (0.3, 0, 0.1)
+STAGE = (MICROSCOPE[0], 0.221, MICROSCOPE[2] - 0.02)  # a slide lying on the stage
+SLIDE_REST = (0.0, 0, -0.14)
+ONION = (-0.42, 0, 0.02)
+FORCEPS = (-0.22, 0, -0.16)
+PEEL_REST = (-0.3, 0.004, -0.06)
+PEEL_ON_SLIDE = 0.02  # the peel lies towards the slide's free end, the glass by its label still clear to take
+
+ONION_SKIN = [0.62, 0.32, 0.42, 1]
+PEEL = [0.93, 0.72, 0.8, 0.85]
+METAL = [0.72, 0.74, 0.78, 1]
+FIELD = [0.98, 0.96, 0.88, 1]
+BACK_DARK = [0.05, 0.06, 0.1, 1]
+WALL_GREEN = [0.45, 0.7, 0.35, 0.55]
+CYTO = [0.86, 0.93, 0.78, 0.6]
+VACUOLE = [0.7, 0.85, 0.98, 0.7]
+NUCLEUS = [0.45, 0.25, 0.55, 1]
+
+
+# ----- what the student clicks ----------------------------------------------------------------------
+
+def clickable(kind, name, obj_name, state=None, condition="isClick", size=(0.1, 0.1, 0.1), center=(0, 0, 0),
+              kids=(), pos=(0, 0, 0), rot=(0, 0, 0), active=True, idle=(), **fields):
+    """A part a step awaits: its clickable component, its collider, its outline, its animator (the
+    bool `condition` plays `state`, whose end tells the topic through the AnimationHandler; cleared,
+    the part goes back to its place, and the `idle` curves undo the rest)."""
+    states = [St("Idle", 0.1, curves=[move("", (0, pos)), turn("", (0, rot))] + list(idle))] + ([state] if state else [])
+    trans = [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)] if state else []
+    comps = [comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
+             {"type": "BoxCollider", "size": list(size), "center": list(center)},
+             {"type": "MeshOutline", "enabled": False},
+             Anim(name, [condition], states, trans),
+             comp("AnimationHandler")]
+    o = O(name, comps, list(kids), pos=pos, rot=rot, active=active)
+    c = o["components"][0]
+    c["objAnimator"] = R(o, "Animator")
+    c["outlineObj"] = R(o, "MeshOutline")
+    return o
+
+
+def done(length):
+    return [(length, "OnAnimationComplete")]
+
+
+def lists(o, show=(), hide=()):
+    """A clickable part's accepted click shows `show` and hides `hide` (its reset undoes it)."""
+    c = o["components"][0]
+    c.update(isActivation=True, activateObject=[R(x) for x in show], deactivateObjects=[R(x) for x in hide])
+    return o
+
+
+# ----- the plant cell's bench -----------------------------------------------------------------------
+
+def onion():
+    """A red onion standing on its root, its papery skin and its neck."""
+    return apparatus.group("Onion", ONION, [
+        apparatus.prop("OnionBulb", "sphere", (0, 0.045, 0), (0.1, 0.09, 0.1), ONION_SKIN),
+        apparatus.prop("OnionNeck", "cylinder", (0, 0.1, 0), (0.018, 0.02, 0.018), [0.75, 0.6, 0.4, 1]),
+        apparatus.prop("OnionRoot", "cylinder", (0, 0.004, 0), (0.03, 0.004, 0.03), [0.85, 0.8, 0.65, 1]),
+        label("OnionLabel", "Onion", (0, 0.16, 0), 0.005)])
+
+
+def forceps():
+    """Forceps lying on the bench: a click dips them into the onion and lifts a thin layer off it."""
+    over = (ONION[0] + 0.05, 0.12, ONION[2] - 0.03)
+    dip = (ONION[0] + 0.04, 0.07, ONION[2] - 0.04)
+    peel = St("Peel", 1.6, done(1.6), [move("", (0, FORCEPS), (0.5, over), (0.8, dip), (1.1, over), (1.6, FORCEPS)),
+                                        turn("", (0, (0, 20, 0)), (0.5, (0, 20, -40)), (1.1, (0, 20, -40)),
+                                             (1.6, (0, 20, 0)))])
+    arms = [apparatus.rod("ForcepsArmA", (-0.07, 0.004, 0.004), (0.06, 0.004, 0.0), 0.003, METAL),
+            apparatus.rod("ForcepsArmB", (-0.07, 0.004, -0.004), (0.06, 0.004, 0.0), 0.003, METAL),
+            label("ForcepsLabel", "Forceps", (0, 0.03, 0), 0.005)]
+    return clickable("ClickableObject", "Forceps", "Peeler", peel, size=(0.14, 0.02, 0.03), center=(0, 0.005, 0),
+                     kids=arms, pos=FORCEPS, rot=(0, 20, 0))
+
+
+def onion_peel():
+    """The thin layer of onion peel, lying beside the onion once the forceps have lifted it: a click
+    lays it on the slide's middle."""
+    on_slide = (SLIDE_REST[0] - PEEL_ON_SLIDE, 0.0045, SLIDE_REST[2])
+    lay = St("ToSlide", 1.2, done(1.2), [move("", (0, PEEL_REST), (0.5, (PEEL_REST[0], 0.08, PEEL_REST[2])),
+                                              (0.9, (on_slide[0], 0.05, on_slide[2])), (1.2, on_slide))])
+    sheet = [apparatus.prop("OnionPeelSheet", "cube", (0, 0.001, 0), (0.018, 0.0015, 0.016), PEEL)]
+    return clickable("ClickableObject", "OnionPeel", "OnionPeel", lay, size=(0.03, 0.012, 0.03), kids=sheet,
+                     pos=PEEL_REST, active=False)
+
+
+def glass_slide():
+    """The glass slide: a click carries it onto the microscope's stage, the peel on it."""
+    onto = St("ToStage", 1.4, done(1.4), [move("", (0, SLIDE_REST), (0.6, (SLIDE_REST[0], 0.32, SLIDE_REST[2])),
+                                               (1.0, (STAGE[0], 0.32, STAGE[2])), (1.4, STAGE))])
+    s = apparatus.slide("Slide", SLIDE_REST, cover=False)
+    own_peel = apparatus.prop("SlidePeel", "cube", (-PEEL_ON_SLIDE, 0.0045, 0), (0.018, 0.0015, 0.016), PEEL, active=False)
+    s["children"] += [own_peel, label("SlideLabel", "Glass slide", (0, 0.03, 0), 0.005)]
+    o = clickable("ClickableObject", "Slide", "Slide", onto, size=(0.08, 0.012, 0.03), center=(0, 0.004, 0),
+                  kids=s["children"], pos=SLIDE_REST)
+    return o, own_peel
+
+
+def stage_clips():
+    """The stage's two clips, raised once the slide lies under them: a click swings them down onto it,
+    which sets the slide (its SlideControl offers the microscope view)."""
+    x0, y, z = STAGE[0], STAGE[1] + 0.004, STAGE[2] - 0.04
+    clamp = St("Clamp", 0.8, done(0.8), [turn("ClipLeft", (0, (0, 0, -25)), (0.8, (0, 0, 0))),
+                                          turn("ClipRight", (0, (0, 0, 25)), (0.8, (0, 0, 0)))])
+    kids = [O("ClipLeft", [], [apparatus.prop("ClipLeftBar", "cube", (0.012, 0, 0), (0.026, 0.004, 0.012), METAL)],
+              pos=(-0.045, 0, 0), rot=(0, 0, -25)),
+            O("ClipRight", [], [apparatus.prop("ClipRightBar", "cube", (-0.012, 0, 0), (0.026, 0.004, 0.012), METAL)],
+              pos=(0.045, 0, 0), rot=(0, 0, 25))]
+    raised = [turn("ClipLeft", (0, (0, 0, -25))), turn("ClipRight", (0, (0, 0, 25)))]
+    o = clickable("ClickableObject", "StageClips", "StageClips", clamp, size=(0.12, 0.02, 0.02), kids=kids,
+                  pos=(x0, y, z), active=False, idle=raised)
+    o["components"].append(comp("SlideControl"))
+    return o
+
+
+# ----- the microscope view ----------------------------------------------------------------------------
+
+def onion_tissue():
+    """The onion peel in the eyepiece: brick-like cells in rows, each with its wall and nucleus. A
+    click on them opens one cell."""
+    kids = []
+    for row in range(4):
+        for col in range(5):
+            x = -2.0 + col * 1.0 + (0.5 if row % 2 else 0)
+            y = -1.05 + row * 0.7
+            n = "OnionCell%d_%d" % (row, col)
+            kids += [apparatus.prop(n, "cube", (x, y, 0), (0.92, 0.6, 0.06), [0.95, 0.75, 0.82, 1]),
+                     apparatus.prop(n + "Nucleus", "sphere", (x + 0.2, y + 0.05, -0.05), (0.14, 0.12, 0.05), NUCLEUS)]
+    return clickable("ClickableObject", "OnionPeelCell", "OnionPeelCell", None, size=(5.2, 2.9, 0.3), kids=kids,
+                     pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
+
+
+def plant_cell():
+    """One plant cell, large: its wall, the membrane inside it, the cytoplasm, the big vacuole and the
+    nucleus, with the labels the tag button shows."""
+    body = [apparatus.prop("PlantCellWall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
+            apparatus.prop("PlantCellMembrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
+            apparatus.prop("PlantCellCytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
+            apparatus.prop("PlantCellVacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
+            apparatus.prop("PlantCellNucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
+    parts = [("Cell wall", (-1.5, 1.2)), ("Cell membrane", (1.5, 1.2)), ("Nucleus", (2.2, 0.35)),
+             ("Vacuole", (-2.3, -0.05)), ("Cytoplasm", (0.4, -1.25))]
+    tags = O("PlantCellTags", [], [label("PlantCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
+                                   for i, (t, (x, y)) in enumerate(parts)], active=False)
+    return O("PlantCell", [], body + [tags], pos=VIEW, active=False), tags
+
+
+# ----- the screen -----------------------------------------------------------------------------------
+
+def plant_tour():
+    """The plant topic's tour panels: one per action the tour awaits, in order, and the object each
+    one awaits ("" for a button)."""
+    return [("Pick up the forceps: click them to peel a thin layer off the onion.", "Peeler"),
+            ("Click the onion peel to lay it on the glass slide.", "OnionPeel"),
+            ("Click the slide to put it on the microscope's stage.", "Slide"),
+            ("Click the stage clips to hold the slide.", "StageClips"),
+            ("Press Microscope view to look through the eyepiece.", ""),
+            ("These are the onion peel's cells. Click them to look at one.", "OnionPeelCell"),
+            ("Press Show Labels to name the parts of the plant cell.", ""),
+            ("Press One back to see the whole peel again.", ""),
+            ("Press Full back to return to the bench.", ""),
+            ("Well done! Press Next to go on to the animal cell.", "")]
+
+
+class Shared:
+    """What the scene's parts share: the browser, the camera, the title, the view buttons, the
+    parking, the hints; `variety.build` reads it."""
+
+
+def main():
+    s = Shared()
+    s.ns, s.comp, s.view = NS, comp, VIEW
+    s.lab_center = O("LabCenter", pos=(0, 0.15, 0.05))
+    s.view_target = O("CellTissueTarget", pos=VIEW)
+    s.cell_view = O("PlantCellTissueView", pos=(VIEW[0], VIEW[1], VIEW[2] - 6.5))
+    s.zoom_view = O("MicroscopeZoomView", pos=(MICROSCOPE[0], 0.62, -0.2), rot=(55, 0, 0))
+    s.camera = camera_views.main(pos=(0, 0.62, -0.85), rot=(30, 0, 0), fov=60, outline=True)
+    s.bridge = O("UIStateBridge", [])
+    s.views_holder = O("CameraSwitch", [])
+    s.parking = browser.Parking()
+    s.bridge_ref = R(s.bridge, NS + "CellStructureUIStateBridge")
+    s.bench_labels = []
+
+    s.title_panel, s.screen_title = browser.title(" Cell ")
+    s.microscope_button = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
+                                       color=[0.1, 0.45, 0.3, 1], active=False)
+    s.tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
+    s.one_back = ui.button_at("OneBackButton", "One back", ((-24, 250), (260, 60), ui.BR, ui.BR), active=False)
+    s.full_back = ui.button_at("FullBackButton", "Full back", ((-24, 110), (260, 60), ui.BR, ui.BR), active=False)
+    chrome = browser.Chrome(NS, "CellStructureUIStateBridge", "In this tour you will learn to move the camera, "
+                            "then open each topic and follow its panels: prepare a slide, look at it through the "
+                            "microscope and name the parts of a cell.", lesson_color=None)
+    bars = browser.Bars(NS)
+    s.panels = []
+
+    # The bench and the room.
+    table = apparatus.table("Table", 0, (2.2, 0.8, 1.0))
+    room = O("LabModel3d", [], [apparatus.prop("BackWall", "cube", (0, 0.9, 0.9), (4, 2, 0.05), [0.93, 0.9, 0.84, 1]),
+                                apparatus.prop("Floor", "cube", (0, -0.8, 0), (4, 0.02, 3), [0.6, 0.6, 0.62, 1])])
+    scope = apparatus.microscope("Microscope", MICROSCOPE)
+    scope["children"].append(label("MicroscopeLabel", "Microscope", (0.2, 0.3, 0), 0.005))
+    s.bench_labels.append(scope["children"][-1])
+
+    # The plant cell.
+    onion_obj, tongs, peel = onion(), forceps(), onion_peel()
+    slide, slide_peel = glass_slide()
+    clips = stage_clips()
+    lists(tongs, show=[peel])
+    lists(slide, show=[slide_peel, clips], hide=[peel])
+    s.bench_labels += [onion_obj["children"][-1], tongs["children"][-1], slide["children"][-1]]
+    plant_bench = O("PlantBench", [], [peel, slide, clips], active=False)
+    field = apparatus.prop("PlantField", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.6), (6, 0.02, 6), FIELD,
+                           (90, 0, 0), active=False)
+    black = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7.5, 0.02, 7.5), BACK_DARK,
+                           (90, 0, 0), active=False)
+    tissue = onion_tissue()
+    cell, tags = plant_cell()
+    # A reset undoes the clicks' lists in this order: the slide gives the peel back, the forceps take it.
+    clicks = [peel, slide, clips, tongs, tissue]
+    steps = [{"clickableObjName": n} for n in ("Peeler", "OnionPeel", "Slide", "StageClips")]
+    steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button)]})
+    outlines = [R(c, "MeshOutline") for c in (tongs, peel, slide, clips)] + [None]
+    instructions = []
+    for k, (words, obj) in enumerate(plant_tour()):
+        p = browser.hint("PlantPanel%d" % k, words, ((0, -100), (1000, 64), ui.T, ui.T))
+        s.panels.append(p)
+        instructions.append({"objNames": obj, "instructionPnls": R(p)})
+    plant_next = ui.button_at("PlantTourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
+    s.panels[-1]["children"].append(plant_next)
+    plant = O("PlantCellTopic", [comp(
+        "PlantCellTopic", topicName=" Plant Cell ", stateObjects=R(plant_bench), mainCameraTrans=R(s.camera),
+        bridge=s.bridge_ref, uiConnect=s.bridge_ref, cameraSwitch=R(s.views_holder, NS + "CameraSwitch"),
+        microscope=R(scope), blackSphere=R(black), onionTrans=R(onion_obj), peelerTrans=R(tongs),
+        onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field), plantCellTrans=R(cell),
+        slide=R(clips, NS + "SlideControl"), plantCellTissueView=R(s.cell_view), microscopeZoomView=R(s.zoom_view),
+        tags=R(tags), labCenterTarget=R(s.lab_center), cellTissueTarget=R(s.view_target),
+        clickableObjects=[R(c, NS + "ClickableObject") for c in clicks], outlinesObjs=outlines, cellSequences=steps,
+        instructionSequences=instructions, titlePnl=R(s.title_panel), screenTitle=R(s.screen_title, "Text"),
+        microscopicViewScreenName=" Onion peel under the microscope ", singleCellScreenName=" A plant cell ",
+        mainScreenName=" Plant Cell ", topicInfo="A plant cell has a cell wall round its membrane, a nucleus and a large vacuole.",
+        **s.parking.topic("Plant"))])
+    tongs["active"] = False
+    onion_obj["active"] = False
+    for c in clicks:
+        c["components"][0]["cellTopic"] = R(plant, NS + "PlantCellTopic")
+
+    # The chapter and its first topic.
+    s.chapter = O("Chapter", [comp("CellStructureChapter", topicName="Cell", bridge=s.bridge_ref,
+                                   topicInfo="The cell: the unit of life.", **s.parking.topic("Chapter"))])
+    chapter_ref = R(s.chapter, NS + "CellStructureChapter")
+    poster = O("CellPoster", [], [
+        apparatus.prop("CellPosterBoard", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
+        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell.",
+              (0, 0.5, 0.585), 0.006)], active=False)
+    structure = O("CellStructureTopic", [comp(
+        "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
+        prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic")], titlePnl=R(s.title_panel),
+        screenTitle=R(s.screen_title, "Text"), topicInfo="Cells: their parts, in a plant and in an animal.",
+        **s.parking.topic("CellStructure"))])
+    plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
+
+    # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
+    variety_topics, variety_objects = variety.build(s)
+    s.chapter["components"][0].update(
+        subTopics=[R(structure, NS + "CellStructureTopic")] + [R(o, t) for o, t in variety_topics],
+        prevTopic=chapter_ref)
+
+    s.bridge["components"].append(comp("CellStructureUIStateBridge", **bars.bridge(), **chrome.bridge(
+        currentTopic=chapter_ref, HeadTopic=chapter_ref, transitionImg=R(chrome.splash, "Image"),
+        microscopeView=R(s.microscope_button, "Button"), showTagText=R(s.tag_button["children"][0], "Text"),
+        tableLbls=[R(x) for x in s.bench_labels], tagBtn=R(s.tag_button, "Button"),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
+        tagButton=R(s.tag_button, "Button"), fullBackButton=R(s.full_back, "Button"),
+        oneBackButton=R(s.one_back, "Button"))))
+    split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
+
+    poses = camera_views.poses({"Front": ((0, 0.62, -0.85), (30, 0, 0)), "Left": ((-1.1, 0.7, 0.05), (25, 90, 0)),
+                                "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
+    chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True)
+    script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
+                           stateBridge=s.bridge_ref, chapterTopic=chapter_ref)
+    bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"),
+         call(s.panels[-1], None, "SetActive", False))
+
+    chrome.tour.button["active"] = False  # the guided tour's panels are still to come
+    canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel],
+                           [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,
+                           [bars.top_template, bars.bottom_template, s.parking.holder()],
+                           locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
+    scene = {"objects": [canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
+                         s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
+                         split, script, s.chapter, poster, structure, plant, plant_bench] + variety_objects +
+             list(poses.values())}
+    write_json(out_path(__file__, "CellStructure.json"), scene)
+
+
+if __name__ == "__main__":
+    main()

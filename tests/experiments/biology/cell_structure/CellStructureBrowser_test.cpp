@@ -1,0 +1,218 @@
+// The cell chapter's browser, headless from its own scene: the head chapter's entries, the plant
+// cell's bench step by step (its order, the idle hint, the slide set by the stage clips), the
+// microscope view and its controls, and the faults a restless student could cause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
+#include "experiments/biology/cell_structure/PlantCellTopic.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
+const std::string kStructure = "Canvas/TopBar/Cell Structure/";
+const std::string kPlant = kStructure + "Holder/ Plant Cell / Plant Cell ";
+
+class CellStructureBrowser : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1.2f) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    void Press(const std::string& path, float wait = 2.0f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
+    CellStructure::PlantCellTopic* Plant() { return CellStructure::PlantCellTopic::instance.get(); }
+    void OpenPlant() {
+        Click(kStructure + "Cell Structure");
+        Click(kPlant);
+    }
+    // The plant bench prepared up to the offer of the microscope view.
+    void PrepareSlide() {
+        Press("Forceps");
+        Press("PlantBench/OnionPeel");
+        Press("PlantBench/Slide");
+        Press("PlantBench/StageClips");
+    }
+    void LookThrough() { Click("Canvas/MicroscopeViewButton", 3.5f); }
+};
+
+// --- the tree ----------------------------------------------------------------------------------------
+
+TEST_F(CellStructureBrowser, TheChaptersTopicsAreTheTopBarsEntriesAndCellStructureOpensThePlantCell) {
+    GameObject* bar = Obj("Canvas/TopBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->transform()->childCount(), 1);
+    EXPECT_EQ(bar->transform()->GetChild(0)->gameObject()->name, "Cell Structure");
+    EXPECT_EQ(Obj(kPlant), nullptr) << "the sub-topics wait until their topic is pressed";
+    Click(kStructure + "Cell Structure");
+    EXPECT_EQ(Title(), "Cell Structure");
+    EXPECT_TRUE(Obj("CellPoster"));
+    ASSERT_NE(Obj(kPlant), nullptr);
+    Click(kPlant);
+    EXPECT_EQ(Title(), " Plant Cell ");
+    EXPECT_FALSE(Obj("CellPoster")) << "the first-level topic's set goes with it";
+    EXPECT_TRUE(Obj("Onion"));
+    EXPECT_TRUE(Obj("Forceps"));
+    EXPECT_TRUE(Obj("PlantBench/Slide"));
+    EXPECT_NE(Obj(kPlant), nullptr) << "a leaf keeps its siblings' entries open";
+    EXPECT_TRUE(Obj("Canvas/ShowLabelsButton"));
+}
+
+// --- the plant bench -----------------------------------------------------------------------------------
+
+TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTheMicroscopeView) {
+    OpenPlant();
+    // Out of order: the slide before the peel, the clips are not there yet.
+    Press("PlantBench/Slide");
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("PlantBench/SlidePeel") || Obj("PlantBench/Slide/SlidePeel"));
+    Press("Forceps");
+    EXPECT_EQ(Plant()->sequenceNo, 1);
+    EXPECT_TRUE(Obj("PlantBench/OnionPeel")) << "the forceps lift a layer of peel off the onion";
+    Press("PlantBench/OnionPeel");
+    EXPECT_EQ(Plant()->sequenceNo, 2);
+    Press("PlantBench/Slide");
+    EXPECT_EQ(Plant()->sequenceNo, 3);
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel")) << "the peel travels on the slide";
+    EXPECT_TRUE(Obj("PlantBench/Slide/SlidePeel"));
+    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+    engine::testkit::PressPart(world, "PlantBench/StageClips");
+    world.RunFor(0.1f);
+    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the clips set the slide, which offers the view";
+    world.RunFor(1.5f);
+    EXPECT_EQ(Plant()->sequenceNo, 4);
+}
+
+TEST_F(CellStructureBrowser, TheIdleHintOutlinesTheAwaitedPartAndTheNextOneAfterItsStep) {
+    OpenPlant();
+    auto* forcepsOutline = Obj("Forceps")->GetComponent<engine::MeshOutline>();
+    auto* peelOutline = Obj("Forceps")->GetComponent<engine::MeshOutline>();
+    world.RunFor(2.0f);
+    EXPECT_TRUE(forcepsOutline->enabled()) << "three seconds without a click outline the forceps";
+    Press("Forceps", 0.1f);
+    EXPECT_FALSE(forcepsOutline->enabled()) << "the click takes the outline off";
+    world.RunFor(1.6f + 3.1f);
+    peelOutline = Obj("PlantBench/OnionPeel")->GetComponent<engine::MeshOutline>();
+    EXPECT_TRUE(peelOutline->enabled()) << "the next part is outlined within three seconds of the step";
+}
+
+TEST_F(CellStructureBrowser, TheMicroscopeViewOpensOneCellWithItsLabelsAndBackStepByStep) {
+    OpenPlant();
+    PrepareSlide();
+    int step = Plant()->sequenceNo;
+    LookThrough();
+    EXPECT_EQ(Title(), " Onion peel under the microscope ");
+    EXPECT_TRUE(Obj("OnionPeelCell"));
+    EXPECT_TRUE(Obj("PlantField"));
+    EXPECT_TRUE(Obj("Canvas/FullBackButton"));
+    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+    EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";
+    Press("OnionPeelCell", 0.6f);
+    EXPECT_EQ(Title(), " A plant cell ");
+    EXPECT_TRUE(Obj("PlantCell"));
+    EXPECT_TRUE(Obj("BlackSphere"));
+    EXPECT_FALSE(Obj("OnionPeelCell"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+    Click("Canvas/TagButton", 0.2f);
+    EXPECT_TRUE(Obj("PlantCell/PlantCellTags"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+    Click("Canvas/TagButton", 0.2f);
+    EXPECT_FALSE(Obj("PlantCell/PlantCellTags"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+    Click("Canvas/OneBackButton", 0.6f);
+    EXPECT_TRUE(Obj("OnionPeelCell"));
+    EXPECT_FALSE(Obj("PlantCell"));
+    EXPECT_FALSE(Obj("BlackSphere"));
+    EXPECT_EQ(Title(), " Onion peel under the microscope ");
+    Click("Canvas/FullBackButton", 3.0f);
+    EXPECT_EQ(Title(), " Plant Cell ");
+    EXPECT_FALSE(Obj("OnionPeelCell"));
+    EXPECT_TRUE(Obj("Canvas/TopBar"));
+    EXPECT_EQ(Plant()->sequenceNo, step) << "into the view and back leaves the step where it was";
+    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the prepared slide can be looked at again";
+}
+
+TEST_F(CellStructureBrowser, ResetStartsTheBenchAgainWithTheSlideStillSet) {
+    OpenPlant();
+    PrepareSlide();
+    LookThrough();
+    EXPECT_FALSE(Obj("Canvas/ResetButton")) << "the view is left by its back buttons";
+    Press("OnionPeelCell", 0.6f);
+    Click("Canvas/FullBackButton", 3.0f);
+    Click("Canvas/ResetButton", 2.0f);
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("Canvas/TagButton"));
+    EXPECT_FALSE(Obj("Canvas/OneBackButton"));
+    EXPECT_FALSE(Obj("Canvas/FullBackButton"));
+    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel"));
+    EXPECT_FALSE(Obj("PlantBench/StageClips"));
+    EXPECT_FALSE(Obj("PlantBench/Slide/SlidePeel"));
+    EXPECT_FALSE(Obj("PlantCell"));
+    EXPECT_LT((Obj("PlantBench/Slide")->transform()->position() - engine::Vector3{0, 0, -0.14f}).magnitude(),
+              0.01f)
+        << "the slide is back on the bench";
+    // The bench is worked again from the forceps; the slide stays set, so its step alone offers the view.
+    PrepareSlide();
+    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+    LookThrough();
+    EXPECT_EQ(Title(), " Onion peel under the microscope ");
+}
+
+TEST_F(CellStructureBrowser, ASecondPressWhileTheCameraFliesInAndACellClickOnTheBenchChangeNothing) {
+    OpenPlant();
+    PrepareSlide();
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(0.5f);
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(3.5f);
+    EXPECT_EQ(Plant()->sequenceNo, 5) << "one arrival, one step";
+    Click("Canvas/FullBackButton", 3.0f);
+    EXPECT_EQ(Plant()->sequenceNo, 4);
+    Plant()->clickableObjects.back()->Clicked();  // the cells while the view is closed
+    world.RunFor(0.3f);
+    EXPECT_FALSE(Obj("Canvas/TagButton")) << "the single cell opens only in the microscope view";
+}
+
+TEST_F(CellStructureBrowser, LeavingThePlantCellMidStepPutsItsBenchAwayAndItStartsAgain) {
+    OpenPlant();
+    Press("Forceps");
+    Press("PlantBench/OnionPeel", 0.5f);
+    Click(kStructure + "Cell Structure");
+    EXPECT_FALSE(Obj("Onion"));
+    EXPECT_FALSE(Obj("Forceps"));
+    EXPECT_FALSE(Obj("PlantBench"));
+    EXPECT_FALSE(Obj("Canvas/ShowLabelsButton"));
+    world.RunFor(4.0f);
+    EXPECT_EQ(Obj("Forceps"), nullptr) << "no hint lights a part of a left topic";
+    Click(kPlant);
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel"));
+}
+
+}  // namespace
