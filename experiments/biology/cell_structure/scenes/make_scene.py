@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
@@ -113,16 +113,17 @@ def onion_peel():
                      pos=PEEL_REST, active=False)
 
 
-def glass_slide():
-    """The glass slide: a click carries it onto the microscope's stage, the peel on it."""
+def glass_slide(kind, name, specimen):
+    """The glass slide: a click carries it onto the microscope's stage with what lies on it (its own
+    copies of the `specimen` pieces, (name, scale, colour, x), shown once they are on it)."""
     onto = St("ToStage", 1.4, done(1.4), [move("", (0, SLIDE_REST), (0.6, (SLIDE_REST[0], 0.32, SLIDE_REST[2])),
                                                (1.0, (STAGE[0], 0.32, STAGE[2])), (1.4, STAGE))])
-    s = apparatus.slide("Slide", SLIDE_REST, cover=False)
-    own_peel = apparatus.prop("SlidePeel", "cube", (-PEEL_ON_SLIDE, 0.0045, 0), (0.018, 0.0015, 0.016), PEEL, active=False)
-    s["children"] += [own_peel, label("SlideLabel", "Glass slide", (0, 0.03, 0), 0.005)]
-    o = clickable("ClickableObject", "Slide", "Slide", onto, size=(0.08, 0.012, 0.03), center=(0, 0.004, 0),
-                  kids=s["children"], pos=SLIDE_REST)
-    return o, own_peel
+    s = apparatus.slide(name, SLIDE_REST, cover=False)
+    own = [apparatus.prop(n, "cube", (x, 0.0045, 0), size, colour, active=False) for n, size, colour, x in specimen]
+    s["children"] += own + [label(name + "Label", "Glass slide", (0, 0.03, 0), 0.005)]
+    o = clickable(kind, name, "Slide", onto, size=(0.08, 0.012, 0.03), center=(0, 0.004, 0), kids=s["children"],
+                  pos=SLIDE_REST)
+    return o, own
 
 
 def stage_clips():
@@ -140,6 +141,54 @@ def stage_clips():
                   pos=(x0, y, z), active=False, idle=raised)
     o["components"].append(comp("SlideControl"))
     return o
+
+
+# ----- the animal cell's bench ------------------------------------------------------------------------
+
+TOOTHPICK = (-0.26, 0.003, -0.2)
+DROPPER = (-0.44, 0, 0.0)
+COVER_REST = (-0.16, 0.002, -0.05)
+STAIN = [0.15, 0.3, 0.8, 0.8]
+SMEAR = [0.95, 0.92, 0.85, 0.9]
+
+
+def toothpick():
+    """A toothpick: a click lifts it to the cheek (towards the student), then smears what it scraped on
+    the slide."""
+    cheek = (TOOTHPICK[0], 0.45, -0.6)
+    over = (SLIDE_REST[0] - 0.01, 0.02, SLIDE_REST[2])
+    scrape = St("Scrape", 2.0, done(2.0), [move("", (0, TOOTHPICK), (0.6, cheek), (0.9, cheek), (1.4, over),
+                                                 (1.6, (over[0] + 0.02, 0.01, over[2])), (2.0, TOOTHPICK))])
+    kids = [apparatus.rod("ToothpickStick", (-0.035, 0, 0), (0.035, 0, 0), 0.0015, [0.9, 0.8, 0.55, 1]),
+            label("ToothpickLabel", "Toothpick", (0, 0.025, 0), 0.005)]
+    return clickable("ClickableObjectAnimal", "Toothpick", "Toothpick", scrape, size=(0.075, 0.01, 0.01), kids=kids,
+                     pos=TOOTHPICK)
+
+
+def dropper():
+    """A bottle of methylene blue with its dropper: a click takes the dropper over the slide, lets a
+    drop fall on the smear and puts it back."""
+    over = (SLIDE_REST[0] - DROPPER[0], 0.1, SLIDE_REST[2] - DROPPER[2])
+    drop = St("Drop", 1.6, done(1.6), [move("Pipette", (0, (0, 0.07, 0)), (0.5, (0, 0.16, 0)), (0.9, over),
+                                            (1.1, over), (1.6, (0, 0.07, 0)))])
+    bottle = [apparatus.prop("StainBottle", "cylinder", (0, 0.035, 0), (0.05, 0.035, 0.05), [0.2, 0.3, 0.75, 0.85]),
+              O("Pipette", [], [apparatus.rod("PipetteGlass", (0, -0.03, 0), (0, 0.02, 0), 0.004, [0.9, 0.95, 1, 0.6]),
+                                apparatus.prop("PipetteBulb", "sphere", (0, 0.028, 0), (0.014, 0.018, 0.014),
+                                               [0.1, 0.1, 0.1, 1])], pos=(0, 0.07, 0)),
+              label("StainLabel", "Methylene blue", (0, 0.13, 0), 0.005)]
+    return clickable("ClickableObjectAnimal", "Dropper", "Dropper", drop, size=(0.05, 0.12, 0.05), center=(0, 0.06, 0),
+                     kids=bottle, pos=DROPPER)
+
+
+def cover_slip():
+    """A cover slip: a click lays it over the stained smear."""
+    on_slide = (SLIDE_REST[0] - PEEL_ON_SLIDE, 0.005, SLIDE_REST[2])
+    lay = St("Cover", 1.2, done(1.2), [move("", (0, COVER_REST), (0.5, (COVER_REST[0], 0.06, COVER_REST[2])),
+                                            (0.9, (on_slide[0], 0.04, on_slide[2])), (1.2, on_slide))])
+    kids = [apparatus.prop("CoverSlipGlass", "cube", (0, 0, 0), (0.022, 0.001, 0.022), [0.85, 0.95, 1, 0.55]),
+            label("CoverSlipLabel", "Cover slip", (0, 0.025, 0), 0.005)]
+    return clickable("ClickableObjectAnimal", "CoverSlip", "CoverSlip", lay, size=(0.026, 0.01, 0.026), kids=kids,
+                     pos=COVER_REST)
 
 
 # ----- the microscope view ----------------------------------------------------------------------------
@@ -174,6 +223,31 @@ def plant_cell():
     return O("PlantCell", [], body + [tags], pos=VIEW, active=False), tags
 
 
+def cheek_cells():
+    """The cheek cells in the eyepiece's lit field: flat, rounded, stained blue, each with its dark
+    nucleus. A click on them opens one cell."""
+    kids = [apparatus.prop("CheekField", "cylinder", (0, 0, 0.2), (6, 0.02, 6), FIELD, (90, 0, 0))]
+    places = [(-1.6, 0.7), (0.1, 1.2), (1.7, 0.6), (-0.8, -0.5), (0.9, -0.6), (-2.0, -1.0), (2.1, -1.2), (0.0, 0.1)]
+    for i, (x, y) in enumerate(places):
+        n = "CheekCell%d" % i
+        kids += [apparatus.shaped(n, meshes.cell(0.5, 0.18, 0.12, i + 1), "cell", (x, y, 0), (1.0, 0.18, 1.0),
+                                  [0.55, 0.65, 0.95, 1], "sphere", rot=(90, 0, 0)),
+                 apparatus.prop(n + "Nucleus", "sphere", (x + 0.05, y, -0.1), (0.16, 0.14, 0.06), [0.15, 0.15, 0.5, 1])]
+    return clickable("ClickableObjectAnimal", "CellTisue", "CellTisue", None, size=(5.2, 3.2, 0.4), kids=kids,
+                     pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
+
+
+def animal_cell():
+    """One animal cell, large: the membrane round its cytoplasm, the nucleus, with its labels."""
+    body = [apparatus.shaped("AnimalCellBody", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
+                             [0.6, 0.7, 0.95, 0.85], "sphere", rot=(90, 0, 0)),
+            apparatus.prop("AnimalCellNucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
+    parts = [("Cell membrane", (-1.8, 1.35)), ("Nucleus", (1.6, 0.9)), ("Cytoplasm", (-0.8, -1.4))]
+    tags = O("AnimalCellTags", [], [label("AnimalCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
+                                    for i, (t, (x, y)) in enumerate(parts)], active=False)
+    return O("AnimalCell", [], body + [tags], pos=VIEW, active=False), tags
+
+
 # ----- the screen -----------------------------------------------------------------------------------
 
 def plant_tour():
@@ -189,6 +263,39 @@ def plant_tour():
             ("Press One back to see the whole peel again.", ""),
             ("Press Full back to return to the bench.", ""),
             ("Well done! Press Next to go on to the animal cell.", "")]
+
+
+def animal_tour():
+    return [("Click the toothpick to scrape the inside of your cheek and smear it on the slide.", "Toothpick"),
+            ("Click the methylene blue to stain the smear with a drop.", "Dropper"),
+            ("Click the cover slip to lay it over the smear.", "CoverSlip"),
+            ("Click the slide to put it on the microscope's stage.", "Slide"),
+            ("Press Microscope view to look through the eyepiece.", ""),
+            ("These are cheek cells. Click them to look at one.", "CellTisue"),
+            ("Press Show Labels to name the parts of the animal cell.", ""),
+            ("Press One back to see all the cheek cells again.", ""),
+            ("Press Full back to return to the bench.", ""),
+            ("Well done! Press Next to go on.", "")]
+
+
+def tour_panels(s, name, steps):
+    """A topic's tour panels, with a Next on the last; gives (instruction records, that Next)."""
+    records = []
+    for k, (words, obj) in enumerate(steps):
+        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1000, 64), ui.T, ui.T))
+        s.panels.append(p)
+        records.append({"objNames": obj, "instructionPnls": R(p)})
+    nxt = ui.button_at(name + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
+    s.panels[-1]["children"].append(nxt)
+    return records, nxt, s.panels[-1]
+
+
+def topic_fields(s, **fields):
+    """The fields every cell topic of the bench shares."""
+    return dict(mainCameraTrans=R(s.camera), bridge=s.bridge_ref, uiConnect=s.bridge_ref,
+                cameraSwitch=R(s.views_holder, NS + "CameraSwitch"), microscopeZoomView=R(s.zoom_view),
+                labCenterTarget=R(s.lab_center), cellTissueTarget=R(s.view_target), titlePnl=R(s.title_panel),
+                screenTitle=R(s.screen_title, "Text"), **fields)
 
 
 class Shared:
@@ -232,7 +339,8 @@ def main():
 
     # The plant cell.
     onion_obj, tongs, peel = onion(), forceps(), onion_peel()
-    slide, slide_peel = glass_slide()
+    slide, (slide_peel,) = glass_slide("ClickableObject", "Slide",
+                                       [("SlidePeel", (0.018, 0.0015, 0.016), PEEL, -PEEL_ON_SLIDE)])
     clips = stage_clips()
     lists(tongs, show=[peel])
     lists(slide, show=[slide_peel, clips], hide=[peel])
@@ -249,29 +357,51 @@ def main():
     steps = [{"clickableObjName": n} for n in ("Peeler", "OnionPeel", "Slide", "StageClips")]
     steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button)]})
     outlines = [R(c, "MeshOutline") for c in (tongs, peel, slide, clips)] + [None]
-    instructions = []
-    for k, (words, obj) in enumerate(plant_tour()):
-        p = browser.hint("PlantPanel%d" % k, words, ((0, -100), (1000, 64), ui.T, ui.T))
-        s.panels.append(p)
-        instructions.append({"objNames": obj, "instructionPnls": R(p)})
-    plant_next = ui.button_at("PlantTourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
-    s.panels[-1]["children"].append(plant_next)
-    plant = O("PlantCellTopic", [comp(
-        "PlantCellTopic", topicName=" Plant Cell ", stateObjects=R(plant_bench), mainCameraTrans=R(s.camera),
-        bridge=s.bridge_ref, uiConnect=s.bridge_ref, cameraSwitch=R(s.views_holder, NS + "CameraSwitch"),
-        microscope=R(scope), blackSphere=R(black), onionTrans=R(onion_obj), peelerTrans=R(tongs),
-        onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field), plantCellTrans=R(cell),
-        slide=R(clips, NS + "SlideControl"), plantCellTissueView=R(s.cell_view), microscopeZoomView=R(s.zoom_view),
-        tags=R(tags), labCenterTarget=R(s.lab_center), cellTissueTarget=R(s.view_target),
+    instructions, plant_next, plant_last = tour_panels(s, "Plant", plant_tour())
+    plant = O("PlantCellTopic", [comp("PlantCellTopic", **topic_fields(
+        s, topicName=" Plant Cell ", stateObjects=R(plant_bench), microscope=R(scope), blackSphere=R(black),
+        onionTrans=R(onion_obj), peelerTrans=R(tongs), onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field),
+        plantCellTrans=R(cell), slide=R(clips, NS + "SlideControl"), plantCellTissueView=R(s.cell_view), tags=R(tags),
         clickableObjects=[R(c, NS + "ClickableObject") for c in clicks], outlinesObjs=outlines, cellSequences=steps,
-        instructionSequences=instructions, titlePnl=R(s.title_panel), screenTitle=R(s.screen_title, "Text"),
+        instructionSequences=instructions,
         microscopicViewScreenName=" Onion peel under the microscope ", singleCellScreenName=" A plant cell ",
         mainScreenName=" Plant Cell ", topicInfo="A plant cell has a cell wall round its membrane, a nucleus and a large vacuole.",
-        **s.parking.topic("Plant"))])
+        **s.parking.topic("Plant")))])
     tongs["active"] = False
     onion_obj["active"] = False
     for c in clicks:
         c["components"][0]["cellTopic"] = R(plant, NS + "PlantCellTopic")
+
+    # The animal cell.
+    pick, blue, cover = toothpick(), dropper(), cover_slip()
+    a_slide, (smear, stain, a_cover) = glass_slide("ClickableObjectAnimal", "AnimalSlide", [
+        ("AnimalSlideSmear", (0.02, 0.0012, 0.012), SMEAR, -PEEL_ON_SLIDE),
+        ("AnimalSlideStain", (0.016, 0.0016, 0.01), STAIN, -PEEL_ON_SLIDE),
+        ("AnimalSlideCover", (0.022, 0.001, 0.022), [0.85, 0.95, 1, 0.55], -PEEL_ON_SLIDE)])
+    lists(pick, show=[smear])
+    lists(blue, show=[stain])
+    lists(a_slide, show=[a_cover], hide=[cover])
+    lamp = apparatus.prop("MicroscopeLampOn", "cylinder", (MICROSCOPE[0], 0.075, MICROSCOPE[2] - 0.02),
+                          (0.05, 0.006, 0.05), [1, 0.98, 0.6, 1], active=False)
+    s.bench_labels += [pick["children"][-1], blue["children"][-1], cover["children"][-1], a_slide["children"][-1]]
+    animal_bench = O("AnimalBench", [], [pick, blue, cover, a_slide, lamp], active=False)
+    cheek, (a_cell, a_tags) = cheek_cells(), animal_cell()
+    a_clicks = [a_slide, cover, pick, blue, cheek]
+    a_steps = [{"clickableObjName": n} for n in ("Toothpick", "Dropper", "CoverSlip", "Slide")]
+    a_steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button), R(lamp)], "isObjActivation": True,
+                    "objList": [R(lamp)]})
+    a_instructions, animal_next, animal_last = tour_panels(s, "Animal", animal_tour())
+    animal = O("AnimalCellTopic", [comp("AnimalCellTopic", **topic_fields(
+        s, topicName=" Animal Cell ", stateObjects=R(animal_bench), blackSphere=R(black),
+        animalCellTissueTrans=R(cheek), animalCellTrans=R(a_cell), AnimalCellTissueView=R(s.cell_view), tags=R(a_tags),
+        clickableObjects=[R(c, NS + "ClickableObjectAnimal") for c in a_clicks],
+        outlinesObjs=[R(c, "MeshOutline") for c in (pick, blue, cover, a_slide)] + [None], cellSequences=a_steps,
+        instructionSequences=a_instructions, microscopicViewScreenName=" Cheek cells under the microscope ",
+        singleCellScreenName=" An animal cell ", mainScreenName=" Animal Cell ",
+        topicInfo="An animal cell has a membrane round its cytoplasm and a nucleus, and no cell wall.",
+        **s.parking.topic("Animal")))])
+    for c in a_clicks:
+        c["components"][0]["cellTopic"] = R(animal, NS + "AnimalCellTopic")
 
     # The chapter and its first topic.
     s.chapter = O("Chapter", [comp("CellStructureChapter", topicName="Cell", bridge=s.bridge_ref,
@@ -283,10 +413,12 @@ def main():
               (0, 0.5, 0.585), 0.006)], active=False)
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
-        prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic")], titlePnl=R(s.title_panel),
+        prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
+        titlePnl=R(s.title_panel),
         screenTitle=R(s.screen_title, "Text"), topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
     plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
+    animal["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
 
     # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
     variety_topics, variety_objects = variety.build(s)
@@ -308,8 +440,9 @@ def main():
     chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True)
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref)
-    bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"),
-         call(s.panels[-1], None, "SetActive", False))
+    bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"), call(plant_last, None, "SetActive", False))
+    bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
+         call(animal_last, None, "SetActive", False))
 
     chrome.tour.button["active"] = False  # the guided tour's panels are still to come
     canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel],
@@ -318,7 +451,8 @@ def main():
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
     scene = {"objects": [canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
-                         split, script, s.chapter, poster, structure, plant, plant_bench] + variety_objects +
+                         split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
+                         a_cell] + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)
 

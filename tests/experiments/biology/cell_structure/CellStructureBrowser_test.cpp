@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/biology/cell_structure/AnimalCellTopic.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
 
@@ -121,40 +122,104 @@ TEST_F(CellStructureBrowser, TheIdleHintOutlinesTheAwaitedPartAndTheNextOneAfter
     EXPECT_TRUE(peelOutline->enabled()) << "the next part is outlined within three seconds of the step";
 }
 
-TEST_F(CellStructureBrowser, TheMicroscopeViewOpensOneCellWithItsLabelsAndBackStepByStep) {
-    OpenPlant();
-    PrepareSlide();
-    int step = Plant()->sequenceNo;
-    LookThrough();
-    EXPECT_EQ(Title(), " Onion peel under the microscope ");
-    EXPECT_TRUE(Obj("OnionPeelCell"));
-    EXPECT_TRUE(Obj("PlantField"));
-    EXPECT_TRUE(Obj("Canvas/FullBackButton"));
-    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
-    EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";
-    Press("OnionPeelCell", 0.6f);
-    EXPECT_EQ(Title(), " A plant cell ");
-    EXPECT_TRUE(Obj("PlantCell"));
-    EXPECT_TRUE(Obj("BlackSphere"));
-    EXPECT_FALSE(Obj("OnionPeelCell"));
-    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
-    Click("Canvas/TagButton", 0.2f);
-    EXPECT_TRUE(Obj("PlantCell/PlantCellTags"));
-    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
-    Click("Canvas/TagButton", 0.2f);
-    EXPECT_FALSE(Obj("PlantCell/PlantCellTags"));
-    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
-    Click("Canvas/OneBackButton", 0.6f);
-    EXPECT_TRUE(Obj("OnionPeelCell"));
-    EXPECT_FALSE(Obj("PlantCell"));
-    EXPECT_FALSE(Obj("BlackSphere"));
-    EXPECT_EQ(Title(), " Onion peel under the microscope ");
-    Click("Canvas/FullBackButton", 3.0f);
-    EXPECT_EQ(Title(), " Plant Cell ");
-    EXPECT_FALSE(Obj("OnionPeelCell"));
-    EXPECT_TRUE(Obj("Canvas/TopBar"));
-    EXPECT_EQ(Plant()->sequenceNo, step) << "into the view and back leaves the step where it was";
-    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the prepared slide can be looked at again";
+// The two cell topics, which differ in their bench and their view.
+struct CellBench {
+    const char* entry;
+    const char* title;
+    std::vector<std::string> parts;  // in the order the steps take them
+    const char* tissue;
+    const char* cell;
+    const char* tags;
+    const char* viewTitle;
+    const char* cellTitle;
+    const char* onTheBench;  // what the view's offer also shows on the bench ("" none)
+};
+
+const std::vector<CellBench>& Benches() {
+    static const std::vector<CellBench> benches = {
+        {" Plant Cell ",
+         " Plant Cell ",
+         {"Forceps", "PlantBench/OnionPeel", "PlantBench/Slide", "PlantBench/StageClips"},
+         "OnionPeelCell",
+         "PlantCell",
+         "PlantCell/PlantCellTags",
+         " Onion peel under the microscope ",
+         " A plant cell ",
+         ""},
+        {" Animal Cell ",
+         " Animal Cell ",
+         {"AnimalBench/Toothpick", "AnimalBench/Dropper", "AnimalBench/CoverSlip", "AnimalBench/AnimalSlide"},
+         "CellTisue",
+         "AnimalCell",
+         "AnimalCell/AnimalCellTags",
+         " Cheek cells under the microscope ",
+         " An animal cell ",
+         "AnimalBench/MicroscopeLampOn"},
+    };
+    return benches;
+}
+
+TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackStepByStep) {
+    for (const CellBench& b : Benches()) {
+        SCOPED_TRACE(b.entry);
+        Click(kStructure + "Cell Structure");
+        Click(kStructure + "Holder/" + b.entry + "/" + b.entry);
+        EXPECT_EQ(Title(), b.title);
+        auto* topic = dynamic_cast<kit::StepTopic*>(
+            engine::testkit::Any(
+                std::string(b.entry == std::string(" Plant Cell ") ? "PlantCellTopic" : "AnimalCellTopic"))
+                ->GetComponent<kit::StepTopic>());
+        ASSERT_NE(topic, nullptr);
+        // A part out of order changes nothing.
+        Press(b.parts[2]);
+        EXPECT_EQ(topic->sequenceNo, 0);
+        for (size_t i = 0; i < b.parts.size(); ++i) {
+            EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton")) << "offered before part " << i;
+            Press(b.parts[i]);
+            EXPECT_EQ(topic->sequenceNo, static_cast<int>(i) + 1) << b.parts[i];
+        }
+        EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+        if (*b.onTheBench) EXPECT_TRUE(Obj(b.onTheBench));
+        int step = topic->sequenceNo;
+        LookThrough();
+        EXPECT_EQ(Title(), b.viewTitle);
+        EXPECT_TRUE(Obj(b.tissue));
+        EXPECT_TRUE(Obj("Canvas/FullBackButton"));
+        EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+        EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";
+        EXPECT_FALSE(Obj("Canvas/ResetButton")) << "the view is left by its back buttons";
+        Press(b.tissue, 0.6f);
+        EXPECT_EQ(Title(), b.cellTitle);
+        EXPECT_TRUE(Obj(b.cell));
+        EXPECT_TRUE(Obj("BlackSphere"));
+        EXPECT_FALSE(Obj(b.tissue));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_TRUE(Obj(b.tags));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_FALSE(Obj(b.tags));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        Click("Canvas/OneBackButton", 0.6f);
+        EXPECT_TRUE(Obj(b.tissue));
+        EXPECT_FALSE(Obj(b.cell));
+        EXPECT_FALSE(Obj(b.tags)) << "one back takes the labels down";
+        EXPECT_FALSE(Obj("BlackSphere"));
+        EXPECT_FALSE(Obj("Canvas/TagButton"));
+        EXPECT_EQ(Title(), b.viewTitle);
+        Click("Canvas/FullBackButton", 3.5f);
+        EXPECT_EQ(Title(), b.title);
+        EXPECT_FALSE(Obj(b.tissue));
+        EXPECT_TRUE(Obj("Canvas/TopBar"));
+        EXPECT_TRUE(Obj("Canvas/ResetButton"));
+        EXPECT_EQ(topic->sequenceNo, step) << "into the view and back leaves the step where it was";
+        EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the prepared slide can be looked at again";
+        Click("Canvas/ResetButton", 2.0f);
+        EXPECT_EQ(topic->sequenceNo, 0);
+        EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+        if (*b.onTheBench) EXPECT_FALSE(Obj(b.onTheBench));
+    }
 }
 
 TEST_F(CellStructureBrowser, ResetStartsTheBenchAgainWithTheSlideStillSet) {
