@@ -42,6 +42,8 @@ using PlantCellSequences = kit::StepRecord;
 using PlantCell_InstructionSequences = kit::InstructionStep;
 using AnimalCell_InstructionSequences = kit::InstructionStep;
 
+// The module bus the kit's tour and camera speak on.
+class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 class ButtonComponentBase
     : public Lab::Thin<ButtonComponentBase, kit::ButtonComponentBase, "ButtonComponentBase"> {};
 class AnimationHandler : public Lab::Thin<AnimationHandler, kit::AnimationRelay, "AnimationHandler"> {};

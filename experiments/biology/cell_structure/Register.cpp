@@ -17,8 +17,8 @@ using kit::ClassOf;
 
 QUILLET_REGISTER(CellStructureModule) {
     engine::EnumNames<SimulationCount>({"Original", "CellStructure", "Number", "Shape", "Size"});
-    kit::RegisterThin<Lab, ButtonComponentBase, AnimationHandler, SlideControl, Random_Move, MoveOffset,
-                      Manager, MouseCursor, MouseMovement, CameraSwitch, ClickableObject,
+    kit::RegisterThin<Lab, EventManager, ButtonComponentBase, AnimationHandler, SlideControl, Random_Move,
+                      MoveOffset, Manager, MouseCursor, MouseMovement, CameraSwitch, ClickableObject,
                       ClickableObjectAnimal, CellStructureChapter, CellStructureUIStateBridge>();
     ClassOf<Lab, SplitManager>()
         .Field("Simulation", &SplitManager::Simulation)

@@ -132,8 +132,10 @@ void StepTopic::onExit() {
     AnimationRelay::Unsubscribe(bus, this);
     if (profile.subscribesResetScene)
         if (auto* tour = BrowserTour::Of(bus)) tour->UnsubscribeResetScene(this);
-    // A left topic keeps no hint running: its outlines would come on over the next topic's bench.
+    // A left topic keeps no hint running: its outlines would come on over the next topic's bench;
+    // nor its tour panel, which would stand over the next topic's.
     StopHighlight();
+    if (Guided()) HideCurrentPanel();
     ++flight_;
     flying_ = false;
     inView_ = false;

@@ -300,7 +300,26 @@ def topic_fields(s, **fields):
 
 class Shared:
     """What the scene's parts share: the browser, the camera, the title, the view buttons, the
-    parking, the hints; `variety.build` reads it."""
+    parking, the screen's panels (`panels`, hidden until shown) and the tour's hints and Next buttons
+    by the tour script's fields (`hints`, `nexts`); `variety.build` reads it and adds to the last three."""
+
+    def hint(self, field, words, next_field=None):
+        """A selection hint of the tour (white words on navy under the title), with the Next button that
+        does what the button it points at does."""
+        h = browser.hint(field, words)
+        self.hints[field] = h
+        self.panels.append(h)
+        if next_field:
+            nxt = ui.button_at(next_field, "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
+            h["children"].append(nxt)
+            self.nexts[next_field] = nxt
+        return h
+
+
+# The hints of the cell-structure part of the tour, by the tour script's fields.
+HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStructureSelect"),
+         ("selectPlantCellI", "Press Plant Cell to prepare a slide of onion peel.", "nextPlantCellSelect"),
+         ("selectAnimalCellI", "Press Animal Cell to prepare a slide of cheek cells.", "nextAnimalCellSelect")]
 
 
 def main():
@@ -327,7 +346,9 @@ def main():
                             "then open each topic and follow its panels: prepare a slide, look at it through the "
                             "microscope and name the parts of a cell.", lesson_color=None)
     bars = browser.Bars(NS)
-    s.panels = []
+    s.panels, s.hints, s.nexts = [], {}, {}
+    for field, words, next_field in HINTS:
+        s.hint(field, words, next_field)
 
     # The bench and the room.
     table = apparatus.table("Table", 0, (2.2, 0.8, 1.0))
@@ -408,9 +429,9 @@ def main():
                                    topicInfo="The cell: the unit of life.", **s.parking.topic("Chapter"))])
     chapter_ref = R(s.chapter, NS + "CellStructureChapter")
     poster = O("CellPoster", [], [
-        apparatus.prop("CellPosterBoard", "cube", (0, 0.45, 0.6), (1.2, 0.6, 0.02), [0.98, 0.98, 0.94, 1]),
+        apparatus.prop("CellPosterBoard", "cube", (-0.3, 0.11, 0.45), (0.8, 0.22, 0.02), [0.98, 0.98, 0.94, 1]),
         label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell.",
-              (0, 0.5, 0.585), 0.006)], active=False)
+              (-0.3, 0.11, 0.438), 0.005)], active=False)
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
@@ -439,17 +460,17 @@ def main():
                                 "Right": ((1.1, 0.7, 0.05), (25, -90, 0)), "Top": ((0, 1.6, 0.05), (89, 0, 0))})
     chrome.wire(s.bridge, s.views_holder, poses, s.camera, s.lab_center, cursor=True)
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
-                           stateBridge=s.bridge_ref, chapterTopic=chapter_ref)
+                           stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
+                           **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
     bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"), call(plant_last, None, "SetActive", False))
     bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
          call(animal_last, None, "SetActive", False))
 
-    chrome.tour.button["active"] = False  # the guided tour's panels are still to come
     canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,
                            [bars.top_template, bars.bottom_template, s.parking.holder()],
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
-    scene = {"objects": [canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
+    scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
                          split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
                          a_cell] + variety_objects +
