@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import variety  # noqa: E402
 
@@ -191,6 +191,93 @@ def cover_slip():
                      pos=COVER_REST)
 
 
+# ----- the activities' examples ------------------------------------------------------------------------
+
+TRAY = (-0.25, 0, -0.08)  # a shallow glass tray of pond water
+TRAY_SIZE = (0.34, 0.03, 0.2)
+GLASS = [0.85, 0.93, 1, 0.35]
+POND = [0.55, 0.7, 0.55, 0.6]
+
+
+def example(s, name, kids, pos=(0, 0, 0), enable=(), comps=()):
+    """An example of the activities that shows its own objects on the bench while it is entered."""
+    return O(name, [comp("Example", exampleName=name, uiBridge=s.bridge_ref, screenTitle=R(s.screen_title, "Text"),
+                         titlePnl=R(s.title_panel), objectsToEnable=[R(x) for x in enable])] + list(comps), list(kids),
+             pos=pos, active=False)
+
+
+def amoeba_tray(s):
+    """Amoebae in a tray of pond water, wandering between its glass walls."""
+    w, h, d = TRAY_SIZE
+    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS)  # noqa: E731
+    walls = [wall("TrayWallFront", (0, h / 2, -d / 2), (w, h, 0.004)), wall("TrayWallBack", (0, h / 2, d / 2), (w, h, 0.004)),
+             wall("TrayWallLeft", (-w / 2, h / 2, 0), (0.004, h, d)), wall("TrayWallRight", (w / 2, h / 2, 0), (0.004, h, d))]
+    for x in walls:
+        x["tag"] = "wall"
+        # The glass is thin; its collider reaches out behind it, so that an amoeba that touches it is
+        # turned back long before it could be pushed out through it.
+        sx, sy, sz = x["transform"]["scale"]
+        px, py, pz = x["transform"]["position"]
+        out = 0.03
+        size = [1 + (out / sx if sx < 0.01 else 0), 1, 1 + (out / sz if sz < 0.01 else 0)]
+        center = [(0.5 * out / sx) * (1 if px > 0 else -1) if sx < 0.01 else 0, 0,
+                  (0.5 * out / sz) * (1 if pz > 0 else -1) if sz < 0.01 else 0]
+        x["components"].append({"type": "BoxCollider", "size": size, "center": center})
+    kids = [apparatus.prop("TrayFloor", "cube", (0, 0.002, 0), (w, 0.004, d), GLASS),
+            apparatus.prop("PondWater", "cube", (0, 0.012, 0), (w - 0.01, 0.016, d - 0.01), POND)] + walls
+    for i, (x, z) in enumerate(((-0.1, -0.04), (0.06, 0.05), (0.1, -0.05), (-0.04, 0.04))):
+        body = apparatus.shaped("Amoeba%dBody" % i, meshes.cell(0.018, 0.35, 0.25, i + 2), "cell", (0, 0, 0),
+                                (0.036, 0.012, 0.036), [0.85, 0.8, 0.95, 0.9], "sphere")
+        nucleus = apparatus.prop("Amoeba%dNucleus" % i, "sphere", (0.004, 0.004, 0), (0.008, 0.005, 0.008),
+                                 [0.4, 0.3, 0.6, 1])
+        kids.append(O("Amoeba%d" % i, [comp("Random_Move", speed=0.03, repeatAfterSec=1.5),
+                                        {"type": "Rigidbody", "useGravity": False},
+                                        {"type": "SphereCollider", "radius": 0.018}], [body, nucleus],
+                      pos=(x, 0.014, z)))
+    kids.append(label("TrayLabel", "Amoebae in pond water", (0, 0.01, -0.15), 0.005))
+    return example(s, "Amoebae In Pond Water", kids, pos=TRAY)
+
+
+def muscle_cell(s):
+    """A muscle cell: a press (or the button of the other state) contracts it and lets it relax."""
+    relaxed = label("RelaxedLabel", "Relaxed", (0, 0.06, 0), 0.005)
+    contracted = label("ContractedLabel", "Contracted", (0, 0.06, 0), 0.005, active=False)
+    cell = [apparatus.prop("MuscleBody", "sphere", (0, 0, 0), (0.22, 0.03, 0.035), [0.85, 0.4, 0.4, 1]),
+            apparatus.prop("MuscleNucleus", "sphere", (0, 0.004, -0.012), (0.03, 0.012, 0.012), [0.4, 0.2, 0.4, 1])]
+    squeeze = St("Contracted", 0.6, curves=[scale("", (0, (1, 1, 1)), (0.6, (0.65, 1.5, 1.4)))])
+    rest = St("Relaxed", 0.6, curves=[scale("", (0, (0.65, 1.5, 1.4)), (0.6, (1, 1, 1)))])
+    body = O("MuscleCell", [{"type": "BoxCollider", "size": [0.22, 0.04, 0.04]},
+                            Anim("MuscleCell", ["isFired"], [rest, squeeze],
+                                 [When("Relaxed", "Contracted", "isFired"), When("Contracted", "Relaxed", "isFired", False)],
+                                 "Relaxed"),
+                            comp("AnimationHandler"), comp("ObjectClickEvent", objectName="MuscleCell")], cell,
+             pos=(0, 0.024, 0))
+    body["components"][-1]["_AnimatorHanlder"] = R(body, NS + "AnimationHandler")
+    relax_btn = ui.button_at("RelaxButton", "Relax", ((0, 190), (240, 60), ui.B, ui.B), active=False)
+    contract_btn = ui.button_at("ContractButton", "Contract", ((0, 190), (240, 60), ui.B, ui.B))
+    buttons = ui.rect(O("MuscleButtons", [], [relax_btn, contract_btn], active=False, ui=True), (0, 0), (1920, 1080))
+    body["components"].append(comp("MuscleCellAnim", muscleController=R(body, "Animator"), relaxedObj=R(relaxed),
+                                   contractedObj=R(contracted), relaxBtn=R(relax_btn), contractedBtn=R(contract_btn)))
+    for b in (relax_btn, contract_btn):
+        bind(b, call(body, NS + "MuscleCellAnim", "OnTriggerMuscleAnim"))
+    s.panels.append(buttons)
+    return example(s, "Muscle Cell", [body, relaxed, contracted], pos=(-0.2, 0, -0.1), enable=[buttons])
+
+
+def leaf_cells(s):
+    """Three leaf cells side by side, each filled with copies of its chloroplast, scattered."""
+    cells = []
+    for i in range(3):
+        follower = O("Follower", [comp("MoveOffset")], [apparatus.prop("Chloroplast%d" % i, "sphere", (0, 0, 0),
+                                                                       (0.09, 0.05, 0.06), [0.15, 0.55, 0.15, 1])])
+        # The copies are made of the follower once it has scattered, and scatter again: the wall holds both.
+        wall = apparatus.prop("LeafCellWall%d" % i, "cube", (0, 0, 0.05), (1.2, 0.3, 0.74), [0.55, 0.8, 0.45, 0.45])
+        cells.append(O("LeafCell%d" % i, [], [wall, follower], pos=(-0.25 + 0.25 * i, 0.03, 0), scale=(0.2, 0.2, 0.2)))
+    manager = comp("Manager", Cells=[R(c) for c in cells], NoOfItems=12, speed_min=0.1, speed_max=0.3)
+    kids = cells + [label("LeafCellsLabel", "Leaf cells and their chloroplasts", (0, 0.08, 0), 0.005)]
+    return example(s, "Chloroplasts In Leaf Cells", kids, pos=(-0.34, 0, -0.1), comps=[manager])
+
+
 # ----- the microscope view ----------------------------------------------------------------------------
 
 def onion_tissue():
@@ -337,6 +424,9 @@ def main():
     s.bench_labels = []
 
     s.title_panel, s.screen_title = browser.title(" Cell ")
+    # The open topic's information, over the examples' bar.
+    info = ui.rect(ui.paint(O("InfoPanel", [], [ui.fill(ui.text("InfoPanelText", "", 24, ui.WHITE))], ui=True),
+                            browser.TITLE), (0, 110), (1100, 48), ui.B, ui.B)
     s.microscope_button = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
                                        color=[0.1, 0.45, 0.3, 1], active=False)
     s.tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
@@ -436,22 +526,30 @@ def main():
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
         titlePnl=R(s.title_panel),
-        screenTitle=R(s.screen_title, "Text"), topicInfo="Cells: their parts, in a plant and in an animal.",
+        screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
+        topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
     plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
     animal["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
 
     # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
     variety_topics, variety_objects = variety.build(s)
+    examples = [amoeba_tray(s), muscle_cell(s), leaf_cells(s)]
+    activities = O("ActivitiesTopic", [comp(
+        "ActivitiesTopic", topicName="Activities", bridge=s.bridge_ref, prevTopic=chapter_ref,
+        examples=[R(e, NS + "Example") for e in examples], titlePnl=R(s.title_panel),
+        screenTitle=R(s.screen_title, "Text"),
+        topicInfo="Activities: choose a living model below; the muscle cell works when pressed.", **s.parking.topic("Activities"))])
     s.chapter["components"][0].update(
-        subTopics=[R(structure, NS + "CellStructureTopic")] + [R(o, t) for o, t in variety_topics],
-        prevTopic=chapter_ref)
+        subTopics=[R(structure, NS + "CellStructureTopic")] + [R(o, t) for o, t in variety_topics] +
+        [R(activities, NS + "ActivitiesTopic")], prevTopic=chapter_ref)
 
     s.bridge["components"].append(comp("CellStructureUIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=chapter_ref, HeadTopic=chapter_ref, transitionImg=R(chrome.splash, "Image"),
         microscopeView=R(s.microscope_button, "Button"), showTagText=R(s.tag_button["children"][0], "Text"),
         tableLbls=[R(x) for x in s.bench_labels], tagBtn=R(s.tag_button, "Button"),
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
+        infoPanelText=R(info["children"][0], "Text"),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset), R(info)],
         tagButton=R(s.tag_button, "Button"), fullBackButton=R(s.full_back, "Button"),
         oneBackButton=R(s.one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
@@ -466,14 +564,14 @@ def main():
     bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
          call(animal_last, None, "SetActive", False))
 
-    canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel],
+    canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel, info],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,
                            [bars.top_template, bars.bottom_template, s.parking.holder()],
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
                          split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
-                         a_cell] + variety_objects +
+                         a_cell, activities] + examples + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)
 

@@ -64,7 +64,8 @@ class CellStructureTour : public ::testing::Test {
         for (engine::Transform* c : Obj("Canvas")->transform()->children()) {
             const std::string& n = c->gameObject()->name;
             if (c->gameObject()->activeSelf() &&
-                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0) && n != "TitlePanel")
+                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0) && n != "TitlePanel" &&
+                n != "InfoPanel")
                 out.push_back(n);
         }
         return out;
