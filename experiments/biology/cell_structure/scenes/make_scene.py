@@ -369,7 +369,7 @@ def tour_panels(s, name, steps):
     """A topic's tour panels, with a Next on the last; gives (instruction records, that Next)."""
     records = []
     for k, (words, obj) in enumerate(steps):
-        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1000, 64), ui.T, ui.T))
+        p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
         s.panels.append(p)
         records.append({"objNames": obj, "instructionPnls": R(p)})
     nxt = ui.button_at(name + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
@@ -393,7 +393,7 @@ class Shared:
     def hint(self, field, words, next_field=None):
         """A selection hint of the tour (white words on navy under the title), with the Next button that
         does what the button it points at does."""
-        h = browser.hint(field, words)
+        h = browser.hint(field, words, PANEL_AT)
         self.hints[field] = h
         self.panels.append(h)
         if next_field:
@@ -402,6 +402,10 @@ class Shared:
             self.nexts[next_field] = nxt
         return h
 
+
+# Where the tour's hints and the topics' panels stand: under the title, right of the chapter's bar and
+# the entries that open under it, two lines high.
+PANEL_AT = ((250, -96), (900, 100), ui.T, ui.T)
 
 # The hints of the cell-structure part of the tour, by the tour script's fields.
 HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStructureSelect"),
