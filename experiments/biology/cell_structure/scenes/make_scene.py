@@ -295,19 +295,39 @@ def onion_tissue():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def plant_cell():
+def named(name, parts, ink, shown):
+    """A cell's labels, each with a thin line from its words to the part it names: `parts` are
+    (words, where the words stand, the point of the part)."""
+    kids = []
+    for i, (words, (x, y), (px, py)) in enumerate(parts):
+        kids.append(label("%sTag%d" % (name, i), words, (x, y, -0.6), 0.03, color=ink))
+        # The line leaves the words' box (about 0.08 a letter wide, 0.2 high) towards the part.
+        dx, dy = px - x, py - y
+        half_w, half_h = 0.04 * len(words) + 0.06, 0.12
+        t = min(half_w / abs(dx) if dx else 1, half_h / abs(dy) if dy else 1, 1)
+        start = (x + dx * t, y + dy * t, -0.58)
+        kids.append(apparatus.rod("%sTagLine%d" % (name, i), start, (px, py, -0.52), 0.01, ink))
+    return O(name + "Tags", [], kids, active=shown)
+
+
+def plant_cell(name="PlantCell", pos=VIEW, shown_tags=False, chloroplasts=False, ink=ui.WHITE):
     """One plant cell, large: its wall, the membrane inside it, the cytoplasm, the big vacuole and the
-    nucleus, with the labels the tag button shows."""
-    body = [apparatus.prop("PlantCellWall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
-            apparatus.prop("PlantCellMembrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
-            apparatus.prop("PlantCellCytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
-            apparatus.prop("PlantCellVacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
-            apparatus.prop("PlantCellNucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
-    parts = [("Cell wall", (-1.5, 1.2)), ("Cell membrane", (1.5, 1.2)), ("Nucleus", (2.2, 0.35)),
-             ("Vacuole", (-2.3, -0.05)), ("Cytoplasm", (0.4, -1.25))]
-    tags = O("PlantCellTags", [], [label("PlantCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
-                                   for i, (t, (x, y)) in enumerate(parts)], active=False)
-    return O("PlantCell", [], body + [tags], pos=VIEW, active=False), tags
+    nucleus (and a leaf cell's chloroplasts), with its labels (the tag button shows them)."""
+    body = [apparatus.prop(name + "Wall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
+            apparatus.prop(name + "Membrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
+            apparatus.prop(name + "Cytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
+            apparatus.prop(name + "Vacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
+            apparatus.prop(name + "Nucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
+    parts = [("Cell wall", (-1.5, 1.2), (-1.45, 0.93)), ("Cell membrane", (1.5, 1.2), (1.36, 0.84)),
+             ("Nucleus", (2.2, 0.35), (1.13, 0.35)), ("Vacuole", (-2.3, -0.05), (-1.15, -0.05)),
+             ("Cytoplasm", (0.4, -1.25), (0.4, -0.7))]
+    if chloroplasts:
+        body += [apparatus.prop("%sChloroplast%d" % (name, i), "sphere", (x, y, -0.25), (0.3, 0.16, 0.12),
+                                [0.15, 0.55, 0.15, 1]) for i, (x, y) in
+                 enumerate(((-1.1, 0.6), (0.3, 0.65), (1.15, -0.5), (-0.9, -0.65), (0.45, -0.55)))]
+        parts.append(("Chloroplast", (-0.6, 1.25), (-1.0, 0.66)))
+    tags = named(name, parts, ink, shown_tags)
+    return O(name, [], body + [tags], pos=pos, active=False), tags
 
 
 def cheek_cells():
@@ -324,15 +344,30 @@ def cheek_cells():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def animal_cell():
+def animal_cell(name="AnimalCell", pos=VIEW, shown_tags=False, ink=ui.WHITE):
     """One animal cell, large: the membrane round its cytoplasm, the nucleus, with its labels."""
-    body = [apparatus.shaped("AnimalCellBody", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
+    body = [apparatus.shaped(name + "Body", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
                              [0.6, 0.7, 0.95, 0.85], "sphere", rot=(90, 0, 0)),
-            apparatus.prop("AnimalCellNucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
-    parts = [("Cell membrane", (-1.8, 1.35)), ("Nucleus", (1.6, 0.9)), ("Cytoplasm", (-0.8, -1.4))]
-    tags = O("AnimalCellTags", [], [label("AnimalCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
-                                    for i, (t, (x, y)) in enumerate(parts)], active=False)
-    return O("AnimalCell", [], body + [tags], pos=VIEW, active=False), tags
+            apparatus.prop(name + "Nucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
+    parts = [("Cell membrane", (-1.8, 1.35), (-1.0, 1.0)), ("Nucleus", (1.6, 0.9), (0.55, 0.35)),
+             ("Cytoplasm", (-0.8, -1.4), (-0.5, -0.75))]
+    tags = named(name, parts, ink, shown_tags)
+    return O(name, [], body + [tags], pos=pos, active=False), tags
+
+
+def cell_model(s, name, build, centre):
+    """An example of the cell-structure topic: a cell model in a view of its own (a light sphere round
+    it, its camera pose and orbit target), its parts named."""
+    cell, _ = build(name + "ModelCell", (0, 0, 0), shown_tags=True, ink=labels.DARK_INK)
+    cell["active"] = True
+    sphere = O(name + "View", [], [apparatus.prop(name + "Backdrop", "cylinder", (0, 0, 1.5), (8, 0.02, 8),
+                                                  [0.9, 0.94, 0.98, 1], (90, 0, 0)), cell], pos=centre, active=False)
+    pose = O(name + "Camera", pos=(centre[0], centre[1], centre[2] - 6.5))
+    target = O(name + "Target", pos=centre)
+    ex = O(name, [comp("Example", exampleName=name, uiBridge=s.bridge_ref, cellSphereTrans=R(sphere),
+                       cellCameraView=R(pose), _cellTarget=R(target), _labTarget=R(s.lab_center),
+                       screenTitle=R(s.screen_title, "Text"), titlePnl=R(s.title_panel))])
+    return ex, [sphere, pose, target]
 
 
 # ----- the screen -----------------------------------------------------------------------------------
@@ -524,13 +559,16 @@ def main():
     chapter_ref = R(s.chapter, NS + "CellStructureChapter")
     poster = O("CellPoster", [], [
         apparatus.prop("CellPosterBoard", "cube", (-0.3, 0.11, 0.45), (0.8, 0.22, 0.02), [0.98, 0.98, 0.94, 1]),
-        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell.",
+        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell, or a model below.",
               (-0.3, 0.11, 0.438), 0.005)], active=False)
+    models = [cell_model(s, "Plant Cell Model", lambda *a, **k: plant_cell(*a, chloroplasts=True, **k), (20, 0, 40)),
+              cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40))]
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
         titlePnl=R(s.title_panel),
         screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
+        examples=[R(e, NS + "Example") for e, _ in models],
         topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
     plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
@@ -575,7 +613,7 @@ def main():
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
                          split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
-                         a_cell, activities] + examples + variety_objects +
+                         a_cell, activities] + examples + [x for e, objs in models for x in [e] + objs] + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)
 
