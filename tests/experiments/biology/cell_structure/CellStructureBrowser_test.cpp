@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CellStructureScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,29 +25,11 @@ namespace {
 using engine::GameObject;
 using engine::testkit::Obj;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
-const std::string kStructure = "Canvas/TopBar/Cell Structure/";
-const std::string kPlant = kStructure + "Holder/ Plant Cell / Plant Cell ";
+using cellscene::kPlant;
+using cellscene::kStructure;
 
-class CellStructureBrowser : public ::testing::Test {
+class CellStructureBrowser : public cellscene::Scene {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.3f);
-    }
-    void Click(const std::string& path, float wait = 1.2f) {
-        engine::testkit::Click(world, path);
-        world.RunFor(wait);
-    }
-    void Press(const std::string& path, float wait = 2.0f) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(wait);
-    }
-    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     CellStructure::PlantCellTopic* Plant() { return CellStructure::PlantCellTopic::instance.get(); }
     void OpenPlant() {
         Click(kStructure + "Cell Structure");

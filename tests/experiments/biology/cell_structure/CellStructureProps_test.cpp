@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "CellStructureScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,22 +22,11 @@ namespace {
 using engine::GameObject;
 using engine::testkit::Obj;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
-
-class CellStructureProps : public ::testing::Test {
+class CellStructureProps : public cellscene::Scene {
   protected:
-    engine::testkit::TestWorld world;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.3f);
-        Click("Canvas/TopBar/Activities/Activities");
-    }
-    void Click(const std::string& path, float wait = 1.0f) {
-        engine::testkit::Click(world, path);
-        world.RunFor(wait);
+        Scene::SetUp();
+        Click("Canvas/TopBar/Activities/Activities", 1.0f);
     }
 };
 
