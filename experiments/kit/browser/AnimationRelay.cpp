@@ -11,6 +11,8 @@ std::map<std::string, std::vector<AnimationRelay::Subscriber>>& AnimationRelay::
 
 void AnimationRelay::OnAnimationComplete() { Raise(bus); }
 
+void AnimationRelay::OnInject() { Raise(Injection(bus)); }
+
 void AnimationRelay::Subscribe(const std::string& channel, engine::Behaviour* who,
                                std::function<void()> call) {
     if (!who) return;

@@ -25,6 +25,7 @@ BrowserCameraSwitch* Views(const std::string& bus) {
 
 void CellExample::OnEnter() {
     engine::Log::Info("OnEnter " + gameObject()->name);
+    BeforeEnter();
     if (cellSphereTrans) {
         cellSphereTrans->SetActive(true);
         if (auto* views = Views(bus)) views->SetCameraView(cellCameraView.get());
@@ -35,6 +36,7 @@ void CellExample::OnEnter() {
     }
     ShowAll(objectsToDisable, false);
     ShowAll(objectsToEnable, true);
+    AfterEnter();
 }
 
 void CellExample::OnExit() {

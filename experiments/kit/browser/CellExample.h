@@ -23,6 +23,11 @@ class CellExample : public BrowserExample {
     void OnEnter() override;
     void OnExit() override;
     void resetState() override;
+
+  protected:
+    // A module's own part of the entry: before the views and lists switch, and after.
+    virtual void BeforeEnter() {}
+    virtual void AfterEnter() {}
 };
 
 }  // namespace kit

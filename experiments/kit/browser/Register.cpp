@@ -9,12 +9,12 @@
 #include "experiments/kit/browser/ButtonComponentBase.h"
 #include "experiments/kit/browser/CategoryEvents.h"
 #include "experiments/kit/browser/CellExample.h"
+#include "experiments/kit/browser/EventTopic.h"
 #include "experiments/kit/browser/FollowerCells.h"
 #include "experiments/kit/browser/LabelsLookAtCamera.h"
 #include "experiments/kit/browser/MoveOffset.h"
 #include "experiments/kit/browser/SlideControl.h"
 #include "experiments/kit/browser/SpecimenClickable.h"
-#include "experiments/kit/browser/EventTopic.h"
 #include "experiments/kit/browser/StepTopic.h"
 #include "experiments/kit/browser/Wanderer.h"
 #include "experiments/kit/camera/CameraViews.h"
@@ -30,7 +30,10 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Field("uiObjects", &StepRecord::uiObjects)
         .Field("objNames", &StepRecord::objNames)
         .Field("outlinesObjs", &StepRecord::outlinesObjs)
-        .Field("uiAnimators", &StepRecord::uiAnimators);
+        .Field("uiAnimators", &StepRecord::uiAnimators)
+        .Field("clickableObjName", &StepRecord::clickableObjName)
+        .Field("isObjActivation", &StepRecord::isObjActivation)
+        .Field("objList", &StepRecord::objList);
     Record<InstructionStep>("kit.InstructionStep")
         .Field("objNames", &InstructionStep::objNames)
         .Field("instructionPnls", &InstructionStep::instructionPnls);
@@ -92,6 +95,10 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Field("cellSequences", &StepTopic::cellSequences)
         .Field("instructionNo", &StepTopic::instructionNo)
         .Field("instructionSequences", &StepTopic::instructionSequences)
+        .Field("outlinesObjs", &StepTopic::outlinesObjs)
+        .Field("camFieldofView", &StepTopic::camFieldofView)
+        .Field("microscopicViewScreenName", &StepTopic::microscopicViewScreenName)
+        .Field("singleCellScreenName", &StepTopic::singleCellScreenName)
         .Method("ActivateSimulation", &StepTopic::ActivateSimulation)
         .Method("OnAnimationCompleted", &StepTopic::OnAnimationCompleted)
         .Method("ResetOutlineObjs", &StepTopic::ResetOutlineObjs)
@@ -132,7 +139,9 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Method("infoPanelSet", &TopicBrowser::infoPanelSet)
         .Method("clearTopShowcaseSelection", &TopicBrowser::clearTopShowcaseSelection)
         .Method("clearBottomShowcaseSelection", &TopicBrowser::clearBottomShowcaseSelection)
-        .Method("ShowTransitionScreen", &TopicBrowser::ShowTransitionScreen);
+        .Method("ShowTransitionScreen", &TopicBrowser::ShowTransitionScreen)
+        .Method("DisplayTransitionScreen", &TopicBrowser::DisplayTransitionScreen)
+        .Method("HideTransitionScreen", &TopicBrowser::HideTransitionScreen);
 
     Class<BrowserBridge, TopicBrowser>("kit.BrowserBridge")
         .Field("microscopeView", &BrowserBridge::microscopeView)
@@ -160,7 +169,8 @@ QUILLET_REGISTER(KitBrowserFamily) {
         .Method("OnTopBtnClicked", &CategoryEvents::OnTopBtnClicked)
         .Method("OnBottomBtnClicked", &CategoryEvents::OnBottomBtnClicked);
     Class<AnimationRelay, Behaviour>("kit.AnimationRelay")
-        .Method("OnAnimationComplete", &AnimationRelay::OnAnimationComplete);
+        .Method("OnAnimationComplete", &AnimationRelay::OnAnimationComplete)
+        .Method("OnInject", &AnimationRelay::OnInject);
 
     Class<BrowserCameraSwitch, CameraViews>("kit.BrowserCameraSwitch")
         .Method("DelayedFrontView", &BrowserCameraSwitch::DelayedFrontView)

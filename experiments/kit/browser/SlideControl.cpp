@@ -14,6 +14,8 @@ void SlideControl::RemoveSliderSet(engine::Behaviour* who) {
 
 void SlideControl::OnMouseDown() {
     if (sliderIsSet_) return;
+    std::erase_if(sliderSet_, [](const Handler& h) { return !h.who; });
+    if (sliderSet_.empty()) return;
     auto copy = sliderSet_;
     for (auto& h : copy)
         if (h.who && h.call) h.call();

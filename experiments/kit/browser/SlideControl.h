@@ -1,6 +1,6 @@
 #pragma once
 // A microscope slide that answers its first click only: the click raises sliderSet once for the
-// life of the object.
+// life of the object. A click while nobody listens leaves the slide unplaced.
 #include <functional>
 #include <vector>
 

@@ -17,6 +17,9 @@ struct StepRecord {
     std::vector<std::string> objNames;
     std::vector<engine::Ref<engine::MeshOutline>> outlinesObjs;
     std::vector<engine::Ref<engine::Animator>> uiAnimators;  // the hint where an outline is missing
+    std::string clickableObjName;  // the one object of the step, in the copies that name one
+    bool isObjActivation = false;  // reaching the step shows objList
+    std::vector<engine::Ref<engine::GameObject>> objList;
 };
 
 struct InstructionStep {

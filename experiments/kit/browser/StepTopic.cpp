@@ -13,6 +13,7 @@
 #include "experiments/kit/browser/BrowserCameraSwitch.h"
 #include "experiments/kit/browser/BrowserTour.h"
 #include "experiments/kit/browser/SpecimenClickable.h"
+#include "experiments/kit/browser/TopicBrowser.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/common/Children.h"
 
@@ -48,6 +49,22 @@ int StepTopic::SampleStep() const { return Guided() ? 0 : profile.freeSampleStep
 
 bool StepTopic::HighlightRunning() const { return highlightCoroutine_.IsRunning(); }
 
+void StepTopic::ShowBenchExtras(bool on) {
+    for (GameObject* o : BenchExtras()) Show(o, on);
+}
+
+void StepTopic::SetViewFieldOfView() {
+    if (camFieldofView <= 0) return;
+    if (auto* cam = OrbitCamera::Of(bus)) cam->SetFieldOfView(camFieldofView);
+}
+
+bool StepTopic::StepNamesObject(int step, const std::string& objName) const {
+    if (step < 0 || step >= static_cast<int>(cellSequences.size())) return false;
+    const StepRecord& s = cellSequences[step];
+    if (!s.clickableObjName.empty() && s.clickableObjName == objName) return true;
+    return std::find(s.objNames.begin(), s.objNames.end(), objName) != s.objNames.end();
+}
+
 // --- entering and leaving ----------------------------------------------------------------------
 
 void StepTopic::onEnter() {
@@ -71,9 +88,14 @@ void StepTopic::ActivateSimulation() {
         AnimationRelay::Subscribe(bus, this, [this] { OnAnimationCompleted(); });
     }
     Show(stateObjects.get(), true);
+    ShowBenchExtras(true);
     sequenceNo = 0;
     RestartHighlight();
     isOnEnter = true;
+    if (profile.titleAsNamed) {
+        SetTitle(topicName);
+        Show(titlePnl.get(), true);
+    }
     if (Guided()) {
         instructionNo = 0;
         if (!instructionSequences.empty()) Show(instructionSequences[0].instructionPnls.get(), true);
@@ -82,18 +104,20 @@ void StepTopic::ActivateSimulation() {
         if (tour && tour->cubeClickI) tour->cubeClickI->SetActive(false);
         bool lock = !profile.ownButtonNeedsBothBranches || (tour && tour->ShowsBothBranches());
         if (lock && bridge) {
-            GameObject* go = bridge->showcaseTop.get();
-            for (int i : profile.ownButtonPath)
-                go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject()
-                                                               : nullptr;
-            if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr)
-                b->interactable = false;
-            else
-                Log::Warning("StepTopic " + gameObject()->name + ": no top-bar button at its path to lock");
+            std::vector<std::vector<int>> paths{profile.ownButtonPath};
+            paths.insert(paths.end(), profile.moreButtonPaths.begin(), profile.moreButtonPaths.end());
+            for (const auto& path : paths) {
+                GameObject* go = ChildAtPath(bridge->showcaseTop.get(), path);
+                if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr)
+                    b->interactable = false;
+                else
+                    Log::Warning("StepTopic " + gameObject()->name +
+                                 ": no top-bar button at its path to lock");
+            }
         }
     } else {
         setTopicInfo();
-        if (profile.stepsStartOnEnter) {
+        if (profile.stepsStartOnEnter && !profile.titleAsNamed) {
             SetTitle(Padded(topicName));
             Show(titlePnl.get(), true);
         }
@@ -104,11 +128,14 @@ void StepTopic::ActivateSimulation() {
 void StepTopic::onExit() {
     if (profile.logsExit) Log::Info("onExit " + gameObject()->name);
     Show(stateObjects.get(), false);
+    ShowBenchExtras(false);
     AnimationRelay::Unsubscribe(bus, this);
     if (profile.subscribesResetScene)
         if (auto* tour = BrowserTour::Of(bus)) tour->UnsubscribeResetScene(this);
-    // A left topic keeps no hint running: its outlines would come on over the next topic's bench.
+    // A left topic keeps no hint running: its outlines would come on over the next topic's bench;
+    // nor its tour panel, which would stand over the next topic's.
     StopHighlight();
+    if (Guided()) HideCurrentPanel();
     ++flight_;
     flying_ = false;
     inView_ = false;
@@ -127,6 +154,8 @@ void StepTopic::OutlinesOfStep(bool on) {
     if (sequenceNo < 0 || sequenceNo >= static_cast<int>(cellSequences.size())) return;
     for (auto& o : cellSequences[sequenceNo].outlinesObjs)
         if (o) o->set_enabled(on);
+    if (sequenceNo < static_cast<int>(outlinesObjs.size()) && outlinesObjs[sequenceNo])
+        outlinesObjs[sequenceNo]->set_enabled(on);
 }
 
 void StepTopic::StopHighlight() {
@@ -158,6 +187,8 @@ engine::Routine StepTopic::HighLightTimer() {
                 step.uiAnimators[i]->set_enabled(true);
             }
         }
+        if (sequenceNo < static_cast<int>(outlinesObjs.size()) && outlinesObjs[sequenceNo])
+            outlinesObjs[sequenceNo]->set_enabled(true);
         highLightTimer = 0;
         isHighlighting = profile.highlightLogsEveryPass;
         if (isHighlighting) Log::Info("HighLightTimer " + engine::ToString(highLightTimer) + "  True");
@@ -184,9 +215,7 @@ bool StepTopic::isCurrentObjectSelected(const std::string& objName) {
             return false;
         }
     } else {
-        bool inRange = sequenceNo >= 0 && sequenceNo < static_cast<int>(cellSequences.size());
-        const auto* names = inRange ? &cellSequences[sequenceNo].objNames : nullptr;
-        if (!names || std::find(names->begin(), names->end(), objName) == names->end()) {
+        if (!StepNamesObject(sequenceNo, objName)) {
             Log::Info("Not Correct Object Clicked. " + objName);
             return false;
         }
@@ -208,9 +237,15 @@ void StepTopic::OnAnimationCompleted() {
         if (const SampleView* s = ViewFor(selectedObjName)) Show(s->onSlide, true);
     }
     ResetOutlineObjs();
-    const StepRecord& step = cellSequences[sequenceNo];
-    if (step.isUIActivated && !step.uiObjects.empty() && uiConnect) uiConnect->showMicroscopeViewButton(this);
+    int offering = profile.stepOffersOnReaching ? sequenceNo + 1 : sequenceNo;
     ++sequenceNo;
+    if (offering < static_cast<int>(cellSequences.size())) {
+        const StepRecord& step = cellSequences[offering];
+        if (step.isUIActivated && !step.uiObjects.empty() && uiConnect)
+            uiConnect->showMicroscopeViewButton(this);
+        if (profile.showsObjList && step.isObjActivation)
+            for (auto& o : step.objList) Show(o.get(), true);
+    }
     Log::Info("Next Sequence No: " + std::to_string(sequenceNo));
     if (Guided()) AdvanceInstruction();
 }
@@ -240,8 +275,17 @@ void StepTopic::OpenSingleView(bool withTagText, bool withBackdrops) {
         uiConnect->showOneBackControl(this);
     }
     if (!withBackdrops) return;
-    Show(blackSphere.get(), false);
-    Show(whiteSphere.get(), true);
+    if (profile.singleSwapsFixedView) {
+        Show(blackSphere.get(), true);
+        if (std::optional<SampleView> fixed = FixedView()) {
+            Show(fixed->group, false);
+            Show(fixed->single, true);
+        }
+    } else {
+        Show(blackSphere.get(), false);
+        Show(whiteSphere.get(), true);
+    }
+    if (!singleCellScreenName.empty()) SetTitle(singleCellScreenName);
     AllowOrbit(true);
     if (Guided()) AdvanceInstruction();
 }
@@ -290,12 +334,24 @@ void StepTopic::ArrivedInMicroscope(int flight) {
         Show(s->onSlide, false);
     }
     std::string title = s && !s->title.empty() ? s->title : fixed ? fixed->title : "";
+    if (title.empty()) title = microscopicViewScreenName;
     if (!title.empty())
         SetTitle(title);
     else if (fixed)
         StartCoroutine(WaitUITextReset());
     if (cameraSwitch) cameraSwitch->SetCameraView(cellTissueView.get());
     SetOrbitTarget(cellTissueTarget.get());
+    if (profile.arrivalAdvancesStep) {
+        ++sequenceNo;
+        // The view opens at its pose at once, under the splash, rather than gliding across the lab.
+        if (mainCameraTrans && cellTissueView) {
+            engine::DOKill(mainCameraTrans->transform());
+            mainCameraTrans->transform()->SetRotation(engine::Quaternion::Euler({0, 0, 0}));
+            mainCameraTrans->transform()->SetPosition(cellTissueView->transform()->position());
+        }
+    }
+    SetViewFieldOfView();
+    OnArrivedInView();
     switchToScopedUI();
     if (!profile.flyInLocksAtOnce) {
         AllowOrbit(false);
@@ -309,7 +365,7 @@ void StepTopic::ArrivedInMicroscope(int flight) {
 void StepTopic::scopeUp2x() { Log::Error("Please Implement these, Instructions given on above line"); }
 
 void StepTopic::scopeDown2x() {
-    Show(blackSphere.get(), true);
+    Show(blackSphere.get(), !profile.singleSwapsFixedView);
     Show(whiteSphere.get(), false);
     std::optional<SampleView> fixed = FixedView();
     const SampleView* s = ViewFor(selectedObjName);
@@ -329,6 +385,8 @@ void StepTopic::scopeDown2x() {
         mainCameraTrans->transform()->SetPosition(cellTissueView->transform()->position());
     }
     ShowLabelGroups(false);
+    SetViewFieldOfView();
+    if (!microscopicViewScreenName.empty()) SetTitle(microscopicViewScreenName);
     if (Guided()) {
         AdvanceInstruction();
         if (uiConnect && uiConnect->fullBackButton) uiConnect->fullBackButton->interactable = true;
@@ -344,6 +402,7 @@ void StepTopic::showTag(engine::Button* tagButton) {
     engine::Ref<engine::Button> b(tagButton);
     BrowserBridge::Wire(tagButton, [this, b] { hideTag(b.get()); });
     if (uiConnect && uiConnect->showTagText) uiConnect->showTagText->text = "Hide Labels";
+    if (profile.tagIsTourStep && Guided()) AdvanceInstruction();
 }
 
 void StepTopic::hideTag(engine::Button* tagButton) {
@@ -389,8 +448,15 @@ void StepTopic::unMagnify() {
     inView_ = false;
     if (profile.fullBackLogs) Log::Info("unMagnify " + gameObject()->name);
     if (Guided()) {
-        AdvanceInstruction();
-        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = true;
+        bool last = instructionNo == static_cast<int>(instructionSequences.size()) - 1;
+        if (profile.fullBackEndsTourAtLast && last) {
+            HideCurrentPanel();
+            Show(stateObjects.get(), false);
+        } else if (!profile.fullBackEndsTourAtLast || instructionNo > 0) {
+            AdvanceInstruction();
+        }
+        if (profile.fullBackFreesReset && uiConnect && uiConnect->resetBtn)
+            uiConnect->resetBtn->interactable = true;
     }
     if (profile.fullBackOpensSlide && slideAnim) slideAnim->SetBool("isClose", false);
     const SplashTimes& t = profile.fullBackSplash;
@@ -403,12 +469,13 @@ void StepTopic::unMagnify() {
     for (int i = from; i < end; ++i)
         if (clickableObjects[i]) clickableObjects[i]->OnReset();
     ShowLabelGroups(false);
-    SetTitle(Padded(topicName));
+    SetTitle(profile.titleAsNamed ? topicName : Padded(topicName));
     sequenceNo = profile.fullBackStep < 0 ? std::max(0, sequenceNo - 1) : profile.fullBackStep;
     selectedObjName.clear();
     SetOrbitTarget(labCenterTarget.get());
     if (cameraSwitch) cameraSwitch->DelayedFrontView(profile.fullBackFrontDelay);
     switchToUnScopedUI();
+    if (profile.benchOffersViewAgain && !Guided() && uiConnect) uiConnect->showMicroscopeViewButton(this);
     AllowOrbit(true);
 }
 
@@ -436,6 +503,7 @@ void StepTopic::resetState(bool) {
         if (c) c->OnReset();
     OnResetExtras();
     Show(stateObjects.get(), true);
+    ShowBenchExtras(true);
     HideViews(true);
     if (Guided() && instructionNo > 0) {
         if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = false;

@@ -52,6 +52,11 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     std::vector<StepRecord> cellSequences;
     int instructionNo = -1;
     std::vector<InstructionStep> instructionSequences;
+    // One outline per step (index = step), lit by the idle hint with the step's own.
+    std::vector<engine::Ref<engine::MeshOutline>> outlinesObjs;
+    float camFieldofView = 0;  // the field of view of the microscope views (0: as it is)
+    // The titles of the microscope view and the single cell ("": as the samples say).
+    std::string microscopicViewScreenName, singleCellScreenName;
     float highLightTimer = 0;
     std::string selectedObjName;
 
@@ -98,6 +103,10 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     virtual void OnAccepted(const std::string& /*objName*/) {}
     // The reset's own objects (a topic's stopwatch).
     virtual void OnResetExtras() {}
+    // What stands on the bench beside stateObjects: shown on entry and reset, hidden on leaving.
+    virtual std::vector<engine::GameObject*> BenchExtras() const { return {}; }
+    // The fly-in has arrived, the view's controls are up.
+    virtual void OnArrivedInView() {}
 
     engine::Routine HighLightTimer();
     void RestartHighlight();
@@ -109,6 +118,9 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     void AllowOrbit(bool on);
     void ArrivedInMicroscope(int flight);
     int SampleStep() const;
+    void ShowBenchExtras(bool on);
+    void SetViewFieldOfView();
+    bool StepNamesObject(int step, const std::string& objName) const;
 
   private:
     engine::Coroutine highlightCoroutine_;

@@ -17,6 +17,8 @@ struct StepTopicProfile {
     // entry; only while the module shows both branches when `ownButtonNeedsBothBranches`.
     std::vector<int> ownButtonPath{0, 0, 0, 1};
     bool ownButtonNeedsBothBranches = false;
+    std::vector<std::vector<int>> moreButtonPaths;  // more top-bar buttons locked with it
+    bool titleAsNamed = false;  // the title is the topic's name as written, set in the tour too
     bool logsEnter = true;
     bool logsExit = false;
     bool highlightAnimatorFallback = true;  // an empty outline slot enables the animator at that index
@@ -35,6 +37,17 @@ struct StepTopicProfile {
     bool fullBackOpensSlide = true;
     bool fullBackLogs = true;
     bool unscopedHidesLabels = true;
+    // The cell browser's copies.
+    bool stepOffersOnReaching =
+        false;                  // the step an animation end reaches offers the view, not the one it ends
+    bool showsObjList = false;  // a reached step with isObjActivation shows its objList
+    bool arrivalAdvancesStep = false;  // the fly-in's arrival is a step of its own (full back takes it back)
+    bool singleSwapsFixedView =
+        false;  // the single view shows the fixed view's cell on blackSphere, one back its group
+    bool tagIsTourStep = false;           // showing the labels moves the tour on
+    bool fullBackFreesReset = true;       // the tour's full back frees the reset button
+    bool fullBackEndsTourAtLast = false;  // at the last panel the tour's full back hides it and the bench
+    bool benchOffersViewAgain = false;    // outside the tour, back on the bench the view is offered again
 };
 
 }  // namespace kit

@@ -48,6 +48,17 @@ engine::Button* FirstButtonIn(GameObject* go) {
     return go ? go->GetComponentInChildren<engine::Button>(true) : nullptr;
 }
 
+GameObject* ChildAtPath(GameObject* root, const std::vector<int>& path) {
+    GameObject* go = root;
+    for (int i : path) {
+        if (!go) return nullptr;
+        int n = go->transform()->childCount();
+        int at = i < 0 ? n + i : i;
+        go = at >= 0 && at < n ? go->transform()->GetChild(at)->gameObject() : nullptr;
+    }
+    return go;
+}
+
 engine::Text* FirstTextIn(GameObject* go) {
     return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
@@ -71,9 +82,7 @@ Topic* TopicBrowser::OwnerOf(GameObject* buttonRoot) const {
 }
 
 engine::Button* TopicBrowser::ButtonAt(const std::vector<int>& path) {
-    GameObject* go = showcaseTop.get();
-    for (int i : path)
-        go = (go && i < go->transform()->childCount()) ? go->transform()->GetChild(i)->gameObject() : nullptr;
+    GameObject* go = ChildAtPath(showcaseTop.get(), path);
     auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
     if (!b && std::find(warnedPaths_.begin(), warnedPaths_.end(), path) == warnedPaths_.end()) {
         warnedPaths_.push_back(path);
@@ -99,6 +108,7 @@ void TopicBrowser::changeToNextTopic(Topic* nextTopic) {
         Log::Warning("TopicBrowser " + NameOf(this) + ": changeToNextTopic was asked for no topic");
         return;
     }
+    OnTopicChosen(nextTopic);
     if (profile.examplesLeftFirst) {
         exitAllCurrentPossibleExamples(currentTopic.get());
         exitAllCurrentPossibleTopic(nextTopic->prevTopic.get());
@@ -289,6 +299,35 @@ void TopicBrowser::generateBottomButtons() {
         }
         WireExampleButton(example, button);
     }
+    AfterExampleButtons();
+}
+
+void TopicBrowser::MirrorTopicButton(engine::Button* next, ButtonComponentBase* component, Topic* topic,
+                                     engine::Button* button) {
+    if (!next) return;
+    for (int id : mirrored_[next]) next->onClick.RemoveListener(id);
+    engine::Ref<ButtonComponentBase> c(component);
+    engine::Ref<Topic> t(topic);
+    engine::Ref<engine::Button> b(button);
+    mirrored_[next] = {
+        next->onClick.AddListener([this, c] { setCurrentSelection(c.get()); }),
+        next->onClick.AddListener([this, t] { changeToNextTopic(t.get()); }),
+        next->onClick.AddListener([this, b] { showTopSelection(b.get()); }),
+    };
+}
+
+void TopicBrowser::MirrorExampleButton(engine::Button* next, BrowserExample* example,
+                                       engine::Button* button) {
+    if (!next) return;
+    for (int id : mirrored_[next]) next->onClick.RemoveListener(id);
+    engine::Ref<BrowserExample> e(example);
+    engine::Ref<engine::Button> b(button);
+    mirrored_[next] = {
+        next->onClick.AddListener([this, e] {
+            if (currentTopic) currentTopic->enableExample(e.get());
+        }),
+        next->onClick.AddListener([this, b] { showBottomSelection(b.get()); }),
+    };
 }
 
 void TopicBrowser::setCurrentSelection(ButtonComponentBase* buttonComponent) {
@@ -338,6 +377,24 @@ void TopicBrowser::infoPanelSet(const std::string& info) {
 
 void TopicBrowser::ShowTransitionScreen(float outTime, float outDelay, float inTime, float inDelay) {
     Cover(transitionImg.get(), outTime, outDelay, inTime, inDelay);
+}
+
+void TopicBrowser::DisplayTransitionScreen(float totalTime, float delayTime) {
+    engine::Image* image = transitionImg.get();
+    if (!image) return;
+    engine::DOKill(image);
+    image->gameObject()->SetActive(true);
+    engine::DOFade(image, 1, totalTime).SetDelay(delayTime);
+}
+
+void TopicBrowser::HideTransitionScreen(float totalTime, float delayTime) {
+    engine::Image* image = transitionImg.get();
+    if (!image) return;
+    engine::DOKill(image);
+    engine::Ref<engine::Image> img(image);
+    engine::DOFade(image, 0, totalTime).SetDelay(delayTime).OnComplete([img] {
+        if (img) img->gameObject()->SetActive(false);
+    });
 }
 
 void TopicBrowser::Cover(engine::Image* image, float outTime, float outDelay, float inTime, float inDelay) {

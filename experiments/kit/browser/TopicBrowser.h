@@ -70,11 +70,16 @@ class TopicBrowser : public engine::Behaviour {
     // Shows the cover, fades it in after outDelay over outTime, then out after inDelay over inTime,
     // then hides it. A later call takes the cover over from a running one.
     void ShowTransitionScreen(float outTime, float outDelay, float inTime, float inDelay);
+    // The two halves of it: the cover fades in after delayTime over totalTime and stays; and it fades
+    // out after delayTime over totalTime, then hides.
+    void DisplayTransitionScreen(float totalTime, float delayTime);
+    void HideTransitionScreen(float totalTime, float delayTime);
 
     // The topic whose sub-topic buttons a topic button's holder receives (null for other objects).
     Topic* OwnerOf(engine::GameObject* buttonRoot) const;
     // The button at a child path under the top bar ({1, 1}: the second topic's button; {0, 0, 2, 1}:
-    // the first topic's third sub-topic button), or null, said once per path; and its lock.
+    // the first topic's third sub-topic button; a negative step counts from the last child, {-3, 1}:
+    // the third-last topic's button), or null, said once per path; and its lock.
     engine::Button* ButtonAt(const std::vector<int>& path);
     void SetInteractable(const std::vector<int>& path, bool on);
     // The example button at a position of the bottom bar, or null.
@@ -89,17 +94,28 @@ class TopicBrowser : public engine::Behaviour {
                                  engine::Button* /*button*/) {}
     virtual void AfterTopButtons() {}
     virtual void WireExampleButton(BrowserExample* /*example*/, engine::Button* /*button*/) {}
+    virtual void AfterExampleButtons() {}
+    // A topic is about to be entered by a press (before anything is left or built).
+    virtual void OnTopicChosen(Topic* /*topic*/) {}
+    // Gives a tour's "next" button the actions of a topic button or an example button just built; the
+    // actions it was given for an earlier copy go, so a press never does a change twice.
+    void MirrorTopicButton(engine::Button* next, ButtonComponentBase* component, Topic* topic,
+                           engine::Button* button);
+    void MirrorExampleButton(engine::Button* next, BrowserExample* example, engine::Button* button);
     // Fades an image's opacity: to 1 over outTime after outDelay, then to 0, then hides it.
     void Cover(engine::Image* image, float outTime, float outDelay, float inTime, float inDelay);
 
   private:
     std::map<const engine::GameObject*, engine::Ref<Topic>> owners_;
     std::vector<std::vector<int>> warnedPaths_;
+    std::map<const engine::Button*, std::vector<int>> mirrored_;
     void Park(engine::GameObject* from, engine::GameObject* holder, bool markChildren);
 };
 
 // The first button on the object or below it, depth first; null when there is none.
 engine::Button* FirstButtonIn(engine::GameObject* go);
+// The object at a child path below `root` (a negative step counts from the last child), or null.
+engine::GameObject* ChildAtPath(engine::GameObject* root, const std::vector<int>& path);
 // The first text element below the object, depth first.
 engine::Text* FirstTextIn(engine::GameObject* go);
 

@@ -1,0 +1,385 @@
+// The cell chapter's browser, headless from its own scene: the head chapter's entries, the plant
+// cell's bench step by step (its order, the idle hint, the slide set by the stage clips), the
+// microscope view and its controls, and the faults a restless student could cause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CellStructureScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/cell_structure/AnimalCellTopic.h"
+#include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
+#include "experiments/biology/cell_structure/PlantCellTopic.h"
+#include "experiments/kit/browser/AnimationRelay.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+
+using cellscene::kPlant;
+using cellscene::kStructure;
+
+class CellStructureBrowser : public cellscene::Scene {
+  protected:
+    CellStructure::PlantCellTopic* Plant() { return CellStructure::PlantCellTopic::instance.get(); }
+    void OpenPlant() {
+        Click(kStructure + "Cell Structure");
+        Click(kPlant);
+    }
+    // The plant bench prepared up to the offer of the microscope view.
+    void PrepareSlide() {
+        Press("Forceps");
+        Press("PlantBench/OnionPeel");
+        Press("PlantBench/Slide");
+        Press("PlantBench/StageClips");
+    }
+    void LookThrough() { Click("Canvas/MicroscopeViewButton", 3.5f); }
+};
+
+// --- the tree ----------------------------------------------------------------------------------------
+
+TEST_F(CellStructureBrowser, TheChaptersTopicsAreTheTopBarsEntriesAndCellStructureOpensThePlantCell) {
+    GameObject* bar = Obj("Canvas/TopBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->transform()->childCount(), 1);
+    EXPECT_EQ(bar->transform()->GetChild(0)->gameObject()->name, "Cell Structure");
+    EXPECT_EQ(Obj(kPlant), nullptr) << "the sub-topics wait until their topic is pressed";
+    Click(kStructure + "Cell Structure");
+    EXPECT_EQ(Title(), "Cell Structure");
+    EXPECT_TRUE(Obj("CellPoster"));
+    ASSERT_NE(Obj(kPlant), nullptr);
+    Click(kPlant);
+    EXPECT_EQ(Title(), " Plant Cell ");
+    EXPECT_FALSE(Obj("CellPoster")) << "the first-level topic's set goes with it";
+    EXPECT_TRUE(Obj("Onion"));
+    EXPECT_TRUE(Obj("Forceps"));
+    EXPECT_TRUE(Obj("PlantBench/Slide"));
+    EXPECT_NE(Obj(kPlant), nullptr) << "a leaf keeps its siblings' entries open";
+    EXPECT_TRUE(Obj("Canvas/ShowLabelsButton"));
+}
+
+TEST_F(CellStructureBrowser, OnlyThePressedButtonsAreMarkedRed) {
+    auto marked = [] {
+        std::vector<std::string> out;
+        for (const char* bar : {"Canvas/TopBar", "Canvas/ExampleBar"})
+            for (auto* b : Obj(bar)->GetComponentsInChildren<engine::Button>())
+                if (b->gameObject()->GetComponent<engine::Image>()->color == kit::TopicBrowser::kMarked)
+                    out.push_back(b->gameObject()->name);
+        return out;
+    };
+    Click(kStructure + "Cell Structure");
+    EXPECT_EQ(marked(), std::vector<std::string>{"Cell Structure"});
+    Click("Canvas/ExampleBar/Animal Cell Model");
+    EXPECT_EQ(marked(), (std::vector<std::string>{"Cell Structure", "Animal Cell Model"}))
+        << "an example keeps its topic's mark";
+    Click(kPlant);
+    EXPECT_EQ(marked(), std::vector<std::string>{" Plant Cell "});
+    EXPECT_EQ(Obj("Canvas/ExampleBar")->transform()->childCount(), 0) << "the plant cell has no examples";
+    Click("Canvas/TopBar/Activities/Activities");
+    EXPECT_EQ(marked(), std::vector<std::string>{"Activities"});
+    EXPECT_EQ(Obj(kPlant), nullptr) << "a first-level topic closes the others' entries";
+    Click(kStructure + "Cell Structure");
+    ASSERT_NE(Obj(kPlant), nullptr);
+    EXPECT_EQ(Obj(kStructure + "Holder")->transform()->childCount(), 2)
+        << "the same two entries, brought back";
+}
+
+TEST_F(CellStructureBrowser, ACellModelOpensItsViewAndTheNextExampleOrTopicClosesIt) {
+    Click(kStructure + "Cell Structure");
+    Click("Canvas/ExampleBar/Plant Cell Model", 1.5f);
+    EXPECT_TRUE(Obj("Plant Cell ModelView"));
+    EXPECT_EQ(Title(), "Plant Cell Model");
+    GameObject* cam = Plant()->mainCameraTrans.get();
+    EXPECT_LT(
+        (cam->transform()->position() - Obj("Plant Cell ModelCamera")->transform()->position()).magnitude(),
+        0.05f)
+        << "the camera stands at the model's pose";
+    Click("Canvas/ExampleBar/Animal Cell Model", 1.5f);
+    EXPECT_FALSE(Obj("Plant Cell ModelView"));
+    EXPECT_TRUE(Obj("Animal Cell ModelView"));
+    EXPECT_TRUE(Obj("Animal Cell ModelView/Animal Cell ModelModelCell/Animal Cell ModelModelCellTags"));
+    Click(kPlant, 1.5f);
+    EXPECT_FALSE(Obj("Animal Cell ModelView")) << "a topic change leaves the example";
+    EXPECT_LT((cam->transform()->position() - engine::Vector3{0, 0.62f, -0.85f}).magnitude(), 0.05f)
+        << "back at the bench's front view";
+}
+
+TEST_F(CellStructureBrowser, TheLabelButtonHidesTheBenchLabelsFirstAndNamesItsNextPress) {
+    OpenPlant();
+    EXPECT_TRUE(Obj("Onion/OnionLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Hide Labels");
+    Click("Canvas/ShowLabelsButton", 0.2f);
+    EXPECT_FALSE(Obj("Onion/OnionLabel"));
+    EXPECT_FALSE(Obj("Forceps/ForcepsLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Show Labels");
+    Click("Canvas/ShowLabelsButton", 0.2f);
+    EXPECT_TRUE(Obj("Onion/OnionLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Hide Labels");
+}
+
+TEST_F(CellStructureBrowser, EachViewButtonCarriesOneActionAndAHiddenOneNone) {
+    OpenPlant();
+    auto* bridge = CellStructure::CellStructureUIStateBridge::instance.get();
+    bridge->showMicroscopeViewButton(Plant());
+    bridge->showMicroscopeViewButton(Plant());
+    EXPECT_EQ(bridge->microscopeView->onClick.ListenerCount(), 1) << "one press, one fly-in";
+    bridge->showTagControl(Plant());
+    bridge->hideTagControl(Plant());
+    bridge->tagButton->gameObject()->SetActive(true);  // shown again by something else
+    EXPECT_EQ(bridge->tagButton->onClick.ListenerCount(), 0) << "it does nothing until a topic binds it";
+}
+
+TEST_F(CellStructureBrowser, TheSplashCoversTheCutAndClearsAway) {
+    auto* bridge = CellStructure::CellStructureUIStateBridge::instance.get();
+    auto* splash = bridge->splashImg.get();
+    bridge->ShowSplashScreen(1, 0.25f, 1, 1);
+    struct At {
+        float t, alpha;
+        bool shown;
+    };
+    float now = 0;
+    for (const At& at : {At{0.2f, 0, true}, At{1.3f, 1, true}, At{2.2f, 1, true}, At{3.4f, 0, false}}) {
+        world.RunFor(at.t - now);
+        now = at.t;
+        EXPECT_NEAR(splash->color.a, at.alpha, 0.06f) << at.t << " s";
+        EXPECT_EQ(splash->gameObject()->activeSelf(), at.shown) << at.t << " s";
+    }
+}
+
+TEST_F(CellStructureBrowser, ANewTitleBlinksOnce) {
+    Click(kStructure + "Cell Structure", 0.6f);
+    engine::testkit::Click(world, kPlant);
+    world.RunFor(0.35f);
+    EXPECT_FALSE(Obj("Canvas/TitlePanel")) << "it blinks a quarter second after the change";
+    world.RunFor(0.3f);
+    EXPECT_TRUE(Obj("Canvas/TitlePanel"));
+    EXPECT_EQ(Title(), " Plant Cell ");
+}
+
+// --- the plant bench -----------------------------------------------------------------------------------
+
+TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTheMicroscopeView) {
+    OpenPlant();
+    // Out of order: the slide before the peel, the clips are not there yet.
+    Press("PlantBench/Slide");
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("PlantBench/SlidePeel") || Obj("PlantBench/Slide/SlidePeel"));
+    Press("Forceps");
+    EXPECT_EQ(Plant()->sequenceNo, 1);
+    EXPECT_TRUE(Obj("PlantBench/OnionPeel")) << "the forceps lift a layer of peel off the onion";
+    Press("PlantBench/OnionPeel");
+    EXPECT_EQ(Plant()->sequenceNo, 2);
+    Press("PlantBench/Slide");
+    EXPECT_EQ(Plant()->sequenceNo, 3);
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel")) << "the peel travels on the slide";
+    EXPECT_TRUE(Obj("PlantBench/Slide/SlidePeel"));
+    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+    engine::testkit::PressPart(world, "PlantBench/StageClips");
+    world.RunFor(0.1f);
+    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the clips set the slide, which offers the view";
+    world.RunFor(1.5f);
+    EXPECT_EQ(Plant()->sequenceNo, 4);
+}
+
+TEST_F(CellStructureBrowser, AStepMovesOnOnlyWhenItsAnimationEndsAndNotPastTheLast) {
+    OpenPlant();
+    engine::testkit::PressPart(world, "Forceps");
+    world.RunFor(0.3f);
+    engine::testkit::PressPart(world, "Forceps");  // again while the forceps are on their way
+    world.RunFor(0.3f);
+    EXPECT_EQ(Plant()->sequenceNo, 0) << "the step waits for the animation's end";
+    world.RunFor(1.4f);
+    EXPECT_EQ(Plant()->sequenceNo, 1) << "one end, one step";
+    Press("PlantBench/OnionPeel");
+    Press("PlantBench/Slide");
+    Press("PlantBench/StageClips");
+    LookThrough();
+    int last = Plant()->sequenceNo;
+    ASSERT_EQ(last, static_cast<int>(Plant()->cellSequences.size()));
+    ASSERT_GT(kit::AnimationRelay::SubscriberCount(CellStructure::Lab::kName), 0);
+    kit::AnimationRelay::Raise(CellStructure::Lab::kName);  // a stray clip end once all steps are done
+    EXPECT_EQ(Plant()->sequenceNo, last);
+}
+
+TEST_F(CellStructureBrowser, TheIdleHintOutlinesTheAwaitedPartAndTheNextOneAfterItsStep) {
+    OpenPlant();
+    auto* forcepsOutline = Obj("Forceps")->GetComponent<engine::MeshOutline>();
+    auto* peelOutline = Obj("Forceps")->GetComponent<engine::MeshOutline>();
+    world.RunFor(2.0f);
+    EXPECT_TRUE(forcepsOutline->enabled()) << "three seconds without a click outline the forceps";
+    Press("Forceps", 0.1f);
+    EXPECT_FALSE(forcepsOutline->enabled()) << "the click takes the outline off";
+    world.RunFor(1.6f + 3.1f);
+    peelOutline = Obj("PlantBench/OnionPeel")->GetComponent<engine::MeshOutline>();
+    EXPECT_TRUE(peelOutline->enabled()) << "the next part is outlined within three seconds of the step";
+}
+
+// The two cell topics, which differ in their bench and their view.
+struct CellBench {
+    const char* entry;
+    const char* title;
+    std::vector<std::string> parts;  // in the order the steps take them
+    const char* tissue;
+    const char* cell;
+    const char* tags;
+    const char* viewTitle;
+    const char* cellTitle;
+    const char* onTheBench;  // what the view's offer also shows on the bench ("" none)
+};
+
+const std::vector<CellBench>& Benches() {
+    static const std::vector<CellBench> benches = {
+        {" Plant Cell ",
+         " Plant Cell ",
+         {"Forceps", "PlantBench/OnionPeel", "PlantBench/Slide", "PlantBench/StageClips"},
+         "OnionPeelCell",
+         "PlantCell",
+         "PlantCell/PlantCellTags",
+         " Onion peel under the microscope ",
+         " A plant cell ",
+         ""},
+        {" Animal Cell ",
+         " Animal Cell ",
+         {"AnimalBench/Toothpick", "AnimalBench/Dropper", "AnimalBench/CoverSlip", "AnimalBench/AnimalSlide"},
+         "CellTisue",
+         "AnimalCell",
+         "AnimalCell/AnimalCellTags",
+         " Cheek cells under the microscope ",
+         " An animal cell ",
+         "AnimalBench/MicroscopeLampOn"},
+    };
+    return benches;
+}
+
+TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackStepByStep) {
+    for (const CellBench& b : Benches()) {
+        SCOPED_TRACE(b.entry);
+        Click(kStructure + "Cell Structure");
+        Click(kStructure + "Holder/" + b.entry + "/" + b.entry);
+        EXPECT_EQ(Title(), b.title);
+        auto* topic = dynamic_cast<kit::StepTopic*>(
+            engine::testkit::Any(
+                std::string(b.entry == std::string(" Plant Cell ") ? "PlantCellTopic" : "AnimalCellTopic"))
+                ->GetComponent<kit::StepTopic>());
+        ASSERT_NE(topic, nullptr);
+        // A part out of order changes nothing.
+        Press(b.parts[2]);
+        EXPECT_EQ(topic->sequenceNo, 0);
+        for (size_t i = 0; i < b.parts.size(); ++i) {
+            EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton")) << "offered before part " << i;
+            Press(b.parts[i]);
+            EXPECT_EQ(topic->sequenceNo, static_cast<int>(i) + 1) << b.parts[i];
+        }
+        EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+        if (*b.onTheBench) EXPECT_TRUE(Obj(b.onTheBench));
+        int step = topic->sequenceNo;
+        LookThrough();
+        EXPECT_EQ(Title(), b.viewTitle);
+        EXPECT_TRUE(Obj(b.tissue));
+        EXPECT_TRUE(Obj("Canvas/FullBackButton"));
+        EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+        EXPECT_FALSE(Obj("Canvas/TopBar")) << "the bench controls hide in the view";
+        EXPECT_FALSE(Obj("Canvas/ResetButton")) << "the view is left by its back buttons";
+        Press(b.tissue, 0.6f);
+        EXPECT_EQ(Title(), b.cellTitle);
+        EXPECT_TRUE(Obj(b.cell));
+        EXPECT_TRUE(Obj("BlackSphere"));
+        EXPECT_FALSE(Obj(b.tissue));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_TRUE(Obj(b.tags));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+        Click("Canvas/TagButton", 0.2f);
+        EXPECT_FALSE(Obj(b.tags));
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Show Labels");
+        Click("Canvas/TagButton", 0.2f);
+        Click("Canvas/OneBackButton", 0.6f);
+        EXPECT_TRUE(Obj(b.tissue));
+        EXPECT_FALSE(Obj(b.cell));
+        EXPECT_FALSE(Obj(b.tags)) << "one back takes the labels down";
+        EXPECT_FALSE(Obj("BlackSphere"));
+        EXPECT_FALSE(Obj("Canvas/TagButton"));
+        EXPECT_EQ(Title(), b.viewTitle);
+        Click("Canvas/FullBackButton", 3.5f);
+        EXPECT_EQ(Title(), b.title);
+        EXPECT_FALSE(Obj(b.tissue));
+        EXPECT_TRUE(Obj("Canvas/TopBar"));
+        EXPECT_TRUE(Obj("Canvas/ResetButton"));
+        EXPECT_EQ(topic->sequenceNo, step) << "into the view and back leaves the step where it was";
+        EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the prepared slide can be looked at again";
+        Click("Canvas/ResetButton", 2.0f);
+        EXPECT_EQ(topic->sequenceNo, 0);
+        EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+        if (*b.onTheBench) EXPECT_FALSE(Obj(b.onTheBench));
+    }
+}
+
+TEST_F(CellStructureBrowser, ResetStartsTheBenchAgainWithTheSlideStillSet) {
+    OpenPlant();
+    PrepareSlide();
+    LookThrough();
+    EXPECT_FALSE(Obj("Canvas/ResetButton")) << "the view is left by its back buttons";
+    Press("OnionPeelCell", 0.6f);
+    Click("Canvas/FullBackButton", 3.0f);
+    Click("Canvas/ResetButton", 2.0f);
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("Canvas/TagButton"));
+    EXPECT_FALSE(Obj("Canvas/OneBackButton"));
+    EXPECT_FALSE(Obj("Canvas/FullBackButton"));
+    EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel"));
+    EXPECT_FALSE(Obj("PlantBench/StageClips"));
+    EXPECT_FALSE(Obj("PlantBench/Slide/SlidePeel"));
+    EXPECT_FALSE(Obj("PlantCell"));
+    EXPECT_LT((Obj("PlantBench/Slide")->transform()->position() - engine::Vector3{0, 0, -0.14f}).magnitude(),
+              0.01f)
+        << "the slide is back on the bench";
+    // The bench is worked again from the forceps; the slide stays set, so its step alone offers the view.
+    PrepareSlide();
+    EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton"));
+    LookThrough();
+    EXPECT_EQ(Title(), " Onion peel under the microscope ");
+}
+
+TEST_F(CellStructureBrowser, ASecondPressWhileTheCameraFliesInAndACellClickOnTheBenchChangeNothing) {
+    OpenPlant();
+    PrepareSlide();
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(0.5f);
+    engine::testkit::Click(world, "Canvas/MicroscopeViewButton");
+    world.RunFor(3.5f);
+    EXPECT_EQ(Plant()->sequenceNo, 5) << "one arrival, one step";
+    Click("Canvas/FullBackButton", 3.0f);
+    EXPECT_EQ(Plant()->sequenceNo, 4);
+    Plant()->clickableObjects.back()->Clicked();  // the cells while the view is closed
+    world.RunFor(0.3f);
+    EXPECT_FALSE(Obj("Canvas/TagButton")) << "the single cell opens only in the microscope view";
+}
+
+TEST_F(CellStructureBrowser, LeavingThePlantCellMidStepPutsItsBenchAwayAndItStartsAgain) {
+    OpenPlant();
+    Press("Forceps");
+    Press("PlantBench/OnionPeel", 0.5f);
+    Click(kStructure + "Cell Structure");
+    EXPECT_FALSE(Obj("Onion"));
+    EXPECT_FALSE(Obj("Forceps"));
+    EXPECT_FALSE(Obj("PlantBench"));
+    EXPECT_FALSE(Obj("Canvas/ShowLabelsButton"));
+    world.RunFor(4.0f);
+    EXPECT_EQ(Obj("Forceps"), nullptr) << "no hint lights a part of a left topic";
+    Click(kPlant);
+    EXPECT_EQ(Plant()->sequenceNo, 0);
+    EXPECT_FALSE(Obj("PlantBench/OnionPeel"));
+}
+
+}  // namespace
