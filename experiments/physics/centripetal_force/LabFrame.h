@@ -39,10 +39,9 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
     bool zoomSliderContextualHelpHidden = false;
 };
 
-// Remembers whether the last press began on the overlay (or a collider), and sets the pointer image.
-class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {
-  public:
-    MouseCursor() { mode = Mode::OverlayOrCollider; }
-};
+// Remembers whether the last press began on the overlay. Each press decides: the playground under
+// the whole view is a collider, so a press on it must clear the flag a button press set, or a drag
+// after any button would never turn the view.
+class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
 }  // namespace CentripetalForce

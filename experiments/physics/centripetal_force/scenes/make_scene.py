@@ -22,7 +22,7 @@ own = Namespace(NS)
 TITLE = "Centripetal force on a merry-go-round"
 PLAN = ("A rider sits on a turning merry-go-round. Friction on the seat gives the centripetal force that keeps "
         "the rider going round. Change the rider's mass, the speed and the seat, and find when the rider slides off.")
-STEPS = [("TopView", "Drag the view up until you look down on the merry-go-round from above."),
+STEPS = [("TopView", "Drag on the playground until you look down on the merry-go-round from above."),
          ("Formula", "Press Formula to see how the force is worked out."),
          ("Zoom", "Zoom in with the wheel, the zoom slider or its + button."),
          ("Mass", "Press + beside the rider's mass to make the rider heavier."),
@@ -96,9 +96,9 @@ wheel = apparatus.prop("SteeringWheel", "cylinder", (0, TOP + 1.05, 0), (1.2, 0.
 riders = [seated_rider(i, r) for i, r in enumerate(RADII)]
 rider_group = O("Riders", [], riders)
 centripetal_arrow = apparatus.arrow("CentripetalArrow", 1.5, RED, rot=(0, 180, 0), pos=(RADII[0], TOP + 1.6, 0),
-                                    active=False, thick=0.08)
+                                    active=False, thick=0.16)
 velocity_arrow = apparatus.arrow("VelocityArrow", 1.5, [0.1, 0.65, 0.25, 1], rot=(0, 90, 0),
-                                 pos=(RADII[0], TOP + 1.6, 0), active=False, thick=0.08)
+                                 pos=(RADII[0], TOP + 1.6, 0), active=False, thick=0.16)
 platform = O("MerryGoRound", [{"type": "Rigidbody", "isKinematic": True, "useGravity": False, "mass": 30}],
              [deck] + stripes + seats + bars + poles + [hub, wheel, rider_group, centripetal_arrow, velocity_arrow],
              pos=(0, DECK_Y, 0))
@@ -177,12 +177,12 @@ zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -"
 zoom_label = ui.text("ZoomLabel", "Zoom", 24)
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, -200), (620, 60), T, T), (16, 10), 24, ui.YELLOW, active=False)
-canvas = ui.canvas("Canvas", [ui.text("Title", TITLE, 36), controls, forces, formula_button, slow, play_pause, reset,
+title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
+canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
                               back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
                               speed_message, fell, touch_hint], sorting=1)
 
 SCREEN = {
-    "Title": ((0, -20), (900, 50), T, T),
     "Controls": ((30, -140), (470, 400), TL, TL),
     "Controls/MassLabel": ((20, -14), (260, 36), TL, TL),
     "Controls/MassValue": ((-20, -14), (150, 36), TR, TR),

@@ -10,6 +10,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -97,6 +99,9 @@ struct MerryGoRound : ::testing::Test {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+        // The first visit's game plan closed, as the student closes it.
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
         force = CF::Force::instance.get();
         ui = CF::UIManager::instance.get();
         ASSERT_NE(force, nullptr);
@@ -225,6 +230,32 @@ TEST_F(MerryGoRound, SlowMotionStopsAtAFifthAndPauseHoldsTheRide) {
     Press("Canvas/PlayPauseButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton"), "Pause");
+}
+
+// A drag down the screen turns the camera up until it looks from above: the arrows stand at the
+// chosen seat and the panel naming them slides in; a drag back hides them and slides it out.
+TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThem) {
+    auto drag = [&](engine::Vector2 from, engine::Vector2 to) {
+        engine::HeadlessInput::Drag(from, to, 12);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.RunFor(1.2f);
+    };
+    GameObject* cam = Any("Main Camera");
+    GameObject* arrow = Any("MerryGoRound/CentripetalArrow");
+    GameObject* panel = Any("Canvas/TopViewPicture");
+    EXPECT_LT(cam->transform()->position().y, 13);
+    EXPECT_FALSE(arrow->activeSelf());
+    Click(world, "Canvas/Controls/Radius1");
+    drag({960, 500}, {960, -400});
+    EXPECT_GT(cam->transform()->position().y, 13);
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_TRUE(Any("MerryGoRound/VelocityArrow")->activeSelf());
+    EXPECT_FLOAT_EQ(arrow->transform()->localPosition.x, 3.5f) << "at the outer seat";
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/TopViewPicture/TopViewTitle"), "Seen from above");
+    drag({960, 200}, {960, 1000});
+    EXPECT_LT(cam->transform()->position().y, 13);
+    EXPECT_FALSE(arrow->activeSelf());
 }
 
 }  // namespace
