@@ -6,6 +6,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/centripetal_force/Force.h"
+#include "experiments/physics/centripetal_force/InstructionDataScript.h"
 
 namespace CentripetalForce {
 
@@ -54,7 +55,11 @@ void LabelViewer::Update() {
             isHiddenForceArrowContextualHelp = true;
             kit::ReportStep(kTopViewStep);
         }
-    } else if (shown_ != 0) {
+        if (auto* g = InstructionDataScript::IsOn() ? InstructionDataScript::instance.get() : nullptr) g->OrbitStep();
+    } else if (InstructionDataScript::IsOn()) {
+        kit::Show(InstructionDataScript::instance->directionForceI, false);
+    }
+    if (!above && shown_ != 0) {
         kit::Show(centrieptalForceArrow, false);
         kit::Show(velocityForceArrow, false);
         if (representationImage) engine::DOAnchorPos(representationImage.get(), {609, 0}, 1);

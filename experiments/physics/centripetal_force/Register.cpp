@@ -2,12 +2,15 @@
 #include "engine/assets/Sprite.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/centripetal_force/DummyForce.h"
 #include "experiments/physics/centripetal_force/Force.h"
+#include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "experiments/physics/centripetal_force/LabelViewer.h"
 #include "experiments/physics/centripetal_force/UIManager.h"
 
@@ -80,6 +83,47 @@ QUILLET_REGISTER(CentripetalForceModule) {
         .Method("ToggleFormula", &U::ToggleFormula)
         .Method("ResetScene", &U::ResetScene)
         .Method("ResetContextualByResetButton", &U::ResetContextualByResetButton);
+
+    using I = InstructionDataScript;
+    kit::ClassOf<Lab, I>()
+        .Field("objectivePanel", &I::objectivePanel)
+        .Field("objectivePanelRect", &I::objectivePanelRect)
+        .Field("instructionButton", &I::instructionButton)
+        .Field("exitInstructionPanel", &I::exitInstructionPanel)
+        .Field("instructionModeImage", &I::instructionModeImage)
+        .Field("postProcessingObject", &I::postProcessingObject)
+        .Field("instructionMode", &I::instructionMode)
+        .Field("cameraZoomINOutI", &I::cameraZoomINOutI)
+        .Field("cameraOrbitI", &I::cameraOrbitI)
+        .Field("directionForceI", &I::directionForceI)
+        .Field("toggleFormulaI", &I::toggleFormulaI)
+        .Field("increaseMassI", &I::increaseMassI)
+        .Field("decreaseMassI", &I::decreaseMassI)
+        .Field("increaseVelocityI", &I::increaseVelocityI)
+        .Field("decreaseVelocityI", &I::decreaseVelocityI)
+        .Field("changeRadiusI", &I::changeRadiusI)
+        .Field("slowSpeedI", &I::slowSpeedI)
+        .Field("pauseGameI", &I::pauseGameI)
+        .Field("playGameI", &I::playGameI)
+        .Field("instructionModeDoneMassege", &I::instructionModeDoneMassege)
+        .Field("mainCam", &I::mainCam)
+        .Field("cameraPositionOrbitClick", &I::cameraPositionOrbitClick)
+        .Field("exitInstructionPanelPos", &I::exitInstructionPanelPos)
+        .Method("InstructionModeClick", &I::InstructionModeClick)
+        .Method("ExitInstructionMode", &I::ExitInstructionMode)
+        .Method("ObjectiveButtonClick", &I::ObjectiveButtonClick)
+        .Method("CameraZoomInOut", &I::CameraZoomInOut)
+        .Method("CameraOrbit", &I::CameraOrbit)
+        .Method("DirectionForces", &I::DirectionForces)
+        .Method("ChangeRadiusInstruction", &I::ChangeRadiusInstruction)
+        .Method("IncreaseMass", &I::IncreaseMass)
+        .Method("DecreaseMass", &I::DecreaseMass)
+        .Method("IncreaseVelocity", &I::IncreaseVelocity)
+        .Method("DecreaseVelocity", &I::DecreaseVelocity)
+        .Method("ToggleFormula", &I::ToggleFormula)
+        .Method("SlowSpeed", &I::SlowSpeed)
+        .Method("PauseGameInstruction", &I::PauseGameInstruction)
+        .Method("PlayGameInstruction", &I::PlayGameInstruction);
 
     // The kit camera under this scene's names for its zoom buttons.
     kit::ClassOf<Lab, MouseMovement>()

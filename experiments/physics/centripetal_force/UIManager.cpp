@@ -19,11 +19,13 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/centripetal_force/Force.h"
+#include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace CentripetalForce {
 
 namespace {
+InstructionDataScript* Guide() { return InstructionDataScript::IsOn() ? InstructionDataScript::instance.get() : nullptr; }
 engine::Text* Caption(engine::Button* b) {
     return b ? b->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
@@ -74,6 +76,7 @@ void UIManager::PlayPause() {
         if (caption) caption->text = "Pause";
         engine::Time::timeScale = 1;
     }
+    if (auto* g = Guide()) g->Paused(isPaused);
 }
 
 void UIManager::Rewind() {
@@ -82,6 +85,7 @@ void UIManager::Rewind() {
         engine::Time::timeScale -= 0.1f;
         ShowSpeedReduceMessage();
     }
+    if (auto* g = Guide()) g->SlowedDown();
     if (!hiddenRewindContextual) {
         hiddenRewindContextual = true;
         kit::ReportStep(kSlowMotionStep);
@@ -108,12 +112,14 @@ void UIManager::IncreaseMass() {
         hiddenMassSliderContextual = true;
         kit::ReportStep(kMassStep);
     }
+    if (auto* g = Guide()) g->MassIncreased();
 }
 
 void UIManager::DecreaseMass() {
     if (!massSlider) return;
     massSlider->set_value(massSlider->value() - 1);
     kit::SetText(massValue.get(), engine::FormatFixed(massSlider->value(), 1) + " Kg");
+    if (auto* g = Guide()) g->MassDecreased();
 }
 
 void UIManager::IncreaseVelocity() {
@@ -124,12 +130,14 @@ void UIManager::IncreaseVelocity() {
         hiddenVelocitySliderContextual = true;
         kit::ReportStep(kSpeedStep);
     }
+    if (auto* g = Guide()) g->SpeedIncreased();
 }
 
 void UIManager::DecreaseVelocity() {
     if (!velocitySlider) return;
     velocitySlider->set_value(velocitySlider->value() - 0.1f);
     kit::SetText(velocityValue.get(), engine::FormatFixed(velocitySlider->value(), 1) + " m/s");
+    if (auto* g = Guide()) g->SpeedDecreased();
 }
 
 void UIManager::ChangeRadius() {
@@ -165,6 +173,8 @@ void UIManager::ChangeRadiusTo(float r) {
         hiddenRadiusContextual = true;
         kit::ReportStep(kRadiusStep);
     }
+    if (outer)
+        if (auto* g = Guide()) g->OuterSeatChosen();
     force->ChangeMass();
 }
 
@@ -172,6 +182,8 @@ void UIManager::ToggleFormula() {
     enableMe = !enableMe;
     kit::Show(formulaAndValue, enableMe);
     if (formulaAndValueContainer) formulaAndValueContainer->set_enabled(enableMe);
+    if (enableMe)
+        if (auto* g = Guide()) g->FormulaShown();
     kit::ReportStep(kFormulaStep);
 }
 

@@ -177,10 +177,41 @@ zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -"
 zoom_label = ui.text("ZoomLabel", "Zoom", 24)
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, -200), (620, 60), T, T), (16, 10), 24, ui.YELLOW, active=False)
+# The guided mode: its button and exit, banner, objective, the hints beside the control each is about.
+guide = O("GuidedMode")
+g = own.on(guide, "InstructionDataScript")
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+orbit_pose = O("OrbitClickPose", pos=(0, 17, -4), rot=(76, 0, 0))
+HINTS = [("cameraZoomINOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider or Zoom +", ((-30, 230), (520, 60), BR, BR)),
+         ("cameraOrbitI", "OrbitHint", "Drag on the playground to look down from above", ((0, 160), (620, 60), C, C)),
+         ("toggleFormulaI", "FormulaHint", "Press Formula", ((520, -780), (300, 60), TL, TL)),
+         ("increaseMassI", "MassPlusHint", "Press + to make the rider heavier", ((520, -196), (460, 60), TL, TL)),
+         ("decreaseMassI", "MassMinusHint", "Press - to make the rider lighter", ((520, -196), (460, 60), TL, TL)),
+         ("increaseVelocityI", "SpeedPlusHint", "Press + to turn faster", ((520, -316), (460, 60), TL, TL)),
+         ("decreaseVelocityI", "SpeedMinusHint", "Press - to turn slower", ((520, -316), (460, 60), TL, TL)),
+         ("changeRadiusI", "RadiusHint", "Put the rider on the outer seat: 3.5 m", ((520, -442), (460, 60), TL, TL)),
+         ("slowSpeedI", "SlowMotionHint", "Press Slow motion", ((-230, 130), (300, 60), B, B)),
+         ("pauseGameI", "PauseHint", "Press Pause", ((0, 130), (240, 60), B, B)),
+         ("playGameI", "PlayHint", "Press Play to go on", ((0, 130), (300, 60), B, B)),
+         ("instructionModeDoneMassege", "GuideDone", "Well done! Leave guided mode to try it on your own.",
+          ((0, 140), (760, 80), C, C))]
+hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
+direction_next = ui.button("DirectionNext", "Next", calls=[g("DirectionForces")])
+direction_hint = ui.panel("DirectionHint", [ui.text("DirectionHintText", "The red arrow points to the centre: the "
+                                                    "centripetal force. The green one is the rider's velocity.", 24),
+                                            direction_next], ui.YELLOW, False, ((-30, -220), (600, 150), RIGHT, RIGHT))
+objective_button = ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveButtonClick")])
+objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: find what keeps the rider going "
+                                                      "round, and when the rider slides off", 28), objective_button],
+                       ui=True, active=False), ui.PANEL)
+banner = ui.notice("GuidedBanner", "Guided mode", ((0, -150), (300, 50), T, T), (0, 0), 26, ui.YELLOW, active=False)
+guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionModeClick")])
+exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionMode")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
 canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
                               back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
-                              speed_message, fell, touch_hint], sorting=1)
+                              speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
+                                                                         guide_button, exit_button], sorting=1)
 
 SCREEN = {
     "Controls": ((30, -140), (470, 400), TL, TL),
@@ -212,7 +243,14 @@ SCREEN = {
     "SlowMotionButton": ((-230, 40), (220, 60), B, B),
     "PlayPauseButton": ((0, 40), (200, 60), B, B),
     "ResetButton": ((220, 40), (200, 60), B, B),
-    "BackButton": ((-30, -30), (160, 64), TR, TR),
+    "BackButton": ((-320, -30), (160, 64), TR, TR),
+    "InstructionButton": ((-30, -30), (260, 64), TR, TR),
+    "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
+    "DirectionHint/DirectionHintText": ((0, -8), (560, 80), T, T),
+    "DirectionHint/DirectionNext": ((0, 12), (160, 48), B, B),
+    "ObjectivePanel": ((0, 0), (720, 220), T, (0.5, -2.1)),
+    "ObjectivePanel/ObjectiveText": ui.top_strip(110, 16),
+    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
     "FormulaAndValue": ((0, -80), (1000, 60), T, T),
     "FormulaBackground": ((0, -80), (1000, 60), T, T),
     "TopViewPicture": ((609, 0), (600, 250), RIGHT, RIGHT),
@@ -250,9 +288,16 @@ cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), d
 bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
 bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
 
+guide["components"] = [own.comp(
+    "InstructionDataScript", objectivePanel=R(objective), objectivePanelRect=R(objective, "RectTransform"),
+    instructionButton=R(guide_button, "Button"), exitInstructionPanel=R(exit_button), instructionModeImage=R(banner),
+    postProcessingObject=R(post, "PostProcessVolume"), instructionMode={"name": "Guided"}, mainCam=R(cam),
+    cameraPositionOrbitClick=R(orbit_pose, "Transform"), directionForceI=R(direction_hint),
+    **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
+
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
-                     uim, canvas, help_canvas,
+                     uim, guide, post, orbit_pose, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "CentripetalForce.json"), scene)

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/centripetal_force/DummyForce.h"
 #include "experiments/physics/centripetal_force/Force.h"
+#include "experiments/physics/centripetal_force/InstructionDataScript.h"
 #include "experiments/physics/centripetal_force/RideMath.h"
 #include "experiments/physics/centripetal_force/UIManager.h"
 
@@ -256,6 +257,71 @@ TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThe
     drag({960, 200}, {960, 1000});
     EXPECT_LT(cam->transform()->position().y, 13);
     EXPECT_FALSE(arrow->activeSelf());
+}
+
+// The guided mode: a first visit creates the key at "0" and starts normally; Guide me reloads into
+// the mode once (every control locked), and the hints lead one control at a time, by the student's
+// own gestures, to the closing message; a control not yet reached stays locked. Its exit reloads
+// the scene normally.
+TEST_F(MerryGoRound, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
+    using Guide = CF::InstructionDataScript;
+    EXPECT_EQ(engine::Prefs::GetString(Guide::kKey), "0");
+    EXPECT_FALSE(Guide::IsOn());
+    Press("Canvas/InstructionButton");
+    EXPECT_EQ(engine::Prefs::GetString(Guide::kKey), "1");
+    world.Step();
+    world.Step();
+    Guide* g = Guide::instance.get();
+    ui = CF::UIManager::instance.get();
+    ASSERT_TRUE(Guide::IsOn());
+    EXPECT_EQ(engine::Prefs::GetString(Guide::kKey), "0");
+    EXPECT_TRUE(Any("Canvas/GuidedBanner")->activeSelf());
+    for (auto* c : ui->SpeedAndMassControls()) EXPECT_FALSE(c->interactable);
+    EXPECT_FALSE(ui->resetButton->interactable);
+    EXPECT_FALSE(ui->playPauseButton->interactable);
+    world.RunFor(1.2f);
+    Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
+    EXPECT_TRUE(g->cameraZoomINOutI->activeSelf());
+    engine::HeadlessInput::Scroll(1);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_FALSE(g->cameraZoomINOutI->activeSelf());
+    EXPECT_TRUE(g->cameraOrbitI->activeSelf());
+    engine::HeadlessInput::Drag({960, 500}, {960, -400}, 12);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(0.5f);
+    EXPECT_FALSE(g->cameraOrbitI->activeSelf());
+    ASSERT_TRUE(g->directionForceI->activeSelf());
+    EXPECT_FALSE(ui->massIncrement->interactable) << "not yet";
+    Click(world, "Canvas/DirectionHint/DirectionNext");
+    struct Step {
+        const char* press;
+        engine::GameObject* hint;
+        engine::GameObject* next;
+    } steps[] = {{"Canvas/FormulaButton", g->toggleFormulaI.get(), g->increaseMassI.get()},
+                 {"Canvas/Controls/MassPlus", g->increaseMassI.get(), g->decreaseMassI.get()},
+                 {"Canvas/Controls/MassMinus", g->decreaseMassI.get(), g->increaseVelocityI.get()},
+                 {"Canvas/Controls/SpeedPlus", g->increaseVelocityI.get(), g->decreaseVelocityI.get()},
+                 {"Canvas/Controls/SpeedMinus", g->decreaseVelocityI.get(), g->changeRadiusI.get()},
+                 {"Canvas/Controls/Radius1", g->changeRadiusI.get(), g->slowSpeedI.get()},
+                 {"Canvas/SlowMotionButton", g->slowSpeedI.get(), g->pauseGameI.get()},
+                 {"Canvas/PlayPauseButton", g->pauseGameI.get(), g->playGameI.get()},
+                 {"Canvas/PlayPauseButton", g->playGameI.get(), g->instructionModeDoneMassege.get()}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.press);
+        ASSERT_TRUE(st.hint->activeSelf());
+        Click(world, st.press);
+        EXPECT_FALSE(st.hint->activeSelf());
+        EXPECT_TRUE(st.next->activeSelf());
+    }
+    EXPECT_FALSE(Guide::IsOn());
+    EXPECT_FLOAT_EQ(CF::Force::instance->radius, 3.5f);
+    Click(world, "Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(Guide::IsOn());
+    EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
+    EXPECT_TRUE(CF::UIManager::instance->massIncrement->interactable);
 }
 
 }  // namespace
