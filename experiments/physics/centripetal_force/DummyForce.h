@@ -1,0 +1,31 @@
+#pragma once
+// The thrown rider: once the platform has stopped after a fall, each physics step it slows (0.5 m/s
+// a step) and is pushed outward and along with its speed's shares, until at 1 m/s or below it is
+// held still a second later.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "experiments/physics/centripetal_force/LabFrame.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace CentripetalForce {
+
+class DummyForce : public Lab::Thin<DummyForce, engine::Behaviour, "DummyForce"> {
+  public:
+    engine::Ref<engine::Rigidbody> characterRbody;
+    engine::Vector3 applied_force;
+    float fx = 0, a = 0;
+    // Written by the platform at the fall.
+    static inline float radius = 2;
+    static inline engine::Vector3 velocity;
+    static inline float normalizedMass = 30;
+    // The stop is asked for once; the body is then held.
+    bool stopping = false;
+
+    void FixedUpdate() override;
+    void StopRigidbody();
+};
+
+}  // namespace CentripetalForce

@@ -1,0 +1,129 @@
+#include "experiments/physics/centripetal_force/Force.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/centripetal_force/DummyForce.h"
+#include "experiments/physics/centripetal_force/RideMath.h"
+#include "experiments/physics/centripetal_force/UIManager.h"
+
+namespace CentripetalForce {
+
+namespace {
+void Usable(engine::Selectable* s, bool on) {
+    if (s) s->interactable = on;
+}
+}  // namespace
+
+void Force::Start() {
+    if (!characterRbody) characterRbody = GetComponent<engine::Rigidbody>();
+    ChangeMass();
+    ChangeVelocity();
+}
+
+void Force::ChangeMass() {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || !ui->massSlider) return;
+    engine::Slider* s = ui->massSlider.get();
+    normalizedMass = NormalizedMass(s->value(), s->minValue, s->maxValue);
+    objectmass = normalizedMass;
+    if (characterRbody) characterRbody->mass = normalizedMass;
+    kit::SetText(ui->massValue.get(), engine::FormatFixed(normalizedMass, 1) + " Kg");
+}
+
+void Force::ChangeVelocity() {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || !ui->velocitySlider) return;
+    float v = ui->velocitySlider->value();
+    z_velocity = v;
+    velocity = {0, 0, v};
+    a = accelration = radius > 0 ? v * v / radius : 0.f;
+    centripetalForce = std::fabs(fx);
+    kit::SetText(ui->velocityValue.get(), engine::FormatFixed(v, 1) + " m/s");
+}
+
+void Force::Update() {
+    if (characterHadFallen) return;
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || !ui->massSlider || !ui->velocitySlider) return;
+    float s = ui->massSlider->value(), v = ui->velocitySlider->value();
+    float f = CentripetalForceOf(s, v, radius);
+    fx = a = accelration = f;
+    centripetalForce = std::fabs(f);
+    frictionalForce = FrictionLimit(s, engine::Physics::gravity.y);
+    kit::SetText(ui->accelrationValue.get(), engine::FormatFixed(frictionalForce, 1) + " N");
+    if (ui->accelrationSlider) ui->accelrationSlider->set_value(frictionalForce);
+    kit::SetText(ui->cpValue.get(), engine::FormatFixed(centripetalForce, 1) + " N");
+    if (ui->cpSlider) ui->cpSlider->set_value(centripetalForce);
+    applied_force = {f, 0, f};
+    transform()->Rotate(engine::Vector3{0, 1, 0}, TurnDegrees(f, engine::Time::deltaTime));
+    // The fall happens once; the platform turns on its last second empty, then stops.
+    if (falling || !RiderFalls(f, frictionalForce)) return;
+    falling = true;
+    for (auto& rider : ui->characterAtDifferentRadius)
+        if (rider)
+            if (auto* anim = rider->GetComponent<engine::Animator>()) anim->SetTrigger("Fall");
+    if (characterRbody) characterRbody->isKinematic = true;
+    Usable(ui->playPauseButton.get(), false);
+    ActivateDummy();
+    Invoke("StopMerryGo", 1);
+}
+
+void Force::ActivateDummy() {
+    UIManager* ui = UIManager::instance.get();
+    for (engine::Selectable* c : ui->SpeedAndMassControls()) Usable(c, false);
+    // The thrown rider starts where the seated one sat, facing outward (its right then points along
+    // the seat's motion), so its pushes carry it forward and out, off the platform.
+    engine::GameObject* seated = ui->SeatedRider();
+    if (dummyCharacter) {
+        if (seated) {
+            engine::Transform* t = dummyCharacter->transform();
+            engine::Vector3 at = seated->transform()->position();
+            engine::Vector3 out = at - transform()->position();
+            out.y = 0;
+            t->SetPosition(at);
+            if (out.magnitude() > 1e-4f) t->SetRotation(engine::Quaternion::LookRotation(out.normalized()));
+        }
+        dummyCharacter->SetActive(true);
+    }
+    kit::Show(fellMessage, true);
+    if (ui->characterObject) ui->characterObject->transform()->SetParent(nullptr, true);
+    DummyForce::radius = radius;
+    DummyForce::velocity = velocity;
+    DummyForce::normalizedMass = normalizedMass;
+}
+
+void Force::StopMerryGo() { characterHadFallen = true; }
+
+void Force::DeactivateDummy() {
+    UIManager* ui = UIManager::instance.get();
+    if (ui) {
+        for (auto& b : ui->radiusButtons) Usable(b.get(), true);
+        for (engine::Selectable* c : {static_cast<engine::Selectable*>(ui->massIncrement.get()),
+                                      static_cast<engine::Selectable*>(ui->massDecrement.get()),
+                                      static_cast<engine::Selectable*>(ui->velocityIncrement.get()),
+                                      static_cast<engine::Selectable*>(ui->velocityDecrement.get()),
+                                      static_cast<engine::Selectable*>(ui->playPauseButton.get())})
+            Usable(c, true);
+    }
+    kit::Show(dummyCharacter, false);
+    kit::Show(fellMessage, false);
+    characterHadFallen = false;
+    falling = false;
+}
+
+void Force::DisableKinematic() {
+    if (characterRbody) characterRbody->isKinematic = true;
+}
+
+}  // namespace CentripetalForce

@@ -1,0 +1,78 @@
+#pragma once
+// The merry-go-round's guided mode. Its button writes "1" under the key "centripetal" and resets
+// the scene; the next start consumes the key (writes "0") and enters the mode: every control
+// locked, the objective panel, then a chain of hints that opens one control at a time (zoom, the
+// look from above, the arrows, the formula, mass + and -, speed + and -, the outer seat, slow
+// motion, pause, play). Its exit reloads the scene, which then starts normally.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "experiments/physics/centripetal_force/LabFrame.h"
+
+namespace engine {
+class Button;
+class PostProcessProfile;
+class PostProcessVolume;
+}  // namespace engine
+
+namespace CentripetalForce {
+
+class InstructionDataScript : public Lab::Thin<InstructionDataScript, engine::Behaviour, "InstructionDataScript"> {
+  public:
+    static constexpr const char* kKey = "centripetal";
+    bool isInstructionClick = false;
+    engine::Ref<engine::GameObject> objectivePanel;
+    engine::Ref<engine::RectTransform> objectivePanelRect;
+    engine::Ref<engine::Button> instructionButton;
+    engine::Ref<engine::GameObject> exitInstructionPanel, instructionModeImage;
+    engine::Ref<engine::PostProcessVolume> postProcessingObject;
+    std::shared_ptr<engine::PostProcessProfile> instructionMode;
+    engine::Ref<engine::GameObject> cameraZoomINOutI, cameraOrbitI, directionForceI, toggleFormulaI, increaseMassI,
+        decreaseMassI, increaseVelocityI, decreaseVelocityI, changeRadiusI, slowSpeedI, pauseGameI, playGameI,
+        instructionModeDoneMassege;
+    engine::Ref<engine::GameObject> mainCam;
+    engine::Ref<engine::Transform> cameraPositionOrbitClick, exitInstructionPanelPos;
+
+    // The guided mode is on (and its chain not yet finished).
+    static bool IsOn() { return instance && instance->isInstructionClick; }
+
+    void Start() override;
+    void InstructionModeClick();
+    void ExitInstructionMode();
+    void LateInstructions();
+    void ObjectiveButtonClick();
+    // The zoom step: by the first zoom, or its hint.
+    void CameraZoomInOut();
+    // The look from above: by the camera rising above 13, or its hint (which puts it there).
+    void CameraOrbit();
+    void OrbitStep();
+    void DirectionForces();
+    void ChangeRadiusInstruction();
+    // Forwarders for hint buttons: the panels manager's operation.
+    void IncreaseMass();
+    void DecreaseMass();
+    void IncreaseVelocity();
+    void DecreaseVelocity();
+    void ToggleFormula();
+    void SlowSpeed();
+    void PauseGameInstruction();
+    void PlayGameInstruction();
+
+    // The chain's steps the panels manager reports (each runs only at its place in the chain).
+    void FormulaShown();
+    void MassIncreased();
+    void MassDecreased();
+    void SpeedIncreased();
+    void SpeedDecreased();
+    void OuterSeatChosen();
+    void SlowedDown();
+    void Paused(bool paused);
+
+  private:
+    int stage_ = 0;  // the chain's step now waited for (1 the objective ... 13 play)
+    bool At(int stage) const { return isInstructionClick && stage_ == stage; }
+};
+
+}  // namespace CentripetalForce

@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Writes CentripetalForce.json, the merry-go-round of module CentripetalForce: a round platform
+on its central post in a playground, striped so its turning shows, a rider on one of its two seats
+(2 m and 3.5 m from the centre), the thrown rider that flies off when friction cannot hold the
+rider, the force arrows seen from above, and the controls: the rider's mass and the speed (sliders
+with - and +), the seat, the force bars, the formula, slow motion, pause, reset, the zoom, and the
+guidance with its steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner).
+This file holds only the bench's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
+from scenes.curves import show  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+NS = "CentripetalForce."
+own = Namespace(NS)
+TITLE = "Centripetal force on a merry-go-round"
+PLAN = ("A rider sits on a turning merry-go-round. Friction on the seat gives the centripetal force that keeps "
+        "the rider going round. Change the rider's mass, the speed and the seat, and find when the rider slides off.")
+STEPS = [("TopView", "Drag on the playground until you look down on the merry-go-round from above."),
+         ("Formula", "Press Formula to see how the force is worked out."),
+         ("Zoom", "Zoom in with the wheel, the zoom slider or its + button."),
+         ("Mass", "Press + beside the rider's mass to make the rider heavier."),
+         ("Speed", "Press + beside the speed to turn faster."),
+         ("Radius", "Move the rider to the outer seat, 3.5 m from the centre."),
+         ("Reset", "Press Reset to start again."),
+         ("SlowMotion", "Press Slow motion to watch closely."),
+         ("PlayPause", "Press Pause to stop the ride, and Play to go on.")]
+
+GRASS, SAND = [0.45, 0.66, 0.33, 1], [0.87, 0.78, 0.58, 1]
+STEEL, RED, YELLOW, BLUE = [0.6, 0.62, 0.66, 1], [0.85, 0.2, 0.15, 1], [0.98, 0.8, 0.2, 1], [0.2, 0.42, 0.85, 1]
+SKIN, SHIRT, TROUSERS = [0.93, 0.75, 0.6, 1], [0.95, 0.45, 0.1, 1], [0.2, 0.25, 0.45, 1]
+DECK_R, DECK_Y, DECK_T = 4.2, 0.32, 0.08  # the platform's radius, its centre's height, half its thickness
+TOP = DECK_T  # the deck's top, in the platform's frame
+RADII = (2.0, 3.5)
+
+
+def figure(name, seated):
+    """A child rider: legs, body, arms and head, its feet (standing) or seat (seated) at its origin,
+    facing along -z (the way the platform carries it)."""
+    lift = 0.12 if seated else 0.62  # the hips: on the thighs, or on the legs
+    parts = [apparatus.prop(name + "Body", "capsule", (0, lift + 0.3, 0), (0.34, 0.3, 0.24), SHIRT),
+             apparatus.prop(name + "Head", "sphere", (0, lift + 0.73, 0), (0.26, 0.26, 0.26), SKIN)]
+    for side, x in (("L", -0.1), ("R", 0.1)):
+        if seated:
+            parts += [apparatus.prop(name + "Thigh" + side, "cube", (x, 0.06, -0.12), (0.12, 0.12, 0.34), TROUSERS),
+                      apparatus.prop(name + "Shin" + side, "cube", (x, -0.11, -0.3), (0.11, 0.34, 0.11), TROUSERS)]
+        else:
+            parts.append(apparatus.prop(name + "Leg" + side, "cube", (x, 0.31, 0), (0.12, 0.62, 0.14), TROUSERS))
+        parts.append(apparatus.prop(name + "Arm" + side, "cube", (x * 2, lift + 0.4, -0.12), (0.08, 0.08, 0.32),
+                                    SHIRT))
+    return parts
+
+
+def seated_rider(i, r):
+    """The rider on seat i (its seat is the platform's): "Fall" hides it, as the thrown rider takes its place."""
+    fig = O("Rider%dFigure" % i, [], figure("Rider%d" % i, True))
+    anim = {"type": "Animator", "runtimeAnimatorController": {
+        "name": "Rider%d" % i, "parameters": [{"name": "Fall", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Seated",
+                    "states": [{"name": "Seated"},
+                               {"name": "Fall", "length": 0.1,
+                                "curves": [show("Rider%dFigure" % i, (0, False))]}],
+                    "transitions": [{"from": "Seated", "to": "Fall",
+                                     "conditions": [{"mode": "If", "parameter": "Fall"}]}]}]}}
+    return O("Rider%d" % i, [anim], [fig], pos=(r, TOP + 0.3, 0), active=i == 0)
+
+
+# The platform: the deck, painted in sectors by stripes so that its turning shows, a seat and a
+# handle bar at each radius, and a ring of poles with a rail at the edge.
+deck = apparatus.prop("Deck", "cylinder", (0, 0, 0), (2 * DECK_R, DECK_T, 2 * DECK_R), [0.9, 0.3, 0.2, 1])
+deck["components"].append(apparatus.box_collider((1, 2, 1)))
+stripes = [apparatus.prop("Stripe%d" % k, "cube", (DECK_R / 2 * math.cos(math.radians(a)), TOP + 0.005,
+                                                   DECK_R / 2 * math.sin(math.radians(a))),
+                          (DECK_R - 0.3, 0.01, 0.5), YELLOW if k % 2 else [0.98, 0.98, 0.95, 1], (0, -a, 0))
+           for k, a in enumerate(range(0, 360, 60))]
+seats, bars = [], []
+for i, r in enumerate(RADII):
+    seats.append(apparatus.prop("Seat%d" % i, "cube", (r, TOP + 0.15, 0), (0.5, 0.3, 0.5), BLUE))
+    seats.append(apparatus.prop("SeatBack%d" % i, "cube", (r, TOP + 0.55, 0.24), (0.5, 0.5, 0.06), BLUE))
+    bars.append(apparatus.rod("HandlePost%d" % i, (r, TOP, -0.62), (r, TOP + 0.85, -0.62), 0.035, STEEL))
+    bars.append(apparatus.rod("HandleBar%d" % i, (r - 0.3, TOP + 0.85, -0.62), (r + 0.3, TOP + 0.85, -0.62), 0.035,
+                              STEEL))
+poles = [apparatus.rod("EdgePole%d" % k, ((DECK_R - 0.15) * math.cos(math.radians(a)), TOP,
+                                          (DECK_R - 0.15) * math.sin(math.radians(a))),
+                       ((DECK_R - 0.15) * math.cos(math.radians(a)), TOP + 0.9,
+                        (DECK_R - 0.15) * math.sin(math.radians(a))), 0.04, STEEL)
+         for k, a in enumerate(range(30, 360, 60))]
+hub = apparatus.prop("Hub", "cylinder", (0, TOP + 0.5, 0), (0.7, 0.5, 0.7), YELLOW)
+wheel = apparatus.prop("SteeringWheel", "cylinder", (0, TOP + 1.05, 0), (1.2, 0.04, 1.2), STEEL)
+riders = [seated_rider(i, r) for i, r in enumerate(RADII)]
+rider_group = O("Riders", [], riders)
+centripetal_arrow = apparatus.arrow("CentripetalArrow", 1.5, RED, rot=(0, 180, 0), pos=(RADII[0], TOP + 1.6, 0),
+                                    active=False, thick=0.16)
+velocity_arrow = apparatus.arrow("VelocityArrow", 1.5, [0.1, 0.65, 0.25, 1], rot=(0, 90, 0),
+                                 pos=(RADII[0], TOP + 1.6, 0), active=False, thick=0.16)
+platform = O("MerryGoRound", [{"type": "Rigidbody", "isKinematic": True, "useGravity": False, "mass": 30}],
+             [deck] + stripes + seats + bars + poles + [hub, wheel, rider_group, centripetal_arrow, velocity_arrow],
+             pos=(0, DECK_Y, 0))
+# The post it turns on, standing in the sand of the playground.
+post = apparatus.prop("CentralPost", "cylinder", (0, (DECK_Y - DECK_T) / 2, 0), (1.0, (DECK_Y - DECK_T) / 2, 1.0),
+                      STEEL)
+ground = apparatus.prop("Playground", "cube", (0, -0.05, 0), (400, 0.1, 400), GRASS)
+ground["components"].append(apparatus.box_collider())
+sand = apparatus.prop("SandCircle", "cylinder", (0, 0.004, 0), (13, 0.004, 13), SAND)
+thrown = O("ThrownRider", [{"type": "Rigidbody", "mass": 30, "drag": 0.6, "constraints": 112},
+                           {"type": "CapsuleCollider", "radius": 0.25, "height": 1.1, "center": [0, 0.55, 0]}],
+           figure("ThrownRider", False), active=False)
+thrown["components"].append(own.comp("DummyForce", characterRbody=R(thrown, "Rigidbody")))
+# The playground round it: a bench and a few trees, so the bench reads as a playground.
+trees = []
+for k, (x, z) in enumerate(((-12, 9), (11, 12), (-15, -6), (14, -10))):
+    trees += [apparatus.prop("TreeTrunk%d" % k, "cylinder", (x, 1.2, z), (0.5, 1.2, 0.5), [0.45, 0.3, 0.18, 1]),
+              apparatus.prop("TreeTop%d" % k, "sphere", (x, 3.4, z), (3.2, 3.2, 3.2), [0.25, 0.5, 0.22, 1])]
+park_bench = [apparatus.prop("ParkBenchSeat", "cube", (8, 0.45, 6), (2.2, 0.1, 0.6), [0.6, 0.42, 0.25, 1]),
+              apparatus.prop("ParkBenchLegL", "cube", (7.1, 0.2, 6), (0.1, 0.4, 0.5), STEEL),
+              apparatus.prop("ParkBenchLegR", "cube", (8.9, 0.2, 6), (0.1, 0.4, 0.5), STEEL)]
+scenery = O("Scenery", [], [ground, sand, post] + trees + park_bench)
+
+# ---- the screen ----------------------------------------------------------------------------------
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
+uim = O("UIManager")
+u = own.on(uim, "UIManager")
+f = own.on(platform, "Force")
+cam = camera.main(pos=(0, 7.0, -14.8), rot=(22, 0, 0), fov=45, background=[0.62, 0.8, 0.95, 1])
+cam["name"] = "Main Camera"
+
+mass_slider = ui.slider("MassSlider", 30, 50, 30, whole=True, calls=[f("ChangeMass")])
+speed_slider = ui.slider("SpeedSlider", 1, 6, 2.5, calls=[f("ChangeVelocity")])
+friction_bar = ui.slider("FrictionBar", 0, 400, 0, handle=False, color=[0.15, 0.6, 0.25, 1])
+force_bar = ui.slider("ForceBar", 0, 400, 0, handle=False, color=RED)
+for bar in (friction_bar, force_bar):
+    bar["components"][0]["interactable"] = False
+mass_minus, mass_plus = ui.button("MassMinus", "-", calls=[u("DecreaseMass")]), ui.button("MassPlus", "+", calls=[u("IncreaseMass")])
+speed_minus = ui.button("SpeedMinus", "-", calls=[u("DecreaseVelocity")])
+speed_plus = ui.button("SpeedPlus", "+", calls=[u("IncreaseVelocity")])
+radius_buttons = [ui.button("Radius%d" % i, "%g m" % r, calls=[u("ChangeRadius")], color=ui.WHITE)
+                  for i, r in enumerate(RADII)]
+controls = ui.paint(O("Controls", [], [
+    ui.text("MassLabel", "Rider's mass", 24, align="MiddleLeft"), ui.text("MassValue", "30.0 Kg", 26),
+    mass_minus, mass_slider, mass_plus,
+    ui.text("SpeedLabel", "Speed of the seat", 24, align="MiddleLeft"), ui.text("SpeedValue", "2.5 m/s", 26),
+    speed_minus, speed_slider, speed_plus,
+    ui.text("RadiusLabel", "Seat (distance from the centre)", 24, align="MiddleLeft")] + radius_buttons, ui=True),
+    ui.PANEL)
+forces = ui.paint(O("Forces", [], [
+    ui.text("FrictionLabel", "Most friction can give", 24, align="MiddleLeft"), ui.text("FrictionValue", "", 26),
+    friction_bar,
+    ui.text("ForceLabel", "Centripetal force needed", 24, align="MiddleLeft"), ui.text("ForceValue", "", 26),
+    force_bar], ui=True), ui.PANEL)
+formula_button = ui.button("FormulaButton", "Formula", calls=[u("ToggleFormula")])
+slow = ui.button("SlowMotionButton", "Slow motion", calls=[u("Rewind")])
+play_pause = ui.button("PlayPauseButton", "Pause", calls=[u("PlayPause")])
+reset = ui.button("ResetButton", "Reset", calls=[u("ResetScene")], color=ui.RESET_RED)
+# The lab's own way out, for a build without the app around it; in the app the app's Back leaves.
+back = ui.button("BackButton", "Back", active=False)
+formula_bg = O("FormulaBackground", [{"type": "Image", "enabled": False, "color": ui.PANEL}], ui=True)
+formula_panel = O("FormulaAndValue", [], [ui.fill(ui.text(
+    "FormulaText", "Centripetal force F = m v\u00b2 / r      Most friction = \u03bc m g  (\u03bc = 0.602)", 28))],
+    ui=True, active=False)
+speed_message = ui.notice("SpeedReduceMessage", "Slower: the ride now runs in slow motion", ((0, 144), (620, 64), T, B),
+                          (16, 10), 26, ui.YELLOW)
+fell = ui.notice("FellMessage", "The rider slid off! The force needed was more than friction could give. "
+                 "Press Reset to ride again.", ((0, 130), (760, 100), B, B), (20, 10), 26, ui.YELLOW, active=False)
+top_view = ui.paint(O("TopViewPicture", [], [
+    ui.text("TopViewTitle", "Seen from above", 28),
+    ui.text("TopViewRed", "Red arrow: the centripetal force, towards the centre", 24, align="MiddleLeft"),
+    ui.text("TopViewGreen", "Green arrow: the rider's velocity, along the ride", 24, align="MiddleLeft"),
+    ui.text("TopViewFormula", "F = m v\u00b2 / r", 28)], ui=True, active=False), ui.PANEL)
+zoom = ui.slider("ZoomSlider", 20, 70, 45, calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)])
+zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -")
+zoom_label = ui.text("ZoomLabel", "Zoom", 24)
+touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
+                       ((0, -200), (620, 60), T, T), (16, 10), 24, ui.YELLOW, active=False)
+# The guided mode: its button and exit, banner, objective, the hints beside the control each is about.
+guide = O("GuidedMode")
+g = own.on(guide, "InstructionDataScript")
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+orbit_pose = O("OrbitClickPose", pos=(0, 17, -4), rot=(76, 0, 0))
+HINTS = [("cameraZoomINOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider or Zoom +", ((-30, 230), (520, 60), BR, BR)),
+         ("cameraOrbitI", "OrbitHint", "Drag on the playground to look down from above", ((0, 160), (620, 60), C, C)),
+         ("toggleFormulaI", "FormulaHint", "Press Formula", ((520, -780), (300, 60), TL, TL)),
+         ("increaseMassI", "MassPlusHint", "Press + to make the rider heavier", ((520, -196), (460, 60), TL, TL)),
+         ("decreaseMassI", "MassMinusHint", "Press - to make the rider lighter", ((520, -196), (460, 60), TL, TL)),
+         ("increaseVelocityI", "SpeedPlusHint", "Press + to turn faster", ((520, -316), (460, 60), TL, TL)),
+         ("decreaseVelocityI", "SpeedMinusHint", "Press - to turn slower", ((520, -316), (460, 60), TL, TL)),
+         ("changeRadiusI", "RadiusHint", "Put the rider on the outer seat: 3.5 m", ((520, -442), (460, 60), TL, TL)),
+         ("slowSpeedI", "SlowMotionHint", "Press Slow motion", ((-230, 130), (300, 60), B, B)),
+         ("pauseGameI", "PauseHint", "Press Pause", ((0, 130), (240, 60), B, B)),
+         ("playGameI", "PlayHint", "Press Play to go on", ((0, 130), (300, 60), B, B)),
+         ("instructionModeDoneMassege", "GuideDone", "Well done! Leave guided mode to try it on your own.",
+          ((0, 140), (760, 80), C, C))]
+hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
+direction_next = ui.button("DirectionNext", "Next", calls=[g("DirectionForces")])
+direction_hint = ui.panel("DirectionHint", [ui.text("DirectionHintText", "The red arrow points to the centre: the "
+                                                    "centripetal force. The green one is the rider's velocity.", 24),
+                                            direction_next], ui.YELLOW, False, ((-30, -220), (600, 150), RIGHT, RIGHT))
+objective_button = ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveButtonClick")])
+objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: find what keeps the rider going "
+                                                      "round, and when the rider slides off", 28), objective_button],
+                       ui=True, active=False), ui.PANEL)
+banner = ui.notice("GuidedBanner", "Guided mode", ((0, -150), (300, 50), T, T), (0, 0), 26, ui.YELLOW, active=False)
+guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionModeClick")])
+exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionMode")], active=False)
+title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
+canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
+                              back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
+                              speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
+                                                                         guide_button, exit_button], sorting=1)
+
+SCREEN = {
+    "Controls": ((30, -140), (470, 400), TL, TL),
+    "Controls/MassLabel": ((20, -14), (260, 36), TL, TL),
+    "Controls/MassValue": ((-20, -14), (150, 36), TR, TR),
+    "Controls/MassMinus": ((20, -60), (60, 52), TL, TL),
+    "Controls/MassSlider": ((0, -73), (280, 26), T, T),
+    "Controls/MassPlus": ((-20, -60), (60, 52), TR, TR),
+    "Controls/SpeedLabel": ((20, -134), (260, 36), TL, TL),
+    "Controls/SpeedValue": ((-20, -134), (150, 36), TR, TR),
+    "Controls/SpeedMinus": ((20, -180), (60, 52), TL, TL),
+    "Controls/SpeedSlider": ((0, -193), (280, 26), T, T),
+    "Controls/SpeedPlus": ((-20, -180), (60, 52), TR, TR),
+    "Controls/RadiusLabel": ((20, -256), (430, 36), TL, TL),
+    "Controls/Radius0": ((20, -304), (200, 60), TL, TL),
+    "Controls/Radius1": ((-20, -304), (200, 60), TR, TR),
+    "Forces": ((30, -560), (470, 200), TL, TL),
+    "Forces/FrictionLabel": ((20, -14), (290, 36), TL, TL),
+    "Forces/FrictionValue": ((-20, -14), (140, 36), TR, TR),
+    "Forces/FrictionBar": ((0, -58), (430, 24), T, T),
+    "Forces/ForceLabel": ((20, -104), (290, 36), TL, TL),
+    "Forces/ForceValue": ((-20, -104), (140, 36), TR, TR),
+    "Forces/ForceBar": ((0, -148), (430, 24), T, T),
+    "FormulaButton": ((30, -780), (470, 60), TL, TL),
+    "ZoomLabel": ((-30, 190), (420, 36), BR, BR),
+    "ZoomSlider": ((-30, 157), (420, 26), BR, BR),
+    "ZoomOut": ((-240, 40), (210, 60), BR, BR),
+    "ZoomIn": ((-30, 40), (210, 60), BR, BR),
+    "SlowMotionButton": ((-230, 40), (220, 60), B, B),
+    "PlayPauseButton": ((0, 40), (200, 60), B, B),
+    "ResetButton": ((220, 40), (200, 60), B, B),
+    "BackButton": ((-320, -30), (160, 64), TR, TR),
+    "InstructionButton": ((-30, -30), (260, 64), TR, TR),
+    "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
+    "DirectionHint/DirectionHintText": ((0, -8), (560, 80), T, T),
+    "DirectionHint/DirectionNext": ((0, 12), (160, 48), B, B),
+    "ObjectivePanel": ((0, 0), (720, 220), T, (0.5, -2.1)),
+    "ObjectivePanel/ObjectiveText": ui.top_strip(110, 16),
+    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
+    "FormulaAndValue": ((0, -80), (1000, 60), T, T),
+    "FormulaBackground": ((0, -80), (1000, 60), T, T),
+    "TopViewPicture": ((609, 0), (600, 250), RIGHT, RIGHT),
+    "TopViewPicture/TopViewTitle": ((0, -12), (560, 40), T, T),
+    "TopViewPicture/TopViewRed": ((20, -62), (560, 56), TL, TL),
+    "TopViewPicture/TopViewGreen": ((20, -120), (560, 56), TL, TL),
+    "TopViewPicture/TopViewFormula": ((0, 14), (560, 44), B, B),
+}
+ui.lay(canvas, SCREEN)
+ui.legible_tints(canvas)  # the fall locks controls: they darken, their captions stay readable
+uim["components"] = [own.comp(
+    "UIManager", massSlider=R(mass_slider, "Slider"), massValue=R(controls["children"][1], "Text"),
+    massIncrement=R(mass_plus, "Button"), massDecrement=R(mass_minus, "Button"),
+    velocitySlider=R(speed_slider, "Slider"), velocityValue=R(controls["children"][6], "Text"),
+    velocityIncrement=R(speed_plus, "Button"), velocityDecrement=R(speed_minus, "Button"),
+    accelrationValue=R(forces["children"][1], "Text"), accelrationSlider=R(friction_bar, "Slider"),
+    cpValue=R(forces["children"][4], "Text"), cpSlider=R(force_bar, "Slider"),
+    radiusButtons=[R(b, "Button") for b in radius_buttons], characterAtDifferentRadius=[R(r) for r in riders],
+    playPauseButton=R(play_pause, "Button"), backButton=R(back, "Button"), resetButton=R(reset, "Button"),
+    slowMotionButton=R(slow, "Button"), toggleButton=R(formula_button, "Button"), play={"name": "play"},
+    pause={"name": "pause"}, speedReduceMessage=R(speed_message, "RectTransform"),
+    formulaAndValue=R(formula_panel), formulaAndValueContainer=R(formula_bg, "Image"),
+    characterObject=R(rider_group))]
+platform["components"].append(own.comp("Force", radius=RADII[0], characterRbody=R(platform, "Rigidbody"),
+                                       dummyCharacter=R(thrown), fellMessage=R(fell)))
+viewer = O("LabelViewer", [own.comp("LabelViewer", centrieptalForceArrow=R(centripetal_arrow),
+                                    velocityForceArrow=R(velocity_arrow),
+                                    representationImage=R(top_view, "RectTransform"))])
+target = O("OrbitTarget", pos=(0, 1.0, 0))
+cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), distance=16, x=0, y=22,
+                               yMinLimit=5, yMaxLimit=88, cameraZoomInOutSlider=R(zoom, "Slider"),
+                               cameraZoomIn=R(zoom_in, "Button"), cameraZoomOut=R(zoom_out, "Button"),
+                               mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
+                      own.comp("MouseCursor")]
+bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+
+guide["components"] = [own.comp(
+    "InstructionDataScript", objectivePanel=R(objective), objectivePanelRect=R(objective, "RectTransform"),
+    instructionButton=R(guide_button, "Button"), exitInstructionPanel=R(exit_button), instructionModeImage=R(banner),
+    postProcessingObject=R(post, "PostProcessVolume"), instructionMode={"name": "Guided"}, mainCam=R(cam),
+    cameraPositionOrbitClick=R(orbit_pose, "Transform"), directionForceI=R(direction_hint),
+    **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
+
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
+                     uim, guide, post, orbit_pose, canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "CentripetalForce.json"), scene)
