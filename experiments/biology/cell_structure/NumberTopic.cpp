@@ -61,15 +61,7 @@ void NumberTopic::onExit() {
 void NumberTopic::OnTopicDisabled() { kit::AnimationRelay::Unsubscribe(bus, this); }
 
 void NumberTopic::enableExample(kit::BrowserExample* example) {
-    if (kit::BrowserExample* open = currentExample.get()) {
-        open->OnExit();
-        resetState(false);
-    }
-    if (!example) return;
-    example->OnEnter();
-    currentExample = example;
-    RestartHint();
-    if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(true);
+    if (!EnterExample(example)) return;
     if (example->exampleName == kUni) {
         sequenceNo = 0;
         StartCoroutine(WaitUITextReset());
@@ -250,14 +242,6 @@ void NumberTopic::unMagnify() {
     ShowLabelGroups(false);
 }
 
-void NumberTopic::showTag(engine::Button* tagButton) {
-    StepTopic::showTag(tagButton);
-    if (!Guided()) return;
-    AdvanceInstruction();
-    LockTagControls();
-    if (uiConnect) FreeInTour(uiConnect->oneBackButton.get());
-}
-
 void NumberTopic::switchToScopedUI() {
     VarietyStepTopic::switchToScopedUI();
     ShowLabelGroups(false);
@@ -291,34 +275,13 @@ void NumberTopic::CloseVideo() {
         }
 }
 
-void NumberTopic::resetState(bool) {
-    Log::Info("resetState " + gameObject()->name);
-    CancelFlights();
-    viewOpen_ = false;
-    if (cameraSwitch) cameraSwitch->FrontView();
-    SetOrbitTarget(labCenterTarget.get());
-    for (auto& step : cellSequences)
-        if (step.isUIActivated)
-            for (auto& o : step.uiObjects) Show(o.get(), false);
-    if (CurrentName() == kUni) {
-        sequenceNo = 0;
-        Show(extraDrop.get(), false);
-    } else if (CurrentName() == kMulti) {
-        sequenceNo = 5;
-    }
-    OutlinesOfStep(false);
-    if (currentExample) RestartHighlight();
-    if (uiConnect) {
-        // The bench starts again: the microscope is offered only when its step comes round.
-        uiConnect->hideMicroscopeViewButton(this);
-        uiConnect->showUIControls(this);
-        uiConnect->hideOneBackControl(this);
-        uiConnect->hideTotalBackControl(this);
-        uiConnect->hideTagControl(this);
-    }
-    for (auto& c : clickableObjects)
-        if (c) c->OnReset();
-    Show(stateObjects.get(), true);
+int NumberTopic::ExampleStart() const {
+    std::string name = CurrentName();
+    return name == kUni ? 0 : name == kMulti ? 5 : -1;
+}
+
+void NumberTopic::OnResetExtras() {
+    if (CurrentName() == kUni) Show(extraDrop.get(), false);
     for (auto* o : {amebaCellTissueTrans.get(), parameciumTissueTrans.get(), amebaCellTrans.get(),
                     parameciumCellTrans.get(), plantCellTissueTrans.get(), animalCellTissueTrans.get(),
                     plantCellTrans.get(), animalCellTrans.get(), ameobaPlayButton.get(),
@@ -328,10 +291,6 @@ void NumberTopic::resetState(bool) {
         if (p) p->gameObject()->SetActive(false);
     ShowLabelGroups(false);
     selectedObjName.clear();
-    if (Guided() && instructionNo >= 1) {
-        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = false;
-        PanelEnd();
-    }
 }
 
 }  // namespace CellStructure

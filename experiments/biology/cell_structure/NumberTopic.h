@@ -32,12 +32,10 @@ class NumberTopic : public Lab::Thin<NumberTopic, VarietyStepTopic, "NumberTopic
     void onEnter() override;
     void onExit() override;
     void enableExample(kit::BrowserExample* example) override;
-    void resetState(bool isFromUIReset) override;
     bool isCurrentObjectSelected(const std::string& objName) override;
     void magnify() override;
     void unMagnify() override;
     void scopeDown2x() override;
-    void showTag(engine::Button* tagButton) override;
     void switchToScopedUI() override;
 
     void PlayVideo(int index);
@@ -50,6 +48,8 @@ class NumberTopic : public Lab::Thin<NumberTopic, VarietyStepTopic, "NumberTopic
         return {tagsAmeba.get(), tagsParamiceum.get(), tagsPlantCell.get(), tagsAnimalCell.get()};
     }
     int StepAfter(int ended) override;
+    int ExampleStart() const override;
+    void OnResetExtras() override;
     void OnUnscoped() override;
     void OnTopicDisabled() override;
 

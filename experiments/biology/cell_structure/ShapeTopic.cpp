@@ -65,15 +65,7 @@ void ShapeTopic::onExit() {
 }
 
 void ShapeTopic::enableExample(kit::BrowserExample* example) {
-    if (kit::BrowserExample* open = currentExample.get()) {
-        open->OnExit();
-        resetState(false);
-    }
-    if (!example) return;
-    example->OnEnter();
-    currentExample = example;
-    RestartHighlight();
-    if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(true);
+    if (!EnterExample(example)) return;
     sequenceNo = StartStep();
     StartCoroutine(WaitUITextReset());
     if (example->exampleName == kBlood && Guided()) {
@@ -242,44 +234,6 @@ void ShapeTopic::unMagnify() {
     AllowOrbit(true);
 }
 
-void ShapeTopic::showTag(engine::Button* tagButton) {
-    StepTopic::showTag(tagButton);
-    if (!Guided()) return;
-    AdvanceInstruction();
-    LockTagControls();
-    if (uiConnect) FreeInTour(uiConnect->oneBackButton.get());
-}
-
-void ShapeTopic::resetState(bool) {
-    Log::Info("resetState " + gameObject()->name);
-    CancelFlights();
-    StopBoy();
-    viewOpen_ = false;
-    if (cameraSwitch) cameraSwitch->FrontView();
-    SetOrbitTarget(labCenterTarget.get());
-    for (auto& step : cellSequences)
-        if (step.isUIActivated)
-            for (auto& o : step.uiObjects) Show(o.get(), false);
-    OutlinesOfStep(false);
-    if (currentExample) {
-        sequenceNo = StartStep();
-        RestartHighlight();
-    }
-    if (uiConnect) {
-        uiConnect->hideMicroscopeViewButton(this);
-        uiConnect->showUIControls(this);
-        uiConnect->hideOneBackControl(this);
-        uiConnect->hideTotalBackControl(this);
-        uiConnect->hideTagControl(this);
-    }
-    for (auto& c : clickableObjects)
-        if (c) c->OnReset();
-    Show(stateObjects.get(), true);
-    Show(bloodCellsViewTrans.get(), false);
-    if (Guided() && instructionNo >= 1) {
-        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = false;
-        PanelEnd();
-    }
-}
+void ShapeTopic::OnResetExtras() { Show(bloodCellsViewTrans.get(), false); }
 
 }  // namespace CellStructure

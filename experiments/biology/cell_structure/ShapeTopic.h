@@ -25,12 +25,10 @@ class ShapeTopic : public Lab::Thin<ShapeTopic, VarietyStepTopic, "ShapeTopic"> 
     void onEnter() override;
     void onExit() override;
     void enableExample(kit::BrowserExample* example) override;
-    void resetState(bool isFromUIReset) override;
     bool isCurrentObjectSelected(const std::string& objName) override;
     void magnify() override;
     void unMagnify() override;
     void scopeDown2x() override;
-    void showTag(engine::Button* tagButton) override;
 
     void OnInject();
     // The clickables' name reactions.
@@ -45,6 +43,9 @@ class ShapeTopic : public Lab::Thin<ShapeTopic, VarietyStepTopic, "ShapeTopic"> 
   protected:
     std::vector<engine::GameObject*> LabelGroups() const override { return {tags.get(), tags2.get()}; }
     void OnStepReached(int step) override;
+    int ExampleStart() const override { return StartStep(); }
+    void OnResetViews() override { StopBoy(); }
+    void OnResetExtras() override;
     void OnUnscoped() override { ShowLabelGroups(false); }
     void OnTopicDisabled() override;
 

@@ -7,6 +7,7 @@
 #include "experiments/biology/cell_structure/Example.h"
 #include "experiments/kit/browser/BrowserBridge.h"
 #include "experiments/kit/browser/BrowserCameraSwitch.h"
+#include "experiments/kit/browser/SpecimenClickable.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/common/Children.h"
 
@@ -46,6 +47,60 @@ void VarietyStepTopic::OnAnimationCompleted() {
     }
     Log::Info("Next Sequence No: " + std::to_string(sequenceNo));
     if (stepsPanels_ && Guided()) AdvanceInstruction();
+}
+
+bool VarietyStepTopic::EnterExample(kit::BrowserExample* example) {
+    if (kit::BrowserExample* open = currentExample.get()) {
+        open->OnExit();
+        resetState(false);
+    }
+    if (!example) return false;
+    example->OnEnter();
+    currentExample = example;
+    RestartHighlight();
+    if (uiConnect && uiConnect->showLblBtn) uiConnect->showLblBtn->gameObject()->SetActive(true);
+    return true;
+}
+
+void VarietyStepTopic::resetState(bool) {
+    Log::Info("resetState " + gameObject()->name);
+    CancelFlights();
+    OnResetViews();
+    viewOpen_ = false;
+    if (cameraSwitch) cameraSwitch->FrontView();
+    SetOrbitTarget(labCenterTarget.get());
+    for (auto& step : cellSequences)
+        if (step.isUIActivated)
+            for (auto& o : step.uiObjects) Show(o.get(), false);
+    OutlinesOfStep(false);
+    if (currentExample) {
+        if (int start = ExampleStart(); start >= 0) sequenceNo = start;
+        RestartHighlight();
+    }
+    if (uiConnect) {
+        // The bench starts again: the microscope is offered only when its step comes round.
+        uiConnect->hideMicroscopeViewButton(this);
+        uiConnect->showUIControls(this);
+        uiConnect->hideOneBackControl(this);
+        uiConnect->hideTotalBackControl(this);
+        uiConnect->hideTagControl(this);
+    }
+    for (auto& c : clickableObjects)
+        if (c) c->OnReset();
+    Show(stateObjects.get(), true);
+    OnResetExtras();
+    if (Guided() && instructionNo >= 1) {
+        if (uiConnect && uiConnect->resetBtn) uiConnect->resetBtn->interactable = false;
+        PanelEnd();
+    }
+}
+
+void VarietyStepTopic::showTag(engine::Button* tagButton) {
+    StepTopic::showTag(tagButton);
+    if (!Guided()) return;
+    AdvanceInstruction();
+    LockTagControls();
+    if (uiConnect) FreeInTour(uiConnect->oneBackButton.get());
 }
 
 void VarietyStepTopic::PanelEnd() {

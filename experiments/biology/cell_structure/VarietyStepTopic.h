@@ -29,6 +29,11 @@ class VarietyStepTopic : public Lab::Thin<VarietyStepTopic, kit::StepTopic, "Var
     void OnAnimationCompleted() override;
     void switchToScopedUI() override;
     void switchToUnScopedUI() override;
+    // The bench back at its example's first step, every view and control put away (the number and
+    // shape benches'; the size bench has its own).
+    void resetState(bool isFromUIReset) override;
+    // The labels, and in the tour the panel on, one back freed for the next panel.
+    void showTag(engine::Button* tagButton) override;
 
   protected:
     // What the shared step end does for this bench.
@@ -41,6 +46,13 @@ class VarietyStepTopic : public Lab::Thin<VarietyStepTopic, kit::StepTopic, "Var
 
     // The step after `ended` (the number bench skips one).
     virtual int StepAfter(int ended) { return ended + 1; }
+    // The current example's first step (-1: none, the step stays).
+    virtual int ExampleStart() const { return -1; }
+    // The reset's own views (a loop to stop) before the bench is put back.
+    virtual void OnResetViews() {}
+    // The open example leaves and the bench resets; the new one enters, is current, and its hint
+    // and the labels button come. False without an example.
+    bool EnterExample(kit::BrowserExample* example);
     // The step just reached (the shape bench shows its objects).
     virtual void OnStepReached(int /*step*/) {}
     // Unscoped's own objects (play buttons, label groups).

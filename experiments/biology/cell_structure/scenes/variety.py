@@ -64,11 +64,11 @@ HINTS = [("selectNumberI", "Press Variety In Cell, then Number: living things of
           "nextVarietyCellSelect"),
          ("selectUniI", "Press Unicellular Organisms.", "nextUniSelect"),
          ("selectMultiI", "Press Multicellular Organisms.", "nextMultiSelect"),
-         ("selectShapeI", "Press Shape: cells of different shapes.", "nextShapeSelect"),
+         ("selectShapeI", "Press Shape, under Variety In Cell: cells of different shapes.", "nextShapeSelect"),
          ("selectSRBCI", "Press Spherical Red Blood Cell.", "nextSRBCSelect"),
          ("selectSSMCI", "Press Spindle Shaped Muscle Cell.", "nextSSMCSelect"),
          ("selectLBNCI", "Press Long Branched Nerve Cell.", "nextLBNCSelect"),
-         ("selectSizeI", "Press Size: cells of very different sizes.", "nextSizeSelect"),
+         ("selectSizeI", "Press Size, under Variety In Cell: cells of very different sizes.", "nextSizeSelect"),
          ("clickBacteriaI", "Press Bacterial Cell.", "nextSizeBacteriaSelect")]
 
 

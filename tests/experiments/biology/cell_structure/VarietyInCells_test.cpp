@@ -14,12 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/testing/Probes.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/cell_structure/NumberTopic.h"
 #include "experiments/biology/cell_structure/ShapeTopic.h"
 #include "experiments/biology/cell_structure/SizeTopic.h"
+#include "experiments/biology/cell_structure/SplitManager.h"
+#include "tests/experiments/LabScene.h"
 
 namespace {
 
@@ -32,22 +33,17 @@ const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
 const std::string kVariety = "Canvas/TopBar/Variety In Cell/";
 
-class Variety : public ::testing::Test {
+// The browser's gestures wait for what they start: a topic's or view's change, a part's clip.
+class Variety : public lab_test::LabScene {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.3f);
-    }
+    void SetUp() override { LoadLab(kScene, 0.3f); }
     void Click(const std::string& path, float wait = 1.2f) {
-        engine::testkit::Click(world, path);
-        world.RunFor(wait);
+        LabScene::Click(path);
+        Run(wait);
     }
     void Press(const std::string& path, float wait = 1.8f) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(wait);
+        PressPart(path);
+        Run(wait);
     }
     void Open(const std::string& topic) {
         Click(kVariety + "Variety In Cell");
@@ -284,6 +280,105 @@ TEST_F(Variety, TheMicroscopeOpensTheBacteriasView) {
     EXPECT_LT(Distance(Camera(), "SizeCellTissueView"), 0.05f);
     Click("Canvas/FullBackButton", 2);
     EXPECT_EQ(Title(), "Bacterial Cell");
+}
+
+// --- the guided tour ---------------------------------------------------------------------------
+
+// The tour on a scene that holds one part of the chapter (its first hint names that part's topic),
+// its camera lesson done by its buttons.
+class VarietyTour : public Variety {
+  protected:
+    void StartTour(CellStructure::SimulationCount part) {
+        CellStructure::SplitManager::instance->Simulation = part;
+        Click("Canvas/TourButton");
+        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
+        Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
+        Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
+        Click("Canvas/camZoomClickI/ZoomHintButton", 0.2f);
+        Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
+    }
+    // The panels and hints on the screen.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (engine::Transform* c : Obj("Canvas")->transform()->children()) {
+            const std::string& n = c->gameObject()->name;
+            if (c->gameObject()->activeSelf() && n != "TitlePanel" && n != "VideoPanel" &&
+                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0 || n == "clickBacteriaI"))
+                out.push_back(n);
+        }
+        return out;
+    }
+    struct Step {
+        const char* what;  // "press PATH" (a part) or "click PATH" (a screen element)
+        float wait;
+        const char* shown;  // the one panel or hint shown afterwards
+    };
+    void Walk(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            std::string what = s.what;
+            if (what.rfind("press ", 0) == 0) Press(what.substr(6), s.wait);
+            if (what.rfind("click ", 0) == 0) Click(what.substr(6), s.wait);
+            EXPECT_EQ(Shown(), std::vector<std::string>{s.shown}) << "after '" << what << "'";
+        }
+    }
+};
+
+TEST_F(VarietyTour, TheNumberTopicsPanelsLeadThroughOneCellThenMany) {
+    StartTour(CellStructure::SimulationCount::Number);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"selectNumberI"});
+    Walk({{"click Canvas/selectNumberI/nextVarietyCellSelect", 1.2f, "selectNumberI"},
+          {"click Canvas/TopBar/Variety In Cell/Holder/Number/Number", 1.2f, "selectUniI"},
+          {"click Canvas/selectUniI/nextUniSelect", 1.2f, "NumberPanel0"},
+          {"press NumberBench/NumberUnicellularSet/NumberBeaker2", 2.0f, "NumberPanel1"},
+          {"press NumberBench/NumberUnicellularSet/NumberDropSlide", 1.6f, "NumberPanel2"},
+          {"click Canvas/MicroscopeViewButton", 3.5f, "NumberPanel3"},
+          {"press NumberParameciumField", 0.6f, "NumberPanel4"},
+          {"click Canvas/TagButton", 0.3f, "NumberPanel5"},
+          {"click Canvas/OneBackButton", 0.6f, "NumberPanel6"},
+          {"click Canvas/FullBackButton", 3.5f, "NumberPanel6"},
+          {"click Canvas/NumberPanel6/NumberPanel6Next", 0.3f, "selectMultiI"},
+          {"click Canvas/selectMultiI/nextMultiSelect", 1.2f, "NumberPanel7"},
+          {"press NumberBench/NumberMulticellularSet/NumberSlide1", 1.6f, "NumberPanel8"},
+          {"click Canvas/MicroscopeViewButton", 3.5f, "NumberPanel9"},
+          {"press NumberOnionTissue", 0.6f, "NumberPanel10"},
+          {"click Canvas/TagButton", 0.3f, "NumberPanel11"},
+          {"click Canvas/OneBackButton", 0.6f, "NumberPanel12"},
+          {"click Canvas/FullBackButton", 3.5f, "NumberPanel13"},
+          {"click Canvas/NumberPanel13/NumberPanel13Next", 0.3f, "selectShapeI"}});
+}
+
+TEST_F(VarietyTour, TheViewControlsAreFreedOnlyWhenTheirPanelAsksForThem) {
+    StartTour(CellStructure::SimulationCount::Number);
+    Click("Canvas/selectNumberI/nextVarietyCellSelect");
+    Click(kVariety + "Holder/Number/Number");
+    Click("Canvas/selectUniI/nextUniSelect");
+    Press("NumberBench/NumberUnicellularSet/NumberBeaker1");
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    Click("Canvas/MicroscopeViewButton", 3.5f);
+    auto free = [](const char* b) {
+        return Obj(std::string("Canvas/") + b)->GetComponent<engine::Button>()->interactable;
+    };
+    EXPECT_FALSE(free("FullBackButton"));
+    Press("NumberAmoebaField", 0.6f);
+    EXPECT_TRUE(free("TagButton")) << "the panel asks for the labels";
+    EXPECT_FALSE(free("OneBackButton"));
+    Click("Canvas/TagButton", 0.3f);
+    EXPECT_TRUE(free("OneBackButton")) << "the panel asks for one back";
+    EXPECT_FALSE(free("TagButton"));
+    EXPECT_FALSE(free("FullBackButton"));
+    Click("Canvas/OneBackButton", 0.6f);
+    EXPECT_TRUE(free("FullBackButton"));
+}
+
+TEST_F(VarietyTour, TheSizeExamplesStepTheSizePanelsByTheirNextButtons) {
+    StartTour(CellStructure::SimulationCount::Size);
+    Click(kVariety + "Variety In Cell");
+    Walk({{"click Canvas/selectSizeI/nextSizeSelect", 1.2f, "clickBacteriaI"},
+          {"click Canvas/clickBacteriaI/nextSizeBacteriaSelect", 3.0f, "SizePanel0"},
+          {"press SizeBench/SizeMicroscopeClick", 1.5f, "SizePanel0"},
+          {"click Canvas/SizePanel0/SizePanel0Next", 0.5f, "SizePanel1"},
+          {"click Canvas/SizePanel1/SizePanel1Next", 0.5f, "SizePanel2"}});
+    EXPECT_EQ(Title(), "Ostrich Egg");
 }
 
 }  // namespace
