@@ -81,8 +81,10 @@ bool NumberTopic::isCurrentObjectSelected(const std::string& objName) {
         Log::Info("isCurrentObjectSelected " + (inRange ? instructionSequences[instructionNo].objNames : ""));
     }
     if (sequenceNo == 0 && (objName == "Beaker1" || objName == "Beaker2")) {
+        // A second beaker changes nothing: answered yes, it would pour too and its clip's end would
+        // complete a step of the bench (the slide's), offering the microscope with the slide on the table.
+        if (Shown(amebaCellTissueTrans) || Shown(parameciumTissueTrans)) return false;
         Log::Info("Correct Object Clicked. " + objName);
-        if (Shown(amebaCellTissueTrans) || Shown(parameciumTissueTrans)) return true;
         bool amoebae = objName == "Beaker1";
         Show(amebaCellTissueTrans.get(), amoebae);
         Show(parameciumTissueTrans.get(), !amoebae);
@@ -97,8 +99,8 @@ bool NumberTopic::isCurrentObjectSelected(const std::string& objName) {
         return true;
     }
     if (sequenceNo >= 5 && (objName == "Slide1" || objName == "Slide2")) {
+        if (Shown(plantCellTissueTrans) || Shown(animalCellTissueTrans)) return false;  // as a second beaker
         Log::Info("Correct Object Clicked. " + objName);
-        if (Shown(plantCellTissueTrans) || Shown(animalCellTissueTrans)) return true;
         StopHighlight();
         bool onion = objName == "Slide1";
         Show(plantCellTissueTrans.get(), onion);

@@ -234,6 +234,12 @@ void ShapeTopic::unMagnify() {
     AllowOrbit(true);
 }
 
-void ShapeTopic::OnResetExtras() { Show(bloodCellsViewTrans.get(), false); }
+// The three examples' views share one place: the one left goes, so that the next is not drawn over it.
+void ShapeTopic::OnResetExtras() {
+    for (auto* o : {bloodCellsViewTrans.get(), rbcCellAnimTrans.get(), rbcCellTrans.get(), muscleCellTrans.get(),
+                    nerveCellTissueTrans.get(), nerveCellTrans.get()})
+        Show(o, false);
+    ShowLabelGroups(false);
+}
 
 }  // namespace CellStructure

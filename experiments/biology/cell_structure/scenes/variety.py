@@ -34,13 +34,12 @@ LIGHT = [0.9, 0.94, 0.98, 1]
 SKIN = [0.88, 0.67, 0.53, 1]
 STEEL = [0.75, 0.77, 0.8, 1]
 
-# The microscope views, far behind the bench camera (so that a field shown early is out of its sight) and
-# from one another.
-NUMBER_VIEW = (-30, 0, -80)
-BLOOD_VIEW = (-60, 0, -80)
-MUSCLE_VIEW = (-90, 0, -80)
-NERVE_VIEW = (-120, 0, -80)
-SIZE_VIEW = (-150, 0, -80)
+# The microscope views, far behind the bench camera and off to its side (so that a field shown early is out
+# of its sight, and the lab out of theirs) and apart from one another.
+NUMBER_VIEW = (-200, 0, -80)
+SHAPE_VIEW = (-230, 0, -80)  # the shape examples' views, one at a time (their topic's view pose is one)
+BLOOD_VIEW = MUSCLE_VIEW = NERVE_VIEW = SHAPE_VIEW
+SIZE_VIEW = (-260, 0, -80)
 VIEW_BACK = 5.5  # the camera stands this far in front of a view
 
 
@@ -517,11 +516,11 @@ class Variety:
             apparatus.prop("ShapeBoyBody", "capsule", (0, 0.9, 0), (0.45, 0.5, 0.3), [0.2, 0.45, 0.8, 1]),
             apparatus.prop("ShapeBoyArm", "capsule", (0.45, 1.05, 0), (0.12, 0.35, 0.12), SKIN, (0, 0, 60)),
             apparatus.prop("ShapeBoyCup", "cylinder", (0.95, 0.8, 0), (0.18, 0.12, 0.18), [0.9, 0.3, 0.2, 1]),
-            _ink("ShapeBoyWords", "Hot! The nerves tell the hand", (0.3, 2.2, 0), 0.018)], pos=boy_at, active=False)
+            _ink("ShapeBoyWords", "Hot! The nerves tell the hand to pull back.", (-1.6, -0.6, 0), 0.028,
+                 color=ui.WHITE)], pos=boy_at, active=False)
         clicks += [rbc_anim, muscle, nerve_tissue]
-        blood_view, blood_target = self.view_poses("ShapeBloodCell", BLOOD_VIEW)
-        muscle_view, muscle_target = self.view_poses("ShapeMuscleCell", MUSCLE_VIEW)
-        nerve_view, nerve_target = self.view_poses("ShapeNerveCell", NERVE_VIEW)
+        blood_view, blood_target = self.view_poses("ShapeCellTissue", SHAPE_VIEW)
+        muscle_view, muscle_target = nerve_view, nerve_target = blood_view, blood_target
         drop_pose = O("ShapeBloodDropLocation", pos=_v(fingertip, (0, 0.3, -0.32)), rot=(42, 0, 0))
         init_pose = O("ShapeCamInitLocation", pos=(0, top + 0.62, -0.85), rot=(30, 0, 0))
         self.objects += [drop_pose, init_pose]
@@ -648,14 +647,16 @@ class Variety:
         c, ns = self.ctx, self.ns
         top = c.top
         # A board standing on the table, its words facing the student.
+        x = -0.12  # beside the scene's microscope
         poster = O("VarietyPoster", [], [
-            apparatus.block("VarietyPosterBoard", (0, top + 0.26, 0.25), (0.9, 0.4, 0.02), [0.98, 0.98, 0.94, 1]),
-            apparatus.rod("VarietyPosterLegLeft", (-0.35, top, 0.27), (-0.35, top + 0.07, 0.27), 0.012, apparatus.WOOD),
-            apparatus.rod("VarietyPosterLegRight", (0.35, top, 0.27), (0.35, top + 0.07, 0.27), 0.012, apparatus.WOOD),
-            _ink("VarietyPosterWords", "Cells vary in number, shape and size.\nChoose Number, Shape or Size.",
-                 (0, top + 0.3, 0.235), 0.011),
-            _ink("VarietyPosterKinds", "one cell or many  -  round, spindle or branched  -  a micrometre to 15 cm",
-                 (0, top + 0.16, 0.235), 0.006)], active=False)
+            apparatus.block("VarietyPosterBoard", (x, top + 0.26, 0.25), (0.56, 0.4, 0.02), [0.98, 0.98, 0.94, 1]),
+            apparatus.rod("VarietyPosterLegLeft", (x - 0.22, top, 0.27), (x - 0.22, top + 0.07, 0.27), 0.012,
+                          apparatus.WOOD),
+            apparatus.rod("VarietyPosterLegRight", (x + 0.22, top, 0.27), (x + 0.22, top + 0.07, 0.27), 0.012,
+                          apparatus.WOOD),
+            _ink("VarietyPosterWords", "Cells vary in number,\nshape and size.", (x, top + 0.33, 0.235), 0.01),
+            _ink("VarietyPosterKinds", "Choose Number, Shape or Size.", (x, top + 0.19, 0.235), 0.0075)],
+            active=False)
         self.objects.append(poster)
         topic = O("VarietyInCellsTopic", [self.comp("VarietyInCellsTopic", topicName="Variety In Cell",
                                                     stateObjects=R(poster), bridge=R(c.bridge, ns + c.bridge_type),

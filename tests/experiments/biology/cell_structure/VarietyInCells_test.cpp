@@ -151,7 +151,11 @@ TEST_F(Variety, ASecondBeakerChangesNothingOnceOneIsChosen) {
     engine::testkit::PressPart(world, "NumberBench/NumberUnicellularSet/NumberBeaker2");
     engine::testkit::PressPart(world, "NumberBench/NumberUnicellularSet/NumberBeaker1");
     world.RunFor(2);
+    EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton")) << "the second beaker completed no step";
     Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    engine::Transform* slide = Any("NumberBench/NumberUnicellularSet/NumberDropSlide")->transform();
+    EXPECT_LT((slide->position() - engine::Vector3{0.3f, 0.221f, 0.08f}).magnitude(), 0.01f) << "on the stage";
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
     LookThrough();
     EXPECT_EQ(Title(), "Structure of Paramecium");
     EXPECT_FALSE(Shown("NumberAmoebaField"));
