@@ -3,14 +3,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/biology/cell_structure/ActivitiesTopic.h"
 #include "experiments/biology/cell_structure/AnimalCellTopic.h"
 #include "experiments/biology/cell_structure/CellStructureChapter.h"
 #include "experiments/biology/cell_structure/CellStructureTopic.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/Example.h"
 #include "experiments/biology/cell_structure/InstructionDataScript.h"
+#include "experiments/biology/cell_structure/MuscleCellAnim.h"
 #include "experiments/biology/cell_structure/NumberTopic.h"
+#include "experiments/biology/cell_structure/ObjectClickEvent.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
+#include "experiments/biology/cell_structure/SceneTest.h"
 #include "experiments/biology/cell_structure/ShapeTopic.h"
 #include "experiments/biology/cell_structure/SizeTopic.h"
 #include "experiments/biology/cell_structure/SplitManager.h"
@@ -24,7 +28,8 @@ QUILLET_REGISTER(CellStructureModule) {
     engine::EnumNames<SimulationCount>({"Original", "CellStructure", "Number", "Shape", "Size"});
     kit::RegisterThin<Lab, EventManager, ButtonComponentBase, AnimationHandler, SlideControl, Random_Move,
                       MoveOffset, Manager, MouseCursor, MouseMovement, CameraSwitch, ClickableObject,
-                      ClickableObjectAnimal, CellStructureChapter, CellStructureUIStateBridge>();
+                      ClickableObjectAnimal, CellStructureChapter, CellStructureUIStateBridge,
+                      ActivitiesTopic, SceneTest>();
     ClassOf<Lab, SplitManager>()
         .Field("Simulation", &SplitManager::Simulation)
         .Method("Split", &SplitManager::Split)
@@ -92,6 +97,17 @@ QUILLET_REGISTER(CellStructureModule) {
         .Method("OnSRBCEnd", &InstructionDataScript::OnSRBCEnd)
         .Method("OnSCMCEnd", &InstructionDataScript::OnSCMCEnd)
         .Method("OnLBNCEnd", &InstructionDataScript::OnLBNCEnd);
+    ClassOf<Lab, MuscleCellAnim>()
+        .Field("muscleController", &MuscleCellAnim::muscleController)
+        .Field("ANIM_ISRELAXED", &MuscleCellAnim::ANIM_ISRELAXED)
+        .Field("relaxedObj", &MuscleCellAnim::relaxedObj)
+        .Field("contractedObj", &MuscleCellAnim::contractedObj)
+        .Field("relaxBtn", &MuscleCellAnim::relaxBtn)
+        .Field("contractedBtn", &MuscleCellAnim::contractedBtn)
+        .Method("OnTriggerMuscleAnim", &MuscleCellAnim::OnTriggerMuscleAnim);
+    ClassOf<Lab, ObjectClickEvent>()
+        .Field("_AnimatorHanlder", &ObjectClickEvent::_AnimatorHanlder)
+        .Field("objectName", &ObjectClickEvent::objectName);
     // The variety-in-cells topic, its number, shape and size sub-topics, their clickables and step
     // records register here.
     kit::RegisterThin<Lab, VarietyInCellsTopic, ClickableObjectSize>();

@@ -40,7 +40,21 @@ void Wanderer::Update() {
 void Wanderer::LateUpdate() { isMoving = !(transform()->localPosition == prevPos); }
 
 void Wanderer::OnCollisionEnter(const engine::Collision& c) {
-    if (c.gameObject && c.gameObject->CompareTag("wall")) ChangeDir();
+    if (!c.gameObject || !c.gameObject->CompareTag("wall")) return;
+    ChangeDir();
+    TurnFromWall(c);
+}
+
+// A direction into a wall it touches (a draw on hitting it, or a timed change while it lies against
+// it) would carry it through: it turns back from the wall.
+void Wanderer::OnCollisionStay(const engine::Collision& c) {
+    if (c.gameObject && c.gameObject->CompareTag("wall")) TurnFromWall(c);
+}
+
+void Wanderer::TurnFromWall(const engine::Collision& c) {
+    if (c.contactCount() > 0 &&
+        engine::Vector3::Dot(transform()->TransformDirection(dir), c.GetContact(0).normal) < 0)
+        dir = {-dir.x, 0, -dir.z};
 }
 
 void Wanderer::Move() {

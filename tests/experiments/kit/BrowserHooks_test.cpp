@@ -5,12 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/browser/AnimationRelay.h"
 #include "experiments/kit/browser/SlideControl.h"
 #include "experiments/kit/browser/TopicBrowser.h"
+#include "experiments/kit/browser/Wanderer.h"
 
 namespace {
 
@@ -115,6 +117,43 @@ TEST(BrowserHooks, ASlidePressedWhileNobodyListensStaysUnplacedAndAnswersItsFirs
     slide->OnMouseDown();
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(slide->sliderIsSet());
+}
+
+}  // namespace
+
+namespace {
+
+// A wanderer that touches a wall never keeps a direction into it, however the draws fall.
+TEST(BrowserHooks, AWandererTouchingAWallTurnsBackFromIt) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText("{'objects': []}").ok);
+    auto* wall = GameObject::Create("Wall");
+    wall->tag = "wall";
+    auto* w = GameObject::Create("Amoeba")->AddComponent<kit::Wanderer>();
+    engine::Collision hit;
+    hit.gameObject = wall;
+    engine::ContactPoint contact;
+    contact.normal = {-1, 0, 0};  // the wall lies on its +x side
+    hit.contacts.push_back(contact);
+    struct Case {
+        std::vector<int> draws;
+        engine::Vector3 before, after;
+    };
+    for (const Case& c : {Case{{1, 0}, {0, 0, 1}, {-1, 0, 0}}, Case{{-1, 1}, {1, 0, 0}, {-1, 0, 1}},
+                          Case{{1, 1}, {1, 0, 0}, {-1, 0, -1}}, Case{{0, 0}, {-1, 0, 0}, {-1, 0, 0}}}) {
+        size_t i = 0;
+        w->draw = [&] { return c.draws[i++]; };
+        w->dir = c.before;
+        w->OnCollisionEnter(hit);
+        EXPECT_EQ(w->dir, c.after);
+    }
+    w->dir = {1, 0, 0};  // a timed change into the wall while it lies against it
+    w->OnCollisionStay(hit);
+    EXPECT_EQ(w->dir, (engine::Vector3{-1, 0, 0}));
+    hit.gameObject = GameObject::Create("Stone");  // not a wall: nothing turns
+    w->dir = {1, 0, 0};
+    w->OnCollisionStay(hit);
+    EXPECT_EQ(w->dir, (engine::Vector3{1, 0, 0}));
 }
 
 }  // namespace

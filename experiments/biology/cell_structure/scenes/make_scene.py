@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import variety  # noqa: E402
 
@@ -191,6 +191,93 @@ def cover_slip():
                      pos=COVER_REST)
 
 
+# ----- the activities' examples ------------------------------------------------------------------------
+
+TRAY = (-0.25, 0, -0.08)  # a shallow glass tray of pond water
+TRAY_SIZE = (0.34, 0.03, 0.2)
+GLASS = [0.85, 0.93, 1, 0.35]
+POND = [0.55, 0.7, 0.55, 0.6]
+
+
+def example(s, name, kids, pos=(0, 0, 0), enable=(), comps=()):
+    """An example of the activities that shows its own objects on the bench while it is entered."""
+    return O(name, [comp("Example", exampleName=name, uiBridge=s.bridge_ref, screenTitle=R(s.screen_title, "Text"),
+                         titlePnl=R(s.title_panel), objectsToEnable=[R(x) for x in enable])] + list(comps), list(kids),
+             pos=pos, active=False)
+
+
+def amoeba_tray(s):
+    """Amoebae in a tray of pond water, wandering between its glass walls."""
+    w, h, d = TRAY_SIZE
+    wall = lambda n, p, sc: apparatus.prop(n, "cube", p, sc, GLASS)  # noqa: E731
+    walls = [wall("TrayWallFront", (0, h / 2, -d / 2), (w, h, 0.004)), wall("TrayWallBack", (0, h / 2, d / 2), (w, h, 0.004)),
+             wall("TrayWallLeft", (-w / 2, h / 2, 0), (0.004, h, d)), wall("TrayWallRight", (w / 2, h / 2, 0), (0.004, h, d))]
+    for x in walls:
+        x["tag"] = "wall"
+        # The glass is thin; its collider reaches out behind it, so that an amoeba that touches it is
+        # turned back long before it could be pushed out through it.
+        sx, sy, sz = x["transform"]["scale"]
+        px, py, pz = x["transform"]["position"]
+        out = 0.03
+        size = [1 + (out / sx if sx < 0.01 else 0), 1, 1 + (out / sz if sz < 0.01 else 0)]
+        center = [(0.5 * out / sx) * (1 if px > 0 else -1) if sx < 0.01 else 0, 0,
+                  (0.5 * out / sz) * (1 if pz > 0 else -1) if sz < 0.01 else 0]
+        x["components"].append({"type": "BoxCollider", "size": size, "center": center})
+    kids = [apparatus.prop("TrayFloor", "cube", (0, 0.002, 0), (w, 0.004, d), GLASS),
+            apparatus.prop("PondWater", "cube", (0, 0.012, 0), (w - 0.01, 0.016, d - 0.01), POND)] + walls
+    for i, (x, z) in enumerate(((-0.1, -0.04), (0.06, 0.05), (0.1, -0.05), (-0.04, 0.04))):
+        body = apparatus.shaped("Amoeba%dBody" % i, meshes.cell(0.018, 0.35, 0.25, i + 2), "cell", (0, 0, 0),
+                                (0.036, 0.012, 0.036), [0.85, 0.8, 0.95, 0.9], "sphere")
+        nucleus = apparatus.prop("Amoeba%dNucleus" % i, "sphere", (0.004, 0.004, 0), (0.008, 0.005, 0.008),
+                                 [0.4, 0.3, 0.6, 1])
+        kids.append(O("Amoeba%d" % i, [comp("Random_Move", speed=0.03, repeatAfterSec=1.5),
+                                        {"type": "Rigidbody", "useGravity": False},
+                                        {"type": "SphereCollider", "radius": 0.018}], [body, nucleus],
+                      pos=(x, 0.014, z)))
+    kids.append(label("TrayLabel", "Amoebae in pond water", (0, 0.01, -0.15), 0.005))
+    return example(s, "Amoebae In Pond Water", kids, pos=TRAY)
+
+
+def muscle_cell(s):
+    """A muscle cell: a press (or the button of the other state) contracts it and lets it relax."""
+    relaxed = label("RelaxedLabel", "Relaxed", (0, 0.06, 0), 0.005)
+    contracted = label("ContractedLabel", "Contracted", (0, 0.06, 0), 0.005, active=False)
+    cell = [apparatus.prop("MuscleBody", "sphere", (0, 0, 0), (0.22, 0.03, 0.035), [0.85, 0.4, 0.4, 1]),
+            apparatus.prop("MuscleNucleus", "sphere", (0, 0.004, -0.012), (0.03, 0.012, 0.012), [0.4, 0.2, 0.4, 1])]
+    squeeze = St("Contracted", 0.6, curves=[scale("", (0, (1, 1, 1)), (0.6, (0.65, 1.5, 1.4)))])
+    rest = St("Relaxed", 0.6, curves=[scale("", (0, (0.65, 1.5, 1.4)), (0.6, (1, 1, 1)))])
+    body = O("MuscleCell", [{"type": "BoxCollider", "size": [0.22, 0.04, 0.04]},
+                            Anim("MuscleCell", ["isFired"], [rest, squeeze],
+                                 [When("Relaxed", "Contracted", "isFired"), When("Contracted", "Relaxed", "isFired", False)],
+                                 "Relaxed"),
+                            comp("AnimationHandler"), comp("ObjectClickEvent", objectName="MuscleCell")], cell,
+             pos=(0, 0.024, 0))
+    body["components"][-1]["_AnimatorHanlder"] = R(body, NS + "AnimationHandler")
+    relax_btn = ui.button_at("RelaxButton", "Relax", ((0, 190), (240, 60), ui.B, ui.B), active=False)
+    contract_btn = ui.button_at("ContractButton", "Contract", ((0, 190), (240, 60), ui.B, ui.B))
+    buttons = ui.rect(O("MuscleButtons", [], [relax_btn, contract_btn], active=False, ui=True), (0, 0), (1920, 1080))
+    body["components"].append(comp("MuscleCellAnim", muscleController=R(body, "Animator"), relaxedObj=R(relaxed),
+                                   contractedObj=R(contracted), relaxBtn=R(relax_btn), contractedBtn=R(contract_btn)))
+    for b in (relax_btn, contract_btn):
+        bind(b, call(body, NS + "MuscleCellAnim", "OnTriggerMuscleAnim"))
+    s.panels.append(buttons)
+    return example(s, "Muscle Cell", [body, relaxed, contracted], pos=(-0.2, 0, -0.1), enable=[buttons])
+
+
+def leaf_cells(s):
+    """Three leaf cells side by side, each filled with copies of its chloroplast, scattered."""
+    cells = []
+    for i in range(3):
+        follower = O("Follower", [comp("MoveOffset")], [apparatus.prop("Chloroplast%d" % i, "sphere", (0, 0, 0),
+                                                                       (0.09, 0.05, 0.06), [0.15, 0.55, 0.15, 1])])
+        # The copies are made of the follower once it has scattered, and scatter again: the wall holds both.
+        wall = apparatus.prop("LeafCellWall%d" % i, "cube", (0, 0, 0.05), (1.2, 0.3, 0.74), [0.55, 0.8, 0.45, 0.45])
+        cells.append(O("LeafCell%d" % i, [], [wall, follower], pos=(-0.25 + 0.25 * i, 0.03, 0), scale=(0.2, 0.2, 0.2)))
+    manager = comp("Manager", Cells=[R(c) for c in cells], NoOfItems=12, speed_min=0.1, speed_max=0.3)
+    kids = cells + [label("LeafCellsLabel", "Leaf cells and their chloroplasts", (0, 0.08, 0), 0.005)]
+    return example(s, "Chloroplasts In Leaf Cells", kids, pos=(-0.34, 0, -0.1), comps=[manager])
+
+
 # ----- the microscope view ----------------------------------------------------------------------------
 
 def onion_tissue():
@@ -208,19 +295,39 @@ def onion_tissue():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def plant_cell():
+def named(name, parts, ink, shown):
+    """A cell's labels, each with a thin line from its words to the part it names: `parts` are
+    (words, where the words stand, the point of the part)."""
+    kids = []
+    for i, (words, (x, y), (px, py)) in enumerate(parts):
+        kids.append(label("%sTag%d" % (name, i), words, (x, y, -0.6), 0.03, color=ink))
+        # The line leaves the words' box (about 0.08 a letter wide, 0.2 high) towards the part.
+        dx, dy = px - x, py - y
+        half_w, half_h = 0.04 * len(words) + 0.06, 0.12
+        t = min(half_w / abs(dx) if dx else 1, half_h / abs(dy) if dy else 1, 1)
+        start = (x + dx * t, y + dy * t, -0.58)
+        kids.append(apparatus.rod("%sTagLine%d" % (name, i), start, (px, py, -0.52), 0.01, ink))
+    return O(name + "Tags", [], kids, active=shown)
+
+
+def plant_cell(name="PlantCell", pos=VIEW, shown_tags=False, chloroplasts=False, ink=ui.WHITE):
     """One plant cell, large: its wall, the membrane inside it, the cytoplasm, the big vacuole and the
-    nucleus, with the labels the tag button shows."""
-    body = [apparatus.prop("PlantCellWall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
-            apparatus.prop("PlantCellMembrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
-            apparatus.prop("PlantCellCytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
-            apparatus.prop("PlantCellVacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
-            apparatus.prop("PlantCellNucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
-    parts = [("Cell wall", (-1.5, 1.2)), ("Cell membrane", (1.5, 1.2)), ("Nucleus", (2.2, 0.35)),
-             ("Vacuole", (-2.3, -0.05)), ("Cytoplasm", (0.4, -1.25))]
-    tags = O("PlantCellTags", [], [label("PlantCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
-                                   for i, (t, (x, y)) in enumerate(parts)], active=False)
-    return O("PlantCell", [], body + [tags], pos=VIEW, active=False), tags
+    nucleus (and a leaf cell's chloroplasts), with its labels (the tag button shows them)."""
+    body = [apparatus.prop(name + "Wall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
+            apparatus.prop(name + "Membrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
+            apparatus.prop(name + "Cytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
+            apparatus.prop(name + "Vacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
+            apparatus.prop(name + "Nucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
+    parts = [("Cell wall", (-1.5, 1.2), (-1.45, 0.93)), ("Cell membrane", (1.5, 1.2), (1.36, 0.84)),
+             ("Nucleus", (2.2, 0.35), (1.13, 0.35)), ("Vacuole", (-2.3, -0.05), (-1.15, -0.05)),
+             ("Cytoplasm", (0.4, -1.25), (0.4, -0.7))]
+    if chloroplasts:
+        body += [apparatus.prop("%sChloroplast%d" % (name, i), "sphere", (x, y, -0.25), (0.3, 0.16, 0.12),
+                                [0.15, 0.55, 0.15, 1]) for i, (x, y) in
+                 enumerate(((-1.1, 0.6), (0.3, 0.65), (1.15, -0.5), (-0.9, -0.65), (0.45, -0.55)))]
+        parts.append(("Chloroplast", (-0.6, 1.25), (-1.0, 0.66)))
+    tags = named(name, parts, ink, shown_tags)
+    return O(name, [], body + [tags], pos=pos, active=False), tags
 
 
 def cheek_cells():
@@ -237,15 +344,30 @@ def cheek_cells():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def animal_cell():
+def animal_cell(name="AnimalCell", pos=VIEW, shown_tags=False, ink=ui.WHITE):
     """One animal cell, large: the membrane round its cytoplasm, the nucleus, with its labels."""
-    body = [apparatus.shaped("AnimalCellBody", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
+    body = [apparatus.shaped(name + "Body", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
                              [0.6, 0.7, 0.95, 0.85], "sphere", rot=(90, 0, 0)),
-            apparatus.prop("AnimalCellNucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
-    parts = [("Cell membrane", (-1.8, 1.35)), ("Nucleus", (1.6, 0.9)), ("Cytoplasm", (-0.8, -1.4))]
-    tags = O("AnimalCellTags", [], [label("AnimalCellTag%d" % i, t, (x, y, -0.6), 0.03, color=ui.WHITE)
-                                    for i, (t, (x, y)) in enumerate(parts)], active=False)
-    return O("AnimalCell", [], body + [tags], pos=VIEW, active=False), tags
+            apparatus.prop(name + "Nucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
+    parts = [("Cell membrane", (-1.8, 1.35), (-1.0, 1.0)), ("Nucleus", (1.6, 0.9), (0.55, 0.35)),
+             ("Cytoplasm", (-0.8, -1.4), (-0.5, -0.75))]
+    tags = named(name, parts, ink, shown_tags)
+    return O(name, [], body + [tags], pos=pos, active=False), tags
+
+
+def cell_model(s, name, build, centre):
+    """An example of the cell-structure topic: a cell model in a view of its own (a light sphere round
+    it, its camera pose and orbit target), its parts named."""
+    cell, _ = build(name + "ModelCell", (0, 0, 0), shown_tags=True, ink=labels.DARK_INK)
+    cell["active"] = True
+    sphere = O(name + "View", [], [apparatus.prop(name + "Backdrop", "cylinder", (0, 0, 1.5), (8, 0.02, 8),
+                                                  [0.9, 0.94, 0.98, 1], (90, 0, 0)), cell], pos=centre, active=False)
+    pose = O(name + "Camera", pos=(centre[0], centre[1], centre[2] - 6.5))
+    target = O(name + "Target", pos=centre)
+    ex = O(name, [comp("Example", exampleName=name, uiBridge=s.bridge_ref, cellSphereTrans=R(sphere),
+                       cellCameraView=R(pose), _cellTarget=R(target), _labTarget=R(s.lab_center),
+                       screenTitle=R(s.screen_title, "Text"), titlePnl=R(s.title_panel))])
+    return ex, [sphere, pose, target]
 
 
 # ----- the screen -----------------------------------------------------------------------------------
@@ -282,7 +404,7 @@ def tour_panels(s, name, steps):
     """A topic's tour panels, with a Next on the last; gives (instruction records, that Next)."""
     records = []
     for k, (words, obj) in enumerate(steps):
-        p = browser.hint("%sPanel%d" % (name, k), words, ((0, -100), (1000, 64), ui.T, ui.T))
+        p = browser.hint("%sPanel%d" % (name, k), words, PANEL_AT)
         s.panels.append(p)
         records.append({"objNames": obj, "instructionPnls": R(p)})
     nxt = ui.button_at(name + "TourNext", "Next", ((-10, 0), (120, 48), ui.RIGHT, ui.RIGHT))
@@ -306,7 +428,7 @@ class Shared:
     def hint(self, field, words, next_field=None):
         """A selection hint of the tour (white words on navy under the title), with the Next button that
         does what the button it points at does."""
-        h = browser.hint(field, words)
+        h = browser.hint(field, words, PANEL_AT)
         self.hints[field] = h
         self.panels.append(h)
         if next_field:
@@ -315,6 +437,10 @@ class Shared:
             self.nexts[next_field] = nxt
         return h
 
+
+# Where the tour's hints and the topics' panels stand: under the title, right of the chapter's bar and
+# the entries that open under it, two lines high.
+PANEL_AT = ((250, -96), (900, 100), ui.T, ui.T)
 
 # The hints of the cell-structure part of the tour, by the tour script's fields.
 HINTS = [("selectCellStrucutreI", "Press Cell Structure to begin.", "nextCellStructureSelect"),
@@ -337,6 +463,9 @@ def main():
     s.bench_labels = []
 
     s.title_panel, s.screen_title = browser.title(" Cell ")
+    # The open topic's information, over the examples' bar.
+    info = ui.rect(ui.paint(O("InfoPanel", [], [ui.fill(ui.text("InfoPanelText", "", 24, ui.WHITE))], ui=True),
+                            browser.TITLE), (0, 110), (1100, 48), ui.B, ui.B)
     s.microscope_button = ui.button_at("MicroscopeViewButton", "Microscope view", ((-24, 110), (260, 60), ui.BR, ui.BR),
                                        color=[0.1, 0.45, 0.3, 1], active=False)
     s.tag_button = ui.button_at("TagButton", "Show Labels", ((-24, 180), (260, 60), ui.BR, ui.BR), active=False)
@@ -430,28 +559,39 @@ def main():
     chapter_ref = R(s.chapter, NS + "CellStructureChapter")
     poster = O("CellPoster", [], [
         apparatus.prop("CellPosterBoard", "cube", (-0.3, 0.11, 0.45), (0.8, 0.22, 0.02), [0.98, 0.98, 0.94, 1]),
-        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell.",
+        label("CellPosterWords", "Every living thing is made of cells.\nChoose Plant Cell or Animal Cell, or a model below.",
               (-0.3, 0.11, 0.438), 0.005)], active=False)
+    models = [cell_model(s, "Plant Cell Model", lambda *a, **k: plant_cell(*a, chloroplasts=True, **k), (20, 0, 40)),
+              cell_model(s, "Animal Cell Model", animal_cell, (30, 0, 40))]
     structure = O("CellStructureTopic", [comp(
         "CellStructureTopic", topicName="Cell Structure", stateObjects=R(poster), bridge=s.bridge_ref,
         prevTopic=chapter_ref, subTopics=[R(plant, NS + "PlantCellTopic"), R(animal, NS + "AnimalCellTopic")],
         titlePnl=R(s.title_panel),
-        screenTitle=R(s.screen_title, "Text"), topicInfo="Cells: their parts, in a plant and in an animal.",
+        screenTitle=R(s.screen_title, "Text"), otherObjs=[R(s.title_panel)],
+        examples=[R(e, NS + "Example") for e, _ in models],
+        topicInfo="Cells: their parts, in a plant and in an animal.",
         **s.parking.topic("CellStructure"))])
     plant["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
     animal["components"][0]["prevTopic"] = R(structure, NS + "CellStructureTopic")
 
     # The variety-in-cells topic's part of the tree, between the cell structure and the activities.
     variety_topics, variety_objects = variety.build(s)
+    examples = [amoeba_tray(s), muscle_cell(s), leaf_cells(s)]
+    activities = O("ActivitiesTopic", [comp(
+        "ActivitiesTopic", topicName="Activities", bridge=s.bridge_ref, prevTopic=chapter_ref,
+        examples=[R(e, NS + "Example") for e in examples], titlePnl=R(s.title_panel),
+        screenTitle=R(s.screen_title, "Text"),
+        topicInfo="Activities: choose a living model below; the muscle cell works when pressed.", **s.parking.topic("Activities"))])
     s.chapter["components"][0].update(
-        subTopics=[R(structure, NS + "CellStructureTopic")] + [R(o, t) for o, t in variety_topics],
-        prevTopic=chapter_ref)
+        subTopics=[R(structure, NS + "CellStructureTopic")] + [R(o, t) for o, t in variety_topics] +
+        [R(activities, NS + "ActivitiesTopic")], prevTopic=chapter_ref)
 
     s.bridge["components"].append(comp("CellStructureUIStateBridge", **bars.bridge(), **chrome.bridge(
         currentTopic=chapter_ref, HeadTopic=chapter_ref, transitionImg=R(chrome.splash, "Image"),
         microscopeView=R(s.microscope_button, "Button"), showTagText=R(s.tag_button["children"][0], "Text"),
         tableLbls=[R(x) for x in s.bench_labels], tagBtn=R(s.tag_button, "Button"),
-        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset)],
+        infoPanelText=R(info["children"][0], "Text"),
+        uiElementsToHide=[R(bars.top), R(bars.bottom), R(chrome.views), R(chrome.zoom), R(chrome.reset), R(info)],
         tagButton=R(s.tag_button, "Button"), fullBackButton=R(s.full_back, "Button"),
         oneBackButton=R(s.one_back, "Button"))))
     split = O("SplitManager", [comp("SplitManager", Simulation="Original")])
@@ -467,14 +607,14 @@ def main():
     bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
          call(animal_last, None, "SetActive", False))
 
-    canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel],
+    canvas = chrome.canvas([bars.top, bars.bottom, s.title_panel, info],
                            [s.microscope_button, s.tag_button, s.one_back, s.full_back] + s.panels,
                            [bars.top_template, bars.bottom_template, s.parking.holder()],
                            locked=[s.microscope_button, s.full_back, s.one_back, s.tag_button])
     scene = {"objects": [O("EventManager", [comp("EventManager")]), canvas, s.camera, camera_views.sun(), table, room, scope, onion_obj, tongs, s.lab_center,
                          s.view_target, s.cell_view, s.zoom_view, field, black, tissue, cell, s.bridge, s.views_holder,
                          split, script, s.chapter, poster, structure, plant, plant_bench, animal, animal_bench, cheek,
-                         a_cell] + variety_objects +
+                         a_cell, activities] + examples + [x for e, objs in models for x in [e] + objs] + variety_objects +
              list(poses.values())}
     write_json(out_path(__file__, "CellStructure.json"), scene)
 

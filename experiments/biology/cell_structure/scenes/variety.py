@@ -176,16 +176,20 @@ class Variety:
 
     def slide(self, kind, name, obj_name, field, rest, stage, words, smear=None, hidden_smear=False):
         """A glass slide on the table that the student carries onto the microscope's stage."""
+        # Its name goes as it reaches the stage, where it would stand over the microscope.
         carry = St("OnStage", 1.2, done(1.2), [move("", (0, rest), (0.6, (rest[0], rest[1] + 0.2, rest[2])),
-                                                    (1.2, stage))])
+                                                    (1.2, stage)), show(name + "Name", (0, True), (1.0, False))])
         kids = apparatus.slide(name + "Piece", (0, 0, 0), cover=False)["children"]
         if smear:
             kids.append(apparatus.prop(name + "Smear", "cylinder", (0, 0.0035, 0), (0.02, 0.001, 0.016), smear,
                                        active=not hidden_smear))
         lbl = _ink(name + "Name", words, (0, 0.03, 0), 0.0058)
         self.labels.append(lbl)
-        return self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl], size=(0.08, 0.02, 0.03),
-                              center=(0, 0.004, 0))
+        o = self.clickable(kind, name, obj_name, field, carry, pos=rest, kids=kids + [lbl], size=(0.08, 0.02, 0.03),
+                           center=(0, 0.004, 0))
+        o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = St(
+            "Idle", 0.1, curves=[show(name + "Name", (0, True))])
+        return o
 
     def view_backdrop(self, name, at, color, active=False):
         return apparatus.prop(name, "cylinder", _v(at, (0, 0, 1.5)), (7, 0.02, 7), color, (90, 0, 0), active=active)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CellStructureScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -24,29 +25,11 @@ namespace {
 using engine::GameObject;
 using engine::testkit::Obj;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
-const std::string kStructure = "Canvas/TopBar/Cell Structure/";
-const std::string kPlant = kStructure + "Holder/ Plant Cell / Plant Cell ";
+using cellscene::kPlant;
+using cellscene::kStructure;
 
-class CellStructureBrowser : public ::testing::Test {
+class CellStructureBrowser : public cellscene::Scene {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.3f);
-    }
-    void Click(const std::string& path, float wait = 1.2f) {
-        engine::testkit::Click(world, path);
-        world.RunFor(wait);
-    }
-    void Press(const std::string& path, float wait = 2.0f) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(wait);
-    }
-    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     CellStructure::PlantCellTopic* Plant() { return CellStructure::PlantCellTopic::instance.get(); }
     void OpenPlant() {
         Click(kStructure + "Cell Structure");
@@ -82,6 +65,104 @@ TEST_F(CellStructureBrowser, TheChaptersTopicsAreTheTopBarsEntriesAndCellStructu
     EXPECT_TRUE(Obj("PlantBench/Slide"));
     EXPECT_NE(Obj(kPlant), nullptr) << "a leaf keeps its siblings' entries open";
     EXPECT_TRUE(Obj("Canvas/ShowLabelsButton"));
+}
+
+TEST_F(CellStructureBrowser, OnlyThePressedButtonsAreMarkedRed) {
+    auto marked = [] {
+        std::vector<std::string> out;
+        for (const char* bar : {"Canvas/TopBar", "Canvas/ExampleBar"})
+            for (auto* b : Obj(bar)->GetComponentsInChildren<engine::Button>())
+                if (b->gameObject()->GetComponent<engine::Image>()->color == kit::TopicBrowser::kMarked)
+                    out.push_back(b->gameObject()->name);
+        return out;
+    };
+    Click(kStructure + "Cell Structure");
+    EXPECT_EQ(marked(), std::vector<std::string>{"Cell Structure"});
+    Click("Canvas/ExampleBar/Animal Cell Model");
+    EXPECT_EQ(marked(), (std::vector<std::string>{"Cell Structure", "Animal Cell Model"}))
+        << "an example keeps its topic's mark";
+    Click(kPlant);
+    EXPECT_EQ(marked(), std::vector<std::string>{" Plant Cell "});
+    EXPECT_EQ(Obj("Canvas/ExampleBar")->transform()->childCount(), 0) << "the plant cell has no examples";
+    Click("Canvas/TopBar/Activities/Activities");
+    EXPECT_EQ(marked(), std::vector<std::string>{"Activities"});
+    EXPECT_EQ(Obj(kPlant), nullptr) << "a first-level topic closes the others' entries";
+    Click(kStructure + "Cell Structure");
+    ASSERT_NE(Obj(kPlant), nullptr);
+    EXPECT_EQ(Obj(kStructure + "Holder")->transform()->childCount(), 2)
+        << "the same two entries, brought back";
+}
+
+TEST_F(CellStructureBrowser, ACellModelOpensItsViewAndTheNextExampleOrTopicClosesIt) {
+    Click(kStructure + "Cell Structure");
+    Click("Canvas/ExampleBar/Plant Cell Model", 1.5f);
+    EXPECT_TRUE(Obj("Plant Cell ModelView"));
+    EXPECT_EQ(Title(), "Plant Cell Model");
+    GameObject* cam = Plant()->mainCameraTrans.get();
+    EXPECT_LT(
+        (cam->transform()->position() - Obj("Plant Cell ModelCamera")->transform()->position()).magnitude(),
+        0.05f)
+        << "the camera stands at the model's pose";
+    Click("Canvas/ExampleBar/Animal Cell Model", 1.5f);
+    EXPECT_FALSE(Obj("Plant Cell ModelView"));
+    EXPECT_TRUE(Obj("Animal Cell ModelView"));
+    EXPECT_TRUE(Obj("Animal Cell ModelView/Animal Cell ModelModelCell/Animal Cell ModelModelCellTags"));
+    Click(kPlant, 1.5f);
+    EXPECT_FALSE(Obj("Animal Cell ModelView")) << "a topic change leaves the example";
+    EXPECT_LT((cam->transform()->position() - engine::Vector3{0, 0.62f, -0.85f}).magnitude(), 0.05f)
+        << "back at the bench's front view";
+}
+
+TEST_F(CellStructureBrowser, TheLabelButtonHidesTheBenchLabelsFirstAndNamesItsNextPress) {
+    OpenPlant();
+    EXPECT_TRUE(Obj("Onion/OnionLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Hide Labels");
+    Click("Canvas/ShowLabelsButton", 0.2f);
+    EXPECT_FALSE(Obj("Onion/OnionLabel"));
+    EXPECT_FALSE(Obj("Forceps/ForcepsLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Show Labels");
+    Click("Canvas/ShowLabelsButton", 0.2f);
+    EXPECT_TRUE(Obj("Onion/OnionLabel"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/ShowLabelsButton"), "Hide Labels");
+}
+
+TEST_F(CellStructureBrowser, EachViewButtonCarriesOneActionAndAHiddenOneNone) {
+    OpenPlant();
+    auto* bridge = CellStructure::CellStructureUIStateBridge::instance.get();
+    bridge->showMicroscopeViewButton(Plant());
+    bridge->showMicroscopeViewButton(Plant());
+    EXPECT_EQ(bridge->microscopeView->onClick.ListenerCount(), 1) << "one press, one fly-in";
+    bridge->showTagControl(Plant());
+    bridge->hideTagControl(Plant());
+    bridge->tagButton->gameObject()->SetActive(true);  // shown again by something else
+    EXPECT_EQ(bridge->tagButton->onClick.ListenerCount(), 0) << "it does nothing until a topic binds it";
+}
+
+TEST_F(CellStructureBrowser, TheSplashCoversTheCutAndClearsAway) {
+    auto* bridge = CellStructure::CellStructureUIStateBridge::instance.get();
+    auto* splash = bridge->splashImg.get();
+    bridge->ShowSplashScreen(1, 0.25f, 1, 1);
+    struct At {
+        float t, alpha;
+        bool shown;
+    };
+    float now = 0;
+    for (const At& at : {At{0.2f, 0, true}, At{1.3f, 1, true}, At{2.2f, 1, true}, At{3.4f, 0, false}}) {
+        world.RunFor(at.t - now);
+        now = at.t;
+        EXPECT_NEAR(splash->color.a, at.alpha, 0.06f) << at.t << " s";
+        EXPECT_EQ(splash->gameObject()->activeSelf(), at.shown) << at.t << " s";
+    }
+}
+
+TEST_F(CellStructureBrowser, ANewTitleBlinksOnce) {
+    Click(kStructure + "Cell Structure", 0.6f);
+    engine::testkit::Click(world, kPlant);
+    world.RunFor(0.35f);
+    EXPECT_FALSE(Obj("Canvas/TitlePanel")) << "it blinks a quarter second after the change";
+    world.RunFor(0.3f);
+    EXPECT_TRUE(Obj("Canvas/TitlePanel"));
+    EXPECT_EQ(Title(), " Plant Cell ");
 }
 
 // --- the plant bench -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CellStructureScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,27 +28,10 @@ using CellStructure::SimulationCount;
 using engine::GameObject;
 using engine::testkit::Obj;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
-const std::string kStructure = "Canvas/TopBar/Cell Structure/";
+using cellscene::kStructure;
 
-class CellStructureTour : public ::testing::Test {
+class CellStructureTour : public cellscene::Scene {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.3f);
-    }
-    void Click(const std::string& path, float wait = 1.2f) {
-        engine::testkit::Click(world, path);
-        world.RunFor(wait);
-    }
-    void Press(const std::string& path, float wait = 2.0f) {
-        engine::testkit::PressPart(world, path);
-        world.RunFor(wait);
-    }
     InstructionDataScript* Tour() { return InstructionDataScript::instance.get(); }
     // The tour started and its camera lesson done by its buttons.
     void CameraLesson() {
@@ -64,7 +48,8 @@ class CellStructureTour : public ::testing::Test {
         for (engine::Transform* c : Obj("Canvas")->transform()->children()) {
             const std::string& n = c->gameObject()->name;
             if (c->gameObject()->activeSelf() &&
-                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0) && n != "TitlePanel")
+                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0) && n != "TitlePanel" &&
+                n != "InfoPanel")
                 out.push_back(n);
         }
         return out;

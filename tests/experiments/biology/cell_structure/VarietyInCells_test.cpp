@@ -20,7 +20,7 @@
 #include "experiments/biology/cell_structure/ShapeTopic.h"
 #include "experiments/biology/cell_structure/SizeTopic.h"
 #include "experiments/biology/cell_structure/SplitManager.h"
-#include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/cell_structure/CellStructureScene.h"
 
 namespace {
 
@@ -29,22 +29,10 @@ using engine::testkit::Any;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
 const std::string kVariety = "Canvas/TopBar/Variety In Cell/";
 
-// The browser's gestures wait for what they start: a topic's or view's change, a part's clip.
-class Variety : public lab_test::LabScene {
+class Variety : public cellscene::Scene {
   protected:
-    void SetUp() override { LoadLab(kScene, 0.3f); }
-    void Click(const std::string& path, float wait = 1.2f) {
-        LabScene::Click(path);
-        Run(wait);
-    }
-    void Press(const std::string& path, float wait = 1.8f) {
-        PressPart(path);
-        Run(wait);
-    }
     void Open(const std::string& topic) {
         Click(kVariety + "Variety In Cell");
         Click(kVariety + "Holder/" + topic + "/" + topic);
@@ -52,7 +40,6 @@ class Variety : public lab_test::LabScene {
     void Choose(const std::string& example, float wait = 1.2f) {
         Click("Canvas/ExampleBar/" + example, wait);
     }
-    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
     engine::Transform* Camera() { return Obj("Main Camera")->transform(); }
     float Distance(engine::Transform* t, const std::string& pose) {
         return (t->position() - Any(pose)->transform()->localPosition).magnitude();
@@ -154,7 +141,8 @@ TEST_F(Variety, ASecondBeakerChangesNothingOnceOneIsChosen) {
     EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton")) << "the second beaker completed no step";
     Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
     engine::Transform* slide = Any("NumberBench/NumberUnicellularSet/NumberDropSlide")->transform();
-    EXPECT_LT((slide->position() - engine::Vector3{0.3f, 0.221f, 0.08f}).magnitude(), 0.01f) << "on the stage";
+    EXPECT_LT((slide->position() - engine::Vector3{0.3f, 0.221f, 0.08f}).magnitude(), 0.01f)
+        << "on the stage";
     ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
     LookThrough();
     EXPECT_EQ(Title(), "Structure of Paramecium");
@@ -306,7 +294,7 @@ class VarietyTour : public Variety {
         std::vector<std::string> out;
         for (engine::Transform* c : Obj("Canvas")->transform()->children()) {
             const std::string& n = c->gameObject()->name;
-            if (c->gameObject()->activeSelf() && n != "TitlePanel" && n != "VideoPanel" &&
+            if (c->gameObject()->activeSelf() && n != "TitlePanel" && n != "VideoPanel" && n != "InfoPanel" &&
                 (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0 || n == "clickBacteriaI"))
                 out.push_back(n);
         }

@@ -1,0 +1,39 @@
+#pragma once
+// The cell chapter's scene, loaded headless for a test: its clicks and presses as a student makes
+// them, each followed by the time the scene takes to answer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+
+namespace cellscene {
+
+inline const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/cell_structure/scenes/CellStructure.json";
+inline const std::string kStructure = "Canvas/TopBar/Cell Structure/";
+inline const std::string kPlant = kStructure + "Holder/ Plant Cell / Plant Cell ";
+
+class Scene : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path, float wait = 1.2f) {
+        engine::testkit::Click(world, path);
+        world.RunFor(wait);
+    }
+    void Press(const std::string& path, float wait = 2.0f) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(wait);
+    }
+    std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
+};
+
+}  // namespace cellscene
