@@ -81,7 +81,10 @@ TEST_P(Organisms, TheBeakerChosenDecidesWhatTheMicroscopeShows) {
     EXPECT_TRUE(Shown(o.single));
     EXPECT_EQ(Title(), o.singleTitle);
     EXPECT_TRUE(Shown("NumberWhiteSphere"));
-    EXPECT_TRUE(Shown(std::string("Canvas/") + o.play));
+    Click(std::string("Canvas/") + o.play, 0.5f);
+    EXPECT_TRUE(Shown("Canvas/VideoPanel")) << "its video plays";
+    Click("Canvas/VideoPanel/VideoCloseButton", 0.3f);
+    EXPECT_FALSE(Shown("Canvas/VideoPanel"));
     Click("Canvas/TagButton", 0.3f);
     EXPECT_TRUE(Shown(std::string(o.single) + "/" + o.single + "Tags"));
     EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
