@@ -19,6 +19,7 @@
 #include "experiments/biology/cell_structure/AnimalCellTopic.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
+#include "experiments/kit/browser/AnimationRelay.h"
 
 namespace {
 
@@ -188,6 +189,26 @@ TEST_F(CellStructureBrowser, ThePlantBenchTakesItsPartsInOrderAndTheClipsOfferTh
     EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton")) << "the clips set the slide, which offers the view";
     world.RunFor(1.5f);
     EXPECT_EQ(Plant()->sequenceNo, 4);
+}
+
+TEST_F(CellStructureBrowser, AStepMovesOnOnlyWhenItsAnimationEndsAndNotPastTheLast) {
+    OpenPlant();
+    engine::testkit::PressPart(world, "Forceps");
+    world.RunFor(0.3f);
+    engine::testkit::PressPart(world, "Forceps");  // again while the forceps are on their way
+    world.RunFor(0.3f);
+    EXPECT_EQ(Plant()->sequenceNo, 0) << "the step waits for the animation's end";
+    world.RunFor(1.4f);
+    EXPECT_EQ(Plant()->sequenceNo, 1) << "one end, one step";
+    Press("PlantBench/OnionPeel");
+    Press("PlantBench/Slide");
+    Press("PlantBench/StageClips");
+    LookThrough();
+    int last = Plant()->sequenceNo;
+    ASSERT_EQ(last, static_cast<int>(Plant()->cellSequences.size()));
+    ASSERT_GT(kit::AnimationRelay::SubscriberCount(CellStructure::Lab::kName), 0);
+    kit::AnimationRelay::Raise(CellStructure::Lab::kName);  // a stray clip end once all steps are done
+    EXPECT_EQ(Plant()->sequenceNo, last);
 }
 
 TEST_F(CellStructureBrowser, TheIdleHintOutlinesTheAwaitedPartAndTheNextOneAfterItsStep) {
