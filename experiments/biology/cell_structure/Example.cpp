@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "experiments/biology/cell_structure/CellStructureUIStateBridge.h"
@@ -32,7 +33,18 @@ void Example::BeforeEnter() {
     tour->ExampleChosen(exampleName);
     if (auto it = kOwnButton.find(exampleName); it != kOwnButton.end() && uiBridge)
         if (engine::Button* own = uiBridge->ExampleButton(it->second)) own->interactable = false;
-    // The size examples also move the size topic's tour panels on: that topic's lane adds it here.
+    // The size examples also move the size topic's tour panels on (the one shown goes, also the first).
+    static const std::map<std::string, std::string> kSizeExample = {
+        {"Bacterial Cell", "OnEnter1 "}, {"Hen Egg", "OnEnter2 "}, {"Ostrich Egg", "OnEnter3 "}};
+    if (auto it = kSizeExample.find(exampleName); it != kSizeExample.end()) {
+        if (auto* size = dynamic_cast<kit::StepTopic*>(sizeTopic.get())) {
+            size->AdvanceInstruction();
+            engine::Log::Info(it->second + exampleName + " " + std::to_string(size->instructionNo));
+        } else {
+            kit::ReportMissing("the size topic (sizeTopic) whose tour panels " + exampleName + " moves on",
+                               this);
+        }
+    }
 }
 
 void Example::AfterEnter() {

@@ -11,10 +11,15 @@
 #include "experiments/biology/cell_structure/Example.h"
 #include "experiments/biology/cell_structure/InstructionDataScript.h"
 #include "experiments/biology/cell_structure/MuscleCellAnim.h"
+#include "experiments/biology/cell_structure/NumberTopic.h"
 #include "experiments/biology/cell_structure/ObjectClickEvent.h"
 #include "experiments/biology/cell_structure/PlantCellTopic.h"
 #include "experiments/biology/cell_structure/SceneTest.h"
+#include "experiments/biology/cell_structure/ShapeTopic.h"
+#include "experiments/biology/cell_structure/SizeTopic.h"
 #include "experiments/biology/cell_structure/SplitManager.h"
+#include "experiments/biology/cell_structure/VICClickables.h"
+#include "experiments/biology/cell_structure/VarietyInCellsTopic.h"
 
 using namespace CellStructure;
 using kit::ClassOf;
@@ -105,4 +110,64 @@ QUILLET_REGISTER(CellStructureModule) {
         .Field("objectName", &ObjectClickEvent::objectName);
     // The variety-in-cells topic, its number, shape and size sub-topics, their clickables and step
     // records register here.
+    kit::RegisterThin<Lab, VarietyInCellsTopic, ClickableObjectSize>();
+    ClassOf<Lab, ClickableObjectVICNumber>()
+        .Field("numberTopic", &ClickableObjectVICNumber::cellTopic)
+        .Field("beaker1", &ClickableObjectVICNumber::beaker1)
+        .Field("beaker2", &ClickableObjectVICNumber::beaker2);
+    ClassOf<Lab, ClickableObjectVICShape>().Field("shapeTopic", &ClickableObjectVICShape::cellTopic);
+    ClassOf<Lab, ClickableObjectSize>().Field("sizeTopic", &ClickableObjectSize::cellTopic);
+    ClassOf<Lab, ClickableObjectVICSize>().Field("cellTopic", &ClickableObjectVICSize::cellTopic);
+    ClassOf<Lab, VarietyStepTopic>().Method("isCurrentObjectSelected",
+                                            &VarietyStepTopic::isCurrentObjectSelected);
+    ClassOf<Lab, NumberTopic>()
+        .Field("NumberCellTissueView", &NumberTopic::NumberCellTissueView)
+        .Field("amebaCellTissueTrans", &NumberTopic::amebaCellTissueTrans)
+        .Field("parameciumTissueTrans", &NumberTopic::parameciumTissueTrans)
+        .Field("amebaCellTrans", &NumberTopic::amebaCellTrans)
+        .Field("parameciumCellTrans", &NumberTopic::parameciumCellTrans)
+        .Field("plantCellTissueTrans", &NumberTopic::plantCellTissueTrans)
+        .Field("animalCellTissueTrans", &NumberTopic::animalCellTissueTrans)
+        .Field("plantCellTrans", &NumberTopic::plantCellTrans)
+        .Field("animalCellTrans", &NumberTopic::animalCellTrans)
+        .Field("extraDrop", &NumberTopic::extraDrop)
+        .Field("tagsAmeba", &NumberTopic::tagsAmeba)
+        .Field("tagsParamiceum", &NumberTopic::tagsParamiceum)
+        .Field("tagsPlantCell", &NumberTopic::tagsPlantCell)
+        .Field("tagsAnimalCell", &NumberTopic::tagsAnimalCell)
+        .Field("videoPnl", &NumberTopic::videoPnl)
+        .Field("ameobaVideoPlayer", &NumberTopic::ameobaVideoPlayer)
+        .Field("parameceiumVideoPlayer", &NumberTopic::parameceiumVideoPlayer)
+        .Field("ameobaPlayButton", &NumberTopic::ameobaPlayButton)
+        .Field("paramaceiumPlayButton", &NumberTopic::paramaceiumPlayButton)
+        .Field("amebaAnim", &NumberTopic::amebaAnim)
+        .Field("parameciumAnim", &NumberTopic::parameciumAnim)
+        .Field("backButton", &NumberTopic::backButton)
+        .Method("PlayVideo", &NumberTopic::PlayVideo)
+        .Method("CloseVideo", &NumberTopic::CloseVideo);
+    ClassOf<Lab, ShapeTopic>()
+        .Field("ShapeCellTissueView", &ShapeTopic::ShapeCellTissueView)
+        .Field("tags", &ShapeTopic::tags)
+        .Field("tags2", &ShapeTopic::tags2)
+        .Field("nerveCellTissueTrans", &ShapeTopic::nerveCellTissueTrans)
+        .Field("nerveCellTrans", &ShapeTopic::nerveCellTrans)
+        .Field("muscleCellTrans", &ShapeTopic::muscleCellTrans)
+        .Field("bloodCellsViewTrans", &ShapeTopic::bloodCellsViewTrans)
+        .Field("rbcCellAnimTrans", &ShapeTopic::rbcCellAnimTrans)
+        .Field("rbcCellTrans", &ShapeTopic::rbcCellTrans)
+        .Field("boyAnimTrans", &ShapeTopic::boyAnimTrans)
+        .Field("handController", &ShapeTopic::handController)
+        .Field("bloodDropLocation", &ShapeTopic::bloodDropLocation)
+        .Field("camInitLocation", &ShapeTopic::camInitLocation)
+        .Field("ANIM_INJECT", &ShapeTopic::ANIM_INJECT)
+        .Method("OnInject", &ShapeTopic::OnInject);
+    ClassOf<Lab, SizeTopic>()
+        .Field("SizeCellTissueView", &SizeTopic::SizeCellTissueView)
+        .Field("tags", &SizeTopic::tags)
+        .Field("heneggZoomView", &SizeTopic::heneggZoomView)
+        .Field("ostricheggZoomView", &SizeTopic::ostricheggZoomView)
+        .Field("bacteriaCellCameraView", &SizeTopic::bacteriaCellCameraView)
+        .Field("henEggCameraView", &SizeTopic::henEggCameraView)
+        .Field("ostrichEggCameraView", &SizeTopic::ostrichEggCameraView)
+        .Field("isModelView", &SizeTopic::isModelView);
 }

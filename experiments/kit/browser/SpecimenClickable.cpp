@@ -32,6 +32,7 @@ void SpecimenClickable::Clicked() {
     }
     bool accepted = topic->isCurrentObjectSelected(objectName);
     if (accepted) {
+        OnAcceptedClick();
         if (profile.clickTurnsOutlineOff && outlineObj) outlineObj->set_enabled(false);
         if (isAnimating && objAnimator) objAnimator->SetBool(condition, true);
         if (isActivation) {
@@ -44,6 +45,7 @@ void SpecimenClickable::Clicked() {
             !(profile.keepsPanelOnSecond && topic->instructionNo == 1))
             topic->HideCurrentPanel();
     }
+    AfterClick(accepted);
     // A group lives in the microscope view: on the bench an object that passes the group test by its
     // name alone (any name without "Slide") opens nothing.
     if (!IsGroup() || !topic->InMicroscopeView() || (!accepted && !profile.groupOnRefusedClick)) return;

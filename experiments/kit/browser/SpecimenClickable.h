@@ -51,6 +51,12 @@ class SpecimenClickable : public engine::Behaviour {
     void Clicked();
     void OnReset();
     bool IsGroup() const;
+
+  protected:
+    // An accepted click, before its outline, animation and lists (a copy's other outlines).
+    virtual void OnAcceptedClick() {}
+    // After the click's own part, whatever the topic answered: a copy's reactions to its names.
+    virtual void AfterClick(bool /*accepted*/) {}
 };
 
 }  // namespace kit

@@ -66,8 +66,8 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     // Starts the steps (the entry's guided or free part and the label button).
     void ActivateSimulation();
 
-    bool isCurrentObjectSelected(const std::string& objName);
-    void OnAnimationCompleted();
+    virtual bool isCurrentObjectSelected(const std::string& objName);
+    virtual void OnAnimationCompleted();
     void ResetOutlineObjs();
     void enableMicroscope();
     void magnify() override;
@@ -76,8 +76,8 @@ class StepTopic : public Topic, public IMagnifyable, public I2xScopable, public 
     void scopeDown2x() override;
     void showTag(engine::Button* tagButton) override;
     void hideTag(engine::Button* tagButton) override;
-    void switchToScopedUI();
-    void switchToUnScopedUI();
+    virtual void switchToScopedUI();
+    virtual void switchToUnScopedUI();
     // The guided tour's start while this topic is entered: reset, then leave.
     void OnResetScene();
 

@@ -602,6 +602,7 @@ def main():
     script = chrome.script(O("InstructionDataScript"), uiBridge=s.bridge_ref, uiConnect=s.bridge_ref,
                            stateBridge=s.bridge_ref, chapterTopic=chapter_ref,
                            **{k: R(v) for k, v in s.hints.items()}, **{k: R(v, "Button") for k, v in s.nexts.items()})
+    variety.wire_tour(s, script)
     bind(plant_next, call(script, NS + "InstructionDataScript", "OnPlantCellEnd"), call(plant_last, None, "SetActive", False))
     bind(animal_next, call(script, NS + "InstructionDataScript", "OnAnimalCellEnd"),
          call(animal_last, None, "SetActive", False))

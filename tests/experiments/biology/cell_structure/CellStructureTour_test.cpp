@@ -128,7 +128,7 @@ TEST_F(CellStructureTour, TheTourLeadsThroughThePlantAndTheAnimalCellPanelByPane
     EXPECT_FALSE(Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable)
         << "the tour keeps the reset locked";
     Click("Canvas/AnimalPanel9/AnimalTourNext", 0.3f);
-    EXPECT_TRUE(ShownPanels().empty());
+    EXPECT_EQ(ShownPanels(), One("selectNumberI")) << "the tour goes on to the variety in cells";
 }
 
 TEST_F(CellStructureTour, AHintsNextEntersItsTopicOnceHoweverOftenItsButtonsComeBack) {

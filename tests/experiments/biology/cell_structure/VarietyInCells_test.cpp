@@ -1,0 +1,379 @@
+// The variety-in-cells benches of the cell browser, headless on the module's own scene: cells by
+// number (the beaker or slide chosen decides what the microscope shows, the single organism or cell
+// with its labels, one back and full back), by shape (the finger prick's flight to the drop of blood
+// and back, the nerve cell's steps that take any click), by size (the first example's flight, the
+// model view, the reset that brings the lab back), the idle outline, and what a restless student does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/cell_structure/NumberTopic.h"
+#include "experiments/biology/cell_structure/ShapeTopic.h"
+#include "experiments/biology/cell_structure/SizeTopic.h"
+#include "experiments/biology/cell_structure/SplitManager.h"
+#include "tests/experiments/biology/cell_structure/CellStructureScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+
+const std::string kVariety = "Canvas/TopBar/Variety In Cell/";
+
+class Variety : public cellscene::Scene {
+  protected:
+    void Open(const std::string& topic) {
+        Click(kVariety + "Variety In Cell");
+        Click(kVariety + "Holder/" + topic + "/" + topic);
+    }
+    void Choose(const std::string& example, float wait = 1.2f) {
+        Click("Canvas/ExampleBar/" + example, wait);
+    }
+    engine::Transform* Camera() { return Obj("Main Camera")->transform(); }
+    float Distance(engine::Transform* t, const std::string& pose) {
+        return (t->position() - Any(pose)->transform()->localPosition).magnitude();
+    }
+    void LookThrough() { Click("Canvas/MicroscopeViewButton", 3.5f); }
+};
+
+// --- by number ---------------------------------------------------------------------------------
+
+struct Organism {
+    const char* beaker;
+    const char* field;  // what the microscope shows
+    const char* viewTitle;
+    const char* single;
+    const char* singleTitle;
+    const char* play;
+};
+
+class Organisms : public Variety, public ::testing::WithParamInterface<Organism> {};
+
+TEST_P(Organisms, TheBeakerChosenDecidesWhatTheMicroscopeShows) {
+    const Organism& o = GetParam();
+    Open("Number");
+    Choose("Unicellular Organisms");
+    EXPECT_EQ(Title(), "Unicellular Organisms");
+    Press(std::string("NumberBench/NumberUnicellularSet/Number") + o.beaker);
+    EXPECT_TRUE(Shown("NumberBench/NumberUnicellularSet/NumberDropSlide/NumberExtraDrop"))
+        << "the beaker's drop is on the slide";
+    EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton"));
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton")) << "the slide on the stage offers the microscope";
+    LookThrough();
+    EXPECT_EQ(Title(), o.viewTitle);
+    EXPECT_TRUE(Shown(o.field));
+    EXPECT_TRUE(Shown("NumberBlackSphere"));
+    EXPECT_TRUE(Shown("Canvas/FullBackButton"));
+    EXPECT_FALSE(Shown("Canvas/TopBar")) << "the bench controls hide in the view";
+    Press(o.field, 0.6f);
+    EXPECT_TRUE(Shown(o.single));
+    EXPECT_EQ(Title(), o.singleTitle);
+    EXPECT_TRUE(Shown("NumberWhiteSphere"));
+    Click(std::string("Canvas/") + o.play, 0.5f);
+    EXPECT_TRUE(Shown("Canvas/VideoPanel")) << "its video plays";
+    Click("Canvas/VideoPanel/VideoCloseButton", 0.3f);
+    EXPECT_FALSE(Shown("Canvas/VideoPanel"));
+    Click("Canvas/TagButton", 0.3f);
+    EXPECT_TRUE(Shown(std::string(o.single) + "/" + o.single + "Tags"));
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TagButton"), "Hide Labels");
+    Click("Canvas/OneBackButton", 0.6f);
+    EXPECT_TRUE(Shown(o.field));
+    EXPECT_FALSE(Shown(o.single));
+    EXPECT_EQ(Title(), o.viewTitle);
+    Click("Canvas/FullBackButton", 3.5f);
+    EXPECT_EQ(Title(), "Unicellular Organisms");
+    EXPECT_TRUE(Shown("Canvas/TopBar"));
+    EXPECT_LT(Distance(Camera(), "CamFrontPos"), 0.05f) << "back at the bench";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beakers, Organisms,
+                         ::testing::Values(Organism{"Beaker1", "NumberAmoebaField", "Structure of Amoeba",
+                                                    "NumberAmoeba", "Amoeba", "AmoebaPlayButton"},
+                                           Organism{"Beaker2", "NumberParameciumField",
+                                                    "Structure of Paramecium", "NumberParamecium",
+                                                    "Paramecium", "ParameciumPlayButton"}));
+
+struct Tissue {
+    const char* slide;
+    const char* tissue;
+    const char* viewTitle;
+    const char* single;
+    const char* cellTitle;
+};
+
+class Tissues : public Variety, public ::testing::WithParamInterface<Tissue> {};
+
+TEST_P(Tissues, TheSlideChosenDecidesTheTissueAndItsCell) {
+    const Tissue& t = GetParam();
+    Open("Number");
+    Choose("Multicellular Organisms");
+    Press(std::string("NumberBench/NumberMulticellularSet/") + t.slide);
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
+    LookThrough();
+    EXPECT_EQ(Title(), t.viewTitle);
+    EXPECT_TRUE(Shown(t.tissue));
+    Press(t.tissue, 0.6f);
+    EXPECT_TRUE(Shown(t.single));
+    EXPECT_EQ(Title(), t.cellTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slides, Tissues,
+                         ::testing::Values(Tissue{"NumberSlide1", "NumberOnionTissue", "Onion Peel Tissue",
+                                                  "NumberPlantCell", "Plant Cell"},
+                                           Tissue{"NumberSlide2", "NumberCheekTissue", "Cheek Cell Tissue",
+                                                  "NumberAnimalCell", "Animal Cell"}));
+
+TEST_F(Variety, ASecondBeakerChangesNothingOnceOneIsChosen) {
+    Open("Number");
+    Choose("Unicellular Organisms");
+    engine::testkit::PressPart(world, "NumberBench/NumberUnicellularSet/NumberBeaker2");
+    engine::testkit::PressPart(world, "NumberBench/NumberUnicellularSet/NumberBeaker1");
+    world.RunFor(2);
+    EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton")) << "the second beaker completed no step";
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    engine::Transform* slide = Any("NumberBench/NumberUnicellularSet/NumberDropSlide")->transform();
+    EXPECT_LT((slide->position() - engine::Vector3{0.3f, 0.221f, 0.08f}).magnitude(), 0.01f)
+        << "on the stage";
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
+    LookThrough();
+    EXPECT_EQ(Title(), "Structure of Paramecium");
+    EXPECT_FALSE(Shown("NumberAmoebaField"));
+}
+
+TEST_F(Variety, TheIdleHintOutlinesBothBeakersAndWaitsForAnExample) {
+    Open("Number");
+    world.RunFor(4);
+    auto outline = [](const char* beaker) {
+        return Any(std::string("NumberBench/NumberUnicellularSet/Number") + beaker)
+            ->GetComponent<engine::MeshOutline>()
+            ->enabled();
+    };
+    EXPECT_FALSE(outline("Beaker1")) << "no hint before an example is chosen";
+    Choose("Unicellular Organisms");
+    world.RunFor(3.2f);
+    EXPECT_TRUE(outline("Beaker1"));
+    EXPECT_TRUE(outline("Beaker2"));
+    Press("NumberBench/NumberUnicellularSet/NumberBeaker1", 0.2f);
+    EXPECT_FALSE(outline("Beaker1"));
+    EXPECT_FALSE(outline("Beaker2")) << "the chosen beaker takes both outlines down";
+}
+
+TEST_F(Variety, ResetWhileTheCameraFliesInLeavesTheBenchAsItWas) {
+    Open("Number");
+    Choose("Unicellular Organisms");
+    Press("NumberBench/NumberUnicellularSet/NumberBeaker1");
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    Click("Canvas/MicroscopeViewButton", 0.5f);
+    Click("Canvas/ResetButton", 3.5f);
+    EXPECT_FALSE(Shown("Canvas/FullBackButton")) << "the flight's arrival was cancelled";
+    EXPECT_FALSE(Shown("NumberBlackSphere"));
+    EXPECT_TRUE(Shown("Canvas/TopBar"));
+    EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton")) << "the bench starts again at the beaker";
+    EXPECT_EQ(CellStructure::NumberTopic::instance->sequenceNo, 0);
+}
+
+TEST_F(Variety, AnOrganismClickedAgainInTheViewOffersNoSecondFlight) {
+    Open("Number");
+    Choose("Unicellular Organisms");
+    Press("NumberBench/NumberUnicellularSet/NumberBeaker1");
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    LookThrough();
+    for (int i = 0; i < 3; ++i) {
+        Press("NumberAmoebaField", 0.4f);
+        Click("Canvas/OneBackButton", 0.4f);
+    }
+    EXPECT_FALSE(Shown("Canvas/MicroscopeViewButton"));
+}
+
+// --- by shape ----------------------------------------------------------------------------------
+
+TEST_F(Variety, TheFingerPrickFliesToTheDropOfBloodAndBack) {
+    Open("Shape");
+    Choose("Spherical Red Blood Cell");
+    Press("ShapeBench/ShapeBloodSet/ShapeLancet", 2.2f);
+    EXPECT_LT(Distance(Camera(), "ShapeBloodDropLocation"), 0.02f) << "at the drop";
+    EXPECT_TRUE(Shown("ShapeBench/ShapeBloodSet/ShapeBloodDrop"));
+    world.RunFor(6.5f);
+    EXPECT_LT(Distance(Camera(), "ShapeCamInitLocation"), 0.02f) << "back at the bench";
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Shown("ShapeBench/ShapeBloodSet/ShapeBloodDrop"));
+    EXPECT_TRUE(Any("ShapeBench/ShapeBloodSet/ShapeBloodSlide")) << "";
+    EXPECT_TRUE(Shown("ShapeBench/ShapeBloodSet/ShapeBloodSlide/ShapeBloodSlideSmear"))
+        << "the next step shows the blood on the slide";
+    Press("ShapeBench/ShapeBloodSet/ShapeBloodSlide");
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
+    LookThrough();
+    EXPECT_EQ(Title(), "Red blood cells");
+    Press("ShapeBloodCells", 0.6f);
+    EXPECT_TRUE(Shown("ShapeRedBloodCell"));
+    EXPECT_EQ(Title(), "A red blood cell");
+}
+
+TEST_F(Variety, TheNerveCellsStepsTakeAnyClickAndTheBoyLoopsOnceWhileTheViewIsOpen) {
+    Open("Shape");
+    Choose("Long Branched Nerve Cell");
+    auto* topic = CellStructure::ShapeTopic::instance.get();
+    EXPECT_EQ(topic->sequenceNo, 7);
+    EXPECT_TRUE(topic->isCurrentObjectSelected("Anything"));
+    Press("ShapeBench/ShapeNerveSet/ShapeNerveSlide");
+    LookThrough();
+    EXPECT_EQ(Title(), "Nerve cells");
+    Click("Canvas/FullBackButton", 3.5f);
+    LookThrough();
+    // One loop: the boy is shown for 2 s, then hidden for 2 s, not flickering between two loops.
+    int changes = 0;
+    bool was = Shown("ShapeBoy");
+    for (int i = 0; i < 40; ++i) {
+        world.RunFor(0.1f);
+        if (Shown("ShapeBoy") != was) ++changes, was = !was;
+    }
+    EXPECT_LE(changes, 2);
+    Click("Canvas/FullBackButton", 3.5f);
+    world.RunFor(2.5f);
+    EXPECT_FALSE(Shown("ShapeBoy")) << "leaving the view stops the boy";
+}
+
+// --- by size -----------------------------------------------------------------------------------
+
+TEST_F(Variety, TheFirstEggFliesInTheNextShowsAtOnceAndResetBringsTheLabBack) {
+    Open("Size");
+    Choose("Hen Egg", 0.5f);
+    EXPECT_EQ(Title(), "Size") << "the example comes when the camera arrives";
+    world.RunFor(1.3f);
+    EXPECT_EQ(Title(), "Hen Egg");
+    EXPECT_LT(Distance(Camera(), "SizeHeneggZoomView"), 0.02f);
+    EXPECT_FALSE(Shown("Canvas/TopBar")) << "the model view keeps the topic bar away";
+    Choose("Ostrich Egg", 0.1f);
+    EXPECT_EQ(Title(), "Ostrich Egg") << "in the model view an example shows at once";
+    EXPECT_TRUE(CellStructure::SizeTopic::instance->isModelView);
+    Click("Canvas/ResetButton", 3.5f);
+    EXPECT_FALSE(CellStructure::SizeTopic::instance->isModelView);
+    EXPECT_TRUE(Shown("Canvas/TopBar"));
+    EXPECT_LT(Distance(Camera(), "CamFrontPos"), 0.05f);
+}
+
+TEST_F(Variety, TheMicroscopeOpensTheBacteriasView) {
+    Open("Size");
+    Choose("Bacterial Cell", 2);
+    Press("SizeBench/SizeMicroscopeClick", 1.5f);
+    EXPECT_LT(Distance(Camera(), "SizeBacteriaCellCameraView"), 0.05f);
+    ASSERT_TRUE(Shown("Canvas/MicroscopeViewButton"));
+    Click("Canvas/MicroscopeViewButton", 1.5f);
+    EXPECT_EQ(Title(), "Bacteria under the microscope");
+    EXPECT_LT(Distance(Camera(), "SizeCellTissueView"), 0.05f);
+    Click("Canvas/FullBackButton", 2);
+    EXPECT_EQ(Title(), "Bacterial Cell");
+}
+
+// --- the guided tour ---------------------------------------------------------------------------
+
+// The tour on a scene that holds one part of the chapter (its first hint names that part's topic),
+// its camera lesson done by its buttons.
+class VarietyTour : public Variety {
+  protected:
+    void StartTour(CellStructure::SimulationCount part) {
+        CellStructure::SplitManager::instance->Simulation = part;
+        Click("Canvas/TourButton");
+        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
+        Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
+        Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
+        Click("Canvas/camZoomClickI/ZoomHintButton", 0.2f);
+        Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
+    }
+    // The panels and hints on the screen.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (engine::Transform* c : Obj("Canvas")->transform()->children()) {
+            const std::string& n = c->gameObject()->name;
+            if (c->gameObject()->activeSelf() && n != "TitlePanel" && n != "VideoPanel" && n != "InfoPanel" &&
+                (n.find("Panel") != std::string::npos || n.rfind("select", 0) == 0 || n == "clickBacteriaI"))
+                out.push_back(n);
+        }
+        return out;
+    }
+    struct Step {
+        const char* what;  // "press PATH" (a part) or "click PATH" (a screen element)
+        float wait;
+        const char* shown;  // the one panel or hint shown afterwards
+    };
+    void Walk(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            std::string what = s.what;
+            if (what.rfind("press ", 0) == 0) Press(what.substr(6), s.wait);
+            if (what.rfind("click ", 0) == 0) Click(what.substr(6), s.wait);
+            EXPECT_EQ(Shown(), std::vector<std::string>{s.shown}) << "after '" << what << "'";
+        }
+    }
+};
+
+TEST_F(VarietyTour, TheNumberTopicsPanelsLeadThroughOneCellThenMany) {
+    StartTour(CellStructure::SimulationCount::Number);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"selectNumberI"});
+    Walk({{"click Canvas/selectNumberI/nextVarietyCellSelect", 1.2f, "selectNumberI"},
+          {"click Canvas/TopBar/Variety In Cell/Holder/Number/Number", 1.2f, "selectUniI"},
+          {"click Canvas/selectUniI/nextUniSelect", 1.2f, "NumberPanel0"},
+          {"press NumberBench/NumberUnicellularSet/NumberBeaker2", 2.0f, "NumberPanel1"},
+          {"press NumberBench/NumberUnicellularSet/NumberDropSlide", 1.6f, "NumberPanel2"},
+          {"click Canvas/MicroscopeViewButton", 3.5f, "NumberPanel3"},
+          {"press NumberParameciumField", 0.6f, "NumberPanel4"},
+          {"click Canvas/TagButton", 0.3f, "NumberPanel5"},
+          {"click Canvas/OneBackButton", 0.6f, "NumberPanel6"},
+          {"click Canvas/FullBackButton", 3.5f, "NumberPanel6"},
+          {"click Canvas/NumberPanel6/NumberPanel6Next", 0.3f, "selectMultiI"},
+          {"click Canvas/selectMultiI/nextMultiSelect", 1.2f, "NumberPanel7"},
+          {"press NumberBench/NumberMulticellularSet/NumberSlide1", 1.6f, "NumberPanel8"},
+          {"click Canvas/MicroscopeViewButton", 3.5f, "NumberPanel9"},
+          {"press NumberOnionTissue", 0.6f, "NumberPanel10"},
+          {"click Canvas/TagButton", 0.3f, "NumberPanel11"},
+          {"click Canvas/OneBackButton", 0.6f, "NumberPanel12"},
+          {"click Canvas/FullBackButton", 3.5f, "NumberPanel13"},
+          {"click Canvas/NumberPanel13/NumberPanel13Next", 0.3f, "selectShapeI"}});
+}
+
+TEST_F(VarietyTour, TheViewControlsAreFreedOnlyWhenTheirPanelAsksForThem) {
+    StartTour(CellStructure::SimulationCount::Number);
+    Click("Canvas/selectNumberI/nextVarietyCellSelect");
+    Click(kVariety + "Holder/Number/Number");
+    Click("Canvas/selectUniI/nextUniSelect");
+    Press("NumberBench/NumberUnicellularSet/NumberBeaker1");
+    Press("NumberBench/NumberUnicellularSet/NumberDropSlide");
+    Click("Canvas/MicroscopeViewButton", 3.5f);
+    auto free = [](const char* b) {
+        return Obj(std::string("Canvas/") + b)->GetComponent<engine::Button>()->interactable;
+    };
+    EXPECT_FALSE(free("FullBackButton"));
+    Press("NumberAmoebaField", 0.6f);
+    EXPECT_TRUE(free("TagButton")) << "the panel asks for the labels";
+    EXPECT_FALSE(free("OneBackButton"));
+    Click("Canvas/TagButton", 0.3f);
+    EXPECT_TRUE(free("OneBackButton")) << "the panel asks for one back";
+    EXPECT_FALSE(free("TagButton"));
+    EXPECT_FALSE(free("FullBackButton"));
+    Click("Canvas/OneBackButton", 0.6f);
+    EXPECT_TRUE(free("FullBackButton"));
+}
+
+TEST_F(VarietyTour, TheSizeExamplesStepTheSizePanelsByTheirNextButtons) {
+    StartTour(CellStructure::SimulationCount::Size);
+    Click(kVariety + "Variety In Cell");
+    Walk({{"click Canvas/selectSizeI/nextSizeSelect", 1.2f, "clickBacteriaI"},
+          {"click Canvas/clickBacteriaI/nextSizeBacteriaSelect", 3.0f, "SizePanel0"},
+          {"press SizeBench/SizeMicroscopeClick", 1.5f, "SizePanel0"},
+          {"click Canvas/SizePanel0/SizePanel0Next", 0.5f, "SizePanel1"},
+          {"click Canvas/SizePanel1/SizePanel1Next", 0.5f, "SizePanel2"}});
+    EXPECT_EQ(Title(), "Ostrich Egg");
+}
+
+}  // namespace
