@@ -20,6 +20,12 @@ bool LessonPanel::IsWebPage(const std::string& address) {
     return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
+void LessonPanel::Start() {
+    if (!nextOnBench_) return;
+    nextOnBench_ = false;
+    Show(componentPanel, false);
+}
+
 void LessonPanel::VideoButtonClick() {
     Show(componentPanel, false);
     if (videoPlay) {

@@ -2,7 +2,8 @@
 // The start panel of a bench with an explainer video, the simulation and an assessment page
 // (a module's ComponentButtonClick...): Video plays the clip in the video view, Simulation resets
 // the bench and reveals it, Assessment hands the page to the system browser; Back returns to the
-// panel from either. A module names its bench's reset through the ResetBench hook.
+// panel from either. A module names its bench's reset through the ResetBench hook; a module whose
+// reset reloads the scene asks, just before the reload, that the reloaded scene open on the bench.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -31,9 +32,17 @@ class LessonPanel : public engine::Behaviour {
     void BackToComponentPanel();
     // Only a web address (http or https, with a host) is handed to the browser.
     static bool IsWebPage(const std::string& address);
+    // The next scene to start opens on the bench: its panel hides itself on its first frame. Asked
+    // by a lab's own reloads (its reset, its guided mode), so that only the lab's opening shows the
+    // panel and Simulation's reset does not bring it back.
+    static void OpenNextOnBench() { nextOnBench_ = true; }
+    void Start() override;
 
   protected:
     virtual void ResetBench() {}
+
+  private:
+    static inline bool nextOnBench_ = false;
 };
 
 // The progress bar under the video view: its fill follows the frame, the labels the clock, and a

@@ -4,6 +4,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "experiments/kit/lesson/LessonPanel.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -46,6 +47,8 @@ void InstructionDataScript::InstructionModeClick() {
 }
 
 void InstructionDataScript::ExitInstructionMode() {
+    // Leaving the guided walk goes back to the ride, not to the lesson's panel.
+    kit::LessonPanel::OpenNextOnBench();
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

@@ -84,6 +84,8 @@ QUILLET_REGISTER(CentripetalForceModule) {
         .Method("ResetScene", &U::ResetScene)
         .Method("ResetContextualByResetButton", &U::ResetContextualByResetButton);
 
+    kit::RegisterThin<Lab, ComponentButtonClickCentripetalForce, VideoProgressBar>();
+
     using I = InstructionDataScript;
     kit::ClassOf<Lab, I>()
         .Field("objectivePanel", &I::objectivePanel)

@@ -190,6 +190,16 @@ void UIManager::ToggleFormula() {
 void UIManager::ResetScene() {
     if (auto* help = framework::ContextualHelpSystem::instance.get()) help->SaveLastIndexIfSceneGointgToRestart();
     kit::ReportStep(kResetStep);
+    ReloadRide();
+}
+
+void ComponentButtonClickCentripetalForce::ResetBench() {
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetToShowGamePlan();
+    if (UIManager::instance) UIManager::instance->ReloadRide();
+}
+
+void UIManager::ReloadRide() {
+    kit::LessonPanel::OpenNextOnBench();
     engine::Time::timeScale = 1;
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }

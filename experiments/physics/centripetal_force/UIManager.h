@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/lesson/LessonPanel.h"
 #include "experiments/physics/centripetal_force/LabFrame.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void ChangeRadiusTo(float r);
     void ToggleFormula();
     void ResetScene();
+    // Reloads the ride as it opened, on the ride (not on the lesson's panel).
+    void ReloadRide();
     void ResetContextualByResetButton();
 
     // The controls locked once the riders have fallen: the two sliders, the radius buttons, and - and +.
@@ -68,5 +71,15 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     engine::Routine SpeedMessage();
     void MarkRadiusButtons(int chosen);
 };
+
+// The lesson's start panel (the explainer video, the ride, the assessment page): Simulation starts
+// the ride afresh, by the same reload as Reset, and the reloaded scene opens on the ride with the
+// game plan the panel covered at the opening.
+class ComponentButtonClickCentripetalForce
+    : public Lab::Thin<ComponentButtonClickCentripetalForce, kit::LessonPanel, "ComponentButtonClickCentripetalForce"> {
+  protected:
+    void ResetBench() override;
+};
+class VideoProgressBar : public Lab::Thin<VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
 
 }  // namespace CentripetalForce

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -295,9 +296,16 @@ guide["components"] = [own.comp(
     cameraPositionOrbitClick=R(orbit_pose, "Transform"), directionForceI=R(direction_hint),
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
+# The lesson's start panel over the whole view at the lab's opening: the explainer video, the ride
+# (Simulation), the assessment page; the ride's own reloads open on the ride.
+lesson = O("Lesson")
+lesson_canvas, _, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickCentripetalForce", NS + "VideoProgressBar",
+                                       TITLE, "merry-go-round", "Video: what keeps a rider going round",
+                                       "https://assessments.quillet.example/centripetal-force", length=8)
+
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
-                     uim, guide, post, orbit_pose, canvas, help_canvas,
+                     uim, guide, post, orbit_pose, canvas, help_canvas, lesson, lesson_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "CentripetalForce.json"), scene)

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
@@ -99,6 +100,10 @@ struct MerryGoRound : ::testing::Test {
     void Load() {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        // The lab opens on its lesson panel: Simulation starts the ride (a reload), as the student does.
+        Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
+        world.Step();
         world.Step();
         // The first visit's game plan closed, as the student closes it.
         if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
@@ -257,6 +262,59 @@ TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThe
     drag({960, 200}, {960, 1000});
     EXPECT_LT(cam->transform()->position().y, 13);
     EXPECT_FALSE(arrow->activeSelf());
+}
+
+// The lesson panel at the lab's opening: the video plays its clip and Back stops it, the assessment
+// and Back; Simulation reloads the ride fresh and opens on it, and neither Reset's reload nor the
+// guided mode's brings the panel back; the lab opened anew shows it again.
+TEST_F(MerryGoRound, TheLessonPanelOpensTheLabAndItsOwnReloadsOpenOnTheRide) {
+    auto panelShown = [] { return Any("LessonCanvas/ComponentPanel")->activeInHierarchy(); };
+    EXPECT_FALSE(panelShown()) << "the fixture's Simulation";
+    EXPECT_FALSE(Any("LessonCanvas/VideoPanel")->activeInHierarchy());
+    Click(world, "Canvas/ResetButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "Reset reloads onto the ride";
+    Press("Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(CF::InstructionDataScript::IsOn());
+    EXPECT_FALSE(panelShown()) << "the guided walk in front";
+    Press("Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "leaving the guided walk goes back to the ride";
+
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    ASSERT_TRUE(panelShown()) << "the lab's opening";
+    Click(world, "LessonCanvas/ComponentPanel/VideoButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(panelShown());
+    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_GT(video->time(), 0.9);
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
+    Click(world, "LessonCanvas/VideoPanel/VideoBackButton");
+    world.Step();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(video->isPlaying());
+    Click(world, "LessonCanvas/ComponentPanel/AssessmentButton");
+    EXPECT_TRUE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    Click(world, "LessonCanvas/AssessmentPanel/AssessmentBackButton");
+    EXPECT_TRUE(panelShown());
+    // Simulation: the ride afresh (the mass the student set is gone), on the ride.
+    ui = CF::UIManager::instance.get();
+    ui->massSlider->set_value(ui->massSlider->maxValue);
+    world.Step();
+    ASSERT_NE(TextOf("Canvas/Controls/MassValue"), "30.0 Kg");
+    Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(TextOf("Canvas/Controls/MassValue"), "30.0 Kg");
 }
 
 // The guided mode: a first visit creates the key at "0" and starts normally; Guide me reloads into
