@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -299,9 +299,15 @@ guide["components"] = [own.comp(
 # The lesson's start panel over the whole view at the lab's opening: the explainer video, the ride
 # (Simulation), the assessment page; the ride's own reloads open on the ride.
 lesson = O("Lesson")
-lesson_canvas, _, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickCentripetalForce", NS + "VideoProgressBar",
+lesson_canvas, lesson_video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickCentripetalForce", NS + "VideoProgressBar",
                                        TITLE, "merry-go-round", "Video: what keeps a rider going round",
                                        "https://assessments.quillet.example/centripetal-force", length=8)
+# The clip's Pause and Play either side of the video view's Back.
+video_view = next(o for o in lesson_canvas["children"] if o["name"] == "VideoPanel")
+video_view["children"] += [ui.button("VideoPauseButton", "Pause", calls=[call(lesson_video, "VideoPlayer", "Pause")]),
+                           ui.button("VideoPlayButton", "Play", calls=[call(lesson_video, "VideoPlayer", "Play")])]
+ui.lay(lesson_canvas, {"VideoPanel/VideoPauseButton": ((-230, 30), (200, 56), B, B),
+                       "VideoPanel/VideoPlayButton": ((230, 30), (200, 56), B, B)})
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 

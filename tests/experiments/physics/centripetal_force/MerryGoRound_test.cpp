@@ -264,7 +264,8 @@ TEST_F(MerryGoRound, LookingFromAboveShowsTheArrowsAtTheSeatAndThePanelNamingThe
     EXPECT_FALSE(arrow->activeSelf());
 }
 
-// The lesson panel at the lab's opening: the video plays its clip and Back stops it, the assessment
+// The lesson panel at the lab's opening: the video plays its clip, Pause holds it, Play goes on and
+// Back stops it, the assessment
 // and Back; Simulation reloads the ride fresh and opens on it, and neither Reset's reload nor the
 // guided mode's brings the panel back; the lab opened anew shows it again.
 TEST_F(MerryGoRound, TheLessonPanelOpensTheLabAndItsOwnReloadsOpenOnTheRide) {
@@ -297,6 +298,13 @@ TEST_F(MerryGoRound, TheLessonPanelOpensTheLabAndItsOwnReloadsOpenOnTheRide) {
     EXPECT_TRUE(video->isPlaying());
     EXPECT_GT(video->time(), 0.9);
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
+    Click(world, "LessonCanvas/VideoPanel/VideoPauseButton");
+    const double held = video->time();
+    world.RunFor(1);
+    EXPECT_DOUBLE_EQ(video->time(), held) << "Pause holds the clip";
+    Click(world, "LessonCanvas/VideoPanel/VideoPlayButton");
+    world.RunFor(0.5f);
+    EXPECT_GT(video->time(), held + 0.4) << "Play goes on from there";
     Click(world, "LessonCanvas/VideoPanel/VideoBackButton");
     world.Step();
     EXPECT_TRUE(panelShown());
