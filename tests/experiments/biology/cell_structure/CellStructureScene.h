@@ -34,6 +34,15 @@ class Scene : public ::testing::Test {
         world.RunFor(wait);
     }
     std::string Title() { return engine::testkit::TextOf("Canvas/TitlePanel/ScreenTitle"); }
+    // The tour started and its camera lesson done by its buttons.
+    void TourCameraLesson() {
+        Click("Canvas/TourButton");
+        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
+        Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
+        Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
+        Click("Canvas/camZoomClickI/ZoomHintButton", 0.2f);
+        Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
+    }
 };
 
 }  // namespace cellscene

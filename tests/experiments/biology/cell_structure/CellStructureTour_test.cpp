@@ -33,15 +33,6 @@ using cellscene::kStructure;
 class CellStructureTour : public cellscene::Scene {
   protected:
     InstructionDataScript* Tour() { return InstructionDataScript::instance.get(); }
-    // The tour started and its camera lesson done by its buttons.
-    void CameraLesson() {
-        Click("Canvas/TourButton");
-        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
-        Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
-        Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
-        Click("Canvas/camZoomClickI/ZoomHintButton", 0.2f);
-        Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
-    }
     // The names of the hints and topic panels on show.
     std::vector<std::string> ShownPanels() {
         std::vector<std::string> out;
@@ -58,7 +49,7 @@ class CellStructureTour : public cellscene::Scene {
 };
 
 TEST_F(CellStructureTour, TheCameraLessonEndsOnTheFirstHintAndItsNextEntersCellStructure) {
-    CameraLesson();
+    TourCameraLesson();
     auto* cam = kit::OrbitCamera::Of(CellStructure::Lab::kName);
     ASSERT_NE(cam, nullptr);
     EXPECT_NEAR(cam->fieldOfView(), 50, 0.5f) << "the orbit lesson ends at 50";
@@ -82,7 +73,7 @@ TEST_F(CellStructureTour, TheZoomLessonsButtonSetsTheViewTo40) {
 }
 
 TEST_F(CellStructureTour, TheTourLeadsThroughThePlantAndTheAnimalCellPanelByPanel) {
-    CameraLesson();
+    TourCameraLesson();
     Click("Canvas/selectCellStrucutreI/nextCellStructureSelect");
     Click("Canvas/selectPlantCellI/nextPlantCellSelect");
     // Each action, then the panel it leads to.
@@ -132,7 +123,7 @@ TEST_F(CellStructureTour, TheTourLeadsThroughThePlantAndTheAnimalCellPanelByPane
 }
 
 TEST_F(CellStructureTour, AHintsNextEntersItsTopicOnceHoweverOftenItsButtonsComeBack) {
-    CameraLesson();
+    TourCameraLesson();
     Click("Canvas/selectCellStrucutreI/nextCellStructureSelect");
     auto* next = Tour()->nextPlantCellSelect.get();
     ASSERT_NE(next, nullptr);
@@ -160,13 +151,13 @@ TEST_F(CellStructureTour, TheFirstHintFollowsThePartOfTheChapterTheSceneHolds) {
                           Case{SimulationCount::CellStructure, "selectPlantCellI"}}) {
         SetUp();
         CellStructure::SplitManager::instance->Simulation = c.part;
-        CameraLesson();
+        TourCameraLesson();
         EXPECT_EQ(ShownPanels(), One(c.hint));
     }
 }
 
 TEST_F(CellStructureTour, LeavingTheTourMidTopicBringsTheSceneBackAsItOpened) {
-    CameraLesson();
+    TourCameraLesson();
     Click("Canvas/selectCellStrucutreI/nextCellStructureSelect");
     Click("Canvas/selectPlantCellI/nextPlantCellSelect");
     Press("Forceps", 0.5f);

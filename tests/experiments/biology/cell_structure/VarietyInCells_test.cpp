@@ -285,12 +285,7 @@ class VarietyTour : public Variety {
   protected:
     void StartTour(CellStructure::SimulationCount part) {
         CellStructure::SplitManager::instance->Simulation = part;
-        Click("Canvas/TourButton");
-        Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.2f);
-        Click("Canvas/CamViewButtons/LeftViewButton", 1.1f);
-        Click("Canvas/CamViewButtons/FrontViewButton", 1.1f);
-        Click("Canvas/camZoomClickI/ZoomHintButton", 0.2f);
-        Click("Canvas/camOrbitClickI/OrbitHintButton", 1.1f);
+        TourCameraLesson();
     }
     // The panels and hints on the screen.
     std::vector<std::string> Shown() {
