@@ -85,7 +85,12 @@ std::string VideoBar::Clock(double seconds) {
 void VideoBar::Update() {
     if (!videoPlayer) return;
     const long long frames = videoPlayer->frameCount();
-    if (frames > 0 && progress) progress->fillAmount = static_cast<float>(videoPlayer->frame()) / frames;
+    if (frames > 0) {
+        const float played = static_cast<float>(videoPlayer->frame()) / frames;
+        if (progress) progress->fillAmount = played;
+        // The handle rides on the fill's end as the clip plays, not only where the student seeks.
+        PlaceHandle(played);
+    }
     if (!videoPlayer->isPlaying()) return;
     if (currentTime) SetText(currentTime.get(), Clock(videoPlayer->time()));
     if (totalTime) SetText(totalTime.get(), Clock(videoPlayer->length()));
@@ -99,11 +104,20 @@ void VideoBar::TrySkip(engine::Vector2 screenPoint) {
         return;
     const engine::Rect r = rt->rect();
     if (r.width <= 0) return;
-    SkipToPercent((local.x - r.x) / r.width);
-    if (seekButton) {
-        if (auto* handle = dynamic_cast<engine::RectTransform*>(seekButton->transform()))
-            handle->anchoredPosition = {local.x, handle->anchoredPosition.y};
-    }
+    const float pct = (local.x - r.x) / r.width;
+    SkipToPercent(pct);
+    PlaceHandle(pct);
+}
+
+void VideoBar::PlaceHandle(float fraction) {
+    if (!seekButton) return;
+    auto* handle = dynamic_cast<engine::RectTransform*>(seekButton->transform());
+    auto* track = handle ? dynamic_cast<engine::RectTransform*>(handle->parent()) : nullptr;
+    if (!track) return;
+    // From the handle's anchor on its track, whichever edge the scene anchors it to.
+    const float width = track->rect().width;
+    handle->anchoredPosition = {(std::clamp(fraction, 0.f, 1.f) - handle->anchorMin.x) * width,
+                                handle->anchoredPosition.y};
 }
 
 void VideoBar::SkipToPercent(float pct) {

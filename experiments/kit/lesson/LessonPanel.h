@@ -62,6 +62,10 @@ class VideoBar : public engine::Behaviour, public engine::IPointerDownHandler, p
     void SkipToPercent(float pct);
     // Whole minutes (at least two digits) and seconds: 65.4 s is "01 : 05".
     static std::string Clock(double seconds);
+
+  private:
+    // The seek handle at `fraction` (0 to 1) along its track.
+    void PlaceHandle(float fraction);
 };
 
 }  // namespace kit

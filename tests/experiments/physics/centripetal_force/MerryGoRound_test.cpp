@@ -18,6 +18,8 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/centripetal_force/DummyForce.h"
 #include "experiments/physics/centripetal_force/Force.h"
@@ -298,6 +300,17 @@ TEST_F(MerryGoRound, TheLessonPanelOpensTheLabAndItsOwnReloadsOpenOnTheRide) {
     EXPECT_TRUE(video->isPlaying());
     EXPECT_GT(video->time(), 0.9);
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
+    // The seek handle rides on the fill's end as the clip plays: both on screen, over the track.
+    auto screenX = [&](const char* path) { return engine::RectTransformUtility::ScreenCenter(Any(path)->transform()).x; };
+    const engine::Rect track =
+        engine::RectTransformUtility::ScreenRect(Any("LessonCanvas/VideoPanel/ProgressTrack")->transform());
+    auto fillEnd = [&] {
+        auto* fill = Any("LessonCanvas/VideoPanel/ProgressTrack/ProgressFill")->GetComponent<engine::Image>();
+        return track.x + fill->fillAmount * track.width;
+    };
+    const float handleAtPause = screenX("LessonCanvas/VideoPanel/ProgressTrack/SeekHandle");
+    EXPECT_GT(handleAtPause, track.x) << "the handle has left the bar's start";
+    EXPECT_NEAR(handleAtPause, fillEnd(), 2) << "and sits on the fill's end";
     Click(world, "LessonCanvas/VideoPanel/VideoPauseButton");
     const double held = video->time();
     world.RunFor(1);
@@ -305,6 +318,14 @@ TEST_F(MerryGoRound, TheLessonPanelOpensTheLabAndItsOwnReloadsOpenOnTheRide) {
     Click(world, "LessonCanvas/VideoPanel/VideoPlayButton");
     world.RunFor(0.5f);
     EXPECT_GT(video->time(), held + 0.4) << "Play goes on from there";
+    EXPECT_GT(screenX("LessonCanvas/VideoPanel/ProgressTrack/SeekHandle"), handleAtPause);
+    EXPECT_NEAR(screenX("LessonCanvas/VideoPanel/ProgressTrack/SeekHandle"), fillEnd(), 2);
+    // A press on the bar's middle seeks to the clip's middle, the handle with it.
+    Click(world, "LessonCanvas/VideoPanel/ProgressTrack");
+    world.Step();
+    EXPECT_NEAR(video->time(), video->length() / 2, 0.5);
+    EXPECT_NEAR(screenX("LessonCanvas/VideoPanel/ProgressTrack/SeekHandle"), track.x + track.width / 2, 8)
+        << "within a frame's play of the middle";
     Click(world, "LessonCanvas/VideoPanel/VideoBackButton");
     world.Step();
     EXPECT_TRUE(panelShown());
