@@ -77,6 +77,8 @@ void UIHandler::Start() {
     m_bPause = false;
     ShowTime();
     netforceParent = Up(At(m_NetForce_Slider, 0), 2);
+    // Closed, the readings panel waits where the scene put it (off the screen).
+    if (CenterUIDetails) centerClosed_ = CenterUIDetails->anchoredPosition;
     for (int i = 0; i < static_cast<int>(m_UICars.size()); ++i) {
         Momentum::CarUI& c = m_UICars[static_cast<size_t>(i)];
         ShowMass(i);
@@ -325,8 +327,7 @@ void UIHandler::RightClick() {
 void UIHandler::CenterHandle_btnClicked() {
     m_bIsHandlClicked = !m_bIsHandlClicked;
     if (CenterUIDetails)
-        engine::DOAnchorPos(CenterUIDetails.get(), m_bIsHandlClicked ? engine::Vector2{0, 0} : engine::Vector2{0, 420},
-                            1);
+        engine::DOAnchorPos(CenterUIDetails.get(), m_bIsHandlClicked ? engine::Vector2{0, 0} : centerClosed_, 1);
     if (engine::Text* caption = Caption(upperButton.get()))
         caption->text = m_bIsHandlClicked ? "Hide readings" : "Readings";
     if (auto* g = Guide()) g->PanelOpened();

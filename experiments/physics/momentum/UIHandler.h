@@ -105,6 +105,7 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     void ChangeBumperSize();
 
   private:
+    engine::Vector2 centerClosed_{0, 420};
     Momentum::CarUI* Car(int i);
     engine::GameObject* CarObject(int i) const;
     void ChooseMode(int index);

@@ -201,14 +201,14 @@ HINTS = [("cameraLeftI", "CarViewHint", "Press Car 1 camera to ride with car 1",
          ("newtonLawClickI", "LawHint", "Choose Newton's second law", ((330, -160), (460, 60), T, T)),
          ("increaseTimeI", "TimeHint", "Press + to make the collision last longer", ((0, -320), (560, 60), T, T)),
          ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
-          ((0, 140), (760, 80), C, C))]
+          ((0, 170), (760, 80), B, B))]
 hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
 orbit_help = ui.button("OrbitHintButton", "Show me", calls=[g("CameraOrbitInstruction")])
 hints[3]["children"].append(orbit_help)
 objective = ui.paint(O("ObjectivePanel", [], [
     ui.text("ObjectiveText", "Objective: find what stays the same when two cars collide", 28),
     ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveNextClick")])], ui=True, active=False), ui.PANEL)
-banner = ui.notice("GuidedBanner", "Guided mode", ((-30, -104), (280, 50), TR, TR), (0, 0), 26, ui.YELLOW,
+banner = ui.notice("GuidedBanner", "Guided mode", ((-300, -30), (240, 44), TR, TR), (0, 0), 26, ui.YELLOW,
                    active=False)
 guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionClick")])
 exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionClick")], active=False)

@@ -18,6 +18,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/momentum/CameraSwitchMotor.h"
 #include "experiments/physics/momentum/CarControl.h"
@@ -252,6 +253,79 @@ TEST_F(MomentumBench, TheCarCamerasHideThePanelsAndTheOverviewFollowsTheCar) {
     world.RunFor(1);
     engine::GameObject* cam = Any("Main Camera");
     EXPECT_GT(cam->transform()->position().x, -1) << "the camera went along with car 1";
+}
+
+}  // namespace
+
+namespace {
+
+// The guided mode: Guide me reloads into it once (every control locked), and the hints lead one
+// control at a time, by the student's own gestures, to the closing message; a control not yet
+// reached stays locked, and a press out of order moves nothing. Its exit reloads normally.
+TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
+    using Guide = Momentum::InstructionDataScriptMomentum;
+    EXPECT_EQ(engine::Prefs::GetString("momentum"), "0") << "a first visit creates the key";
+    EXPECT_FALSE(Guide::IsOn());
+    Click(world, "Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(Guide::IsOn());
+    Guide* g = Guide::instance.get();
+    ui = Momentum::UIHandler::instance.get();
+    physics = Momentum::Physics_Handler::instance.get();
+    EXPECT_EQ(engine::Prefs::GetString("momentum"), "0");
+    EXPECT_TRUE(Any("Canvas/GuidedBanner")->activeSelf());
+    auto usable = [](const char* path) { return Any(path)->GetComponent<engine::Selectable>()->interactable; };
+    for (const char* c : {"Canvas/PlayPauseButton", "Canvas/ResetButton", "Canvas/Modes/ModeInelastic",
+                          "Canvas/Car0Panel/Car0MassRow/Car0MassPlus", "Canvas/FrontViewButton", "Canvas/FollowCar1"})
+        EXPECT_FALSE(usable(c)) << c;
+    world.RunFor(1.2f);
+    Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
+    ASSERT_TRUE(g->cameraLeftI->activeSelf());
+    Click(world, "Canvas/FrontViewButton");  // out of order: still locked
+    EXPECT_TRUE(g->cameraLeftI->activeSelf());
+    Click(world, "Canvas/LeftViewButton");
+    ASSERT_TRUE(g->cameraFrontI->activeSelf());
+    Click(world, "Canvas/FrontViewButton");
+    ASSERT_TRUE(g->zoomInOutI->activeSelf());
+    engine::HeadlessInput::Scroll(1);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    ASSERT_TRUE(g->cameraOrbitI->activeSelf());
+    engine::HeadlessInput::Drag({700, 500}, {1200, 500}, 12);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(0.3f);
+    ASSERT_TRUE(g->upperUII->activeSelf()) << "the turn of the view moved the hints on";
+    struct Step {
+        const char* press;
+        engine::GameObject* hint;
+        engine::GameObject* next;
+    } steps[] = {{"Canvas/ReadingsButton", g->upperUII.get(), g->massChangeI.get()},
+                 {"Canvas/Car0Panel/Car0MassRow/Car0MassPlus", g->massChangeI.get(), g->velocityChangeI.get()},
+                 {"Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus", g->velocityChangeI.get(), g->playSceneI.get()},
+                 {"Canvas/PlayPauseButton", g->playSceneI.get(), g->followRightCarI.get()},
+                 {"Canvas/FollowCar1", g->followRightCarI.get(), g->slowMotionI.get()},
+                 {"Canvas/SlowMotionButton", g->slowMotionI.get(), g->resetSceneI.get()},
+                 {"Canvas/ResetButton", g->resetSceneI.get(), g->inelasticClickI.get()},
+                 {"Canvas/Modes/ModeInelastic", g->inelasticClickI.get(), g->newtonLawClickI.get()},
+                 {"Canvas/Modes/ModeNewtonsLaw", g->newtonLawClickI.get(), g->increaseTimeI.get()},
+                 {"Canvas/TimeGroup/TimeRow/TimePlus", g->increaseTimeI.get(), g->instructionDoneMI.get()}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.press);
+        ASSERT_TRUE(st.hint->activeSelf());
+        Click(world, st.press);
+        EXPECT_FALSE(st.hint->activeSelf());
+        EXPECT_TRUE(st.next->activeSelf());
+        world.RunFor(0.2f);
+    }
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,200 kg");
+    EXPECT_FALSE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus")) << "reset left the guided locks";
+    Click(world, "Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(Guide::IsOn());
+    EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
+    EXPECT_TRUE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus"));
 }
 
 }  // namespace
