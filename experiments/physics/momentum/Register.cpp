@@ -150,11 +150,5 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("CameraZoomInOutInstruction", &I::CameraZoomInOutInstruction)
         .Method("CameraOrbitInstruction", &I::CameraOrbitInstruction);
 
-    // The kit camera under this scene's names for its zoom buttons.
-    kit::ClassOf<Lab, MouseMovement>()
-        .Field("cameraZoomIn",
-               static_cast<engine::Ref<engine::Button> MouseMovement::*>(&kit::OrbitCamera::cameraZoomInButton))
-        .Field("cameraZoomOut",
-               static_cast<engine::Ref<engine::Button> MouseMovement::*>(&kit::OrbitCamera::cameraZoomOutButton));
-    kit::RegisterThin<Lab, MouseCursor>();
+    kit::RegisterThin<Lab, MouseMovement, MouseCursor>();
 }

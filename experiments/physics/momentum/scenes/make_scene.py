@@ -334,12 +334,13 @@ uim["components"] = [own.comp(
     speedReduceMessage=R(speed_message, "RectTransform"), CenterUIDetails=R(readings, "RectTransform"),
     NetForceDirArrow=R(arrow, "Image"), m_UICars=[car_ui(0), car_ui(1)])]
 handler = O("Physics_Handler", [own.comp("Physics_Handler", Cars=[R(c[0], "Momentum.CarControl") for c in cars])])
-sound = O("SoundManager", [{"type": "AudioSource"}])
+sound = O("SoundManager", [{"type": "AudioSource", "playOnAwake": False}])
 sound["components"].append(own.comp("SoundManager", efxSource=R(sound, "AudioSource"),
-                                    VehicleCrash={"name": "crash"}, BtnClick={"name": "click"}))
+                                    VehicleCrash={"asset": "sounds/crash.wav"},
+                                    BtnClick={"asset": "sounds/click.wav"}))
 cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), distance=19,
                                yMinLimit=5, yMaxLimit=85, cameraZoomInOutSlider=R(zoom, "Slider"),
-                               cameraZoomIn=R(zoom_in, "Button"), cameraZoomOut=R(zoom_out, "Button"),
+                               cameraZoomInButton=R(zoom_in, "Button"), cameraZoomOutButton=R(zoom_out, "Button"),
                                mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
                       own.comp("MouseCursor"),
                       own.comp("CameraSwitchMotor", frontButton=R(view_buttons[0], "Button"),

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
@@ -25,6 +26,7 @@
 #include "experiments/physics/momentum/CollisionMath.h"
 #include "experiments/physics/momentum/InstructionDataScriptMomentum.h"
 #include "experiments/physics/momentum/Physics_Handler.h"
+#include "experiments/physics/momentum/SoundManager.h"
 #include "experiments/physics/momentum/UIHandler.h"
 
 namespace {
@@ -155,14 +157,18 @@ TEST_F(MomentumBench, TheCarsCollideAndTheReadingsShowMomentumKeptInEachMode) {
         const char* car2After;
         const char* totalBefore;
         const char* totalAfter;
-    } cases[] = {{"Canvas/Modes/ModeElastic", 0, 0, "0", "5", "5,000", "5,000"},
-                 {"Canvas/Modes/ModeInelastic", 5, 2, "4.17", "4.17", "10,000", "10,000"}};
+        bool crash;
+    } cases[] = {{"Canvas/Modes/ModeElastic", 0, 0, "0", "5", "5,000", "5,000", false},
+                 {"Canvas/Modes/ModeInelastic", 5, 2, "4.17", "4.17", "10,000", "10,000", true}};
+    engine::AudioSource* effects = Momentum::SoundManager::instance->efxSource.get();
+    ASSERT_NE(effects, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Click(world, c.mode);
         for (int k = 0; k < c.car1VelocityPlus; ++k) Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
         for (int k = 0; k < c.car2MassPlus; ++k) Click(world, "Canvas/Car1Panel/Car1MassRow/Car1MassPlus");
         PlayToCollision();
+        EXPECT_EQ(effects->lastPlayedClip() == "crash", c.crash) << effects->lastPlayedClip();
         world.RunFor(0.5f);
         EXPECT_EQ(Reading("Car0Velocity", "After"), c.car1After);
         EXPECT_EQ(Reading("Car1Velocity", "After"), c.car2After);
