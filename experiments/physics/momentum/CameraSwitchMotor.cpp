@@ -85,6 +85,11 @@ void CameraSwitchMotor::ApplyRig(kit::CameraView view) {
 }
 
 void CameraSwitchMotor::LateUpdate() {
+    // The orbit turns round the followed car: its centre travels with it.
+    if (MouseMovement* orbit = MouseMovement::instance.get(); orbit && orbit->target) {
+        if (!orbitCentre_) orbitCentre_ = orbit->target->position();
+        orbit->target->SetPosition(*orbitCentre_ + Travel());
+    }
     if (isCarView || !viewPoint || !mainCam) return;
     engine::Transform* cam = mainCam->transform();
     const float dt = engine::Time::deltaTime;

@@ -5,6 +5,7 @@
 // the cameras riding with the cars, which hide the bench's panels and pause the orbit. The
 // car-follow buttons choose which car's pair the overview follows; a reset puts every view point
 // back where it started.
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +41,7 @@ class CameraSwitchMotor : public Lab::Thin<CameraSwitchMotor, kit::ViewSwitch, "
     // How far the followed car has travelled from where it started.
     engine::Vector3 Travel() const;
     kit::CameraView view_ = kit::CameraView::Front;
+    std::optional<engine::Vector3> orbitCentre_;  // where the orbit's centre stood at the start
     struct Pose {  // local to the view point's parent (a car)
         engine::Vector3 position;
         engine::Quaternion rotation;

@@ -24,12 +24,13 @@ void MouseMovement::LateUpdate() {
         pressRotation_ = transform()->rotation();
         turned_ = false;
     }
+    const engine::Quaternion before = transform()->rotation();
     OrbitZoomCamera::LateUpdate();
     if (engine::Input::GetMouseButton(0) && engine::Quaternion::Angle(pressRotation_, transform()->rotation()) > 2)
         turned_ = true;
     if (isScrolling) ZoomMarked();
     // A turn by the mouse: the pose it left becomes the view point the overview follows.
-    if (engine::Input::GetMouseButton(0) && OrbitAllowed())
+    if (engine::Quaternion::Angle(before, transform()->rotation()) > 0.01f)
         if (CameraSwitchMotor* views = CameraSwitchMotor::instance.get())
             views->SetViewPosition(transform()->position(), transform()->rotation());
 }

@@ -259,6 +259,9 @@ TEST_F(MomentumBench, TheCarCamerasHideThePanelsAndTheOverviewFollowsTheCar) {
     world.RunFor(1);
     engine::GameObject* cam = Any("Main Camera");
     EXPECT_GT(cam->transform()->position().x, -1) << "the camera went along with car 1";
+    const float travelled = Car(0)->transform()->position().x - Car(0)->InitPos.x;
+    EXPECT_NEAR(Momentum::MouseMovement::instance->target->position().x, -2 + travelled, 0.05f)
+        << "a drag turns the view round the followed car";
 }
 
 }  // namespace
