@@ -160,6 +160,8 @@ readings_kids += [bar_row("TotalMomentum", "Total momentum (kg m/s)", -40000, 40
                           O("NetForceArrowHead", [{"type": "Image", "color": list(ui.RED)}], ui=True, rot=(0, 0, 45))],
                         ui=True)], ui=True)], ui=True)]
 readings = ui.paint(O("Readings", [], readings_kids, ui=True), ui.PANEL)
+net_row = readings_kids[-1]["children"][0]["children"][0]
+net_row["children"][1]["active"] = False
 
 slow = ui.button("SlowMotionButton", "Slow motion", calls=[u("Rewind_BtnClicked")])
 play = ui.button("PlayPauseButton", "Play", calls=[u("PlayPause_BtnClicked")])
@@ -222,10 +224,10 @@ SCREEN = {
     "Modes/ModeElastic": ((0, 0), (300, 60), L, L),
     "Modes/ModeInelastic": ((0, 0), (300, 60), C, C),
     "Modes/ModeNewtonsLaw": ((0, 0), (300, 60), RIGHT, RIGHT),
-    "TimeGroup": ((0, -168), (440, 130), T, T),
+    "TimeGroup": ((0, -158), (440, 122), T, T),
     "TimeGroup/TimeLabel": ((20, -10), (240, 36), TL, TL),
     "TimeGroup/TimeValue": ((-20, -10), (140, 36), TR, TR),
-    "TimeGroup/TimeRow": ((0, -56), (400, 56), T, T),
+    "TimeGroup/TimeRow": ((0, -54), (400, 56), T, T),
     "TimeGroup/TimeRow/TimeMinus": ((0, 0), (60, 52), L, L),
     "TimeGroup/TimeRow/TimeSlider": ((0, 0), (240, 26), C, C),
     "TimeGroup/TimeRow/TimePlus": ((0, 0), (60, 52), RIGHT, RIGHT),
@@ -246,7 +248,7 @@ SCREEN = {
     "InstructionButton": ((-30, -30), (260, 64), TR, TR),
     "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
     # Closed, the readings panel waits above the screen; open, it stands in the middle.
-    "Readings": ((0, 1000), (900, 560), C, C),
+    "Readings": ((0, 1000), (900, 500), C, C),
     "Readings/HeadBefore": ((490, -12), (220, 40), TL, T),
     "Readings/HeadAfter": ((745, -12), (220, 40), TL, T),
     "ObjectivePanel": ((0, 0), (720, 220), T, (0.5, -2.1)),
@@ -288,7 +290,8 @@ for name, holder in ROWS:
                    row + "/" + name + "Label": ((10, 0), (350, 40), L, L),
                    row + "/" + name + "Before": ((370, 0), (230, 36), L, L),
                    row + "/" + name + "After": ((625, 0), (230, 36), L, L)})
-SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((0, 40), (240, 14), B, B)
+# The force has no value before the collision: its arrow stands in the column instead.
+SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -463), (220, 14), TL, C)
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"] = ((0, 0), (26, 26), RIGHT, C)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)  # a run locks the set-up controls: they darken, their captions stay readable
