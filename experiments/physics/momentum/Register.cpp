@@ -90,6 +90,7 @@ QUILLET_REGISTER(MomentumModule) {
         .Field("NetForceDirArrow", &U::NetForceDirArrow)
         .Field("ArrowSprite", &U::ArrowSprite)
         .Field("m_UICars", &U::m_UICars)
+        .Field("observeDelayChelp", &U::observeDelayChelp)
         .Field("clickColor", &U::clickColor)
         .Field("unClickColor", &U::unClickColor)
         .Method("PlayPause_BtnClicked", &U::PlayPause_BtnClicked)
@@ -105,7 +106,10 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("IncreaseCollisionTime", &U::IncreaseCollisionTime)
         .Method("DecreaseCollisionTime", &U::DecreaseCollisionTime)
         .Method("ShowSpeedReduceMessage", &U::ShowSpeedReduceMessage)
-        .Method("ResetScene", &U::ResetScene);
+        .Method("ResetScene", &U::ResetScene)
+        .Method("ObserveVelocityPanel", &U::ObserveVelocityPanel)
+        .Method("ResetElasticDelayCHelp", &U::ResetElasticDelayCHelp)
+        .Method("ResetInElasticDelayCHelp", &U::ResetInElasticDelayCHelp);
 
     using V = CameraSwitchMotor;
     kit::ClassOf<Lab, V>()

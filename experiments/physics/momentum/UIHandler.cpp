@@ -227,11 +227,25 @@ void UIHandler::PlayPause_BtnClicked() {
         if (auto* g = Guide(); g && starting) g->Played();
     }
     m_bPause = !m_bPause;
-    if (isElastic) kit::ReportStep(kPlayStep);
+    if (isElastic) {
+        kit::ReportStep(kPlayStep);
+        Invoke("ObserveVelocityPanel", static_cast<float>(observeDelayChelp));
+    }
     if (isInelastic) kit::ReportStep(kInelasticStep);
 }
 
+void UIHandler::ObserveVelocityPanel() {
+    if (m_bIsHandlClicked) kit::ReportStepAtGate(kReadingsStep);
+}
+
+void UIHandler::ResetElasticDelayCHelp() { kit::JumpToStep(kInelasticStep); }
+void UIHandler::ResetInElasticDelayCHelp() { kit::JumpToStep(kLawStep); }
+
 void UIHandler::Reset_BtnClicked() {
+    // A mode's steps done: the guidance goes on to the next mode a second after the reset.
+    const int at = kit::GuidanceCounter();
+    if (isElastic && at >= 0 && at > kit::StepIndex(kReadingsStep)) Invoke("ResetElasticDelayCHelp", 1);
+    if (isInelastic && at >= 0 && at > kit::StepIndex(kInelasticStep)) Invoke("ResetInElasticDelayCHelp", 1);
     engine::Time::timeScale = 1;
     if (m_Physics_Handler) m_Physics_Handler->m_bStarted = false;
     m_bPause = false;
@@ -331,7 +345,7 @@ void UIHandler::CenterHandle_btnClicked() {
     if (engine::Text* caption = Caption(upperButton.get()))
         caption->text = m_bIsHandlClicked ? "Hide readings" : "Readings";
     if (auto* g = Guide()) g->PanelOpened();
-    if (m_bIsHandlClicked) kit::ReportStep(kReadingsStep);
+    if (m_bIsHandlClicked) kit::ReportStepAtGate(kReadingsStep);
 }
 
 void UIHandler::ShowTime() {

@@ -58,6 +58,7 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     std::vector<Momentum::CarUI> m_UICars;
     engine::Color clickColor{0.16f, 0.4f, 0.8f, 1}, unClickColor = engine::Color::white();
     bool isElastic = false, isInelastic = false, isNewtonsLaw = false;
+    int observeDelayChelp = 3;  // seconds after Play before the guidance looks at the readings
 
     void Start() override;
 
@@ -96,6 +97,11 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     void MassSlider_ValueChange(int i);
     void VelocitySlider_ValueChange(int i);
     void TimeSlider_ValueChange();
+    // The guidance's delayed looks: the readings already open after an elastic Play; after a
+    // reset, on to the next mode once a mode's steps are done.
+    void ObserveVelocityPanel();
+    void ResetElasticDelayCHelp();
+    void ResetInElasticDelayCHelp();
 
     // A bar as a readout: its handle and text shown only while active, the text "N0" or "N2".
     static void SetSlider(engine::Slider* bar, bool active, float value);

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/momentum/CameraSwitchMotor.h"
 #include "experiments/physics/momentum/CarControl.h"
 #include "experiments/physics/momentum/CollisionMath.h"
@@ -335,6 +336,28 @@ TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
     EXPECT_FALSE(Guide::IsOn());
     EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
     EXPECT_TRUE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus"));
+}
+
+}  // namespace
+
+namespace {
+
+// The guidance follows the student: readings opened before Play count once the delayed look sees
+// them open, and a reset after the elastic steps moves the guidance on to the inelastic one.
+TEST_F(MomentumBench, TheGuidanceSeesTheReadingsOpenAndMovesOnAfterReset) {
+    Click(world, "Canvas/Car0Panel/Car0MassRow/Car0MassPlus");
+    Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
+    ASSERT_TRUE(kit::AtStep(Momentum::kPlayStep));
+    Click(world, "Canvas/ReadingsButton");
+    ASSERT_TRUE(kit::AtStep(Momentum::kPlayStep)) << "the readings out of order move nothing";
+    Click(world, "Canvas/PlayPauseButton");
+    EXPECT_TRUE(kit::AtStep(Momentum::kReadingsStep));
+    world.RunFor(3.5f);
+    EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep)) << "the open readings were seen";
+    Click(world, "Canvas/ResetButton");
+    EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep));
+    world.RunFor(1.2f);
+    EXPECT_TRUE(kit::AtStep(Momentum::kInelasticStep));
 }
 
 }  // namespace
