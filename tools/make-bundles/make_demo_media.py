@@ -485,6 +485,19 @@ def pop(rng, seconds=0.4):
     return out
 
 
+def crash(rng, seconds=0.9):
+    # Two cars colliding: a low thump of the bodies, a burst of crumpling noise, sheet metal ringing.
+    partials = [(rng.uniform(420, 460), 0.5, 0.25), (rng.uniform(1150, 1250), 0.35, 0.15), (rng.uniform(2300, 2500), 0.2, 0.08)]
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        thump = math.exp(-t / 0.06) * math.sin(2 * math.pi * (70 - 30 * t) * t)
+        crumple = envelope(t, 0.001, 0.12) * rng.uniform(-1, 1)
+        ring = sum(a * math.exp(-t / d) * math.sin(2 * math.pi * f * t) for f, a, d in partials)
+        out.append(0.55 * thump + 0.45 * crumple + 0.25 * ring)
+    return out
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     part = path + ".part"
@@ -499,7 +512,8 @@ def write_wav(path, samples):
 def sounds():
     rng = random.Random(7)  # the same sounds every run
     return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
-            "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng)}
+            "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng),
+            "crash": crash(rng)}
 
 
 # The screen font a lab loads from the app's resources by name (the sorting lab gives it to every

@@ -1,0 +1,103 @@
+#include "experiments/physics/momentum/CameraSwitchMotor.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/physics/momentum/CarControl.h"
+#include "experiments/physics/momentum/InstructionDataScriptMomentum.h"
+#include "experiments/physics/momentum/Physics_Handler.h"
+#include "experiments/physics/momentum/UIHandler.h"
+
+namespace Momentum {
+
+namespace {
+engine::Transform* Pick(const std::vector<engine::Ref<engine::Transform>>& list, size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
+}  // namespace
+
+void CameraSwitchMotor::Start() {
+    isCarView = false;
+    m_bFollowLeftCar = true;
+    view_ = kit::CameraView::Front;
+    BackupInitValues();
+    SetViewPoint();
+}
+
+void CameraSwitchMotor::BackupInitValues() {
+    frontInit_.clear();
+    topInit_.clear();
+    for (auto& t : Front) frontInit_.push_back(t ? Pose{t->localPosition, t->localRotation} : Pose{});
+    for (auto& t : Top) topInit_.push_back(t ? Pose{t->localPosition, t->localRotation} : Pose{});
+}
+
+void CameraSwitchMotor::RestoreInitValues() {
+    for (size_t i = 0; i < Front.size() && i < frontInit_.size(); ++i)
+        if (Front[i]) {
+            Front[i]->localPosition = frontInit_[i].position;
+            Front[i]->localRotation = frontInit_[i].rotation;
+        }
+    for (size_t i = 0; i < Top.size() && i < topInit_.size(); ++i)
+        if (Top[i]) {
+            Top[i]->localPosition = topInit_[i].position;
+            Top[i]->localRotation = topInit_[i].rotation;
+        }
+}
+
+void CameraSwitchMotor::SetViewPoint() {
+    RestoreInitValues();
+    const size_t i = m_bFollowLeftCar ? 0 : 1;
+    if (view_ == kit::CameraView::Front) viewPoint = Pick(Front, i);
+    if (view_ == kit::CameraView::Top) viewPoint = Pick(Top, i);
+}
+
+engine::Vector3 CameraSwitchMotor::Travel() const {
+    Physics_Handler* physics = Physics_Handler::instance.get();
+    CarControl* car = physics ? physics->Car(m_bFollowLeftCar ? 0 : 1) : nullptr;
+    return car ? car->transform()->position() - car->InitPos : engine::Vector3{0, 0, 0};
+}
+
+void CameraSwitchMotor::SetViewPosition(engine::Vector3 pos, engine::Quaternion rot) {
+    const auto& list = view_ == kit::CameraView::Front ? Front : Top;
+    if (view_ != kit::CameraView::Front && view_ != kit::CameraView::Top) return;
+    if (engine::Transform* t = Pick(list, m_bFollowLeftCar ? 0 : 1)) {
+        t->SetPosition(pos - Travel());
+        t->SetRotation(rot);
+    }
+}
+
+void CameraSwitchMotor::ApplyRig(kit::CameraView view) {
+    view_ = view;
+    const bool carView = view == kit::CameraView::Left || view == kit::CameraView::Right;
+    // The main camera stops drawing (this switch rides on its object and keeps running).
+    if (auto* camera = mainCam ? mainCam->GetComponent<engine::Camera>() : nullptr) camera->set_enabled(!carView);
+    kit::Show(camLeft, view == kit::CameraView::Left);
+    kit::Show(camRight, view == kit::CameraView::Right);
+    if (auto* ui = UIHandler::instance.get()) ui->CarUI(!carView);
+    isCarView = carView;
+    SetViewPoint();
+    auto* guide = InstructionDataScriptMomentum::On();
+    if (!guide) return;
+    if (view == kit::CameraView::Left) guide->LeftViewShown();
+    if (view == kit::CameraView::Front) guide->FrontViewShown();
+}
+
+void CameraSwitchMotor::LateUpdate() {
+    // The orbit turns round the followed car: its centre travels with it.
+    if (MouseMovement* orbit = MouseMovement::instance.get(); orbit && orbit->target) {
+        if (!orbitCentre_) orbitCentre_ = orbit->target->position();
+        orbit->target->SetPosition(*orbitCentre_ + Travel());
+    }
+    if (isCarView || !viewPoint || !mainCam) return;
+    engine::Transform* cam = mainCam->transform();
+    const float dt = engine::Time::deltaTime;
+    const engine::Vector3 p = cam->position();
+    const engine::Vector3 to = viewPoint->position() + Travel();
+    cam->SetPosition(p + (to - p) * std::clamp(dt * damping, 0.f, 1.f));
+    cam->SetRotation(engine::Quaternion::Slerp(cam->rotation(), viewPoint->rotation(),
+                                               std::clamp(dt * rotationDamping, 0.f, 1.f)));
+}
+
+}  // namespace Momentum

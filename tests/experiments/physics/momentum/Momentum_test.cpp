@@ -1,0 +1,363 @@
+// The momentum bench: one run's values (elastic, inelastic, the second law's force over the
+// collision time), the readouts' numbers whatever the device's locale, and the bench on its own
+// scene, headless, with a fixed time step: the cars collide and the readings show the values before
+// and after, the set-up controls lock for a run and come back with reset, drums, bumpers, slow
+// motion, and the guided mode's chain.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <locale>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/momentum/CameraSwitchMotor.h"
+#include "experiments/physics/momentum/CarControl.h"
+#include "experiments/physics/momentum/CollisionMath.h"
+#include "experiments/physics/momentum/InstructionDataScriptMomentum.h"
+#include "experiments/physics/momentum/Physics_Handler.h"
+#include "experiments/physics/momentum/SoundManager.h"
+#include "experiments/physics/momentum/UIHandler.h"
+
+namespace {
+
+using engine::testkit::Any;
+using engine::testkit::Click;
+using engine::testkit::TextOf;
+using Momentum::PHYSICS_STATE;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/momentum/scenes/Momentum.json";
+
+TEST(MomentumNumbers, ARunGivesTheVelocitiesMomentaEnergiesAndForceAfter) {
+    struct Case {
+        const char* what;
+        PHYSICS_STATE mode;
+        float m0, u0, m1, u1, time;
+        float v0, v1, totalBefore, totalAfter, keBefore, keAfter, force;
+    } cases[] = {
+        {"elastic, equal masses: car 1 stops, car 2 goes on", PHYSICS_STATE::ELASTIC, 1000, 5, 1000, 0, 1, 0, 5, 5000,
+         5000, 12500, 12500, 0},
+        {"inelastic: both at 10000 / 2400", PHYSICS_STATE::INELASTIC, 1000, 10, 1400, 0, 1, 4.16667f, 4.16667f, 10000,
+         10000, 50000, 20833.3f, -5833.33f},
+        {"second law over 2.5 s: divided by 2", PHYSICS_STATE::NEWTONS_LAW2, 1000, 10, 1400, 0, 2.5f, 4.16667f,
+         4.16667f, 10000, 10000, 50000, 20833.3f, -2916.67f},
+        {"equal and opposite: both stop, no force", PHYSICS_STATE::NEWTONS_LAW2, 1000, 4, 2000, -2, 3, 0, 0, 0, 0,
+         12000, 0, 0},
+        {"elastic head-on, unequal", PHYSICS_STATE::ELASTIC, 1000, 6, 2000, -3, 1, -6, 3, 0, 0, 27000, 27000,
+         -12000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float m[2] = {c.m0, c.m1}, u[2] = {c.u0, c.u1};
+        Momentum::RunValues r = Momentum::CalculateRun(c.mode, m, u, c.time);
+        EXPECT_NEAR(r.after[0].velocity, c.v0, 1e-3f);
+        EXPECT_NEAR(r.after[1].velocity, c.v1, 1e-3f);
+        EXPECT_FLOAT_EQ(r.beforeTotalMomentum, c.totalBefore);
+        EXPECT_FLOAT_EQ(r.afterTotalMomentum, c.totalAfter);
+        EXPECT_NEAR(r.beforeTotalKinetic, c.keBefore, 0.5f);
+        EXPECT_NEAR(r.afterTotalKinetic, c.keAfter, 0.5f);
+        EXPECT_NEAR(r.netForce, c.force, 0.5f);
+    }
+}
+
+// The force divides by the collision time in whole seconds; a time under one second would divide
+// by zero (an infinite force on the readout), so it counts as one second.
+TEST(MomentumNumbers, ACollisionShorterThanASecondCountsAsOne) {
+    const float m[2] = {1000, 1000}, u[2] = {10, 0};
+    for (float t : {0.f, 0.5f, 0.99f, -2.f, NAN}) {
+        SCOPED_TRACE(t);
+        Momentum::RunValues r = Momentum::CalculateRun(PHYSICS_STATE::NEWTONS_LAW2, m, u, t);
+        EXPECT_TRUE(std::isfinite(r.netForce));
+        EXPECT_FLOAT_EQ(r.netForce, -5000);
+    }
+}
+
+TEST(MomentumNumbers, RoundingAndSpinRates) {
+    EXPECT_FLOAT_EQ(Momentum::RoundHalfAway(2.5f), 3);
+    EXPECT_FLOAT_EQ(Momentum::RoundHalfAway(-2.5f), -3);
+    EXPECT_FLOAT_EQ(Momentum::RoundHalfAway(2.4f), 2);
+    struct Case {
+        float v;
+        int rpm;
+    } cases[] = {{0.5f, 60}, {2, -60}, {-2, 60}, {0, 60}, {3, -60}, {10, -150}, {-10, 150}, {4.9f, -60}};
+    for (const Case& c : cases) EXPECT_EQ(Momentum::SpinRate(c.v), c.rpm) << c.v;
+}
+
+// A device whose numbers group with "." and mark decimals with "," (the bench's own format stays).
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(MomentumNumbers, TheReadoutsReadTheSameOnEveryDevice) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    struct Case {
+        float value;
+        const char* reads;
+    } cases[] = {{1200, "1,200"}, {4, "4"}, {4.1667f, "4.17"}, {-3, "-3"}, {12500, "12,500"},
+                 {20833.334f, "20,833.33"}, {-5833.33f, "-5,833.33"}, {0, "0"}, {999, "999"}, {1000000, "1,000,000"}};
+    for (const Case& c : cases) EXPECT_EQ(Momentum::FormatReading(c.value), c.reads) << c.value;
+    EXPECT_EQ(Momentum::FormatGrouped(-0.001, 2), "0.00") << "no minus on a zero";
+    EXPECT_EQ(Momentum::FormatGrouped(INFINITY, 0), "-");
+    std::locale::global(before);
+}
+
+struct MomentumBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    Momentum::UIHandler* ui = nullptr;
+    Momentum::Physics_Handler* physics = nullptr;
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        world.Step();
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        ui = Momentum::UIHandler::instance.get();
+        physics = Momentum::Physics_Handler::instance.get();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(physics, nullptr);
+    }
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        engine::Prefs::DeleteKey("momentum");
+        Load();
+    }
+    void TearDown() override {
+        engine::Time::timeScale = 1;
+        engine::Prefs::DeleteKey("momentum");
+    }
+    Momentum::CarControl* Car(int i) { return physics->Car(i); }
+    // Plays and waits for the collision (at most 10 s of the bench's time).
+    void PlayToCollision() {
+        Click(world, "Canvas/PlayPauseButton");
+        ASSERT_TRUE(world.RunUntil([&] { return physics->m_bCarsCollided; }, 10)) << "the cars never met";
+    }
+    std::string Reading(const std::string& row, const char* when) {
+        return TextOf(Any("Canvas/Readings/" + row + "Row/" + row.substr(row.rfind('/') + 1) + when));
+    }
+};
+
+TEST_F(MomentumBench, TheCarsCollideAndTheReadingsShowMomentumKeptInEachMode) {
+    struct Case {
+        const char* mode;  // the button
+        int car1VelocityPlus, car2MassPlus;
+        const char* car1After;
+        const char* car2After;
+        const char* totalBefore;
+        const char* totalAfter;
+        bool crash;
+    } cases[] = {{"Canvas/Modes/ModeElastic", 0, 0, "0", "5", "5,000", "5,000", false},
+                 {"Canvas/Modes/ModeInelastic", 5, 2, "4.17", "4.17", "10,000", "10,000", true}};
+    engine::AudioSource* effects = Momentum::SoundManager::instance->efxSource.get();
+    ASSERT_NE(effects, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Click(world, c.mode);
+        for (int k = 0; k < c.car1VelocityPlus; ++k) Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
+        for (int k = 0; k < c.car2MassPlus; ++k) Click(world, "Canvas/Car1Panel/Car1MassRow/Car1MassPlus");
+        PlayToCollision();
+        EXPECT_EQ(effects->lastPlayedClip() == "crash", c.crash) << effects->lastPlayedClip();
+        world.RunFor(0.5f);
+        EXPECT_EQ(Reading("Car0Velocity", "After"), c.car1After);
+        EXPECT_EQ(Reading("Car1Velocity", "After"), c.car2After);
+        EXPECT_EQ(Reading("TotalMomentum", "Before"), c.totalBefore);
+        EXPECT_EQ(Reading("TotalMomentum", "After"), c.totalAfter);
+        // The cars drive on at their after velocities.
+        EXPECT_NEAR(Car(1)->m_rigidbody->velocity().x, std::stof(c.car2After), 0.05f);
+        Click(world, "Canvas/ResetButton");
+        world.Step();
+        EXPECT_EQ(Reading("TotalMomentum", "Before"), "") << "reset clears the bars";
+        EXPECT_NEAR(Car(0)->transform()->position().x, Car(0)->InitPos.x, 1e-3f) << "back where it stood";
+    }
+}
+
+// The second law: the force panel and the collision time replace the energies; the two cars'
+// common velocity goes from the faster car's to the shared one over the collision time.
+TEST_F(MomentumBench, TheSecondLawChangesTheVelocityOverTheCollisionTime) {
+    Click(world, "Canvas/Modes/ModeNewtonsLaw");
+    EXPECT_TRUE(Any("Canvas/TimeGroup")->activeInHierarchy());
+    EXPECT_FALSE(Any("Canvas/Readings/TotalKineticSection")->activeSelf());
+    EXPECT_TRUE(Any("Canvas/Readings/NetForceSection")->activeSelf());
+    Click(world, "Canvas/TimeGroup/TimeRow/TimePlus");
+    EXPECT_EQ(TextOf("Canvas/TimeGroup/TimeValue"), "2 sec");
+    PlayToCollision();
+    // 1000 kg at 5 m/s into 1000 kg at rest: 2.5 m/s after; force (2500 - 5000) / 2 s.
+    EXPECT_EQ(Reading("NetForceSection/NetForceGroup/NetForce", "After"), "1,250");
+    world.RunFor(1.0f);
+    const float midway = Car(0)->velocity;
+    EXPECT_GT(midway, 2.5f);
+    EXPECT_LT(midway, 5.f);
+    world.RunFor(1.5f);
+    EXPECT_FLOAT_EQ(Car(0)->velocity, 2.5f);
+    EXPECT_EQ(Reading("Car1Velocity", "After"), "2.50");
+}
+
+TEST_F(MomentumBench, ARunLocksTheSetUpAndResetFreesIt) {
+    auto* massPlus = Any("Canvas/Car0Panel/Car0MassRow/Car0MassPlus")->GetComponent<engine::Button>();
+    auto* inelastic = Any("Canvas/Modes/ModeInelastic")->GetComponent<engine::Button>();
+    Click(world, "Canvas/PlayPauseButton");
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Pause");
+    EXPECT_FALSE(massPlus->interactable);
+    EXPECT_FALSE(inelastic->interactable);
+    // A restless press on a locked control changes nothing.
+    Click(world, "Canvas/Car0Panel/Car0MassRow/Car0MassPlus");
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,000 kg");
+    Click(world, "Canvas/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0) << "the second press pauses";
+    Click(world, "Canvas/PlayPauseButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    Click(world, "Canvas/ResetButton");
+    EXPECT_TRUE(massPlus->interactable);
+    EXPECT_TRUE(inelastic->interactable);
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
+}
+
+TEST_F(MomentumBench, MassShowsItsDrumsVelocityTurnsTheCarAndTimeGrowsTheBumpers) {
+    Click(world, "Canvas/Car0Panel/Car0MassRow/Car0MassPlus");
+    Click(world, "Canvas/Car0Panel/Car0MassRow/Car0MassPlus");
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,400 kg");
+    int shown = 0;
+    for (auto& d : ui->m_UICars[0].OilDrums) shown += d->activeSelf();
+    EXPECT_EQ(shown, 2);
+    for (int k = 0; k < 8; ++k) Click(world, "Canvas/Car1Panel/Car1VelocityRow/Car1VelocityMinus");
+    EXPECT_EQ(TextOf("Canvas/Car1Panel/Car1VelocityValue"), "-8 m/s");
+    EXPECT_NEAR(std::fabs(Car(1)->transform()->eulerAngles().y - 270), 0, 0.5f) << "faces the other way";
+    Click(world, "Canvas/Modes/ModeNewtonsLaw");
+    EXPECT_FLOAT_EQ(ui->m_UICars[0].Bumpers[0]->transform()->localScale.x, 1.13f);
+    Click(world, "Canvas/TimeGroup/TimeRow/TimePlus");
+    Click(world, "Canvas/TimeGroup/TimeRow/TimePlus");
+    EXPECT_NEAR(ui->m_UICars[1].Bumpers[1]->transform()->localScale.x, 2.1f, 1e-4f);
+}
+
+TEST_F(MomentumBench, SlowMotionStopsAtAFifthAndResetRestoresTheSpeed) {
+    for (int k = 0; k < 10; ++k) Click(world, "Canvas/SlowMotionButton");
+    EXPECT_NEAR(engine::Time::timeScale, 0.2f, 1e-3f);
+    Click(world, "Canvas/ResetButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(MomentumBench, TheCarCamerasHideThePanelsAndTheOverviewFollowsTheCar) {
+    Click(world, "Canvas/LeftViewButton");
+    EXPECT_TRUE(Any("Car0/Car0Camera")->activeSelf());
+    EXPECT_FALSE(Any("Canvas/Car0Panel")->activeSelf());
+    Click(world, "Canvas/FrontViewButton");
+    EXPECT_FALSE(Any("Car0/Car0Camera")->activeSelf());
+    EXPECT_TRUE(Any("Canvas/Car0Panel")->activeSelf());
+    PlayToCollision();
+    world.RunFor(1);
+    engine::GameObject* cam = Any("Main Camera");
+    EXPECT_GT(cam->transform()->position().x, -1) << "the camera went along with car 1";
+    const float travelled = Car(0)->transform()->position().x - Car(0)->InitPos.x;
+    EXPECT_NEAR(Momentum::MouseMovement::instance->target->position().x, -2 + travelled, 0.05f)
+        << "a drag turns the view round the followed car";
+}
+
+}  // namespace
+
+namespace {
+
+// The guided mode: Guide me reloads into it once (every control locked), and the hints lead one
+// control at a time, by the student's own gestures, to the closing message; a control not yet
+// reached stays locked, and a press out of order moves nothing. Its exit reloads normally.
+TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
+    using Guide = Momentum::InstructionDataScriptMomentum;
+    EXPECT_EQ(engine::Prefs::GetString("momentum"), "0") << "a first visit creates the key";
+    EXPECT_FALSE(Guide::IsOn());
+    Click(world, "Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(Guide::IsOn());
+    Guide* g = Guide::instance.get();
+    ui = Momentum::UIHandler::instance.get();
+    physics = Momentum::Physics_Handler::instance.get();
+    EXPECT_EQ(engine::Prefs::GetString("momentum"), "0");
+    EXPECT_TRUE(Any("Canvas/GuidedBanner")->activeSelf());
+    auto usable = [](const char* path) { return Any(path)->GetComponent<engine::Selectable>()->interactable; };
+    for (const char* c : {"Canvas/PlayPauseButton", "Canvas/ResetButton", "Canvas/Modes/ModeInelastic",
+                          "Canvas/Car0Panel/Car0MassRow/Car0MassPlus", "Canvas/FrontViewButton", "Canvas/FollowCar1"})
+        EXPECT_FALSE(usable(c)) << c;
+    world.RunFor(1.2f);
+    Click(world, "Canvas/ObjectivePanel/ObjectiveButton");
+    ASSERT_TRUE(g->cameraLeftI->activeSelf());
+    Click(world, "Canvas/FrontViewButton");  // out of order: still locked
+    EXPECT_TRUE(g->cameraLeftI->activeSelf());
+    Click(world, "Canvas/LeftViewButton");
+    ASSERT_TRUE(g->cameraFrontI->activeSelf());
+    Click(world, "Canvas/FrontViewButton");
+    ASSERT_TRUE(g->zoomInOutI->activeSelf());
+    engine::HeadlessInput::Scroll(1);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    ASSERT_TRUE(g->cameraOrbitI->activeSelf());
+    engine::HeadlessInput::Drag({700, 500}, {1200, 500}, 12);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(0.3f);
+    ASSERT_TRUE(g->upperUII->activeSelf()) << "the turn of the view moved the hints on";
+    struct Step {
+        const char* press;
+        engine::GameObject* hint;
+        engine::GameObject* next;
+    } steps[] = {{"Canvas/ReadingsButton", g->upperUII.get(), g->massChangeI.get()},
+                 {"Canvas/Car0Panel/Car0MassRow/Car0MassPlus", g->massChangeI.get(), g->velocityChangeI.get()},
+                 {"Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus", g->velocityChangeI.get(), g->playSceneI.get()},
+                 {"Canvas/PlayPauseButton", g->playSceneI.get(), g->followRightCarI.get()},
+                 {"Canvas/FollowCar1", g->followRightCarI.get(), g->slowMotionI.get()},
+                 {"Canvas/SlowMotionButton", g->slowMotionI.get(), g->resetSceneI.get()},
+                 {"Canvas/ResetButton", g->resetSceneI.get(), g->inelasticClickI.get()},
+                 {"Canvas/Modes/ModeInelastic", g->inelasticClickI.get(), g->newtonLawClickI.get()},
+                 {"Canvas/Modes/ModeNewtonsLaw", g->newtonLawClickI.get(), g->increaseTimeI.get()},
+                 {"Canvas/TimeGroup/TimeRow/TimePlus", g->increaseTimeI.get(), g->instructionDoneMI.get()}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.press);
+        ASSERT_TRUE(st.hint->activeSelf());
+        Click(world, st.press);
+        EXPECT_FALSE(st.hint->activeSelf());
+        EXPECT_TRUE(st.next->activeSelf());
+        world.RunFor(0.2f);
+    }
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,200 kg");
+    EXPECT_FALSE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus")) << "reset left the guided locks";
+    Click(world, "Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(Guide::IsOn());
+    EXPECT_TRUE(Any("Canvas/InstructionButton")->activeSelf());
+    EXPECT_TRUE(usable("Canvas/Car0Panel/Car0MassRow/Car0MassPlus"));
+}
+
+}  // namespace
+
+namespace {
+
+// The guidance follows the student: readings opened before Play count once the delayed look sees
+// them open, and a reset after the elastic steps moves the guidance on to the inelastic one.
+TEST_F(MomentumBench, TheGuidanceSeesTheReadingsOpenAndMovesOnAfterReset) {
+    Click(world, "Canvas/Car0Panel/Car0MassRow/Car0MassPlus");
+    Click(world, "Canvas/Car0Panel/Car0VelocityRow/Car0VelocityPlus");
+    ASSERT_TRUE(kit::AtStep(Momentum::kPlayStep));
+    Click(world, "Canvas/ReadingsButton");
+    ASSERT_TRUE(kit::AtStep(Momentum::kPlayStep)) << "the readings out of order move nothing";
+    Click(world, "Canvas/PlayPauseButton");
+    EXPECT_TRUE(kit::AtStep(Momentum::kReadingsStep));
+    world.RunFor(3.5f);
+    EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep)) << "the open readings were seen";
+    Click(world, "Canvas/ResetButton");
+    EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep));
+    world.RunFor(1.2f);
+    EXPECT_TRUE(kit::AtStep(Momentum::kInelasticStep));
+}
+
+}  // namespace
