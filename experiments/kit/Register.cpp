@@ -182,7 +182,7 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");
 
-    // Its fields and operations are registered under each module's names (FirstVisitGuideClassOf).
+    // Its fields and operations are registered under each module's names (FirstVisitGuideFields).
     Class<FirstVisitGuide, Behaviour>("kit.FirstVisitGuide");
     Class<GuidedTour, Behaviour>("kit.GuidedTour")
         .Field("isInstructionClick", &GuidedTour::isInstructionClick)

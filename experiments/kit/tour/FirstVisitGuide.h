@@ -14,7 +14,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/ReflectFwd.h"
-#include "experiments/kit/frame/ModuleFrame.h"
 
 namespace engine {
 class Button;
@@ -84,11 +83,11 @@ class FirstVisitGuide : public engine::Behaviour {
 // when it is not empty); true when it held "1", which is then written back "0".
 bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog = "");
 
-// Registers a module's guided-mode class with the family's fields and operations under the names
-// its profile gives them; the module adds its hints and chain operations to what this returns.
-template <class Module, class T>
-engine::ClassBuilder<T> FirstVisitGuideClassOf(const FirstVisitProfile& p) {
-    auto b = ClassOf<Module, T>();
+// Gives a module's guided-mode class, registered by `b` (its `kit::ClassOf<Lab, T>()`), the
+// family's fields and operations under the names its profile gives them; the module adds its hints
+// and chain operations to what this returns.
+template <class T>
+engine::ClassBuilder<T> FirstVisitGuideFields(engine::ClassBuilder<T> b, const FirstVisitProfile& p) {
     const FirstVisitProfile::Names& n = p.names;
     b.Field(n.objectivePanel, &FirstVisitGuide::objectivePanel)
         .Field(n.objectiveRect, &FirstVisitGuide::objectiveRect)

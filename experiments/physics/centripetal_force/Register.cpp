@@ -87,7 +87,7 @@ QUILLET_REGISTER(CentripetalForceModule) {
     kit::RegisterThin<Lab, ComponentButtonClickCentripetalForce, VideoProgressBar>();
 
     using I = InstructionDataScript;
-    kit::FirstVisitGuideClassOf<Lab, I>(kit::FirstVisitProfile::MerryGoRound())
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, I>(), kit::FirstVisitProfile::MerryGoRound())
         .Field("cameraZoomINOutI", &I::cameraZoomINOutI)
         .Field("cameraOrbitI", &I::cameraOrbitI)
         .Field("directionForceI", &I::directionForceI)

@@ -133,7 +133,7 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("RightView", &V::RightView);
 
     using I = InstructionDataScriptMomentum;
-    kit::FirstVisitGuideClassOf<Lab, I>(kit::FirstVisitProfile::Momentum())
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, I>(), kit::FirstVisitProfile::Momentum())
         .Field("cameraLeftI", &I::cameraLeftI)
         .Field("cameraFrontI", &I::cameraFrontI)
         .Field("zoomInOutI", &I::zoomInOutI)

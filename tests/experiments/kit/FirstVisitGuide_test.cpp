@@ -15,6 +15,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "experiments/kit/frame/ModuleFrame.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Transform.h"
@@ -47,7 +48,7 @@ class Guide : public Lab::Thin<Guide, kit::FirstVisitGuide, "Guide"> {
 
 QUILLET_REGISTER(GuideRefModule) {
     using G = GuideRef::Guide;
-    kit::FirstVisitGuideClassOf<GuideRef::Lab, G>(kit::FirstVisitProfile::Momentum())
+    kit::FirstVisitGuideFields(kit::ClassOf<GuideRef::Lab, G>(), kit::FirstVisitProfile::Momentum())
         .Field("control", &G::control)
         .Field("firstHint", &G::firstHint)
         .Method("ObjectiveNextClick", &G::ObjectiveNextClick);
