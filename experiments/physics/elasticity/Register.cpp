@@ -184,13 +184,7 @@ QUILLET_REGISTER(ElasticityModule) {
         .Method("SlowSpeed", &ElongationHandler::SlowSpeed)
         .Method("EndExperimentInstruction", &ElongationHandler::EndExperimentInstruction)
         .Method("EndExperimentInstructionE", &ElongationHandler::EndExperimentInstructionE);
-    kit::ClassOf<Lab, Basic2dQuiz>()
-        .Field("LHSButtons", &Basic2dQuiz::LHSButtons)
-        .Field("RHSButtons", &Basic2dQuiz::RHSButtons)
-        .Field("Submit", &Basic2dQuiz::Submit)
-        .Method("SelectLHS", &Basic2dQuiz::SelectLHS)
-        .Method("SelectRHS", &Basic2dQuiz::SelectRHS)
-        .Method("SubmitAnswers", &Basic2dQuiz::SubmitAnswers);
+    kit::RegisterThin<Lab, Basic2dQuiz>();
 
     kit::ClassOf<Lab, TableEntry>().Field("dataText", &TableEntry::dataText);
     kit::ClassOf<Lab, TableEntryTensile>().Field("dataText", &TableEntryTensile::dataText);
