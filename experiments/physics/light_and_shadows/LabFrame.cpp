@@ -1,0 +1,27 @@
+#include "experiments/physics/light_and_shadows/LabFrame.h"
+
+#include "experiments/physics/light_and_shadows/ExperimentObject.h"
+
+namespace LightAndShadows {
+
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.tourSequence = kTourSequence;
+    s.hintSuffix[0] = " experiments";
+    // The glass's panel goes when its experiment is left; the sorting quiz holds the reset hint back.
+    s.controlPanelName = kGlassPanel;
+    s.quizName = kSortingQuiz;
+    // The quiz puts the view buttons and the bottom bar away while it is open.
+    s.bottomUIEvent = true;
+    // The shadow experiments are out in the school field, run by their time slider alone.
+    s.outdoorExperiments = s.selfRunExperiments = {"Clear Day", "Cloudy"};
+    // The heat-transfer quiz is a screen of its own: a fresh copy each time, no camera panels.
+    s.selfRunExperiments.insert("Quiz");
+    s.experimentsWithoutCameraPanels = {"Quiz"};
+    for (const char* e : {"Clear Day", "Cloudy"}) s.tourTabs[e] = {"Shadow"};
+    s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
+    return s;
+}
+
+}  // namespace LightAndShadows

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Writes LightAndShadows.json, the light-and-shadows lab on the scene library's tabbed lab.
+
+"Transparency": a torch on its stand shines on a white screen; the student holds seven samples in
+its beam one after the other (aluminium sheet, mirror, CD, polythene, wooden board, cloth, glass),
+each sending the one before back to the rack, and sees on the screen how much light each lets
+through. The glass brings up a slider that clouds it over; then the sorting quiz asks which
+materials are transparent, translucent or opaque.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
+
+NS = "LightAndShadows."
+BEAM_Y = 0.3          # the torch's beam, the sample holder's top and the screen's light patch
+SHADE = [0.16, 0.16, 0.2]
+LIGHT = [1, 0.96, 0.62, 1]
+
+# ---- Transparency --------------------------------------------------------------------------------
+# (object, event, label, colour, how much of the torch's light it stops, round)
+SAMPLES = [("Alumimum", "Aluminium", "Aluminium", [0.78, 0.8, 0.84, 1], 1, False),
+           ("Mirror", "Mirror", "Mirror", [0.82, 0.9, 0.97, 1], 1, False),
+           ("Cd", "CD", "CD", [0.86, 0.86, 0.92, 1], 1, True),
+           ("Plastic", "Plastic", "Polythene", [0.92, 0.96, 1, 0.55], 0.45, False),
+           ("Wood", "Wood", "Wood", [0.6, 0.42, 0.25, 1], 1, False),
+           ("Cloth", "Cloth", "Cloth", [0.78, 0.3, 0.3, 1], 0.6, False),
+           ("Glass", "Glass", "Glass", [0.8, 0.95, 1, 0.2], 0.12, False)]
+RACK_Z = 0.15
+BOARD = (0.12, 0.16, 0.008)
+CD = (0.14, 0.004, 0.14)
+HOLDER_X = 0.05
+UP = 0.45  # a sample is lifted over the others on its way
+STEP = 1   # seconds a sample takes from the rack to the beam
+# The torch on the right shines to the left, on the screen's lit face; a sample in the holder stands
+# turned half to the student, so that both it and its shadow are seen.
+TORCH_X = 0.62
+SCREEN_X = -0.5
+HELD_TURN = -55
+
+
+def rest_of(i, round_):
+    x = -0.45 + 0.15 * i
+    return (x, 0.02 + (CD[0] if round_ else BOARD[1] / 2), RACK_Z)
+
+
+def turns(round_):
+    """(at rest, in the holder): a board stands facing the student; the CD's face is its axis."""
+    return ((90, 0, 0), (90, HELD_TURN, 0)) if round_ else ((0, 0, 0), (0, HELD_TURN, 0))
+
+
+def held_of(round_):
+    return (HOLDER_X, BEAM_Y - 0.08 + (CD[0] if round_ else BOARD[1] / 2), 0.5)
+
+
+def sample(name, event, colour, round_, i):
+    """A sample standing in the rack; the bench's animator carries it to the holder and back."""
+    p = kit.part(NS, name, [event], animator=False)
+    apparatus.look(p, "cylinder" if round_ else "cube", rest_of(i, round_), CD if round_ else BOARD, colour,
+                   turns(round_)[0])
+    return p
+
+
+def shadow(name, stops, round_):
+    """A sample's shadow on the screen's face, twice its size (the torch is as far again from the
+    screen as from the holder) and narrowed by the sample's turn, hidden until the sample is in
+    the beam."""
+    import math
+    x = SCREEN_X + 0.0125
+    narrow = abs(math.cos(math.radians(HELD_TURN)))
+    if round_:
+        return apparatus.prop(name + "Shadow", "cylinder", (x, BEAM_Y, 0.5), (2 * CD[0], 0.002, 2 * CD[0] * narrow),
+                              SHADE + [stops], (0, 0, 90), active=False)
+    return apparatus.prop(name + "Shadow", "cube", (x, BEAM_Y, 0.5), (0.004, 2 * BOARD[1], 2 * BOARD[0] * narrow),
+                          SHADE + [stops], active=False)
+
+
+def sample_clips():
+    """One state per sample's event on the bench's animator: the sample rises over the rack and
+    goes to the holder, its shadow comes on the screen, and the one tried before goes back to its
+    place; "Default" puts every sample back."""
+    states = []
+    for i, (name, event, _, _, _, round_) in enumerate(SAMPLES):
+        rest, held = rest_of(i, round_), held_of(round_)
+        at_rest, in_beam = turns(round_)
+        curves = [move(name, (0, rest), (STEP / 2, (rest[0], UP, RACK_Z)), (STEP, held)),
+                  turn(name, (0, at_rest), (STEP, in_beam)), show("Screen/%sShadow" % name, (0, False), (STEP, True))]
+        if i:
+            before, _, _, _, _, round_b = SAMPLES[i - 1]
+            rest_b, held_b = rest_of(i - 1, round_b), held_of(round_b)
+            rest_turn, held_turn = turns(round_b)
+            curves += [move(before, (0, held_b), (STEP / 2, (rest_b[0], UP, RACK_Z)), (STEP, rest_b)),
+                       turn(before, (0, held_turn), (STEP, rest_turn)), show("Screen/%sShadow" % before, (0, False))]
+        states.append(state(event, STEP, curves=curves))
+    states.append(state("Default", STEP, curves=[show("Screen/%sShadow" % n, (0, False)) for n, *_ in SAMPLES]))
+    return kit.anim("TransparencyBench", states)
+
+
+def torch_and_screen():
+    """The torch lying on its stand, pointing along the bench at the screen; its beam reaches the
+    sample holder; the screen's light patch is what the beam throws on it."""
+    x0 = TORCH_X
+    body = [0.15, 0.2, 0.45, 1]
+    torch = O("Torch", [], [
+        apparatus.block("TorchStand", (x0, (BEAM_Y - 0.035) / 2, 0.5), (0.07, BEAM_Y - 0.035, 0.08),
+                        [0.3, 0.32, 0.38, 1]),
+        apparatus.rod("TorchBody", (x0 + 0.12, BEAM_Y, 0.5), (x0 - 0.08, BEAM_Y, 0.5), 0.035, body),
+        apparatus.rod("TorchHead", (x0 - 0.08, BEAM_Y, 0.5), (x0 - 0.14, BEAM_Y, 0.5), 0.05, body),
+        apparatus.rod("TorchLens", (x0 - 0.14, BEAM_Y, 0.5), (x0 - 0.145, BEAM_Y, 0.5), 0.045, LIGHT),
+        apparatus.rod("TorchSwitch", (x0 + 0.04, BEAM_Y + 0.03, 0.5), (x0 + 0.04, BEAM_Y + 0.045, 0.5), 0.012,
+                      [0.85, 0.2, 0.15, 1]),
+        apparatus.rod("Beam", (x0 - 0.145, BEAM_Y, 0.5), (HOLDER_X + 0.03, BEAM_Y, 0.5), 0.04,
+                      [1, 0.95, 0.6, 0.22])])
+    holder = O("SampleHolder", [], [
+        apparatus.block("HolderBase", (HOLDER_X, 0.01, 0.5), (0.08, 0.02, 0.08), [0.3, 0.32, 0.38, 1]),
+        apparatus.rod("HolderPost", (HOLDER_X, 0.02, 0.5), (HOLDER_X, BEAM_Y - 0.08, 0.5), 0.01, apparatus.METAL)])
+    patch = apparatus.prop("LightPatch", "cylinder", (SCREEN_X + 0.0115, BEAM_Y, 0.5), (0.4, 0.0015, 0.4), LIGHT,
+                           (0, 0, 90))
+    patch["components"][0]["material"]["colors"]["_EmissionColor"] = [0.55, 0.5, 0.3, 1]
+    screen = O("Screen", [], [
+        apparatus.block("ScreenFeet", (SCREEN_X, 0.04, 0.5), (0.14, 0.08, 0.34), [0.3, 0.32, 0.38, 1]),
+        apparatus.block("ScreenBoard", (SCREEN_X, 0.08 + 0.23, 0.5), (0.02, 0.46, 0.56), [0.97, 0.97, 0.95, 1]),
+        patch] + [shadow(n, stops, r) for n, _, _, _, stops, r in SAMPLES])
+    rack = apparatus.block("SampleRack", (0, 0.01, RACK_Z), (1.12, 0.02, 0.06), [0.9, 0.86, 0.76, 1])
+    return [torch, holder, screen, rack]
+
+
+# The sorting quiz: six tiles (the answer written in, the right and the wrong mark, the material),
+# the three categories, submit.
+QUIZ_TILES = ["Aluminium Sheet", "Mirror", "CD", "Polythene", "Wooden Board", "Cloth"]
+CATEGORIES = ["Transparent", "Translucent", "Opaque"]
+
+
+def sorting_quiz():
+    tiles = []
+    for i, name in enumerate(QUIZ_TILES):
+        t = O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]}, {"type": "Button", "onClick": []}], [
+            ui.text_at(name + "Answer", "", ((-20, 0), (210, 50), ui.RIGHT, ui.RIGHT), size=24, color=ui.BLUE),
+            ui.text_at(name + "Right", "Right", ((-20, 0), (90, 40), ui.RIGHT, ui.RIGHT), size=20,
+                       color=[0.1, 0.55, 0.2, 1]),
+            ui.text_at(name + "Wrong", "Try again", ((-20, 0), (120, 40), ui.RIGHT, ui.RIGHT), size=20,
+                       color=ui.RED),
+            ui.text_at(name + "Name", name, ((20, 0), (220, 50), ui.L, ui.L), size=24, align="MiddleLeft")],
+              ui=True)
+        t["children"][1]["active"] = t["children"][2]["active"] = False
+        tiles.append(ui.rect(t, (40, -110 - i * 72), (560, 62), ui.TL, ui.TL))
+    cats = [ui.button_at(c, c, ((-40, -150 - i * 90), (300, 70), ui.TR, ui.TR), size=26) for i, c in enumerate(CATEGORIES)]
+    submit = ui.button_at("SubmitQuiz", "Submit", ((-40, 30), (300, 64), ui.BR, ui.BR), size=26,
+                          color=[0.1, 0.5, 0.25, 1])
+    question = ui.text_at("QuizQuestion", "Pick a material, then how it lets the torch's light through.",
+                          ((0, -20), (-60, 60), ui.T, ui.T), size=26)
+    question["components"][0]["fontStyle"] = "Bold"
+    panel = ui.rect(ui.paint(O("TransparencyQuiz", [], [question] + tiles + cats + [submit], active=False, ui=True),
+                             ui.PANEL), (0, -30), (1000, 620), ui.C, ui.C)
+    panel["components"].append({"type": NS + "Basic2dQuiz", "LHSButtons": [R(t, "Button") for t in tiles],
+                                "RHSButtons": [R(c, "Button") for c in cats], "Submit": R(submit, "Button")})
+    for t in tiles:
+        bind(t, call(panel, NS + "Basic2dQuiz", "SelectLHS", t["name"]))
+    for c in cats:
+        bind(c, call(panel, NS + "Basic2dQuiz", "SelectRHS", c["name"]))
+    bind(submit, call(panel, NS + "Basic2dQuiz", "SubmitAnswers"))
+    canvas = ui.canvas("QuizCanvas", [panel], sorting=3)
+    ui.legible_tints(canvas)
+    return canvas
+
+
+samples = [sample(n, e, c, r, i) for i, (n, e, _, c, _, r) in enumerate(SAMPLES)]
+# Each sample's name on the table in front of its place in the rack.
+sample_labels = [labels.ink(n + "Label", l, (rest_of(i, False)[0], 0.004, RACK_Z - 0.075), size=0.0095, rot=(80, 0, 0))
+                 for i, (n, _, l, _, _, _) in enumerate(SAMPLES)]
+transparency_bench = O("TransparencyBench", [sample_clips()],
+                       samples + torch_and_screen() + sample_labels + [sorting_quiz()], active=False)
+
+# ---- the sun across the sky: "Clear Day" and "Cloudy" -------------------------------------------
+# A pole in the school field under the sky; the time slider (whole hours 6 AM to 6 PM) scrubs the
+# sun's path, and the sun's path turns the pole's shadow and stretches it: long in the morning and
+# the evening, short at noon, on the side away from the sun.
+HOURS = ["6 AM", "9 AM", "12 PM", "3 PM", "6 PM"]
+SUN_PATH = [(-1.1, 0.1), (-0.6, 0.38), (0, 0.52), (0.6, 0.38), (1.1, 0.1)]  # (x, height) on the sky
+SUN_Z = 1.55
+ELEVATION = [12, 38, 66, 38, 12]  # the sun's height in the sky, in degrees, at each hour
+POLE = (0, 0, 0.3)
+POLE_HEIGHT = 0.22
+LONGEST = 0.8  # the morning and evening shadows run off the field beyond this
+DAY_COLOURS = [[1, 0.82, 0.64, 1], [0.6, 0.78, 1, 1], [0.45, 0.68, 1, 1], [0.6, 0.78, 1, 1], [1, 0.7, 0.5, 1]]
+CLOUDY_COLOURS = [[0.7, 0.68, 0.66, 1], [0.72, 0.75, 0.8, 1], [0.76, 0.8, 0.85, 1], [0.72, 0.75, 0.8, 1],
+                  [0.66, 0.6, 0.58, 1]]
+
+
+def shadow_keys():
+    """The shadow's turn about the pole's foot and its length at each hour: it points away from the
+    sun and is as long as the pole over the tangent of the sun's height."""
+    import math
+    turns, lengths = [], []
+    for (x, _), elevation in zip(SUN_PATH, ELEVATION):
+        dx, dz = -x, -(SUN_Z - POLE[2])
+        turns.append(math.degrees(math.atan2(-dz, dx)))
+        lengths.append(min(LONGEST, POLE_HEIGHT / math.tan(math.radians(elevation))))
+    return turns, lengths
+
+
+def sun_light_rotation(x, elevation):
+    """The sun's light travels from where the sun stands towards the pole."""
+    import math
+    return (elevation, math.degrees(math.atan2(-x, -(SUN_Z - POLE[2]))), 0)
+
+
+def time_slider(caption):
+    """The time of day at the bottom of the screen: whole hours from 6 AM (1) to 6 PM (5)."""
+    slider = ui.slider("TimeSlider", 1, 5, 1, whole=True)
+    marks = [ui.at(ui.text("Hour%d" % i, h, size=22), (-300 + 150 * i, 8), (110, 34), ui.B)
+             for i, h in enumerate(HOURS)]
+    panel = ui.at(ui.paint(O("TimePanel", [], [
+        ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
+        ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
+    canvas = ui.canvas("TimeCanvas", [panel], sorting=2)
+    ui.legible_tints(canvas)
+    return canvas, slider
+
+
+def no_cast(o):
+    """Only the drawn shadow falls on the field: the window casts none of its own."""
+    for c in o["components"]:
+        if c["type"] == "MeshRenderer":
+            c["castShadows"] = False
+    for k in o.get("children", []):
+        no_cast(k)
+    return o
+
+
+def day_bench(name, colours, shadow_alpha, clouds=False):
+    turns, lengths = shadow_keys()
+    canvas, slider = time_slider("Time of day: drag the slider from morning to evening")
+    sun = apparatus.prop("Sun", "sphere", (SUN_PATH[0][0], SUN_PATH[0][1], SUN_Z), (0.12, 0.12, 0.12),
+                         [1, 0.9, 0.35, 1])
+    sun["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.85, 0.3, 1]
+    light = O("Directional", [{"type": "Light", "lightType": "Directional", "intensity": 0.8,
+                               "color": list(colours[0])}], rot=sun_light_rotation(SUN_PATH[0][0], ELEVATION[0]))
+    pivot = O("ShadowPivot", [], [apparatus.prop("PoleShadow", "cube", (lengths[0] / 2, 0.002, 0),
+                                                 (lengths[0], 0.003, 0.026), [0.08, 0.1, 0.08, shadow_alpha])],
+              pos=(POLE[0], 0, POLE[2]), rot=(0, turns[0], 0))
+    pole = O("Pole", [], [apparatus.rod("PoleRod", POLE, (POLE[0], POLE_HEIGHT, POLE[2]), 0.012, [0.5, 0.35, 0.2, 1]),
+                          apparatus.prop("PoleCap", "sphere", (POLE[0], POLE_HEIGHT, POLE[2]), (0.03, 0.03, 0.03),
+                                         [0.8, 0.2, 0.15, 1])])
+    t = range(len(HOURS))
+    path = state("SunPath", len(HOURS) - 1, curves=[
+        move("Sun", *[(i, (SUN_PATH[i][0], SUN_PATH[i][1], SUN_Z)) for i in t], smooth=False),
+        turn("Directional", *[(i, sun_light_rotation(SUN_PATH[i][0], ELEVATION[i])) for i in t], smooth=False),
+        turn("ShadowPivot", *[(i, (0, turns[i], 0)) for i in t], smooth=False),
+        move("ShadowPivot/PoleShadow", *[(i, (lengths[i] / 2, 0.002, 0)) for i in t], smooth=False),
+        scale("ShadowPivot/PoleShadow", *[(i, (lengths[i], 0.003, 0.026)) for i in t], smooth=False)])
+    ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.42, 0.62, 0.32, 1])
+    sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), colours[0])
+    # Trees along the far edge of the field.
+    trees = []
+    for i, x in enumerate([-1.5, -0.95, -0.55, 0.5, 0.9, 1.45]):
+        h = 0.16 + 0.04 * (i % 3)
+        trees += [apparatus.rod("Trunk%d" % i, (x, 0, 1.3), (x, h, 1.3), 0.015, [0.45, 0.3, 0.18, 1]),
+                  apparatus.prop("Crown%d" % i, "sphere", (x, h + 0.06, 1.3), (0.16, 0.18, 0.16), [0.2, 0.45, 0.2, 1])]
+    kids = [sun, light, pivot, pole, O("Trees", [], trees)]
+    if clouds:
+        kids += [apparatus.prop("Cloud%d" % i, "sphere", (x, y, SUN_Z - 0.05), (0.45, 0.14, 0.05), [0.9, 0.9, 0.92, 1])
+                 for i, (x, y) in enumerate([(-0.8, 0.3), (-0.1, 0.5), (0.7, 0.36), (0.25, 0.2)])]
+    sim = O("Sim", [kit.anim("SunPath", [path], idle=False),
+                    {"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "animationClip": "SunPath",
+                     "ShadowPlane": R(ground, "MeshRenderer"), "Sky": R(sky, "MeshRenderer"),
+                     "Directional": R(light, "Light"),
+                     "SkyDay": {"colors": {"_Color": colours[2]}}, "SkyEvening": {"colors": {"_Color": colours[4]}},
+                     "SixAMColor": colours[0], "NineAMColor": colours[1], "TwelvePMColor": colours[2],
+                     "ThreePMColor": colours[3], "SixPMColor": colours[4], "LightIntensityDelta": 0.2,
+                     "ShadowOpacity": [0, 0, 0, shadow_alpha]}], kids)
+    return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), canvas], active=False)
+
+
+clear_day_bench = day_bench("Clear Day", DAY_COLOURS, 0.75)
+cloudy_bench = day_bench("Cloudy", CLOUDY_COLOURS, 0.25, clouds=True)
+
+# ---- the heat-transfer quiz, copied afresh each time its tab is opened ---------------------------
+QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
+quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
+                                   "All four answered", "Pick a way heat travels, then the box it belongs in")
+# Below the tab bar, which stays at hand while the quiz is open.
+heat_quiz = ui.rect(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]), (0, -50), (0, -100), (0, 0),
+                    ui.C, (1, 1))
+ui.lay(heat_quiz, kit.heat_quiz_rects(QUESTIONS))
+quiz_bench = O("QuizBench", [], [ui.canvas("HeatQuizCanvas", [heat_quiz], sorting=3)], active=False)
+
+# ---- the screen ----------------------------------------------------------------------------------
+glass_slider = ui.slider("GlassSlider", 0.15, 1, 0.15)
+glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
+    ui.rect(ui.text("GlassCaption", "Cloud the glass over:", size=24), *ui.top_strip(40, 6)),
+    ui.at(glass_slider, (0, 26), (360, 26), ui.B),
+    kit.prompt("GlassHint", "Slide to cloud the glass, then press OK"),
+    ui.at(ui.text("ClearText", "Clear", size=20), (10, 20), (90, 36), ui.BL),
+    ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)], active=False, ui=True), ui.PANEL),
+    (0, 30), (560, 110), ui.B)
+ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130)))
+
+shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
+                       ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
+shell.templates([transparency_bench, clear_day_bench, cloudy_bench, quiz_bench])
+tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []},
+                                  {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"}]},
+                                  {"name": "Quiz", "subTabs": []}]}
+manager = shell.manager(labConfigJson=json.dumps(tree))
+
+STEPS = ["Click the %s to hold it in the torch's beam." % l.lower() for _, _, l, _, _, _ in SAMPLES]
+transparency = shell.experiment("Transparency", transparency_bench, range(len(SAMPLES)), STEPS)
+clear_day = shell.experiment("Clear Day", clear_day_bench, [], [])
+cloudy = shell.experiment("Cloudy", cloudy_bench, [], [])
+room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
+                               apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
+quiz = shell.experiment("Quiz", quiz_bench, [], [])
+controller = labframe.controller(NS, manager, [transparency, clear_day, cloudy, quiz], Simulationlab=R(room))
+
+scene = shell.scene(controller, (0, 0.25, 0.45), {
+    "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),
+    "Right": ((1.3, 0.7, 0.45), (20, -90, 0)), "Top": ((0, 1.9, 0.45), (88, 0, 0))},
+    room=[room])
+write_json(out_path(__file__, "LightAndShadows.json"), scene)
