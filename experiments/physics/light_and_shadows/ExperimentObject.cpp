@@ -62,7 +62,9 @@ void ExperimentObject::OpenGlassPanel() {
         StartCoroutine(ShowQuizAfter(quizDelay, run));
         return;
     }
+    // In the tour the panel's hint asks for the slider first, and its OK brings the quiz.
     engine::GameObject* hint = kit::Child(panel, 2, this);
+    kit::Show(hint, true);
     engine::GameObject* holder = kit::Child(hint, 2, this);
     auto* button = holder ? holder->GetComponentInChildren<engine::Button>(true) : nullptr;
     if (!button) return;

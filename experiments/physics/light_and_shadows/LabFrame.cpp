@@ -9,6 +9,9 @@ kit::LabFrameSettings Settings() {
     s.bus = kModule;
     s.tourSequence = kTourSequence;
     s.hintSuffix[0] = " experiments";
+    s.hintSuffix[1] = " experiment";
+    s.specialHints = {{"Transparency", "Click here to start the Transparency experiment"},
+                      {"Quiz", "Click here to start the Quiz"}};
     // The glass's panel goes when its experiment is left; the sorting quiz holds the reset hint back.
     s.controlPanelName = kGlassPanel;
     s.quizName = kSortingQuiz;

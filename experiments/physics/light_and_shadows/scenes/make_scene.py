@@ -297,11 +297,12 @@ glass_slider = ui.slider("GlassSlider", 0.15, 1, 0.15)
 glass_panel = ui.at(ui.paint(O("CustomizedGlassUI", [], [
     ui.rect(ui.text("GlassCaption", "Cloud the glass over:", size=24), *ui.top_strip(40, 6)),
     ui.at(glass_slider, (0, 26), (360, 26), ui.B),
-    kit.prompt("GlassHint", "Slide to cloud the glass, then press OK"),
+    ui.paint(kit.prompt("GlassHint", "Slide to cloud the glass, then press OK"), ui.YELLOW),
     ui.at(ui.text("ClearText", "Clear", size=20), (10, 20), (90, 36), ui.BL),
     ui.at(ui.text("CloudyText", "Cloudy", size=20), (-10, 20), (90, 36), ui.BR)], active=False, ui=True), ui.PANEL),
     (0, 30), (560, 110), ui.B)
-ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130)))
+# The hint stands beside the panel, clear of the samples' names.
+ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0), ui.RIGHT, ui.L)))
 
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
                        ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
