@@ -45,8 +45,8 @@ void SliderControlledSim::Start() {
         parent && parent->transform()->parent() ? parent->transform()->parent()->gameObject() : nullptr;
     activity_ = grand ? grand->name : std::string();
     kind_ = SkyKindOf(activity_);
-    // Every activity starts from the 6 AM day look.
-    ApplyDay(0);
+    // A day starts from its 6 AM look; a night keeps its dark sky (the slider never gives it one).
+    if (kind_ == SkyKind::Day) ApplyDay(0);
     if (ShadowPlane)
         if (auto m = ShadowPlane->material()) m->SetColor("_opacity_Color", ShadowOpacity);
     if (slider) {

@@ -212,15 +212,16 @@ def sun_light_rotation(x, elevation):
     return (elevation, math.degrees(math.atan2(-x, -(SUN_Z - POLE[2]))), 0)
 
 
-def time_slider(caption):
-    """The time of day at the bottom of the screen: whole hours from 6 AM (1) to 6 PM (5)."""
+def time_slider(caption, steps=HOURS, extra=()):
+    """The time of day at the bottom of the screen: whole hours from 6 AM (1) to 6 PM (5) (or the
+    night's lamps), with `extra` pieces of the bench's screen above it."""
     slider = ui.slider("TimeSlider", 1, 5, 1, whole=True)
-    marks = [ui.at(ui.text("Hour%d" % i, h, size=22), (-300 + 150 * i, 8), (110, 34), ui.B)
-             for i, h in enumerate(HOURS)]
+    marks = [ui.at(ui.text("Hour%d" % i, h, size=22), (-300 + 150 * i, 8), (130, 34), ui.B)
+             for i, h in enumerate(steps)]
     panel = ui.at(ui.paint(O("TimePanel", [], [
         ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
-    canvas = ui.canvas("TimeCanvas", [panel], sorting=2)
+    canvas = ui.canvas("TimeCanvas", [panel] + list(extra), sorting=2)
     ui.legible_tints(canvas)
     return canvas, slider
 
@@ -276,9 +277,63 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
                      "SixAMColor": colours[0], "NineAMColor": colours[1], "TwelvePMColor": colours[2],
                      "ThreePMColor": colours[3], "SixPMColor": colours[4], "LightIntensityDelta": 0.2,
                      "ShadowOpacity": [0, 0, 0, shadow_alpha]}], kids)
-    return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), canvas], active=False)
+    # The light of the open sky, over the field from the student's side whatever the hour.
+    daylight = O("Daylight", [{"type": "Light", "lightType": "Directional", "intensity": 0.6,
+                               "color": [1, 1, 1, 1]}], rot=(40, 10, 0))
+    return O(name.replace(" ", "") + "Bench", [], [ground, sky, no_cast(sim), daylight, canvas], active=False)
 
 
+# Night: four lamp posts round the pole; the slider switches them on one by one (each lit lamp gives
+# the pole a shadow of its own, away from the lamp), and at its last step every lamp is off.
+LAMP_HEIGHT = 0.42
+LAMPS = [(-0.6, 0.05), (0.6, 0.05), (-0.45, 0.75), (0.45, 0.75)]
+
+
+def lamp_post(i, x, z):
+    import math
+    dx, dz = POLE[0] - x, POLE[2] - z
+    d = math.hypot(dx, dz)
+    length = min(LONGEST, POLE_HEIGHT * d / (LAMP_HEIGHT - POLE_HEIGHT))
+    bulb = apparatus.prop("Bulb", "sphere", (0, LAMP_HEIGHT, 0), (0.06, 0.06, 0.06), [1, 0.95, 0.7, 1])
+    bulb["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.9, 0.5, 1]
+    pivot = O("LampShadowPivot", [], [apparatus.prop("LampShadow", "cube", (length / 2, 0.002, 0),
+                                                     (length, 0.003, 0.026), [0.02, 0.03, 0.02, 0.8])],
+              pos=(dx, 0, dz), rot=(0, math.degrees(math.atan2(-dz, dx)), 0))
+    lamp = O("Lamp", [], [O("LampLight", [{"type": "Light", "lightType": "Point", "intensity": 1.6, "range": 1.4,
+                                           "color": [1, 0.9, 0.65, 1]}], pos=(0, LAMP_HEIGHT - 0.04, 0)),
+                          bulb, pivot], active=False)
+    return O("Pole%d" % (i + 1), [], [
+        lamp,
+        apparatus.rod("Post", (0, 0, 0), (0, LAMP_HEIGHT - 0.03, 0), 0.01, [0.25, 0.27, 0.3, 1]),
+        apparatus.prop("LampHead", "sphere", (0, LAMP_HEIGHT, 0), (0.05, 0.05, 0.05), [0.6, 0.6, 0.55, 1])],
+        pos=(x, 0, z))
+
+
+def night_bench():
+    note = ui.at(O("NightNote", [], [
+        O("NightNoteSpacer", ui=True),
+        ui.at(ui.paint(ui.text("NightNoteDark", "Every lamp is off: it is dark.", size=24, active=False), ui.YELLOW),
+              (0, 40), (520, 40), ui.B),
+        ui.at(ui.paint(ui.text("NightNoteNoShadow", "No light, so no shadows.", size=24, active=False), ui.YELLOW),
+              (0, 0), (520, 40), ui.B)], ui=True), (0, 170), (520, 80), ui.B)
+    canvas, slider = time_slider("Night: drag the slider to switch the lamps on one by one",
+                                 ["1 lamp", "2 lamps", "3 lamps", "4 lamps", "Lamps off"], [note])
+    posts = [lamp_post(i, x, z) for i, (x, z) in enumerate(LAMPS)]
+    pole = O("Pole", [], [apparatus.rod("PoleRod", POLE, (POLE[0], POLE_HEIGHT, POLE[2]), 0.012, [0.5, 0.35, 0.2, 1]),
+                          apparatus.prop("PoleCap", "sphere", (POLE[0], POLE_HEIGHT, POLE[2]), (0.03, 0.03, 0.03),
+                                         [0.8, 0.2, 0.15, 1])])
+    moon = apparatus.prop("Moon", "sphere", (-0.9, 0.5, SUN_Z), (0.1, 0.1, 0.1), [0.95, 0.95, 0.85, 1])
+    moon["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.6, 0.55, 1]
+    ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.14, 0.24, 0.12, 1])
+    sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), [0.05, 0.07, 0.2, 1])
+    sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"),
+                     "ShadowPlane": R(ground, "MeshRenderer"), "Sky": R(sky, "MeshRenderer"), "Panel": R(note),
+                     **{"Pole%d" % (i + 1): R(p) for i, p in enumerate(posts)},
+                     "ShadowOpacity": [0, 0, 0, 0.8]}], posts + [pole, moon])
+    return O("NightBench", [], [ground, sky, no_cast(sim), canvas], active=False)
+
+
+night_bench = night_bench()
 clear_day_bench = day_bench("Clear Day", DAY_COLOURS, 0.75)
 cloudy_bench = day_bench("Cloudy", CLOUDY_COLOURS, 0.25, clouds=True)
 
@@ -306,9 +361,10 @@ ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0
 
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
                        ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
-shell.templates([transparency_bench, clear_day_bench, cloudy_bench, quiz_bench])
+shell.templates([transparency_bench, clear_day_bench, cloudy_bench, night_bench, quiz_bench])
 tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []},
-                                  {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"}]},
+                                  {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"},
+                                                             {"name": "Night"}]},
                                   {"name": "Quiz", "subTabs": []}]}
 manager = shell.manager(labConfigJson=json.dumps(tree))
 
@@ -316,13 +372,18 @@ STEPS = ["Click the %s to hold it in the torch's beam." % l.lower() for _, _, l,
 transparency = shell.experiment("Transparency", transparency_bench, range(len(SAMPLES)), STEPS)
 clear_day = shell.experiment("Clear Day", clear_day_bench, [], [])
 cloudy = shell.experiment("Cloudy", cloudy_bench, [], [])
+night = shell.experiment("Night", night_bench, [], [])
 room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])
-controller = labframe.controller(NS, manager, [transparency, clear_day, cloudy, quiz], Simulationlab=R(room))
+controller = labframe.controller(NS, manager, [transparency, clear_day, cloudy, night, quiz], Simulationlab=R(room))
 
 scene = shell.scene(controller, (0, 0.25, 0.45), {
     "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),
     "Right": ((1.3, 0.7, 0.45), (20, -90, 0)), "Top": ((0, 1.9, 0.45), (88, 0, 0))},
     room=[room])
+# The laboratory's light is the room's: out in the field only the sun, the lamps and the moon light it.
+lab_light = next(o for o in scene["objects"] if o["name"] == "Directional Light")
+scene["objects"].remove(lab_light)
+room["children"].append(lab_light)
 write_json(out_path(__file__, "LightAndShadows.json"), scene)

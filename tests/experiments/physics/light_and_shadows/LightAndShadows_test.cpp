@@ -283,4 +283,31 @@ TEST_F(ShadowDay, ACloudyDayIsADayWithAFaintShadow) {
     EXPECT_EQ(LightAndShadows::SkyKindOf("Transparency"), LightAndShadows::SkyKind::Other);
 }
 
+TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
+    Open("Night");
+    const engine::Color sky = SkyColour();
+    struct Case {
+        float step;
+        std::vector<bool> lamps;
+        bool dark;
+    };
+    const std::vector<Case> cases = {{4, {true, true, true, true}, false},
+                                     {5, {false, false, false, false}, true},
+                                     {1, {true, false, false, false}, false},
+                                     {3, {true, true, true, false}, false}};
+    for (const Case& c : cases) {
+        SlideTo(c.step);
+        SCOPED_TRACE(c.step);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Shown(bench + "Sim/Pole" + std::to_string(i + 1) + "/Lamp"), c.lamps[i]) << "lamp " << i + 1;
+        EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteDark"), c.dark);
+        EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteNoShadow"), c.dark);
+    }
+    // The night keeps its own sky: neither the first frame nor the slider gives it a day's.
+    EXPECT_FLOAT_EQ(SkyColour().b, sky.b);
+    EXPECT_LT(SkyColour().r, 0.2f);
+    // Out in the field the laboratory's light is off with the room.
+    EXPECT_EQ(Obj("SimulationLab/Directional Light"), nullptr);
+}
+
 }  // namespace
