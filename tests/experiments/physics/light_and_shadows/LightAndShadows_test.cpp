@@ -174,6 +174,38 @@ TEST_F(LightAndShadowsLab, TheSortingQuizKeepsRightTilesAndFreesTheOthers) {
     EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint"));
 }
 
+TEST_F(LightAndShadowsLab, LeavingMidStepAndComingBackStartsTheBenchAfresh) {
+    OpenTransparency();
+    TakeUpTo("Cloth");
+    PressPart(world, kBench + "Glass");
+    world.RunFor(0.3f);  // the glass on its way, its panel up
+    ASSERT_TRUE(Shown("Canvas/CustomizedGlassUI"));
+    Click(world, "Canvas/TabBar/Quiz");
+    world.RunFor(1);
+    EXPECT_FALSE(Shown("Canvas/CustomizedGlassUI"));
+    OpenTransparency();
+    world.RunFor(12);  // past the old run's quiz delay: nothing of it comes back
+    EXPECT_FALSE(Shown(kQuiz));
+    EXPECT_FALSE(Shown("Canvas/CustomizedGlassUI"));
+    EXPECT_FALSE(Shown(kBench + "Screen/GlassShadow"));
+    // The aluminium is awaited again.
+    PressPart(world, kBench + "Alumimum");
+    world.RunFor(2);
+    EXPECT_TRUE(Shown(kBench + "Screen/AlumimumShadow"));
+}
+
+TEST_F(LightAndShadowsLab, AResetWithTheQuizOpenTakesTheGlassPanelAway) {
+    OpenTransparency();
+    TakeUpTo("Glass");
+    world.RunFor(10);
+    ASSERT_TRUE(Shown(kQuiz));
+    // The quiz, closing with its bench, asks for the glass's panel back: the bench is gone, so is it.
+    Click(world, "Canvas/ResetButton");
+    world.RunFor(1);
+    EXPECT_FALSE(Shown("Canvas/CustomizedGlassUI"));
+    EXPECT_FALSE(Shown(kQuiz));
+}
+
 TEST_F(LightAndShadowsLab, TheHeatQuizOpensAfreshWithoutTheCameraPanels) {
     Click(world, "Canvas/TabBar/Quiz");
     world.RunFor(1);
@@ -285,7 +317,6 @@ TEST_F(ShadowDay, ACloudyDayIsADayWithAFaintShadow) {
 
 TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
     Open("Night");
-    const engine::Color sky = SkyColour();
     struct Case {
         float step;
         std::vector<bool> lamps;
@@ -303,9 +334,11 @@ TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteDark"), c.dark);
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteNoShadow"), c.dark);
     }
-    // The night keeps its own sky: neither the first frame nor the slider gives it a day's.
-    EXPECT_FLOAT_EQ(SkyColour().b, sky.b);
-    EXPECT_LT(SkyColour().r, 0.2f);
+    // The night keeps its own dark blue sky: neither the first frame nor the slider gives it a day's.
+    const engine::Color sky = SkyColour();
+    EXPECT_NEAR(sky.r, 0.05f, 1e-4);
+    EXPECT_NEAR(sky.b, 0.2f, 1e-4);
+    EXPECT_NEAR(sky.a, 1, 1e-4);
     // Out in the field the laboratory's light is off with the room.
     EXPECT_EQ(Obj("SimulationLab/Directional Light"), nullptr);
 }
