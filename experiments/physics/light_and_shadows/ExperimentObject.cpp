@@ -9,6 +9,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
+#include "experiments/physics/light_and_shadows/Pinhole.h"
 
 namespace LightAndShadows {
 
@@ -33,6 +34,23 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::st
     const std::string back = SampleSentBack(eventName);
     if (!back.empty()) kit::PlayState(kit::BelowIfAny(childObject(), back), "Default");
     if (eventName == kGlass) OpenGlassPanel();
+    if (eventName == "Scissor") kit::PlayState(kit::BelowIfAny(childObject(), kHole), "EnableHole");
+}
+
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>, std::string eventName,
+                                             bool*) {
+    engine::GameObject* cut = kit::BelowIfAny(childObject(), kCutBox);
+    if (eventName == "Scissor_sq_cut") kit::Show(kit::Child(cut, 0, this), false);
+    if (eventName == "Paper") kit::Show(kit::Child(cut, 1, this), true);
+    if (eventName == kPinholeBox) {
+        if (engine::GameObject* box = kit::BelowIfAny(childObject(), kPinholeBox))
+            if (auto* scrub = box->GetComponent<SliderControlledAnimation>()) scrub->set_enabled(true);
+        // The bench's own panels (its template, among the templates, has the same names).
+        for (const char* name : {kBoxPanel, kBottlePanel})
+            if (engine::GameObject* panel = kit::BelowIfAny(childObject(), name)) kit::Show(panel, true);
+            else kit::ReportMissing(std::string("the panel '") + name + "' on the bench", this);
+    }
+    co_return;
 }
 
 void ExperimentObject::OnReset() {

@@ -1,7 +1,9 @@
 #pragma once
 // The lab's step sequencer: the kit's, with this lab's reactions to its parts' events. Each
 // material sample sent to the torch's beam sends the one before it back to its place; the glass
-// brings up the panel whose slider sets how clear the glass is, and after it the sorting quiz.
+// brings up the panel whose slider sets how clear the glass is, and after it the sorting quiz. On
+// the pinhole camera the scissors make the hole, then cut the square the tracing paper covers, and
+// the box turned to the bottle brings up the sliders that move them.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,13 @@ namespace LightAndShadows {
 inline constexpr char kGlassPanel[] = "CustomizedGlassUI";
 inline constexpr char kSortingQuiz[] = "TransparencyQuiz";
 inline constexpr char kGlass[] = "Glass";
+// The pinhole camera's box (its animation scrubbed by its slider), its hole, the box whose back is
+// cut (child 0 the square cut away, child 1 the tracing paper), and the sliders' panels.
+inline constexpr char kPinholeBox[] = "Boxs";
+inline constexpr char kHole[] = "hole";
+inline constexpr char kCutBox[] = "Box_2";
+inline constexpr char kBoxPanel[] = "PanelBox";
+inline constexpr char kBottlePanel[] = "PanelBottle";
 
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
@@ -29,6 +38,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
     // The bench is gone: so is its glass's panel, which the quiz brings back as it closes.
     void OnReset() override;
+    // What follows a pinhole step once its part's animation has played out.
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
+                               bool* advance) override;
 
   private:
     void OpenGlassPanel();

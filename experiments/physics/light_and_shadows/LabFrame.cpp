@@ -11,6 +11,7 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiments";
     s.hintSuffix[1] = " experiment";
     s.specialHints = {{"Transparency", "Click here to start the Transparency experiment"},
+                      {"Pinhole Camera", "Click here to start the Pinhole Camera experiment"},
                       {"Quiz", "Click here to start the Quiz"}};
     // The glass's panel goes when its experiment is left; the sorting quiz holds the reset hint back.
     s.controlPanelName = kGlassPanel;

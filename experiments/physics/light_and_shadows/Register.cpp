@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
+#include "experiments/physics/light_and_shadows/Pinhole.h"
 #include "experiments/physics/light_and_shadows/SkySimulation.h"
 
 using namespace LightAndShadows;
@@ -46,4 +47,9 @@ QUILLET_REGISTER(LightAndShadowsModule) {
         .Field("LightIntensityDelta", &S::LightIntensityDelta)
         .Field("ShadowOpacity", &S::ShadowOpacity)
         .Method("SetSky", &S::SetSky);
+    kit::ClassOf<Lab, SliderControlledAnimation>()
+        .Field("anim", &SliderControlledAnimation::anim)
+        .Field("slider", &SliderControlledAnimation::slider)
+        .Field("animationClip", &SliderControlledAnimation::animationClip);
+    kit::ClassOf<Lab, PinholeImage>().Field("source", &PinholeImage::source).Field("hole", &PinholeImage::hole);
 }

@@ -178,6 +178,92 @@ sample_labels = [labels.ink(n + "Label", l, (rest_of(i, False)[0], 0.004, RACK_Z
 transparency_bench = O("TransparencyBench", [sample_clips()],
                        samples + torch_and_screen() + sample_labels + [sorting_quiz()], active=False)
 
+# ---- Pinhole Camera ------------------------------------------------------------------------------
+# A cardboard box, the scissors, a sheet of tracing paper and a green bottle, on a rig turned so that
+# the box's back (where the picture forms) faces the student. The scissors make the hole, then cut
+# the square; the paper covers it and the bottle's picture stands upside down on it; the box turned
+# to the bottle brings up the sliders that move the box and the bottle: nearer, a larger picture.
+CARD = [0.72, 0.55, 0.35, 1]
+BOX = (0.3, 0.18, 0.18)
+BOX_AT = (0, 0.09, 0)
+BOX_TURN = 25     # the box starts turned away from the bottle
+PINHOLE_STEP = 1.5
+
+
+def pinhole_bench():
+    hole = O("hole", [kit.anim("hole", [state("EnableHole", 0.5, curves=[show("HoleMark", (0, False), (0.5, True))])])],
+             [apparatus.prop("HoleMark", "cube", (0, 0.1, 0), (0.01, 0.07, 0.07), [0.05, 0.05, 0.05, 1],
+                             active=False)], pos=(-0.505, 0, 0))
+    image = O("Image", [], [
+        apparatus.prop("ImageBody", "cube", (0.6, 0.05, 0), (1, 0.17, 0.1), [0.25, 0.65, 0.35, 1]),
+        apparatus.prop("ImageNeck", "cube", (0.6, -0.07, 0), (1, 0.07, 0.04), [0.25, 0.65, 0.35, 1]),
+        apparatus.prop("ImageCap", "cube", (0.6, -0.115, 0), (1, 0.02, 0.045), [0.15, 0.2, 0.2, 1])])
+    screen = apparatus.prop("PaperScreen", "cube", (0.507, 0, 0), (0.01, 0.8, 0.8), [0.97, 0.96, 0.9, 1], active=False)
+    screen["children"] = [image]
+    cut = O("Box_2", [], [apparatus.prop("BackPiece", "cube", (0.505, 0, 0), (0.01, 0.8, 0.8), [0.66, 0.5, 0.3, 1]),
+                          screen,
+                          apparatus.prop("Opening", "cube", (0.502, 0, 0), (0.01, 0.8, 0.8), [0.08, 0.06, 0.05, 1])])
+    box = kit.part(NS, "Boxs", ["Boxs"], states=["Boxs", "MoveBox"], kids=[hole, cut],
+                   extra=[{"type": NS + "SliderControlledAnimation", "animationClip": "MoveBox", "enabled": False}])
+    apparatus.look(box, "cube", BOX_AT, BOX, CARD, (0, BOX_TURN, 0))
+    near = (-0.1, BOX_AT[1], 0)
+    kit.clips(box, Boxs=[turn("", (0, (0, BOX_TURN, 0)), (1, (0, 0, 0)))],
+              MoveBox=[move("", (0, BOX_AT), (1, near), smooth=False), turn("", (0, (0, 0, 0)), (1, (0, 0, 0)))])
+
+    rest = (0.3, 0.004, 0.34)
+    scissors = kit.part(NS, "Scissor", ["Scissor", "Scissor_sq_cut"],
+                        states=[state("Scissor", PINHOLE_STEP), state("Scissor_sq_cut", PINHOLE_STEP)], kids=[
+        apparatus.prop("BladeB", "cube", (0, 0, 0.6), (1, 1, 1), apparatus.METAL, (0, 14, 0)),
+        apparatus.prop("HandleA", "cylinder", (0.62, 0, -0.5), (0.22, 0.8, 1.3), [0.8, 0.15, 0.12, 1]),
+        apparatus.prop("HandleB", "cylinder", (0.62, 0, 1.4), (0.22, 0.8, 1.3), [0.8, 0.15, 0.12, 1])])
+    apparatus.look(scissors, "cube", rest, (0.12, 0.006, 0.018), apparatus.METAL)
+    front, back = (-0.2, 0.12, 0), (0.2, 0.12, 0)
+    kit.clips(scissors, Scissor=[move("", (0, rest), (0.6, front), (0.9, (front[0] + 0.03, front[1], 0)),
+                                      (PINHOLE_STEP, rest))],
+              Scissor_sq_cut=[move("", (0, rest), (0.6, back), (0.9, (back[0], back[1] - 0.04, 0)), (PINHOLE_STEP, rest))])
+
+    sheet_at, sheet = (0.32, 0.002, 0.22), (0.13, 0.003, 0.13)
+    paper = kit.part(NS, "Paper", ["Paper"])
+    apparatus.look(paper, "cube", sheet_at, sheet, [0.97, 0.96, 0.9, 1])
+    # The sheet goes onto the square and becomes the box's paper screen, which then stands in for it.
+    kit.clips(paper, Paper=[move("", (0, sheet_at), (0.6, (0.3, 0.2, 0)), (1, (BOX[0] / 2 + 0.002, BOX_AT[1], 0))),
+                            turn("", (0, (0, 0, 0)), (1, (0, 0, 90))),
+                            scale("", (0, sheet), (0.97, sheet), (1, (0.0001, 0.0001, 0.0001)))])
+
+    bottle_at, bottle_near = (-0.62, 0, 0), (-0.45, 0, 0)
+    green = [0.2, 0.6, 0.3, 0.9]
+    bottle = O("Bottle", [kit.anim("Bottle", [state("MoveBottle", 1, curves=[
+        move("", (0, bottle_at), (1, bottle_near), smooth=False)])]),
+        {"type": NS + "SliderControlledAnimation", "animationClip": "MoveBottle"}], [
+        apparatus.prop("BottleBody", "cylinder", (0, 0.08, 0), (0.07, 0.08, 0.07), green),
+        apparatus.prop("BottleShoulder", "sphere", (0, 0.16, 0), (0.07, 0.04, 0.07), green),
+        apparatus.prop("BottleNeck", "cylinder", (0, 0.2, 0), (0.026, 0.04, 0.026), green),
+        apparatus.prop("BottleCap", "cylinder", (0, 0.245, 0), (0.03, 0.008, 0.03), [0.15, 0.2, 0.2, 1])],
+        pos=bottle_at)
+    image["components"].append({"type": NS + "PinholeImage", "source": R(bottle), "hole": R(hole)})
+
+    def slider_panel(name, slider_name, caption, x):
+        sl = ui.slider(slider_name, 0, 1, 0)
+        panel = ui.at(ui.paint(O(name, [], [
+            ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(36, 6)),
+            ui.at(sl, (0, 30), (340, 26), ui.B),
+            ui.at(ui.text(name + "Far", "Far", size=20), (10, 24), (60, 36), ui.BL),
+            ui.at(ui.text(name + "Near", "Near", size=20), (-10, 24), (60, 36), ui.BR)], active=False, ui=True),
+            ui.PANEL), (x, 24), (500, 110), ui.B)
+        return panel, sl
+
+    box_panel, box_slider = slider_panel("PanelBox", "SliderBox", "Move the box to the bottle", -260)
+    bottle_panel, bottle_slider = slider_panel("PanelBottle", "SliderBottle", "Move the bottle to the box", 260)
+    for o, sl in ((box, box_slider), (bottle, bottle_slider)):
+        next(c for c in o["components"] if c["type"] == NS + "SliderControlledAnimation")["slider"] = R(sl, "Slider")
+    canvas = ui.canvas("PinholeCanvas", [box_panel, bottle_panel], sorting=2)
+    ui.legible_tints(canvas)
+    rig = O("PinholeRig", [], [scissors, paper, box, bottle], pos=(0.1, 0, 0.45), rot=(0, 40, 0))
+    return O("PinholeBench", [], [rig, canvas], active=False)
+
+
+pinhole_camera_bench = pinhole_bench()
+
 # ---- the sun across the sky: "Clear Day" and "Cloudy" -------------------------------------------
 # A pole in the school field under the sky; the time slider (whole hours 6 AM to 6 PM) scrubs the
 # sun's path, and the sun's path turns the pole's shadow and stretches it: long in the morning and
@@ -361,8 +447,10 @@ ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0
 
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
                        ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
-shell.templates([transparency_bench, clear_day_bench, cloudy_bench, night_bench, quiz_bench])
-tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []},
+shell.templates([transparency_bench, pinhole_camera_bench, clear_day_bench, cloudy_bench, night_bench, quiz_bench])
+# Four tabs stand left of the pause button.
+ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (250, 56), ui.C, ui.C)})
+tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []}, {"name": "Pinhole Camera", "subTabs": []},
                                   {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"},
                                                              {"name": "Night"}]},
                                   {"name": "Quiz", "subTabs": []}]}
@@ -370,13 +458,17 @@ manager = shell.manager(labConfigJson=json.dumps(tree))
 
 STEPS = ["Click the %s to hold it in the torch's beam." % l.lower() for _, _, l, _, _, _ in SAMPLES]
 transparency = shell.experiment("Transparency", transparency_bench, range(len(SAMPLES)), STEPS)
+pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2], [
+    "Click the scissors to make a small hole in the front of the box.",
+    "Click the scissors again to cut a square from the back of the box.",
+    "Click the tracing paper to cover the square.", "Click the box to point its hole at the bottle."])
 clear_day = shell.experiment("Clear Day", clear_day_bench, [], [])
 cloudy = shell.experiment("Cloudy", cloudy_bench, [], [])
 night = shell.experiment("Night", night_bench, [], [])
 room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])
-controller = labframe.controller(NS, manager, [transparency, clear_day, cloudy, night, quiz], Simulationlab=R(room))
+controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, quiz], Simulationlab=R(room))
 
 scene = shell.scene(controller, (0, 0.25, 0.45), {
     "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),

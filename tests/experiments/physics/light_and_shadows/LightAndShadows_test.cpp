@@ -16,6 +16,7 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
+#include "experiments/physics/light_and_shadows/Pinhole.h"
 #include "experiments/physics/light_and_shadows/SkySimulation.h"
 
 namespace {
@@ -220,6 +221,70 @@ TEST_F(LightAndShadowsLab, TheHeatQuizOpensAfreshWithoutTheCameraPanels) {
     world.RunFor(1);
     EXPECT_EQ(TextOf(quiz + "Quiz1/RadiationFillArea/Q1RadiationLabel"), "");
     EXPECT_TRUE(Shown(quiz + "Radiation"));
+}
+
+// ---- the pinhole camera -------------------------------------------------------------------------
+
+struct PinholeCamera : LightAndShadowsLab {
+    const std::string rig = "Controller/Pinhole Camera/PinholeBench(Clone)/PinholeRig/";
+    const std::string panels = "Controller/Pinhole Camera/PinholeBench(Clone)/PinholeCanvas/";
+    void Open() {
+        Click(world, "Canvas/TabBar/Pinhole Camera");
+        world.RunFor(1);
+    }
+    void Step(const std::string& part, float seconds = 2.5f) {
+        PressPart(world, rig + part);
+        world.RunFor(seconds);
+    }
+    float ImageHeight() { return Any(rig + "Boxs/Box_2/PaperScreen/Image")->transform()->localScale.y; }
+};
+
+TEST_F(PinholeCamera, TheScissorsPaperAndBoxMakeTheCameraStepByStep) {
+    Open();
+    EXPECT_FALSE(Shown(rig + "Boxs/hole/HoleMark"));
+    Step("Scissor");
+    EXPECT_TRUE(Shown(rig + "Boxs/hole/HoleMark"));
+    EXPECT_TRUE(Shown(rig + "Boxs/Box_2/BackPiece"));
+    Step("Scissor");
+    EXPECT_FALSE(Shown(rig + "Boxs/Box_2/BackPiece"));
+    EXPECT_FALSE(Shown(rig + "Boxs/Box_2/PaperScreen"));
+    Step("Paper");
+    EXPECT_TRUE(Shown(rig + "Boxs/Box_2/PaperScreen/Image"));
+    EXPECT_FALSE(Shown(panels + "PanelBox"));
+    Step("Boxs");
+    EXPECT_TRUE(Shown(panels + "PanelBox"));
+    EXPECT_TRUE(Shown(panels + "PanelBottle"));
+    // The scissors are back where they lay.
+    EXPECT_LT(Obj(rig + "Scissor")->transform()->localPosition.y, 0.01f);
+}
+
+TEST_F(PinholeCamera, NearerThePictureOnThePaperGrows) {
+    Open();
+    for (const char* part : {"Scissor", "Scissor", "Paper", "Boxs"}) Step(part);
+    const float far = ImageHeight();
+    const float boxX = Obj(rig + "Boxs")->transform()->localPosition.x;
+    engine::testkit::SetSlider(panels + "PanelBox/SliderBox", 1);
+    world.RunFor(0.2f);
+    EXPECT_LT(Obj(rig + "Boxs")->transform()->localPosition.x, boxX - 0.05f);
+    const float boxNear = ImageHeight();
+    EXPECT_GT(boxNear, far * 1.2f);
+    engine::testkit::SetSlider(panels + "PanelBottle/SliderBottle", 1);
+    world.RunFor(0.2f);
+    EXPECT_GT(ImageHeight(), boxNear * 1.2f);
+    engine::testkit::SetSlider(panels + "PanelBox/SliderBox", 0);
+    engine::testkit::SetSlider(panels + "PanelBottle/SliderBottle", 0);
+    world.RunFor(0.2f);
+    EXPECT_NEAR(ImageHeight(), far, 1e-3);
+}
+
+TEST_F(PinholeCamera, APictureScalesAsTheDistanceShrinks) {
+    using LightAndShadows::PinholeImage;
+    const engine::Vector3 one{1, 1, 1};
+    struct Case {
+        float start, now, scale;
+    };
+    for (const Case& c : std::vector<Case>{{0.6f, 0.6f, 1}, {0.6f, 0.3f, 2}, {0.6f, 1.2f, 0.5f}, {0.6f, 0, 12}})
+        EXPECT_NEAR(PinholeImage::ScaleFor(one, c.start, c.now).y, c.scale, 1e-4) << c.now;
 }
 
 // ---- the sun across the sky ----------------------------------------------------------------------

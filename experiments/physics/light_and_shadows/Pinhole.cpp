@@ -1,0 +1,46 @@
+#include "experiments/physics/light_and_shadows/Pinhole.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Slider.h"
+
+namespace LightAndShadows {
+
+void SliderControlledAnimation::Start() {
+    if (!anim) anim = GetComponent<engine::Animator>();
+    if (anim) anim->speed = 0;  // only the slider moves it
+}
+
+void SliderControlledAnimation::Update() {
+    if (anim && slider && !animationClip.empty()) anim->Play(animationClip, -1, slider->normalizedValue());
+}
+
+namespace {
+constexpr float kShortest = 0.05f;  // the bottle never stands closer than this to the hole
+}
+
+engine::Vector3 PinholeImage::ScaleFor(engine::Vector3 scaleAt, float startDistance, float distance) {
+    const float k = std::max(startDistance, kShortest) / std::max(distance, kShortest);
+    return scaleAt * k;
+}
+
+float PinholeImage::Distance() const {
+    if (!source || !hole) return 0;
+    engine::Vector3 d = source->transform()->position() - hole->transform()->position();
+    d.y = 0;
+    return d.magnitude();
+}
+
+void PinholeImage::Start() {
+    startScale_ = transform()->localScale;
+    startDistance_ = Distance();
+}
+
+void PinholeImage::Update() {
+    if (!source || !hole) return;
+    transform()->localScale = ScaleFor(startScale_, startDistance_, Distance());
+}
+
+}  // namespace LightAndShadows
