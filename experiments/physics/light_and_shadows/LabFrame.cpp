@@ -18,12 +18,15 @@ kit::LabFrameSettings Settings() {
     s.quizName = kSortingQuiz;
     // The quiz puts the view buttons and the bottom bar away while it is open.
     s.bottomUIEvent = true;
-    // The shadow experiments are out in the school field, run by their time slider alone.
-    s.outdoorExperiments = s.selfRunExperiments = {"Clear Day", "Cloudy", "Night"};
+    // The shadow experiments are out in the school field, the eclipses out in space, each run by its
+    // slider alone.
+    s.outdoorExperiments = s.selfRunExperiments = {"Clear Day", "Cloudy", "Night", "Solar Eclipse",
+                                                   "Lunar Eclipse"};
     // The heat-transfer quiz is a screen of its own: a fresh copy each time, no camera panels.
     s.selfRunExperiments.insert("Quiz");
     s.experimentsWithoutCameraPanels = {"Quiz"};
     for (const char* e : {"Clear Day", "Cloudy", "Night"}) s.tourTabs[e] = {"Shadow"};
+    for (const char* e : {"Solar Eclipse", "Lunar Eclipse"}) s.tourTabs[e] = {"Eclipses"};
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     return s;
 }

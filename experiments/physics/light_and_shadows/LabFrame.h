@@ -14,8 +14,8 @@ namespace LightAndShadows {
 inline constexpr char kModule[] = "LightAndShadows";
 
 // The experiments the tour walks, in order; the tabs the lab's tab tree holds.
-inline const std::vector<std::string> kTourSequence = {"Transparency", "Pinhole Camera", "Clear Day",
-                                                          "Cloudy",       "Night",          "Quiz"};
+inline const std::vector<std::string> kTourSequence = {"Transparency", "Pinhole Camera", "Clear Day",     "Cloudy",
+                                                          "Night",        "Solar Eclipse",  "Lunar Eclipse", "Quiz"};
 
 // What this lab does differently from the kit's tabbed lab.
 kit::LabFrameSettings Settings();

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace LightAndShadows {
 
@@ -15,6 +16,11 @@ void SliderControlledAnimation::Start() {
 
 void SliderControlledAnimation::Update() {
     if (anim && slider && !animationClip.empty()) anim->Play(animationClip, -1, slider->normalizedValue());
+    if (endsTourTurn && !toldTourEnd_ && slider && slider->normalizedValue() >= 1 && kit::GuidedTour::IsOn(kModule)) {
+        toldTourEnd_ = true;
+        engine::Transform* up = transform()->parent();
+        EventManager::TriggerEvent("instructionEnd", up ? up->gameObject()->name : std::string());
+    }
 }
 
 namespace {

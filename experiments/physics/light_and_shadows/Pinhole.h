@@ -1,6 +1,6 @@
 #pragma once
-// The pinhole camera's pieces: a slider that scrubs an animation (the box or the bottle moved
-// nearer or farther), and the picture on the tracing paper, whose size follows how far the object
+// The pinhole camera's and the eclipses' pieces: a slider that scrubs an animation (the box or the
+// bottle moved nearer or farther, the moon along its path), and the picture on the tracing paper, whose size follows how far the object
 // stands from the hole (the paper's distance over the object's: nearer, larger).
 #include <string>
 
@@ -22,9 +22,15 @@ class SliderControlledAnimation
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Slider> slider;
     std::string animationClip;
+    // In the tour, the slider's end ends the turn of the experiment the component's object is the
+    // bench of (an eclipse, whose slider is all there is to do).
+    bool endsTourTurn = false;
 
     void Start() override;
     void Update() override;
+
+  private:
+    bool toldTourEnd_ = false;
 };
 
 class PinholeImage : public Lab::Thin<PinholeImage, engine::Behaviour, "PinholeImage"> {

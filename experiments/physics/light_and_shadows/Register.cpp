@@ -50,6 +50,7 @@ QUILLET_REGISTER(LightAndShadowsModule) {
     kit::ClassOf<Lab, SliderControlledAnimation>()
         .Field("anim", &SliderControlledAnimation::anim)
         .Field("slider", &SliderControlledAnimation::slider)
-        .Field("animationClip", &SliderControlledAnimation::animationClip);
+        .Field("animationClip", &SliderControlledAnimation::animationClip)
+        .Field("endsTourTurn", &SliderControlledAnimation::endsTourTurn);
     kit::ClassOf<Lab, PinholeImage>().Field("source", &PinholeImage::source).Field("hole", &PinholeImage::hole);
 }

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "LightAndShadows."
 BEAM_Y = 0.3          # the torch's beam, the sample holder's top and the screen's light patch
@@ -423,6 +423,80 @@ night_bench = night_bench()
 clear_day_bench = day_bench("Clear Day", DAY_COLOURS, 0.75)
 cloudy_bench = day_bench("Cloudy", CLOUDY_COLOURS, 0.25, clouds=True)
 
+# ---- Eclipses: the sun, the earth and the moon in space -----------------------------------------
+# The slider takes the moon along its path. "Solar Eclipse": the moon passes between the sun and the
+# earth, and its shadow falls on the earth. "Lunar Eclipse": the moon passes behind the earth, into
+# the earth's shadow, and turns dark red.
+SUN_AT, EARTH_AT, EARTH_R = (-0.85, 0.32, 0.8), (0.25, 0.35, 0.6), 0.13
+
+
+def body(name, at, r, colour, glow=None, label=None, kids=()):
+    o = apparatus.prop(name, "sphere", at, (2 * r, 2 * r, 2 * r), colour)
+    if glow:
+        o["components"][0]["material"]["colors"]["_EmissionColor"] = glow
+    o["children"] = list(kids) + ([labels.text3d(name + "Label", label, (0, 0.5 + 0.06 / r, 0), size=0.006 / r,
+                                                 color=[1, 1, 1, 1], font=48)] if label else [])
+    return o
+
+
+def eclipse_bench(name, solar):
+    canvas_name = name.replace(" ", "") + "Canvas"
+    slider = ui.slider("MoonSlider", 0, 1, 0)
+    said = ("The moon is between the sun and the earth: its shadow falls on the earth." if solar else
+            "The earth is between the sun and the moon: the moon is in the earth's shadow.")
+    note = ui.at(ui.paint(ui.text("EclipseNote", said, size=24, active=False), ui.YELLOW), (0, 170), (900, 50), ui.B)
+    in_line = "sun, moon and earth in line" if solar else "sun, earth and moon in line"
+    panel = ui.at(ui.paint(O("MoonPanel", [], [
+        ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path", size=24),
+                *ui.top_strip(36, 6)),
+        ui.at(slider, (0, 46), (600, 26), ui.B),
+        ui.at(ui.text("InLine", in_line, size=20), (0, 8), (320, 30), ui.B)], ui=True), ui.PANEL),
+        (0, 24), (720, 130), ui.B)
+    canvas = ui.canvas(canvas_name, [note, panel], sorting=2)
+    ui.legible_tints(canvas)
+    grey = [0.75, 0.75, 0.72, 1]
+    if solar:
+        path = [(0, (-0.35, 0.52, 0.45)), (0.5, (-0.3, 0.35, 0.6)), (1, (-0.35, 0.18, 0.75))]
+        # On the side of the earth the sun lights, turned a little to the student.
+        shade = apparatus.prop("MoonShadow", "sphere", (-0.4, 0, -0.26), (0, 0, 0), [0.03, 0.03, 0.05, 1])
+        earth = body("Earth", EARTH_AT, EARTH_R, [0.2, 0.42, 0.85, 1], label="Earth", kids=[shade])
+        moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
+        curves = [move("Bodies/Moon", *path, smooth=False),
+                  scale("Bodies/Earth/MoonShadow", (0, (0, 0, 0)), (0.38, (0, 0, 0)), (0.5, (0.25, 0.25, 0.25)),
+                        (0.62, (0, 0, 0)), (1, (0, 0, 0)), smooth=False),
+                  show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
+    else:
+        path = [(0, (0.62, 0.5, 0.45)), (0.5, (0.62, 0.35, 0.6)), (1, (0.62, 0.2, 0.75))]
+        earth = body("Earth", EARTH_AT, EARTH_R, [0.2, 0.42, 0.85, 1], label="Earth")
+        moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
+        red = (0.45, 0.12, 0.08, 1)
+        curves = [move("Bodies/Moon", *path, smooth=False),
+                  colour("Bodies/Moon", (0, tuple(grey)), (0.38, tuple(grey)), (0.5, red), (0.62, tuple(grey)), (1, tuple(grey))),
+                  show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
+    # The earth's shadow behind it, away from the sun.
+    umbra = apparatus.rod("EarthShadow", (EARTH_AT[0] + EARTH_R, EARTH_AT[1], EARTH_AT[2]),
+                          (EARTH_AT[0] + 0.55, EARTH_AT[1], EARTH_AT[2]), EARTH_R * 0.85, [0.02, 0.02, 0.04, 0.45])
+    sun = body("Sun", SUN_AT, 0.25, [1, 0.85, 0.3, 1], glow=[1, 0.8, 0.25, 1], label="Sun")
+    # The sun's face towards the student shines as the sun does (the sunlight lights the others).
+    sun_glow = O("SunGlow", [{"type": "Light", "lightType": "Point", "intensity": 2.5, "range": 0.6,
+                              "color": [1, 0.9, 0.5, 1]}], pos=(SUN_AT[0] + 0.05, SUN_AT[1] + 0.05, SUN_AT[2] - 0.4))
+    stars = [apparatus.prop("Star%d" % i, "sphere", (x, y, 1.55), (0.012, 0.012, 0.012), [1, 1, 1, 1])
+             for i, (x, y) in enumerate([(-1.4, 0.9), (-0.5, 1.0), (0.3, 0.95), (1.1, 0.85), (1.5, 0.5), (0.8, 0.2),
+                                         (-0.2, 0.8), (1.3, 1.1)])]
+    space = apparatus.prop("Space", "cube", (0, 0.2, 1.65), (8, 6, 0.05), [0.01, 0.01, 0.04, 1])
+    sunlight = O("Sunlight", [{"type": "Light", "lightType": "Directional", "intensity": 1.1,
+                               "color": [1, 0.97, 0.9, 1]}], rot=(0, 90, 0))
+    root = O(name.replace(" ", "") + "Bench", [
+        kit.anim(name, [state("MoonPath", 1, curves=curves)], idle=False),
+        {"type": NS + "SliderControlledAnimation", "slider": R(slider, "Slider"), "animationClip": "MoonPath",
+         "endsTourTurn": True}], [space, no_cast(O("Bodies", [], [sun, earth, moon, umbra] + stars)), sunlight, sun_glow, canvas],
+        active=False)
+    return root
+
+
+solar_bench = eclipse_bench("Solar Eclipse", True)
+lunar_bench = eclipse_bench("Lunar Eclipse", False)
+
 # ---- the heat-transfer quiz, copied afresh each time its tab is opened ---------------------------
 QUESTIONS = kit.HEAT_QUIZ_QUESTIONS
 quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sinks: a convection current",
@@ -447,12 +521,14 @@ ui.lay(glass_panel, kit.prompt_rects("GlassHint", size=(460, 130), where=((14, 0
 
 shell = labframe.Shell(NS, "Find out which materials let light through, and how shadows form.",
                        ((24, -270), (340, 180), ui.TL), extra=[glass_panel])
-shell.templates([transparency_bench, pinhole_camera_bench, clear_day_bench, cloudy_bench, night_bench, quiz_bench])
-# Four tabs stand left of the pause button.
-ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (250, 56), ui.C, ui.C)})
+shell.templates([transparency_bench, pinhole_camera_bench, clear_day_bench, cloudy_bench, night_bench, solar_bench,
+                 lunar_bench, quiz_bench])
+# Five tabs stand left of the pause button.
+ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (230, 56), ui.C, ui.C)})
 tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []}, {"name": "Pinhole Camera", "subTabs": []},
                                   {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"},
                                                              {"name": "Night"}]},
+                                  {"name": "Eclipses", "subTabs": [{"name": "Solar Eclipse"}, {"name": "Lunar Eclipse"}]},
                                   {"name": "Quiz", "subTabs": []}]}
 manager = shell.manager(labConfigJson=json.dumps(tree))
 
@@ -465,10 +541,12 @@ pinhole = shell.experiment("Pinhole Camera", pinhole_camera_bench, [0, 0, 1, 2],
 clear_day = shell.experiment("Clear Day", clear_day_bench, [], [])
 cloudy = shell.experiment("Cloudy", cloudy_bench, [], [])
 night = shell.experiment("Night", night_bench, [], [])
+solar = shell.experiment("Solar Eclipse", solar_bench, [], [])
+lunar = shell.experiment("Lunar Eclipse", lunar_bench, [], [])
 room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])
-controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, quiz], Simulationlab=R(room))
+controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, solar, lunar, quiz], Simulationlab=R(room))
 
 scene = shell.scene(controller, (0, 0.25, 0.45), {
     "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),

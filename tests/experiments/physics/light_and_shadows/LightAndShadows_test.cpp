@@ -2,6 +2,7 @@
 // torch's beam one after the other, the glass clouded over by its slider, and the sorting quiz.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -285,6 +287,66 @@ TEST_F(PinholeCamera, APictureScalesAsTheDistanceShrinks) {
     };
     for (const Case& c : std::vector<Case>{{0.6f, 0.6f, 1}, {0.6f, 0.3f, 2}, {0.6f, 1.2f, 0.5f}, {0.6f, 0, 12}})
         EXPECT_NEAR(PinholeImage::ScaleFor(one, c.start, c.now).y, c.scale, 1e-4) << c.now;
+}
+
+// ---- the eclipses ---------------------------------------------------------------------------------
+
+struct Eclipse : LightAndShadowsLab {
+    std::string bench;
+    void Open(const std::string& which) {
+        Click(world, "Canvas/TabBar/Eclipses");
+        world.Step();
+        Click(world, "Canvas/TabBar/Eclipses/subTab_Eclipses/" + which);
+        world.RunFor(1);
+        std::string flat = which;
+        flat.erase(std::remove(flat.begin(), flat.end(), ' '), flat.end());
+        bench = "Controller/" + which + "/" + flat + "Bench(Clone)/";
+    }
+    void MoveMoon(float to) {
+        engine::testkit::SetSlider(bench + flat() + "Canvas/MoonPanel/MoonSlider", to);
+        world.RunFor(0.2f);
+    }
+    std::string flat() const {
+        // "Controller/Solar Eclipse/SolarEclipseBench(Clone)/" -> "SolarEclipse"
+        const size_t a = bench.find('/', 11) + 1;
+        return bench.substr(a, bench.find("Bench(Clone)") - a);
+    }
+    engine::Vector3 Moon() { return Any(bench + "Bodies/Moon")->transform()->position(); }
+    bool NoteShown() { return Shown(bench + flat() + "Canvas/EclipseNote"); }
+};
+
+TEST_F(Eclipse, TheMoonBetweenTheSunAndTheEarthCastsItsShadowOnTheEarth) {
+    Open("Solar Eclipse");
+    EXPECT_FALSE(NoteShown());
+    const engine::Vector3 sun = Any(bench + "Bodies/Sun")->transform()->position();
+    const engine::Vector3 earth = Any(bench + "Bodies/Earth")->transform()->position();
+    MoveMoon(0.5f);
+    EXPECT_TRUE(NoteShown());
+    EXPECT_GT(Any(bench + "Bodies/Earth/MoonShadow")->transform()->localScale.x, 0.2f);
+    // The moon stands between the two, on their line's height.
+    EXPECT_GT(Moon().x, sun.x);
+    EXPECT_LT(Moon().x, earth.x);
+    EXPECT_NEAR(Moon().y, earth.y, 0.01);
+    MoveMoon(1);
+    EXPECT_FALSE(NoteShown());
+    EXPECT_LT(Any(bench + "Bodies/Earth/MoonShadow")->transform()->localScale.x, 0.01f);
+}
+
+TEST_F(Eclipse, TheMoonBehindTheEarthTurnsDarkRedInItsShadow) {
+    Open("Lunar Eclipse");
+    const engine::Vector3 earth = Any(bench + "Bodies/Earth")->transform()->position();
+    auto drawn = [&] { return Any(bench + "Bodies/Moon")->GetComponent<engine::Renderer>()->GetDrawnColor("_Color"); };
+    const float lit = drawn().g;
+    MoveMoon(0.5f);
+    EXPECT_TRUE(NoteShown());
+    EXPECT_GT(Moon().x, earth.x);
+    EXPECT_NEAR(Moon().y, earth.y, 0.01);
+    const engine::Color red = drawn();
+    EXPECT_LT(red.g, lit * 0.5f);
+    EXPECT_GT(red.r, red.g * 2);
+    MoveMoon(0);
+    EXPECT_FALSE(NoteShown());
+    EXPECT_FLOAT_EQ(drawn().g, lit);
 }
 
 // ---- the sun across the sky ----------------------------------------------------------------------
