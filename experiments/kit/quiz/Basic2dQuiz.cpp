@@ -13,8 +13,8 @@ namespace kit {
 
 std::string Basic2dQuiz::CategoryOf(const std::string& item) {
     static const std::map<std::string, std::string> answers = {
-        {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"}, {"CD", "Opaque"},
-        {"Polythene", "Translucent"}, {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
+        {"Aluminium Sheet", "Opaque"}, {"Mirror", "Opaque"},       {"CD", "Opaque"},
+        {"Polythene", "Translucent"},  {"Wooden Board", "Opaque"}, {"Cloth", "Translucent"}};
     auto it = answers.find(item);
     return it == answers.end() ? std::string() : it->second;
 }
