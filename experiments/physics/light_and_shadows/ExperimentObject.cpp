@@ -9,7 +9,6 @@
 #include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/labframe/ControlUIObject.h"
-#include "experiments/physics/light_and_shadows/Pinhole.h"
 
 namespace LightAndShadows {
 
@@ -37,8 +36,8 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::st
     if (eventName == "Scissor") kit::PlayState(kit::BelowIfAny(childObject(), kHole), "EnableHole");
 }
 
-engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>, std::string eventName,
-                                             bool*) {
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>,
+                                             std::string eventName, bool*) {
     engine::GameObject* cut = kit::BelowIfAny(childObject(), kCutBox);
     if (eventName == "Scissor_sq_cut") kit::Show(kit::Child(cut, 0, this), false);
     if (eventName == "Paper") kit::Show(kit::Child(cut, 1, this), true);
@@ -47,8 +46,10 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
             if (auto* scrub = box->GetComponent<SliderControlledAnimation>()) scrub->set_enabled(true);
         // The bench's own panels (its template, among the templates, has the same names).
         for (const char* name : {kBoxPanel, kBottlePanel})
-            if (engine::GameObject* panel = kit::BelowIfAny(childObject(), name)) kit::Show(panel, true);
-            else kit::ReportMissing(std::string("the panel '") + name + "' on the bench", this);
+            if (engine::GameObject* panel = kit::BelowIfAny(childObject(), name))
+                kit::Show(panel, true);
+            else
+                kit::ReportMissing(std::string("the panel '") + name + "' on the bench", this);
     }
     co_return;
 }
@@ -63,7 +64,8 @@ void ExperimentObject::OpenGlassPanel() {
     if (!panel) return;
     engine::Ref<engine::GameObject> glass(kit::BelowIfAny(childObject(), kGlass));
     engine::Ref<engine::GameObject> shade(kit::BelowIfAny(childObject(), std::string(kGlass) + "Shadow"));
-    if (auto* slider = kit::Child(panel, 1, this) ? kit::Child(panel, 1)->GetComponent<engine::Slider>() : nullptr) {
+    if (auto* slider =
+            kit::Child(panel, 1, this) ? kit::Child(panel, 1)->GetComponent<engine::Slider>() : nullptr) {
         // One listener on the slider, for the glass of this run: the one of an earlier run is gone.
         slider->onValueChanged.RemoveAllListeners();
         auto apply = [glass, shade](float x) {
@@ -99,8 +101,10 @@ engine::Routine ExperimentObject::ShowQuizAfter(float seconds, int run) {
     co_await engine::WaitForSeconds(seconds);
     // A reset or another experiment since then has its own bench: no quiz over it.
     if (run != run_ || !childObject()) co_return;
-    if (engine::GameObject* quiz = kit::BelowIfAny(childObject(), kSortingQuiz)) quiz->SetActive(true);
-    else kit::ReportMissing(std::string("the sorting quiz '") + kSortingQuiz + "' on the bench", this);
+    if (engine::GameObject* quiz = kit::BelowIfAny(childObject(), kSortingQuiz))
+        quiz->SetActive(true);
+    else
+        kit::ReportMissing(std::string("the sorting quiz '") + kSortingQuiz + "' on the bench", this);
 }
 
 }  // namespace LightAndShadows

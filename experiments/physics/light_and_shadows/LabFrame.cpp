@@ -20,8 +20,8 @@ kit::LabFrameSettings Settings() {
     s.bottomUIEvent = true;
     // The shadow experiments are out in the school field, the eclipses out in space, each run by its
     // slider alone.
-    s.outdoorExperiments = s.selfRunExperiments = {"Clear Day", "Cloudy", "Night", "Solar Eclipse",
-                                                   "Lunar Eclipse"};
+    s.outdoorExperiments =
+        s.selfRunExperiments = {"Clear Day", "Cloudy", "Night", "Solar Eclipse", "Lunar Eclipse"};
     // The heat-transfer quiz is a screen of its own: a fresh copy each time, no camera panels.
     s.selfRunExperiments.insert("Quiz");
     s.experimentsWithoutCameraPanels = {"Quiz"};

@@ -8,14 +8,16 @@
 #include "experiments/kit/quiz/Basic2dQuiz.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/kit/sky/SkySimulation.h"
 
 namespace LightAndShadows {
 
 inline constexpr char kModule[] = "LightAndShadows";
 
 // The experiments the tour walks, in order; the tabs the lab's tab tree holds.
-inline const std::vector<std::string> kTourSequence = {"Transparency", "Pinhole Camera", "Clear Day",     "Cloudy",
-                                                          "Night",        "Solar Eclipse",  "Lunar Eclipse", "Quiz"};
+inline const std::vector<std::string> kTourSequence = {
+    "Transparency", "Pinhole Camera", "Clear Day",     "Cloudy",
+    "Night",        "Solar Eclipse",  "Lunar Eclipse", "Quiz"};
 
 // What this lab does differently from the kit's tabbed lab.
 kit::LabFrameSettings Settings();
@@ -47,6 +49,12 @@ class QuizController : public Lab::Thin<QuizController, kit::HeatTransferQuiz, "
   protected:
     std::string Channel() const override { return kModule; }
 };
+// The shadow benches' time-of-day slider, and the pinhole camera's and the eclipses' sliders that
+// scrub an animation.
+class SliderControlledSim
+    : public Lab::Thin<SliderControlledSim, kit::SliderControlledSim, "SliderControlledSim"> {};
+class SliderControlledAnimation : public Lab::Thin<SliderControlledAnimation, kit::SliderControlledAnimation,
+                                                   "SliderControlledAnimation"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 
 }  // namespace LightAndShadows

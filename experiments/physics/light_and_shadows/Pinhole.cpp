@@ -2,26 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Slider.h"
-#include "experiments/kit/tour/GuidedTour.h"
 
 namespace LightAndShadows {
-
-void SliderControlledAnimation::Start() {
-    if (!anim) anim = GetComponent<engine::Animator>();
-    if (anim) anim->speed = 0;  // only the slider moves it
-}
-
-void SliderControlledAnimation::Update() {
-    if (anim && slider && !animationClip.empty()) anim->Play(animationClip, -1, slider->normalizedValue());
-    if (endsTourTurn && !toldTourEnd_ && slider && slider->normalizedValue() >= 1 && kit::GuidedTour::IsOn(kModule)) {
-        toldTourEnd_ = true;
-        engine::Transform* up = transform()->parent();
-        EventManager::TriggerEvent("instructionEnd", up ? up->gameObject()->name : std::string());
-    }
-}
 
 namespace {
 constexpr float kShortest = 0.05f;  // the bottle never stands closer than this to the hole

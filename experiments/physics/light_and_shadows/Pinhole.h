@@ -1,7 +1,6 @@
 #pragma once
-// The pinhole camera's and the eclipses' pieces: a slider that scrubs an animation (the box or the
-// bottle moved nearer or farther, the moon along its path), and the picture on the tracing paper, whose size follows how far the object
-// stands from the hole (the paper's distance over the object's: nearer, larger).
+// The picture on the pinhole camera's tracing paper, whose size follows how far the object stands
+// from the hole (the paper's distance over the object's: nearer, larger).
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,29 +8,7 @@
 #include "engine/core/Math.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
 
-namespace engine {
-class Animator;
-class Slider;
-}  // namespace engine
-
 namespace LightAndShadows {
-
-class SliderControlledAnimation
-    : public Lab::Thin<SliderControlledAnimation, engine::Behaviour, "SliderControlledAnimation"> {
-  public:
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Slider> slider;
-    std::string animationClip;
-    // In the tour, the slider's end ends the turn of the experiment the component's object is the
-    // bench of (an eclipse, whose slider is all there is to do).
-    bool endsTourTurn = false;
-
-    void Start() override;
-    void Update() override;
-
-  private:
-    bool toldTourEnd_ = false;
-};
 
 class PinholeImage : public Lab::Thin<PinholeImage, engine::Behaviour, "PinholeImage"> {
   public:

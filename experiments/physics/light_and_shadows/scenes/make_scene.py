@@ -151,7 +151,8 @@ def sorting_quiz():
               ui=True)
         t["children"][1]["active"] = t["children"][2]["active"] = False
         tiles.append(ui.rect(t, (40, -110 - i * 72), (560, 62), ui.TL, ui.TL))
-    cats = [ui.button_at(c, c, ((-40, -150 - i * 90), (300, 70), ui.TR, ui.TR), size=26) for i, c in enumerate(CATEGORIES)]
+    cats = [ui.button_at(c, c, ((-40, -150 - i * 90), (300, 70), ui.TR, ui.TR), size=26)
+            for i, c in enumerate(CATEGORIES)]
     submit = ui.button_at("SubmitQuiz", "Submit", ((-40, 30), (300, 64), ui.BR, ui.BR), size=26,
                           color=[0.1, 0.5, 0.25, 1])
     question = ui.text_at("QuizQuestion", "Pick a material, then how it lets the torch's light through.",
@@ -220,7 +221,8 @@ def pinhole_bench():
     front, back = (-0.2, 0.12, 0), (0.2, 0.12, 0)
     kit.clips(scissors, Scissor=[move("", (0, rest), (0.6, front), (0.9, (front[0] + 0.03, front[1], 0)),
                                       (PINHOLE_STEP, rest))],
-              Scissor_sq_cut=[move("", (0, rest), (0.6, back), (0.9, (back[0], back[1] - 0.04, 0)), (PINHOLE_STEP, rest))])
+              Scissor_sq_cut=[move("", (0, rest), (0.6, back), (0.9, (back[0], back[1] - 0.04, 0)),
+                                   (PINHOLE_STEP, rest))])
 
     sheet_at, sheet = (0.32, 0.002, 0.22), (0.13, 0.003, 0.13)
     paper = kit.part(NS, "Paper", ["Paper"])
@@ -357,6 +359,7 @@ def day_bench(name, colours, shadow_alpha, clouds=False):
                  for i, (x, y) in enumerate([(-0.8, 0.3), (-0.1, 0.5), (0.7, 0.36), (0.25, 0.2)])]
     sim = O("Sim", [kit.anim("SunPath", [path], idle=False),
                     {"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "animationClip": "SunPath",
+                     "skyMaterialSlot": 0, "endsTourTurn": True,
                      "ShadowPlane": R(ground, "MeshRenderer"), "Sky": R(sky, "MeshRenderer"),
                      "Directional": R(light, "Light"),
                      "SkyDay": {"colors": {"_Color": colours[2]}}, "SkyEvening": {"colors": {"_Color": colours[4]}},
@@ -412,7 +415,7 @@ def night_bench():
     moon["components"][0]["material"]["colors"]["_EmissionColor"] = [0.6, 0.6, 0.55, 1]
     ground = apparatus.prop("Ground", "cube", (0, -0.01, 0.4), (6, 0.02, 4), [0.14, 0.24, 0.12, 1])
     sky = apparatus.prop("SkyBackdrop", "cube", (0, 1.2, SUN_Z + 0.1), (8, 3, 0.05), [0.05, 0.07, 0.2, 1])
-    sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"),
+    sim = O("Sim", [{"type": NS + "SliderControlledSim", "slider": R(slider, "Slider"), "endsTourTurn": True,
                      "ShadowPlane": R(ground, "MeshRenderer"), "Sky": R(sky, "MeshRenderer"), "Panel": R(note),
                      **{"Pole%d" % (i + 1): R(p) for i, p in enumerate(posts)},
                      "ShadowOpacity": [0, 0, 0, 0.8]}], posts + [pole, moon])
@@ -471,7 +474,8 @@ def eclipse_bench(name, solar):
         moon = body("Moon", path[0][1], 0.035, grey, label="Moon")
         red = (0.45, 0.12, 0.08, 1)
         curves = [move("Bodies/Moon", *path, smooth=False),
-                  colour("Bodies/Moon", (0, tuple(grey)), (0.38, tuple(grey)), (0.5, red), (0.62, tuple(grey)), (1, tuple(grey))),
+                  colour("Bodies/Moon", (0, tuple(grey)), (0.38, tuple(grey)), (0.5, red), (0.62, tuple(grey)),
+                         (1, tuple(grey))),
                   show("%s/EclipseNote" % canvas_name, (0, False), (0.42, True), (0.58, False))]
     # The earth's shadow behind it, away from the sun.
     umbra = apparatus.rod("EarthShadow", (EARTH_AT[0] + EARTH_R, EARTH_AT[1], EARTH_AT[2]),
@@ -489,7 +493,8 @@ def eclipse_bench(name, solar):
     root = O(name.replace(" ", "") + "Bench", [
         kit.anim(name, [state("MoonPath", 1, curves=curves)], idle=False),
         {"type": NS + "SliderControlledAnimation", "slider": R(slider, "Slider"), "animationClip": "MoonPath",
-         "endsTourTurn": True}], [space, no_cast(O("Bodies", [], [sun, earth, moon, umbra] + stars)), sunlight, sun_glow, canvas],
+         "endsTourTurn": True}],
+        [space, no_cast(O("Bodies", [], [sun, earth, moon, umbra] + stars)), sunlight, sun_glow, canvas],
         active=False)
     return root
 
@@ -528,7 +533,8 @@ ui.lay(shell.templates_, {"TabPrefab": ((0, 0), (230, 56), ui.C, ui.C)})
 tree = {"levels": 2, "mainTabs": [{"name": "Transparency", "subTabs": []}, {"name": "Pinhole Camera", "subTabs": []},
                                   {"name": "Shadow", "subTabs": [{"name": "Clear Day"}, {"name": "Cloudy"},
                                                              {"name": "Night"}]},
-                                  {"name": "Eclipses", "subTabs": [{"name": "Solar Eclipse"}, {"name": "Lunar Eclipse"}]},
+                                  {"name": "Eclipses",
+                                   "subTabs": [{"name": "Solar Eclipse"}, {"name": "Lunar Eclipse"}]},
                                   {"name": "Quiz", "subTabs": []}]}
 manager = shell.manager(labConfigJson=json.dumps(tree))
 
@@ -546,7 +552,8 @@ lunar = shell.experiment("Lunar Eclipse", lunar_bench, [], [])
 room = O("SimulationLab", [], [apparatus.table("Table", top=0, size=(2.4, 0.2, 1.4)),
                                apparatus.prop("Wall", "cube", (0, 1.2, 1.6), (4, 2.6, 0.1), [0.86, 0.88, 0.84, 1])])
 quiz = shell.experiment("Quiz", quiz_bench, [], [])
-controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, solar, lunar, quiz], Simulationlab=R(room))
+controller = labframe.controller(NS, manager, [transparency, pinhole, clear_day, cloudy, night, solar, lunar, quiz],
+                                 Simulationlab=R(room))
 
 scene = shell.scene(controller, (0, 0.25, 0.45), {
     "Front": ((0, 0.75, -0.85), (22, 0, 0)), "Left": ((-1.3, 0.7, 0.45), (20, 90, 0)),

@@ -12,14 +12,14 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/light_and_shadows/ExperimentObject.h"
 #include "experiments/physics/light_and_shadows/LabFrame.h"
 #include "experiments/physics/light_and_shadows/Pinhole.h"
-#include "experiments/physics/light_and_shadows/SkySimulation.h"
 
 namespace {
 
@@ -89,9 +89,14 @@ TEST_F(LightAndShadowsLab, SentBackIsTheSampleTriedBefore) {
         const char* event;
         const char* back;
     };
-    for (const Case& c : std::vector<Case>{{"Aluminium", ""}, {"Mirror", "Alumimum"}, {"CD", "Mirror"},
-                                           {"Plastic", "Cd"}, {"Wood", "Plastic"}, {"Cloth", "Wood"},
-                                           {"Glass", "Cloth"}, {"Scissor", ""}})
+    for (const Case& c : std::vector<Case>{{"Aluminium", ""},
+                                           {"Mirror", "Alumimum"},
+                                           {"CD", "Mirror"},
+                                           {"Plastic", "Cd"},
+                                           {"Wood", "Plastic"},
+                                           {"Cloth", "Wood"},
+                                           {"Glass", "Cloth"},
+                                           {"Scissor", ""}})
         EXPECT_EQ(LightAndShadows::ExperimentObject::SampleSentBack(c.event), c.back) << c.event;
 }
 
@@ -116,7 +121,9 @@ TEST_F(LightAndShadowsLab, TheGlassSliderCloudsTheGlassOfThisRunOnly) {
     EXPECT_NEAR(Alpha(kBench + "Glass"), 0.15f, 1e-4);
     engine::testkit::SetSlider("Canvas/CustomizedGlassUI/GlassSlider", 0.9f);
     EXPECT_FLOAT_EQ(Alpha(kBench + "Glass"), 0.9f);
-    EXPECT_EQ(Any("Canvas/CustomizedGlassUI/GlassSlider")->GetComponent<engine::Slider>()->onValueChanged.ListenerCount(),
+    EXPECT_EQ(Any("Canvas/CustomizedGlassUI/GlassSlider")
+                  ->GetComponent<engine::Slider>()
+                  ->onValueChanged.ListenerCount(),
               1);
 }
 
@@ -285,7 +292,8 @@ TEST_F(PinholeCamera, APictureScalesAsTheDistanceShrinks) {
     struct Case {
         float start, now, scale;
     };
-    for (const Case& c : std::vector<Case>{{0.6f, 0.6f, 1}, {0.6f, 0.3f, 2}, {0.6f, 1.2f, 0.5f}, {0.6f, 0, 12}})
+    for (const Case& c :
+         std::vector<Case>{{0.6f, 0.6f, 1}, {0.6f, 0.3f, 2}, {0.6f, 1.2f, 0.5f}, {0.6f, 0, 12}})
         EXPECT_NEAR(PinholeImage::ScaleFor(one, c.start, c.now).y, c.scale, 1e-4) << c.now;
 }
 
@@ -335,7 +343,9 @@ TEST_F(Eclipse, TheMoonBetweenTheSunAndTheEarthCastsItsShadowOnTheEarth) {
 TEST_F(Eclipse, TheMoonBehindTheEarthTurnsDarkRedInItsShadow) {
     Open("Lunar Eclipse");
     const engine::Vector3 earth = Any(bench + "Bodies/Earth")->transform()->position();
-    auto drawn = [&] { return Any(bench + "Bodies/Moon")->GetComponent<engine::Renderer>()->GetDrawnColor("_Color"); };
+    auto drawn = [&] {
+        return Any(bench + "Bodies/Moon")->GetComponent<engine::Renderer>()->GetDrawnColor("_Color");
+    };
     const float lit = drawn().g;
     MoveMoon(0.5f);
     EXPECT_TRUE(NoteShown());
@@ -358,7 +368,8 @@ struct ShadowDay : LightAndShadowsLab {
         world.Step();
         Click(world, "Canvas/TabBar/Shadow/subTab_Shadow/" + day);
         world.RunFor(1);
-        bench = "Controller/" + day + "/" + (day == "Clear Day" ? std::string("ClearDay") : day) + "Bench(Clone)/";
+        bench = "Controller/" + day + "/" + (day == "Clear Day" ? std::string("ClearDay") : day) +
+                "Bench(Clone)/";
     }
     void SlideTo(float hour) {
         engine::testkit::SetSlider(bench + "TimeCanvas/TimePanel/TimeSlider", hour);
@@ -379,8 +390,10 @@ TEST_F(ShadowDay, EachHourGivesTheSkyAndTheSunItsLook) {
         float intensity;
         engine::Color sky;
     };
-    const std::vector<Case> cases = {{1, delta + 0.5f, {1, 0.82f, 0.64f, 1}}, {2, delta + 0.7f, {0.6f, 0.78f, 1, 1}},
-                                     {3, delta + 1.0f, {0.45f, 0.68f, 1, 1}}, {4, delta + 0.7f, {0.6f, 0.78f, 1, 1}},
+    const std::vector<Case> cases = {{1, delta + 0.5f, {1, 0.82f, 0.64f, 1}},
+                                     {2, delta + 0.7f, {0.6f, 0.78f, 1, 1}},
+                                     {3, delta + 1.0f, {0.45f, 0.68f, 1, 1}},
+                                     {4, delta + 0.7f, {0.6f, 0.78f, 1, 1}},
                                      {5, delta + 0.5f, {1, 0.7f, 0.5f, 1}}};
     for (const Case& c : cases) {
         SlideTo(c.hour);
@@ -437,9 +450,9 @@ TEST_F(ShadowDay, ACloudyDayIsADayWithAFaintShadow) {
     EXPECT_FLOAT_EQ(Sun()->intensity, 0.2f + 1.0f);
     EXPECT_LT(kit::FirstMaterial(Any(bench + "Sim/ShadowPivot/PoleShadow"))->color().a, clear);
     for (const char* name : {"Clear Day", "Cloudy"})
-        EXPECT_EQ(LightAndShadows::SkyKindOf(name), LightAndShadows::SkyKind::Day) << name;
-    EXPECT_EQ(LightAndShadows::SkyKindOf("Night"), LightAndShadows::SkyKind::Night);
-    EXPECT_EQ(LightAndShadows::SkyKindOf("Transparency"), LightAndShadows::SkyKind::Other);
+        EXPECT_EQ(kit::SkyKindOf(name), kit::SkyKind::Day) << name;
+    EXPECT_EQ(kit::SkyKindOf("Night"), kit::SkyKind::Night);
+    EXPECT_EQ(kit::SkyKindOf("Transparency"), kit::SkyKind::Other);
 }
 
 TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
@@ -457,7 +470,8 @@ TEST_F(ShadowDay, AtNightTheSliderLightsTheLampsOneByOneAndThenNone) {
         SlideTo(c.step);
         SCOPED_TRACE(c.step);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Shown(bench + "Sim/Pole" + std::to_string(i + 1) + "/Lamp"), c.lamps[i]) << "lamp " << i + 1;
+            EXPECT_EQ(Shown(bench + "Sim/Pole" + std::to_string(i + 1) + "/Lamp"), c.lamps[i])
+                << "lamp " << i + 1;
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteDark"), c.dark);
         EXPECT_EQ(Shown(bench + "TimeCanvas/NightNote/NightNoteNoShadow"), c.dark);
     }
