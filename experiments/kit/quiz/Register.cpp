@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "experiments/kit/quiz/Basic2dQuiz.h"
 #include "experiments/kit/quiz/HeatTransferQuiz.h"
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
 #include "experiments/kit/quiz/QuizOptionMarks.h"
@@ -51,6 +52,16 @@ QUILLET_REGISTER(KitQuiz) {
         .Method("ShowRightAnswers", &Q::ShowRightAnswers)
         .Method("GoForNextQuiz", &Q::GoForNextQuiz)
         .Method("ExitQuiz", &Q::ExitQuiz);
+
+    using B = Basic2dQuiz;
+    Class<B, Behaviour>("kit.Basic2dQuiz")
+        .Field("LHSButtons", &B::LHSButtons)
+        .Field("RHSButtons", &B::RHSButtons)
+        .Field("Submit", &B::Submit)
+        .Field("controlPanelName", &B::controlPanelName)
+        .Method("SelectLHS", &B::SelectLHS)
+        .Method("SelectRHS", &B::SelectRHS)
+        .Method("SubmitAnswers", &B::SubmitAnswers);
 
     using T = TemperatureQuiz;
     Class<T, Behaviour>("kit.TemperatureQuiz")

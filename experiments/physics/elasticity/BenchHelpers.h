@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "experiments/kit/bench/MakeTransparent.h"
 #include "experiments/kit/parts/IdleHint.h"
+#include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/elasticity/LabFrame.h"
 
 namespace engine {
@@ -39,38 +40,11 @@ class Canvas;
 
 namespace Elasticity {
 
-// Scrubs an animation with a slider: the slider's place is the clip's normalised time.
-class SliderControlledAnimation
-    : public Lab::Thin<SliderControlledAnimation, engine::Behaviour, "SliderControlledAnimation"> {
-  public:
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Slider> slider;
-    std::string animationClip;
-    void Start() override;
-    void Update() override;
-};
-
-// The same, and the slider's whole values 1 to 5 set the time of day: the sky, the sunlight and the
-// shadows by day, the street lamps and the panel at night (its environment is its grandparent's name).
-class SliderControlledSim : public Lab::Thin<SliderControlledSim, engine::Behaviour, "SliderControlledSim"> {
-  public:
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Slider> slider;
-    std::string animationClip;
-    engine::Ref<engine::Renderer> ShadowPlane, Sky;
-    engine::Ref<engine::Light> Directional;
-    std::shared_ptr<engine::Texture2D> SixAM, NineAM, TwelvePM, ThreePM, SixPM;
-    std::shared_ptr<engine::Material> SkyDay, SkyEvening;
-    engine::Color SixAMColor, NineAMColor, TwelvePMColor, ThreePMColor, SixPMColor;
-    engine::Ref<engine::GameObject> Panel, Pole1, Pole2, Pole3, Pole4;
-    float LightIntensityDelta = 0;
-    engine::Color ShadowOpacity;
-    void Start() override;
-    void Update() override;
-    void SetSky(float x);
-    // The hour shown for a slider value (1 6 am ... 5 6 pm), or -1 for a value that is none of them.
-    static int HourOf(float x);
-};
+// Scrubs an animation with a slider, and the site's time of day: the kit's.
+class SliderControlledAnimation : public Lab::Thin<SliderControlledAnimation, kit::SliderControlledAnimation,
+                                                   "SliderControlledAnimation"> {};
+class SliderControlledSim
+    : public Lab::Thin<SliderControlledSim, kit::SliderControlledSim, "SliderControlledSim"> {};
 
 // Slows the sun-earth-moon animations to an eighth while the moon and the earth line up with the sun.
 class SlowMotion : public Lab::Thin<SlowMotion, engine::Behaviour, "SlowMotion"> {
@@ -98,10 +72,12 @@ class RenderLine : public Lab::Thin<RenderLine, engine::Behaviour, "RenderLine">
 // The free-mode hint after a quiet spell, and the instruction bubble's clamp: the kit's.
 class ShowGuidedText : public Lab::Thin<ShowGuidedText, kit::ShowGuidedText, "ShowGuidedText"> {};
 class ClampLocationOfInstructions
-    : public Lab::Thin<ClampLocationOfInstructions, kit::ClampLocationOfInstructions, "ClampLocationOfInstructions"> {};
+    : public Lab::Thin<ClampLocationOfInstructions, kit::ClampLocationOfInstructions,
+                       "ClampLocationOfInstructions"> {};
 
 // An object kept only in the tour; its button ends the tour's current experiment.
-class ShowIfInstructionMode : public Lab::Thin<ShowIfInstructionMode, engine::Behaviour, "ShowIfInstructionMode"> {
+class ShowIfInstructionMode
+    : public Lab::Thin<ShowIfInstructionMode, engine::Behaviour, "ShowIfInstructionMode"> {
   public:
     void Start() override;
     // Shown again outside the tour (a state that shows it), it hides at once as well.
@@ -121,7 +97,8 @@ class EnableObjectOnClick : public Lab::Thin<EnableObjectOnClick, engine::Behavi
     void OnMouseDown() override;
 };
 
-class DisableObjectOnClick : public Lab::Thin<DisableObjectOnClick, engine::Behaviour, "DisableObjectOnClick"> {
+class DisableObjectOnClick
+    : public Lab::Thin<DisableObjectOnClick, engine::Behaviour, "DisableObjectOnClick"> {
   public:
     engine::Ref<engine::GameObject> ObjectToDisable;
     void OnMouseDown() override;

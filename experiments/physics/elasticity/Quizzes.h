@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/quiz/Basic2dQuiz.h"
 #include "experiments/physics/elasticity/LabFrame.h"
 #include "experiments/physics/elasticity/StressMath.h"
 
@@ -121,25 +122,6 @@ class ElongationHandler : public Lab::Thin<ElongationHandler, engine::Behaviour,
 };
 
 // Six items, each given a category of how it lets light through.
-class Basic2dQuiz : public Lab::Thin<Basic2dQuiz, engine::Behaviour, "Basic2dQuiz"> {
-  public:
-    std::vector<engine::Ref<engine::Button>> LHSButtons, RHSButtons;
-    engine::Ref<engine::Button> Submit;
-    engine::Ref<engine::Button> SelectedLHS, SelectedRHS;
-
-    // The expected category of an item ("" for an item not in the answer table).
-    static std::string CategoryOf(const std::string& item);
-
-    void Start() override;
-    void OnDisable() override;
-    // The clicked item and category, by their object names (as the scene binds them).
-    void SelectLHS(const std::string& item);
-    void SelectRHS(const std::string& category);
-    void SubmitAnswers();
-
-  private:
-    engine::Routine EndQuiz();
-    engine::Routine RetryQuiz();
-};
+class Basic2dQuiz : public Lab::Thin<Basic2dQuiz, kit::Basic2dQuiz, "Basic2dQuiz"> {};
 
 }  // namespace Elasticity

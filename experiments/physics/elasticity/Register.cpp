@@ -184,13 +184,7 @@ QUILLET_REGISTER(ElasticityModule) {
         .Method("SlowSpeed", &ElongationHandler::SlowSpeed)
         .Method("EndExperimentInstruction", &ElongationHandler::EndExperimentInstruction)
         .Method("EndExperimentInstructionE", &ElongationHandler::EndExperimentInstructionE);
-    kit::ClassOf<Lab, Basic2dQuiz>()
-        .Field("LHSButtons", &Basic2dQuiz::LHSButtons)
-        .Field("RHSButtons", &Basic2dQuiz::RHSButtons)
-        .Field("Submit", &Basic2dQuiz::Submit)
-        .Method("SelectLHS", &Basic2dQuiz::SelectLHS)
-        .Method("SelectRHS", &Basic2dQuiz::SelectRHS)
-        .Method("SubmitAnswers", &Basic2dQuiz::SubmitAnswers);
+    kit::RegisterThin<Lab, Basic2dQuiz>();
 
     kit::ClassOf<Lab, TableEntry>().Field("dataText", &TableEntry::dataText);
     kit::ClassOf<Lab, TableEntryTensile>().Field("dataText", &TableEntryTensile::dataText);
@@ -223,38 +217,7 @@ QUILLET_REGISTER(ElasticityModule) {
         .Field("slider", &CurrentSliderValue::slider)
         .Field("factor", &CurrentSliderValue::factor);
     kit::RegisterThin<Lab, ClampLocationOfInstructions>();
-    kit::ClassOf<Lab, SliderControlledAnimation>()
-        .Field("anim", &SliderControlledAnimation::anim)
-        .Field("slider", &SliderControlledAnimation::slider)
-        .Field("animationClip", &SliderControlledAnimation::animationClip);
-    using SC = SliderControlledSim;
-    kit::ClassOf<Lab, SC>()
-        .Field("anim", &SC::anim)
-        .Field("slider", &SC::slider)
-        .Field("animationClip", &SC::animationClip)
-        .Field("ShadowPlane", &SC::ShadowPlane)
-        .Field("Sky", &SC::Sky)
-        .Field("Directional", &SC::Directional)
-        .Field("SixAM", &SC::SixAM)
-        .Field("NineAM", &SC::NineAM)
-        .Field("TwelvePM", &SC::TwelvePM)
-        .Field("ThreePM", &SC::ThreePM)
-        .Field("SixPM", &SC::SixPM)
-        .Field("SkyDay", &SC::SkyDay)
-        .Field("SkyEvening", &SC::SkyEvening)
-        .Field("SixAMColor", &SC::SixAMColor)
-        .Field("NineAMColor", &SC::NineAMColor)
-        .Field("TwelvePMColor", &SC::TwelvePMColor)
-        .Field("ThreePMColor", &SC::ThreePMColor)
-        .Field("SixPMColor", &SC::SixPMColor)
-        .Field("Panel", &SC::Panel)
-        .Field("Pole1", &SC::Pole1)
-        .Field("Pole2", &SC::Pole2)
-        .Field("Pole3", &SC::Pole3)
-        .Field("Pole4", &SC::Pole4)
-        .Field("LightIntensityDelta", &SC::LightIntensityDelta)
-        .Field("ShadowOpacity", &SC::ShadowOpacity)
-        .Method("SetSky", &SC::SetSky);
+    kit::RegisterThin<Lab, SliderControlledAnimation, SliderControlledSim>();
     kit::ClassOf<Lab, SlowMotion>()
         .Field("Moon", &SlowMotion::Moon)
         .Field("Earth", &SlowMotion::Earth)
