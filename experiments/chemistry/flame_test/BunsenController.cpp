@@ -2,10 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleSystem.h"
 #include "experiments/chemistry/flame_test/Instructions.h"
 #include "experiments/chemistry/flame_test/SaltController.h"
 #include "experiments/chemistry/flame_test/WireController.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -41,8 +41,7 @@ void BunsenController::OnMouseDown() {
 
 void BunsenController::BunsenFlameOn() {
     kit::Show(flame, true);
-    if (flame)
-        if (auto* p = flame->GetComponent<engine::ParticleSystem>()) p->Play();
+    kit::PlayParticles(flame.get(), true);
     if (WireController::instance) SetCollider(WireController::instance->gameObject(), true, this);
     if (saltController) kit::Show(saltController->clickOnWireImage, true);
     if (Instructions::Running()) {

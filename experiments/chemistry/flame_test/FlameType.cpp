@@ -60,6 +60,7 @@ void FlameType::OnClickedQuiz() {
     Colour(false);
     if (QuizManager::instance) kit::Show(QuizManager::instance->questionCount, true);
     if (UIManager::instance) UIManager::instance->Reset();
+    kit::JumpToStep(kSelectSalt);
     if (Instructions::CardShown(&Instructions::quizModeInstruction)) {
         Instructions::Card(&Instructions::quizModeInstruction, false);
         Instructions::Card(&Instructions::selectSaltQuizInstruction, true);

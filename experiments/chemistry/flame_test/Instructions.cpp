@@ -74,7 +74,11 @@ void Instructions::onClickInstruction() {
     if (mouseMovement) mouseMovement->set_enabled(false);
     if (SaltController* salts = Salts()) kit::Show(salts->selectSaltImage, true);
     FlameType* mode = FlameType::instance.get();
-    if (mode) SetClickable(mode->quizButton.get(), false);
+    if (mode) {
+        SetClickable(mode->quizButton.get(), false);
+        // The tour is in learn mode already: Learn again would reset the bench under its cards.
+        SetClickable(mode->learnButton.get(), false);
+    }
     SetClickable(reset.get(), false);
     if (mode) mode->OnClickedLearn();
     if (SaltController* salts = Salts()) salts->SetPlatesClickable(false);

@@ -80,7 +80,12 @@ void Plate::OnMouseDown() {
         // That is this plate, now under test: a second press would start the test over mid-way.
         SetCollider(gameObject(), false, this);
     }
-    kit::JumpToStep(kSelectSalt);
+    // In the quiz the guidance goes on to the burner (the wire once the burner burns from the first
+    // question), not back to choosing a salt, which the student has just done.
+    if (mode->isLearnClicked)
+        kit::JumpToStep(kSelectSalt);
+    else
+        kit::JumpToStep(QuizManager::instance && QuizManager::instance->count > 0 ? kDipWire : kLightBurner);
 }
 
 void Plate::ResetContextualHelpSodiumSalt() { kit::JumpToStep(kLightBurner); }

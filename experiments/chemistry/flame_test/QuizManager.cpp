@@ -12,6 +12,7 @@
 #include "experiments/chemistry/flame_test/SaltController.h"
 #include "experiments/chemistry/flame_test/WireController.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace FlameTest {
@@ -110,7 +111,10 @@ void QuizManager::OnClickNext() {
     ResetNext();
     kit::Show(questionCount, true);
     AddValuesToScoreUI();
-    if (Over()) ShowScores();
+    if (Over())
+        ShowScores();
+    else
+        kit::JumpToStep(kSelectSalt);
 }
 
 void QuizManager::OnClickFinish() {

@@ -2,12 +2,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "experiments/chemistry/flame_test/BunsenController.h"
 #include "experiments/chemistry/flame_test/FlameType.h"
 #include "experiments/chemistry/flame_test/Instructions.h"
 #include "experiments/chemistry/flame_test/QuizManager.h"
 #include "experiments/chemistry/flame_test/SaltController.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -15,16 +15,6 @@ namespace FlameTest {
 
 namespace {
 constexpr char kDipState[] = "wireAnimation";
-
-void Particles(engine::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* p = go->GetComponent<engine::ParticleSystem>()) {
-        if (on)
-            p->Play();
-        else
-            p->Stop();
-    }
-}
 
 void Scale(const engine::Ref<engine::GameObject>& go, engine::Vector3 s) {
     if (go) go->transform()->localScale = s;
@@ -73,7 +63,7 @@ engine::Routine WireController::FlameTest() {
     if (BunsenController::instance) Scale(BunsenController::instance->flame, BunsenController::kFlameScale);
     kit::Show(coloured, true);
     Scale(coloured, {0.2f, 0.2f, 0.2f});
-    Particles(coloured.get(), true);
+    kit::PlayParticles(coloured.get(), true);
     co_await engine::WaitForSeconds(2);
     Scale(coloured, {0.5f, 0.5f, 0.5f});
     co_await engine::WaitForSeconds(2);
@@ -82,7 +72,7 @@ engine::Routine WireController::FlameTest() {
     Scale(coloured, {0.5f, 0.5f, 0.5f});
     co_await engine::WaitForSeconds(1);
     kit::Show(salts, false);
-    Particles(coloured.get(), false);
+    kit::PlayParticles(coloured.get(), false);
     kit::Show(coloured, false);
     co_await engine::WaitForSeconds(0.5f);
     transform()->localPosition = wirePos;

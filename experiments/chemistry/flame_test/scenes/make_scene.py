@@ -98,13 +98,13 @@ blue = apparatus.prop("BurnerFlameCone", M.asset(flame_mesh(0.1, 0.028, 1.4), "b
 burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False)
 burner_flame["transform"]["scale"] = [0.7, 1.2, 0.5]
 tap = apparatus.prop("GasTap", "cube", (0.03, 0.03, -0.03), (0.05, 0.008, 0.012), apparatus.DARK, rot=(0, 45, 0))
-hose = apparatus.tube("GasHose", [(0.02, 0.03, 0.0), (0.08, 0.008, 0.2), (-0.4, 0.008, 0.5)], 0.008,
+hose = apparatus.tube("GasHose", [(0.02, 0.03, 0.0), (0.05, 0.008, 0.3), (0.1, 0.008, 0.56), (1.0, 0.008, 0.6)], 0.008,
                       [0.85, 0.45, 0.15, 1])
 burner = apparatus.burner("BunsenBurner", BURNER_AT, height=BARREL, comps=[
     apparatus.box_collider((0.15, 0.26, 0.15), (0, 0.13, 0), active=False)])
 burner["children"].append(tap)
 # The hose runs from the burner to the gas valve on the table; it stays put when the burner turns.
-gas = apparatus.group("GasSupply", BURNER_AT, [hose, apparatus.block("GasValve", (-0.42, 0.03, 0.52), (0.05, 0.06, 0.05),
+gas = apparatus.group("GasSupply", BURNER_AT, [hose, apparatus.block("GasValve", (1.02, 0.03, 0.6), (0.05, 0.06, 0.05),
                                                                     apparatus.DARK)])
 
 
@@ -137,7 +137,11 @@ def plate(i, salt):
                           rot=(-90, 0, 0))
     heap = apparatus.prop("Salt", M.asset(HEAP, "salt-heap"), (0, 0, 0), (K, K, K), powder, rot=(-90, 0, 0))
     # Its name in front of the dish, leaning back to face the student.
-    label = labels.ink("Label", name.replace(" Salt", ""), (0, -0.085 * K, -0.012 * K), size=0.0046, rot=(-50, 0, 0))
+    # Its name on a white card in front of the dish, leaning back to face the student; the label's
+    # scale undoes the plate's, so the card is drawn at its real size.
+    word = name.replace(" Salt", "")
+    card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
+    label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
     label["transform"]["scale"] = [K, K, K]
     o = O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
                            "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
@@ -239,7 +243,7 @@ finish_btn = ui.button_at("FinishButton", "Finish", ((90, 20), (160, 54), ui.B, 
 quiz_ui = ui.paint(O("QuizPanel", [], [ui.text_at("QuizQuestion", "Which salt gave this flame colour?",
                                                   ((0, -14), (500, 44), ui.T, ui.T), size=26),
                                        answers, next_btn, finish_btn], ui=True, active=False), ui.PANEL)
-ui.at(quiz_ui, (-24, -60), (540, 420), ui.RIGHT, ui.RIGHT)
+ui.at(quiz_ui, (-24, -160), (540, 420), ui.RIGHT, ui.RIGHT)
 
 score_num = ui.text_at("ScoreNum", "0", ((130, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
 attempted = ui.text_at("AttemptedCount", "0", ((390, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
@@ -346,7 +350,7 @@ wire["components"][0].update(salts=R(salt_on_loop), clickHereButton=R(hold), inf
                              resetPopUp=R(reset_pop))
 bind(hold, call(wire, W, "OnClickHere"))
 modes = O("FlameType", [{"type": F, "learnButton": R(learn_btn, "Button"), "quizButton": R(quiz_btn, "Button"),
-                         "identifySaltText": R(identify), "clickedColour": [1, 0.62, 0.15, 1],
+                         "identifySaltText": R(identify), "clickedColour": [0.1, 0.45, 0.2, 1],
                          "unclickedColour": list(ui.BLUE)}])
 bind(learn_btn, call(modes, F, "OnClickedLearn"))
 bind(quiz_btn, call(modes, F, "OnClickedQuiz"))

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/platform/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
 #include "experiments/chemistry/flame_test/BunsenController.h"
 #include "experiments/chemistry/flame_test/FlameType.h"
+#include "experiments/chemistry/flame_test/MouseMovement.h"
 #include "experiments/chemistry/flame_test/Plate.h"
 #include "experiments/chemistry/flame_test/QuizManager.h"
 #include "experiments/chemistry/flame_test/SaltController.h"
@@ -257,6 +261,25 @@ TEST_F(FlameQuiz, FinishAfterTheThirdQuestionScoresItAndShowsThreeRows) {
     EXPECT_EQ(ShownTextOf("Canvas/ScorePanel/ScoreRow2/ScoreRow2Cell3"), "Caesium Salt(blue-violet)");
 }
 
+TEST_F(FlameQuiz, GuidanceFollowsEachQuestionFromTheDishToTheFlame) {
+    EXPECT_TRUE(kit::AtStep(kSelectSalt));
+    Press(Plate(4));
+    EXPECT_TRUE(kit::AtStep(kLightBurner)) << "the first question lights the burner";
+    Press("BunsenBurner");
+    Run(1.1f);
+    EXPECT_TRUE(kit::AtStep(kDipWire));
+    Press("WireRig/PlatinumWire");
+    Run(2.2f);
+    EXPECT_TRUE(kit::AtStep(kHoldInFlame));
+    Click("Canvas/HoldInFlameButton");
+    Run(9.7f);
+    Click("Canvas/QuizPanel/Answers/Barium Salt");
+    Click("Canvas/QuizPanel/NextButton");
+    EXPECT_TRUE(kit::AtStep(kSelectSalt));
+    Press(Plate(7));
+    EXPECT_TRUE(kit::AtStep(kDipWire)) << "the burner still burns: straight to the wire";
+}
+
 TEST_F(FlameQuiz, NextAndFinishWaitForAnAnswer) {
     TestSalt(0);
     ASSERT_TRUE(Shown("Canvas/QuizPanel"));
@@ -306,6 +329,9 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
     EXPECT_FALSE(Shown("Canvas/TourButton"));
     EXPECT_FALSE(ColliderOn(Plate(1))) << "the dishes wait for their card";
+    EXPECT_FALSE(FlameType::instance->learnButton->interactable)
+        << "Learn would reset the bench under the cards";
+    EXPECT_FALSE(FlameType::instance->quizButton->interactable);
     Click("Canvas/ObjectivePanel/ObjectiveNext");
     EXPECT_EQ(Card(), "CameraViewLeftInstruction");
     Click("Canvas/CameraButtons/LeftViewButton");
@@ -407,6 +433,30 @@ TEST_F(FlameTour, ExitMidFlameStopsTheFlame) {
     EXPECT_TRUE(Shown("Canvas/SelectSaltHint"));
     TestSalt(2);
     EXPECT_TRUE(Shown("Canvas/Inference2"));
+}
+
+}  // namespace
+
+namespace {
+
+// On a touch screen the end of a one-finger orbit under the orbit card moves the tour on, as its
+// Next does.
+TEST_F(FlameTour, AOneFingerOrbitOnATouchScreenEndsTheOrbitCard) {
+    struct AsAndroid {
+        engine::RuntimePlatform was = engine::Application::platform();
+        AsAndroid() { engine::Application::SetPlatform(engine::RuntimePlatform::Android); }
+        ~AsAndroid() { engine::Application::SetPlatform(was); }
+    } android;
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* card : {"CameraViewLeftInstruction", "CameraViewFrontInstruction", "ZoomI"}) {
+        Click(std::string("Canvas/") + card + "/" + card + "Next");
+        Run(1.2f);
+    }
+    ASSERT_EQ(Card(), "OrbitI");
+    engine::HeadlessInput::TouchDrag(0, {700, 500}, {820, 500}, 6);
+    Run(0.3f);
+    EXPECT_EQ(Card(), "SelectSaltInstruction");
+    EXPECT_TRUE(MouseMovement::instance->isMouseOrbit);
 }
 
 }  // namespace
