@@ -327,7 +327,10 @@ POSES = {"Front": ((0.1, 1.6, -0.9), (38, 0, 0)), "Left": ((-1.45, 1.35, 0.1), (
 poses = camera.poses(POSES)
 MM = NS + "MouseMovement"
 main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider")}])
+    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     # The orbit keeps the front view's distance from the burner, and stays above the table.
+     "distance": round(math.dist(POSES["Front"][0], target["transform"]["position"]), 3), "yMinLimit": 10,
+     "yMaxLimit": 85}])
 zoom_slider["components"][-1].update(minValue=20, maxValue=80, value=50)
 zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/HeadlessInput.h"
-#include "engine/platform/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
@@ -175,6 +175,31 @@ TEST_F(FlameBench, ResetInTheMiddleOfTheFlameStopsIt) {
     // The bench works again from the start.
     TestSalt(0);
     EXPECT_TRUE(Shown("Canvas/Inference0"));
+}
+
+// A mode button pressed in the middle of a flame stops it and lays the bench out for that mode.
+TEST_F(FlameBench, AModeButtonInTheMiddleOfAFlameStopsIt) {
+    struct Case {
+        const char* button;
+        bool quiz;
+    } cases[] = {{"Canvas/LearnButton", false}, {"Canvas/QuizButton", true}, {"Canvas/LearnButton", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestSalt(1);
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+        DipIn(c.quiz ? 4 : 1);
+        Click("Canvas/HoldInFlameButton");
+        Run(2);
+        Click(c.button);
+        Run(9);
+        EXPECT_FALSE(Shown("Flames/Flame1"));
+        EXPECT_FALSE(Shown("Flames/Flame4"));
+        EXPECT_FALSE(Shown("Canvas/QuizPanel")) << "no question for a stopped flame";
+        EXPECT_FALSE(Shown("Canvas/ResetPopUp"));
+        EXPECT_EQ(Shown(Plate(9)), c.quiz);
+        EXPECT_TRUE(ColliderOn(Plate(4)));
+    }
 }
 
 TEST(FlameQuizScore, ARightAnswerAddsTenToWhatTheScoreTextHolds) {
