@@ -98,6 +98,8 @@ void QuizManager::ResetNext() {
         if (salts) {
             salts->SetPlatesClickable(false);
             kit::Show(salts->activePlate, false);
+            // The tour ends here with every dish locked: no hint to choose one.
+            kit::Show(salts->selectSaltImage, false);
         }
     }
 }

@@ -411,6 +411,7 @@ TEST_F(FlameTour, WalksTheCameraLessonOneLearnTestAndOneQuizQuestion) {
     EXPECT_EQ(QuizManager::instance->count, 1);
     EXPECT_EQ(QuizManager::instance->correctAnsCount, 1);
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(ColliderOn(Plate(i))) << "the tour ends after one question";
+    EXPECT_FALSE(Shown("Canvas/SelectSaltHint")) << "no hint to choose a dish that cannot be chosen";
     Click("Canvas/ExitTourButton");
     Run(1.2f);
     EXPECT_EQ(Card(), "");
