@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/TextField.h"
@@ -155,6 +156,15 @@ engine::Routine GrowRoutine(engine::Ref<GameObject> go, float seconds) {
         t += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }
+}
+
+void PlayParticles(GameObject* go, bool on) {
+    auto* p = go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!p) return;
+    if (on)
+        p->Play();
+    else
+        p->Stop();
 }
 
 }  // namespace kit

@@ -65,4 +65,7 @@ engine::Routine LevelRoutine(engine::Ref<engine::GameObject> go, float from, flo
 // Uniform growth 0..1 over one second, same shape.
 engine::Routine GrowRoutine(engine::Ref<engine::GameObject> go, float seconds = 1);
 
+// The object's particle system played (on) or stopped (off); nothing for an object without one.
+void PlayParticles(engine::GameObject* go, bool on);
+
 }  // namespace kit

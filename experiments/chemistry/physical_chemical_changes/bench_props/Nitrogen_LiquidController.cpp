@@ -7,17 +7,6 @@
 
 namespace PhysicalAndChemicalChanges {
 
-namespace {
-void PlayParticles(engine::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* p = go->GetComponent<engine::ParticleSystem>()) {
-        if (on)
-            p->Play();
-        else
-            p->Stop();
-    }
-}
-}  // namespace
 void Nitrogen_LiquidController::Start() {
     kit::Show(niitrogas.get(), false);
     kit::Show(beakerparticle.get(), false);
@@ -25,7 +14,7 @@ void Nitrogen_LiquidController::Start() {
 void Nitrogen_LiquidController::gasOn() {
     for (auto* g : {niitrogas.get(), beakerparticle.get()}) {
         kit::Show(g, true);
-        PlayParticles(g, true);
+        kit::PlayParticles(g, true);
     }
     if (!liquidanimator) return;
     liquidanimator->gameObject()->SetActive(true);
@@ -37,7 +26,7 @@ void Nitrogen_LiquidController::capdown() {
 }
 void Nitrogen_LiquidController::capup() {
     if (cap) cap->Play("Cap", -1, 0);
-    PlayParticles(niitrogas.get(), false);
+    kit::PlayParticles(niitrogas.get(), false);
     kit::Show(niitrogas.get(), false);
 }
 

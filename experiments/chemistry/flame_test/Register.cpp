@@ -1,0 +1,131 @@
+// The flame test's classes, by the names its scene uses ("FlameTest.Plate").
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/flame_test/BunsenController.h"
+#include "experiments/chemistry/flame_test/CameraSwitchFlameTest.h"
+#include "experiments/chemistry/flame_test/FlameType.h"
+#include "experiments/chemistry/flame_test/Instructions.h"
+#include "experiments/chemistry/flame_test/MouseMovement.h"
+#include "experiments/chemistry/flame_test/Plate.h"
+#include "experiments/chemistry/flame_test/QuizManager.h"
+#include "experiments/chemistry/flame_test/SaltController.h"
+#include "experiments/chemistry/flame_test/UIManager.h"
+#include "experiments/chemistry/flame_test/WireController.h"
+
+using namespace FlameTest;
+
+QUILLET_REGISTER(FlameTestModule) {
+    kit::ClassOf<Lab, SaltController>()
+        .Field("bunsenController", &SaltController::bunsenController)
+        .Field("plates", &SaltController::plates)
+        .Field("table", &SaltController::table)
+        .Field("table2", &SaltController::table2)
+        .Field("selectSaltImage", &SaltController::selectSaltImage)
+        .Field("turnOnBurnerImage", &SaltController::turnOnBurnerImage)
+        .Field("clickOnWireImage", &SaltController::clickOnWireImage)
+        .Field("activeSalt", &SaltController::activeSalt)
+        .Field("flameColour", &SaltController::flameColour);
+    kit::ClassOf<Lab, Plate>()
+        .Field("plateName", &Plate::plateName)
+        .Field("flameColor", &Plate::flameColor)
+        .Field("flame", &Plate::flame)
+        .Field("saltInferenceText", &Plate::saltInferenceText)
+        .Method("ResetContextualHelpSodiumSalt", &Plate::ResetContextualHelpSodiumSalt)
+        .Method("ResetContextualHelpPotassiumSalt", &Plate::ResetContextualHelpPotassiumSalt);
+    kit::ClassOf<Lab, BunsenController>()
+        .Field("saltController", &BunsenController::saltController)
+        .Field("instructions", &BunsenController::instructions)
+        .Field("flame", &BunsenController::flame)
+        .Field("platinumWire", &BunsenController::platinumWire)
+        .Method("BunsenFlameOn", &BunsenController::BunsenFlameOn);
+    kit::ClassOf<Lab, WireController>()
+        .Field("salts", &WireController::salts)
+        .Field("clickHereButton", &WireController::clickHereButton)
+        .Field("infoText", &WireController::infoText)
+        .Field("resetPopUp", &WireController::resetPopUp)
+        .Method("SaltCollected", &WireController::SaltCollected)
+        .Method("OnClickHere", &WireController::OnClickHere);
+    kit::ClassOf<Lab, FlameType>()
+        .Field("learnButton", &FlameType::learnButton)
+        .Field("quizButton", &FlameType::quizButton)
+        .Field("identifySaltText", &FlameType::identifySaltText)
+        .Field("clickedColour", &FlameType::clickedColour)
+        .Field("unclickedColour", &FlameType::unclickedColour)
+        .Method("OnClickedLearn", &FlameType::OnClickedLearn)
+        .Method("OnClickedQuiz", &FlameType::OnClickedQuiz);
+    kit::ClassOf<Lab, UIManager>()
+        .Field("backButton", &UIManager::backButton)
+        .Method("CloseMe", &UIManager::CloseMe)
+        .Method("Reset", &UIManager::Reset)
+        .Method("ResetContextualHelp", &UIManager::ResetContextualHelp);
+    kit::ClassOf<Lab, QuizManager>()
+        .Field("scoreTable", &QuizManager::scoreTable)
+        .Field("quizUI", &QuizManager::quizUI)
+        .Field("scoreUI", &QuizManager::scoreUI)
+        .Field("questionCount", &QuizManager::questionCount)
+        .Field("toggle", &QuizManager::toggle)
+        .Field("scoreNum", &QuizManager::scoreNum)
+        .Field("questionCountText", &QuizManager::questionCountText)
+        .Field("attemptedCount", &QuizManager::attemptedCount)
+        .Field("correctAnswerCountText", &QuizManager::correctAnswerCountText)
+        .Field("nextButton", &QuizManager::nextButton)
+        .Field("finishButton", &QuizManager::finishButton)
+        .Method("ToggleValueChanged", &QuizManager::ToggleValueChanged)
+        .Method("OnClickNext", &QuizManager::OnClickNext)
+        .Method("OnClickFinish", &QuizManager::OnClickFinish);
+    kit::ClassOf<Lab, Instructions>()
+        .Field("calciumSalt", &Instructions::calciumSalt)
+        .Field("calciumFlame", &Instructions::calciumFlame)
+        .Field("calciumSaltInference", &Instructions::calciumSaltInference)
+        .Field("mouseMovement", &Instructions::mouseMovement)
+        .Field("uIManager", &Instructions::uIManager)
+        .Field("instructions", &Instructions::instructions)
+        .Field("orbitI", &Instructions::orbitI)
+        .Field("zoomI", &Instructions::zoomI)
+        .Field("objective", &Instructions::objective)
+        .Field("exitInstructions", &Instructions::exitInstructions)
+        .Field("cameraViewLeftInstruction", &Instructions::cameraViewLeftInstruction)
+        .Field("cameraViewFrontInstruction", &Instructions::cameraViewFrontInstruction)
+        .Field("selectSaltInstruction", &Instructions::selectSaltInstruction)
+        .Field("clickOnBurnerInstruction", &Instructions::clickOnBurnerInstruction)
+        .Field("clickonWireInstruction", &Instructions::clickonWireInstruction)
+        .Field("clickOnImageInstruction", &Instructions::clickOnImageInstruction)
+        .Field("observeInstruction", &Instructions::observeInstruction)
+        .Field("resetInstruction", &Instructions::resetInstruction)
+        .Field("reset", &Instructions::reset)
+        .Field("quizModeInstruction", &Instructions::quizModeInstruction)
+        .Field("selectSaltQuizInstruction", &Instructions::selectSaltQuizInstruction)
+        .Field("questionNextInstruction", &Instructions::questionNextInstruction)
+        .Field("congratsInstruction", &Instructions::congratsInstruction)
+        .Field("postProcessing", &Instructions::postProcessing)
+        .Method("onClickInstruction", &Instructions::onClickInstruction)
+        .Method("onClickObjectiveNext", &Instructions::onClickObjectiveNext)
+        .Method("onClickCameraLeftNext", &Instructions::onClickCameraLeftNext)
+        .Method("onClickCameraFrontNext", &Instructions::onClickCameraFrontNext)
+        .Method("onClickZoomNext", &Instructions::onClickZoomNext)
+        .Method("onOrbitNext", &Instructions::onOrbitNext)
+        .Method("onClickSelectSaltNext", &Instructions::onClickSelectSaltNext)
+        .Method("onClickBunsenBurnerNext", &Instructions::onClickBunsenBurnerNext)
+        .Method("onClickWireNext", &Instructions::onClickWireNext)
+        .Method("onClickImageInstructionNext", &Instructions::onClickImageInstructionNext)
+        .Method("onClickObserveNext", &Instructions::onClickObserveNext)
+        .Method("onResetNext", &Instructions::onResetNext)
+        .Method("onClickQuizNext", &Instructions::onClickQuizNext)
+        .Method("onClickSelectQuizSaltNext", &Instructions::onClickSelectQuizSaltNext)
+        .Method("onClickIdentifySaltInstructionNext", &Instructions::onClickIdentifySaltInstructionNext)
+        .Method("onClickExitInstruction", &Instructions::onClickExitInstruction)
+        .Method("ExitInstructionMode", &Instructions::ExitInstructionMode);
+    kit::ClassOf<Lab, MouseMovement>().Field("isMouseOrbit", &MouseMovement::isMouseOrbit);
+    using V = CameraSwitchFlameTest;
+    kit::ClassOf<Lab, V>()
+        .Field("frontCamGO", &V::camFrontPos)
+        .Field("leftCamGO", &V::camLeftPos)
+        .Field("rightCamGO", &V::camRightPos)
+        .Field("topCamGO", &V::camTopPos)
+        .Field("camViewText", &V::cameraText)
+        .Method("FrontCameraView", &V::FrontCameraView)
+        .Method("LeftCameraView", &V::LeftCameraView)
+        .Method("RightCameraView", &V::RightCameraView)
+        .Method("TopCameraView", &V::TopCameraView);
+}

@@ -1,0 +1,392 @@
+#!/usr/bin/env python3
+"""Writes FlameTest.json, the bench of module FlameTest: a lab table with a Bunsen burner, a platinum
+wire loop on its handle lying on a rest, and ten salt dishes on two trays (the five of the learn set
+in front, labelled; the five more of the quiz behind), each with its flame colour and inference; the
+learn and quiz buttons, the step hints, the quiz's answer panel and score table, the view buttons and
+zoom, and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it
+from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move  # noqa: E402
+from scenes.kit import anim  # noqa: E402
+from scenes.animators import state  # noqa: E402
+
+NS = "FlameTest."
+TITLE = "Flame test"
+
+# The salts in plate order: the first five are the learn set (the second, calcium, is the tour's),
+# the last one the tour's quiz salt. Name (the quiz's answers are these), flame colour in words,
+# the flame's colour, the salt's own colour in the dish, what the student learns from it.
+SALTS = [
+    ("Sodium Salt", "golden yellow", [1.0, 0.78, 0.08, 0.85], [0.97, 0.97, 0.95, 1],
+     "Sodium chloride colours the flame a bright golden yellow. The yellow is so strong that a trace of "
+     "sodium hides the colours of other metals."),
+    ("Calcium Salt", "brick red", [0.9, 0.3, 0.12, 0.85], [0.95, 0.95, 0.93, 1],
+     "Calcium chloride gives a brick-red (orange-red) flame."),
+    ("Potassium Salt", "lilac", [0.75, 0.55, 0.95, 0.8], [0.96, 0.96, 0.98, 1],
+     "Potassium chloride gives a pale lilac flame, best seen through blue glass that hides any yellow "
+     "from sodium."),
+    ("Copper Salt", "blue-green", [0.1, 0.8, 0.65, 0.85], [0.25, 0.5, 0.9, 1],
+     "Copper sulphate gives a blue-green flame."),
+    ("Barium Salt", "apple green", [0.55, 0.9, 0.25, 0.85], [0.95, 0.95, 0.93, 1],
+     "Barium chloride gives a pale apple-green flame."),
+    ("Lithium Salt", "crimson", [0.85, 0.05, 0.25, 0.85], [0.96, 0.96, 0.96, 1],
+     "Lithium chloride gives a crimson flame."),
+    ("Strontium Salt", "scarlet red", [1.0, 0.12, 0.08, 0.85], [0.95, 0.95, 0.95, 1],
+     "Strontium chloride gives a scarlet-red flame."),
+    ("Caesium Salt", "blue-violet", [0.45, 0.4, 1.0, 0.8], [0.96, 0.96, 0.97, 1],
+     "Caesium chloride gives a blue-violet flame."),
+    ("Rubidium Salt", "red-violet", [0.8, 0.2, 0.55, 0.85], [0.96, 0.95, 0.96, 1],
+     "Rubidium chloride gives a red-violet flame."),
+    ("Iron Salt", "orange-gold", [1.0, 0.6, 0.2, 0.85], [0.55, 0.8, 0.45, 1],
+     "Iron(II) sulphate gives an orange-gold flame with sparks."),
+]
+LEARN = 5
+PLAN = ("Flame test: choose a salt, light the Bunsen burner, dip the wire loop in the salt and hold it in "
+        "the flame. Each metal colours the flame in its own way. Learn the five salts, then try the quiz: "
+        "name the salt from its flame.")
+STEPS = [("SelectSalt", "Click a salt dish to choose the salt to test."),
+         ("SodiumChosen", "You chose the sodium salt."),
+         ("LightBurner", "Click the Bunsen burner to light it."),
+         ("DipWire", "Click the wire loop to dip it in the salt."),
+         ("HoldInFlame", "Press Hold in flame to put the loop in the flame."),
+         ("OtherSaltChosen", "Watch the colour of the flame."),
+         ("OtherSaltBurner", "Light the burner, dip the wire loop in the salt and hold it in the flame.")]
+
+# ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
+TOP = 0.8
+BURNER_AT = (-0.12, TOP, 0.0)
+BARREL = 0.22
+FLAME_AT = (BURNER_AT[0], TOP + BARREL, BURNER_AT[2])
+# A selected dish stands beside the burner at this local place of the dishes' holder (the plates'
+# code puts it there), so the holder stands where that place is the spot beside the burner.
+BESIDE = (-0.795, 0.007, -0.833)
+SPOT = (0.05, TOP, -0.2)
+SALTS_AT = tuple(s - b for s, b in zip(SPOT, BESIDE))
+PLATE_S = 0.008  # the plates' scale: the label's place beside the burner is given in this frame
+ROWS_Z, ROW_X = (0.18, 0.38), (0.08, 0.24, 0.4, 0.56, 0.72)
+TRAY_H = 0.007
+# The loop held in the flame is this local place of the wire's holder, turned (0, 180, 90): its
+# handle then points along -x from the loop.
+IN_FLAME, IN_FLAME_ROT = (-6.279, 2.525, 2.336), (0, 180, 90)
+LOOP = 0.345  # from the handle's end to the loop
+FLAME_TIP = (FLAME_AT[0], FLAME_AT[1] + 0.1, FLAME_AT[2])
+WIRE_AT = tuple(t - d - f for t, d, f in zip(FLAME_TIP, (LOOP, 0, 0), IN_FLAME))
+REST = (-0.55, TOP + 0.028, -0.32)  # the handle's end, lying on its rest
+
+
+def local(world, origin):
+    return tuple(round(w - o, 4) for w, o in zip(world, origin))
+
+
+# ---- the burner and its flames ------------------------------------------------------------------
+def flame_mesh(height, radius, squash=1.0):
+    profile = [(0, 0), (0.55 * radius, 0.04 * height), (radius, 0.25 * height), (0.85 * radius, 0.5 * height),
+               (0.45 * radius, 0.8 * height), (0, height)]
+    return geometry.revolve(profile, 28).outward().moved(scale=(1, 1, squash))
+
+
+blue = apparatus.prop("BurnerFlameCone", M.asset(flame_mesh(0.1, 0.028, 1.4), "burner-flame", "sphere"),
+                      (0, 0, 0), (1, 1, 1), [0.35, 0.55, 1, 0.7])
+burner_flame = apparatus.group("BurnerFlame", (0, 0, 0), [blue], active=False)
+burner_flame["transform"]["scale"] = [0.7, 1.2, 0.5]
+tap = apparatus.prop("GasTap", "cube", (0.03, 0.03, -0.03), (0.05, 0.008, 0.012), apparatus.DARK, rot=(0, 45, 0))
+hose = apparatus.tube("GasHose", [(0.02, 0.03, 0.0), (0.05, 0.008, 0.3), (0.1, 0.008, 0.56), (1.0, 0.008, 0.6)], 0.008,
+                      [0.85, 0.45, 0.15, 1])
+burner = apparatus.burner("BunsenBurner", BURNER_AT, height=BARREL, comps=[
+    apparatus.box_collider((0.15, 0.26, 0.15), (0, 0.13, 0), active=False)])
+burner["children"].append(tap)
+# The hose runs from the burner to the gas valve on the table; it stays put when the burner turns.
+gas = apparatus.group("GasSupply", BURNER_AT, [hose, apparatus.block("GasValve", (1.02, 0.03, 0.6), (0.05, 0.06, 0.05),
+                                                                    apparatus.DARK)])
+
+
+def salt_flame(i, colour):
+    cone = apparatus.prop("Flame%dCone" % i, M.asset(flame_mesh(0.24, 0.05, 2.0), "salt-flame", "sphere"),
+                          (0, 0, 0), (1, 1, 1), colour)
+    sparks = {"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
+                                                 "startLifetime": 0.6, "startSpeed": 0.25, "startSize": 0.01,
+                                                 "startColor": [min(1, c + 0.15) for c in colour[:3]] + [0.9]}}
+    return O("Flame%d" % i, [sparks], [cone], active=False)
+
+
+salt_flames = [salt_flame(i, s[2]) for i, s in enumerate(SALTS)]
+flames = apparatus.group("Flames", FLAME_AT, [burner_flame] + salt_flames)
+
+
+# ---- the salt dishes ----------------------------------------------------------------------------
+DISH = geometry.revolve([(0, 0), (0.05, 0), (0.058, 0.012), (0.055, 0.012), (0.047, 0.003), (0, 0.003)], 40).outward()
+HEAP = geometry.revolve([(0, 0.003), (0.034, 0.003), (0.02, 0.011), (0, 0.015)], 28).outward()
+K = 1 / PLATE_S
+
+
+def plate(i, salt):
+    name, colour_words, _, powder, _ = salt
+    row, col = divmod(i, 5)
+    at = local((ROW_X[col], TOP + TRAY_H, ROWS_Z[row]), SALTS_AT)
+    # The plate is turned (90, 0, 0) and scaled PLATE_S; its dish and salt undo both, so they are
+    # drawn at their real size.
+    dish = apparatus.prop("Dish", M.asset(DISH, "salt-dish"), (0, 0, 0), (K, K, K), [0.93, 0.94, 0.96, 1],
+                          rot=(-90, 0, 0))
+    heap = apparatus.prop("Salt", M.asset(HEAP, "salt-heap"), (0, 0, 0), (K, K, K), powder, rot=(-90, 0, 0))
+    # Its name in front of the dish, leaning back to face the student.
+    # Its name on a white card in front of the dish, leaning back to face the student; the label's
+    # scale undoes the plate's, so the card is drawn at its real size.
+    word = name.replace(" Salt", "")
+    card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
+    label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
+    label["transform"]["scale"] = [K, K, K]
+    o = O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
+                           "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
+                          apparatus.box_collider((0.13 * K, 0.13 * K, 0.03 * K), (0, 0, -0.012 * K))],
+          [dish, heap, label])
+    o["transform"] = {"position": list(at), "rotation": [90, 0, 0], "scale": [PLATE_S] * 3}
+    o["active"] = i < LEARN  # the quiz's salts come out with the quiz
+    return o
+
+
+# ---- the screen ---------------------------------------------------------------------------------
+def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
+    return ui.notice(name, said, where, size=size, color=color, active=active)
+
+
+INFER_AT = ((-24, 200), (520, 190), ui.BR, ui.BR)
+inferences = [notice("Inference%d" % i, "<b>%s: %s flame</b>\n%s" % (s[0], s[1], s[4]), INFER_AT, size=22,
+                     color=ui.PANEL) for i, s in enumerate(SALTS)]
+plates = [plate(i, s) for i, s in enumerate(SALTS)]
+tray1 = apparatus.block("SaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[0]), (0.8, TRAY_H, 0.17), apparatus.WOOD)
+tray2 = apparatus.block("QuizSaltTray", (0.4, TOP + TRAY_H / 2, ROWS_Z[1]), (0.8, TRAY_H, 0.17), apparatus.WOOD,
+                        active=False)
+salts_holder = apparatus.group("Salts", SALTS_AT, plates)
+
+# ---- the wire -----------------------------------------------------------------------------------
+handle = apparatus.barrel("Handle", (0, 0.06, 0), (0.016, 0.06, 0.016), [0.15, 0.2, 0.45, 1])
+rod = apparatus.rod("Rod", (0, 0.12, 0), (0, LOOP - 0.006, 0), 0.0012, [0.8, 0.8, 0.82, 1])
+ring = [(0.006 * math.sin(a * math.tau / 12), LOOP + 0.006 * math.cos(a * math.tau / 12), 0) for a in range(13)]
+loop = apparatus.prop("Loop", M.asset(geometry.sweep(ring, 0.0012, sides=8), "wire-loop"), (0, 0, 0), (1, 1, 1),
+                      [0.8, 0.8, 0.82, 1])
+salt_on_loop = apparatus.prop("SaltOnLoop", "sphere", (0, LOOP, 0), (0.01, 0.01, 0.01), [0.95, 0.95, 0.92, 1],
+                              active=False)
+rest_local = local(REST, WIRE_AT)
+OVER = (SPOT[0] - LOOP, TOP + 0.1, SPOT[2])  # the handle's end when the loop is over the dish
+over = local(OVER, WIRE_AT)
+dipped = local((OVER[0], TOP + 0.022, OVER[2]), WIRE_AT)
+up = local((OVER[0], TOP + 0.15, OVER[2]), WIRE_AT)
+lifted = local((REST[0], TOP + 0.1, REST[2]), WIRE_AT)
+dip = state("wireAnimation", 2.0, events=[(2.0, "SaltCollected")],
+            curves=[move("", (0, rest_local), (0.6, lifted), (1.2, over), (1.6, dipped), (2.0, up))])
+wire = O("PlatinumWire", [{"type": NS + "WireController"},
+                          apparatus.box_collider((0.05, 0.37, 0.05), (0, 0.18, 0), active=False),
+                          anim("Wire", [dip], default="wireAnimation", idle=False, enabled=False)],
+         [handle, rod, loop, salt_on_loop])
+wire["transform"] = {"position": list(rest_local), "rotation": list(IN_FLAME_ROT)}
+wire_rig = apparatus.group("WireRig", WIRE_AT, [wire])
+wire_rest = apparatus.group("WireRest", (REST[0] + 0.05, TOP, REST[2]), [
+    apparatus.block("RestBack", (0, 0.01, 0), (0.03, 0.02, 0.05), apparatus.WOOD),
+    apparatus.block("RestFront", (0.2, 0.0135, 0), (0.03, 0.027, 0.05), apparatus.WOOD)])
+
+room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
+
+# ---- screen controls ----------------------------------------------------------------------------
+learn_btn = ui.button_at("LearnButton", "Learn", ((-110, -20), (200, 56), ui.T, ui.T))
+quiz_btn = ui.button_at("QuizButton", "Quiz", ((110, -20), (200, 56), ui.T, ui.T))
+identify = notice("IdentifySaltText", "Quiz: which metal's salt gave this flame colour?", ((0, -84), (760, 50), ui.T,
+                                                                                        ui.T))
+HINT_AT = ((0, 150), (700, 56), ui.B, ui.B)
+select_hint = notice("SelectSaltHint", "Click a salt dish to choose a salt.", HINT_AT, active=True)
+burner_hint = notice("TurnOnBurnerHint", "Click the Bunsen burner to light it.", HINT_AT)
+wire_hint = notice("ClickOnWireHint", "Click the wire loop to dip it in the salt.", HINT_AT)
+hold = ui.button_at("HoldInFlameButton", "Hold in flame", ((0, 150), (320, 60), ui.B, ui.B), color=ui.ORANGE,
+                    active=False)
+info = notice("InfoText", "Learn: each of the five salts colours the flame. Choose one, light the burner, dip the "
+                          "wire and hold it in the flame.", ((24, -150), (460, 130), ui.TL, ui.TL), active=True,
+              size=22, color=ui.PANEL)
+reset_pop = notice("ResetPopUp", "Press Reset to test another salt.", ((0, 220), (560, 56), ui.B, ui.B))
+reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+
+# The quiz: the count of questions, the answer panel, the score table.
+count_text = ui.text_at("QuestionCountText", "0", ((120, 0), (60, 40), ui.L, ui.L), size=24)
+question_count = ui.paint(O("QuestionCount", [], [
+    ui.text_at("QuestionCountLabel", "Answered:", ((12, 0), (110, 40), ui.L, ui.L), size=24, align="MiddleLeft"),
+    count_text, ui.text_at("QuestionCountOf", "of 10", ((180, 0), (80, 40), ui.L, ui.L), size=24)],
+    ui=True, active=False), ui.PANEL)
+ui.at(question_count, (24, -140), (280, 50), ui.TL)
+answers = O("Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
+
+
+def toggle(name, caption):
+    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
+    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
+    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0),
+                    (0.5, 0.5), (1, 1))
+    return O(name, [{"type": "Image", "color": ui.WHITE},
+                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(answers, "ToggleGroup")}],
+             [box, label], ui=True)
+
+
+toggles = []
+for i, s in enumerate(SALTS):
+    t = toggle(s[0], s[0].replace(" Salt", ""))
+    ui.at(t, (20 + (i % 2) * 250, -(i // 2) * 50), (240, 44), ui.TL)
+    toggles.append(t)
+answers["children"] = toggles
+ui.at(answers, (0, -70), (520, 250), ui.T)
+next_btn = ui.button_at("NextButton", "Next", ((-90, 20), (160, 54), ui.B, ui.B))
+finish_btn = ui.button_at("FinishButton", "Finish", ((90, 20), (160, 54), ui.B, ui.B))
+quiz_ui = ui.paint(O("QuizPanel", [], [ui.text_at("QuizQuestion", "Which salt gave this flame colour?",
+                                                  ((0, -14), (500, 44), ui.T, ui.T), size=26),
+                                       answers, next_btn, finish_btn], ui=True, active=False), ui.PANEL)
+ui.at(quiz_ui, (-24, -160), (540, 420), ui.RIGHT, ui.RIGHT)
+
+score_num = ui.text_at("ScoreNum", "0", ((130, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
+attempted = ui.text_at("AttemptedCount", "0", ((390, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
+correct = ui.text_at("CorrectCount", "0", ((640, -70), (80, 40), ui.TL, ui.TL), size=26, align="MiddleLeft")
+COLS = ((20, 60), (90, 260), (360, 90), (460, 400))  # x, width: number, chosen, score, actual salt
+
+
+def row(name, cells, y, active=True, ink=ui.INK):
+    kids = [ui.text_at(name + "Cell%d" % k, c, ((x, 0), (w, 36), ui.L, ui.L), size=22, align="MiddleLeft",
+                       color=ink) for k, (c, (x, w)) in enumerate(zip(cells, COLS))]
+    return ui.at(O(name, [], kids, ui=True, active=active), (0, y), (880, 38), ui.T)
+
+
+head = row("ScoreHead", ["#", "Your answer", "Score", "The salt (its flame)"], -120, ink=ui.BLUE)
+rows = [row("ScoreRow%d" % i, [str(i + 1), " ", " ", " "], -160 - i * 38, active=False) for i in range(10)]
+again = ui.button_at("QuizAgainButton", "Try the quiz again", ((0, 20), (300, 54), ui.B, ui.B))
+score_ui = ui.paint(O("ScorePanel", [], [
+    ui.text_at("ScoreTitle", "Your score", ((0, -12), (600, 44), ui.T, ui.T), size=30),
+    ui.text_at("ScoreLabel", "Score:", ((20, -70), (110, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), score_num,
+    ui.text_at("AttemptedLabel", "Answered:", ((250, -70), (140, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"),
+    attempted,
+    ui.text_at("CorrectLabel", "Right:", ((540, -70), (100, 40), ui.TL, ui.TL), size=26, align="MiddleLeft"), correct,
+    head, *rows, again], ui=True, active=False), ui.PANEL)
+ui.at(score_ui, (0, -30), (900, 660), ui.C)
+
+# The guided tour: its buttons, the objective, and a card for each step (a Next on those the tour
+# can do for the student). The cards stand at the left, clear of the burner, the wire and the dishes.
+tour_btn, exit_btn, _ = tour.buttons()
+ui.at(tour_btn, (-30, -20), (240, 56), ui.TR)
+ui.at(exit_btn, (-30, -20), (240, 56), ui.TR)
+objective, objective_next = tour.objective(
+    "Objective: see the colour each metal's salt gives a flame, then name a salt from its flame.",
+    ((0, 40), (760, 220), ui.C), lines=120, size=26)
+objective["active"] = False
+objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
+                                    enabled=False))
+CARDS = [  # field, words, the Next's method (none: the student does the step)
+    ("cameraViewLeftInstruction", "Press Left to see the bench from the left.", "onClickCameraLeftNext"),
+    ("cameraViewFrontInstruction", "Press Front to come back to the front of the bench.", "onClickCameraFrontNext"),
+    ("zoomI", "Move the Zoom slider to zoom in and out, then press Next.", "onClickZoomNext"),
+    ("orbitI", "Drag on the bench to turn round it, then press Next.", "onOrbitNext"),
+    ("selectSaltInstruction", "Click the calcium dish to choose it.", "onClickSelectSaltNext"),
+    ("clickOnBurnerInstruction", "Click the Bunsen burner to light it.", "onClickBunsenBurnerNext"),
+    ("clickonWireInstruction", "Click the wire loop to dip it in the salt.", "onClickWireNext"),
+    ("clickOnImageInstruction", "Press Hold in flame to put the loop in the flame.", "onClickImageInstructionNext"),
+    ("observeInstruction", "Watch the flame: calcium colours it brick red.", "onClickObserveNext"),
+    ("resetInstruction", "Read what the flame tells you, then press Reset.", "onResetNext"),
+    ("quizModeInstruction", "Now press Quiz: name the salt from its flame.", "onClickQuizNext"),
+    ("selectSaltQuizInstruction", "Click the dish at the back on the right.", "onClickSelectQuizSaltNext"),
+    ("questionNextInstruction", "Tick the salt you think it was, then press Next.",
+     "onClickIdentifySaltInstructionNext"),
+    ("congratsInstruction", "Well done: you have done a flame test and answered a question. Press Exit tour "
+                            "to go on by yourself.", None),
+]
+CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
+cards, card_nexts = {}, {}
+for field, said, method in CARDS:
+    name = field[0].upper() + field[1:]
+    kids = [ui.rect(ui.text(name + "Text", said, size=22), *ui.top_strip(90, 6))]
+    if method:
+        nxt = ui.button_at(name + "Next", "Next", ((0, 10), (140, 46), ui.B, ui.B), size=22)
+        kids.append(nxt)
+        card_nexts[field] = (nxt, method)
+    cards[field] = ui.at(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), *CARD_AT)
+tour_look = O("TourLook", [{"type": "PostProcessVolume", "sharedProfile": {
+    "name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}}], active=False)
+
+column, views, zoom_slider, zoom_panel = camera.view_column()
+caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
+                   ui.PANEL)
+
+screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, burner_hint, wire_hint, hold,
+                              reset_pop, *inferences, question_count, quiz_ui, score_ui, reset_btn, column,
+                              zoom_panel, caption, *cards.values(), objective, tour_btn, exit_btn], sorting=1)
+ui.legible_tints(screen)
+
+# ---- components ---------------------------------------------------------------------------------
+target = O("Target", pos=(0.1, 0.85, 0.05))
+POSES = {"Front": ((0.1, 1.6, -0.9), (38, 0, 0)), "Left": ((-1.45, 1.35, 0.1), (24, 90, 0)),
+         "Right": ((1.45, 1.35, 0.1), (24, -90, 0)), "Top": ((0.0, 2.55, 0.05), (88, 0, 0))}
+poses = camera.poses(POSES)
+MM = NS + "MouseMovement"
+main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
+    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     # The orbit keeps the front view's distance from the burner, and stays above the table.
+     "distance": round(math.dist(POSES["Front"][0], target["transform"]["position"]), 3), "yMinLimit": 10,
+     "yMaxLimit": 85}])
+zoom_slider["components"][-1].update(minValue=20, maxValue=80, value=50)
+zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+
+V = NS + "CameraSwitchFlameTest"
+switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1,
+                                  "camViewText": R(caption, "Text")},
+                                 **{v.lower() + "CamGO": R(p) for v, p in poses.items()},
+                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
+for v, b in views.items():
+    bind(b, call(switch, V, v + "CameraView"))
+
+S, B, W, F, U, Q = (NS + n for n in ("SaltController", "BunsenController", "WireController", "FlameType",
+                                      "UIManager", "QuizManager"))
+bench = O("SaltController", [{"type": S, "plates": [R(p) for p in plates], "table": R(tray1), "table2": R(tray2),
+                              "selectSaltImage": R(select_hint), "turnOnBurnerImage": R(burner_hint),
+                              "clickOnWireImage": R(wire_hint), "bunsenController": R(burner, B)}])
+burner["components"].insert(0, {"type": B, "saltController": R(bench, S), "flame": R(burner_flame),
+                                "platinumWire": R(wire)})
+wire["components"][0].update(salts=R(salt_on_loop), clickHereButton=R(hold), infoText=R(info),
+                             resetPopUp=R(reset_pop))
+bind(hold, call(wire, W, "OnClickHere"))
+modes = O("FlameType", [{"type": F, "learnButton": R(learn_btn, "Button"), "quizButton": R(quiz_btn, "Button"),
+                         "identifySaltText": R(identify), "clickedColour": [0.1, 0.45, 0.2, 1],
+                         "unclickedColour": list(ui.BLUE)}])
+bind(learn_btn, call(modes, F, "OnClickedLearn"))
+bind(quiz_btn, call(modes, F, "OnClickedQuiz"))
+bind(again, call(modes, F, "OnClickedQuiz"))
+manager = O("UIManager", [{"type": U}])
+bind(reset_btn, call(manager, U, "Reset"))
+quiz = O("QuizManager", [{"type": Q, "scoreTable": [R(r) for r in rows], "quizUI": R(quiz_ui), "scoreUI": R(score_ui),
+                          "questionCount": R(question_count), "toggle": R(answers),
+                          "scoreNum": R(score_num, "Text"), "questionCountText": R(count_text, "Text"),
+                          "attemptedCount": R(attempted, "Text"), "correctAnswerCountText": R(correct, "Text"),
+                          "nextButton": R(next_btn), "finishButton": R(finish_btn)}])
+for t in toggles:
+    t["components"][1]["onValueChanged"] = [call(quiz, Q, "ToggleValueChanged")]
+bind(next_btn, call(quiz, Q, "OnClickNext"))
+bind(finish_btn, call(quiz, Q, "OnClickFinish"))
+
+I = NS + "Instructions"
+guide = O("Instructions", [dict({"type": I, "calciumSalt": R(plates[1]), "calciumFlame": R(salt_flames[1]),
+                                 "calciumSaltInference": R(inferences[1]), "mouseMovement": R(main_cam, MM),
+                                 "uIManager": R(manager, U), "instructions": R(tour_btn), "objective": R(objective),
+                                 "exitInstructions": R(exit_btn), "reset": R(reset_btn), "postProcessing": R(tour_look)},
+                                **{f: R(c) for f, c in cards.items()})])
+burner["components"][0]["instructions"] = R(guide, I)
+bind(tour_btn, call(guide, I, "onClickInstruction"))
+bind(exit_btn, call(guide, I, "onClickExitInstruction"))
+bind(objective_next, call(guide, I, "onClickObjectiveNext"))
+for field, (nxt, method) in card_nexts.items():
+    bind(nxt, call(guide, I, method))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, burner, gas, flames, tray1, tray2,
+                     salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "FlameTest.json"), scene)
