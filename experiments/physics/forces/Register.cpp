@@ -1,14 +1,136 @@
-// Forces's classes, by the names its scene uses ("forces.Bench").
+// The forces bench's classes, by the names its scene uses ("forces.SceneHandler").
+#include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "experiments/physics/forces/Bench.h"
+#include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/PushPullDrawerHandler.h"
+#include "experiments/physics/forces/SceneHandler.h"
+#include "experiments/physics/forces/UIManager.h"
 
 using namespace forces;
 
 QUILLET_REGISTER(forcesModule) {
-    kit::ClassOf<Lab, Bench>()
-        .Field("lamp", &Bench::lamp)
-        .Field("reading", &Bench::reading)
-        .Method("Press", &Bench::Press)
-        .Method("ResetBench", &Bench::ResetBench);
+    kit::ClassOf<Lab, CameraController>()
+        .Field("_target", &CameraController::_target)
+        .Field("_front", &CameraController::_front)
+        .Field("_left", &CameraController::_left)
+        .Field("_right", &CameraController::_right)
+        .Field("_top", &CameraController::_top);
+
+    using S = SceneHandler;
+    kit::ClassOf<Lab, S>()
+        .Field("uIManager", &S::uIManager)
+        .Field("mouseMovement", &S::mouseMovement)
+        .Field("instructionsController", &S::instructionsController)
+        .Field("pushPullDrawerHandler", &S::pushPullDrawerHandler)
+        .Field("Top", &S::Top)
+        .Field("Front", &S::Front)
+        .Field("Right", &S::Right)
+        .Field("Left", &S::Left)
+        .Field("_obj_PushAndPull", &S::_obj_PushAndPull)
+        .Field("_obj_ImactOfAForce", &S::_obj_ImactOfAForce)
+        .Field("_obj_Magnetic", &S::_obj_Magnetic)
+        .Field("_obj_Electrostatic", &S::_obj_Electrostatic)
+        .Field("_obj_Gravitation", &S::_obj_Gravitation)
+        .Field("_obj_Test", &S::_obj_Test)
+        .Field("_obj_CenterTable", &S::_obj_CenterTable)
+        .Field("_obj_1_Push_And_Pull", &S::_obj_1_Push_And_Pull)
+        .Field("_obj_PanelForPushAndPull", &S::_obj_PanelForPushAndPull)
+        .Field("_obj_3_ImactOfAForce", &S::_obj_3_ImactOfAForce)
+        .Field("_obj_4_Magnetic", &S::_obj_4_Magnetic)
+        .Field("_obj_PanelFor_4_Magnetic", &S::_obj_PanelFor_4_Magnetic)
+        .Field("_obj_5_Electrostatic", &S::_obj_5_Electrostatic)
+        .Field("_obj_6_Gravitation", &S::_obj_6_Gravitation)
+        .Field("_obj_PanelForGravitation", &S::_obj_PanelForGravitation)
+        .Field("_obj_6_Test", &S::_obj_6_Test)
+        .Field("target_1_Push_And_Pull", &S::target_1_Push_And_Pull)
+        .Field("target_4_Magnetic", &S::target_4_Magnetic)
+        .Field("target_5_Electrostatic", &S::target_5_Electrostatic)
+        .Field("target_6_Gravitation", &S::target_6_Gravitation)
+        .Field("target_6_Test", &S::target_6_Test)
+        .Field("_obj_6_Quiz_objects_Empty", &S::_obj_6_Quiz_objects_Empty)
+        .Field("_obj_6_Quiz_objects", &S::_obj_6_Quiz_objects)
+        .Method("onButtonClick", &S::onButtonClick)
+        .Method("OnCameraSlider", &S::OnCameraSlider);
+
+    using U = UIManager;
+    kit::ClassOf<Lab, U>()
+        .Field("sceneHandler", &U::sceneHandler)
+        .Field("instructionsController", &U::instructionsController)
+        .Field("pushPullDrawerHandler", &U::pushPullDrawerHandler)
+        .Field("mouseMovement", &U::mouseMovement)
+        .Field("_PlayPause", &U::_PlayPause)
+        .Field("_Play_Button", &U::_Play_Button)
+        .Field("_Pause_Button", &U::_Pause_Button)
+        .Field("_BtnPlayPause", &U::_BtnPlayPause)
+        .Field("_BtnReset", &U::_BtnReset)
+        .Field("_slider", &U::_slider)
+        .Field("BtnPlus", &U::BtnPlus)
+        .Field("BtnMinus", &U::BtnMinus)
+        .Field("_Front", &U::_Front)
+        .Field("_Left", &U::_Left)
+        .Field("_Right", &U::_Right)
+        .Field("_Top", &U::_Top)
+        .Field("_CameraViewText", &U::_CameraViewText)
+        .Field("camMoveSpeed", &U::camMoveSpeed)
+        .Field("_activeScene", &U::_activeScene)
+        .Method("OnClick", &U::OnClick)
+        .Method("FrontCameraView", &U::FrontCameraView)
+        .Method("OnCameraInOut", &U::OnCameraInOut)
+        .Method("OnSliderChangeValues", &U::OnSliderChangeValues)
+        .Method("PlayPause", &U::PlayPause)
+        .Method("Reset", &U::Reset)
+        .Method("ResetContextualForSpecificTabs", &U::ResetContextualForSpecificTabs)
+        .Method("ResetContextual", &U::ResetContextual)
+        .Method("CloseMe", &U::CloseMe);
+
+    using D = PushPullDrawerHandler;
+    kit::ClassOf<Lab, D>()
+        .Field("instructionsController", &D::instructionsController)
+        .Field("uIManager", &D::uIManager)
+        .Field("_obj_Drawer", &D::_obj_Drawer)
+        .Field("_obj_CenterTable", &D::_obj_CenterTable)
+        .Field("_obj_100Kg", &D::_obj_100Kg)
+        .Field("_obj_50Kg", &D::_obj_50Kg)
+        .Field("_obj_10Kg", &D::_obj_10Kg)
+        .Field("_anim_100Kg", &D::_anim_100Kg)
+        .Field("_anim_50Kg", &D::_anim_50Kg)
+        .Field("_anim_10Kg", &D::_anim_10Kg)
+        .Field("_obj_BoxCollider_100Kg", &D::_obj_BoxCollider_100Kg)
+        .Field("_obj_BoxCollider_50Kg", &D::_obj_BoxCollider_50Kg)
+        .Field("_obj_BoxCollider_10Kg", &D::_obj_BoxCollider_10Kg)
+        .Field("_home_100Kg", &D::_home_100Kg)
+        .Field("_home_50Kg", &D::_home_50Kg)
+        .Field("_home_10Kg", &D::_home_10Kg)
+        .Field("_slider_Force", &D::_slider_Force)
+        .Field("BtnPlus", &D::BtnPlus)
+        .Field("BtnMinus", &D::BtnMinus)
+        .Field("BtnOpenTheDrawer", &D::BtnOpenTheDrawer)
+        .Field("BtnCloseTheDrawer", &D::BtnCloseTheDrawer)
+        .Field("BtnToggleFormula", &D::BtnToggleFormula)
+        .Field("ToggleFormula", &D::ToggleFormula)
+        .Field("TxtMass", &D::TxtMass)
+        .Field("TxtForce", &D::TxtForce)
+        .Field("TxtAcceleration", &D::TxtAcceleration)
+        .Field("_gameObjectShowMessage_1", &D::_gameObjectShowMessage_1)
+        .Field("_obj_MessageOfError", &D::_obj_MessageOfError)
+        .Field("_obj_MessageOfErrorTitle", &D::_obj_MessageOfErrorTitle)
+        .Field("_localCamera", &D::_localCamera)
+        .Method("OnButtonClick", &D::OnButtonClick)
+        .Method("OnButtonClick_1", &D::OnButtonClick_1)
+        .Method("OnClick100Kg", &D::OnClick100Kg);
+
+    kit::ClassOf<Lab, WeightController>()
+        .Field("_obj_MouseOver", &WeightController::_obj_MouseOver)
+        .Field("_obj_MouseOverTitle", &WeightController::_obj_MouseOverTitle);
+
+    kit::ClassOf<Lab, MouseMovement>()
+        .Method("OnCameraForward", &MouseMovement::OnCameraForward)
+        .Method("OnCameraBack", &MouseMovement::OnCameraBack)
+        .Method("OnSliderChangeValues", &MouseMovement::OnSliderChangeValues);
+    kit::RegisterThin<Lab, MouseCursor>();
 }
