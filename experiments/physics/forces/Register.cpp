@@ -2,11 +2,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/Magnet.h"
+#include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
 #include "experiments/physics/forces/SceneHandler.h"
 #include "experiments/physics/forces/UIManager.h"
@@ -62,6 +66,8 @@ QUILLET_REGISTER(forcesModule) {
         .Field("sceneHandler", &U::sceneHandler)
         .Field("instructionsController", &U::instructionsController)
         .Field("pushPullDrawerHandler", &U::pushPullDrawerHandler)
+        .Field("electroMagnet", &U::electroMagnet)
+        .Field("magnetWithIronField", &U::magnetWithIronField)
         .Field("mouseMovement", &U::mouseMovement)
         .Field("_PlayPause", &U::_PlayPause)
         .Field("_Play_Button", &U::_Play_Button)
@@ -127,6 +133,68 @@ QUILLET_REGISTER(forcesModule) {
     kit::ClassOf<Lab, WeightController>()
         .Field("_obj_MouseOver", &WeightController::_obj_MouseOver)
         .Field("_obj_MouseOverTitle", &WeightController::_obj_MouseOverTitle);
+
+    engine::EnumNames<Pole>({"North", "South"});
+    kit::ClassOf<Lab, Magnet>()
+        .Field("isForce", &Magnet::isForce)
+        .Field("MagnetForce", &Magnet::MagnetForce)
+        .Field("MagneticPole", &Magnet::MagneticPole)
+        .Field("RigidBody", &Magnet::RigidBody);
+    kit::ClassOf<Lab, MagnetWorld>()
+        .Field("Permeability", &MagnetWorld::Permeability)
+        .Field("MaxForce", &MagnetWorld::MaxForce)
+        .Field("UseScaleForDebugDraw", &MagnetWorld::UseScaleForDebugDraw);
+    kit::ClassOf<Lab, MagnetForceSetter>()
+        .Field("MagnetForce", &MagnetForceSetter::MagnetForce)
+        .Field("m_magnets", &MagnetForceSetter::m_magnets);
+
+    using M1 = Magnet_1Handler;
+    kit::ClassOf<Lab, M1>()
+        .Field("instructionsController", &M1::instructionsController)
+        .Field("electroMagnet", &M1::electroMagnet)
+        .Field("magnetWithIronField", &M1::magnetWithIronField)
+        .Field("_obj_PowerOfMagnet", &M1::_obj_PowerOfMagnet)
+        .Field("_obj_RepulsionAndAttraction", &M1::_obj_RepulsionAndAttraction)
+        .Field("_obj_Panel_RepulsionAndAttraction", &M1::_obj_Panel_RepulsionAndAttraction)
+        .Field("PowerOfMagnet", &M1::PowerOfMagnet)
+        .Field("RepulsionAndAttraction", &M1::RepulsionAndAttraction)
+        .Method("OnClick", &M1::OnClick);
+    using E = ElectroMagnet;
+    kit::ClassOf<Lab, E>()
+        .Field("instructionsController", &E::instructionsController)
+        .Field("HorseshoeMagnet", &E::HorseshoeMagnet)
+        .Field("_obj_HorseshoeMagnet", &E::_obj_HorseshoeMagnet)
+        .Field("_obj_power_of_magnet_empty", &E::_obj_power_of_magnet_empty)
+        .Field("_obj_power_of_magnet_objects", &E::_obj_power_of_magnet_objects)
+        .Field("small", &E::small)
+        .Field("medium", &E::medium)
+        .Field("large", &E::large)
+        .Field("isInstructionElectroMagnet", &E::isInstructionElectroMagnet)
+        .Field("MagnetForce", &E::MagnetForce)
+        .Method("OnClick", &E::OnClick)
+        .Method("SetSmallMagnet", &E::SetSmallMagnet);
+    kit::ClassOf<Lab, NailController>().Field("_obj_MouseOver", &NailController::_obj_MouseOver);
+    kit::ClassOf<Lab, SmallNailController>().Field("_obj_MouseOver", &SmallNailController::_obj_MouseOver);
+    kit::ClassOf<Lab, UPinController>().Field("_obj_MouseOver", &UPinController::_obj_MouseOver);
+    kit::ClassOf<Lab, WoodlController>().Field("_obj_MouseOver", &WoodlController::_obj_MouseOver);
+    using B = MagnetWithIronField;
+    kit::ClassOf<Lab, B>()
+        .Field("instructionsController", &B::instructionsController)
+        .Field("Magnet_2_1_1", &B::Magnet_2_1_1)
+        .Field("_obj_Magnet_2_1_1", &B::_obj_Magnet_2_1_1)
+        .Field("isInstructionMagnet_2_1_1", &B::isInstructionMagnet_2_1_1)
+        .Method("OnClick", &B::OnClick);
+    kit::ClassOf<Lab, RepulsionAndAttractionHandler>().Field("Magnet_1", &RepulsionAndAttractionHandler::Magnet_1);
+    using I = IronManager;
+    kit::ClassOf<Lab, I>()
+        .Field("SpawnPoint", &I::SpawnPoint)
+        .Field("Size", &I::Size)
+        .Field("MinSize", &I::MinSize)
+        .Field("TargetCount", &I::TargetCount)
+        .Field("SpawnFilings", &I::SpawnFilings)
+        .Field("IronFiling", &I::IronFiling)
+        .Field("SizeColor", &I::SizeColor)
+        .Field("MinSizeColor", &I::MinSizeColor);
 
     kit::ClassOf<Lab, MouseMovement>()
         .Method("OnCameraForward", &MouseMovement::OnCameraForward)

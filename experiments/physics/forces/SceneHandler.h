@@ -37,7 +37,8 @@ class SceneHandler : public Lab::Thin<SceneHandler, engine::Behaviour, "SceneHan
     engine::Ref<engine::GameObject> _obj_6_Quiz_objects_Empty, _obj_6_Quiz_objects;
 
     static inline const engine::Color kOpen{0, 0, 0, 1};
-    static inline const engine::Color kIdle{120 / 255.f, 120 / 255.f, 120 / 255.f, 1};
+    // A closed tab: a grey dark enough that its white caption reads (4.5:1) at every size.
+    static inline const engine::Color kIdle{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
 
     void Awake() override;
     void Start() override;

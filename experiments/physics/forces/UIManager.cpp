@@ -12,6 +12,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
 #include "experiments/physics/forces/SceneHandler.h"
 
@@ -138,6 +139,8 @@ void UIManager::Reset() {
                 kit::Show(s->_obj_4_Magnetic, true);
                 kit::Show(s->_obj_PanelFor_4_Magnetic, true);
             }
+            if (electroMagnet) electroMagnet->ResetBench();
+            if (magnetWithIronField) magnetWithIronField->ResetBench();
             break;
         default:
             return;  // gravitation: only the drag flag and the pause

@@ -6,6 +6,7 @@ set (pivot and four views); the bench controls are the view buttons with their c
 slider with its - and + buttons, play/pause and reset; the guidance has a step per action. Laid out
 against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only the bench's data.
 """
+import math
 import os
 import sys
 
@@ -35,7 +36,7 @@ STEPS = {
 }
 
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
-IRON, RED, BLUE = [0.12, 0.12, 0.14, 1], [0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1]
+IRON, RED, BLUE = [0.12, 0.12, 0.14, 1], [0.55, 0.04, 0.03, 1], [0.08, 0.18, 0.6, 1]
 TOP = -1.1  # the height of the table tops
 
 # ---- the room and the centre table ---------------------------------------------------------------
@@ -55,6 +56,7 @@ def table(name, centre, size, top=TOP):
 
 
 center_table = O("CenterTable", [], table("CenterTable", (-1.2, -0.85), (7.2, 2.9)))
+center_table["children"][0]["components"].append(apparatus.box_collider())  # what the pins slide on
 
 # ---- push and pull: the desk, its drawer and the weights -----------------------------------------
 DESK = (-0.1, -1.7)  # the desk's centre (x, z); its front face is at z = -2.4
@@ -146,9 +148,131 @@ set_push_pull = camera_set("CamPushAndPull", (-0.39, -0.97, -2.09), {  # on the 
     "Top": ((-0.2, 3.2, -1.9), (88, 0, 0))})
 close_up = O("DrawerCloseUp", pos=(-0.3, -0.2, -4.4), rot=(30, 0, 0))
 
+# ---- magnetic force: the horseshoe magnet and its pins; the bar magnets and the iron filings ------
+MAG_Z = -1.0  # the magnets' line across the centre table
+
+
+def horseshoe():
+    """The horseshoe magnet lying on the table, its opening towards the pins (-x): a U of one bent
+    bar, its north arm red and its south arm blue; made at a fifth of its size
+    (its sizes scale it 5, 6.5 and 8), its underside 1.25 cm below its origin."""
+    r, w, tip, bend = 0.0125, 0.03, -0.06, 0.02
+    arc = [(bend + w * math.sin(a * math.pi / 8), 0, w * math.cos(a * math.pi / 8)) for a in range(0, 9)]
+    north = [(tip, 0, w), (bend - 0.02, 0, w)] + arc[:5]
+    south = [(bend + 0.0, 0, 0)] + [(x, y, z) for x, y, z in arc[5:]] + [(bend - 0.02, 0, -w), (tip, 0, -w)]
+    north_pole = O("NorthPole", [own.comp("Magnet", MagnetForce=60, MagneticPole="North")], pos=(tip + 0.005, 0, w))
+    south_pole = O("SouthPole", [own.comp("Magnet", MagnetForce=60, MagneticPole="North")], pos=(tip + 0.005, 0, -w))
+    return O("HorseshoeMagnet", [apparatus.box_collider((0.11, 2 * r, 2 * w + 2 * r), (-0.015, 0, 0)),
+                                 apparatus.kinematic()],
+             [apparatus.tube("HorseshoeNorthArm", north, r, RED), apparatus.tube("HorseshoeSouthArm", south, r, BLUE),
+              north_pole, south_pole], pos=(0.9, -1.04, MAG_Z))
+
+
+HORSESHOE = horseshoe()
+HORSESHOE["transform"]["scale"] = [5, 5, 5]
+horseshoe_home = O("HorseshoeHome", pos=(0.9, -1.04, MAG_Z))
+
+
+def small_object(name, kind, label, at, parts, size, mass, iron=True):
+    """One of the small objects the horseshoe may pull: its parts, a box round them, a body that
+    slides on the table and, when it is iron, a weak magnet of its own (it feels the pull, and is too
+    weak to pull anything); its hover label over it."""
+    comps = [apparatus.box_collider(size), {"type": "Rigidbody", "mass": mass, "drag": 2, "angularDrag": 4}]
+    o = O(name, comps, parts, pos=at)
+    if iron:
+        o["components"].append(own.comp("Magnet", MagnetForce=0.1, MagneticPole="South", RigidBody=R(o, "Rigidbody")))
+    tag = labels.text3d(name + "Label", label, (at[0], -0.8, at[2]), size=0.02, color=[0.05, 0.05, 0.08, 1],
+                        font=60, active=False)
+    o["components"].append(own.comp(kind, _obj_MouseOver=R(tag)))
+    return [o, tag]
+
+
+def nail(name, length, radius):
+    return [apparatus.rod(name + "Shank", (0, 0, -length / 2), (0, 0, length / 2), radius, STEEL),
+            apparatus.prop(name + "Head", "cylinder", (0, 0, length / 2), (radius * 5, 0.004, radius * 5), STEEL,
+                           rot=(90, 0, 0))]
+
+
+Y0 = TOP + 0.012  # a small object's centre, resting on the table (the set is made at y = 0)
+SET = []
+for i, (x, z) in enumerate(((-0.15, -0.15), (-0.35, 0.05), (-0.55, -0.1))):
+    SET += small_object("Nail%d" % i, "NailController", "Iron nail", (x, Y0, MAG_Z + z), nail("Nail%d" % i, 0.16, 0.006),
+                        (0.03, 0.024, 0.17), 0.1)
+for i, (x, z) in enumerate(((-0.2, 0.15), (-0.45, 0.2), (-0.3, -0.3))):
+    SET += small_object("SmallNail%d" % i, "SmallNailController", "Small nail", (x, Y0 - 0.004, MAG_Z + z),
+                        nail("SmallNail%d" % i, 0.08, 0.004), (0.02, 0.016, 0.09), 0.08)
+for i, (x, z) in enumerate(((-0.1, 0.3), (-0.6, 0.25), (-0.05, -0.35))):
+    pin = apparatus.tube("UPin%dWire" % i, [(-0.02, 0, -0.025), (0.0, 0, -0.025), (0.012, 0, 0), (0.0, 0, 0.025),
+                                            (-0.02, 0, 0.025)], 0.003, [0.75, 0.76, 0.8, 1])
+    SET += small_object("UPin%d" % i, "UPinController", "U-pin", (x, TOP + 0.004, MAG_Z + z), [pin], (0.04, 0.008, 0.06),
+                        0.07)
+SET += small_object("Wood", "WoodlController", "Wood (not pulled)", (-0.4, TOP + 0.03, MAG_Z - 0.4),
+                    [apparatus.block("WoodBlock", (0, 0, 0), (0.16, 0.06, 0.09), [0.72, 0.52, 0.3, 1])],
+                    (0.16, 0.06, 0.09), 0.1, iron=False)
+pins_template = O("PowerOfMagnetObjects", [], SET, active=False)
+pins_holder = O("PowerOfMagnetObjectsHolder", [], [])
+power = O("PowerOfMagnet", [], [HORSESHOE, horseshoe_home, pins_holder])
+
+
+def bar_magnet(name, x, north_right, body):
+    """A bar magnet on the table along x: its north half red with N, its south half blue with S; a
+    magnet at each end (with the bar's body, when it has one)."""
+    kids = []
+    for half, pole, colour in ((1, "North", RED), (-1, "South", BLUE)):
+        side = half if north_right else -half
+        kids += [apparatus.block(name + pole + "Half", (side * 0.15, 0, 0), (0.3, 0.2, 0.15), colour),
+                 labels.text3d(name + pole[0] + "Letter", pole[0], (side * 0.15, 0, -0.077), size=0.016,
+                               color=[1, 1, 1, 1], font=60),  # on the face towards the student
+                 O(name + pole + "End", [own.comp("Magnet", MagnetForce=10, MagneticPole=pole,
+                                                  **({"RigidBody": body} if body else {}))], pos=(side * 0.27, 0, 0))]
+    return kids
+
+
+bar_fixed = O("Magnet_1", [apparatus.box_collider((0.6, 0.2, 0.15)), apparatus.kinematic()],
+              bar_magnet("Magnet_1", -1.3, True, None), pos=(-1.3, -1, -0.952))
+bar = O("Magnet_2_1_1", [apparatus.box_collider((0.6, 0.2, 0.15))], [], pos=(1.8, -1, -0.952))
+bar["components"].append({"type": "Rigidbody", "mass": 1, "drag": 3, "useGravity": False, "constraints": 124})
+bar["children"] = bar_magnet("Magnet_2_1_1", 1.8, True, R(bar, "Rigidbody"))
+bar_home = O("Magnet_2_1_1Home", pos=(1.8, -1, -0.952))
+bar_fixed["components"].append(own.comp("RepulsionAndAttractionHandler", Magnet_1=R(bar_fixed)))
+
+
+def filings():
+    """Iron filings round the fixed bar magnet, on the grid the iron manager lays (16 a side over
+    1.8 m by 1.1 m, none within the magnet's own box), each turned along the field of the magnet's
+    two poles there."""
+    size, hole, n = (1.8, 1.1), (0.75, 0.3), 16
+    kids = []
+    for i in range(n):
+        for j in range(n):
+            x, y = size[0] / n * i - size[0] / 2, size[1] / n * j - size[1] / 2
+            if abs(x) < hole[0] / 2 and abs(y) < hole[1] / 2:
+                continue
+            fx = fz = 0.0
+            for px, q in ((0.27, 1), (-0.27, -1)):  # north at +x, south at -x
+                dx, dz = x - px, y
+                d3 = (dx * dx + dz * dz) ** 1.5
+                fx, fz = fx + q * dx / d3, fz + q * dz / d3
+            angle = -math.degrees(math.atan2(fz, fx))
+            kids.append(apparatus.prop("Filing%d_%d" % (i, j), "cube", (x, TOP + 0.002 - (-1.0), y),
+                                       (0.035, 0.004, 0.006), [0.18, 0.18, 0.2, 1], (0, angle, 0)))
+    return O("Iron Filings", [], kids)
+
+
+spawn_point = O("FilingsSpawnPoint", pos=(0, TOP + 0.002 + 1.0, 0), rot=(90, 0, 0))  # its x, y: the table's x, z
+iron = O("IronManager", [], [filings(), spawn_point], pos=(-1.3, -1.0, -0.952))
+iron["components"].append(own.comp("IronManager", SpawnPoint=R(spawn_point, "Transform"), Size=[1.8, 1.1, 0],
+                                   MinSize=[0.75, 0.3, 0], TargetCount=256))
+repulsion = O("RepulsionAndAttraction", [], [bar_fixed, bar, bar_home, iron], active=False)
+magnetic = O("Magnetic", [], [power, repulsion, pins_template], active=False)
+set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
+    "Front": ((0.3, 0.9, -4.4), (30, 0, 0)), "Left": ((-3.8, 0.5, -2.6), (23, 64, 0)),
+    "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0))})
+magnet_world = O("MagnetWorld", [own.comp("MagnetWorld")])
+
 # ---- the screen ----------------------------------------------------------------------------------
 TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
-GREY_TAB, BLACK = [120 / 255, 120 / 255, 120 / 255, 1], [0, 0, 0, 1]
+GREY_TAB, BLACK = [100 / 255, 100 / 255, 100 / 255, 1], [0, 0, 0, 1]
 handler = O("SceneHandler")
 sh = own.on(handler, "SceneHandler")
 uim = O("UIManager")
@@ -157,7 +281,7 @@ pp = own.on(push_pull, "PushPullDrawerHandler")
 TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull"}
+BUILT = {"_obj_PushAndPull", "_obj_Magnetic"}
 tabs = {}
 for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
     b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
@@ -172,7 +296,7 @@ for i, (field, name, letter) in enumerate([("_Front", "BtnFront", "F"), ("_Left"
     views[field] = bind(b, u("OnClick", R(b, "Button")))
 view_caption = ui.text_at("CameraViewText", "Front View", ((-30, -300), (260, 44), TR, TR), size=26)
 zoom = ui.slider("ZoomSlider", 20, 70, 60, calls=[u("OnSliderChangeValues")])
-zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-30, 176), (360, 36), BR, BR), size=24)
+zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 172), (360, 44), BR, BR), (8, 4), 24)
 zoom_minus = ui.button_at("BtnMinus", "-", ((-230, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
 zoom_plus = ui.button_at("BtnPlus", "+", ((-30, 40), (160, 64), BR, BR), size=34, color=ui.NAVY)
 bind(zoom_minus, u("OnCameraInOut", R(zoom_minus, "Button")))
@@ -196,32 +320,71 @@ formula = ui.paint(O("ToggleFormula", [], [ui.text("FormulaText", "Acceleration 
                                           ui.text("TxtAcceleration", "a = 0 m/s<sup>2</sup>", 30)],
                      ui=True, active=False), ui.YELLOW)
 formula["children"][1]["components"][0]["richText"] = True
-pp_panel = ui.paint(O("PanelForPushAndPull", [], [
+pp_box = ui.paint(O("PushAndPullBox", [], [
     ui.text("PanelTitle", "Push and pull a drawer", 28), ui.text("ForceLabel", "Force", 26, align="MiddleLeft"),
     force_minus, force_slider, force_plus, txt_mass, txt_force, open_button, close_button, formula_button, formula],
     ui=True), ui.PANEL)
 hint = ui.notice("ShowMessage", "Click a weight to put it into the drawer, or click it again to take it out.",
                  ((0, 130), (900, 64), B, B), (16, 8), 26, ui.YELLOW)
 error = ui.notice("MessageOfError", "", ((0, -100), (900, 110), T, T), (24, 12), 28, ui.YELLOW, active=False)
+pp_panel = ui.group("PanelForPushAndPull", [pp_box, hint, error])  # what the push-and-pull tab shows
+
+# The magnetic panel: its two tabs; the horseshoe's sizes under the first; the bar magnet's turn on
+# a canvas of its own that shows with the bar magnets.
+m1 = O("Magnet_1Handler")
+em = own.on(HORSESHOE, "ElectroMagnet")
+power_tab = ui.button("PowerOfMagnet", "Power of a magnet", color=[43 / 255, 43 / 255, 43 / 255, 1])
+repulsion_tab = ui.button("RepulsionAndAttraction", "Attraction and repulsion", color=BLACK)
+for b in (power_tab, repulsion_tab):
+    bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button")))
+SIZE, CHOSEN = [0, 112 / 255, 92 / 255, 1], [0, 70 / 255, 57 / 255, 1]
+sizes = {n: ui.button(n, c, color=CHOSEN if n == "small" else SIZE) for n, c in
+         (("small", "Small"), ("medium", "Medium"), ("large", "Large"))}
+for b in sizes.values():
+    bind(b, em("OnClick", R(b, "Button")))
+size_panel = ui.group("Panel_RepulsionAndAttraction", [
+    ui.text("SizeLabel", "Size of the magnet", 26, align="MiddleLeft")] + list(sizes.values()) + [
+    ui.text("PowerHint", "Drag the magnet towards the nails and pins: which ones does it pull?", 24)])
+mag_panel = ui.paint(O("PanelFor_4_Magnetic", [], [ui.text("MagneticTitle", "Magnetic force", 28), power_tab,
+                                                   repulsion_tab, size_panel], ui=True, active=False), ui.PANEL)
+turn_button = ui.button("TurnMagnet", "Turn the magnet round", color=ui.NAVY)
+bind(turn_button, own.call(bar, "MagnetWithIronField", "OnClick", R(turn_button, "Button")))
+turn_panel = ui.paint(O("TurnPanel", [], [
+    ui.text("TurnHint", "Drag the red and blue bar magnet towards the other one, then turn it round: like poles push, "
+            "unlike poles pull.", 24), turn_button], ui=True), ui.PANEL)
+turn_canvas = ui.canvas("RepulsionCanvas", [turn_panel], sorting=2)  # over the magnetic panel
+ui.lay(turn_canvas, {"TurnPanel": ((30, -300), (460, 220), TL, TL), "TurnPanel/TurnHint": ((0, -10), (430, 120), T, T),
+                     "TurnPanel/TurnMagnet": ((0, 20), (340, 64), B, B)})
+repulsion["children"].append(turn_canvas)
 
 canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
-    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, hint, error], sorting=1)
+    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
-    "PanelForPushAndPull": ((30, -150), (520, 420), TL, TL),
-    "PanelForPushAndPull/PanelTitle": ((0, -12), (480, 44), T, T),
-    "PanelForPushAndPull/ForceLabel": ((20, -70), (200, 40), TL, TL),
-    "PanelForPushAndPull/BtnMinus": ((20, -120), (64, 56), TL, TL),
-    "PanelForPushAndPull/ForceSlider": ((0, -134), (300, 28), T, T),
-    "PanelForPushAndPull/BtnPlus": ((-20, -120), (64, 56), TR, TR),
-    "PanelForPushAndPull/TxtMass": ((20, -196), (230, 44), TL, TL),
-    "PanelForPushAndPull/TxtForce": ((260, -196), (230, 44), TL, TL),
-    "PanelForPushAndPull/BtnOpenTheDrawer": ((20, -262), (230, 64), TL, TL),
-    "PanelForPushAndPull/BtnCloseTheDrawer": ((-20, -262), (230, 64), TR, TR),
-    "PanelForPushAndPull/BtnToggleFormula": ((0, -346), (230, 60), T, T),
-    "PanelForPushAndPull/ToggleFormula": ((0, -10), (520, 120), B, T),
-    "PanelForPushAndPull/ToggleFormula/FormulaText": ((0, -10), (460, 44), T, T),
-    "PanelForPushAndPull/ToggleFormula/TxtAcceleration": ((0, 10), (460, 50), B, B),
+    "PanelForPushAndPull/PushAndPullBox": ((30, -150), (520, 420), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/PanelTitle": ((0, -12), (480, 44), T, T),
+    "PanelForPushAndPull/PushAndPullBox/ForceLabel": ((20, -70), (200, 40), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/BtnMinus": ((20, -120), (64, 56), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/ForceSlider": ((0, -134), (300, 28), T, T),
+    "PanelForPushAndPull/PushAndPullBox/BtnPlus": ((-20, -120), (64, 56), TR, TR),
+    "PanelForPushAndPull/PushAndPullBox/TxtMass": ((20, -196), (230, 44), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/TxtForce": ((260, -196), (230, 44), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/BtnOpenTheDrawer": ((20, -262), (230, 64), TL, TL),
+    "PanelForPushAndPull/PushAndPullBox/BtnCloseTheDrawer": ((-20, -262), (230, 64), TR, TR),
+    "PanelForPushAndPull/PushAndPullBox/BtnToggleFormula": ((0, -346), (230, 60), T, T),
+    "PanelForPushAndPull/PushAndPullBox/ToggleFormula": ((0, -10), (520, 120), B, T),
+    "PanelForPushAndPull/PushAndPullBox/ToggleFormula/FormulaText": ((0, -10), (460, 44), T, T),
+    "PanelForPushAndPull/PushAndPullBox/ToggleFormula/TxtAcceleration": ((0, 10), (460, 50), B, B),
+    "PanelFor_4_Magnetic": ((30, -150), (460, 370), TL, TL),
+    "PanelFor_4_Magnetic/MagneticTitle": ((0, -12), (420, 44), T, T),
+    "PanelFor_4_Magnetic/PowerOfMagnet": ((16, -66), (206, 64), TL, TL),
+    "PanelFor_4_Magnetic/RepulsionAndAttraction": ((-16, -66), (206, 64), TR, TR),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction": ((0, -150), (460, 220), T, T),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/SizeLabel": ((16, 0), (400, 40), TL, TL),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/small": ((16, -50), (132, 60), TL, TL),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/medium": ((0, -50), (132, 60), T, T),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/large": ((-16, -50), (132, 60), TR, TR),
+    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/PowerHint": ((0, -130), (430, 80), T, T),
 }
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
@@ -240,6 +403,17 @@ push_pull["components"].append(own.comp(
     _gameObjectShowMessage_1=R(hint), _obj_MessageOfError=R(error), _obj_MessageOfErrorTitle=R(error_title, "Text"),
     _localCamera=R(close_up, "Transform")))
 
+HORSESHOE["components"].append(own.comp(
+    "ElectroMagnet", HorseshoeMagnet=R(HORSESHOE), _obj_HorseshoeMagnet=R(horseshoe_home),
+    _obj_power_of_magnet_empty=R(pins_holder), _obj_power_of_magnet_objects=R(pins_template),
+    small=R(sizes["small"], "Button"), medium=R(sizes["medium"], "Button"), large=R(sizes["large"], "Button")))
+bar["components"].append(own.comp("MagnetWithIronField", Magnet_2_1_1=R(bar), _obj_Magnet_2_1_1=R(bar_home)))
+m1["components"] = [own.comp(
+    "Magnet_1Handler", electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"),
+    magnetWithIronField=R(bar, NS + "MagnetWithIronField"), _obj_PowerOfMagnet=R(power),
+    _obj_RepulsionAndAttraction=R(repulsion), _obj_Panel_RepulsionAndAttraction=R(size_panel),
+    PowerOfMagnet=R(power_tab, "Button"), RepulsionAndAttraction=R(repulsion_tab, "Button"))]
+
 cam = camera.main(pos=START[0], rot=START[1], fov=60, background=[0.78, 0.84, 0.9, 1])
 cam["name"] = "Main Camera"
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
@@ -256,10 +430,12 @@ handler["components"] = [own.comp(
     Top=R(views["_Top"]["children"][0], "Text"), Front=R(views["_Front"]["children"][0], "Text"),
     Right=R(views["_Right"]["children"][0], "Text"), Left=R(views["_Left"]["children"][0], "Text"),
     _obj_CenterTable=R(center_table), _obj_1_Push_And_Pull=R(push_pull), _obj_PanelForPushAndPull=R(pp_panel),
-    target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"),
+    target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
+    _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
     **{f: R(b, "Button") for f, b in tabs.items()})]
 uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
+    electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"), magnetWithIronField=R(bar, NS + "MagnetWithIronField"),
     mouseMovement=R(cam, NS + "MouseMovement"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
     _BtnReset=R(reset, "Button"), _slider=R(zoom, "Slider"), BtnPlus=R(zoom_plus, "Button"),
     BtnMinus=R(zoom_minus, "Button"), _CameraViewText=R(view_caption, "Text"),
@@ -269,6 +445,7 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, handler, uim, canvas, help_canvas,
+                     set_push_pull, close_up, magnetic, set_magnetic, magnet_world, m1, handler, uim, canvas,
+                     help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "forces.json"), scene)

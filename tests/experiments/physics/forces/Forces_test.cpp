@@ -14,7 +14,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/LabFrame.h"
+#include "experiments/physics/forces/Magnet.h"
+#include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
 #include "experiments/physics/forces/SceneHandler.h"
 #include "experiments/physics/forces/UIManager.h"
@@ -51,6 +55,65 @@ TEST(DrawerNumbers, TheAccelerationTheCloseTargetAndTheGlideFollowForceAndMass) 
     }
 }
 
+TEST(MagnetWorldNumbers, UnlikePolesPullLikePolesPushTheWeakExertNothingAndTheSumIsLimited) {
+    using forces::PoleAt;
+    using forces::Pole;
+    int p1 = 1, p2 = 2;  // two parents
+    struct Case {
+        float s1, s2;
+        float d;
+        Pole pole1, pole2;
+        const void *parent1, *parent2;
+        float onFirst;   // along the line towards the second (negative: away)
+        float onSecond;  // along the line towards the first
+    } cases[] = {
+        {10, 10, 1, Pole::North, Pole::South, &p1, &p2, 39.79f, 39.79f},
+        {10, 10, 1, Pole::North, Pole::North, &p1, &p2, -39.79f, -39.79f},
+        {10, 4.9f, 1, Pole::North, Pole::South, &p1, &p2, 0, 0.05f * 49 / forces::kFourPi * 49},
+        {100, 100, 0.1f, Pole::North, Pole::South, &p1, &p2, 10000, 10000},
+        {10, 10, 1, Pole::North, Pole::South, &p1, &p1, 0, 0},
+        {10, 10, 1, Pole::North, Pole::South, nullptr, nullptr, 0, 0},
+        {10, 10, 0, Pole::North, Pole::South, &p1, &p2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.s1 << " and " << c.s2 << " at " << c.d);
+        std::vector<PoleAt> m{{{0, 0, 0}, c.s1, c.pole1, c.parent1}, {{c.d, 0, 0}, c.s2, c.pole2, c.parent2}};
+        EXPECT_NEAR(forces::TotalForceOn(m, 0, 0.05f, 10000).x, c.onFirst, 0.01f);
+        EXPECT_NEAR(-forces::TotalForceOn(m, 1, 0.05f, 10000).x, c.onSecond, 0.01f);
+    }
+    // Before scaling: mu s1 s2 / (4 pi d), d to the first power.
+    PoleAt a{{0, 0, 0}, 10, Pole::North, &p1}, b{{0, 2, 0}, 10, Pole::South, &p2};
+    EXPECT_NEAR(forces::GilbertForce(a, b, 0.05f).y, 0.05f * 100 / (forces::kFourPi * 2), 1e-5f);
+}
+
+TEST(IronFilingsGrid, TheGridHasTheIntegerRootASideAndLeavesTheHoleOut) {
+    engine::testkit::TestWorld world;
+    engine::GameObject* go = engine::GameObject::Create("Iron");
+    auto* iron = go->AddComponent<forces::IronManager>();
+    iron->Size = {2, 2, 0};
+    struct Case {
+        int count;
+        engine::Vector3 hole;
+        size_t points;
+    } cases[] = {{100, {0, 0, 0}, 100}, {99, {0, 0, 0}, 81}, {100, {1, 1, 0}, 75}, {0, {0, 0, 0}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        iron->MinSize = c.hole;
+        const auto points = iron->GetTargetPoints(c.count);
+        EXPECT_EQ(points.size(), c.points);
+        for (const auto& p : points)
+            EXPECT_FALSE(std::fabs(p.x) < c.hole.x / 2 && std::fabs(p.y) < c.hole.y / 2) << p.x << ", " << p.y;
+    }
+    iron->MinSize = {0, 0, 0};
+    const auto grid = iron->GetTargetPoints(100);
+    EXPECT_FLOAT_EQ(grid.front().x, -1);
+    EXPECT_FLOAT_EQ(grid.front().y, -1);
+    EXPECT_NEAR(grid.back().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(grid.back().y, 0.8f, 1e-5f);
+    EXPECT_NEAR(grid[1].y - grid[0].y, 0.2f, 1e-5f);
+    engine::DestroyImmediate(go);
+}
+
 struct ForcesBench : ::testing::Test {
     engine::testkit::TestWorld world;
     forces::SceneHandler* scene = nullptr;
@@ -79,7 +142,19 @@ struct ForcesBench : ::testing::Test {
         for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
         PressPart(world, path);
     }
-    void Button(const std::string& name) { Click(world, "Canvas/PanelForPushAndPull/" + name); }
+    void Button(const std::string& name) { Click(world, "Canvas/PanelForPushAndPull/PushAndPullBox/" + name); }
+    // A press on the object where the camera sees it, a drag of dx pixels along the screen, the release.
+    void DragBy(GameObject* go, float dx, int frames = 12) {
+        ASSERT_NE(go, nullptr);
+        engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        engine::HeadlessInput::Drag({at.x, at.y}, {at.x + dx, at.y}, frames);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void OpenTab(const std::string& tab) {
+        Click(world, "Canvas/" + tab);
+        world.RunFor(6);
+    }
     std::string Hint() {
         GameObject* box = engine::testkit::Obj("ContextualHelp/SideHint/SideHintBox");
         return box ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText") : "";
@@ -89,7 +164,7 @@ struct ForcesBench : ::testing::Test {
 TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClicks) {
     EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
     EXPECT_LT(DrawerWorldZ(), -3.f) << "open: out of the desk, towards the camera";
-    EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/TxtMass"), "m = 0 Kg,");
+    EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"), "m = 0 Kg,");
     struct Case {
         const char* weight;
         int mass;
@@ -99,7 +174,7 @@ TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClic
         Weight(c.weight);
         world.RunFor(2);
         EXPECT_EQ(drawer->GetOfDrawerWeight(), c.mass);
-        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/TxtMass"), "m = " + std::to_string(c.mass) + " Kg,");
+        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"), "m = " + std::to_string(c.mass) + " Kg,");
     }
     // A weight in the drawer lies inside it; one taken out is back on the desk.
     GameObject* in = engine::testkit::AnyNamed("100Kg");
@@ -107,13 +182,13 @@ TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClic
     ASSERT_TRUE(in && out);
     EXPECT_NEAR(in->transform()->position().y, -1.465f, 0.03f);
     EXPECT_NEAR(out->transform()->position().y, -1.1f, 0.02f);
-    EXPECT_FALSE(engine::testkit::Shown("Canvas/ShowMessage")) << "the hint goes once a weight moved";
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/ShowMessage")) << "the hint goes once a weight moved";
 }
 
 TEST_F(ForcesBench, PushingWithAForceBelowTheMassClosesThePartWayAndAHeavierLoadGlidesSlower) {
     Weight("100Kg");
     world.RunFor(7);
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 50);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 50);
     Button("BtnCloseTheDrawer");
     world.RunFor(1);
     const float after1s = DrawerY();
@@ -121,13 +196,13 @@ TEST_F(ForcesBench, PushingWithAForceBelowTheMassClosesThePartWayAndAHeavierLoad
     EXPECT_NEAR(DrawerY(), -37.5f, 0.2f) << "75 - 75 F / m, short of closed";
     EXPECT_TRUE(drawer->_ableTo);
     // Pulled open with twice the force, then the same push on an empty drawer goes further in a second.
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 100);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 100);
     Button("BtnOpenTheDrawer");
     world.RunFor(30);
     EXPECT_NEAR(DrawerY(), forces::kDrawerOpenY, 0.2f);
     Weight("100Kg");
     world.RunFor(7);
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 50);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 50);
     Button("BtnCloseTheDrawer");
     world.RunFor(1);
     EXPECT_GT(DrawerY() - forces::kDrawerOpenY, 2 * (after1s - forces::kDrawerOpenY)) << "F / m 50 against 0.5";
@@ -146,28 +221,28 @@ TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
                  {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyClose}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", c.force);
+        engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", c.force);
         if (c.busyWeight) Weight("10Kg");
         Button(c.button);
         world.Step();
-        EXPECT_TRUE(engine::testkit::Shown("Canvas/MessageOfError"));
-        EXPECT_EQ(TextOf("Canvas/MessageOfError/MessageOfErrorText"), c.message);
+        EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
+        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"), c.message);
         EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
         world.RunFor(3.2f);
-        EXPECT_FALSE(engine::testkit::Shown("Canvas/MessageOfError")) << "gone after 3 s";
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError")) << "gone after 3 s";
         world.RunFor(4);
     }
     // Pull on an open drawer with a force: nothing at all.
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 30);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 30);
     Button("BtnOpenTheDrawer");
     world.Step();
-    EXPECT_FALSE(engine::testkit::Shown("Canvas/MessageOfError"));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
     // The plus button stops at 160, the minus at 0.
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 159);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 159);
     Button("BtnPlus");
     Button("BtnPlus");
     EXPECT_FLOAT_EQ(drawer->Force(), 160);
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 1);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 1);
     Button("BtnMinus");
     Button("BtnMinus");
     EXPECT_FLOAT_EQ(drawer->Force(), 0);
@@ -183,10 +258,10 @@ TEST_F(ForcesBench, TheGuidanceFollowsTheDrawerStepByStep) {
     Weight("100Kg");
     world.RunFor(1);
     EXPECT_GE(help->indexCounter, kit::StepIndex(forces::kForceStep));
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 20);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 20);
     world.Step();
     EXPECT_FALSE(drawer->isHidedSliderContextual) << "20 N is not above 20";
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 21);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 21);
     world.Step();
     EXPECT_TRUE(drawer->isHidedSliderContextual);
     world.RunFor(6);
@@ -221,7 +296,7 @@ TEST_F(ForcesBench, ViewsPlayPauseAndResetOfThePushAndPullBench) {
     EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov + 1);
     // Pause stops time; reset runs it again, empties the drawer and sets the force to 0.
     Weight("50Kg");
-    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/ForceSlider", 80);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 80);
     Click(world, "Canvas/PlayPause");
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(forces::AppConfig::isPauseApp);
@@ -235,4 +310,119 @@ TEST_F(ForcesBench, ViewsPlayPauseAndResetOfThePushAndPullBench) {
     EXPECT_NEAR(engine::testkit::AnyNamed("50Kg")->transform()->position().y, -1.1f, 0.02f);
 }
 
+// The horseshoe magnet: dragged sideways along the table (never past x = 2), the step once when it
+// reaches the pins; it pulls the iron nails and leaves the wood; each size sets its scale, height
+// and strength; reset brings a fresh set of pins, the small magnet and the magnet's home.
+TEST_F(ForcesBench, TheHorseshoeMagnetPullsTheIronAndNotTheWood) {
+    OpenTab("MagneticTab");
+    auto* em = forces::ElectroMagnet::instance.get();
+    ASSERT_NE(em, nullptr);
+    world.Step();
+    GameObject* magnet = em->HorseshoeMagnet.get();
+    const std::string set = "Magnetic/PowerOfMagnet/PowerOfMagnetObjectsHolder/PowerOfMagnetObjects(Clone)/";
+    GameObject* wood = engine::testkit::Obj(set + "Wood");
+    GameObject* nail = engine::testkit::Obj(set + "Nail0");
+    ASSERT_TRUE(wood && nail);
+    const engine::Vector3 woodAt = wood->transform()->position(), nailAt = nail->transform()->position();
+    auto* nailMagnet = nail->GetComponent<forces::Magnet>();
+    ASSERT_NE(nailMagnet, nullptr);
+    EXPECT_EQ(nailMagnet->RigidBody.get(), nail->GetComponent<engine::Rigidbody>()) << "the copy's own body";
+    world.RunFor(1);
+    EXPECT_LT((nail->transform()->position() - nailAt).magnitude(), 0.01f) << "too far to be pulled";
+    DragBy(magnet, 400);
+    EXPECT_FLOAT_EQ(magnet->transform()->position().x, 2) << "the end of its stretch";
+    EXPECT_FLOAT_EQ(magnet->transform()->position().y, -1.04f);
+    const float z = magnet->transform()->position().z;
+    DragBy(magnet, -560, 30);
+    EXPECT_LE(magnet->transform()->position().x, -0.75f);
+    EXPECT_FLOAT_EQ(magnet->transform()->position().z, z) << "only sideways";
+    EXPECT_TRUE(em->isShownMagnetContextualHelp);
+    world.RunFor(2);
+    // Drawn back, the magnet takes the nail with it and leaves the wood.
+    DragBy(magnet, 200, 90);
+    world.RunFor(1);
+    EXPECT_GT(nail->transform()->position().x - nailAt.x, 0.2f)
+        << "the nail clings: magnet at " << magnet->transform()->position().x << ", nail at "
+        << nail->transform()->position().x;
+    EXPECT_LT((wood->transform()->position() - woodAt).magnitude(), 0.02f) << "wood is not pulled";
+    struct Case {
+        const char* button;
+        float y, scale, strength;
+    } sizes[] = {{"medium", -1.02f, 6.5f, 75}, {"large", -0.99f, 8, 90}, {"small", -1.04f, 5, 60}};
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(c.button);
+        Click(world, std::string("Canvas/PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/") + c.button);
+        world.Step();
+        EXPECT_FLOAT_EQ(magnet->transform()->localPosition.y, c.y);
+        EXPECT_FLOAT_EQ(magnet->transform()->localScale.x, c.scale);
+        EXPECT_FLOAT_EQ(em->MagnetForce, c.strength);
+        for (auto& m : em->m_magnets) EXPECT_FLOAT_EQ(m->MagnetForce, c.strength);
+        for (auto* b : {em->small.get(), em->medium.get(), em->large.get()})
+            EXPECT_EQ(b->image()->color, b->gameObject()->name == c.button ? forces::ElectroMagnet::kSizeChosen
+                                                                            : forces::ElectroMagnet::kSize);
+    }
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    world.Step();
+    GameObject* fresh = engine::testkit::Obj(set + "Nail0");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_LT((fresh->transform()->position() - nailAt).magnitude(), 0.02f) << "a fresh set at its place";
+    EXPECT_NEAR(magnet->transform()->position().x, 0.9f, 1e-4f);
+}
+
+// The bar magnet: dragged along its line and stopped at its left end; pushed past its right stop it
+// goes back; its turn takes 180 physics steps, ignores a click meanwhile and is refused near the
+// other magnet (the next click then turns the other way).
+TEST_F(ForcesBench, TheBarMagnetSlidesWithinItsStretchAndTurnsEndForEnd) {
+    OpenTab("MagneticTab");
+    Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction");
+    world.Step();
+    auto* bm = forces::MagnetWithIronField::instance.get();
+    ASSERT_NE(bm, nullptr);
+    GameObject* bar = bm->Magnet_2_1_1.get();
+    EXPECT_TRUE(bar->activeInHierarchy());
+    EXPECT_FALSE(forces::ElectroMagnet::instance->HorseshoeMagnet->activeInHierarchy());
+    // Pushed past its right stop while nobody drags it: back to where it last was.
+    bar->transform()->SetPosition({0.4f, -1, -0.952f});
+    world.Step();
+    bar->transform()->SetPosition({0.6f, -1, -0.952f});
+    world.Step();
+    EXPECT_NEAR(bar->transform()->position().x, 0.4f, 0.05f);
+    bar->transform()->SetPosition({1.8f, -1, -0.952f});
+    world.Step();
+    // Dragged far left, its south end towards the other's north: it stops at its end, and the step
+    // is reported once.
+    DragBy(bar, -1200, 30);
+    world.RunFor(1);
+    EXPECT_NEAR(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop, 1e-4f);
+    EXPECT_FLOAT_EQ(bar->transform()->position().y, -1);
+    EXPECT_FLOAT_EQ(bar->transform()->position().z, -0.952f);
+    EXPECT_TRUE(bm->isHiddenMagneticContextualHelp);
+    // Too near the other magnet to turn: refused, but the way flips.
+    const std::string turn = "Magnetic/RepulsionAndAttraction/RepulsionCanvas/TurnPanel/TurnMagnet";
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_EQ(bm->rotating_i, 0);
+    EXPECT_TRUE(bm->isEuler);
+    // Away from it, the turn by physics steps of a degree, back the other way; a click meanwhile
+    // is ignored.
+    DragBy(bar, 1200, 30);
+    world.RunFor(1);
+    ASSERT_GT(bar->transform()->position().x, 0.4f);
+    Click(world, turn);
+    EXPECT_TRUE(bm->_isRotating);
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_FALSE(bm->_isRotating);
+    EXPECT_EQ(bm->rotating_i, 1);
+    EXPECT_FALSE(bm->isEuler);
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_EQ(bm->rotating_i, 179);
+    EXPECT_NEAR(bar->transform()->eulerAngles().y, 179, 0.01f);
+    // Turned, its north end faces the other's north: dragged close, it is pushed back.
+    DragBy(bar, -1200, 30);
+    world.RunFor(2);
+    EXPECT_GT(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop + 0.2f) << "like poles push";
+}
 }  // namespace
