@@ -12,7 +12,10 @@ engine::GameObject* ObjectUnderPointer() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 100) || !hit.collider)
+    // Past the triggers (the zone over the cloth): a press means what the student sees.
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 100,
+                                  engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore) ||
+        !hit.collider)
         return nullptr;
     return hit.collider->gameObject();
 }

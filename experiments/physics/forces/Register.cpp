@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/assets/Texture.h"
+#include "engine/ui/Image.h"
+#include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
@@ -68,6 +71,8 @@ QUILLET_REGISTER(forcesModule) {
         .Field("pushPullDrawerHandler", &U::pushPullDrawerHandler)
         .Field("electroMagnet", &U::electroMagnet)
         .Field("magnetWithIronField", &U::magnetWithIronField)
+        .Field("electrostaticHandler", &U::electrostaticHandler)
+        .Field("woolenClothHandler", &U::woolenClothHandler)
         .Field("mouseMovement", &U::mouseMovement)
         .Field("_PlayPause", &U::_PlayPause)
         .Field("_Play_Button", &U::_Play_Button)
@@ -195,6 +200,36 @@ QUILLET_REGISTER(forcesModule) {
         .Field("IronFiling", &I::IronFiling)
         .Field("SizeColor", &I::SizeColor)
         .Field("MinSizeColor", &I::MinSizeColor);
+
+    using EH = ElectrostaticHandler;
+    kit::ClassOf<Lab, EH>()
+        .Field("red_balloon", &EH::red_balloon)
+        .Field("yellow_balloon", &EH::yellow_balloon)
+        .Field("woolen_cloth", &EH::woolen_cloth);
+    using W = WoolenClothHandler;
+    kit::ClassOf<Lab, W>()
+        .Field("instructionsController", &W::instructionsController)
+        .Field("electrostaticHandler", &W::electrostaticHandler)
+        .Field("red_balloon", &W::red_balloon)
+        .Field("yellow_balloon", &W::yellow_balloon)
+        .Field("red_balloon_magnet", &W::red_balloon_magnet)
+        .Field("yellow_balloon_magnet", &W::yellow_balloon_magnet)
+        .Field("_setForce", &W::_setForce)
+        .Field("_obj_woolen_cloth_label", &W::_obj_woolen_cloth_label)
+        .Field("_obj_Canvas_red_balloon", &W::_obj_Canvas_red_balloon)
+        .Field("_obj_Canvas_yellow_balloon", &W::_obj_Canvas_yellow_balloon)
+        .Field("_Canvas_red_balloon", &W::_Canvas_red_balloon)
+        .Field("_Canvas_yellow_balloon", &W::_Canvas_yellow_balloon)
+        .Field("_Canvas_red_balloon_Image", &W::_Canvas_red_balloon_Image)
+        .Field("_Canvas_yellow_balloon_Image", &W::_Canvas_yellow_balloon_Image)
+        .Field("isHidden_Red_balloonContextualHelp", &W::isHidden_Red_balloonContextualHelp)
+        .Field("isHidden_Yellow_balloonContextualHelp", &W::isHidden_Yellow_balloonContextualHelp)
+        .Field("red_ballon_animater", &W::red_ballon_animater)
+        .Field("yellow_ballon_animater", &W::yellow_ballon_animater);
+    kit::ClassOf<Lab, RedBalloonController>()
+        .Field("cursor_1", &RedBalloonController::cursor_1)
+        .Field("cursor", &RedBalloonController::cursor)
+        .Field("_obj_Canvas_balloon", &RedBalloonController::_obj_Canvas_balloon);
 
     kit::ClassOf<Lab, MouseMovement>()
         .Method("OnCameraForward", &MouseMovement::OnCameraForward)

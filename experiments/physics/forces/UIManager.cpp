@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -141,6 +142,9 @@ void UIManager::Reset() {
             }
             if (electroMagnet) electroMagnet->ResetBench();
             if (magnetWithIronField) magnetWithIronField->ResetBench();
+            break;
+        case kElectrostatic:
+            if (woolenClothHandler) woolenClothHandler->ResetBench();
             break;
         default:
             return;  // gravitation: only the drag flag and the pause

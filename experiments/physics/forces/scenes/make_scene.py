@@ -38,6 +38,7 @@ STEPS = {
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
 IRON, RED, BLUE = [0.12, 0.12, 0.14, 1], [0.55, 0.04, 0.03, 1], [0.08, 0.18, 0.6, 1]
 TOP = -1.1  # the height of the table tops
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 
 # ---- the room and the centre table ---------------------------------------------------------------
 floor = apparatus.prop("Floor", "cube", (-1, -2.05, 0), (20, 0.1, 16), [0.55, 0.58, 0.62, 1])
@@ -270,8 +271,77 @@ set_magnetic = camera_set("CamMagnetic", (0.3, -1.05, -1.0), {
     "Right": ((2.8, 0.5, -2.6), (23, -64, 0)), "Top": ((-0.5, 2.6, -1.0), (90, 0, 0))})
 magnet_world = O("MagnetWorld", [own.comp("MagnetWorld")])
 
+# ---- electrostatic force: two balloons and a woollen cloth --------------------------------------
+def balloon(name, colour, at):
+    """A balloon standing on its knot on the table, turned as the bench keeps it (90, 0, 0: its local
+    z points down); a light body that floats at its height and feels the charges' force."""
+    o = O(name, [{"type": "SphereCollider", "radius": 0.19},
+                 {"type": "Rigidbody", "mass": 5, "drag": 10, "useGravity": False, "constraints": 116}], [
+        apparatus.prop(name + "Body", "sphere", (0, 0, -0.02), (0.36, 0.36, 0.38), colour),
+        apparatus.prop(name + "Knot", "cylinder", (0, 0, 0.18), (0.04, 0.02, 0.04), colour, rot=(90, 0, 0))],
+        pos=at, rot=(90, 0, 0))
+    o["components"] += [own.comp("Magnet", MagneticPole="South", MagnetForce=0, RigidBody=R(o, "Rigidbody")),
+                        own.comp("RedBalloonController")]
+    return o
+
+
+red_balloon = balloon("red_balloon", [0.85, 0.12, 0.1, 1], (-2.5, -0.9, -0.8))
+yellow_balloon = balloon("yellow_balloon", [0.98, 0.82, 0.12, 1], (-1.8, -0.9, -1.3))
+# The woollen cloth: a soft woollen sheet lying on the table, a mesh collider for the cloth
+# simulation to come and the trigger above it that a rubbed balloon enters.
+CLOTH = (1.0, 0.03, 0.8)
+cloth = apparatus.block("woolen_cloth", (1.3, TOP + 0.015, -1.0), CLOTH, [0.45, 0.12, 0.45, 1], bevel=0.012)
+cloth["components"] += [{"type": "MeshCollider"},
+                        apparatus.box_collider((1, 0.3 / CLOTH[1], 1), (0, 0.15 / CLOTH[1], 0), trigger=True)]
+cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.0), size=0.03,
+                            color=[0.05, 0.05, 0.08, 1], font=60, active=False)
+
+
+def charge_bar(name, caption, y):
+    bar = ui.slider(name + "Slider", 0, 100, 0, whole=True, handle=False, color=[23 / 255, 132 / 255, 0, 1])
+    bar["components"][0]["interactable"] = False
+    return ui.paint(O(name, [], [ui.text(name + "Label", caption, 24, align="MiddleLeft"), bar], ui=True,
+                      active=False), ui.PANEL), y
+
+
+bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", 250),
+        charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 140)]
+static_panel = ui.paint(O("ElectrostaticPanel", [], [
+    ui.text("ElectrostaticTitle", "Electrostatic force", 28),
+    ui.text("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it left and right. Then bring "
+            "the balloons together.", 24)], ui=True), ui.PANEL)
+balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + [b for b, _ in bars], sorting=1)
+rects = {"ElectrostaticPanel": ((30, -150), (460, 160), TL, TL),
+         "ElectrostaticPanel/ElectrostaticTitle": ((0, -10), (420, 40), T, T),
+         "ElectrostaticPanel/ElectrostaticHint": ((0, -52), (430, 100), T, T)}
+for b, y in bars:
+    rects[b["name"]] = ((30, y), (460, 100), BL, BL)  # low on the left, clear of the balloons
+    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (420, 36), TL, TL)
+    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (420, 28), B, B)
+ui.lay(balloon_canvas, rects)
+static_handler = O("ElectrostaticHandler")
+static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
+                                         yellow_balloon=R(yellow_balloon), woolen_cloth=R(cloth))]
+cloth["components"].append(own.comp(
+    "WoolenClothHandler", electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
+    red_balloon=R(red_balloon), yellow_balloon=R(yellow_balloon),
+    red_balloon_magnet=R(red_balloon, NS + "Magnet"), yellow_balloon_magnet=R(yellow_balloon, NS + "Magnet"),
+    _setForce=10, _obj_woolen_cloth_label=R(cloth_label),
+    _obj_Canvas_red_balloon=R(bars[0][0]), _obj_Canvas_yellow_balloon=R(bars[1][0]),
+    _Canvas_red_balloon=R(bars[0][0]["children"][1], "Slider"),
+    _Canvas_yellow_balloon=R(bars[1][0]["children"][1], "Slider"),
+    _Canvas_red_balloon_Image=R(bars[0][0]["children"][1]["children"][1]["children"][0], "Image"),
+    _Canvas_yellow_balloon_Image=R(bars[1][0]["children"][1]["children"][1]["children"][0], "Image")))
+# Each balloon under a holder of its own at the room's origin: magnets of one parent ignore each
+# other, and the touch is measured between their local places.
+electrostatic = O("Electrostatic", [], [O("RedBalloon", [], [red_balloon]), O("YellowBalloon", [], [yellow_balloon]),
+                                        cloth, cloth_label, static_handler,
+                                        balloon_canvas], active=False)
+set_electrostatic = camera_set("CamElectrostatic", (-0.5, -1.0, -0.8), {
+    "Front": ((-0.5, 0.8, -4.6), (26, 0, 0)), "Left": ((-4.6, 0.4, -2.6), (20, 60, 0)),
+    "Right": ((3.4, 0.4, -2.8), (20, -60, 0)), "Top": ((-0.5, 3.2, -0.8), (90, 0, 0))})
+
 # ---- the screen ----------------------------------------------------------------------------------
-TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 GREY_TAB, BLACK = [100 / 255, 100 / 255, 100 / 255, 1], [0, 0, 0, 1]
 handler = O("SceneHandler")
 sh = own.on(handler, "SceneHandler")
@@ -281,7 +351,7 @@ pp = own.on(push_pull, "PushPullDrawerHandler")
 TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull", "_obj_Magnetic"}
+BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic"}
 tabs = {}
 for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
     b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
@@ -432,11 +502,13 @@ handler["components"] = [own.comp(
     _obj_CenterTable=R(center_table), _obj_1_Push_And_Pull=R(push_pull), _obj_PanelForPushAndPull=R(pp_panel),
     target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
+    _obj_5_Electrostatic=R(electrostatic), target_5_Electrostatic=R(set_electrostatic, NS + "CameraController"),
     **{f: R(b, "Button") for f, b in tabs.items()})]
 uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"), magnetWithIronField=R(bar, NS + "MagnetWithIronField"),
-    mouseMovement=R(cam, NS + "MouseMovement"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
+    electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
+    woolenClothHandler=R(cloth, NS + "WoolenClothHandler"), mouseMovement=R(cam, NS + "MouseMovement"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
     _BtnReset=R(reset, "Button"), _slider=R(zoom, "Slider"), BtnPlus=R(zoom_plus, "Button"),
     BtnMinus=R(zoom_minus, "Button"), _CameraViewText=R(view_caption, "Text"),
     **{f: R(b, "Button") for f, b in views.items()})]
@@ -445,7 +517,8 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, magnetic, set_magnetic, magnet_world, m1, handler, uim, canvas,
+                     set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, magnet_world,
+                     m1, handler, uim, canvas,
                      help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "forces.json"), scene)

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
+#include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/LabFrame.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
@@ -424,5 +425,101 @@ TEST_F(ForcesBench, TheBarMagnetSlidesWithinItsStretchAndTurnsEndForEnd) {
     DragBy(bar, -1200, 30);
     world.RunFor(2);
     EXPECT_GT(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop + 0.2f) << "like poles push";
+}
+TEST(BalloonNumbers, RubsSetBothStrengthsAtEachTenAndTouchesTakeThemDown) {
+    struct Case {
+        int charge;
+        bool set;
+        float value;
+    } rubs[] = {{10, true, 1}, {60, true, 6}, {100, true, 10}, {61, false, 0}, {55, false, 0}};
+    for (const Case& c : rubs) {
+        SCOPED_TRACE(c.charge);
+        forces::StrengthChange s = forces::AfterRub(c.charge);
+        EXPECT_EQ(s.set, c.set);
+        EXPECT_FLOAT_EQ(s.value, c.value);
+    }
+    struct Down {
+        int charge;
+        bool red;
+        float dr, dy;
+        bool south;
+    } touches[] = {{20, true, -1, -1, true}, {70, true, -0.07f, -0.05f, false}, {70, false, -0.07f, -0.07f, false},
+                   {80, true, -0.1f, -0.1f, false}, {25, true, 0, 0, false}, {30, false, -0.07f, -0.07f, false}};
+    for (const Down& d : touches) {
+        SCOPED_TRACE(::testing::Message() << d.charge << (d.red ? " red" : " yellow"));
+        forces::StrengthChange s = forces::AfterDischarge(d.charge, d.red);
+        EXPECT_FALSE(s.set);
+        EXPECT_FLOAT_EQ(s.red, d.dr);
+        EXPECT_FLOAT_EQ(s.yellow, d.dy);
+        EXPECT_EQ(s.toSouth, d.south);
+    }
+}
+
+// A balloon dragged onto the cloth and rubbed along x charges one unit per accepted rub (at most one
+// per 0.08 s); its bar shows; at 61 the step; at a full charge it turns North with the set strength;
+// both full, they push each other apart; reset takes every charge away.
+TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushApart) {
+    OpenTab("ElectrostaticTab");
+    auto* cloth = forces::WoolenClothHandler::instance.get();
+    ASSERT_NE(cloth, nullptr);
+    GameObject* yellow = cloth->yellow_balloon.get();
+    GameObject* red = cloth->red_balloon.get();
+    auto rubOnCloth = [&](GameObject* b, float seconds) {
+        const engine::Vector3 clothAt = Any("Electrostatic/woolen_cloth")->transform()->position();
+        engine::Camera* cam = engine::Camera::main();
+        engine::Vector3 from = cam->WorldToScreenPoint(b->transform()->position());
+        engine::Vector3 onto = cam->WorldToScreenPoint({clothAt.x, b->transform()->position().y, clothAt.z});
+        engine::HeadlessInput::PressMouse();
+        engine::HeadlessInput::MoveMouse({from.x, from.y});
+        engine::HeadlessInput::PressMouse();
+        world.Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::HeadlessInput::MoveMouse({from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
+            world.Step();
+        }
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {  // left and right on the cloth
+            engine::HeadlessInput::MoveMouse({onto.x + 30.f * std::sin(i * 0.3f), onto.y});
+            world.Step();
+        }
+        engine::HeadlessInput::ReleaseMouse();
+        world.Step();
+    };
+    red->transform()->SetPosition({-4.4f, -0.9f, -1.9f});  // far off, so the other does not come to it
+    world.Step();
+    rubOnCloth(yellow, 1.3f);
+    EXPECT_TRUE(cloth->isCollider) << "on the cloth";
+    EXPECT_GE(cloth->_Canvas_yellow_balloon->value(), 10);
+    EXPECT_LE(cloth->_Canvas_yellow_balloon->value(), 1.3f / 0.08f) << "at most one a 0.08 s";
+    EXPECT_TRUE(engine::testkit::Shown("Electrostatic/BalloonCanvas/Canvas_yellow_balloon"));
+    EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, 1) << "set at 10";
+    EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 1) << "both balloons";
+    rubOnCloth(yellow, 12);
+    EXPECT_FLOAT_EQ(cloth->_Canvas_yellow_balloon->value(), 100);
+    EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
+    EXPECT_TRUE(cloth->yellow_balloon_magnet->isForce);
+    EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, cloth->_setForce);
+    EXPECT_EQ(cloth->_Canvas_yellow_balloon_Image->color, forces::WoolenClothHandler::kFull);
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kYellowBalloonStep));
+    // The yellow one back off the cloth, the red one charged too: they push apart.
+    yellow->transform()->SetPosition({-4.4f, -0.9f, 0.1f});
+    world.Step();
+    rubOnCloth(red, 12);
+    yellow->transform()->SetPosition({-0.6f, -0.9f, -1.0f});
+    EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
+    red->transform()->SetPosition({-1.4f, -0.9f, -1.0f});
+    world.Step();
+    const float before = (red->transform()->position() - yellow->transform()->position()).magnitude();
+    world.RunFor(1);
+    EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), before + 0.3f);
+    for (GameObject* b : {red, yellow}) {
+        const engine::Vector3 p = b->transform()->position();
+        EXPECT_TRUE(p.x >= -4.5f && p.x <= 2 && p.z >= -2 && p.z <= 0.1989993f) << "inside the box";
+    }
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    EXPECT_FLOAT_EQ(cloth->_Canvas_red_balloon->value(), 0);
+    EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::South);
+    EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 0);
+    EXPECT_NEAR(red->transform()->position().x, -2.5f, 1e-3f);
 }
 }  // namespace
