@@ -11,7 +11,9 @@
 #include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
 #include "experiments/physics/forces/Balloons.h"
+#include "engine/physics/ConstantForce.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/Gravitation.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -230,6 +232,28 @@ QUILLET_REGISTER(forcesModule) {
         .Field("cursor_1", &RedBalloonController::cursor_1)
         .Field("cursor", &RedBalloonController::cursor)
         .Field("_obj_Canvas_balloon", &RedBalloonController::_obj_Canvas_balloon);
+
+    using G = GravitationHandler;
+    kit::ClassOf<Lab, G>()
+        .Field("_obj_GravitationCylinders", &G::_obj_GravitationCylinders)
+        .Field("_obj_Earth_0", &G::_obj_Earth_0)
+        .Field("_obj_Mars_0", &G::_obj_Mars_0)
+        .Field("_obj_Moon_0", &G::_obj_Moon_0)
+        .Field("_obj_Space_0", &G::_obj_Space_0)
+        .Field("_obj_Earth_1", &G::_obj_Earth_1)
+        .Field("_obj_Mars_1", &G::_obj_Mars_1)
+        .Field("_obj_Moon_1", &G::_obj_Moon_1)
+        .Field("_obj_Space_1", &G::_obj_Space_1)
+        .Field("_obj_Earth_2", &G::_obj_Earth_2)
+        .Field("_obj_Mars_2", &G::_obj_Mars_2)
+        .Field("_obj_Moon_2", &G::_obj_Moon_2)
+        .Field("_obj_Space_2", &G::_obj_Space_2)
+        .Field("rotationSpeed", &G::rotationSpeed)
+        .Field("isHiddenGravityCyliderContextualHelp", &G::isHiddenGravityCyliderContextualHelp);
+    kit::ClassOf<Lab, EarthGravitation>().Field("rb", &EarthGravitation::rb).Field("gravity", &EarthGravitation::gravity);
+    kit::ClassOf<Lab, MarsGravitation>().Field("rb", &MarsGravitation::rb).Field("gravity", &MarsGravitation::gravity);
+    kit::ClassOf<Lab, MoonGravitation>().Field("rb", &MoonGravitation::rb).Field("gravity", &MoonGravitation::gravity);
+    kit::RegisterThin<Lab, SpaceGravitation, GravitationBasedController>();
 
     kit::ClassOf<Lab, MouseMovement>()
         .Method("OnCameraForward", &MouseMovement::OnCameraForward)

@@ -341,6 +341,42 @@ set_electrostatic = camera_set("CamElectrostatic", (-0.5, -1.0, -0.8), {
     "Front": ((-0.5, 0.8, -4.6), (26, 0, 0)), "Left": ((-4.6, 0.4, -2.6), (20, 60, 0)),
     "Right": ((3.4, 0.4, -2.8), (20, -60, 0)), "Top": ((-0.5, 3.2, -0.8), (90, 0, 0))})
 
+# ---- gravitation: four cylinders, a ball released at the top of each every 2 s -----------------
+GLASS = [0.78, 0.9, 1.0, 0.28]
+PLACES = [("Earth", 9.81, [0.15, 0.45, 0.8, 1]), ("Mars", 3.71, [0.8, 0.35, 0.15, 1]),
+          ("Moon", 1.62, [0.6, 0.6, 0.62, 1]), ("Space", 0.0, [0.95, 0.95, 0.9, 1])]
+PLINTH_TOP = -1.6
+cylinders, templates, grav_fields = [], [], {}
+for k, (place, g, colour) in enumerate(PLACES):
+    z = -1.5 + k
+    bottom = apparatus.prop(place + "Bottom", "cylinder", (0, PLINTH_TOP + 0.02, z), (0.36, 0.02, 0.36),
+                            [0.35, 0.37, 0.42, 1])
+    bottom["components"] += [apparatus.box_collider(), own.comp("GravitationBasedController")]
+    tube = O(place + "Cylinder", [], [
+        bottom,
+        apparatus.prop(place + "Glass", "cylinder", (0, PLINTH_TOP + 1.4, z), (0.36, 1.4, 0.36), GLASS),
+        apparatus.prop(place + "Rim", "cylinder", (0, PLINTH_TOP + 2.8, z), (0.4, 0.015, 0.4), [0.35, 0.37, 0.42, 1]),
+        labels.text3d(place + "Label", place, (0.25, PLINTH_TOP + 3.0, z), size=0.028, color=[0.05, 0.05, 0.08, 1],
+                      font=60, rot=(0, -90, 0)),
+        O(place + "ReleasePoint", pos=(0, 1.0, z))])
+    # In space the ball floats where it is let go, and turns with its cylinder.
+    ball = O(place + "Ball", [{"type": "SphereCollider", "radius": 0.06},
+                              {"type": "Rigidbody", "mass": 1, "useGravity": False, "isKinematic": g == 0},
+                              {"type": "ConstantForce", "force": [0, -g, 0]}],
+             [apparatus.prop(place + "BallBody", "sphere", (0, 0, 0), (0.12, 0.12, 0.12), colour)], active=False)
+    cylinders.append(tube)
+    templates.append(ball)
+    grav_fields.update({"_obj_%s_0" % place: R(tube), "_obj_%s_1" % place: R(tube["children"][-1]),
+                        "_obj_%s_2" % place: R(ball)})
+cylinder_set = O("GravitationCylinders", [], cylinders, pos=(3, 0, -0.69))
+plinth = apparatus.block("Plinth", (3, (PLINTH_TOP - 2.0) / 2, -0.69), (0.9, PLINTH_TOP + 2.0, 4.4), [0.5, 0.42, 0.34, 1])
+gravitation = O("Gravitation", [own.comp("GravitationHandler", _obj_GravitationCylinders=R(cylinder_set),
+                                         **grav_fields)], [plinth, cylinder_set] + templates, active=False)
+SIDE = ((7.125733, 0.3657046, -0.6905134), (0, -90, 0))
+set_gravitation = camera_set("CamGravitation", (3, 0.0, -0.69), {
+    "Front": SIDE, "Left": ((3.6, 0.4, -6.2), (0, -6, 0)), "Right": ((3.6, 0.4, 4.8), (0, 186, 0)),
+    "Top": SIDE})
+
 # ---- the screen ----------------------------------------------------------------------------------
 GREY_TAB, BLACK = [100 / 255, 100 / 255, 100 / 255, 1], [0, 0, 0, 1]
 handler = O("SceneHandler")
@@ -351,7 +387,7 @@ pp = own.on(push_pull, "PushPullDrawerHandler")
 TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic"}
+BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic", "_obj_Gravitation"}
 tabs = {}
 for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
     b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
@@ -427,8 +463,14 @@ ui.lay(turn_canvas, {"TurnPanel": ((30, -300), (460, 220), TL, TL), "TurnPanel/T
                      "TurnPanel/TurnMagnet": ((0, 20), (340, 64), B, B)})
 repulsion["children"].append(turn_canvas)
 
+grav_panel = ui.paint(O("PanelForGravitation", [], [
+    ui.text("GravitationTitle", "Gravitation", 28),
+    ui.text("GravitationHint", "Every 2 seconds a ball is let go at the top of each cylinder: on the Earth, on Mars, on "
+            "the Moon and in space. Which falls fastest? Drag sideways to turn the cylinders.", 24)],
+    ui=True, active=False), ui.PANEL)
+
 canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
-    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel], sorting=1)
+    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
     "PanelForPushAndPull/PushAndPullBox": ((30, -150), (520, 420), TL, TL),
@@ -445,6 +487,9 @@ SCREEN = {
     "PanelForPushAndPull/PushAndPullBox/ToggleFormula": ((0, -10), (520, 120), B, T),
     "PanelForPushAndPull/PushAndPullBox/ToggleFormula/FormulaText": ((0, -10), (460, 44), T, T),
     "PanelForPushAndPull/PushAndPullBox/ToggleFormula/TxtAcceleration": ((0, 10), (460, 50), B, B),
+    "PanelForGravitation": ((30, -150), (460, 230), TL, TL),
+    "PanelForGravitation/GravitationTitle": ((0, -10), (420, 40), T, T),
+    "PanelForGravitation/GravitationHint": ((0, -52), (430, 160), T, T),
     "PanelFor_4_Magnetic": ((30, -150), (460, 370), TL, TL),
     "PanelFor_4_Magnetic/MagneticTitle": ((0, -12), (420, 44), T, T),
     "PanelFor_4_Magnetic/PowerOfMagnet": ((16, -66), (206, 64), TL, TL),
@@ -503,6 +548,8 @@ handler["components"] = [own.comp(
     target_1_Push_And_Pull=R(set_push_pull, NS + "CameraController"), _obj_4_Magnetic=R(magnetic),
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
     _obj_5_Electrostatic=R(electrostatic), target_5_Electrostatic=R(set_electrostatic, NS + "CameraController"),
+    _obj_6_Gravitation=R(gravitation), _obj_PanelForGravitation=R(grav_panel),
+    target_6_Gravitation=R(set_gravitation, NS + "CameraController"),
     **{f: R(b, "Button") for f, b in tabs.items()})]
 uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
@@ -517,7 +564,8 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, magnet_world,
+                     set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
+                     set_gravitation, magnet_world,
                      m1, handler, uim, canvas,
                      help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -17,6 +17,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
+#include "experiments/physics/forces/Gravitation.h"
 #include "experiments/physics/forces/LabFrame.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
@@ -521,5 +522,57 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::South);
     EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 0);
     EXPECT_NEAR(red->transform()->position().x, -2.5f, 1e-3f);
+}
+// Gravitation: a ball in each cylinder at once and one more every 2 s; the Earth's reaches the
+// bottom first, the Moon's later, the one in space stays; none lives past 8 s, so a cylinder holds
+// at most five; a drag to the right turns the set and reports the step, one to the left turns it
+// back without it; leaving the tab takes every ball away.
+TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
+    OpenTab("GravitationTab");
+    auto* g = forces::GravitationHandler::instance.get();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(forces::AppConfig::isMouseDragForGravitation);
+    auto count = [&](const engine::Ref<GameObject>& parent) {
+        int n = 0;
+        engine::Transform* t = parent->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (t->GetChild(i)->gameObject()->name.find("Ball(Clone)") != std::string::npos) ++n;
+        return n;
+    };
+    // Six seconds after the tab opened (its flight): the Earth's balls reached the bottom, the
+    // space ones float on.
+    EXPECT_EQ(count(g->_obj_Space_0), 3);
+    EXPECT_LE(count(g->_obj_Earth_0), 1);
+    world.RunFor(10);
+    for (auto* p : {&g->_obj_Earth_0, &g->_obj_Mars_0, &g->_obj_Moon_0, &g->_obj_Space_0}) EXPECT_LE(count(*p), 5);
+    EXPECT_EQ(count(g->_obj_Space_0), 4) << "8 s of life, one every 2 s";
+    // The Earth's balls reach the bottom (and go) soonest, the Moon's later, none in space.
+    int earth = 0, moon = 0, space = 0;
+    for (int i = 0; i < 240; ++i) {
+        world.Step();
+        earth += count(g->_obj_Earth_0);
+        moon += count(g->_obj_Moon_0);
+        space += count(g->_obj_Space_0);
+    }
+    EXPECT_LT(earth, moon);
+    EXPECT_LT(moon, space);
+    // The drag: right turns and reports, left turns back and reports nothing more.
+    const float yaw = g->_obj_GravitationCylinders->transform()->eulerAngles().y;
+    auto turned = [&] {
+        return std::fabs(std::fmod(g->_obj_GravitationCylinders->transform()->eulerAngles().y - yaw + 540.f, 360.f) - 180.f);
+    };
+    g->Turn(0.005f);
+    EXPECT_NEAR(turned(), 0.05f, 1e-3f);
+    EXPECT_LE(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep))
+        << "0.05 degrees is not a turn";
+    g->Turn(0.02f);
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep));
+    DragBy(Any("Gravitation/Plinth"), 300);
+    EXPECT_GT(turned(), 5) << "a student's drag";
+    Click(world, "Canvas/PushAndPullTab");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(forces::AppConfig::isMouseDragForGravitation);
+    EXPECT_EQ(count(g->_obj_Space_0), 0) << "hidden, the balls are gone";
 }
 }  // namespace
