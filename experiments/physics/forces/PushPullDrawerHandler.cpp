@@ -138,7 +138,7 @@ void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
         if (!_ableTo || AnyWeightBusy() || !drawer) return ShowError(kBusyOpen);
         MarkDrawerButtons(BtnOpenTheDrawer.get());
         const Vector3 p = drawer->localPosition;
-        StartCoroutine(SetDrawer({p.x, kDrawerOpenY, p.z}, false));
+        StartGlide(SetDrawer({p.x, kDrawerOpenY, p.z}, false));
         _isOpenDrawer = true;
     } else if (SameButton(button, BtnCloseTheDrawer.get())) {
         if (Force() == 0) return ShowError(kNoForce);
@@ -146,7 +146,7 @@ void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
         if (!_ableTo || AnyWeightBusy() || !drawer) return ShowError(kBusyClose);
         MarkDrawerButtons(BtnCloseTheDrawer.get());
         const Vector3 p = drawer->localPosition;
-        StartCoroutine(SetDrawer({p.x, GetForce(), p.z}, false));
+        StartGlide(SetDrawer({p.x, GetForce(), p.z}, false));
         _isOpenDrawer = false;
         kit::ReportStep(kCloseDrawerStep);
         if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ShowToastMessage(5, kToast, 3);
@@ -161,9 +161,14 @@ void PushPullDrawerHandler::OnButtonClick_1(engine::Button* button) {
     SetSelectedButton(BtnOpenTheDrawer.get(), kBlack);
     SetSelectedButton(BtnCloseTheDrawer.get(), kBlack);
     const Vector3 p = _obj_Drawer->transform()->localPosition;
-    StartCoroutine(SetDrawer_1({p.x, kDrawerOpenY, p.z}, true));
+    StartGlide(SetDrawer_1({p.x, kDrawerOpenY, p.z}, true));
     _isOpenDrawer = true;
     SetSelectedButton(BtnOpenTheDrawer.get(), kPressed);
+}
+
+void PushPullDrawerHandler::StartGlide(engine::Routine r) {
+    if (glide_) StopCoroutine(glide_);
+    glide_ = StartCoroutine(std::move(r));
 }
 
 engine::Routine PushPullDrawerHandler::Glide(Vector3 target, float k) {
@@ -208,6 +213,9 @@ void PushPullDrawerHandler::WeightsBackOnTable() {
 }
 
 void PushPullDrawerHandler::PutBackOpen() {
+    // A glide under way ends here: the drawer is open at once, and stays so.
+    if (glide_) StopCoroutine(glide_);
+    glide_ = {};
     MarkDrawerButtons(BtnOpenTheDrawer.get());
     _ableTo = true;
     _isOpenDrawer = true;
@@ -219,9 +227,11 @@ void PushPullDrawerHandler::PutBackOpen() {
 engine::Routine PushPullDrawerHandler::ShowErrorMessage(std::string title) {
     if (_obj_MessageOfErrorTitle) _obj_MessageOfErrorTitle->text = title;
     kit::Show(_obj_MessageOfError, true);
+    const int mine = ++lastError_;
     for (int countdown = 4; countdown > 0; --countdown) {
         co_await engine::WaitForSeconds(1);
-        if (countdown - 1 == 1) kit::Show(_obj_MessageOfError, false);
+        // A later message keeps the panel for its own 3 s.
+        if (countdown - 1 == 1 && mine == lastError_) kit::Show(_obj_MessageOfError, false);
     }
 }
 

@@ -88,7 +88,10 @@ class PushPullDrawerHandler : public Lab::Thin<PushPullDrawerHandler, engine::Be
     engine::Routine Start10Kg(float countdownValue);
 
   private:
+    engine::Coroutine glide_;  // the drawer's glide under way, if any
+    int lastError_ = 0;        // the newest message: only its own routine hides the panel
     engine::Routine Glide(engine::Vector3 target, float k);
+    void StartGlide(engine::Routine r);
     void ToggleWeight(engine::GameObject* weight, engine::Animator* anim, const char* flag, int which);
     void WeightsBackOnTable();
     // The weight under the table again, at its own place there, wherever the drawer carried it.

@@ -575,4 +575,27 @@ TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     EXPECT_FALSE(forces::AppConfig::isMouseDragForGravitation);
     EXPECT_EQ(count(g->_obj_Space_0), 0) << "hidden, the balls are gone";
 }
+// A second message shown 2 s after a first stays its own 3 s (the first's end does not hide it); a
+// tab opened mid-glide leaves the drawer open for good, not gliding on to its old target.
+TEST_F(ForcesBench, ALaterMessageKeepsItsTimeAndATabSwitchEndsTheGlide) {
+    Button("BtnCloseTheDrawer");
+    world.RunFor(2);
+    Button("BtnOpenTheDrawer");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError")) << "the second's own time";
+    world.RunFor(2);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 1);
+    Weight("100Kg");
+    world.RunFor(7);
+    Button("BtnCloseTheDrawer");  // a slow glide: 1 N on 100 kg
+    world.RunFor(1);
+    ASSERT_FALSE(drawer->_ableTo);
+    Click(world, "Canvas/PushAndPullTab");
+    EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
+    EXPECT_TRUE(drawer->_ableTo);
+    world.RunFor(3);
+    EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY) << "no glide goes on";
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 0) << "the weights are back on the desk";
+}
 }  // namespace
