@@ -14,6 +14,7 @@
 #include "engine/physics/ConstantForce.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/Quiz.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -254,6 +255,33 @@ QUILLET_REGISTER(forcesModule) {
     kit::ClassOf<Lab, MarsGravitation>().Field("rb", &MarsGravitation::rb).Field("gravity", &MarsGravitation::gravity);
     kit::ClassOf<Lab, MoonGravitation>().Field("rb", &MoonGravitation::rb).Field("gravity", &MoonGravitation::gravity);
     kit::RegisterThin<Lab, SpaceGravitation, GravitationBasedController>();
+
+    kit::ClassOf<Lab, QuizController>()
+        .Field("sceneHandler", &QuizController::sceneHandler)
+        .Field("gameObject_1", &QuizController::gameObject_1);
+    using Q = Inventory;
+    kit::ClassOf<Lab, Q>()
+        .Field("slots", &Q::slots)
+        .Field("slots_noncontact", &Q::slots_noncontact)
+        .Field("Dialogbox", &Q::Dialogbox)
+        .Field("DialogboxCorrect", &Q::DialogboxCorrect)
+        .Field("DialogboxCorrect1", &Q::DialogboxCorrect1)
+        .Field("Dialogboxanswer", &Q::Dialogboxanswer)
+        .Field("buttontext", &Q::buttontext)
+        .Method("HasChanged", &Q::HasChanged)
+        .Method("Button_submit", &Q::Button_submit)
+        .Method("Button_viewanswer", &Q::Button_viewanswer)
+        .Method("Button_cancel", &Q::Button_cancel)
+        .Method("Button_Close", &Q::Button_Close)
+        .Method("OnRestart_Click", &Q::OnRestart_Click)
+        .Method("Button_String", &Q::Button_String);
+    kit::RegisterThin<Lab, Slot>();
+    using DH = DragHandeler1;
+    kit::ClassOf<Lab, DH>()
+        .Field("_test_gameObject", &DH::_test_gameObject)
+        .Field("myCanvas", &DH::myCanvas)
+        .Field("DisplayMesssage", &DH::DisplayMesssage)
+        .Field("DisplayMesssageTitle", &DH::DisplayMesssageTitle);
 
     kit::ClassOf<Lab, MouseMovement>()
         .Method("OnCameraForward", &MouseMovement::OnCameraForward)

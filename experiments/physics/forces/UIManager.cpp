@@ -146,6 +146,13 @@ void UIManager::Reset() {
         case kElectrostatic:
             if (woolenClothHandler) woolenClothHandler->ResetBench();
             break;
+        case kTest:
+            // The board thrown away, last child first: a fresh one comes on the next frame.
+            if (s && s->_obj_6_Quiz_objects_Empty) {
+                engine::Transform* holder = s->_obj_6_Quiz_objects_Empty->transform();
+                for (int i = holder->childCount() - 1; i >= 0; --i) engine::Destroy(holder->GetChild(i)->gameObject());
+            }
+            return;
         default:
             return;  // gravitation: only the drag flag and the pause
     }

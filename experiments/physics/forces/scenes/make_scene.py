@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -387,7 +387,7 @@ pp = own.on(push_pull, "PushPullDrawerHandler")
 TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic", "_obj_Gravitation"}
+BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic", "_obj_Gravitation", "_obj_Test"}
 tabs = {}
 for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
     b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
@@ -469,6 +469,81 @@ grav_panel = ui.paint(O("PanelForGravitation", [], [
             "the Moon and in space. Which falls fastest? Drag sideways to turn the cylinders.", 24)],
     ui=True, active=False), ui.PANEL)
 
+# ---- the test: sort the cards into contact and non-contact forces --------------------------------
+CONTACT = ["Throw a ball", "kick a ball", "Man walking a dog", "Tug of war", "Punching bag", "3 boys playing football",
+           "Swing"]
+NONCONTACT = ["Water drops from a tap", "Leaf falling from tree", "Pole Vault", "High jamp",
+              "Comb attracting pieces of paper", "Maglev train"]
+CARD_ORDER = ["Throw a ball", "Water drops from a tap", "Tug of war", "Maglev train", "Swing", "Pole Vault",
+              "kick a ball", "Comb attracting pieces of paper", "Punching bag", "Leaf falling from tree",
+              "Man walking a dog", "High jamp", "3 boys playing football"]
+CARD = [0.98, 0.9, 0.62, 1]
+board_kids, card_objs, board_rects = [], [], {}
+drag_layer = ui.group("DragLayer")
+board_kids.append(ui.text("QuizTitle", "Drag each card into the right area, then press Submit.", 28))
+board_rects["QuizTitle"] = ((0, -8), (1300, 40), T, T)
+for i, name in enumerate(CARD_ORDER):
+    card = O(name, [{"type": "Image", "color": CARD}, {"type": "CanvasGroup"}],
+             [ui.fill(ui.text(name + "Text", name, 22), 8)], ui=True)
+    card_objs.append(card)
+    board_kids.append(card)
+    board_rects[name] = ((20 + (i % 4) * 340, -56 - (i // 4) * 72), (320, 62), TL, TL)
+areas = {}
+for k, (area, title, n) in enumerate((("ContactSlots", "Contact forces", 7), ("NonContactSlots", "Non-contact forces", 6))):
+    slots = [O("Slot%d" % j, [{"type": "Image", "color": [1, 1, 1, 1]}, own.comp("Slot")], ui=True) for j in range(n)]
+    holder = ui.paint(O(area, [], slots, ui=True), [0.86, 0.9, 0.96, 1])
+    board_kids += [ui.text(area + "Title", title, 26), holder]
+    x = 15 + k * 685
+    board_rects[area + "Title"] = ((x, -346), (665, 36), TL, TL)
+    board_rects[area] = ((x, -384), (665, 300), TL, TL)
+    for j in range(n):
+        board_rects["%s/Slot%d" % (area, j)] = ((10 + (j % 2) * 330, -10 - (j // 2) * 72), (320, 62), TL, TL)
+    areas[area] = holder
+submit = ui.button("Submit", "Submit")
+board_kids.append(submit)
+board_rects["Submit"] = ((0, 14), (240, 56), B, B)
+ANSWER = ("Contact forces: " + ", ".join(CONTACT) + ".\nNon-contact forces: " + ", ".join(NONCONTACT) + ".")
+dialogs = {}
+for name, words, buttons in (
+        ("Dialogbox", "Some cards are in the wrong area.", [("ViewAnswer", "View answer", "Button_viewanswer"),
+                                                            ("TryAgain", "Try again", None)]),
+        ("DialogboxCorrect", "Well done! Every card you placed is in its right area.", [("Close", "Close", "Button_Close")]),
+        ("DialogboxCorrect1", "Drag at least one card into an area first.", [("Close", "Close", "Button_Close")]),
+        ("Dialogboxanswer", ANSWER, [("Close", "Close", "Button_cancel")])):
+    box = ui.paint(O(name, [], [ui.text(name + "Text", words, 26)], ui=True, active=False), [1, 0.96, 0.78, 1])
+    tall = name == "Dialogboxanswer"
+    board_rects[name] = ((0, -40), (1100, 360 if tall else 220), C, C)
+    board_rects[name + "/" + name + "Text"] = ((0, -16), (1040, 250 if tall else 110), T, T)
+    for j, (b, caption, method) in enumerate(buttons):
+        button = ui.button(b, caption)
+        box["children"].append(button)
+        board_rects[name + "/" + b] = (((j - (len(buttons) - 1) / 2) * 280, 20), (250, 56), B, B)
+        dialogs.setdefault(name, []).append((button, method))
+    board_kids.append(box)
+board_kids.append(drag_layer)  # last: a dragged card travels over everything
+board = ui.paint(O("QuizBoard", [], board_kids, ui=True), [0.97, 0.97, 0.95, 0.98])
+board_rects_full = {"QuizTemplates/QuizBoard": ((40, -130), (1380, 760), TL, TL)}
+board_rects_full.update({"QuizTemplates/QuizBoard/" + k: v for k, v in board_rects.items()})
+inv = own.comp("Inventory", slots=R(areas["ContactSlots"]), slots_noncontact=R(areas["NonContactSlots"]),
+               **{n: R(next(o for o in board_kids if o["name"] == n)) for n in
+                  ("Dialogbox", "DialogboxCorrect", "DialogboxCorrect1", "Dialogboxanswer")})
+board["components"].append(inv)
+qcall = lambda method: call(board, NS + "Inventory", method)  # noqa: E731
+bind(submit, qcall("Button_submit"))
+for name, pairs in dialogs.items():
+    for button, method in pairs:
+        bind(button, qcall(method) if method else set_active(next(o for o in board_kids if o["name"] == name), False))
+# The board's copy goes under the holder, which covers the screen as the templates' holder does, so
+# it takes the template's place.
+quiz_holder = ui.group("QuizHolder")
+templates_holder = ui.group("QuizTemplates", [board], active=False)
+quiz_canvas = ui.canvas("QuizCanvas", [quiz_holder, templates_holder], sorting=2)
+ui.lay(quiz_canvas, board_rects_full)
+for card in card_objs:
+    card["components"].append(own.comp("DragHandeler1", _test_gameObject=R(drag_layer), myCanvas=R(quiz_canvas)))
+test_group = O("Test", [], [quiz_canvas], active=False)
+set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, "Right": SIDE, "Top": SIDE})
+
 canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
     zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
@@ -549,8 +624,11 @@ handler["components"] = [own.comp(
     _obj_PanelFor_4_Magnetic=R(mag_panel), target_4_Magnetic=R(set_magnetic, NS + "CameraController"),
     _obj_5_Electrostatic=R(electrostatic), target_5_Electrostatic=R(set_electrostatic, NS + "CameraController"),
     _obj_6_Gravitation=R(gravitation), _obj_PanelForGravitation=R(grav_panel),
-    target_6_Gravitation=R(set_gravitation, NS + "CameraController"),
+    target_6_Gravitation=R(set_gravitation, NS + "CameraController"), _obj_6_Test=R(test_group),
+    target_6_Test=R(set_test, NS + "CameraController"), _obj_6_Quiz_objects_Empty=R(quiz_holder),
+    _obj_6_Quiz_objects=R(board),
     **{f: R(b, "Button") for f, b in tabs.items()})]
+quiz_canvas["components"].append(own.comp("QuizController", sceneHandler=R(handler, NS + "SceneHandler")))
 uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"), magnetWithIronField=R(bar, NS + "MagnetWithIronField"),
@@ -565,7 +643,7 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
                      set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
-                     set_gravitation, magnet_world,
+                     set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas,
                      help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +19,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/Quiz.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/forces/LabFrame.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
@@ -597,5 +600,86 @@ TEST_F(ForcesBench, ALaterMessageKeepsItsTimeAndATabSwitchEndsTheGlide) {
     world.RunFor(3);
     EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY) << "no glide goes on";
     EXPECT_EQ(drawer->GetOfDrawerWeight(), 0) << "the weights are back on the desk";
+}
+TEST(QuizNumbers, EveryPlacedCardMustBeInItsAreaAndNothingPlacedIsNoAnswer) {
+    using forces::QuizVerdict;
+    struct Case {
+        std::vector<std::string> contact, noncontact;
+        QuizVerdict verdict;
+    } cases[] = {{{}, {}, QuizVerdict::NothingPlaced},
+                 {{"Throw a ball", "kick a ball", "Swing", "Man walking a dog"}, {}, QuizVerdict::AllRight},
+                 {{"Throw a ball", "Pole Vault"}, {}, QuizVerdict::SomeWrong},
+                 {{}, {"Pole Vault", "High jamp"}, QuizVerdict::AllRight},
+                 {{}, {"Swing"}, QuizVerdict::SomeWrong},
+                 {{"throw a ball"}, {}, QuizVerdict::SomeWrong}};  // the key is exact, case and all
+    for (const Case& c : cases) EXPECT_EQ(forces::Score(c.contact, c.noncontact), c.verdict);
+}
+
+// The quiz by the student's drags: nothing placed; four contact cards; a non-contact one among
+// them; the answer panel; a full slot refuses a second card; a card taken back out no longer
+// counts; reset brings a fresh board.
+TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
+    OpenTab("TestTab");
+    const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
+    ASSERT_NE(engine::testkit::Obj(board + "Submit"), nullptr) << "a board on the first frame";
+    auto centre = [](GameObject* go) { return engine::RectTransformUtility::ScreenCenter(go->transform()); };
+    // A card of the live board, wherever it lies on it (its place, the drag layer or a slot).
+    std::function<GameObject*(engine::Transform*, const std::string&)> find = [&](engine::Transform* t,
+                                                                                const std::string& name) {
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Transform* c = t->GetChild(i);
+            if (c->gameObject()->name == name) return c->gameObject();
+            if (GameObject* g = find(c, name)) return g;
+        }
+        return static_cast<GameObject*>(nullptr);
+    };
+    auto cardNamed = [&](const std::string& name) {
+        return find(engine::testkit::Obj("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)")->transform(), name);
+    };
+    auto drag = [&](const std::string& card, GameObject* onto) {
+        GameObject* c = cardNamed(card);
+        ASSERT_TRUE(c && onto) << card;
+        engine::HeadlessInput::Drag(centre(c), centre(onto), 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    auto slot = [&](const char* area, int i) {
+        return engine::testkit::Obj(board + area + "/Slot" + std::to_string(i));
+    };
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect1"));
+    Click(world, board + "DialogboxCorrect1/Close");
+    const char* contact[] = {"Throw a ball", "Swing", "Man walking a dog", "Tug of war"};
+    for (int i = 0; i < 4; ++i) drag(contact[i], slot("ContactSlots", i));
+    auto* slot0 = slot("ContactSlots", 0)->GetComponent<forces::Slot>();
+    ASSERT_NE(slot0->item(), nullptr);
+    EXPECT_EQ(slot0->item()->name, "Throw a ball");
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"));
+    Click(world, board + "DialogboxCorrect/Close");
+    // A full slot refuses: the card goes back where it came from.
+    GameObject* pole = cardNamed("Pole Vault");
+    const engine::Vector2 poleAt = centre(pole);
+    drag("Pole Vault", slot("ContactSlots", 0));
+    EXPECT_EQ(slot0->item()->name, "Throw a ball");
+    EXPECT_NEAR((centre(pole) - poleAt).magnitude(), 0, 1) << "back at its place";
+    drag("Pole Vault", slot("ContactSlots", 4));
+    ASSERT_NE(slot("ContactSlots", 4)->GetComponent<forces::Slot>()->item(), nullptr);
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "Dialogbox"));
+    Click(world, board + "Dialogbox/ViewAnswer");
+    EXPECT_FALSE(engine::testkit::Shown(board + "Dialogbox"));
+    EXPECT_TRUE(engine::testkit::Shown(board + "Dialogboxanswer"));
+    Click(world, board + "Dialogboxanswer/Close");
+    // Taken back out onto the board: it no longer counts.
+    drag("Pole Vault", engine::testkit::Obj(board + "QuizTitle"));
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect")) << "only the four contact cards are placed";
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    world.Step();
+    GameObject* fresh = engine::testkit::Obj(board + "ContactSlots/Slot0");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetComponent<forces::Slot>()->item(), nullptr) << "a fresh board, every slot empty";
 }
 }  // namespace
