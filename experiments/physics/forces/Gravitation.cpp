@@ -89,26 +89,9 @@ void GravityBody::Push() {
         body->AddRelativeForce(d.normalized() * 2);
 }
 
-namespace {
-template <class B>
-void Take(B* b) {
-    b->rb = engine::Ref<engine::Rigidbody>(b->gameObject()->template GetComponent<engine::Rigidbody>());
-    b->gravity = engine::Ref<engine::ConstantForce>(b->gameObject()->template GetComponent<engine::ConstantForce>());
-}
-}  // namespace
-
-void EarthGravitation::OnEnable() {
-    Take(this);
-    Push();
-    StartCoroutine(StartDestroying(5));
-}
-void MarsGravitation::OnEnable() {
-    Take(this);
-    Push();
-    StartCoroutine(StartDestroying(5));
-}
-void MoonGravitation::OnEnable() {
-    Take(this);
+void PushedBody::OnEnable() {
+    rb = engine::Ref<engine::Rigidbody>(gameObject()->GetComponent<engine::Rigidbody>());
+    gravity = engine::Ref<engine::ConstantForce>(gameObject()->GetComponent<engine::ConstantForce>());
     Push();
     StartCoroutine(StartDestroying(5));
 }

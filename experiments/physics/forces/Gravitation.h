@@ -52,24 +52,16 @@ class GravityBody : public engine::Behaviour {
     void Push();
 };
 
-class EarthGravitation : public Lab::Thin<EarthGravitation, GravityBody, "EarthGravitation"> {
+// A ball of a place with gravity: its body and its constant force taken, the random push, its life.
+class PushedBody : public GravityBody {
   public:
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::ConstantForce> gravity;
     void OnEnable() override;
 };
-class MarsGravitation : public Lab::Thin<MarsGravitation, GravityBody, "MarsGravitation"> {
-  public:
-    engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::ConstantForce> gravity;
-    void OnEnable() override;
-};
-class MoonGravitation : public Lab::Thin<MoonGravitation, GravityBody, "MoonGravitation"> {
-  public:
-    engine::Ref<engine::Rigidbody> rb;
-    engine::Ref<engine::ConstantForce> gravity;
-    void OnEnable() override;
-};
+class EarthGravitation : public Lab::Thin<EarthGravitation, PushedBody, "EarthGravitation"> {};
+class MarsGravitation : public Lab::Thin<MarsGravitation, PushedBody, "MarsGravitation"> {};
+class MoonGravitation : public Lab::Thin<MoonGravitation, PushedBody, "MoonGravitation"> {};
 class SpaceGravitation : public Lab::Thin<SpaceGravitation, GravityBody, "SpaceGravitation"> {
   public:
     void OnEnable() override;
