@@ -76,6 +76,7 @@ bool ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
         return false;
     }
     ++dispatches_;
+    ++kernels_[kernel].dispatches;
     ComputeDispatch d(*this, kernel, groupsX * threadGroupSize_);
     try {
         kernels_[kernel].run(d);

@@ -67,8 +67,11 @@ class ComputeShader : public Asset {
     // dispatch did not run (or stopped on a fault).
     bool Dispatch(int kernel, int groupsX, int groupsY = 1, int groupsZ = 1);
 
-    // Dispatches run so far (a test's and a benchmark's count).
+    // Dispatches run so far, of every kernel or of one (a test's and a benchmark's count).
     long long dispatchCount() const { return dispatches_; }
+    long long DispatchCount(int kernel) const {
+        return kernel >= 0 && kernel < kernelCount() ? kernels_[kernel].dispatches : 0;
+    }
 
   private:
     friend class ComputeDispatch;
@@ -76,6 +79,7 @@ class ComputeShader : public Asset {
         std::string name;
         ComputeKernel run;
         std::map<std::string, std::shared_ptr<ComputeBuffer>> buffers;
+        long long dispatches = 0;
     };
     std::string Where(int kernel) const;
     int threadGroupSize_ = 8;

@@ -101,6 +101,7 @@ TEST_F(Compute, KernelsRunOverWholeGroupsAndReadBackWhatTheyWrote) {
     EXPECT_FLOAT_EQ(back[1].y, 0.f);
     EXPECT_FLOAT_EQ(back[1].z, 3.f);
     EXPECT_EQ(shader->dispatchCount(), 3);
+    EXPECT_EQ(shader->DispatchCount(sum), 1);
 }
 
 // Each fault stops the dispatch before any write, with a line that names the kernel and the fault.
