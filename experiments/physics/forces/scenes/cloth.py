@@ -37,7 +37,7 @@ def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, col
         {"type": "MeshRenderer", "material": {"colors": {"_Color": list(color)}}},
         {"type": "MeshCollider"},
         {"type": ns + "GPUClothSimulator", "rows": grid, "columns": grid, "vertexMass": 2,
-         "timestep": 0.02, "iterationNum": 5, "gravity": [0, -9.81, 0],
+         "timestep": 0.02, "iterationNum": 10, "gravity": [0, -9.81, 0],
          "distanceStretchStiffness": 0.8, "distanceCompressionStiffness": 0.8, "bendingStiffness": 0.1,
          "dampingMethod": "simpleDamping", "dampingStiffness": 0.02, "pointConstraintType": "topRow",
          "enableMouseInteraction": grab, "collidableObjects": [R(c) for c in collidables],
