@@ -157,42 +157,46 @@ void AverageConstraintDeltas(const ComputeDispatch& d) {
     }
 }
 
-void SatisfySphereCollisions(const ComputeDispatch& d) {
+// A projected position inside a shape goes out of it (`PushOut` returns false for one outside) and
+// the particle takes the contact's friction.
+template <class Shape, class PushOut>
+void SatisfyCollisions(const ComputeDispatch& d, const char* countName, const char* bufferName, PushOut pushOut) {
     int n = d.Int("numParticles");
-    int ns = d.Int("numCollidableSpheres");
+    int shapes = d.Int(countName);
     auto p = d.Buffer<Vector3>("projectedPositions", n);
-    auto spheres = d.Buffer<CollidableSphereStruct>("collidableSpheres", ns);
+    auto list = d.Buffer<Shape>(bufferName, shapes);
     auto f = d.Buffer<float>("frictions", n);
     for (int id = 0; id < d.threadCount() && id < n; ++id)
-        for (int s = 0; s < ns; ++s) {
-            Vector3 out = p[id] - spheres[s].center;
+        for (int s = 0; s < shapes; ++s)
+            if (pushOut(list[s], p[id])) f[id] = kContactFriction;
+}
+
+void SatisfySphereCollisions(const ComputeDispatch& d) {
+    SatisfyCollisions<CollidableSphereStruct>(
+        d, "numCollidableSpheres", "collidableSpheres", [](const CollidableSphereStruct& sphere, Vector3& p) {
+            Vector3 out = p - sphere.center;
             float len = out.magnitude();
-            if (len >= spheres[s].radius) continue;
+            if (len >= sphere.radius) return false;
             // A particle at the very centre leaves upwards.
-            Vector3 dir = len > 1e-7f ? out / len : Vector3::up();
-            p[id] = spheres[s].center + dir * spheres[s].radius;
-            f[id] = kContactFriction;
-        }
+            p = sphere.center + (len > 1e-7f ? out / len : Vector3::up()) * sphere.radius;
+            return true;
+        });
 }
 
 void SatisfyCubeCollisions(const ComputeDispatch& d) {
-    int n = d.Int("numParticles");
-    int nc = d.Int("numCollidableCubes");
-    auto p = d.Buffer<Vector3>("projectedPositions", n);
-    auto cubes = d.Buffer<CollidableCubeStruct>("collidableCubes", nc);
-    auto f = d.Buffer<float>("frictions", n);
-    for (int id = 0; id < d.threadCount() && id < n; ++id)
-        for (int c = 0; c < nc; ++c) {
-            Vector3 local = p[id] - cubes[c].center, e = cubes[c].extent;
+    SatisfyCollisions<CollidableCubeStruct>(
+        d, "numCollidableCubes", "collidableCubes", [](const CollidableCubeStruct& cube, Vector3& p) {
+            Vector3 local = p - cube.center, e = cube.extent;
             float depth[3] = {e.x - std::fabs(local.x), e.y - std::fabs(local.y), e.z - std::fabs(local.z)};
-            if (depth[0] <= 0 || depth[1] <= 0 || depth[2] <= 0) continue;
+            if (depth[0] <= 0 || depth[1] <= 0 || depth[2] <= 0) return false;
+            // Out by the nearest face.
             int axis = depth[0] < depth[1] ? (depth[0] < depth[2] ? 0 : 2) : (depth[1] < depth[2] ? 1 : 2);
             if (axis == 0) local.x = local.x < 0 ? -e.x : e.x;
             if (axis == 1) local.y = local.y < 0 ? -e.y : e.y;
             if (axis == 2) local.z = local.z < 0 ? -e.z : e.z;
-            p[id] = cubes[c].center + local;
-            f[id] = kContactFriction;
-        }
+            p = cube.center + local;
+            return true;
+        });
 }
 
 void SatisfyPointConstraints(const ComputeDispatch& d) {

@@ -404,28 +404,24 @@ void GPUClothSimulator::SetupCollisionComputeBuffers() {
         else if (auto* b = dynamic_cast<engine::BoxCollider*>(collider))
             cubes.push_back({t->position() + b->center, Vector3::Scale(t->lossyScale(), b->size) * 0.5f});
     }
-    if (collidableSpheresBuffer) collidableSpheresBuffer->Release();
-    collidableSpheresBuffer.reset();
-    numCollidableSpheres = static_cast<int>(spheres.size());
-    if (numCollidableSpheres > 0) {
-        collidableSpheresBuffer = Buffer(numCollidableSpheres, 16);
-        collidableSpheresBuffer->SetData(spheres);
-        cs.SetInt("numCollidableSpheres", numCollidableSpheres);
-        cs.SetBuffer(satisfySphereCollisionsKernel, "projectedPositions", projectedPositionsBuffer);
-        cs.SetBuffer(satisfySphereCollisionsKernel, "collidableSpheres", collidableSpheresBuffer);
-        cs.SetBuffer(satisfySphereCollisionsKernel, "frictions", frictionsBuffer);
-    }
-    if (collidableCubesBuffer) collidableCubesBuffer->Release();
-    collidableCubesBuffer.reset();
-    numCollidableCubes = static_cast<int>(cubes.size());
-    if (numCollidableCubes > 0) {
-        collidableCubesBuffer = Buffer(numCollidableCubes, 24);
-        collidableCubesBuffer->SetData(cubes);
-        cs.SetInt("numCollidableCubes", numCollidableCubes);
-        cs.SetBuffer(satisfyCubeCollisionsKernel, "projectedPositions", projectedPositionsBuffer);
-        cs.SetBuffer(satisfyCubeCollisionsKernel, "collidableCubes", collidableCubesBuffer);
-        cs.SetBuffer(satisfyCubeCollisionsKernel, "frictions", frictionsBuffer);
-    }
+    // A list's old buffer goes; a new one is made and bound only when the list holds something.
+    auto rebuild = [&](auto& records, std::shared_ptr<ComputeBuffer>& buffer, int& count, const char* countName,
+                       const char* bufferName, int kernel) {
+        if (buffer) buffer->Release();
+        buffer.reset();
+        count = static_cast<int>(records.size());
+        if (count == 0) return;
+        buffer = Buffer(count, static_cast<int>(sizeof(records[0])));
+        buffer->SetData(records);
+        cs.SetInt(countName, count);
+        cs.SetBuffer(kernel, "projectedPositions", projectedPositionsBuffer);
+        cs.SetBuffer(kernel, bufferName, buffer);
+        cs.SetBuffer(kernel, "frictions", frictionsBuffer);
+    };
+    rebuild(spheres, collidableSpheresBuffer, numCollidableSpheres, "numCollidableSpheres", "collidableSpheres",
+            satisfySphereCollisionsKernel);
+    rebuild(cubes, collidableCubesBuffer, numCollidableCubes, "numCollidableCubes", "collidableCubes",
+            satisfyCubeCollisionsKernel);
     AddPointConstraints();
     if (pointConstraintsBuffer) pointConstraintsBuffer->Release();
     pointConstraintsBuffer.reset();
