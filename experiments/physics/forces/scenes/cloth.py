@@ -23,15 +23,21 @@ SOLVER = "compute/PBDClothSolver.compute"
 
 
 def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, collidables=(), grab=True,
-          rail=True, name="WoollenCloth", ns="forces."):
+          rail=True, name="WoollenCloth", ns="forces.", lying=False):
     """Adds the cloth (and, with `rail`, the rod it hangs from) to `parent`'s children and returns
     the cloth's object. `grid` is its number of quads along each side; `collidables` are objects with
     a sphere or box collider the cloth drapes over instead of passing through; `grab` lets the
-    student take hold of it with the pointer (and nudge it with I, K, J, L, U, O)."""
+    student take hold of it with the pointer (and nudge it with I, K, J, L, U, O). A `lying` cloth
+    is pinned nowhere: it lies flat with its middle at `top` (`width` along x, `height` along z) and
+    settles on what it lies on, which must be among its `collidables`; it has no rail."""
     x, y, z = top
-    # The grid lies in the object's x-z plane with its pinned row at z = -5: turned by 90 degrees
-    # about x, that row is the top edge and the cloth hangs down from it.
-    o = O(name, pos=(x, y - height / 2, z), rot=(90, 0, 0), scale=(width / 10, 1, height / 10))
+    if lying:
+        o = O(name, pos=(x, y, z), scale=(width / 10, 1, height / 10))
+        rail = False
+    else:
+        # The grid lies in the object's x-z plane with its pinned row at z = -5: turned by 90 degrees
+        # about x, that row is the top edge and the cloth hangs down from it.
+        o = O(name, pos=(x, y - height / 2, z), rot=(90, 0, 0), scale=(width / 10, 1, height / 10))
     o["components"] = [
         {"type": "MeshFilter", "sharedMesh": {"asset": "plane"}},
         {"type": "MeshRenderer", "material": {"colors": {"_Color": list(color)}}},
@@ -39,7 +45,8 @@ def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, col
         {"type": ns + "GPUClothSimulator", "rows": grid, "columns": grid, "vertexMass": 2,
          "timestep": 0.02, "iterationNum": 10, "gravity": [0, -9.81, 0],
          "distanceStretchStiffness": 0.8, "distanceCompressionStiffness": 0.8, "bendingStiffness": 0.1,
-         "dampingMethod": "simpleDamping", "dampingStiffness": 0.02, "pointConstraintType": "topRow",
+         "dampingMethod": "simpleDamping", "dampingStiffness": 0.02,
+         "pointConstraintType": "none" if lying else "topRow",
          "enableMouseInteraction": grab, "collidableObjects": [R(c) for c in collidables],
          "PBDClothSolver": {"asset": SOLVER}, "workGroupSize": 8},
     ]

@@ -17,6 +17,9 @@ from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cloth as cloth_kit  # noqa: E402  (the woollen cloth's builder, beside this file)
+
 NS = "forces."
 own = Namespace(NS)
 TITLE = "Forces"
@@ -287,12 +290,17 @@ def balloon(name, colour, at):
 
 red_balloon = balloon("red_balloon", [0.85, 0.12, 0.1, 1], (-2.5, -0.9, -0.8))
 yellow_balloon = balloon("yellow_balloon", [0.98, 0.82, 0.12, 1], (-1.8, -0.9, -1.3))
-# The woollen cloth: a soft woollen sheet lying on the table, a mesh collider for the cloth
-# simulation to come and the trigger above it that a rubbed balloon enters.
-CLOTH = (1.0, 0.03, 0.8)
-cloth = apparatus.block("woolen_cloth", (1.3, TOP + 0.015, -1.0), CLOTH, [0.45, 0.12, 0.45, 1], bevel=0.012)
-cloth["components"] += [{"type": "MeshCollider"},
-                        apparatus.box_collider((1, 0.3 / CLOTH[1], 1), (0, 0.15 / CLOTH[1], 0), trigger=True)]
+# The woollen cloth: a soft sheet of simulated cloth lying on the table, which settles on it and
+# drapes round a balloon rubbed on it, and the trigger above it that a rubbed balloon enters (in the
+# cloth's own space: its 10 x 10 square scaled to 1.0 x 0.8 m).
+# It settles on a thin rest of its own (a trigger, so nothing else meets it), 6 mm over the table
+# top, rather than on the top's face, where the two would flicker through each other.
+cloth_rest = O("ClothRest", [{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 0.02, 1.0]}],
+               pos=(1.3, TOP - 0.004, -1.0))
+cloth = cloth_kit.cloth({"children": []}, top=(1.3, TOP + 0.02, -1.0), width=1.0, height=0.8,
+                        color=[0.45, 0.12, 0.45, 1], collidables=[cloth_rest, red_balloon, yellow_balloon],
+                        grab=False, lying=True, name="woolen_cloth")
+cloth["components"].append(apparatus.box_collider((10, 0.3, 10), (0, 0.15, 0), trigger=True))
 cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.0), size=0.03,
                             color=[0.05, 0.05, 0.08, 1], font=60, active=False)
 
@@ -335,7 +343,7 @@ cloth["components"].append(own.comp(
 # Each balloon under a holder of its own at the room's origin: magnets of one parent ignore each
 # other, and the touch is measured between their local places.
 electrostatic = O("Electrostatic", [], [O("RedBalloon", [], [red_balloon]), O("YellowBalloon", [], [yellow_balloon]),
-                                        cloth, cloth_label, static_handler,
+                                        cloth_rest, cloth, cloth_label, static_handler,
                                         balloon_canvas], active=False)
 set_electrostatic = camera_set("CamElectrostatic", (-0.5, -1.0, -0.8), {
     "Front": ((-0.5, 0.8, -4.6), (26, 0, 0)), "Left": ((-4.6, 0.4, -2.6), (20, 60, 0)),

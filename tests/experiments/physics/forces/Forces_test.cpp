@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
@@ -490,6 +491,14 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     };
     red->transform()->SetPosition({-4.4f, -0.9f, -1.9f});  // far off, so the other does not come to it
     world.Step();
+    // The cloth settles flat on the table, just over its top, spread to its full size.
+    world.RunFor(1);
+    auto clothBounds = [&] { return Any("Electrostatic/woolen_cloth")->GetComponent<engine::Renderer>()->bounds(); };
+    const float tableTop = -1.1f;
+    EXPECT_GT(clothBounds().min().y, tableTop) << "over the table top, not through it";
+    EXPECT_LT(clothBounds().max().y, tableTop + 0.03f) << "lying flat";
+    EXPECT_NEAR(clothBounds().size().x, 1.0f, 0.05f);
+    EXPECT_NEAR(clothBounds().size().z, 0.8f, 0.05f);
     rubOnCloth(yellow, 1.3f);
     EXPECT_TRUE(cloth->isCollider) << "on the cloth";
     EXPECT_GE(cloth->_Canvas_yellow_balloon->value(), 10);
