@@ -80,6 +80,25 @@ void Mesh::RecalculateBounds() {
     bounds.SetMinMax(lo, hi);
 }
 
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> sum(vertices.size());
+    const int n = vertexCount();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+        // The cross product's length is twice the face's area: the weight comes with it.
+        Vector3 face = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        sum[a] += face;
+        sum[b] += face;
+        sum[c] += face;
+    }
+    normals.resize(vertices.size());
+    for (size_t i = 0; i < sum.size(); ++i) {
+        float m = sum[i].magnitude();
+        normals[i] = m > 1e-12f ? sum[i] / m : Vector3::up();
+    }
+}
+
 void Mesh::Clear() {
     vertices.clear();
     normals.clear();

@@ -35,6 +35,9 @@ class Mesh : public Asset {
     void set_uv(std::vector<Vector2> uvs) { SetUVs(0, uvs); }
 
     void RecalculateBounds();
+    // One normal per vertex: the sum of the faces round it, weighted by their areas, made unit
+    // (a vertex on no face, or on faces of no area, gets (0, 1, 0)).
+    void RecalculateNormals();
     void Clear();
 
     // A built-in shape, sized as the usual primitives (cube of side 1, sphere of diameter 1,

@@ -15,6 +15,7 @@ struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0;
+    int triangleIndex = -1;  // the triangle hit, by a ray against a mesh's triangles (else -1)
 
     // The body the collider belongs to, if any.
     Rigidbody* rigidbody() const;

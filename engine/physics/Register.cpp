@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConstantForce.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
@@ -93,6 +94,9 @@ QUILLET_REGISTER(EnginePhysics) {
         .Field("brakeTorque", &WheelCollider::brakeTorque)
         .Field("steerAngle", &WheelCollider::steerAngle);
 
+    Class<ConstantForce, Behaviour>("ConstantForce")
+        .Field("force", &ConstantForce::force)
+        .Field("relativeForce", &ConstantForce::relativeForce);
     Class<Rigidbody, Component>("Rigidbody")
         .Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)

@@ -38,6 +38,44 @@ Vector3 MeshCollider::ShapeCenter() const {
     return m ? m->bounds.center : center;
 }
 
+bool MeshCollider::RaycastTriangles(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    const Mesh* m = UsedMesh();
+    if (!m || !isActiveAndEnabled()) return false;
+    const Transform* t = transform();
+    const int n = m->vertexCount();
+    float best = maxDistance;
+    int found = -1;
+    Vector3 normal;
+    for (size_t i = 0; i + 2 < m->triangles.size(); i += 3) {
+        int ia = m->triangles[i], ib = m->triangles[i + 1], ic = m->triangles[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+        // Moller-Trumbore, in world space.
+        Vector3 a = t->TransformPoint(m->vertices[ia]);
+        Vector3 e1 = t->TransformPoint(m->vertices[ib]) - a, e2 = t->TransformPoint(m->vertices[ic]) - a;
+        Vector3 p = Vector3::Cross(ray.direction, e2);
+        float det = Vector3::Dot(e1, p);
+        if (std::fabs(det) < 1e-12f) continue;
+        Vector3 s = ray.origin - a;
+        float u = Vector3::Dot(s, p) / det;
+        if (u < 0 || u > 1) continue;
+        Vector3 q = Vector3::Cross(s, e1);
+        float v = Vector3::Dot(ray.direction, q) / det;
+        if (v < 0 || u + v > 1) continue;
+        float d = Vector3::Dot(e2, q) / det;
+        if (d < 0 || d > best) continue;
+        best = d;
+        found = static_cast<int>(i / 3);
+        normal = Vector3::Cross(e1, e2).normalized();
+    }
+    if (found < 0) return false;
+    hit.collider = const_cast<MeshCollider*>(this);
+    hit.distance = best;
+    hit.point = ray.GetPoint(best);
+    hit.normal = Vector3::Dot(normal, ray.direction) > 0 ? -normal : normal;
+    hit.triangleIndex = found;
+    return true;
+}
+
 ColliderShape SphereCollider::Shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Sphere;

@@ -10,6 +10,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestWorld.h"
@@ -95,6 +96,36 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityAsDocumented) {
         rb->AddForce({10, 0, 0}, c.mode);
         world.Step(0.02f);
         EXPECT_NEAR(rb->velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+    }
+}
+
+// A constant force (world axes) and a relative one (the body's axes) act every step: a = F / m, a
+// body of its own gravity; a kinematic body takes none.
+TEST_F(PhysicsTest, AConstantForceAcceleratesItsBodyEveryStep) {
+    engine::testkit::TestWorld world;
+    struct Case {
+        Vector3 force, relative;
+        float mass;
+        bool kinematic;
+        Vector3 velocityAfter1s;
+    } cases[] = {{{0, -1.62f, 0}, {}, 1, false, {0, -1.62f, 0}},
+                 {{4, 0, 0}, {}, 2, false, {2, 0, 0}},
+                 {{}, {0, 0, 3}, 1, false, {0, 0, 3}},
+                 {{0, -9.81f, 0}, {}, 1, true, {0, 0, 0}}};
+    float x = 0;
+    for (const Case& c : cases) {
+        Rigidbody* rb = Ball("Driven", {x += 10, 100, 0});
+        rb->useGravity = false;
+        rb->mass = c.mass;
+        rb->isKinematic = c.kinematic;
+        auto* f = rb->gameObject()->AddComponent<engine::ConstantForce>();
+        f->force = c.force;
+        f->relativeForce = c.relative;
+        world.RunFor(1, 0.02f);
+        SCOPED_TRACE(c.mass);
+        EXPECT_NEAR(rb->velocity().x, c.velocityAfter1s.x, 0.05f);
+        EXPECT_NEAR(rb->velocity().y, c.velocityAfter1s.y, 0.05f);
+        EXPECT_NEAR(rb->velocity().z, c.velocityAfter1s.z, 0.05f);
     }
 }
 

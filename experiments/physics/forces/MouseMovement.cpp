@@ -1,0 +1,39 @@
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/forces/LabFrame.h"
+
+namespace forces {
+
+kit::CameraProfile CameraProfile() {
+    kit::CameraProfile p = kit::CameraProfile::FreeOrbit(70);
+    p.zoomButtonGuards = std::make_pair(20.f, 70.f);
+    p.wheelMarks = kit::CameraProfile::MarksScrolling::Never;
+    p.tourHooks = false;  // the bench's tour is its own
+    return p;
+}
+
+bool MouseMovement::FrameSuspended() const { return AppConfig::isInstruction || AppConfig::isMouseDrag; }
+
+bool MouseMovement::OrbitAllowed() const { return !AppConfig::isMouseDragForGravitation; }
+
+void MouseMovement::OnFreeOrbitHeld() {
+    // A view button or a tab's flight moved the camera since the last drag: the drag goes on from
+    // where the camera looks now, round the open activity's pivot, instead of jumping back.
+    if (!engine::Input::GetMouseButtonDown(0) || !target) return;
+    engine::Vector3 angles = transform()->eulerAngles();
+    x = angles.y;
+    y = angles.x > 180 ? angles.x - 360 : angles.x;
+    distance = (transform()->position() - target->position()).magnitude();
+}
+
+void MouseMovement::OnCameraForward() { SetFovAndSlider(engine::Mathf::Clamp(fieldOfView() - 1, minZoomV, maxZoomV), true); }
+
+void MouseMovement::OnCameraBack() { SetFovAndSlider(engine::Mathf::Clamp(fieldOfView() + 1, minZoomV, maxZoomV), true); }
+
+void MouseMovement::OnSliderChangeValues() {
+    if (!cameraZoomInOutSlider) return;
+    SetFovAndSlider(engine::Mathf::Clamp(cameraZoomInOutSlider->value(), minZoomV, maxZoomV), true);
+}
+
+}  // namespace forces

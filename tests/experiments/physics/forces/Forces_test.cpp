@@ -1,0 +1,694 @@
+// The forces bench: the drawer's formulas, the frame's tabs and views, and the push-and-pull drawer
+// worked by its clicks, on the module's own scene, headless, with a fixed time step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Rigidbody.h"
+#include "experiments/physics/forces/Balloons.h"
+#include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/Quiz.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "experiments/physics/forces/LabFrame.h"
+#include "experiments/physics/forces/Magnet.h"
+#include "experiments/physics/forces/Magnets.h"
+#include "experiments/physics/forces/PushPullDrawerHandler.h"
+#include "experiments/physics/forces/SceneHandler.h"
+#include "experiments/physics/forces/UIManager.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Click;
+using engine::testkit::PressPart;
+using engine::testkit::TextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/forces/scenes/forces.json";
+
+TEST(DrawerNumbers, TheAccelerationTheCloseTargetAndTheGlideFollowForceAndMass) {
+    struct Case {
+        int m;
+        float f;
+        float a, target, k;
+        const char* text;
+    } cases[] = {{0, 50, 0, -5, 0.5f, "a = 0 m/s<sup>2</sup>"},       // an empty drawer closes fully
+                 {160, 160, 1, -5, 1, "a = 1.0 m/s<sup>2</sup>"},     // F = m closes fully
+                 {160, 1, 1 / 160.f, -75 + 75 / 160.f, 160, "a = 0.0 m/s<sup>2</sup>"},
+                 {100, 99, 0.99f, -0.75f, 100 / 99.f, "a = 1.0 m/s<sup>2</sup>"},  // just short of m
+                 {100, 200, 2, -5, 0.5f, "a = 2.0 m/s<sup>2</sup>"},
+                 {50, 0, 0, -75, 0.5f, "a = 0 m/s<sup>2</sup>"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "m " << c.m << " F " << c.f);
+        EXPECT_FLOAT_EQ(forces::DrawerAcceleration(c.m, c.f), c.a);
+        EXPECT_NEAR(forces::DrawerCloseTarget(c.m, c.f), c.target, 1e-4f);
+        EXPECT_FLOAT_EQ(forces::DrawerGlideScale(c.m, c.f), c.k);
+        EXPECT_EQ(forces::AccelerationText(c.m, c.f), c.text);
+    }
+}
+
+TEST(MagnetWorldNumbers, UnlikePolesPullLikePolesPushTheWeakExertNothingAndTheSumIsLimited) {
+    using forces::PoleAt;
+    using forces::Pole;
+    int p1 = 1, p2 = 2;  // two parents
+    struct Case {
+        float s1, s2;
+        float d;
+        Pole pole1, pole2;
+        const void *parent1, *parent2;
+        float onFirst;   // along the line towards the second (negative: away)
+        float onSecond;  // along the line towards the first
+    } cases[] = {
+        {10, 10, 1, Pole::North, Pole::South, &p1, &p2, 39.79f, 39.79f},
+        {10, 10, 1, Pole::North, Pole::North, &p1, &p2, -39.79f, -39.79f},
+        {10, 4.9f, 1, Pole::North, Pole::South, &p1, &p2, 0, 0.05f * 49 / forces::kFourPi * 49},
+        {100, 100, 0.1f, Pole::North, Pole::South, &p1, &p2, 10000, 10000},
+        {10, 10, 1, Pole::North, Pole::South, &p1, &p1, 0, 0},
+        {10, 10, 1, Pole::North, Pole::South, nullptr, nullptr, 0, 0},
+        {10, 10, 0, Pole::North, Pole::South, &p1, &p2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.s1 << " and " << c.s2 << " at " << c.d);
+        std::vector<PoleAt> m{{{0, 0, 0}, c.s1, c.pole1, c.parent1}, {{c.d, 0, 0}, c.s2, c.pole2, c.parent2}};
+        EXPECT_NEAR(forces::TotalForceOn(m, 0, 0.05f, 10000).x, c.onFirst, 0.01f);
+        EXPECT_NEAR(-forces::TotalForceOn(m, 1, 0.05f, 10000).x, c.onSecond, 0.01f);
+    }
+    // Before scaling: mu s1 s2 / (4 pi d), d to the first power.
+    PoleAt a{{0, 0, 0}, 10, Pole::North, &p1}, b{{0, 2, 0}, 10, Pole::South, &p2};
+    EXPECT_NEAR(forces::GilbertForce(a, b, 0.05f).y, 0.05f * 100 / (forces::kFourPi * 2), 1e-5f);
+}
+
+TEST(IronFilingsGrid, TheGridHasTheIntegerRootASideAndLeavesTheHoleOut) {
+    engine::testkit::TestWorld world;
+    engine::GameObject* go = engine::GameObject::Create("Iron");
+    auto* iron = go->AddComponent<forces::IronManager>();
+    iron->Size = {2, 2, 0};
+    struct Case {
+        int count;
+        engine::Vector3 hole;
+        size_t points;
+    } cases[] = {{100, {0, 0, 0}, 100}, {99, {0, 0, 0}, 81}, {100, {1, 1, 0}, 75}, {0, {0, 0, 0}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        iron->MinSize = c.hole;
+        const auto points = iron->GetTargetPoints(c.count);
+        EXPECT_EQ(points.size(), c.points);
+        for (const auto& p : points)
+            EXPECT_FALSE(std::fabs(p.x) < c.hole.x / 2 && std::fabs(p.y) < c.hole.y / 2) << p.x << ", " << p.y;
+    }
+    iron->MinSize = {0, 0, 0};
+    const auto grid = iron->GetTargetPoints(100);
+    EXPECT_FLOAT_EQ(grid.front().x, -1);
+    EXPECT_FLOAT_EQ(grid.front().y, -1);
+    EXPECT_NEAR(grid.back().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(grid.back().y, 0.8f, 1e-5f);
+    EXPECT_NEAR(grid[1].y - grid[0].y, 0.2f, 1e-5f);
+    engine::DestroyImmediate(go);
+}
+
+struct ForcesBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+    forces::SceneHandler* scene = nullptr;
+    forces::UIManager* ui = nullptr;
+    forces::PushPullDrawerHandler* drawer = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(6);  // the camera's flight to the bench
+        scene = forces::SceneHandler::instance.get();
+        ui = forces::UIManager::instance.get();
+        drawer = forces::PushPullDrawerHandler::instance.get();
+        ASSERT_TRUE(scene && ui && drawer);
+    }
+    float DrawerY() { return drawer->_obj_Drawer->transform()->localPosition.y; }
+    float DrawerWorldZ() { return drawer->_obj_Drawer->transform()->position().z; }
+    // A weight clicked where it is: on the table, or in the drawer.
+    void Weight(const std::string& name) {
+        GameObject* go = engine::testkit::AnyNamed(name);
+        ASSERT_NE(go, nullptr) << name;
+        std::string path = go->name;
+        for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+        PressPart(world, path);
+    }
+    void Button(const std::string& name) { Click(world, "Canvas/PanelForPushAndPull/PushAndPullBox/" + name); }
+    // A press on the object where the camera sees it, a drag of dx pixels along the screen, the release.
+    void DragBy(GameObject* go, float dx, int frames = 12) {
+        ASSERT_NE(go, nullptr);
+        engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        engine::HeadlessInput::Drag({at.x, at.y}, {at.x + dx, at.y}, frames);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void OpenTab(const std::string& tab) {
+        Click(world, "Canvas/" + tab);
+        world.RunFor(6);
+    }
+    std::string Hint() {
+        GameObject* box = engine::testkit::Obj("ContextualHelp/SideHint/SideHintBox");
+        return box ? TextOf("ContextualHelp/SideHint/SideHintBox/SideHintText") : "";
+    }
+};
+
+TEST_F(ForcesBench, TheDrawerOpensTowardsTheStudentAndTheWeightsGoInAndOutByClicks) {
+    EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
+    EXPECT_LT(DrawerWorldZ(), -3.f) << "open: out of the desk, towards the camera";
+    EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"), "m = 0 Kg,");
+    struct Case {
+        const char* weight;
+        int mass;
+    } cases[] = {{"100Kg", 100}, {"50Kg", 150}, {"10Kg", 160}, {"50Kg", 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        Weight(c.weight);
+        world.RunFor(2);
+        EXPECT_EQ(drawer->GetOfDrawerWeight(), c.mass);
+        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/PushAndPullBox/TxtMass"), "m = " + std::to_string(c.mass) + " Kg,");
+    }
+    // A weight in the drawer lies inside it; one taken out is back on the desk.
+    GameObject* in = engine::testkit::AnyNamed("100Kg");
+    GameObject* out = engine::testkit::AnyNamed("50Kg");
+    ASSERT_TRUE(in && out);
+    EXPECT_NEAR(in->transform()->position().y, -1.465f, 0.03f);
+    EXPECT_NEAR(out->transform()->position().y, -1.1f, 0.02f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/ShowMessage")) << "the hint goes once a weight moved";
+}
+
+TEST_F(ForcesBench, PushingWithAForceBelowTheMassClosesThePartWayAndAHeavierLoadGlidesSlower) {
+    Weight("100Kg");
+    world.RunFor(7);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 50);
+    Button("BtnCloseTheDrawer");
+    world.RunFor(1);
+    const float after1s = DrawerY();
+    world.RunFor(60);
+    EXPECT_NEAR(DrawerY(), -37.5f, 0.2f) << "75 - 75 F / m, short of closed";
+    EXPECT_TRUE(drawer->_ableTo);
+    // Pulled open with twice the force, then the same push on an empty drawer goes further in a second.
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 100);
+    Button("BtnOpenTheDrawer");
+    world.RunFor(30);
+    EXPECT_NEAR(DrawerY(), forces::kDrawerOpenY, 0.2f);
+    Weight("100Kg");
+    world.RunFor(7);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 50);
+    Button("BtnCloseTheDrawer");
+    world.RunFor(1);
+    EXPECT_GT(DrawerY() - forces::kDrawerOpenY, 2 * (after1s - forces::kDrawerOpenY)) << "F / m 50 against 0.5";
+    world.RunFor(30);
+    EXPECT_NEAR(DrawerY(), -5, 0.2f) << "an empty drawer closes fully";
+}
+
+TEST_F(ForcesBench, RefusalsShowTheirMessageAndMoveNothing) {
+    struct Case {
+        const char* button;
+        float force;
+        bool busyWeight;
+        const char* message;
+    } cases[] = {{"BtnCloseTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
+                 {"BtnOpenTheDrawer", 0, false, forces::PushPullDrawerHandler::kNoForce},
+                 {"BtnCloseTheDrawer", 30, true, forces::PushPullDrawerHandler::kBusyClose}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", c.force);
+        if (c.busyWeight) Weight("10Kg");
+        Button(c.button);
+        world.Step();
+        EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
+        EXPECT_EQ(TextOf("Canvas/PanelForPushAndPull/MessageOfError/MessageOfErrorText"), c.message);
+        EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
+        world.RunFor(3.2f);
+        EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError")) << "gone after 3 s";
+        world.RunFor(4);
+    }
+    // Pull on an open drawer with a force: nothing at all.
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 30);
+    Button("BtnOpenTheDrawer");
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
+    // The plus button stops at 160, the minus at 0.
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 159);
+    Button("BtnPlus");
+    Button("BtnPlus");
+    EXPECT_FLOAT_EQ(drawer->Force(), 160);
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 1);
+    Button("BtnMinus");
+    Button("BtnMinus");
+    EXPECT_FLOAT_EQ(drawer->Force(), 0);
+}
+
+// The guidance walks the drawer: a weight, a force above 20 N, the push (with its question a few
+// seconds later); a weight click on a closed drawer moves nothing but still counts.
+TEST_F(ForcesBench, TheGuidanceFollowsTheDrawerStepByStep) {
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    ASSERT_NE(help, nullptr);
+    world.RunFor(1);
+    EXPECT_EQ(kit::StepIndex(forces::kWeightStep), help->indexCounter - (help->indexCounter > 0 ? 1 : 0));
+    Weight("100Kg");
+    world.RunFor(1);
+    EXPECT_GE(help->indexCounter, kit::StepIndex(forces::kForceStep));
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 20);
+    world.Step();
+    EXPECT_FALSE(drawer->isHidedSliderContextual) << "20 N is not above 20";
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 21);
+    world.Step();
+    EXPECT_TRUE(drawer->isHidedSliderContextual);
+    world.RunFor(6);
+    Button("BtnCloseTheDrawer");
+    world.RunFor(6);
+    EXPECT_GT(help->indexCounter, kit::StepIndex(forces::kCloseDrawerStep));
+    EXPECT_NE(TextOf("ContextualHelp/Toast/ToastBox/ToastText").find("different weights"), std::string::npos)
+        << TextOf("ContextualHelp/Toast/ToastBox/ToastText");
+    world.RunFor(30);
+    Weight("100Kg");
+    world.RunFor(1);
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 100) << "the closed drawer keeps its load";
+}
+
+TEST_F(ForcesBench, ViewsPlayPauseAndResetOfThePushAndPullBench) {
+    GameObject* cam = engine::Camera::main()->gameObject();
+    Click(world, "Canvas/BtnLeft");
+    world.RunFor(5.5f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Left View");
+    EXPECT_LT(cam->transform()->position().x, -3.5f);
+    Click(world, "Canvas/BtnFront");
+    world.RunFor(5.5f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+    EXPECT_NEAR(cam->transform()->position().z, -4.985f, 0.05f);
+    // Zoom: one degree a press, shown on the slider.
+    const float fov = engine::Camera::main()->fieldOfView;
+    Click(world, "Canvas/BtnPlus");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov - 1);
+    EXPECT_FLOAT_EQ(ui->_slider->value(), fov - 1);
+    Click(world, "Canvas/BtnMinus");
+    Click(world, "Canvas/BtnMinus");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov + 1);
+    // Pause stops time; reset runs it again, empties the drawer and sets the force to 0.
+    Weight("50Kg");
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 80);
+    Click(world, "Canvas/PlayPause");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(forces::AppConfig::isPauseApp);
+    EXPECT_EQ(TextOf("Canvas/PlayPause"), "Play");
+    Click(world, "Canvas/BtnReset");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(TextOf("Canvas/PlayPause"), "Pause");
+    world.RunFor(6);
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 0);
+    EXPECT_FLOAT_EQ(drawer->Force(), 0);
+    EXPECT_NEAR(engine::testkit::AnyNamed("50Kg")->transform()->position().y, -1.1f, 0.02f);
+}
+
+// The horseshoe magnet: dragged sideways along the table (never past x = 2), the step once when it
+// reaches the pins; it pulls the iron nails and leaves the wood; each size sets its scale, height
+// and strength; reset brings a fresh set of pins, the small magnet and the magnet's home.
+TEST_F(ForcesBench, TheHorseshoeMagnetPullsTheIronAndNotTheWood) {
+    OpenTab("MagneticTab");
+    auto* em = forces::ElectroMagnet::instance.get();
+    ASSERT_NE(em, nullptr);
+    world.Step();
+    GameObject* magnet = em->HorseshoeMagnet.get();
+    const std::string set = "Magnetic/PowerOfMagnet/PowerOfMagnetObjectsHolder/PowerOfMagnetObjects(Clone)/";
+    GameObject* wood = engine::testkit::Obj(set + "Wood");
+    GameObject* nail = engine::testkit::Obj(set + "Nail0");
+    ASSERT_TRUE(wood && nail);
+    const engine::Vector3 woodAt = wood->transform()->position(), nailAt = nail->transform()->position();
+    auto* nailMagnet = nail->GetComponent<forces::Magnet>();
+    ASSERT_NE(nailMagnet, nullptr);
+    EXPECT_EQ(nailMagnet->RigidBody.get(), nail->GetComponent<engine::Rigidbody>()) << "the copy's own body";
+    world.RunFor(1);
+    EXPECT_LT((nail->transform()->position() - nailAt).magnitude(), 0.01f) << "too far to be pulled";
+    DragBy(magnet, 400);
+    EXPECT_FLOAT_EQ(magnet->transform()->position().x, 2) << "the end of its stretch";
+    EXPECT_FLOAT_EQ(magnet->transform()->position().y, -1.04f);
+    const float z = magnet->transform()->position().z;
+    DragBy(magnet, -560, 30);
+    EXPECT_LE(magnet->transform()->position().x, -0.75f);
+    EXPECT_FLOAT_EQ(magnet->transform()->position().z, z) << "only sideways";
+    EXPECT_TRUE(em->isShownMagnetContextualHelp);
+    world.RunFor(2);
+    // Drawn back, the magnet takes the nail with it and leaves the wood.
+    DragBy(magnet, 200, 90);
+    world.RunFor(1);
+    EXPECT_GT(nail->transform()->position().x - nailAt.x, 0.2f)
+        << "the nail clings: magnet at " << magnet->transform()->position().x << ", nail at "
+        << nail->transform()->position().x;
+    EXPECT_LT((wood->transform()->position() - woodAt).magnitude(), 0.02f) << "wood is not pulled";
+    struct Case {
+        const char* button;
+        float y, scale, strength;
+    } sizes[] = {{"medium", -1.02f, 6.5f, 75}, {"large", -0.99f, 8, 90}, {"small", -1.04f, 5, 60}};
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(c.button);
+        Click(world, std::string("Canvas/PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/") + c.button);
+        world.Step();
+        EXPECT_FLOAT_EQ(magnet->transform()->localPosition.y, c.y);
+        EXPECT_FLOAT_EQ(magnet->transform()->localScale.x, c.scale);
+        EXPECT_FLOAT_EQ(em->MagnetForce, c.strength);
+        for (auto& m : em->m_magnets) EXPECT_FLOAT_EQ(m->MagnetForce, c.strength);
+        for (auto* b : {em->small.get(), em->medium.get(), em->large.get()})
+            EXPECT_EQ(b->image()->color, b->gameObject()->name == c.button ? forces::ElectroMagnet::kSizeChosen
+                                                                            : forces::ElectroMagnet::kSize);
+    }
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    world.Step();
+    GameObject* fresh = engine::testkit::Obj(set + "Nail0");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_LT((fresh->transform()->position() - nailAt).magnitude(), 0.02f) << "a fresh set at its place";
+    EXPECT_NEAR(magnet->transform()->position().x, 0.9f, 1e-4f);
+}
+
+// The bar magnet: dragged along its line and stopped at its left end; pushed past its right stop it
+// goes back; its turn takes 180 physics steps, ignores a click meanwhile and is refused near the
+// other magnet (the next click then turns the other way).
+TEST_F(ForcesBench, TheBarMagnetSlidesWithinItsStretchAndTurnsEndForEnd) {
+    OpenTab("MagneticTab");
+    Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction");
+    world.Step();
+    auto* bm = forces::MagnetWithIronField::instance.get();
+    ASSERT_NE(bm, nullptr);
+    GameObject* bar = bm->Magnet_2_1_1.get();
+    EXPECT_TRUE(bar->activeInHierarchy());
+    EXPECT_FALSE(forces::ElectroMagnet::instance->HorseshoeMagnet->activeInHierarchy());
+    // Pushed past its right stop while nobody drags it: back to where it last was.
+    bar->transform()->SetPosition({0.4f, -1, -0.952f});
+    world.Step();
+    bar->transform()->SetPosition({0.6f, -1, -0.952f});
+    world.Step();
+    EXPECT_NEAR(bar->transform()->position().x, 0.4f, 0.05f);
+    bar->transform()->SetPosition({1.8f, -1, -0.952f});
+    world.Step();
+    // Dragged far left, its south end towards the other's north: it stops at its end, and the step
+    // is reported once.
+    DragBy(bar, -1200, 30);
+    world.RunFor(1);
+    EXPECT_NEAR(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop, 1e-4f);
+    EXPECT_FLOAT_EQ(bar->transform()->position().y, -1);
+    EXPECT_FLOAT_EQ(bar->transform()->position().z, -0.952f);
+    EXPECT_TRUE(bm->isHiddenMagneticContextualHelp);
+    // Too near the other magnet to turn: refused, but the way flips.
+    const std::string turn = "Magnetic/RepulsionAndAttraction/RepulsionCanvas/TurnPanel/TurnMagnet";
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_EQ(bm->rotating_i, 0);
+    EXPECT_TRUE(bm->isEuler);
+    // Away from it, the turn by physics steps of a degree, back the other way; a click meanwhile
+    // is ignored.
+    DragBy(bar, 1200, 30);
+    world.RunFor(1);
+    ASSERT_GT(bar->transform()->position().x, 0.4f);
+    Click(world, turn);
+    EXPECT_TRUE(bm->_isRotating);
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_FALSE(bm->_isRotating);
+    EXPECT_EQ(bm->rotating_i, 1);
+    EXPECT_FALSE(bm->isEuler);
+    Click(world, turn);
+    world.RunFor(4);
+    EXPECT_EQ(bm->rotating_i, 179);
+    EXPECT_NEAR(bar->transform()->eulerAngles().y, 179, 0.01f);
+    // Turned, its north end faces the other's north: dragged close, it is pushed back.
+    DragBy(bar, -1200, 30);
+    world.RunFor(2);
+    EXPECT_GT(bar->transform()->position().x, forces::MagnetWithIronField::kLeftStop + 0.2f) << "like poles push";
+}
+TEST(BalloonNumbers, RubsSetBothStrengthsAtEachTenAndTouchesTakeThemDown) {
+    struct Case {
+        int charge;
+        bool set;
+        float value;
+    } rubs[] = {{10, true, 1}, {60, true, 6}, {100, true, 10}, {61, false, 0}, {55, false, 0}};
+    for (const Case& c : rubs) {
+        SCOPED_TRACE(c.charge);
+        forces::StrengthChange s = forces::AfterRub(c.charge);
+        EXPECT_EQ(s.set, c.set);
+        EXPECT_FLOAT_EQ(s.value, c.value);
+    }
+    struct Down {
+        int charge;
+        bool red;
+        float dr, dy;
+        bool south;
+    } touches[] = {{20, true, -1, -1, true}, {70, true, -0.07f, -0.05f, false}, {70, false, -0.07f, -0.07f, false},
+                   {80, true, -0.1f, -0.1f, false}, {25, true, 0, 0, false}, {30, false, -0.07f, -0.07f, false}};
+    for (const Down& d : touches) {
+        SCOPED_TRACE(::testing::Message() << d.charge << (d.red ? " red" : " yellow"));
+        forces::StrengthChange s = forces::AfterDischarge(d.charge, d.red);
+        EXPECT_FALSE(s.set);
+        EXPECT_FLOAT_EQ(s.red, d.dr);
+        EXPECT_FLOAT_EQ(s.yellow, d.dy);
+        EXPECT_EQ(s.toSouth, d.south);
+    }
+}
+
+// A balloon dragged onto the cloth and rubbed along x charges one unit per accepted rub (at most one
+// per 0.08 s); its bar shows; at 61 the step; at a full charge it turns North with the set strength;
+// both full, they push each other apart; reset takes every charge away.
+TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushApart) {
+    OpenTab("ElectrostaticTab");
+    auto* cloth = forces::WoolenClothHandler::instance.get();
+    ASSERT_NE(cloth, nullptr);
+    GameObject* yellow = cloth->yellow_balloon.get();
+    GameObject* red = cloth->red_balloon.get();
+    auto rubOnCloth = [&](GameObject* b, float seconds) {
+        const engine::Vector3 clothAt = Any("Electrostatic/woolen_cloth")->transform()->position();
+        engine::Camera* cam = engine::Camera::main();
+        engine::Vector3 from = cam->WorldToScreenPoint(b->transform()->position());
+        engine::Vector3 onto = cam->WorldToScreenPoint({clothAt.x, b->transform()->position().y, clothAt.z});
+        engine::HeadlessInput::PressMouse();
+        engine::HeadlessInput::MoveMouse({from.x, from.y});
+        engine::HeadlessInput::PressMouse();
+        world.Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::HeadlessInput::MoveMouse({from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
+            world.Step();
+        }
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {  // left and right on the cloth
+            engine::HeadlessInput::MoveMouse({onto.x + 30.f * std::sin(i * 0.3f), onto.y});
+            world.Step();
+        }
+        engine::HeadlessInput::ReleaseMouse();
+        world.Step();
+    };
+    red->transform()->SetPosition({-4.4f, -0.9f, -1.9f});  // far off, so the other does not come to it
+    world.Step();
+    // The cloth settles flat on the table, just over its top, spread to its full size.
+    world.RunFor(1);
+    auto clothBounds = [&] { return Any("Electrostatic/woolen_cloth")->GetComponent<engine::Renderer>()->bounds(); };
+    const float tableTop = -1.1f;
+    EXPECT_GT(clothBounds().min().y, tableTop) << "over the table top, not through it";
+    EXPECT_LT(clothBounds().max().y, tableTop + 0.03f) << "lying flat";
+    EXPECT_NEAR(clothBounds().size().x, 1.0f, 0.05f);
+    EXPECT_NEAR(clothBounds().size().z, 0.8f, 0.05f);
+    rubOnCloth(yellow, 1.3f);
+    EXPECT_TRUE(cloth->isCollider) << "on the cloth";
+    EXPECT_GE(cloth->_Canvas_yellow_balloon->value(), 10);
+    EXPECT_LE(cloth->_Canvas_yellow_balloon->value(), 1.3f / 0.08f) << "at most one a 0.08 s";
+    EXPECT_TRUE(engine::testkit::Shown("Electrostatic/BalloonCanvas/Canvas_yellow_balloon"));
+    EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, 1) << "set at 10";
+    EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 1) << "both balloons";
+    rubOnCloth(yellow, 12);
+    EXPECT_FLOAT_EQ(cloth->_Canvas_yellow_balloon->value(), 100);
+    EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
+    EXPECT_TRUE(cloth->yellow_balloon_magnet->isForce);
+    EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, cloth->_setForce);
+    EXPECT_EQ(cloth->_Canvas_yellow_balloon_Image->color, forces::WoolenClothHandler::kFull);
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kYellowBalloonStep));
+    // The yellow one back off the cloth, the red one charged too: they push apart.
+    yellow->transform()->SetPosition({-4.4f, -0.9f, 0.1f});
+    world.Step();
+    rubOnCloth(red, 12);
+    yellow->transform()->SetPosition({-0.6f, -0.9f, -1.0f});
+    EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
+    red->transform()->SetPosition({-1.4f, -0.9f, -1.0f});
+    world.Step();
+    const float before = (red->transform()->position() - yellow->transform()->position()).magnitude();
+    world.RunFor(1);
+    EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), before + 0.3f);
+    for (GameObject* b : {red, yellow}) {
+        const engine::Vector3 p = b->transform()->position();
+        EXPECT_TRUE(p.x >= -4.5f && p.x <= 2 && p.z >= -2 && p.z <= 0.1989993f) << "inside the box";
+    }
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    EXPECT_FLOAT_EQ(cloth->_Canvas_red_balloon->value(), 0);
+    EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::South);
+    EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 0);
+    EXPECT_NEAR(red->transform()->position().x, -2.5f, 1e-3f);
+}
+// Gravitation: a ball in each cylinder at once and one more every 2 s; the Earth's reaches the
+// bottom first, the Moon's later, the one in space stays; none lives past 8 s, so a cylinder holds
+// at most five; a drag to the right turns the set and reports the step, one to the left turns it
+// back without it; leaving the tab takes every ball away.
+TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
+    OpenTab("GravitationTab");
+    auto* g = forces::GravitationHandler::instance.get();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(forces::AppConfig::isMouseDragForGravitation);
+    auto count = [&](const engine::Ref<GameObject>& parent) {
+        int n = 0;
+        engine::Transform* t = parent->transform();
+        for (int i = 0; i < t->childCount(); ++i)
+            if (t->GetChild(i)->gameObject()->name.find("Ball(Clone)") != std::string::npos) ++n;
+        return n;
+    };
+    // Six seconds after the tab opened (its flight): the Earth's balls reached the bottom, the
+    // space ones float on.
+    EXPECT_EQ(count(g->_obj_Space_0), 3);
+    EXPECT_LE(count(g->_obj_Earth_0), 1);
+    world.RunFor(10);
+    for (auto* p : {&g->_obj_Earth_0, &g->_obj_Mars_0, &g->_obj_Moon_0, &g->_obj_Space_0}) EXPECT_LE(count(*p), 5);
+    EXPECT_EQ(count(g->_obj_Space_0), 4) << "8 s of life, one every 2 s";
+    // The Earth's balls reach the bottom (and go) soonest, the Moon's later, none in space.
+    int earth = 0, moon = 0, space = 0;
+    for (int i = 0; i < 240; ++i) {
+        world.Step();
+        earth += count(g->_obj_Earth_0);
+        moon += count(g->_obj_Moon_0);
+        space += count(g->_obj_Space_0);
+    }
+    EXPECT_LT(earth, moon);
+    EXPECT_LT(moon, space);
+    // The drag: right turns and reports, left turns back and reports nothing more.
+    const float yaw = g->_obj_GravitationCylinders->transform()->eulerAngles().y;
+    auto turned = [&] {
+        return std::fabs(std::fmod(g->_obj_GravitationCylinders->transform()->eulerAngles().y - yaw + 540.f, 360.f) - 180.f);
+    };
+    g->Turn(0.005f);
+    EXPECT_NEAR(turned(), 0.05f, 1e-3f);
+    EXPECT_LE(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep))
+        << "0.05 degrees is not a turn";
+    g->Turn(0.02f);
+    EXPECT_GT(framework::ContextualHelpSystem::instance->indexCounter, kit::StepIndex(forces::kCylindersStep));
+    DragBy(Any("Gravitation/Plinth"), 300);
+    EXPECT_GT(turned(), 5) << "a student's drag";
+    Click(world, "Canvas/PushAndPullTab");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(forces::AppConfig::isMouseDragForGravitation);
+    EXPECT_EQ(count(g->_obj_Space_0), 0) << "hidden, the balls are gone";
+}
+// A second message shown 2 s after a first stays its own 3 s (the first's end does not hide it); a
+// tab opened mid-glide leaves the drawer open for good, not gliding on to its old target.
+TEST_F(ForcesBench, ALaterMessageKeepsItsTimeAndATabSwitchEndsTheGlide) {
+    Button("BtnCloseTheDrawer");
+    world.RunFor(2);
+    Button("BtnOpenTheDrawer");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError")) << "the second's own time";
+    world.RunFor(2);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/PanelForPushAndPull/MessageOfError"));
+    engine::testkit::SetSlider("Canvas/PanelForPushAndPull/PushAndPullBox/ForceSlider", 1);
+    Weight("100Kg");
+    world.RunFor(7);
+    Button("BtnCloseTheDrawer");  // a slow glide: 1 N on 100 kg
+    world.RunFor(1);
+    ASSERT_FALSE(drawer->_ableTo);
+    Click(world, "Canvas/PushAndPullTab");
+    EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY);
+    EXPECT_TRUE(drawer->_ableTo);
+    world.RunFor(3);
+    EXPECT_FLOAT_EQ(DrawerY(), forces::kDrawerOpenY) << "no glide goes on";
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 0) << "the weights are back on the desk";
+}
+TEST(QuizNumbers, EveryPlacedCardMustBeInItsAreaAndNothingPlacedIsNoAnswer) {
+    using forces::QuizVerdict;
+    struct Case {
+        std::vector<std::string> contact, noncontact;
+        QuizVerdict verdict;
+    } cases[] = {{{}, {}, QuizVerdict::NothingPlaced},
+                 {{"Throw a ball", "kick a ball", "Swing", "Man walking a dog"}, {}, QuizVerdict::AllRight},
+                 {{"Throw a ball", "Pole Vault"}, {}, QuizVerdict::SomeWrong},
+                 {{}, {"Pole Vault", "High jamp"}, QuizVerdict::AllRight},
+                 {{}, {"Swing"}, QuizVerdict::SomeWrong},
+                 {{"throw a ball"}, {}, QuizVerdict::SomeWrong}};  // the key is exact, case and all
+    for (const Case& c : cases) EXPECT_EQ(forces::Score(c.contact, c.noncontact), c.verdict);
+}
+
+// The quiz by the student's drags: nothing placed; four contact cards; a non-contact one among
+// them; the answer panel; a full slot refuses a second card; a card taken back out no longer
+// counts; reset brings a fresh board.
+TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
+    OpenTab("TestTab");
+    const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
+    ASSERT_NE(engine::testkit::Obj(board + "Submit"), nullptr) << "a board on the first frame";
+    auto centre = [](GameObject* go) { return engine::RectTransformUtility::ScreenCenter(go->transform()); };
+    // A card of the live board, wherever it lies on it (its place, the drag layer or a slot).
+    std::function<GameObject*(engine::Transform*, const std::string&)> find = [&](engine::Transform* t,
+                                                                                const std::string& name) {
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Transform* c = t->GetChild(i);
+            if (c->gameObject()->name == name) return c->gameObject();
+            if (GameObject* g = find(c, name)) return g;
+        }
+        return static_cast<GameObject*>(nullptr);
+    };
+    auto cardNamed = [&](const std::string& name) {
+        return find(engine::testkit::Obj("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)")->transform(), name);
+    };
+    auto drag = [&](const std::string& card, GameObject* onto) {
+        GameObject* c = cardNamed(card);
+        ASSERT_TRUE(c && onto) << card;
+        engine::HeadlessInput::Drag(centre(c), centre(onto), 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    auto slot = [&](const char* area, int i) {
+        return engine::testkit::Obj(board + area + "/Slot" + std::to_string(i));
+    };
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect1"));
+    Click(world, board + "DialogboxCorrect1/Close");
+    const char* contact[] = {"Throw a ball", "Swing", "Man walking a dog", "Tug of war"};
+    for (int i = 0; i < 4; ++i) drag(contact[i], slot("ContactSlots", i));
+    auto* slot0 = slot("ContactSlots", 0)->GetComponent<forces::Slot>();
+    ASSERT_NE(slot0->item(), nullptr);
+    EXPECT_EQ(slot0->item()->name, "Throw a ball");
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"));
+    Click(world, board + "DialogboxCorrect/Close");
+    // A full slot refuses: the card goes back where it came from.
+    GameObject* pole = cardNamed("Pole Vault");
+    const engine::Vector2 poleAt = centre(pole);
+    drag("Pole Vault", slot("ContactSlots", 0));
+    EXPECT_EQ(slot0->item()->name, "Throw a ball");
+    EXPECT_NEAR((centre(pole) - poleAt).magnitude(), 0, 1) << "back at its place";
+    drag("Pole Vault", slot("ContactSlots", 4));
+    ASSERT_NE(slot("ContactSlots", 4)->GetComponent<forces::Slot>()->item(), nullptr);
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "Dialogbox"));
+    Click(world, board + "Dialogbox/ViewAnswer");
+    EXPECT_FALSE(engine::testkit::Shown(board + "Dialogbox"));
+    EXPECT_TRUE(engine::testkit::Shown(board + "Dialogboxanswer"));
+    Click(world, board + "Dialogboxanswer/Close");
+    // Taken back out onto the board: it no longer counts.
+    drag("Pole Vault", engine::testkit::Obj(board + "QuizTitle"));
+    Click(world, board + "Submit");
+    EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect")) << "only the four contact cards are placed";
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    world.Step();
+    GameObject* fresh = engine::testkit::Obj(board + "ContactSlots/Slot0");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetComponent<forces::Slot>()->item(), nullptr) << "a fresh board, every slot empty";
+}
+}  // namespace
