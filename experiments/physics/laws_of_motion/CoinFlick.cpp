@@ -124,6 +124,9 @@ void TabCoinFlick::Update() {
     if (ready && !flicked && !kit::Shown(cCoinCanvas)) engine::Log::Info("ActivateFlick");
     kit::Show(Hand, ready || flicked);
     kit::Show(cCoinCanvas, ready && !flicked);
+    // In the tour the flick button's hint marks the last step.
+    if (AddForce* force = AddForce::instance.get(); force && force->nextButton && TourOn())
+        kit::Show(kit::ChildIfAny(force->nextButton->gameObject(), 1), ready && !flicked);
 }
 
 // ---- AddForce ---------------------------------------------------------------------------------

@@ -57,10 +57,15 @@ kit::LabFrameSettings Settings() {
     kit::LabFrameSettings s;
     s.bus = kModule;
     s.tourSequence = TourSequence();
+    // The tour's way to each experiment goes through its law's tab.
+    for (const auto& [tab, experiments] : BuiltTabs())
+        for (const auto& e : experiments) s.tourTabs[e] = {tab};
     s.hintSuffix[0] = " experiments.";
     s.hintSuffix[1] = " experiment.";
     s.idleSeconds = ObjectClick::kIdleSeconds;
     s.idleOutlineInTour = false;
+    // The tour's bubble points at the part and keeps it free to click.
+    s.bubbleAtPart = true;
     // The group's row would stand over the bench once an experiment is chosen.
     s.closeRowsOnChoice = s.closeRowsOnChoiceInTour = true;
     return s;

@@ -80,8 +80,9 @@ finger["components"].append(kit.anim("Finger", [
 # The flick panel (a screen canvas of the bench): the strength, then Flick with its tour hint.
 strength = ui.slider("FlickSlider", 0, 1, 0)
 flick = ui.button("FlickButton", "Flick", size=26)
+# The hint stands left of the button, clear of the strength's slider.
 flick["children"].append(ui.at(ui.paint(ui.text("FlickHint", "Drag the strength, then press Flick", size=22,
-                                                active=False), ui.YELLOW), (0, 12), (420, 44), ui.T, ui.B))
+                                                active=False), ui.YELLOW), (-16, 0), (300, 70), ui.L, ui.RIGHT))
 flick_panel = ui.at(ui.paint(O("FlickPanel", [], [
     ui.rect(ui.text("FlickCaption", "Strength of the flick", size=24), *ui.top_strip(36, 8)),
     ui.at(ui.text("FlickSlow", "slow push", size=20, align="MiddleLeft"), (16, -48), (160, 28), ui.TL),

@@ -180,3 +180,44 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
     EXPECT_TRUE(tk::Shown(kPanel));
 }
 }  // namespace
+
+namespace {
+// The tour: the camera lesson, the law's tab, the experiment, the bubbles on the card and on the
+// coin, the hint on Flick; the flick ends the experiment and the reset prompt leads to the end.
+TEST_F(CardboardCoin, TheTourWalksTheCardTheCoinAndTheFlickInOrder) {
+    const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
+    tk::Press("Canvas/TourButton");
+    world.RunFor(1);
+    EXPECT_FALSE(tk::Obj(kBench + "CardBoard"));  // entering the tour closes every experiment
+    for (const char* b : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                          "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                          "Canvas/camOrbitClickI/OrbitHintButton"}) {
+        tk::PressShown(b);
+        world.RunFor(1.5f);
+    }
+    ASSERT_TRUE(tk::Shown("Canvas/TabBar/First Law/TabHint"));
+    tk::PressShown("Canvas/TabBar/First Law/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(0.5f);
+    const std::string expHint = "Canvas/TabBar/First Law/subTab_First Law/Cardboard & Coin/TabHint";
+    ASSERT_TRUE(tk::Shown(expHint));
+    tk::PressShown(expHint + "/TabHintActions/TabHintStart");
+    world.RunFor(1.5f);
+    EXPECT_EQ(tk::ShownTextOf(bubble + "/Panel/BubbleText"), "Click the cardboard to lay it over the tumbler.");
+    tk::PressShown(bubble + "/BubbleActions/BubbleButton");
+    world.RunFor(2.5f);
+    EXPECT_EQ(tk::ShownTextOf(bubble + "/Panel/BubbleText"), "Click the coin to place it on the cardboard.");
+    tk::PressShown(bubble + "/BubbleActions/BubbleButton");
+    world.RunFor(2.5f);
+    const std::string flick = kPanel + "/FlickButton";
+    EXPECT_TRUE(tk::Shown(flick + "/FlickHint"));
+    // No idle hint box in the tour: the bubbles and the hint say what to do.
+    EXPECT_EQ(tk::ShownTextOf("Canvas/CustomMessageBox/CustomMessageText"), "");
+    tk::SetSlider(kPanel + "/FlickSlider", 1);
+    tk::PressInteractable(flick);
+    world.RunFor(2);
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
+    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    world.RunFor(1);
+    EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
+}
+}  // namespace
