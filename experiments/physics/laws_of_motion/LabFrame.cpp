@@ -109,7 +109,16 @@ void Controller::Update() {
     kit::Show(ZoomSliderGameObj, lab || road || water);
 }
 
+engine::GameObject* Controller::MainCameraObject() {
+    if (!mainCamera_) mainCamera_ = kit::FindAny("Main Camera", this);
+    return mainCamera_.get();
+}
+
 // ---- ExperimentObject ---------------------------------------------------------------------------
+
+void ExperimentObject::OnReset() {
+    if (Controller* c = Controller::instance.get()) kit::Show(c->MainCameraObject(), true);
+}
 
 ExperimentObject* ExperimentObject::Above(engine::GameObject* go) {
     for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())

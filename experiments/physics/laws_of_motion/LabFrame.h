@@ -30,7 +30,7 @@ inline const std::vector<std::pair<std::string, std::vector<std::string>>> kTabs
     {"Third Law", {kRecoilOfGun, kBoatJump}}};
 // The experiments this bench holds so far: the tab bar and the tour offer only these, so no button
 // leads to an experiment the scene does not have.
-inline const std::vector<std::string> kBuiltExperiments = {kCardboardCoin};
+inline const std::vector<std::string> kBuiltExperiments = {kCardboardCoin, kDrivingCar};
 
 // The tab table cut to the built experiments (a main tab with none left is dropped), in table order.
 std::vector<std::pair<std::string, std::vector<std::string>>> BuiltTabs();
@@ -60,8 +60,14 @@ class Controller : public Lab::Thin<Controller, kit::ActivityController, "Contro
   public:
     engine::Ref<engine::GameObject> PhysicsLab, OutDoors, BoatWater, Ground, SwitchCamera, ZoomSliderGameObj;
     void Update() override;
+    // The lab's main camera ("Main Camera"): experiments with cameras of their own switch it off
+    // while they are open; it comes back when they close.
+    engine::GameObject* MainCameraObject();
     // The name of the open experiment ("" with none): the last child of "Main" active in the scene.
     static std::string CheckActiveExperiment();
+
+  private:
+    engine::Ref<engine::GameObject> mainCamera_;
 };
 
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
@@ -74,6 +80,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
   protected:
     // The parts' sequence ends with the last click; the script's own last action ends the run.
     void OnSequenceEnd() override {}
+    // The lab's main camera comes back when an experiment with a camera of its own closes.
+    void OnReset() override;
 
   private:
     engine::Routine ResetHintLater(int run);

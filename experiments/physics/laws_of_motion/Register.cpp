@@ -3,6 +3,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/physics/WheelCollider.h"
+#include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
 
@@ -41,4 +43,69 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Field("sideForce", &AddForce::sideForce)
         .Method("Addforce", &AddForce::Addforce)
         .Method("Restart", &AddForce::Restart);
+
+    kit::RecordOf<Lab, AxleInfo>("AxleInfo")
+        .Field("leftWheel", &AxleInfo::leftWheel)
+        .Field("rightWheel", &AxleInfo::rightWheel)
+        .Field("motor", &AxleInfo::motor)
+        .Field("steering", &AxleInfo::steering);
+    using CC = CarController;
+    kit::ClassOf<Lab, CC>()
+        .Field("ActiveManager", &CC::ActiveManager)
+        .Field("mainParent", &CC::mainParent)
+        .Field("wheelColliders", &CC::wheelColliders)
+        .Field("tireMeshes", &CC::tireMeshes)
+        .Field("axleInfos", &CC::axleInfos)
+        .Field("maxMotorTorque", &CC::maxMotorTorque)
+        .Field("constantSpeed", &CC::constantSpeed)
+        .Field("stopZone", &CC::stopZone)
+        .Field("stopZoneSize", &CC::stopZoneSize)
+        .Field("GradualAcclBtn", &CC::GradualAcclBtn)
+        .Field("SuddenAccelBtn", &CC::SuddenAccelBtn)
+        .Field("GradualStopBtn", &CC::GradualStopBtn)
+        .Field("SuddenStopBtn", &CC::SuddenStopBtn)
+        .Field("slowStartins", &CC::slowStartins)
+        .Field("SuddenStartins", &CC::SuddenStartins)
+        .Field("GradualAccel", &CC::GradualAccel)
+        .Field("SuddenAccel", &CC::SuddenAccel)
+        .Field("gradualStopins", &CC::gradualStopins)
+        .Field("suddenStopins", &CC::suddenStopins)
+        .Method("SlowStart", &CC::SlowStart)
+        .Method("SuddenStart", &CC::SuddenStart)
+        .Method("Experiment2", &CC::Experiment2)
+        .Method("StartCarExperiment2", &CC::StartCarExperiment2)
+        .Method("GradualAcceleration", &CC::GradualAcceleration)
+        .Method("SuddenAcceleration", &CC::SuddenAcceleration)
+        .Method("GradualStop", &CC::GradualStop)
+        .Method("SuddenStop", &CC::SuddenStop)
+        .Method("InteractableBackBtnfalse", &CC::InteractableBackBtnfalse)
+        .Method("InteractableBackBtnTrue", &CC::InteractableBackBtnTrue);
+    using CM = CanvasManager;
+    kit::ClassOf<Lab, CM>()
+        .Field("mainParent", &CM::mainParent)
+        .Field("camera", &CM::camera)
+        .Field("StartPanel", &CM::StartPanel)
+        .Field("Experiment1", &CM::Experiment1)
+        .Field("Experiment2", &CM::Experiment2)
+        .Field("MainPanel", &CM::MainPanel)
+        .Field("Experiment1Btn", &CM::Experiment1Btn)
+        .Field("Experiment2Btn", &CM::Experiment2Btn)
+        .Field("BackBtn", &CM::BackBtn)
+        .Field("slowStartBtn", &CM::slowStartBtn)
+        .Field("suddenStartBtn", &CM::suddenStartBtn)
+        .Field("CarStartPos", &CM::CarStartPos)
+        .Field("obstacle", &CM::obstacle)
+        .Field("tourSteps", &CM::tourSteps)
+        .Method("Experiment_1", &CM::Experiment_1)
+        .Method("Experiment_2", &CM::Experiment_2)
+        .Method("Back", &CM::Back)
+        .Method("Close", &CM::Close)
+        .Method("ResetCar", &CM::ResetCar);
+    kit::ClassOf<Lab, SpeedoMeter>()
+        .Field("target", &SpeedoMeter::target)
+        .Field("maxSpeed", &SpeedoMeter::maxSpeed)
+        .Field("minSpeedArrowAngle", &SpeedoMeter::minSpeedArrowAngle)
+        .Field("maxSpeedArrowAngle", &SpeedoMeter::maxSpeedArrowAngle)
+        .Field("speedLabel", &SpeedoMeter::speedLabel)
+        .Field("arrow", &SpeedoMeter::arrow);
 }

@@ -103,6 +103,112 @@ coin_bench["components"] += [
 bind(flick, call(coin_bench, NS + "AddForce", "Addforce"))
 
 
+# ---- driving a car (the road along x at z = 2; the car heads along -x) -------------------------
+LANE, ROAD_FROM, ROAD_TO = 2.0, 30.0, -330.0
+ASPHALT, GRASS, PAINT = [0.25, 0.26, 0.28, 1], [0.36, 0.58, 0.3, 1], [0.95, 0.95, 0.9, 1]
+road_len = ROAD_FROM - ROAD_TO
+road = apparatus.prop("Road", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.05, LANE), (road_len, 0.1, 8), ASPHALT)
+road["components"].append(apparatus.box_collider())
+dashes = [apparatus.prop("RoadLine%d" % i, "cube", (ROAD_FROM - 5 - 12 * i, 0.002, LANE + 2.2), (4, 0.004, 0.15), PAINT)
+          for i in range(int(road_len / 12) - 1)]
+trees = []
+for i in range(14):
+    x, z = ROAD_FROM - 10 - 25 * i, LANE + (9 if i % 2 else -8)
+    trees.append(apparatus.group("Tree%d" % i, (x, 0, z), [
+        apparatus.prop("Tree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
+        apparatus.prop("Tree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])]))
+end_sign = apparatus.group("RoadEnd", (ROAD_TO + 25, 0, LANE - 5), [
+    apparatus.prop("RoadEndPost", "cylinder", (0, 0.9, 0), (0.1, 0.9, 0.1), apparatus.METAL),
+    apparatus.prop("RoadEndBoard", "cube", (0, 1.9, 0), (1.4, 0.5, 0.05), [0.85, 0.15, 0.12, 1])])
+outdoors = O("OutDoors", [], [road, *dashes, *trees, end_sign], active=False)
+ground = O("Ground", [], [apparatus.prop("Grass", "cube", ((ROAD_FROM + ROAD_TO) / 2, -0.11, LANE), (road_len + 60, 0.1, 80),
+                                         GRASS)], active=False)
+ground["children"][0]["components"].append(apparatus.box_collider())
+
+CAR_START = (0, 0.05, LANE)
+WHEEL_AT = [(-0.85, 0.5, 1.35), (0.85, 0.5, 1.35), (-0.85, 0.5, -1.35), (0.85, 0.5, -1.35)]  # FL FR RL RR
+car_model = apparatus.car("CarModel", (0, 0, 0), color=[0.8, 0.15, 0.12, 1])
+car_model["transform"]["rotation"] = [0, -90, 0]
+tyres = [k for k in car_model["children"] if k["name"].startswith("CarModelWheel")]
+# The passenger behind the windscreen.
+car_model["children"] += [apparatus.prop("PassengerBody", "capsule", (0.2, 1.05, 0.4), (0.35, 0.3, 0.35), [0.2, 0.35, 0.7, 1]),
+                          apparatus.prop("PassengerHead", "sphere", (0.2, 1.45, 0.4), (0.24, 0.26, 0.24), SKIN)]
+wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
+          for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
+car_camera = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
+                              "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-3.5, 3.2, -8.5), rot=(14, 22, 0))
+car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
+                {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]}],
+        [car_model, *wheels, car_camera], pos=CAR_START, rot=(0, 270, 0))
+car_start = O("CarStartPos", pos=CAR_START, rot=(0, 270, 0))
+stop_zone = O("StopZone", tag="Obstacle2", pos=(ROAD_TO + 40, 1, LANE))
+
+
+def car_button(name, caption):
+    """A button of the car's panels with the tour's hint right of it (child 1)."""
+    b = ui.button(name, caption, size=24)
+    b["children"].append(ui.at(ui.paint(ui.text(name + "Hint", "Click here", size=22, active=False), ui.YELLOW),
+                               (12, 0), (160, 46), ui.RIGHT, ui.L))
+    return b
+
+
+exp1_btn, exp2_btn = car_button("InertiaOfRestButton", "Inertia of rest"), car_button("InertiaOfMotionButton",
+                                                                                     "Inertia of motion")
+start_panel = ui.at(ui.paint(O("StartPanel", [], [
+    ui.rect(ui.text("StartPanelCaption", "Choose what to try", size=24), *ui.top_strip(40, 8)),
+    ui.at(exp1_btn, (0, -60), (320, 56), ui.T), ui.at(exp2_btn, (0, -126), (320, 56), ui.T)], ui=True), ui.PANEL),
+    (30, 190), (400, 200), ui.BL)
+slow_btn, sudden_btn = car_button("SlowStartButton", "Slow start"), car_button("SuddenStartButton", "Sudden start")
+exp1_panel = ui.at(ui.paint(O("RestPanel", [], [
+    ui.rect(ui.text("RestPanelCaption", "The car at rest", size=24), *ui.top_strip(40, 8)),
+    ui.at(slow_btn, (0, -60), (320, 56), ui.T), ui.at(sudden_btn, (0, -126), (320, 56), ui.T)], active=False,
+    ui=True), ui.PANEL), (30, 190), (400, 200), ui.BL)
+motion = [car_button(n, c) for n, c in (("GradualAccelerationButton", "Gradual acceleration"),
+                                        ("SuddenAccelerationButton", "Sudden acceleration"),
+                                        ("GradualStopButton", "Gradual stop"), ("SuddenStopButton", "Sudden stop"))]
+exp2_panel = ui.at(ui.paint(O("MotionPanel", [], [
+    ui.rect(ui.text("MotionPanelCaption", "The car in motion", size=24), *ui.top_strip(40, 8))] +
+    [ui.at(b, (0, -60 - 64 * i), (320, 54), ui.T) for i, b in enumerate(motion)], active=False, ui=True), ui.PANEL),
+    (30, 190), (400, 330), ui.BL)
+back_btn = car_button("ChooseAgainButton", "Choose again")
+speed_text = ui.text("SpeedText", "0 km/h", size=30)
+speedo = ui.at(ui.paint(O("Speedometer", [], [ui.fill(speed_text, 6)], ui=True), ui.PANEL), (30, 110), (220, 64), ui.BL)
+main_panel = ui.fill(O("CarPanels", [], [start_panel, exp1_panel, exp2_panel,
+                                         ui.at(back_btn, (30, 530), (240, 50), ui.BL), speedo], ui=True))
+car_canvas = ui.canvas("CarCanvas", [main_panel], sorting=2)
+driving_bench = O("DrivingBench", [], [car, car_start, stop_zone, car_canvas], active=False)
+CM, CC = NS + "CanvasManager", NS + "CarController"
+gradual_acc, sudden_acc, gradual_stop, sudden_stop = motion
+driving_bench["components"].append({
+    "type": CM, "mainParent": R(driving_bench), "camera": R(car_camera), "StartPanel": R(start_panel),
+    "Experiment1": R(exp1_panel), "Experiment2": R(exp2_panel), "MainPanel": R(main_panel),
+    "Experiment1Btn": R(exp1_btn, "Button"), "Experiment2Btn": R(exp2_btn, "Button"), "BackBtn": R(back_btn, "Button"),
+    "slowStartBtn": R(slow_btn, "Button"), "suddenStartBtn": R(sudden_btn, "Button"), "CarStartPos": R(car_start),
+    "tourSteps": [R(b, "Button") for b in (exp1_btn, slow_btn, sudden_btn, back_btn, exp2_btn, gradual_acc,
+                                            sudden_acc, gradual_stop)]})
+car["components"].append({
+    "type": CC, "ActiveManager": R(driving_bench), "mainParent": R(driving_bench),
+    "wheelColliders": [R(w, "WheelCollider") for w in wheels], "tireMeshes": [R(t) for t in tyres],
+    "axleInfos": [{"leftWheel": R(wheels[0], "WheelCollider"), "rightWheel": R(wheels[1], "WheelCollider"),
+                   "motor": False},
+                  {"leftWheel": R(wheels[2], "WheelCollider"), "rightWheel": R(wheels[3], "WheelCollider"),
+                   "motor": True}],
+    "maxMotorTorque": 2, "stopZone": R(stop_zone), "stopZoneSize": [16, 6, 10],
+    "GradualAcclBtn": R(gradual_acc, "Button"), "SuddenAccelBtn": R(sudden_acc, "Button"),
+    "GradualStopBtn": R(gradual_stop, "Button"), "SuddenStopBtn": R(sudden_stop, "Button"),
+    "slowStartins": R(slow_btn, "Button"), "SuddenStartins": R(sudden_btn, "Button"),
+    "GradualAccel": R(gradual_acc, "Button"), "SuddenAccel": R(sudden_acc, "Button"),
+    "gradualStopins": R(gradual_stop, "Button"), "suddenStopins": R(sudden_stop, "Button")})
+speedo["components"].append({"type": NS + "SpeedoMeter", "target": R(car, "Rigidbody"), "maxSpeed": 120,
+                             "speedLabel": R(speed_text, "Text")})
+bind(exp1_btn, call(driving_bench, CM, "Experiment_1"))
+bind(exp2_btn, call(driving_bench, CM, "Experiment_2"), call(car, CC, "Experiment2"))
+bind(back_btn, call(driving_bench, CM, "Back"))
+for b, m in ((slow_btn, "SlowStart"), (sudden_btn, "SuddenStart"), (gradual_acc, "GradualAcceleration"),
+             (sudden_acc, "SuddenAcceleration"), (gradual_stop, "GradualStop"), (sudden_stop, "SuddenStop")):
+    bind(b, call(car, CC, m))
+
+
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
 def inference_tray():
     """The inference panel (kit.inference_panel's shape): its heading (on its plate, child 0) and its
@@ -123,22 +229,27 @@ def inference_tray():
 
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],
                                ui=True), ui.YELLOW), (496, -495.1), (460, 100), ui.TR)
+# The title on a plate of its own: the road's trees and grass pass behind it.
+title_plate = ui.at(ui.paint(O("TitlePlate", [], [ui.fill(ui.text("ScreenTitle", "Laws of Motion", size=30), 4)],
+                               ui=True), ui.PANEL), (24, -132), (260, 56), ui.TL)
 shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of its experiments, and watch how bodies "
                            "keep their state of rest or motion.", ((120, -110), (560, 180), ui.T), tab_width=760,
-                       title="Laws of Motion", extra=[message_box], after_objective=[inference_tray()],
+                       head=[title_plate], extra=[message_box], after_objective=[inference_tray()],
                        rects={"InferencePanel/HeadingPlate": ((0, 146), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
                               "InferencePanel/Tray": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)})
-shell.templates([coin_bench])
+shell.templates([coin_bench, driving_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
                              "Click the coin to place it on the cardboard."])
 lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
-controller = labframe.controller(NS, manager, [coin_exp], name="Main", PhysicsLab=R(lab),
+driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
+controller = labframe.controller(NS, manager, [coin_exp, driving_exp], name="Main", PhysicsLab=R(lab),
+                                 OutDoors=R(outdoors), Ground=R(ground),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {
     "Front": ((0, TABLE_TOP + 0.3, -0.62), (22, 0, 0)), "Left": ((-0.62, TABLE_TOP + 0.3, 0), (22, 90, 0)),
     "Right": ((0.62, TABLE_TOP + 0.3, 0), (22, -90, 0)), "Top": ((0, TABLE_TOP + 0.75, 0), (88, 0, 0))},
-    room=[lab])
+    room=[lab, outdoors, ground])
 write_json(out_path(__file__, "PhysicsLabScene.json"), scene)

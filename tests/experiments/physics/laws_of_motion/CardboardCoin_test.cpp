@@ -183,7 +183,7 @@ TEST_F(CardboardCoin, ResetWhileTheCardMovesLaysTheBenchOutAfresh) {
 
 namespace {
 // The tour: the camera lesson, the law's tab, the experiment, the bubbles on the card and on the
-// coin, the hint on Flick; the flick ends the experiment and the reset prompt leads to the end.
+// coin, the hint on Flick; the flick ends the experiment and the reset prompt leads to the next one.
 TEST_F(CardboardCoin, TheTourWalksTheCardTheCoinAndTheFlickInOrder) {
     const std::string bubble = "Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)";
     tk::Press("Canvas/TourButton");
@@ -218,6 +218,8 @@ TEST_F(CardboardCoin, TheTourWalksTheCardTheCoinAndTheFlickInOrder) {
     EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
     world.RunFor(1);
-    EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
+    // The next experiment in the table's order, by its law's tab and its button.
+    EXPECT_EQ(UIManager::instance->experimentSequence.front(), TourSequence().at(1));
+    EXPECT_TRUE(tk::Shown("Canvas/TabBar/First Law/TabHint"));
 }
 }  // namespace

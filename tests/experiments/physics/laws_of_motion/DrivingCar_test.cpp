@@ -1,0 +1,169 @@
+// "Driving a car" on the bench's own scene, headless at a fixed step: the drive levels, the slow and
+// the sudden start (each brakes, then the car is back at its start), the cruise under the governor,
+// the sudden stop that halts the car at once, and the guided tour's way through the car's panels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+using engine::GameObject;
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/laws_of_motion/Car.h"
+#include "experiments/physics/laws_of_motion/LabFrame.h"
+
+namespace {
+
+using namespace LawsOfMotion;
+namespace tk = engine::testkit;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/laws_of_motion/scenes/PhysicsLabScene.json";
+const std::string kPanels = "Main/Driving a car/DrivingBench(Clone)/CarCanvas/CarPanels/";
+
+TEST(CarRig, TheDriveLevelFollowsTheSettingAndTheStep) {
+    struct Case {
+        float setting;
+        bool jerk;
+        float torque;
+    };
+    for (const Case& c : {Case{2, false, 120}, Case{1.5f, false, 90}, Case{0.5f, false, 30}, Case{2, true, 200},
+                          Case{20, true, 2000}})
+        EXPECT_NEAR(DriveTorque(c.setting, c.jerk, 0.02f), c.torque, 1e-3f) << c.setting << " " << c.jerk;
+}
+
+struct DrivingCar : ::testing::Test {
+    engine::testkit::TestWorld world;
+    CarController* car = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        tk::Press("Canvas/TabBar/First Law");
+        world.RunFor(0.2f);
+        tk::Press("Canvas/TabBar/First Law/subTab_First Law/Driving a car");
+        world.RunFor(1);
+        car = CarController::instance.get();
+        ASSERT_NE(car, nullptr);
+    }
+    float X() const { return car->transform()->position().x; }
+};
+
+TEST_F(DrivingCar, TheRoadIsOutdoorsAndTheLabsCameraIsOff) {
+    EXPECT_TRUE(tk::Shown("OutDoors"));
+    EXPECT_FALSE(tk::Shown("PhysicsLab"));
+    EXPECT_FALSE(tk::Obj("Main Camera"));
+    EXPECT_TRUE(tk::Shown(kPanels + "StartPanel"));
+    EXPECT_NEAR(car->SpeedKmh(), 0, 0.5f);
+}
+
+TEST_F(DrivingCar, ASlowAndASuddenStartEachBrakeAndComeBackToTheStart) {
+    struct Case {
+        const char* button;
+        float drives;  // seconds before the brake
+        const char* heading;
+    };
+    for (const Case& c : {Case{"SlowStartButton", 11, "Slow Start"}, Case{"SuddenStartButton", 5, "Sudden Start"}}) {
+        tk::PressInteractable(kPanels + "StartPanel/InertiaOfRestButton");
+        world.RunFor(0.5f);
+        const float start = X();
+        tk::PressInteractable(kPanels + "RestPanel/" + c.button);
+        world.RunFor(c.drives - 0.6f);
+        EXPECT_TRUE(car->Move) << c.button;
+        EXPECT_LT(X(), start - 5) << c.button;  // along the road, away from the start
+        EXPECT_FALSE(tk::Obj(kPanels + "RestPanel/SlowStartButton")->GetComponent<engine::Button>()->interactable);
+        world.RunFor(1);
+        EXPECT_FALSE(car->Move) << c.button;
+        world.RunFor(3);
+        EXPECT_NEAR(X(), start, 0.3f) << c.button;
+        EXPECT_NE(tk::ShownTextOf("Canvas/InferencePanel/HeadingPlate/Heading").find(c.heading), std::string::npos)
+            << c.button;
+        tk::PressInteractable(kPanels + "ChooseAgainButton");
+        world.RunFor(0.5f);
+    }
+}
+
+TEST_F(DrivingCar, TheCarCruisesUnderTheGovernorAndASuddenStopHaltsItAtOnce) {
+    tk::PressInteractable(kPanels + "StartPanel/InertiaOfMotionButton");
+    world.RunFor(20);
+    EXPECT_GT(car->SpeedKmh(), 9);
+    EXPECT_LT(car->SpeedKmh(), 11.5f);
+    tk::PressInteractable(kPanels + "MotionPanel/GradualAccelerationButton");
+    world.RunFor(4);
+    EXPECT_GT(car->SpeedKmh(), 15);
+    tk::PressInteractable(kPanels + "MotionPanel/SuddenStopButton");
+    world.Step(engine::Time::fixedDeltaTime);
+    EXPECT_TRUE(car->Body()->isKinematic);
+    world.RunFor(1);
+    EXPECT_NEAR(car->SpeedKmh(), 0, 0.1f);
+    // The accelerations are live again, the stops locked.
+    EXPECT_TRUE(tk::Obj(kPanels + "MotionPanel/SuddenAccelerationButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(tk::Obj(kPanels + "MotionPanel/GradualStopButton")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(DrivingCar, LeavingTheExperimentBringsTheLabsCameraBack) {
+    tk::Press("Canvas/TabBar/First Law/subTab_First Law/Cardboard & Coin");
+    world.RunFor(0.5f);
+    EXPECT_TRUE(tk::Shown("Main Camera"));
+    EXPECT_TRUE(tk::Shown("PhysicsLab"));
+    EXPECT_FALSE(tk::Shown("OutDoors"));
+}
+
+}  // namespace
+
+namespace {
+// The tour through the car: each control in turn (only it live, its hint shown), the starts
+// moving the tour on once their run is over, the gradual stop ending the experiment.
+TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
+    engine::testkit::TestWorld world;
+    engine::Time::timeScale = 1;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    tk::Press("Canvas/TourButton");
+    world.RunFor(1);
+    for (const char* b : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",
+                          "Canvas/CamViewButtons/FrontViewButton", "Canvas/camZoomClickI/ZoomHintButton",
+                          "Canvas/camOrbitClickI/OrbitHintButton"}) {
+        tk::PressShown(b);
+        world.RunFor(1.5f);
+    }
+    // Straight to the car: the tour's sequence moves on as the coin's end would.
+    EventManager::TriggerEvent("instructionEnd", std::string(kCardboardCoin));
+    world.RunFor(0.5f);
+    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    world.RunFor(1);
+    tk::PressShown("Canvas/TabBar/First Law/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(0.5f);
+    tk::PressShown("Canvas/TabBar/First Law/subTab_First Law/Driving a car/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(1);
+    struct Step {
+        const char* button;
+        float after;
+    };
+    const Step steps[] = {{"StartPanel/InertiaOfRestButton", 0.5f}, {"RestPanel/SlowStartButton", 14.5f},
+                          {"RestPanel/SuddenStartButton", 8.5f},    {"ChooseAgainButton", 0.5f},
+                          {"StartPanel/InertiaOfMotionButton", 3},   {"MotionPanel/GradualAccelerationButton", 2},
+                          {"MotionPanel/SuddenAccelerationButton", 2}, {"MotionPanel/GradualStopButton", 2}};
+    for (const Step& s : steps) {
+        const std::string path = kPanels + s.button;
+        GameObject* go = tk::Obj(path);
+        ASSERT_NE(go, nullptr) << s.button;
+        EXPECT_TRUE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
+        tk::PressInteractable(path);
+        world.RunFor(s.after);
+        EXPECT_FALSE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
+    }
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
+    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    world.RunFor(1);
+    EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
+}
+}  // namespace
