@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -38,6 +40,16 @@ constexpr char kSuddenStop[] =
     "<b>Inference</b> \n\nThe body is in the inertia of motion. With a sudden stop, the force is applied to the lower "
     "part of the body to change itself to the state of rest. Since the upper part of the body is already in motion, "
     "it wants to remain in motion and hence moves forward.";
+
+constexpr char kSeatBeltHeading[] = "Car & Seatbelt";
+constexpr char kConstantSpeedStop[] =
+    "<b>Inference</b> \n\nWhen the car moving with a constant speed is quickly stopped, there is a change in momentum "
+    "of the body which makes it move forward. This impact is absorbed by seat belt which applies force on the body in "
+    "opposite direction to balance the change in momentum.";
+constexpr char kAcceleratingStop[] =
+    "<b>Inference</b> \n\nWhen an accelerating car is quickly stopped, there is a massive change in momentum of the "
+    "body which gives it a forward jerk. This impact is absorbed by the seat-belt & airbags which apply force on the "
+    "body in opposite direction to reduce the impact of the sudden change in momentum.";
 
 void SetInteractable(engine::Button* b, bool on) {
     if (b) b->interactable = on;
@@ -76,7 +88,17 @@ void CarController::Start() {
     rotationy = 270;
 }
 
+bool CarController::SeatBeltRig() const { return ActiveManager && ActiveManager->name == kSeatBeltRig; }
+
+std::string CarController::Caption() const { return AccelerateBtnText ? kit::GetText(AccelerateBtnText.get()) : ""; }
+
 void CarController::Update() {
+    if (SeatBeltToggle) {
+        if (SeatBeltToggle->isOn())
+            kit::Show(SeatBelt, true);
+        else if (str == kCarSeatBelt)
+            kit::Show(SeatBelt, false);
+    }
     // The car stays on its lane, heading along the road.
     engine::Vector3 p = transform()->position();
     if (std::fabs(p.z - kLane) > 1e-4f) transform()->SetPosition({p.x, p.y, kLane});
@@ -117,7 +139,10 @@ void CarController::FixedUpdate() {
                 }
         }
     }
-    if (speedlimit) Move = SpeedKmh() <= constantSpeed;
+    if (speedlimit) {
+        Move = SpeedKmh() <= constantSpeed;
+        if (!Move && SeatBeltRig() && !TourOn()) SetInteractable(StopBtn.get(), true);
+    }
     const bool inZone = InStopZone();
     if (inZone) EnterStopZone();
     if (inZone_ && !inZone) LeaveStopZone();
@@ -139,8 +164,13 @@ void CarController::EnterStopZone() {
     if (engine::Rigidbody* rb = Body()) rb->SetAngularVelocity({0, 0, 0});
     if (!inZone_) engine::Log::Info("SuddenStop");
     maxMotorTorque = 500;
-    for (auto* b : {SuddenStopBtn.get(), GradualStopBtn.get(), SuddenAccelBtn.get(), GradualAcclBtn.get()})
-        SetInteractable(b, false);
+    if (SeatBeltRig()) {
+        SetInteractable(StartBtn.get(), false);
+        SetInteractable(StopBtn.get(), false);
+    } else {
+        for (auto* b : {SuddenStopBtn.get(), GradualStopBtn.get(), SuddenAccelBtn.get(), GradualAcclBtn.get()})
+            SetInteractable(b, false);
+    }
     if (GameObject* reset = kit::FindAnyIfAny("Reset")) kit::Show(kit::ChildIfAny(reset, 1), true);
     if (!TourOn())
         InteractableBackBtnTrue();
@@ -150,6 +180,11 @@ void CarController::EnterStopZone() {
 
 void CarController::LeaveStopZone() {
     if (TourOn()) return;
+    if (SeatBeltRig()) {
+        SetInteractable(StartBtn.get(), true);
+        SetInteractable(StopBtn.get(), false);
+        return;
+    }
     for (auto* b : {SuddenStopBtn.get(), GradualStopBtn.get(), SuddenAccelBtn.get(), GradualAcclBtn.get()})
         SetInteractable(b, true);
 }
@@ -215,6 +250,10 @@ engine::Routine CarController::StopMotion(bool slow, int run) {
 }
 
 void CarController::Experiment2() {
+    if (SeatBeltRig()) {
+        if (AccelerateBtnText) kit::SetText(AccelerateBtnText.get(), "Accelerate");
+        return;
+    }
     // In the tour the tour's steps say which control is live.
     if (!TourOn()) {
         clicked = false;
@@ -238,6 +277,29 @@ void CarController::StartCarExperiment2() {
 
 void CarController::GradualAcceleration() {
     if (engine::Rigidbody* rb = Body()) rb->isKinematic = false;
+    if (SeatBeltRig()) {
+        if (SeatBeltToggle) SeatBeltToggle->interactable = false;
+        if (Caption() == "Reset") {
+            // A run has ended: the car back at its start, ready for the next.
+            SetInteractable(SuddenStopBtn.get(), false);
+            if (AccelerateBtnText) kit::SetText(AccelerateBtnText.get(), "Accelerate");
+            if (SeatBeltToggle) SeatBeltToggle->interactable = true;
+            kit::Show(Airbag, false);
+            Move = false;
+            if (CanvasManager* p = Panels()) p->ResetCar();
+        } else {
+            if (AccelerateBtnText) kit::SetText(AccelerateBtnText.get(), "Reset");
+            SetInteractable(SuddenStopBtn.get(), true);
+            SetInteractable(GradualAcclBtn.get(), false);
+            bSuddenStart = false;
+            Stop = false;
+            Move = true;
+            maxMotorTorque = 2;
+            InteractableBackBtnfalse();
+        }
+        if (TourOn()) TourDone(GradualAcclBtn);
+        return;
+    }
     if (!TourOn()) {
         SetInteractable(SuddenStopBtn.get(), true);
         SetInteractable(GradualStopBtn.get(), true);
@@ -283,6 +345,20 @@ void CarController::GradualStop() {
     Stop = true;
     maxMotorTorque = 200;
     engine::Log::Info("GradualStop");
+    if (SeatBeltRig()) {
+        // The stop turns the governor off: a stop that let the car drive on again would not be one.
+        speedlimit = false;
+        if (TourOn()) {
+            TourDone(StopBtn);
+        } else {
+            SetInteractable(StopBtn.get(), false);
+            SetInteractable(StartBtn.get(), true);
+            StartCoroutine(DisableStopBtn());
+            InteractableBackBtnTrue();
+        }
+        WriteInference(kSeatBeltHeading, kConstantSpeedStop, 2);
+        return;
+    }
     if (TourOn()) {
         InteractableBackBtnfalse();
         WriteInference("Gradual Stop", kGradualStop, 1);
@@ -315,6 +391,63 @@ void CarController::SuddenStop() {
     maxMotorTorque = 500;
     if (engine::Rigidbody* rb = Body()) rb->isKinematic = true;  // the car halts at once
     InteractableBackBtnTrue();
+}
+
+engine::Routine CarController::DisableStopBtn() {
+    co_await engine::WaitForSeconds(0.2f);
+    SetInteractable(StopBtn.get(), false);
+}
+
+void CarController::StartCarFun() {
+    if (TourOn())
+        TourDone(StartBtn);
+    else
+        SetInteractable(StopBtn.get(), false);
+    SetInteractable(StartBtn.get(), false);
+    bSuddenStart = false;
+    Stop = false;
+    constantSpeed = 40.1f;
+    speedlimit = true;
+    Move = true;
+    maxMotorTorque = 2;
+    InteractableBackBtnfalse();
+}
+
+void CarController::SuddenStop2() {
+    if (TourOn()) {
+        TourDone(SuddenStopBtn);
+    } else {
+        SetInteractable(SuddenStopBtn.get(), false);
+        SetInteractable(GradualAcclBtn.get(), true);
+        InteractableBackBtnTrue();
+    }
+    Move = false;
+    Stop = true;
+    kit::Show(Airbag, true);
+    engine::Log::Info("SuddenStop");
+    maxMotorTorque = 200;
+    if (engine::Rigidbody* rb = Body()) rb->isKinematic = true;
+    WriteInference(kSeatBeltHeading, kAcceleratingStop, 1.5f);
+}
+
+void CarController::OnCollisionEnter(const engine::Collision& collision) {
+    GameObject* other = collision.gameObject.get();
+    if (!other || !other->CompareTag("Obstacle")) return;
+    // The crash into the wall: the airbag comes out, with or without the belt.
+    SetInteractable(SuddenStopBtn.get(), false);
+    Move = false;
+    Stop = true;
+    if (engine::Rigidbody* rb = Body()) rb->SetAngularVelocity({0, 0, 0});
+    engine::Log::Info("SuddenStop");
+    maxMotorTorque = 500;
+    SetInteractable(GradualAcclBtn.get(), true);
+    InteractableBackBtnTrue();
+    kit::Show(Airbag, true);
+    if (TourOn() && count == 0) {
+        TourDone(SuddenStopBtn);
+        ++count;
+    }
+    WriteInference(kSeatBeltHeading, kAcceleratingStop, 1.5f);
 }
 
 // ---- CanvasManager --------------------------------------------------------------------------------
@@ -384,15 +517,17 @@ void CanvasManager::Experiment_1() {
             if (b) b->interactable = true;
     }
     kit::Show(obstacle, false);
+    if (car && car->SeatBeltRig() && suddenStartBtn) suddenStartBtn->interactable = false;
     kit::Show(StartPanel, false);
     kit::Show(Experiment1, true);
     kit::Show(Experiment2, false);
-    (void)car;
 }
 
 void CanvasManager::Experiment_2() {
     if (TourOn()) TourDone(Experiment2Btn.get());
     kit::Show(obstacle, true);
+    if (CarController* car = Car ? Car->GetComponent<CarController>() : nullptr; car && car->SeatBeltRig())
+        if (car->SuddenStopBtn) car->SuddenStopBtn->interactable = false;
     kit::Show(StartPanel, false);
     kit::Show(Experiment1, false);
     kit::Show(Experiment2, true);
@@ -400,6 +535,7 @@ void CanvasManager::Experiment_2() {
 
 void CanvasManager::Back() {
     if (CarController* car = Car ? Car->GetComponent<CarController>() : nullptr) {
+        if (car->SeatBeltRig()) kit::Show(car->Airbag, false);
         car->speedlimit = false;
         car->Move = false;
         ++car->run_;  // a start still running stops here
@@ -421,6 +557,8 @@ void CanvasManager::Close() {
 
 void CanvasManager::ResetCar() {
     engine::Time::timeScale = 1;
+    if (CarController* car = Car ? Car->GetComponent<CarController>() : nullptr; car && car->SeatBeltRig())
+        kit::Show(car->Airbag, false);
     if (!Car || !CarStartPos) return;
     if (auto* rb = Car->GetComponent<engine::Rigidbody>()) {
         rb->isKinematic = false;

@@ -16,8 +16,10 @@
 namespace engine {
 class Button;
 class Rigidbody;
+class Toggle;
 class Transform;
 class WheelCollider;
+struct Collision;
 }  // namespace engine
 
 namespace LawsOfMotion {
@@ -34,6 +36,8 @@ struct AxleInfo {
 // The drive level that a handler's torque setting gives on one fixed step: jerk mode drives at once
 // with 100 x the setting, otherwise the setting scaled by the step (3000 x per second).
 float DriveTorque(float maxMotorTorque, bool suddenStart, float fixedStep);
+inline constexpr char kSeatBeltRig[] = "Car_SeatBelt(Clone)";
+
 // Speed in km/h of a velocity of `metresPerSecond`.
 inline float Kmh(float metresPerSecond) { return metresPerSecond * 3.6f; }
 
@@ -57,6 +61,13 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
         suddenStopins;
     float rotationx = 0, rotationy = 270, rotationz = 0;
     std::string str;
+    // The seat-belt experiment's: start and stop (sub-experiment 1), the accelerate/reset caption
+    // (its state too), the seat belt's switch, the belt and the airbag, the crashes in the tour.
+    engine::Ref<engine::Button> StartBtn, StopBtn;
+    engine::Ref<engine::Component> AccelerateBtnText;
+    engine::Ref<engine::Toggle> SeatBeltToggle;
+    engine::Ref<engine::GameObject> SeatBelt, Airbag;
+    int count = 0;
 
     void Start() override;
     void Update() override;
@@ -73,6 +84,11 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
     void SuddenAcceleration();
     void GradualStop();
     void SuddenStop();
+    void StartCarFun();
+    void SuddenStop2();
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    // This car is the seat-belt experiment's.
+    bool SeatBeltRig() const;
 
     float SpeedKmh() const;
     engine::Rigidbody* Body() const;
@@ -80,6 +96,8 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
 
   private:
     engine::Routine StopMotion(bool slow, int run);
+    engine::Routine DisableStopBtn();
+    std::string Caption() const;
     CanvasManager* Panels() const;
     void TourDone(const engine::Ref<engine::Button>& step, float delay = 0);
     void Lock(const engine::Ref<engine::Button>& b, bool on);

@@ -3,6 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/physics/WheelCollider.h"
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
@@ -70,6 +71,14 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Field("SuddenAccel", &CC::SuddenAccel)
         .Field("gradualStopins", &CC::gradualStopins)
         .Field("suddenStopins", &CC::suddenStopins)
+        .Field("StartBtn", &CC::StartBtn)
+        .Field("StopBtn", &CC::StopBtn)
+        .Field("AccelerateBtnText", &CC::AccelerateBtnText)
+        .Field("SeatBeltToggle", &CC::SeatBeltToggle)
+        .Field("SeatBelt", &CC::SeatBelt)
+        .Field("Airbag", &CC::Airbag)
+        .Method("StartCarFun", &CC::StartCarFun)
+        .Method("SuddenStop2", &CC::SuddenStop2)
         .Method("SlowStart", &CC::SlowStart)
         .Method("SuddenStart", &CC::SuddenStart)
         .Method("Experiment2", &CC::Experiment2)

@@ -127,21 +127,7 @@ ground["children"][0]["components"].append(apparatus.box_collider())
 
 CAR_START = (0, 0.05, LANE)
 WHEEL_AT = [(-0.85, 0.5, 1.35), (0.85, 0.5, 1.35), (-0.85, 0.5, -1.35), (0.85, 0.5, -1.35)]  # FL FR RL RR
-car_model = apparatus.car("CarModel", (0, 0, 0), color=[0.8, 0.15, 0.12, 1])
-car_model["transform"]["rotation"] = [0, -90, 0]
-tyres = [k for k in car_model["children"] if k["name"].startswith("CarModelWheel")]
-# The passenger behind the windscreen.
-car_model["children"] += [apparatus.prop("PassengerBody", "capsule", (0.2, 1.05, 0.4), (0.35, 0.3, 0.35), [0.2, 0.35, 0.7, 1]),
-                          apparatus.prop("PassengerHead", "sphere", (0.2, 1.45, 0.4), (0.24, 0.26, 0.24), SKIN)]
-wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
-          for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
-car_camera = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
-                              "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-3.5, 3.2, -8.5), rot=(14, 22, 0))
-car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
-                {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]}],
-        [car_model, *wheels, car_camera], pos=CAR_START, rot=(0, 270, 0))
-car_start = O("CarStartPos", pos=CAR_START, rot=(0, 270, 0))
-stop_zone = O("StopZone", tag="Obstacle2", pos=(ROAD_TO + 40, 1, LANE))
+CM, CC = NS + "CanvasManager", NS + "CarController"
 
 
 def car_button(name, caption):
@@ -152,61 +138,148 @@ def car_button(name, caption):
     return b
 
 
-exp1_btn, exp2_btn = car_button("InertiaOfRestButton", "Inertia of rest"), car_button("InertiaOfMotionButton",
-                                                                                     "Inertia of motion")
-start_panel = ui.at(ui.paint(O("StartPanel", [], [
-    ui.rect(ui.text("StartPanelCaption", "Choose what to try", size=24), *ui.top_strip(40, 8)),
-    ui.at(exp1_btn, (0, -60), (320, 56), ui.T), ui.at(exp2_btn, (0, -126), (320, 56), ui.T)], ui=True), ui.PANEL),
-    (30, 190), (400, 200), ui.BL)
-slow_btn, sudden_btn = car_button("SlowStartButton", "Slow start"), car_button("SuddenStartButton", "Sudden start")
-exp1_panel = ui.at(ui.paint(O("RestPanel", [], [
-    ui.rect(ui.text("RestPanelCaption", "The car at rest", size=24), *ui.top_strip(40, 8)),
-    ui.at(slow_btn, (0, -60), (320, 56), ui.T), ui.at(sudden_btn, (0, -126), (320, 56), ui.T)], active=False,
-    ui=True), ui.PANEL), (30, 190), (400, 200), ui.BL)
-motion = [car_button(n, c) for n, c in (("GradualAccelerationButton", "Gradual acceleration"),
-                                        ("SuddenAccelerationButton", "Sudden acceleration"),
-                                        ("GradualStopButton", "Gradual stop"), ("SuddenStopButton", "Sudden stop"))]
-exp2_panel = ui.at(ui.paint(O("MotionPanel", [], [
-    ui.rect(ui.text("MotionPanelCaption", "The car in motion", size=24), *ui.top_strip(40, 8))] +
-    [ui.at(b, (0, -60 - 64 * i), (320, 54), ui.T) for i, b in enumerate(motion)], active=False, ui=True), ui.PANEL),
-    (30, 190), (400, 330), ui.BL)
-back_btn = car_button("ChooseAgainButton", "Choose again")
-speed_text = ui.text("SpeedText", "0 km/h", size=30)
-speedo = ui.at(ui.paint(O("Speedometer", [], [ui.fill(speed_text, 6)], ui=True), ui.PANEL), (30, 110), (220, 64), ui.BL)
-main_panel = ui.fill(O("CarPanels", [], [start_panel, exp1_panel, exp2_panel,
-                                         ui.at(back_btn, (30, 530), (240, 50), ui.BL), speedo], ui=True))
-car_canvas = ui.canvas("CarCanvas", [main_panel], sorting=2)
-driving_bench = O("DrivingBench", [], [car, car_start, stop_zone, car_canvas], active=False)
-CM, CC = NS + "CanvasManager", NS + "CarController"
-gradual_acc, sudden_acc, gradual_stop, sudden_stop = motion
-driving_bench["components"].append({
-    "type": CM, "mainParent": R(driving_bench), "camera": R(car_camera), "StartPanel": R(start_panel),
-    "Experiment1": R(exp1_panel), "Experiment2": R(exp2_panel), "MainPanel": R(main_panel),
-    "Experiment1Btn": R(exp1_btn, "Button"), "Experiment2Btn": R(exp2_btn, "Button"), "BackBtn": R(back_btn, "Button"),
-    "slowStartBtn": R(slow_btn, "Button"), "suddenStartBtn": R(sudden_btn, "Button"), "CarStartPos": R(car_start),
-    "tourSteps": [R(b, "Button") for b in (exp1_btn, slow_btn, sudden_btn, back_btn, exp2_btn, gradual_acc,
-                                            sudden_acc, gradual_stop)]})
-car["components"].append({
-    "type": CC, "ActiveManager": R(driving_bench), "mainParent": R(driving_bench),
-    "wheelColliders": [R(w, "WheelCollider") for w in wheels], "tireMeshes": [R(t) for t in tyres],
-    "axleInfos": [{"leftWheel": R(wheels[0], "WheelCollider"), "rightWheel": R(wheels[1], "WheelCollider"),
-                   "motor": False},
-                  {"leftWheel": R(wheels[2], "WheelCollider"), "rightWheel": R(wheels[3], "WheelCollider"),
-                   "motor": True}],
-    "maxMotorTorque": 2, "stopZone": R(stop_zone), "stopZoneSize": [16, 6, 10],
-    "GradualAcclBtn": R(gradual_acc, "Button"), "SuddenAccelBtn": R(sudden_acc, "Button"),
-    "GradualStopBtn": R(gradual_stop, "Button"), "SuddenStopBtn": R(sudden_stop, "Button"),
-    "slowStartins": R(slow_btn, "Button"), "SuddenStartins": R(sudden_btn, "Button"),
-    "GradualAccel": R(gradual_acc, "Button"), "SuddenAccel": R(sudden_acc, "Button"),
-    "gradualStopins": R(gradual_stop, "Button"), "suddenStopins": R(sudden_stop, "Button")})
-speedo["components"].append({"type": NS + "SpeedoMeter", "target": R(car, "Rigidbody"), "maxSpeed": 120,
-                             "speedLabel": R(speed_text, "Text")})
-bind(exp1_btn, call(driving_bench, CM, "Experiment_1"))
-bind(exp2_btn, call(driving_bench, CM, "Experiment_2"), call(car, CC, "Experiment2"))
-bind(back_btn, call(driving_bench, CM, "Back"))
-for b, m in ((slow_btn, "SlowStart"), (sudden_btn, "SuddenStart"), (gradual_acc, "GradualAcceleration"),
-             (sudden_acc, "SuddenAcceleration"), (gradual_stop, "GradualStop"), (sudden_stop, "SuddenStop")):
-    bind(b, call(car, CC, m))
+def car_panel(name, caption, buttons, active=False):
+    """A panel of the car's buttons (name, caption) under its caption, at the left; gives it and the
+    buttons by name."""
+    bs = {n: car_button(n, c) for n, c in buttons}
+    p = ui.at(ui.paint(O(name, [], [ui.rect(ui.text(name + "Caption", caption, size=24), *ui.top_strip(40, 8))] +
+                         [ui.at(b, (0, -60 - 64 * i), (320, 54), ui.T) for i, b in enumerate(bs.values())],
+                         active=active, ui=True), ui.PANEL), (30, 190), (400, 72 + 64 * len(bs)), ui.BL)
+    return p, bs
+
+
+def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), view=((-3.5, 3.2, -8.5), (14, 22, 0))):
+    """A car experiment's apparatus `root`: the car with its passenger on four wheels, its own camera
+    behind it, its start pose, the stop zone at the road's end, and its panels (the start panel of
+    the two sub-experiments `start`, their panels `rest` and `motion`: (name, caption, buttons)),
+    "Choose again" and the speedometer; `view` is the camera's pose in the car's frame. Gives its
+    objects by name."""
+    model = apparatus.car("CarModel", (0, 0, 0), color=[0.8, 0.15, 0.12, 1])
+    model["transform"]["rotation"] = [0, -90, 0]
+    tyres = [k for k in model["children"] if k["name"].startswith("CarModelWheel")]
+    # An open cabin (a roof on four pillars) behind clear windows, so that the passenger (and his
+    # belt and airbag) are seen inside.
+    red = [0.8, 0.15, 0.12, 1]
+    model["children"] = [k for k in model["children"] if k["name"] != "CarModelCabin"]
+    for k in model["children"]:
+        if k["name"] in ("CarModelWindows", "CarModelWindscreen"):
+            next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = [
+                0.7, 0.85, 0.95, 0.22]
+    model["children"] += [apparatus.block("CarModelRoof", (-0.3, 1.34, 0), (2.2, 0.08, 1.62), red)] + [
+        apparatus.block("CarModelPillar%d" % i, (x, 1.1, z), (0.08, 0.5, 0.06), red)
+        for i, (x, z) in enumerate(((0.78, 0.78), (0.78, -0.78), (-1.38, 0.78), (-1.38, -0.78)))]
+    model["children"] += [
+        apparatus.prop("PassengerBody", "capsule", (0.2, 0.88, 0.4), (0.34, 0.26, 0.34), [0.2, 0.35, 0.7, 1]),
+        apparatus.prop("PassengerHead", "sphere", (0.2, 1.19, 0.4), (0.22, 0.24, 0.22), SKIN), *model_kids]
+    wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
+              for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
+    camera_ = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
+                               "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=view[0], rot=view[1])
+    car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
+                    {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]}],
+            [model, *wheels, camera_], pos=CAR_START, rot=(0, 270, 0))
+    start_pos = O("CarStartPos", pos=CAR_START, rot=(0, 270, 0))
+    zone = O("StopZone", tag="Obstacle2", pos=(ROAD_TO + 40, 1, LANE))
+    start_panel, choices = car_panel("StartPanel", "Choose what to try", start, active=True)
+    rest_panel, rest_buttons = car_panel(*rest)
+    motion_panel, motion_buttons = car_panel(*motion)
+    back = car_button("ChooseAgainButton", "Choose again")
+    speed_text = ui.text("SpeedText", "0 km/h", size=30)
+    speedo = ui.at(ui.paint(O("Speedometer", [], [ui.fill(speed_text, 6)], ui=True), ui.PANEL), (30, 110), (220, 64),
+                   ui.BL)
+    main_panel = ui.fill(O("CarPanels", [], [start_panel, rest_panel, motion_panel,
+                                             ui.at(back, (30, 530), (240, 50), ui.BL), speedo, *panel_kids], ui=True))
+    bench = O(root, [], [car, start_pos, zone, *kids, ui.canvas("CarCanvas", [main_panel], sorting=2)], active=False)
+    c = [choices[n] for n, _ in start]
+    bench["components"].append({
+        "type": CM, "mainParent": R(bench), "camera": R(camera_), "StartPanel": R(start_panel),
+        "Experiment1": R(rest_panel), "Experiment2": R(motion_panel), "MainPanel": R(main_panel),
+        "Experiment1Btn": R(c[0], "Button"), "Experiment2Btn": R(c[1], "Button"), "BackBtn": R(back, "Button"),
+        "CarStartPos": R(start_pos)})
+    car["components"].append({
+        "type": CC, "ActiveManager": R(bench), "mainParent": R(bench),
+        "wheelColliders": [R(w, "WheelCollider") for w in wheels], "tireMeshes": [R(t) for t in tyres],
+        "axleInfos": [{"leftWheel": R(wheels[0], "WheelCollider"), "rightWheel": R(wheels[1], "WheelCollider"),
+                       "motor": False},
+                      {"leftWheel": R(wheels[2], "WheelCollider"), "rightWheel": R(wheels[3], "WheelCollider"),
+                       "motor": True}],
+        "maxMotorTorque": 2, "stopZone": R(zone), "stopZoneSize": [16, 6, 10]})
+    speedo["components"].append({"type": NS + "SpeedoMeter", "target": R(car, "Rigidbody"), "maxSpeed": 120,
+                                 "speedLabel": R(speed_text, "Text")})
+    bind(c[0], call(bench, CM, "Experiment_1"))
+    bind(c[1], call(bench, CM, "Experiment_2"), call(car, CC, "Experiment2"))
+    bind(back, call(bench, CM, "Back"))
+    out = dict(bench=bench, car=car, back=back, manager=bench["components"][-1], controller=car["components"][-1],
+               choices=c)
+    out["ChooseAgainButton"] = back
+    out.update(rest_buttons)
+    out.update(motion_buttons)
+    return out
+
+
+def wire(rig, fields, calls, tour):
+    """The rig's handler fields (CarController field -> button name), its buttons' calls (button name
+    -> CarController method) and the tour's steps (button names, the choices and "Choose again"
+    among them)."""
+    rig["controller"].update({f: R(rig[n], "Button") for f, n in fields.items()})
+    for n, m in calls.items():
+        bind(rig[n], call(rig["car"], CC, m))
+    rig["manager"]["tourSteps"] = [R(rig[n] if n in rig else rig["choices"][int(n)], "Button") for n in tour]
+
+
+driving = car_bench("DrivingBench", [("InertiaOfRestButton", "Inertia of rest"),
+                                     ("InertiaOfMotionButton", "Inertia of motion")],
+                    ("RestPanel", "The car at rest", [("SlowStartButton", "Slow start"),
+                                                      ("SuddenStartButton", "Sudden start")]),
+                    ("MotionPanel", "The car in motion", [("GradualAccelerationButton", "Gradual acceleration"),
+                                                          ("SuddenAccelerationButton", "Sudden acceleration"),
+                                                          ("GradualStopButton", "Gradual stop"),
+                                                          ("SuddenStopButton", "Sudden stop")]))
+driving["manager"].update(slowStartBtn=R(driving["SlowStartButton"], "Button"),
+                          suddenStartBtn=R(driving["SuddenStartButton"], "Button"))
+wire(driving, {"GradualAcclBtn": "GradualAccelerationButton", "SuddenAccelBtn": "SuddenAccelerationButton",
+               "GradualStopBtn": "GradualStopButton", "SuddenStopBtn": "SuddenStopButton",
+               "slowStartins": "SlowStartButton", "SuddenStartins": "SuddenStartButton",
+               "GradualAccel": "GradualAccelerationButton", "SuddenAccel": "SuddenAccelerationButton",
+               "gradualStopins": "GradualStopButton", "suddenStopins": "SuddenStopButton"},
+     {"SlowStartButton": "SlowStart", "SuddenStartButton": "SuddenStart",
+      "GradualAccelerationButton": "GradualAcceleration", "SuddenAccelerationButton": "SuddenAcceleration",
+      "GradualStopButton": "GradualStop", "SuddenStopButton": "SuddenStop"},
+     ["0", "SlowStartButton", "SuddenStartButton", "ChooseAgainButton", "1", "GradualAccelerationButton",
+      "SuddenAccelerationButton", "GradualStopButton"])
+driving_bench = driving["bench"]
+
+# The seat-belt car: a belt across the passenger (shown while the switch is on), the airbag in front
+# of him, the brick wall across the road (sub-experiment 2) and the belt's switch beside the panels.
+WALL_X = -45
+belt = apparatus.prop("SeatBelt", "cube", (0.3, 0.9, 0.4), (0.05, 0.5, 0.1), [0.12, 0.12, 0.14, 1], (28, 0, 0),
+                      active=False)
+airbag = apparatus.prop("Airbag", "sphere", (0.58, 1.0, 0.4), (0.3, 0.36, 0.44), [0.96, 0.96, 0.94, 1], active=False)
+wall = apparatus.block("Wall", (WALL_X, 0.9, LANE), (0.6, 1.8, 7), [0.66, 0.33, 0.24, 1], active=False)
+wall["tag"] = "Obstacle"
+wall["components"].append(apparatus.box_collider())
+tick = ui.at(O("SeatBeltTick", [{"type": "Image", "color": [0.16, 0.36, 0.85, 1]}], ui=True), (8, 0), (30, 30), ui.L)
+toggle = ui.at(ui.paint(O("SeatBeltToggle", [{"type": "Toggle", "isOn": True, "graphic": R(tick, "Image")}], [
+    ui.at(ui.paint(O("SeatBeltBox", ui=True), ui.WHITE), (4, 0), (38, 38), ui.L), tick,
+    ui.at(ui.text("SeatBeltCaption", "Seat belt fastened", size=24, align="MiddleLeft"), (52, 0), (250, 40), ui.L)],
+    ui=True), ui.PANEL), (290, 530), (310, 50), ui.BL)
+seat = car_bench("Car_SeatBelt", [("ConstantSpeedButton", "At a constant speed"),
+                                  ("TowardsWallButton", "Speeding to a wall")],
+                 ("SpeedPanel", "Constant speed, 40 km/h", [("StartButton", "Start"), ("StopButton", "Stop")]),
+                 ("WallPanel", "Speeding to a wall", [("AccelerateButton", "Accelerate"),
+                                                      ("SuddenStopButton", "Sudden stop")]),
+                 kids=[wall], model_kids=[belt, airbag], panel_kids=[toggle],
+                 # From the passenger's side, where the belt and the airbag are seen.
+                 view=((-6.2, 1.9, 1.0), (10, 90, 0)))
+seat["manager"]["obstacle"] = R(wall)
+accelerate_text = seat["AccelerateButton"]["children"][0]
+wire(seat, {"StartBtn": "StartButton", "StopBtn": "StopButton", "GradualAcclBtn": "AccelerateButton",
+            "SuddenStopBtn": "SuddenStopButton"},
+     {"StartButton": "StartCarFun", "StopButton": "GradualStop", "AccelerateButton": "GradualAcceleration",
+      "SuddenStopButton": "SuddenStop2"},
+     ["0", "StartButton", "StopButton", "ChooseAgainButton", "1", "AccelerateButton", "SuddenStopButton"])
+seat["controller"].update(AccelerateBtnText=R(accelerate_text, "Text"), SeatBeltToggle=R(toggle, "Toggle"),
+                          SeatBelt=R(belt), Airbag=R(airbag))
 
 
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
@@ -238,14 +311,15 @@ shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of i
                        rects={"InferencePanel/HeadingPlate": ((0, 146), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
                               "InferencePanel/Tray": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)})
-shell.templates([coin_bench, driving_bench])
+shell.templates([coin_bench, driving_bench, seat["bench"]])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
                              "Click the coin to place it on the cardboard."])
 lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
 driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp], name="Main", PhysicsLab=R(lab),
+seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
+controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp], name="Main", PhysicsLab=R(lab),
                                  OutDoors=R(outdoors), Ground=R(ground),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -119,8 +120,9 @@ TEST_F(DrivingCar, LeavingTheExperimentBringsTheLabsCameraBack) {
 }  // namespace
 
 namespace {
-// The tour through the car: each control in turn (only it live, its hint shown), the starts
-// moving the tour on once their run is over, the gradual stop ending the experiment.
+// The tour through the two cars: each control in turn (only it live, its hint shown), the starts
+// moving the tour on once their run is over; the gradual stop ends the driving experiment, the
+// sudden stop the seat belt's, and after the last the congratulations.
 TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     engine::testkit::TestWorld world;
     engine::Time::timeScale = 1;
@@ -138,30 +140,46 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     // Straight to the car: the tour's sequence moves on as the coin's end would.
     EventManager::TriggerEvent("instructionEnd", std::string(kCardboardCoin));
     world.RunFor(0.5f);
-    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
-    world.RunFor(1);
-    tk::PressShown("Canvas/TabBar/First Law/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(0.5f);
-    tk::PressShown("Canvas/TabBar/First Law/subTab_First Law/Driving a car/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(1);
     struct Step {
         const char* button;
         float after;
     };
-    const Step steps[] = {{"StartPanel/InertiaOfRestButton", 0.5f}, {"RestPanel/SlowStartButton", 14.5f},
-                          {"RestPanel/SuddenStartButton", 8.5f},    {"ChooseAgainButton", 0.5f},
-                          {"StartPanel/InertiaOfMotionButton", 3},   {"MotionPanel/GradualAccelerationButton", 2},
-                          {"MotionPanel/SuddenAccelerationButton", 2}, {"MotionPanel/GradualStopButton", 2}};
-    for (const Step& s : steps) {
-        const std::string path = kPanels + s.button;
-        GameObject* go = tk::Obj(path);
-        ASSERT_NE(go, nullptr) << s.button;
-        EXPECT_TRUE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
-        tk::PressInteractable(path);
-        world.RunFor(s.after);
-        EXPECT_FALSE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
+    struct Experiment {
+        const char* tab;
+        const char* name;
+        const char* rig;
+        std::vector<Step> steps;
+    };
+    const Experiment experiments[] = {
+        {"First Law", "Driving a car", "DrivingBench(Clone)",
+         {{"StartPanel/InertiaOfRestButton", 0.5f}, {"RestPanel/SlowStartButton", 14.5f},
+          {"RestPanel/SuddenStartButton", 8.5f}, {"ChooseAgainButton", 0.5f},
+          {"StartPanel/InertiaOfMotionButton", 3}, {"MotionPanel/GradualAccelerationButton", 2},
+          {"MotionPanel/SuddenAccelerationButton", 2}, {"MotionPanel/GradualStopButton", 2}}},
+        {"Second Law", "Car & Seat-Belt", "Car_SeatBelt(Clone)",
+         {{"StartPanel/ConstantSpeedButton", 0.5f}, {"SpeedPanel/StartButton", 5}, {"SpeedPanel/StopButton", 6},
+          {"ChooseAgainButton", 0.5f}, {"StartPanel/TowardsWallButton", 0.5f}, {"WallPanel/AccelerateButton", 3},
+          {"WallPanel/SuddenStopButton", 2}}}};
+    for (const Experiment& e : experiments) {
+        tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+        world.RunFor(1);
+        const std::string tab = std::string("Canvas/TabBar/") + e.tab;
+        tk::PressShown(tab + "/TabHint/TabHintActions/TabHintStart");
+        world.RunFor(0.5f);
+        tk::PressShown(tab + "/subTab_" + e.tab + "/" + e.name + "/TabHint/TabHintActions/TabHintStart");
+        world.RunFor(1);
+        const std::string panels = std::string("Main/") + e.name + "/" + e.rig + "/CarCanvas/CarPanels/";
+        for (const Step& s : e.steps) {
+            const std::string path = panels + s.button;
+            GameObject* go = tk::Obj(path);
+            ASSERT_NE(go, nullptr) << s.button;
+            EXPECT_TRUE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
+            tk::PressInteractable(path);
+            world.RunFor(s.after);
+            EXPECT_FALSE(tk::Shown(path + "/" + go->name + "Hint")) << s.button;
+        }
+        EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint")) << e.name;
     }
-    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
     world.RunFor(1);
     EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
