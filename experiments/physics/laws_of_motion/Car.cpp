@@ -476,13 +476,9 @@ void CanvasManager::Update() {
 }
 
 void CanvasManager::ShowTourStep() {
-    for (size_t i = 0; i < tourSteps.size(); ++i) {
-        engine::Button* b = tourSteps[i].get();
-        if (!b) continue;
-        const bool current = static_cast<int>(i) == tourIndex;
-        b->interactable = current;
-        kit::Show(kit::ChildIfAny(b->gameObject(), 1), current);
-    }
+    std::vector<engine::Selectable*> steps;
+    for (auto& b : tourSteps) steps.push_back(b.get());
+    LawsOfMotion::ShowTourStep(steps, tourIndex);
 }
 
 void CanvasManager::TourDone(engine::Button* step, float delay) {

@@ -83,6 +83,16 @@ void WriteInference(const std::string& heading, const std::string& message, floa
     panel->FirstClick = true;
 }
 
+void ShowTourStep(const std::vector<engine::Selectable*>& steps, int current) {
+    for (size_t i = 0; i < steps.size(); ++i) {
+        engine::Selectable* s = steps[i];
+        if (!s) continue;
+        const bool now = static_cast<int>(i) == current;
+        s->interactable = now;
+        kit::Show(kit::BelowIfAny(s->gameObject(), s->gameObject()->name + "Hint"), now);
+    }
+}
+
 // ---- Controller ----------------------------------------------------------------------------------
 
 std::string Controller::CheckActiveExperiment() {
@@ -106,7 +116,12 @@ void Controller::Update() {
     kit::Show(Ground, ground);
     kit::Show(BoatWater, water);
     kit::Show(SwitchCamera, lab);
-    kit::Show(ZoomSliderGameObj, lab || road || water);
+    const bool zoom = lab || road || water;
+    kit::Show(ZoomSliderGameObj, zoom);
+    // The zoom buttons go with their slider: where the slider is off they would zoom nothing.
+    if (UIManager* ui = UIManager::instance.get())
+        for (engine::Button* b : {ui->cameraZoomInButton.get(), ui->cameraZoomOutButton.get()})
+            if (b) kit::Show(b->gameObject(), zoom);
 }
 
 engine::GameObject* Controller::MainCameraObject() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 
@@ -30,7 +31,7 @@ inline const std::vector<std::pair<std::string, std::vector<std::string>>> kTabs
     {"Third Law", {kRecoilOfGun, kBoatJump}}};
 // The experiments this bench holds so far: the tab bar and the tour offer only these, so no button
 // leads to an experiment the scene does not have.
-inline const std::vector<std::string> kBuiltExperiments = {kCardboardCoin, kDrivingCar, kCarSeatBelt};
+inline const std::vector<std::string> kBuiltExperiments = {kCardboardCoin, kDrivingCar, kCarSeatBelt, kVelocityTimeGraph};
 
 // The tab table cut to the built experiments (a main tab with none left is dropped), in table order.
 std::vector<std::pair<std::string, std::vector<std::string>>> BuiltTabs();
@@ -110,6 +111,10 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+
+// The tour's step `current` of an experiment's controls in order: only it live, its hint (the
+// object named like it with "Hint" after, at or below it) shown; the others locked, hints hidden.
+void ShowTourStep(const std::vector<engine::Selectable*>& steps, int current);
 
 // Writes an experiment's inference on the panel, raised `delay` seconds later, and lets the notch
 // bring it back.

@@ -8,6 +8,7 @@
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "experiments/physics/laws_of_motion/VelocityGraph.h"
 
 using namespace LawsOfMotion;
 
@@ -117,4 +118,25 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Field("maxSpeedArrowAngle", &SpeedoMeter::maxSpeedArrowAngle)
         .Field("speedLabel", &SpeedoMeter::speedLabel)
         .Field("arrow", &SpeedoMeter::arrow);
+    kit::RegisterThin<Lab, WheelRotate, LineGraphManager>();
+    using GC = GraphController;
+    kit::ClassOf<Lab, GC>()
+        .Field("InitialVel", &GC::InitialVel)
+        .Field("FinalVel", &GC::FinalVel)
+        .Field("TimeSlider", &GC::TimeSlider)
+        .Field("ValueInitial", &GC::ValueInitial)
+        .Field("ValueFinal", &GC::ValueFinal)
+        .Field("TimeText", &GC::TimeText)
+        .Field("BackGround", &GC::BackGround)
+        .Field("BGTransform", &GC::BGTransform)
+        .Field("GraphObject", &GC::GraphObject)
+        .Field("MainPanel", &GC::MainPanel)
+        .Field("camera", &GC::camera)
+        .Field("mainParent", &GC::mainParent)
+        .Field("wheels", &GC::wheels)
+        .Field("PlotButton", &GC::PlotButton)
+        .Field("wrapLength", &GC::wrapLength)
+        .Method("PlotGraph", &GC::PlotGraph)
+        .Method("Clicknext", &GC::Clicknext)
+        .Method("SetValue", &GC::SetValue);
 }

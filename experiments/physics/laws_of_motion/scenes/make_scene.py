@@ -282,6 +282,76 @@ seat["controller"].update(AccelerateBtnText=R(accelerate_text, "Text"), SeatBelt
                           SeatBelt=R(belt), Airbag=R(airbag))
 
 
+# ---- the velocity-time graph: a car on a road that scrolls past it ----------------------------------
+GC = NS + "GraphController"
+WRAP = 48  # the road's pattern repeats every so many metres
+graph_car = apparatus.car("GraphCar", (0, 0, 0), color=[0.15, 0.35, 0.75, 1])
+graph_car["transform"]["rotation"] = [0, 180, 0]
+graph_wheels = [k for k in graph_car["children"] if k["name"].startswith("GraphCarWheel")]
+for w in graph_wheels:
+    w["components"].append({"type": NS + "WheelRotate", "enabled": False})
+strip = [apparatus.prop("GraphRoad", "cube", (0, -0.05, 0), (WRAP * 4, 0.1, 6), ASPHALT)]
+strip += [apparatus.prop("GraphRoadLine%d" % i, "cube", (-WRAP * 2 + 6 * i, 0.002, 0), (3, 0.004, 0.15), PAINT)
+          for i in range(WRAP * 4 // 6)]
+strip += [apparatus.group("GraphTree%d" % i, (-WRAP * 2 + 12 * i, 0, 7), [
+    apparatus.prop("GraphTree%dTrunk" % i, "cylinder", (0, 1.2, 0), (0.35, 1.2, 0.35), apparatus.WOOD),
+    apparatus.prop("GraphTree%dCrown" % i, "sphere", (0, 3.2, 0), (2.6, 2.8, 2.6), [0.2, 0.45, 0.2, 1])])
+    for i in range(WRAP * 4 // 12)]
+background = O("GraphBackground", [], strip)
+bg_start = O("GraphBackgroundStart")
+graph_camera = O("GraphCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                                  "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.8, -8.5), rot=(6, 0, 0))
+
+
+def graph_slider(name, caption, lo, hi, value):
+    """A slider of whole values with its caption, its value and the tour's hint under it."""
+    s = ui.slider(name, lo, hi, value, whole=True)
+    s["children"].append(ui.at(ui.paint(ui.text(name + "Hint", "Drag to set it", size=20, active=False), ui.YELLOW),
+                               (0, -6), (200, 36), ui.B, (0.5, 1)))
+    value_text = ui.text(name + "Value", "", size=24, align="MiddleRight")
+    row = O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=24, align="MiddleLeft"), (12, -6),
+                                     (250, 34), ui.TL), ui.at(value_text, (-12, -6), (120, 34), ui.TR),
+                               ui.at(s, (0, 14), (330, 28), ui.B)], ui=True)
+    return row, s, value_text
+
+
+rows = [graph_slider("InitialVelocity", "Initial velocity", 0, 20, 4), graph_slider("FinalVelocity", "Final velocity",
+                                                                                   0, 20, 10),
+        graph_slider("TimeTaken", "Time", 1, 10, 6)]
+plot = ui.button("PlotButton", "Plot", size=26)
+plot["children"].append(ui.at(ui.paint(ui.text("PlotButtonHint", "Click here", size=22, active=False), ui.YELLOW),
+                              (12, 0), (160, 46), ui.RIGHT, ui.L))
+inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 90), ui.T)
+                                              for i, (r, _, _) in enumerate(rows)] +
+                          [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, 190), (400, 380), ui.BL)
+# The graph places its labels and dashes from its container's lower left corner.
+labels_ = [ui.rect(O(n, [{"type": "Text", "text": "0", "fontSize": 18, "color": ui.INK, "alignment": "MiddleCenter"}],
+                     active=False, ui=True), (0, 0), (70, 24), (0, 0)) for n in ("labelTemplateX", "labelTemplateY")] + \
+    [ui.rect(O(n, [{"type": "Image", "color": ui.INK}], active=False, ui=True), (0, 0), sz, (0, 0))
+     for n, sz in (("dashTemplateX", (2, 8)), ("dashTemplateY", (8, 2)))]
+container = ui.rect(O("graphContainer", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}], labels_, ui=True),
+                    (20, 16), (-100, -120), (0, 0), ui.C, (1, 1))
+graph_words = [ui.at(ui.text("Graph" + n, said, 22), at, (440, 32), anchor)
+               for n, said, at, anchor in (("Title", "Velocity (m/s) against time (s)", (0, -8), ui.T),
+                                           ("XCaption", "time (s)", (0, 8), ui.B))]
+graph_panel = ui.at(ui.paint(O("GraphPanel", [], [ui.fill(O("LineGraph", [{"type": NS + "LineGraphManager",
+                                                                             "color": [0.85, 0.3, 0.15, 1]}],
+                                                             [container] + graph_words, ui=True))], active=False,
+                               ui=True), ui.PANEL), (-30, 190), (560, 380), ui.BR)
+graph_main = ui.fill(O("GraphPanels", [], [inputs, graph_panel], ui=True))
+graph_bench = O("VelocityTimeGraph", [], [graph_car, background, bg_start, graph_camera,
+                                          ui.canvas("GraphCanvas", [graph_main], sorting=2)], active=False)
+graph_bench["components"].append({
+    "type": GC, "InitialVel": R(rows[0][1], "Slider"), "FinalVel": R(rows[1][1], "Slider"),
+    "TimeSlider": R(rows[2][1], "Slider"), "ValueInitial": R(rows[0][2], "Text"), "ValueFinal": R(rows[1][2], "Text"),
+    "TimeText": R(rows[2][2], "Text"), "BackGround": R(background), "BGTransform": R(bg_start),
+    "GraphObject": R(graph_panel), "MainPanel": R(graph_main), "camera": R(graph_camera), "mainParent": R(graph_bench),
+    "wheels": [R(w, NS + "WheelRotate") for w in graph_wheels], "PlotButton": R(plot, "Button"), "wrapLength": WRAP})
+for _, sl, _ in rows:
+    sl["components"][0]["onValueChanged"] = [call(graph_bench, GC, "Clicknext")]
+bind(plot, call(graph_bench, GC, "PlotGraph"))
+
+
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
 def inference_tray():
     """The inference panel (kit.inference_panel's shape): its heading (on its plate, child 0) and its
@@ -311,7 +381,7 @@ shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of i
                        rects={"InferencePanel/HeadingPlate": ((0, 146), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
                               "InferencePanel/Tray": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)})
-shell.templates([coin_bench, driving_bench, seat["bench"]])
+shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
@@ -319,7 +389,8 @@ coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
 lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
 driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
 seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp], name="Main", PhysicsLab=R(lab),
+graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])
+controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp], name="Main", PhysicsLab=R(lab),
                                  OutDoors=R(outdoors), Ground=R(ground),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {

@@ -122,7 +122,7 @@ TEST_F(DrivingCar, LeavingTheExperimentBringsTheLabsCameraBack) {
 namespace {
 // The tour through the two cars: each control in turn (only it live, its hint shown), the starts
 // moving the tour on once their run is over; the gradual stop ends the driving experiment, the
-// sudden stop the seat belt's, and after the last the congratulations.
+// sudden stop the seat belt's; then the graph's sliders and Plot; after the last the congratulations.
 TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     engine::testkit::TestWorld world;
     engine::Time::timeScale = 1;
@@ -180,6 +180,25 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
         }
         EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint")) << e.name;
     }
+    // The graph: the three sliders in turn, then Plot; the end of the motion ends the experiment.
+    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    world.RunFor(1);
+    tk::PressShown("Canvas/TabBar/Second Law/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(0.5f);
+    tk::PressShown("Canvas/TabBar/Second Law/subTab_Second Law/Velocity time graph/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(1);
+    const std::string inputs = "Main/Velocity time graph/VelocityTimeGraph(Clone)/GraphCanvas/GraphPanels/GraphInputs/";
+    for (const char* row : {"InitialVelocity", "FinalVelocity", "TimeTaken"}) {
+        const std::string slider = inputs + row + "Row/" + row;
+        EXPECT_TRUE(tk::Shown(slider + "/" + row + "Hint")) << row;
+        tk::SetSlider(slider, 3);
+        world.RunFor(0.2f);
+        EXPECT_FALSE(tk::Shown(slider + "/" + row + "Hint")) << row;
+    }
+    EXPECT_TRUE(tk::Shown(inputs + "PlotButton/PlotButtonHint"));
+    tk::PressInteractable(inputs + "PlotButton");
+    world.RunFor(7);
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
     world.RunFor(1);
     EXPECT_TRUE(tk::Shown("Canvas/Congratulations"));
