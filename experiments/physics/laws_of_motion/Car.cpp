@@ -196,41 +196,42 @@ void CarController::InteractableBackBtnTrue() {
     if (CanvasManager* p = Panels()) SetInteractable(p->BackBtn.get(), true);
 }
 
-void CarController::SlowStart() {
-    speedlimit = false;
-    CanvasManager* p = Panels();
-    if (TourOn()) {
-        TourDone(slowStartins, 14);
-    } else if (p) {
-        SetInteractable(p->slowStartBtn.get(), false);
-        SetInteractable(p->suddenStartBtn.get(), false);
-    }
-    WriteInference("Slow Start", kSlowStart, 14);
-    Move = true;
-    bSuddenStart = false;
+void CarController::Drive(float setting, bool jerk) {
+    bSuddenStart = jerk;
     Stop = false;
-    maxMotorTorque = 2;
-    StartCoroutine(StopMotion(true, run_));
-    InteractableBackBtnfalse();
+    Move = true;
+    maxMotorTorque = setting;
+    InteractableBackBtnfalse();  // no going back while the car drives
 }
 
-void CarController::SuddenStart() {
+void CarController::MotionButtons(bool moving) {
+    SetInteractable(SuddenStopBtn.get(), moving);
+    SetInteractable(GradualStopBtn.get(), moving);
+    SetInteractable(SuddenAccelBtn.get(), !moving);
+    SetInteractable(GradualAcclBtn.get(), !moving);
+}
+
+void CarController::SlowStart() { StartFromRest(false); }
+void CarController::SuddenStart() { StartFromRest(true); }
+
+void CarController::StartFromRest(bool sudden) {
     speedlimit = false;
     CanvasManager* p = Panels();
+    // The tour moves on once the run is over: drive, brake 3 s, back at the start.
     if (TourOn()) {
-        TourDone(SuddenStartins, 8);
+        TourDone(sudden ? SuddenStartins : slowStartins, sudden ? 8 : 14);
     } else if (p) {
         SetInteractable(p->slowStartBtn.get(), false);
         SetInteractable(p->suddenStartBtn.get(), false);
     }
-    WriteInference("Sudden Start", kSuddenStart, 8);
-    if (engine::Rigidbody* rb = Body()) rb->AddForce({-3, 0, 0}, engine::ForceMode::VelocityChange);
-    bSuddenStart = true;
-    Stop = false;
-    Move = true;
-    maxMotorTorque = 2;
-    StartCoroutine(StopMotion(false, run_));
-    InteractableBackBtnfalse();
+    if (sudden) {
+        WriteInference("Sudden Start", kSuddenStart, 8);
+        if (engine::Rigidbody* rb = Body()) rb->AddForce({-3, 0, 0}, engine::ForceMode::VelocityChange);
+    } else {
+        WriteInference("Slow Start", kSlowStart, 14);
+    }
+    Drive(2, sudden);
+    StartCoroutine(StopMotion(!sudden, run_));
 }
 
 engine::Routine CarController::StopMotion(bool slow, int run) {
@@ -257,10 +258,7 @@ void CarController::Experiment2() {
     // In the tour the tour's steps say which control is live.
     if (!TourOn()) {
         clicked = false;
-        SetInteractable(SuddenStopBtn.get(), false);
-        SetInteractable(GradualStopBtn.get(), false);
-        SetInteractable(SuddenAccelBtn.get(), true);
-        SetInteractable(GradualAcclBtn.get(), true);
+        MotionButtons(false);
     }
     constantSpeed = 10.1f;
     speedlimit = true;
@@ -268,11 +266,8 @@ void CarController::Experiment2() {
 }
 
 void CarController::StartCarExperiment2() {
-    Stop = false;
     experiment2 = true;
-    Move = true;
-    maxMotorTorque = 0.5f;
-    InteractableBackBtnfalse();
+    Drive(0.5f, false);
 }
 
 void CarController::GradualAcceleration() {
@@ -291,28 +286,17 @@ void CarController::GradualAcceleration() {
             if (AccelerateBtnText) kit::SetText(AccelerateBtnText.get(), "Reset");
             SetInteractable(SuddenStopBtn.get(), true);
             SetInteractable(GradualAcclBtn.get(), false);
-            bSuddenStart = false;
-            Stop = false;
-            Move = true;
-            maxMotorTorque = 2;
-            InteractableBackBtnfalse();
+            Drive(2, false);
         }
         if (TourOn()) TourDone(GradualAcclBtn);
         return;
     }
     if (!TourOn()) {
-        SetInteractable(SuddenStopBtn.get(), true);
-        SetInteractable(GradualStopBtn.get(), true);
-        SetInteractable(SuddenAccelBtn.get(), false);
-        SetInteractable(GradualAcclBtn.get(), false);
+        MotionButtons(true);
     }
     clicked = true;
     WriteInference("Gradual Acceleration", kGradualAcceleration, 1);
-    bSuddenStart = false;
-    Stop = false;
-    Move = true;
-    maxMotorTorque = 1.5f;
-    InteractableBackBtnfalse();
+    Drive(1.5f, false);
     constantSpeed = 100.1f;
     speedlimit = true;
     TourDone(GradualAccel);
@@ -321,10 +305,7 @@ void CarController::GradualAcceleration() {
 void CarController::SuddenAcceleration() {
     TourDone(SuddenAccel);
     if (!TourOn()) {
-        SetInteractable(SuddenStopBtn.get(), true);
-        SetInteractable(GradualStopBtn.get(), true);
-        SetInteractable(SuddenAccelBtn.get(), false);
-        SetInteractable(GradualAcclBtn.get(), false);
+        MotionButtons(true);
     }
     engine::Rigidbody* rb = Body();
     if (rb) rb->isKinematic = false;
@@ -333,11 +314,7 @@ void CarController::SuddenAcceleration() {
     WriteInference("Sudden Acceleration", kSuddenAcceleration, 1);
     constantSpeed = 100.1f;
     speedlimit = true;
-    bSuddenStart = true;
-    Stop = false;
-    Move = true;
-    maxMotorTorque = 2;
-    InteractableBackBtnfalse();
+    Drive(2, true);
 }
 
 void CarController::GradualStop() {
@@ -365,10 +342,7 @@ void CarController::GradualStop() {
         TourDone(gradualStopins);
     } else {
         speedlimit = false;
-        SetInteractable(SuddenStopBtn.get(), false);
-        SetInteractable(GradualStopBtn.get(), false);
-        SetInteractable(SuddenAccelBtn.get(), true);
-        SetInteractable(GradualAcclBtn.get(), true);
+        MotionButtons(false);
         WriteInference("Gradual Stop", kGradualStop, 1);
         InteractableBackBtnTrue();
     }
@@ -379,10 +353,7 @@ void CarController::SuddenStop() {
         TourDone(suddenStopins);
     } else {
         speedlimit = false;
-        SetInteractable(SuddenStopBtn.get(), false);
-        SetInteractable(GradualStopBtn.get(), false);
-        SetInteractable(SuddenAccelBtn.get(), true);
-        SetInteractable(GradualAcclBtn.get(), true);
+        MotionButtons(false);
     }
     WriteInference("Sudden Stop", kSuddenStop, 1);
     Move = false;
@@ -404,13 +375,9 @@ void CarController::StartCarFun() {
     else
         SetInteractable(StopBtn.get(), false);
     SetInteractable(StartBtn.get(), false);
-    bSuddenStart = false;
-    Stop = false;
     constantSpeed = 40.1f;
     speedlimit = true;
-    Move = true;
-    maxMotorTorque = 2;
-    InteractableBackBtnfalse();
+    Drive(2, false);
 }
 
 void CarController::SuddenStop2() {

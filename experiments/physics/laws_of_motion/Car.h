@@ -95,6 +95,13 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
     bool InStopZone() const;
 
   private:
+    // The second panel's buttons: while moving the stops are live and the accelerations locked,
+    // while not the other way round.
+    void MotionButtons(bool moving);
+    // The car drives at the torque setting (in jerk mode with `jerk`), and back is locked.
+    void Drive(float setting, bool jerk);
+    // A slow start (drive torque rising with the step) or a sudden one (a jolt, then the jerk drive).
+    void StartFromRest(bool sudden);
     engine::Routine StopMotion(bool slow, int run);
     engine::Routine DisableStopBtn();
     std::string Caption() const;

@@ -17,6 +17,7 @@
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/FlickModel.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ using engine::GameObject;
 using namespace LawsOfMotion;
 namespace tk = engine::testkit;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/laws_of_motion/scenes/PhysicsLabScene.json";
 const std::string kBench = "Main/Cardboard & Coin/CoinBench(Clone)/";
 const std::string kPanel = kBench + "CoinCanvas/FlickPanel";
 
@@ -81,16 +80,7 @@ TEST(FlickModel, ASlowPushCarriesTheCoinAndAQuickFlickDropsItIntoTheTumbler) {
 
 struct CardboardCoin : ::testing::Test {
     engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        tk::Press("Canvas/TabBar/First Law");
-        world.RunFor(0.2f);
-        tk::Press("Canvas/TabBar/First Law/subTab_First Law/Cardboard & Coin");
-        world.RunFor(0.5f);
-    }
+    void SetUp() override { lom_test::Open(world, "First Law", kCardboardCoin, 0.5f); }
     GameObject* Part(const std::string& name) { return tk::Obj(kBench + name); }
     void PlaceCardAndCoin() {
         tk::PressPart(world, kBench + "CardBoard");

@@ -18,14 +18,13 @@ using engine::GameObject;
 #include "engine/ui/Button.h"
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
 
 using namespace LawsOfMotion;
 namespace tk = engine::testkit;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/laws_of_motion/scenes/PhysicsLabScene.json";
 const std::string kPanels = "Main/Driving a car/DrivingBench(Clone)/CarCanvas/CarPanels/";
 
 TEST(CarRig, TheDriveLevelFollowsTheSettingAndTheStep) {
@@ -43,14 +42,7 @@ struct DrivingCar : ::testing::Test {
     engine::testkit::TestWorld world;
     CarController* car = nullptr;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        tk::Press("Canvas/TabBar/First Law");
-        world.RunFor(0.2f);
-        tk::Press("Canvas/TabBar/First Law/subTab_First Law/Driving a car");
-        world.RunFor(1);
+        lom_test::Open(world, "First Law", kDrivingCar);
         car = CarController::instance.get();
         ASSERT_NE(car, nullptr);
     }
@@ -125,10 +117,7 @@ namespace {
 // sudden stop the seat belt's; then the graph's sliders and Plot; after the last the congratulations.
 TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     engine::testkit::TestWorld world;
-    engine::Time::timeScale = 1;
-    auto r = world.LoadSceneFile(kScene);
-    ASSERT_TRUE(r.ok) << r.error;
-    world.Step();
+    lom_test::Open(world);
     tk::Press("Canvas/TourButton");
     world.RunFor(1);
     for (const char* b : {"Canvas/ObjectivePanel/ObjectiveNext", "Canvas/CamViewButtons/LeftViewButton",

@@ -15,14 +15,13 @@
 #include "engine/ui/Toggle.h"
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
 
 using namespace LawsOfMotion;
 namespace tk = engine::testkit;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/laws_of_motion/scenes/PhysicsLabScene.json";
 const std::string kRig = "Main/Car & Seat-Belt/Car_SeatBelt(Clone)/";
 const std::string kPanels = kRig + "CarCanvas/CarPanels/";
 
@@ -32,14 +31,7 @@ struct SeatBelt : ::testing::Test {
     engine::testkit::TestWorld world;
     CarController* car = nullptr;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        tk::Press("Canvas/TabBar/Second Law");
-        world.RunFor(0.2f);
-        tk::Press("Canvas/TabBar/Second Law/subTab_Second Law/Car & Seat-Belt");
-        world.RunFor(1);
+        lom_test::Open(world, "Second Law", kCarSeatBelt);
         car = CarController::instance.get();
         ASSERT_NE(car, nullptr);
         ASSERT_TRUE(car->SeatBeltRig());

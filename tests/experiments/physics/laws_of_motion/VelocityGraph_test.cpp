@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
 #include "experiments/physics/laws_of_motion/VelocityGraph.h"
+#include "tests/experiments/physics/laws_of_motion/Bench.h"
 
 namespace {
 
@@ -40,15 +41,7 @@ TEST(VelocityGraphMath, TheVelocitiesAndTheRoadsSpeedFollowTheInputs) {
 
 TEST(VelocityGraphBench, APlotMovesTheCarDrawsThePointsAndEndsWithTheInference) {
     engine::testkit::TestWorld world;
-    engine::Time::timeScale = 1;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
-                                 "/experiments/physics/laws_of_motion/scenes/PhysicsLabScene.json");
-    ASSERT_TRUE(r.ok) << r.error;
-    world.Step();
-    tk::Press("Canvas/TabBar/Second Law");
-    world.RunFor(0.2f);
-    tk::Press("Canvas/TabBar/Second Law/subTab_Second Law/Velocity time graph");
-    world.RunFor(1);
+    lom_test::Open(world, "Second Law", kVelocityTimeGraph);
     const std::string bench = "Main/Velocity time graph/VelocityTimeGraph(Clone)/";
     const std::string inputs = bench + "GraphCanvas/GraphPanels/GraphInputs/";
     GraphController* g = GraphController::instance.get();
