@@ -8,6 +8,7 @@
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "experiments/physics/laws_of_motion/Recoil.h"
 #include "experiments/physics/laws_of_motion/VelocityGraph.h"
 
 using namespace LawsOfMotion;
@@ -139,4 +140,20 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Method("PlotGraph", &GC::PlotGraph)
         .Method("Clicknext", &GC::Clicknext)
         .Method("SetValue", &GC::SetValue);
+    kit::ClassOf<Lab, Recoil>()
+        .Field("rifle", &Recoil::rifle)
+        .Field("Tank", &Recoil::Tank)
+        .Field("Launcher", &Recoil::Launcher)
+        .Field("MainPanel", &Recoil::MainPanel)
+        .Field("mainParent", &Recoil::mainParent)
+        .Field("rifleBtn", &Recoil::rifleBtn)
+        .Field("LauncherBtn", &Recoil::LauncherBtn)
+        .Field("TankBtn", &Recoil::TankBtn)
+        .Field("fireBtn", &Recoil::fireBtn)
+        .Field("Fire2Btn", &Recoil::Fire2Btn)
+        .Method("Rifle", &Recoil::Rifle)
+        .Method("Launcher", &Recoil::Launcher_)
+        .Method("Tanker", &Recoil::Tanker)
+        .Method("Fire", &Recoil::Fire)
+        .Method("FireRPG2", &Recoil::FireRPG2);
 }

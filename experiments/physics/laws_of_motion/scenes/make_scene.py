@@ -352,6 +352,83 @@ for _, sl, _ in rows:
 bind(plot, call(graph_bench, GC, "PlotGraph"))
 
 
+# ---- recoil of guns: a machine gun on its bench, a rocket launcher on its stand, a tank ------------
+RC = NS + "Recoil"
+OLIVE, GUNMETAL = [0.36, 0.4, 0.24, 1], [0.22, 0.23, 0.25, 1]
+FLASH = [1, 0.75, 0.2, 1]
+
+
+def fire_states(kick, flash, rear=None):
+    """A weapon's firing: it kicks back `kick` metres and returns, its flash showing at the shot;
+    with `rear`, a second firing ("FireRear") that kicks back `rear[0]` with the flash `rear[1]`."""
+    def fire(name, back, lit):
+        return state(name, 0.7, curves=[move("", (0, (0, 0, 0)), (0.08, (-back, 0, 0)), (0.7, (0, 0, 0))),
+                                        show(lit, (0, True), (0.12, False))])
+    states = [fire("Fire", kick, flash)] + ([fire("FireRear", rear[0], rear[1])] if rear else [])
+    return kit.anim("Weapon", states)
+
+
+rifle = apparatus.group("Rifle", (0, 0, 0), [
+    apparatus.rod("RifleBarrel", (-0.2, 0.96, 0), (0.55, 0.96, 0), 0.015, GUNMETAL),
+    apparatus.block("RifleBody", (-0.15, 0.95, 0), (0.32, 0.08, 0.06), GUNMETAL),
+    apparatus.block("RifleStock", (-0.45, 0.93, 0), (0.3, 0.1, 0.05), apparatus.WOOD),
+    apparatus.block("RifleMagazine", (-0.08, 0.87, 0), (0.06, 0.12, 0.04), GUNMETAL),
+    apparatus.prop("RifleFlash", "sphere", (0.6, 0.96, 0), (0.08, 0.08, 0.08), FLASH, active=False)],
+    comps=[fire_states(0.08, "RifleFlash")])
+rifle_set = apparatus.group("RifleSet", (0.9, 0, 0), [
+    apparatus.block("RifleBench", (0, 0.44, 0), (1.4, 0.88, 0.6), apparatus.WOOD), rifle])
+launcher = apparatus.group("Launcher", (0, 0, 0), [
+    apparatus.rod("LauncherTube", (-0.7, 1.0, 0), (0.6, 1.0, 0), 0.07, OLIVE),
+    apparatus.prop("LauncherRocket", "sphere", (0.66, 1.0, 0), (0.16, 0.14, 0.14), [0.5, 0.52, 0.3, 1]),
+    apparatus.block("LauncherGrip", (-0.1, 0.88, 0), (0.08, 0.18, 0.06), GUNMETAL),
+    apparatus.prop("LauncherFlash", "sphere", (0.8, 1.0, 0), (0.22, 0.22, 0.22), FLASH, active=False),
+    apparatus.prop("LauncherRearBlast", "sphere", (-0.95, 1.0, 0), (0.5, 0.35, 0.35), FLASH, active=False)],
+    comps=[fire_states(0.12, "LauncherFlash", rear=(0.025, "LauncherRearBlast"))])
+launcher_set = apparatus.group("LauncherSet", (0.9, 0, 0), [apparatus.tripod("LauncherStand", (-0.1, 0, 0), 0.93, 0.3,
+                                                                            gauze=False), launcher], active=False)
+tank = apparatus.group("Tank", (-0.4, 0, 0), [
+    apparatus.block("TankTrackNear", (0, 0.28, -0.95), (3.4, 0.56, 0.36), GUNMETAL),
+    apparatus.block("TankTrackFar", (0, 0.28, 0.95), (3.4, 0.56, 0.36), GUNMETAL),
+    apparatus.block("TankHull", (0, 0.7, 0), (3.2, 0.5, 1.6), OLIVE),
+    apparatus.block("TankTurret", (0.1, 1.15, 0), (1.4, 0.42, 1.2), OLIVE),
+    apparatus.rod("TankBarrel", (0.8, 1.18, 0), (2.7, 1.18, 0), 0.07, OLIVE),
+    apparatus.prop("TankFlash", "sphere", (2.85, 1.18, 0), (0.35, 0.35, 0.35), FLASH, active=False)],
+    comps=[fire_states(0.3, "TankFlash")])
+tank_set = apparatus.group("TankSet", (1.0, 0, 0.8), [tank], active=False)
+# The tank at a smaller scale, so that it stands whole in the view beside the panel.
+tank_set["transform"]["scale"] = [0.55, 0.55, 0.55]
+shown = {"RifleIdle": "RifleSet", "LauncherIdle": "LauncherSet", "TankIdL": "TankSet"}
+switch_states = [state(st, 0.5, curves=[show(o, (0, o == own)) for o in shown.values()]) for st, own in shown.items()]
+triggers = {"RifleIdle": "ToRifle", "LauncherIdle": "ToLauncher", "TankIdL": "ToTank"}
+switch_moves = [{"from": a, "to": b, "conditions": [{"mode": "If", "parameter": triggers[b]}]}
+                for a in shown for b in shown if a != b]
+recoil_camera = O("RecoilCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                                    "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.6, 1.5, -3.6), rot=(8, 0, 0))
+weapon_buttons = {n: car_button(n, c) for n, c in (("MachineGunButton", "Machine gun"),
+                                                   ("RocketLauncherButton", "Rocket launcher"),
+                                                   ("TankButton", "Tank"), ("FireButton", "Fire"),
+                                                   ("RearBlastButton", "Fire with rear blast"))}
+recoil_panel = ui.at(ui.paint(O("RecoilPanel", [], [
+    ui.rect(ui.text("RecoilPanelCaption", "Choose a weapon, then fire", size=24), *ui.top_strip(40, 8))] +
+    [ui.at(b, (0, -60 - 64 * i), (320, 54), ui.T) for i, b in enumerate(weapon_buttons.values())], ui=True),
+    ui.PANEL), (30, 150), (400, 392), ui.BL)
+recoil_bench = O("RecoilGun", [kit.anim("WeaponSwitch", switch_states, [{"name": t, "type": "Trigger"}
+                                                                          for t in triggers.values()],
+                                        switch_moves, "RifleIdle", idle=False)],
+                 [rifle_set, launcher_set, tank_set, recoil_camera,
+                  ui.canvas("RecoilCanvas", [ui.fill(O("RecoilPanels", [], [recoil_panel], ui=True))], sorting=2)],
+                 active=False)
+recoil_bench["components"].append({
+    "type": RC, "rifle": R(rifle), "Tank": R(tank), "Launcher": R(launcher), "MainPanel": R(recoil_panel),
+    "mainParent": R(recoil_bench), "rifleBtn": R(weapon_buttons["MachineGunButton"], "Button"),
+    "LauncherBtn": R(weapon_buttons["RocketLauncherButton"], "Button"),
+    "TankBtn": R(weapon_buttons["TankButton"], "Button"), "fireBtn": R(weapon_buttons["FireButton"], "Button"),
+    "Fire2Btn": R(weapon_buttons["RearBlastButton"], "Button")})
+for n, m in (("MachineGunButton", "Rifle"), ("RocketLauncherButton", "Launcher"), ("TankButton", "Tanker"),
+             ("FireButton", "Fire"), ("RearBlastButton", "FireRPG2")):
+    bind(weapon_buttons[n], call(recoil_bench, RC, m))
+
+
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
 def inference_tray():
     """The inference panel (kit.inference_panel's shape): its heading (on its plate, child 0) and its
@@ -367,7 +444,7 @@ def inference_tray():
         up = st["name"] == "inferencePanelUp"
         st.setdefault("curves", []).extend([show("HeadingPlate", (0, up)), show("Tray", (0, up))])
     plate["active"] = tray["active"] = False
-    return ui.rect(p, (0, 16), (1100, 200), ui.B, ui.B)
+    return ui.rect(p, (0, 16), (1100, 230), ui.B, ui.B)
 
 
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],
@@ -378,10 +455,10 @@ title_plate = ui.at(ui.paint(O("TitlePlate", [], [ui.fill(ui.text("ScreenTitle",
 shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of its experiments, and watch how bodies "
                            "keep their state of rest or motion.", ((120, -110), (560, 180), ui.T), tab_width=760,
                        head=[title_plate], extra=[message_box], after_objective=[inference_tray()],
-                       rects={"InferencePanel/HeadingPlate": ((0, 146), (460, 44), ui.B, ui.B),
+                       rects={"InferencePanel/HeadingPlate": ((0, 176), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
-                              "InferencePanel/Tray": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)})
-shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench])
+                              "InferencePanel/Tray": ((0, 10), (-40, 160), ui.BL, ui.B, ui.BR)})
+shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench, recoil_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
@@ -390,7 +467,8 @@ lab = apparatus.lab_room("PhysicsLab", 0, (2.4, 1.2), (2.2, 1.0), wall_z=1.2)
 driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
 seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
 graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp], name="Main", PhysicsLab=R(lab),
+recoil_exp = shell.experiment("Recoil of gun", recoil_bench, [], [])
+controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp, recoil_exp], name="Main", PhysicsLab=R(lab),
                                  OutDoors=R(outdoors), Ground=R(ground),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {

@@ -114,7 +114,8 @@ TEST_F(DrivingCar, LeavingTheExperimentBringsTheLabsCameraBack) {
 namespace {
 // The tour through the two cars: each control in turn (only it live, its hint shown), the starts
 // moving the tour on once their run is over; the gradual stop ends the driving experiment, the
-// sudden stop the seat belt's; then the graph's sliders and Plot; after the last the congratulations.
+// sudden stop the seat belt's; then the graph's sliders and Plot, the recoil's launcher and Fire;
+// after the last the congratulations.
 TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     engine::testkit::TestWorld world;
     lom_test::Open(world);
@@ -187,6 +188,21 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     EXPECT_TRUE(tk::Shown(inputs + "PlotButton/PlotButtonHint"));
     tk::PressInteractable(inputs + "PlotButton");
     world.RunFor(7);
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
+    // The recoil: the launcher's button, then Fire.
+    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+    world.RunFor(1);
+    tk::PressShown("Canvas/TabBar/Third Law/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(0.5f);
+    tk::PressShown("Canvas/TabBar/Third Law/subTab_Third Law/Recoil of gun/TabHint/TabHintActions/TabHintStart");
+    world.RunFor(1);
+    const std::string weapons = "Main/Recoil of gun/RecoilGun(Clone)/RecoilCanvas/RecoilPanels/RecoilPanel/";
+    for (const char* b : {"RocketLauncherButton", "FireButton"}) {
+        EXPECT_TRUE(tk::Shown(weapons + b + "/" + b + "Hint")) << b;
+        EXPECT_FALSE(tk::Obj(weapons + "TankButton")->GetComponent<engine::Button>()->interactable) << b;
+        tk::PressInteractable(weapons + b);
+        world.RunFor(1);
+    }
     EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
     world.RunFor(1);
