@@ -130,6 +130,16 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     // Straight to the car: the tour's sequence moves on as the coin's end would.
     EventManager::TriggerEvent("instructionEnd", std::string(kCardboardCoin));
     world.RunFor(0.5f);
+    // The reset prompt leads to the next experiment, opened through its law's tab and its button.
+    auto next = [&world](const std::string& law, const std::string& experiment) {
+        tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
+        world.RunFor(1);
+        const std::string tab = "Canvas/TabBar/" + law;
+        tk::PressShown(tab + "/TabHint/TabHintActions/TabHintStart");
+        world.RunFor(0.5f);
+        tk::PressShown(tab + "/subTab_" + law + "/" + experiment + "/TabHint/TabHintActions/TabHintStart");
+        world.RunFor(1);
+    };
     struct Step {
         const char* button;
         float after;
@@ -151,13 +161,7 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
           {"ChooseAgainButton", 0.5f}, {"StartPanel/TowardsWallButton", 0.5f}, {"WallPanel/AccelerateButton", 3},
           {"WallPanel/SuddenStopButton", 2}}}};
     for (const Experiment& e : experiments) {
-        tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
-        world.RunFor(1);
-        const std::string tab = std::string("Canvas/TabBar/") + e.tab;
-        tk::PressShown(tab + "/TabHint/TabHintActions/TabHintStart");
-        world.RunFor(0.5f);
-        tk::PressShown(tab + "/subTab_" + e.tab + "/" + e.name + "/TabHint/TabHintActions/TabHintStart");
-        world.RunFor(1);
+        next(e.tab, e.name);
         const std::string panels = std::string("Main/") + e.name + "/" + e.rig + "/CarCanvas/CarPanels/";
         for (const Step& s : e.steps) {
             const std::string path = panels + s.button;
@@ -171,12 +175,7 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
         EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint")) << e.name;
     }
     // The graph: the three sliders in turn, then Plot; the end of the motion ends the experiment.
-    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
-    world.RunFor(1);
-    tk::PressShown("Canvas/TabBar/Second Law/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(0.5f);
-    tk::PressShown("Canvas/TabBar/Second Law/subTab_Second Law/Velocity time graph/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(1);
+    next("Second Law", kVelocityTimeGraph);
     const std::string inputs = "Main/Velocity time graph/VelocityTimeGraph(Clone)/GraphCanvas/GraphPanels/GraphInputs/";
     for (const char* row : {"InitialVelocity", "FinalVelocity", "TimeTaken"}) {
         const std::string slider = inputs + row + "Row/" + row;
@@ -190,12 +189,7 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     world.RunFor(7);
     EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     // The recoil: the launcher's button, then Fire.
-    tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
-    world.RunFor(1);
-    tk::PressShown("Canvas/TabBar/Third Law/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(0.5f);
-    tk::PressShown("Canvas/TabBar/Third Law/subTab_Third Law/Recoil of gun/TabHint/TabHintActions/TabHintStart");
-    world.RunFor(1);
+    next("Third Law", kRecoilOfGun);
     const std::string weapons = "Main/Recoil of gun/RecoilGun(Clone)/RecoilCanvas/RecoilPanels/RecoilPanel/";
     for (const char* b : {"RocketLauncherButton", "FireButton"}) {
         EXPECT_TRUE(tk::Shown(weapons + b + "/" + b + "Hint")) << b;
