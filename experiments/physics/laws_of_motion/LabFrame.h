@@ -32,7 +32,7 @@ inline const std::vector<std::pair<std::string, std::vector<std::string>>> kTabs
 // The experiments this bench holds so far: the tab bar and the tour offer only these, so no button
 // leads to an experiment the scene does not have.
 inline const std::vector<std::string> kBuiltExperiments = {kCardboardCoin, kDrivingCar, kCarSeatBelt, kVelocityTimeGraph,
-                                                      kRecoilOfGun};
+                                                      kRecoilOfGun, kBoatJump};
 
 // The tab table cut to the built experiments (a main tab with none left is dropped), in table order.
 std::vector<std::pair<std::string, std::vector<std::string>>> BuiltTabs();

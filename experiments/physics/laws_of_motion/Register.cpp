@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/physics/WheelCollider.h"
+#include "experiments/physics/laws_of_motion/BoatJump.h"
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/CoinFlick.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
@@ -156,4 +157,26 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Method("Tanker", &Recoil::Tanker)
         .Method("Fire", &Recoil::Fire)
         .Method("FireRPG2", &Recoil::FireRPG2);
+    using JM = JumpManager;
+    kit::ClassOf<Lab, JM>()
+        .Field("Puppet", &JM::Puppet)
+        .Field("Target", &JM::Target)
+        .Field("jumpFinalPos", &JM::jumpFinalPos)
+        .Field("Boat", &JM::Boat)
+        .Field("BoatBody", &JM::BoatBody)
+        .Field("Rope", &JM::Rope)
+        .Field("RopeToggle", &JM::RopeToggle)
+        .Field("SliderPuppet", &JM::SliderPuppet)
+        .Field("SliderBoat", &JM::SliderBoat)
+        .Field("JumpButton", &JM::JumpButton)
+        .Field("point1", &JM::point1)
+        .Field("MainPanel", &JM::MainPanel)
+        .Field("camera", &JM::camera)
+        .Field("mainParent", &JM::mainParent)
+        .Field("boatMass", &JM::boatMass)
+        .Field("ValuePuppet", &JM::ValuePuppet)
+        .Field("ValueBoat", &JM::ValueBoat)
+        .Method("OnValueChangeBoat", &JM::OnValueChangeBoat)
+        .Method("OnValueChangePuppet", &JM::OnValueChangePuppet)
+        .Method("Jump1", &JM::Jump1);
 }

@@ -429,6 +429,58 @@ for n, m in (("MachineGunButton", "Rifle"), ("RocketLauncherButton", "Launcher")
     bind(weapon_buttons[n], call(recoil_bench, RC, m))
 
 
+# ---- jumping from a boat: a boat on a lake beside a wooden jetty ------------------------------------
+JM = NS + "JumpManager"
+PLANK = [0.6, 0.42, 0.25, 1]
+lake_bed = apparatus.prop("LakeBed", "cube", (0, -1.3, 0), (80, 0.2, 80), [0.35, 0.3, 0.22, 1])
+water = apparatus.prop("Water", "cube", (0, -0.6, 0), (80, 1.2, 80), [0.25, 0.5, 0.75, 1])
+boat_water = O("BoatWater", [], [lake_bed, water], active=False)
+hull = apparatus.block("BoatHull", (0, 0.15, 0), (2.6, 0.5, 1.2), [0.55, 0.32, 0.18, 1])
+boat_seat = apparatus.block("BoatSeat", (-0.6, 0.45, 0), (0.3, 0.08, 1.1), PLANK)
+man = apparatus.group("Man", (0.4, 0.4, 0), [
+    apparatus.prop("ManLegs", "capsule", (0, 0.45, 0), (0.22, 0.25, 0.22), [0.2, 0.25, 0.45, 1]),
+    apparatus.prop("ManBody", "capsule", (0, 0.95, 0), (0.34, 0.3, 0.3), [0.85, 0.35, 0.2, 1]),
+    apparatus.prop("ManHead", "sphere", (0, 1.38, 0), (0.24, 0.26, 0.24), SKIN)])
+stand_at = O("ManStand", pos=(0.4, 0.4, 0))
+boat_body = apparatus.group("Boat", (0, 0, 0), [hull, boat_seat, stand_at, man])
+JETTY_X = 2.4
+deck = apparatus.block("JettyDeck", (JETTY_X + 1.6, 0.55, 0), (3.2, 0.14, 2.4), PLANK)
+posts = [apparatus.rod("JettyPost%d" % i, (x, -1.2, z), (x, 0.48, z), 0.08, apparatus.WOOD)
+         for i, (x, z) in enumerate(((JETTY_X + 0.2, 1.0), (JETTY_X + 0.2, -1.0), (JETTY_X + 3.0, 1.0),
+                                     (JETTY_X + 3.0, -1.0)))]
+chain = apparatus.rod("Chain", (1.3, 0.35, 0.3), (JETTY_X + 0.2, 0.45, 0.9), 0.025, [0.45, 0.45, 0.48, 1], active=False)
+landing = O("LandingMark", pos=(JETTY_X + 1.0, 0.62, 0))
+jump_top = O("JumpTop", pos=(JETTY_X - 0.4, 2.2, 0))
+boat_camera = O("BoatCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
+                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.3, 2.2, -7.5), rot=(10, 0, 0))
+man_row = graph_slider("ManSize", "Man's size", 0.8, 1.4, 1)
+boat_row = graph_slider("BoatSize", "Boat's size", 0.8, 1.6, 1)
+for row in (man_row, boat_row):
+    row[1]["components"][0]["wholeNumbers"] = False
+chain_tick = ui.at(O("ChainTick", [{"type": "Image", "color": [0.16, 0.36, 0.85, 1]}], ui=True), (8, 0), (30, 30), ui.L)
+chain_toggle = O("ChainToggle", [{"type": "Toggle", "isOn": False, "graphic": R(chain_tick, "Image")}], [
+    ui.at(ui.paint(O("ChainBox", ui=True), [0.8, 0.82, 0.86, 1]), (4, 0), (38, 38), ui.L), chain_tick,
+    ui.at(ui.text("ChainCaption", "Tie the boat with a chain", size=24, align="MiddleLeft"), (52, 0), (300, 40), ui.L)],
+    ui=True)
+jump_btn = car_button("JumpButton", "Jump")
+jump_panel = ui.at(ui.paint(O("JumpPanel", [], [
+    ui.at(man_row[0], (0, -10), (380, 90), ui.T), ui.at(boat_row[0], (0, -106), (380, 90), ui.T),
+    ui.at(chain_toggle, (10, -206), (360, 44), ui.TL), ui.at(jump_btn, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL),
+    (30, 150), (400, 340), ui.BL)
+boat_bench = O("BoatJump", [], [boat_body, deck, *posts, chain, landing, jump_top, boat_camera,
+                                ui.canvas("BoatCanvas", [ui.fill(O("BoatPanels", [], [jump_panel], ui=True))],
+                                          sorting=2)], active=False)
+boat_bench["components"].append({
+    "type": JM, "Puppet": R(man), "Target": R(stand_at), "jumpFinalPos": R(landing), "Boat": R(hull),
+    "BoatBody": R(boat_body), "Rope": R(chain), "RopeToggle": R(chain_toggle, "Toggle"),
+    "SliderPuppet": R(man_row[1], "Slider"), "SliderBoat": R(boat_row[1], "Slider"),
+    "JumpButton": R(jump_btn, "Button"), "point1": R(jump_top), "MainPanel": R(jump_panel), "camera": R(boat_camera),
+    "mainParent": R(boat_bench), "boatMass": 80, "ValuePuppet": R(man_row[2], "Text"), "ValueBoat": R(boat_row[2], "Text")})
+man_row[1]["components"][0]["onValueChanged"] = [call(boat_bench, JM, "OnValueChangePuppet")]
+boat_row[1]["components"][0]["onValueChanged"] = [call(boat_bench, JM, "OnValueChangeBoat")]
+bind(jump_btn, call(boat_bench, JM, "Jump1"))
+
+
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
 def inference_tray():
     """The inference panel (kit.inference_panel's shape): its heading (on its plate, child 0) and its
@@ -458,7 +510,7 @@ shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of i
                        rects={"InferencePanel/HeadingPlate": ((0, 176), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
                               "InferencePanel/Tray": ((0, 10), (-40, 160), ui.BL, ui.B, ui.BR)})
-shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench, recoil_bench])
+shell.templates([coin_bench, driving_bench, seat["bench"], graph_bench, recoil_bench, boat_bench])
 manager = shell.manager(customMessageBox=R(message_box))
 coin_exp = shell.experiment("Cardboard & Coin", coin_bench, [0, 1],
                             ["Click the cardboard to lay it over the tumbler.",
@@ -468,11 +520,12 @@ driving_exp = shell.experiment("Driving a car", driving_bench, [], [])
 seat_exp = shell.experiment("Car & Seat-Belt", seat["bench"], [], [])
 graph_exp = shell.experiment("Velocity time graph", graph_bench, [], [])
 recoil_exp = shell.experiment("Recoil of gun", recoil_bench, [], [])
-controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp, recoil_exp], name="Main", PhysicsLab=R(lab),
-                                 OutDoors=R(outdoors), Ground=R(ground),
+boat_exp = shell.experiment("Jumping of man from a boat", boat_bench, [], [])
+controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, graph_exp, recoil_exp, boat_exp], name="Main", PhysicsLab=R(lab),
+                                 OutDoors=R(outdoors), Ground=R(ground), BoatWater=R(boat_water),
                                  SwitchCamera=R(shell.views), ZoomSliderGameObj=R(shell.zoom_box))
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {
     "Front": ((0, TABLE_TOP + 0.3, -0.62), (22, 0, 0)), "Left": ((-0.62, TABLE_TOP + 0.3, 0), (22, 90, 0)),
     "Right": ((0.62, TABLE_TOP + 0.3, 0), (22, -90, 0)), "Top": ((0, TABLE_TOP + 0.75, 0), (88, 0, 0))},
-    room=[lab, outdoors, ground])
+    room=[lab, outdoors, ground, boat_water])
 write_json(out_path(__file__, "PhysicsLabScene.json"), scene)

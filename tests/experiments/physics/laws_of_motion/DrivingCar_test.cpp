@@ -16,6 +16,7 @@ using engine::GameObject;
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "experiments/physics/laws_of_motion/Car.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
 #include "tests/experiments/physics/laws_of_motion/Bench.h"
@@ -114,8 +115,8 @@ TEST_F(DrivingCar, LeavingTheExperimentBringsTheLabsCameraBack) {
 namespace {
 // The tour through the two cars: each control in turn (only it live, its hint shown), the starts
 // moving the tour on once their run is over; the gradual stop ends the driving experiment, the
-// sudden stop the seat belt's; then the graph's sliders and Plot, the recoil's launcher and Fire;
-// after the last the congratulations.
+// sudden stop the seat belt's; then the graph's sliders and Plot, the recoil's launcher and Fire,
+// the boat's Jump; after the last the congratulations.
 TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
     engine::testkit::TestWorld world;
     lom_test::Open(world);
@@ -197,6 +198,14 @@ TEST(DrivingCarTour, OneControlAtATimeToTheEndOfTheExperiment) {
         tk::PressInteractable(weapons + b);
         world.RunFor(1);
     }
+    EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
+    // The boat: the jump ends it (the sizes and the chain are locked in the tour).
+    next("Third Law", kBoatJump);
+    const std::string jump = "Main/Jumping of man from a boat/BoatJump(Clone)/BoatCanvas/BoatPanels/JumpPanel/";
+    EXPECT_TRUE(tk::Shown(jump + "JumpButton/JumpButtonHint"));
+    EXPECT_FALSE(tk::Obj(jump + "ManSizeRow/ManSize")->GetComponent<engine::Slider>()->interactable);
+    tk::PressInteractable(jump + "JumpButton");
+    world.RunFor(2);
     EXPECT_TRUE(tk::Shown("Canvas/ResetButton/NextExperimentHint"));
     tk::PressShown("Canvas/ResetButton/NextExperimentHint/NextExperimentHintActions/NextExperimentHintStart");
     world.RunFor(1);
