@@ -1,0 +1,71 @@
+// "Jumping of man from a boat" on the bench's own scene, headless at a fixed step: the boat's push by
+// the man's and the boat's sizes and the chain, the jump onto the jetty, the boat pushed back
+// (or held by the chain), one jump an opening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Toggle.h"
+#include "experiments/physics/laws_of_motion/BoatJump.h"
+#include "experiments/physics/laws_of_motion/LabFrame.h"
+#include "tests/experiments/physics/laws_of_motion/Bench.h"
+
+namespace {
+
+using namespace LawsOfMotion;
+namespace tk = engine::testkit;
+
+TEST(BoatJumpMath, AHeavierManPushesHarderABiggerBoatLessAndTheChainTakesMostOfIt) {
+    struct Case {
+        float p, b;
+        bool chained;
+        float push;
+    };
+    for (const Case& c : {Case{1, 1, false, 100}, Case{1, 1, true, 40}, Case{1.2f, 1, false, 144},
+                          Case{1, 1.6f, false, 62.5f}, Case{1, 0, false, 0}})
+        EXPECT_NEAR(BoatPush(c.p, c.b, c.chained), c.push, 1e-3f) << c.p << " " << c.b << " " << c.chained;
+    const engine::Vector3 a{0, 0, 0}, top{1, 2, 0}, b{2, 0, 0};
+    EXPECT_EQ(CalculateQuadraticBezierPoint(0, a, top, b), a);
+    EXPECT_EQ(CalculateQuadraticBezierPoint(1, a, top, b), b);
+    EXPECT_NEAR(CalculateQuadraticBezierPoint(0.5f, a, top, b).y, 1, 1e-5f);
+}
+
+TEST(BoatJumpBench, TheManLandsOnTheJettyAndTheBoatGoesBackUnlessChained) {
+    const std::string bench = "Main/Jumping of man from a boat/BoatJump(Clone)/";
+    const std::string panel = bench + "BoatCanvas/BoatPanels/JumpPanel/";
+    for (bool chained : {false, true}) {
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, "Third Law", kBoatJump);
+        JumpManager* j = JumpManager::instance.get();
+        ASSERT_NE(j, nullptr);
+        EXPECT_TRUE(tk::Shown("BoatWater"));
+        if (chained) j->RopeToggle->set_isOn(true);
+        world.RunFor(0.2f);
+        EXPECT_EQ(tk::Shown(bench + "Chain"), chained);
+        const float boat0 = j->BoatBody->transform()->position().x;
+        tk::PressInteractable(panel + "JumpButton");
+        world.RunFor(1.5f);
+        // On the jetty's deck, clear of the boat.
+        const engine::Vector3 man = j->Puppet->transform()->position();
+        EXPECT_GT(man.x, 2.4f) << chained;
+        const float moved = boat0 - j->BoatBody->transform()->position().x;
+        EXPECT_GT(moved, 0.05f) << chained;  // pushed back in either case
+        world.RunFor(5);
+        const float at = j->BoatBody->transform()->position().x;
+        world.RunFor(1);
+        if (chained)
+            EXPECT_FLOAT_EQ(j->BoatBody->transform()->position().x, at);  // held dead by the chain
+        EXPECT_EQ(tk::ShownTextOf("Canvas/InferencePanel/HeadingPlate/Heading"),
+                  chained ? "With Chain" : "Without Chain");
+        // One jump an opening.
+        tk::Press(panel + "JumpButton");
+        world.RunFor(1);
+        EXPECT_NEAR(j->Puppet->transform()->position().x, man.x, 1e-3f);
+    }
+}
+
+}  // namespace
