@@ -1,0 +1,78 @@
+#include "experiments/physics/light_tk604/LabFrame.h"
+
+#include "engine/core/Transform.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+
+namespace Light_TK604 {
+
+const std::vector<LightTab>& Tabs() {
+    static const std::vector<LightTab> tabs = {
+        {"Reflection", {kLawsOfReflection}},
+    };
+    return tabs;
+}
+
+std::string TabTreeText() {
+    std::string s = R"({"levels": 2, "mainTabs": [)";
+    bool firstTab = true;
+    for (const auto& tab : Tabs()) {
+        s += std::string(firstTab ? "" : ", ") + R"({"name": ")" + tab.name + R"(", "subTabs": [)";
+        bool first = true;
+        for (const auto& e : tab.experiments) {
+            s += std::string(first ? "" : ", ") + R"({"name": ")" + e + R"("})";
+            first = false;
+        }
+        s += "]}";
+        firstTab = false;
+    }
+    return s + "]}";
+}
+
+std::vector<std::string> TourSequence() {
+    std::vector<std::string> order;
+    for (const auto& tab : Tabs()) {
+        if (tab.experiments.empty()) order.push_back(tab.name);
+        for (const auto& e : tab.experiments) order.push_back(e);
+    }
+    return order;
+}
+
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.tourSequence = TourSequence();
+    s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
+    return s;
+}
+
+bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
+
+InstructionDataScript::InstructionDataScript() { firstExperimentAfterOrbit = TourSequence().front(); }
+
+void ExperimentObject::OnSequenceEnd() {
+    if (auto* panel = InferencePanelSetText::instance.get()) {
+        panel->FirstClick = true;
+        panel->ShowInference(kit::GetText(panel->HeadingText.get()), kit::GetText(panel->MessageText.get()), 1);
+    }
+    kit::StepSequencer::OnSequenceEnd();
+}
+
+void CameraSwitch::ApplyRig(kit::CameraView view) {
+    topviewSelected = view == kit::CameraView::Top;
+    kit::ViewSwitch::ApplyRig(view);
+}
+
+void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference) {
+    if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel) {
+        engine::GameObject* panel = tour->objectivePanel.get();
+        if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);
+        panel->SetActive(true);
+    }
+    if (auto* panel = InferencePanelSetText::instance.get()) {
+        panel->SetTexts(heading, inference);
+        panel->FirstClick = false;
+    }
+}
+
+}  // namespace Light_TK604

@@ -1,0 +1,55 @@
+// The light lab's classes, by the names its scene uses ("Light_TK604.UIManager").
+#include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "experiments/physics/light_tk604/LabFrame.h"
+#include "experiments/physics/light_tk604/Reflection.h"
+
+using namespace Light_TK604;
+
+QUILLET_REGISTER(Light_TK604Module) {
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject, InteractiveObjectTrigger,
+                      InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
+
+    using E = ProjectileReflectionEmitter;
+    kit::ClassOf<Lab, E>()
+        .Field("maxReflectionCount", &E::maxReflectionCount)
+        .Field("maxStepDistance", &E::maxStepDistance)
+        .Field("line", &E::line);
+    kit::ClassOf<Lab, RotateOnDrag>()
+        .Field("rotSpeed", &RotateOnDrag::rotSpeed)
+        .Field("MouseScriptToggle", &RotateOnDrag::MouseScriptToggle);
+    using RC = ReflectionController;
+    kit::ClassOf<Lab, RC>()
+        .Field("ResetCamBtn", &RC::ResetCamBtn)
+        .Field("emitter", &RC::emitter)
+        .Field("NormalLine", &RC::NormalLine)
+        .Field("topViewInst", &RC::topViewInst)
+        .Field("Laser", &RC::Laser)
+        .Field("Target", &RC::Target)
+        .Field("ErrorPanel", &RC::ErrorPanel)
+        .Field("ErrorText", &RC::ErrorText)
+        .Field("CheckValue", &RC::CheckValue)
+        .Field("MeasureValue", &RC::MeasureValue)
+        .Field("ShowLabelBtn", &RC::ShowLabelBtn)
+        .Field("GlowDot", &RC::GlowDot)
+        .Field("AnglePanel", &RC::AnglePanel)
+        .Field("Protector", &RC::Protector)
+        .Field("Mirror", &RC::Mirror)
+        .Field("Panel_I", &RC::Panel_I)
+        .Field("Panel_R", &RC::Panel_R)
+        .Field("IncidentAngleField", &RC::IncidentAngleField)
+        .Field("RefravtiveAngleField", &RC::RefravtiveAngleField)
+        .Field("Lables", &RC::Lables)
+        .Field("text1", &RC::text1)
+        .Field("text2", &RC::text2)
+        .Field("IAngleDraw", &RC::IAngleDraw)
+        .Field("RAngleDraw", &RC::RAngleDraw)
+        .Field("measureHeight", &RC::measureHeight)
+        .Method("ActivateLabel", &RC::ActivateLabel)
+        .Method("MeasureValues", &RC::MeasureValues)
+        .Method("CheckValues", &RC::CheckValues)
+        .Method("CameraReset", &RC::CameraReset);
+}
