@@ -8,7 +8,7 @@ namespace Light_TK604 {
 
 const std::vector<LightTab>& Tabs() {
     static const std::vector<LightTab> tabs = {
-        {"Reflection", {kLawsOfReflection}},
+        {"Reflection", {kLawsOfReflection, kRegularIrregular}},
     };
     return tabs;
 }
@@ -64,6 +64,7 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
 }
 
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference) {
+    if (auto* views = CameraSwitch::instance.get()) views->FrontView();
     if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel) {
         engine::GameObject* panel = tour->objectivePanel.get();
         if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);

@@ -14,6 +14,7 @@ namespace Light_TK604 {
 inline constexpr char kModule[] = "Light_TK604";
 
 inline constexpr char kLawsOfReflection[] = "Laws of Reflection";
+inline constexpr char kRegularIrregular[] = "Regular & Irregular Reflection";
 
 // The tabs in order, each with its experiments (none: the tab is itself the experiment).
 struct LightTab {
@@ -70,8 +71,8 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwit
 };
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 
-// What every activity does as it opens: its objective on the objective panel (shown again), and its
-// inference texts in the inference panel for the end of its run.
+// What every activity does as it opens: the camera back at the front view, its objective on the
+// objective panel (shown again), and its inference texts in the inference panel for the end of its run.
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference);
 
 }  // namespace Light_TK604

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/Reflection.h"
+#include "experiments/physics/light_tk604/RegularIrregular.h"
 
 using namespace Light_TK604;
 
@@ -52,4 +53,26 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Method("MeasureValues", &RC::MeasureValues)
         .Method("CheckValues", &RC::CheckValues)
         .Method("CameraReset", &RC::CameraReset);
+
+    using RI = RegularIrregularReflection;
+    kit::ClassOf<Lab, RI>()
+        .Field("StillWaterBtn", &RI::StillWaterBtn)
+        .Field("WavyWaterBtn", &RI::WavyWaterBtn)
+        .Field("EveningSceneBtn", &RI::EveningSceneBtn)
+        .Field("DaySceneBtn", &RI::DaySceneBtn)
+        .Field("RayDiagramBtn", &RI::RayDiagramBtn)
+        .Field("ClosePanelBtn", &RI::ClosePanelBtn)
+        .Field("Planewater", &RI::Planewater)
+        .Field("Wavywater", &RI::Wavywater)
+        .Field("Day", &RI::Day)
+        .Field("Evening", &RI::Evening)
+        .Field("Panel", &RI::Panel)
+        .Field("Image_IR", &RI::Image_IR)
+        .Field("Image_R", &RI::Image_R)
+        .Method("SwitchToStillWater", &RI::SwitchToStillWater)
+        .Method("SwitchToWavyWater", &RI::SwitchToWavyWater)
+        .Method("SwitchSceneEvening", &RI::SwitchSceneEvening)
+        .Method("SwitchSceceDay", &RI::SwitchSceceDay)
+        .Method("ActivateRayDiagram", &RI::ActivateRayDiagram)
+        .Method("DeactivateRayDiagram", &RI::DeactivateRayDiagram);
 }

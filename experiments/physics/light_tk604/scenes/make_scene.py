@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Light_TK604.json, the light lab: its tabs ("Reflection": "Laws of Reflection") under the
+"""Writes Light_TK604.json, the light lab: its tabs ("Reflection": "Laws of Reflection", "Regular &
+Irregular Reflection") under the
 activity switch "Main", each activity a bench the sequencer copies and its own controller runs.
 
 "Laws of Reflection": a drawing board on the table with a plane mirror standing in its holder at
@@ -8,13 +9,16 @@ where the beam meets the mirror, so that swinging either changes the angle; the 
 drawn as a red line, the normal with the two readouts at the point of incidence, a glow where the
 beam meets the target, a protractor, labels, and the panel where the student types i and r.
 
+"Regular & Irregular Reflection": a lakeside by day or in the evening, its water still (the far
+bank's image upside down in it) or wavy, and the panel of the two ray diagrams.
+
 Every builder is the scene library's; this file holds only the lab's data.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
@@ -151,11 +155,144 @@ reflection["components"].append({
     "text1": R(readouts["children"][0], "TextMesh"), "text2": R(readouts["children"][1], "TextMesh")})
 bind(back_btn, call(reflection, RC, "CameraReset"))
 
+# ---- Regular & Irregular Reflection ------------------------------------------------------------
+# A lakeside: grassy banks round a lake, a house and two trees on the far bank. Still water holds the
+# bank's image upside down; wavy water breaks it into glints. By day a blue sky and a high sun, in the
+# evening an orange sky and a low sun.
+BANK = 0.12  # the banks' top above the table
+GRASS = [0.36, 0.6, 0.3, 1]
+LAKE_X, LAKE_Z0, LAKE_Z1 = 0.55, -0.4, 0.05
+
+
+def bank(name, x0, x1, z0, z1):
+    return apparatus.block(name, ((x0 + x1) / 2, BANK / 2, (z0 + z1) / 2), (x1 - x0, BANK, z1 - z0), GRASS)
+
+
+def house(name, pos, k=1.0, flip=1):
+    """A cottage: walls, a roof ridge, a door; `flip` -1 hangs it upside down (its image in the water)."""
+    x, y, z = pos
+    h = 0.14 * k
+    return O(name, [], [
+        apparatus.block(name + "Walls", (x, y + flip * h / 2, z), (0.22, h, 0.14), [0.93, 0.88, 0.76, 1]),
+        apparatus.prop(name + "Roof", "cube", (x, y + flip * (h + 0.035 * k), z), (0.24, 0.07 * k, 0.07 * k),
+                       [0.65, 0.2, 0.15, 1], rot=(45, 0, 0)),
+        apparatus.block(name + "Door", (x, y + flip * h * 0.3, z - 0.071), (0.04, h * 0.6, 0.004), [0.4, 0.25, 0.15, 1])])
+
+
+def tree(name, pos, k=1.0, flip=1):
+    x, y, z = pos
+    return O(name, [], [
+        apparatus.rod(name + "Trunk", (x, y, z), (x, y + flip * 0.09 * k, z), 0.012, [0.45, 0.3, 0.18, 1]),
+        apparatus.prop(name + "Crown", "sphere", (x, y + flip * 0.14 * k, z), (0.12, 0.12 * k, 0.12),
+                       [0.2, 0.5, 0.22, 1])])
+
+
+banks = [bank("FarBank", -1.6, 1.6, LAKE_Z1, 0.9), bank("NearBank", -1.6, 1.6, -0.9, LAKE_Z0),
+         bank("LeftBank", -1.6, -LAKE_X, LAKE_Z0, LAKE_Z1), bank("RightBank", LAKE_X, 1.6, LAKE_Z0, LAKE_Z1)]
+lake_bed = apparatus.block("LakeBed", (0, 0.005, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.01, LAKE_Z1 - LAKE_Z0),
+                           [0.12, 0.22, 0.3, 1])
+SURFACE = BANK - 0.012
+far_side = [house("House", (0.1, BANK, 0.25)), tree("TreeLeft", (-0.3, BANK, 0.2)), tree("TreeRight", (0.42, BANK, 0.3))]
+# The image in still water: the far bank upside down under the surface, squeezed into the lake's depth.
+image = [house("HouseImage", (0.1, SURFACE, 0.0), 0.6, -1), tree("TreeLeftImage", (-0.3, SURFACE, -0.02), 0.6, -1),
+         tree("TreeRightImage", (0.42, SURFACE, 0.02), 0.6, -1)]
+plane_water = O("StillWater", [], [
+    apparatus.prop("StillSurface", "cube", (0, SURFACE, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.002, LAKE_Z1 - LAKE_Z0),
+                   [0.55, 0.75, 0.9, 0.35]), *image])
+waves = [apparatus.rod("Wave%d" % i, (-LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i), (LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i),
+                       0.012, [0.3, 0.5, 0.68, 1]) for i in range(11)]
+glints = [apparatus.prop("Glint%d" % i, "cube", (-0.45 + 0.09 * i, SURFACE + 0.013, LAKE_Z0 + 0.05 + 0.033 * (i % 4)),
+                         (0.03, 0.002, 0.008), [0.95, 0.97, 1, 1], rot=(0, 20 * (i % 3 - 1), 0)) for i in range(11)]
+wavy_water = O("WavyWater", [], waves + glints, active=False)
+
+
+def sky(name, colour, sun, sun_colour, active):
+    return O(name, [], [apparatus.prop(name + "Sky", "cube", (0, 0.9, 1.0), (8, 3.6, 0.05), colour),
+                        apparatus.prop(name + "Sun", "sphere", sun, (0.16, 0.16, 0.16), sun_colour)], active=active)
+
+
+day = sky("Day", [0.55, 0.78, 0.96, 1], (-0.9, 1.0, 0.95), [1, 0.95, 0.6, 1], True)
+evening = sky("Evening", [1.0, 0.72, 0.5, 1], (0.8, 0.3, 0.95), [1, 0.45, 0.15, 1], False)
+
+PICS = "textures/Light_TK604/"
+ARROW = (0.85, 0.1, 0.1)
+
+
+def ray(points, w=0.012):
+    """A ray along `points` with its arrowhead at the end."""
+    (x0, y0), (x1, y1) = points[-2], points[-1]
+    d = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    head = [(x1, y1), (x1 - 0.05 * ux + 0.025 * uy, y1 - 0.05 * uy - 0.025 * ux),
+            (x1 - 0.05 * ux - 0.025 * uy, y1 - 0.05 * uy + 0.025 * ux)]
+    return [("line", points, w, ARROW), ("poly", head, ARROW)]
+
+
+regular = [("rect", 0.05, 0.72, 0.95, 0.8, 0.0, (0.55, 0.6, 0.68))]
+for x in (0.32, 0.5, 0.68):
+    regular += ray([(x - 0.25, 0.2), (x, 0.72)]) + ray([(x, 0.72), (x + 0.25, 0.2)])
+bumps = [(0.05 + 0.9 * i / 40, 0.74 + 0.035 * (1 if i % 4 < 2 else -1) * (i % 2)) for i in range(41)]
+irregular = [("poly", bumps + [(0.95, 0.85), (0.05, 0.85)], (0.55, 0.6, 0.68))]
+for x, (dx, dy) in ((0.3, (-0.1, -0.5)), (0.5, (0.32, -0.35)), (0.7, (0.05, -0.52))):
+    irregular += ray([(x - 0.25, 0.2), (x, 0.72)]) + ray([(x, 0.72), (x + dx, 0.72 + dy)])
+drawn_picture(PICS + "RegularReflection.png", 256, 256, regular, background=(1, 1, 1))
+drawn_picture(PICS + "IrregularReflection.png", 256, 256, irregular, background=(1, 1, 1))
+
+
+def diagram(name, picture, caption):
+    return ui.group(name, [ui.rect(O(name + "Picture", [{"type": "Image", "sprite": {"asset": PICS + picture}}], ui=True),
+                                   (0, 0), (300, 300), T, T),
+                           ui.text_at(name + "Caption", caption, ((0, 20), (-40, 70), BL, B, BR), size=22)],
+                    ((0, 10), (-40, -140), BL, (0.5, 0.5), (1, 1)), active=False)
+
+
+close_btn = ui.button_at("CloseDiagramButton", "Close", ((0, 16), (160, 52), B, B), size=22)
+diagram_panel = ui.panel("RayDiagramPanel", [
+    ui.text_at("RayDiagramTitle", "Ray diagram", ((0, -12), (-20, 44), TL, T, (1, 1)), size=26),
+    diagram("RegularDiagram", "RegularReflection.png",
+            "Still water: a smooth surface reflects parallel rays parallel (regular reflection)"),
+    diagram("IrregularDiagram", "IrregularReflection.png",
+            "Wavy water: an uneven surface scatters the rays (irregular, diffused reflection)"),
+    close_btn], active=False, where=((0, 40), (560, 560), C, C))
+
+
+def scene_button(name, caption, hint):
+    """A bench button: child 0 the mark of what is chosen, child 1 its tour hint, then its caption."""
+    b = ui.button(name, caption, size=22)
+    mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40), ui.RIGHT)
+    tip = ui.at(ui.paint(ui.text(name + "Hint", hint, size=20, active=False), ui.YELLOW), (12, 0), (260, 44), ui.RIGHT,
+                ui.L)
+    b["children"] = [mark, tip, b["children"][0]]
+    return b
+
+
+scene_btns = [scene_button("StillWaterButton", "Still water", "See the still water"),
+              scene_button("WavyWaterButton", "Wavy water", "Make the water wavy"),
+              scene_button("EveningButton", "Evening", "See the lake in the evening"),
+              scene_button("DayButton", "Day", "Back to daylight"),
+              scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")]
+scene_btns[0]["children"][0]["active"] = True  # still water at first
+scene_btns[3]["components"][1]["interactable"] = False  # by day at first
+scene_panel = ui.panel("LakeControls", scene_btns, [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 340), TL, TL))
+ui.lay(scene_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T) for i, b in enumerate(scene_btns)})
+lake_canvas = ui.canvas("LakeCanvas", [scene_panel, diagram_panel], sorting=2)
+ui.legible_tints(lake_canvas)
+lake = O("LakeBench", [], [*banks, lake_bed, *far_side, plane_water, wavy_water, day, evening, lake_canvas],
+         active=False)
+RI = NS + "RegularIrregularReflection"
+still_b, wavy_b, evening_b, day_b, diagram_b = scene_btns
+lake["components"].append({
+    "type": RI, "StillWaterBtn": R(still_b, "Button"), "WavyWaterBtn": R(wavy_b, "Button"),
+    "EveningSceneBtn": R(evening_b, "Button"), "DaySceneBtn": R(day_b, "Button"),
+    "RayDiagramBtn": R(diagram_b, "Button"), "ClosePanelBtn": R(close_btn, "Button"),
+    "Planewater": R(plane_water), "Wavywater": R(wavy_water), "Day": R(day), "Evening": R(evening),
+    "Panel": R(diagram_panel), "Image_IR": R(diagram_panel["children"][2]), "Image_R": R(diagram_panel["children"][1])})
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
                        ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
                        title="Light")
-shell.templates([reflection])
+shell.templates([reflection, lake])
 manager = shell.manager()
 # The inference tray (kit.inference_panel's shape): its heading and its message on a card show only
 # while it is up.
@@ -172,7 +309,7 @@ for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["
     st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
 head["active"] = tray["active"] = False
 inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
-experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Laws of Reflection", reflection),)]
+experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Laws of Reflection", reflection), ("Regular & Irregular Reflection", lake))]
 controller = labframe.controller(NS, manager, experiments, name="Main")
 scene = shell.scene(controller, (0, 0.05, -0.05), {
     "Front": ((0, 0.42, -0.95), (22, 0, 0)), "Left": ((-0.95, 0.38, -0.05), (20, 90, 0)),
