@@ -1,14 +1,17 @@
 #include "experiments/physics/light_tk604/LabFrame.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/light_tk604/Prism.h"
 
 namespace Light_TK604 {
 
 const std::vector<LightTab>& Tabs() {
     static const std::vector<LightTab> tabs = {
         {"Reflection", {kLawsOfReflection, kRegularIrregular}},
+        {kPrism, {}},
     };
     return tabs;
 }
@@ -43,6 +46,7 @@ kit::LabFrameSettings Settings() {
     s.bus = kModule;
     s.tourSequence = TourSequence();
     s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
+    s.selfRunExperiments.erase(kPrism);  // its second prism is a step of the bench
     return s;
 }
 
@@ -56,6 +60,13 @@ void ExperimentObject::OnSequenceEnd() {
         panel->ShowInference(kit::GetText(panel->HeadingText.get()), kit::GetText(panel->MessageText.get()), 1);
     }
     kit::StepSequencer::OnSequenceEnd();
+}
+
+bool ExperimentObject::OnApparatusCreated() { return ActiveExperiment_ != "PRISM"; }
+
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
+    if (ActiveExperiment_ != "PRISM" || eventName != "Prisum" || !childObject()) return;
+    if (auto* prism = childObject()->GetComponentInChildren<PrismController>()) prism->StartCoroutine(prism->ToggleLight());
 }
 
 void CameraSwitch::ApplyRig(kit::CameraView view) {

@@ -15,6 +15,7 @@ inline constexpr char kModule[] = "Light_TK604";
 
 inline constexpr char kLawsOfReflection[] = "Laws of Reflection";
 inline constexpr char kRegularIrregular[] = "Regular & Irregular Reflection";
+inline constexpr char kPrism[] = "Prism";
 
 // The tabs in order, each with its experiments (none: the tab is itself the experiment).
 struct LightTab {
@@ -40,7 +41,16 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
+  public:
+    // Which events of its parts the activity understands ("PRISM"; any other text: none beyond the
+    // step switch).
+    std::string ActiveExperiment_;
+
   protected:
+    // The prism's first step is its torch, switched on from the screen: the bench waits for it.
+    bool OnApparatusCreated() override;
+    // "Prisum": the second prism is placed, and the light through both follows.
+    void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
     // The inference the activity wrote into the panel comes up a second later, then the kit's
     // reset hint.
     void OnSequenceEnd() override;

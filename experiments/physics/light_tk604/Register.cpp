@@ -5,15 +5,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
+#include "experiments/physics/light_tk604/Prism.h"
 #include "experiments/physics/light_tk604/Reflection.h"
 #include "experiments/physics/light_tk604/RegularIrregular.h"
 
 using namespace Light_TK604;
 
 QUILLET_REGISTER(Light_TK604Module) {
-    kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject, InteractiveObjectTrigger,
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger,
                       InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
 
+    kit::ClassOf<Lab, ExperimentObject>().Field("ActiveExperiment_", &ExperimentObject::ActiveExperiment_);
+    using P = PrismController;
+    kit::ClassOf<Lab, P>()
+        .Field("Torchlight", &P::Torchlight)
+        .Field("Prism1Light", &P::Prism1Light)
+        .Field("Prism2Light", &P::Prism2Light)
+        .Field("Prism2WhiteLight", &P::Prism2WhiteLight)
+        .Field("TorchToggle", &P::TorchToggle)
+        .Field("ToggleOff", &P::ToggleOff)
+        .Method("ToggleTorchState", &P::ToggleTorchState)
+        .Method("ToggleTorchOff", &P::ToggleTorchOff);
     using E = ProjectileReflectionEmitter;
     kit::ClassOf<Lab, E>()
         .Field("maxReflectionCount", &E::maxReflectionCount)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes Light_TK604.json, the light lab: its tabs ("Reflection": "Laws of Reflection", "Regular &
-Irregular Reflection") under the
-activity switch "Main", each activity a bench the sequencer copies and its own controller runs.
+Irregular Reflection"; "Prism") under the activity switch "Main", each activity a bench the
+sequencer copies and its own controller runs.
 
 "Laws of Reflection": a drawing board on the table with a plane mirror standing in its holder at
 the back; a laser pointer on a swing arm and a target on a second arm, both pivoting at the point
@@ -11,6 +11,10 @@ beam meets the target, a protractor, labels, and the panel where the student typ
 
 "Regular & Irregular Reflection": a lakeside by day or in the evening, its water still (the far
 bank's image upside down in it) or wavy, and the panel of the two ray diagrams.
+
+"Prism": a torch, a glass prism and a white screen on the table, the second prism waiting at the
+front, and the beams: white into the first prism, the seven colours fanning onto the screen, the
+colours between the prisms and the white light after the second.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
@@ -288,11 +292,98 @@ lake["components"].append({
     "Planewater": R(plane_water), "Wavywater": R(wavy_water), "Day": R(day), "Evening": R(evening),
     "Panel": R(diagram_panel), "Image_IR": R(diagram_panel["children"][2]), "Image_R": R(diagram_panel["children"][1])})
 
+# ---- Prism ---------------------------------------------------------------------------------------
+# On the table: a torch on its stand at the left, a glass prism (apex up, its edges along z) on a
+# holder, a white screen on its stand at the right; the second prism, apex down on its own holder,
+# waits at the front of the table until the student places it between the first and the screen.
+# The beams run 12 cm above the table; the spectrum fans downwards, red the least bent.
+from scenes import geometry, meshes  # noqa: E402
+from scenes.curves import move  # noqa: E402
+
+GLASS = [0.8, 0.92, 1, 0.45]
+SPECTRUM = [(0.85, 0.1, 0.1), (1, 0.5, 0.05), (1, 0.92, 0.1), (0.15, 0.7, 0.2), (0.1, 0.4, 0.95),
+            (0.3, 0.15, 0.65), (0.55, 0.2, 0.85)]  # red ... violet
+BEAM_Y = 0.12
+P1, P2_AT, P2_AWAY, SCREEN_X = (-0.2, 0.0), (0.1, 0.0), (0.1, -0.3), 0.45
+
+
+def prism_mesh(r=0.055, length=0.1, down=False):
+    """A triangular glass prism, its edges along z, apex up (or down), centred on its middle."""
+    m = geometry.revolve([(0, -length / 2), (r, -length / 2), (r, length / 2), (0, length / 2)], segments=3)
+    # The turn axis y becomes z; the first corner points up (down).
+    turn = (lambda v: (-v[2], -v[0], v[1])) if down else (lambda v: (v[2], v[0], v[1]))
+    return m.moved(rot=turn)
+
+
+def glass_prism(name, pos, down=False):
+    return apparatus.prop(name, meshes.asset(prism_mesh(down=down), "prism", "cylinder"), pos, (1, 1, 1), GLASS)
+
+
+def beam_rod(name, a, b, colour, radius=0.0025):
+    return apparatus.rod(name, a, b, radius, list(colour) + [1])
+
+
+torch = O("Torch", [], [
+    apparatus.rod("TorchBody", (-0.62, BEAM_Y, 0), (-0.48, BEAM_Y, 0), 0.022, [0.15, 0.2, 0.5, 1]),
+    apparatus.rod("TorchHead", (-0.48, BEAM_Y, 0), (-0.45, BEAM_Y, 0), 0.03, METAL),
+    apparatus.block("TorchStand", (-0.54, (BEAM_Y - 0.022) / 2, 0), (0.04, BEAM_Y - 0.022, 0.04), DARK)])
+prism1 = O("FirstPrism", [], [glass_prism("FirstPrismGlass", (P1[0], BEAM_Y, P1[1])),
+                              apparatus.block("FirstPrismHolder", (P1[0], (BEAM_Y - 0.048) / 2, 0),
+                                              (0.06, BEAM_Y - 0.048, 0.06), WOOD)])
+# The screen turned towards the prisms and the student, so that its lit face shows.
+SCREEN_TURN = (0, -35, 0)
+screen = O("Screen", [], [apparatus.block("ScreenBoard", (0, 0.15, 0), (0.01, 0.22, 0.3), [0.97, 0.97, 0.97, 1]),
+                          apparatus.block("ScreenFoot", (0, 0.02, 0), (0.08, 0.04, 0.12), DARK)],
+           pos=(SCREEN_X, 0, 0), rot=SCREEN_TURN)
+# The second prism: the part the student presses, drawn by its glass where a cube of PRISM2_SIZE
+# would stand; its holder hangs below it in its (scaled) frame; its clip carries it onto the line
+# of the beams.
+PRISM2_Y, PRISM2_SIZE = BEAM_Y - 0.025, (0.11, 0.11, 0.1)
+away, placed = (P2_AWAY[0], PRISM2_Y, P2_AWAY[1]), (P2_AT[0], PRISM2_Y, P2_AT[1])
+prism2 = kit.part(NS, "SecondPrism", ["Prisum"], pos=away)
+apparatus.look(prism2, meshes.asset(prism_mesh(down=True).moved(away).in_frame(away, PRISM2_SIZE), "prism", "cube"),
+               away, PRISM2_SIZE, GLASS)
+HOLDER_H = PRISM2_Y - 0.055
+prism2["children"].append(apparatus.block("SecondPrismHolder", (0, (HOLDER_H / 2 - PRISM2_Y) / PRISM2_SIZE[1], 0),
+                                          (0.05 / PRISM2_SIZE[0], HOLDER_H / PRISM2_SIZE[1], 0.05 / PRISM2_SIZE[2]), WOOD))
+kit.clips(prism2, Prisum=[move("", (0, away), (1.2, placed))])
+
+exit1 = (P1[0] + 0.03, BEAM_Y - 0.005, 0)
+torch_light = O("TorchLight", [], [beam_rod("WhiteBeam", (-0.45, BEAM_Y, 0), (P1[0] - 0.03, BEAM_Y, 0), (1, 1, 0.9))],
+                active=False)
+bands = [apparatus.block("Band%d" % k, (SCREEN_X - 0.008, BEAM_Y - 0.012 * k, 0), (0.002, 0.012, 0.06),
+                         list(c) + [1], rot=SCREEN_TURN) for k, c in enumerate(SPECTRUM)]
+prism1_light = O("SpectrumLight", [], [
+    beam_rod("Colour%d" % k, exit1, (SCREEN_X - 0.007, BEAM_Y - 0.012 * k, 0), c) for k, c in enumerate(SPECTRUM)]
+    + bands, active=False)
+entry2 = (P2_AT[0] - 0.025, BEAM_Y - 0.03, 0)
+prism2_light = O("BetweenPrismsLight", [], [
+    beam_rod("Between%d" % k, exit1, (entry2[0], entry2[1] - 0.004 * k, 0), c) for k, c in enumerate(SPECTRUM)],
+    active=False)
+white_spot = apparatus.block("WhiteSpot", (SCREEN_X - 0.008, BEAM_Y - 0.045, 0), (0.002, 0.03, 0.04), [1, 1, 0.95, 1],
+                             rot=SCREEN_TURN)
+prism2_white = O("RecombinedLight", [], [beam_rod("WhiteOut", (P2_AT[0] + 0.03, BEAM_Y - 0.045, 0),
+                                                  (SCREEN_X - 0.007, BEAM_Y - 0.045, 0), (1, 1, 0.9)), white_spot],
+                 active=False)
+
+torch_on = ui.button_at("TorchOnButton", "Torch on", ((-24, 30), (190, 60), BR, BR), size=22)
+torch_on["children"].append(ui.at(ui.paint(ui.text("TorchOnHint", "Switch the torch on", size=20, active=False),
+                                           ui.YELLOW), (0, 12), (240, 44), T, B))
+torch_off = ui.button_at("TorchOffButton", "Torch off", ((-24, 104), (190, 60), BR, BR), size=22)
+prism_canvas = ui.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
+ui.legible_tints(prism_canvas)
+prism_bench = O("PrismBench", [], [torch, prism1, screen, prism2, torch_light, prism1_light, prism2_light, prism2_white,
+                                   prism_canvas], active=False)
+prism_bench["components"].append({
+    "type": NS + "PrismController", "Torchlight": R(torch_light), "Prism1Light": R(prism1_light),
+    "Prism2Light": R(prism2_light), "Prism2WhiteLight": R(prism2_white), "TorchToggle": R(torch_on, "Button"),
+    "ToggleOff": R(torch_off, "Button")})
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
                        ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
                        title="Light")
-shell.templates([reflection, lake])
+shell.templates([reflection, lake, prism_bench])
 manager = shell.manager()
 # The inference tray (kit.inference_panel's shape): its heading and its message on a card show only
 # while it is up.
@@ -309,7 +400,11 @@ for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["
     st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
 head["active"] = tray["active"] = False
 inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
-experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Laws of Reflection", reflection), ("Regular & Irregular Reflection", lake))]
+experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Laws of Reflection", reflection),
+                                                                         ("Regular & Irregular Reflection", lake))]
+# The prism's steps: the torch (its own, from the screen), then the second prism.
+experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place the second prism upside down"],
+                                    ActiveExperiment_="PRISM"))
 controller = labframe.controller(NS, manager, experiments, name="Main")
 scene = shell.scene(controller, (0, 0.05, -0.05), {
     "Front": ((0, 0.42, -0.95), (22, 0, 0)), "Left": ((-0.95, 0.38, -0.05), (20, 90, 0)),
