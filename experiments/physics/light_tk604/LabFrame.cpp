@@ -47,6 +47,12 @@ kit::LabFrameSettings Settings() {
     s.tourSequence = TourSequence();
     s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
     s.selfRunExperiments.erase(kPrism);  // its second prism is a step of the bench
+    s.selfRunTourEndSeconds = 1;        // in the tour an activity's end leads on to the next
+    s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
+    s.specialHints[kPrism] = "Click here to start the Prism experiment.";
+    // The tour's way to an experiment in a row: its tab's hint first.
+    for (const auto& tab : Tabs())
+        for (const auto& e : tab.experiments) s.tourTabs[e] = {tab.name};
     return s;
 }
 
@@ -76,7 +82,9 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
 
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference) {
     if (auto* views = CameraSwitch::instance.get()) views->FrontView();
-    if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel) {
+    // The objective panel is the tour's own while the tour runs (its Next is a tour step): the tour's
+    // hints lead the student instead.
+    if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel && !TourOn()) {
         engine::GameObject* panel = tour->objectivePanel.get();
         if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);
         panel->SetActive(true);

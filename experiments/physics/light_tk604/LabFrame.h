@@ -82,7 +82,8 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwit
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 
 // What every activity does as it opens: the camera back at the front view, its objective on the
-// objective panel (shown again), and its inference texts in the inference panel for the end of its run.
+// objective panel (shown again; not in the tour), and its inference texts in the inference panel for
+// the end of its run.
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference);
 
 }  // namespace Light_TK604
