@@ -20,6 +20,7 @@
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/Reflection.h"
 #include "experiments/physics/light_tk604/ReflectionMath.h"
+#include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
 
@@ -66,25 +67,16 @@ TEST(ReflectionAngles, TheCheckJudgesBothFieldsAgainstTheExpectedAngle) {
     }
 }
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/light_tk604/scenes/Light_TK604.json";
 const std::string kBench = "Main/Laws of Reflection/ReflectionBench(Clone)/";
 const std::string kPanel = kBench + "ReflectionCanvas/AnglePanel/";
 
-struct LawsOfReflection : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct LawsOfReflection : light_tk604_test::LightLabScene {
     ReflectionController* bench = nullptr;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        engine::testkit::Click(world, "Canvas/TabBar/Reflection");
-        engine::testkit::Click(world, "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection");
-        world.RunFor(0.5f);
+        Load();
+        Open("Reflection", kLawsOfReflection);
         bench = ReflectionController::instance.get();
         ASSERT_NE(bench, nullptr);
-        engine::testkit::Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
     }
     void TopView() {
         engine::testkit::Click(world, "Canvas/CamViewButtons/TopViewButton");

@@ -12,6 +12,7 @@
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/tabtree/TabTree.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
+#include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
 
@@ -34,13 +35,10 @@ TEST(LightLabTabs, TheTreeTextHoldsEveryTabAndExperimentInOrder) {
     EXPECT_GE(s.selfRunTourEndSeconds, 0);
 }
 
-TEST(LightLabScene, TheTabBarOffersExactlyTheLabsExperiments) {
-    engine::testkit::TestWorld world;
-    engine::Time::timeScale = 1;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
-                                 "/experiments/physics/light_tk604/scenes/Light_TK604.json");
-    ASSERT_TRUE(r.ok) << r.error;
-    world.Step();
+using LightLab = light_tk604_test::LightLabScene;
+
+TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
+    Load();
     for (const char* tab : {"Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Regular & Irregular Reflection"})

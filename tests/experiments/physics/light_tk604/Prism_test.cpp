@@ -14,31 +14,24 @@
 #include "engine/ui/Button.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/Prism.h"
+#include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
 
 using namespace Light_TK604;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/light_tk604/scenes/Light_TK604.json";
 const std::string kBench = "Main/Prism/PrismBench(Clone)/";
 
-struct PrismBench : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct PrismBench : light_tk604_test::LightLabScene {
     PrismController* prism = nullptr;
     ExperimentObject* run = nullptr;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        engine::testkit::Click(world, "Canvas/TabBar/Prism");
-        world.RunFor(0.5f);
+        Load();
+        Open(kPrism);
         prism = PrismController::instance.get();
         ASSERT_NE(prism, nullptr);
         run = prism->GetComponentInParent<ExperimentObject>();
         ASSERT_NE(run, nullptr);
-        engine::testkit::Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
     }
     void Torch(bool on) {
         engine::testkit::Click(world, kBench + (on ? "PrismCanvas/TorchOnButton" : "PrismCanvas/TorchOffButton"));

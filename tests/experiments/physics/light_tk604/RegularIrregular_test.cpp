@@ -13,31 +13,23 @@
 #include "engine/ui/Button.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/RegularIrregular.h"
+#include "tests/experiments/physics/light_tk604/LightLabScene.h"
 
 namespace {
 
 using namespace Light_TK604;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/light_tk604/scenes/Light_TK604.json";
 const std::string kLake = "Main/Regular & Irregular Reflection/LakeBench(Clone)/";
 const std::string kControls = kLake + "LakeCanvas/LakeControls/";
 const std::string kDiagram = kLake + "LakeCanvas/RayDiagramPanel/";
 
-struct LakeBench : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct LakeBench : light_tk604_test::LightLabScene {
     RegularIrregularReflection* lake = nullptr;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        engine::testkit::Click(world, "Canvas/TabBar/Reflection");
-        engine::testkit::Click(world, "Canvas/TabBar/Reflection/subTab_Reflection/Regular & Irregular Reflection");
-        world.RunFor(0.5f);
+        Load();
+        Open("Reflection", kRegularIrregular);
         lake = RegularIrregularReflection::instance.get();
         ASSERT_NE(lake, nullptr);
-        engine::testkit::Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
     }
     void Press(const std::string& button) { engine::testkit::Click(world, kControls + button); }
     void LookAtDiagram() {
