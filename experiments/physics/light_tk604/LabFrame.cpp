@@ -10,6 +10,7 @@ namespace Light_TK604 {
 
 const std::vector<LightTab>& Tabs() {
     static const std::vector<LightTab> tabs = {
+        {"Path of Light", {kBendingTunnel}},
         {"Reflection", {kLawsOfReflection, kRegularIrregular}},
         {kPrism, {}},
     };
@@ -47,7 +48,8 @@ kit::LabFrameSettings Settings() {
     s.tourSequence = TourSequence();
     s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
     s.selfRunExperiments.erase(kPrism);  // its second prism is a step of the bench
-    s.selfRunTourEndSeconds = 1;        // in the tour an activity's end leads on to the next
+    s.selfRunTourEndSeconds = 1;
+    s.bubbleAtPart = true;  // the tour's bubble points at the second prism and leaves it free to press        // in the tour an activity's end leads on to the next
     s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
     s.specialHints[kPrism] = "Click here to start the Prism experiment.";
     // The tour's way to an experiment in a row: its tab's hint first.
@@ -81,6 +83,7 @@ void CameraSwitch::ApplyRig(kit::CameraView view) {
 }
 
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference) {
+    if (auto* cam = MouseMovement::instance.get()) cam->set_enabled(true);  // an activity may have held it
     if (auto* views = CameraSwitch::instance.get()) views->FrontView();
     // The objective panel is the tour's own while the tour runs (its Next is a tour step): the tour's
     // hints lead the student instead.

@@ -13,6 +13,7 @@ namespace Light_TK604 {
 
 inline constexpr char kModule[] = "Light_TK604";
 
+inline constexpr char kBendingTunnel[] = "Bending of Tunnel";
 inline constexpr char kLawsOfReflection[] = "Laws of Reflection";
 inline constexpr char kRegularIrregular[] = "Regular & Irregular Reflection";
 inline constexpr char kPrism[] = "Prism";

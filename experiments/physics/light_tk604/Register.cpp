@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "experiments/physics/light_tk604/BendingTunnel.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/Prism.h"
 #include "experiments/physics/light_tk604/Reflection.h"
@@ -87,4 +88,25 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Method("SwitchSceceDay", &RI::SwitchSceceDay)
         .Method("ActivateRayDiagram", &RI::ActivateRayDiagram)
         .Method("DeactivateRayDiagram", &RI::DeactivateRayDiagram);
+    kit::ClassOf<Lab, TunnelShape>()
+        .Field("CloserJoint", &TunnelShape::CloserJoint)
+        .Field("FurtherJoint", &TunnelShape::FurtherJoint)
+        .Field("degreesPerWeight", &TunnelShape::degreesPerWeight);
+    kit::ClassOf<Lab, ObjectDrag>()
+        .Field("name", &ObjectDrag::name)
+        .Field("indexOfBlendShape", &ObjectDrag::indexOfBlendShape)
+        .Field("speed", &ObjectDrag::speed)
+        .Field("target", &ObjectDrag::target);
+    using B = BendingLightController;
+    kit::ClassOf<Lab, B>()
+        .Field("RayDiagram", &B::RayDiagram)
+        .Field("BendTunnel", &B::BendTunnel)
+        .Field("BendButtons", &B::BendButtons)
+        .Field("lighttext", &B::lighttext)
+        .Field("Tunnel", &B::Tunnel)
+        .Field("Emitter", &B::Emitter)
+        .Field("eyePosition", &B::eyePosition)
+        .Field("eyeEuler", &B::eyeEuler)
+        .Method("RayDiagramActive", &B::RayDiagramActive)
+        .Method("BendTunned", &B::BendTunned);
 }

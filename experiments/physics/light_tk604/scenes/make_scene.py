@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes Light_TK604.json, the light lab: its tabs ("Reflection": "Laws of Reflection", "Regular &
-Irregular Reflection"; "Prism") under the activity switch "Main", each activity a bench the
-sequencer copies and its own controller runs.
+"""Writes Light_TK604.json, the light lab: its tabs ("Path of Light": "Bending of Tunnel";
+"Reflection": "Laws of Reflection", "Regular & Irregular Reflection"; "Prism") under the activity
+switch "Main", each activity a bench the sequencer copies and its own controller runs.
+
+"Bending of Tunnel": three pipe sections on stands with a lamp at the far end, two joints and a
+control point either side of each.
 
 "Laws of Reflection": a drawing board on the table with a plane mirror standing in its holder at
 the back; a laser pointer on a swing arm and a target on a second arm, both pivoting at the point
@@ -22,9 +25,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import show  # noqa: E402
+from scenes.curves import move, show  # noqa: E402
 
 NS = "Light_TK604."
 C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR
@@ -48,6 +51,63 @@ def beam(name, width=0.004):
     return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": LASER_RED,
                      "endColor": LASER_RED, "material": {"colors": {"_Color": LASER_RED, "_EmissionColor": LASER_RED}}}])
 
+
+# ---- Bending of Tunnel ---------------------------------------------------------------------------
+# Three grey pipe sections in a line on their stands, a lamp glowing at the far end; the student
+# looks in at the near end. The closer joint turns the middle and far sections, the further joint the
+# far one; each joint has a control point on either side (hold it to bend the tunnel that way).
+
+TUNNEL_Y, SECTION, R_IN, R_OUT = 0.2, 0.4, 0.07, 0.085
+PIPE = [0.55, 0.57, 0.6, 1]
+
+
+def pipe(name, z0=0.0):
+    """A hollow pipe section from z0 to z0 + SECTION along z, its axis through the object's origin."""
+    ring = geometry.revolve([(R_IN, 0), (R_OUT, 0), (R_OUT, SECTION), (R_IN, SECTION), (R_IN, 0)], segments=32)
+    mesh = ring.moved((0, 0, z0), rot=lambda v: (v[0], -v[2], v[1]))
+    return apparatus.prop(name, meshes.asset(mesh, "tunnel", "cylinder"), (0, 0, 0), (1, 1, 1), PIPE)
+
+
+def stand(name, z):
+    return apparatus.block(name, (0, (R_OUT - TUNNEL_Y) / 2 - R_OUT, z), (0.05, TUNNEL_Y - R_OUT, 0.05), DARK)
+
+
+def control_point(name, x, bend, index):
+    o = apparatus.prop(name, "sphere", (x, 0, 0), (0.045, 0.045, 0.045), [0.95, 0.6, 0.1, 1])
+    o["components"] += [{"type": "SphereCollider", "radius": 0.5},
+                        {"type": NS + "ObjectDrag", "name": bend, "indexOfBlendShape": index, "speed": 4}]
+    return o
+
+
+lamp = O("Lamp", [], [apparatus.prop("LampGlow", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [1, 0.95, 0.55, 1],
+                                     rot=(90, 0, 0)),
+                      apparatus.prop("LampCase", "cylinder", (0, 0, 0.012), (0.18, 0.01, 0.18), DARK, rot=(90, 0, 0))],
+         pos=(0, 0, SECTION + 0.01), active=False)
+up1, down1 = control_point("up1", 0.14, "Bend", 2), control_point("down1", -0.14, "normal", 2)
+up2, down2 = control_point("up2", 0.14, "Bend", 3), control_point("down2", -0.14, "normal", 3)
+further = O("FurtherJoint", [], [pipe("FarSection"), stand("FarStand", SECTION / 2), lamp], pos=(0, 0, SECTION))
+closer = O("CloserJoint", [], [pipe("MiddleSection"), stand("MiddleStand", SECTION / 2), further,
+                               O("FurtherControls", [], [up1, down1], pos=(0, 0, SECTION))])
+tunnel = O("Tunnel", [], [pipe("NearSection", -SECTION), stand("NearStand", -SECTION / 2), closer,
+                          O("CloserControls", [], [up2, down2])], pos=(0, TUNNEL_Y, -0.4))
+for p_ in (up1, down1, up2, down2):
+    p_["components"][-1]["target"] = R(tunnel, NS + "TunnelShape")
+tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer), "FurtherJoint": R(further)})
+
+ray_btn = ui.button_at("RayDiagramButton", "Ray diagram", ((-24, 30), (190, 60), BR, BR), size=22)
+bend_btn = ui.button_at("BendTunnelButton", "Bend tunnel", ((-24, 104), (190, 60), BR, BR), size=22)
+bend_btn["children"].append(ui.at(ui.paint(ui.text("BendTunnelHint", "Bend the tunnel", size=20, active=False),
+                                           ui.YELLOW), (-200, 0), (200, 44), ui.L, ui.RIGHT))
+light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
+                                    "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
+                   (0, -240), (760, 80), T)
+tunnel_canvas = ui.canvas("TunnelCanvas", [ray_btn, bend_btn, light_text], sorting=2)
+ui.legible_tints(tunnel_canvas)
+tunnel_bench = O("TunnelBench", [], [tunnel, tunnel_canvas], active=False)
+tunnel_bench["components"].append({
+    "type": NS + "BendingLightController", "RayDiagram": R(ray_btn, "Button"), "BendTunnel": R(bend_btn, "Button"),
+    "BendButtons": [R(up1), R(down1), R(up2), R(down2)], "lighttext": R(light_text),
+    "Tunnel": R(tunnel, NS + "TunnelShape"), "Emitter": R(lamp)})
 
 # ---- Laws of Reflection -------------------------------------------------------------------------
 # Heights above the board's face: the beam runs 6 cm up; both arms pivot on the board at the
@@ -140,7 +200,7 @@ error_panel = ui.panel("ErrorPanel", [error_text], ui.YELLOW, active=False, wher
 labels_btn = ui.button_at("ShowLabelsButton", "Hide Labels", ((-24, 30), (190, 60), BR, BR), size=22)
 back_btn = ui.button_at("BenchViewButton", "Back to the bench", ((-24, 104), (240, 60), BR, BR), size=22)
 top_hint = ui.at(ui.paint(ui.text("TopViewHint", "Choose Top View to turn the laser and the target", size=24),
-                          ui.YELLOW), (0, -100), (640, 50), T)
+                          ui.YELLOW), (0, -240), (640, 50), T)
 reflection_canvas = ui.canvas("ReflectionCanvas", [angle_panel, error_panel, labels_btn, back_btn, top_hint], sorting=2)
 ui.legible_tints(reflection_canvas)
 
@@ -297,8 +357,6 @@ lake["components"].append({
 # holder, a white screen on its stand at the right; the second prism, apex down on its own holder,
 # waits at the front of the table until the student places it between the first and the screen.
 # The beams run 12 cm above the table; the spectrum fans downwards, red the least bent.
-from scenes import geometry, meshes  # noqa: E402
-from scenes.curves import move  # noqa: E402
 
 GLASS = [0.8, 0.92, 1, 0.45]
 SPECTRUM = [(0.85, 0.1, 0.1), (1, 0.5, 0.05), (1, 0.92, 0.1), (0.15, 0.7, 0.2), (0.1, 0.4, 0.95),
@@ -383,24 +441,25 @@ prism_bench["components"].append({
 shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
                        ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
                        title="Light")
-shell.templates([reflection, lake, prism_bench])
+shell.templates([tunnel_bench, reflection, lake, prism_bench])
 manager = shell.manager()
-# The inference tray (kit.inference_panel's shape): its heading and its message on a card show only
-# while it is up.
+# The inference tray (kit.inference_panel's heading, message and notch): its heading and message on a
+# card that shows only while it is up.
 inference = ui.rect(kit.inference_panel(NS), (0, 16), (1000, 210), B, B)
-inference["components"][0]["color"] = [1, 1, 1, 0]
-head, message = inference["children"][0], inference["children"][1]
+inference["components"][0].update(color=[1, 1, 1, 0], raycastTarget=False)  # only its card and notch take clicks
+head, message, notch = inference["children"]
 message["components"][0]["fontSize"] = 22
-tray = ui.paint(O("Tray", [], [ui.fill(message, 12)], ui=True), ui.PANEL)
-inference["children"][1] = tray
-ui.lay(inference, {"Heading": ui.top_strip(44, 8), "Tray": ((0, 0), (0, -56), BL, (0.5, 0), (1, 1)),
+tray = ui.paint(O("Tray", [], [head, message], ui=True), ui.PANEL)
+inference["children"] = [tray, notch]
+ui.lay(inference, {"Tray": ui.FULL, "Tray/Heading": ui.top_strip(44, 8),
+                   "Tray/Message": ((0, 10), (-40, -70), BL, (0.5, 0), (1, 1)),
                    "Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"]})
 for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-    up = st["name"] == "inferencePanelUp"
-    st.setdefault("curves", []).extend([show("Heading", (0, up)), show("Tray", (0, up))])
-head["active"] = tray["active"] = False
+    st.setdefault("curves", []).append(show("Tray", (0, st["name"] == "inferencePanelUp")))
+tray["active"] = False
 inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
-experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Laws of Reflection", reflection),
+experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Bending of Tunnel", tunnel_bench),
+                                                                         ("Laws of Reflection", reflection),
                                                                          ("Regular & Irregular Reflection", lake))]
 # The prism's steps: the torch (its own, from the screen), then the second prism.
 experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place the second prism upside down"],

@@ -171,7 +171,7 @@ TEST_F(LawsOfReflection, MeasuringLooksDownOnTheProtractorAndARightCheckEndsTheR
     world.RunFor(1.5f);
     EXPECT_TRUE(InferencePanelSetText::instance->IsUp());
     EXPECT_EQ(engine::testkit::TextOf(
-                  engine::testkit::Any("InferenceCanvas/InferencePanel/Heading")),
+                  engine::testkit::Any("InferenceCanvas/InferencePanel/Tray/Heading")),
               ReflectionController::kHeading);
 
     engine::testkit::Click(world, kBench + "ReflectionCanvas/BenchViewButton");

@@ -25,13 +25,15 @@ TEST(LightLabTabs, TheTreeTextHoldsEveryTabAndExperimentInOrder) {
     kit::TabTree::ForEach(*tree.tree, [&](const std::string& name, int level, bool) {
         names.push_back(std::to_string(level) + " " + name);
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"1 Reflection", "2 Laws of Reflection",
+    EXPECT_EQ(names, (std::vector<std::string>{"1 Path of Light", "2 Bending of Tunnel", "1 Reflection",
+                                               "2 Laws of Reflection",
                                                "2 Regular & Irregular Reflection", "1 Prism"}));
     EXPECT_EQ(TourSequence(),
-              (std::vector<std::string>{kLawsOfReflection, kRegularIrregular, kPrism}));
+              (std::vector<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular, kPrism}));
     // Every activity but the prism is run by its own controller and hands the tour on at its end.
     const kit::LabFrameSettings s = Settings();
-    EXPECT_EQ(s.selfRunExperiments, (std::set<std::string>{kLawsOfReflection, kRegularIrregular}));
+    EXPECT_EQ(s.selfRunExperiments,
+              (std::set<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular}));
     EXPECT_GE(s.selfRunTourEndSeconds, 0);
 }
 
@@ -39,7 +41,8 @@ using LightLab = light_tk604_test::LightLabScene;
 
 TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
     Load();
-    for (const char* tab : {"Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
+    for (const char* tab : {"Canvas/TabBar/Path of Light", "Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
+                            "Canvas/TabBar/Path of Light/subTab_Path of Light/Bending of Tunnel",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Regular & Irregular Reflection"})
         EXPECT_NE(engine::testkit::Any(tab), nullptr) << tab;
