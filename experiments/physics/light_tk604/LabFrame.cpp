@@ -5,6 +5,8 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/light_tk604/Prism.h"
+#include "experiments/physics/light_tk604/Reflection.h"
+#include "engine/ui/Button.h"
 
 namespace Light_TK604 {
 
@@ -70,6 +72,22 @@ void ExperimentObject::OnSequenceEnd() {
     kit::StepSequencer::OnSequenceEnd();
 }
 
+engine::GameObject* ExperimentObject::ChainBubble(const std::string& text, engine::GameObject* anchor,
+                                                  std::function<void()> next) {
+    EventManager::TriggerEvent("instructionNext", std::string("WorldSpaceInstruction(Clone)"));
+    if (!anchor) return nullptr;
+    engine::Button* button = nullptr;
+    engine::GameObject* bubble = OpenBubble(text, anchor->transform()->position(), &button);
+    if (bubble && button) {
+        const std::string name = bubble->name;
+        button->onClick.AddListener([next, name] {
+            if (next) next();
+            EventManager::TriggerEvent("instructionNext", name);
+        });
+    }
+    return bubble;
+}
+
 bool ExperimentObject::OnApparatusCreated() { return ActiveExperiment_ != "PRISM"; }
 
 void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
@@ -79,6 +97,10 @@ void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const st
 
 void CameraSwitch::ApplyRig(kit::CameraView view) {
     topviewSelected = view == kit::CameraView::Top;
+    // In the tour the top view leads on to the laws-of-reflection bench's turning lesson.
+    if (topviewSelected && TourOn())
+        if (auto* bench = ReflectionController::instance.get(); bench && bench->isActiveAndEnabled())
+            bench->StartCoroutine(bench->CreateTargetInstruction());
     kit::ViewSwitch::ApplyRig(view);
 }
 

@@ -3,6 +3,7 @@
 // tab tree is fixed in code; every activity is run by its own controller inside its bench copy,
 // which ends the activity's run through the sequencer; the run's end raises the inference panel
 // with the texts the activity gave when it opened.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     // Which events of its parts the activity understands ("PRISM"; any other text: none beyond the
     // step switch).
     std::string ActiveExperiment_;
+
+    // A tour bubble of an activity's own chain at the anchor: any open bubble closes first; its
+    // button runs `next` and closes it.
+    engine::GameObject* ChainBubble(const std::string& text, engine::GameObject* anchor, std::function<void()> next);
 
   protected:
     // The prism's first step is its torch, switched on from the screen: the bench waits for it.

@@ -77,15 +77,23 @@ void RotateOnDrag::Update() {
 }
 
 void RotateOnDrag::OnMouseDown() {
+    if (tourLocked) return;
     isRotating = true;
     kit::PartGrab::Take(this);  // the arm swings, not the view
     if (MouseScriptToggle && Cursor()) Cursor()->set_enabled(false);
 }
 
 void RotateOnDrag::OnMouseUp() {
-    if (MouseScriptToggle && Cursor()) Cursor()->set_enabled(true);
+    if (!isRotating) return;  // a press it refused
+    if (MouseScriptToggle && Cursor() && !TourOn()) Cursor()->set_enabled(true);
     isRotating = false;
     kit::PartGrab::Let(this);
+    if (!TourOn()) return;
+    if (auto* bench = GetComponentInParent<ReflectionController>()) {
+        if (gameObject()->name == "Target") bench->CreateLaserInstruction();
+        if (gameObject()->name == "Laser_Object") bench->CreateMeasrueInstruction();
+    }
+    tourLocked = true;
 }
 
 void RotateOnDrag::OnDisable() {
@@ -130,6 +138,53 @@ void ReflectionController::Start() {
     kit::Show(ResetCamBtn.get(), false);
     ShowLabel = true;
     kit::ShowAll(Lables, false);
+    if (TourOn()) {
+        // The tour's locked views: this bench frees the top view, where its arms turn.
+        if (Views() && Views()->topButton) Views()->topButton->interactable = true;
+        Grip(Target.get(), false);
+        Grip(Laser.get(), false);
+        for (auto* b : {CheckValue.get(), MeasureValue.get()})
+            if (b) b->interactable = false;
+        if (auto* back = ResetCamBtn ? ResetCamBtn->GetComponent<engine::Button>() : nullptr) back->interactable = false;
+    }
+}
+
+void ReflectionController::Grip(engine::GameObject* arm, bool on) {
+    if (auto* turn = arm ? arm->GetComponent<RotateOnDrag>() : nullptr) turn->tourLocked = !on;
+}
+
+namespace {
+engine::GameObject* Anchor(engine::GameObject* arm) {
+    return arm ? kit::ChildIfAny(kit::ChildIfAny(arm, 0), 0) : nullptr;
+}
+}  // namespace
+
+engine::Routine ReflectionController::CreateTargetInstruction() {
+    Grip(Target.get(), true);
+    EventManager::TriggerEvent("instructionNext", std::string("WorldSpaceInstruction(Clone)"));
+    co_await engine::WaitForSeconds(0.5f);
+    if (auto* run = GetComponentInParent<ExperimentObject>())
+        run->ChainBubble("Click and drag the target left or right to adjust the light target", Anchor(Target.get()),
+                         [this] { CreateLaserInstruction(); });
+}
+
+void ReflectionController::CreateLaserInstruction() {
+    Grip(Target.get(), false);
+    Grip(Laser.get(), true);
+    if (auto* run = GetComponentInParent<ExperimentObject>())
+        run->ChainBubble("Click and drag the light source left or right to adjust the reflected light into hitting the "
+                         "target",
+                         Anchor(Laser.get()), [this] { CreateMeasrueInstruction(); });
+}
+
+void ReflectionController::CreateMeasrueInstruction() {
+    Grip(Target.get(), false);
+    Grip(Laser.get(), false);
+    if (MeasureValue) {
+        kit::Show(kit::ChildIfAny(MeasureValue->gameObject(), 1), true);
+        MeasureValue->interactable = true;
+    }
+    EventManager::TriggerEvent("instructionNext", std::string("WorldSpaceInstruction(Clone)"));
 }
 
 void ReflectionController::SetTurning(bool on) {
@@ -229,6 +284,13 @@ void ReflectionController::MeasureValues() {
     kit::Show(ErrorPanel.get(), false);
     kit::Show(ResetCamBtn.get(), true);
     SetTurning(false);
+    if (TourOn()) {
+        if (MeasureValue) kit::Show(kit::ChildIfAny(MeasureValue->gameObject(), 1), false);
+        if (CheckValue) {
+            kit::Show(kit::ChildIfAny(CheckValue->gameObject(), 1), true);
+            CheckValue->interactable = true;
+        }
+    }
 }
 
 void ReflectionController::CheckValues() {

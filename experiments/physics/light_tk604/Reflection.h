@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/routines/Routine.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ class RotateOnDrag : public Lab::Thin<RotateOnDrag, engine::Behaviour, "RotateOn
     float rotSpeed = 10;
     bool isRotating = false;
     bool MouseScriptToggle = true;  // the camera's pointer guard is off while turning
+    // The tour lets the arms be turned one at a time: a locked arm takes no press. (Its collider
+    // stays, for the beam must still meet the target.)
+    bool tourLocked = false;
 
     void Update() override;
     void OnMouseDown() override;
@@ -88,6 +92,10 @@ class ReflectionController : public Lab::Thin<ReflectionController, engine::Beha
     void MeasureValues();
     void CheckValues();
     void CameraReset();
+    // The tour's chain: the target's bubble (0.5 s after the top view), the laser's, then Measure.
+    engine::Routine CreateTargetInstruction();
+    void CreateLaserInstruction();
+    void CreateMeasrueInstruction();
 
     static constexpr char kObjective[] =
         "Use the laser as a source of light and hit the target using a mirror. Set several target positions and "
@@ -101,6 +109,7 @@ class ReflectionController : public Lab::Thin<ReflectionController, engine::Beha
 
   private:
     void SetTurning(bool on);
+    void Grip(engine::GameObject* arm, bool on);  // the arm takes presses (the tour frees one at a time)
     void ClearFields();
 };
 

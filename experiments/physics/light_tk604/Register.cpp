@@ -34,7 +34,8 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Field("line", &E::line);
     kit::ClassOf<Lab, RotateOnDrag>()
         .Field("rotSpeed", &RotateOnDrag::rotSpeed)
-        .Field("MouseScriptToggle", &RotateOnDrag::MouseScriptToggle);
+        .Field("MouseScriptToggle", &RotateOnDrag::MouseScriptToggle)
+        .Field("tourLocked", &RotateOnDrag::tourLocked);
     using RC = ReflectionController;
     kit::ClassOf<Lab, RC>()
         .Field("ResetCamBtn", &RC::ResetCamBtn)

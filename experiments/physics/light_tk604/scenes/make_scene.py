@@ -158,10 +158,10 @@ target = O("Target", [box((0.1, 0.1, 0.02), (0, BEAM, -0.3)),
 glow = apparatus.prop("GlowDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.012), [1, 0.3, 0.2, 1], active=False)
 
 readouts = O("Readouts", [], [
-    labels.text3d("ReadoutRight", "", (0.012, 0, -0.15), 0.008, INK, anchor="MiddleLeft", rot=(90, 0, 0)),
-    labels.text3d("ReadoutLeft", "", (-0.012, 0, -0.15), 0.008, INK, anchor="MiddleRight", rot=(90, 0, 0))])
+    labels.text3d("ReadoutRight", "", (0.012, 0, -0.13), 0.0105, INK, anchor="MiddleLeft", rot=(90, 0, 0)),
+    labels.text3d("ReadoutLeft", "", (-0.012, 0, -0.13), 0.0105, INK, anchor="MiddleRight", rot=(90, 0, 0))])
 normal = O("NormalLine", [], [readouts, apparatus.rod("NormalRod", (0, 0, 0), (0, 0, -0.2), 0.0015, [0.1, 0.2, 0.7, 1]),
-                              flat_text("NormalLabel", "Normal", (0, 0, -0.22), active=False)], active=False)
+                              flat_text("NormalLabel", "Normal", (0, 0, -0.25), active=False)], active=False)
 
 protractor = O("Protractor", [], [
     apparatus.prop("ProtractorDisc", "cylinder", (0, 0, 0), (0.2, 0.001, 0.2), [0.75, 0.9, 1, 0.6]),

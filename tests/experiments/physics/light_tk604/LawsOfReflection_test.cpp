@@ -181,3 +181,36 @@ TEST_F(LawsOfReflection, MeasuringLooksDownOnTheProtractorAndARightCheckEndsTheR
 }
 
 }  // namespace
+
+namespace {
+
+// In the tour the arms turn one at a time: the target after the top view, then the laser, then
+// Measure and Check; the beam still meets the target all along.
+TEST_F(LawsOfReflection, TheTourFreesTheTargetThenTheLaserThenMeasureAndCheck) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    engine::testkit::Click(world, "Canvas/ResetButton");  // the bench again, as the tour opens it
+    world.RunFor(1);
+    bench = ReflectionController::instance.get();
+    auto* target = bench->Target->GetComponent<RotateOnDrag>();
+    auto* laser = bench->Laser->GetComponent<RotateOnDrag>();
+    EXPECT_TRUE(target->tourLocked && laser->tourLocked);
+    EXPECT_FALSE(bench->MeasureValue->interactable);
+    TopView();
+    EXPECT_FALSE(target->tourLocked);
+    EXPECT_TRUE(laser->tourLocked);
+    EXPECT_NE(engine::testkit::Any("Canvas/ExperimentInstructions/WorldSpaceInstruction(Clone)"), nullptr);
+    DragArm(bench->Target.get(), -4);
+    EXPECT_TRUE(target->tourLocked) << "each arm serves once";
+    EXPECT_FALSE(laser->tourLocked);
+    DragArm(bench->Laser.get(), 4);
+    EXPECT_TRUE(laser->tourLocked);
+    EXPECT_TRUE(bench->MeasureValue->interactable);
+    EXPECT_TRUE(engine::testkit::Shown(kPanel + "MeasureButton/MeasureHint"));
+    EXPECT_TRUE(bench->emitter->TargetHit);
+    engine::testkit::Click(world, kPanel + "MeasureButton");
+    EXPECT_TRUE(bench->CheckValue->interactable);
+    EXPECT_TRUE(engine::testkit::Shown(kPanel + "CheckButton/CheckHint"));
+    InstructionDataScript::instance->isInstructionClick = false;
+}
+
+}  // namespace
