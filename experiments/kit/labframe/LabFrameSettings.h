@@ -116,6 +116,10 @@ struct LabFrameSettings {
     // (apparatus and camera only, no step sequence).
     std::map<std::string, CameraSetup> cameraSetups;
     std::set<std::string> selfRunExperiments;
+    // In the tour a self-run experiment's end hands the tour back to the frame ("instructionEnd",
+    // with the experiment's name) this many seconds later, as a tour's last part does; below 0 it
+    // shows the next-experiment hint as a stepped experiment does.
+    float selfRunTourEndSeconds = -1;
     // Experiments with no apparatus template by design (a quiz, a panel of its own); any other
     // experiment that lacks one, or a step index that names no part, is reported once.
     std::set<std::string> experimentsWithoutApparatus;

@@ -255,7 +255,18 @@ void StepSequencer::Advance() {
         OnSequenceEnd();
 }
 
-void StepSequencer::OnSequenceEnd() { StartCoroutine(ShowResetInstruction()); }
+void StepSequencer::OnSequenceEnd() {
+    if (settings.selfRunTourEndSeconds >= 0 && TourOn() && settings.selfRunExperiments.count(gameObject()->name)) {
+        StartCoroutine(HandTourBack(run_));
+        return;
+    }
+    StartCoroutine(ShowResetInstruction());
+}
+
+engine::Routine StepSequencer::HandTourBack(int run) {
+    co_await engine::WaitForSeconds(settings.selfRunTourEndSeconds);
+    if (run == run_) ModuleEventBus::TriggerEvent(settings.bus, "instructionEnd", gameObject()->name);
+}
 
 engine::Routine StepSequencer::ShowResetInstruction() {
     co_await engine::WaitForSeconds(10);

@@ -125,6 +125,8 @@ class StepSequencer : public engine::Behaviour, public ActivityInterface {
     engine::Routine SwitchToNext(engine::Ref<InteractiveObjectTrigger> part, std::string eventName);
     engine::Routine TryInitAgain();
     engine::Routine IdleAfter(engine::Ref<InteractiveObjectTrigger> part, int index, float seconds);
+    // A self-run experiment's end in the tour (settings.selfRunTourEndSeconds), unless a reset came.
+    engine::Routine HandTourBack(int run);
     void MakeBubble(InteractiveObjectTrigger* part, engine::GameObject* holder);
     // A copy of the instruction prefab under the holder with the text (unless null), and its button
     // cleared of listeners.

@@ -15,6 +15,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/kit/bus/ChannelBus.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/frame/ModuleFrame.h"
@@ -161,6 +162,37 @@ TEST_F(KitFrame, TheSequencerWalksItsStepsThroughItsHooks) {
     EXPECT_FALSE(hint->activeSelf());
     world.RunFor(10.5f);
     EXPECT_TRUE(hint->activeSelf()) << "the reset hint 10 s after the end";
+}
+
+TEST_F(KitFrame, ASelfRunExperimentHandsTheTourBackAtItsEndWhenToldTo) {
+    // The experiment run by its own controller ends its run itself; told to, in the tour its end
+    // hands the tour back to the frame a second later, and outside the tour it shows the reset hint.
+    struct Case {
+        bool tour;
+        float seconds;
+        bool handsBack;
+    } cases[] = {{true, 1, true}, {false, 1, false}, {true, -1, false}};
+    for (const Case& c : cases) {
+        Choose();
+        ExperimentObject* e = Experiment();
+        ASSERT_TRUE(e);
+        e->settings.selfRunExperiments = {"Heating"};
+        e->settings.selfRunTourEndSeconds = c.seconds;
+        InstructionDataScript::instance->isInstructionClick = c.tour;
+        std::vector<std::string> heard;
+        const int id = kit::ModuleEventBus::StartListening(
+            e->settings.bus, "instructionEnd", [&](const std::any& a) { heard.push_back(kit::ArgText(a)); }, e);
+        e->SetCurrentObjectIndex(e->StepCount() - 1);
+        e->Advance();
+        world.RunFor(0.5f);
+        EXPECT_TRUE(heard.empty()) << c.tour << " " << c.seconds;
+        world.RunFor(1);
+        EXPECT_EQ(heard, c.handsBack ? std::vector<std::string>{"Heating"} : std::vector<std::string>{})
+            << c.tour << " " << c.seconds;
+        kit::ModuleEventBus::StopListening(e->settings.bus, "instructionEnd", id);
+        InstructionDataScript::instance->isInstructionClick = false;
+        e->Disable();
+    }
 }
 
 TEST_F(KitFrame, AResetDropsTheRunAndItsPendingAdvance) {

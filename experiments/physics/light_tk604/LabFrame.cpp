@@ -1,0 +1,123 @@
+#include "experiments/physics/light_tk604/LabFrame.h"
+
+#include "engine/core/ComponentQueries.h"
+#include "engine/core/Transform.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
+#include "experiments/physics/light_tk604/Prism.h"
+#include "experiments/physics/light_tk604/Reflection.h"
+#include "engine/ui/Button.h"
+
+namespace Light_TK604 {
+
+const std::vector<LightTab>& Tabs() {
+    static const std::vector<LightTab> tabs = {
+        {"Path of Light", {kBendingTunnel}},
+        {"Reflection", {kLawsOfReflection, kRegularIrregular}},
+        {kPrism, {}},
+    };
+    return tabs;
+}
+
+std::string TabTreeText() {
+    std::string s = R"({"levels": 2, "mainTabs": [)";
+    bool firstTab = true;
+    for (const auto& tab : Tabs()) {
+        s += std::string(firstTab ? "" : ", ") + R"({"name": ")" + tab.name + R"(", "subTabs": [)";
+        bool first = true;
+        for (const auto& e : tab.experiments) {
+            s += std::string(first ? "" : ", ") + R"({"name": ")" + e + R"("})";
+            first = false;
+        }
+        s += "]}";
+        firstTab = false;
+    }
+    return s + "]}";
+}
+
+std::vector<std::string> TourSequence() {
+    std::vector<std::string> order;
+    for (const auto& tab : Tabs()) {
+        if (tab.experiments.empty()) order.push_back(tab.name);
+        for (const auto& e : tab.experiments) order.push_back(e);
+    }
+    return order;
+}
+
+kit::LabFrameSettings Settings() {
+    kit::LabFrameSettings s;
+    s.bus = kModule;
+    s.tourSequence = TourSequence();
+    s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
+    s.selfRunExperiments.erase(kPrism);  // its second prism is a step of the bench
+    s.selfRunTourEndSeconds = 1;
+    s.bubbleAtPart = true;  // the tour's bubble points at the second prism and leaves it free to press        // in the tour an activity's end leads on to the next
+    s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
+    s.specialHints[kPrism] = "Click here to start the Prism experiment.";
+    // The tour's way to an experiment in a row: its tab's hint first.
+    for (const auto& tab : Tabs())
+        for (const auto& e : tab.experiments) s.tourTabs[e] = {tab.name};
+    return s;
+}
+
+bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
+
+InstructionDataScript::InstructionDataScript() { firstExperimentAfterOrbit = TourSequence().front(); }
+
+void ExperimentObject::OnSequenceEnd() {
+    if (auto* panel = InferencePanelSetText::instance.get()) {
+        panel->FirstClick = true;
+        panel->ShowInference(kit::GetText(panel->HeadingText.get()), kit::GetText(panel->MessageText.get()), 1);
+    }
+    kit::StepSequencer::OnSequenceEnd();
+}
+
+engine::GameObject* ExperimentObject::ChainBubble(const std::string& text, engine::GameObject* anchor,
+                                                  std::function<void()> next) {
+    EventManager::TriggerEvent("instructionNext", std::string("WorldSpaceInstruction(Clone)"));
+    if (!anchor) return nullptr;
+    engine::Button* button = nullptr;
+    engine::GameObject* bubble = OpenBubble(text, anchor->transform()->position(), &button);
+    if (bubble && button) {
+        const std::string name = bubble->name;
+        button->onClick.AddListener([next, name] {
+            if (next) next();
+            EventManager::TriggerEvent("instructionNext", name);
+        });
+    }
+    return bubble;
+}
+
+bool ExperimentObject::OnApparatusCreated() { return ActiveExperiment_ != "PRISM"; }
+
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
+    if (ActiveExperiment_ != "PRISM" || eventName != "Prisum" || !childObject()) return;
+    if (auto* prism = childObject()->GetComponentInChildren<PrismController>()) prism->StartCoroutine(prism->ToggleLight());
+}
+
+void CameraSwitch::ApplyRig(kit::CameraView view) {
+    topviewSelected = view == kit::CameraView::Top;
+    // In the tour the top view leads on to the laws-of-reflection bench's turning lesson.
+    if (topviewSelected && TourOn())
+        if (auto* bench = ReflectionController::instance.get(); bench && bench->isActiveAndEnabled())
+            bench->StartCoroutine(bench->CreateTargetInstruction());
+    kit::ViewSwitch::ApplyRig(view);
+}
+
+void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference) {
+    if (auto* cam = MouseMovement::instance.get()) cam->set_enabled(true);  // an activity may have held it
+    if (auto* views = CameraSwitch::instance.get()) views->FrontView();
+    // The objective panel is the tour's own while the tour runs (its Next is a tour step): the tour's
+    // hints lead the student instead.
+    if (auto* tour = InstructionDataScript::instance.get(); tour && tour->objectivePanel && !TourOn()) {
+        engine::GameObject* panel = tour->objectivePanel.get();
+        if (auto* text = kit::FindTextComponent(kit::Child(panel, 0))) kit::SetText(text, objective);
+        panel->SetActive(true);
+    }
+    if (auto* panel = InferencePanelSetText::instance.get()) {
+        panel->SetTexts(heading, inference);
+        panel->FirstClick = false;
+    }
+}
+
+}  // namespace Light_TK604

@@ -1,0 +1,113 @@
+// The light lab's classes, by the names its scene uses ("Light_TK604.UIManager").
+#include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "experiments/physics/light_tk604/BendingTunnel.h"
+#include "experiments/physics/light_tk604/LabFrame.h"
+#include "experiments/physics/light_tk604/Prism.h"
+#include "experiments/physics/light_tk604/Reflection.h"
+#include "experiments/physics/light_tk604/RegularIrregular.h"
+
+using namespace Light_TK604;
+
+QUILLET_REGISTER(Light_TK604Module) {
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger,
+                      InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
+
+    kit::ClassOf<Lab, ExperimentObject>().Field("ActiveExperiment_", &ExperimentObject::ActiveExperiment_);
+    using P = PrismController;
+    kit::ClassOf<Lab, P>()
+        .Field("Torchlight", &P::Torchlight)
+        .Field("Prism1Light", &P::Prism1Light)
+        .Field("Prism2Light", &P::Prism2Light)
+        .Field("Prism2WhiteLight", &P::Prism2WhiteLight)
+        .Field("TorchToggle", &P::TorchToggle)
+        .Field("ToggleOff", &P::ToggleOff)
+        .Method("ToggleTorchState", &P::ToggleTorchState)
+        .Method("ToggleTorchOff", &P::ToggleTorchOff);
+    using E = ProjectileReflectionEmitter;
+    kit::ClassOf<Lab, E>()
+        .Field("maxReflectionCount", &E::maxReflectionCount)
+        .Field("maxStepDistance", &E::maxStepDistance)
+        .Field("line", &E::line);
+    kit::ClassOf<Lab, RotateOnDrag>()
+        .Field("rotSpeed", &RotateOnDrag::rotSpeed)
+        .Field("MouseScriptToggle", &RotateOnDrag::MouseScriptToggle)
+        .Field("tourLocked", &RotateOnDrag::tourLocked);
+    using RC = ReflectionController;
+    kit::ClassOf<Lab, RC>()
+        .Field("ResetCamBtn", &RC::ResetCamBtn)
+        .Field("emitter", &RC::emitter)
+        .Field("NormalLine", &RC::NormalLine)
+        .Field("topViewInst", &RC::topViewInst)
+        .Field("Laser", &RC::Laser)
+        .Field("Target", &RC::Target)
+        .Field("ErrorPanel", &RC::ErrorPanel)
+        .Field("ErrorText", &RC::ErrorText)
+        .Field("CheckValue", &RC::CheckValue)
+        .Field("MeasureValue", &RC::MeasureValue)
+        .Field("ShowLabelBtn", &RC::ShowLabelBtn)
+        .Field("GlowDot", &RC::GlowDot)
+        .Field("AnglePanel", &RC::AnglePanel)
+        .Field("Protector", &RC::Protector)
+        .Field("Mirror", &RC::Mirror)
+        .Field("Panel_I", &RC::Panel_I)
+        .Field("Panel_R", &RC::Panel_R)
+        .Field("IncidentAngleField", &RC::IncidentAngleField)
+        .Field("RefravtiveAngleField", &RC::RefravtiveAngleField)
+        .Field("Lables", &RC::Lables)
+        .Field("text1", &RC::text1)
+        .Field("text2", &RC::text2)
+        .Field("IAngleDraw", &RC::IAngleDraw)
+        .Field("RAngleDraw", &RC::RAngleDraw)
+        .Field("measureHeight", &RC::measureHeight)
+        .Method("ActivateLabel", &RC::ActivateLabel)
+        .Method("MeasureValues", &RC::MeasureValues)
+        .Method("CheckValues", &RC::CheckValues)
+        .Method("CameraReset", &RC::CameraReset);
+
+    using RI = RegularIrregularReflection;
+    kit::ClassOf<Lab, RI>()
+        .Field("StillWaterBtn", &RI::StillWaterBtn)
+        .Field("WavyWaterBtn", &RI::WavyWaterBtn)
+        .Field("EveningSceneBtn", &RI::EveningSceneBtn)
+        .Field("DaySceneBtn", &RI::DaySceneBtn)
+        .Field("RayDiagramBtn", &RI::RayDiagramBtn)
+        .Field("ClosePanelBtn", &RI::ClosePanelBtn)
+        .Field("Planewater", &RI::Planewater)
+        .Field("Wavywater", &RI::Wavywater)
+        .Field("Day", &RI::Day)
+        .Field("Evening", &RI::Evening)
+        .Field("Panel", &RI::Panel)
+        .Field("Image_IR", &RI::Image_IR)
+        .Field("Image_R", &RI::Image_R)
+        .Method("SwitchToStillWater", &RI::SwitchToStillWater)
+        .Method("SwitchToWavyWater", &RI::SwitchToWavyWater)
+        .Method("SwitchSceneEvening", &RI::SwitchSceneEvening)
+        .Method("SwitchSceceDay", &RI::SwitchSceceDay)
+        .Method("ActivateRayDiagram", &RI::ActivateRayDiagram)
+        .Method("DeactivateRayDiagram", &RI::DeactivateRayDiagram);
+    kit::ClassOf<Lab, TunnelShape>()
+        .Field("CloserJoint", &TunnelShape::CloserJoint)
+        .Field("FurtherJoint", &TunnelShape::FurtherJoint)
+        .Field("degreesPerWeight", &TunnelShape::degreesPerWeight);
+    kit::ClassOf<Lab, ObjectDrag>()
+        .Field("name", &ObjectDrag::name)
+        .Field("indexOfBlendShape", &ObjectDrag::indexOfBlendShape)
+        .Field("speed", &ObjectDrag::speed)
+        .Field("target", &ObjectDrag::target);
+    using B = BendingLightController;
+    kit::ClassOf<Lab, B>()
+        .Field("RayDiagram", &B::RayDiagram)
+        .Field("BendTunnel", &B::BendTunnel)
+        .Field("BendButtons", &B::BendButtons)
+        .Field("lighttext", &B::lighttext)
+        .Field("Tunnel", &B::Tunnel)
+        .Field("Emitter", &B::Emitter)
+        .Field("eyePosition", &B::eyePosition)
+        .Field("eyeEuler", &B::eyeEuler)
+        .Method("RayDiagramActive", &B::RayDiagramActive)
+        .Method("BendTunned", &B::BendTunned);
+}

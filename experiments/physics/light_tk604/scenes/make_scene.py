@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""Writes Light_TK604.json, the light lab: its tabs ("Path of Light": "Bending of Tunnel";
+"Reflection": "Laws of Reflection", "Regular & Irregular Reflection"; "Prism") under the activity
+switch "Main", each activity a bench the sequencer copies and its own controller runs.
+
+"Bending of Tunnel": three pipe sections on stands with a lamp at the far end, two joints and a
+control point either side of each.
+
+"Laws of Reflection": a drawing board on the table with a plane mirror standing in its holder at
+the back; a laser pointer on a swing arm and a target on a second arm, both pivoting at the point
+where the beam meets the mirror, so that swinging either changes the angle; the traced beam is
+drawn as a red line, the normal with the two readouts at the point of incidence, a glow where the
+beam meets the target, a protractor, labels, and the panel where the student types i and r.
+
+"Regular & Irregular Reflection": a lakeside by day or in the evening, its water still (the far
+bank's image upside down in it) or wavy, and the panel of the two ray diagrams.
+
+"Prism": a torch, a glass prism and a white screen on the table, the second prism waiting at the
+front, and the beams: white into the first prism, the seven colours fanning onto the screen, the
+colours between the prisms and the white light after the second.
+
+Every builder is the scene library's; this file holds only the lab's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, show  # noqa: E402
+
+NS = "Light_TK604."
+C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR
+WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
+PAPER = [0.97, 0.97, 0.94, 1]
+SILVER = [0.78, 0.84, 0.9, 1]
+LASER_RED = [1, 0.1, 0.08, 1]
+INK = ui.INK
+
+
+def box(size, center=(0, 0, 0)):
+    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
+
+
+def flat_text(name, caption, pos, size=0.012, active=True):
+    """A label lying on the board, read from above."""
+    return labels.text3d(name, caption, pos, size, labels.DARK_INK, active=active, rot=(90, 0, 0))
+
+
+def beam(name, width=0.004):
+    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": LASER_RED,
+                     "endColor": LASER_RED, "material": {"colors": {"_Color": LASER_RED, "_EmissionColor": LASER_RED}}}])
+
+
+# ---- Bending of Tunnel ---------------------------------------------------------------------------
+# Three grey pipe sections in a line on their stands, a lamp glowing at the far end; the student
+# looks in at the near end. The closer joint turns the middle and far sections, the further joint the
+# far one; each joint has a control point on either side (hold it to bend the tunnel that way).
+
+TUNNEL_Y, SECTION, R_IN, R_OUT = 0.2, 0.4, 0.07, 0.085
+PIPE = [0.55, 0.57, 0.6, 1]
+
+
+def pipe(name, z0=0.0):
+    """A hollow pipe section from z0 to z0 + SECTION along z, its axis through the object's origin."""
+    ring = geometry.revolve([(R_IN, 0), (R_OUT, 0), (R_OUT, SECTION), (R_IN, SECTION), (R_IN, 0)], segments=32)
+    mesh = ring.moved((0, 0, z0), rot=lambda v: (v[0], -v[2], v[1]))
+    return apparatus.prop(name, meshes.asset(mesh, "tunnel", "cylinder"), (0, 0, 0), (1, 1, 1), PIPE)
+
+
+def stand(name, z):
+    return apparatus.block(name, (0, (R_OUT - TUNNEL_Y) / 2 - R_OUT, z), (0.05, TUNNEL_Y - R_OUT, 0.05), DARK)
+
+
+def control_point(name, x, bend, index):
+    o = apparatus.prop(name, "sphere", (x, 0, 0), (0.045, 0.045, 0.045), [0.95, 0.6, 0.1, 1])
+    o["components"] += [{"type": "SphereCollider", "radius": 0.5},
+                        {"type": NS + "ObjectDrag", "name": bend, "indexOfBlendShape": index, "speed": 4}]
+    return o
+
+
+lamp = O("Lamp", [], [apparatus.prop("LampGlow", "cylinder", (0, 0, 0), (0.12, 0.004, 0.12), [1, 0.95, 0.55, 1],
+                                     rot=(90, 0, 0)),
+                      apparatus.prop("LampCase", "cylinder", (0, 0, 0.012), (0.18, 0.01, 0.18), DARK, rot=(90, 0, 0))],
+         pos=(0, 0, SECTION + 0.01), active=False)
+up1, down1 = control_point("up1", 0.14, "Bend", 2), control_point("down1", -0.14, "normal", 2)
+up2, down2 = control_point("up2", 0.14, "Bend", 3), control_point("down2", -0.14, "normal", 3)
+further = O("FurtherJoint", [], [pipe("FarSection"), stand("FarStand", SECTION / 2), lamp], pos=(0, 0, SECTION))
+closer = O("CloserJoint", [], [pipe("MiddleSection"), stand("MiddleStand", SECTION / 2), further,
+                               O("FurtherControls", [], [up1, down1], pos=(0, 0, SECTION))])
+tunnel = O("Tunnel", [], [pipe("NearSection", -SECTION), stand("NearStand", -SECTION / 2), closer,
+                          O("CloserControls", [], [up2, down2])], pos=(0, TUNNEL_Y, -0.4))
+for p_ in (up1, down1, up2, down2):
+    p_["components"][-1]["target"] = R(tunnel, NS + "TunnelShape")
+tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer), "FurtherJoint": R(further)})
+
+ray_btn = ui.button_at("RayDiagramButton", "Ray diagram", ((-24, 30), (190, 60), BR, BR), size=22)
+bend_btn = ui.button_at("BendTunnelButton", "Bend tunnel", ((-24, 104), (190, 60), BR, BR), size=22)
+bend_btn["children"].append(ui.at(ui.paint(ui.text("BendTunnelHint", "Bend the tunnel", size=20, active=False),
+                                           ui.YELLOW), (-200, 0), (200, 44), ui.L, ui.RIGHT))
+light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
+                                    "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
+                   (0, -240), (760, 80), T)
+tunnel_canvas = ui.canvas("TunnelCanvas", [ray_btn, bend_btn, light_text], sorting=2)
+ui.legible_tints(tunnel_canvas)
+tunnel_bench = O("TunnelBench", [], [tunnel, tunnel_canvas], active=False)
+tunnel_bench["components"].append({
+    "type": NS + "BendingLightController", "RayDiagram": R(ray_btn, "Button"), "BendTunnel": R(bend_btn, "Button"),
+    "BendButtons": [R(up1), R(down1), R(up2), R(down2)], "lighttext": R(light_text),
+    "Tunnel": R(tunnel, NS + "TunnelShape"), "Emitter": R(lamp)})
+
+# ---- Laws of Reflection -------------------------------------------------------------------------
+# Heights above the board's face: the beam runs 6 cm up; both arms pivot on the board at the
+# mirror's face.
+BOARD_TOP = 0.01
+MIRROR_Z = 0.097
+BEAM = 0.06
+
+board = apparatus.block("DrawingBoard", (0, BOARD_TOP / 2, -0.12), (0.9, BOARD_TOP, 0.56), PAPER)
+stand = apparatus.block("MirrorHolder", (0, BOARD_TOP + 0.015, 0.11), (0.38, 0.03, 0.04), WOOD)
+glass = apparatus.prop("MirrorGlass", "cube", (0, 0, 0), (0.34, 0.12, 0.006), SILVER)
+backing = apparatus.prop("MirrorBacking", "cube", (0, 0, 0.005), (0.34, 0.12, 0.004), [0.5, 0.12, 0.1, 1])
+mirror = O("Mirror", [box((0.34, 0.12, 0.006))], [glass, backing], pos=(0, BOARD_TOP + 0.03 + 0.06, MIRROR_Z + 0.003),
+           tag="Mirror")
+
+laser_anchor = O("LaserBubbleAnchor", pos=(0, BEAM, -0.34))
+laser_arm = apparatus.prop("LaserArm", "cube", (0, 0.002, -0.19), (0.03, 0.004, 0.38), [0.85, 0.85, 0.8, 1])
+laser_arm["children"].append(laser_anchor)
+emitter = beam("Emitter")
+emitter["transform"] = {"position": [0, BEAM, -0.232], "rotation": [0, 0, 0]}
+emitter_comp = {"type": NS + "ProjectileReflectionEmitter", "line": R(emitter, "LineRenderer")}
+emitter["components"].append(emitter_comp)
+laser = O("Laser_Object", [box((0.05, 0.07, 0.17), (0, BEAM - 0.01, -0.32)),
+                           {"type": NS + "RotateOnDrag", "rotSpeed": 10, "MouseScriptToggle": True}], [
+    laser_arm,
+    apparatus.rod("LaserBody", (0, BEAM, -0.40), (0, BEAM, -0.25), 0.015, DARK),
+    apparatus.rod("LaserNose", (0, BEAM, -0.25), (0, BEAM, -0.238), 0.008, METAL),
+    apparatus.block("LaserButton", (0, BEAM + 0.016, -0.33), (0.012, 0.004, 0.02), [0.8, 0.1, 0.1, 1]),
+    apparatus.block("LaserStand", (0, 0.023, -0.32), (0.03, 0.04, 0.05), METAL),
+    emitter,
+    flat_text("LaserLabel", "Laser", (0, 0.006, -0.45), active=False)], pos=(0, BOARD_TOP, MIRROR_Z), rot=(0, 30, 0))
+
+target_anchor = O("TargetBubbleAnchor", pos=(0, BEAM + 0.06, -0.3))
+target_arm = apparatus.prop("TargetArm", "cube", (0, 0.002, -0.17), (0.03, 0.004, 0.34), [0.85, 0.85, 0.8, 1])
+target_arm["children"].append(target_anchor)
+rings = [apparatus.prop("TargetRing%d" % i, "cylinder", (0, BEAM, -0.3 + 0.0015 * (i + 1)), (d, 0.0015, d), c,
+                        rot=(90, 0, 0))
+         for i, (d, c) in enumerate([(0.1, [0.95, 0.95, 0.95, 1]), (0.07, [0.85, 0.15, 0.12, 1]),
+                                     (0.04, [0.95, 0.95, 0.95, 1]), (0.015, [0.85, 0.15, 0.12, 1])])]
+target = O("Target", [box((0.1, 0.1, 0.02), (0, BEAM, -0.3)),
+                      {"type": NS + "RotateOnDrag", "rotSpeed": 10, "MouseScriptToggle": True}], [
+    target_arm,
+    apparatus.rod("TargetPost", (0, 0.004, -0.31), (0, BEAM - 0.05, -0.31), 0.006, METAL),
+    apparatus.block("TargetFoot", (0, 0.008, -0.31), (0.05, 0.008, 0.04), METAL),
+    *rings,
+    flat_text("TargetLabel", "Target", (0, 0.006, -0.4), active=False)], pos=(0, BOARD_TOP, MIRROR_Z), rot=(0, -30, 0),
+    tag="Target")
+glow = apparatus.prop("GlowDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.012), [1, 0.3, 0.2, 1], active=False)
+
+readouts = O("Readouts", [], [
+    labels.text3d("ReadoutRight", "", (0.012, 0, -0.13), 0.0105, INK, anchor="MiddleLeft", rot=(90, 0, 0)),
+    labels.text3d("ReadoutLeft", "", (-0.012, 0, -0.13), 0.0105, INK, anchor="MiddleRight", rot=(90, 0, 0))])
+normal = O("NormalLine", [], [readouts, apparatus.rod("NormalRod", (0, 0, 0), (0, 0, -0.2), 0.0015, [0.1, 0.2, 0.7, 1]),
+                              flat_text("NormalLabel", "Normal", (0, 0, -0.25), active=False)], active=False)
+
+protractor = O("Protractor", [], [
+    apparatus.prop("ProtractorDisc", "cylinder", (0, 0, 0), (0.2, 0.001, 0.2), [0.75, 0.9, 1, 0.6]),
+    O("ProtractorMarks", [], [flat_text("Mark%d" % a, str(a), (0.085 * s, 0.002, -0.085 * c), 0.008)
+                              for a, s, c in ((0, 0, 1), (30, 0.5, 0.866), (60, 0.866, 0.5), (90, 1, 0))],
+      active=False)], pos=(-0.33, BOARD_TOP + 0.001, -0.3))
+mirror_label = flat_text("MirrorLabel", "Plane mirror", (0.26, BOARD_TOP + 0.002, 0.05), active=False)
+
+
+# The activity's own screen: the angle panel (the typed angles, Measure and Check), the error panel,
+# the labels button, the way back from the measuring view and the hint to choose the top view.
+def field_row(name, caption, y):
+    field = ui.field_at(name, ((-16, y), (110, 52), ui.RIGHT, ui.RIGHT), content="IntegerNumber", size=26)
+    words = ui.text_at(name + "Caption", caption, ((16, y), (190, 52), ui.L, ui.L), size=22, align="MiddleLeft")
+    return field, words
+
+
+i_field, i_words = field_row("IncidenceField", "Angle of incidence i", 40)
+r_field, r_words = field_row("ReflectionField", "Angle of reflection r", -24)
+measure_mark = ui.at(ui.text("MeasureMark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40),
+                     ui.RIGHT)
+measure_hint = ui.at(ui.paint(ui.text("MeasureHint", "Click Measure", size=20, active=False), ui.YELLOW),
+                     (0, -64), (200, 40), B, T)
+measure = ui.button("MeasureButton", "Measure", size=22)
+measure["children"] = [measure_mark, measure_hint, measure["children"][0]]
+check_hint = ui.at(ui.paint(ui.text("CheckHint", "Click Check", size=20, active=False), ui.YELLOW),
+                   (0, -64), (200, 40), B, T)
+check = ui.button("CheckButton", "Check", size=22, kids=[check_hint])
+ui.at(measure, (16, 16), (140, 52), BL)
+ui.at(check, (-16, 16), (140, 52), BR)
+angle_panel = ui.panel("AnglePanel", [
+    ui.text_at("AnglePanelTitle", "Measure the angles", ((0, -10), (-20, 40), TL, T, (1, 1)), size=24),
+    i_words, i_field, r_words, r_field, measure, check], [0.84, 0.89, 0.96, 1], active=False, where=((24, -200), (340, 270), TL, TL))
+error_text = ui.fill(ui.text("ErrorText", "", size=22), 8)
+error_panel = ui.panel("ErrorPanel", [error_text], ui.YELLOW, active=False, where=((24, -484), (340, 90), TL, TL))
+labels_btn = ui.button_at("ShowLabelsButton", "Hide Labels", ((-24, 30), (190, 60), BR, BR), size=22)
+back_btn = ui.button_at("BenchViewButton", "Back to the bench", ((-24, 104), (240, 60), BR, BR), size=22)
+top_hint = ui.at(ui.paint(ui.text("TopViewHint", "Choose Top View to turn the laser and the target", size=24),
+                          ui.YELLOW), (0, -240), (640, 50), T)
+reflection_canvas = ui.canvas("ReflectionCanvas", [angle_panel, error_panel, labels_btn, back_btn, top_hint], sorting=2)
+ui.legible_tints(reflection_canvas)
+
+reflection = O("ReflectionBench", [], [board, stand, mirror, laser, target, glow, normal, protractor, mirror_label,
+                                       reflection_canvas], active=False)
+RC = NS + "ReflectionController"
+reflection["components"].append({
+    "type": RC, "ResetCamBtn": R(back_btn), "emitter": R(emitter, NS + "ProjectileReflectionEmitter"),
+    "NormalLine": R(normal), "topViewInst": R(top_hint), "Laser": R(laser), "Target": R(target),
+    "ErrorPanel": R(error_panel), "ErrorText": R(error_text, "Text"), "CheckValue": R(check, "Button"),
+    "MeasureValue": R(measure, "Button"), "ShowLabelBtn": R(labels_btn, "Button"), "GlowDot": R(glow),
+    "AnglePanel": R(angle_panel), "Protector": R(protractor), "Mirror": R(mirror),
+    "Panel_I": R(i_field, "Image"), "Panel_R": R(r_field, "Image"),
+    "IncidentAngleField": R(i_field, "InputField"), "RefravtiveAngleField": R(r_field, "InputField"),
+    "Lables": [R(o) for o in (mirror_label, laser["children"][-1], target["children"][-1], normal["children"][2])],
+    "text1": R(readouts["children"][0], "TextMesh"), "text2": R(readouts["children"][1], "TextMesh")})
+bind(back_btn, call(reflection, RC, "CameraReset"))
+
+# ---- Regular & Irregular Reflection ------------------------------------------------------------
+# A lakeside: grassy banks round a lake, a house and two trees on the far bank. Still water holds the
+# bank's image upside down; wavy water breaks it into glints. By day a blue sky and a high sun, in the
+# evening an orange sky and a low sun.
+BANK = 0.12  # the banks' top above the table
+GRASS = [0.36, 0.6, 0.3, 1]
+LAKE_X, LAKE_Z0, LAKE_Z1 = 0.55, -0.4, 0.05
+
+
+def bank(name, x0, x1, z0, z1):
+    return apparatus.block(name, ((x0 + x1) / 2, BANK / 2, (z0 + z1) / 2), (x1 - x0, BANK, z1 - z0), GRASS)
+
+
+def house(name, pos, k=1.0, flip=1):
+    """A cottage: walls, a roof ridge, a door; `flip` -1 hangs it upside down (its image in the water)."""
+    x, y, z = pos
+    h = 0.14 * k
+    return O(name, [], [
+        apparatus.block(name + "Walls", (x, y + flip * h / 2, z), (0.22, h, 0.14), [0.93, 0.88, 0.76, 1]),
+        apparatus.prop(name + "Roof", "cube", (x, y + flip * (h + 0.035 * k), z), (0.24, 0.07 * k, 0.07 * k),
+                       [0.65, 0.2, 0.15, 1], rot=(45, 0, 0)),
+        apparatus.block(name + "Door", (x, y + flip * h * 0.3, z - 0.071), (0.04, h * 0.6, 0.004), [0.4, 0.25, 0.15, 1])])
+
+
+def tree(name, pos, k=1.0, flip=1):
+    x, y, z = pos
+    return O(name, [], [
+        apparatus.rod(name + "Trunk", (x, y, z), (x, y + flip * 0.09 * k, z), 0.012, [0.45, 0.3, 0.18, 1]),
+        apparatus.prop(name + "Crown", "sphere", (x, y + flip * 0.14 * k, z), (0.12, 0.12 * k, 0.12),
+                       [0.2, 0.5, 0.22, 1])])
+
+
+banks = [bank("FarBank", -1.6, 1.6, LAKE_Z1, 0.9), bank("NearBank", -1.6, 1.6, -0.9, LAKE_Z0),
+         bank("LeftBank", -1.6, -LAKE_X, LAKE_Z0, LAKE_Z1), bank("RightBank", LAKE_X, 1.6, LAKE_Z0, LAKE_Z1)]
+lake_bed = apparatus.block("LakeBed", (0, 0.005, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.01, LAKE_Z1 - LAKE_Z0),
+                           [0.12, 0.22, 0.3, 1])
+SURFACE = BANK - 0.012
+far_side = [house("House", (0.1, BANK, 0.25)), tree("TreeLeft", (-0.3, BANK, 0.2)), tree("TreeRight", (0.42, BANK, 0.3))]
+# The image in still water: the far bank upside down under the surface, squeezed into the lake's depth.
+image = [house("HouseImage", (0.1, SURFACE, 0.0), 0.6, -1), tree("TreeLeftImage", (-0.3, SURFACE, -0.02), 0.6, -1),
+         tree("TreeRightImage", (0.42, SURFACE, 0.02), 0.6, -1)]
+plane_water = O("StillWater", [], [
+    apparatus.prop("StillSurface", "cube", (0, SURFACE, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.002, LAKE_Z1 - LAKE_Z0),
+                   [0.55, 0.75, 0.9, 0.35]), *image])
+waves = [apparatus.rod("Wave%d" % i, (-LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i), (LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i),
+                       0.012, [0.3, 0.5, 0.68, 1]) for i in range(11)]
+glints = [apparatus.prop("Glint%d" % i, "cube", (-0.45 + 0.09 * i, SURFACE + 0.013, LAKE_Z0 + 0.05 + 0.033 * (i % 4)),
+                         (0.03, 0.002, 0.008), [0.95, 0.97, 1, 1], rot=(0, 20 * (i % 3 - 1), 0)) for i in range(11)]
+wavy_water = O("WavyWater", [], waves + glints, active=False)
+
+
+def sky(name, colour, sun, sun_colour, active):
+    return O(name, [], [apparatus.prop(name + "Sky", "cube", (0, 0.9, 1.0), (8, 3.6, 0.05), colour),
+                        apparatus.prop(name + "Sun", "sphere", sun, (0.16, 0.16, 0.16), sun_colour)], active=active)
+
+
+day = sky("Day", [0.55, 0.78, 0.96, 1], (-0.9, 1.0, 0.95), [1, 0.95, 0.6, 1], True)
+evening = sky("Evening", [1.0, 0.72, 0.5, 1], (0.8, 0.3, 0.95), [1, 0.45, 0.15, 1], False)
+
+PICS = "textures/Light_TK604/"
+ARROW = (0.85, 0.1, 0.1)
+
+
+def ray(points, w=0.012):
+    """A ray along `points` with its arrowhead at the end."""
+    (x0, y0), (x1, y1) = points[-2], points[-1]
+    d = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
+    ux, uy = (x1 - x0) / d, (y1 - y0) / d
+    head = [(x1, y1), (x1 - 0.05 * ux + 0.025 * uy, y1 - 0.05 * uy - 0.025 * ux),
+            (x1 - 0.05 * ux - 0.025 * uy, y1 - 0.05 * uy + 0.025 * ux)]
+    return [("line", points, w, ARROW), ("poly", head, ARROW)]
+
+
+regular = [("rect", 0.05, 0.72, 0.95, 0.8, 0.0, (0.55, 0.6, 0.68))]
+for x in (0.32, 0.5, 0.68):
+    regular += ray([(x - 0.25, 0.2), (x, 0.72)]) + ray([(x, 0.72), (x + 0.25, 0.2)])
+bumps = [(0.05 + 0.9 * i / 40, 0.74 + 0.035 * (1 if i % 4 < 2 else -1) * (i % 2)) for i in range(41)]
+irregular = [("poly", bumps + [(0.95, 0.85), (0.05, 0.85)], (0.55, 0.6, 0.68))]
+for x, (dx, dy) in ((0.3, (-0.1, -0.5)), (0.5, (0.32, -0.35)), (0.7, (0.05, -0.52))):
+    irregular += ray([(x - 0.25, 0.2), (x, 0.72)]) + ray([(x, 0.72), (x + dx, 0.72 + dy)])
+drawn_picture(PICS + "RegularReflection.png", 256, 256, regular, background=(1, 1, 1))
+drawn_picture(PICS + "IrregularReflection.png", 256, 256, irregular, background=(1, 1, 1))
+
+
+def diagram(name, picture, caption):
+    return ui.group(name, [ui.rect(O(name + "Picture", [{"type": "Image", "sprite": {"asset": PICS + picture}}], ui=True),
+                                   (0, 0), (300, 300), T, T),
+                           ui.text_at(name + "Caption", caption, ((0, 20), (-40, 70), BL, B, BR), size=22)],
+                    ((0, 10), (-40, -140), BL, (0.5, 0.5), (1, 1)), active=False)
+
+
+close_btn = ui.button_at("CloseDiagramButton", "Close", ((0, 16), (160, 52), B, B), size=22)
+diagram_panel = ui.panel("RayDiagramPanel", [
+    ui.text_at("RayDiagramTitle", "Ray diagram", ((0, -12), (-20, 44), TL, T, (1, 1)), size=26),
+    diagram("RegularDiagram", "RegularReflection.png",
+            "Still water: a smooth surface reflects parallel rays parallel (regular reflection)"),
+    diagram("IrregularDiagram", "IrregularReflection.png",
+            "Wavy water: an uneven surface scatters the rays (irregular, diffused reflection)"),
+    close_btn], active=False, where=((0, 40), (560, 560), C, C))
+
+
+def scene_button(name, caption, hint):
+    """A bench button: child 0 the mark of what is chosen, child 1 its tour hint, then its caption."""
+    b = ui.button(name, caption, size=22)
+    mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40), ui.RIGHT)
+    tip = ui.at(ui.paint(ui.text(name + "Hint", hint, size=20, active=False), ui.YELLOW), (12, 0), (260, 44), ui.RIGHT,
+                ui.L)
+    b["children"] = [mark, tip, b["children"][0]]
+    return b
+
+
+scene_btns = [scene_button("StillWaterButton", "Still water", "See the still water"),
+              scene_button("WavyWaterButton", "Wavy water", "Make the water wavy"),
+              scene_button("EveningButton", "Evening", "See the lake in the evening"),
+              scene_button("DayButton", "Day", "Back to daylight"),
+              scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")]
+scene_btns[0]["children"][0]["active"] = True  # still water at first
+scene_btns[3]["components"][1]["interactable"] = False  # by day at first
+scene_panel = ui.panel("LakeControls", scene_btns, [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 340), TL, TL))
+ui.lay(scene_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T) for i, b in enumerate(scene_btns)})
+lake_canvas = ui.canvas("LakeCanvas", [scene_panel, diagram_panel], sorting=2)
+ui.legible_tints(lake_canvas)
+lake = O("LakeBench", [], [*banks, lake_bed, *far_side, plane_water, wavy_water, day, evening, lake_canvas],
+         active=False)
+RI = NS + "RegularIrregularReflection"
+still_b, wavy_b, evening_b, day_b, diagram_b = scene_btns
+lake["components"].append({
+    "type": RI, "StillWaterBtn": R(still_b, "Button"), "WavyWaterBtn": R(wavy_b, "Button"),
+    "EveningSceneBtn": R(evening_b, "Button"), "DaySceneBtn": R(day_b, "Button"),
+    "RayDiagramBtn": R(diagram_b, "Button"), "ClosePanelBtn": R(close_btn, "Button"),
+    "Planewater": R(plane_water), "Wavywater": R(wavy_water), "Day": R(day), "Evening": R(evening),
+    "Panel": R(diagram_panel), "Image_IR": R(diagram_panel["children"][2]), "Image_R": R(diagram_panel["children"][1])})
+
+# ---- Prism ---------------------------------------------------------------------------------------
+# On the table: a torch on its stand at the left, a glass prism (apex up, its edges along z) on a
+# holder, a white screen on its stand at the right; the second prism, apex down on its own holder,
+# waits at the front of the table until the student places it between the first and the screen.
+# The beams run 12 cm above the table; the spectrum fans downwards, red the least bent.
+
+GLASS = [0.8, 0.92, 1, 0.45]
+SPECTRUM = [(0.85, 0.1, 0.1), (1, 0.5, 0.05), (1, 0.92, 0.1), (0.15, 0.7, 0.2), (0.1, 0.4, 0.95),
+            (0.3, 0.15, 0.65), (0.55, 0.2, 0.85)]  # red ... violet
+BEAM_Y = 0.12
+P1, P2_AT, P2_AWAY, SCREEN_X = (-0.2, 0.0), (0.1, 0.0), (0.1, -0.3), 0.45
+
+
+def prism_mesh(r=0.055, length=0.1, down=False):
+    """A triangular glass prism, its edges along z, apex up (or down), centred on its middle."""
+    m = geometry.revolve([(0, -length / 2), (r, -length / 2), (r, length / 2), (0, length / 2)], segments=3)
+    # The turn axis y becomes z; the first corner points up (down).
+    turn = (lambda v: (-v[2], -v[0], v[1])) if down else (lambda v: (v[2], v[0], v[1]))
+    return m.moved(rot=turn)
+
+
+def glass_prism(name, pos, down=False):
+    return apparatus.prop(name, meshes.asset(prism_mesh(down=down), "prism", "cylinder"), pos, (1, 1, 1), GLASS)
+
+
+def beam_rod(name, a, b, colour, radius=0.0025):
+    return apparatus.rod(name, a, b, radius, list(colour) + [1])
+
+
+torch = O("Torch", [], [
+    apparatus.rod("TorchBody", (-0.62, BEAM_Y, 0), (-0.48, BEAM_Y, 0), 0.022, [0.15, 0.2, 0.5, 1]),
+    apparatus.rod("TorchHead", (-0.48, BEAM_Y, 0), (-0.45, BEAM_Y, 0), 0.03, METAL),
+    apparatus.block("TorchStand", (-0.54, (BEAM_Y - 0.022) / 2, 0), (0.04, BEAM_Y - 0.022, 0.04), DARK)])
+prism1 = O("FirstPrism", [], [glass_prism("FirstPrismGlass", (P1[0], BEAM_Y, P1[1])),
+                              apparatus.block("FirstPrismHolder", (P1[0], (BEAM_Y - 0.048) / 2, 0),
+                                              (0.06, BEAM_Y - 0.048, 0.06), WOOD)])
+# The screen turned towards the prisms and the student, so that its lit face shows.
+SCREEN_TURN = (0, -35, 0)
+screen = O("Screen", [], [apparatus.block("ScreenBoard", (0, 0.15, 0), (0.01, 0.22, 0.3), [0.97, 0.97, 0.97, 1]),
+                          apparatus.block("ScreenFoot", (0, 0.02, 0), (0.08, 0.04, 0.12), DARK)],
+           pos=(SCREEN_X, 0, 0), rot=SCREEN_TURN)
+# The second prism: the part the student presses, drawn by its glass where a cube of PRISM2_SIZE
+# would stand; its holder hangs below it in its (scaled) frame; its clip carries it onto the line
+# of the beams.
+PRISM2_Y, PRISM2_SIZE = BEAM_Y - 0.025, (0.11, 0.11, 0.1)
+away, placed = (P2_AWAY[0], PRISM2_Y, P2_AWAY[1]), (P2_AT[0], PRISM2_Y, P2_AT[1])
+prism2 = kit.part(NS, "SecondPrism", ["Prisum"], pos=away)
+apparatus.look(prism2, meshes.asset(prism_mesh(down=True).moved(away).in_frame(away, PRISM2_SIZE), "prism", "cube"),
+               away, PRISM2_SIZE, GLASS)
+HOLDER_H = PRISM2_Y - 0.055
+prism2["children"].append(apparatus.block("SecondPrismHolder", (0, (HOLDER_H / 2 - PRISM2_Y) / PRISM2_SIZE[1], 0),
+                                          (0.05 / PRISM2_SIZE[0], HOLDER_H / PRISM2_SIZE[1], 0.05 / PRISM2_SIZE[2]), WOOD))
+kit.clips(prism2, Prisum=[move("", (0, away), (1.2, placed))])
+
+exit1 = (P1[0] + 0.03, BEAM_Y - 0.005, 0)
+torch_light = O("TorchLight", [], [beam_rod("WhiteBeam", (-0.45, BEAM_Y, 0), (P1[0] - 0.03, BEAM_Y, 0), (1, 1, 0.9))],
+                active=False)
+bands = [apparatus.block("Band%d" % k, (SCREEN_X - 0.008, BEAM_Y - 0.012 * k, 0), (0.002, 0.012, 0.06),
+                         list(c) + [1], rot=SCREEN_TURN) for k, c in enumerate(SPECTRUM)]
+prism1_light = O("SpectrumLight", [], [
+    beam_rod("Colour%d" % k, exit1, (SCREEN_X - 0.007, BEAM_Y - 0.012 * k, 0), c) for k, c in enumerate(SPECTRUM)]
+    + bands, active=False)
+entry2 = (P2_AT[0] - 0.025, BEAM_Y - 0.03, 0)
+prism2_light = O("BetweenPrismsLight", [], [
+    beam_rod("Between%d" % k, exit1, (entry2[0], entry2[1] - 0.004 * k, 0), c) for k, c in enumerate(SPECTRUM)],
+    active=False)
+white_spot = apparatus.block("WhiteSpot", (SCREEN_X - 0.008, BEAM_Y - 0.045, 0), (0.002, 0.03, 0.04), [1, 1, 0.95, 1],
+                             rot=SCREEN_TURN)
+prism2_white = O("RecombinedLight", [], [beam_rod("WhiteOut", (P2_AT[0] + 0.03, BEAM_Y - 0.045, 0),
+                                                  (SCREEN_X - 0.007, BEAM_Y - 0.045, 0), (1, 1, 0.9)), white_spot],
+                 active=False)
+
+torch_on = ui.button_at("TorchOnButton", "Torch on", ((-24, 30), (190, 60), BR, BR), size=22)
+torch_on["children"].append(ui.at(ui.paint(ui.text("TorchOnHint", "Switch the torch on", size=20, active=False),
+                                           ui.YELLOW), (0, 12), (240, 44), T, B))
+torch_off = ui.button_at("TorchOffButton", "Torch off", ((-24, 104), (190, 60), BR, BR), size=22)
+prism_canvas = ui.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
+ui.legible_tints(prism_canvas)
+prism_bench = O("PrismBench", [], [torch, prism1, screen, prism2, torch_light, prism1_light, prism2_light, prism2_white,
+                                   prism_canvas], active=False)
+prism_bench["components"].append({
+    "type": NS + "PrismController", "Torchlight": R(torch_light), "Prism1Light": R(prism1_light),
+    "Prism2Light": R(prism2_light), "Prism2WhiteLight": R(prism2_white), "TorchToggle": R(torch_on, "Button"),
+    "ToggleOff": R(torch_off, "Button")})
+
+# ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
+shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
+                       ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
+                       title="Light")
+shell.templates([tunnel_bench, reflection, lake, prism_bench])
+manager = shell.manager()
+# The inference tray (kit.inference_panel's heading, message and notch): its heading and message on a
+# card that shows only while it is up.
+inference = ui.rect(kit.inference_panel(NS), (0, 16), (1000, 210), B, B)
+inference["components"][0].update(color=[1, 1, 1, 0], raycastTarget=False)  # only its card and notch take clicks
+head, message, notch = inference["children"]
+message["components"][0]["fontSize"] = 22
+tray = ui.paint(O("Tray", [], [head, message], ui=True), ui.PANEL)
+inference["children"] = [tray, notch]
+ui.lay(inference, {"Tray": ui.FULL, "Tray/Heading": ui.top_strip(44, 8),
+                   "Tray/Message": ((0, 10), (-40, -70), BL, (0.5, 0), (1, 1)),
+                   "Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"]})
+for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+    st.setdefault("curves", []).append(show("Tray", (0, st["name"] == "inferencePanelUp")))
+tray["active"] = False
+inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
+experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Bending of Tunnel", tunnel_bench),
+                                                                         ("Laws of Reflection", reflection),
+                                                                         ("Regular & Irregular Reflection", lake))]
+# The prism's steps: the torch (its own, from the screen), then the second prism.
+experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place the second prism upside down"],
+                                    ActiveExperiment_="PRISM"))
+controller = labframe.controller(NS, manager, experiments, name="Main")
+scene = shell.scene(controller, (0, 0.05, -0.05), {
+    "Front": ((0, 0.42, -0.95), (22, 0, 0)), "Left": ((-0.95, 0.38, -0.05), (20, 90, 0)),
+    "Right": ((0.95, 0.38, -0.05), (20, -90, 0)), "Top": ((0, 0.95, -0.1), (88, 0, 0))},
+    room=[apparatus.table(top=0, size=(3, 0.1, 1.6)),
+          apparatus.prop("Floor3D", "cube", (0, -0.8, 0), (8, 0.05, 6), [0.55, 0.58, 0.62, 1]),
+          apparatus.prop("BackWall", "cube", (0, 0.6, 1.2), (8, 3, 0.1), [0.86, 0.88, 0.84, 1])],
+    canvases=[inference_canvas])
+write_json(out_path(__file__, "Light_TK604.json"), scene)

@@ -1,0 +1,52 @@
+// The light lab's frame on its own scene, headless: the tab tree fixed in code (only the
+// experiments the lab holds), the tour's order through them, and the tour handing on after a
+// self-run activity's end.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/kit/tabtree/TabTree.h"
+#include "experiments/physics/light_tk604/LabFrame.h"
+#include "tests/experiments/physics/light_tk604/LightLabScene.h"
+
+namespace {
+
+using namespace Light_TK604;
+
+TEST(LightLabTabs, TheTreeTextHoldsEveryTabAndExperimentInOrder) {
+    auto tree = kit::TabTree::Parse(TabTreeText(), "Light_TK604");
+    ASSERT_TRUE(tree) << tree.error;
+    std::vector<std::string> names;
+    kit::TabTree::ForEach(*tree.tree, [&](const std::string& name, int level, bool) {
+        names.push_back(std::to_string(level) + " " + name);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"1 Path of Light", "2 Bending of Tunnel", "1 Reflection",
+                                               "2 Laws of Reflection",
+                                               "2 Regular & Irregular Reflection", "1 Prism"}));
+    EXPECT_EQ(TourSequence(),
+              (std::vector<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular, kPrism}));
+    // Every activity but the prism is run by its own controller and hands the tour on at its end.
+    const kit::LabFrameSettings s = Settings();
+    EXPECT_EQ(s.selfRunExperiments,
+              (std::set<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular}));
+    EXPECT_GE(s.selfRunTourEndSeconds, 0);
+}
+
+using LightLab = light_tk604_test::LightLabScene;
+
+TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
+    Load();
+    for (const char* tab : {"Canvas/TabBar/Path of Light", "Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
+                            "Canvas/TabBar/Path of Light/subTab_Path of Light/Bending of Tunnel",
+                            "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection",
+                            "Canvas/TabBar/Reflection/subTab_Reflection/Regular & Irregular Reflection"})
+        EXPECT_NE(engine::testkit::Any(tab), nullptr) << tab;
+    EXPECT_EQ(UIManager::instance->experimentSequence, TourSequence());
+}
+
+}  // namespace
