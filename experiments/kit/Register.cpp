@@ -33,6 +33,7 @@
 #include "experiments/kit/sequencer/ReactionBenchSequencer.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
+#include "experiments/kit/tour/FirstVisitGuide.h"
 #include "experiments/kit/tour/GuidedTour.h"
 #include "experiments/kit/tour/ShowLabelInstruction.h"
 
@@ -181,6 +182,8 @@ QUILLET_REGISTER(ExperimentsKit) {
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");
 
+    // Its fields and operations are registered under each module's names (FirstVisitGuideClassOf).
+    Class<FirstVisitGuide, Behaviour>("kit.FirstVisitGuide");
     Class<GuidedTour, Behaviour>("kit.GuidedTour")
         .Field("isInstructionClick", &GuidedTour::isInstructionClick)
         .Field("uiManager", &GuidedTour::uiManager)

@@ -3,6 +3,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "experiments/kit/tour/FirstVisitGuide.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -43,10 +44,7 @@ void GuidedTour::Start() {
         },
         this);
     if (enterOnLoadKey.empty()) return;
-    if (!engine::Prefs::HasKey(enterOnLoadKey)) engine::Prefs::SetString(enterOnLoadKey, "0");
-    if (engine::Prefs::GetString(enterOnLoadKey) != "1") return;
-    engine::Prefs::SetString(enterOnLoadKey, "0");
-    EnterTour();
+    if (ConsumeFirstVisitKey(enterOnLoadKey)) EnterTour();
 }
 
 void GuidedTour::InstructionClick() {

@@ -1,9 +1,8 @@
 #include "experiments/physics/centripetal_force/InstructionDataScript.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Selectable.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
 #include "experiments/kit/lesson/LessonPanel.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -15,9 +14,8 @@
 namespace CentripetalForce {
 
 namespace {
-void Usable(engine::Selectable* s, bool on) {
-    if (s) s->interactable = on;
-}
+using kit::FirstVisitGuide;
+void Usable(engine::Selectable* s, bool on) { FirstVisitGuide::Usable(s, on); }
 MouseMovement* Camera() { return MouseMovement::instance.get(); }
 void ZoomTo(float fov) {
     if (MouseMovement* cam = Camera()) {
@@ -27,40 +25,20 @@ void ZoomTo(float fov) {
 }
 }  // namespace
 
-void InstructionDataScript::Start() {
-    if (!engine::Prefs::HasKey(kKey)) {
-        engine::Log::Info("player pref is not there");
-        engine::Prefs::SetString(kKey, "0");
-    }
-    if (engine::Prefs::GetString(kKey) != "1") return;
-    LateInstructions();
-    // Consumed here, so a reset or the exit starts the scene normally.
-    engine::Prefs::SetString(kKey, "0");
-}
-
-void InstructionDataScript::InstructionModeClick() {
-    engine::Prefs::SetString(kKey, "1");
+void InstructionDataScript::ReloadBench() {
     if (auto* ui = UIManager::instance.get())
         ui->ResetScene();
     else
-        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+        kit::FirstVisitGuide::ReloadBench();
 }
 
-void InstructionDataScript::ExitInstructionMode() {
+void InstructionDataScript::ReloadToLeave() {
     // Leaving the guided walk goes back to the ride, not to the lesson's panel.
     kit::LessonPanel::OpenNextOnBench();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+    kit::FirstVisitGuide::ReloadBench();
 }
 
-void InstructionDataScript::LateInstructions() {
-    isInstructionClick = true;
-    stage_ = 1;
-    if (instructionButton) instructionButton->gameObject()->SetActive(false);
-    kit::Show(exitInstructionPanel, true);
-    kit::Show(instructionModeImage, true);
-    kit::Show(objectivePanel, true);
-    if (objectivePanelRect) engine::DOAnchorPos(objectivePanelRect.get(), {0, -1000}, 1);
-    if (postProcessingObject && instructionMode) postProcessingObject->set_profile(instructionMode);
+void InstructionDataScript::LockLab() {
     if (MouseMovement* cam = Camera()) {
         Usable(cam->cameraZoomInOutSlider.get(), false);
         Usable(cam->cameraZoomInButton.get(), false);
@@ -86,7 +64,7 @@ void InstructionDataScript::ObjectiveButtonClick() {
         Usable(cam->cameraZoomInButton.get(), true);
         Usable(cam->cameraZoomOutButton.get(), true);
     }
-    stage_ = 2;
+    MoveTo(2);
 }
 
 void InstructionDataScript::CameraZoomInOut() {
@@ -95,7 +73,7 @@ void InstructionDataScript::CameraZoomInOut() {
     kit::Show(cameraOrbitI, true);
     ZoomTo(40);
     if (MouseMovement* cam = Camera()) cam->isScroll = true;
-    stage_ = 3;
+    MoveTo(3);
 }
 
 void InstructionDataScript::CameraOrbit() {
@@ -120,9 +98,9 @@ void InstructionDataScript::OrbitStep() {
     if (ui) Usable(ui->toggleButton.get(), true);
     cam->set_enabled(false);
     ZoomTo(70);
-    if (exitInstructionPanel && exitInstructionPanelPos)
-        exitInstructionPanel->transform()->localPosition = exitInstructionPanelPos->localPosition;
-    stage_ = 4;
+    if (exitControl && exitInstructionPanelPos)
+        exitControl->transform()->localPosition = exitInstructionPanelPos->localPosition;
+    MoveTo(4);
 }
 
 void InstructionDataScript::DirectionForces() {
@@ -131,7 +109,7 @@ void InstructionDataScript::DirectionForces() {
     engine::Log::Info("hhh");
     kit::Show(directionForceI, false);
     kit::Show(toggleFormulaI, true);
-    stage_ = 5;
+    MoveTo(5);
 }
 
 // Each step: its hint hidden, the control just used locked, the next one unlocked and its hint shown.
@@ -144,7 +122,7 @@ void InstructionDataScript::FormulaShown() {
         Usable(ui->toggleButton.get(), false);
         Usable(ui->massIncrement.get(), true);
     }
-    stage_ = 6;
+    MoveTo(6);
 }
 
 void InstructionDataScript::MassIncreased() {
@@ -156,7 +134,7 @@ void InstructionDataScript::MassIncreased() {
         Usable(ui->massIncrement.get(), false);
         Usable(ui->massDecrement.get(), true);
     }
-    stage_ = 7;
+    MoveTo(7);
 }
 
 void InstructionDataScript::MassDecreased() {
@@ -168,7 +146,7 @@ void InstructionDataScript::MassDecreased() {
         Usable(ui->massDecrement.get(), false);
         Usable(ui->velocityIncrement.get(), true);
     }
-    stage_ = 8;
+    MoveTo(8);
 }
 
 void InstructionDataScript::SpeedIncreased() {
@@ -180,7 +158,7 @@ void InstructionDataScript::SpeedIncreased() {
         Usable(ui->velocityIncrement.get(), false);
         Usable(ui->velocityDecrement.get(), true);
     }
-    stage_ = 9;
+    MoveTo(9);
 }
 
 void InstructionDataScript::SpeedDecreased() {
@@ -192,7 +170,7 @@ void InstructionDataScript::SpeedDecreased() {
         Usable(ui->velocityDecrement.get(), false);
         if (ui->radiusButtons.size() > 1) Usable(ui->radiusButtons[1].get(), true);
     }
-    stage_ = 10;
+    MoveTo(10);
 }
 
 void InstructionDataScript::OuterSeatChosen() {
@@ -204,7 +182,7 @@ void InstructionDataScript::OuterSeatChosen() {
         if (ui->radiusButtons.size() > 1) Usable(ui->radiusButtons[1].get(), false);
         Usable(ui->slowMotionButton.get(), true);
     }
-    stage_ = 11;
+    MoveTo(11);
 }
 
 void InstructionDataScript::SlowedDown() {
@@ -216,20 +194,20 @@ void InstructionDataScript::SlowedDown() {
         Usable(ui->playPauseButton.get(), true);
         Usable(ui->slowMotionButton.get(), false);
     }
-    stage_ = 12;
+    MoveTo(12);
 }
 
 void InstructionDataScript::Paused(bool paused) {
     if (paused && At(12)) {
         kit::Show(pauseGameI, false);
         kit::Show(playGameI, true);
-        stage_ = 13;
+        MoveTo(13);
     } else if (!paused && At(13)) {
         kit::Show(playGameI, false);
         if (UIManager* ui = UIManager::instance.get()) Usable(ui->playPauseButton.get(), false);
         isInstructionClick = false;
         kit::Show(instructionModeDoneMassege, true);
-        stage_ = 14;
+        MoveTo(14);
     }
 }
 

@@ -4,31 +4,20 @@
 // locked, the objective panel, then a chain of hints that opens one control at a time (zoom, the
 // look from above, the arrows, the formula, mass + and -, speed + and -, the outer seat, slow
 // motion, pause, play). Its exit reloads the scene, which then starts normally.
-#include <memory>
+#include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "experiments/kit/tour/FirstVisitGuide.h"
 #include "experiments/physics/centripetal_force/LabFrame.h"
-
-namespace engine {
-class Button;
-class PostProcessProfile;
-class PostProcessVolume;
-}  // namespace engine
 
 namespace CentripetalForce {
 
-class InstructionDataScript : public Lab::Thin<InstructionDataScript, engine::Behaviour, "InstructionDataScript"> {
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::FirstVisitGuide, "InstructionDataScript"> {
   public:
-    static constexpr const char* kKey = "centripetal";
-    bool isInstructionClick = false;
-    engine::Ref<engine::GameObject> objectivePanel;
-    engine::Ref<engine::RectTransform> objectivePanelRect;
-    engine::Ref<engine::Button> instructionButton;
-    engine::Ref<engine::GameObject> exitInstructionPanel, instructionModeImage;
-    engine::Ref<engine::PostProcessVolume> postProcessingObject;
-    std::shared_ptr<engine::PostProcessProfile> instructionMode;
+    static inline const std::string kKey = kit::FirstVisitProfile::MerryGoRound().key;
+    InstructionDataScript() { settings = kit::FirstVisitProfile::MerryGoRound(); }
     engine::Ref<engine::GameObject> cameraZoomINOutI, cameraOrbitI, directionForceI, toggleFormulaI, increaseMassI,
         decreaseMassI, increaseVelocityI, decreaseVelocityI, changeRadiusI, slowSpeedI, pauseGameI, playGameI,
         instructionModeDoneMassege;
@@ -38,10 +27,6 @@ class InstructionDataScript : public Lab::Thin<InstructionDataScript, engine::Be
     // The guided mode is on (and its chain not yet finished).
     static bool IsOn() { return instance && instance->isInstructionClick; }
 
-    void Start() override;
-    void InstructionModeClick();
-    void ExitInstructionMode();
-    void LateInstructions();
     void ObjectiveButtonClick();
     // The zoom step: by the first zoom, or its hint.
     void CameraZoomInOut();
@@ -70,9 +55,10 @@ class InstructionDataScript : public Lab::Thin<InstructionDataScript, engine::Be
     void SlowedDown();
     void Paused(bool paused);
 
-  private:
-    int stage_ = 0;  // the chain's step now waited for (1 the objective ... 13 play)
-    bool At(int stage) const { return isInstructionClick && stage_ == stage; }
+  protected:
+    void LockLab() override;
+    void ReloadBench() override;
+    void ReloadToLeave() override;
 };
 
 }  // namespace CentripetalForce

@@ -87,14 +87,7 @@ QUILLET_REGISTER(CentripetalForceModule) {
     kit::RegisterThin<Lab, ComponentButtonClickCentripetalForce, VideoProgressBar>();
 
     using I = InstructionDataScript;
-    kit::ClassOf<Lab, I>()
-        .Field("objectivePanel", &I::objectivePanel)
-        .Field("objectivePanelRect", &I::objectivePanelRect)
-        .Field("instructionButton", &I::instructionButton)
-        .Field("exitInstructionPanel", &I::exitInstructionPanel)
-        .Field("instructionModeImage", &I::instructionModeImage)
-        .Field("postProcessingObject", &I::postProcessingObject)
-        .Field("instructionMode", &I::instructionMode)
+    kit::FirstVisitGuideClassOf<Lab, I>(kit::FirstVisitProfile::MerryGoRound())
         .Field("cameraZoomINOutI", &I::cameraZoomINOutI)
         .Field("cameraOrbitI", &I::cameraOrbitI)
         .Field("directionForceI", &I::directionForceI)
@@ -111,8 +104,6 @@ QUILLET_REGISTER(CentripetalForceModule) {
         .Field("mainCam", &I::mainCam)
         .Field("cameraPositionOrbitClick", &I::cameraPositionOrbitClick)
         .Field("exitInstructionPanelPos", &I::exitInstructionPanelPos)
-        .Method("InstructionModeClick", &I::InstructionModeClick)
-        .Method("ExitInstructionMode", &I::ExitInstructionMode)
         .Method("ObjectiveButtonClick", &I::ObjectiveButtonClick)
         .Method("CameraZoomInOut", &I::CameraZoomInOut)
         .Method("CameraOrbit", &I::CameraOrbit)
