@@ -4,6 +4,8 @@
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/terminal_velocity/Aircraft.h"
+#include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/TimeVelocityGraphTV.h"
 #include "experiments/physics/terminal_velocity/UIManager.h"
@@ -152,4 +155,21 @@ QUILLET_REGISTER(TerminalVelocityModule) {
         .Method("SpeedAndTerminalVelocity", &U::SpeedAndTerminalVelocity)
         .Method("ResetScene", &U::ResetScene)
         .Method("QuitApplication", &U::QuitApplication);
+
+    using I = InstructionDoneScriptTerminalVelocity;
+    kit::FirstVisitGuideClassOf<Lab, I>(kit::FirstVisitProfile::TerminalVelocity())
+        .Field("weightI", &I::weightI)
+        .Field("jumpI", &I::jumpI)
+        .Field("altitudeI", &I::altitudeI)
+        .Field("speedI", &I::speedI)
+        .Field("massI", &I::massI)
+        .Field("forceI", &I::forceI)
+        .Field("graphI", &I::graphI)
+        .Field("pauseI", &I::pauseI)
+        .Field("playI", &I::playI)
+        .Field("graphEnlargeI", &I::graphEnlargeI)
+        .Field("parachuteOpenI", &I::parachuteOpenI)
+        .Field("scrollGraphI", &I::scrollGraphI)
+        .Field("instructionDoneMI", &I::instructionDoneMI)
+        .Method("ObjectiveNextClick", &I::ObjectiveNextClick);
 }

@@ -28,6 +28,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/terminal_velocity/Aircraft.h"
+#include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDiveMath.h"
 #include "experiments/physics/terminal_velocity/TimeVelocityGraphTV.h"
 #include "experiments/physics/terminal_velocity/UIManager.h"
@@ -40,6 +41,9 @@ using engine::KeyCode;
 using engine::Vector3;
 
 UIManager* Ui() { return UIManager::instance.get(); }
+InstructionDoneScriptTerminalVelocity* Guide() {
+    return InstructionDoneScriptTerminalVelocity::IsOn() ? InstructionDoneScriptTerminalVelocity::instance.get() : nullptr;
+}
 void Write(const engine::Ref<engine::Component>& a, const engine::Ref<engine::Component>& b, const std::string& text) {
     kit::SetText(a.get(), text);
     kit::SetText(b.get(), text);
@@ -109,8 +113,10 @@ void SkyDivingPhysics::FixedUpdate() {
     rb->drag = offset != 0 ? playerDrag / offset : 0;
 
     bool graphShown = ui && ui->graphUI && ui->graphUI->enabled();
-    if (height < kParachuteAltitude && !graphShown && !openParachute && ui && ui->parachuteButton)
+    if (height < kParachuteAltitude && !graphShown && !openParachute && ui && ui->parachuteButton) {
         kit::Show(ui->parachuteButton->gameObject(), true);
+        if (auto* guide = Guide()) guide->BelowParachuteHeight();
+    }
     if (height < kAutoParachuteAltitude && !openParachute) PlayerOpenedParachute();
 
     if (!openParachute) {
@@ -174,7 +180,10 @@ void SkyDivingPhysics::ChooseMass(int kg, int button) {
     kit::ReportStep(kMassStep);
 }
 
-void SkyDivingPhysics::ChangeMassTo60() { ChooseMass(60, 0); }
+void SkyDivingPhysics::ChangeMassTo60() {
+    ChooseMass(60, 0);
+    if (auto* guide = Guide()) guide->MassChosen60();
+}
 void SkyDivingPhysics::ChangeMassTo70() { ChooseMass(70, 1); }
 void SkyDivingPhysics::ChangeMassTo80() { ChooseMass(80, 2); }
 
@@ -201,6 +210,7 @@ void SkyDivingPhysics::PlayerJumped() {
     CancelInvoke("InstantiateClouds");
     if (!openParachute) InvokeRepeating("InstantiateClouds", 1, 5);
     isJumped = true;
+    if (auto* guide = Guide()) guide->Jumped();
 }
 
 void SkyDivingPhysics::InstantiateClouds() {
@@ -224,6 +234,7 @@ void SkyDivingPhysics::PlayerOpenedParachute() {
     StopClouds();
     if (playerAnimator && playerAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime > 0.9f)
         OpenedParachuteAnimation();
+    if (auto* guide = Guide()) guide->ParachuteOpened();
 }
 
 void SkyDivingPhysics::WaitToOpen() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/UIManager.h"
 
@@ -26,6 +27,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 RectTransform* Rect(GameObject* go) { return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr; }
+InstructionDoneScriptTerminalVelocity* Guide() {
+    return InstructionDoneScriptTerminalVelocity::IsOn() ? InstructionDoneScriptTerminalVelocity::instance.get() : nullptr;
+}
 bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 }  // namespace
 
@@ -113,7 +117,14 @@ void TimeVelocityGraphTV::ShowGraph(const std::vector<int>& labels, const std::v
         }
         // Every sample has its label (the list runs on by tens); one past it would have none.
         int label = i < labels.size() ? labels[i] : 10 * column;
-        if (label > kScrollHintLabel && !isDragged) kit::Show(arrowIndicator, true);
+        if (label > kScrollHintLabel) {
+            if (isDragged) {
+                if (auto* guide = Guide()) guide->GraphScrolled();
+            } else {
+                kit::Show(arrowIndicator, true);
+                if (auto* guide = Guide()) guide->GraphRanOn();
+            }
+        }
         if (previous) CreateDotConnection(Rect(previous)->anchoredPosition, Rect(dot)->anchoredPosition);
         previous = dot;
     }
@@ -139,6 +150,7 @@ void TimeVelocityGraphTV::SwipeRight() {
     if (!kit::Shown(arrowIndicator)) return;
     isDragged = true;
     kit::Show(arrowIndicator, false);
+    if (auto* guide = Guide()) guide->HideScrollHint();
 }
 
 void TimeVelocityGraphTV::ClearChilds(GameObject* parent) {

@@ -15,12 +15,16 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/TimeVelocityGraphTV.h"
 
 namespace TerminalVelocity {
 
 namespace {
+InstructionDoneScriptTerminalVelocity* Guide() {
+    return InstructionDoneScriptTerminalVelocity::IsOn() ? InstructionDoneScriptTerminalVelocity::instance.get() : nullptr;
+}
 bool Jumped() { return SkyDivingPhysics::instance && SkyDivingPhysics::instance->isJumped; }
 void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
     if (b) kit::Show(b->gameObject(), on);
@@ -65,10 +69,12 @@ void UIManager::SwapGraphViews() {
     if (on) {
         ShowButton(parachuteButton, false);
         ShowButton(jumpButton, false);
+        if (auto* guide = Guide()) guide->GraphEnlarged();
         kit::ReportStep(kEnlargeGraphStep);
     } else {
         kit::Show(weightArrow, true);
         kit::Show(airDragArrow, true);
+        if (auto* guide = Guide()) guide->GraphShrunk();
         kit::ReportStep(kShrinkGraphStep);
     }
 }
@@ -89,6 +95,7 @@ void UIManager::PlayPause() {
     }
     if (engine::Text* caption = playPauseButton ? playPauseButton->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr)
         caption->text = isPaused ? "Play" : "Pause";
+    if (auto* guide = Guide()) guide->Paused(isPaused);
 }
 
 void UIManager::AudioMuteUnMute() {
@@ -119,10 +126,22 @@ void UIManager::Slide(const engine::Ref<engine::RectTransform>& panel, bool alon
     open = !open;
 }
 
-void UIManager::ForceSlider() { Slide(leftSlider, true, forceSliderOpen); }
-void UIManager::AltitudeMeter() { Slide(upSlider, false, altitudeSliderOpen); }
-void UIManager::MassChanger() { Slide(downSlider, false, massSliderOpen); }
-void UIManager::SpeedAndTerminalVelocity() { Slide(rightSlider, true, speedSliderOpen); }
+void UIManager::ForceSlider() {
+    Slide(leftSlider, true, forceSliderOpen);
+    if (auto* guide = Guide()) guide->ForcePanel();
+}
+void UIManager::AltitudeMeter() {
+    Slide(upSlider, false, altitudeSliderOpen);
+    if (auto* guide = Guide()) guide->AltitudePanel();
+}
+void UIManager::MassChanger() {
+    Slide(downSlider, false, massSliderOpen);
+    if (auto* guide = Guide()) guide->MassPanel();
+}
+void UIManager::SpeedAndTerminalVelocity() {
+    Slide(rightSlider, true, speedSliderOpen);
+    if (auto* guide = Guide()) guide->SpeedPanel();
+}
 
 void UIManager::ResetScene() {
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);

@@ -116,7 +116,7 @@ d = own.on(diver, "SkyDivingPhysics")
 a = own.on(plane, "Aircraft")
 # Aboard, the camera flies with the aircraft, off its door's side; at the jump it follows the diver.
 cam = camera.main(pos=(-25, 30, -175), rot=(10, 8, 0), fov=60, background=SKY, nearClipPlane=2,
-                  farClipPlane=40000)
+                  farClipPlane=30000)
 plane["children"].append(cam)
 
 # Pictures of the lab's own: a dot, the two arrows (pointing down; the air drag's is turned up).
@@ -219,7 +219,7 @@ viewport = ui.paint(ui.group("GraphViewport", [axis_y, container], ((40, -180), 
 viewport["children"].insert(0, axis_x)
 viewport["components"].append({"type": "ScrollRect", "content": R(container, "RectTransform"), "horizontal": True,
                                "vertical": False, "movementType": "Clamped", "inertia": False})
-graph_title = ui.text_at("GraphTitle", "Speed of the sky-diver against time", ((320, -104), (760, 50), TL, TL), 30)
+graph_title = ui.text_at("GraphTitle", "Speed against time", ((320, -104), (470, 50), TL, TL), 30)
 y_caption = ui.text_at("GraphYLabel", "Speed (m/s)", ((40, -150), (240, 30), TL, TL), 22, align="MiddleLeft")
 x_caption = ui.text_at("GraphXLabel", "Time runs to the right \u2192", ((40, -700), (400, 30), TL, TL), 22,
                        align="MiddleLeft")
@@ -259,8 +259,43 @@ graph_objects = ui.group("GraphView", [graph_ui, graph_strip, small_cam, templat
 keys_note = ui.notice("KeysNote", "Keys: J jumps, P opens the parachute, W dives, A and D turn",
                       ((30, 180), (580, 44), BL, BL), (12, 4), 20, ui.YELLOW)
 ui_parent["children"].append(keys_note)
+# ---- the guided mode ---------------------------------------------------------------------------------
+# Its button and exit, banner and objective, and a hint beside each control it frees in turn.
+guide = O("GuidedMode")
+gm = own.on(guide, "InstructionDoneScriptTerminalVelocity")
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+HINTS = [("weightI", "WeightHint", "Choose 60 kg for the sky-diver", ((30, 240), (580, 60), BL, BL)),
+         ("jumpI", "JumpHint", "Press Jump (or the J key)", ((0, 130), (420, 60), B, B)),
+         ("altitudeI", "AltitudeHint", "Press Altitude to see the height", ((-300, -160), (460, 60), T, T)),
+         ("speedI", "SpeedHint", "Press Speed: the speed and the terminal velocity", ((-30, -250), (560, 60), TR, TR)),
+         ("massI", "MassHint", "Press Mass: the mass and the weight", ((280, 110), (440, 60), B, B)),
+         ("forceI", "ForceHint", "Press Forces: the weight and the air drag", ((30, -220), (480, 60), TL, TL)),
+         ("graphI", "GraphHint", "Press Time-velocity graph", ((-30, 110), (400, 60), BR, BR)),
+         ("pauseI", "PauseHint", "Press Pause", ((-30, -170), (300, 56), TR, TR)),
+         ("playI", "PlayHint", "Press Play to go on", ((-30, -170), (300, 56), TR, TR)),
+         ("graphEnlargeI", "ShrinkHint", "Press Back to the fall", ((-380, -170), (340, 56), TR, TR)),
+         ("parachuteOpenI", "ParachuteHint", "Open the parachute now", ((0, 130), (420, 60), B, B)),
+         ("scrollGraphI", "ScrollGraphHint", "Scroll the graph: drag it to the left", ((-60, -262), (560, 56), TR, TR)),
+         ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
+          ((0, 0), (760, 80), C, C))]
+hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
+objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (180, 60), B, B), [gm("ObjectiveNextClick")])
+objective = ui.paint(ui.group("ObjectivePanel", [
+    ui.text_at("ObjectiveText", "Objective: watch the sky-diver's speed grow until the air drag balances the "
+               "weight (the terminal velocity), then open the parachute and land.", ui.top_strip(120, 14, 20), 26),
+    objective_next], ((0, 300), (760, 230), T, T), active=False), ui.PANEL)
+banner = ui.notice("GuidedBanner", "Guided mode", ((0, -84), (300, 50), T, T), (0, 0), 26, ui.YELLOW, active=False)
+guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 64), TR, TR), [gm("InstructionClick")])
+exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (260, 64), TR, TR),
+                           [gm("ExitInstructionMode")], size=22, active=False)
+guide["components"] = [own.comp(
+    "InstructionDoneScriptTerminalVelocity", objectivePanel=R(objective), objectiveTransform=R(objective, "RectTransform"),
+    instructionButton=R(guide_button, "Button"), exitInstructionMode=R(exit_button), instructionImage=R(banner),
+    postProcessing=R(post, "PostProcessVolume"), instructionMode={"name": "Guided"},
+    **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
+
 canvas = ui.canvas("Canvas", [graph_objects, title, ui_parent, chooser, jump, parachute_button, play_pause, sound,
-                              reset, back], sorting=1)
+                              reset, back] + hints + [objective, banner, guide_button, exit_button], sorting=1)
 ui.legible_tints(canvas)
 
 graph_ui["components"].append(own.comp(
@@ -306,6 +341,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [camera.sun(pos=(0, 3000, 0), rot=(50, -30, 0)), scenery, detector, plane] + clouds +
-                    [cloud_template, uim, canvas, help_canvas,
+                    [cloud_template, uim, guide, post, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "TerminalVelocity.json"), scene)

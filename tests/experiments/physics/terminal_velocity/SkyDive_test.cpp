@@ -23,7 +23,10 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "experiments/physics/terminal_velocity/Aircraft.h"
+#include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDiveMath.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"
 #include "experiments/physics/terminal_velocity/TimeVelocityGraphTV.h"
@@ -426,6 +429,114 @@ TEST_F(SkyDive, ThePanelsOpenAfterTheJumpAndTheGraphViewSwaps) {
     EXPECT_TRUE(Shown("Canvas/SidePanels"));
     world.Step();
     EXPECT_TRUE(Shown("Canvas/ParachuteButton")) << "below 1500 m the fall's next step brings it back";
+}
+
+}  // namespace
+
+namespace {
+
+using Guide = TV::InstructionDoneScriptTerminalVelocity;
+
+struct SkyDiveGuided : SkyDive {
+    Guide* g = nullptr;
+    // Guide me, as the student presses it: the reload into the guided mode, then its objective's Next.
+    void Enter() {
+        engine::testkit::Press("Canvas/InstructionButton");
+        EXPECT_EQ(engine::Prefs::GetString("tv"), "1");
+        world.Step();
+        world.Step();
+        Opened();
+        g = Guide::instance.get();
+        ASSERT_TRUE(Guide::IsOn());
+        world.RunFor(0.3f);
+        Click(world, "Canvas/ObjectivePanel/ObjectiveNext");
+    }
+    void Hinted(engine::GameObject* hint) { EXPECT_TRUE(hint && hint->activeSelf()) << (hint ? hint->name : "none"); }
+};
+
+// A first visit creates the key at "0" and starts normally; Guide me reloads into the mode once,
+// every control locked; the hints lead one control at a time through the dive to the closing
+// message; a control not reached yet stays locked; leaving reloads the scene normally.
+TEST_F(SkyDiveGuided, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
+    EXPECT_EQ(engine::Prefs::GetString("tv"), "0");
+    EXPECT_FALSE(Guide::IsOn());
+    Enter();
+    EXPECT_EQ(engine::Prefs::GetString("tv"), "0") << "the mode lasts this load only";
+    EXPECT_TRUE(Shown("Canvas/GuidedBanner"));
+    EXPECT_FALSE(Shown("Canvas/InstructionButton"));
+    for (auto& b : {ui->resetButton, ui->jumpButton, ui->playPauseButton, ui->showGraph, ui->altitudeButton})
+        EXPECT_FALSE(b->interactable);
+    EXPECT_FALSE(ui->massButtonsB[1]->interactable);
+    ASSERT_TRUE(ui->massButtonsB[0]->interactable);
+    Hinted(g->weightI.get());
+    Click(world, "Canvas/MassChooser/Mass60");
+    Hinted(g->jumpI.get());
+    EXPECT_FALSE(ui->massButtonsB[0]->interactable);
+    Click(world, "Canvas/JumpButton");
+    ASSERT_TRUE(world.RunUntil([&] { return diver->isJumped; }, 5));
+    struct Step {
+        const char* press;
+        engine::GameObject* hint;
+        engine::GameObject* next;
+    } steps[] = {{"Canvas/SidePanels/AltitudeButton", g->altitudeI.get(), g->speedI.get()},
+                 {"Canvas/SidePanels/SpeedButton", g->speedI.get(), g->massI.get()},
+                 {"Canvas/SidePanels/MassButton", g->massI.get(), g->forceI.get()},
+                 {"Canvas/SidePanels/ForceButton", g->forceI.get(), g->graphI.get()},
+                 {"Canvas/SidePanels/GraphButton", g->graphI.get(), g->pauseI.get()},
+                 {"Canvas/PlayPauseButton", g->pauseI.get(), g->playI.get()},
+                 {"Canvas/PlayPauseButton", g->playI.get(), g->graphEnlargeI.get()}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.press);
+        Hinted(st.hint);
+        Click(world, st.press);
+        EXPECT_FALSE(st.hint->activeSelf());
+        Hinted(st.next);
+    }
+    EXPECT_FALSE(ui->playPauseButton->interactable) << "its turn is over";
+    Click(world, "Canvas/GraphView/GraphUI/GraphContent/GraphShrinkButton");
+    EXPECT_FALSE(g->graphEnlargeI->activeSelf());
+    ASSERT_TRUE(FallTo(1450));
+    world.Step();
+    Hinted(g->parachuteOpenI.get());
+    ASSERT_TRUE(ui->parachuteButton->interactable);
+    Click(world, "Canvas/ParachuteButton");
+    Hinted(g->graphI.get());
+    Click(world, "Canvas/SidePanels/GraphButton");
+    ASSERT_TRUE(world.RunUntil([&] { return g->scrollGraphI->activeSelf(); }, 60));
+    graph->SwipeRight();
+    EXPECT_FALSE(g->scrollGraphI->activeSelf());
+    ASSERT_TRUE(world.RunUntil([&] { return g->instructionDoneMI->activeSelf(); }, 5));
+    Click(world, "Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    Opened();
+    EXPECT_FALSE(Guide::IsOn());
+    EXPECT_TRUE(Shown("Canvas/InstructionButton"));
+    EXPECT_TRUE(ui->resetButton->interactable);
+}
+
+// The J key opens the door once the 60 kg mass is chosen, the jump button aside; and a parachute
+// that opened by itself while the student was still at the panels does not leave the chain waiting:
+// back from the graph, it goes on to the graph's second look.
+TEST_F(SkyDiveGuided, TheChainGoesOnWhenTheKeysOrTheFallGetAheadOfIt) {
+    Enter();
+    Click(world, "Canvas/MassChooser/Mass60");
+    engine::HeadlessInput::TapKey(engine::KeyCode::J);
+    ASSERT_TRUE(world.RunUntil([&] { return diver->isJumped; }, 5));
+    Hinted(g->altitudeI.get());
+    for (const char* b : {"Canvas/SidePanels/AltitudeButton", "Canvas/SidePanels/SpeedButton",
+                          "Canvas/SidePanels/MassButton", "Canvas/SidePanels/ForceButton"})
+        Click(world, b);
+    ASSERT_TRUE(world.RunUntil([&] { return diver->openParachute; }, 60)) << "below 500 m it opens by itself";
+    Click(world, "Canvas/SidePanels/GraphButton");
+    Hinted(g->pauseI.get());
+    Click(world, "Canvas/PlayPauseButton");
+    Click(world, "Canvas/PlayPauseButton");
+    Hinted(g->graphEnlargeI.get());
+    Click(world, "Canvas/GraphView/GraphUI/GraphContent/GraphShrinkButton");
+    Hinted(g->graphI.get());
+    EXPECT_EQ(g->Stage(), 14) << "on to the graph's second look";
+    EXPECT_TRUE(ui->showGraph->interactable);
 }
 
 }  // namespace
