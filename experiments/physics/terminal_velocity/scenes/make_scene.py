@@ -90,7 +90,7 @@ plane["children"].append(diver)
 clouds = [skydive.cloud("Cloud%d" % k, (x, y, z), 260, seed=k % 3) for k, (x, y, z) in enumerate(
     ((-6300, 2350, 260), (-5200, 2600, -420), (-7400, 2200, -300), (-4300, 2300, 380), (-3000, 1800, -200),
      (-6000, 1500, 300), (-2000, 2450, 150)))]
-cloud_template = skydive.cloud("CloudTemplate", (0, -2000, 0), 300, active=False, seed=2)
+cloud_template = skydive.cloud("CloudTemplate", (0, -2000, 0), 120, active=False, seed=2)
 cloud_template["tag"] = "Cloud"
 # The ground reaches past what the camera sees from the aircraft's height.
 ground = apparatus.prop("MiddleLandScape", "cube", (-4500, -1, 0), (80000, 2, 80000), [0.42, 0.63, 0.3, 1])
@@ -340,7 +340,10 @@ plane["components"].append(own.comp(
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [camera.sun(pos=(0, 3000, 0), rot=(50, -30, 0)), scenery, detector, plane] + clouds +
+# The sun towards the camera's side after the opening (it looks back at the diver), and a weaker light
+# from the other side, so that no side of the canopy or of a cloud is left grey.
+lights = [camera.sun(pos=(0, 3000, 0), rot=(50, 210, 0)), camera.sun(pos=(0, 3000, 0), rot=(25, 30, 0), intensity=0.35)]
+scene = {"objects": lights + [scenery, detector, plane] + clouds +
                     [cloud_template, uim, guide, post, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "TerminalVelocity.json"), scene)
