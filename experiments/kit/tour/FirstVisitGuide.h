@@ -13,8 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/ReflectFwd.h"
-#include "experiments/kit/frame/ModuleFrame.h"
 
 namespace engine {
 class Button;
@@ -83,23 +81,5 @@ class FirstVisitGuide : public engine::Behaviour {
 // Reads the key of a mode that lasts one load: a missing key is created at "0" (logging `missingLog`
 // when it is not empty); true when it held "1", which is then written back "0".
 bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog = "");
-
-// Registers a module's guided-mode class with the family's fields and operations under the names
-// its profile gives them; the module adds its hints and chain operations to what this returns.
-template <class Module, class T>
-engine::ClassBuilder<T> FirstVisitGuideClassOf(const FirstVisitProfile& p) {
-    auto b = ClassOf<Module, T>();
-    const FirstVisitProfile::Names& n = p.names;
-    b.Field(n.objectivePanel, &FirstVisitGuide::objectivePanel)
-        .Field(n.objectiveRect, &FirstVisitGuide::objectiveRect)
-        .Field(n.instructionButton, &FirstVisitGuide::instructionButton)
-        .Field(n.exitControl, &FirstVisitGuide::exitControl)
-        .Field(n.guidedImage, &FirstVisitGuide::guidedImage)
-        .Field(n.imageEffect, &FirstVisitGuide::imageEffect)
-        .Field(n.guidedProfile, &FirstVisitGuide::guidedProfile)
-        .Method(n.enter, &FirstVisitGuide::EnterClick)
-        .Method(n.exit, &FirstVisitGuide::ExitClick);
-    return b;
-}
 
 }  // namespace kit

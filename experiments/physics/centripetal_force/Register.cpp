@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/frame/FirstVisitGuideClass.h"
 #include "experiments/physics/centripetal_force/DummyForce.h"
 #include "experiments/physics/centripetal_force/Force.h"
 #include "experiments/physics/centripetal_force/InstructionDataScript.h"

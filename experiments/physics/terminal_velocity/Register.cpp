@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/frame/FirstVisitGuideClass.h"
 #include "experiments/physics/terminal_velocity/Aircraft.h"
 #include "experiments/physics/terminal_velocity/InstructionDoneScriptTerminalVelocity.h"
 #include "experiments/physics/terminal_velocity/SkyDivingPhysics.h"

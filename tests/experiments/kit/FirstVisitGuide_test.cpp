@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/core/Transform.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/frame/FirstVisitGuideClass.h"
 
 namespace GuideRef {
 
