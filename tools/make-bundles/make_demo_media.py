@@ -498,6 +498,49 @@ def crash(rng, seconds=0.9):
     return out
 
 
+def wind(rng, seconds=4.0):
+    # Air rushing past a falling sky-diver: noise, softened, its loudness rising and falling slowly;
+    # the loop's ends meet.
+    out, low = [], 0.0
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        low += 0.08 * (rng.uniform(-1, 1) - low)
+        out.append(0.9 * low * (0.7 + 0.3 * math.sin(2 * math.pi * t / seconds)))
+    return out
+
+
+def aircraft(rng, seconds=3.0):
+    # A propeller aircraft's drone: the engines' low hum with the blades' beat.
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        out.append(0.25 * math.sin(2 * math.pi * 80 * t) * (0.75 + 0.25 * math.sin(2 * math.pi * 20 * t))
+                   + 0.08 * math.sin(2 * math.pi * 160 * t) + 0.03 * rng.uniform(-1, 1))
+    return out
+
+
+def canopy(rng, seconds=1.0):
+    # A parachute canopy snapping open: a rising rush of cloth and air ending in a thump.
+    out, low = [], 0.0
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        low += 0.3 * (rng.uniform(-1, 1) - low)
+        rush = low * min(1.0, t / 0.6) * (1 if t < 0.7 else math.exp(-(t - 0.7) / 0.08))
+        thump = (0.7 * math.exp(-(t - 0.7) / 0.06) * math.sin(2 * math.pi * 70 * (t - 0.7))) if t >= 0.7 else 0
+        out.append(0.8 * rush + thump)
+    return out
+
+
+def landing(rng, seconds=0.6):
+    # Boots meeting the grass: a soft thud and a brush of the canopy settling.
+    out = []
+    for i in range(int(seconds * SOUND_RATE)):
+        t = i / SOUND_RATE
+        out.append(0.8 * math.exp(-t / 0.07) * math.sin(2 * math.pi * 55 * t) + 0.15 * envelope(t, 0.05, 0.2) *
+                   rng.uniform(-1, 1))
+    return out
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     part = path + ".part"
@@ -514,6 +557,11 @@ def sounds():
     return {"click": click(rng), "bell": bell(), "bubbling": bubbling(rng), "train": train(rng),
             "splash": splash(rng), "clink": clink(rng), "anvil": anvil(rng), "crack": crack(rng), "pop": pop(rng),
             "crash": crash(rng)}
+
+
+def sky_dive_sounds():
+    rng = random.Random(11)
+    return {"wind": wind(rng), "aircraft": aircraft(rng), "canopy": canopy(rng), "landing": landing(rng)}
 
 
 # The screen font a lab loads from the app's resources by name (the sorting lab gives it to every
@@ -539,7 +587,7 @@ def build_media(content):
     os.makedirs(os.path.join(folder, "sounds"), exist_ok=True)
     for name, (seconds, drawing) in VIDEOS.items():
         make_video(os.path.join(folder, name + ".mp4"), seconds, drawing)
-    for name, samples in sounds().items():
+    for name, samples in list(sounds().items()) + list(sky_dive_sounds().items()):
         write_wav(os.path.join(folder, "sounds", name + ".wav"), samples)
     copy_fonts(folder)
     for name, picture in vector_pictures.CURSORS.items():
