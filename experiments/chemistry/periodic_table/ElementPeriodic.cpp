@@ -16,6 +16,7 @@
 #include "experiments/chemistry/periodic_table/ElementDetails.h"
 #include "experiments/chemistry/periodic_table/PeriodicTableGenerator.h"
 #include "experiments/chemistry/periodic_table/PresentToPlayerPeriodic.h"
+#include "experiments/chemistry/periodic_table/UIManager.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -148,6 +149,8 @@ void ElementPeriodic::SetOpened(bool on) {
 }
 
 void ElementPeriodic::OnMouseDown() {
+    // The cards answer only on the table screen.
+    if (auto* ui = UIManager::instance.get(); ui && !ui->isMenuScreen) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     if (cam->fieldOfView != kTableFieldOfView) {

@@ -10,5 +10,7 @@ using Lab = kit::Module<kModule>;
 // Hydrogen's card opened (the guidance's first ask), then any other element's.
 inline const Lab::Step kOpenHydrogenStep{"OpenHydrogen"};
 inline const Lab::Step kOpenElementStep{"OpenElement"};
+// The jigsaw opened (the jigsaw's own question and line lead it from there).
+inline const Lab::Step kOpenJigsawStep{"OpenJigsaw"};
 
 }  // namespace PeriodicTable

@@ -7,7 +7,9 @@
 #include "experiments/chemistry/periodic_table/ElementDetails.h"
 #include "experiments/chemistry/periodic_table/ElementPeriodic.h"
 #include "experiments/chemistry/periodic_table/PeriodicTableGenerator.h"
+#include "experiments/chemistry/periodic_table/JigsawPeriodicTable.h"
 #include "experiments/chemistry/periodic_table/PresentToPlayerPeriodic.h"
+#include "experiments/chemistry/periodic_table/UIManager.h"
 
 using namespace PeriodicTable;
 
@@ -84,4 +86,26 @@ QUILLET_REGISTER(PeriodicTableModule) {
         .Field("DataBoilingPoint", &D::DataBoilingPoint)
         .Field("NucleusText", &D::NucleusText)
         .Method("CloseCard", &D::CloseCard);
+    kit::RecordOf<Lab, JigsawPiece>("JigsawPeriodicTable.ElementData")
+        .Field("dragableName", &JigsawPiece::dragableName)
+        .Field("dragableObj", &JigsawPiece::dragableObj)
+        .Field("slotObj", &JigsawPiece::slotObj)
+        .Field("Question", &JigsawPiece::Question);
+    using J = JigsawPeriodicTable;
+    kit::ClassOf<Lab, J>()
+        .Field("DragablePieces", &J::DragablePieces)
+        .Field("dragableInitialPositions", &J::dragableInitialPositions)
+        .Field("completeObject", &J::completeObject)
+        .Field("questiontext", &J::questiontext)
+        .Method("GenerateRandomNumberQuestion", &J::GenerateRandomNumberQuestion)
+        .Method("ResetJigsaw", &J::ResetJigsaw);
+    kit::RegisterThin<Lab, movepiece>();
+    using U = UIManager;
+    kit::ClassOf<Lab, U>()
+        .Field("modulePanels", &U::modulePanels)
+        .Field("menuControls", &U::menuControls)
+        .Field("backButton", &U::backButton)
+        .Method("OpenJigsaw", &U::OpenJigsaw)
+        .Method("BackButton", &U::BackButton)
+        .Method("RestartButton", &U::RestartButton);
 }

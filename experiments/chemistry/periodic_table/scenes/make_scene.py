@@ -20,7 +20,8 @@ TITLE = "The periodic table"
 PLAN = ("The periodic table: every element in its place, by its atomic number. Click an element to open its "
         "card: its name, numbers, a description and its nucleus. Close the card, or click another element.")
 STEPS = [("OpenHydrogen", "Click Hydrogen (H), top left of the table, to open its card."),
-         ("OpenElement", "Close the card, then open any other element: compare its nucleus with hydrogen's.")]
+         ("OpenElement", "Close the card, then open any other element: compare its nucleus with hydrogen's."),
+         ("OpenJigsaw", "Now build the table yourself: press Jigsaw, under the table.")]
 
 # The category colours (the legend's order) and the generator's material of each.
 CATEGORIES = [("alkali metal", "MatAlkaliMetal", (0.95, 0.45, 0.35)),
@@ -117,7 +118,10 @@ for i, (name, _, rgb) in enumerate(CATEGORIES):
     legend.append(ui.at(ui.text("Category" + str(i), name, size=20, color=ui.WHITE, align="MiddleLeft"),
                         (x + 32, y + 4), (150, 34), ui.TL))
 legend_box = ui.group("Legend", legend)
-screen = ui.canvas("Canvas", [title, legend_box])
+# The empty band between row 7 and the lanthanides holds the table's button to the jigsaw.
+jigsaw_button = ui.at(ui.button("JigsawButton", "Jigsaw"), (130, -782), (260, 64), ui.TL)
+menu_controls = ui.group("MenuControls", [jigsaw_button])
+screen = ui.canvas("Canvas", [title, legend_box, menu_controls])
 
 # The open card's details, right of where the card stands in front of the camera.
 ROWS = [("AtomicNumber", "Atomic number"), ("AtomicWeight", "Atomic weight"),
@@ -146,10 +150,58 @@ details = O("ElementDetails", [{"type": NS + "ElementDetails", "panel": R(detail
 bind(close, call(details, NS + "ElementDetails", "CloseCard"))
 card_screen = ui.canvas("CardCanvas", [detail_panel])
 
+# The jigsaw: the first 18 elements, their places in an empty short table (groups 1, 2 and 13 to 18,
+# periods 1 to 3, each place showing its atomic number) and their pieces in the tray below.
+first = records()[:18]
+GROUPS = [1, 2, 13, 14, 15, 16, 17, 18]
+SLOT = 120
+colour_of = {name: rgb for name, _, rgb in CATEGORIES}
+slots, markers, pieces, entries = [], [], [], []
+for i, e in enumerate(first):
+    column = GROUPS.index(e["xpos"])
+    x, y = -448 + 128 * column, 250 - 128 * (e["ypos"] - 1)
+    number = ui.fill(ui.text("Number", e["number"], size=30, color=(0.28, 0.3, 0.36, 1)))
+    number["components"][0]["raycastTarget"] = False
+    slot = ui.rect(ui.panel(e["name"], [number], color=(0.86, 0.88, 0.92, 1)), (x, y), (SLOT, SLOT))
+    slots.append(slot)
+    tx, ty = -440 + 110 * (i % 9), -260 - 90 * (i // 9)
+    markers.append(ui.rect(ui.group(e["name"]), (tx, ty), (SLOT, SLOT)))
+    symbol = ui.fill(ui.text("Symbol", e["symbol"], size=60))
+    symbol["components"][0]["raycastTarget"] = False
+    piece = ui.rect(ui.panel(e["name"], [symbol], color=list(colour_of[e["category"]]) + [1]), (tx, ty), (SLOT, SLOT))
+    piece["components"].append({"type": NS + "movepiece"})
+    pieces.append(piece)
+    entries.append((e, piece, slot))
+board = ui.group("Board", [ui.group("Slots", slots), ui.group("Tray", markers), ui.group("Pieces", pieces)])
+question = ui.at(ui.text("Question", "", size=34), (0, -140), (1300, 50), ui.T)
+jigsaw_title = ui.at(ui.text("JigsawTitle", "Periodic table jigsaw", size=40), (0, -40), (800, 60), ui.T)
+how = ui.at(ui.text("JigsawHow", "The pieces wait in the tray: drag the one the question names onto its numbered "
+                    "place.", size=26), (0, 24), (1400, 44), ui.B)
+complete = ui.rect(ui.notice("Complete", "Well done! Every element is in its place.", ((0, -300), (900, 120)),
+                             size=34, color=(0.86, 0.96, 0.86, 1), active=False), (0, -300), (900, 120))
+back_to_table = ui.at(ui.button("BackToTable", "Back to the table"), (-24, -24), (300, 64), ui.TR)
+start_again = ui.at(ui.button("StartAgain", "Start again", color=ui.RESET_RED), (-340, -24), (260, 64), ui.TR)
+jigsaw_panel = ui.fill(O("JigsawPanel", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+                         [jigsaw_title, question, board, complete, how], ui=True))
+jigsaw_panel["components"].append({
+    "type": NS + "JigsawPeriodicTable", "completeObject": R(complete), "questiontext": R(question, "Text"),
+    "dragableInitialPositions": [R(m) for m in markers],
+    "DragablePieces": [{"dragableName": e["name"], "dragableObj": R(p), "slotObj": R(sl),
+                        "Question": "%s, atomic number %s: drag its piece to its place." % (e["name"], e["number"])}
+                       for e, p, sl in entries]})
+jigsaw = ui.group("Jigsaw", [jigsaw_panel, back_to_table, start_again], active=False)
+module_canvas = ui.canvas("ModuleCanvas", [jigsaw], sorting=5)
+manager = O("UIManager", [{"type": NS + "UIManager", "modulePanels": [R(jigsaw_panel)], "menuControls": R(menu_controls),
+                            "backButton": R(back_to_table)}])
+bind(jigsaw_button, call(manager, NS + "UIManager", "OpenJigsaw"))
+bind(back_to_table, call(manager, NS + "UIManager", "BackButton"))
+bind(start_again, call(manager, NS + "UIManager", "RestartButton"))
+
 help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (GAP_W, 100), ui.TL, ui.TL),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
-                     camera.sun(rot=(20, -10, 0)), generator, details, screen, card_screen, help_canvas,
+                     camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,
+                     help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "PeriodicTable.json"), scene)

@@ -13,11 +13,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "experiments/chemistry/periodic_table/Atom.h"
 #include "experiments/chemistry/periodic_table/ElementData.h"
 #include "experiments/chemistry/periodic_table/ElementPeriodic.h"
+#include "experiments/chemistry/periodic_table/JigsawPeriodicTable.h"
 #include "experiments/chemistry/periodic_table/PeriodicTableGenerator.h"
 #include "experiments/chemistry/periodic_table/PresentToPlayerPeriodic.h"
+#include "experiments/chemistry/periodic_table/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
 namespace {
@@ -268,6 +271,115 @@ TEST_F(PeriodicTableScene, TheNucleusSettlesWithinTheUnitSphereAndCollapsesToADo
     EXPECT_LT(atom->atomScale.x, 0.01f);
     EXPECT_LT(atom->transform()->localScale.x, 0.02f);
     EXPECT_FALSE(atom->protonsDrawn->GetComponent<engine::MeshRenderer>()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+using PeriodicTable::JigsawPeriodicTable;
+using PeriodicTable::movepiece;
+
+const std::string kBoard = "ModuleCanvas/Jigsaw/JigsawPanel/Board/";
+
+struct PeriodicTableJigsaw : PeriodicTableScene {
+    JigsawPeriodicTable* jigsaw = nullptr;
+    void SetUp() override {
+        PeriodicTableScene::SetUp();
+        JigsawPeriodicTable::Seed(3);
+        engine::testkit::Click(world, "Canvas/MenuControls/JigsawButton");
+        world.Step();
+        jigsaw = JigsawPeriodicTable::instance.get();
+        ASSERT_NE(jigsaw, nullptr);
+    }
+    GameObject* Piece(const std::string& name) { return Any(kBoard + "Pieces/" + name); }
+    engine::RectTransform* Rect(const std::string& name) {
+        return dynamic_cast<engine::RectTransform*>(Piece(name)->transform());
+    }
+    // Drags a piece onto an element's place, as the student does.
+    void DragOnto(const std::string& piece, const std::string& slot) {
+        ASSERT_TRUE(engine::UiTestDriver::DragUITo(Piece(piece), Any(kBoard + "Slots/" + slot), 10,
+                                                           [&] { world.Step(); }))
+            << piece << " onto " << slot;
+    }
+    std::string Asked() const { return jigsaw->questionName; }
+};
+
+TEST_F(PeriodicTableJigsaw, OnlyTheAskedPieceOnItsOwnPlaceStaysAndTheRestGoBackToTheTray) {
+    EXPECT_FALSE(Shown("Canvas/MenuControls/JigsawButton"));
+    EXPECT_TRUE(Shown("ModuleCanvas/Jigsaw/BackToTable"));
+    const std::string asked = Asked();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(TextOf("ModuleCanvas/Jigsaw/JigsawPanel/Question").find(asked), std::string::npos);
+    const std::string other = asked == "Hydrogen" ? "Helium" : "Hydrogen";
+    const engine::Vector2 tray = Rect(other)->anchoredPosition;
+    EXPECT_NEAR(Rect(other)->localScale.x, 0.4f, 1e-5);
+
+    struct Case {
+        std::string piece, slot;
+    } wrong[] = {{other, other}, {asked, other}};  // its own place while another is asked; the asked one elsewhere
+    for (const Case& c : wrong) {
+        DragOnto(c.piece, c.slot);
+        EXPECT_EQ(Piece(c.piece)->GetComponent<movepiece>()->pieceStatus, "free") << c.piece;
+        EXPECT_EQ(Asked(), asked);
+    }
+    EXPECT_EQ(Rect(other)->anchoredPosition.x, tray.x);
+    EXPECT_EQ(Rect(other)->anchoredPosition.y, tray.y);
+
+    DragOnto(asked, asked);
+    auto* placed = Piece(asked)->GetComponent<movepiece>();
+    EXPECT_EQ(placed->pieceStatus, "locked");
+    EXPECT_NEAR(Rect(asked)->localScale.x, 1, 1e-5);
+    EXPECT_EQ(jigsaw->DragablePieces.size(), 17u);
+    EXPECT_NE(Asked(), asked);
+    // A locked piece is not dragged again.
+    const engine::Vector2 at = Rect(asked)->anchoredPosition;
+    engine::UiTestDriver::DragUI(Piece(asked), {200, 0}, 5, [&] { world.Step(); });
+    EXPECT_EQ(Rect(asked)->anchoredPosition.x, at.x);
+}
+
+TEST_F(PeriodicTableJigsaw, AllPiecesPlacedShowTheCompletionAfterFiveSecondsAndStartAgainResetsTheTray) {
+    for (int placed = 0; placed < 18; ++placed) {
+        const std::string asked = Asked();
+        ASSERT_FALSE(asked.empty()) << placed;
+        DragOnto(asked, asked);
+    }
+    EXPECT_TRUE(jigsaw->DragablePieces.empty());
+    world.RunFor(4.5f);
+    EXPECT_FALSE(Shown("ModuleCanvas/Jigsaw/JigsawPanel/Complete"));
+    world.RunFor(1);
+    EXPECT_TRUE(Shown("ModuleCanvas/Jigsaw/JigsawPanel/Complete"));
+
+    engine::testkit::Click(world, "ModuleCanvas/Jigsaw/StartAgain");
+    EXPECT_FALSE(Shown("ModuleCanvas/Jigsaw/JigsawPanel/Complete"));
+    EXPECT_EQ(jigsaw->DragablePieces.size(), 18u);
+    EXPECT_EQ(jigsaw->DragablePieces.front().dragableName, "Hydrogen");
+    EXPECT_FALSE(Asked().empty());
+    for (const char* name : {"Hydrogen", "Argon"}) {
+        EXPECT_EQ(Piece(name)->GetComponent<movepiece>()->pieceStatus, "free");
+        EXPECT_NEAR(Rect(name)->localScale.x, 0.4f, 1e-5);
+        auto* marker = dynamic_cast<engine::RectTransform*>(Any(kBoard + "Tray/" + name)->transform());
+        EXPECT_EQ(Rect(name)->anchoredPosition.x, marker->anchoredPosition.x);
+        EXPECT_EQ(Rect(name)->anchoredPosition.y, marker->anchoredPosition.y);
+    }
+
+    engine::testkit::Click(world, "ModuleCanvas/Jigsaw/BackToTable");
+    EXPECT_FALSE(Shown("ModuleCanvas/Jigsaw"));
+    EXPECT_TRUE(Shown("Canvas/MenuControls/JigsawButton"));
+    Open("Helium");
+}
+
+TEST_F(PeriodicTableJigsaw, TheTableIgnoresPressesWhileTheJigsawIsOpen) {
+    auto* ui = PeriodicTable::UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->isMenuScreen);
+    Card("Hydrogen")->OnMouseDown();
+    world.RunFor(1.5f);
+    EXPECT_FALSE(Card("Hydrogen")->present->Presenting());
+    ui->BackButton();
+    ui->BackButton();  // a second Back on the table does nothing more
+    EXPECT_TRUE(ui->isMenuScreen);
+    EXPECT_FALSE(Shown("ModuleCanvas/Jigsaw"));
 }
 
 }  // namespace
