@@ -1,9 +1,11 @@
 #pragma once
 // The momentum bench: the module's name, the guidance steps its code reports by their names in the
-// scene (in the order the guidance shows them), and its camera and pointer guard, the kit's.
+// scene (in the order the guidance shows them), its camera and pointer guard, the kit's, and the
+// lesson's start panel, the kit's too.
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/lesson/LessonPanel.h"
 
 namespace Momentum {
 
@@ -38,5 +40,11 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
 };
 
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+
+// The lesson's start panel (the explainer video, the bench, the assessment page). Simulation only
+// reveals the bench: the bench as it opened is the bench the student starts on.
+class ComponentButtonClickMomentum
+    : public Lab::Thin<ComponentButtonClickMomentum, kit::LessonPanel, "ComponentButtonClickMomentum"> {};
+class VideoProgressBar : public Lab::Thin<VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
 
 }  // namespace Momentum

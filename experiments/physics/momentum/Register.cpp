@@ -154,5 +154,5 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("CameraZoomInOutInstruction", &I::CameraZoomInOutInstruction)
         .Method("CameraOrbitInstruction", &I::CameraOrbitInstruction);
 
-    kit::RegisterThin<Lab, MouseMovement, MouseCursor>();
+    kit::RegisterThin<Lab, MouseMovement, MouseCursor, ComponentButtonClickMomentum, VideoProgressBar>();
 }

@@ -379,7 +379,11 @@ void UIHandler::ChangeBumperSize() {
             if (c.Bumpers[k]) c.Bumpers[k]->transform()->localScale = {s, s, s};
 }
 
-void UIHandler::ResetScene() { engine::SceneManager::ReloadActiveScene(); }
+void UIHandler::ResetScene() {
+    // The bench's own reload opens on the bench; only the lab's opening shows the lesson's panel.
+    kit::LessonPanel::OpenNextOnBench();
+    engine::SceneManager::ReloadActiveScene();
+}
 
 void UIHandler::ShowMass(int i) {
     if (Momentum::CarUI* c = Car(i)) kit::SetText(c->massValue.get(), FormatGrouped(GetMassSliderValue(i), 0) + " kg");

@@ -1,8 +1,8 @@
 // The momentum bench: one run's values (elastic, inelastic, the second law's force over the
 // collision time), the readouts' numbers whatever the device's locale, and the bench on its own
-// scene, headless, with a fixed time step: the cars collide and the readings show the values before
-// and after, the set-up controls lock for a run and come back with reset, drums, bumpers, slow
-// motion, and the guided mode's chain.
+// scene, headless, with a fixed time step: the lesson's start panel and its video, the cars collide
+// and the readings show the values before and after, the set-up controls lock for a run and come
+// back with reset, drums, bumpers, slow motion, and the guided mode's chain.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +14,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -123,6 +125,9 @@ struct MomentumBench : ::testing::Test {
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
         world.Step();
+        // The lab opens on the lesson's panel: Simulation reveals the bench, as the student does.
+        if (engine::testkit::Obj("LessonCanvas/ComponentPanel/SimulationButton"))
+            Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
         if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
             Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
         ui = Momentum::UIHandler::instance.get();
@@ -149,6 +154,63 @@ struct MomentumBench : ::testing::Test {
         return TextOf(Any("Canvas/Readings/" + row + "Row/" + row.substr(row.rfind('/') + 1) + when));
     }
 };
+
+// The lesson's panel at the lab's opening: Video plays the clip with its progress bar (a press on
+// the bar seeks), Back stops it; Assessment and Back; Simulation reveals the bench as it opened.
+// The bench's own reloads (the guided mode in and out) open on the bench; only a new opening shows
+// the panel.
+TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench) {
+    auto panelShown = [] { return Any("LessonCanvas/ComponentPanel")->activeInHierarchy(); };
+    EXPECT_FALSE(panelShown()) << "the fixture's Simulation";
+    EXPECT_FALSE(Any("LessonCanvas/VideoPanel")->activeInHierarchy());
+    Click(world, "Canvas/ResetButton");
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "Reset puts the cars back, on the bench";
+    Click(world, "Canvas/InstructionButton");
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(Momentum::InstructionDataScriptMomentum::IsOn());
+    EXPECT_FALSE(panelShown()) << "the guided mode in front";
+    Click(world, "Canvas/ExitGuideButton");
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "leaving the guided mode goes back to the bench";
+
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    ASSERT_TRUE(panelShown()) << "the lab's opening";
+    EXPECT_EQ(TextOf("LessonCanvas/ComponentPanel/ComponentTitle"), "Momentum: two cars collide");
+    Click(world, "LessonCanvas/ComponentPanel/VideoButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(panelShown());
+    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/TotalTime"), "00 : 08");
+    auto* fill = Any("LessonCanvas/VideoPanel/ProgressTrack/ProgressFill")->GetComponent<engine::Image>();
+    EXPECT_NEAR(fill->fillAmount, 1.2f / 8, 0.02f) << "the bar follows the clip";
+    // A press in the middle of the bar: the clip goes on from its fourth second.
+    Click(world, "LessonCanvas/VideoPanel/ProgressTrack");
+    world.Step();
+    EXPECT_NEAR(video->time(), 4, 0.2);
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 04");
+    Click(world, "LessonCanvas/VideoPanel/VideoBackButton");
+    world.Step();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    Click(world, "LessonCanvas/ComponentPanel/AssessmentButton");
+    EXPECT_TRUE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    EXPECT_EQ(TextOf("LessonCanvas/AssessmentPanel/AssessmentText"), "The assessment has opened in your browser");
+    Click(world, "LessonCanvas/AssessmentPanel/AssessmentBackButton");
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,000 kg");
+}
 
 TEST_F(MomentumBench, TheCarsCollideAndTheReadingsShowMomentumKeptInEachMode) {
     struct Case {
