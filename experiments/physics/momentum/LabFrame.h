@@ -20,6 +20,9 @@ inline const Lab::Step kReadingsStep{"Readings"};    // the readings panel opene
 inline const Lab::Step kInelasticStep{"Inelastic"};  // an inelastic run played
 inline const Lab::Step kLawStep{"NewtonsLaw"};       // the second-law mode chosen
 inline const Lab::Step kTimeStep{"CollisionTime"};   // the collision time changed
+inline const Lab::Step kLawPlayStep{"LawPlay"};      // a second-law run played
+inline const Lab::Step kLawReadingsStep{"LawReadings"};  // the readings opened, or the run watched, in that mode
+inline const Lab::Step kNetForceStep{"NetForce"};    // the net force read in the open readings
 
 // The bench's camera: the kit's free orbit round the track, zoomed within 20..70 by the wheel, the
 // slider and the two buttons; in guided mode the first zoom and the first turn move its hints on.

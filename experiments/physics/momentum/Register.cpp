@@ -108,6 +108,7 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("ShowSpeedReduceMessage", &U::ShowSpeedReduceMessage)
         .Method("ResetScene", &U::ResetScene)
         .Method("ObserveVelocityPanel", &U::ObserveVelocityPanel)
+        .Method("ObserveLawCHelp", &U::ObserveLawCHelp)
         .Method("ResetElasticDelayCHelp", &U::ResetElasticDelayCHelp)
         .Method("ResetInElasticDelayCHelp", &U::ResetInElasticDelayCHelp);
 

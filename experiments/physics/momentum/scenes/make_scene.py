@@ -31,7 +31,11 @@ STEPS = [("Mass", "Press + beside a car's mass: it carries another oil drum (200
          ("Follow", "Press Follow car 1 or Follow car 2 to keep a car in view."),
          ("Inelastic", "Reset, choose Inelastic and play again: the cars stick together."),
          ("NewtonsLaw", "Choose Newton's second law to see the force on car 1."),
-         ("CollisionTime", "Change the collision time: a longer collision means a smaller force.")]
+         ("CollisionTime", "Change the collision time: a longer collision means a smaller force."),
+         ("LawPlay", "Press Play: the cars now take the collision time to change their speeds."),
+         ("LawReadings", "Watch the cars meet, then press Readings."),
+         ("NetForce", "Read the net force on car 1 with the readings open: its change of momentum over the "
+                      "collision time.")]
 
 ROAD, GRASS, KERB = [0.3, 0.31, 0.33, 1], [0.45, 0.66, 0.33, 1], [0.95, 0.95, 0.92, 1]
 RED, BLUE, DRUM, RUBBER = [0.82, 0.16, 0.12, 1], [0.15, 0.36, 0.8, 1], [0.2, 0.5, 0.3, 1], [0.12, 0.12, 0.12, 1]

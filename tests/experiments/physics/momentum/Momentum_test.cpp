@@ -163,29 +163,33 @@ TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench
     auto panelShown = [] { return Any("LessonCanvas/ComponentPanel")->activeInHierarchy(); };
     EXPECT_FALSE(panelShown()) << "the fixture's Simulation";
     EXPECT_FALSE(Any("LessonCanvas/VideoPanel")->activeInHierarchy());
-    Click(world, "Canvas/ResetButton");
-    world.Step();
-    EXPECT_FALSE(panelShown()) << "Reset puts the cars back, on the bench";
-    Click(world, "Canvas/InstructionButton");
-    world.Step();
-    world.Step();
-    ASSERT_TRUE(Momentum::InstructionDataScriptMomentum::IsOn());
-    EXPECT_FALSE(panelShown()) << "the guided mode in front";
-    Click(world, "Canvas/ExitGuideButton");
-    world.Step();
-    world.Step();
-    EXPECT_FALSE(panelShown()) << "leaving the guided mode goes back to the bench";
+    struct Reload {
+        const char* press;
+        bool guided;
+        const char* what;
+    } reloads[] = {{"Canvas/ResetButton", false, "Reset puts the cars back, on the bench"},
+                   {"Canvas/InstructionButton", true, "the guided mode in front"},
+                   {"Canvas/ExitGuideButton", false, "leaving the guided mode goes back to the bench"}};
+    for (const Reload& re : reloads) {
+        Click(world, re.press);
+        world.Step();
+        world.Step();
+        EXPECT_EQ(Momentum::InstructionDataScriptMomentum::IsOn(), re.guided) << re.what;
+        EXPECT_FALSE(panelShown()) << re.what;
+    }
 
+    // The lab opened anew: its panel, and no clip before Video.
     auto r = world.LoadSceneFile(kScene);
     ASSERT_TRUE(r.ok) << r.error;
     world.Step();
     ASSERT_TRUE(panelShown()) << "the lab's opening";
     EXPECT_EQ(TextOf("LessonCanvas/ComponentPanel/ComponentTitle"), "Momentum: two cars collide");
+    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->gameObject()->activeSelf());
     Click(world, "LessonCanvas/ComponentPanel/VideoButton");
     world.RunFor(1.2f);
     EXPECT_FALSE(panelShown());
-    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
-    ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->isPlaying());
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/TotalTime"), "00 : 08");
@@ -420,6 +424,68 @@ TEST_F(MomentumBench, TheGuidanceSeesTheReadingsOpenAndMovesOnAfterReset) {
     EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep));
     world.RunFor(1.2f);
     EXPECT_TRUE(kit::AtStep(Momentum::kInelasticStep));
+}
+
+}  // namespace
+
+namespace {
+
+// The second law's tail of the guidance: Play, the run watched (the readings opened, or the
+// delayed look after Play), the force read with the readings open, whenever the student opens them.
+TEST_F(MomentumBench, TheSecondLawsForceCountsReadOnlyWithTheReadingsOpen) {
+    struct Case {
+        const char* what;
+        float openAt;      // seconds after Play the readings open; below 0: before Play; above 3.5: never
+        bool readByLook;   // the look 3 s after Play finds the force read
+    } cases[] = {{"opened before Play", -1, true},
+                 {"opened during the run, before the look", 1, true},
+                 {"opened after the look", 99, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load();
+        auto done = [] { return kit::GuidanceCounter() == kit::StepIndex(Momentum::kNetForceStep) + 1; };
+        Click(world, "Canvas/Modes/ModeNewtonsLaw");
+        kit::JumpToStep(Momentum::kLawPlayStep);
+        if (c.openAt < 0) {
+            Click(world, "Canvas/ReadingsButton");
+            EXPECT_TRUE(kit::AtStep(Momentum::kLawPlayStep)) << "the readings out of order move nothing";
+        }
+        Click(world, "Canvas/PlayPauseButton");
+        EXPECT_TRUE(kit::AtStep(Momentum::kLawReadingsStep));
+        float ran = 0;
+        if (c.openAt >= 0 && c.openAt < 3) {
+            world.RunFor(c.openAt);
+            ran = c.openAt;
+            Click(world, "Canvas/ReadingsButton");
+            EXPECT_TRUE(kit::AtStep(Momentum::kNetForceStep)) << "the press did the readings' step";
+        }
+        world.RunFor(3.5f - ran);
+        EXPECT_EQ(done(), c.readByLook);
+        if (c.readByLook) continue;
+        EXPECT_TRUE(kit::AtStep(Momentum::kNetForceStep)) << "the look saw the run watched";
+        Click(world, "Canvas/ReadingsButton");
+        EXPECT_TRUE(done()) << "the readings opened on the run's force";
+    }
+}
+
+// Each mode button records where the guidance takes the mode up after a reset (no scene reload):
+// the elastic and inelastic runs, the second law's collision time.
+TEST_F(MomentumBench, EachModeSavesTheStepTheGuidanceResumesFromAfterAReset) {
+    struct Case {
+        const char* button;
+        const Momentum::Lab::Step& step;
+    } cases[] = {{"Canvas/Modes/ModeInelastic", Momentum::kInelasticStep},
+                 {"Canvas/Modes/ModeNewtonsLaw", Momentum::kTimeStep},
+                 {"Canvas/Modes/ModeElastic", Momentum::kPlayStep}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::Prefs::SetInt("ResetButtonIndex", -7);
+        Click(world, c.button);
+        ASSERT_GE(kit::StepIndex(c.step), 0);
+        EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex", -5), kit::StepIndex(c.step));
+        EXPECT_EQ(engine::Prefs::GetInt("IsSceneReloadAfterResetPress", -5), 0);
+        EXPECT_EQ(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart", -5), -1);
+    }
 }
 
 }  // namespace
