@@ -376,6 +376,8 @@ lesson = O("Lesson")
 lesson_canvas, _, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickMomentum", NS + "VideoProgressBar", TITLE,
                                        "two-cars-collide", "Video: the momentum two cars hand on",
                                        "https://assessments.quillet.example/momentum", length=8)
+# The assessment's view as large as the video's: the game plan waiting under the panel stays hidden.
+ui.lay(lesson_canvas, {"AssessmentPanel": ((0, 0), (1400, 640), C, C)})
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery] + [c[0] for c in cars] +
          [target, points, handler, uim, sound, guide, post, canvas, help_canvas, lesson, lesson_canvas,

@@ -177,6 +177,10 @@ TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench
         EXPECT_EQ(Momentum::InstructionDataScriptMomentum::IsOn(), re.guided) << re.what;
         EXPECT_FALSE(panelShown()) << re.what;
     }
+    Momentum::UIHandler::instance->ResetScene();
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "the bench's reload of its scene";
 
     // The lab opened anew: its panel, and no clip before Video.
     auto r = world.LoadSceneFile(kScene);
