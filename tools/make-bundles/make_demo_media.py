@@ -263,6 +263,24 @@ def merry_go_round():
                      note("red: the centripetal force", 20, 330), clock()]
 
 
+def two_cars_collide():
+    """Two cars on a road, seen from the side: car 1 (red) drives into car 2 (blue), standing still;
+    in the elastic collision car 1 stops and car 2 goes on at car 1's speed, the momentum handed on
+    whole. The run starts again each 8 s."""
+    things = [box(0, 250, 640, 110, "0x4d5157"), box(0, 248, 640, 4, "0xf2f2ea")]
+    for k in range(8):
+        things.append(box(20 + 80 * k, 300, 40, 5, "0xf2f2ea"))
+
+    def car(x, colour):
+        return [box(x, 200, 110, 34, colour), box("%s+22" % x, 176, 60, 26, colour),
+                box("%s+14" % x, 226, 24, 24, "0x202020"), box("%s+72" % x, 226, 24, 24, "0x202020")]
+    # Car 1 meets car 2 at 3 s (its front at car 2's back), car 2 then drives off as fast.
+    things += car("(40+250*%s)" % ramp(0, 3), "0xe53935") + car("(400+250*%s)" % ramp(3, 6), "0x1e88e5")
+    return things + [caption("Before: car 1 moves, car 2 stands still", 20, 22, "lt(t,3)"),
+                     caption("After: car 2 moves on with car 1's momentum", 20, 22, "gte(t,3)"),
+                     note("momentum = mass x velocity: the total stays the same", 20, 330), clock()]
+
+
 def birds_migrating():
     """Arctic terns in a V fly over the sea from the north of the picture to the south and round
     again; their wings beat (up and down in turn). Every movement repeats each 6 s, so the film
@@ -326,7 +344,8 @@ MIGRATION_VIDEOS = {"BirdsMigration": (6, birds_migrating()), "WildebeestMigrati
 
 # The lessons' explainer videos, by the names their scenes give them.
 LESSON_VIDEOS = {"image-formation": (9, image_formation()), "electric-current": (8, electric_current()),
-                 "dc-motor": (8, dc_motor()), "merry-go-round": (8, merry_go_round())}
+                 "dc-motor": (8, dc_motor()), "merry-go-round": (8, merry_go_round()),
+                 "two-cars-collide": (8, two_cars_collide())}
 
 # Each video: its file name (as the modules name it), its length in seconds and its drawing.
 VIDEOS = {}

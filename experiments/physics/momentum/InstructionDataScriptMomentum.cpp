@@ -40,6 +40,11 @@ void ZoomControls(bool on) {
 }
 }  // namespace
 
+void InstructionDataScriptMomentum::ReloadBench() {
+    kit::LessonPanel::OpenNextOnBench();
+    FirstVisitGuide::ReloadBench();
+}
+
 void InstructionDataScriptMomentum::LockLab() {
     ZoomControls(false);
     if (MouseMovement* cam = Cam()) cam->set_enabled(false);

@@ -45,6 +45,8 @@ class InstructionDataScriptMomentum
 
   protected:
     void LockLab() override;
+    // Entering and leaving reload onto the bench, not onto the lesson's panel.
+    void ReloadBench() override;
 };
 
 }  // namespace Momentum

@@ -1,9 +1,11 @@
 #pragma once
 // The momentum bench: the module's name, the guidance steps its code reports by their names in the
-// scene (in the order the guidance shows them), and its camera and pointer guard, the kit's.
+// scene (in the order the guidance shows them), its camera and pointer guard, the kit's, and the
+// lesson's start panel, the kit's too.
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/lesson/LessonPanel.h"
 
 namespace Momentum {
 
@@ -18,6 +20,9 @@ inline const Lab::Step kReadingsStep{"Readings"};    // the readings panel opene
 inline const Lab::Step kInelasticStep{"Inelastic"};  // an inelastic run played
 inline const Lab::Step kLawStep{"NewtonsLaw"};       // the second-law mode chosen
 inline const Lab::Step kTimeStep{"CollisionTime"};   // the collision time changed
+inline const Lab::Step kLawPlayStep{"LawPlay"};      // a second-law run played
+inline const Lab::Step kLawReadingsStep{"LawReadings"};  // the readings opened, or the run watched, in that mode
+inline const Lab::Step kNetForceStep{"NetForce"};    // the net force read in the open readings
 
 // The bench's camera: the kit's free orbit round the track, zoomed within 20..70 by the wheel, the
 // slider and the two buttons; in guided mode the first zoom and the first turn move its hints on.
@@ -38,5 +43,11 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
 };
 
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+
+// The lesson's start panel (the explainer video, the bench, the assessment page). Simulation only
+// reveals the bench: the bench as it opened is the bench the student starts on.
+class ComponentButtonClickMomentum
+    : public Lab::Thin<ComponentButtonClickMomentum, kit::LessonPanel, "ComponentButtonClickMomentum"> {};
+class VideoProgressBar : public Lab::Thin<VideoProgressBar, kit::VideoBar, "VideoProgressBar"> {};
 
 }  // namespace Momentum

@@ -108,6 +108,7 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("ShowSpeedReduceMessage", &U::ShowSpeedReduceMessage)
         .Method("ResetScene", &U::ResetScene)
         .Method("ObserveVelocityPanel", &U::ObserveVelocityPanel)
+        .Method("ObserveLawCHelp", &U::ObserveLawCHelp)
         .Method("ResetElasticDelayCHelp", &U::ResetElasticDelayCHelp)
         .Method("ResetInElasticDelayCHelp", &U::ResetInElasticDelayCHelp);
 
@@ -154,5 +155,5 @@ QUILLET_REGISTER(MomentumModule) {
         .Method("CameraZoomInOutInstruction", &I::CameraZoomInOutInstruction)
         .Method("CameraOrbitInstruction", &I::CameraOrbitInstruction);
 
-    kit::RegisterThin<Lab, MouseMovement, MouseCursor>();
+    kit::RegisterThin<Lab, MouseMovement, MouseCursor, ComponentButtonClickMomentum, VideoProgressBar>();
 }

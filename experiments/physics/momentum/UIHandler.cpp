@@ -232,10 +232,22 @@ void UIHandler::PlayPause_BtnClicked() {
         Invoke("ObserveVelocityPanel", static_cast<float>(observeDelayChelp));
     }
     if (isInelastic) kit::ReportStep(kInelasticStep);
+    if (isNewtonsLaw) {
+        kit::ReportStep(kLawPlayStep);
+        Invoke("ObserveLawCHelp", static_cast<float>(observeDelayChelp));
+    }
 }
 
 void UIHandler::ObserveVelocityPanel() {
     if (m_bIsHandlClicked) kit::ReportStepAtGate(kReadingsStep);
+}
+
+void UIHandler::ObserveLawCHelp() {
+    // The run watched moves the guidance on to the force; the force counts read only with the
+    // readings open. Opened already before this look (the readings step done by the press), the
+    // look still sees them, or the guidance would wait on the force for good.
+    if (kit::AtStep(kLawReadingsStep)) kit::ReportStep(kLawReadingsStep);
+    if (m_bIsHandlClicked) kit::ReportStepAtGate(kNetForceStep);
 }
 
 void UIHandler::ResetElasticDelayCHelp() { kit::JumpToStep(kInelasticStep); }
@@ -304,6 +316,8 @@ void UIHandler::ChooseMode(int index) {
                                              : index == 1 ? PHYSICS_STATE::INELASTIC
                                                           : PHYSICS_STATE::NEWTONS_LAW2;
     Physics_UISet();
+    // Where the guidance takes the mode up again after a reset: its run, its run, its time.
+    kit::SaveResumeStep(index == 0 ? kPlayStep : index == 1 ? kInelasticStep : kTimeStep, false);
 }
 
 void UIHandler::ElasticState() { ChooseMode(0); }
@@ -345,7 +359,15 @@ void UIHandler::CenterHandle_btnClicked() {
     if (engine::Text* caption = Caption(upperButton.get()))
         caption->text = m_bIsHandlClicked ? "Hide readings" : "Readings";
     if (auto* g = Guide()) g->PanelOpened();
-    if (m_bIsHandlClicked) kit::ReportStepAtGate(kReadingsStep);
+    if (!m_bIsHandlClicked) return;
+    if (!isNewtonsLaw) {
+        kit::ReportStepAtGate(kReadingsStep);
+    } else if (kit::AtStep(kNetForceStep)) {
+        // The run already watched: the readings now show its force.
+        kit::ReportStep(kNetForceStep);
+    } else {
+        kit::ReportStepAtGate(kLawReadingsStep);
+    }
 }
 
 void UIHandler::ShowTime() {
@@ -379,7 +401,11 @@ void UIHandler::ChangeBumperSize() {
             if (c.Bumpers[k]) c.Bumpers[k]->transform()->localScale = {s, s, s};
 }
 
-void UIHandler::ResetScene() { engine::SceneManager::ReloadActiveScene(); }
+void UIHandler::ResetScene() {
+    // The bench's own reload opens on the bench; only the lab's opening shows the lesson's panel.
+    kit::LessonPanel::OpenNextOnBench();
+    engine::SceneManager::ReloadActiveScene();
+}
 
 void UIHandler::ShowMass(int i) {
     if (Momentum::CarUI* c = Car(i)) kit::SetText(c->massValue.get(), FormatGrouped(GetMassSliderValue(i), 0) + " kg");

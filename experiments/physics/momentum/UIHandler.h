@@ -97,9 +97,11 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     void MassSlider_ValueChange(int i);
     void VelocitySlider_ValueChange(int i);
     void TimeSlider_ValueChange();
-    // The guidance's delayed looks: the readings already open after an elastic Play; after a
-    // reset, on to the next mode once a mode's steps are done.
+    // The guidance's delayed looks: the readings already open after an elastic Play; the second-law
+    // run watched, and its force read when the readings are open; after a reset, on to the next
+    // mode once a mode's steps are done.
     void ObserveVelocityPanel();
+    void ObserveLawCHelp();
     void ResetElasticDelayCHelp();
     void ResetInElasticDelayCHelp();
 

@@ -4,7 +4,9 @@ walls, each with the oil drums it carries (its mass) and its bumpers (the collis
 cameras riding with the cars and the overview's view points, and the controls: each car's mass and
 velocity (sliders with - and +), the three modes, the collision time, play/pause, slow motion,
 reset, the views and the car-follow buttons, the readings panel that slides in with its bars and the
-net force's arrow, the zoom, the guided mode with its hints, and the guidance with its steps. Laid
+net force's arrow, the zoom, the guided mode with its hints, the guidance with its steps, and the
+lesson's start panel over it all at the lab's opening (the explainer video, the bench, the assessment
+page). Laid
 out against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only the
 bench's data.
 """
@@ -13,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -28,7 +31,11 @@ STEPS = [("Mass", "Press + beside a car's mass: it carries another oil drum (200
          ("Follow", "Press Follow car 1 or Follow car 2 to keep a car in view."),
          ("Inelastic", "Reset, choose Inelastic and play again: the cars stick together."),
          ("NewtonsLaw", "Choose Newton's second law to see the force on car 1."),
-         ("CollisionTime", "Change the collision time: a longer collision means a smaller force.")]
+         ("CollisionTime", "Change the collision time: a longer collision means a smaller force."),
+         ("LawPlay", "Press Play: the cars now take the collision time to change their speeds."),
+         ("LawReadings", "Watch the cars meet, then press Readings."),
+         ("NetForce", "Read the net force on car 1 with the readings open: its change of momentum over the "
+                      "collision time.")]
 
 ROAD, GRASS, KERB = [0.3, 0.31, 0.33, 1], [0.45, 0.66, 0.33, 1], [0.95, 0.95, 0.92, 1]
 RED, BLUE, DRUM, RUBBER = [0.82, 0.16, 0.12, 1], [0.15, 0.36, 0.8, 1], [0.2, 0.5, 0.3, 1], [0.12, 0.12, 0.12, 1]
@@ -363,7 +370,16 @@ guide["components"] = [own.comp(
 help_canvas = guidance.windows(PLAN, hint_rect=((20, -60), (460, 110), L, L),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
+# The lesson's start panel over the whole view at the lab's opening: the explainer video (the content
+# build draws "two-cars-collide.mp4"), the bench (Simulation), the assessment page.
+lesson = O("Lesson")
+lesson_canvas, _, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickMomentum", NS + "VideoProgressBar", TITLE,
+                                       "two-cars-collide", "Video: the momentum two cars hand on",
+                                       "https://assessments.quillet.example/momentum", length=8)
+# The assessment's view as large as the video's: the game plan waiting under the panel stays hidden.
+ui.lay(lesson_canvas, {"AssessmentPanel": ((0, 0), (1400, 640), C, C)})
+
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery] + [c[0] for c in cars] +
-         [target, points, handler, uim, sound, guide, post, canvas, help_canvas,
+         [target, points, handler, uim, sound, guide, post, canvas, help_canvas, lesson, lesson_canvas,
           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Momentum.json"), scene)

@@ -1,8 +1,8 @@
 // The momentum bench: one run's values (elastic, inelastic, the second law's force over the
 // collision time), the readouts' numbers whatever the device's locale, and the bench on its own
-// scene, headless, with a fixed time step: the cars collide and the readings show the values before
-// and after, the set-up controls lock for a run and come back with reset, drums, bumpers, slow
-// motion, and the guided mode's chain.
+// scene, headless, with a fixed time step: the lesson's start panel and its video, the cars collide
+// and the readings show the values before and after, the set-up controls lock for a run and come
+// back with reset, drums, bumpers, slow motion, and the guided mode's chain.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +14,13 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -123,6 +125,9 @@ struct MomentumBench : ::testing::Test {
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
         world.Step();
+        // The lab opens on the lesson's panel: Simulation reveals the bench, as the student does.
+        if (engine::testkit::Obj("LessonCanvas/ComponentPanel/SimulationButton"))
+            Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
         if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
             Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
         ui = Momentum::UIHandler::instance.get();
@@ -149,6 +154,71 @@ struct MomentumBench : ::testing::Test {
         return TextOf(Any("Canvas/Readings/" + row + "Row/" + row.substr(row.rfind('/') + 1) + when));
     }
 };
+
+// The lesson's panel at the lab's opening: Video plays the clip with its progress bar (a press on
+// the bar seeks), Back stops it; Assessment and Back; Simulation reveals the bench as it opened.
+// The bench's own reloads (the guided mode in and out) open on the bench; only a new opening shows
+// the panel.
+TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench) {
+    auto panelShown = [] { return Any("LessonCanvas/ComponentPanel")->activeInHierarchy(); };
+    EXPECT_FALSE(panelShown()) << "the fixture's Simulation";
+    EXPECT_FALSE(Any("LessonCanvas/VideoPanel")->activeInHierarchy());
+    struct Reload {
+        const char* press;
+        bool guided;
+        const char* what;
+    } reloads[] = {{"Canvas/ResetButton", false, "Reset puts the cars back, on the bench"},
+                   {"Canvas/InstructionButton", true, "the guided mode in front"},
+                   {"Canvas/ExitGuideButton", false, "leaving the guided mode goes back to the bench"}};
+    for (const Reload& re : reloads) {
+        Click(world, re.press);
+        world.Step();
+        world.Step();
+        EXPECT_EQ(Momentum::InstructionDataScriptMomentum::IsOn(), re.guided) << re.what;
+        EXPECT_FALSE(panelShown()) << re.what;
+    }
+    Momentum::UIHandler::instance->ResetScene();
+    world.Step();
+    world.Step();
+    EXPECT_FALSE(panelShown()) << "the bench's reload of its scene";
+
+    // The lab opened anew: its panel, and no clip before Video.
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    ASSERT_TRUE(panelShown()) << "the lab's opening";
+    EXPECT_EQ(TextOf("LessonCanvas/ComponentPanel/ComponentTitle"), "Momentum: two cars collide");
+    auto* video = Any("LessonCanvas/VideoPanel/VideoPlayer")->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    Click(world, "LessonCanvas/ComponentPanel/VideoButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/TotalTime"), "00 : 08");
+    auto* fill = Any("LessonCanvas/VideoPanel/ProgressTrack/ProgressFill")->GetComponent<engine::Image>();
+    EXPECT_NEAR(fill->fillAmount, 1.2f / 8, 0.02f) << "the bar follows the clip";
+    // A press in the middle of the bar: the clip goes on from its fourth second.
+    Click(world, "LessonCanvas/VideoPanel/ProgressTrack");
+    world.Step();
+    EXPECT_NEAR(video->time(), 4, 0.2);
+    EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 04");
+    Click(world, "LessonCanvas/VideoPanel/VideoBackButton");
+    world.Step();
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    Click(world, "LessonCanvas/ComponentPanel/AssessmentButton");
+    EXPECT_TRUE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    EXPECT_EQ(TextOf("LessonCanvas/AssessmentPanel/AssessmentText"), "The assessment has opened in your browser");
+    Click(world, "LessonCanvas/AssessmentPanel/AssessmentBackButton");
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,000 kg");
+}
 
 TEST_F(MomentumBench, TheCarsCollideAndTheReadingsShowMomentumKeptInEachMode) {
     struct Case {
@@ -358,6 +428,68 @@ TEST_F(MomentumBench, TheGuidanceSeesTheReadingsOpenAndMovesOnAfterReset) {
     EXPECT_TRUE(kit::AtStep(Momentum::kFollowStep));
     world.RunFor(1.2f);
     EXPECT_TRUE(kit::AtStep(Momentum::kInelasticStep));
+}
+
+}  // namespace
+
+namespace {
+
+// The second law's tail of the guidance: Play, the run watched (the readings opened, or the
+// delayed look after Play), the force read with the readings open, whenever the student opens them.
+TEST_F(MomentumBench, TheSecondLawsForceCountsReadOnlyWithTheReadingsOpen) {
+    struct Case {
+        const char* what;
+        float openAt;      // seconds after Play the readings open; below 0: before Play; above 3.5: never
+        bool readByLook;   // the look 3 s after Play finds the force read
+    } cases[] = {{"opened before Play", -1, true},
+                 {"opened during the run, before the look", 1, true},
+                 {"opened after the look", 99, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load();
+        auto done = [] { return kit::GuidanceCounter() == kit::StepIndex(Momentum::kNetForceStep) + 1; };
+        Click(world, "Canvas/Modes/ModeNewtonsLaw");
+        kit::JumpToStep(Momentum::kLawPlayStep);
+        if (c.openAt < 0) {
+            Click(world, "Canvas/ReadingsButton");
+            EXPECT_TRUE(kit::AtStep(Momentum::kLawPlayStep)) << "the readings out of order move nothing";
+        }
+        Click(world, "Canvas/PlayPauseButton");
+        EXPECT_TRUE(kit::AtStep(Momentum::kLawReadingsStep));
+        float ran = 0;
+        if (c.openAt >= 0 && c.openAt < 3) {
+            world.RunFor(c.openAt);
+            ran = c.openAt;
+            Click(world, "Canvas/ReadingsButton");
+            EXPECT_TRUE(kit::AtStep(Momentum::kNetForceStep)) << "the press did the readings' step";
+        }
+        world.RunFor(3.5f - ran);
+        EXPECT_EQ(done(), c.readByLook);
+        if (c.readByLook) continue;
+        EXPECT_TRUE(kit::AtStep(Momentum::kNetForceStep)) << "the look saw the run watched";
+        Click(world, "Canvas/ReadingsButton");
+        EXPECT_TRUE(done()) << "the readings opened on the run's force";
+    }
+}
+
+// Each mode button records where the guidance takes the mode up after a reset (no scene reload):
+// the elastic and inelastic runs, the second law's collision time.
+TEST_F(MomentumBench, EachModeSavesTheStepTheGuidanceResumesFromAfterAReset) {
+    struct Case {
+        const char* button;
+        const Momentum::Lab::Step& step;
+    } cases[] = {{"Canvas/Modes/ModeInelastic", Momentum::kInelasticStep},
+                 {"Canvas/Modes/ModeNewtonsLaw", Momentum::kTimeStep},
+                 {"Canvas/Modes/ModeElastic", Momentum::kPlayStep}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::Prefs::SetInt("ResetButtonIndex", -7);
+        Click(world, c.button);
+        ASSERT_GE(kit::StepIndex(c.step), 0);
+        EXPECT_EQ(engine::Prefs::GetInt("ResetButtonIndex", -5), kit::StepIndex(c.step));
+        EXPECT_EQ(engine::Prefs::GetInt("IsSceneReloadAfterResetPress", -5), 0);
+        EXPECT_EQ(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart", -5), -1);
+    }
 }
 
 }  // namespace
