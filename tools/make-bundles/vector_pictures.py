@@ -362,6 +362,23 @@ def cross_face(size=64, colour=(0.8, 0.22, 0.2)):
                              ("line", [(0.68, 0.32), (0.32, 0.68)], 0.1, WHITE)])
 
 
+def _speaker(colour):
+    return [("circle", 0.5, 0.5, 0.46, colour), ("rect", 0.2, 0.4, 0.34, 0.6, 0.02, WHITE),
+            ("poly", [(0.3, 0.4), (0.5, 0.24), (0.5, 0.76), (0.3, 0.6)], WHITE)]
+
+
+def sound_on_face(size=64, colour=(0.2, 0.4, 0.85)):
+    """A sound button's face for the press that gives sound: a white speaker sending out its waves."""
+    return draw(size, size, _speaker(colour) + [("line", [(0.6, 0.4), (0.64, 0.5), (0.6, 0.6)], 0.05, WHITE),
+                                                 ("line", [(0.68, 0.3), (0.76, 0.5), (0.68, 0.7)], 0.05, WHITE)])
+
+
+def sound_off_face(size=64, colour=(0.2, 0.4, 0.85)):
+    """A sound button's face for the press that takes the sound away: the speaker struck through."""
+    return draw(size, size, _speaker(colour) + [("line", [(0.58, 0.38), (0.78, 0.62)], 0.06, WHITE),
+                                                 ("line", [(0.78, 0.38), (0.58, 0.62)], 0.06, WHITE)])
+
+
 def dial_face(size=96, colour=(0.62, 0.64, 0.7)):
     """A meter's rotary switch: a grey knob with a yellow pointer from its centre to the top."""
     return draw(size, size, [("circle", 0.5, 0.5, 0.47, (0.3, 0.31, 0.35)), ("circle", 0.5, 0.5, 0.42, colour),
@@ -500,6 +517,7 @@ NAMED = {"play.png": play_face, "pause.png": pause_face, "right.png": tick_face,
 NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=col: seed_face(w, col))
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
 NAMED.update({m + "Graph.png": (lambda m=m: stress_strain_graph(m)) for m in STRESS_STRAIN})
+NAMED.update({"soundOn.png": sound_on_face, "soundOff.png": sound_off_face})
 NAMED.update({"MagnifyingGlassCursor.png": magnifier_cursor, "HandCursor.png": hand_cursor,
               "DefaultCursor.png": arrow_cursor})
 

@@ -5,14 +5,11 @@
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -190,27 +187,6 @@ void MakeTransparent::ChangeMaterial(const std::string& name) {
     mats[1] = toggleState ? Normal : Transparent;
     toggleState = !toggleState;
     Target->set_sharedMaterials(mats);
-}
-
-void AudioMAnager::Start() {
-    sound = true;
-    if (AudioButton) {
-        if (auto* img = AudioButton->GetComponent<engine::Image>()) img->sprite = SoundOn;
-        AudioButton->onClick.AddListener([this] { Sound(); });
-    }
-}
-
-void AudioMAnager::Sound() {
-    const bool was = sound;
-    sound = !sound;
-    if (AudioButton)
-        if (auto* img = AudioButton->GetComponent<engine::Image>()) img->sprite = was ? SoundOff : SoundOn;
-}
-
-void AudioMAnager::Update() {
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-        for (engine::AudioSource* a : root->GetComponentsInChildren<engine::AudioSource>(true))
-            a->set_enabled(!sound || a->gameObject()->name == exemptSource);
 }
 
 }  // namespace InclinedPlane

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "experiments/kit/common/SoundToggle.h"
 #include "experiments/physics/inclined_plane/LabFrame.h"
 
 namespace engine {
@@ -103,15 +104,9 @@ class MakeTransparent : public Lab::Thin<MakeTransparent, engine::Behaviour, "Ma
 };
 
 // The sound button: while on, only the scene's exempt source plays; off, every source plays.
-class AudioMAnager : public Lab::Thin<AudioMAnager, engine::Behaviour, "AudioMAnager"> {
+class AudioMAnager : public Lab::Thin<AudioMAnager, kit::SoundToggle, "AudioMAnager"> {
   public:
-    engine::Ref<engine::Button> AudioButton;
-    std::shared_ptr<engine::Sprite> SoundOn, SoundOff;
-    std::string exemptSource = "BackgroundMusic";
-    bool sound = true;
-    void Start() override;
-    void Update() override;
-    void Sound();
+    AudioMAnager() { exemptSource = "BackgroundMusic"; }
 };
 
 }  // namespace InclinedPlane

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -86,6 +88,18 @@ void CarController::Start() {
     rotationx = e.x;
     rotationz = e.z;
     rotationy = 270;
+    if (Source) {
+        Source->set_clip(StartCar);
+        pitch = Source->pitch;
+    }
+}
+
+void CarController::PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float at) {
+    // A source the sound button has switched off stays quiet, rather than sounding late when it is back.
+    if (!Source || !clip || !Source->isActiveAndEnabled()) return;
+    Source->set_clip(clip);
+    Source->pitch = at;
+    Source->Play();
 }
 
 bool CarController::SeatBeltRig() const { return ActiveManager && ActiveManager->name == kSeatBeltRig; }
@@ -120,6 +134,13 @@ void CarController::UpdateMeshesPositions() {
 void CarController::FixedUpdate() {
     UpdateMeshesPositions();
     if (Move) {
+        // The engine drones on while the car drives, the higher the faster (a source switched off
+        // by the sound button stays quiet).
+        if (Source && AccelerateCar && !Source->isPlaying() && Source->isActiveAndEnabled()) {
+            Source->set_clip(AccelerateCar);
+            Source->pitch = SpeedKmh() / 400 + 0.63f;
+            Source->Play();
+        }
         const float t = DriveTorque(maxMotorTorque, bSuddenStart, engine::Time::fixedDeltaTime);
         for (auto& axle : axleInfos) {
             if (!axle.motor || t >= 2000) continue;
@@ -202,6 +223,8 @@ void CarController::Drive(float setting, bool jerk) {
     Move = true;
     maxMotorTorque = setting;
     InteractableBackBtnfalse();  // no going back while the car drives
+    // Always at the source's own pitch: "Choose again" silences the source by its pitch.
+    PlaySound(StartCar, pitch);
 }
 
 void CarController::MotionButtons(bool moving) {
@@ -239,6 +262,7 @@ engine::Routine CarController::StopMotion(bool slow, int run) {
     if (run != run_) co_return;
     Move = false;
     maxMotorTorque = 400;
+    PlaySound(StopCar, pitch);
     co_await engine::WaitForSeconds(3);
     if (run != run_) co_return;
     CanvasManager* p = Panels();
@@ -322,6 +346,7 @@ void CarController::GradualStop() {
     Stop = true;
     maxMotorTorque = 200;
     engine::Log::Info("GradualStop");
+    if (SpeedKmh() > 5) PlaySound(StopCar, pitch);  // no squeal from a car nearly at rest
     if (SeatBeltRig()) {
         // The stop turns the governor off: a stop that let the car drive on again would not be one.
         speedlimit = false;
@@ -362,6 +387,7 @@ void CarController::SuddenStop() {
     maxMotorTorque = 500;
     if (engine::Rigidbody* rb = Body()) rb->isKinematic = true;  // the car halts at once
     InteractableBackBtnTrue();
+    PlaySound(StopCar, pitch);
 }
 
 engine::Routine CarController::DisableStopBtn() {
@@ -394,6 +420,7 @@ void CarController::SuddenStop2() {
     engine::Log::Info("SuddenStop");
     maxMotorTorque = 200;
     if (engine::Rigidbody* rb = Body()) rb->isKinematic = true;
+    PlaySound(StopCar, pitch);
     WriteInference(kSeatBeltHeading, kAcceleratingStop, 1.5f);
 }
 
@@ -409,6 +436,7 @@ void CarController::OnCollisionEnter(const engine::Collision& collision) {
     maxMotorTorque = 500;
     SetInteractable(GradualAcclBtn.get(), true);
     InteractableBackBtnTrue();
+    PlaySound(CarCollision, pitch);
     kit::Show(Airbag, true);
     if (TourOn() && count == 0) {
         TourDone(SuddenStopBtn);
@@ -502,6 +530,7 @@ void CanvasManager::Back() {
         car->speedlimit = false;
         car->Move = false;
         ++car->run_;  // a start still running stops here
+        if (car->Source) car->Source->pitch = 0;  // silences what it plays; the next start restores it
     }
     if (GameObject* reset = kit::FindAnyIfAny("Reset")) kit::Show(kit::ChildIfAny(reset, 1), false);
     engine::Time::timeScale = 1;

@@ -5,6 +5,7 @@
 // a back button) and its speedometer. Sub-experiment 1 starts the car from rest slowly or suddenly
 // (inertia of rest); sub-experiment 2 cruises at 10 km/h and lets the student accelerate gradually
 // or suddenly and stop gradually or suddenly (inertia of motion). Each action writes its inference.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "experiments/physics/laws_of_motion/LabFrame.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Button;
 class Rigidbody;
 class Toggle;
@@ -68,6 +71,11 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
     engine::Ref<engine::Toggle> SeatBeltToggle;
     engine::Ref<engine::GameObject> SeatBelt, Airbag;
     int count = 0;
+    // The engine's sound: its start, its drive (higher with the speed), its brakes, the crash; `pitch`
+    // the source's own pitch, at which the start, stop and crash sound.
+    engine::Ref<engine::AudioSource> Source;
+    std::shared_ptr<engine::AudioClip> StartCar, AccelerateCar, StopCar, CarCollision;
+    float pitch = 1;
 
     void Start() override;
     void Update() override;
@@ -95,6 +103,8 @@ class CarController : public Lab::Thin<CarController, engine::Behaviour, "CarCon
     bool InStopZone() const;
 
   private:
+    // Plays `clip` on the engine's source at `at`.
+    void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float at);
     // The second panel's buttons: while moving the stops are live and the accelerations locked,
     // while not the other way round.
     void MotionButtons(bool moving);

@@ -161,4 +161,9 @@ void InteractiveObjectTrigger::Interacted(int) {
         }
 }
 
+AudioMAnager* AudioMAnager::Find() {
+    engine::GameObject* go = kit::FindAnyIfAny("AudioManager");
+    return go ? go->GetComponent<AudioMAnager>() : nullptr;
+}
+
 }  // namespace LawsOfMotion

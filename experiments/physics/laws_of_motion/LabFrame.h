@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 
@@ -112,6 +113,15 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMo
 };
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
+
+// The sound button (object "AudioManager"): the bench opens quiet; a press gives the cars' and the
+// weapons' sounds, the next takes them away. The rifle's shot is exempt: `Recoil` mutes it itself.
+class AudioMAnager : public Lab::Thin<AudioMAnager, kit::SoundToggle, "AudioMAnager"> {
+  public:
+    AudioMAnager() { exemptSource = "Rifle"; }
+    // The scene's sound button, or null.
+    static AudioMAnager* Find();
+};
 
 // The tour's step `current` of an experiment's controls in order: only it live, its hint (the
 // object named like it with "Hint" after, at or below it) shown; the others locked, hints hidden.

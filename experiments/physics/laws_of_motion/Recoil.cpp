@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
 
@@ -46,6 +48,10 @@ void Recoil::Start() {
 void Recoil::Update() {
     if (Controller* c = Controller::instance.get())
         if (engine::GameObject* main = c->MainCameraObject(); main && main->activeSelf()) main->SetActive(false);
+    if (rifleFire) {
+        AudioMAnager* audio = AudioMAnager::Find();
+        rifleFire->mute = audio && audio->sound;
+    }
     if (TourOn()) return;  // the tour leaves the buttons as it set them
     // The two other weapons' buttons are live; the rear-blast button only for the launcher.
     const std::string state = checkActiveState();
@@ -93,17 +99,26 @@ void Recoil::Shoot(engine::GameObject* weapon, const std::string& state) {
     if (auto* a = weapon->GetComponent<engine::Animator>()) a->Play(state);
 }
 
+void Recoil::Sound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!FireSound || !clip || !FireSound->isActiveAndEnabled()) return;  // switched off by the sound button
+    FireSound->set_clip(clip);
+    FireSound->Play();
+}
+
 void Recoil::Fire() {
     const std::string s = checkActiveState();
     if (s == kRifleIdle) {
         WriteInference("Gun", kRifleInference, 3);
         Shoot(rifle.get(), "Fire");
+        if (rifleFire) rifleFire->Play();
     } else if (s == kLauncherIdle) {
         WriteInference("Rocket Launcher", kLauncherInference, 1);
         Shoot(Launcher.get(), "Fire");
+        Sound(LauncherFire);
     } else if (s == kTankIdle) {
         WriteInference("Tank", kTankInference, 1);
         Shoot(Tank.get(), "Fire");
+        Sound(TankFire);
     }
     TourStep(fireBtn.get());
 }
@@ -112,6 +127,7 @@ void Recoil::FireRPG2() {
     TourStep(fireBtn.get());
     WriteInference("Rocket Launcher", kRearBlastInference, 1);
     Shoot(Launcher.get(), "FireRear");
+    Sound(LauncherFire);
 }
 
 }  // namespace LawsOfMotion

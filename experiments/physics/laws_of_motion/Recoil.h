@@ -5,6 +5,7 @@
 // fires it with its blast to the rear, which cuts the recoil. Each shot plays the weapon's recoil
 // (its own animator's "Fire", or "FireRear" for the rear blast, with its flash) and writes the
 // inference with the recoil velocity.
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,8 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
+class AudioSource;
 class Button;
 }  // namespace engine
 
@@ -26,6 +29,11 @@ class Recoil : public Lab::Thin<Recoil, engine::Behaviour, "Recoil"> {
 
     engine::Ref<engine::GameObject> rifle, Tank, Launcher, MainPanel, mainParent;
     engine::Ref<engine::Button> rifleBtn, LauncherBtn, TankBtn, fireBtn, Fire2Btn;
+    // The shots' sounds: the rifle's own source (on the rifle, which the sound button leaves to this
+    // script: it is muted while the bench is quiet), and the tank's and the launcher's clips, played
+    // in turn on `FireSound`.
+    engine::Ref<engine::AudioSource> rifleFire, FireSound;
+    std::shared_ptr<engine::AudioClip> TankFire, LauncherFire;
     // The tour's steps: the launcher's button, then Fire.
     int tourIndex = 0;
 
@@ -43,6 +51,7 @@ class Recoil : public Lab::Thin<Recoil, engine::Behaviour, "Recoil"> {
     engine::Animator* Switcher() const;
     void Shoot(engine::GameObject* weapon, const std::string& state);
     void TourStep(engine::Button* done);
+    void Sound(const std::shared_ptr<engine::AudioClip>& clip);
 };
 
 }  // namespace LawsOfMotion

@@ -1,4 +1,7 @@
 // Laws of Motion's classes, by the names its scene uses ("LawsOfMotion.UIManager").
+#include "engine/assets/Sprite.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
@@ -17,6 +20,12 @@ using namespace LawsOfMotion;
 QUILLET_REGISTER(LawsOfMotionModule) {
     kit::RegisterThin<Lab, EventManager, ExperimentObject, LawsOfMotion::InteractiveObjectTrigger,
                       InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
+    kit::ClassOf<Lab, AudioMAnager>()
+        .Field("AudioButton", &AudioMAnager::AudioButton)
+        .Field("SoundOn", &AudioMAnager::SoundOn)
+        .Field("SoundOff", &AudioMAnager::SoundOff)
+        .Field("sound", &AudioMAnager::sound)
+        .Method("Sound", &AudioMAnager::Sound);
     kit::ClassOf<Lab, UIManager>().Field("customMessageBox", &UIManager::customMessageBox);
     kit::ClassOf<Lab, Controller>()
         .Field("PhysicsLab", &Controller::PhysicsLab)
@@ -80,6 +89,12 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Field("SeatBeltToggle", &CC::SeatBeltToggle)
         .Field("SeatBelt", &CC::SeatBelt)
         .Field("Airbag", &CC::Airbag)
+        .Field("Source", &CC::Source)
+        .Field("StartCar", &CC::StartCar)
+        .Field("AccelerateCar", &CC::AccelerateCar)
+        .Field("StopCar", &CC::StopCar)
+        .Field("CarCollision", &CC::CarCollision)
+        .Field("pitch", &CC::pitch)
         .Method("StartCarFun", &CC::StartCarFun)
         .Method("SuddenStop2", &CC::SuddenStop2)
         .Method("SlowStart", &CC::SlowStart)
@@ -143,6 +158,10 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Method("SetValue", &GC::SetValue);
     kit::ClassOf<Lab, Recoil>()
         .Field("rifle", &Recoil::rifle)
+        .Field("rifleFire", &Recoil::rifleFire)
+        .Field("FireSound", &Recoil::FireSound)
+        .Field("TankFire", &Recoil::TankFire)
+        .Field("LauncherFire", &Recoil::LauncherFire)
         .Field("Tank", &Recoil::Tank)
         .Field("Launcher", &Recoil::Launcher)
         .Field("MainPanel", &Recoil::MainPanel)

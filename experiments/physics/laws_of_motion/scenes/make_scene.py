@@ -128,6 +128,15 @@ ground["children"][0]["components"].append(apparatus.box_collider())
 CAR_START = (0, 0.05, LANE)
 WHEEL_AT = [(-0.85, 0.5, 1.35), (0.85, 0.5, 1.35), (-0.85, 0.5, -1.35), (0.85, 0.5, -1.35)]  # FL FR RL RR
 CM, CC = NS + "CanvasManager", NS + "CarController"
+# The car's engine: its start, its drive (the app plays it higher the faster the car goes), its brakes
+# and its crash into the wall.
+CAR_SOUNDS = {"StartCar": "car_start", "AccelerateCar": "car_engine", "StopCar": "car_brake",
+              "CarCollision": "car_crash"}
+
+
+def sound(name):
+    """A sound the demo content synthesises, by its name."""
+    return {"asset": "sounds/%s.wav" % name}
 
 
 def car_button(name, caption):
@@ -176,7 +185,8 @@ def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), 
     camera_ = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",
                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=view[0], rot=view[1])
     car = O("Car", [{"type": "Rigidbody", "mass": 500, "drag": 0.05, "angularDrag": 0.5},
-                    {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]}],
+                    {"type": "BoxCollider", "size": [1.8, 0.9, 4.2], "center": [0, 0.85, 0]},
+                    {"type": "AudioSource", "playOnAwake": False, "clip": sound("car_start")}],
             [model, *wheels, camera_], pos=CAR_START, rot=(0, 270, 0))
     start_pos = O("CarStartPos", pos=CAR_START, rot=(0, 270, 0))
     zone = O("StopZone", tag="Obstacle2", pos=(ROAD_TO + 40, 1, LANE))
@@ -203,7 +213,8 @@ def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), 
                        "motor": False},
                       {"leftWheel": R(wheels[2], "WheelCollider"), "rightWheel": R(wheels[3], "WheelCollider"),
                        "motor": True}],
-        "maxMotorTorque": 2, "stopZone": R(zone), "stopZoneSize": [16, 6, 10]})
+        "maxMotorTorque": 2, "stopZone": R(zone), "stopZoneSize": [16, 6, 10], "Source": R(car, "AudioSource"),
+        **{field: sound(clip) for field, clip in CAR_SOUNDS.items()}})
     speedo["components"].append({"type": NS + "SpeedoMeter", "target": R(car, "Rigidbody"), "maxSpeed": 120,
                                  "speedLabel": R(speed_text, "Text")})
     bind(c[0], call(bench, CM, "Experiment_1"))
@@ -374,7 +385,7 @@ rifle = apparatus.group("Rifle", (0, 0, 0), [
     apparatus.block("RifleStock", (-0.45, 0.93, 0), (0.3, 0.1, 0.05), apparatus.WOOD),
     apparatus.block("RifleMagazine", (-0.08, 0.87, 0), (0.06, 0.12, 0.04), GUNMETAL),
     apparatus.prop("RifleFlash", "sphere", (0.6, 0.96, 0), (0.08, 0.08, 0.08), FLASH, active=False)],
-    comps=[fire_states(0.08, "RifleFlash")])
+    comps=[fire_states(0.08, "RifleFlash"), {"type": "AudioSource", "playOnAwake": False, "clip": sound("machine_gun")}])
 rifle_set = apparatus.group("RifleSet", (0.9, 0, 0), [
     apparatus.block("RifleBench", (0, 0.44, 0), (1.4, 0.88, 0.6), apparatus.WOOD), rifle])
 launcher = apparatus.group("Launcher", (0, 0, 0), [
@@ -414,7 +425,8 @@ recoil_panel = ui.at(ui.paint(O("RecoilPanel", [], [
     ui.PANEL), (30, 150), (400, 392), ui.BL)
 recoil_bench = O("RecoilGun", [kit.anim("WeaponSwitch", switch_states, [{"name": t, "type": "Trigger"}
                                                                           for t in triggers.values()],
-                                        switch_moves, "RifleIdle", idle=False)],
+                                        switch_moves, "RifleIdle", idle=False),
+                                {"type": "AudioSource", "playOnAwake": False}],
                  [rifle_set, launcher_set, tank_set, recoil_camera,
                   ui.canvas("RecoilCanvas", [ui.fill(O("RecoilPanels", [], [recoil_panel], ui=True))], sorting=2)],
                  active=False)
@@ -423,7 +435,8 @@ recoil_bench["components"].append({
     "mainParent": R(recoil_bench), "rifleBtn": R(weapon_buttons["MachineGunButton"], "Button"),
     "LauncherBtn": R(weapon_buttons["RocketLauncherButton"], "Button"),
     "TankBtn": R(weapon_buttons["TankButton"], "Button"), "fireBtn": R(weapon_buttons["FireButton"], "Button"),
-    "Fire2Btn": R(weapon_buttons["RearBlastButton"], "Button")})
+    "Fire2Btn": R(weapon_buttons["RearBlastButton"], "Button"), "rifleFire": R(rifle, "AudioSource"),
+    "FireSound": R(recoil_bench, "AudioSource"), "TankFire": sound("tank_gun"), "LauncherFire": sound("rocket")})
 for n, m in (("MachineGunButton", "Rifle"), ("RocketLauncherButton", "Launcher"), ("TankButton", "Tanker"),
              ("FireButton", "Fire"), ("RearBlastButton", "FireRPG2")):
     bind(weapon_buttons[n], call(recoil_bench, RC, m))
@@ -504,9 +517,15 @@ message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomM
 # The title on a plate of its own: the road's trees and grass pass behind it.
 title_plate = ui.at(ui.paint(O("TitlePlate", [], [ui.fill(ui.text("ScreenTitle", "Laws of Motion", size=30), 4)],
                                ui=True), ui.PANEL), (24, -132), (260, 56), ui.TL)
+# The sound button, left of Pause: the bench opens quiet; its picture shows what a press does.
+SOUND_ON, SOUND_OFF = {"asset": "sprites/LawsOfMotion/soundOn.png"}, {"asset": "sprites/LawsOfMotion/soundOff.png"}
+sound_button = ui.at(O("SoundButton", [{"type": "Image", "sprite": SOUND_ON, "color": [1, 1, 1, 1]}, {"type": "Button"}],
+                       ui=True), (-414, -20), (56, 56), ui.TR)
+audio_manager = O("AudioManager", [{"type": NS + "AudioMAnager", "AudioButton": R(sound_button, "Button"),
+                                    "SoundOn": SOUND_ON, "SoundOff": SOUND_OFF}])
 shell = labframe.Shell(NS, "Newton's laws of motion: choose a law, then one of its experiments, and watch how bodies "
                            "keep their state of rest or motion.", ((120, -110), (560, 180), ui.T), tab_width=760,
-                       head=[title_plate], extra=[message_box], after_objective=[inference_tray()],
+                       head=[title_plate, sound_button], extra=[message_box], after_objective=[inference_tray()],
                        rects={"InferencePanel/HeadingPlate": ((0, 176), (460, 44), ui.B, ui.B),
                               "InferencePanel/Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"],
                               "InferencePanel/Tray": ((0, 10), (-40, 160), ui.BL, ui.B, ui.BR)})
@@ -527,5 +546,5 @@ controller = labframe.controller(NS, manager, [coin_exp, driving_exp, seat_exp, 
 scene = shell.scene(controller, (0, TABLE_TOP + 0.07, 0), {
     "Front": ((0, TABLE_TOP + 0.3, -0.62), (22, 0, 0)), "Left": ((-0.62, TABLE_TOP + 0.3, 0), (22, 90, 0)),
     "Right": ((0.62, TABLE_TOP + 0.3, 0), (22, -90, 0)), "Top": ((0, TABLE_TOP + 0.75, 0), (88, 0, 0))},
-    room=[lab, outdoors, ground, boat_water])
+    room=[lab, outdoors, ground, boat_water], extra=[audio_manager])
 write_json(out_path(__file__, "PhysicsLabScene.json"), scene)
