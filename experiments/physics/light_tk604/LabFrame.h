@@ -70,6 +70,10 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 };
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+  protected:
+    // The periscope's last part (its eyepiece) is not the end of its run in the tour: its ray
+    // diagram, from the screen, is.
+    bool ReportsTourEnd() const override { return experiment != kPeriscope; }
 };
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {

@@ -18,6 +18,10 @@ ExperimentObject* Periscopecontroller::Run() const { return GetComponentInParent
 
 void Periscopecontroller::Start() {
     OpenActivity(kObjective, kHeading, kWithMirrors);
+    if (auto* cam = MouseMovement::instance.get()) {
+        fieldOfViewBefore_ = cam->fieldOfView();
+        cam->TourZoom(fieldOfView);  // its field of view and zoom slider
+    }
     HoldCamera(surfacePosition, surfaceEuler);
     if (Underwater) Underwater->onClick.AddListener([this] { GoInsideWater(); });
     if (RayDiagramBtn) RayDiagramBtn->onClick.AddListener([this] { RayDiagramMakeActive(); });
@@ -38,6 +42,10 @@ void Periscopecontroller::Start() {
         Hint(WithMirrorBtn.get(), true);
         Hint(WithoutMirrorBtn.get(), true);
     }
+}
+
+void Periscopecontroller::OnDestroy() {
+    if (auto* cam = MouseMovement::instance.get(); cam && fieldOfViewBefore_ > 0) cam->TourZoom(fieldOfViewBefore_);
 }
 
 void Periscopecontroller::MakeWithMirror() { Design(true); }
@@ -139,7 +147,13 @@ void Periscopecontroller::RayDiagramMakeActive() {
     if (count == 1) {
         count = 2;
         if (ExperimentObject* run = Run()) run->Advance();  // the run's end
+        if (TourOn()) StartCoroutine(HandTourOn());
     }
+}
+
+engine::Routine Periscopecontroller::HandTourOn() {
+    co_await engine::WaitForSeconds(1);
+    EventManager::TriggerEvent("instructionEnd", std::string(kPeriscope));
 }
 
 }  // namespace Light_TK604

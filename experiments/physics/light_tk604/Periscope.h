@@ -29,9 +29,11 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
     // Where the camera is held at each place of the run: over the sea, under water, inside the
     // submarine, at the ray diagram.
     engine::Vector3 surfacePosition{0, 0.45f, -1.1f}, surfaceEuler{8, 0, 0};
-    engine::Vector3 underwaterPosition{0.1f, 0.2f, -0.95f}, underwaterEuler{0, 0, 0};
-    engine::Vector3 roomPosition{0, 0.36f, -0.8f}, roomEuler{6, 0, 0};
+    engine::Vector3 underwaterPosition{0.1f, 0.17f, -0.95f}, underwaterEuler{0, 0, 0};
+    engine::Vector3 roomPosition{0, 0.33f, -0.85f}, roomEuler{-6, 0, 0};
     engine::Vector3 diagramPosition{0.15f, 0.44f, -0.85f}, diagramEuler{0, 0, 0};
+    // The camera's field of view through the run (the tour's lesson leaves its own).
+    float fieldOfView = 60;
     // Seconds after the design until the student may go under water (the tube and mirrors go in).
     float underwaterAfterSeconds = 11;
     // How far the run has gone: 1 once the submarine has reached periscope depth, 2 after the ray
@@ -41,6 +43,8 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
 
     void Start() override;
     void Update() override;
+    // The camera's field of view as the run found it comes back as the run goes.
+    void OnDestroy() override;
     void MakeWithMirror();
     void MakeWithoutMirror();
     void GoInsideWater();
@@ -64,8 +68,11 @@ class Periscopecontroller : public Lab::Thin<Periscopecontroller, engine::Behavi
     static constexpr char kWithoutMirrors[] = "Light travels in a straight path and this is not straight anymore.";
 
   private:
+    float fieldOfViewBefore_ = -1;
     void Design(bool mirrors);
     engine::Routine MakeInstructionActive();
+    // In the tour the ray diagram's end leads on to the next experiment a second later.
+    engine::Routine HandTourOn();
     ExperimentObject* Run() const;
 };
 

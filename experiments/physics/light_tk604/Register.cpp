@@ -46,6 +46,7 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Field("MirrorRayDiagram", &PC::MirrorRayDiagram)
         .Field("RenderImage", &PC::RenderImage)
         .Field("underwaterAfterSeconds", &PC::underwaterAfterSeconds)
+        .Field("fieldOfView", &PC::fieldOfView)
         .Method("MakeWithMirror", &PC::MakeWithMirror)
         .Method("MakeWithoutMirror", &PC::MakeWithoutMirror)
         .Method("GoInsideWater", &PC::GoInsideWater)

@@ -478,7 +478,7 @@ sea = O("Sea", [], [
         apparatus.block("ShipDeck", (-0.3, SEA_TOP + 0.037, 0), (0.3, 0.006, 0.08), [0.6, 0.6, 0.6, 1]),
         apparatus.block("ShipCabin", (-0.33, SEA_TOP + 0.065, 0), (0.1, 0.05, 0.06), [0.85, 0.85, 0.82, 1]),
         apparatus.rod("ShipFunnel", (-0.24, SEA_TOP + 0.04, 0), (-0.24, SEA_TOP + 0.11, 0), 0.014, [0.2, 0.2, 0.2, 1])]),
-    labels.text3d("ShipLabel", "Enemy ship", (-0.3, SEA_TOP + 0.14, -0.05), 0.008, labels.DARK_INK)])
+    labels.text3d("ShipLabel", "Enemy ship", (-0.34, SEA_TOP + 0.11, -0.05), 0.008, labels.DARK_INK)])
 
 TUBE = [0.7, 0.72, 0.75, 0.35]
 top_mirror, bottom_mirror = mirror_45("Mirror", TUBE_TOP, -0.12), mirror_45("Mirror1", TUBE_BOTTOM, -0.12)
@@ -515,28 +515,29 @@ ray_3d = O("MirrorRayDiagram", [], [
     labels.text3d("RayEyeLabel", "Eye", (SUB_X + 0.1, by, -0.05), 0.008, [1, 1, 1, 1], anchor="MiddleLeft")],
     active=False)
 
-# Inside the submarine: the cabin's floor, wall, ceiling and beam, the eyepiece hanging through the beam;
+# Inside the submarine: the cabin's floor and wall, the periscope's shaft on its bracket and the eyepiece under it;
 # lowering it ("Pipe_Up") brings it to the student's eye.
-# The eyepiece is one made mesh (its box, lens, handles and the column up through the beam), so that
+# The eyepiece is one made mesh (its box, lens, handles and the column up into the shaft), so that
 # its capsule is fitted round all of it; its object stands at the middle of that mesh.
 EYE_UP, EYE_DOWN = (0, 0.45, 0.05), (0, 0.3, 0.05)
-EYE_MID, EYE_SIZE = (0, 0.18, -0.03), (0.33, 0.36, 0.12)
+EYE_MID, EYE_SIZE = (0, 0.13, -0.03), (0.33, 0.26, 0.12)
 eye_mesh = geometry.rounded_box((0.14, 0.08, 0.08), 0.01).moved((0, 0.04, -0.03)).merged(
-    geometry.sweep([(0, 0.06, 0), (0, 0.36, 0)], 0.03), geometry.sweep([(0, 0.04, -0.07), (0, 0.04, -0.085)], 0.018),
+    geometry.sweep([(0, 0.06, 0), (0, 0.26, 0)], 0.03), geometry.sweep([(0, 0.04, -0.07), (0, 0.04, -0.085)], 0.018),
     geometry.sweep([(-0.07, 0.03, -0.03), (-0.15, 0.03, -0.03)], 0.012),
     geometry.sweep([(0.07, 0.03, -0.03), (0.15, 0.03, -0.03)], 0.012))
 eye_at = [tuple(a + b for a, b in zip(at, EYE_MID)) for at in (EYE_UP, EYE_DOWN)]
 eyepiece = kit.part(NS, "Eyepiece", ["Pipe_Up"], pos=eye_at[0])
-apparatus.look(eyepiece, meshes.asset(eye_mesh.moved(eye_at[0]).in_frame(eye_at[0], EYE_SIZE), "eyepiece", "cube"),
+apparatus.look(eyepiece, meshes.asset(eye_mesh.moved(EYE_UP).in_frame(eye_at[0], EYE_SIZE), "eyepiece", "cube"),
                eye_at[0], EYE_SIZE, DARK)
 kit.clips(eyepiece, Pipe_Up=[move("", (0, eye_at[0]), (2, eye_at[1]))])
 room = O("Room", [], [
     apparatus.block("CabinFloor", (0, 0.01, 0), (1.4, 0.02, 0.7), [0.35, 0.37, 0.4, 1]),
-    apparatus.block("CabinWall", (0, 0.35, 0.3), (1.4, 0.7, 0.02), [0.55, 0.6, 0.62, 1]),
-    apparatus.block("CabinBeam", (0, 0.67, 0.1), (1.4, 0.04, 0.4), [0.42, 0.45, 0.48, 1]),
+    apparatus.block("CabinWall", (0, 0.55, 0.3), (1.4, 1.1, 0.02), [0.55, 0.6, 0.62, 1]),
+    # the periscope's shaft, held by its bracket on the wall, the eyepiece's column sliding in it
+    apparatus.rod("PeriscopeShaft", (0, 0.52, 0.05), (0, 1.0, 0.05), 0.036, METAL),
+    apparatus.block("ShaftBracket", (0, 0.95, 0.17), (0.06, 0.05, 0.24), METAL),
     *[apparatus.rod("CabinPipe%d" % i, (-0.7, 0.5 - 0.07 * i, 0.28), (0.7, 0.5 - 0.07 * i, 0.28), 0.012,
                     [0.6, 0.35, 0.2, 1]) for i in range(3)],
-    apparatus.block("CabinCeiling", (0, 0.72, 0), (1.4, 0.02, 0.7), [0.5, 0.52, 0.55, 1]),
     eyepiece])
 
 # The periscope's view at the side of the screen: the ship over the sea in the eyepiece's cross-hairs; without
