@@ -153,4 +153,24 @@ TEST_F(PeriscopeBench, TheEyepieceShowsTheDesignsViewAndTheRayDiagramEndsTheRunO
     }
 }
 
+// In the tour the eyepiece, the bench's last part, leaves the tour on the periscope: the ray diagram
+// hands it on to the next experiment.
+TEST_F(PeriscopeBench, InTheTourTheRayDiagramNotTheEyepieceLeadsOn) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    engine::testkit::Click(world, "Canvas/ResetButton");  // the bench again, as the tour opens it
+    world.RunFor(1);
+    periscope = Periscopecontroller::instance.get();
+    ASSERT_NE(periscope, nullptr);
+    const std::string next = "Canvas/ResetButton/NextExperimentHint";
+    UpToTheHatch("WithMirrorButton");
+    engine::testkit::PressPart(world, kBench + "Submarine/Hatch");
+    world.RunFor(2.5f);
+    engine::testkit::PressPart(world, kBench + "Room/Eyepiece");
+    world.RunFor(4.5f);
+    EXPECT_FALSE(Shown(next));
+    Press("RayDiagramButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(Shown(next));
+}
+
 }  // namespace
