@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
@@ -53,14 +52,7 @@ void BendingLightController::Start() {
     kit::Show(Emitter, true);
 }
 
-void BendingLightController::SetCamera() {
-    if (auto* cam = MouseMovement::instance.get()) {
-        cam->set_enabled(false);
-        engine::DOKill(cam->transform());
-        cam->transform()->SetPosition(eyePosition);
-        cam->transform()->SetEulerAngles(eyeEuler);
-    }
-}
+void BendingLightController::SetCamera() { HoldCamera(eyePosition, eyeEuler); }
 
 void BendingLightController::RayDiagramActive() {
     SetCamera();

@@ -2,8 +2,10 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/light_tk604/Periscope.h"
 #include "experiments/physics/light_tk604/Prism.h"
 #include "experiments/physics/light_tk604/Reflection.h"
 #include "engine/ui/Button.h"
@@ -12,7 +14,7 @@ namespace Light_TK604 {
 
 const std::vector<LightTab>& Tabs() {
     static const std::vector<LightTab> tabs = {
-        {"Path of Light", {kBendingTunnel}},
+        {"Path of Light", {kBendingTunnel, kPeriscope}},
         {"Reflection", {kLawsOfReflection, kRegularIrregular}},
         {kPrism, {}},
     };
@@ -49,7 +51,8 @@ kit::LabFrameSettings Settings() {
     s.bus = kModule;
     s.tourSequence = TourSequence();
     s.selfRunExperiments = {s.tourSequence.begin(), s.tourSequence.end()};
-    s.selfRunExperiments.erase(kPrism);  // its second prism is a step of the bench
+    s.selfRunExperiments.erase(kPrism);      // its second prism is a step of the bench
+    s.selfRunExperiments.erase(kPeriscope);  // its hatch and eyepiece are steps of the bench
     s.selfRunTourEndSeconds = 1;
     s.bubbleAtPart = true;  // the tour's bubble points at the second prism and leaves it free to press        // in the tour an activity's end leads on to the next
     s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
@@ -88,11 +91,30 @@ engine::GameObject* ExperimentObject::ChainBubble(const std::string& text, engin
     return bubble;
 }
 
-bool ExperimentObject::OnApparatusCreated() { return ActiveExperiment_ != "PRISM"; }
+bool ExperimentObject::OnApparatusCreated() { return ActiveExperiment_ != "PRISM" && ActiveExperiment_ != "PERISCOPE"; }
 
 void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) {
-    if (ActiveExperiment_ != "PRISM" || eventName != "Prisum" || !childObject()) return;
-    if (auto* prism = childObject()->GetComponentInChildren<PrismController>()) prism->StartCoroutine(prism->ToggleLight());
+    if (!childObject()) return;
+    if (ActiveExperiment_ == "PRISM" && eventName == "Prisum")
+        if (auto* prism = childObject()->GetComponentInChildren<PrismController>())
+            prism->StartCoroutine(prism->ToggleLight());
+    if (ActiveExperiment_ == "PERISCOPE")
+        if (auto* periscope = childObject()->GetComponentInChildren<Periscopecontroller>()) {
+            if (eventName == "Pipe_Up") periscope->StartCoroutine(periscope->SetImageActive());
+        }
+}
+
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>, std::string eventName,
+                                             bool* advance) {
+    if (ActiveExperiment_ != "PERISCOPE" || !childObject()) co_return;
+    auto* periscope = childObject()->GetComponentInChildren<Periscopecontroller>();
+    // The hatch has slid open: the cabin shows (the hatch's animation has to play out first, since
+    // the submarine goes out of sight with it).
+    if (eventName == "RoomActivate" && periscope) periscope->RoomActivate();
+    if (eventName == "Pipe_Up") {
+        *advance = false;
+        SetCurrentObjectIndex(StepCount());
+    }
 }
 
 void CameraSwitch::ApplyRig(kit::CameraView view) {
@@ -117,6 +139,15 @@ void OpenActivity(const std::string& objective, const std::string& heading, cons
     if (auto* panel = InferencePanelSetText::instance.get()) {
         panel->SetTexts(heading, inference);
         panel->FirstClick = false;
+    }
+}
+
+void HoldCamera(engine::Vector3 position, engine::Vector3 euler) {
+    if (auto* cam = MouseMovement::instance.get()) {
+        cam->set_enabled(false);
+        engine::DOKill(cam->transform());
+        cam->transform()->SetPosition(position);
+        cam->transform()->SetEulerAngles(euler);
     }
 }
 

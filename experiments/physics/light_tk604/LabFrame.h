@@ -15,6 +15,7 @@ namespace Light_TK604 {
 inline constexpr char kModule[] = "Light_TK604";
 
 inline constexpr char kBendingTunnel[] = "Bending of Tunnel";
+inline constexpr char kPeriscope[] = "Periscope";
 inline constexpr char kLawsOfReflection[] = "Laws of Reflection";
 inline constexpr char kRegularIrregular[] = "Regular & Irregular Reflection";
 inline constexpr char kPrism[] = "Prism";
@@ -44,8 +45,8 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
-    // Which events of its parts the activity understands ("PRISM"; any other text: none beyond the
-    // step switch).
+    // Which events of its parts the activity understands ("PRISM", "PERISCOPE"; any other text: none
+    // beyond the step switch).
     std::string ActiveExperiment_;
 
     // A tour bubble of an activity's own chain at the anchor: any open bubble closes first; its
@@ -53,16 +54,26 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::GameObject* ChainBubble(const std::string& text, engine::GameObject* anchor, std::function<void()> next);
 
   protected:
-    // The prism's first step is its torch, switched on from the screen: the bench waits for it.
+    // The prism's first step is its torch, switched on from the screen, the periscope's its depth
+    // slider: the bench waits for them.
     bool OnApparatusCreated() override;
-    // "Prisum": the second prism is placed, and the light through both follows.
+    // "Prisum": the second prism is placed, and the light through both follows. "Pipe_Up": the
+    // periscope's eyepiece is lowered, and its view follows.
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    // The periscope's hatch, once open, shows the submarine's inside; its last step is its ray
+    // diagram, from the screen: lowering the eyepiece leaves the run open for it.
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
+                               bool* advance) override;
     // The inference the activity wrote into the panel comes up a second later, then the kit's
     // reset hint.
     void OnSequenceEnd() override;
 };
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+  protected:
+    // The periscope's last part (its eyepiece) is not the end of its run in the tour: its ray
+    // diagram, from the screen, is.
+    bool ReportsTourEnd() const override { return experiment != kPeriscope; }
 };
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
@@ -91,5 +102,7 @@ class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCurso
 // objective panel (shown again; not in the tour), and its inference texts in the inference panel for
 // the end of its run.
 void OpenActivity(const std::string& objective, const std::string& heading, const std::string& inference);
+// The camera held at this pose, its orbit off (an activity that puts the student in one place).
+void HoldCamera(engine::Vector3 position, engine::Vector3 euler);
 
 }  // namespace Light_TK604

@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "experiments/physics/light_tk604/BendingTunnel.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
+#include "experiments/physics/light_tk604/Periscope.h"
 #include "experiments/physics/light_tk604/Prism.h"
 #include "experiments/physics/light_tk604/Reflection.h"
 #include "experiments/physics/light_tk604/RegularIrregular.h"
@@ -27,6 +29,28 @@ QUILLET_REGISTER(Light_TK604Module) {
         .Field("ToggleOff", &P::ToggleOff)
         .Method("ToggleTorchState", &P::ToggleTorchState)
         .Method("ToggleTorchOff", &P::ToggleTorchOff);
+    using PC = Periscopecontroller;
+    kit::ClassOf<Lab, PC>()
+        .Field("RayDiagramBtn", &PC::RayDiagramBtn)
+        .Field("Underwater", &PC::Underwater)
+        .Field("WithMirrorBtn", &PC::WithMirrorBtn)
+        .Field("WithoutMirrorBtn", &PC::WithoutMirrorBtn)
+        .Field("DepthSlider", &PC::DepthSlider)
+        .Field("Room", &PC::Room)
+        .Field("sliderContainer", &PC::sliderContainer)
+        .Field("Submarine", &PC::Submarine)
+        .Field("Pipe", &PC::Pipe)
+        .Field("Mirror", &PC::Mirror)
+        .Field("Mirror1", &PC::Mirror1)
+        .Field("sea", &PC::sea)
+        .Field("MirrorRayDiagram", &PC::MirrorRayDiagram)
+        .Field("RenderImage", &PC::RenderImage)
+        .Field("underwaterAfterSeconds", &PC::underwaterAfterSeconds)
+        .Field("fieldOfView", &PC::fieldOfView)
+        .Method("MakeWithMirror", &PC::MakeWithMirror)
+        .Method("MakeWithoutMirror", &PC::MakeWithoutMirror)
+        .Method("GoInsideWater", &PC::GoInsideWater)
+        .Method("RayDiagramMakeActive", &PC::RayDiagramMakeActive);
     using E = ProjectileReflectionEmitter;
     kit::ClassOf<Lab, E>()
         .Field("maxReflectionCount", &E::maxReflectionCount)

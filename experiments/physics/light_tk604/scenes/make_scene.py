@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Light_TK604.json, the light lab: its tabs ("Path of Light": "Bending of Tunnel";
+"""Writes Light_TK604.json, the light lab: its tabs ("Path of Light": "Bending of Tunnel", "Periscope";
 "Reflection": "Laws of Reflection", "Regular & Irregular Reflection"; "Prism") under the activity
 switch "Main", each activity a bench the sequencer copies and its own controller runs.
 
@@ -11,6 +11,10 @@ the back; a laser pointer on a swing arm and a target on a second arm, both pivo
 where the beam meets the mirror, so that swinging either changes the angle; the traced beam is
 drawn as a red line, the normal with the two readouts at the point of incidence, a glow where the
 beam meets the target, a protractor, labels, and the panel where the student types i and r.
+
+"Periscope": the sea in a tank with a ship on its surface and a submarine under it, whose periscope
+tube rises with its two mirrors at 45 degrees; the cabin inside the submarine with the eyepiece; the
+periscope's view on the screen and the ray drawn through the tube.
 
 "Regular & Irregular Reflection": a lakeside by day or in the evening, its water still (the far
 bank's image upside down in it) or wavy, and the panel of the two ray diagrams.
@@ -27,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.curves import move, show  # noqa: E402
+from scenes.curves import move, show, with_curves  # noqa: E402
 
 NS = "Light_TK604."
 C, TL, T, B, BL, BR = ui.C, ui.TL, ui.T, ui.B, ui.BL, ui.BR
@@ -437,11 +441,154 @@ prism_bench["components"].append({
     "Prism2Light": R(prism2_light), "Prism2WhiteLight": R(prism2_white), "TorchToggle": R(torch_on, "Button"),
     "ToggleOff": R(torch_off, "Button")})
 
+# ---- Periscope -----------------------------------------------------------------------------------
+# The sea in a tank on the table with a sky behind it, a ship sailing on its surface and a submarine
+# under it. The periscope's tube (seen through, so that its mirrors and the ray show) rises out of the
+# submarine's tower: its top opening faces the ship, its eyepiece the other way, a plane mirror at 45
+# degrees in each bend. Inside the submarine: the cabin with the eyepiece hanging from its beam.
+SEA_TOP = 0.4
+SUB_X, SUB_DEEP, SUB_UP = 0.3, 0.1, 0.18  # the depth slider: the submarine's height, its top periscope depth
+TUBE_TOP, TUBE_BOTTOM = 0.255, 0.05  # the tube's bends above the submarine's middle
+HULL = [0.25, 0.3, 0.36, 1]
+
+
+def animated(o, state, length, *curves):
+    """An object whose own animator plays `state` with these curves."""
+    a = kit.anim(o["name"], [(state, length)])
+    with_curves(a["runtimeAnimatorController"]["layers"][0]["states"][1], *curves)
+    o["components"].append(a)
+    return o
+
+
+def mirror_45(name, y, away):
+    """A plane mirror at 45 degrees in a bend of the tube, sliding in from the side at the design."""
+    return O(name, [], [
+        apparatus.prop(name + "Glass", "cube", (0, 0, 0), (0.03, 0.002, 0.022), SILVER, rot=(0, 0, -45)),
+        apparatus.prop(name + "Back", "cube", (0.001, -0.001, 0), (0.03, 0.001, 0.022), [0.5, 0.12, 0.1, 1],
+                       rot=(0, 0, -45))], pos=(0, y, away))
+
+
+sea = O("Sea", [], [
+    apparatus.block("SeaBed", (0, 0.01, 0), (1.5, 0.02, 0.5), [0.76, 0.68, 0.48, 1]),
+    apparatus.prop("SeaWater", "cube", (0, SEA_TOP / 2, 0), (1.5, SEA_TOP, 0.5), [0.2, 0.45, 0.72, 0.4]),
+    apparatus.prop("SeaSurface", "cube", (0, SEA_TOP, 0), (1.5, 0.002, 0.5), [0.45, 0.7, 0.9, 0.5]),
+    apparatus.prop("SeaSky", "cube", (0, 0.7, 0.6), (3.2, 1.4, 0.05), [0.62, 0.8, 0.96, 1]),
+    O("Ship", [], [
+        apparatus.block("ShipHull", (-0.3, SEA_TOP + 0.01, 0), (0.3, 0.05, 0.08), [0.45, 0.2, 0.18, 1]),
+        apparatus.block("ShipDeck", (-0.3, SEA_TOP + 0.037, 0), (0.3, 0.006, 0.08), [0.6, 0.6, 0.6, 1]),
+        apparatus.block("ShipCabin", (-0.33, SEA_TOP + 0.065, 0), (0.1, 0.05, 0.06), [0.85, 0.85, 0.82, 1]),
+        apparatus.rod("ShipFunnel", (-0.24, SEA_TOP + 0.04, 0), (-0.24, SEA_TOP + 0.11, 0), 0.014, [0.2, 0.2, 0.2, 1])]),
+    labels.text3d("ShipLabel", "Enemy ship", (-0.34, SEA_TOP + 0.11, -0.05), 0.008, labels.DARK_INK)])
+
+TUBE = [0.7, 0.72, 0.75, 0.35]
+top_mirror, bottom_mirror = mirror_45("Mirror", TUBE_TOP, -0.12), mirror_45("Mirror1", TUBE_BOTTOM, -0.12)
+animated(top_mirror, "Mirror", 4, move("", (0, (0, TUBE_TOP, -0.12)), (2, (0, TUBE_TOP, -0.12)),
+                                       (4, (0, TUBE_TOP, 0))))
+animated(bottom_mirror, "Mirror_1", 6, move("", (0, (0, TUBE_BOTTOM, -0.12)), (4, (0, TUBE_BOTTOM, -0.12)),
+                                            (6, (0, TUBE_BOTTOM, 0))))
+pipe_obj = O("Pipe", [], [
+    apparatus.rod("TubeUpright", (0, TUBE_BOTTOM, 0), (0, TUBE_TOP, 0), 0.012, TUBE),
+    apparatus.rod("TubeTop", (-0.035, TUBE_TOP, 0), (0.012, TUBE_TOP, 0), 0.014, TUBE),
+    apparatus.rod("TubeBottom", (-0.012, TUBE_BOTTOM, 0), (0.035, TUBE_BOTTOM, 0), 0.014, TUBE),
+    top_mirror, bottom_mirror], pos=(0, -0.16, 0))
+animated(pipe_obj, "Pipe", 2, move("", (0, (0, -0.16, 0)), (2, (0, 0, 0))))
+hatch = kit.part(NS, "Hatch", ["RoomActivate"], pos=(0, 0.062, -0.021))
+apparatus.look(hatch, "cube", (0, 0.062, -0.021), (0.03, 0.035, 0.004), [0.85, 0.7, 0.2, 1])
+kit.clips(hatch, RoomActivate=[move("", (0, (0, 0.062, -0.021)), (1, (0.034, 0.062, -0.021)))])  # it slides open
+submarine = O("Submarine", [], [
+    apparatus.rod("SubHull", (-0.18, 0, 0), (0.18, 0, 0), 0.045, HULL, mesh="capsule"),
+    apparatus.block("SubTower", (0, 0.062, 0), (0.08, 0.05, 0.04), HULL),
+    apparatus.block("SubFin", (-0.22, 0, 0), (0.04, 0.06, 0.006), HULL),
+    hatch, pipe_obj], pos=(SUB_X, SUB_DEEP, 0))
+
+# The ray drawn at periscope depth: from the ship to the top mirror, down the tube, out to the eye;
+# without mirrors it runs straight on into the tube's wall.
+ty, by = SUB_UP + TUBE_TOP, SUB_UP + TUBE_BOTTOM
+ray_3d = O("MirrorRayDiagram", [], [
+    apparatus.rod("RayFromShip", (-0.15, ty, 0), (SUB_X, ty, 0), 0.005, LASER_RED),
+    apparatus.rod("RayDownTube", (SUB_X, ty, 0), (SUB_X, by, 0), 0.005, LASER_RED),
+    apparatus.rod("RayToEye", (SUB_X, by, 0), (SUB_X + 0.09, by, 0), 0.005, LASER_RED),
+    labels.text3d("RayBlocked", "Without mirrors the light goes straight on into the tube's wall",
+                  (0.05, ty + 0.06, -0.05), 0.008, labels.DARK_INK),
+    labels.text3d("RayMirrorsLabel", "Two plane mirrors at 45\u00b0", (SUB_X + 0.02, ty + 0.05, -0.05), 0.008,
+                  labels.DARK_INK, anchor="MiddleLeft"),
+    labels.text3d("RayEyeLabel", "Eye", (SUB_X + 0.1, by, -0.05), 0.008, [1, 1, 1, 1], anchor="MiddleLeft")],
+    active=False)
+
+# Inside the submarine: the cabin's floor and wall, the periscope's shaft on its bracket and the eyepiece under it;
+# lowering it ("Pipe_Up") brings it to the student's eye.
+# The eyepiece is one made mesh (its box, lens, handles and the column up into the shaft), so that
+# its capsule is fitted round all of it; its object stands at the middle of that mesh.
+EYE_UP, EYE_DOWN = (0, 0.45, 0.05), (0, 0.3, 0.05)
+EYE_MID, EYE_SIZE = (0, 0.13, -0.03), (0.33, 0.26, 0.12)
+eye_mesh = geometry.rounded_box((0.14, 0.08, 0.08), 0.01).moved((0, 0.04, -0.03)).merged(
+    geometry.sweep([(0, 0.06, 0), (0, 0.26, 0)], 0.03), geometry.sweep([(0, 0.04, -0.07), (0, 0.04, -0.085)], 0.018),
+    geometry.sweep([(-0.07, 0.03, -0.03), (-0.15, 0.03, -0.03)], 0.012),
+    geometry.sweep([(0.07, 0.03, -0.03), (0.15, 0.03, -0.03)], 0.012))
+eye_at = [tuple(a + b for a, b in zip(at, EYE_MID)) for at in (EYE_UP, EYE_DOWN)]
+eyepiece = kit.part(NS, "Eyepiece", ["Pipe_Up"], pos=eye_at[0])
+apparatus.look(eyepiece, meshes.asset(eye_mesh.moved(EYE_UP).in_frame(eye_at[0], EYE_SIZE), "eyepiece", "cube"),
+               eye_at[0], EYE_SIZE, DARK)
+kit.clips(eyepiece, Pipe_Up=[move("", (0, eye_at[0]), (2, eye_at[1]))])
+room = O("Room", [], [
+    apparatus.block("CabinFloor", (0, 0.01, 0), (1.4, 0.02, 0.7), [0.35, 0.37, 0.4, 1]),
+    apparatus.block("CabinWall", (0, 0.55, 0.3), (1.4, 1.1, 0.02), [0.55, 0.6, 0.62, 1]),
+    # the periscope's shaft, held by its bracket on the wall, the eyepiece's column sliding in it
+    apparatus.rod("PeriscopeShaft", (0, 0.52, 0.05), (0, 1.0, 0.05), 0.036, METAL),
+    apparatus.block("ShaftBracket", (0, 0.95, 0.17), (0.06, 0.05, 0.24), METAL),
+    *[apparatus.rod("CabinPipe%d" % i, (-0.7, 0.5 - 0.07 * i, 0.28), (0.7, 0.5 - 0.07 * i, 0.28), 0.012,
+                    [0.6, 0.35, 0.2, 1]) for i in range(3)],
+    eyepiece])
+
+# The periscope's view at the side of the screen: the ship over the sea in the eyepiece's cross-hairs; without
+# mirrors (its child 1) only the dark inside of the tube.
+view = [("rect", 0, 0, 1, 0.55, 0.0, (0.62, 0.8, 0.96)), ("rect", 0, 0.55, 1, 1, 0.0, (0.2, 0.45, 0.72)),
+        ("poly", [(0.22, 0.5), (0.78, 0.5), (0.72, 0.6), (0.28, 0.6)], (0.45, 0.2, 0.18)),
+        ("rect", 0.38, 0.38, 0.52, 0.5, 0.0, (0.9, 0.9, 0.88)), ("rect", 0.6, 0.32, 0.65, 0.5, 0.0, (0.2, 0.2, 0.2)),
+        ("line", [(0.5, 0), (0.5, 1)], 0.006, (0.1, 0.1, 0.1)), ("line", [(0, 0.5), (1, 0.5)], 0.006, (0.1, 0.1, 0.1))]
+drawn_picture(PICS + "PeriscopeView.png", 256, 256, view, background=(0.62, 0.8, 0.96))
+dark = ui.paint(ui.text("DarkTube", "Only the dark inside of the tube: no light from the ship reaches the eye",
+                        size=22, color=ui.WHITE), [0.05, 0.05, 0.07, 1])
+dark["active"] = False
+render_image = ui.panel("PeriscopeView", [
+    ui.rect(O("PeriscopeViewPicture", [{"type": "Image", "sprite": {"asset": PICS + "PeriscopeView.png"}}], ui=True),
+            (0, 14), (240, 240), B, B),
+    ui.rect(dark, (0, 14), (240, 240), B, B),
+    ui.text_at("PeriscopeViewTitle", "Through the periscope", ((0, -8), (-20, 40), TL, T, (1, 1)), size=22)],
+    where=((-24, 20), (280, 310), BR, BR))
+
+with_btn = scene_button("WithMirrorButton", "With mirrors", "Build it with two plane mirrors")
+without_btn = scene_button("WithoutMirrorButton", "Without mirrors", "Or build it without mirrors")
+under_btn = scene_button("UnderwaterButton", "Go under water", "Now go under water")
+under_btn["components"][1]["interactable"] = False
+depth_slider = ui.slider("DepthSlider", SUB_DEEP, SUB_UP, SUB_DEEP)
+depth = ui.group("DepthContainer", [
+    ui.text_at("DepthCaption", "Raise the submarine", ((0, -4), (210, 30), T, T), size=20),
+    ui.at(ui.paint(ui.text("DepthHint", "Drag to periscope depth", size=20, active=False), ui.YELLOW),
+          (12, 0), (260, 44), ui.RIGHT, ui.L),
+    ui.at(depth_slider, (0, 10), (190, 24), B, B)], ((0, -206), (210, 76), T, T), active=False)
+diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
+periscope_panel = ui.panel("PeriscopeControls", [with_btn, without_btn, under_btn, depth, diagram_btn],
+                           [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 370), TL, TL))
+ui.lay(periscope_panel, {"WithMirrorButton": ((0, -14), (210, 52), T, T),
+                         "WithoutMirrorButton": ((0, -78), (210, 52), T, T),
+                         "UnderwaterButton": ((0, -142), (210, 52), T, T),
+                         "RayDiagramButton": ((0, -296), (210, 52), T, T)})
+periscope_canvas = ui.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
+ui.legible_tints(periscope_canvas)
+periscope_bench = O("PeriscopeBench", [], [sea, submarine, ray_3d, room, periscope_canvas], active=False)
+periscope_bench["components"].append({
+    "type": NS + "Periscopecontroller", "RayDiagramBtn": R(diagram_btn, "Button"),
+    "Underwater": R(under_btn, "Button"), "WithMirrorBtn": R(with_btn, "Button"),
+    "WithoutMirrorBtn": R(without_btn, "Button"), "DepthSlider": R(depth_slider, "Slider"), "Room": R(room),
+    "sliderContainer": R(depth), "Submarine": R(submarine), "Pipe": R(pipe_obj), "Mirror": R(top_mirror),
+    "Mirror1": R(bottom_mirror), "sea": R(sea), "MirrorRayDiagram": R(ray_3d), "RenderImage": R(render_image)})
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
                        ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
                        title="Light")
-shell.templates([tunnel_bench, reflection, lake, prism_bench])
+shell.templates([tunnel_bench, periscope_bench, reflection, lake, prism_bench])
 manager = shell.manager()
 # The inference tray (kit.inference_panel's heading, message and notch): its heading and message on a
 # card that shows only while it is up.
@@ -461,6 +608,11 @@ inference_canvas = ui.canvas("InferenceCanvas", [inference], sorting=3)
 experiments = [shell.experiment(name, bench, [], []) for name, bench in (("Bending of Tunnel", tunnel_bench),
                                                                          ("Laws of Reflection", reflection),
                                                                          ("Regular & Irregular Reflection", lake))]
+# The periscope's steps after its depth slider: the hatch, then the eyepiece.
+experiments.insert(1, shell.experiment("Periscope", periscope_bench, [0, 1],
+                                       ["Open the hatch to go inside the submarine",
+                                        "Lower the eyepiece and look through the periscope"],
+                                       ActiveExperiment_="PERISCOPE"))
 # The prism's steps: the torch (its own, from the screen), then the second prism.
 experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place the second prism upside down"],
                                     ActiveExperiment_="PRISM"))

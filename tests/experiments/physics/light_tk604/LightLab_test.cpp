@@ -25,12 +25,13 @@ TEST(LightLabTabs, TheTreeTextHoldsEveryTabAndExperimentInOrder) {
     kit::TabTree::ForEach(*tree.tree, [&](const std::string& name, int level, bool) {
         names.push_back(std::to_string(level) + " " + name);
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"1 Path of Light", "2 Bending of Tunnel", "1 Reflection",
+    EXPECT_EQ(names, (std::vector<std::string>{"1 Path of Light", "2 Bending of Tunnel", "2 Periscope", "1 Reflection",
                                                "2 Laws of Reflection",
                                                "2 Regular & Irregular Reflection", "1 Prism"}));
     EXPECT_EQ(TourSequence(),
-              (std::vector<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular, kPrism}));
-    // Every activity but the prism is run by its own controller and hands the tour on at its end.
+              (std::vector<std::string>{kBendingTunnel, kPeriscope, kLawsOfReflection, kRegularIrregular, kPrism}));
+    // Every activity but the prism and the periscope is run by its own controller and hands the tour
+    // on at its end.
     const kit::LabFrameSettings s = Settings();
     EXPECT_EQ(s.selfRunExperiments,
               (std::set<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular}));
@@ -43,6 +44,7 @@ TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
     Load();
     for (const char* tab : {"Canvas/TabBar/Path of Light", "Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
                             "Canvas/TabBar/Path of Light/subTab_Path of Light/Bending of Tunnel",
+                            "Canvas/TabBar/Path of Light/subTab_Path of Light/Periscope",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Regular & Irregular Reflection"})
         EXPECT_NE(engine::testkit::Any(tab), nullptr) << tab;
