@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -143,6 +144,8 @@ void SceneHandler::onButtonClick(engine::Button* button) {
         kit::JumpToStep(*step);
         kit::SaveResumeStep(*step, false);
     }
+    if (SameButton(button, _obj_PushAndPull.get()))
+        InstructionsController::Gate(8, "_9", {TourControl::Weights}, 9);
 }
 
 engine::Routine SceneHandler::SetCamera(Vector3 position, Vector3 rotation) {
