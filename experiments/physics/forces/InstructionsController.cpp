@@ -3,7 +3,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -69,8 +71,21 @@ const std::vector<TourStep>& TourSteps() {
         {"_btn_14", "_15", E::FrontAndRun, {C::Force}, 15},
         {"_btn_15", "_16", E::Force60, {C::OpenDrawer}, 16},
         {"_btn_16", nullptr, E::PressOpen, {}, 16},
+        {"_btn_17", "_18", E::None, {C::MagneticTab}, 18},
+        {"_btn_18", "_51", E::OpenMagnetic, {C::PowerOfMagnet}, 51},
+        {"_btn_51", "_52", E::PowerPanel, {C::Sizes}, 52},
+        {"_btn_52", "_53", E::LockHorseshoe, {}, 53},
+        {"_btn_53", "_54", E::HorseshoeToPins, {}, 54},
+        {"_btn_54", "_55", E::None, {C::PlayPause}, 55},
+        {"_btn_55", "_56", E::None, {C::RepulsionAndAttraction}, 56},
+        {"_btn_56", "_57", E::RepulsionPanel, {}, 57},
+        {"_btn_57", "_58", E::BarToMagnet, {}, 58},
+        {"_btn_58", "_59", E::None, {C::PlayPause}, 59},
+        {"_btn_59", "_60", E::None, {}, 60},
+        {"_btn_60", "_61", E::None, {C::Reset}, 61},
+        {"_btn_61", "_62", E::None, {}, 62},
         // The last card built: it closes the tour with its congratulations.
-        {"_btn_17", nullptr, E::End, {}, 206},
+        {"_btn_62", nullptr, E::End, {}, 206},
     };
     return steps;
 }
@@ -135,6 +150,18 @@ void InstructionsController::Switch(TourControl control, bool on) {
             break;
         case C::OpenDrawer:
             if (d) set(d->BtnOpenTheDrawer);
+            break;
+        case C::MagneticTab:
+            if (sceneHandler) set(sceneHandler->_obj_Magnetic);
+            break;
+        case C::PowerOfMagnet:
+            if (magnet_1Handler) set(magnet_1Handler->PowerOfMagnet);
+            break;
+        case C::RepulsionAndAttraction:
+            if (magnet_1Handler) set(magnet_1Handler->RepulsionAndAttraction);
+            break;
+        case C::Sizes:
+            if (electroMagnet) set(electroMagnet->small), set(electroMagnet->medium), set(electroMagnet->large);
             break;
         case C::Weights:
             if (d)
@@ -258,6 +285,32 @@ void InstructionsController::Act(TourEffect effect) {
         case E::PressOpen:
             if (d) d->OnButtonClick(d->BtnOpenTheDrawer.get());
             break;
+        case E::OpenMagnetic:
+            if (sceneHandler) sceneHandler->onButtonClick(sceneHandler->_obj_Magnetic.get());
+            front();
+            break;
+        case E::PowerPanel:
+            if (magnet_1Handler) magnet_1Handler->OnClick(magnet_1Handler->PowerOfMagnet.get());
+            break;
+        case E::LockHorseshoe:
+            if (electroMagnet) electroMagnet->isInstructionElectroMagnet = true;
+            break;
+        case E::HorseshoeToPins:
+            if (electroMagnet && electroMagnet->HorseshoeMagnet) {
+                electroMagnet->isInstructionElectroMagnet = false;
+                engine::DOMove(electroMagnet->HorseshoeMagnet->transform(), horseshoeTourPlace, 5);
+            }
+            break;
+        case E::RepulsionPanel:
+            if (magnet_1Handler) magnet_1Handler->OnClick(magnet_1Handler->RepulsionAndAttraction.get());
+            break;
+        case E::BarToMagnet:
+            if (magnetWithIronField && magnetWithIronField->Magnet_2_1_1) {
+                magnetWithIronField->isInstructionMagnet_2_1_1 = true;
+                engine::DOMove(magnetWithIronField->Magnet_2_1_1->transform(), barTourPlace, 5);
+                StartCoroutine(ReleaseBarAfterSlide());
+            }
+            break;
     }
 }
 
@@ -286,6 +339,18 @@ void InstructionsController::OnClick(engine::Button* button) {
         _activeCase = s.step;
         return;
     }
+}
+
+engine::Routine InstructionsController::ReleaseBarAfterSlide() {
+    // Held, the bar magnet's body still feels the other magnet: once the slide has put it in its
+    // place it is let go from rest there, within its stretch, instead of carried off by what it
+    // gathered meanwhile.
+    co_await engine::WaitForSeconds(5);
+    MagnetWithIronField* bar = magnetWithIronField.get();
+    if (!bar || !bar->Magnet_2_1_1 || !bar->isInstructionMagnet_2_1_1) co_return;
+    bar->isInstructionMagnet_2_1_1 = false;
+    if (auto* body = bar->Magnet_2_1_1->GetComponent<engine::Rigidbody>(); body && !body->isKinematic)
+        body->SetVelocity(Vector3::zero());
 }
 
 engine::Routine InstructionsController::ReSetCameraForInstruction() {

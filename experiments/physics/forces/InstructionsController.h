@@ -58,12 +58,18 @@ enum class TourEffect {
     FrontAndRun,    // the front view, the bench running
     Force60,        // the force set to 60 N unless one was chosen
     PressOpen,      // the open-drawer button pressed (the drawer decides the card)
+    OpenMagnetic,   // the magnetic tab opened, its front view
+    PowerPanel,     // the magnet selector's power-of-a-magnet panel
+    LockHorseshoe,  // the horseshoe magnet held still
+    HorseshoeToPins,  // the horseshoe unlocked and slid to the pins
+    RepulsionPanel,   // the magnet selector's attraction-and-repulsion panel
+    BarToMagnet,      // the bar magnet held and slid towards the other
     End,            // the closing card's button: the tour over, the bench free
 };
 
 // The controls a card switches on again.
 enum class TourControl { FrontView, LeftView, PlayPause, Reset, PushPullTab, Force, Formula, CloseDrawer, OpenDrawer,
-                         Weights };
+                         Weights, MagneticTab, PowerOfMagnet, Sizes, RepulsionAndAttraction };
 
 struct TourStep {
     const char* button;  // the card button's object name
@@ -92,6 +98,9 @@ class InstructionsController
     engine::Ref<engine::PostProcessVolume> postProcessVolume;
     std::shared_ptr<engine::PostProcessProfile> normalProfile, instructionModeProfile;
     static inline float DelayBetweenObjectAnimations = 0.075f;
+    // Where the tour slides the horseshoe (to the pins) and the bar magnet (towards the other), in
+    // the world.
+    engine::Vector3 horseshoeTourPlace{-0.1f, -1, -0.8f}, barTourPlace{0.5020157f, -1, -1};
 
     // The tour is at that step (false without a tour in the scene).
     static bool AtStep(int step);
@@ -105,6 +114,7 @@ class InstructionsController
     // Started by the camera on zooming (step 6) or orbiting (step 7): a second later the bench's
     // front view again, and the tour on to its next card.
     engine::Routine ReSetCameraForInstruction();
+    engine::Routine ReleaseBarAfterSlide();
 
   private:
     engine::GameObject* Card(const std::string& name) const;

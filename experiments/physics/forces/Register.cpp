@@ -156,6 +156,8 @@ QUILLET_REGISTER(forcesModule) {
         .Field("postProcessVolume", &T::postProcessVolume)
         .Field("normalProfile", &T::normalProfile)
         .Field("instructionModeProfile", &T::instructionModeProfile)
+        .Field("horseshoeTourPlace", &T::horseshoeTourPlace)
+        .Field("barTourPlace", &T::barTourPlace)
         .Method("OnClick", &T::OnClick)
         .Method("DisableAllUI", &T::DisableAllUI)
         .Method("EnableAllUI", &T::EnableAllUI);

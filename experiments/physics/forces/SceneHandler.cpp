@@ -146,6 +146,10 @@ void SceneHandler::onButtonClick(engine::Button* button) {
     }
     if (SameButton(button, _obj_PushAndPull.get()))
         InstructionsController::Gate(8, "_9", {TourControl::Weights}, 9);
+    // The magnetic card waits on its tab as its button would, with the front view.
+    if (SameButton(button, _obj_Magnetic.get()) && InstructionsController::Gate(18, "_51", {TourControl::PowerOfMagnet}, 51) &&
+        uIManager)
+        uIManager->OnClick(uIManager->_Front.get());
 }
 
 engine::Routine SceneHandler::SetCamera(Vector3 position, Vector3 rotation) {

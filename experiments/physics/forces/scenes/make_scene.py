@@ -666,8 +666,22 @@ CARDS = [
     ("_14", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_14", "Next"),
     ("_15", "Change the force again with the slider, or its - and + buttons.", "_btn_15", "Next"),
     ("_16", "Press Pull (open) to pull the drawer open again.", "_btn_16", "Show me"),
-    ("_17", "Well done! You have pushed and pulled the drawer, and that is the end of the guided tour. "
-            "Press Finish to use the bench on your own.", "_btn_17", "Finish"),
+    ("_17", "The drawer opened: a pull is a force too. Press Next for the magnets.", "_btn_17", "Next"),
+    ("_18", "Press the Magnetic force tab at the top.", "_btn_18", "Show me"),
+    ("_51", "Press Power of a magnet.", "_btn_51", "Show me"),
+    ("_52", "Choose a size of horseshoe magnet: Small, Medium or Large. Then press Next.", "_btn_52", "Next"),
+    ("_53", "Press Show me to slide the magnet to the nails and pins.", "_btn_53", "Show me"),
+    ("_54", "The iron nails and pins are pulled to the magnet; the wood is not. You may drag the magnet "
+            "yourself too.", "_btn_54", "Next"),
+    ("_55", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_55", "Next"),
+    ("_56", "Press Attraction and repulsion.", "_btn_56", "Show me"),
+    ("_57", "Press Show me to slide the red and blue bar magnet towards the other one.", "_btn_57", "Show me"),
+    ("_58", "Unlike poles pull each other; turn the magnet round and like poles push.", "_btn_58", "Next"),
+    ("_59", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_59", "Next"),
+    ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
+    ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
+    ("_62", "Well done! You have pushed and pulled the drawer and seen magnets pull and push, and that is "
+            "the end of the guided tour. Press Finish to use the bench on your own.", "_btn_62", "Finish"),
 ]
 tour_cards = []
 for card, said, button_name, caption in CARDS:
@@ -695,7 +709,8 @@ tour_holder["components"] = [own.comp(
     pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     magnet_1Handler=R(m1, NS + "Magnet_1Handler"), electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"),
     magnetWithIronField=R(bar, NS + "MagnetWithIronField"), woolenClothHandler=R(cloth, NS + "WoolenClothHandler"),
-    **look_fields)]
+    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other
+    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], **look_fields)]
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
                                            for tab, steps in STEPS.items()])

@@ -736,7 +736,7 @@ struct ForcesTour : ForcesBench {
     bool Usable(const engine::Ref<engine::Button>& b) { return b && b->interactable; }
 };
 
-TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasAndTheDrawerToTheClosingCard) {
+TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagnetsToTheClosingCard) {
     Start();
     EXPECT_TRUE(forces::AppConfig::isInstruction);
     EXPECT_EQ(ShownCard(), "_3");
@@ -776,7 +776,43 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasAndTheDrawerToTheCl
     }
     EXPECT_EQ(drawer->Force(), 50) << "the card set a force, as none was chosen";
     EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
-    CardButton("_17");
+    auto* em = tour->electroMagnet.get();
+    auto* bar = tour->magnetWithIronField.get();
+    ASSERT_TRUE(em && bar);
+    Stage magnets[] = {
+        {"its Next", [&] { CardButton("_17"); }, 0.2f, "_18", 18},
+        {"the magnetic tab", [&] { Click(world, "Canvas/MagneticTab"); }, 5.5f, "_51", 51},
+        {"the power tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/PowerOfMagnet"); }, 0.2f, "_52", 52},
+        {"its Next", [&] { CardButton("_52"); }, 0.2f, "_53", 53},
+        {"its Show me", [&] { CardButton("_53"); }, 5.5f, "_54", 54},
+        {"its Next", [&] { CardButton("_54"); }, 0.2f, "_55", 55},
+        {"its Next", [&] { CardButton("_55"); }, 0.2f, "_56", 56},
+        {"the repulsion tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction"); }, 0.2f, "_57",
+         57},
+        {"its Show me", [&] { CardButton("_57"); }, 5.5f, "_58", 58},
+        {"its Next", [&] { CardButton("_58"); }, 0.2f, "_59", 59},
+        {"its Next", [&] { CardButton("_59"); }, 0.2f, "_60", 60},
+        {"its Next", [&] { CardButton("_60"); }, 0.2f, "_61", 61},
+        {"its Next", [&] { CardButton("_61"); }, 0.2f, "_62", 62},
+    };
+    for (const Stage& st : magnets) {
+        SCOPED_TRACE(st.doing);
+        st.act();
+        if (st.step == 53) EXPECT_TRUE(em->isInstructionElectroMagnet) << "held still for its slide";
+        if (st.step == 57) EXPECT_TRUE(bar->isInstructionMagnet_2_1_1) << "held still for its slide";
+        world.RunFor(st.wait);
+        EXPECT_EQ(ShownCard(), st.card);
+        EXPECT_EQ(tour->_activeCase, st.step);
+        if (st.step == 54)
+            EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(), 0.01f);
+        if (st.step == 58) {  // slid over to the other magnet, then let go within its stretch
+            const float x = bar->Magnet_2_1_1->transform()->position().x;
+            EXPECT_LT(x, 0);
+            EXPECT_GE(x, forces::MagnetWithIronField::kLeftStop);
+        }
+    }
+    EXPECT_EQ(ui->_activeScene, forces::kMagnetic);
+    CardButton("_62");
     EXPECT_EQ(ShownCard(), "");
     EXPECT_FALSE(engine::testkit::Shown("TourCanvas/_Instructions"));
     EXPECT_FALSE(forces::AppConfig::isInstruction);
