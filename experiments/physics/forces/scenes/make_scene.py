@@ -649,6 +649,7 @@ uim["components"] = [own.comp(
 # ---- the guided tour: a card at a time over the bench, each with the button that does its step ---
 tour_holder = O("InstructionsController")
 tc = own.on(tour_holder, "InstructionsController")
+PAUSE_CARD = "Pause stops the bench and starts it again. Try it, then press Next."
 # (card, its words, its button's object name, the button's caption), in the tour's order.
 CARDS = [
     ("_3", "Welcome to the forces bench! The tour shows you how to look round the bench and how a force "
@@ -663,7 +664,7 @@ CARDS = [
     ("_11", "Press Formula to see how the acceleration comes from the force and the mass.", "_btn_11", "Show me"),
     ("_12", "Press Push (close) to push the drawer closed with your force.", "_btn_12", "Show me"),
     ("_13", "The drawer moved: a = F / m. A heavier drawer needs a bigger force to move as fast.", "_btn_13", "Next"),
-    ("_14", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_14", "Next"),
+    ("_14", PAUSE_CARD, "_btn_14", "Next"),
     ("_15", "Change the force again with the slider, or its - and + buttons.", "_btn_15", "Next"),
     ("_16", "Press Pull (open) to pull the drawer open again.", "_btn_16", "Show me"),
     ("_17", "The drawer opened: a pull is a force too. Press Next for the magnets.", "_btn_17", "Next"),
@@ -673,11 +674,11 @@ CARDS = [
     ("_53", "Press Show me to slide the magnet to the nails and pins.", "_btn_53", "Show me"),
     ("_54", "The iron nails and pins are pulled to the magnet; the wood is not. You may drag the magnet "
             "yourself too.", "_btn_54", "Next"),
-    ("_55", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_55", "Next"),
+    ("_55", PAUSE_CARD, "_btn_55", "Next"),
     ("_56", "Press Attraction and repulsion.", "_btn_56", "Show me"),
     ("_57", "Press Show me to slide the red and blue bar magnet towards the other one.", "_btn_57", "Show me"),
     ("_58", "Unlike poles pull each other; turn the magnet round and like poles push.", "_btn_58", "Next"),
-    ("_59", "Pause stops the bench and starts it again. Try it, then press Next.", "_btn_59", "Next"),
+    ("_59", PAUSE_CARD, "_btn_59", "Next"),
     ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
     ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
     ("_62", "Well done! You have pushed and pulled the drawer and seen magnets pull and push, and that is "

@@ -745,6 +745,9 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
     // Only the card's own control answers: the magnetic tab is off.
     EXPECT_FALSE(Usable(scene->_obj_Magnetic));
     EXPECT_FALSE(drawer->_obj_BoxCollider_100Kg->enabled());
+    auto* em = tour->electroMagnet.get();
+    auto* bar = tour->magnetWithIronField.get();
+    ASSERT_TRUE(em && bar);
     struct Stage {
         const char* doing;
         std::function<void()> act;
@@ -766,20 +769,6 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
         {"its Next", [&] { CardButton("_14"); }, 0.2f, "_15", 15},
         {"its Next", [&] { CardButton("_15"); }, 12, "_16", 16},
         {"the pull", [&] { Button("BtnOpenTheDrawer"); }, 0.2f, "_17", 17},
-    };
-    for (const Stage& st : stages) {
-        SCOPED_TRACE(st.doing);
-        st.act();
-        world.RunFor(st.wait);
-        EXPECT_EQ(ShownCard(), st.card);
-        EXPECT_EQ(tour->_activeCase, st.step);
-    }
-    EXPECT_EQ(drawer->Force(), 50) << "the card set a force, as none was chosen";
-    EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
-    auto* em = tour->electroMagnet.get();
-    auto* bar = tour->magnetWithIronField.get();
-    ASSERT_TRUE(em && bar);
-    Stage magnets[] = {
         {"its Next", [&] { CardButton("_17"); }, 0.2f, "_18", 18},
         {"the magnetic tab", [&] { Click(world, "Canvas/MagneticTab"); }, 5.5f, "_51", 51},
         {"the power tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/PowerOfMagnet"); }, 0.2f, "_52", 52},
@@ -795,7 +784,7 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
         {"its Next", [&] { CardButton("_60"); }, 0.2f, "_61", 61},
         {"its Next", [&] { CardButton("_61"); }, 0.2f, "_62", 62},
     };
-    for (const Stage& st : magnets) {
+    for (const Stage& st : stages) {
         SCOPED_TRACE(st.doing);
         st.act();
         if (st.step == 53) EXPECT_TRUE(em->isInstructionElectroMagnet) << "held still for its slide";
@@ -803,6 +792,10 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
         world.RunFor(st.wait);
         EXPECT_EQ(ShownCard(), st.card);
         EXPECT_EQ(tour->_activeCase, st.step);
+        if (st.step == 17) {
+            EXPECT_EQ(drawer->Force(), 50) << "the card set a force, as none was chosen";
+            EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
+        }
         if (st.step == 54)
             EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(), 0.01f);
         if (st.step == 58) {  // slid over to the other magnet, then let go within its stretch
