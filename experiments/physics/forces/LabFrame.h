@@ -48,6 +48,8 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
     void OnCameraBack();
     // The zoom slider moved: the field of view follows it, within the bounds.
     void OnSliderChangeValues();
+    // The tour's zoom card waits on the wheel or a pinch, its orbit card on a drag.
+    void LateUpdate() override;
 
   protected:
     bool FrameSuspended() const override;

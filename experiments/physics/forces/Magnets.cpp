@@ -14,6 +14,7 @@
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/SceneHandler.h"
 
@@ -68,9 +69,12 @@ void Magnet_1Handler::OnClick(engine::Button* button) {
     if (SameButton(button, PowerOfMagnet.get())) {
         SetSelectedButton(button, kChosen);
         ShowPower(true);
+        InstructionsController::Gate(51, "_52", {TourControl::Sizes}, 52);
     } else if (SameButton(button, RepulsionAndAttraction.get())) {
         SetSelectedButton(button, kChosen);
         ShowPower(false);
+        if (InstructionsController::Gate(56, "_57", {}, 57) && magnetWithIronField)
+            magnetWithIronField->isInstructionMagnet_2_1_1 = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/LabFrame.h"
 
 namespace forces {
@@ -17,7 +18,25 @@ bool MouseMovement::FrameSuspended() const { return AppConfig::isInstruction || 
 
 bool MouseMovement::OrbitAllowed() const { return !AppConfig::isMouseDragForGravitation; }
 
+namespace {
+void TourCameraStep(int step) {
+    if (!InstructionsController::AtStep(step)) return;
+    InstructionsController* tour = InstructionsController::instance.get();
+    tour->StartCoroutine(tour->ReSetCameraForInstruction());
+}
+}  // namespace
+
+void MouseMovement::LateUpdate() {
+    const float before = fieldOfView();
+    kit::OrbitZoomCamera::LateUpdate();
+    if (fieldOfView() != before) TourCameraStep(6);
+}
+
 void MouseMovement::OnFreeOrbitHeld() {
+    // The orbit card waits on a drag: the pointer moving while held, not its jump to the press.
+    if (!engine::Input::GetMouseButtonDown(0) &&
+        (engine::Input::GetAxis("Mouse X") != 0 || engine::Input::GetAxis("Mouse Y") != 0))
+        TourCameraStep(7);
     // A view button or a tab's flight moved the camera since the last drag: the drag goes on from
     // where the camera looks now, round the open activity's pivot, instead of jumping back.
     if (!engine::Input::GetMouseButtonDown(0) || !target) return;

@@ -16,8 +16,10 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Pointer.h"
 #include "experiments/physics/forces/SceneHandler.h"
+#include "experiments/physics/forces/UIManager.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace forces {
@@ -62,7 +64,10 @@ void PushPullDrawerHandler::Update() {
         } else if (_isOpenDrawer && name == "10Kg") {
             ToggleWeight(_obj_10Kg.get(), _anim_10Kg.get(), "10Kg", 10);
         }
-        if (name == "100Kg" || name == "50Kg" || name == "10Kg") kit::PartGrab::Take(this);
+        if (name == "100Kg" || name == "50Kg" || name == "10Kg") {
+            kit::PartGrab::Take(this);
+            if (_isOpenDrawer) InstructionsController::Gate(9, "_10", {TourControl::Force}, 10);
+        }
     }
     if (engine::Input::GetMouseButtonUp(0)) kit::PartGrab::Let(this);
     const int m = GetOfDrawerWeight();
@@ -124,6 +129,13 @@ void PushPullDrawerHandler::MarkDrawerButtons(engine::Button* pressed) {
 
 void PushPullDrawerHandler::ShowError(const char* title) { StartCoroutine(ShowErrorMessage(title)); }
 
+void PushPullDrawerHandler::Refused(int tourStep, const char* title) {
+    ShowError(title);
+    // The tour's card comes back with only its button on, for another try.
+    InstructionsController::Gate(tourStep, tourStep == 12 ? "_12" : "_16",
+                                 {tourStep == 12 ? TourControl::CloseDrawer : TourControl::OpenDrawer}, tourStep);
+}
+
 void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
     if (!button) return;
     engine::Transform* drawer = _obj_Drawer ? _obj_Drawer->transform() : nullptr;
@@ -133,26 +145,30 @@ void PushPullDrawerHandler::OnButtonClick(engine::Button* button) {
     } else if (SameButton(button, BtnMinus.get())) {
         if (_slider_Force && Force() > 0) _slider_Force->set_value(Force() - 1);
     } else if (SameButton(button, BtnOpenTheDrawer.get())) {
-        if (Force() == 0) return ShowError(kNoForce);
+        if (Force() == 0) return Refused(16, kNoForce);
         if (_isOpenDrawer) return;
-        if (!_ableTo || AnyWeightBusy() || !drawer) return ShowError(kBusyOpen);
+        if (!_ableTo || AnyWeightBusy() || !drawer) return Refused(16, kBusyOpen);
         MarkDrawerButtons(BtnOpenTheDrawer.get());
         const Vector3 p = drawer->localPosition;
         StartGlide(SetDrawer({p.x, kDrawerOpenY, p.z}, false));
         _isOpenDrawer = true;
+        InstructionsController::Gate(16, "_17", {TourControl::Reset}, 17);
     } else if (SameButton(button, BtnCloseTheDrawer.get())) {
-        if (Force() == 0) return ShowError(kNoForce);
+        if (Force() == 0) return Refused(12, kNoForce);
         if (!_isOpenDrawer) return;
-        if (!_ableTo || AnyWeightBusy() || !drawer) return ShowError(kBusyClose);
+        if (!_ableTo || AnyWeightBusy() || !drawer) return Refused(12, kBusyClose);
         MarkDrawerButtons(BtnCloseTheDrawer.get());
         const Vector3 p = drawer->localPosition;
         StartGlide(SetDrawer({p.x, GetForce(), p.z}, false));
         _isOpenDrawer = false;
         kit::ReportStep(kCloseDrawerStep);
         if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ShowToastMessage(5, kToast, 3);
+        InstructionsController::Gate(12, "_13", {}, 13);
     } else if (SameButton(button, BtnToggleFormula.get())) {
         if (ToggleFormula) ToggleFormula->SetActive(!ToggleFormula->activeSelf());
         CalculateAcceleration();
+        if (InstructionsController::Gate(11, "_12", {TourControl::CloseDrawer}, 12) && uIManager)
+            uIManager->MoveCameraTo(_localCamera.get());  // close to the drawer for the push
     }
 }
 

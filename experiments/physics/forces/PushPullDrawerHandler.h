@@ -99,6 +99,8 @@ class PushPullDrawerHandler : public Lab::Thin<PushPullDrawerHandler, engine::Be
     bool AnyWeightBusy() const { return _start100Kg_1 || _start50Kg_1 || _start10Kg_1; }
     void MarkDrawerButtons(engine::Button* pressed);
     void ShowError(const char* title);
+    // An action refused: its message, and the tour's card of that step again where the tour waits on it.
+    void Refused(int tourStep, const char* title);
 };
 
 // The tooltip of a weight under the pointer: its name, beside it.

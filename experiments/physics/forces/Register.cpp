@@ -14,6 +14,9 @@
 #include "engine/physics/ConstantForce.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/InstructionsController.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "experiments/physics/forces/Quiz.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
@@ -137,6 +140,28 @@ QUILLET_REGISTER(forcesModule) {
         .Method("OnButtonClick", &D::OnButtonClick)
         .Method("OnButtonClick_1", &D::OnButtonClick_1)
         .Method("OnClick100Kg", &D::OnClick100Kg);
+
+    using T = InstructionsController;
+    kit::ClassOf<Lab, T>()
+        .Field("_activeCase", &T::_activeCase)
+        .Field("_Instructions", &T::_Instructions)
+        .Field("cards", &T::cards)
+        .Field("sceneHandler", &T::sceneHandler)
+        .Field("uIManager", &T::uIManager)
+        .Field("pushPullDrawerHandler", &T::pushPullDrawerHandler)
+        .Field("magnet_1Handler", &T::magnet_1Handler)
+        .Field("electroMagnet", &T::electroMagnet)
+        .Field("magnetWithIronField", &T::magnetWithIronField)
+        .Field("woolenClothHandler", &T::woolenClothHandler)
+        .Field("postProcessVolume", &T::postProcessVolume)
+        .Field("normalProfile", &T::normalProfile)
+        .Field("instructionModeProfile", &T::instructionModeProfile)
+        .Field("horseshoeTourPlace", &T::horseshoeTourPlace)
+        .Field("barTourPlace", &T::barTourPlace)
+        .Method("OnClick", &T::OnClick)
+        .Method("DisableAllUI", &T::DisableAllUI)
+        .Method("EnableAllUI", &T::EnableAllUI);
+    kit::RegisterThin<Lab, IntroController>();
 
     kit::ClassOf<Lab, WeightController>()
         .Field("_obj_MouseOver", &WeightController::_obj_MouseOver)

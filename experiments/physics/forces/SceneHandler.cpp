@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -143,6 +144,12 @@ void SceneHandler::onButtonClick(engine::Button* button) {
         kit::JumpToStep(*step);
         kit::SaveResumeStep(*step, false);
     }
+    if (SameButton(button, _obj_PushAndPull.get()))
+        InstructionsController::Gate(8, "_9", {TourControl::Weights}, 9);
+    // The magnetic card waits on its tab as its button would, with the front view.
+    if (SameButton(button, _obj_Magnetic.get()) && InstructionsController::Gate(18, "_51", {TourControl::PowerOfMagnet}, 51) &&
+        uIManager)
+        uIManager->OnClick(uIManager->_Front.get());
 }
 
 engine::Routine SceneHandler::SetCamera(Vector3 position, Vector3 rotation) {

@@ -13,6 +13,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
 #include "experiments/physics/forces/SceneHandler.h"
@@ -65,6 +66,7 @@ void UIManager::OnClick(engine::Button* button) {
     } else if (SameButton(button, _Left.get())) {
         MoveCameraTo(set->_left.get());
         ShowCaption("Left View");
+        if (_activeScene == kPushAndPull) InstructionsController::Gate(4, "_5", {TourControl::FrontView}, 5);
     } else if (SameButton(button, _Right.get())) {
         MoveCameraTo(set->_right.get());
         ShowCaption("Right View");
@@ -79,6 +81,7 @@ void UIManager::FrontCameraView() {
     if (sceneHandler && sceneHandler->target_1_Push_And_Pull)
         MoveCameraTo(sceneHandler->target_1_Push_And_Pull->_front.get());
     ShowCaption("Front View");
+    if (InstructionsController::Gate(5, "_6", {}, 6)) AppConfig::isInstruction = false;  // the zoom card's wheel
 }
 
 void UIManager::OnCameraInOut(engine::Button* button) {

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -646,13 +646,80 @@ uim["components"] = [own.comp(
     BtnMinus=R(zoom_minus, "Button"), _CameraViewText=R(view_caption, "Text"),
     **{f: R(b, "Button") for f, b in views.items()})]
 
+# ---- the guided tour: a card at a time over the bench, each with the button that does its step ---
+tour_holder = O("InstructionsController")
+tc = own.on(tour_holder, "InstructionsController")
+PAUSE_CARD = "Pause stops the bench and starts it again. Try it, then press Next."
+# (card, its words, its button's object name, the button's caption), in the tour's order.
+CARDS = [
+    ("_3", "Welcome to the forces bench! The tour shows you how to look round the bench and how a force "
+           "pushes and pulls a drawer.", "3", "Next"),
+    ("_4", "Press the L button on the right to look at the bench from the left.", "4", "Show me"),
+    ("_5", "Now press the F button to look at it from the front again.", "5", "Show me"),
+    ("_6", "Turn the mouse wheel (or pinch) to zoom in and out.", "_btn_6", "Show me"),
+    ("_7", "Drag across the bench to look round it.", "_btn_7", "Show me"),
+    ("_8", "Press the Push and pull tab at the top to start the experiment.", "_btn_8", "Show me"),
+    ("_9", "Click a weight on the table to put it into the open drawer.", "_btn_9", "Show me"),
+    ("_10", "Set a force with the Force slider, or its - and + buttons.", "_btn_10", "Show me"),
+    ("_11", "Press Formula to see how the acceleration comes from the force and the mass.", "_btn_11", "Show me"),
+    ("_12", "Press Push (close) to push the drawer closed with your force.", "_btn_12", "Show me"),
+    ("_13", "The drawer moved: a = F / m. A heavier drawer needs a bigger force to move as fast.", "_btn_13", "Next"),
+    ("_14", PAUSE_CARD, "_btn_14", "Next"),
+    ("_15", "Change the force again with the slider, or its - and + buttons.", "_btn_15", "Next"),
+    ("_16", "Press Pull (open) to pull the drawer open again.", "_btn_16", "Show me"),
+    ("_17", "The drawer opened: a pull is a force too. Press Next for the magnets.", "_btn_17", "Next"),
+    ("_18", "Press the Magnetic force tab at the top.", "_btn_18", "Show me"),
+    ("_51", "Press Power of a magnet.", "_btn_51", "Show me"),
+    ("_52", "Choose a size of horseshoe magnet: Small, Medium or Large. Then press Next.", "_btn_52", "Next"),
+    ("_53", "Press Show me to slide the magnet to the nails and pins.", "_btn_53", "Show me"),
+    ("_54", "The iron nails and pins are pulled to the magnet; the wood is not. You may drag the magnet "
+            "yourself too.", "_btn_54", "Next"),
+    ("_55", PAUSE_CARD, "_btn_55", "Next"),
+    ("_56", "Press Attraction and repulsion.", "_btn_56", "Show me"),
+    ("_57", "Press Show me to slide the red and blue bar magnet towards the other one.", "_btn_57", "Show me"),
+    ("_58", "Unlike poles pull each other; turn the magnet round and like poles push.", "_btn_58", "Next"),
+    ("_59", PAUSE_CARD, "_btn_59", "Next"),
+    ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
+    ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
+    ("_62", "Well done! You have pushed and pulled the drawer and seen magnets pull and push, and that is "
+            "the end of the guided tour. Press Finish to use the bench on your own.", "_btn_62", "Finish"),
+]
+tour_cards = []
+for card, said, button_name, caption in CARDS:
+    b = ui.button_at(button_name, caption, ((0, 18), (200, 56), B, B), color=ui.NAVY)
+    bind(b, tc("OnClick", R(b, "Button")))
+    # In the bottom-left corner, under the activity's panel: the bench, the drawer's messages at the
+    # top and the guidance's toast at the bottom stay in sight beside it.
+    tour_cards.append(ui.panel(card, [ui.text_at(card + "Text", said, ((0, -14), (430, 140), T, T), 24), b],
+                               ui.YELLOW, False, ((30, 40), (470, 236), BL, BL)))
+tour_cards.append(ui.notice("_can_9", "The weights on the table: 100 kg, 50 kg and 10 kg", ((0, -100), (700, 56), T, T),
+                            (12, 6), 24, ui.YELLOW, active=False))
+start_button = ui.button_at("1", "Guided tour", ((-30, -20), (250, 60), TR, TR), color=ui.NAVY)
+bind(start_button, tc("OnClick", R(start_button, "Button")))
+start_card = ui.group("_1", [start_button])
+skip_button = ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), color=ui.RESET_RED)
+bind(skip_button, tc("OnClick", R(skip_button, "Button")))
+# The exit stands over the start while the tour runs: the tour restarts only from its own card.
+instructions = ui.group("_Instructions", [ui.group("_2", [skip_button])] + tour_cards, active=False)
+tour_canvas = ui.canvas("TourCanvas", [start_card, instructions], sorting=3)
+ui.legible_tints(tour_canvas)
+post_fx, look_fields = tour.look()
+tour_holder["components"] = [own.comp(
+    "InstructionsController", _Instructions=R(instructions), cards=[R(c) for c in tour_cards],
+    sceneHandler=R(handler, NS + "SceneHandler"), uIManager=R(uim, NS + "UIManager"),
+    pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
+    magnet_1Handler=R(m1, NS + "Magnet_1Handler"), electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"),
+    magnetWithIronField=R(bar, NS + "MagnetWithIronField"), woolenClothHandler=R(cloth, NS + "WoolenClothHandler"),
+    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other
+    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], **look_fields)]
+
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
                      set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
                      set_gravitation, test_group, set_test, magnet_world,
-                     m1, handler, uim, canvas,
+                     m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "forces.json"), scene)

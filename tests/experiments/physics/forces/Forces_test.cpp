@@ -20,6 +20,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/InstructionsController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Button.h"
 #include "experiments/physics/forces/Quiz.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "experiments/physics/forces/LabFrame.h"
@@ -690,5 +694,205 @@ TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
     GameObject* fresh = engine::testkit::Obj(board + "ContactSlots/Slot0");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetComponent<forces::Slot>()->item(), nullptr) << "a fresh board, every slot empty";
+}
+
+// ---- the guided tour ----
+
+struct ForcesTour : ForcesBench {
+    forces::InstructionsController* tour = nullptr;
+    void SetUp() override {
+        ForcesBench::SetUp();
+        tour = forces::InstructionsController::instance.get();
+        ASSERT_NE(tour, nullptr);
+    }
+    static std::string CardPath(const std::string& card) { return "TourCanvas/_Instructions/" + card; }
+    // The one card the student sees ("" when none is up).
+    std::string ShownCard() {
+        std::string shown;
+        for (const auto& c : tour->cards)
+            if (c && c->activeInHierarchy() && c->name != "_can_9") shown += (shown.empty() ? "" : " ") + c->name;
+        return shown;
+    }
+    void CardButton(const std::string& card) {
+        GameObject* go = engine::testkit::Obj(CardPath(card));
+        ASSERT_NE(go, nullptr) << card << " is not up";
+        auto* b = go->GetComponentInChildren<engine::Button>();
+        ASSERT_NE(b, nullptr);
+        Click(world, CardPath(card) + "/" + b->gameObject()->name);
+    }
+    void Start() {
+        Click(world, "TourCanvas/_1/1");
+        world.RunFor(3);
+    }
+    // The wheel turned over the bench (a press there first, so that the pointer is off the overlay).
+    void Wheel(int notches) {
+        DragBy(engine::testkit::AnyNamed("Floor"), 0);
+        for (int i = 0; i < notches; ++i) {
+            engine::HeadlessInput::Scroll(1.f);
+            world.Step();
+        }
+    }
+    void Orbit() { DragBy(engine::testkit::AnyNamed("Floor"), 200); }
+    bool Usable(const engine::Ref<engine::Button>& b) { return b && b->interactable; }
+};
+
+TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagnetsToTheClosingCard) {
+    Start();
+    EXPECT_TRUE(forces::AppConfig::isInstruction);
+    EXPECT_EQ(ShownCard(), "_3");
+    EXPECT_EQ(tour->_activeCase, 2);
+    EXPECT_EQ(tour->postProcessVolume->profile(), tour->instructionModeProfile);
+    // Only the card's own control answers: the magnetic tab is off.
+    EXPECT_FALSE(Usable(scene->_obj_Magnetic));
+    EXPECT_FALSE(drawer->_obj_BoxCollider_100Kg->enabled());
+    auto* em = tour->electroMagnet.get();
+    auto* bar = tour->magnetWithIronField.get();
+    ASSERT_TRUE(em && bar);
+    struct Stage {
+        const char* doing;
+        std::function<void()> act;
+        float wait;
+        const char* card;
+        int step;
+    } stages[] = {
+        {"its Next", [&] { CardButton("_3"); }, 0.2f, "_4", 4},
+        {"the left view", [&] { Click(world, "Canvas/BtnLeft"); }, 5.5f, "_5", 5},
+        {"the front view", [&] { Click(world, "Canvas/BtnFront"); }, 5.5f, "_6", 6},
+        {"the wheel", [&] { Wheel(3); }, 1.5f, "_7", 7},
+        {"a drag", [&] { Orbit(); }, 1.5f, "_8", 8},
+        {"the push-and-pull tab", [&] { Click(world, "Canvas/PushAndPullTab"); }, 0.2f, "_9", 9},
+        {"a weight", [&] { Weight("100Kg"); }, 7, "_10", 10},
+        {"the card's Show me", [&] { CardButton("_10"); }, 0.2f, "_11", 11},
+        {"the formula", [&] { Button("BtnToggleFormula"); }, 0.2f, "_12", 12},
+        {"the push", [&] { Button("BtnCloseTheDrawer"); }, 0.2f, "_13", 13},
+        {"its Next", [&] { CardButton("_13"); }, 0.2f, "_14", 14},
+        {"its Next", [&] { CardButton("_14"); }, 0.2f, "_15", 15},
+        {"its Next", [&] { CardButton("_15"); }, 12, "_16", 16},
+        {"the pull", [&] { Button("BtnOpenTheDrawer"); }, 0.2f, "_17", 17},
+        {"its Next", [&] { CardButton("_17"); }, 0.2f, "_18", 18},
+        {"the magnetic tab", [&] { Click(world, "Canvas/MagneticTab"); }, 5.5f, "_51", 51},
+        {"the power tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/PowerOfMagnet"); }, 0.2f, "_52", 52},
+        {"its Next", [&] { CardButton("_52"); }, 0.2f, "_53", 53},
+        {"its Show me", [&] { CardButton("_53"); }, 5.5f, "_54", 54},
+        {"its Next", [&] { CardButton("_54"); }, 0.2f, "_55", 55},
+        {"its Next", [&] { CardButton("_55"); }, 0.2f, "_56", 56},
+        {"the repulsion tab", [&] { Click(world, "Canvas/PanelFor_4_Magnetic/RepulsionAndAttraction"); }, 0.2f, "_57",
+         57},
+        {"its Show me", [&] { CardButton("_57"); }, 5.5f, "_58", 58},
+        {"its Next", [&] { CardButton("_58"); }, 0.2f, "_59", 59},
+        {"its Next", [&] { CardButton("_59"); }, 0.2f, "_60", 60},
+        {"its Next", [&] { CardButton("_60"); }, 0.2f, "_61", 61},
+        {"its Next", [&] { CardButton("_61"); }, 0.2f, "_62", 62},
+    };
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.doing);
+        st.act();
+        if (st.step == 53) EXPECT_TRUE(em->isInstructionElectroMagnet) << "held still for its slide";
+        if (st.step == 57) EXPECT_TRUE(bar->isInstructionMagnet_2_1_1) << "held still for its slide";
+        world.RunFor(st.wait);
+        EXPECT_EQ(ShownCard(), st.card);
+        EXPECT_EQ(tour->_activeCase, st.step);
+        if (st.step == 17) {
+            EXPECT_EQ(drawer->Force(), 50) << "the card set a force, as none was chosen";
+            EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
+        }
+        if (st.step == 54)
+            EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(), 0.01f);
+        if (st.step == 58) {  // slid over to the other magnet, then let go within its stretch
+            const float x = bar->Magnet_2_1_1->transform()->position().x;
+            EXPECT_LT(x, 0);
+            EXPECT_GE(x, forces::MagnetWithIronField::kLeftStop);
+        }
+    }
+    EXPECT_EQ(ui->_activeScene, forces::kMagnetic);
+    CardButton("_62");
+    EXPECT_EQ(ShownCard(), "");
+    EXPECT_FALSE(engine::testkit::Shown("TourCanvas/_Instructions"));
+    EXPECT_FALSE(forces::AppConfig::isInstruction);
+    EXPECT_EQ(tour->_activeCase, 206);
+    EXPECT_TRUE(Usable(scene->_obj_Magnetic) && Usable(ui->_BtnReset) && Usable(drawer->BtnCloseTheDrawer));
+}
+
+TEST_F(ForcesTour, TheFirstCardDropsInFromAboveAndTheSkipFreesEveryControl) {
+    Start();
+    ASSERT_EQ(ShownCard(), "_3");
+    auto* card = dynamic_cast<engine::RectTransform*>(engine::testkit::Obj(CardPath("_3"))->transform());
+    const float place = card->anchoredPosition.y;
+    Click(world, "TourCanvas/_Instructions/_2/2");  // the exit, then the tour again to watch the drop
+    Click(world, "TourCanvas/_1/1");
+    world.RunFor(0.3f);
+    EXPECT_GT(card->anchoredPosition.y, place + 100) << "still above its place";
+    world.RunFor(2.5f);
+    EXPECT_NEAR(card->anchoredPosition.y, place, 0.5f);
+    EXPECT_EQ(card->gameObject()->GetComponent<forces::IntroController>(), nullptr) << "the slide removed itself";
+    Click(world, "TourCanvas/_Instructions/_2/2");
+    EXPECT_EQ(tour->_activeCase, 3);
+    EXPECT_EQ(ShownCard(), "");
+    EXPECT_FALSE(forces::AppConfig::isInstruction);
+    EXPECT_EQ(tour->postProcessVolume->profile(), tour->normalProfile);
+    for (auto* b : {&ui->_Front, &ui->_Left, &ui->_Right, &ui->_Top, &ui->_BtnPlayPause, &ui->_BtnReset, &ui->BtnPlus,
+                    &scene->_obj_Magnetic, &scene->_obj_Test, &drawer->BtnOpenTheDrawer, &drawer->BtnToggleFormula})
+        EXPECT_TRUE(Usable(*b)) << (*b)->gameObject()->name;
+    EXPECT_TRUE(drawer->_obj_BoxCollider_10Kg->enabled());
+    forces::WoolenClothHandler* cloth = tour->woolenClothHandler.get();
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_TRUE(cloth->red_balloon_BoxCollider && cloth->yellow_balloon_BoxCollider);
+    // The skip is idle: the tab's gate of the tour does nothing now.
+    Click(world, "Canvas/PushAndPullTab");
+    EXPECT_EQ(tour->_activeCase, 3);
+    EXPECT_EQ(ShownCard(), "");
+}
+
+TEST_F(ForcesTour, TheCameraCardsTakeOnlyTheirOwnGesture) {
+    Start();
+    CardButton("_3");
+    CardButton("_4");
+    CardButton("_5");
+    world.RunFor(5.5f);
+    ASSERT_EQ(tour->_activeCase, 6);
+    Orbit();
+    world.RunFor(2);
+    EXPECT_EQ(tour->_activeCase, 6) << "a drag on the zoom card";
+    // Many frames of zoom start many resets; only the first moves the tour, and the orbit card that
+    // follows keeps its camera free.
+    Wheel(6);
+    world.RunFor(3);
+    EXPECT_EQ(tour->_activeCase, 7);
+    EXPECT_EQ(ShownCard(), "_7");
+    EXPECT_FALSE(forces::AppConfig::isInstruction) << "the orbit card's camera is free";
+    Wheel(2);
+    world.RunFor(2);
+    EXPECT_EQ(tour->_activeCase, 7) << "the wheel on the orbit card";
+    Orbit();
+    world.RunFor(2.5f);
+    EXPECT_EQ(tour->_activeCase, 8);
+}
+
+TEST_F(ForcesTour, ARefusedPushBringsItsCardBackAndTheStartBeginsAgainFromAnyTab) {
+    Start();
+    for (const char* c : {"_3", "_4", "_5", "_6", "_7", "_8", "_9"}) {
+        CardButton(c);
+        world.RunFor(c == std::string("_5") ? 5.5f : 0.2f);
+    }
+    ASSERT_EQ(tour->_activeCase, 10);
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 100) << "the card clicked the 100 kg weight";
+    CardButton("_10");
+    CardButton("_11");
+    ASSERT_EQ(ShownCard(), "_12");
+    Button("BtnCloseTheDrawer");  // the weight still settles
+    EXPECT_EQ(ShownCard(), "_12");
+    EXPECT_EQ(tour->_activeCase, 12);
+    EXPECT_TRUE(Usable(drawer->BtnCloseTheDrawer));
+    EXPECT_FALSE(Usable(drawer->BtnOpenTheDrawer));
+    EXPECT_TRUE(drawer->_isOpenDrawer);
+    // The tour started again: the push-and-pull bench reset, the first card, whatever was open.
+    Click(world, "TourCanvas/_Instructions/_2/2");
+    OpenTab("MagneticTab");
+    Start();
+    EXPECT_EQ(ui->_activeScene, forces::kPushAndPull);
+    EXPECT_EQ(tour->_activeCase, 2);
+    EXPECT_EQ(ShownCard(), "_3");
+    EXPECT_EQ(drawer->GetOfDrawerWeight(), 0);
+    EXPECT_EQ(drawer->Force(), 0);
 }
 }  // namespace

@@ -1,0 +1,374 @@
+#include "experiments/physics/forces/InstructionsController.h"
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/physics/forces/Balloons.h"
+#include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/Magnets.h"
+#include "experiments/physics/forces/PushPullDrawerHandler.h"
+#include "experiments/physics/forces/SceneHandler.h"
+#include "experiments/physics/forces/UIManager.h"
+
+namespace forces {
+
+using engine::Vector3;
+using C = TourControl;
+using E = TourEffect;
+
+// ---- the slide-in ----
+
+void IntroController::Init(float delay, Vector3 startPosition, Vector3 targetPosition) {
+    delay_ = delay;
+    elapsed_ = 0;
+    target_ = targetPosition;
+    engine::Transform* t = transform();
+    if (auto* r = dynamic_cast<engine::RectTransform*>(t))
+        r->anchoredPosition = {startPosition.x, startPosition.y};
+    else
+        t->localPosition = startPosition;
+}
+
+void IntroController::Update() {
+    delay_ -= engine::Time::deltaTime;
+    if (delay_ > 0) return;
+    elapsed_ += engine::Time::deltaTime;
+    const float f = engine::Mathf::Clamp(elapsed_ / AnimationTime, 0.f, 1.f);
+    engine::Transform* t = transform();
+    if (auto* r = dynamic_cast<engine::RectTransform*>(t)) {
+        const engine::Vector2 p = r->anchoredPosition;
+        r->anchoredPosition = {p.x + (target_.x - p.x) * f, p.y + (target_.y - p.y) * f};
+    } else {
+        t->localPosition = t->localPosition + (target_ - t->localPosition) * f;
+    }
+    if (elapsed_ > AnimationTime) engine::Destroy(this);
+}
+
+// ---- the step table ----
+
+const std::vector<TourStep>& TourSteps() {
+    static const std::vector<TourStep> steps = {
+        {"1", "_3", E::Start, {}, 2},
+        {"2", nullptr, E::Skip, {}, 3},
+        {"3", "_4", E::None, {C::LeftView}, 4},
+        {"4", "_5", E::LeftView, {C::FrontView}, 5},
+        {"5", "_6", E::FrontFree, {}, 6},
+        {"_btn_6", "_7", E::Free, {}, 7},
+        {"_btn_7", "_8", E::None, {C::PushPullTab}, 8},
+        {"_btn_8", "_9", E::None, {C::Weights}, 9},
+        {"_btn_9", "_10", E::Click100Kg, {C::Force}, 10},
+        {"_btn_10", "_11", E::Force50, {C::Formula}, 11},
+        {"_btn_11", "_12", E::PressFormula, {C::CloseDrawer}, 12},
+        {"_btn_12", nullptr, E::PressClose, {}, 12},
+        {"_btn_13", "_14", E::None, {C::PlayPause}, 14},
+        {"_btn_14", "_15", E::FrontAndRun, {C::Force}, 15},
+        {"_btn_15", "_16", E::Force60, {C::OpenDrawer}, 16},
+        {"_btn_16", nullptr, E::PressOpen, {}, 16},
+        {"_btn_17", "_18", E::None, {C::MagneticTab}, 18},
+        {"_btn_18", "_51", E::OpenMagnetic, {C::PowerOfMagnet}, 51},
+        {"_btn_51", "_52", E::PowerPanel, {C::Sizes}, 52},
+        {"_btn_52", "_53", E::LockHorseshoe, {}, 53},
+        {"_btn_53", "_54", E::HorseshoeToPins, {}, 54},
+        {"_btn_54", "_55", E::None, {C::PlayPause}, 55},
+        {"_btn_55", "_56", E::None, {C::RepulsionAndAttraction}, 56},
+        {"_btn_56", "_57", E::RepulsionPanel, {}, 57},
+        {"_btn_57", "_58", E::BarToMagnet, {}, 58},
+        {"_btn_58", "_59", E::None, {C::PlayPause}, 59},
+        {"_btn_59", "_60", E::None, {}, 60},
+        {"_btn_60", "_61", E::None, {C::Reset}, 61},
+        {"_btn_61", "_62", E::None, {}, 62},
+        // The last card built: it closes the tour with its congratulations.
+        {"_btn_62", nullptr, E::End, {}, 206},
+    };
+    return steps;
+}
+
+// ---- the controller ----
+
+bool InstructionsController::AtStep(int step) { return instance && instance->_activeCase == step; }
+
+bool InstructionsController::Gate(int step, const char* card, std::vector<TourControl> enables, int next) {
+    if (!AtStep(step)) return false;
+    InstructionsController* tour = instance.get();
+    tour->DisableAllUI();
+    tour->ShowCard(card);
+    tour->Apply(enables);
+    tour->_activeCase = next;
+    return true;
+}
+
+engine::GameObject* InstructionsController::Card(const std::string& name) const {
+    for (const auto& c : cards)
+        if (c && c->name == name) return c.get();
+    kit::ReportMissing("the tour card " + name, this);
+    return nullptr;
+}
+
+void InstructionsController::ShowCard(const char* name) {
+    if (!name) return;
+    kit::Show(Card(name), true);
+    if (std::string(name) == "_9") kit::Show(Card("_can_9"), true);
+}
+
+void InstructionsController::Switch(TourControl control, bool on) {
+    auto set = [on](auto& ref) {
+        if (ref) ref->set_interactable(on);
+    };
+    UIManager* u = uIManager.get();
+    PushPullDrawerHandler* d = pushPullDrawerHandler.get();
+    switch (control) {
+        case C::FrontView:
+            if (u) set(u->_Front);
+            break;
+        case C::LeftView:
+            if (u) set(u->_Left);
+            break;
+        case C::PlayPause:
+            if (u) set(u->_BtnPlayPause);
+            break;
+        case C::Reset:
+            if (u) set(u->_BtnReset);
+            break;
+        case C::PushPullTab:
+            if (sceneHandler) set(sceneHandler->_obj_PushAndPull);
+            break;
+        case C::Force:
+            if (d) set(d->_slider_Force), set(d->BtnPlus), set(d->BtnMinus);
+            break;
+        case C::Formula:
+            if (d) set(d->BtnToggleFormula);
+            break;
+        case C::CloseDrawer:
+            if (d) set(d->BtnCloseTheDrawer);
+            break;
+        case C::OpenDrawer:
+            if (d) set(d->BtnOpenTheDrawer);
+            break;
+        case C::MagneticTab:
+            if (sceneHandler) set(sceneHandler->_obj_Magnetic);
+            break;
+        case C::PowerOfMagnet:
+            if (magnet_1Handler) set(magnet_1Handler->PowerOfMagnet);
+            break;
+        case C::RepulsionAndAttraction:
+            if (magnet_1Handler) set(magnet_1Handler->RepulsionAndAttraction);
+            break;
+        case C::Sizes:
+            if (electroMagnet) set(electroMagnet->small), set(electroMagnet->medium), set(electroMagnet->large);
+            break;
+        case C::Weights:
+            if (d)
+                for (auto* c : {&d->_obj_BoxCollider_100Kg, &d->_obj_BoxCollider_50Kg, &d->_obj_BoxCollider_10Kg})
+                    if (*c) (*c)->set_enabled(on);
+            break;
+    }
+}
+
+void InstructionsController::Apply(const std::vector<TourControl>& enables) {
+    for (TourControl c : enables) Switch(c, true);
+}
+
+void InstructionsController::SwitchAll(bool on) {
+    auto set = [on](auto& ref) {
+        if (ref) ref->set_interactable(on);
+    };
+    AppConfig::isInstruction = !on;
+    for (const auto& c : cards) kit::Show(c.get(), false);
+    if (UIManager* u = uIManager.get()) {
+        for (auto* b : {&u->_Front, &u->_Top, &u->_Left, &u->_Right, &u->_BtnPlayPause, &u->_BtnReset, &u->BtnPlus,
+                        &u->BtnMinus})
+            set(*b);
+        set(u->_slider);
+        if (u->_slider) u->_slider->set_value(60);
+    }
+    if (SceneHandler* s = sceneHandler.get())
+        for (auto* b : {&s->_obj_PushAndPull, &s->_obj_Magnetic, &s->_obj_Electrostatic, &s->_obj_Gravitation,
+                        &s->_obj_Test})
+            set(*b);
+    if (PushPullDrawerHandler* d = pushPullDrawerHandler.get()) {
+        for (auto* b : {&d->BtnOpenTheDrawer, &d->BtnCloseTheDrawer, &d->BtnPlus, &d->BtnMinus, &d->BtnToggleFormula})
+            set(*b);
+        set(d->_slider_Force);
+        kit::Show(d->_gameObjectShowMessage_1, on);
+        for (auto* c : {&d->_obj_BoxCollider_100Kg, &d->_obj_BoxCollider_50Kg, &d->_obj_BoxCollider_10Kg})
+            if (*c) (*c)->set_enabled(on);
+    }
+    if (Magnet_1Handler* m = magnet_1Handler.get()) set(m->PowerOfMagnet), set(m->RepulsionAndAttraction);
+    if (ElectroMagnet* e = electroMagnet.get()) {
+        set(e->small), set(e->medium), set(e->large);
+        e->isInstructionElectroMagnet = false;
+    }
+    if (magnetWithIronField) magnetWithIronField->isInstructionMagnet_2_1_1 = false;
+    if (WoolenClothHandler* w = woolenClothHandler.get()) w->red_balloon_BoxCollider = w->yellow_balloon_BoxCollider = on;
+}
+
+void InstructionsController::DisableAllUI() { SwitchAll(false); }
+
+void InstructionsController::EnableAllUI() { SwitchAll(true); }
+
+void InstructionsController::AddObjectToAnimate(engine::GameObject* obj, Vector3 offset) {
+    if (!obj) return;
+    engine::Transform* t = obj->transform();
+    Vector3 place = t->localPosition;
+    if (auto* r = dynamic_cast<engine::RectTransform*>(t)) place = {r->anchoredPosition.x, r->anchoredPosition.y, 0};
+    // A second press of the start while the card still slides: the slide under way gives way.
+    if (auto* old = obj->GetComponent<IntroController>()) {
+        engine::DestroyImmediate(old);
+    }
+    obj->AddComponent<IntroController>()->Init(2 * DelayBetweenObjectAnimations, place - offset, place);
+}
+
+void InstructionsController::Act(TourEffect effect) {
+    UIManager* u = uIManager.get();
+    PushPullDrawerHandler* d = pushPullDrawerHandler.get();
+    auto front = [u] {
+        if (u) u->OnClick(u->_Front.get());
+    };
+    auto forceIfNone = [d](float f) {
+        if (d && d->_slider_Force && d->Force() == 0) d->_slider_Force->set_value(f);
+    };
+    switch (effect) {
+        case E::None:
+            break;
+        case E::Start:
+            AppConfig::isInstruction = true;
+            kit::Show(_Instructions, true);
+            if (sceneHandler) sceneHandler->onButtonClick(sceneHandler->_obj_PushAndPull.get());
+            if (u) {
+                u->_activeScene = kPushAndPull;
+                u->Reset();
+            }
+            if (postProcessVolume && instructionModeProfile) postProcessVolume->set_profile(instructionModeProfile);
+            break;
+        case E::Skip:
+        case E::End:
+            kit::Show(_Instructions, false);
+            EnableAllUI();
+            if (effect == E::Skip && postProcessVolume && normalProfile) postProcessVolume->set_profile(normalProfile);
+            break;
+        case E::LeftView:
+            if (u) u->OnClick(u->_Left.get());
+            break;
+        case E::FrontFree:
+            front();
+            AppConfig::isInstruction = false;
+            break;
+        case E::Free:
+            AppConfig::isInstruction = false;
+            break;
+        case E::Click100Kg:
+            if (d) d->OnClick100Kg();
+            break;
+        case E::Force50:
+            forceIfNone(50);
+            break;
+        case E::PressFormula:
+            if (d) d->OnButtonClick(d->BtnToggleFormula.get());
+            break;
+        case E::PressClose:
+            if (d) d->OnButtonClick(d->BtnCloseTheDrawer.get());
+            break;
+        case E::FrontAndRun:
+            front();
+            if (u) u->Run();
+            break;
+        case E::Force60:
+            forceIfNone(60);
+            break;
+        case E::PressOpen:
+            if (d) d->OnButtonClick(d->BtnOpenTheDrawer.get());
+            break;
+        case E::OpenMagnetic:
+            if (sceneHandler) sceneHandler->onButtonClick(sceneHandler->_obj_Magnetic.get());
+            front();
+            break;
+        case E::PowerPanel:
+            if (magnet_1Handler) magnet_1Handler->OnClick(magnet_1Handler->PowerOfMagnet.get());
+            break;
+        case E::LockHorseshoe:
+            if (electroMagnet) electroMagnet->isInstructionElectroMagnet = true;
+            break;
+        case E::HorseshoeToPins:
+            if (electroMagnet && electroMagnet->HorseshoeMagnet) {
+                electroMagnet->isInstructionElectroMagnet = false;
+                engine::DOMove(electroMagnet->HorseshoeMagnet->transform(), horseshoeTourPlace, 5);
+            }
+            break;
+        case E::RepulsionPanel:
+            if (magnet_1Handler) magnet_1Handler->OnClick(magnet_1Handler->RepulsionAndAttraction.get());
+            break;
+        case E::BarToMagnet:
+            if (magnetWithIronField && magnetWithIronField->Magnet_2_1_1) {
+                magnetWithIronField->isInstructionMagnet_2_1_1 = true;
+                engine::DOMove(magnetWithIronField->Magnet_2_1_1->transform(), barTourPlace, 5);
+                StartCoroutine(ReleaseBarAfterSlide());
+            }
+            break;
+    }
+}
+
+void InstructionsController::OnClick(engine::Button* button) {
+    DisableAllUI();
+    if (!button || !button->gameObject()) return;
+    const std::string& name = button->gameObject()->name;
+    for (const TourStep& s : TourSteps()) {
+        if (name != s.button) continue;
+        // The start sets its step first, so that the push-and-pull tab it opens is not taken for
+        // the tab card's gate of a tour already under way.
+        if (s.effect == E::Start) _activeCase = s.step;
+        const int before = _activeCase;
+        Act(s.effect);
+        if (s.card == nullptr && s.effect != E::End && s.effect != E::Skip) {
+            // The drawer decided: its gate moved the tour on, or refused; a press on a drawer
+            // already where it was asked to go leaves it so and shows the same card again.
+            if (_activeCase == before) Gate(before, before == 12 ? "_12" : "_16",
+                                            {before == 12 ? C::CloseDrawer : C::OpenDrawer}, before);
+            return;
+        }
+        ShowCard(s.card);
+        if (s.effect == E::Start) AddObjectToAnimate(Card("_3"), {0, -2.f * engine::Screen::height(), 0});
+        Apply(s.enables);
+        if (s.effect == E::Skip || s.effect == E::End) AppConfig::isInstruction = false;
+        _activeCase = s.step;
+        return;
+    }
+}
+
+engine::Routine InstructionsController::ReleaseBarAfterSlide() {
+    // Held, the bar magnet's body still feels the other magnet: once the slide has put it in its
+    // place it is let go from rest there, within its stretch, instead of carried off by what it
+    // gathered meanwhile.
+    co_await engine::WaitForSeconds(5);
+    MagnetWithIronField* bar = magnetWithIronField.get();
+    if (!bar || !bar->Magnet_2_1_1 || !bar->isInstructionMagnet_2_1_1) co_return;
+    bar->isInstructionMagnet_2_1_1 = false;
+    if (auto* body = bar->Magnet_2_1_1->GetComponent<engine::Rigidbody>(); body && !body->isKinematic)
+        body->SetVelocity(Vector3::zero());
+}
+
+engine::Routine InstructionsController::ReSetCameraForInstruction() {
+    // The camera starts one on every frame of zooming or orbiting: only those still at the card they
+    // were started at act, so that the zoom's later routines neither take the orbit card too nor
+    // lock the camera the orbit card has just freed.
+    const int startedAt = _activeCase;
+    co_await engine::WaitForSeconds(1);
+    if (_activeCase != startedAt) co_return;
+    AppConfig::isInstruction = true;
+    UIManager* u = uIManager.get();
+    if (u && u->_slider) u->_slider->set_value(60);
+    if (u) u->OnClick(u->_Front.get());
+    if (startedAt == 6 || startedAt == 7) {
+        engine::GameObject* card = Card(startedAt == 7 ? "_7" : "_6");
+        if (auto* b = card ? card->GetComponentInChildren<engine::Button>(true) : nullptr) OnClick(b);
+    }
+    co_await engine::WaitForSeconds(1);
+}
+
+}  // namespace forces
