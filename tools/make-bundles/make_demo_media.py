@@ -545,8 +545,11 @@ def vehicle_sounds():
     made = {"car_start": car_start(rng), "car_engine": car_engine(rng), "car_brake": car_brake(rng),
             "car_crash": car_crash(rng), "machine_gun": machine_gun(rng), "tank_gun": tank_gun(rng),
             "rocket": rocket(rng)}
-    # Each at most 0.9 loud, so that no shot is clipped.
-    return {n: [v * min(1.0, 0.9 / max(abs(x) for x in w)) for v in w] for n, w in made.items()}
+    # Each at most 0.9 loud, so that no shot is clipped (its peak found once, not once a sample).
+    def scaled(w):
+        gain = min(1.0, 0.9 / max(abs(x) for x in w))
+        return [v * gain for v in w]
+    return {n: scaled(w) for n, w in made.items()}
 
 
 def splash(rng, seconds=1.2):
