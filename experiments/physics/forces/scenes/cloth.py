@@ -24,8 +24,8 @@ SOLVER = "compute/PBDClothSolver.compute"
 
 def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, collidables=(), grab=True,
           rail=True, name="WoollenCloth", ns="forces.", lying=False):
-    """Adds the cloth (and, with `rail`, the rod it hangs from) to `parent`'s children and returns
-    the cloth's object. `grid` is its number of quads along each side; `collidables` are objects with
+    """Adds the cloth (and, with `rail`, the rod it hangs from) to `parent`'s children (a `parent`
+    of None leaves the placing to the caller, and makes no rail) and returns the cloth's object. `grid` is its number of quads along each side; `collidables` are objects with
     a sphere or box collider the cloth drapes over instead of passing through; `grab` lets the
     student take hold of it with the pointer (and nudge it with I, K, J, L, U, O). A `lying` cloth
     is pinned nowhere: it lies flat with its middle at `top` (`width` along x, `height` along z) and
@@ -50,6 +50,8 @@ def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, col
          "enableMouseInteraction": grab, "collidableObjects": [R(c) for c in collidables],
          "PBDClothSolver": {"asset": SOLVER}, "workGroupSize": 8},
     ]
+    if parent is None:
+        return o
     parent["children"].append(o)
     if rail:
         r = 0.008

@@ -297,7 +297,7 @@ yellow_balloon = balloon("yellow_balloon", [0.98, 0.82, 0.12, 1], (-1.8, -0.9, -
 # top, rather than on the top's face, where the two would flicker through each other.
 cloth_rest = O("ClothRest", [{"type": "BoxCollider", "isTrigger": True, "size": [1.2, 0.02, 1.0]}],
                pos=(1.3, TOP - 0.004, -1.0))
-cloth = cloth_kit.cloth({"children": []}, top=(1.3, TOP + 0.02, -1.0), width=1.0, height=0.8,
+cloth = cloth_kit.cloth(None, top=(1.3, TOP + 0.02, -1.0), width=1.0, height=0.8,
                         color=[0.45, 0.12, 0.45, 1], collidables=[cloth_rest, red_balloon, yellow_balloon],
                         grab=False, lying=True, name="woolen_cloth")
 cloth["components"].append(apparatus.box_collider((10, 0.3, 10), (0, 0.15, 0), trigger=True))
