@@ -12,6 +12,7 @@ T, B, C, L, BL = ui.T, ui.B, ui.C, ui.L, ui.BL
 # The panel's three buttons in a row under its title, the video view with its title, its progress
 # bar and times over the back button, the assessment view's text over its back button.
 RECTS = {
+    "LessonBackdrop": ui.FULL,
     "ComponentPanel": ui.FULL,
     "ComponentPanel/ComponentTitle": ((0, 100), (740, 60), C, C),
     "ComponentPanel/VideoButton": ((-250, -40), (220, 80), C, C),
@@ -85,11 +86,14 @@ def panels(lesson, panel_class, bar_class, title, video_name, video_title, asses
 
 
 def canvas(lesson, panel_class, bar_class, title, video_name, video_title, assessment, length=120):
-    """The start panel and its two views (panels()) on a canvas of their own, drawn over the bench;
-    returns the canvas, the video player object and the start panel."""
+    """The start panel and its two views (panels()) on a canvas of their own, drawn over the bench,
+    with a backdrop over the whole screen under an open view (it hides the bench and takes the
+    presses round the view); returns the canvas, the video player object and the start panel."""
     panel, video_panel, assessment_panel, video = panels(lesson, panel_class, bar_class, title, video_name,
                                                          video_title, assessment, length)
-    c = ui.canvas("LessonCanvas", [panel, video_panel, assessment_panel], sorting=10)
+    backdrop = ui.paint(O("LessonBackdrop", [], ui=True, active=False), [0.06, 0.08, 0.12, 1])
+    lesson["components"][0]["backdrop"] = R(backdrop)
+    c = ui.canvas("LessonCanvas", [backdrop, panel, video_panel, assessment_panel], sorting=10)
     c["layer"] = 5
     ui.lay(c, RECTS)
     return c, video, panel

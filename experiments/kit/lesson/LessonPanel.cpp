@@ -32,6 +32,7 @@ void LessonPanel::VideoButtonClick() {
         videoPlay->gameObject()->SetActive(true);
         videoPlay->Play();
     }
+    Show(backdrop, true);
     Show(videoPanel, true);
 }
 
@@ -42,6 +43,7 @@ void LessonPanel::SimulationButtonClick() {
 
 void LessonPanel::AssesmentButtonClick() {
     Show(componentPanel, false);
+    Show(backdrop, true);
     Show(assesmentPanel, true);
     // The address comes with the bundle: anything but a web page (a file, a script, an app's
     // scheme) is refused, and the student is told so.
@@ -55,6 +57,7 @@ void LessonPanel::AssesmentButtonClick() {
 void LessonPanel::ExitAssesmentView() {
     Show(componentPanel, true);
     Show(assesmentPanel, false);
+    Show(backdrop, false);
 }
 
 void LessonPanel::ExitVideoPlayMode() {
@@ -64,6 +67,7 @@ void LessonPanel::ExitVideoPlayMode() {
         videoPlay->gameObject()->SetActive(false);
     }
     Show(videoPanel, false);
+    Show(backdrop, false);
 }
 
 void LessonPanel::BackToComponentPanel() {

@@ -2,8 +2,9 @@
 // The start panel of a bench with an explainer video, the simulation and an assessment page
 // (a module's ComponentButtonClick...): Video plays the clip in the video view, Simulation resets
 // the bench and reveals it, Assessment hands the page to the system browser; Back returns to the
-// panel from either. A module names its bench's reset through the ResetBench hook; a module whose
-// reset reloads the scene asks, just before the reload, that the reloaded scene open on the bench.
+// panel from either; while a view is open, the backdrop under it holds the bench. A module names
+// its bench's reset through the ResetBench hook; a module whose reset reloads the scene asks, just
+// before the reload, that the reloaded scene open on the bench.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,9 @@ class LessonPanel : public engine::Behaviour {
     engine::Ref<engine::VideoPlayer> videoPlay;
     engine::Ref<engine::Component> assessmentMessage;  // what the assessment view says
     std::string assessmentUrl;                         // the page, as the bundle gives it
+    // Shown under the video and assessment views while either is open, over the whole screen: the
+    // bench's controls round a view take no press until its Back.
+    engine::Ref<engine::GameObject> backdrop;
     void VideoButtonClick();
     void SimulationButtonClick();
     void AssesmentButtonClick();

@@ -17,6 +17,7 @@ QUILLET_REGISTER(KitLesson) {
         .Field("videoPlay", &LessonPanel::videoPlay)
         .Field("assessmentMessage", &LessonPanel::assessmentMessage)
         .Field("assessmentUrl", &LessonPanel::assessmentUrl)
+        .Field("backdrop", &LessonPanel::backdrop)
         .Method("VideoButtonClick", &LessonPanel::VideoButtonClick)
         .Method("SimulationButtonClick", &LessonPanel::SimulationButtonClick)
         .Method("AssesmentButtonClick", &LessonPanel::AssesmentButtonClick)

@@ -19,8 +19,10 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -195,6 +197,13 @@ TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench
     world.RunFor(1.2f);
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(video->isPlaying());
+    // The bench's controls round the view are held under its backdrop until its Back.
+    const auto hitOnPlay = [] {
+        engine::Rect r = engine::RectTransformUtility::ScreenRect(Any("Canvas/PlayPauseButton")->transform());
+        engine::GameObject* hit = engine::UiTestDriver::HitAt({r.x + r.width / 2, r.y + r.height / 2});
+        return hit ? hit->name : std::string("nothing");
+    };
+    EXPECT_EQ(hitOnPlay(), "LessonBackdrop");
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/CurrentTime"), "00 : 01");
     EXPECT_EQ(TextOf("LessonCanvas/VideoPanel/TotalTime"), "00 : 08");
     auto* fill = Any("LessonCanvas/VideoPanel/ProgressTrack/ProgressFill")->GetComponent<engine::Image>();
@@ -211,12 +220,14 @@ TEST_F(MomentumBench, TheLessonPanelOpensTheLabAndTheBenchsReloadsOpenOnTheBench
     EXPECT_FALSE(video->gameObject()->activeSelf());
     Click(world, "LessonCanvas/ComponentPanel/AssessmentButton");
     EXPECT_TRUE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
+    EXPECT_EQ(hitOnPlay(), "LessonBackdrop");
     EXPECT_EQ(TextOf("LessonCanvas/AssessmentPanel/AssessmentText"), "The assessment has opened in your browser");
     Click(world, "LessonCanvas/AssessmentPanel/AssessmentBackButton");
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(Any("LessonCanvas/AssessmentPanel")->activeInHierarchy());
     Click(world, "LessonCanvas/ComponentPanel/SimulationButton");
     EXPECT_FALSE(panelShown());
+    EXPECT_NE(hitOnPlay(), "LessonBackdrop");
     EXPECT_EQ(TextOf("Canvas/Car0Panel/Car0MassValue"), "1,000 kg");
 }
 
