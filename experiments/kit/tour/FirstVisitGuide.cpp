@@ -58,6 +58,18 @@ FirstVisitProfile FirstVisitProfile::MerryGoRound() {
     return p;
 }
 
+FirstVisitProfile FirstVisitProfile::Diver() {
+    FirstVisitProfile p = Preset("peke", {0, -1000});
+    p.names.objectiveRect = "objectiveTransform";
+    p.names.exitControl = "exitInstructionMode";
+    p.names.guidedImage = "instrcutionImage";
+    p.names.imageEffect = "postProcessing";
+    p.names.guidedProfile = "instructionMode";
+    p.names.exit = "ExitInstructionMode";
+    p.names.objectiveNext = "ObjectiveClick";
+    return p;
+}
+
 bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog) {
     if (!engine::Prefs::HasKey(key)) {
         if (!missingLog.empty()) engine::Log::Info(missingLog);

@@ -25,7 +25,7 @@ class Selectable;
 namespace kit {
 
 // One bench's guided mode: its key, where its objective panel slides, and the names its scene gives
-// the family's fields and operations. The presets are the three benches that carry one.
+// the family's fields and operations. The presets are the four benches that carry one.
 struct FirstVisitProfile {
     std::string key;                      // "1" or "0" in the key-value store
     engine::Vector2 objectiveTarget{0, 0};  // the objective panel's anchored position, reached in 1 s
@@ -39,6 +39,7 @@ struct FirstVisitProfile {
     static FirstVisitProfile Momentum();
     static FirstVisitProfile TerminalVelocity();
     static FirstVisitProfile MerryGoRound();
+    static FirstVisitProfile Diver();
 };
 
 class FirstVisitGuide : public engine::Behaviour {

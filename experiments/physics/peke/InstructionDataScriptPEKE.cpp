@@ -1,8 +1,5 @@
 #include "experiments/physics/peke/InstructionDataScriptPEKE.h"
 
-#include "engine/render/PostProcessVolume.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -14,40 +11,20 @@
 namespace PEKE {
 
 namespace {
-void Lock(engine::Selectable* s, bool usable) {
-    if (s) s->interactable = usable;
-}
+void Lock(engine::Selectable* s, bool usable) { kit::FirstVisitGuide::Usable(s, usable); }
 MouseMovement* Camera(const engine::Ref<engine::GameObject>& cam) {
     return cam ? cam->GetComponent<MouseMovement>() : MouseMovement::instance.get();
 }
 }  // namespace
 
-void InstructionDataScriptPEKE::Start() {
-    if (engine::Prefs::GetString(kKey) != "1") return;
-    LateInstructions();
-    // Consumed here, so a reset or the exit button starts the scene normally.
-    engine::Prefs::SetString(kKey, "0");
-}
-
-void InstructionDataScriptPEKE::InstructionClick() {
-    engine::Prefs::SetString(kKey, "1");
+void InstructionDataScriptPEKE::ReloadBench() {
     if (auto* ui = UIManager::instance.get())
         ui->ResetScene();
     else
-        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+        kit::FirstVisitGuide::ReloadBench();
 }
 
-void InstructionDataScriptPEKE::ExitInstructionMode() {
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
-}
-
-void InstructionDataScriptPEKE::LateInstructions() {
-    isInstructionClick = true;
-    kit::Show(instrcutionImage, true);
-    if (exitInstructionMode) exitInstructionMode->gameObject()->SetActive(true);
-    if (instructionButton) instructionButton->gameObject()->SetActive(false);
-    if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), {0, -1000}, 1);
-    if (postProcessing && instructionMode) postProcessing->set_profile(instructionMode);
+void InstructionDataScriptPEKE::LockLab() {
     if (MouseMovement* cam = Camera(mainCam)) {
         Lock(cam->cameraZoomInOutSlider.get(), false);
         Lock(cam->cameraZoomInButton.get(), false);

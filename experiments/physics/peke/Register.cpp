@@ -74,12 +74,7 @@ QUILLET_REGISTER(PekeDiver) {
         .Method("ShowContextualHelpForImage", &U::ShowContextualHelpForImage);
 
     using I = PEKE::InstructionDataScriptPEKE;
-    kit::ClassOf<PEKE::Lab, I>()
-        .Field("objectivePanel", &I::objectivePanel)
-        .Field("objectiveTransform", &I::objectiveTransform)
-        .Field("instructionButton", &I::instructionButton)
-        .Field("exitInstructionMode", &I::exitInstructionMode)
-        .Field("instrcutionImage", &I::instrcutionImage)
+    kit::FirstVisitGuideFields(kit::ClassOf<PEKE::Lab, I>(), kit::FirstVisitProfile::Diver())
         .Field("cameraZoomInI", &I::cameraZoomInI)
         .Field("cameraOrbitI", &I::cameraOrbitI)
         .Field("toggleFormulaI", &I::toggleFormulaI)
@@ -90,12 +85,8 @@ QUILLET_REGISTER(PekeDiver) {
         .Field("pauseGameI", &I::pauseGameI)
         .Field("playGameI", &I::playGameI)
         .Field("resetGameI", &I::resetGameI)
-        .Field("postProcessing", &I::postProcessing)
-        .Field("instructionMode", &I::instructionMode)
         .Field("mainCam", &I::mainCam)
         .Field("frontCamPos", &I::frontCamPos)
-        .Method("InstructionClick", &I::InstructionClick)
-        .Method("ExitInstructionMode", &I::ExitInstructionMode)
         .Method("ObjectiveClick", &I::ObjectiveClick)
         .Method("CameraZoomInOut", &I::CameraZoomInOut)
         .Method("CameraOrbit", &I::CameraOrbit)

@@ -126,7 +126,8 @@ TEST_F(Diver, SlowMotionStopsAtAQuarterAndPlayRestoresFullSpeed) {
 }
 
 TEST_F(Diver, AFirstVisitStartsNormallyAndTheGuidedModeLastsOneReload) {
-    EXPECT_FALSE(engine::Prefs::HasKey("peke"));
+    // A first visit leaves the key at "0" (as every bench's one-load guided mode does).
+    EXPECT_EQ(engine::Prefs::GetString("peke"), "0");
     EXPECT_FALSE(PEKE::InstructionDataScriptPEKE::IsOn());
     Press("Canvas/InstructionButton");
     EXPECT_EQ(engine::Prefs::GetString("peke"), "1");
