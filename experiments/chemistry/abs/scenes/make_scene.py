@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, find  # noqa: E402
+from scenes.core import O, R, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
 NS = "ABS."
@@ -441,11 +441,17 @@ inference = chembench.inference(NS, (960, 170))
 shell = labframe.Shell(NS, "Find out which substances are acids and which are bases, with natural indicators "
                            "(turmeric, China rose), litmus and phenolphthalein, and see an acid neutralise a base.",
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1100, title="Acid, Base & Salt -  Basics",
-                       extra=[inference], zoom_panel=True,
+                       extra=[inference], zoom_panel=True, labels=True,
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))
 turmeric, rose, indicator = turmeric_bench(), rose_bench(), indicator_bench()
 phenolphthalein, methyl = phenolphthalein_bench(), methyl_bench()
+# The names on the bottles, jars and droppers are the lab's labels: the labels button hides and
+# shows them.
+for bench_ in (turmeric, rose, indicator, phenolphthalein, methyl):
+    for o, _ in walk(bench_):
+        if o["name"].endswith("Label") and any(c["type"] == "TextMesh" for c in o["components"]):
+            o["tag"] = "Label"
 shell.templates([turmeric, rose, indicator, phenolphthalein, methyl])
 # The bubble's pointer sits on the part it points at and lets the press through to it.
 find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False

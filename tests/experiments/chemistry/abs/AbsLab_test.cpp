@@ -177,6 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
              {"Test_Tube_Holder", "Spatula", "Beaker_2", "Methyl_Pipette", "Acid_Pipette", "Spatula"},
              "methyl orange turns red", {{"Pellets", false, kAny}, {"TubeLiquid", true, kRed}}}));
 
+TEST_F(AbsLab, TheLabelsButtonHidesTheBottlesNamesAndShowsThemAgain) {
+    Open("Neutralisation", "Using Methyl Orange");
+    const char* names[] = {"MoLabel", "JarLabel", "AcidLabel"};
+    for (const char* n : names) ASSERT_TRUE(Below(n)->activeInHierarchy()) << n;
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    for (const char* n : names) EXPECT_FALSE(Below(n)->activeInHierarchy()) << n;
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    for (const char* n : names) EXPECT_TRUE(Below(n)->activeInHierarchy()) << n;
+}
+
 TEST_F(AbsLab, TheObservationTableFillsRowByRowAfterEachStep) {
     Open("Indicator test", "Indicator test");
     Use("Solution_Bottle");
