@@ -238,7 +238,7 @@ for r in range(GRID):
         letter = ui.fill(ui.text("Letter", "", size=34))
         kids = [letter]
         if (r, c) in starts:
-            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=(0.28, 0.3, 0.36, 1),
+            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK,
                                       align="UpperLeft"), (3, -1), (30, 24), ui.TL))
         for k in kids:
             k["components"][0]["raycastTarget"] = False
@@ -305,7 +305,8 @@ for f in (down_answer, across_answer):
 bind(submit, call(crossword_panel, crossword_type, "SubmitButton"))
 bind(all_clues, call(crossword_panel, crossword_type, "ShowAllClues"))
 
-module_canvas = ui.canvas("ModuleCanvas", [jigsaw, crossword_panel], sorting=5)
+# Over the guidance, which brings its canvas to the front at 5: its hints are for the table.
+module_canvas = ui.canvas("ModuleCanvas", [jigsaw, crossword_panel], sorting=6)
 manager = O("UIManager", [{"type": NS + "UIManager", "modulePanels": [R(jigsaw_panel), R(crossword_panel)],
                             "menuControls": R(menu_controls), "backButton": R(back_to_table),
                             "crosswordBackButton": R(crossword_back)}])
