@@ -20,6 +20,7 @@
 #include "experiments/chemistry/periodic_table/JigsawPeriodicTable.h"
 #include "experiments/chemistry/periodic_table/UIManager.h"
 #include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/chemistry/periodic_table/PeriodicTableLab.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ using engine::testkit::TextOf;
 using engine::testkit::Type;
 using PeriodicTable::CrosswordData;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/periodic_table/scenes/PeriodicTable.json";
 const std::string kCross = "ModuleCanvas/Crossword/";
 const std::string kDown = kCross + "DownPanel/DownAnswer";
 const std::string kAcross = kCross + "AcrossPanel/AcrossAnswer";
@@ -41,17 +40,8 @@ bool Near(const engine::Color& a, const engine::Color& b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
-struct TableLab : ::testing::Test {
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.RunFor(0.5f);
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
-            Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-            world.RunFor(0.5f);
-        }
-    }
+struct TableLab : periodic_table_test::PeriodicTableLab {
+    void SetUp() override { Load(); }
     engine::Color ColourOf(const std::string& path) { return Any(path)->GetComponent<engine::Image>()->color; }
     std::string Letter(const std::string& cell) {
         return Any(kCross + "Grid/" + cell)->GetComponent<engine::InputField>()->text();
