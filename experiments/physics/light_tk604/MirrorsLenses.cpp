@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 
@@ -312,5 +314,11 @@ void LenseController::ShowRayDiagram(int k) {
 }
 
 void LenseController::SetRayDiagramDeactivate() { kit::Show(RayDiagramPanel, false); }
+
+void LenseController::Update() {
+    if (engine::Input::GetMouseButtonDown(0) && kit::Shown(RayDiagramPanel) &&
+        !engine::EventSystem::IsPointerOverGameObject())
+        SetRayDiagramDeactivate();
+}
 
 }  // namespace Light_TK604

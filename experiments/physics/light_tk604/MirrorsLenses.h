@@ -59,6 +59,8 @@ class LenseController : public Lab::Thin<LenseController, engine::Behaviour, "Le
     bool burning = false;
 
     void Start() override;
+    // A press that lands on no screen control puts the ray diagram away.
+    void Update() override;
     void SelectLense();
     void SelectMirror();
     void ConcaveLenseCliked();

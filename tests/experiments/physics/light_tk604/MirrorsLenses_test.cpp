@@ -190,6 +190,9 @@ TEST_F(Mission, TheRayDiagramOpensOnTheDeviceInUseAndItsButtonsSwitchIt) {
         engine::testkit::Click(world, kUi + "RayDiagramPanel/Diagram" + std::to_string(k));
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(kUi + "RayDiagramPanel/" + all[i]), i == k) << k << " " << i;
     }
+    // A press on the bench, away from every screen control, puts the diagram away.
+    engine::testkit::PressPart(world, kBench + "ConcaveMirror");
+    EXPECT_FALSE(Shown(kUi + "RayDiagramPanel"));
 }
 
 }  // namespace
