@@ -69,13 +69,19 @@ void LenseController::Start() {
                      RayDiagramPanel.get(), Smoke.get(), Sunray.get(), SunFocus.get()})
         kit::Show(go, false);
     if (BurnPaperBtn) kit::Show(kit::ChildIfAny(BurnPaperBtn->gameObject(), 1), false);
+    Hint(Lense.get(), true);
 }
 
 void LenseController::Unlock(engine::Button* b, bool on) {
     if (b) b->interactable = on;
 }
 
+void LenseController::Hint(engine::Button* b, bool on) {
+    if (b && (TourOn() || !on)) kit::Show(kit::ChildIfAny(b->gameObject(), 1), on);
+}
+
 void LenseController::SelectLense() {
+    Hint(Lense.get(), false);
     Lens = true;
     const bool open = kit::Shown(PanelLense);
     kit::Show(PanelMirror, false);
@@ -83,6 +89,7 @@ void LenseController::SelectLense() {
 }
 
 void LenseController::SelectMirror() {
+    Hint(Mirror.get(), false);
     Lens = false;
     const bool open = kit::Shown(PanelMirror);
     kit::Show(PanelLense, false);
@@ -151,14 +158,16 @@ void LenseController::AfterDevice(Device d) {
     switch (phase) {
         case Phase::ReadWithLenses:
         case Phase::ReadWithMirrors:
-            if (Burns(d))
+            if (Burns(d)) {
                 StartCoroutine(EnableBurnBtn());
-            else
+            } else {
                 Unlock(d == Device::ConcaveLens ? ConvexLenseBtn.get() : ConcaveMirrorBtn.get(), true);
+            }
             break;
         case Phase::BurnWithLenses:
             if (!Burns(d)) {
                 Unlock(ConvexLenseBtn.get(), true);
+                Hint(Lense.get(), true);
                 break;
             }
             // The first strip is burnt: the mirrors and the second strip follow.
@@ -167,10 +176,12 @@ void LenseController::AfterDevice(Device d) {
             Unlock(Mirror.get(), true);
             Unlock(ConvexMirrorBtn.get(), true);
             Unlock(ConcaveMirrorBtn.get(), false);
+            Hint(Mirror.get(), true);
             break;
         case Phase::BurnWithMirrors:
             if (!Burns(d)) {
                 Unlock(ConcaveMirrorBtn.get(), true);
+                Hint(Mirror.get(), true);
                 break;
             }
             phase = Phase::Done;
@@ -194,6 +205,8 @@ engine::Routine LenseController::ShowView(Device d) {
     PutDevice(d, 0);
     kit::Show(Holder, false);
     busy_ = false;
+    // The pair's second device comes next.
+    if (!Burns(d)) Hint(IsLens(d) ? Lense.get() : Mirror.get(), true);
 }
 
 engine::Routine LenseController::EnableBurnBtn() {
@@ -214,11 +227,13 @@ void LenseController::BurnCode() {
     if (phase == Phase::ReadWithLenses) {
         phase = Phase::BurnWithLenses;
         Unlock(Lense.get(), true);
+        Hint(Lense.get(), true);
         Unlock(ConcaveLenseBtn.get(), true);
         Unlock(ConvexLenseBtn.get(), false);
     } else {
         phase = Phase::BurnWithMirrors;
         Unlock(Mirror.get(), true);
+        Hint(Mirror.get(), true);
         Unlock(ConvexMirrorBtn.get(), true);
         Unlock(ConcaveMirrorBtn.get(), false);
     }

@@ -92,6 +92,8 @@ class LenseController : public Lab::Thin<LenseController, engine::Behaviour, "Le
     bool Reading() const { return phase == Phase::ReadWithLenses || phase == Phase::ReadWithMirrors; }
     void PutDevice(Device d, int height);  // 0: back on the table
     void Unlock(engine::Button* b, bool on);
+    // In the tour, the hint (child 1) of the control the student uses next.
+    void Hint(engine::Button* b, bool on);
     void AfterDevice(Device d);
     engine::Routine ShowView(Device d);
     engine::Routine EnableBurnBtn();

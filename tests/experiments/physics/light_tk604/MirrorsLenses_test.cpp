@@ -5,6 +5,7 @@
 // with the inference.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -193,6 +194,33 @@ TEST_F(Mission, TheRayDiagramOpensOnTheDeviceInUseAndItsButtonsSwitchIt) {
     // A press on the bench, away from every screen control, puts the diagram away.
     engine::testkit::PressPart(world, kBench + "ConcaveMirror");
     EXPECT_FALSE(Shown(kUi + "RayDiagramPanel"));
+}
+
+// In the tour each control the student uses next shows its hint: the lens, the second lens once the
+// first has been looked through, the burn, then the lens again for the heights.
+TEST_F(Mission, TheTourHintsAtEachControlInTurn) {
+    InstructionDataScript::instance->isInstructionClick = true;
+    engine::testkit::Click(world, "Canvas/ResetButton");  // the bench again, as the tour opens it
+    world.RunFor(1);
+    mission = LenseController::instance.get();
+    ASSERT_NE(mission, nullptr);
+    const std::string lensHint = kUi + "MissionControls/LensButton/LensButtonHint";
+    const std::string burnHint = kUi + "MissionControls/BurnButton/BurnButtonHint";
+    struct Step {
+        std::function<void()> gesture;
+        bool lens, burn;
+    } steps[] = {
+        {[] {}, true, false},
+        {[&] { Choose(Device::ConcaveLens); world.RunFor(2.5f); }, false, false},
+        {[&] { world.RunFor(3); }, true, false},
+        {[&] { Choose(Device::ConvexLens); world.RunFor(5.5f); }, false, true},
+        {[&] { engine::testkit::Click(world, kUi + "MissionControls/BurnButton"); }, true, false},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].gesture();
+        EXPECT_EQ(Shown(lensHint), steps[i].lens) << i;
+        EXPECT_EQ(Shown(burnHint), steps[i].burn) << i;
+    }
 }
 
 }  // namespace
