@@ -83,6 +83,10 @@ class WoolenClothHandler : public Lab::Thin<WoolenClothHandler, engine::Behaviou
     engine::Routine HandleItForBallon();
     // The bench's reset: both balloons home, uncharged, South, of no strength.
     void ResetBench();
+    // The student let go of a balloon (red or yellow): on the cloth, the tour's card of that
+    // balloon's drag moves on.
+    void LetGo(bool red);
+    bool Full(bool red) const;
 
   private:
     void Discharge();

@@ -681,8 +681,40 @@ CARDS = [
     ("_59", PAUSE_CARD, "_btn_59", "Next"),
     ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
     ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
-    ("_62", "Well done! You have pushed and pulled the drawer and seen magnets pull and push, and that is "
-            "the end of the guided tour. Press Finish to use the bench on your own.", "_btn_62", "Finish"),
+    ("_62", "Well done with the magnets! Charges push and pull too: press the Electrostatic force tab at the "
+            "top.", "_btn_62", "Show me"),
+    ("_101", "Drag the red balloon onto the woollen cloth and let it go there.", "_btn_101", "Show me"),
+    ("_102", "Now rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_102", "Show me"),
+    ("_103", "Its bar is full: rubbing gave the balloon a charge. A charged balloon pulls an uncharged one.",
+     "_btn_103", "Next"),
+    ("_104", "Now the yellow balloon: press Next, then charge it the same way.", "_btn_104", "Next"),
+    ("_105", "Drag the yellow balloon onto the woollen cloth and let it go there.", "_btn_105", "Show me"),
+    ("_106", "Rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_106", "Show me"),
+    ("_107", "Both balloons carry the same charge now, so they push each other apart. Drag one towards the "
+             "other and see.", "_btn_107", "Next"),
+    ("_108", "Charges pull and push without touching: electrostatic force is a non-contact force.", "_btn_108",
+     "Next"),
+    ("_109", "Reset takes the charges away and brings the balloons back. Try it, then press Next.", "_btn_109",
+     "Next"),
+    ("_110", "Now gravitation: press the Gravitation tab at the top.", "_btn_110", "Show me"),
+    ("_151", "Four glass cylinders: on the Earth, on Mars, on the Moon and in space. Every 2 s a ball is let go "
+             "at the top of each.", "_btn_151", "Next"),
+    ("_152", "Watch the balls: the Earth pulls hardest (9.81 N on each kg), then Mars (3.71 N), then the Moon "
+             "(1.62 N).",
+     "_btn_152", "Next"),
+    ("_153", "In space nothing pulls the ball down: it floats where it is let go.", "_btn_153", "Next"),
+    ("_154", "Drag sideways across the cylinders to turn them round.", "_btn_154", "Show me"),
+    ("_155", "Gravity pulls without touching: it is a non-contact force too. Press Next.", "_btn_155", "Next"),
+    ("_156", "Last, test yourself: press the Test tab at the top.", "_btn_156", "Show me"),
+    ("_201", "Drag a card into the area it belongs to: contact forces or non-contact forces.", "_btn_201",
+     "Show me"),
+    ("_202", "Sort the other cards the same way, then press Submit.", "_btn_202", "Show me"),
+    ("_203", "The box says whether every card you placed is in its right area; View answer shows them all.",
+     "_btn_203", "Next"),
+    ("_204", "Contact forces act where things touch; magnets, charges and gravity act from a distance.",
+     "_btn_204", "Next"),
+    ("_205", "Well done! The drawer, the magnets, the charges, gravity and the test: that is the end of the "
+             "guided tour. Press Finish to use the bench on your own.", "_btn_205", "Finish"),
 ]
 tour_cards = []
 for card, said, button_name, caption in CARDS:
@@ -710,8 +742,11 @@ tour_holder["components"] = [own.comp(
     pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     magnet_1Handler=R(m1, NS + "Magnet_1Handler"), electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"),
     magnetWithIronField=R(bar, NS + "MagnetWithIronField"), woolenClothHandler=R(cloth, NS + "WoolenClothHandler"),
-    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other
-    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], **look_fields)]
+    gravitationHandler=R(gravitation, NS + "GravitationHandler"),
+    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other; a
+    # balloon on the middle of the cloth, and the red one aside on the table, clear of the yellow
+    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], clothTourPlace=[1.3, -0.9, -1.0],
+    redAsidePlace=[-0.6, -0.9, -1.0], **look_fields)]
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
                                            for tab, steps in STEPS.items()])
