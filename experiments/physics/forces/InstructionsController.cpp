@@ -233,8 +233,8 @@ void InstructionsController::SwitchAll(bool on) {
         if (u->_slider) u->_slider->set_value(60);
     }
     if (SceneHandler* s = sceneHandler.get())
-        for (auto* b : {&s->_obj_PushAndPull, &s->_obj_Magnetic, &s->_obj_Electrostatic, &s->_obj_Gravitation,
-                        &s->_obj_Test})
+        for (auto* b : {&s->_obj_PushAndPull, &s->_obj_ImactOfAForce, &s->_obj_Magnetic, &s->_obj_Electrostatic,
+                        &s->_obj_Gravitation, &s->_obj_Test})
             set(*b);
     if (PushPullDrawerHandler* d = pushPullDrawerHandler.get()) {
         for (auto* b : {&d->BtnOpenTheDrawer, &d->BtnCloseTheDrawer, &d->BtnPlus, &d->BtnMinus, &d->BtnToggleFormula})

@@ -136,8 +136,14 @@ void SceneHandler::onButtonClick(engine::Button* button) {
         AppConfig::isMouseDragForGravitation = false;
         if (uIManager) uIManager->_activeScene = kTest;
         SetLetters("X", "F", "X", "X");
+    } else if (SameButton(button, _obj_ImactOfAForce.get())) {
+        kit::Show(_obj_3_ImactOfAForce, true);
+        if (target_3_ImactOfAForce) PointAt(target_3_ImactOfAForce->_target.get());
+        AppConfig::isMouseDragForGravitation = false;
+        if (uIManager) uIManager->_activeScene = kImpact;
+        step = &kPushBallStep;
     } else {
-        return;  // the impact tab, or a button of no tab: the bench is only cleared
+        return;  // a button of no tab: the bench is only cleared
     }
     SetSelectedButton(button, kOpen);
     if (step) {

@@ -36,6 +36,8 @@ STEPS = {
     "Electrostatic": [("YellowBalloon", "Rub the yellow balloon on the woollen cloth."),
                       ("RedBalloon", "Rub the red balloon on the woollen cloth.")],
     "Gravitation": [("TurnCylinders", "Drag sideways to turn the cylinders round.")],
+    "ImpactOfAForce": [("PushBall", "Drag from the ball and let go: the push sets it moving."),
+                       ("SquashClay", "Click the modelling clay to press it into a new shape.")],
 }
 
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
@@ -151,6 +153,56 @@ set_push_pull = camera_set("CamPushAndPull", (-0.39, -0.97, -2.09), {  # on the 
     "Front": START, "Left": ((-4.2, 0.7, -2.4), (24, 80, 0)), "Right": ((3.8, 0.7, -2.9), (24, -73, 0)),
     "Top": ((-0.2, 3.2, -1.9), (88, 0, 0))})
 close_up = O("DrawerCloseUp", pos=(-0.3, -0.2, -4.4), rot=(30, 0, 0))
+
+# ---- the impact of a force: a ball in a tray with rails, and a lump of modelling clay -------------
+TRAY = (-1.2, -1.0)  # the tray's centre (x, z) on the centre table
+TRAY_SIZE = (2.8, 1.2)  # inside the rails
+BALL_R = 0.09
+tx, tz = TRAY
+tw, td = TRAY_SIZE
+RAIL = [0.3, 0.2, 0.12, 1]
+tray_parts = [apparatus.block("TrayBoard", (tx, TOP + 0.01, tz), (tw + 0.08, 0.02, td + 0.08), [0.2, 0.45, 0.25, 1])]
+for name, (x, z), (sx, sz) in (("RailBack", (tx, tz + td / 2 + 0.02), (tw + 0.08, 0.04)),
+                                ("RailFront", (tx, tz - td / 2 - 0.02), (tw + 0.08, 0.04)),
+                                ("RailLeft", (tx - tw / 2 - 0.02, tz), (0.04, td)),
+                                ("RailRight", (tx + tw / 2 + 0.02, tz), (0.04, td))):
+    tray_parts.append(apparatus.block("Tray" + name, (x, TOP + 0.02 + 0.04, z), (sx, 0.08, sz), RAIL))
+BALL_AT = (tx - tw / 2 + 0.5, TOP + 0.02 + BALL_R, tz)
+ball = O("ImpactBall", [{"type": "SphereCollider", "radius": BALL_R}, apparatus.kinematic()], [
+    apparatus.prop("ImpactBallBody", "sphere", (0, 0, 0), (2 * BALL_R,) * 3, [0.95, 0.95, 0.95, 1]),
+    # a band round it, so that it is seen to roll
+    apparatus.prop("ImpactBallBand", "cylinder", (0, 0, 0), (2 * BALL_R + 0.004, 0.02, 2 * BALL_R + 0.004),
+                   [0.1, 0.2, 0.7, 1], rot=(90, 0, 0))], pos=BALL_AT)
+ball_home = O("ImpactBallHome", pos=BALL_AT)
+push_arrow = apparatus.arrow("PushArrow", 0.3, [0.85, 0.1, 0.05, 1], thick=0.02, active=False)
+CLAY_AT = (1.5, TOP, -1.0)
+clay_board = apparatus.block("ClayBoard", (CLAY_AT[0], TOP + 0.01, CLAY_AT[2]), (0.5, 0.02, 0.4), [0.66, 0.5, 0.32, 1])
+# The clay's origin at its foot on the board, so that a squash keeps it standing there.
+clay = O("Clay", [apparatus.box_collider((0.18, 0.16, 0.18), (0, 0.08, 0)), apparatus.kinematic()], [
+    apparatus.barrel("ClayLump", (0, 0.08, 0), (0.18, 0.08, 0.18), [0.8, 0.42, 0.28, 1])],
+    pos=(CLAY_AT[0], TOP + 0.02, CLAY_AT[2]))
+clay_label = labels.text3d("ClayLabel", "Modelling clay", (CLAY_AT[0], TOP + 0.3, CLAY_AT[2]), size=0.03,
+                           color=[0.05, 0.05, 0.08, 1], font=60)
+txt_speed = ui.text("TxtSpeed", "Speed: 0.00 m/s", 26, align="MiddleLeft")
+txt_effect = ui.text("TxtEffect", "", 24, align="MiddleLeft")
+impact_panel = ui.paint(O("ImpactPanel", [], [
+    ui.text("ImpactTitle", "Impact of a force", 28),
+    ui.text("ImpactHint", "Drag from the ball and let go to push it. Push it again while it rolls. Click the clay "
+            "to press it.", 24), txt_speed, txt_effect], ui=True), ui.PANEL)
+impact_canvas = ui.canvas("ImpactCanvas", [impact_panel], sorting=1)
+ui.lay(impact_canvas, {"ImpactPanel": ((30, -150), (460, 330), TL, TL),
+                       "ImpactPanel/ImpactTitle": ((0, -10), (420, 40), T, T),
+                       "ImpactPanel/ImpactHint": ((0, -52), (430, 100), T, T),
+                       "ImpactPanel/TxtSpeed": ((16, -160), (420, 40), TL, TL),
+                       "ImpactPanel/TxtEffect": ((16, -206), (428, 110), TL, TL)})
+impact = O("ImpactOfAForce", [own.comp(
+    "ImpactOfForceHandler", ball=R(ball), clay=R(clay), pushArrow=R(push_arrow), ballHome=R(ball_home, "Transform"),
+    txtSpeed=R(txt_speed, "Text"), txtEffect=R(txt_effect, "Text"), ballRadius=BALL_R,
+    minX=tx - tw / 2 + BALL_R, maxX=tx + tw / 2 - BALL_R, minZ=tz - td / 2 + BALL_R, maxZ=tz + td / 2 - BALL_R)],
+    [O("Tray", [], tray_parts), ball, ball_home, push_arrow, clay_board, clay, clay_label, impact_canvas], active=False)
+set_impact = camera_set("CamImpact", (-0.6, -1.05, -1.0), {
+    "Front": ((-0.6, 0.7, -4.2), (28, 0, 0)), "Left": ((-4.8, 0.4, -2.6), (20, 60, 0)),
+    "Right": ((3.0, 0.4, -2.8), (20, -60, 0)), "Top": ((-0.6, 3.0, -1.0), (90, 0, 0))})
 
 # ---- magnetic force: the horseshoe magnet and its pins; the bar magnets and the iron filings ------
 MAG_Z = -1.0  # the magnets' line across the centre table
@@ -392,13 +444,13 @@ sh = own.on(handler, "SceneHandler")
 uim = O("UIManager")
 u = own.on(uim, "UIManager")
 pp = own.on(push_pull, "PushPullDrawerHandler")
-TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
+TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"),
+        ("_obj_ImactOfAForce", "ImpactOfAForceTab", "Impact of a force"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic", "_obj_Gravitation", "_obj_Test"}
 tabs = {}
-for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
-    b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
+for i, (field, name, caption) in enumerate(TABS):  # between the app's Back and the tour's button
+    b = ui.button_at(name, caption, ((300 + i * 220, -20), (212, 60), TL, TL), color=GREY_TAB, size=22)
     tabs[field] = bind(b, sh("onButtonClick", R(b, "Button")))
 tabs["_obj_PushAndPull"]["components"][0]["color"] = BLACK
 
@@ -634,6 +686,7 @@ handler["components"] = [own.comp(
     _obj_6_Gravitation=R(gravitation), _obj_PanelForGravitation=R(grav_panel),
     target_6_Gravitation=R(set_gravitation, NS + "CameraController"), _obj_6_Test=R(test_group),
     target_6_Test=R(set_test, NS + "CameraController"), _obj_6_Quiz_objects_Empty=R(quiz_holder),
+    _obj_3_ImactOfAForce=R(impact), target_3_ImactOfAForce=R(set_impact, NS + "CameraController"),
     _obj_6_Quiz_objects=R(board),
     **{f: R(b, "Button") for f, b in tabs.items()})]
 quiz_canvas["components"].append(own.comp("QuizController", sceneHandler=R(handler, NS + "SceneHandler")))
@@ -641,7 +694,8 @@ uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"), magnetWithIronField=R(bar, NS + "MagnetWithIronField"),
     electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
-    woolenClothHandler=R(cloth, NS + "WoolenClothHandler"), mouseMovement=R(cam, NS + "MouseMovement"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
+    woolenClothHandler=R(cloth, NS + "WoolenClothHandler"), mouseMovement=R(cam, NS + "MouseMovement"),
+    impactOfForceHandler=R(impact, NS + "ImpactOfForceHandler"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
     _BtnReset=R(reset, "Button"), _slider=R(zoom, "Slider"), BtnPlus=R(zoom_plus, "Button"),
     BtnMinus=R(zoom_minus, "Button"), _CameraViewText=R(view_caption, "Text"),
     **{f: R(b, "Button") for f, b in views.items()})]
@@ -752,7 +806,7 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
+                     set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
                      set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,

@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/ImpactOfForce.h"
 #include "experiments/physics/forces/InstructionsController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/PostProcessVolume.h"
@@ -699,6 +700,123 @@ TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
     EXPECT_EQ(fresh->GetComponent<forces::Slot>()->item(), nullptr) << "a fresh board, every slot empty";
 }
 
+// ---- the impact of a force ----
+
+TEST(ImpactNumbers, APushStartsStopsSpeedsSlowsOrTurnsTheBallAndTheRailsTurnItBack) {
+    using forces::PushEffect;
+    using V = engine::Vector3;
+    struct Case {
+        V before, after;
+        PushEffect effect;
+    } cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, PushEffect::StartsMoving}, {{0, 0, 0}, {0.01f, 0, 0}, PushEffect::None},
+        {{1, 0, 0}, {2, 0, 0}, PushEffect::Faster},       {{2, 0, 0}, {1, 0, 0}, PushEffect::Slower},
+        {{1, 0, 0}, {0.02f, 0, 0}, PushEffect::Stops},    {{1, 0, 0}, {1, 0, 1}, PushEffect::Turns},
+        {{1, 0, 0}, {-1, 0, 0}, PushEffect::Turns},       {{1, 0, 0}, {1.01f, 0, 0.01f}, PushEffect::None},
+        {{1, 5, 0}, {2, 0, 0}, PushEffect::Faster},  // a drag's height is no motion along the table
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.before.x << "," << c.before.z << " -> " << c.after.x << "," << c.after.z);
+        EXPECT_EQ(forces::EffectOfPush(c.before, c.after), c.effect);
+    }
+    // A drag's push: along it, in proportion, at most the highest speed.
+    EXPECT_NEAR(forces::PushOfDrag({0, 0, 0}, {0.2f, 1, 0}, 2.5f, 3).x, 0.5f, 1e-5f);
+    EXPECT_NEAR(forces::PushOfDrag({0, 0, 0}, {0, 0, -4}, 2.5f, 3).magnitude(), 3, 1e-5f);
+    // Rolling: friction takes speed away and stops the ball without turning it round; a rail turns
+    // it back inside the tray.
+    const forces::TrayBounds tray{-1, 1, -0.5f, 0.5f};
+    forces::Roll r = forces::RollStep({0, 0, 0}, {1, 0, 0}, 0.1f, tray, 0.5f);
+    EXPECT_NEAR(r.velocity.x, 0.95f, 1e-5f);
+    EXPECT_NEAR(r.position.x, 0.095f, 1e-5f);
+    r = forces::RollStep({0, 0, 0}, {0.01f, 0, 0}, 0.1f, tray, 0.5f);
+    EXPECT_EQ(r.velocity.x, 0) << "stopped, not pushed backwards";
+    r = forces::RollStep({0.98f, 0, 0.4f}, {1, 0, 2}, 0.1f, tray, 0);
+    EXPECT_TRUE(r.bounced);
+    EXPECT_LT(r.velocity.x, 0);
+    EXPECT_LT(r.velocity.z, 0);
+    EXPECT_LE(r.position.x, 1);
+    EXPECT_LE(r.position.z, 0.5f);
+    EXPECT_FALSE(forces::RollStep({0, 0, 0}, {1, 0, 0}, 0.1f, tray, 0).bounced);
+}
+
+// The impact tab by the student's gestures: a drag from the still ball sets it moving along the
+// drag (an arrow while the drag lasts); a drag against it slows or stops it; the rail turns it back;
+// friction stops it; a press squashes the clay, down to its flattest; the views and reset are the
+// tab's own.
+TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfAPress) {
+    OpenTab("ImpactOfAForceTab");
+    auto* impact = forces::ImpactOfForceHandler::instance.get();
+    ASSERT_NE(impact, nullptr);
+    EXPECT_EQ(ui->_activeScene, forces::kImpact);
+    EXPECT_TRUE(engine::testkit::Shown("ImpactOfAForce/ImpactCanvas/ImpactPanel"));
+    EXPECT_TRUE(engine::testkit::Shown("CenterTable")) << "on the centre table";
+    EXPECT_FALSE(engine::testkit::Shown("PushAndPull"));
+    world.RunFor(1);
+    EXPECT_NE(Hint().find("Drag from the ball"), std::string::npos) << Hint();
+    GameObject* ball = impact->ball.get();
+    const engine::Vector3 home = ball->transform()->position();
+    const std::string effect = "ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtEffect";
+    // A drag from the ball to the right: the arrow while it lasts, then the ball rolls right.
+    engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(ball->transform()->position());
+    engine::HeadlessInput::Drag({at.x, at.y}, {at.x + 150, at.y}, 12);
+    for (int i = 0; i < 6; ++i) world.Step();
+    EXPECT_TRUE(engine::testkit::Shown("ImpactOfAForce/PushArrow")) << "the push drawn while dragging";
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown("ImpactOfAForce/PushArrow"));
+    EXPECT_EQ(TextOf(effect), "The push set the still ball moving.");
+    EXPECT_GT(impact->velocity.x, 0.3f);
+    world.RunFor(0.3f);
+    EXPECT_GT(ball->transform()->position().x, home.x + 0.05f);
+    world.RunFor(1);
+    EXPECT_NE(Hint().find("Click the modelling clay"), std::string::npos) << Hint();
+    EXPECT_NE(TextOf("ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtSpeed"), "Speed: 0.00 m/s");
+    // A drag against it: slower, or stopped.
+    const float before = impact->velocity.magnitude();
+    DragBy(ball, impact->velocity.x > 0 ? -60 : 60);
+    EXPECT_LT(impact->velocity.magnitude(), before);
+    EXPECT_TRUE(TextOf(effect) == "The push against the ball slowed it down." ||
+                TextOf(effect) == "The push against the ball stopped it." ||
+                TextOf(effect) == "The push changed the ball's direction.")
+        << TextOf(effect);
+    // A hard push to the right: the right rail turns it back, and it stays in the tray.
+    DragBy(ball, 400);
+    bool back = false;
+    for (int i = 0; i < 600 && !back; ++i) {
+        world.Step();
+        back = impact->velocity.x < 0;
+        EXPECT_LE(ball->transform()->position().x, impact->maxX + 1e-4f);
+    }
+    EXPECT_TRUE(back) << "the rail pushed it back";
+    // Friction stops it in the end.
+    world.RunFor(20);
+    EXPECT_FLOAT_EQ(impact->velocity.magnitude(), 0);
+    EXPECT_EQ(TextOf(effect), "Friction, a force, has stopped the ball.");
+    EXPECT_EQ(TextOf("ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtSpeed"), "Speed: 0.00 m/s");
+    // The clay: each press lower and wider, down to its flattest.
+    PressPart(world, "ImpactOfAForce/Clay");
+    EXPECT_NEAR(impact->ClayHeight(), 0.8f, 1e-4f);
+    EXPECT_EQ(TextOf(effect), "The press changed the clay's shape: a force can change the shape of an object.");
+    EXPECT_GT(impact->clay->transform()->localScale.x, 1);
+    for (int i = 0; i < 8; ++i) PressPart(world, "ImpactOfAForce/Clay");
+    EXPECT_NEAR(impact->ClayHeight(), impact->flattest, 1e-4f);
+    EXPECT_EQ(TextOf(effect), "The clay is as flat as it goes. Reset makes it round again.");
+    // The tab's own views and reset.
+    Click(world, "Canvas/BtnTop");
+    world.RunFor(5.5f);
+    EXPECT_GT(engine::Camera::main()->transform()->position().y, 2.5f) << "the impact bench from above";
+    DragBy(ball, 200);
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    EXPECT_NEAR((ball->transform()->position() - home).magnitude(), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(impact->velocity.magnitude(), 0);
+    EXPECT_NEAR(impact->ClayHeight(), 1, 1e-4f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+    // Another tab: the impact bench goes.
+    OpenTab("PushAndPullTab");
+    EXPECT_FALSE(engine::testkit::Shown("ImpactOfAForce"));
+}
+
 // ---- the guided tour ----
 
 struct ForcesTour : ForcesBench {
@@ -745,8 +863,9 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
     EXPECT_EQ(ShownCard(), "_3");
     EXPECT_EQ(tour->_activeCase, 2);
     EXPECT_EQ(tour->postProcessVolume->profile(), tour->instructionModeProfile);
-    // Only the card's own control answers: the magnetic tab is off.
+    // Only the card's own control answers: the magnetic and impact tabs are off.
     EXPECT_FALSE(Usable(scene->_obj_Magnetic));
+    EXPECT_FALSE(Usable(scene->_obj_ImactOfAForce));
     EXPECT_FALSE(drawer->_obj_BoxCollider_100Kg->enabled());
     auto* em = tour->electroMagnet.get();
     auto* bar = tour->magnetWithIronField.get();
