@@ -36,8 +36,9 @@ STEPS = {
     "Electrostatic": [("YellowBalloon", "Rub the yellow balloon on the woollen cloth."),
                       ("RedBalloon", "Rub the red balloon on the woollen cloth.")],
     "Gravitation": [("TurnCylinders", "Drag sideways to turn the cylinders round.")],
-    "ImpactOfAForce": [("PushBall", "Drag from the ball and let go: the push sets it moving."),
-                       ("SquashClay", "Click the modelling clay to press it into a new shape.")],
+    # Last, though the tab is second: a hint shown on another tab names its tab.
+    "ImpactOfAForce": [("PushBall", "Impact of a force: drag from the ball and let go to push it."),
+                       ("SquashClay", "Impact of a force: click the modelling clay to press it.")],
 }
 
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
@@ -364,8 +365,8 @@ def charge_bar(name, caption, y):
                       active=False), ui.PANEL), y
 
 
-bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", 250),
-        charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 140)]
+bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", -222),
+        charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 222)]
 static_panel = ui.paint(O("ElectrostaticPanel", [], [
     ui.text("ElectrostaticTitle", "Electrostatic force", 28),
     ui.text("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it left and right. Then bring "
@@ -374,10 +375,12 @@ balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + [b for b, _ in bars
 rects = {"ElectrostaticPanel": ((30, -150), (460, 160), TL, TL),
          "ElectrostaticPanel/ElectrostaticTitle": ((0, -10), (420, 40), T, T),
          "ElectrostaticPanel/ElectrostaticHint": ((0, -52), (430, 100), T, T)}
-for b, y in bars:
-    rects[b["name"]] = ((30, y), (460, 100), BL, BL)  # low on the left, clear of the balloons
-    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (420, 36), TL, TL)
-    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (420, 28), B, B)
+for b, x in bars:
+    # side by side over the back wall, between the panel and the hint: clear of the balloons and of
+    # the tour's cards in the corner below
+    rects[b["name"]] = ((x, -150), (420, 100), T, T)
+    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (390, 36), TL, TL)
+    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (390, 28), B, B)
 ui.lay(balloon_canvas, rects)
 static_handler = O("ElectrostaticHandler")
 static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),

@@ -752,7 +752,7 @@ TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfA
     EXPECT_TRUE(engine::testkit::Shown("CenterTable")) << "on the centre table";
     EXPECT_FALSE(engine::testkit::Shown("PushAndPull"));
     world.RunFor(1);
-    EXPECT_NE(Hint().find("Drag from the ball"), std::string::npos) << Hint();
+    EXPECT_NE(Hint().find("drag from the ball"), std::string::npos) << Hint();
     GameObject* ball = impact->ball.get();
     const engine::Vector3 home = ball->transform()->position();
     const std::string effect = "ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtEffect";
@@ -769,7 +769,7 @@ TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfA
     world.RunFor(0.3f);
     EXPECT_GT(ball->transform()->position().x, home.x + 0.05f);
     world.RunFor(1);
-    EXPECT_NE(Hint().find("Click the modelling clay"), std::string::npos) << Hint();
+    EXPECT_NE(Hint().find("click the modelling clay"), std::string::npos) << Hint();
     EXPECT_NE(TextOf("ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtSpeed"), "Speed: 0.00 m/s");
     // A drag against it: slower, or stopped.
     const float before = impact->velocity.magnitude();
