@@ -989,8 +989,17 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
 // From the magnets' last card on, each card's own button does its step for the student: the tabs
 // open, the balloons slide onto the cloth; a rub card's Show me before the bar is full only shows the
 // rub (the balloon goes left and right on the cloth, uncharged) and keeps the card; the cylinders
-// turn; a card goes into its area; Submit is pressed.
+// turn; a card goes into its area (of a fresh board, whatever the student left on the last); Submit
+// is pressed.
 TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
+    OpenTab("TestTab");  // a card left in the first slot before the tour
+    const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
+    engine::HeadlessInput::Drag(engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "Swing")->transform()),
+                                engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "ContactSlots/Slot0")->transform()),
+                                10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    ASSERT_NE(engine::testkit::Obj(board + "ContactSlots/Slot0")->GetComponent<forces::Slot>()->item(), nullptr);
     Start();
     for (const char* c : {"_3", "_4", "_5", "_6", "_7", "_8", "_9", "_10", "_11", "_12"}) {
         CardButton(c);
