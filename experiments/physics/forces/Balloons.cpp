@@ -193,7 +193,30 @@ void WoolenClothHandler::FullChargeAndColour(bool red) {
     if (fill) fill->color = colour;
 }
 
+bool WoolenClothHandler::TourHolds() {
+    for (int step = 101; step <= 106; ++step)
+        if (InstructionsController::AtStep(step)) return true;
+    return false;
+}
+
+void WoolenClothHandler::Hold(bool red, bool held) {
+    Magnet* m = MagnetOf(red);
+    engine::Ref<engine::Rigidbody>& kept = bodies_[red ? 0 : 1];
+    if (!m) return;
+    if (held && m->RigidBody) {
+        kept = m->RigidBody;
+        m->RigidBody = {};
+    } else if (!held && kept) {
+        m->RigidBody = kept;
+        kept = {};
+    }
+    if (held) Rest(Balloon(red));
+}
+
 void WoolenClothHandler::Update() {
+    const bool hold = TourHolds();
+    Hold(true, hold);
+    Hold(false, hold);
     Discharge();
     for (auto* b : {red_balloon.get(), yellow_balloon.get()}) {
         if (!b) continue;

@@ -308,6 +308,7 @@ void InstructionsController::Act(TourEffect effect) {
         }
         case E::YellowUpright:
             if (engine::GameObject* b = balloon(false)) b->transform()->SetEulerAngles({90, 0, 0});
+            SlideBalloon(true, redAsidePlace);  // the cloth free for the yellow one
             break;
         case E::YellowToCloth:
             SlideBalloon(false, clothTourPlace);

@@ -69,7 +69,7 @@ enum class TourEffect {
     OpenElectrostatic,  // the electrostatic tab opened, its front view
     RedToCloth,         // the red balloon slid onto the cloth
     RubRed,             // full: on; else the red balloon's rubbing shown (the card decides)
-    YellowUpright,      // the yellow balloon stood upright
+    YellowUpright,      // the yellow balloon stood upright, the red one slid off the cloth
     YellowToCloth,      // the yellow balloon slid onto the cloth
     RubYellow,          // full: on, the red balloon slid aside; else its rubbing shown
     OpenGravitation,    // the gravitation tab opened, its front view

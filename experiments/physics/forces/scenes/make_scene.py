@@ -742,9 +742,10 @@ CARDS = [
             "top.", "_btn_62", "Show me"),
     ("_101", "Drag the red balloon onto the woollen cloth and let it go there.", "_btn_101", "Show me"),
     ("_102", "Now rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_102", "Show me"),
-    ("_103", "Its bar is full: rubbing gave the balloon a charge. A charged balloon pulls an uncharged one.",
-     "_btn_103", "Next"),
-    ("_104", "Now the yellow balloon: press Next, then charge it the same way.", "_btn_104", "Next"),
+    ("_103", "Its bar is full: rubbing gave the balloon an electric charge. The tour holds both balloons "
+             "still for now.", "_btn_103", "Next"),
+    ("_104", "Now the yellow balloon: Next moves the red one off the cloth; then charge the yellow one the "
+             "same way.", "_btn_104", "Next"),
     ("_105", "Drag the yellow balloon onto the woollen cloth and let it go there.", "_btn_105", "Show me"),
     ("_106", "Rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_106", "Show me"),
     ("_107", "Both balloons carry the same charge now, so they push each other apart. Drag one towards the "

@@ -922,7 +922,7 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
         {"the red balloon onto the cloth", [&] { RubOnCloth(red, 0); }, 0.2f, "_102", 102},
         {"a rub", [&] { RubOnCloth(red, 0.5f); }, 0.2f, "_103", 103},
         {"its Next", [&] { CardButton("_103"); }, 0.2f, "_104", 104},
-        {"its Next", [&] { CardButton("_104"); }, 0.2f, "_105", 105},
+        {"its Next", [&] { CardButton("_104"); }, 5.5f, "_105", 105},
         {"the yellow balloon onto the cloth", [&] { RubOnCloth(yellow, 0); }, 0.2f, "_106", 106},
         {"a rub", [&] { RubOnCloth(yellow, 0.5f); }, 1, "_107", 107},
         {"its Next", [&] { CardButton("_107"); }, 0.2f, "_108", 108},
@@ -966,11 +966,24 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_FALSE(cloth->yellow_balloon_BoxCollider) << "only the balloon the card names";
         }
         if (st.step == 102) EXPECT_LT(cloth->_Canvas_red_balloon->value(), 100) << "not charged by the drag that brought it";
-        if (st.step == 103) EXPECT_TRUE(cloth->Full(true));
-        if (st.step == 107) {  // both full, alike: the red one slid aside, pushed further off
-            EXPECT_TRUE(cloth->Full(false));
+        if (st.step == 103) {  // the tour holds both: neither drifts to the other and takes its charge
+            EXPECT_TRUE(cloth->Full(true));
+            const engine::Vector3 y = yellow->transform()->position(), r = red->transform()->position();
+            world.RunFor(8);
+            EXPECT_TRUE(cloth->Full(true));
+            EXPECT_LT((yellow->transform()->position() - y).magnitude(), 0.02f);
+            EXPECT_LT((red->transform()->position() - r).magnitude(), 0.02f);
+        }
+        if (st.step == 105)
+            EXPECT_GT((red->transform()->position() - tour->clothTourPlace).magnitude(), 1) << "the red one off the cloth";
+        if (st.step == 107) {  // both full, alike, and let go: they push each other apart
+            EXPECT_TRUE(cloth->Full(false) && cloth->Full(true));
             EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
             EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
+            const float apart = (red->transform()->position() - yellow->transform()->position()).magnitude();
+            world.RunFor(2);
+            EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), apart + 0.2f);
+            EXPECT_TRUE(cloth->Full(true) && cloth->Full(false)) << "no charge lost";
         }
         if (st.step == 109 && st.doing == std::string("the reset")) EXPECT_FALSE(cloth->Full(true) || cloth->Full(false));
         if (st.step == 151) EXPECT_EQ(ui->_activeScene, forces::kGravitation);
