@@ -106,8 +106,10 @@ void ImpactOfForceHandler::Update() {
                 kit::PartGrab::Take(this);
             } else if (hit && clay && hit == clay.get()) {
                 SquashClay();
+                kit::PartGrab::Take(this);  // a drag from the clay does not turn the view
             }
         }
+        if (!holding_ && engine::Input::GetMouseButtonUp(0)) kit::PartGrab::Let(this);
         if (holding_) {
             Vector3 to;
             const bool on = PointerOnTable(to);

@@ -798,7 +798,11 @@ TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfA
     EXPECT_NEAR(impact->ClayHeight(), 0.8f, 1e-4f);
     EXPECT_EQ(TextOf(effect), "The press changed the clay's shape: a force can change the shape of an object.");
     EXPECT_GT(impact->clay->transform()->localScale.x, 1);
-    for (int i = 0; i < 8; ++i) PressPart(world, "ImpactOfAForce/Clay");
+    const engine::Vector3 seen = engine::Camera::main()->transform()->position();
+    DragBy(impact->clay.get(), 200);
+    EXPECT_NEAR((engine::Camera::main()->transform()->position() - seen).magnitude(), 0, 1e-3f)
+        << "a drag from the clay presses it and does not turn the view";
+    for (int i = 0; i < 7; ++i) PressPart(world, "ImpactOfAForce/Clay");
     EXPECT_NEAR(impact->ClayHeight(), impact->flattest, 1e-4f);
     EXPECT_EQ(TextOf(effect), "The clay is as flat as it goes. Reset makes it round again.");
     // The tab's own views and reset.
