@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/forces/InstructionsController.h"
 
 namespace forces {
 
@@ -59,6 +60,7 @@ void GravitationHandler::Turn(float mouseX) {
     const float a = mouseX * rotationSpeed;
     if (_obj_GravitationCylinders) _obj_GravitationCylinders->transform()->Rotate(Vector3(0, -1, 0), a, true);
     if (a > 0.1f && !isHiddenGravityCyliderContextualHelp) kit::ReportStep(kCylindersStep);
+    if (a > 0.1f) InstructionsController::Gate(154, "_155", {TourControl::Reset}, 155);  // the turn card
 }
 
 void GravitationHandler::Update() {
