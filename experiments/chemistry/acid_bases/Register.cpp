@@ -1,0 +1,119 @@
+// The acids and bases bench's classes, by the names its scene uses ("AcidBases.UIManager").
+#include "engine/anim/Animator.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "experiments/chemistry/acid_bases/CallReset.h"
+#include "experiments/chemistry/acid_bases/CameraSwitchC.h"
+#include "experiments/chemistry/acid_bases/Conductivity.h"
+#include "experiments/chemistry/acid_bases/DragObject.h"
+#include "experiments/chemistry/acid_bases/FormulaDisplayBase.h"
+#include "experiments/chemistry/acid_bases/FormulaDisplayScript.h"
+#include "experiments/chemistry/acid_bases/MouseMovement.h"
+#include "experiments/chemistry/acid_bases/RaycastHitScript.h"
+#include "experiments/chemistry/acid_bases/UIManager.h"
+
+using namespace AcidBases;
+
+QUILLET_REGISTER(AcidBasesModule) {
+    using U = UIManager;
+    kit::ClassOf<Lab, U>()
+        .Field("toggleAcid", &U::toggleAcid)
+        .Field("toggleBase", &U::toggleBase)
+        .Field("toggleReactionMetals", &U::toggleReactionMetals)
+        .Field("toggleSaltsSol", &U::toggleSaltsSol)
+        .Field("toggleBasicProperties", &U::toggleBasicProperties)
+        .Field("togIndicatorTests", &U::togIndicatorTests)
+        .Field("togPhValues", &U::togPhValues)
+        .Field("togConductivity", &U::togConductivity)
+        .Field("toggleGroupMain", &U::toggleGroupMain)
+        .Field("acidBasePanel", &U::acidBasePanel)
+        .Field("subOptioons", &U::subOptioons)
+        .Field("basicProperties", &U::basicProperties)
+        .Field("basesBasicProperties", &U::basesBasicProperties)
+        .Field("reactionWithMetals", &U::reactionWithMetals)
+        .Field("reactionWithMetalsVariant", &U::reactionWithMetalsVariant)
+        .Field("saltSolubility", &U::saltSolubility)
+        .Field("phValues", &U::phValues)
+        .Field("conductivity", &U::conductivity)
+        .Field("raycastHitScript", &U::raycastHitScript)
+        .Field("lastIntantiatedPrefab", &U::lastIntantiatedPrefab)
+        .Field("Info", &U::Info)
+        .Field("instructionPanel", &U::instructionPanel)
+        .Field("backBtn", &U::backBtn)
+        .Field("isInstructionOn", &U::isInstructionOn)
+        .Method("AcidSelecction", &U::AcidSelecction)
+        .Method("BaseSelecction", &U::BaseSelecction)
+        .Method("BasicPropertiestests", &U::BasicPropertiestests)
+        .Method("ReactionWithMetals", &U::ReactionWithMetals)
+        .Method("SaltsSoluablityTest", &U::SaltsSoluablityTest)
+        .Method("IndicatorTests", &U::IndicatorTests)
+        .Method("PhValueTest", &U::PhValueTest)
+        .Method("ConductivityTests", &U::ConductivityTests)
+        .Method("Reset", &U::Reset)
+        .Method("ContextualIndexReset", &U::ContextualIndexReset)
+        .Method("CallingCOntextualMethods", &U::CallingCOntextualMethods)
+        .Method("infoEnabled", &U::infoEnabled)
+        .Method("LoadInfoScene", &U::LoadInfoScene)
+        .Method("ReloadScene", &U::ReloadScene)
+        .Method("CloseMe", &U::CloseMe);
+    using H = RaycastHitScript;
+    kit::ClassOf<Lab, H>()
+        .Field("RaycastReturn", &H::RaycastReturn)
+        .Field("MetalAcidAnim", &H::MetalAcidAnim)
+        .Field("T1", &H::T1)
+        .Field("T2", &H::T2)
+        .Field("T3", &H::T3)
+        .Field("yellowBulb", &H::yellowBulb)
+        .Field("yellowBulb2", &H::yellowBulb2)
+        .Field("yellowMid", &H::yellowMid)
+        .Field("yellowHigh", &H::yellowHigh)
+        .Field("firstCall", &H::firstCall)
+        .Field("isFirstContainerFilled", &H::isFirstContainerFilled)
+        .Field("isSecondContainerFilled", &H::isSecondContainerFilled)
+        .Field("isThirdContainerFilled", &H::isThirdContainerFilled)
+        .Field("inferenceMsg", &H::inferenceMsg)
+        .Method("ActionCallInitiated", &H::ActionCallInitiated);
+    kit::ClassOf<Lab, Conductivity>().Field("PhText", &Conductivity::PhText);
+    using D = DragObject;
+    kit::ClassOf<Lab, D>()
+        .Field("zConstraint", &D::zConstraint)
+        .Field("Xmax", &D::Xmax)
+        .Field("Xmin", &D::Xmin)
+        .Field("Ymax", &D::Ymax)
+        .Field("Ymin", &D::Ymin);
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("move", &MouseMovement::move)
+        .Field("initTransform", &MouseMovement::initTransform)
+        .Method("InitialTransform", &MouseMovement::InitialTransform);
+    using V = CameraSwitchC;
+    kit::ClassOf<Lab, V>()
+        .Field("camFrontGO", &V::camFrontPos)
+        .Field("camLeftGO", &V::camLeftPos)
+        .Field("camRightGO", &V::camRightPos)
+        .Field("camTopGO", &V::camTopPos)
+        .Field("camViewText", &V::cameraText)
+        .Field("camRotationSpeed", &V::camMoveSpeed)
+        .Method("FrontCamera", &V::FrontCamera)
+        .Method("RightView", &V::RightView)
+        .Method("LeftView", &V::LeftView)
+        .Method("TopView", &V::TopView);
+    kit::RegisterThin<Lab, CallReset>();
+    using FA = FormulaDisplayScript;
+    kit::ClassOf<Lab, FA>()
+        .Field("board", &FA::board)
+        .Field("boardRenderer", &FA::boardRenderer)
+        .Field("BoardText", &FA::BoardText)
+        .Field("Metal", &FA::Metal)
+        .Field("salt", &FA::salt)
+        .Method("RenderFormula", &FA::RenderFormula);
+    using FB = FormulaDisplayBase;
+    kit::ClassOf<Lab, FB>()
+        .Field("board", &FB::board)
+        .Field("boardRenderer", &FB::boardRenderer)
+        .Field("BoardText", &FB::BoardText)
+        .Field("Metal", &FB::Metal)
+        .Field("salt", &FB::salt)
+        .Method("RenderFormula", &FB::RenderFormula);
+}
