@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/routines/Routine.h"
 #include "experiments/chemistry/acid_bases/MouseMovement.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
@@ -56,11 +57,18 @@ void DragObject::OnMouseUp() {
     if (!dragging_) return;
     dragging_ = false;
     kit::PartGrab::Let(this);
-    transform()->SetPosition(currentPos);
     if (mouseMovement) {
         mouseMovement->move = true;
         mouseMovement->set_enabled(true);
     }
+    StartCoroutine(ReturnHome());
+}
+
+engine::Routine DragObject::ReturnHome() {
+    // Where it was let go is felt first (a probe let go in a beaker reads it), then it springs back.
+    co_await engine::WaitForFixedUpdate{};
+    co_await engine::WaitForFixedUpdate{};
+    if (!dragging_) transform()->SetPosition(currentPos);
 }
 
 }  // namespace AcidBases

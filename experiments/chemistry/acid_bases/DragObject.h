@@ -1,7 +1,7 @@
 #pragma once
 // A small bench object the student drags (the pH meter): it follows the pointer in its upright
 // plane at `zConstraint`, kept within [Xmin, Xmax] and [Ymin, Ymax], and springs back to where it
-// stood when let go. While it is held the bench camera does not orbit.
+// stood when let go (after the physics has felt where it was let go). While it is held the bench camera does not orbit.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/chemistry/acid_bases/LabFrame.h"
@@ -24,6 +24,7 @@ class DragObject : public Lab::Thin<DragObject, engine::Behaviour, "DragObject">
     void OnMouseDrag() override;
     void OnMouseUp() override;
     bool dragging() const { return dragging_; }
+    engine::Routine ReturnHome();
 
   private:
     bool dragging_ = false;

@@ -1,12 +1,17 @@
 #pragma once
 // Acids and bases: the module's name, the names of the apparatus its activities copy and of the
 // bench objects its code looks up, and the guidance steps its code reports by their names.
+#include "experiments/kit/bench/Bubbles.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace AcidBases {
 
 inline constexpr char kModule[] = "AcidBases";
 using Lab = kit::Module<kModule>;
+
+// The hydrogen of the metals' reactions: the bubbles' source in the tube, and a bubble.
+class bubbleRelease : public Lab::Thin<bubbleRelease, kit::BubbleRelease, "bubbleRelease"> {};
+class BubbleScript : public Lab::Thin<BubbleScript, kit::BubbleScript, "BubbleScript"> {};
 
 // The copies of the apparatus templates, by the names the bench finds and removes them by.
 inline constexpr char kAcidIndicators[] = "Basic Properties(Clone)";
@@ -29,6 +34,8 @@ inline constexpr char kBulb2[] = "Bulb2";
 
 // The guidance, activity by activity; choosing an activity jumps to its first step. Before any:
 inline const Lab::Step kChooseActivity{"ChooseActivity"};
+// An activity of acids or bases before the substance is chosen.
+inline const Lab::Step kChooseAcidOrBase{"ChooseAcidOrBase"};
 // Indicator tests with acids: the blue litmus, the red litmus, phenolphthalein, methyl orange.
 inline const Lab::Step kAcidBlueLitmus{"AcidBlueLitmus"};
 inline const Lab::Step kAcidRedLitmus{"AcidRedLitmus"};

@@ -31,11 +31,11 @@ bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
     return false;
 }
 
-// The boards sit on one object of the reaction apparatus; either may be absent (the other
-// apparatus is out).
+// The boards sit on one object of the reaction apparatus on the table (not its template); either
+// may be absent (another apparatus is out).
 template <class Board>
 Board* BoardOf() {
-    engine::GameObject* go = kit::FindAnyIfAny(RaycastHitScript::kReactionBoards);
+    engine::GameObject* go = engine::GameObject::Find(RaycastHitScript::kReactionBoards);
     return go ? go->GetComponent<Board>() : nullptr;
 }
 
@@ -82,7 +82,8 @@ void RaycastHitScript::Play(std::string_view state) {
 }
 
 void RaycastHitScript::SetLight(const char* name, float intensity) {
-    if (engine::GameObject* go = kit::FindAnyIfAny(name))
+    // The lamps of the bench on the table, not of its template.
+    if (engine::GameObject* go = engine::GameObject::Find(name))
         if (auto* light = go->GetComponent<engine::Light>()) light->intensity = intensity;
 }
 
@@ -163,19 +164,19 @@ void RaycastHitScript::ActionCallInitiated() {
         Conduct(1, "HCl", 10, true);
     } else if (n == "Cond_bkr2") {
         Play("bkr2");
-        Conduct(1, "H<size=120>2</size>SO<size=120>4</size>", 10, true);
+        Conduct(1, "H<sub>2</sub>SO<sub>4</sub>", 10, true);
     } else if (n == "Cond_bkr3") {
         Play("Bkr3");
-        Conduct(1, "CH<size=120>3</size>COOH", 5, false);
+        Conduct(1, "CH<sub>3</sub>COOH", 5, false);
     } else if (n == "Cond_bkr4") {
         Play("Bkr4");
-        Conduct(1, "H<size=120>2</size>C<size=120>2</size>O<size=120>4</size>", 5, false);
+        Conduct(1, "H<sub>2</sub>C<sub>2</sub>O<sub>4</sub>", 5, false);
     } else if (n == "Cond_bkr5") {
         Play("Bkr6");
-        Conduct(2, "Na<size=120>2</size>CO<size=120>3</size>", 10, true);
+        Conduct(2, "Na<sub>2</sub>CO<sub>3</sub>", 10, true);
     } else if (n == "Cond_bkr6") {
         Play("Bkr7");
-        Conduct(2, "NH<size=120>4</size>OH", 5, false);
+        Conduct(2, "NH<sub>4</sub>OH", 5, false);
     } else if (n == "Cond_bkr7") {
         Play("Bkr8");
         Conduct(3, "Alcohol", 0, false);

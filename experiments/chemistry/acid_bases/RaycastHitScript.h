@@ -2,7 +2,8 @@
 // Every click on the bench's apparatus: the object under the pointer is named, and its name picks
 // the state the bench's animation controller plays, the readings of the conductivity test (label,
 // lamp, bulb), the choices of the two reaction boards and the guidance step it finishes. A press on
-// the screen's controls is theirs: it never reaches the apparatus behind them.
+// the screen's controls is theirs: it never reaches the apparatus behind them. The formulae of the
+// conductivity labels are written with subscripts.
 #include <string>
 #include <string_view>
 

@@ -100,6 +100,7 @@ QUILLET_REGISTER(AcidBasesModule) {
         .Method("LeftView", &V::LeftView)
         .Method("TopView", &V::TopView);
     kit::RegisterThin<Lab, CallReset>();
+    kit::RegisterThin<Lab, bubbleRelease, BubbleScript>();
     using FA = FormulaDisplayScript;
     kit::ClassOf<Lab, FA>()
         .Field("board", &FA::board)

@@ -144,6 +144,7 @@ void UIManager::ReactionWithMetals() {
     if (toggleGroupMain) toggleGroupMain->allowSwitchOff = false;
     kit::Show(subOptioons, false);
     kit::Show(acidBasePanel, true);
+    kit::JumpToStep(kChooseAcidOrBase);  // the substance's choice below takes it on to its bench
     if (On(toggleBase)) SwitchOn(toggleAcid);
     if (On(toggleAcid)) SwitchOn(toggleBase);
     SetClickable(toggleAcid, true);
@@ -152,6 +153,7 @@ void UIManager::ReactionWithMetals() {
     SetClickable(toggleSaltsSol, true);
     Remove(kPhValues);
     Remove(kConductivity);
+    if (raycastHitScript) raycastHitScript->ResetConductivity();
     InfoToOrigin(kBaseMetals);
 }
 
@@ -173,6 +175,7 @@ void UIManager::SaltsSoluablityTest() {
     Remove(kBaseMetals);
     Remove(kPhValues);
     Remove(kConductivity);
+    if (raycastHitScript) raycastHitScript->ResetConductivity();
     InfoToOrigin(kSaltSolubility);
     kit::JumpToStep(kFillBeaker);
 }
@@ -210,6 +213,7 @@ void UIManager::PhValueTest() {
 void UIManager::ConductivityTests() {
     if (!On(togConductivity)) {
         Remove(kConductivity);
+        if (raycastHitScript) raycastHitScript->ResetConductivity();  // its inference goes with its bench
         return;
     }
     kit::Show(acidBasePanel, false);

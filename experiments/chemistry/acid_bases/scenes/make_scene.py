@@ -24,28 +24,35 @@ PLAN = ("Acids and bases: choose an activity at the top. In pH values, click a b
         "indicator and see its colour, then drag the pH meter's probe into a beaker to read its pH.")
 STEPS = [
     ("ChooseActivity", "Choose an activity at the top of the screen."),
-    ("AcidBlueLitmus", "Click the blue litmus papers to dip one in each acid."),
-    ("AcidRedLitmus", "Click the red litmus papers to dip one in each acid."),
-    ("AcidPhenolphthalein", "Click the flask of phenolphthalein to add it to the acids."),
-    ("AcidMethylOrange", "Click the flask of methyl orange to add it to the acids."),
-    ("BaseRedLitmus", "Click the red litmus papers to dip one in each base."),
-    ("BaseBlueLitmus", "Click the blue litmus papers to dip one in each base."),
-    ("BasePhenolphthalein", "Click the flask of phenolphthalein to add it to the bases."),
-    ("BaseMethylOrange", "Click the flask of methyl orange to add it to the bases."),
+    ("ChooseAcidOrBase", "Choose Acid or Base, beside the activities."),
+    ("AcidBlueLitmus", "Click the blue litmus papers to dip one in the acid."),
+    ("AcidRedLitmus", "Click the red litmus papers to dip one in the acid."),
+    ("AcidPhenolphthalein", "Click the flask of phenolphthalein to add it to the acid."),
+    ("AcidMethylOrange", "Click the flask of methyl orange to add it to the acid."),
+    ("AcidIndicatorsDone", "Acids turn blue litmus red and methyl orange red. Press Base to test a base."),
+    ("BaseRedLitmus", "Click the red litmus papers to dip one in the base."),
+    ("BaseBlueLitmus", "Click the blue litmus papers to dip one in the base."),
+    ("BasePhenolphthalein", "Click the flask of phenolphthalein to add it to the base."),
+    ("BaseMethylOrange", "Click the flask of methyl orange to add it to the base."),
+    ("BaseIndicatorsDone", "Bases turn red litmus blue, phenolphthalein pink and methyl orange yellow."),
     ("AddIndicator", "Click the beaker of dilute hydrochloric acid (front row, left) to add universal indicator."),
     ("MeasurePh", "Drag the pH meter's probe into a beaker and read its pH on the meter."),
-    ("SecondBeaker", "Click the beaker of limewater to add indicator to it, then test the others."),
+    ("SecondBeaker", "Click the beaker of limewater to add indicator to it."),
+    ("PhDone", "Test the other beakers: below pH 7 acids, 7 neutral, above 7 bases."),
     ("CondCircuit", "Click the circuit to fill its cells with the solutions."),
     ("CondAcid", "Click a beaker of acid to pour it into the first cell."),
     ("CondBase", "Click a beaker of base to pour it into the second cell."),
     ("CondOther", "Click the alcohol or the sugar solution to test it in the third cell."),
+    ("CondDone", "Compare the bulbs. Press Reset to test other solutions."),
     ("BasePour", "Click the beaker of sodium hydroxide to pour it into the test tube."),
     ("BaseZinc", "Click the zinc granules to drop them into the tube."),
     ("BaseStopper", "Click the stopper to close the tube and read the equation."),
-    ("BaseAluminium", "Click the aluminium to try the other metal."),
+    ("BaseAluminium", "Press Reset, then try aluminium with the sodium hydroxide."),
+    ("BaseMetalsDone", "Zinc and aluminium give hydrogen with sodium hydroxide. Read the board."),
     ("AcidPour", "Click a beaker of acid to pour it into the test tube."),
     ("AcidMetal", "Click a metal to drop it into the acid."),
     ("AcidStopper", "Click the stopper to close the tube and read the equation."),
+    ("AcidMetalsDone", "Hydrogen bubbles from the metal. Press Reset to try another acid and metal."),
     ("FillBeaker", "Turn the tap's knob to fill the beaker with water."),
 ]
 
@@ -155,20 +162,22 @@ PINK, ORANGE_RED, YELLOW = [0.95, 0.3, 0.62, 0.85], [0.9, 0.22, 0.15, 0.85], [0.
 STATION_X = (-0.5, -0.17, 0.17, 0.5)
 SOL_H, SOL_R = 0.12, 0.05
 TILE_AT = (0.1, 0.004, -0.16)
+IND_DX, IND_Z = 0.1, 0.08  # the indicator beside and behind its beaker
 
 
 def litmus_station(key, name, x, strip_colour, after, note):
     """A bunch of litmus strips standing in their holder, and the strip the test dips."""
     strips = [apparatus.block("%sStrip%d" % (name, i), (-0.012 + 0.006 * i, 0.06, 0), (0.012, 0.09, 0.002),
                               strip_colour) for i in range(5)]
-    bunch = apparatus.group(name, (x, TOP, 0.14), [
+    bunch = apparatus.group(name, (x + IND_DX, TOP, IND_Z), [
         apparatus.block(name + "Holder", (0, 0.012, 0), (0.05, 0.024, 0.03), apparatus.WOOD)] + strips,
         comps=[apparatus.box_collider((0.06, 0.11, 0.04), (0, 0.055, 0))])
-    strip = apparatus.block(key + "Dipped", (x, TOP + 0.06, 0.14), (0.012, 0.09, 0.002), strip_colour, active=False)
+    strip = apparatus.block(key + "Dipped", (x + IND_DX, TOP + 0.06, IND_Z), (0.012, 0.09, 0.002), strip_colour,
+                            active=False)
     return [bunch, strip], [
         show(key + "Dipped", (0, True)),
-        move(key + "Dipped", (0, (x, TOP + 0.06, 0.14)), (0.6, (x, TOP + 0.3, -0.05)), (1.0, (x, TOP + 0.1, -0.05)),
-             (1.8, (x, TOP + 0.3, -0.05)), (2.4, (x + TILE_AT[0], TOP + TILE_AT[1] + 0.004, TILE_AT[2]))),
+        move(key + "Dipped", (0, (x + IND_DX, TOP + 0.06, IND_Z)), (0.6, (x, TOP + 0.3, -0.05)),
+             (1.0, (x, TOP + 0.1, -0.05)), (1.8, (x, TOP + 0.3, -0.05)), (2.4, (x + TILE_AT[0], TOP + TILE_AT[1] + 0.004, TILE_AT[2]))),
         apparatus_turn(key + "Dipped", (0, (0, 0, 0)), (1.8, (0, 0, 0)), (2.4, (90, 0, 0))),
         colour(key + "Dipped", (0, strip_colour), (1.0, strip_colour), (1.5, after)),
         show(key + "Note", (0, False), (2.4, True))], note
@@ -176,18 +185,24 @@ def litmus_station(key, name, x, strip_colour, after, note):
 
 def flask_station(key, name, x, liquid_colour, note):
     """A conical flask of the indicator with its dropper; the test lets one drop fall."""
-    flask = apparatus.group(name, (x, TOP, 0.14), [
+    flask = apparatus.group(name, (x + IND_DX, TOP, IND_Z), [
         apparatus.shaped(name + "Glass", M.conical_flask(0.045, 0.12, 0.014), "conical-flask", (0, 0.06, 0),
                          (0.09, 0.06, 0.09), apparatus.GLASS_WALL),
         apparatus.prop(name + "Liquid", "cylinder", (0, 0.015, 0), (0.07, 0.012, 0.07), liquid_colour),
         apparatus.prop(name + "Teat", "sphere", (0, 0.15, 0), (0.022, 0.03, 0.022), [0.75, 0.2, 0.15, 1])],
         comps=[apparatus.box_collider((0.1, 0.17, 0.1), (0, 0.085, 0))])
-    drop = apparatus.prop(key + "Drop", "sphere", (x, TOP + 0.13, 0.14), (0.012, 0.016, 0.012), liquid_colour,
-                          active=False)
+    drop = apparatus.prop(key + "Drop", "sphere", (x + IND_DX, TOP + 0.13, IND_Z), (0.012, 0.016, 0.012),
+                          liquid_colour, active=False)
     return [flask, drop], [
         show(key + "Drop", (0, True), (1.2, False)),
-        move(key + "Drop", (0, (x, TOP + 0.13, 0.14)), (0.6, (x, TOP + 0.25, -0.05)), (1.2, (x, TOP + 0.06, -0.05))),
+        move(key + "Drop", (0, (x + IND_DX, TOP + 0.13, IND_Z)), (0.6, (x, TOP + 0.25, -0.05)), (1.2, (x, TOP + 0.06, -0.05))),
         show(key + "Note", (0, False), (1.8, True))], note
+
+
+INDICATOR_NAMES = {"Blue_Litmus_Paper_Bunch": "Blue litmus", "Red_Litmus_Paper_Bunch": "Red litmus",
+                   "Conical_Flask": "Phenolphthalein", "Conical_Flask1": "Methyl orange",
+                   "Red_Litmus_Paper_Bunch1": "Red litmus", "Blue_Litmus_Paper_Bunch1": "Blue litmus",
+                   "Conical_Flask11": "Phenolphthalein", "Conical_Flask12": "Methyl orange"}
 
 
 def indicator_bench(root, animator_name, solution, liquid, tests, initial):
@@ -205,6 +220,8 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
         tile = apparatus.block(key + "Tile", (x + TILE_AT[0], TOP + TILE_AT[1], TILE_AT[2]), (0.07, 0.008, 0.05),
                                [0.96, 0.96, 0.96, 1])
         note_o = labels.ink(key + "Note", note, (x, TOP + 0.3, 0.0), size=0.0068, active=False, lineSpacing=0.9)
+        # The indicator's name over its station, where the wall behind it keeps it readable.
+        kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x, TOP + 0.38, 0.0), size=0.0075))
         kids += [beaker, card, label, tile, note_o]
         if kind == "litmus":
             objs, curves, _ = litmus_station(key, name, x, shown[0], shown[1], note)
@@ -222,13 +239,13 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
     return O(root, [], [O(animator_name, [a], kids)], active=False)
 
 
-acid_indicators = indicator_bench("Basic Properties", "Acids_Basic_Properties", "Dilute\nHCl", CLEAR, [
+acid_indicators = indicator_bench("Basic Properties", "Acids_Basic_Properties", "Dilute HCl", CLEAR, [
     ("litmus", "Blue_Litmus_Paper_Bunch", "BlueLitmusTest", (BLUE_LITMUS, RED_LITMUS), "Blue litmus\nturns red"),
     ("litmus", "Red_Litmus_Paper_Bunch", "RedLitmusPapers", (RED_LITMUS, RED_LITMUS), "Red litmus\nstays red"),
     ("flask", "Conical_Flask", "Phenolpthline", ([0.92, 0.92, 0.95, 0.6], CLEAR), "Phenolphthalein\nstays colourless"),
     ("flask", "Conical_Flask1", "MethylOrange", ([0.95, 0.55, 0.1, 0.9], ORANGE_RED), "Methyl orange\nturns red"),
 ], "initial")
-base_indicators = indicator_bench("Bases_Basic_Properties", "Bases_Basic_Properties", "Sodium\nhydroxide", CLEAR, [
+base_indicators = indicator_bench("Bases_Basic_Properties", "Bases_Basic_Properties", "Dilute NaOH", CLEAR, [
     ("litmus", "Red_Litmus_Paper_Bunch1", "RedLitmusTest", (RED_LITMUS, BLUE_LITMUS), "Red litmus\nturns blue"),
     ("litmus", "Blue_Litmus_Paper_Bunch1", "BlueLitmusTestBase", (BLUE_LITMUS, BLUE_LITMUS), "Blue litmus\nstays blue"),
     ("flask", "Conical_Flask11", "Phenolpthline_base", ([0.92, 0.92, 0.95, 0.6], PINK), "Phenolphthalein\nturns pink"),
@@ -243,7 +260,7 @@ base_indicators["name"] = "Bases_Basic_Properties"
 # (acids into the first, bases into the second, the others into the third), and the bulb glows as
 # brightly as the solution conducts.
 CELL_X = (-0.45, 0.0, 0.45)
-CELL_Z = -0.08
+CELL_Z = 0.1
 CELL_H, CELL_R = 0.1, 0.055
 COND_SOLUTIONS = [  # click name, label, state, circuit (0-2)
     ("Cond_bkr1", "HCl", "Bkr1", 0), ("Cond_bkr2", "H<sub>2</sub>SO<sub>4</sub>", "bkr2", 0),
@@ -251,7 +268,7 @@ COND_SOLUTIONS = [  # click name, label, state, circuit (0-2)
     ("Cond_bkr8", "NaOH", "Bkr5", 1), ("Cond_bkr5", "Na<sub>2</sub>CO<sub>3</sub>", "Bkr6", 1),
     ("Cond_bkr6", "NH<sub>4</sub>OH", "Bkr7", 1), ("Cond_bkr7", "Alcohol", "Bkr8", 2),
     ("Cond_bkr7 (1)", "Sugar", "Bkr9", 2)]
-SOL_ROW_Z = 0.2
+SOL_ROW_Z = -0.2
 SOL_X0, SOL_STEP = -0.64, 0.16
 WIRE = [0.75, 0.35, 0.15, 1]
 
@@ -286,7 +303,7 @@ def circuit(k):
         [(bx + 0.02, TOP + 0.06, CELL_Z + 0.026), (x, TOP + 0.003, CELL_Z + 0.09),
          (bulb_at[0], TOP + 0.003, CELL_Z + 0.03), (bulb_at[0], TOP + 0.02, CELL_Z)]])]
     text = "Text" + "ABC"[k]
-    label = labels.text3d(text, "", (x, TOP + 0.28, CELL_Z), size=0.0016, color=labels.DARK_INK, font=200,
+    label = labels.text3d(text, "", (x, TOP + 0.3, CELL_Z), size=0.0095, color=labels.DARK_INK, font=48,
                           richText=True)
     kids = [cell, liquid, *rods, battery, bulb, *wires, label]
     if k < 2:
@@ -358,11 +375,11 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
     bubble = apparatus.look(O("Bubble", [{"type": NS + "BubbleScript"},
                                          {"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
                                          apparatus.kinematic()], active=False),
-                            "sphere", (TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), (0.006, 0.006, 0.006),
+                            "sphere", (TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), (0.01, 0.01, 0.01),
                             [0.92, 0.96, 1, 0.55])
     emitter = O("BubbleSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.15,
                                   "maxRandomRange": 0.35}], pos=(TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), active=False)
-    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06))], pos=(TUBE_AT[0], TOP + 0.1, TUBE_AT[2]))
+    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06))], pos=(TUBE_AT[0], TOP + 0.105, TUBE_AT[2]))
     rest_cap = (0.1, TOP, -0.06)
     cap = apparatus.group(stopper, rest_cap, [
         apparatus.prop(stopper + "Cork", "cylinder", (0, 0.012, 0), (0.05, 0.012, 0.05), [0.65, 0.45, 0.25, 1])],
@@ -402,13 +419,13 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
         x = 0.24 + k * 0.14
         dish = apparatus.group(name, (x, TOP, 0.0), [
             apparatus.prop(name + "Dish", "cylinder", (0, 0.006, 0), (0.09, 0.006, 0.09), [0.95, 0.95, 0.95, 1]),
-            apparatus.block(name + "Pieces", (0, 0.016, 0), (0.04, 0.01, 0.03), METAL_COLOURS[metal])],
+            apparatus.block(name + "Pieces", (0, 0.022, 0), (0.05, 0.022, 0.04), METAL_COLOURS[metal])],
             comps=[apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.015, 0))])
         piece = apparatus.block(name + "Piece", (x, TOP + 0.02, 0.0), (0.018, 0.01, 0.018), METAL_COLOURS[metal],
                                 active=False)
         kids += [dish, piece,
-                 apparatus.block(name + "Card", (x, TOP + 0.02, -0.062), (0.13, 0.04, 0.006), [0.97, 0.97, 0.94, 1]),
-                 labels.ink(name + "Label", metal, (x, TOP + 0.02, -0.0655), size=0.0062)]
+                 apparatus.block(name + "Card", (x, TOP + 0.015, -0.09), (0.13, 0.03, 0.006), [0.97, 0.97, 0.94, 1]),
+                 labels.ink(name + "Label", metal, (x, TOP + 0.015, -0.0935), size=0.0055)]
         states.append(state(st, 1.6, curves=[
             show(name + "Piece", (0, True), (1.2, False)),
             move(name + "Piece", (0, (x, TOP + 0.02, 0.0)), (0.6, (TUBE_AT[0], TUBE_MOUTH[1] + 0.06, 0.0)),
@@ -439,7 +456,7 @@ def toggle(name, caption, group, on=False, width=260, active=True):
     """A toggle drawn as a tab: its caption, and a bar along its foot shown while it is on."""
     bar = ui.rect(O(name + "Bar", [{"type": "Image", "color": list(ui.ORANGE)}], ui=True), (0, 0), (0, 8), ui.BL,
                   ui.BL, (1, 0))
-    cap = ui.fill(ui.text(name + "Text", caption, size=24, color=ui.WHITE))
+    cap = ui.rect(ui.text(name + "Text", caption, size=24, color=ui.WHITE), (0, 5), (-12, -10), (0, 0), ui.C, (1, 1))
     t = O(name, [{"type": "Image", "color": list(ui.NAVY)},
                  {"type": "Toggle", "isOn": on, "graphic": R(bar, "Image"), "group": R(group, "ToggleGroup")}],
           [cap, bar], ui=True, active=active)
@@ -451,15 +468,15 @@ sub_group = O("SubOptions", [{"type": "ToggleGroup", "allowSwitchOff": True}], u
 pair_group = O("AcidBasePanel", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True, active=False)
 
 tog_basic = toggle("Tog - Acid Bases Basic Properties", "Basic properties", main_group, on=True)
-tog_metals = toggle("Tog - Acid Bases Reac with Metals", "Reactions with metals", main_group, active=False)
+tog_metals = toggle("Tog - Acid Bases Reac with Metals", "Reactions with metals", main_group)
 tog_salts = toggle("Tog - Salts: Soluability", "Solubility of salts", main_group, active=False)
 main_group["children"] = [tog_basic, tog_metals, tog_salts]
-ui.lay(main_group, ui.in_line([t["name"] for t in main_group["children"]], (0, 0), (280, 0), (260, 56), ui.TL))
-ui.at(main_group, (330, -24), (820, 56), ui.TL)
+ui.lay(main_group, ui.in_line([t["name"] for t in main_group["children"]], (0, 0), (300, 0), (290, 56), ui.TL))
+ui.at(main_group, (330, -24), (880, 56), ui.TL)
 
-tog_indicators = toggle("Tog - Indicator Tests", "Indicator tests", sub_group, width=220, active=False)
+tog_indicators = toggle("Tog - Indicator Tests", "Indicator tests", sub_group, width=220)
 tog_ph = toggle("Tog - pHValue Tests", "pH values", sub_group, width=220)
-tog_cond = toggle("Tog - Conductivity", "Conductivity", sub_group, width=220, active=False)
+tog_cond = toggle("Tog - Conductivity", "Conductivity", sub_group, width=220)
 sub_group["children"] = [tog_indicators, tog_ph, tog_cond]
 ui.lay(sub_group, ui.in_line([t["name"] for t in sub_group["children"]], (0, 0), (240, 0), (220, 50), ui.TL))
 ui.at(sub_group, (330, -92), (700, 50), ui.TL)
@@ -470,24 +487,33 @@ pair_group["children"] = [tog_acid, tog_base]
 ui.lay(pair_group, ui.in_line(["Tog - Acid", "Tog - Base"], (0, 0), (150, 0), (140, 50), ui.TL))
 ui.at(pair_group, (1070, -92), (290, 50), ui.TL)
 
+# The conductivity bench's inference, shown by the first solution tested after the circuit is closed.
+inference = ui.notice("ConductivityInference", "Acids and bases conduct electricity in water: they give ions. Strong "
+                      "ones (HCl, H2SO4, NaOH, Na2CO3) light the bulb brightly, weak ones (acetic and oxalic acid, "
+                      "ammonium hydroxide) dimly. Alcohol and sugar give no ions: the bulb stays dark.",
+                      ((30, -160), (620, 170), ui.TL, ui.TL), size=22, active=False)
 reset_btn = ui.button_at("ResetButton", "Reset", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 column, views, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
                    ui.PANEL)
-screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, reset_btn, column, zoom_panel, caption], sorting=1)
+screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, reset_btn, column, zoom_panel, caption], sorting=1)
 ui.legible_tints(screen)
 
 # ---- components ---------------------------------------------------------------------------------
 U = NS + "UIManager"
 H = NS + "RaycastHitScript"
-clicks = O("RaycastHit", [{"type": H}])
+clicks = O("RaycastHit", [{"type": H, "inferenceMsg": R(inference), "yellowMid": [1, 0.75, 0.3, 1],
+                           "yellowHigh": [1, 0.95, 0.55, 1]}])
 manager = O("UIManager", [{"type": U, "toggleAcid": R(tog_acid, "Toggle"), "toggleBase": R(tog_base, "Toggle"),
                            "toggleReactionMetals": R(tog_metals, "Toggle"), "toggleSaltsSol": R(tog_salts, "Toggle"),
                            "toggleBasicProperties": R(tog_basic, "Toggle"),
                            "togIndicatorTests": R(tog_indicators, "Toggle"), "togPhValues": R(tog_ph, "Toggle"),
                            "togConductivity": R(tog_cond, "Toggle"), "toggleGroupMain": R(main_group, "ToggleGroup"),
                            "acidBasePanel": R(pair_group), "subOptioons": R(sub_group),
-                           "phValues": R(ph_bench), "raycastHitScript": R(clicks, H)}])
+                           "phValues": R(ph_bench), "basicProperties": R(acid_indicators),
+                           "basesBasicProperties": R(base_indicators), "conductivity": R(conductivity),
+                           "reactionWithMetals": R(acid_metals), "reactionWithMetalsVariant": R(base_metals),
+                           "raycastHitScript": R(clicks, H)}])
 for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (tog_basic, "BasicPropertiestests"),
                   (tog_metals, "ReactionWithMetals"), (tog_salts, "SaltsSoluablityTest"),
                   (tog_indicators, "IndicatorTests"), (tog_ph, "PhValueTest"), (tog_cond, "ConductivityTests")]:
@@ -508,7 +534,7 @@ zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderVal
 V = NS + "CameraSwitchC"
 switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camRotationSpeed": 2.5,
                                   "camViewText": R(caption, "Text")},
-                                 **{v.lower() + "CamGO": R(p) for v, p in poses.items()},
+                                 **{"cam" + v + "GO": R(p) for v, p in poses.items()},
                                  **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
 for v, b in views.items():
     b["components"][1]["onClick"] = [call(switch, V, "FrontCamera" if v == "Front" else v + "View")]
@@ -517,6 +543,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, switch, screen,
-                     help_canvas, ph_bench,
+                     help_canvas, ph_bench, acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "AcidBases.json"), scene)

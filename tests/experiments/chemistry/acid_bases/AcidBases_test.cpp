@@ -4,6 +4,7 @@
 // still under a drag, and a press on the screen's controls never reaching the bench behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,9 +18,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/render/Light.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/TestWorld.h"
 #include "experiments/chemistry/acid_bases/Conductivity.h"
 #include "experiments/chemistry/acid_bases/DragObject.h"
+#include "experiments/chemistry/acid_bases/FormulaDisplayBase.h"
+#include "experiments/chemistry/acid_bases/FormulaDisplayScript.h"
 #include "experiments/chemistry/acid_bases/MouseMovement.h"
+#include "experiments/chemistry/acid_bases/RaycastHitScript.h"
 #include "experiments/chemistry/acid_bases/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
@@ -197,6 +205,295 @@ TEST_F(AcidBasesBench, ResetBeforeAnyChoiceDoesNothingAndASecondPressKeepsTheBen
     EXPECT_EQ(Copies(kPhValues), 1);
     EXPECT_TRUE(Obj("Canvas/SubOptions/Tog - pHValue Tests")->GetComponent<engine::Toggle>()->isOn());
     EXPECT_NEAR(LiquidColour("Beaker").r, red.r, 1e-4f) << "the coloured beaker was not replaced";
+}
+
+}  // namespace
+
+namespace {
+
+float LightIntensity(const std::string& name) {
+    GameObject* go = engine::GameObject::Find(name);
+    auto* l = go ? go->GetComponent<engine::Light>() : nullptr;
+    return l ? l->intensity : -1;
+}
+
+bool Glows(const std::string& bulb) {
+    GameObject* go = Obj(std::string(kConductivity) + "/" + bulb + "Holder/" + bulb);
+    auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+    return r && r->material()->IsKeywordEnabled("_EMISSION");
+}
+
+struct AcidBasesConductivity : lab_test::LabScene {
+    RaycastHitScript* h = nullptr;
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        Click("Canvas/SubOptions/Tog - Conductivity");
+        Run(0.2f);
+        h = RaycastHitScript::instance.get();
+    }
+    void PressIn(const std::string& name) {
+        PressPart(std::string(kConductivity) + "/" + name);
+        Run(0.3f);
+    }
+};
+
+TEST_F(AcidBasesConductivity, EachSolutionLightsItsCircuitAsItConducts) {
+    struct Case {
+        const char* beaker;
+        int circuit;  // 1, 2 or 3
+        const char* label;
+        float light;
+        bool strong;
+    } cases[] = {
+        {"Cond_bkr1", 1, "HCl", 10, true},
+        {"Cond_bkr2", 1, "H<sub>2</sub>SO<sub>4</sub>", 10, true},
+        {"Cond_bkr3", 1, "CH<sub>3</sub>COOH", 5, false},
+        {"Cond_bkr4", 1, "H<sub>2</sub>C<sub>2</sub>O<sub>4</sub>", 5, false},
+        {"Cond_bkr5", 2, "Na<sub>2</sub>CO<sub>3</sub>", 10, true},
+        {"Cond_bkr6", 2, "NH<sub>4</sub>OH", 5, false},
+        {"Cond_bkr8", 2, "NaOH", 10, true},
+        {"Cond_bkr7", 3, "Alcohol", 0, false},
+        {"Cond_bkr7 (1)", 3, "Sugar", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beaker);
+        Click("Canvas/ResetButton");
+        Run(0.2f);
+        PressIn("Electric_Circuit");
+        PressIn(c.beaker);
+        const std::string text = std::string(kConductivity) + "/Text" + "ABC"[c.circuit - 1];
+        EXPECT_EQ(TextOf(text), c.label);
+        const char* lamp = c.circuit == 2 ? RaycastHitScript::kBlueLight : RaycastHitScript::kYellowLight;
+        if (c.circuit < 3) {
+            EXPECT_FLOAT_EQ(LightIntensity(lamp), c.light);
+            const std::string bulb = c.circuit == 1 ? "Bulb1" : "Bulb2";
+            EXPECT_TRUE(Glows(bulb));
+            auto* r = Obj(std::string(kConductivity) + "/" + bulb + "Holder/" + bulb)->GetComponent<engine::MeshRenderer>();
+            const engine::Color want = c.strong ? h->yellowHigh : h->yellowMid;
+            EXPECT_NEAR(r->material()->color().g, want.g, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(LightIntensity(RaycastHitScript::kYellowLight), 0) << "nothing conducts";
+            EXPECT_FALSE(Glows("Bulb1"));
+            EXPECT_FALSE(Glows("Bulb2"));
+        }
+        EXPECT_TRUE(engine::testkit::Shown("Canvas/ConductivityInference"));
+    }
+}
+
+TEST_F(AcidBasesConductivity, TheInferenceComesOncePerCircuitClickAndResetDarkensTheBench) {
+    PressIn("Electric_Circuit");
+    EXPECT_TRUE(kit::AtStep(kCondAcid));
+    PressIn("Cond_bkr3");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ConductivityInference"));
+    EXPECT_FALSE(h->firstCall);
+    EXPECT_TRUE(kit::AtStep(kCondBase)) << "jumped to the acids' step and reported it";
+    engine::testkit::Obj("Canvas/ConductivityInference")->SetActive(false);
+    PressIn("Cond_bkr1");
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ConductivityInference")) << "no second inference";
+    PressIn("Electric_Circuit");
+    PressIn("Cond_bkr8");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ConductivityInference")) << "a new circuit click: a new inference";
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ConductivityInference"));
+    EXPECT_FLOAT_EQ(LightIntensity(RaycastHitScript::kYellowLight), 0);
+    EXPECT_FLOAT_EQ(LightIntensity(RaycastHitScript::kBlueLight), 0);
+    EXPECT_FALSE(Glows("Bulb1"));
+    EXPECT_FALSE(Glows("Bulb2"));
+    EXPECT_EQ(TextOf(std::string(kConductivity) + "/TextA"), "");
+    EXPECT_FALSE(h->firstCall);
+    // Another activity takes the inference away with its bench.
+    PressIn("Electric_Circuit");
+    PressIn("Cond_bkr1");
+    Click("Canvas/SubOptions/Tog - pHValue Tests");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ConductivityInference"));
+}
+
+const std::string kAcidBench = std::string(kAcidMetals) + "/reaction_Of_an_Acids/";
+const std::string kBaseBench = std::string(kBaseMetals) + "/reaction_Of_bace/";
+const std::string kBoard = "Reaction of a Acid with Metal - Acids ";
+
+struct AcidBasesMetals : lab_test::LabScene {
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        Click("Canvas/MainToggles/Tog - Acid Bases Reac with Metals");
+        Run(0.2f);
+    }
+    void Choose(const char* substance) {
+        Click(std::string("Canvas/AcidBasePanel/Tog - ") + substance);
+        Run(0.2f);
+    }
+    void PressIn(const std::string& bench, const std::string& name, float wait = 2.2f) {
+        PressPart(bench + name);
+        Run(wait);
+    }
+    std::string Board(const std::string& bench) { return TextOf(bench + kBoard + "/BoardText"); }
+};
+
+TEST_F(AcidBasesMetals, TheClosedTubeShowsTheEquationOfTheChosenAcidAndMetal) {
+    Choose("Acid");
+    ASSERT_NE(Obj(std::string(kAcidMetals)), nullptr);
+    const std::string before = Board(kAcidBench);
+    PressIn(kAcidBench, "tube_cap", 1.3f);
+    EXPECT_EQ(Board(kAcidBench), before) << "no acid, no metal: the board keeps its words";
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    PressIn(kAcidBench, "baker2");
+    PressIn(kAcidBench, "baker6");
+    EXPECT_TRUE(engine::testkit::Shown(kAcidBench + "BubbleSource")) << "hydrogen rises from the metal";
+    PressIn(kAcidBench, "tube_cap", 1.3f);
+    EXPECT_EQ(Board(kAcidBench), "REACTION OF METALS WITH ACIDS: \n\nCa + 2HNO<sub>3</sub> -> Ca(NO<sub>3</sub>)<sub>2</sub> + "
+                                 "H<sub>2</sub>");
+    Choose("Base");
+    ASSERT_EQ(Obj(std::string(kAcidMetals)), nullptr) << "the acid's bench went with the choice";
+    PressIn(kBaseBench, "baker2base");
+    PressIn(kBaseBench, "baker6base");
+    PressIn(kBaseBench, "tube_capbase", 1.3f);
+    EXPECT_EQ(Board(kBaseBench),
+              "REACTION OF METALS WITH BASES: \n\nZn + 2NaOH  ->  Na<sub>2</sub>ZnO<sub>2</sub> + H<sub>2</sub>");
+}
+
+TEST_F(AcidBasesMetals, TheBoardsTablesAndTheirGaps) {
+    struct Case {
+        int metal, salt;
+        const char* equation;  // empty: nothing rendered
+    } acids[] = {{2, 3, "Mg + H<sub>2</sub>SO<sub>4</sub> -> MgSO<sub>4</sub>  + H<sub>2</sub>"},
+                 {2, 2, " Ca + H<sub>2</sub>SO<sub>4</sub> -> CaSO<sub>4</sub> + H<sub>2</sub>"},
+                 {1, 1, "2Na + 2HCL -> 2NaCl + H<sub>2</sub>"},
+                 {4, 1, "2Na + 2CH<sub>3</sub>COOH -> 2CH<sub>3</sub>COONA + H<sub>2</sub>"},
+                 {1, 0, ""},
+                 {5, 1, ""}},
+      bases[] = {{1, 1, "Al + NaOH  ->  NaAlO<sub>2</sub> + H<sub>2</sub>"}, {2, 1, ""}, {1, 3, ""}};
+    for (const Case& c : acids) {
+        SCOPED_TRACE(c.metal * 10 + c.salt);
+        std::string want = *c.equation ? std::string(FormulaDisplayScript::kHeading) + "\n\n" + c.equation : "";
+        EXPECT_EQ(FormulaDisplayScript::BoardTextFor(c.metal, c.salt), want);
+    }
+    for (const Case& c : bases) {
+        SCOPED_TRACE(c.metal * 10 + c.salt);
+        std::string want = *c.equation ? std::string(FormulaDisplayBase::kHeading) + "\n\n" + c.equation : "";
+        EXPECT_EQ(FormulaDisplayBase::BoardTextFor(c.metal, c.salt), want);
+    }
+    // A base board asked to render with no base chosen keeps what it shows.
+    Choose("Base");
+    const std::string before = Board(kBaseBench);
+    PressIn(kBaseBench, "baker6base");
+    PressIn(kBaseBench, "tube_capbase", 1.3f);
+    EXPECT_EQ(Board(kBaseBench), before);
+}
+
+TEST_F(AcidBasesMetals, BubblesRiseFromTheMetalAndBurstAtTheSurface) {
+    Choose("Acid");
+    PressIn(kAcidBench, "baker");
+    PressIn(kAcidBench, "baker4", 1.3f);
+    int seen = 0;
+    float highest = 0;
+    const float surface = Obj(kAcidBench + "Burst")->transform()->position().y;
+    for (int i = 0; i < 40; ++i) {
+        Run(0.1f);
+        engine::World::Current().ForEachObject([&](GameObject* go) {
+            if (go->name != "Bubble(Clone)" || go->IsDestroyRequested()) return;
+            ++seen;
+            highest = std::max(highest, go->transform()->position().y);
+        }, false);
+    }
+    EXPECT_GT(seen, 0) << "the metal gives off bubbles";
+    EXPECT_LT(highest, surface + 0.02f) << "a bubble bursts at the liquid's surface";
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown(kAcidBench + "BubbleSource")) << "Reset stops the gas";
+}
+
+struct AcidBasesIndicators : lab_test::LabScene {
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        Click("Canvas/SubOptions/Tog - Indicator Tests");
+        Run(0.2f);
+    }
+};
+
+TEST_F(AcidBasesIndicators, EachIndicatorShowsWhatItDoesInAcidAndInBase) {
+    struct Case {
+        bool base;
+        const char* indicator;
+        int station;
+        const char* note;
+    } cases[] = {
+        {false, "Blue_Litmus_Paper_Bunch", 0, "Blue litmus\nturns red"},
+        {false, "Red_Litmus_Paper_Bunch", 1, "Red litmus\nstays red"},
+        {false, "Conical_Flask", 2, "Phenolphthalein\nstays colourless"},
+        {false, "Conical_Flask1", 3, "Methyl orange\nturns red"},
+        {true, "Red_Litmus_Paper_Bunch1", 0, "Red litmus\nturns blue"},
+        {true, "Blue_Litmus_Paper_Bunch1", 1, "Blue litmus\nstays blue"},
+        {true, "Conical_Flask11", 2, "Phenolphthalein\nturns pink"},
+        {true, "Conical_Flask12", 3, "Methyl orange\nturns yellow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.indicator);
+        if (c.base && !Obj(kBaseIndicators)) {
+            Click("Canvas/AcidBasePanel/Tog - Base");
+            Run(0.2f);
+        }
+        const std::string bench = c.base ? std::string(kBaseIndicators) + "/"
+                                         : std::string(kAcidIndicators) + "/" + kAcidIndicatorsAnimator + "/";
+        ASSERT_NE(Obj(bench + c.indicator), nullptr);
+        const std::string note = bench + "Station" + std::to_string(c.station) + "Note";
+        EXPECT_FALSE(engine::testkit::Shown(note));
+        PressPart(bench + c.indicator);
+        Run(2.8f);
+        EXPECT_TRUE(engine::testkit::Shown(note));
+        EXPECT_EQ(TextOf(note), c.note);
+    }
+    EXPECT_EQ(Obj(kAcidIndicators), nullptr) << "the base's bench replaced the acid's";
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown(std::string(kBaseIndicators) + "/Station0Note"));
+}
+
+TEST_F(AcidBasesBench, OneBenchAtATimeAndTheActivitiesNeverAllOff) {
+    struct Case {
+        const char* toggle;
+        const char* bench;  // the one bench on the table after it
+    } cases[] = {
+        {"Canvas/SubOptions/Tog - pHValue Tests", kPhValues},
+        {"Canvas/SubOptions/Tog - Conductivity", kConductivity},
+        {"Canvas/SubOptions/Tog - Indicator Tests", kAcidIndicators},
+        {"Canvas/AcidBasePanel/Tog - Base", kBaseIndicators},
+        {"Canvas/MainToggles/Tog - Acid Bases Reac with Metals", kBaseMetals},
+        {"Canvas/AcidBasePanel/Tog - Acid", kAcidMetals},
+        {"Canvas/MainToggles/Tog - Acid Bases Basic Properties", kBaseIndicators},
+    };
+    const char* all[] = {kAcidIndicators, kBaseIndicators, kAcidMetals, kBaseMetals, kPhValues, kConductivity};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        Click(c.toggle);
+        Run(0.2f);
+        for (const char* b : all) EXPECT_EQ(Copies(b), std::string(b) == c.bench ? 1 : 0) << b;
+        EXPECT_EQ(UIManager::instance->lastIntantiatedPrefab, c.bench);
+    }
+    auto* group = Obj("Canvas/MainToggles")->GetComponent<engine::ToggleGroup>();
+    EXPECT_FALSE(group->allowSwitchOff) << "once chosen, an activity is always on";
+}
+
+TEST(AcidBasesGuidedVisit, LastsOneVisit) {
+    struct Case {
+        const char* stored;
+        bool guided;
+    } visits[] = {{"true", true}, {"false", false}};
+    std::string stored = "true";  // as the guided button left it before the next visit
+    for (const Case& v : visits) {
+        SCOPED_TRACE(v.stored);
+        ASSERT_EQ(stored, v.stored);
+        engine::testkit::TestWorld world;
+        engine::Prefs::SetString("InstructionON", stored);  // the store carried over to this visit
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.1f);
+        EXPECT_EQ(UIManager::instance->isInstructionOn, v.guided);
+        stored = engine::Prefs::GetString("InstructionON");
+        EXPECT_EQ(stored, "false");
+    }
 }
 
 }  // namespace
