@@ -1,7 +1,5 @@
 #include "experiments/chemistry/acid_bases/FormulaDisplayBase.h"
 
-#include "engine/render/Renderer.h"
-#include "experiments/kit/common/TextField.h"
 
 namespace AcidBases {
 
@@ -11,13 +9,6 @@ std::string FormulaDisplayBase::BoardTextFor(int metal, int salt) {
                      : salt == 2 ? "Zn + 2NaOH  ->  Na<sub>2</sub>ZnO<sub>2</sub> + H<sub>2</sub>"
                                  : nullptr;
     return eq ? std::string(kHeading) + "\n\n" + eq : std::string();
-}
-
-void FormulaDisplayBase::RenderFormula() {
-    std::string text = BoardTextFor(Metal, salt);
-    if (text.empty()) return;
-    kit::SetText(BoardText.get(), text);
-    if (boardRenderer) boardRenderer->set_enabled(true);
 }
 
 }  // namespace AcidBases

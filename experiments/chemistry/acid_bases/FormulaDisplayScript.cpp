@@ -1,7 +1,5 @@
 #include "experiments/chemistry/acid_bases/FormulaDisplayScript.h"
 
-#include "engine/render/Renderer.h"
-#include "experiments/kit/common/TextField.h"
 
 namespace AcidBases {
 
@@ -33,13 +31,6 @@ std::string FormulaDisplayScript::Equation(int metal, int salt) {
 std::string FormulaDisplayScript::BoardTextFor(int metal, int salt) {
     std::string eq = Equation(metal, salt);
     return eq.empty() ? eq : std::string(kHeading) + "\n\n" + eq;
-}
-
-void FormulaDisplayScript::RenderFormula() {
-    std::string text = BoardTextFor(Metal, salt);
-    if (text.empty()) return;  // acid or metal not chosen yet: the board keeps what it shows
-    kit::SetText(BoardText.get(), text);
-    if (boardRenderer) boardRenderer->set_enabled(true);
 }
 
 }  // namespace AcidBases

@@ -67,5 +67,7 @@ inline const Lab::Step kAcidStopper{"AcidStopper"};
 
 // Solubility of salts: fill the beaker, a salt, another salt.
 inline const Lab::Step kFillBeaker{"FillBeaker"};
+inline const Lab::Step kPickSalt{"PickSalt"};
+inline const Lab::Step kSecondSalt{"SecondSalt"};
 
 }  // namespace AcidBases

@@ -13,6 +13,11 @@
 #include "experiments/chemistry/acid_bases/MouseMovement.h"
 #include "experiments/chemistry/acid_bases/RaycastHitScript.h"
 #include "experiments/chemistry/acid_bases/UIManager.h"
+#include "experiments/chemistry/acid_bases/FillEmptyWater.h"
+#include "experiments/chemistry/acid_bases/SaltShaker.h"
+#include "experiments/chemistry/acid_bases/SaltSolution.h"
+#include "experiments/chemistry/acid_bases/SolubilityManager.h"
+#include "engine/physics/Collider.h"
 
 using namespace AcidBases;
 
@@ -100,6 +105,48 @@ QUILLET_REGISTER(AcidBasesModule) {
         .Method("LeftView", &V::LeftView)
         .Method("TopView", &V::TopView);
     kit::RegisterThin<Lab, CallReset>();
+    using SM = SolubilityManager;
+    kit::ClassOf<Lab, SM>()
+        .Field("target", &SM::target)
+        .Field("speed", &SM::speed)
+        .Field("isSaltClicked", &SM::isSaltClicked)
+        .Field("LiquidStatusText", &SM::LiquidStatusText)
+        .Field("isParticleShow", &SM::isParticleShow)
+        .Method("ResetPosition", &SM::ResetPosition);
+    kit::ClassOf<Lab, SaltShaker>()
+        .Field("SaltParticles", &SaltShaker::SaltParticles)
+        .Field("Anim", &SaltShaker::Anim)
+        .Field("T", &SaltShaker::T)
+        .Field("sedimentobj", &SaltShaker::sedimentobj)
+        .Field("sedimentColor", &SaltShaker::sedimentColor)
+        .Field("sediment", &SaltShaker::sediment);
+    using SI = SaltShakerInsoluable;
+    kit::ClassOf<Lab, SI>()
+        .Field("SaltParticles", &SI::SaltParticles)
+        .Field("Anim", &SI::Anim)
+        .Field("T", &SI::T)
+        .Field("sedimentobj", &SI::sedimentobj)
+        .Field("sedimentColor", &SI::sedimentColor)
+        .Field("sediment", &SI::sediment)
+        .Field("waterMat", &SI::waterMat)
+        .Field("waterColor", &SI::waterColor);
+    kit::ClassOf<Lab, SaltSolution>()
+        .Field("speed", &SaltSolution::speed)
+        .Field("mat", &SaltSolution::mat)
+        .Field("initialColor", &SaltSolution::initialColor)
+        .Field("finalColor", &SaltSolution::finalColor)
+        .Field("T", &SaltSolution::T);
+    using W = FillEmptyWater;
+    kit::ClassOf<Lab, W>()
+        .Field("liquid", &W::liquid)
+        .Field("rate", &W::rate)
+        .Field("liqMat", &W::liqMat)
+        .Field("initColor", &W::initColor)
+        .Field("waterStream", &W::waterStream)
+        .Field("Sediment", &W::Sediment)
+        .Field("col", &W::col)
+        .Method("ToggleFill", &W::ToggleFill)
+        .Method("ResetLiquid", &W::ResetLiquid);
     kit::RegisterThin<Lab, bubbleRelease, BubbleScript>();
     using FA = FormulaDisplayScript;
     kit::ClassOf<Lab, FA>()

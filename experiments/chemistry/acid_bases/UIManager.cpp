@@ -12,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "experiments/chemistry/acid_bases/RaycastHitScript.h"
+#include "experiments/chemistry/acid_bases/SolubilityManager.h"
+#include "engine/routines/Routine.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -276,9 +278,23 @@ void UIManager::Reset() {
 }
 
 void UIManager::ResetSaltBench() {
+    if (auto* m = SolubilityManager::instance.get()) m->ResetPosition();
+    // On this manager, so that they outlive the used bench and reach the fresh one.
+    StartCoroutine(AfterSaltReset(1, true));
+    StartCoroutine(AfterSaltReset(0.5f, false));
     Remove(kSaltSolubility);
     TakeAnimator(Create(saltSolubility, kSaltSolubility), kSaltSolubility);
     kit::JumpToStep(kFillBeaker);
+}
+
+engine::Routine UIManager::AfterSaltReset(float seconds, bool solution) {
+    co_await engine::WaitForSeconds(seconds);
+    auto* m = SolubilityManager::instance.get();
+    if (!m) co_return;
+    if (solution)
+        m->ClearSolution();
+    else if (m->LiquidStatusText)
+        kit::SetText(m->LiquidStatusText.get(), "");
 }
 
 void UIManager::ContextualIndexReset() { Invoke("CallingCOntextualMethods", 1); }

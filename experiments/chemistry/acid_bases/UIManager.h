@@ -63,6 +63,7 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void InfoToOrigin(const std::string& copyName);
     // A fresh bench of salts in place of the used one.
     void ResetSaltBench();
+    engine::Routine AfterSaltReset(float seconds, bool solution);
     static void SetClickable(const engine::Ref<engine::Toggle>& t, bool on);
     static bool On(const engine::Ref<engine::Toggle>& t);
     static void SwitchOn(const engine::Ref<engine::Toggle>& t);

@@ -53,7 +53,10 @@ STEPS = [
     ("AcidMetal", "Click a metal to drop it into the acid."),
     ("AcidStopper", "Click the stopper to close the tube and read the equation."),
     ("AcidMetalsDone", "Hydrogen bubbles from the metal. Press Reset to try another acid and metal."),
-    ("FillBeaker", "Turn the tap's knob to fill the beaker with water."),
+    ("FillBeaker", "Click the red knob of the tap to fill the beaker with water."),
+    ("PickSalt", "Click the copper sulphate (CuSO4) shaker: it pours over the beaker."),
+    ("SecondSalt", "Watch it dissolve until the solution is saturated, then click the sodium chloride (NaCl)."),
+    ("SaltsDone", "Try calcium carbonate or barium sulphate: they do not dissolve. The blue knob drains the beaker."),
 ]
 
 # ---- the room and its table (the table's top at 0.8) ---------------------------------------------
@@ -451,6 +454,103 @@ base_metals = metals_bench("Reaction with metals Variant", "reaction_Of_bace", [
     ("baker4base", "Aluminium", "basemetalBeaker2"), ("baker6base", "Zinc", "basesaltBeaker1")],
     "tube_capbase", "tubecap_base", "idle")
 
+# ---- solubility of salts -----------------------------------------------------------------------------
+# A beaker under a tap, a drain valve at its foot, and a row of salt shakers. The tap's red knob fills
+# the beaker; a click on a shaker sends it over the beaker, where it tips and pours while the stirrer
+# turns: a soluble salt colours the water until it is saturated, then settles; an insoluble one
+# clouds the water and lies at the bottom. The blue knob drains the beaker.
+SB_R, SB_H = 0.08, 0.2
+WATER_H = 0.15
+SALTS = [  # name, label, soluble, its solution's colour (or the cloudy water), its sediment
+    ("Salt_1", "CuSO<sub>4</sub>", True, [0.2, 0.5, 0.95, 0.8], [0.3, 0.55, 0.95, 1]),
+    ("Salt_2", "NaCl", True, [0.86, 0.93, 0.98, 0.55], [0.97, 0.97, 0.97, 1]),
+    ("Salt_3", "KMnO<sub>4</sub>", True, [0.55, 0.1, 0.6, 0.85], [0.35, 0.05, 0.4, 1]),
+    ("Salt_4", "K<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub>", True, [1.0, 0.55, 0.1, 0.8], [0.95, 0.45, 0.1, 1]),
+    ("Salt_5", "CaCO<sub>3</sub>", False, [0.9, 0.9, 0.88, 0.8], [0.97, 0.97, 0.95, 1]),
+    ("Salt_6", "BaSO<sub>4</sub>", False, [0.88, 0.9, 0.9, 0.8], [0.98, 0.98, 0.98, 1]),
+]
+SHAKER_X0, SHAKER_STEP = -0.68, 0.09
+GLIDE_TO = (0.11, TOP + 0.34, 0.0)
+
+
+def salt_bench():
+    water_body = apparatus.prop("WaterBody", "cylinder", (0, WATER_H / 2, 0), (2 * SB_R - 0.012, WATER_H / 2,
+                                                                                  2 * SB_R - 0.012), CLEAR)
+    level = apparatus.group("WaterLevel", (0, TOP + 0.006, 0), [water_body])
+    level["transform"]["scale"] = [1, 0.01, 1]
+    beaker = apparatus.beaker("SaltBeaker", (0, TOP, 0), height=SB_H, radius=SB_R, liquid=0,
+                              comps=[dict(apparatus.box_collider((2 * SB_R, SB_H, 2 * SB_R), (0, SB_H / 2, 0)),
+                                          enabled=False)])
+    soluble_sediment = apparatus.prop("SoluableSediment", "cylinder", (0, TOP + 0.01, 0), (0.13, 0.004, 0.13),
+                                      [0.95, 0.95, 0.95, 1])
+    soluble_sediment["components"][0]["enabled"] = False
+    sediment = apparatus.prop("Sediment", "cylinder", (0, TOP + 0.012, 0), (0.14, 0.007, 0.14), [0.97, 0.97, 0.95, 1],
+                              active=False)
+    # The tap: a standpipe behind the beaker, its spout over it, the red knob; the drain at its foot.
+    faucet = apparatus.group("Faucet", (0, TOP, 0.17), [
+        apparatus.block("TapFoot", (0, 0.01, 0), (0.08, 0.02, 0.08), apparatus.DARK),
+        apparatus.rod("TapPipe", (0, 0.02, 0), (0, 0.46, 0), 0.012, apparatus.METAL),
+        apparatus.rod("TapSpout", (0, 0.46, 0), (0, 0.46, -0.17), 0.01, apparatus.METAL),
+        apparatus.rod("TapNozzle", (0, 0.46, -0.17), (0, 0.42, -0.17), 0.009, apparatus.METAL)])
+    fill_knob = apparatus.group("FillKnob", (0.03, TOP + 0.36, 0.17), [
+        apparatus.prop("FillKnobCap", "cylinder", (0, 0, 0), (0.045, 0.012, 0.045), [0.85, 0.15, 0.12, 1],
+                       rot=(0, 0, 90))], comps=[apparatus.box_collider((0.04, 0.06, 0.06))])
+    drain = apparatus.rod("DrainPipe", (SB_R - 0.005, TOP + 0.02, 0), (SB_R + 0.09, TOP + 0.02, 0), 0.008,
+                          apparatus.METAL)
+    empty_knob = apparatus.group("EmptyKnob", (SB_R + 0.06, TOP + 0.045, 0), [
+        apparatus.prop("EmptyKnobCap", "cylinder", (0, 0, 0), (0.04, 0.01, 0.04), [0.15, 0.35, 0.85, 1])],
+        comps=[apparatus.box_collider((0.05, 0.04, 0.05))])
+    stream = apparatus.prop("WaterStream", "cylinder", (0, TOP + 0.26, 0), (0.012, 0.16, 0.012), [0.7, 0.85, 1, 0.6],
+                            active=False)
+    # Where a shaker pours: a trigger no click stops at (the ignore-raycast layer).
+    tap_zone = O("Tap", [apparatus.box_collider((0.12, 0.12, 0.12), trigger=True)], pos=GLIDE_TO, layer=2)
+    target = O("GlideTarget", pos=GLIDE_TO)
+    stir_pivot = apparatus.group("StirPivot", (0, TOP, 0), [
+        apparatus.rod("StirRod", (0.04, 0.01, 0), (0.07, 0.3, 0), 0.004, apparatus.GLASS_WALL)],
+        comps=[anim("Stirrer", [state("Stir", 1.5, curves=[apparatus_turn("", (0, (0, 0, 0)), (0.75, (0, 180, 0)),
+                                                                            (1.5, (0, 360, 0)), smooth=False)],
+                                      loop=True)], default="Stir", idle=False, enabled=False)])
+    status = labels.ink("LiquidStatus", "", (0, TOP + 0.5, 0.1), size=0.011)
+    inf = labels.ink("Inf", "Fill the beaker from the tap, then click a salt.", (0, TOP + 0.62, 0.1), size=0.008)
+    shakers = []
+    for k, (name, said, soluble, colour_, sediment_colour) in enumerate(SALTS):
+        x = SHAKER_X0 + k * SHAKER_STEP
+        grains = O("SaltParticles", [{"type": NS + "SaltSolution", "speed": 0.25,
+                                      "mat": R(water_body, "MeshRenderer"), "initialColor": CLEAR,
+                                      "finalColor": colour_ if soluble else CLEAR, "T": R(status, "TextMesh")}],
+                   [apparatus.prop(name + "Grains", "cylinder", (0, 0.16, 0), (0.008, 0.06, 0.008), sediment_colour)],
+                   active=False)
+        comp = {"type": NS + ("SaltShaker" if soluble else "SaltShakerInsoluable"),
+                "SaltParticles": R(grains), "Anim": R(stir_pivot, "Animator"), "T": R(status, "TextMesh"),
+                "sedimentColor": sediment_colour}
+        if soluble:
+            comp.update(sedimentobj=R(soluble_sediment), sediment=R(soluble_sediment, "MeshRenderer"))
+        else:
+            comp.update(sedimentobj=R(sediment), sediment=R(sediment, "MeshRenderer"),
+                        waterMat=R(water_body, "MeshRenderer"), waterColor=colour_)
+        shaker = apparatus.group(name, (x, TOP, 0.0), [
+            apparatus.prop(name + "Jar", "cylinder", (0, 0.045, 0), (0.05, 0.045, 0.05), [0.92, 0.95, 0.98, 0.6]),
+            apparatus.prop(name + "Salt", "cylinder", (0, 0.03, 0), (0.044, 0.028, 0.044), sediment_colour),
+            apparatus.prop(name + "Cap", "cylinder", (0, 0.097, 0), (0.054, 0.008, 0.054), apparatus.METAL),
+            grains], comps=[apparatus.box_collider((0.06, 0.11, 0.06), (0, 0.055, 0)), apparatus.kinematic(), comp])
+        card = apparatus.block(name + "Card", (x, TOP + 0.015, -0.07), (0.085, 0.03, 0.005), [0.97, 0.97, 0.94, 1])
+        label = labels.text3d(name + "Label", said, (x, TOP + 0.015, -0.0728), size=0.0052, color=labels.DARK_INK,
+                              font=48, richText=True)
+        shakers.append(shaker)
+        shakers += [card, label]
+    rack = O("Shakers", [], shakers)
+    bench = O("Salt_solubility Variant", [
+        {"type": NS + "SolubilityManager", "target": R(target), "speed": 0.6, "LiquidStatusText": R(status, "TextMesh")},
+        {"type": NS + "FillEmptyWater", "liquid": R(level, "Transform"), "rate": 1.2,
+         "liqMat": R(water_body, "MeshRenderer"), "initColor": CLEAR, "waterStream": R(stream), "Sediment": R(sediment),
+         "col": R(beaker, "BoxCollider")}],
+        [rack, beaker, level, soluble_sediment, sediment, faucet, fill_knob, drain, empty_knob, stream, tap_zone, target,
+         stir_pivot, status, inf], active=False)
+    return bench
+
+
+salt_solubility = salt_bench()
+
 # ---- the screen ---------------------------------------------------------------------------------
 def toggle(name, caption, group, on=False, width=260, active=True):
     """A toggle drawn as a tab: its caption, and a bar along its foot shown while it is on."""
@@ -469,7 +569,7 @@ pair_group = O("AcidBasePanel", [{"type": "ToggleGroup", "allowSwitchOff": True}
 
 tog_basic = toggle("Tog - Acid Bases Basic Properties", "Basic properties", main_group, on=True)
 tog_metals = toggle("Tog - Acid Bases Reac with Metals", "Reactions with metals", main_group)
-tog_salts = toggle("Tog - Salts: Soluability", "Solubility of salts", main_group, active=False)
+tog_salts = toggle("Tog - Salts: Soluability", "Solubility of salts", main_group)
 main_group["children"] = [tog_basic, tog_metals, tog_salts]
 ui.lay(main_group, ui.in_line([t["name"] for t in main_group["children"]], (0, 0), (300, 0), (290, 56), ui.TL))
 ui.at(main_group, (330, -24), (880, 56), ui.TL)
@@ -512,7 +612,7 @@ manager = O("UIManager", [{"type": U, "toggleAcid": R(tog_acid, "Toggle"), "togg
                            "acidBasePanel": R(pair_group), "subOptioons": R(sub_group),
                            "phValues": R(ph_bench), "basicProperties": R(acid_indicators),
                            "basesBasicProperties": R(base_indicators), "conductivity": R(conductivity),
-                           "reactionWithMetals": R(acid_metals), "reactionWithMetalsVariant": R(base_metals),
+                           "saltSolubility": R(salt_solubility), "reactionWithMetals": R(acid_metals), "reactionWithMetalsVariant": R(base_metals),
                            "raycastHitScript": R(clicks, H)}])
 for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (tog_basic, "BasicPropertiestests"),
                   (tog_metals, "ReactionWithMetals"), (tog_salts, "SaltsSoluablityTest"),
@@ -544,5 +644,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, switch, screen,
                      help_canvas, ph_bench, acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
+                     salt_solubility,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "AcidBases.json"), scene)

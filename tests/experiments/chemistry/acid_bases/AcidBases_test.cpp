@@ -28,6 +28,8 @@
 #include "experiments/chemistry/acid_bases/FormulaDisplayScript.h"
 #include "experiments/chemistry/acid_bases/MouseMovement.h"
 #include "experiments/chemistry/acid_bases/RaycastHitScript.h"
+#include "experiments/chemistry/acid_bases/SaltShaker.h"
+#include "experiments/chemistry/acid_bases/SolubilityManager.h"
 #include "experiments/chemistry/acid_bases/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "tests/experiments/LabScene.h"
@@ -494,6 +496,126 @@ TEST(AcidBasesGuidedVisit, LastsOneVisit) {
         stored = engine::Prefs::GetString("InstructionON");
         EXPECT_EQ(stored, "false");
     }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kSalts = std::string(kSaltSolubility) + "/";
+
+struct AcidBasesSalts : lab_test::LabScene {
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        Click("Canvas/MainToggles/Tog - Salts: Soluability");
+        Run(0.2f);
+    }
+    GameObject* Shaker(int k) { return Obj(kSalts + "Shakers/Salt_" + std::to_string(k)); }
+    Vector3 Home(int k) {
+        for (auto& d : SolubilityManager::instance->allChildrenVectors)
+            if (d.nameSalt == "Salt_" + std::to_string(k)) return d.posSalt;
+        return {};
+    }
+    bool AtHome(int k) { return (Shaker(k)->transform()->position() - Home(k)).magnitude() < 1e-4f; }
+    void Fill() {
+        PressPart(kSalts + "FillKnob");
+        Run(4.0f);
+    }
+    std::string Status() { return TextOf(kSalts + "LiquidStatus"); }
+    engine::Color Water() {
+        return Obj(kSalts + "WaterLevel/WaterBody")->GetComponent<engine::MeshRenderer>()->material()->color();
+    }
+    float Level() { return Obj(kSalts + "WaterLevel")->transform()->localScale.y; }
+};
+
+TEST_F(AcidBasesSalts, ASaltWaitsForWaterAndASecondClickSendsItHome) {
+    PressPart(kSalts + "Shakers/Salt_1");
+    Run(0.5f);
+    EXPECT_TRUE(AtHome(1)) << "an empty beaker takes no salt";
+    PressPart(kSalts + "FillKnob");
+    Run(0.5f);
+    EXPECT_TRUE(engine::testkit::Shown(kSalts + "WaterStream"));
+    PressPart(kSalts + "Shakers/Salt_1");
+    Run(0.5f);
+    EXPECT_TRUE(AtHome(1)) << "nor one while the tap runs";
+    Run(3.5f);
+    EXPECT_GT(Level(), 0.9f);
+    EXPECT_FALSE(engine::testkit::Shown(kSalts + "WaterStream")) << "the tap stops when the beaker is full";
+    EXPECT_TRUE(kit::AtStep(kPickSalt));
+    PressPart(kSalts + "Shakers/Salt_1");
+    Run(0.3f);
+    EXPECT_FALSE(AtHome(1)) << "full: the salt glides over the beaker";
+    EXPECT_TRUE(kit::AtStep(kSecondSalt));
+    Run(1.5f);
+    EXPECT_TRUE(Shaker(1)->GetComponent<SaltShaker>()->dispensing) << "over the beaker it pours";
+    PressPart(kSalts + "Shakers/Salt_1");
+    Run(0.3f);
+    EXPECT_TRUE(AtHome(1));
+    EXPECT_FALSE(SolubilityManager::instance->isSaltClicked) << "the glide stops";
+    EXPECT_FALSE(Shaker(1)->GetComponent<SaltShaker>()->dispensing);
+}
+
+TEST_F(AcidBasesSalts, ASolubleSaltSaturatesAndAnotherSaltStartsAfresh) {
+    Fill();
+    PressPart(kSalts + "Shakers/Salt_1");
+    Run(0.7f);
+    EXPECT_EQ(Status(), "Unsaturated");
+    Run(6.0f);
+    EXPECT_EQ(Status(), "Saturated") << "copper sulphate has coloured the water fully";
+    const engine::Color blue = Water();
+    EXPECT_GT(blue.b, blue.r + 0.5f);
+    Run(2.5f);
+    auto* soluble = Obj(kSalts + "SoluableSediment")->GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(soluble->enabled()) << "saturated and still pouring: it settles";
+    PressPart(kSalts + "Shakers/Salt_2");
+    Run(0.1f);
+    EXPECT_TRUE(AtHome(1)) << "the other salt sends the first one home";
+    Run(0.6f);
+    EXPECT_EQ(Status(), "Unsaturated");
+    Run(0.5f);
+    EXPECT_FALSE(soluble->enabled()) << "the solution is cleared a second after";
+    EXPECT_GT(Water().r, blue.r + 0.3f) << "no longer the copper sulphate's blue";
+}
+
+TEST_F(AcidBasesSalts, AnInsolubleSaltCloudsTheWaterAndDrainingClearsIt) {
+    Fill();
+    PressPart(kSalts + "Shakers/Salt_5");
+    Run(1.5f);
+    EXPECT_EQ(Status(), "Insoluble") << "with its first grains";
+    PressPart(kSalts + "Shakers/Salt_5");
+    Run(2.5f);
+    EXPECT_FALSE(engine::testkit::Shown(kSalts + "Sediment")) << "not before 3 s";
+    Run(1.0f);
+    EXPECT_TRUE(engine::testkit::Shown(kSalts + "Sediment"));
+    const engine::Color cloudy = Water();
+    EXPECT_GT(cloudy.r, 0.85f);
+    PressPart(kSalts + "EmptyKnob");
+    Run(5.0f);
+    EXPECT_LT(Level(), 0.1f);
+    EXPECT_FALSE(engine::testkit::Shown(kSalts + "Sediment"));
+    EXPECT_FALSE(Obj(kSalts + "SaltBeaker")->GetComponent<engine::Collider>()->enabled()) << "the salts are locked";
+    PressPart(kSalts + "Shakers/Salt_3");
+    Run(0.5f);
+    EXPECT_TRUE(AtHome(3));
+    EXPECT_LT(Water().r, cloudy.r) << "drained, the water is clear again";
+}
+
+TEST_F(AcidBasesSalts, ResetGivesAFreshBenchOfSalts) {
+    Fill();
+    PressPart(kSalts + "Shakers/Salt_3");
+    Run(6.0f);
+    GameObject* used = Obj(std::string(kSaltSolubility));
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    GameObject* fresh = Obj(std::string(kSaltSolubility));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, used);
+    EXPECT_EQ(Copies(kSaltSolubility), 1);
+    EXPECT_LT(Level(), 0.1f) << "the fresh beaker is empty";
+    EXPECT_TRUE(AtHome(3));
+    EXPECT_TRUE(kit::AtStep(kFillBeaker));
+    Run(1.2f);
+    EXPECT_EQ(Status(), "");
 }
 
 }  // namespace
