@@ -4,7 +4,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "experiments/chemistry/acid_bases/AllCasesScript.h"
 #include "experiments/chemistry/acid_bases/CallReset.h"
+#include "experiments/chemistry/acid_bases/InfoScript.h"
+#include "experiments/chemistry/acid_bases/PhValueScript.h"
 #include "experiments/chemistry/acid_bases/CameraSwitchC.h"
 #include "experiments/chemistry/acid_bases/Conductivity.h"
 #include "experiments/chemistry/acid_bases/DragObject.h"
@@ -105,6 +108,21 @@ QUILLET_REGISTER(AcidBasesModule) {
         .Method("LeftView", &V::LeftView)
         .Method("TopView", &V::TopView);
     kit::RegisterThin<Lab, CallReset>();
+    kit::ClassOf<Lab, InfoScript>()
+        .Method("OpenPanels", &InfoScript::OpenPanels)
+        .Method("BasicInfo", &InfoScript::BasicInfo)
+        .Method("pHInfo", &InfoScript::pHInfo)
+        .Method("ConductivityInfo", &InfoScript::ConductivityInfo)
+        .Method("MetalReactionInfo", &InfoScript::MetalReactionInfo)
+        .Method("SaltSolutionInfo", &InfoScript::SaltSolutionInfo)
+        .Method("EndInfo", &InfoScript::EndInfo)
+        .Method("ClosePanels", &InfoScript::ClosePanels);
+    kit::ClassOf<Lab, PhValueScript>().Field("infoPanel1", &PhValueScript::infoPanel1);
+    kit::ClassOf<Lab, AllCasesScript>()
+        .Field("infoPanel1", &AllCasesScript::infoPanel1)
+        .Method("OnFilledFirstContainerConductivity", &AllCasesScript::OnFilledFirstContainerConductivity)
+        .Method("OnFilledSecondContainer", &AllCasesScript::OnFilledSecondContainer)
+        .Method("OnFilledThirdContainer", &AllCasesScript::OnFilledThirdContainer);
     using SM = SolubilityManager;
     kit::ClassOf<Lab, SM>()
         .Field("target", &SM::target)

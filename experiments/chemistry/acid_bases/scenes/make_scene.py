@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -153,8 +153,12 @@ for name, _said, _ph, col in SOLUTIONS:
         show(drop, (0, True), (0.6, False)),
         move(drop, (0, (0, DROP_FROM, 0)), (0.6, (0, B_H * 0.6, 0)), smooth=False),
         colour(liquid, (0, CLEAR), (0.6, CLEAR), (1.6, col))]))
-ph_bench = O("pH_Values_Universal_Indicator", [anim("PhValues", ph_states, default="idle_ph", idle=False)],
-             [stand, O("Beakers", [], beakers), O("Cards", [], cards), meter_box, probe], active=False)
+ph_info = labels.ink("PhInfo", "Universal indicator: red for strong acids, orange and yellow for weak acids,\n"
+                              "green at pH 7, blue to violet for bases. The meter gives the number.",
+                     (SHELF_X, SHELF + 0.2, 0.1), size=0.0065, active=False)
+ph_bench = O("pH_Values_Universal_Indicator", [anim("PhValues", ph_states, default="idle_ph", idle=False),
+                                               {"type": NS + "PhValueScript", "infoPanel1": R(ph_info)}],
+             [stand, O("Beakers", [], beakers), O("Cards", [], cards), meter_box, probe, ph_info], active=False)
 
 # ---- the indicator tests ------------------------------------------------------------------------
 # Four stations in a row: an indicator behind a beaker of the solution. A click on the indicator
@@ -339,15 +343,20 @@ for k, (name, said, st, c) in enumerate(COND_SOLUTIONS):
     rest, objs = solution_beaker(k, name, said)
     cond_kids += objs
     over = (CELL_X[c] - 0.09, TOP + 0.2, CELL_Z)
-    cond_states.append(state(st, 2.0, curves=[
+    fills = ("OnFilledFirstContainerConductivity", "OnFilledSecondContainer", "OnFilledThirdContainer")
+    cond_states.append(state(st, 2.0, events=[(1.0, fills[c])], curves=[
         move(name, (0, rest), (0.6, over), (1.5, over), (2.0, rest)),
         apparatus_turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0, -70)), (1.5, (0, 0, -70)), (2.0, (0, 0, 0))),
         show("Cell%dLiquid" % (c + 1), (0, True) if False else (0.9, True))]))
     cond_reset.append(move(name, (0, rest)))
     cond_reset.append(apparatus_turn(name, (0, (0, 0, 0))))
 cond_states.insert(0, state("idle_salt", 0.1, curves=cond_reset))
-conductivity = O("Acids_Bases_Conductivity Variant", [anim("Conductivity", cond_states, default="idle_salt",
-                                                           idle=False)], cond_kids, active=False)
+cond_info = labels.ink("CondInfo", "Close the switches, then pour one solution into each cell:\n"
+                                  "the brighter the bulb, the more ions the solution holds.",
+                       (0, TOP + 0.45, 0.2), size=0.0075, active=False)
+conductivity = O("Acids_Bases_Conductivity Variant", [
+    anim("Conductivity", cond_states, default="idle_salt", idle=False),
+    {"type": NS + "AllCasesScript", "infoPanel1": R(cond_info)}], cond_kids + [cond_info], active=False)
 
 # ---- metals with acids and with a base --------------------------------------------------------------
 # A test tube in its rack in the middle, the reagents' beakers to its left, the metals' dishes to
@@ -592,15 +601,52 @@ inference = ui.notice("ConductivityInference", "Acids and bases conduct electric
                       "ones (HCl, H2SO4, NaOH, Na2CO3) light the bulb brightly, weak ones (acetic and oxalic acid, "
                       "ammonium hydroxide) dimly. Alcohol and sugar give no ions: the bulb stays dark.",
                       ((30, -160), (620, 170), ui.TL, ui.TL), size=22, active=False)
+guided_btn = ui.button_at("GuidedVisitButton", "Guided visit", ((-200, -24), (200, 56), ui.TR, ui.TR), color=ui.NAVY)
+info_btn = ui.button_at("InfoButton", "About", ((-30, -24), (150, 56), ui.TR, ui.TR))
+start_btn = ui.button_at("InstructionStart", "Start", ((0, 24), (200, 56), ui.B, ui.B))
+instruction_panel = ui.panel("InstructionPanel", [
+    ui.text_at("InstructionText", "Guided visit: the hint at the foot of the screen leads you through each step. "
+                                  "Choose an activity at the top; each bench shows what to look for.",
+               ((0, 40), (-60, -120), (0, 0), ui.C, (1, 1)), size=26), start_btn],
+    active=False, where=((0, 0), (820, 320), ui.C, ui.C))
+start_btn["components"][1]["onClick"] = [set_active(instruction_panel, False)]
 reset_btn = ui.button_at("ResetButton", "Reset", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 column, views, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
                    ui.PANEL)
-screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, reset_btn, column, zoom_panel, caption], sorting=1)
+screen = ui.canvas("Canvas", [main_group, sub_group, pair_group, inference, instruction_panel, guided_btn, info_btn,
+                              reset_btn, column, zoom_panel, caption], sorting=1)
 ui.legible_tints(screen)
+
+# The information pages: what each activity shows, and a button that opens it.
+INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivity of acids and bases."),
+        ("pHInfo", "pH values", "Universal indicator and a pH meter on fourteen everyday solutions."),
+        ("ConductivityInfo", "Conductivity", "Which solutions light a bulb, and how brightly."),
+        ("MetalReactionInfo", "Reactions with metals", "Metals give hydrogen with acids and with a base."),
+        ("SaltSolutionInfo", "Solubility of salts", "Which salts dissolve in water, and when it is saturated.")]
+info_rows = []
+for k, (method, caption_, said) in enumerate(INFO):
+    b = ui.button_at("Info" + method, caption_, ((30, -100 - k * 80), (300, 60), ui.TL, ui.TL), size=22)
+    t = ui.text_at("Info" + method + "Text", said, ((350, -100 - k * 80), (520, 60), ui.TL, ui.TL), size=22,
+                   align="MiddleLeft")
+    info_rows += [(b, method), t]
+close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B, ui.B), color=ui.RESET_RED)
+info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
+                     + [r[0] if isinstance(r, tuple) else r for r in info_rows] + [close_info],
+                     where=((0, 0), (900, 560), ui.C, ui.C))
+info_canvas = ui.canvas("Info1 (2)", [info_page], sorting=5)
+info_canvas["components"][0]["enabled"] = False
+ui.legible_tints(info_canvas)
 
 # ---- components ---------------------------------------------------------------------------------
 U = NS + "UIManager"
+INF = NS + "InfoScript"
+info_script = O("InfoScript", [{"type": INF}])
+for r in info_rows:
+    if isinstance(r, tuple):
+        r[0]["components"][1]["onClick"] = [call(info_script, INF, r[1]), call(info_script, INF, "EndInfo")]
+close_info["components"][1]["onClick"] = [call(info_script, INF, "ClosePanels")]
+info_btn["components"][1]["onClick"] = [call(info_script, INF, "OpenPanels")]
 H = NS + "RaycastHitScript"
 clicks = O("RaycastHit", [{"type": H, "inferenceMsg": R(inference), "yellowMid": [1, 0.75, 0.3, 1],
                            "yellowHigh": [1, 0.95, 0.55, 1]}])
@@ -613,12 +659,13 @@ manager = O("UIManager", [{"type": U, "toggleAcid": R(tog_acid, "Toggle"), "togg
                            "phValues": R(ph_bench), "basicProperties": R(acid_indicators),
                            "basesBasicProperties": R(base_indicators), "conductivity": R(conductivity),
                            "saltSolubility": R(salt_solubility), "reactionWithMetals": R(acid_metals), "reactionWithMetalsVariant": R(base_metals),
-                           "raycastHitScript": R(clicks, H)}])
+                           "raycastHitScript": R(clicks, H), "instructionPanel": R(instruction_panel)}])
 for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (tog_basic, "BasicPropertiestests"),
                   (tog_metals, "ReactionWithMetals"), (tog_salts, "SaltsSoluablityTest"),
                   (tog_indicators, "IndicatorTests"), (tog_ph, "PhValueTest"), (tog_cond, "ConductivityTests")]:
     t["components"][1]["onValueChanged"] = [call(manager, U, method)]
 reset_btn["components"][1]["onClick"] = [call(manager, U, "Reset")]
+guided_btn["components"][1]["onClick"] = [call(manager, U, "LoadInfoScene")]
 
 TARGET = (0.05, TOP + 0.2, 0)
 target = O("Target", pos=TARGET)
@@ -642,7 +689,8 @@ for v, b in views.items():
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, switch, screen,
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, info_script, switch, screen,
+                     info_canvas,
                      help_canvas, ph_bench, acid_indicators, base_indicators, conductivity, acid_metals, base_metals,
                      salt_solubility,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/Light.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
@@ -616,6 +617,84 @@ TEST_F(AcidBasesSalts, ResetGivesAFreshBenchOfSalts) {
     EXPECT_TRUE(kit::AtStep(kFillBeaker));
     Run(1.2f);
     EXPECT_EQ(Status(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AcidBasesBench, TheInformationPagesOpenEachActivity) {
+    struct Case {
+        const char* button;
+        const char* bench;  // what stands on the table after it (none: acid or base still to choose)
+    } cases[] = {{"InfopHInfo", kPhValues},
+                 {"InfoConductivityInfo", kConductivity},
+                 {"InfoMetalReactionInfo", nullptr},
+                 {"InfoSaltSolutionInfo", kSaltSolubility},
+                 {"InfoBasicInfo", kBaseIndicators}};
+    auto* pages = engine::testkit::Any("Info1 (2)")->GetComponent<engine::Canvas>();
+    EXPECT_FALSE(pages->enabled()) << "the pages wait for their button";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click("Canvas/InfoButton");
+        ASSERT_TRUE(pages->enabled());
+        Click(std::string("Info1 (2)/InfoPage/") + c.button);
+        Run(0.2f);
+        EXPECT_FALSE(pages->enabled()) << "the pages close on the way to the bench";
+        if (c.bench)
+            EXPECT_EQ(Copies(c.bench), 1);
+        else
+            EXPECT_TRUE(kit::AtStep(kChooseAcidOrBase));
+    }
+}
+
+TEST_F(AcidBasesConductivity, AFilledCellShowsTheInferenceAgainUntilTheNextCircuitClick) {
+    PressIn("Electric_Circuit");
+    PressIn("Cond_bkr1");
+    Run(1.0f);
+    EXPECT_TRUE(h->isFirstContainerFilled) << "the pour's event: the first cell is filled";
+    EXPECT_FALSE(h->isSecondContainerFilled);
+    engine::testkit::Obj("Canvas/ConductivityInference")->SetActive(false);
+    PressIn("Cond_bkr2");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ConductivityInference")) << "a filled first cell shows it again";
+    PressIn("Electric_Circuit");
+    EXPECT_FALSE(h->isFirstContainerFilled) << "a circuit click empties the flags";
+}
+
+}  // namespace
+
+namespace {
+
+float Fov() { return engine::Camera::main()->fieldOfView; }
+
+TEST_F(AcidBasesPhBench, TheCameraZoomsWithinItsGuardsAndATapNeverTurnsIt) {
+    MouseMovement* mm = MouseMovement::instance.get();
+    ASSERT_NE(mm, nullptr);
+    struct Case {
+        float from;
+        bool in;
+        float to;
+    } cases[] = {{20, true, 20}, {19, true, 19}, {40, true, 39}, {80, false, 80}, {85, false, 85}, {60, false, 61}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        engine::Camera::main()->fieldOfView = c.from;
+        c.in ? mm->CameraZoomIn() : mm->CameraZoomOut();
+        EXPECT_FLOAT_EQ(Fov(), c.to);
+    }
+    engine::Camera::main()->fieldOfView = 50;
+    // A click on the bench (press and release where it was pressed) leaves the view as it is.
+    GameObject* cam = Obj("Main Camera");
+    const Vector3 at = cam->transform()->position();
+    PressPart(kPh + "Beakers/Beaker4");
+    Run(0.2f);
+    EXPECT_LT((cam->transform()->position() - at).magnitude(), 1e-5f);
+    // While the probe is held the wheel still zooms.
+    DragProbeTo("Beaker4", false);
+    engine::HeadlessInput::Scroll(1);
+    Run(0.05f);
+    EXPECT_LT(Fov(), 50.f);
+    engine::HeadlessInput::ReleaseMouse();
+    Run(0.1f);
 }
 
 }  // namespace
