@@ -376,22 +376,23 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
     name and state; the reset state."""
     rack = apparatus.group("TubeRack", (TUBE_AT[0], TOP, TUBE_AT[2]), [
         apparatus.block("RackBase", (0, 0.005, 0), (0.14, 0.01, 0.08), apparatus.WOOD),
-        apparatus.block("RackTop", (0, 0.09, 0), (0.14, 0.012, 0.08), apparatus.WOOD),
-        apparatus.block("RackPostL", (-0.06, 0.05, 0), (0.012, 0.08, 0.06), apparatus.WOOD),
-        apparatus.block("RackPostR", (0.06, 0.05, 0), (0.012, 0.08, 0.06), apparatus.WOOD)])
+        apparatus.block("RackTop", (0, 0.046, 0), (0.14, 0.01, 0.08), apparatus.WOOD),
+        apparatus.block("RackPostL", (-0.06, 0.0255, 0), (0.012, 0.031, 0.06), apparatus.WOOD),
+        apparatus.block("RackPostR", (0.06, 0.0255, 0), (0.012, 0.031, 0.06), apparatus.WOOD)])
     tube = apparatus.test_tube("Tube", (TUBE_AT[0], TOP + 0.01, TUBE_AT[2]), length=TUBE_L, radius=TUBE_R)
-    tube_liquid = apparatus.prop("TubeLiquid", "cylinder", (TUBE_AT[0], TOP + 0.01 + 0.055, TUBE_AT[2]),
-                                 (2 * TUBE_R - 0.006, 0.045, 2 * TUBE_R - 0.006), CLEAR, active=False)
+    tube_liquid = apparatus.prop("TubeLiquid", "cylinder", (TUBE_AT[0], TOP + 0.02 + 0.065, TUBE_AT[2]),
+                                 (2 * TUBE_R - 0.006, 0.065, 2 * TUBE_R - 0.006), [0.72, 0.86, 0.98, 0.6],
+                                 active=False)
     tube_metal = apparatus.block("TubeMetal", (TUBE_AT[0], TOP + 0.022, TUBE_AT[2]), (0.02, 0.012, 0.02),
                                  [0.8, 0.8, 0.8, 1], active=False)
     bubble = apparatus.look(O("Bubble", [{"type": NS + "BubbleScript"},
                                          {"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
                                          apparatus.kinematic()], active=False),
-                            "sphere", (TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), (0.01, 0.01, 0.01),
-                            [0.92, 0.96, 1, 0.55])
+                            "sphere", (TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), (0.012, 0.012, 0.012),
+                            [1, 1, 1, 0.85])
     emitter = O("BubbleSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.15,
                                   "maxRandomRange": 0.35}], pos=(TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), active=False)
-    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06))], pos=(TUBE_AT[0], TOP + 0.105, TUBE_AT[2]))
+    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06))], pos=(TUBE_AT[0], TOP + 0.15, TUBE_AT[2]))
     rest_cap = (0.1, TOP, -0.06)
     cap = apparatus.group(stopper, rest_cap, [
         apparatus.prop(stopper + "Cork", "cylinder", (0, 0.012, 0), (0.05, 0.012, 0.05), [0.65, 0.45, 0.25, 1])],
