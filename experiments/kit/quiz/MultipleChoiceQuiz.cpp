@@ -62,6 +62,7 @@ void MultipleChoiceQuiz::Init() {
     toggleGroups.clear();
     for (auto* t : gameObject()->GetComponentsInChildren<engine::Toggle>(true)) toggleGroups.emplace_back(t);
     if (auto* m = Manager()) m->ShowFirstQuestion();
+    Opened();
 }
 
 void MultipleChoiceQuiz::Reset() {
@@ -76,6 +77,7 @@ void MultipleChoiceQuiz::Reset() {
     for (auto& t : toggleGroups)
         if (t) t->set_isOn(false);
     gameObject()->SetActive(false);
+    Closed();
 }
 
 void MultipleChoiceQuiz::Retry() {
@@ -127,6 +129,7 @@ void MultipleChoiceQuiz::MarkResults() {
                                                                        : engine::Color::white();
         if (i < int(OptionsGrid.size()) && OptionsGrid[i]) OptionsGrid[i]->Mark(q.answerID, q.answerInput);
     }
+    Marked();
 }
 
 void MultipleChoiceQuiz::SubmitButtonClicked() {
