@@ -15,6 +15,8 @@ void SetState(GameState s) {
     if (GameManager::instance) GameManager::instance->currentState = s;
 }
 
+void MouseMovement::FrontViewForTour() { FrontView(); }
+
 void FrontView() {
     if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
 }

@@ -5,9 +5,11 @@
 #include "engine/core/Math.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/common/VideoScript.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/tour/GuidedTour.h"
 
 namespace Respiration {
 
@@ -28,9 +30,17 @@ enum class GameState {
     HowToBreathe = 8,        // the breathing quiz
 };
 
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+  protected:
+    // The camera lesson ends by hand (a zoom, then a turn let go) at the module's front view.
+    void FrontViewForTour() override;
+};
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
+// The guided tour's camera lesson: left view, front view, zoom, turn; leaving it reloads the lab.
+class InstructionDataScript
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
 // A breathing pattern's video: played from its start, round and round, each time its panel shows.
 class videoScript : public Lab::Thin<videoScript, kit::VideoScript, "videoScript"> {

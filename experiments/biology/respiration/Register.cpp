@@ -16,8 +16,8 @@
 using namespace Respiration;
 
 QUILLET_REGISTER(RespirationModule) {
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, videoScript, UIManager, QuizManager,
-                      SetTagForThisObject>();
+    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, CameraController, InstructionDataScript,
+                      videoScript, UIManager, QuizManager, SetTagForThisObject>();
     engine::EnumNames<GameState>({"HomeScreen", "RespiratorySystem", "RespiratorySystem1",
                                   "RespiratorySystem2", "LungsInAction", "LungsInAction1", "LungsInAction2",
                                   "LungsInActionQuiz", "HowToBreathe"});

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, labels, meshes as M, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -145,7 +145,8 @@ def organs(name, lung_color=LUNG, with_heart=True):
 FRONT = ((0, 1.1, -2.6), (3, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-2.4, 1.2, -1.8), (4, 53, 0)), "Right": ((2.4, 1.2, -1.8), (4, -53, 0)),
           "Top": ((0, 3.4, -1.2), (62, 0, 0))}
-column, view_btns, zoom, zoom_panel = views.view_column()
+# The tour locks the view buttons: a locked one darkens, its caption still readable.
+column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
 lftr = ui.group("LFTR", [column, zoom_panel])
 target = O("Target", pos=(0, 1.1, 0))
 poses = views.poses(PLACES)
@@ -335,7 +336,7 @@ descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, (
                                           video(k + "Video", clip, ((0, -64), (400, 225), ui.T, ui.T)),
                                           Label(k + "DescriptionText", words, ((0, 16), (480, 150), ui.B, ui.B),
                                                 size=24, align="UpperLeft")],
-                      active=False, where=((-40, -90), (520, 460), ui.RIGHT, ui.RIGHT))
+                      active=False, where=((-40, -110), (520, 460), ui.RIGHT, ui.RIGHT))
                 for k, _, _, _, clip, title, words in PATTERNS]
 menu_buttons = [Btn(k + "Button", caption, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B), size=26)
                 for i, (k, caption) in enumerate((("Slow", "Slow"), ("Medium", "Medium"), ("Fast", "Fast"),
@@ -452,7 +453,46 @@ label_button = Btn("LabelButton", "Hide Label", ((270, 30), (220, 64), ui.BL, ui
 label_panel = ui.group("LabelPanel", [label_button], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["children"][0], "Text"))]
 bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
-canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel])
+
+# The objective, and the guided tour of the camera controls its button starts: left view, front view,
+# zoom, turn; leaving the tour reloads the lab.
+objective_next = Btn("ObjectiveNext", "Next", ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT), size=24)
+objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how we breathe: the organs that take the air "
+                                                            "in, and how the lungs and the diaphragm move.",
+                                           ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
+                                     objective_next],
+                  where=((0, -20), (760, 130), ui.T, ui.T))
+TOUR_ORANGE = [0.62, 0.3, 0.02, 1]
+# Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
+tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE, size=24)
+tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=24,
+                active=False)
+tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)
+banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
+                                    align="MiddleLeft"), tour_start], active=False,
+               where=((0, -20), (480, 60), ui.T, ui.T))
+# The camera lesson's hints; the zoom and turn ones carry a button that takes the step (a touch
+# screen has no wheel, and its drag does not end the turn step).
+HINTS = {"left": ("Press Left to see the body from the left.", None),
+         "front": ("Press Front to come back to the front.", None),
+         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+         "orbit": ("Drag on the room to turn round it.", "Turn"),
+         "cube": ("That is the camera. Leave the tour to start the lab.", None)}
+hints = {}
+for key, (words, press) in HINTS.items():
+    if press is None:
+        hints[key] = ui.notice("Hint_" + key, words, ((0, 110), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
+                               active=False, text_name="Hint_%sText" % key)
+    else:
+        hints[key] = Panel("Hint_" + key, [
+            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)],
+            color=ui.YELLOW, active=False, where=((0, 110), (780, 64), ui.B, ui.B))
+canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel, objective, tour_button,
+                                tour_exit, banner] + list(hints.values()))
+tour_obj = O("InstructionDataScript")
+tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
+            nexts=[objective_next, tour_start], objective_rect=objective)
 
 frame = O("RespirationFrame")
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
@@ -466,5 +506,5 @@ bind(home_buttons[2], gm("HowToBreatheClicked"))
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
 
 scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,
-                     canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     canvas, tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Respiration.json"), scene)

@@ -127,6 +127,30 @@ TEST_F(RespirationLab, ChoosingAnActivityShowsItAloneAndUnwindsTheOneOpen) {
     }
 }
 
+TEST_F(RespirationLab, TheCameraTourWalksLeftFrontZoomAndTurnInThatOrder) {
+    Click("UICanvas/TourButton");
+    EXPECT_TRUE(Shown("UICanvas/TourBanner"));
+    EXPECT_FALSE(MouseMovement::instance->enabled()) << "the tour holds the camera";
+    struct Step {
+        const char* control;  // what the student clicks
+        const char* hint;     // the hint shown after it
+    };
+    const Step steps[] = {{"UICanvas/TourBanner/TourStart", "UICanvas/Hint_left"},
+                          {"UICanvas/LFTR/CameraButtons/LeftViewButton", "UICanvas/Hint_front"},
+                          {"UICanvas/LFTR/CameraButtons/FrontViewButton", "UICanvas/Hint_zoom"},
+                          {"UICanvas/Hint_zoom/Hint_zoomButton", "UICanvas/Hint_orbit"},
+                          {"UICanvas/Hint_orbit/Hint_orbitButton", "UICanvas/Hint_cube"}};
+    const char* hints[] = {"UICanvas/Hint_left", "UICanvas/Hint_front", "UICanvas/Hint_zoom",
+                           "UICanvas/Hint_orbit", "UICanvas/Hint_cube"};
+    for (const Step& step : steps) {
+        Click(step.control);
+        Wait(1.1f);
+        for (const char* h : hints)
+            EXPECT_EQ(Shown(h), std::string(h) == step.hint) << step.control << ": " << h;
+    }
+    ExpectNear(CameraAt(), At("CameraPoses/CamFrontPos"), "the lesson ends at the front view");
+}
+
 // --- the body and its markers --------------------------------------------------------------------
 
 TEST_F(RespirationLab, TheBodyTurnsSeeThroughInItsOwnColourAndBackMakesItOpaque) {
