@@ -50,7 +50,9 @@ void MultipleChoiceQuiz::QuestionShown() {
     ShowButton(nextButton, !m->OnLast());
     ShowButton(submitButton, m->OnLast());
     int q = m->currentQuestion;
-    OptionHighlight(q >= 0 && q < int(m->questions.size()) ? m->questions[q].answerInput - 1 : -1);
+    // No option chosen (0 never answered, -1 after a reset) tints none: index -1.
+    int chosen = q >= 0 && q < int(m->questions.size()) ? m->questions[q].answerInput : 0;
+    OptionHighlight(QuizQuestions::Chosen(chosen) ? chosen - 1 : -1);
 }
 
 void MultipleChoiceQuiz::Init() {
