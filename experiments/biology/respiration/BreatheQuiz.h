@@ -20,6 +20,10 @@ class Text;
 namespace Respiration {
 
 class QuizManager : public Lab::Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {};
+// The second panel, which marks the right and the chosen option of each question instead of scoring
+// (no scene of this module opens it yet).
+class QuizUI : public Lab::Thin<QuizUI, kit::MultipleChoiceQuiz, "QuizUI"> {};
+class OptionUI : public Lab::Thin<OptionUI, kit::QuizOptionMarks, "OptionUI"> {};
 
 class ButtonGroup : public Lab::Thin<ButtonGroup, engine::Behaviour, "ButtonGroup"> {
   public:

@@ -17,7 +17,7 @@ using namespace Respiration;
 
 QUILLET_REGISTER(RespirationModule) {
     kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, CameraController, InstructionDataScript,
-                      videoScript, UIManager, QuizManager, SetTagForThisObject>();
+                      videoScript, UIManager, QuizManager, QuizUI, OptionUI, SetTagForThisObject>();
     engine::EnumNames<GameState>({"HomeScreen", "RespiratorySystem", "RespiratorySystem1",
                                   "RespiratorySystem2", "LungsInAction", "LungsInAction1", "LungsInAction2",
                                   "LungsInActionQuiz", "HowToBreathe"});

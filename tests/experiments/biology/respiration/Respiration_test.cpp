@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -288,6 +290,28 @@ TEST_F(RespirationLab, GoingHomeFromAPatternLeavesTheMenuForNextTime) {
     EXPECT_FALSE(Shown("LungsInActionRoot/MediumPattern"));
     LungInAction::instance->LungUIOn();  // never hidden by a marker: the first description
     EXPECT_TRUE(Shown("UICanvas/LungsInActionUI/SlowDescription"));
+}
+
+// Each pace's video, from the app's own folder where the content build puts it: it plays round
+// while its description shows, and from its start again when the pace is chosen again.
+TEST_F(RespirationLab, APacesVideoPlaysRoundAndStartsAgainWhenShownAgain) {
+    engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+    struct Restore {
+        ~Restore() { engine::Resources::SetFolder(""); }
+    } restore;
+    const std::string path = "UICanvas/LungsInActionUI/FastDescription/FastVideo";
+    OpenPattern("FastButton");
+    auto* player = Obj(path)->GetComponent<engine::VideoPlayer>();
+    ASSERT_TRUE(world.RunUntil([&] { return player->isPlaying() && player->time() > 1; }, 3))
+        << player->url();
+    EXPECT_NE(player->url().find("BreathingFast.mp4"), std::string::npos);
+    EXPECT_TRUE(player->isLooping);
+    EXPECT_FALSE(Shown(path + "/FastVideoMissing") && !ShownTextOf(path + "/FastVideoMissing").empty());
+    world.RunFor(player->length() + 0.5f);
+    EXPECT_TRUE(player->isPlaying()) << "round and round";
+    Back();
+    Click("UICanvas/LungsInActionUI/BottomPanel/FastButton");
+    EXPECT_LT(player->time(), 0.5) << "from its start";
 }
 
 // --- the quiz ------------------------------------------------------------------------------------
