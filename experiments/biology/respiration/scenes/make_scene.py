@@ -77,8 +77,8 @@ def body(name, comps=(), active=True):
                                                            (side * 0.29, 0.93, 0)], [0.05, 0.042, 0.034]),
                            "arm", SKIN),
                  mesh_prop(name + word + "Hand", hand_mesh(side), "hand", SKIN),
-                 mesh_prop(name + word + "Leg", limb_mesh([(side * 0.1, 0.93, 0), (side * 0.1, 0.5, 0.01),
-                                                           (side * 0.1, 0.09, 0)], [0.078, 0.056, 0.045]),
+                 mesh_prop(name + word + "Leg", limb_mesh([(side * 0.09, 0.9, 0), (side * 0.095, 0.5, 0.01),
+                                                           (side * 0.1, 0.09, 0)], [0.074, 0.056, 0.045]),
                            "leg", SKIN),
                  prop(name + word + "Foot", M.asset(g.rounded_box((0.09, 0.07, 0.24), 0.03), "foot"),
                       (side * 0.1, 0.035, -0.05), (1, 1, 1), SKIN)]
@@ -212,9 +212,8 @@ ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
            "domes up again to breathe out.")]
 
 rs_body = body("Humanbody", comps=[ns.comp("BodyTransparent", transparent=[1, 1, 1, 0.16])])
-# Its outline invites the click.
-for part in rs_body["children"]:
-    part["components"].append({"type": "MeshOutline"})
+# The torso's outline invites the click (one line round the trunk, not a ring round every limb).
+rs_body["children"][0]["components"].append({"type": "MeshOutline"})
 body_holder = O("BodyModel", [], [rs_body] + organs("Organs"))
 body_holder["components"] = [{"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]},
                              ns.comp("OutlineManager")]
@@ -371,7 +370,7 @@ QUESTIONS = [("In which organs does the air give oxygen to the blood?", ("The he
               "Look at the smoker's lungs in Lungs in Action.")]
 LETTERS = "ABCD"
 quiz = O("BreatheQuiz", [], [], ui=True)
-ui.rect(quiz, (-150, 10), (1100, 700), ui.C, ui.C)
+ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
 blocks, groups = [], []
 for q, (words, options, _, hint) in enumerate(QUESTIONS):
     ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(QUESTIONS), words),
@@ -432,7 +431,7 @@ bind(finish, quiz_call("FinishButtonClicked"))
 # question's card is put back as it shows again).
 bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
 quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
-                                            where=((-260, 10), (1160, 760), ui.C, ui.C))], active=False)
+                                            where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
 quiz["rect"]["anchoredPosition"] = [0, 0]
 quiz_body = body("QuizBody")
 quiz_body["transform"]["position"] = [1.6, 0, 0]
