@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
+from scenes import out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -27,6 +28,7 @@ SKIN = [0.88, 0.7, 0.56, 1]
 LUNG = [0.93, 0.52, 0.58, 1]
 SMOKER_LUNG = [0.42, 0.34, 0.32, 1]
 AIRWAY = [0.9, 0.82, 0.7, 1]
+CARTILAGE = [0.97, 0.93, 0.85, 1]
 DIAPHRAGM = [0.78, 0.3, 0.3, 1]
 HEART = [0.72, 0.12, 0.15, 1]
 MARKER = [1, 0.82, 0.1, 1]
@@ -120,7 +122,7 @@ def airways(name, nose=True):
                                                            TRACHEA[0]], 0.012, AIRWAY))
     for k in range(7):
         y = TRACHEA[0][1] - 0.02 - 0.026 * k
-        kids.append(apparatus.rod("%sRing%d" % (name, k + 1), (0, y, 0), (0, y - 0.008, 0), 0.019, [0.97, 0.93, 0.85, 1]))
+        kids.append(apparatus.rod("%sRing%d" % (name, k + 1), (0, y, 0), (0, y - 0.008, 0), 0.019, CARTILAGE))
     for side, word in ((-1, "Right"), (1, "Left")):
         fork = (side * 0.06, 1.31, 0.0)
         kids.append(apparatus.tube(name + word + "Bronchus", [TRACHEA[1], (side * 0.03, 1.34, 0), fork], 0.011, AIRWAY))
@@ -371,7 +373,7 @@ QUESTIONS = [("In which organs does the air give oxygen to the blood?", ("The he
 LETTERS = "ABCD"
 quiz = O("BreatheQuiz", [], [], ui=True)
 ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
-blocks, groups = [], []
+blocks = []
 for q, (words, options, _, hint) in enumerate(QUESTIONS):
     ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(QUESTIONS), words),
                     ((0, -10), (1040, 90), ui.T, ui.T), size=28)
@@ -390,7 +392,6 @@ for q, (words, options, _, hint) in enumerate(QUESTIONS):
     for k, o in enumerate(opts):
         bind(o, ns.call(quiz, "BreatheQuizUI", "Option" + LETTERS[k]))
     blocks.append(block)
-    groups.append(block)
 # Locked on the first question: it darkens, its caption still readable.
 prev_b = Btn("PrevButton", "Previous", ((-420, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
 hint_b = Btn("HintButton", "Hint", ((-190, 30), (200, 64), ui.B, ui.B), size=26, color=[0.62, 0.3, 0.02, 1])
@@ -418,7 +419,7 @@ quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerI
                       prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
                       resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
                       CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                      OptionsGrid=[R(b, NS + "ButtonGroup") for b in groups])]
+                      OptionsGrid=[R(b, NS + "ButtonGroup") for b in blocks])]
 quiz["components"] = quiz_comps
 quiz_call = ns.on(quiz, "BreatheQuizUI")
 bind(prev_b, quiz_call("PrevClicked"))
