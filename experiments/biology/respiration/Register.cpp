@@ -137,6 +137,7 @@ QUILLET_REGISTER(RespirationModule) {
             .Field("QuizManager", &T::QuizManager)
             .Field("QuestionPanel", &T::QuestionPanel)
             .Field("ResultPanel", &T::ResultPanel)
+            .Field("CorrectAnswerPanel", &T::CorrectAnswerPanel)
             .Field("LFTR", &T::LFTR)
             .Field("submitButton", &T::submitButton)
             .Field("nextButton", &T::nextButton)

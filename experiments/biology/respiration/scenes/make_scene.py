@@ -405,16 +405,27 @@ marks = [Panel("Result%d" % (q + 1), [Label("Result%dText" % (q + 1), "Q%d" % (q
                color=ui.WHITE, where=((-300 + 150 * q, -150), (110, 70), ui.T, ui.T)) for q in range(len(QUESTIONS))]
 score = Label("ScoreText", "0", ((120, -280), (200, 70), ui.T, ui.T), size=44)
 score_words = Label("ScoreLabel", "Your score:", ((-100, -280), (260, 70), ui.T, ui.T), size=32)
-try_again = Btn("TryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
-finish = Btn("FinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
+try_again = Btn("TryAgainButton", "Try again", ((-270, 60), (240, 64), ui.B, ui.B), size=26)
+show_answers = Btn("ShowAnswersButton", "Right answers", ((0, 60), (260, 64), ui.B, ui.B), size=26)
+finish = Btn("FinishButton", "Finish", ((270, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
 result_panel = Panel("ResultPanel", [Label("ResultTitle", "Your answers: green right, red wrong, grey skipped",
                                            ((0, -40), (1000, 50), ui.T, ui.T), size=28)] + marks +
-                     [score_words, score, try_again, finish],
+                     [score_words, score, try_again, show_answers, finish],
                      active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-quiz["children"] = [question_panel, result_panel]
+# The right answers, one line a question; its own way to try again or finish.
+answer_lines = [Label("Answer%d" % (q + 1), "%d.  %s  %s %s" % (q + 1, words, LETTERS[a - 1], options[a - 1]),
+                      ((40, -110 - 70 * q), (1000, 60), ui.TL, (0, 1)), size=24, align="MiddleLeft")
+                for q, (words, options, a, _) in enumerate(QUESTIONS)]
+answers_again = Btn("AnswersTryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
+answers_finish = Btn("AnswersFinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
+answer_panel = Panel("CorrectAnswerPanel", [Label("CorrectAnswerTitle", "The right answers",
+                                                  ((0, -40), (1000, 50), ui.T, ui.T), size=30)] + answer_lines +
+                     [answers_again, answers_finish], active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+quiz["children"] = [question_panel, result_panel, answer_panel]
 quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                 for b, (_, _, a, _) in zip(blocks, QUESTIONS)]),
-              ns.comp("BreatheQuizUI", QuestionPanel=R(question_panel), ResultPanel=R(result_panel), LFTR=R(lftr),
+              ns.comp("BreatheQuizUI", QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
+                      CorrectAnswerPanel=R(answer_panel), LFTR=R(lftr),
                       submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
                       prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
                       resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
@@ -428,6 +439,9 @@ bind(last_b, quiz_call("ShowLastClicked"))
 bind(submit_b, quiz_call("SubmitButtonClicked"))
 bind(try_again, quiz_call("TryAgainButtonClicked"))
 bind(finish, quiz_call("FinishButtonClicked"))
+bind(show_answers, quiz_call("ShowCorrectAnswers"))
+bind(answers_again, quiz_call("TryAgainButtonClicked"))
+bind(answers_finish, quiz_call("FinishButtonClicked"))
 # The hint: counted for the question shown, and its card in place of the question's words (a hidden
 # question's card is put back as it shows again).
 bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])

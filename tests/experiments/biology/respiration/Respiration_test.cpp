@@ -374,6 +374,27 @@ TEST_F(RespirationLab, TheQuizMarksRightWrongAndSkippedAndFinishGoesHome) {
     EXPECT_TRUE(ui->IsHintUsed.empty());
 }
 
+TEST_F(RespirationLab, TheRightAnswersPageLeadsToATryOrHome) {
+    Click("UICanvas/BioLab1/HowToBreatheButton");
+    Click(kQuiz + "QuestionPanel/LastButton");
+    Click(kQuiz + "QuestionPanel/SubmitButton");
+    Click(kQuiz + "ResultPanel/ShowAnswersButton");
+    EXPECT_TRUE(Shown(kQuiz + "CorrectAnswerPanel"));
+    EXPECT_FALSE(Shown(kQuiz + "ResultPanel"));
+    EXPECT_EQ(ShownTextOf(kQuiz + "CorrectAnswerPanel/Answer2"),
+              "2.  What does the diaphragm do when we breathe in?  B It moves down and flattens");
+    Click(kQuiz + "CorrectAnswerPanel/AnswersTryAgainButton");
+    EXPECT_TRUE(Shown(kQuiz + "QuestionPanel/Question1"));
+    EXPECT_FALSE(Shown(kQuiz + "CorrectAnswerPanel"));
+    Click(kQuiz + "QuestionPanel/LastButton");
+    Click(kQuiz + "QuestionPanel/SubmitButton");
+    Click(kQuiz + "ResultPanel/ShowAnswersButton");
+    Click(kQuiz + "CorrectAnswerPanel/AnswersFinishButton");
+    EXPECT_EQ(State(), GameState::HomeScreen);
+    EXPECT_FALSE(engine::testkit::Any(kQuiz + "CorrectAnswerPanel")->activeSelf())
+        << "put away for next time";
+}
+
 // --- the label panel and the body's switches -----------------------------------------------------
 
 TEST_F(RespirationLab, AStaticLabelHiddenByThePanelComesBackWithBack) {
