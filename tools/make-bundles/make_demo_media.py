@@ -7,7 +7,7 @@ brakes and crash, the shots of a machine gun, a tank and a rocket launcher) and 
 files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
-them (control and coordination's reflex, brain-quiz and plant videos), the sounds under sounds/,
+them (control and coordination's reflex, brain-quiz and plant videos, respiration's breathing), the sounds under sounds/,
 the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
 pictures under Textures/ (drawn by vector_pictures).
 
@@ -348,6 +348,27 @@ LESSON_VIDEOS = {"image-formation": (9, image_formation()), "electric-current": 
                  "dc-motor": (8, dc_motor()), "merry-go-round": (8, merry_go_round()),
                  "two-cars-collide": (8, two_cars_collide())}
 
+def breathing(pace, period, smoker=False):
+    """A chest seen from the front breathing at one pace: the two lungs swell apart and back, the
+    diaphragm under them flattens down and domes up again, a breath each `period` seconds; a
+    smoker's lungs are dark and move less."""
+    lung = "0x6d5a4e" if smoker else "0xf08a9a"
+    reach = 10 if smoker else 22
+    swell = "(0.5-0.5*cos(2*PI*t/%s))" % period
+    things = [box(150, 40, 340, 300, "0x3b4e63"), note("ribs", 160, 48, 14),
+              box(308, 40, 24, 110, "0xd9c6a5"), note("windpipe", 338, 60, 14),
+              box("180-%d*%s" % (reach, swell), 120, 120, 170, lung),
+              box("340+%d*%s" % (reach, swell), 120, 120, 170, lung),
+              box(170, "292+%d*%s" % (reach, swell), 300, 14, "0xc0504d"), note("diaphragm", 480, 290, 14)]
+    words = "%s breathing: about %d breaths a minute" % (pace, round(60 / period))
+    return things + [caption(words, 8, 22), clock()]
+
+
+# The respiration module's lungs in action, by the names its scene gives them.
+BREATHING_VIDEOS = {"BreathingSlow": (10, breathing("Slow", 5)), "BreathingMedium": (9, breathing("Medium", 3)),
+                    "BreathingFast": (6, breathing("Fast", 1.5)),
+                    "BreathingSmoker": (9, breathing("A smoker's", 3, smoker=True))}
+
 # Each video: its file name (as the modules name it), its length in seconds and its drawing.
 VIDEOS = {}
 for stimulus, label in (("ice", "Ice"), ("burner", "Burner")):
@@ -360,6 +381,7 @@ for kind in ("Phototropism", "Geotropism", "Hydrotropism", "Chemotropism", "Thig
 VIDEOS.update(LESSON_VIDEOS)
 VIDEOS.update(MIGRATION_VIDEOS)
 VIDEOS.update(ORGANISM_VIDEOS)
+VIDEOS.update(BREATHING_VIDEOS)
 
 
 def make_video(path, seconds, drawing):
