@@ -21,6 +21,11 @@ using engine::Vector3;
 
 void GravitationHandler::OnEnable() {
     AppConfig::isMouseDragForGravitation = true;
+    if (engine::Transform* set = _obj_GravitationCylinders ? _obj_GravitationCylinders->transform() : nullptr) {
+        if (!facingKnown_) facing_ = set->localRotation;
+        set->localRotation = facing_;
+        facingKnown_ = true;
+    }
     StartCoroutine(StartForEarth(1000000));
     StartCoroutine(StartForMars(1000000));
     StartCoroutine(StartForMoon(1000000));

@@ -546,7 +546,8 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
 // Gravitation: a ball in each cylinder at once and one more every 2 s; the Earth's reaches the
 // bottom first, the Moon's later, the one in space stays; none lives past 8 s, so a cylinder holds
 // at most five; a drag to the right turns the set and reports the step, one to the left turns it
-// back without it; leaving the tab takes every ball away.
+// back without it; leaving the tab takes every ball away, and opening it again faces the set
+// front again.
 TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     OpenTab("GravitationTab");
     auto* g = forces::GravitationHandler::instance.get();
@@ -594,6 +595,8 @@ TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     world.Step();
     EXPECT_FALSE(forces::AppConfig::isMouseDragForGravitation);
     EXPECT_EQ(count(g->_obj_Space_0), 0) << "hidden, the balls are gone";
+    OpenTab("GravitationTab");
+    EXPECT_LT(turned(), 0.01f) << "the tab opens again on the cylinders side by side";
 }
 // A second message shown 2 s after a first stays its own 3 s (the first's end does not hide it); a
 // tab opened mid-glide leaves the drawer open for good, not gliding on to its old target.
