@@ -6,6 +6,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "experiments/chemistry/acid_bases/AllCasesScript.h"
 #include "experiments/chemistry/acid_bases/CallReset.h"
+#include "experiments/chemistry/acid_bases/burstsound.h"
 #include "experiments/chemistry/acid_bases/InfoScript.h"
 #include "experiments/chemistry/acid_bases/PhValueScript.h"
 #include "experiments/chemistry/acid_bases/CameraSwitchC.h"
@@ -107,7 +108,7 @@ QUILLET_REGISTER(AcidBasesModule) {
         .Method("RightView", &V::RightView)
         .Method("LeftView", &V::LeftView)
         .Method("TopView", &V::TopView);
-    kit::RegisterThin<Lab, CallReset>();
+    kit::RegisterThin<Lab, CallReset, burstsound>();
     kit::ClassOf<Lab, InfoScript>()
         .Method("OpenPanels", &InfoScript::OpenPanels)
         .Method("BasicInfo", &InfoScript::BasicInfo)

@@ -392,7 +392,9 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
                             [1, 1, 1, 0.85])
     emitter = O("BubbleSource", [{"type": NS + "bubbleRelease", "bubble": R(bubble), "minRandomRange": 0.15,
                                   "maxRandomRange": 0.35}], pos=(TUBE_AT[0], TOP + 0.03, TUBE_AT[2]), active=False)
-    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06))], pos=(TUBE_AT[0], TOP + 0.15, TUBE_AT[2]))
+    burst = O("Burst", [apparatus.box_collider((0.06, 0.01, 0.06)), {"type": NS + "burstsound"},
+                        {"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/pop.wav"}}],
+              pos=(TUBE_AT[0], TOP + 0.15, TUBE_AT[2]))
     rest_cap = (0.1, TOP, -0.06)
     cap = apparatus.group(stopper, rest_cap, [
         apparatus.prop(stopper + "Cork", "cylinder", (0, 0.012, 0), (0.05, 0.012, 0.05), [0.65, 0.45, 0.25, 1])],

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -403,6 +404,9 @@ TEST_F(AcidBasesMetals, BubblesRiseFromTheMetalAndBurstAtTheSurface) {
     }
     EXPECT_GT(seen, 0) << "the metal gives off bubbles";
     EXPECT_LT(highest, surface + 0.02f) << "a bubble bursts at the liquid's surface";
+    auto* pop = Obj(kAcidBench + "Burst")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->lastPlayedClip(), "pop") << "each burst pops";
     Click("Canvas/ResetButton");
     Run(0.2f);
     EXPECT_FALSE(engine::testkit::Shown(kAcidBench + "BubbleSource")) << "Reset stops the gas";
