@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""Writes GasTest.json, the bench of module GasTest: a lab table with a retort stand whose clamp
+holds the reaction tube, and for each test its own apparatus (the reagent tube in its rack, the test
+papers in their stand, the gas rising from the reaction tube, the smell sign), the blackboard on
+the wall on which each test's equations appear, the pop-up message that stands for a wait, the bench
+clock, the six test tabs, reset, labels, pause, the view buttons and zoom, the do-again popup and the
+guidance, laid out against 1920 x 1080. Each test is its own script of tasks (which apparatus, how
+each task follows the one before, the calls it makes). This file holds only the bench's data. Run it
+from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move  # noqa: E402
+from scenes.kit import anim  # noqa: E402
+
+NS = "GasTest."
+TITLE = "Tests for gases"
+PLAN = ("Tests for gases: pick a gas from the tabs at the top. Make the gas by clicking the apparatus in "
+        "order, then hold the test papers in it and watch how they change. The blackboard explains each "
+        "change with its equation.")
+
+# ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
+TOP = 0.8
+STAND_AT = (-0.12, TOP, 0.08)
+CLAMP_AT = 0.3
+TUBE_R, TUBE_L = 0.02, 0.2
+REACTION_AT = (STAND_AT[0] + 0.13, TOP + 0.16, STAND_AT[2])  # the clamped tube's bottom
+MOUTH = (REACTION_AT[0], REACTION_AT[1] + TUBE_L + 2 * TUBE_R, REACTION_AT[2])
+RACK_AT = (0.34, TOP, -0.06)
+PAPERS_AT = (-0.42, TOP, -0.08)
+GAS_HOLD = (MOUTH[0] + 0.002, MOUTH[1] + 0.03, MOUTH[2])  # a paper's foot held in the gas
+BOARD_AT = (0.0, 1.32, 0.69)
+
+ACID = [0.93, 0.95, 0.82, 0.7]
+LITMUS_BLUE = [0.22, 0.42, 0.9, 1]
+LITMUS_RED = [0.9, 0.22, 0.25, 1]
+BLEACHED = [0.96, 0.96, 0.93, 1]
+PAPER_WHITE = [0.97, 0.97, 0.95, 1]
+BLUE_BLACK = [0.12, 0.1, 0.3, 1]
+
+
+def add(xs, ys):
+    return tuple(round(x + y, 4) for x, y in zip(xs, ys))
+
+
+# ---- the apparatus builders, from this bench's data ------------------------------------------------
+def mover():
+    return {"type": NS + "MoveInCurvePath"}
+
+
+def highlight(step):
+    return {"type": NS + "ContextualHighlightIndex", "toHideContextualOnClick": True, "contextualHighlightStep": step}
+
+
+def reaction_tube(name, contents):
+    """The tube the clamp holds, with what the gas is made from and the liquid that rises in it."""
+    column = apparatus.prop(name + "Liquid", "cylinder", (0, 0.03, 0), (0.032, 0.03, 0.032), ACID)
+    fill = O(name + "Fill", [{"type": NS + "FillingLiquidEffect", "maxYScale": 1, "fillingSpeed": 0.5}], [column],
+             pos=(0, TUBE_R, 0))
+    tube = apparatus.test_tube(name, REACTION_AT, length=TUBE_L, radius=TUBE_R, contents=contents)
+    tube["children"].append(fill)
+    return tube, fill
+
+
+def reagent_tube(name, contents, fill, over_at, step):
+    """A tube of reagent standing in the rack: a click carries it over the clamped tube, tips it and
+    pours (its stream falling into the clamped tube, whose liquid rises), then takes it back."""
+    length = 0.15
+    mouth = length + 0.018
+    # Tipped 110 degrees about z its mouth points down towards the clamped tube.
+    tilt = (0, 0, 110)
+    pour_origin = (over_at[0] + 0.94 * mouth, over_at[1] + 0.34 * mouth, over_at[2])
+    rest = add(RACK_AT, (0, 0.012, 0))
+    lifted = (rest[0], TOP + 0.55, rest[2])
+    stream = O("Stream", [{"type": "ParticleSystem", "main": {
+        "playOnAwake": False, "loop": True, "duration": 1, "startLifetime": 0.45, "startSpeed": 0.08,
+        "startSize": 0.006, "gravityModifier": 0.35, "startColor": ACID[:3] + [0.9]},
+        "emission": {"rateOverTime": 60}, "shape": {"angle": 4, "radius": 0.004}}], pos=(0, mouth, 0), active=False)
+    marker = O(name + "PourPose", pos=pour_origin, rot=tilt)
+    carry = state("TestTube", 1.8, curves=[move("", (0, rest), (0.7, lifted), (1.8, pour_origin))])
+    tube = apparatus.test_tube(name, rest, length=length, radius=0.016, contents=contents, comps=[
+        {"type": NS + "TestTube", "moveToStandPos": R(marker), "fillingLiqEffect": R(fill, NS + "FillingLiquidEffect"),
+         "fallingParticle": R(stream, "ParticleSystem")},
+        mover(), anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
+        apparatus.box_collider((0.05, 0.2, 0.05), (0, 0.09, 0)), highlight(step)])
+    tube["children"].append(stream)
+    return tube, marker
+
+
+def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False):
+    """A test paper standing in its clip: a click carries it into the gas over the clamped tube (its
+    animation's end hands the task on); its colour changes there, then it goes back."""
+    rest = add(PAPERS_AT, (x, 0.02, 0))
+    strip = (apparatus.prop("Strip", "cylinder", (0, 0.06, 0), (0.006, 0.06, 0.006), colour) if rod else
+             apparatus.prop("Strip", "cube", (0, 0.04, 0), (0.014, 0.08, 0.002), colour))
+    lifted = (rest[0], TOP + 0.62, rest[2])
+    carry = state(carry_state, 1.8, events=[(1.8, "CarryEnded")],
+                  curves=[move("", (0, rest), (0.7, lifted), (1.8, GAS_HOLD))])
+    return O(name, [{"type": NS + "LitmusPaper", "firstColor": colour, "meshToChangeColorTo": R(strip, "MeshRenderer")},
+                    {"type": NS + "ColorChanger"}, mover(),
+                    anim(name, [state("Empty", 0.1), carry], default=carry_state, idle=False, enabled=False),
+                    apparatus.box_collider((0.04, 0.1, 0.03), (0, 0.04, 0)), highlight(step)],
+             [strip], pos=rest)
+
+
+def burner_under(step):
+    """The burner under the clamped tube: a click lights it."""
+    cone = apparatus.prop("FlameCone", "sphere", (0, 0.03, 0), (0.022, 0.06, 0.022), [0.35, 0.55, 1, 0.7])
+    flame = O("Flame", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 1,
+                                                             "startLifetime": 0.4, "startSpeed": 0.12, "startSize": 0.012,
+                                                             "startColor": [1, 0.6, 0.2, 0.8]}}], [cone],
+              pos=(0, 0.12, 0), active=False)
+    b = apparatus.burner("Burner", (REACTION_AT[0], TOP, REACTION_AT[2]), height=0.12, comps=[
+        {"type": NS + "BunsenBurner", "flame": R(flame)}, apparatus.box_collider((0.12, 0.14, 0.12), (0, 0.07, 0)),
+        highlight(step)])
+    b["children"].append(flame)
+    return b
+
+
+def paper_stand(name, xs):
+    """The wooden block the papers stand in, a slot for each."""
+    block = apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)), (0.05 + max(xs) - min(xs), 0.02,
+                                                                                0.04), apparatus.WOOD)
+    return block
+
+
+def rack(name):
+    base = apparatus.block(name + "Base", (0, 0.006, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
+    bar = apparatus.block(name + "Bar", (0, 0.08, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
+    posts = [apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
+             for i, x in enumerate((-0.074, 0.074))]
+    return apparatus.group(name, RACK_AT, [base, bar] + posts)
+
+
+def gas(name, colour):
+    """The gas rising from the clamped tube's mouth, shown while the test makes it."""
+    cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
+    puffs = O(name + "Puffs", [{"type": "ParticleSystem", "main": {
+        "playOnAwake": True, "loop": True, "duration": 2, "startLifetime": 2.2, "startSpeed": 0.04, "startSize": 0.025,
+        "gravityModifier": -0.01, "startColor": colour[:3] + [0.55]}, "emission": {"rateOverTime": 14},
+        "shape": {"angle": 14, "radius": 0.012}}], [cloud], active=False)
+    return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=MOUTH)
+
+
+def board(name, equations):
+    """This test's equations on the blackboard, one line each, shown one at a time."""
+    lines = [labels.text3d("Equation%d" % i, "", (0, 0.14 - i * 0.075, 0), size=0.0085, color=ui.WHITE, font=40,
+                           rot=(0, 180, 0), comps=[{"type": NS + "EquationUnit"}, {"type": NS + "Nameplate", "value": e}])
+             for i, e in enumerate(equations)]
+    return O(name, [{"type": NS + "EquationsDisplayer"}], lines, pos=add(BOARD_AT, (0, 0, -0.025)))
+
+
+def label(name, said, target, at):
+    """A label over an apparatus, with its leader line down to it."""
+    body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
+    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.012 * len(said) + 0.02, 0.03, 0.002), [1, 1, 1, 1])
+    holder = O(name + "Body", [], [body, card])
+    return O(name, [{"type": NS + "Label", "textValue": said, "target": R(target, "Transform")},
+                    {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],
+                     "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)
+
+
+def task(performer, kind, *calls, after=2, name=""):
+    return {"name": name, "taskPerformer": R(performer, "Transform") if performer else None, "taskToBeDoneAs": kind,
+            "afterTimeAfterPrevTask": after, "actions": list(calls)}
+
+
+def on(o, comp, method, *args):
+    return call(o, NS + comp, method, *args)
+
+
+# ---- the shared bench: room, stand, board, clock, pop-up, smell sign --------------------------------
+room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
+board_slab = apparatus.block("Blackboard", BOARD_AT, (1.35, 0.5, 0.03), [0.12, 0.26, 0.18, 1])
+board_frame = apparatus.block("BlackboardFrame", add(BOARD_AT, (0, 0, 0.012)), (1.4, 0.55, 0.02), apparatus.WOOD)
+stand = apparatus.stand_and_clamp("ExperimentStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=0.18,
+                                  grip=TUBE_R)
+
+clock_text = ui.text_at("ClockText", "00:00", ((150, 0), (120, 50), ui.L, ui.L), size=30)
+clock = ui.paint(O("BenchClock", [{"type": NS + "Timer", "timerText": R(clock_text, "Text")}], [
+    ui.text_at("ClockLabel", "Clock", ((16, 0), (120, 50), ui.L, ui.L), size=26, align="MiddleLeft"), clock_text],
+    ui=True), ui.PANEL)
+ui.at(clock, (24, -140), (300, 56), ui.TL)
+common = O("CommonForAllTests", [{"type": NS + "CommonForAllTests", "timer": R(clock, NS + "Timer")}])
+
+popup_text = labels.text3d("MessageText", "", (0, 0, -0.004), size=0.006, color=labels.INK, font=40)
+popup_card = apparatus.block("MessageCard", (0, 0, 0), (0.5, 0.08, 0.004), [1, 0.97, 0.8, 1])
+popup_body = O("MessageBody", [], [popup_card, popup_text], active=False)
+popup = O("PopUpMessage", [{"type": NS + "PopUpMessage", "timer": R(clock, NS + "Timer"),
+                            "messageText": R(popup_text, "TextMesh"), "firstChild": R(popup_body)}],
+          [popup_body], pos=(0.05, TOP + 0.72, -0.05), rot=(0, 180, 0))
+
+smell = ui.notice("SmellSign", "", ((-30, 60), (420, 90), ui.RIGHT, ui.RIGHT), size=26, color=ui.YELLOW, active=False)
+smell["components"].append({"type": NS + "SmellSignDisplayer"})
+
+# ---- the tests -------------------------------------------------------------------------------------
+OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
+
+
+def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, result):
+    """One test's apparatus and script. `made_from` is (label, colour) of what the clamped tube holds;
+    `maker` is ("pour", label, colour) for a reagent poured onto it from the rack or ("heat",) for the
+    burner under it; `probes` the papers (and rods) held in the gas in turn, each a dict: name, label,
+    colours (first, second, third or None), its guidance step, its carry state, "fast" for the quick
+    colour steps, "fumes" (a colour) for a rod whose test is the fumes it makes, "toast" for the
+    blackboard's hint after it."""
+    tube, fill = reaction_tube("ReactionTube", made_from[1])
+    kids = [tube]
+    names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
+    smoke = gas(key, gas_colour)
+    eqs = board(key + "Board", equations)
+    over = O(key + "Over", [{"type": NS + "ExperimentOverNotifier"}])
+    E, G, L = NS + "EquationsDisplayer", NS + "SmokeEffect", NS + "LitmusPaper"
+    first_step = key + "Start" if key != "HCL" else "HclStart"
+    if maker[0] == "pour":
+        maker_obj, pose = reagent_tube("AcidTube", maker[2], fill, (MOUTH[0] + 0.02, MOUTH[1] + 0.03, MOUTH[2]),
+                                       first_step)
+        kids += [maker_obj, pose, rack("AcidRack")]
+        names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
+        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour")
+        gas_after = 4
+    else:
+        maker_obj = burner_under(first_step)
+        kids.append(maker_obj)
+        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
+        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat")
+        gas_after = 3
+    tasks = [make,
+             task(smoke, AfterTime, call(smoke, G, "ExhaustSmoke"), after=gas_after, name="The gas rises"),
+             task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"),
+                  call(smell, NS + "SmellSignDisplayer", "ShowSmellText", smell_said), after=1, name="Its equation"),
+             task(popup, With, call(popup, NS + "PopUpMessage", "ShowPopUpMessage",
+                                    "The gas fills the tube (10 minutes later)"), name="A wait")]
+    xs = [0.07 * i for i in range(len(probes))]
+    extra = []
+    for k, (x, pr) in enumerate(zip(xs, probes)):
+        first, second, third = pr["colours"]
+        p = paper(pr["name"], x, first, pr["step"], carry_state=pr.get("state", "LitmusPaper"),
+                  rod=bool(pr.get("fumes")))
+        p["components"][0].update(secondColor=second, thirdColor=third or second)
+        kids.append(p)
+        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
+        tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas"))
+        if pr.get("fumes"):
+            fumes = gas(pr["name"] + "Fumes", pr["fumes"])
+            fumes["transform"]["position"] = list(add(GAS_HOLD, (0, 0.09, 0)))
+            extra.append(fumes)
+            tasks.append(task(fumes, AfterPrev, call(fumes, G, "ExhaustSmoke"), name="White fumes"))
+            tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="The fumes' equation"))
+            tasks.append(task(p, AfterTime, call(p, L, "MoveBackToOriginalPos"), after=3, name="Back"))
+            continue
+        fast = pr.get("fast")
+        tasks.append(task(p, AfterPrev, call(p, L, "SetSecondColorChlorine" if fast else "SetSecondColor"),
+                          name="Its colour"))
+        if third:
+            tasks.append(task(p, AfterTime, call(p, L, "SetThirdColorCHLORINE" if fast else "SetThirdColor"), after=2,
+                              name="Its second colour"))
+            tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="Its equation"))
+        else:
+            calls = [call(eqs, E, "ShowNextEquation")] + ([call(p, L, "ShowBlackboardToast")] if pr.get("toast") else [])
+            tasks.append(task(eqs, AfterTime, *calls, after=2.5, name="Its equation"))
+        tasks.append(task(p, AfterTime, call(p, L, "MoveBackToOriginalPos"), after=2, name="Back"))
+    resets = [R(smoke, G)] + [R(f, G) for f in extra]
+    if maker[0] == "pour":
+        resets.append(R(maker_obj, NS + "TestTube"))
+    else:
+        resets.append(R(maker_obj, NS + "BunsenBurner"))
+    tasks.append(task(over, AfterPrev, call(over, NS + "ExperimentOverNotifier", "FinalizeExperiment"), name="The end"))
+    over["components"][0]["labObjectsToReset"] = resets
+    kids += [paper_stand("PaperStand", xs), smoke, eqs, over] + extra + names
+    return kids, tasks, result
+
+
+def chlorine():
+    return gas_test(
+        "Chlorine", ("KMnO₄", [0.42, 0.08, 0.45, 1]), ("pour", "Conc. HCl", ACID), [0.78, 0.86, 0.2],
+        ["2KMnO,4 + 16HCl → 2KCl + 2MnCl,2 + 8H,2O + 5Cl,2↑",
+         "Cl,2 + H,2O → HCl + HOCl  (HOCl bleaches)",
+         "Cl,2 + 2KI → 2KCl + I,2  (I,2 + starch: blue-black)"],
+        "A sharp, choking smell: keep your nose away.",
+        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, BLEACHED),
+          "step": "ChlorineLitmus", "fast": True},
+         {"name": "StarchIodide", "label": "Starch-iodide paper", "colours": (PAPER_WHITE, BLUE_BLACK, None),
+          "step": "ChlorineIodide", "state": "StarchIodidePaper", "toast": True}],
+        "Chlorine is a greenish-yellow gas with a choking smell. It turns moist blue litmus red and then "
+        "bleaches it, and turns starch-iodide paper blue-black.")
+
+
+STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
+         ("ChlorineStart", "Click the tube of concentrated hydrochloric acid in the rack to pour it onto the "
+                           "potassium permanganate in the clamped tube."),
+         ("ChlorineLitmus", "Watch the gas rise. When the wait is over, click the moist blue litmus paper to hold it "
+                            "in the gas."),
+         ("ChlorineIodide", "Click the starch-iodide paper to hold it in the gas."),
+         ("ChlorineResult", "Read the equations on the blackboard: the gas is chlorine."),
+         ("HclStart", "Hydrogen chloride: this test is not on the bench yet."),
+         ("SulphurDioxideStart", "Sulphur dioxide: this test is not on the bench yet."),
+         ("HydrogenSulphideStart", "Hydrogen sulphide: this test is not on the bench yet."),
+         ("AmmoniaStart", "Ammonia: this test is not on the bench yet."),
+         ("WaterVapourStart", "Water vapour: this test is not on the bench yet.")]
+
+TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", None),
+         ("SulphurDioxide", "Sulphur dioxide", None), ("HydrogenSulphide", "Hydrogen sulphide", None),
+         ("Ammonia", "Ammonia", None), ("WaterVapour", "Water vapour", None)]
+ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
+              "ammonia_TestEnv", "waterVapour_TestEnv"]
+TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
+
+environments, results = [], {}
+for key, _, build in TESTS:
+    if not build:
+        environments.append(None)
+        continue
+    kids, tasks, result = build()
+    env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
+    environments.append(env)
+    results[key] = result
+tests = O("Tests", [dict({"type": NS + "TestsSetupEnvironments", "commonForAllTests": R(common, NS + "CommonForAllTests")},
+                         **{f: R(e, NS + "GasesTestEnvironment") for f, e in zip(ENV_FIELDS, environments) if e})],
+          [e for e in environments if e])
+
+# ---- the screen --------------------------------------------------------------------------------------
+TAB_W, TAB_GAP = 230, 8
+tabs = []
+for k, (key, caption, build) in enumerate(TESTS):
+    b = ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
+                     color=ui.NAVY)
+    if not build:  # a test still to come: its tab stays locked
+        b["components"][-1]["interactable"] = False
+    tabs.append(b)
+reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
+pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
+again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
+popup_words = ui.rect(ui.text("DoAgainText", results["Chlorine"], size=24), *ui.top_strip(110, 8))
+do_again = ui.at(ui.paint(O("DoAgainPopup", [], [popup_words, again_btn], ui=True, active=False), ui.PANEL),
+                 (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
+column, views, zoom_slider, zoom_panel = camera.view_column()
+
+screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn],
+                   sorting=1)
+ui.legible_tints(screen)
+for b in tabs:
+    b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
+
+# ---- the camera, the views, the screen's manager -------------------------------------------------------
+target = O("Target", pos=(0.0, TOP + 0.25, 0.05))
+POSES = {"Front": ((0.0, 1.6, -1.25), (20, 0, 0)), "Left": ((-1.2, 1.3, 0.05), (20, 90, 0)),
+         "Right": ((1.2, 1.3, 0.05), (20, -90, 0)), "Top": ((0.0, 2.4, 0.05), (88, 0, 0))}
+poses = camera.poses(POSES)
+MM = NS + "MouseMovement"
+main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
+    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
+zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)
+zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+V = NS + "CameraSwitch"
+switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1},
+                                 **{"cam" + v + "Pos": R(p) for v, p in poses.items()},
+                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
+for v, b in views.items():
+    bind(b, call(switch, V, v + "View"))
+
+TS, U = NS + "TestSelectionTabs", NS + "UIManager"
+tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand), "selectedColor": [0.06, 0.38, 0.14, 1],
+                                        "normalColor": list(ui.NAVY)},
+                                       **{f: R(b, "Button") for f, b in zip(TAB_FIELDS, tabs)})])
+manager = O("UIManager", [{"type": U, "playPause_Btn": R(pause_btn, "Button"), "resetToDoAgainPopup": R(do_again)}])
+reset_btn["components"].append({"type": NS + "ResetContextualByResetButton"})
+bind(reset_btn, call(manager, U, "ResetCurrentTestEnvironment"))
+bind(again_btn, call(manager, U, "ResetCurrentTestEnvironment"))
+bind(labels_btn, call(manager, U, "ToggleLables"))
+bind(pause_btn, call(manager, U, "PauseResume"))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, board_slab, board_frame, stand, tests,
+                     popup, common, tab_bar, manager, switch, screen, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "GasTest.json"), scene)
