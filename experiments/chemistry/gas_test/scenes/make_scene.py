@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 
@@ -115,7 +115,7 @@ def burner_under(step):
                                                              "startLifetime": 0.4, "startSpeed": 0.12, "startSize": 0.012,
                                                              "startColor": [1, 0.6, 0.2, 0.8]}}], [cone],
               pos=(0, 0.12, 0), active=False)
-    b = apparatus.burner("Burner", (REACTION_AT[0], TOP, REACTION_AT[2]), height=0.12, comps=[
+    b = apparatus.burner("Burner", (REACTION_AT[0], TOP + 0.02, REACTION_AT[2]), height=0.12, comps=[
         {"type": NS + "BunsenBurner", "flame": R(flame)}, apparatus.box_collider((0.12, 0.14, 0.12), (0, 0.07, 0)),
         highlight(step)])
     b["children"].append(flame)
@@ -248,7 +248,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas"))
         if pr.get("fumes"):
             fumes = gas(pr["name"] + "Fumes", pr["fumes"])
-            fumes["transform"]["position"] = list(add(GAS_HOLD, (0, 0.09, 0)))
+            fumes["transform"]["position"] = list(GAS_HOLD)
             extra.append(fumes)
             tasks.append(task(fumes, AfterPrev, call(fumes, G, "ExhaustSmoke"), name="White fumes"))
             tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="The fumes' equation"))
@@ -291,6 +291,68 @@ def chlorine():
         "bleaches it, and turns starch-iodide paper blue-black.")
 
 
+MISTY = [0.9, 0.92, 0.95]
+WHITE_SALT = [0.95, 0.95, 0.93, 1]
+GLASS_ROD = [0.85, 0.92, 1, 0.7]
+WHITE_FUMES = [0.97, 0.97, 0.97]
+
+
+def hydrogen_chloride():
+    return gas_test(
+        "HCL", ("NaCl", WHITE_SALT), ("pour", "Conc. H₂SO₄", ACID), MISTY,
+        ["NaCl + H,2SO,4 → NaHSO,4 + HCl↑", "HCl + H,2O → H,3O⁺ + Cl⁻  (an acid: blue litmus red)",
+         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+        "A sharp, irritating smell; the gas fumes in moist air.",
+        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+          "step": "HclLitmus"},
+         {"name": "AmmoniaRod", "label": "Rod dipped in ammonia", "colours": (GLASS_ROD, GLASS_ROD, None),
+          "step": "HclRod", "fumes": WHITE_FUMES}],
+        "Hydrogen chloride is colourless and fumes in moist air. It turns moist blue litmus red and gives dense "
+        "white fumes of ammonium chloride with ammonia.")
+
+
+def sulphur_dioxide():
+    return gas_test(
+        "SulphurDioxide", ("Na₂SO₃", WHITE_SALT), ("pour", "Dil. HCl", ACID), MISTY,
+        ["Na,2SO,3 + 2HCl → 2NaCl + H,2O + SO,2↑", "Cr,2O,7²⁻ + 3SO,2 + 2H⁺ → 2Cr³⁺ + 3SO,4²⁻ + H,2O  (green)",
+         "SO,2 + H,2O → H,2SO,3  (an acid: blue litmus red)"],
+        "A choking smell of burning sulphur.",
+        [{"name": "DichromatePaper", "label": "Acidified dichromate paper",
+          "colours": ([0.95, 0.55, 0.1, 1], [0.25, 0.6, 0.3, 1], None), "step": "SulphurDioxideDichromate"},
+         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+          "step": "SulphurDioxideLitmus"}],
+        "Sulphur dioxide is colourless with a choking smell. It turns acidified potassium dichromate paper from "
+        "orange to green and moist blue litmus red.")
+
+
+def hydrogen_sulphide():
+    return gas_test(
+        "HydrogenSulphide", ("FeS", [0.22, 0.2, 0.17, 1]), ("pour", "Dil. HCl", ACID), MISTY,
+        ["FeS + 2HCl → FeCl,2 + H,2S↑", "Pb(CH,3COO),2 + H,2S → PbS↓ + 2CH,3COOH  (black)",
+         "H,2S in water is a weak acid: blue litmus turns faintly red"],
+        "A smell of rotten eggs.",
+        [{"name": "LeadAcetatePaper", "label": "Lead acetate paper",
+          "colours": (PAPER_WHITE, [0.08, 0.08, 0.08, 1], None), "step": "HydrogenSulphideLead"},
+         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, [0.7, 0.4, 0.65, 1], None),
+          "step": "HydrogenSulphideLitmus"}],
+        "Hydrogen sulphide is colourless and smells of rotten eggs. It turns lead acetate paper black (lead "
+        "sulphide) and moist blue litmus faintly red.")
+
+
+def ammonia():
+    return gas_test(
+        "Ammonia", ("NH₄Cl + Ca(OH)₂", WHITE_SALT), ("heat",), MISTY,
+        ["2NH,4Cl + Ca(OH),2 → CaCl,2 + 2H,2O + 2NH,3↑", "NH,3 + H,2O → NH,4⁺ + OH⁻  (an alkali: red litmus blue)",
+         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+        "A sharp, pungent smell.",
+        [{"name": "RedLitmus", "label": "Moist red litmus", "colours": (LITMUS_RED, LITMUS_BLUE, None),
+          "step": "AmmoniaLitmus"},
+         {"name": "HclRod", "label": "Rod dipped in conc. HCl", "colours": (GLASS_ROD, GLASS_ROD, None),
+          "step": "AmmoniaRod", "fumes": WHITE_FUMES}],
+        "Ammonia is colourless with a pungent smell. It turns moist red litmus blue and gives dense white fumes of "
+        "ammonium chloride with hydrogen chloride.")
+
+
 STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("ChlorineStart", "Click the tube of concentrated hydrochloric acid in the rack to pour it onto the "
                            "potassium permanganate in the clamped tube."),
@@ -298,15 +360,30 @@ STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
                             "in the gas."),
          ("ChlorineIodide", "Click the starch-iodide paper to hold it in the gas."),
          ("ChlorineResult", "Read the equations on the blackboard: the gas is chlorine."),
-         ("HclStart", "Hydrogen chloride: this test is not on the bench yet."),
-         ("SulphurDioxideStart", "Sulphur dioxide: this test is not on the bench yet."),
-         ("HydrogenSulphideStart", "Hydrogen sulphide: this test is not on the bench yet."),
-         ("AmmoniaStart", "Ammonia: this test is not on the bench yet."),
+         ("HclStart", "Click the tube of concentrated sulphuric acid to pour it onto the common salt in the clamped "
+                      "tube."),
+         ("HclLitmus", "When the wait is over, click the moist blue litmus paper to hold it in the gas."),
+         ("HclRod", "Click the glass rod dipped in ammonia solution to hold it at the mouth of the tube."),
+         ("HclResult", "Read the equations on the blackboard: the gas is hydrogen chloride."),
+         ("SulphurDioxideStart", "Click the tube of dilute hydrochloric acid to pour it onto the sodium sulphite."),
+         ("SulphurDioxideDichromate", "When the wait is over, click the orange acidified potassium dichromate "
+                                      "paper to hold it in the gas."),
+         ("SulphurDioxideLitmus", "Click the moist blue litmus paper to hold it in the gas."),
+         ("SulphurDioxideResult", "Read the equations on the blackboard: the gas is sulphur dioxide."),
+         ("HydrogenSulphideStart", "Click the tube of dilute hydrochloric acid to pour it onto the iron sulphide."),
+         ("HydrogenSulphideLead", "When the wait is over, click the lead acetate paper to hold it in the gas."),
+         ("HydrogenSulphideLitmus", "Click the moist blue litmus paper to hold it in the gas."),
+         ("HydrogenSulphideResult", "Read the equations on the blackboard: the gas is hydrogen sulphide."),
+         ("AmmoniaStart", "Click the Bunsen burner to heat the ammonium chloride and slaked lime in the clamped tube."),
+         ("AmmoniaLitmus", "When the wait is over, click the moist red litmus paper to hold it in the gas."),
+         ("AmmoniaRod", "Click the glass rod dipped in concentrated hydrochloric acid to hold it at the mouth of "
+                        "the tube."),
+         ("AmmoniaResult", "Read the equations on the blackboard: the gas is ammonia."),
          ("WaterVapourStart", "Water vapour: this test is not on the bench yet.")]
 
-TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", None),
-         ("SulphurDioxide", "Sulphur dioxide", None), ("HydrogenSulphide", "Hydrogen sulphide", None),
-         ("Ammonia", "Ammonia", None), ("WaterVapour", "Water vapour", None)]
+TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", hydrogen_chloride),
+         ("SulphurDioxide", "Sulphur dioxide", sulphur_dioxide), ("HydrogenSulphide", "Hydrogen sulphide", hydrogen_sulphide),
+         ("Ammonia", "Ammonia", ammonia), ("WaterVapour", "Water vapour", None)]
 ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
               "ammonia_TestEnv", "waterVapour_TestEnv"]
 TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
@@ -319,7 +396,11 @@ for key, _, build in TESTS:
     kids, tasks, result = build()
     env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
     environments.append(env)
-    results[key] = result
+    results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
+                    tasks[-1])
+# The last task of each test shows its own words on the do-again popup.
+for key, (words, last) in results.items():
+    last["actions"] = [set_active(w, k == key) for k, (w, _) in results.items()] + last["actions"]
 tests = O("Tests", [dict({"type": NS + "TestsSetupEnvironments", "commonForAllTests": R(common, NS + "CommonForAllTests")},
                          **{f: R(e, NS + "GasesTestEnvironment") for f, e in zip(ENV_FIELDS, environments) if e})],
           [e for e in environments if e])
@@ -337,8 +418,8 @@ reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, u
 labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
 pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
 again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
-popup_words = ui.rect(ui.text("DoAgainText", results["Chlorine"], size=24), *ui.top_strip(110, 8))
-do_again = ui.at(ui.paint(O("DoAgainPopup", [], [popup_words, again_btn], ui=True, active=False), ui.PANEL),
+do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
+                            active=False), ui.PANEL),
                  (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
 column, views, zoom_slider, zoom_panel = camera.view_column()
 

@@ -99,7 +99,7 @@ TEST_F(GasTestBench, TheChlorineTestRunsFromItsTabToItsDoAgainPopup) {
     EXPECT_FALSE(Shown("Canvas/DoAgainPopup"));
     Run(6.0f);
     ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
-    EXPECT_NE(ShownTextOf("Canvas/DoAgainPopup/DoAgainText").find("greenish-yellow"), std::string::npos);
+    EXPECT_NE(ShownTextOf("Canvas/DoAgainPopup/DoAgainTextChlorine").find("greenish-yellow"), std::string::npos);
     EXPECT_FALSE(Shown(kChlorine + "Chlorine/ChlorinePuffs")) << "the end stops the gas";
     EXPECT_TRUE(Chlorine()->Finished());
 
@@ -179,11 +179,64 @@ TEST_F(GasTestBench, LabelsPauseAndTheTabsOfTheTestsStillToCome) {
     Click("Canvas/PauseButton");
     EXPECT_EQ(engine::Time::timeScale, 1.f);
 
-    for (const char* tab : {"HCLTab", "SulphurDioxideTab", "HydrogenSulphideTab", "AmmoniaTab", "WaterVapourTab"}) {
+    EXPECT_FALSE(Any("Canvas/WaterVapourTab")->GetComponent<engine::Button>()->interactable);
+    for (const char* tab : {"ChlorineTab", "HCLTab", "SulphurDioxideTab", "HydrogenSulphideTab", "AmmoniaTab"}) {
         SCOPED_TRACE(tab);
-        EXPECT_FALSE(Any(std::string("Canvas/") + tab)->GetComponent<engine::Button>()->interactable);
+        EXPECT_TRUE(Any(std::string("Canvas/") + tab)->GetComponent<engine::Button>()->interactable);
     }
-    EXPECT_TRUE(Any("Canvas/ChlorineTab")->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) {
+    struct Probe {
+        const char* name;
+        float r, g, b;       // the paper's colour in the gas
+        bool fumes = false;  // a rod: the white fumes it makes
+    };
+    struct Case {
+        const char* test;    // the environment, "<Key>Test"
+        const char* tab;
+        const char* maker;   // the apparatus that makes the gas
+        Probe probes[2];
+        const char* words;   // on the do-again popup
+    } cases[] = {
+        {"HCL", "HCLTab", "AcidTube", {{"BlueLitmus", 0.9f, 0.22f, 0.25f}, {"AmmoniaRod", 0, 0, 0, true}},
+         "Hydrogen chloride is colourless"},
+        {"SulphurDioxide", "SulphurDioxideTab", "AcidTube",
+         {{"DichromatePaper", 0.25f, 0.6f, 0.3f}, {"BlueLitmus", 0.9f, 0.22f, 0.25f}}, "Sulphur dioxide is colourless"},
+        {"HydrogenSulphide", "HydrogenSulphideTab", "AcidTube",
+         {{"LeadAcetatePaper", 0.08f, 0.08f, 0.08f}, {"BlueLitmus", 0.7f, 0.4f, 0.65f}}, "smells of rotten eggs"},
+        {"Ammonia", "AmmoniaTab", "Burner", {{"RedLitmus", 0.22f, 0.42f, 0.9f}, {"HclRod", 0, 0, 0, true}},
+         "Ammonia is colourless"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const std::string env = std::string("Tests/") + c.test + "Test/";
+        Click(std::string("Canvas/") + c.tab);
+        Run(0.3f);
+        ASSERT_TRUE(Shown(std::string("Tests/") + c.test + "Test"));
+        EXPECT_FALSE(Shown("Tests/ChlorineTest")) << "one test on the bench at a time";
+        Press(env + c.maker);
+        Run(15.2f);
+        EXPECT_EQ(Clock().substr(0, 3), "10:");
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(p.name);
+            Press(env + p.name);
+            Run(4.0f);
+            if (p.fumes) {
+                EXPECT_TRUE(Shown(env + p.name + "Fumes/" + p.name + "FumesPuffs")) << "white fumes at the rod";
+            } else {
+                auto seen = Any(env + p.name + "/Strip")->GetComponent<engine::MeshRenderer>()->material()->color();
+                ExpectColour(seen, {p.r, p.g, p.b}, p.name);
+            }
+            Run(7.0f);
+        }
+        Run(3.0f);
+        ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
+        EXPECT_NE(ShownTextOf(std::string("Canvas/DoAgainPopup/DoAgainText") + c.test).find(c.words),
+                  std::string::npos);
+        EXPECT_FALSE(Shown("Canvas/DoAgainPopup/DoAgainTextChlorine")) << "only this test's words";
+        EXPECT_TRUE(Any(std::string("Tests/") + c.test + "Test")->GetComponent<TasksManager>()->Finished());
+    }
 }
 
 }  // namespace
