@@ -92,7 +92,7 @@ def reagent_tube(name, contents, fill, over_at, step):
     return tube, marker
 
 
-def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False):
+def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False, hold=GAS_HOLD):
     """A test paper standing in its clip: a click carries it into the gas over the clamped tube (its
     animation's end hands the task on); its colour changes there, then it goes back."""
     rest = add(PAPERS_AT, (x, 0.02, 0))
@@ -100,7 +100,7 @@ def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False):
              apparatus.prop("Strip", "cube", (0, 0.04, 0), (0.014, 0.08, 0.002), colour))
     lifted = (rest[0], TOP + 0.62, rest[2])
     carry = state(carry_state, 1.8, events=[(1.8, "CarryEnded")],
-                  curves=[move("", (0, rest), (0.7, lifted), (1.8, GAS_HOLD))])
+                  curves=[move("", (0, rest), (0.7, lifted), (1.8, hold))])
     return O(name, [{"type": NS + "LitmusPaper", "firstColor": colour, "meshToChangeColorTo": R(strip, "MeshRenderer")},
                     {"type": NS + "ColorChanger"}, mover(),
                     anim(name, [state("Empty", 0.1), carry], default=carry_state, idle=False, enabled=False),
@@ -108,14 +108,14 @@ def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False):
              [strip], pos=rest)
 
 
-def burner_under(step):
-    """The burner under the clamped tube: a click lights it."""
+def burner_under(step, at=None, height=0.12):
+    """The burner under the clamped tube (or at `at`): a click lights it."""
     cone = apparatus.prop("FlameCone", "sphere", (0, 0.03, 0), (0.022, 0.06, 0.022), [0.35, 0.55, 1, 0.7])
     flame = O("Flame", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 1,
                                                              "startLifetime": 0.4, "startSpeed": 0.12, "startSize": 0.012,
                                                              "startColor": [1, 0.6, 0.2, 0.8]}}], [cone],
-              pos=(0, 0.12, 0), active=False)
-    b = apparatus.burner("Burner", (REACTION_AT[0], TOP + 0.02, REACTION_AT[2]), height=0.12, comps=[
+              pos=(0, height, 0), active=False)
+    b = apparatus.burner("Burner", at or (REACTION_AT[0], TOP + 0.02, REACTION_AT[2]), height=height, comps=[
         {"type": NS + "BunsenBurner", "flame": R(flame)}, apparatus.box_collider((0.12, 0.14, 0.12), (0, 0.07, 0)),
         highlight(step)])
     b["children"].append(flame)
@@ -137,14 +137,14 @@ def rack(name):
     return apparatus.group(name, RACK_AT, [base, bar] + posts)
 
 
-def gas(name, colour):
+def gas(name, colour, at=MOUTH):
     """The gas rising from the clamped tube's mouth, shown while the test makes it."""
     cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
     puffs = O(name + "Puffs", [{"type": "ParticleSystem", "main": {
         "playOnAwake": True, "loop": True, "duration": 2, "startLifetime": 2.2, "startSpeed": 0.04, "startSize": 0.025,
         "gravityModifier": -0.01, "startColor": colour[:3] + [0.55]}, "emission": {"rateOverTime": 14},
         "shape": {"angle": 14, "radius": 0.012}}], [cloud], active=False)
-    return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=MOUTH)
+    return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
 
 
 def board(name, equations):
@@ -202,17 +202,37 @@ smell["components"].append({"type": NS + "SmellSignDisplayer"})
 OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
 
 
-def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, result):
+FLASK_AT = (REACTION_AT[0], TOP, REACTION_AT[2])  # the tripod's foot, where the stand stood
+TRIPOD_H, FLASK_R, FLASK_NECK = 0.22, 0.07, 0.09
+FLASK_MOUTH = (FLASK_AT[0], TOP + TRIPOD_H + 2 * FLASK_R + FLASK_NECK, FLASK_AT[2])
+
+
+def boiling_flask():
+    """A flask of water on a tripod and gauze, the burner under it (a click lights it)."""
+    tripod = apparatus.tripod("Tripod", FLASK_AT, height=TRIPOD_H, radius=0.1)
+    flask = apparatus.flask("Flask", add(FLASK_AT, (0, TRIPOD_H + 0.004, 0)), radius=FLASK_R, neck=FLASK_NECK)
+    return tripod, flask
+
+
+def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, result, vessel="tube",
+             wait_said="The gas fills the tube (10 minutes later)"):
     """One test's apparatus and script. `made_from` is (label, colour) of what the clamped tube holds;
     `maker` is ("pour", label, colour) for a reagent poured onto it from the rack or ("heat",) for the
     burner under it; `probes` the papers (and rods) held in the gas in turn, each a dict: name, label,
     colours (first, second, third or None), its guidance step, its carry state, "fast" for the quick
     colour steps, "fumes" (a colour) for a rod whose test is the fumes it makes, "toast" for the
     blackboard's hint after it."""
-    tube, fill = reaction_tube("ReactionTube", made_from[1])
-    kids = [tube]
-    names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
-    smoke = gas(key, gas_colour)
+    if vessel == "tube":
+        tube, fill = reaction_tube("ReactionTube", made_from[1])
+        kids = [tube]
+        names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
+        mouth, hold = MOUTH, GAS_HOLD
+    else:
+        tripod, tube = boiling_flask()
+        kids = [tripod, tube]
+        names = [label("ReactionLabel", made_from[0], tube, add(FLASK_AT, (0.25, 0.3, -0.04)))]
+        mouth, hold = FLASK_MOUTH, add(FLASK_MOUTH, (0.002, 0.04, 0))
+    smoke = gas(key, gas_colour, mouth)
     eqs = board(key + "Board", equations)
     over = O(key + "Over", [{"type": NS + "ExperimentOverNotifier"}])
     E, G, L = NS + "EquationsDisplayer", NS + "SmokeEffect", NS + "LitmusPaper"
@@ -225,7 +245,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour")
         gas_after = 4
     else:
-        maker_obj = burner_under(first_step)
+        maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
         names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
         make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat")
@@ -235,20 +255,20 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"),
                   call(smell, NS + "SmellSignDisplayer", "ShowSmellText", smell_said), after=1, name="Its equation"),
              task(popup, With, call(popup, NS + "PopUpMessage", "ShowPopUpMessage",
-                                    "The gas fills the tube (10 minutes later)"), name="A wait")]
+                                    wait_said), name="A wait")]
     xs = [0.07 * i for i in range(len(probes))]
     extra = []
     for k, (x, pr) in enumerate(zip(xs, probes)):
         first, second, third = pr["colours"]
         p = paper(pr["name"], x, first, pr["step"], carry_state=pr.get("state", "LitmusPaper"),
-                  rod=bool(pr.get("fumes")))
+                  rod=bool(pr.get("fumes")), hold=hold)
         p["components"][0].update(secondColor=second, thirdColor=third or second)
         kids.append(p)
         names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
         tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas"))
         if pr.get("fumes"):
             fumes = gas(pr["name"] + "Fumes", pr["fumes"])
-            fumes["transform"]["position"] = list(GAS_HOLD)
+            fumes["transform"]["position"] = list(hold)
             extra.append(fumes)
             tasks.append(task(fumes, AfterPrev, call(fumes, G, "ExhaustSmoke"), name="White fumes"))
             tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="The fumes' equation"))
@@ -353,6 +373,20 @@ def ammonia():
         "ammonium chloride with hydrogen chloride.")
 
 
+def water_vapour():
+    return gas_test(
+        "WaterVapour", ("Water", apparatus.WATER), ("heat",), [0.97, 0.97, 0.98],
+        ["H,2O(l) → H,2O(g)  (water boils: steam)", "CoCl,2 (blue) + 6H,2O → CoCl,2·6H,2O (pink)",
+         "CuSO,4 (white) + 5H,2O → CuSO,4·5H,2O (blue)"],
+        "Steam has no smell; keep your hand away, it scalds.",
+        [{"name": "CobaltChloridePaper", "label": "Cobalt chloride paper",
+          "colours": ([0.25, 0.35, 0.85, 1], [0.95, 0.55, 0.7, 1], None), "step": "WaterVapourCobalt"},
+         {"name": "CopperSulphatePaper", "label": "Anhydrous copper sulphate paper",
+          "colours": (PAPER_WHITE, [0.2, 0.45, 0.95, 1], None), "step": "WaterVapourCopper"}],
+        "Water vapour turns blue cobalt chloride paper pink and white anhydrous copper sulphate blue.",
+        vessel="flask", wait_said="The water boils (10 minutes later)")
+
+
 STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("ChlorineStart", "Click the tube of concentrated hydrochloric acid in the rack to pour it onto the "
                            "potassium permanganate in the clamped tube."),
@@ -379,11 +413,14 @@ STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
          ("AmmoniaRod", "Click the glass rod dipped in concentrated hydrochloric acid to hold it at the mouth of "
                         "the tube."),
          ("AmmoniaResult", "Read the equations on the blackboard: the gas is ammonia."),
-         ("WaterVapourStart", "Water vapour: this test is not on the bench yet.")]
+         ("WaterVapourStart", "Click the Bunsen burner to boil the water in the flask."),
+         ("WaterVapourCobalt", "When the wait is over, click the blue cobalt chloride paper to hold it in the steam."),
+         ("WaterVapourCopper", "Click the anhydrous copper sulphate paper to hold it in the steam."),
+         ("WaterVapourResult", "Read the equations on the blackboard: the vapour is water.")]
 
 TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", hydrogen_chloride),
          ("SulphurDioxide", "Sulphur dioxide", sulphur_dioxide), ("HydrogenSulphide", "Hydrogen sulphide", hydrogen_sulphide),
-         ("Ammonia", "Ammonia", ammonia), ("WaterVapour", "Water vapour", None)]
+         ("Ammonia", "Ammonia", ammonia), ("WaterVapour", "Water vapour", water_vapour)]
 ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
               "ammonia_TestEnv", "waterVapour_TestEnv"]
 TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
@@ -411,8 +448,6 @@ tabs = []
 for k, (key, caption, build) in enumerate(TESTS):
     b = ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
                      color=ui.NAVY)
-    if not build:  # a test still to come: its tab stays locked
-        b["components"][-1]["interactable"] = False
     tabs.append(b)
 reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))

@@ -163,7 +163,7 @@ TEST_F(GasTestBench, ResetOrTheTabInTheMiddleOfThePourPutsTheBenchBackAsItWas) {
     }
 }
 
-TEST_F(GasTestBench, LabelsPauseAndTheTabsOfTheTestsStillToCome) {
+TEST_F(GasTestBench, LabelsAndPause) {
     PickChlorine();
     EXPECT_FALSE(Shown(kChlorine + "BlueLitmusLabel"));
     Click("Canvas/LabelsButton");
@@ -179,11 +179,6 @@ TEST_F(GasTestBench, LabelsPauseAndTheTabsOfTheTestsStillToCome) {
     Click("Canvas/PauseButton");
     EXPECT_EQ(engine::Time::timeScale, 1.f);
 
-    EXPECT_FALSE(Any("Canvas/WaterVapourTab")->GetComponent<engine::Button>()->interactable);
-    for (const char* tab : {"ChlorineTab", "HCLTab", "SulphurDioxideTab", "HydrogenSulphideTab", "AmmoniaTab"}) {
-        SCOPED_TRACE(tab);
-        EXPECT_TRUE(Any(std::string("Canvas/") + tab)->GetComponent<engine::Button>()->interactable);
-    }
 }
 
 TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) {
@@ -207,6 +202,9 @@ TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) 
          {{"LeadAcetatePaper", 0.08f, 0.08f, 0.08f}, {"BlueLitmus", 0.7f, 0.4f, 0.65f}}, "smells of rotten eggs"},
         {"Ammonia", "AmmoniaTab", "Burner", {{"RedLitmus", 0.22f, 0.42f, 0.9f}, {"HclRod", 0, 0, 0, true}},
          "Ammonia is colourless"},
+        {"WaterVapour", "WaterVapourTab", "Burner",
+         {{"CobaltChloridePaper", 0.95f, 0.55f, 0.7f}, {"CopperSulphatePaper", 0.2f, 0.45f, 0.95f}},
+         "turns blue cobalt chloride paper pink"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.test);
@@ -214,6 +212,7 @@ TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) 
         Click(std::string("Canvas/") + c.tab);
         Run(0.3f);
         ASSERT_TRUE(Shown(std::string("Tests/") + c.test + "Test"));
+        EXPECT_EQ(Shown("ExperimentStand"), std::string(c.test) != "WaterVapour") << "the stand, but for the flask";
         EXPECT_FALSE(Shown("Tests/ChlorineTest")) << "one test on the bench at a time";
         Press(env + c.maker);
         Run(15.2f);
