@@ -3,7 +3,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/gas_test/CameraControls.h"
+#include "experiments/chemistry/gas_test/InstructionCards.h"
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 
@@ -73,6 +75,37 @@ QUILLET_REGISTER(GasTestModule) {
         .Method("SetIsInstructionActive", &UIManager::SetIsInstructionActive)
         .Method("OnClick_BackButton", &UIManager::OnClick_BackButton)
         .Method("ShowNextInstructionIfInstActive", &UIManager::ShowNextInstructionIfInstActive);
+    engine::EnumNames<CardStep>({"None", "Tab", "Task", "Reload"});
+    kit::RecordOf<Lab, InstructionSet>("InstructionSet")
+        .Field("name", &InstructionSet::name)
+        .Field("instrucionTextToShow", &InstructionSet::instrucionTextToShow)
+        .Field("targetPos", &InstructionSet::targetPos)
+        .Field("handImgPosition", &InstructionSet::handImgPosition)
+        .Field("handImageRotation", &InstructionSet::handImageRotation)
+        .Field("androidInstPos", &InstructionSet::androidInstPos)
+        .Field("waitTime", &InstructionSet::waitTime)
+        .Field("nextStep", &InstructionSet::nextStep)
+        .Field("stepTest", &InstructionSet::stepTest)
+        .Field("stepTask", &InstructionSet::stepTask);
+    using D = InstructionDisplayer;
+    kit::ClassOf<Lab, D>()
+        .Field("textChild", &D::textChild)
+        .Field("nextBtn", &D::nextBtn)
+        .Field("instNumAndWaitTime_Text", &D::instNumAndWaitTime_Text)
+        .Field("timerText", &D::timerText)
+        .Method("HideInstruction", &D::HideInstruction)
+        .Method("ToggleNextButton", &D::ToggleNextButton);
+    using MI = MasterInstructionManager;
+    kit::ClassOf<Lab, MI>()
+        .Field("instrDisplayer", &MI::instrDisplayer)
+        .Field("allTasksManagers", &MI::allTasksManagers)
+        .Field("allInstructions", &MI::allInstructions)
+        .Field("showInstructions", &MI::showInstructions)
+        .Method("StartInstructionMode", &MI::StartInstructionMode)
+        .Method("StartAtInstruction", &MI::StartAtInstruction)
+        .Method("DisplayNextInstruction", &MI::DisplayNextInstruction)
+        .Method("ExitInstructionMode", &MI::ExitInstructionMode)
+        .Method("SetNamesWithNumber", &MI::SetNamesWithNumber);
     using Z = CameraZoomInOutSliderContainer;
     kit::ClassOf<Lab, Z>()
         .Field("zoomIn_Btn", &Z::zoomIn_Btn)

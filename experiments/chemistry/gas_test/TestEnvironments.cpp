@@ -28,8 +28,6 @@ const Lab::Step* FirstStepOf(TestType test) {
 void GasesTestEnvironment::ShowEnvironment() { gameObject()->SetActive(true); }
 void GasesTestEnvironment::HideAndResetEnvironment() { gameObject()->SetActive(false); }
 
-bool TasksManager::CheckIfInstructionIsOnForTask() { return true; }
-
 void TasksManager::AfterAdmittedClick(kit::LabObject*) {
     if (UIManager::instance) UIManager::instance->ShowNextInstructionIfInstActive();
 }

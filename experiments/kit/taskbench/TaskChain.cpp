@@ -109,15 +109,16 @@ bool TasksManager::CanDoTask(engine::Transform* performer) {
     return CheckIfInstructionIsOnForTask();
 }
 
-void TasksManager::StartPerformingTasks(engine::Transform* performer) {
+bool TasksManager::StartPerformingTasks(engine::Transform* performer) {
     if (!CanDoTask(performer)) {
         engine::Log::Info((performer ? performer->gameObject()->name : std::string("(none)")) +
                           " : This object is not allowed to perform task.");
-        return;
+        return false;
     }
     currentTaskTransform = engine::Ref<engine::Transform>(performer);
     Stop_TaskPerformer_Coroutine();
     taskPerformer_Coroutine = StartCoroutine(TaskPerformer_Enum());
+    return true;
 }
 
 void TasksManager::DoTaskAndIncrementCounter(int taskIndex) {

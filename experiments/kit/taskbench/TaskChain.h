@@ -110,7 +110,8 @@ class TasksManager : public engine::Behaviour {
     // The request check: the due task's performer, no chained task running, the previous task's
     // performer finished, and the module's own gate.
     bool CanDoTask(engine::Transform* performer);
-    void StartPerformingTasks(engine::Transform* performer);
+    // True when the request was admitted and the chain started.
+    bool StartPerformingTasks(engine::Transform* performer);
     void DoTaskIfAllowed(engine::Transform* performer) { StartPerformingTasks(performer); }
     void DoTaksUsingTransform() { StartPerformingTasks(taskPerformer.get()); }
     void DoTaskAndIncrementCounter(int taskIndex);

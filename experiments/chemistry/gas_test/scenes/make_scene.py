@@ -165,9 +165,13 @@ def label(name, said, target, at):
                      "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)
 
 
-def task(performer, kind, *calls, after=2, name=""):
-    return {"name": name, "taskPerformer": R(performer, "Transform") if performer else None, "taskToBeDoneAs": kind,
-            "afterTimeAfterPrevTask": after, "actions": list(calls)}
+def task(performer, kind, *calls, after=2, name="", step=None):
+    """A task of a test's script; a click task names the guidance `step` its card repeats."""
+    t = {"name": name, "taskPerformer": R(performer, "Transform") if performer else None, "taskToBeDoneAs": kind,
+         "afterTimeAfterPrevTask": after, "actions": list(calls)}
+    if step:
+        t["_step"] = step
+    return t
 
 
 def on(o, comp, method, *args):
@@ -242,13 +246,14 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
                                        first_step)
         kids += [maker_obj, pose, rack("AcidRack")]
         names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
-        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour")
+        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour",
+                    step=first_step)
         gas_after = 4
     else:
         maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
         kids.append(maker_obj)
         names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
-        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat")
+        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
         gas_after = 3
     tasks = [make,
              task(smoke, AfterTime, call(smoke, G, "ExhaustSmoke"), after=gas_after, name="The gas rises"),
@@ -265,7 +270,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
         p["components"][0].update(secondColor=second, thirdColor=third or second)
         kids.append(p)
         names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
-        tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas"))
+        tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas", step=pr["step"]))
         if pr.get("fumes"):
             fumes = gas(pr["name"] + "Fumes", pr["fumes"])
             fumes["transform"]["position"] = list(hold)
@@ -435,6 +440,28 @@ for key, _, build in TESTS:
     environments.append(env)
     results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
                     tasks[-1])
+# Instruction mode's cards: for each test its tab, a card for each click of its script (the task
+# is admitted only at its card), a card to watch the end; then the closing card.
+HINTS = dict(STEPS)
+cards = []
+
+
+def card(said, wait, step="None", test="Chlorine", task_=0):
+    cards.append({"name": "", "instrucionTextToShow": said, "waitTime": wait, "nextStep": step, "stepTest": test,
+                  "stepTask": task_})
+    return len(cards) - 1
+
+
+for (key, caption, _), env in zip(TESTS, environments):
+    card("%s: press Next to set up this test (or press its tab)." % caption, 0.1, "Tab", key)
+    script = env["components"][1]["tasks"]
+    for i, t in enumerate(script):
+        step = t.pop("_step", None)
+        if step:
+            t["taskInstructionIndex"] = card(HINTS[step] + " (Next does it for you.)", 2, "Task", key, i)
+    card("Watch the papers change and read the board. Then press Next.", 3)
+card("Well done: you have tested six gases. Press Next to leave the guided tour.", 1, "Reload")
+
 # The last task of each test shows its own words on the do-again popup.
 for key, (words, last) in results.items():
     last["actions"] = [set_active(w, k == key) for k, (w, _) in results.items()] + last["actions"]
@@ -443,6 +470,25 @@ tests = O("Tests", [dict({"type": NS + "TestsSetupEnvironments", "commonForAllTe
           [e for e in environments if e])
 
 # ---- the screen --------------------------------------------------------------------------------------
+card_text = ui.rect(ui.text("CardText", "", size=24), (0, -12), (-30, 150), ui.TL, ui.T, ui.TR)
+card_number = ui.text_at("CardNumber", "", ((14, 12), (120, 36), ui.BL, ui.BL), size=20, align="MiddleLeft")
+card_seconds = ui.text_at("CardSeconds", "0", ((-14, 12), (80, 36), ui.BR, ui.BR), size=20, align="MiddleRight")
+card_next = ui.button_at("NextButton", "Next", ((0, 12), (160, 50), ui.B, ui.B), active=False)
+card_view = ui.at(ui.paint(O("InstructionCard", [{"type": NS + "InstructionDisplayer"}],
+                             [card_text, card_number, card_seconds, card_next], ui=True, active=False), ui.YELLOW),
+                  (24, -410), (560, 250), ui.TL)
+card_view["components"][-1].update(textChild=R(card_text, "Text"), nextBtn=R(card_next, "Button"),
+                                   instNumAndWaitTime_Text=R(card_number, "Text"), timerText=R(card_seconds, "Text"))
+tour_btn = ui.button_at("GuidedTourButton", "Guided tour", ((24, -340), (240, 56), ui.TL, ui.TL), color=ui.NAVY)
+exit_btn = ui.button_at("ExitTourButton", "Exit tour", ((24, -340), (240, 56), ui.TL, ui.TL), color=ui.NAVY,
+                        active=False)
+MI = NS + "MasterInstructionManager"
+tests["components"].append({"type": MI, "instrDisplayer": R(card_view, NS + "InstructionDisplayer"),
+                            "allTasksManagers": [R(e, NS + "TasksManager") for e in environments],
+                            "allInstructions": cards})
+bind(tour_btn, call(tests, MI, "StartInstructionMode"), set_active(tour_btn, False), set_active(exit_btn, True))
+bind(exit_btn, call(tests, MI, "ExitInstructionMode"))
+
 TAB_W, TAB_GAP = 230, 8
 tabs = []
 for k, (key, caption, build) in enumerate(TESTS):
@@ -458,7 +504,8 @@ do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()]
                  (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
 column, views, zoom_slider, zoom_panel = camera.view_column()
 
-screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn],
+screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
+                              card_view, tour_btn, exit_btn],
                    sorting=1)
 ui.legible_tints(screen)
 for b in tabs:
@@ -486,7 +533,8 @@ TS, U = NS + "TestSelectionTabs", NS + "UIManager"
 tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand), "selectedColor": [0.06, 0.38, 0.14, 1],
                                         "normalColor": list(ui.NAVY)},
                                        **{f: R(b, "Button") for f, b in zip(TAB_FIELDS, tabs)})])
-manager = O("UIManager", [{"type": U, "playPause_Btn": R(pause_btn, "Button"), "resetToDoAgainPopup": R(do_again)}])
+manager = O("UIManager", [{"type": U, "playPause_Btn": R(pause_btn, "Button"), "resetToDoAgainPopup": R(do_again),
+                           "instructionShowButton": R(tour_btn, "Button")}])
 reset_btn["components"].append({"type": NS + "ResetContextualByResetButton"})
 bind(reset_btn, call(manager, U, "ResetCurrentTestEnvironment"))
 bind(again_btn, call(manager, U, "ResetCurrentTestEnvironment"))

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Button.h"
+#include "experiments/chemistry/gas_test/InstructionCards.h"
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -236,6 +237,53 @@ TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) 
         EXPECT_FALSE(Shown("Canvas/DoAgainPopup/DoAgainTextChlorine")) << "only this test's words";
         EXPECT_TRUE(Any(std::string("Tests/") + c.test + "Test")->GetComponent<TasksManager>()->Finished());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
+    Click("Canvas/GuidedTourButton");
+    MasterInstructionManager* cards = MasterInstructionManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    auto card = [] { return ShownTextOf("Canvas/InstructionCard/CardText"); };
+    auto number = [] { return ShownTextOf("Canvas/InstructionCard/CardNumber"); };
+    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos);
+    EXPECT_EQ(number(), "0 : 0.1");
+    EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton")) << "a card of 0.1 s or less: Next at once";
+    EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
+    EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
+    EXPECT_FALSE(Any("Canvas/HCLTab")->GetComponent<engine::Button>()->interactable) << "only the card's tab";
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_TRUE(Shown("Tests/ChlorineTest"));
+    EXPECT_NE(card().find("hydrochloric acid"), std::string::npos);
+    EXPECT_FALSE(Shown("Canvas/InstructionCard/NextButton")) << "Next waits for the card's two seconds";
+    Run(2.1f);
+    EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton"));
+
+    Press(kChlorine + "BlueLitmus");
+    EXPECT_EQ(Chlorine()->taskCounter, 0) << "the litmus is not this card's";
+    Press(kChlorine + "AcidTube");
+    Run(0.3f);
+    EXPECT_GE(Chlorine()->taskCounter, 1) << "the first task of a test is done at any card";
+    EXPECT_NE(card().find("hydrochloric acid"), std::string::npos) << "and moves no card";
+    Click("Canvas/InstructionCard/NextButton");
+    Run(2.2f);
+    EXPECT_NE(card().find("moist blue litmus"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("moist blue litmus"), std::string::npos) << "a Next before the bench can do it waits";
+    const int due = Chlorine()->taskCounter;
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_EQ(Chlorine()->taskCounter, due) << "the cards own the bench: Reset does nothing";
+    Run(13.0f);
+    Press(kChlorine + "BlueLitmus");
+    Run(0.3f);
+    EXPECT_NE(card().find("starch-iodide"), std::string::npos) << "the litmus at its card moved the cards on";
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox")) << "the guidance's own hint stands down in the tour";
 }
 
 }  // namespace
