@@ -36,6 +36,32 @@ MoveInCurvePath* Mover(engine::Ref<MoveInCurvePath>& ref, LabObject* self) {
 engine::Quaternion RotationOf(const engine::Ref<engine::GameObject>& go) {
     return go ? go->transform()->rotation() : engine::Quaternion::identity();
 }
+}  // namespace
+
+void TurnTo(LabObject* self, engine::Ref<MoveInCurvePath>& mover, engine::Quaternion to, bool flagged) {
+    MoveInCurvePath* m = Mover(mover, self);
+    if (!m) return;
+    if (flagged) self->HasTaskBeenCompleted = false;
+    m->RotateToTargetRotation(self->transform()->rotation(), to, flagged ? [self] { self->MakeTaskCompletedTrue(); }
+                                                                         : MoveInCurvePath::Done{}, 20);
+}
+
+void ArcTo(LabObject* self, engine::Ref<MoveInCurvePath>& mover, engine::Vector3 to, bool flagged) {
+    MoveInCurvePath* m = Mover(mover, self);
+    if (!m) return;
+    if (flagged) self->HasTaskBeenCompleted = false;
+    m->MoveToTargetPosition(self->transform()->position(), to,
+                            flagged ? [self] { self->MakeTaskCompletedTrue(); } : MoveInCurvePath::Done{}, false, 2, 6);
+}
+
+engine::Routine RunTimedSteps(std::vector<TimedStep> steps) {
+    for (const TimedStep& s : steps) {
+        if (s.call) s.call();
+        if (s.wait > 0) co_await engine::WaitForSeconds(s.wait);
+    }
+}
+
+namespace {
 void Particles(engine::ParticleSystem* p, bool on) {
     if (!p) return;
     if (on) {
@@ -91,21 +117,13 @@ void TestTube::MoveToStand() {
     PlayFromStart(animatorComp.get(), "TestTube");
 }
 
-void TestTube::RotateToTestTube() {
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), RotationOf(moveToStandPos), {}, 20);
-}
-
-void TestTube::RotateToStraight() {
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), startingRotation, {}, 20);
-}
+void TestTube::RotateToTestTube() { TurnTo(this, moveInCurvePath, RotationOf(moveToStandPos), false); }
+void TestTube::RotateToStraight() { TurnTo(this, moveInCurvePath, startingRotation, false); }
 
 void TestTube::MoveBackToOriginalPos() {
     // The carry animation holds the tube at the stand while it is on.
     if (animatorComp) animatorComp->set_enabled(false);
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->MoveToTargetPosition(transform()->position(), startingPos, {}, false, 2, 6);
+    ArcTo(this, moveInCurvePath, startingPos, false);
 }
 
 void TestTube::ResetToIntitialPosAndRotation() {
@@ -152,20 +170,15 @@ void TestTube::ResetObjectToInitial() {
 engine::Routine TestTube::MoveToStandAndTakeBack_Enum() {
     co_await engine::WaitForEndOfFrame{};
     HasTaskBeenCompleted = false;
-    MoveToStand();
-    co_await engine::WaitForSeconds(2);
-    RotateToTestTube();
-    co_await engine::WaitForSeconds(2);
-    StartFallingLiquid();
-    co_await engine::WaitForSeconds(2);
-    StartOtherTestTubeLiquidFilling();
-    co_await engine::WaitForSeconds(3);
-    StopFallingLiquid();
-    co_await engine::WaitForSeconds(2);
-    RotateToStraight();
-    co_await engine::WaitForSeconds(2);
-    MoveBackToOriginalPos();
-    co_await engine::WaitForSeconds(2);
+    std::vector<TimedStep> steps;
+    steps.push_back({[this] { MoveToStand(); }, 2});
+    steps.push_back({[this] { RotateToTestTube(); }, 2});
+    steps.push_back({[this] { StartFallingLiquid(); }, 2});
+    steps.push_back({[this] { StartOtherTestTubeLiquidFilling(); }, 3});
+    steps.push_back({[this] { StopFallingLiquid(); }, 2});
+    steps.push_back({[this] { RotateToStraight(); }, 2});
+    steps.push_back({[this] { MoveBackToOriginalPos(); }, 2});
+    co_await RunTimedSteps(std::move(steps));
     HasTaskBeenCompleted = true;
     moveToStandAndTakeBack_Coroutine = {};
 }
@@ -197,20 +210,12 @@ void Beaker::MoveToStand() {
     HasTaskBeenCompleted = true;
 }
 
-void Beaker::RotateToTestTube() {
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), RotationOf(rotateToTestTube), {}, 20);
-}
-
-void Beaker::RotateToStraight() {
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), RotationOf(straightAtStandOverTestTube), {}, 20);
-}
+void Beaker::RotateToTestTube() { TurnTo(this, moveInCurvePath, RotationOf(rotateToTestTube), false); }
+void Beaker::RotateToStraight() { TurnTo(this, moveInCurvePath, RotationOf(straightAtStandOverTestTube), false); }
 
 void Beaker::MoveBackToOriginalPos() {
     if (animatorComp) animatorComp->set_enabled(false);
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->MoveToTargetPosition(transform()->position(), startingPos, {}, false, 2, 6);
+    ArcTo(this, moveInCurvePath, startingPos, false);
 }
 
 void Beaker::StartFallingLiquid() { Particles(fallingParticle.get(), true); }
@@ -240,22 +245,16 @@ void Beaker::ResetObjectToInitial() {
 engine::Routine Beaker::MoveToStandAndTakeBack_Enum() {
     co_await engine::WaitForEndOfFrame{};
     HasTaskBeenCompleted = false;
-    MoveToStand();
-    co_await engine::WaitForSeconds(1.5f);
-    RotateToTestTube();
-    co_await engine::WaitForSeconds(2);
-    StartFallingLiquid();
-    co_await engine::WaitForSeconds(4);
-    StopFallingLiquid();
-    co_await engine::WaitForSeconds(1);
-    if (fillingLiqEffect) {
-        StartOtherTestTubeLiquidFilling();
-        co_await engine::WaitForSeconds(3);
-    }
-    RotateToStraight();
-    co_await engine::WaitForSeconds(2);
-    MoveBackToOriginalPos();
-    co_await engine::WaitForSeconds(2);
+    std::vector<TimedStep> steps;
+    steps.push_back({[this] { MoveToStand(); }, 1.5f});
+    steps.push_back({[this] { RotateToTestTube(); }, 2});
+    steps.push_back({[this] { StartFallingLiquid(); }, 4});
+    steps.push_back({[this] { StopFallingLiquid(); }, 1});
+    // Without a rising liquid in the receiver the pour goes straight on to putting the beaker upright.
+    if (fillingLiqEffect) steps.push_back({[this] { StartOtherTestTubeLiquidFilling(); }, 3});
+    steps.push_back({[this] { RotateToStraight(); }, 2});
+    steps.push_back({[this] { MoveBackToOriginalPos(); }, 2});
+    co_await RunTimedSteps(std::move(steps));
     HasTaskBeenCompleted = true;
     moveToStandAndTakeBack_Coroutine = {};
 }
@@ -269,31 +268,12 @@ void TubeCork::Start() {
 }
 
 void TubeCork::MoveToStand() {
-    HasTaskBeenCompleted = false;
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->MoveToTargetPosition(transform()->position(),
-                                tubeCorkAtTestTubeTop ? tubeCorkAtTestTubeTop->transform()->position() : startingPos,
-                                [this] { MakeTaskCompletedTrue(); }, false, 2, 6);
+    ArcTo(this, moveInCurvePath, tubeCorkAtTestTubeTop ? tubeCorkAtTestTubeTop->transform()->position() : startingPos,
+          true);
 }
-
-void TubeCork::RotateToTestTube() {
-    HasTaskBeenCompleted = false;
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), RotationOf(tubeCorkAtTestTubeTop),
-                                  [this] { MakeTaskCompletedTrue(); }, 20);
-}
-
-void TubeCork::RotateToStraight() {
-    HasTaskBeenCompleted = false;
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->RotateToTargetRotation(transform()->rotation(), startingRotation, [this] { MakeTaskCompletedTrue(); }, 20);
-}
-
-void TubeCork::MoveBackToOriginalPos() {
-    HasTaskBeenCompleted = false;
-    if (MoveInCurvePath* m = Mover(moveInCurvePath, this))
-        m->MoveToTargetPosition(transform()->position(), startingPos, [this] { MakeTaskCompletedTrue(); }, false, 2, 6);
-}
+void TubeCork::RotateToTestTube() { TurnTo(this, moveInCurvePath, RotationOf(tubeCorkAtTestTubeTop), true); }
+void TubeCork::RotateToStraight() { TurnTo(this, moveInCurvePath, startingRotation, true); }
+void TubeCork::MoveBackToOriginalPos() { ArcTo(this, moveInCurvePath, startingPos, true); }
 
 void TubeCork::ResetToIntitialPosAndRotation() {
     transform()->SetPosition(startingPos);

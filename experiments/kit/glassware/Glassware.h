@@ -4,7 +4,9 @@
 // the receiving vessel; a cork, a dropper, a conical flask that steams. Each is a task performer
 // (kit::LabObject): an action that takes time clears its done flag when it starts and sets it when
 // it ends, so the task chain waits for it.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -139,6 +141,18 @@ class ConicalFlask : public LabObject {
     void ActivateSteam();
     void ResetObjectToInitial() override;
 };
+
+// The apparatus turned to `to`, or carried by an arc to `to`, by its mover (found on it when `mover`
+// is empty; logged when it has none); `done` runs when the motion ends. A `done` of none leaves the
+// done flag alone; `flagged` clears it now and sets it when the motion ends.
+void TurnTo(LabObject* self, engine::Ref<MoveInCurvePath>& mover, engine::Quaternion to, bool flagged);
+void ArcTo(LabObject* self, engine::Ref<MoveInCurvePath>& mover, engine::Vector3 to, bool flagged);
+// A timed routine of steps: each call, then its wait in scaled seconds.
+struct TimedStep {
+    std::function<void()> call;
+    float wait;
+};
+engine::Routine RunTimedSteps(std::vector<TimedStep> steps);
 
 // The animator on the object (logged when it has none).
 engine::Animator* AnimatorOf(engine::GameObject* go, const engine::Object* asker);

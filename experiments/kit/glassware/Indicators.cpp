@@ -130,29 +130,15 @@ void LitmusPaper::CarryEnded() {
 }
 
 void LitmusPaper::RotateTowardsSmoke() {
-    HasTaskBeenCompleted = false;
-    GetComponentsIfNull();
-    if (!moveInCurvePath) return ReportMissing("a MoveInCurvePath on the paper", this);
-    moveInCurvePath->RotateToTargetRotation(
-        transform()->rotation(), moveToStandPos ? moveToStandPos->transform()->rotation() : startingRotation,
-        [this] { MakeTaskCompletedTrue(); }, 20);
+    TurnTo(this, moveInCurvePath, moveToStandPos ? moveToStandPos->transform()->rotation() : startingRotation, true);
 }
 
-void LitmusPaper::RotateToStraight() {
-    HasTaskBeenCompleted = false;
-    GetComponentsIfNull();
-    if (!moveInCurvePath) return ReportMissing("a MoveInCurvePath on the paper", this);
-    moveInCurvePath->RotateToTargetRotation(transform()->rotation(), startingRotation,
-                                            [this] { MakeTaskCompletedTrue(); }, 20);
-}
+void LitmusPaper::RotateToStraight() { TurnTo(this, moveInCurvePath, startingRotation, true); }
 
 void LitmusPaper::MoveBackToOriginalPos() {
-    HasTaskBeenCompleted = false;
     GetComponentsIfNull();
     if (animatorComp) animatorComp->set_enabled(false);
-    if (!moveInCurvePath) return ReportMissing("a MoveInCurvePath on the paper", this);
-    moveInCurvePath->MoveToTargetPosition(transform()->position(), startingPos, [this] { MakeTaskCompletedTrue(); },
-                                          false, 2, 6);
+    ArcTo(this, moveInCurvePath, startingPos, true);
 }
 
 void LitmusPaper::ResetToIntitialPosAndRotation() {

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/glassware/Glassware.h"
 #include "experiments/kit/glassware/Indicators.h"
 #include "experiments/kit/taskbench/BenchBoard.h"
 #include "experiments/kit/taskbench/MoveInCurvePath.h"
@@ -147,6 +148,51 @@ TEST(TaskChain, AResetStopsAMoveAndPutsTheApparatusBackAtItsStart) {
     bench.world.RunFor(2);
     EXPECT_EQ(a->position(), start) << "the move was stopped, not only undone";
     EXPECT_FALSE(arrived) << "a stopped move calls nobody";
+}
+
+TEST(Glassware, EachPourTakesItsTimeAndTheTubeStaysBusyThroughout) {
+    struct Case {
+        const char* apparatus;
+        bool filling;     // a rising liquid in the receiver
+        float seconds;    // from the call to the routine's end
+        bool busyAllThrough;
+    } cases[] = {{"kit.TestTube", true, 15, true}, {"kit.Beaker", true, 15.5f, false}, {"kit.Beaker", false, 12.5f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.apparatus) + (c.filling ? " into a rising liquid" : ""));
+        engine::testkit::TestWorld world;
+        std::string fill = c.filling ? ",'fillingLiqEffect':{'ref':2,'component':'kit.FillingLiquidEffect'}" : "";
+        ASSERT_TRUE(world.LoadSceneText("{'objects':[{'id':1,'name':'Vessel','components':[{'type':'" +
+                                            std::string(c.apparatus) + "'" + fill +
+                                            "},{'type':'kit.MoveInCurvePath'}]},"
+                                            "{'id':2,'name':'Receiver','components':[{'type':'kit.FillingLiquidEffect'}]}]}",
+                                        "Pour").ok);
+        world.Step();
+        GameObject* vessel = GameObject::Find("Vessel");
+        auto* lab = vessel->GetComponent<kit::LabObject>();
+        const bool tube = std::string(c.apparatus) == "kit.TestTube";
+        if (tube)
+            static_cast<kit::TestTube*>(lab)->MoveToStandFallLiquidAndComeBack();
+        else
+            static_cast<kit::Beaker*>(lab)->MoveToStandFallLiquidAndComeBack();
+        auto running = [&] {
+            return tube ? bool(static_cast<kit::TestTube*>(lab)->moveToStandAndTakeBack_Coroutine)
+                        : bool(static_cast<kit::Beaker*>(lab)->moveToStandAndTakeBack_Coroutine);
+        };
+        float t = 0, ended = -1;
+        bool busy = true;
+        const float dt = 1.f / 60.f;
+        while (t < 20 && ended < 0) {
+            world.Step(dt);
+            t += dt;
+            if (t > 0.1f && t < c.seconds - 0.2f && lab->HasTaskBeenCompleted) busy = false;
+            if (!running()) ended = t;
+        }
+        EXPECT_NEAR(ended, c.seconds, 0.1f);
+        EXPECT_TRUE(lab->HasTaskBeenCompleted);
+        EXPECT_EQ(busy, c.busyAllThrough) << "a beaker's carry sets its flag at once";
+        auto* rise = GameObject::Find("Receiver")->transform();
+        EXPECT_EQ(rise->localScale.y >= 1, c.filling) << "the receiver's liquid rose";
+    }
 }
 
 TEST(Nameplate, DigitsAfterTheMarkersBecomeSuperscriptsAndSubscripts) {
