@@ -4,6 +4,8 @@
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/glassware/Glassware.h"
 #include "experiments/kit/glassware/Indicators.h"
+#include "experiments/kit/glassware/Stains.h"
+#include "experiments/kit/glassware/Transfers.h"
 #include "experiments/kit/taskbench/BenchBoard.h"
 #include "experiments/kit/taskbench/MoveInCurvePath.h"
 #include "experiments/kit/taskbench/TaskChain.h"
@@ -63,5 +65,15 @@ class SmokeEffect : public Lab::Thin<SmokeEffect, kit::SmokeEffect, "SmokeEffect
 class SmellSignDisplayer : public Lab::Thin<SmellSignDisplayer, kit::SmellSignDisplayer, "SmellSignDisplayer"> {};
 class ShowSmell : public Lab::Thin<ShowSmell, kit::ShowSmell, "ShowSmell"> {};
 class BunsenBurner : public Lab::Thin<BunsenBurner, kit::BunsenBurner, "BunsenBurner"> {};
+class StirringRod : public Lab::Thin<StirringRod, kit::StirringRod, "StirringRod"> {};
+class Stirrer : public Lab::Thin<Stirrer, kit::Stirrer, "Stirrer"> {};
+class Pipette : public Lab::Thin<Pipette, kit::Pipette, "Pipette"> {};
+class Spatula : public Lab::Thin<Spatula, kit::Spatula, "Spatula"> {};
+class Liquid : public Lab::Thin<Liquid, kit::Liquid, "Liquid"> {};
+class Powder : public Lab::Thin<Powder, kit::Powder, "Powder"> {};
+class FilterPaper : public Lab::Thin<FilterPaper, kit::FilterPaper, "FilterPaper"> {};
+class ChangeSpriteAlphaGradually
+    : public Lab::Thin<ChangeSpriteAlphaGradually, kit::ChangeSpriteAlphaGradually, "ChangeSpriteAlphaGradually"> {};
+class Precipitate : public Lab::Thin<Precipitate, kit::Precipitate, "Precipitate"> {};
 
 }  // namespace GasTest

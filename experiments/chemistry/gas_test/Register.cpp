@@ -18,7 +18,8 @@ QUILLET_REGISTER(GasTestModule) {
                       AlwaysLookAtCamera, FillingLiquidEffect, TestTube, Beaker, TubeCork, Dropper, ConicalFlask,
                       ColorChanger, LitmusPaper, HydratedCopperSulphate, SmokeEffect, SmellSignDisplayer, ShowSmell,
                       BunsenBurner, GasesTestEnvironment, TasksManager, ExperimentOverNotifier, MouseMovement,
-                      CameraSwitch>();
+                      CameraSwitch, StirringRod, Stirrer, Pipette, Spatula, Liquid, Powder, FilterPaper,
+                      ChangeSpriteAlphaGradually, Precipitate>();
     kit::ClassOf<Lab, CommonForAllTests>()
         .Field("timer", &CommonForAllTests::timer)
         .Method("ResetForCurrentTestEnvironment", &CommonForAllTests::ResetForCurrentTestEnvironment);

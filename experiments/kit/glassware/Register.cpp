@@ -7,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/glassware/Glassware.h"
 #include "experiments/kit/glassware/Indicators.h"
+#include "experiments/kit/glassware/Stains.h"
+#include "experiments/kit/glassware/Transfers.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "experiments/kit/taskbench/MoveInCurvePath.h"
 
 using engine::Behaviour;
@@ -61,4 +65,46 @@ QUILLET_REGISTER(KitGlasswareFamily) {
     Class<ShowSmell, LabObject>("kit.ShowSmell") M(ShowSmell, ActivateSmellObject) M(ShowSmell, DeactivateSmell);
     Class<BunsenBurner, LabObject>("kit.BunsenBurner") F(BunsenBurner, flame) F(BunsenBurner, allowLighting)
         M(BunsenBurner, TurnOnBurner) M(BunsenBurner, TurnOffBurner) M(BunsenBurner, Toggle_AllowLighting);
+    Class<StirringRod, LabObject>("kit.StirringRod") F(StirringRod, atTestTubeTop) F(StirringRod, atTestTubeInside)
+        F(StirringRod, thirdBeakerTopPos) F(StirringRod, firstBeaker) F(StirringRod, secondBeaker)
+            F(StirringRod, thirdBeaker) F(StirringRod, testTubeTopPosAtStand) F(StirringRod, targetBeaker)
+                M(StirringRod, MoveToFirstBeaker) M(StirringRod, MoveToSecondBeaker) M(StirringRod, MoveToThirdBeaker)
+                    M(StirringRod, MoveToFirstBeakerTopPos) M(StirringRod, MoveToSecondBeakerTopPos)
+                        M(StirringRod, MoveToThirdBeakerTopPos) M(StirringRod, MoveToTestTubeTopPosAtStand)
+                            M(StirringRod, MoveToStand) M(StirringRod, RotateToTestTube) M(StirringRod, RotateToStraight)
+                                M(StirringRod, MoveBackToOriginalPos) M(StirringRod, ResetToIntitialPosAndRotation)
+                                    M(StirringRod, PerformMovementLoopFor_First_Beaker)
+                                        M(StirringRod, PerformMovementLoopFor_Second_Beaker)
+                                            M(StirringRod, PerformMovementLoopFor_Third_Beaker)
+                                                M(StirringRod, TakeBackToOriginalPosAfterGettingOutFromTestTube)
+                                                    M(StirringRod, MoveToTargetBeakerThenTestTubeInside_Enum)
+                                                        M(StirringRod, TakeBackToOriginalPos_Enum);
+    Class<Stirrer, LabObject>("kit.Stirrer") F(Stirrer, animatorComp) F(Stirrer, precipitate) M(Stirrer, MoveStirrer)
+        M(Stirrer, DissolvePrecipitate);
+    Class<Pipette, LabObject>("kit.Pipette") F(Pipette, pipetteAnim) F(Pipette, fillingLiqEffect)
+        F(Pipette, pipetteLiquid) F(Pipette, droppingEffectObject) M(Pipette, MovePipette)
+            M(Pipette, StartOtherTestTubeLiquidFilling);
+    Class<Spatula, LabObject>("kit.Spatula") F(Spatula, precipitate) F(Spatula, precipitateChildMesh)
+        F(Spatula, precipitateInNH4) F(Spatula, filterPaper) M(Spatula, TakePrecipitate) M(Spatula, DropPrecipitate)
+            M(Spatula, MoveForWaterVapour) M(Spatula, MovePickPrecepitate) M(Spatula, ActivateFilterPaperPowder)
+                M(Spatula, MoveAndTakePrecipitate_Enum);
+    Class<Liquid, Behaviour>("kit.Liquid") F(Liquid, liquidColor) F(Liquid, liquidMeshRend) M(Liquid, SetLiquidColor);
+    Class<Powder, LabObject>("kit.Powder") F(Powder, originalMat) F(Powder, changeColorMat) M(Powder, ChangePowderColor);
+    Class<ChangeSpriteAlphaGradually, Behaviour>("kit.ChangeSpriteAlphaGradually")
+        F(ChangeSpriteAlphaGradually, spritRendComp) M(ChangeSpriteAlphaGradually, ChangeAlphaGradually)
+            M(ChangeSpriteAlphaGradually, ChangeAlphaToZero);
+    Class<FilterPaper, LabObject>("kit.FilterPaper") F(FilterPaper, firstBeaker) F(FilterPaper, secondBeaker)
+        F(FilterPaper, thirdBeaker) F(FilterPaper, testTubeTopPosAtStand) F(FilterPaper, firstColor)
+            F(FilterPaper, secondColor) F(FilterPaper, thirdColor) F(FilterPaper, mainBiggerMesh)
+                F(FilterPaper, secondarySmallMesh) F(FilterPaper, color_irregularCircle) F(FilterPaper, powder)
+                    M(FilterPaper, ChangeToFirstColor) M(FilterPaper, ChangeToSecondColor) M(FilterPaper, ChangeToThirdColor)
+                        M(FilterPaper, ChangeSmallMeshesThirdColor) M(FilterPaper, DeactivateSmallMeshes)
+                            M(FilterPaper, TogglePowder) M(FilterPaper, ChangePowderColor) M(FilterPaper, MoveToConicalFlask)
+                                M(FilterPaper, PerformMovementLoopFor_First_Beaker)
+                                    M(FilterPaper, PerformMovementLoopFor_Second_Beaker)
+                                        M(FilterPaper, PerformMovementLoopFor_Third_Beaker);
+    Class<Precipitate, LabObject>("kit.Precipitate") F(Precipitate, childMesh) F(Precipitate, targetScale)
+        F(Precipitate, childMeshStartingScale) M(Precipitate, AppearIt) M(Precipitate, DisAppearIt)
+            M(Precipitate, DirectAppearDisapper) M(Precipitate, MakeChangeScaleFalse)
+                M(Precipitate, MoveToSecondBeakerThenDisapper) M(Precipitate, MoveToSecondBeakerThenDisappear_Enum);
 }

@@ -11,10 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/glassware/Glassware.h"
 #include "experiments/kit/glassware/Indicators.h"
+#include "experiments/kit/glassware/Stains.h"
+#include "experiments/kit/glassware/Transfers.h"
 #include "experiments/kit/taskbench/BenchBoard.h"
 #include "experiments/kit/taskbench/MoveInCurvePath.h"
 #include "experiments/kit/taskbench/TaskChain.h"
@@ -267,6 +270,66 @@ TEST(ColorChanger, ARequestWhileAChangeRunsIsDroppedAndTheCallbackComesOnce) {
     EXPECT_EQ(done, 1);
     EXPECT_GT(material->color().b, 0.95f);
     EXPECT_FALSE(changer->changingColor);
+}
+
+TEST(ColorChanger, AHiddenIndicatorTakesItsColourAtOnceAndStaysFreeForTheNextChange) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText("{'objects':[{'name':'Paper','active':false,'components':[{'type':'kit.ColorChanger'}]}]}",
+                                    "Paper").ok);
+    world.Step();
+    auto* changer = engine::testkit::AnyNamed("Paper")->GetComponent<kit::ColorChanger>();
+    auto material = std::make_shared<engine::Material>();
+    int done = 0;
+    changer->ChangeMeshColor(material, {0, 1, 0, 1}, 2, [&] { ++done; });
+    EXPECT_EQ(material->color().g, 1) << "no routine runs on a hidden object: the colour lands at once";
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(changer->changingColor) << "not left deaf to the next change";
+    engine::testkit::AnyNamed("Paper")->SetActive(true);
+    changer->ChangeMeshColor(material, {0, 0, 1, 1}, 0.5f);
+    world.RunFor(1);
+    EXPECT_GT(material->color().b, 0.9f);
+}
+
+TEST(Stains, TheStirrerThePrecipitateAndTheFilterPapersDipKeepTheirTimes) {
+    engine::testkit::TestWorld world;
+    ASSERT_TRUE(world.LoadSceneText(
+        "{'objects':[{'id':1,'name':'Stirrer','components':[{'type':'kit.Stirrer','precipitate':{'ref':2}}]},"
+        "{'id':2,'name':'Solid'},"
+        "{'id':3,'name':'Precipitate','components':[{'type':'kit.Precipitate','childMesh':{'ref':4}}],"
+        " 'children':[{'id':4,'name':'Mesh'}]},"
+        "{'id':5,'name':'Paper','components':[{'type':'kit.FilterPaper','firstBeaker':{'ref':6},'testTubeTopPosAtStand':{'ref':7}},{'type':'kit.MoveInCurvePath'}]},"
+        "{'id':6,'name':'Beaker','transform':{'position':[1,0,0]}},"
+        "{'id':7,'name':'OverTheTube','transform':{'position':[0,1,0]}}]}",
+        "Stains").ok);
+    world.Step();
+    auto* stirrer = GameObject::Find("Stirrer")->GetComponent<kit::Stirrer>();
+    for (int i = 0; i < 3; ++i) stirrer->DissolvePrecipitate();
+    EXPECT_NEAR(GameObject::Find("Solid")->transform()->localScale.x, 0.04f, 1e-5f) << "three stirs";
+
+    auto* p = GameObject::Find("Precipitate")->GetComponent<kit::Precipitate>();
+    engine::Transform* mesh = GameObject::Find("Mesh")->transform();
+    EXPECT_EQ(mesh->localScale, (engine::Vector3{0, 0, 0})) << "hidden when it comes";
+    p->AppearIt();
+    world.RunFor(3);
+    EXPECT_GT(mesh->localScale.x, 0.6f);
+    p->DisAppearIt();
+    world.RunFor(3);
+    EXPECT_TRUE(p->changeScale) << "a shrink begun during the growth is not cut short by the growth's end";
+    world.RunFor(2.5f);
+    EXPECT_FALSE(p->changeScale);
+    EXPECT_LT(mesh->localScale.x, 0.01f);
+
+    auto* paper = GameObject::Find("Paper")->GetComponent<kit::FilterPaper>();
+    const engine::Vector3 home = paper->transform()->position();
+    paper->PerformMovementLoopFor_First_Beaker();
+    world.RunFor(17.8f);
+    EXPECT_TRUE(paper->moveToFirstBeakerDipGoUpThenToStandThenComeBacks_Coroutine) << "the dip takes eighteen seconds";
+    world.RunFor(0.4f);
+    EXPECT_FALSE(paper->moveToFirstBeakerDipGoUpThenToStandThenComeBacks_Coroutine);
+    EXPECT_TRUE(paper->HasTaskBeenCompleted);
+    EXPECT_NE(paper->transform()->position(), home) << "while it is still on its way home";
+    world.RunFor(2);
+    EXPECT_EQ(paper->transform()->position(), home);
 }
 
 }  // namespace
