@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/gas_test/CameraControls.h"
 #include "experiments/chemistry/gas_test/InstructionCards.h"
+#include "experiments/chemistry/gas_test/SceneHelpers.h"
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 
@@ -107,6 +108,8 @@ QUILLET_REGISTER(GasTestModule) {
         .Method("DisplayNextInstruction", &MI::DisplayNextInstruction)
         .Method("ExitInstructionMode", &MI::ExitInstructionMode)
         .Method("SetNamesWithNumber", &MI::SetNamesWithNumber);
+    kit::ClassOf<Lab, AutoDeactivate>().Method("Deactivate", &AutoDeactivate::Deactivate);
+    kit::ClassOf<Lab, PointerDrag>().Field("EnlargedObj", &PointerDrag::EnlargedObj);
     using Z = CameraZoomInOutSliderContainer;
     kit::ClassOf<Lab, Z>()
         .Field("zoomIn_Btn", &Z::zoomIn_Btn)

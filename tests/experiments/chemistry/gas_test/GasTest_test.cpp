@@ -287,3 +287,33 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, ResetSendsTheGuidanceBackToTheFirstStepOfTheTestOnTheBench) {
+    struct Case {
+        const char* tab;
+        const char* env;
+        const char* maker;
+        const Lab::Step& first;
+    } cases[] = {{"ChlorineTab", "ChlorineTest", "AcidTube", kChlorineStart},
+                 {"HCLTab", "HCLTest", "AcidTube", kHclStart},
+                 {"SulphurDioxideTab", "SulphurDioxideTest", "AcidTube", kSulphurDioxideStart},
+                 {"HydrogenSulphideTab", "HydrogenSulphideTest", "AcidTube", kHydrogenSulphideStart},
+                 {"AmmoniaTab", "AmmoniaTest", "Burner", kAmmoniaStart},
+                 {"WaterVapourTab", "WaterVapourTest", "Burner", kWaterVapourStart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Click(std::string("Canvas/") + c.tab);
+        Run(0.3f);
+        EXPECT_TRUE(kit::AtStep(c.first)) << "the tab brings its test's first step";
+        Press(std::string("Tests/") + c.env + "/" + c.maker);
+        Run(1.0f);
+        EXPECT_FALSE(kit::AtStep(c.first)) << "the first click moved the guidance on";
+        Click("Canvas/ResetButton");
+        Run(0.3f);
+        EXPECT_TRUE(kit::AtStep(c.first));
+    }
+}
+
+}  // namespace
