@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "experiments/chemistry/gas_test/CameraControls.h"
 #include "experiments/chemistry/gas_test/TestEnvironments.h"
 #include "experiments/chemistry/gas_test/UIManager.h"
 #include "experiments/kit/common/Children.h"
@@ -150,6 +151,18 @@ void MasterInstructionManager::OnNext() {
         case CardStep::Reload:
             engine::SceneManager::ReloadActiveScene();
             return;
+        case CardStep::LeftView:
+            if (CameraSwitch::instance) CameraSwitch::instance->LeftView();
+            return;  // the view's own hook shows the next card
+        case CardStep::FrontView:
+            if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+            return;
+        case CardStep::Zoom:
+            MouseMovement::SetZoom(40);
+            break;
+        case CardStep::Orbit:
+            if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
+            return;
         case CardStep::Task: {
             if (!taskManager) break;
             const int due = taskManager->taskCounter;
@@ -167,6 +180,16 @@ void MasterInstructionManager::OnNext() {
         }
     }
     DisplayNextInstruction();
+}
+
+void MasterInstructionManager::CameraStepDone(CardStep step) {
+    MasterInstructionManager* cards = instance.get();
+    if (!cards || !UIManager::instance || !UIManager::instance->isInstructionActive) return;
+    const InstructionSet* card = cards->Current();
+    if (!card || card->nextStep != step) return;
+    cards->isWaiting = false;  // the gesture is the card's step: its wait does not hold it
+    cards->runWaitingTimer = false;
+    cards->DisplayNextInstruction();
 }
 
 // ---- the gate -----------------------------------------------------------------------------------

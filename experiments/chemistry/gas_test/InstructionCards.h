@@ -23,7 +23,9 @@ class TestsSetupEnvironments;
 class TestSelectionTabs;
 
 // What a card's Next does before it shows the next card.
-enum class CardStep { None = 0, Tab = 1, Task = 2, Reload = 3 };
+// The camera lesson's steps: a view button, a forward scroll of the wheel, a drag round the bench;
+// each is done by the student's own gesture as well (the card moves on when it sees it).
+enum class CardStep { None = 0, Tab = 1, Task = 2, Reload = 3, LeftView = 4, FrontView = 5, Zoom = 6, Orbit = 7 };
 
 // One card.
 struct InstructionSet {
@@ -93,6 +95,8 @@ class MasterInstructionManager
     void ExitInstructionMode();
     // A card's Next: its step, then the next card (see the header's comment).
     void OnNext();
+    // The student did a camera step by hand: the card on show moves on when it asks for it.
+    static void CameraStepDone(CardStep step);
 
   private:
     void GetInStart();

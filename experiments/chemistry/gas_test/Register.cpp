@@ -20,7 +20,7 @@ QUILLET_REGISTER(GasTestModule) {
                       ColorChanger, LitmusPaper, HydratedCopperSulphate, SmokeEffect, SmellSignDisplayer, ShowSmell,
                       BunsenBurner, GasesTestEnvironment, TasksManager, ExperimentOverNotifier, MouseMovement,
                       CameraSwitch, StirringRod, Stirrer, Pipette, Spatula, Liquid, Powder, FilterPaper,
-                      ChangeSpriteAlphaGradually, Precipitate>();
+                      ChangeSpriteAlphaGradually, Precipitate, CameraZoom, CameraOrbit>();
     kit::ClassOf<Lab, CommonForAllTests>()
         .Field("timer", &CommonForAllTests::timer)
         .Method("ResetForCurrentTestEnvironment", &CommonForAllTests::ResetForCurrentTestEnvironment);
@@ -77,7 +77,7 @@ QUILLET_REGISTER(GasTestModule) {
         .Method("SetIsInstructionActive", &UIManager::SetIsInstructionActive)
         .Method("OnClick_BackButton", &UIManager::OnClick_BackButton)
         .Method("ShowNextInstructionIfInstActive", &UIManager::ShowNextInstructionIfInstActive);
-    engine::EnumNames<CardStep>({"None", "Tab", "Task", "Reload"});
+    engine::EnumNames<CardStep>({"None", "Tab", "Task", "Reload", "LeftView", "FrontView", "Zoom", "Orbit"});
     kit::RecordOf<Lab, InstructionSet>("InstructionSet")
         .Field("name", &InstructionSet::name)
         .Field("instrucionTextToShow", &InstructionSet::instrucionTextToShow)

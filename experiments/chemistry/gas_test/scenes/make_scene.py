@@ -444,6 +444,10 @@ for key, _, build in TESTS:
 # is admitted only at its card), a card to watch the end; then the closing card.
 HINTS = dict(STEPS)
 cards = []
+LESSON = [("Press Left to see the bench from the left.", "LeftView"),
+          ("Press Front to come back to the front of the bench.", "FrontView"),
+          ("Turn the mouse wheel forward to zoom in (or press Next).", "Zoom"),
+          ("Drag on the bench to turn round it (or press Next).", "Orbit")]
 
 
 def card(said, wait, step="None", test="Chlorine", task_=0):
@@ -452,6 +456,8 @@ def card(said, wait, step="None", test="Chlorine", task_=0):
     return len(cards) - 1
 
 
+for said, step in LESSON:
+    card(said, 0.1, step)
 for (key, caption, _), env in zip(TESTS, environments):
     card("%s: press Next to set up this test (or press its tab)." % caption, 0.1, "Tab", key)
     script = env["components"][1]["tasks"]
@@ -517,7 +523,7 @@ POSES = {"Front": ((0.0, 1.6, -1.25), (20, 0, 0)), "Left": ((-1.2, 1.3, 0.05), (
          "Right": ((1.2, 1.3, 0.05), (20, -90, 0)), "Top": ((0.0, 2.4, 0.05), (88, 0, 0))}
 poses = camera.poses(POSES)
 MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
+main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"},
     {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
      "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
 zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)

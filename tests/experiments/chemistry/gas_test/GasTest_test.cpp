@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Probes.h"
@@ -249,8 +250,25 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     ASSERT_NE(cards, nullptr);
     auto card = [] { return ShownTextOf("Canvas/InstructionCard/CardText"); };
     auto number = [] { return ShownTextOf("Canvas/InstructionCard/CardNumber"); };
-    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos);
+    // The camera lesson first: each view button moves its card on, Next does the zoom and the orbit.
+    EXPECT_NE(card().find("Press Left"), std::string::npos);
     EXPECT_EQ(number(), "0 : 0.1");
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Press Left"), std::string::npos) << "another view is not the card's";
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Press Front"), std::string::npos);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("mouse wheel"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Drag on the bench"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(1.2f);
+    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "one card on, not two";
+    EXPECT_EQ(number(), "4 : 0.1");
     EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton")) << "a card of 0.1 s or less: Next at once";
     EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
     EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
@@ -314,6 +332,29 @@ TEST_F(GasTestBench, ResetSendsTheGuidanceBackToTheFirstStepOfTheTestOnTheBench)
         Run(0.3f);
         EXPECT_TRUE(kit::AtStep(c.first));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, TheCameraLessonMovesOnByTheStudentsOwnWheelAndDrag) {
+    Click("Canvas/GuidedTourButton");
+    auto card = [] { return ShownTextOf("Canvas/InstructionCard/CardText"); };
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(1.2f);
+    ASSERT_NE(card().find("mouse wheel"), std::string::npos);
+    engine::HeadlessInput::Scroll(1.0f);
+    Run(0.2f);
+    ASSERT_NE(card().find("Drag on the bench"), std::string::npos) << "the wheel moved the zoom card on";
+    engine::HeadlessInput::Click({683, 700});
+    Run(0.2f);
+    EXPECT_NE(card().find("Drag on the bench"), std::string::npos) << "a click is not a drag";
+    engine::HeadlessInput::Drag({500, 650}, {800, 640}, 10);
+    Run(1.5f);
+    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "the drag moved the orbit card on";
 }
 
 }  // namespace
