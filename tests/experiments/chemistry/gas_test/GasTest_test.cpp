@@ -278,6 +278,10 @@ TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
     EXPECT_TRUE(Shown("Tests/ChlorineTest"));
     EXPECT_NE(card().find("hydrochloric acid"), std::string::npos);
     EXPECT_FALSE(Shown("Canvas/InstructionCard/NextButton")) << "Next waits for the card's two seconds";
+    Click("Canvas/PauseButton");
+    Run(3.0f);
+    EXPECT_FALSE(Shown("Canvas/InstructionCard/NextButton")) << "a paused bench keeps the card waiting";
+    Click("Canvas/PauseButton");
     Run(2.1f);
     EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton"));
 
