@@ -1,0 +1,183 @@
+// The mole bench's classes, by the names its scene uses ("Mole.MoleType").
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "experiments/chemistry/mole/BeakerController.h"
+#include "experiments/chemistry/mole/CameraSwitchMole.h"
+#include "experiments/chemistry/mole/DigitalScaleController.h"
+#include "experiments/chemistry/mole/Instructions.h"
+#include "experiments/chemistry/mole/MoleType.h"
+#include "experiments/chemistry/mole/MouseMovement.h"
+#include "experiments/chemistry/mole/Substance.h"
+#include "experiments/chemistry/mole/UIManagerMole.h"
+#include "experiments/chemistry/mole/Volume.h"
+
+using namespace Mole;
+
+QUILLET_REGISTER(MoleModule) {
+    kit::ClassOf<Lab, MoleType>()
+        .Field("uIManagerMole", &MoleType::uIManagerMole)
+        .Field("table1", &MoleType::table1)
+        .Field("table2", &MoleType::table2)
+        .Field("table3", &MoleType::table3)
+        .Field("moleByVolume_Canvas", &MoleType::moleByVolume_Canvas)
+        .Field("moleByMass_Canvas", &MoleType::moleByMass_Canvas)
+        .Field("moleByMass_Button", &MoleType::moleByMass_Button)
+        .Field("moleByVolume_Button", &MoleType::moleByVolume_Button)
+        .Field("moleByBalance_Button", &MoleType::moleByBalance_Button)
+        .Field("buttonUnClickColor", &MoleType::buttonUnClickColor)
+        .Field("buttonClickColor", &MoleType::buttonClickColor)
+        .Field("formulaImage", &MoleType::formulaImage)
+        .Field("massButtonClicked", &MoleType::massButtonClicked)
+        .Field("volumeButtonClicked", &MoleType::volumeButtonClicked)
+        .Field("balanceButtonClicked", &MoleType::balanceButtonClicked)
+        .Field("cameraSwitchMole", &MoleType::cameraSwitchMole)
+        .Field("beakerController", &MoleType::beakerController)
+        .Field("digitalScaleController", &MoleType::digitalScaleController)
+        .Field("uraniumController", &MoleType::uraniumController)
+        .Field("cobaltController", &MoleType::cobaltController)
+        .Field("saltController", &MoleType::saltController)
+        .Field("sodiumBi_Controller", &MoleType::sodiumBi_Controller)
+        .Field("oxygenController", &MoleType::oxygenController)
+        .Field("waterController", &MoleType::waterController)
+        .Field("ethanolController", &MoleType::ethanolController)
+        .Field("ammoniaController", &MoleType::ammoniaController)
+        .Field("select_Temperature", &MoleType::select_Temperature)
+        .Field("calculateVolume", &MoleType::calculateVolume)
+        .Field("co2GasController", &MoleType::co2GasController)
+        .Field("so2GasController", &MoleType::so2GasController)
+        .Field("NH3GasController", &MoleType::NH3GasController)
+        .Field("releaseGas", &MoleType::releaseGas)
+        .Method("TaskOnClickButton1", &MoleType::TaskOnClickButton1)
+        .Method("TaskOnClickButton2", &MoleType::TaskOnClickButton2)
+        .Method("ResetMoleByMass", &MoleType::ResetMoleByMass)
+        .Method("ResetMoleByVolume", &MoleType::ResetMoleByVolume);
+    kit::ClassOf<Lab, UIManagerMole>()
+        .Field("moleType", &UIManagerMole::moleType)
+        .Field("massFormula", &UIManagerMole::massFormula)
+        .Field("volumeFormula", &UIManagerMole::volumeFormula)
+        .Field("balanceFormula", &UIManagerMole::balanceFormula)
+        .Field("isClicked", &UIManagerMole::isClicked)
+        .Field("backButton", &UIManagerMole::backButton)
+        .Method("FormulaButton", &UIManagerMole::FormulaButton)
+        .Method("Reset", &UIManagerMole::Reset)
+        .Method("ResetContextualHelp", &UIManagerMole::ResetContextualHelp)
+        .Method("CloseMe", &UIManagerMole::CloseMe)
+        .Method("PlayPause", &UIManagerMole::PlayPause)
+        .Method("Back", &UIManagerMole::Back);
+    using V = CameraSwitchMole;
+    kit::ClassOf<Lab, V>()
+        .Field("frontCamGO", &V::camFrontPos)
+        .Field("leftCamGO", &V::camLeftPos)
+        .Field("rightCamGO", &V::camRightPos)
+        .Field("topCamGO", &V::camTopPos)
+        .Field("camViewText", &V::cameraText)
+        .Field("moleType", &V::moleType)
+        .Method("FrontCameraView", &V::FrontCameraView)
+        .Method("LeftCameraView", &V::LeftCameraView)
+        .Method("RightCameraView", &V::RightCameraView)
+        .Method("TopCameraView", &V::TopCameraView);
+    kit::ClassOf<Lab, MouseMovement>().Field("moleType", &MouseMovement::moleType);
+    kit::RegisterThin<Lab, MouseCursor>();
+    kit::ClassOf<Lab, BeakerController>()
+        .Field("digitalScaleController", &BeakerController::digitalScaleController)
+        .Field("isBeakerClicked", &BeakerController::isBeakerClicked)
+        .Field("beaker", &BeakerController::beaker)
+        .Field("handImage", &BeakerController::handImage)
+        .Field("zeroImage", &BeakerController::zeroImage)
+        .Field("OnclickBeakerImage", &BeakerController::OnclickBeakerImage)
+        .Field("scaleText", &BeakerController::scaleText)
+        .Field("updateScaleText", &BeakerController::updateScaleText)
+        .Method("ChangeScaleText", &BeakerController::ChangeScaleText);
+    kit::ClassOf<Lab, DigitalScaleController>()
+        .Field("moleType", &DigitalScaleController::moleType)
+        .Field("scaleText", &DigitalScaleController::scaleText)
+        .Field("zeroButton", &DigitalScaleController::zeroButton)
+        .Field("warningImage", &DigitalScaleController::warningImage)
+        .Field("value", &DigitalScaleController::value)
+        .Field("zeroScaleText", &DigitalScaleController::zeroScaleText)
+        .Method("ResetScaleText", &DigitalScaleController::ResetScaleText);
+    SubstanceFields(kit::ClassOf<Lab, SaltController>(), "questionOfSalt", "saltMetalDrop");
+    SubstanceFields(kit::ClassOf<Lab, UraniumController>(), "questionOfUranium", "uraniumMetalDrop");
+    SubstanceFields(kit::ClassOf<Lab, CobaltController>(), "questionOfCobalt", "cobaltMetalDrop");
+    SubstanceFields(kit::ClassOf<Lab, SodiumBi_Controller>(), "questionOfSodiumBi", "saltMetalDrop");
+    SubstanceFields(kit::ClassOf<Lab, EthanolController>(), "questionOfEthanol", "EthanolDrop");
+    SubstanceFields(kit::ClassOf<Lab, WaterController>(), "questionOfWater", "waterDrop");
+    SubstanceFields(kit::ClassOf<Lab, AmmoniaController>(), "questionOfAmmonia", "AmmoniaGas");
+    SubstanceFields(kit::ClassOf<Lab, OxygenController>(), "questionOfOxygen", "OxygenMolecules");
+    kit::ClassOf<Lab, Select_Temperature>()
+        .Field("instructions", &Select_Temperature::instructions)
+        .Field("ntp", &Select_Temperature::ntp)
+        .Field("stp", &Select_Temperature::stp)
+        .Field("moleByVolume_Button", &Select_Temperature::moleByVolume_Button)
+        .Field("temp_Text", &Select_Temperature::temp_Text)
+        .Field("ntp_Text", &Select_Temperature::ntp_Text)
+        .Field("stp_Text", &Select_Temperature::stp_Text)
+        .Field("selectGas_Text", &Select_Temperature::selectGas_Text)
+        .Field("selectGas_img", &Select_Temperature::selectGas_img)
+        .Field("ntp_Selected", &Select_Temperature::ntp_Selected)
+        .Field("stp_Selected", &Select_Temperature::stp_Selected)
+        .Method("rtpSelected", &Select_Temperature::rtpSelected)
+        .Method("stpSelected", &Select_Temperature::stpSelected)
+        .Method("temp_Selected", &Select_Temperature::temp_Selected);
+    GasCylinderFields(kit::ClassOf<Lab, So2GasController>());
+    GasCylinderFields(kit::ClassOf<Lab, Co2GasController>());
+    GasCylinderFields(kit::ClassOf<Lab, NH3GasController>());
+    kit::ClassOf<Lab, GasOutletEvents>()
+        .Field("calculateVolume", &GasOutletEvents::calculateVolume)
+        .Method("StopAnimation1", &GasOutletEvents::StopAnimation1)
+        .Method("StopAnimation2", &GasOutletEvents::StopAnimation2);
+    using CV = CalculateVolume;
+    kit::ClassOf<Lab, CV>()
+        .Field("co2GasController", &CV::co2GasController)
+        .Field("so2GasController", &CV::so2GasController)
+        .Field("nH3GasController", &CV::nH3GasController)
+        .Field("gasOutletEvents", &CV::gasOutletEvents)
+        .Field("vol_ntp", &CV::vol_ntp)
+        .Field("vol_stp", &CV::vol_stp)
+        .Field("select_Temperature", &CV::select_Temperature)
+        .Field("enterMol", &CV::enterMol)
+        .Field("enterVol", &CV::enterVol)
+        .Field("enterMol_stp", &CV::enterMol_stp)
+        .Field("enterVol_stp", &CV::enterVol_stp)
+        .Field("gasOutlet", &CV::gasOutlet)
+        .Field("submitButton_rtp", &CV::submitButton_rtp)
+        .Field("submitButton_stp", &CV::submitButton_stp)
+        .Field("volumeSlider", &CV::volumeSlider)
+        .Field("pressureSlider", &CV::pressureSlider)
+        .Field("co2gasCylinder", &CV::co2gasCylinder)
+        .Field("so2GasCylinder", &CV::so2GasCylinder)
+        .Field("nh3gasCylinder", &CV::nh3gasCylinder)
+        .Field("wrongAnswer", &CV::wrongAnswer)
+        .Field("co2Handle", &CV::co2Handle)
+        .Field("so2Handle", &CV::so2Handle)
+        .Field("nh3Handle", &CV::nh3Handle)
+        .Field("tabletImage1", &CV::tabletImage1)
+        .Field("pressureSliderText", &CV::pressureSliderText)
+        .Field("volumeSliderText", &CV::volumeSliderText)
+        .Field("answerText", &CV::answerText)
+        .Field("gasMolecules", &CV::gasMolecules)
+        .Method("OnClickSubmitButton_Rtp", &CV::OnClickSubmitButton_Rtp)
+        .Method("OnClickSubmitButton_Stp", &CV::OnClickSubmitButton_Stp)
+        .Method("ResetInputFields", &CV::ResetInputFields);
+    kit::ClassOf<Lab, ReleaseGas>()
+        .Field("cap", &ReleaseGas::cap)
+        .Field("gasCylinder", &ReleaseGas::gasCylinder)
+        .Field("releaseMolecules", &ReleaseGas::releaseMolecules)
+        .Field("handImageCanvas", &ReleaseGas::handImageCanvas)
+        .Field("calculateVolume", &ReleaseGas::calculateVolume)
+        .Field("capPos_x", &ReleaseGas::capPos_x)
+        .Field("capPos_y", &ReleaseGas::capPos_y)
+        .Field("capPos_z", &ReleaseGas::capPos_z);
+    kit::ClassOf<Lab, Instructions>()
+        .Field("moleType", &Instructions::moleType)
+        .Field("instructions", &Instructions::instructions)
+        .Field("closeButton", &Instructions::closeButton)
+        .Field("objective", &Instructions::objective)
+        .Field("resetButton", &Instructions::resetButton)
+        .Field("postProcessing", &Instructions::postProcessing);
+}
