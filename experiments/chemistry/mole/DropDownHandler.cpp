@@ -108,10 +108,11 @@ void DropDownHandler::OnClickGenerateQuestion() {
             Animate(chosen, true);
             kit::Show(kit::ChildIfAny(chosen, 0), false);
         }
+        kit::ReportStep(kGenerateQuestion);
     } else {
+        // Refused with a pan still empty: the guidance stays on choosing (a report would skip it).
         engine::Log::Info("Please Select Element");
     }
-    kit::ReportStep(kGenerateQuestion);
 }
 
 void DropDownHandler::OnClickSubmit() {

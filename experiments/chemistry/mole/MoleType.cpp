@@ -1,9 +1,16 @@
 #include "experiments/chemistry/mole/MoleType.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/mole/BeakerController.h"
 #include "experiments/chemistry/mole/CameraSwitchMole.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
+#include "experiments/chemistry/mole/DropDownHandler.h"
 #include "experiments/chemistry/mole/Fields.h"
 #include "experiments/chemistry/mole/Instructions.h"
 #include "experiments/chemistry/mole/Substance.h"
@@ -25,6 +32,7 @@ std::vector<Substance*> MoleType::Substances() const {
 void MoleType::ShowTables(bool mass, bool volume, bool balance) {
     kit::Show(table1, mass);
     kit::Show(moleByMass_Canvas, mass);
+    kit::Show(moleByBalance_Canvas, balance);
     kit::Show(table2, volume);
     kit::Show(table3, balance);
     massButtonClicked = mass;
@@ -82,7 +90,26 @@ void MoleType::TaskOnClickButton2() {
     kit::JumpToStep(kChooseConditions);
 }
 
-void MoleType::TaskOnClickButton3() {}
+void MoleType::TaskOnClickButton3() {
+    if (cameraSwitchMole) cameraSwitchMole->FrontCameraView();
+    ShowTables(false, false, true);
+    if (UIManagerMole* top = uIManagerMole.get()) {
+        top->isClicked = true;
+        kit::Show(top->volumeFormula, false);
+        kit::Show(top->massFormula, false);
+    }
+    ResetMoleByVolume();
+    ResetMoleByMass();
+    ResetMoleByBalance();
+    Instructions::ShowCard(&Instructions::balanceInstruction, false);
+    if (Instructions::Running()) {
+        Instructions::ShowCard(&Instructions::selectElement1Instruction, true);
+        if (dropDownHandler && dropDownHandler->dropDown1) dropDownHandler->dropDown1->interactable = true;
+    } else {
+        Instructions::ShowCard(&Instructions::selectElement1Instruction, false);
+    }
+    kit::JumpToStep(kChooseSubstances);
+}
 
 void MoleType::ResetMoleByMass() {
     if (DigitalScaleController* scale = digitalScaleController.get()) {
@@ -123,6 +150,57 @@ void MoleType::ResetMoleByVolume() {
     }
 }
 
-void MoleType::ResetMoleByBalance() {}
+void MoleType::ResetMoleByBalance() {
+    DropDownHandler* d = dropDownHandler.get();
+    if (!d) return;
+    kit::Show(d->image1, true);
+    kit::Show(d->solution, false);
+    if (d->submitButton) TintButton(d->submitButton->gameObject(), kWhite);
+    for (const auto* o : {&d->inputFieldImage, &d->question, &d->notes}) kit::Show(*o, false);
+    d->ResetInputFields();
+    if (d->name1) d->name1->text = "";
+    if (d->name2) d->name2->text = "";
+    engine::Transform* bench = table3 ? table3->transform() : nullptr;
+    for (size_t i = 0; i < d->firstList.size(); ++i) {
+        for (const auto& [list, place] : {std::pair{&d->firstList, engine::Vector3{-6.132f, 1.801f, 2.397f}},
+                                          std::pair{&d->secondList, engine::Vector3{-5.762001f, 1.812f, 2.393f}}}) {
+            engine::GameObject* entry = i < list->size() ? (*list)[i].get() : nullptr;
+            if (!entry) continue;
+            entry->SetActive(false);
+            if (bench) entry->transform()->SetParent(bench, false);
+            entry->transform()->localPosition = place;
+        }
+    }
+    for (const auto* pair : {&d->firstList, &d->secondList}) {
+        const auto& drop = pair == &d->firstList ? d->dropDown1 : d->dropDown2;
+        int v = drop ? drop->value() : 0;
+        if (v < 1 || v > 3 || v >= static_cast<int>(pair->size())) continue;
+        Animate((*pair)[v].get(), false);
+        kit::Show(kit::ChildIfAny((*pair)[v].get(), 0), true);
+    }
+    for (const auto* drop : {&d->dropDown1, &d->dropDown2})
+        if (*drop) {
+            (*drop)->interactable = true;
+            (*drop)->set_value(0);
+        }
+    Animate(d->balanceScale.get(), true, DropDownHandler::kBalanceState);
+    Animate(d->balanceScale.get(), false);
+    kit::Show(d->generateQuestion, true);
+    d->isClicked = false;
+    d->StopAllCoroutines();
+    if (d->beamBalance) d->beamBalance->transform()->localRotation = engine::Quaternion::Euler(0, 0, 0);
+    if (d->plate1) d->plate1->transform()->localPosition = {0, 0, 0};
+    if (d->plate2) d->plate2->transform()->localPosition = {0, 0, 0};
+    for (const auto* plate : {&d->plate1, &d->plate2})
+        kit::Show(kit::ChildIfAny(kit::ChildIfAny(plate->get(), 0), 0), false);
+    if (Instructions::Running() && Instructions::CardShown(&Instructions::balResetInstruction)) {
+        Instructions::ShowCard(&Instructions::balResetInstruction, false);
+        Instructions::ResetButtonUsable(false);
+        Instructions::ShowCard(&Instructions::exploredInstruction, true);
+    } else {
+        Instructions::ShowCard(&Instructions::exploredInstruction, false);
+        Instructions::ShowCard(&Instructions::balResetInstruction, false);
+    }
+}
 
 }  // namespace Mole

@@ -22,9 +22,9 @@ class MoleType : public Lab::Thin<MoleType, engine::Behaviour, "MoleType"> {
   public:
     engine::Ref<UIManagerMole> uIManagerMole;
     engine::Ref<engine::GameObject> table1, table2, table3, moleByVolume_Canvas;
-    // The mass activity's screen (its notice board, hints, zero button and tablet), shown with its
-    // tab so the zero button is never on the other benches.
-    engine::Ref<engine::GameObject> moleByMass_Canvas;
+    // The mass and balance activities' screens, each shown with its tab (so the mass bench's zero
+    // button is never on the other benches).
+    engine::Ref<engine::GameObject> moleByMass_Canvas, moleByBalance_Canvas;
     engine::Ref<engine::GameObject> moleByMass_Button, moleByVolume_Button, moleByBalance_Button;
     engine::Color buttonUnClickColor{1, 1, 1, 1}, buttonClickColor{0.4f, 0.8f, 0.4f, 1};
     engine::Ref<engine::GameObject> formulaImage;

@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "experiments/chemistry/mole/DropDownHandler.h"
 #include "experiments/chemistry/mole/MoleType.h"
-#include "experiments/kit/common/Children.h"
 
 namespace Mole {
 
@@ -25,7 +24,10 @@ MouseMovement::MouseMovement() {
 
 void MouseMovement::LateUpdate() {
     OrbitZoomCamera::LateUpdate();
-    bool snap = moleType && moleType->dropDownHandler && kit::Shown(moleType->dropDownHandler->image1);
+    // The picture counts only where the student sees it: on the balance bench's screen.
+    engine::GameObject* image = moleType && moleType->dropDownHandler ? moleType->dropDownHandler->image1.get()
+                                                                       : nullptr;
+    bool snap = image && image->activeInHierarchy();
     if (snap && !TouchFrame() && engine::Input::GetAxis("Mouse ScrollWheel") != 0) SetFieldOfView(60);
 }
 

@@ -9,6 +9,7 @@
 #include "experiments/chemistry/mole/BeakerController.h"
 #include "experiments/chemistry/mole/CameraSwitchMole.h"
 #include "experiments/chemistry/mole/DigitalScaleController.h"
+#include "experiments/chemistry/mole/DropDownHandler.h"
 #include "experiments/chemistry/mole/Instructions.h"
 #include "experiments/chemistry/mole/MoleType.h"
 #include "experiments/chemistry/mole/MouseMovement.h"
@@ -26,6 +27,8 @@ QUILLET_REGISTER(MoleModule) {
         .Field("table3", &MoleType::table3)
         .Field("moleByVolume_Canvas", &MoleType::moleByVolume_Canvas)
         .Field("moleByMass_Canvas", &MoleType::moleByMass_Canvas)
+        .Field("moleByBalance_Canvas", &MoleType::moleByBalance_Canvas)
+        .Field("dropDownHandler", &MoleType::dropDownHandler)
         .Field("moleByMass_Button", &MoleType::moleByMass_Button)
         .Field("moleByVolume_Button", &MoleType::moleByVolume_Button)
         .Field("moleByBalance_Button", &MoleType::moleByBalance_Button)
@@ -54,6 +57,8 @@ QUILLET_REGISTER(MoleModule) {
         .Field("releaseGas", &MoleType::releaseGas)
         .Method("TaskOnClickButton1", &MoleType::TaskOnClickButton1)
         .Method("TaskOnClickButton2", &MoleType::TaskOnClickButton2)
+        .Method("TaskOnClickButton3", &MoleType::TaskOnClickButton3)
+        .Method("ResetMoleByBalance", &MoleType::ResetMoleByBalance)
         .Method("ResetMoleByMass", &MoleType::ResetMoleByMass)
         .Method("ResetMoleByVolume", &MoleType::ResetMoleByVolume);
     kit::ClassOf<Lab, UIManagerMole>()
@@ -173,6 +178,43 @@ QUILLET_REGISTER(MoleModule) {
         .Field("capPos_x", &ReleaseGas::capPos_x)
         .Field("capPos_y", &ReleaseGas::capPos_y)
         .Field("capPos_z", &ReleaseGas::capPos_z);
+    using D = DropDownHandler;
+    kit::ClassOf<Lab, D>()
+        .Field("firstListNames", &D::firstListNames)
+        .Field("secondListNames", &D::secondListNames)
+        .Field("firstList", &D::firstList)
+        .Field("secondList", &D::secondList)
+        .Field("dropDown1", &D::dropDown1)
+        .Field("dropDown2", &D::dropDown2)
+        .Field("generateQuestion", &D::generateQuestion)
+        .Field("image1", &D::image1)
+        .Field("image2", &D::image2)
+        .Field("inputFieldImage", &D::inputFieldImage)
+        .Field("question", &D::question)
+        .Field("notes", &D::notes)
+        .Field("solution", &D::solution)
+        .Field("wrongAnswer_Text", &D::wrongAnswer_Text)
+        .Field("solution_Text", &D::solution_Text)
+        .Field("name1", &D::name1)
+        .Field("name2", &D::name2)
+        .Field("inputField1", &D::inputField1)
+        .Field("inputField2", &D::inputField2)
+        .Field("enteredMole", &D::enteredMole)
+        .Field("submitButton", &D::submitButton)
+        .Field("beamBalance", &D::beamBalance)
+        .Field("plate1", &D::plate1)
+        .Field("plate2", &D::plate2)
+        .Field("balanceScale", &D::balanceScale)
+        .Field("atomic_mass", &D::atomic_mass)
+        .Field("answer", &D::answer)
+        .Field("answer1", &D::answer1)
+        .Field("answer2", &D::answer2)
+        .Field("isClicked", &D::isClicked)
+        .Method("PopulateList", &D::PopulateList)
+        .Method("dropDown", &D::dropDown)
+        .Method("OnClickGenerateQuestion", &D::OnClickGenerateQuestion)
+        .Method("OnClickSubmit", &D::OnClickSubmit)
+        .Method("ResetInputFields", &D::ResetInputFields);
     kit::ClassOf<Lab, Instructions>()
         .Field("moleType", &Instructions::moleType)
         .Field("instructions", &Instructions::instructions)

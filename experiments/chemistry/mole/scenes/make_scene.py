@@ -39,6 +39,7 @@ STEPS = [("ChooseSubstance", "Click a substance on the stand to weigh it."),
          ("TypeMasses", "Type the number of moles and each pan's mass in grams, then press Submit.")]
 
 TOP = 0.8  # the table's top
+TABLET = [0.87, 0.9, 0.95, 0.98]  # the tablets' face: the white answer fields stand out on it
 # The substances: class, field and scene name, label, what the question says, the pour state, its
 # look (a bottle's contents colour, or None for a gas jar), the three amounts' colour.
 SUBSTANCES = [
@@ -239,7 +240,8 @@ def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
 
 
 tabs = [ui.button_at(n, c, ((300 + 272 * k, -20), (260, 56), ui.TL, ui.TL), size=24)
-        for k, (n, c) in enumerate([("MoleByMassButton", "Mole by mass"), ("MoleByVolumeButton", "Mole by volume")])]
+        for k, (n, c) in enumerate([("MoleByMassButton", "Mole by mass"), ("MoleByVolumeButton", "Mole by volume"),
+                                               ("MoleByBalanceButton", "Mole by balance")])]
 formula_btn = ui.button_at("FormulaButton", "Formula", ((-450, -20), (180, 56), ui.TR, ui.TR))
 reset_btn = ui.button_at("ResetButton", "Reset", ((-260, -20), (180, 56), ui.TR, ui.TR), color=ui.RESET_RED)
 mass_formula = notice("MassFormula", "<b>Mass = number of moles \u00d7 molar mass</b>\nmass (g) = n (mol) \u00d7 "
@@ -284,7 +286,7 @@ for cls, field, name, _, _, _, _ in SUBSTANCES:
     panels[cls] = (p, mole, grams, submit, clear)
 mole_by_mass = ui.text_at("MoleByMassTitle", "Mole by mass", ((0, -12), (470, 44), ui.T, ui.T), size=28)
 tablet = ui.paint(O("Tablet", [], [mole_by_mass, instruction] + [v[0] for v in panels.values()] + [wrong],
-                    ui=True, active=False), ui.PANEL)
+                    ui=True, active=False), TABLET)
 ui.at(tablet, (-24, 24), (500, 430), ui.BR)
 instruction["active"] = False
 
@@ -410,23 +412,153 @@ ui.at(gauges, (0, -190), (480, 224), ui.T)
 vol_title = ui.text_at("MoleByVolumeTitle", "Mole by volume", ((0, -12), (470, 44), ui.T, ui.T), size=28)
 vol_tablet_inner = [temp_text, rtp_btn, stp_btn, gas_img, gas_text, *vol_inputs.values(), vol_instruction, gauges,
                     vol_wrong]
-vol_panel = ui.paint(O("VolumePanel", [], [vol_title] + vol_tablet_inner, ui=True), ui.PANEL)
+vol_panel = ui.paint(O("VolumePanel", [], [vol_title] + vol_tablet_inner, ui=True), TABLET)
 ui.at(vol_panel, (-24, 24), (500, 600), ui.BR)
 volume_canvas = ui.group("MoleByVolume", [*vol_questions.values(), vol_panel], active=False)
 volume_formula = notice("VolumeFormula", "<b>Volume = number of moles \u00d7 molar volume</b>\nat RTP: V (L) = n "
                         "\u00d7 24.4;  at STP: V (L) = n \u00d7 22.4", ((0, 60), (760, 130), ui.C, ui.C), size=26,
                         color=ui.PANEL)
 
+# ---- mole by balance: the beam balance, the six substances, the panel ------------------------------
+# The balance bench's objects are placed in its own frame, whose origin puts the code's two places
+# for the pans' substances (local to the bench) beside the balance on the table.
+LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
+BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
+
+
+def bal_local(world):
+    return [round(w - o, 4) for w, o in zip(world, BAL_ORIGIN)]
+
+
+PAN_X, PAN_Y, ARM = 0.2, TOP + 0.16, 0.2
+post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
+foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
+needle_swing = state("BalanceSacale", 2.0, curves=[turn("", (0, [0, 0, 0]), (0.5, [0, 0, 12]), (1.0, [0, 0, -10]),
+                                                         (1.5, [0, 0, 6]), (2.0, [0, 0, 0]))])
+needle = O("Needle", [anim("BalanceScale", [needle_swing], default="BalanceSacale", idle=False, enabled=False)],
+           [apparatus.block("NeedleBar", (0, -0.06, 0), (0.006, 0.12, 0.004), [0.8, 0.1, 0.1, 1])],
+           pos=(0, 0.4, -0.025))
+# The beam runs along its own z (the holder turned a quarter about y), so a turn about x tips it.
+beam = apparatus.group("Beam", (0, 0.4, 0), [apparatus.block("BeamBar", (0, 0, 0), (0.02, 0.015, 2 * ARM + 0.04),
+                                                               apparatus.BRASS)])
+balance_body = apparatus.group("BalanceBody", (0, 0, 0), [beam], rot=(0, 90, 0))
+
+
+def pan(name, x):
+    """A pan hanging from the beam's end: its dish (first child, holding the right-answer mark as its
+    first child) and the three strings up to the beam."""
+    mark = apparatus.prop("Mark", "sphere", (0, 0.03, 0), (0.025, 0.025, 0.025), [0.2, 0.8, 0.3, 1], active=False)
+    dish = apparatus.group("Dish", (0, 0, 0), [mark, apparatus.barrel("DishPlate", (0, 0.004, 0), (0.14, 0.004, 0.14),
+                                                                      apparatus.METAL)])
+    strings = [apparatus.rod("String%d" % k, (0.06 * a, 0.008, 0.06 * b), (0, 0.24, 0), 0.0012, apparatus.DARK)
+               for k, (a, b) in enumerate([(1, 0), (-0.5, 0.87), (-0.5, -0.87)])]
+    o = apparatus.group(name, (0, 0, 0), [dish] + strings)
+    return o, apparatus.group(name + "Hanger", (x, 0.16, 0), [o])
+
+
+plate1, hanger1 = pan("Plate1", -PAN_X)
+plate2, hanger2 = pan("Plate2", PAN_X)
+balance = apparatus.group("BeamBalance", bal_local((0.1, TOP, 0.12)), [foot, post, balance_body, needle, hanger1,
+                                                                        hanger2])
+BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
+            ("Cobalt", [0.55, 0.6, 0.75, 1], False)]
+BAL_RIGHT = [("Iron", [0.35, 0.35, 0.38, 1], False), ("Sulphur", [0.95, 0.85, 0.2, 1], False),
+             ("Ethanol", [0.85, 0.9, 1, 0.6], True)]
+
+
+def pan_load(name, colour, liquid, rest, on_pan):
+    """A substance for a pan: its label (first child, hidden once it is on the pan), its watch glass
+    with a heap, or a small beaker of liquid; its animation carries it onto the pan."""
+    card = labels.ink("Label", name, (0, 0.06, -0.04), size=0.003,
+                      kids=[apparatus.block("Card", (0, 0, 0.002), (0.07, 0.025, 0.001), [0.98, 0.98, 0.95, 1])])
+    if liquid:
+        body = [apparatus.shaped("Glass", M.beaker(0.03, 0.05), "beaker", (0, 0.025, 0), (0.06, 0.025, 0.06),
+                                 apparatus.GLASS_WALL),
+                apparatus.shaped("Liquid", M.beaker_liquid(0.03, 0.05, 0.03), "beaker-liquid", (0, 0.018, 0),
+                                 (0.05, 0.015, 0.05), colour)]
+    else:
+        body = [apparatus.barrel("WatchGlass", (0, 0.003, 0), (0.09, 0.003, 0.09), [0.9, 0.95, 1, 0.5]),
+                apparatus.prop("Heap", M.asset(HEAP, "heap", "sphere"), (0, 0.006, 0), (0.035, 0.025, 0.035), colour)]
+    lift = [(a + b) / 2 for a, b in zip(rest, on_pan)]
+    lift[1] += 0.12
+    carry = state("Carry", 1.2, curves=[move("", (0, list(rest)), (0.6, lift), (1.2, list(on_pan)))])
+    return O(name, [anim(name + "Carry", [carry], default="Carry", idle=False, enabled=False)], [card] + body,
+             pos=tuple(rest), active=False)
+
+
+left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
+pan1_top = bal_local((0.1 - PAN_X, TOP + 0.168, 0.12))
+pan2_top = bal_local((0.1 + PAN_X, TOP + 0.168, 0.12))
+first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
+second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
+balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)
+
+MOLAR = "Molar masses (g/mol): salt 58.5, water 18, cobalt 59; iron 56, sulphur 32, ethanol 46."
+
+
+def option_row(name, caption, options):
+    """A dropdown showing the choice, and a button per substance choosing it."""
+    cap = ui.text(name + "Caption", "Select", size=22)
+    drop = O(name, [{"type": "Image", "color": [0.9, 0.93, 1, 1]},
+                    {"type": "Dropdown", "options": [{"text": o} for o in ["Select"] + options],
+                     "captionText": R(cap, "Text")}], [ui.fill(cap)], ui=True)
+    buttons = [ui.button(name + o, o, size=20) for o in options]
+    for i, b in enumerate(buttons):
+        bind(b, call(drop, "Dropdown", "set_value", i + 1))
+    row = ui.group(name + "Row", [ui.text(name + "Label", caption, size=22, align="MiddleLeft"), drop, *buttons],
+                   ((0, 0), (480, 100), ui.T, ui.T))
+    ui.lay(row, {name + "Label": ((14, -4), (200, 40), ui.TL), name: ((-14, -4), (240, 40), ui.TR),
+                 **{name + o: ((14 + 154 * k, -52), (146, 44), ui.TL) for k, o in enumerate(options)}})
+    return row, drop, buttons
+
+
+row1, drop1, drop1_buttons = option_row("LeftPan", "Left pan:", [n for n, _, _ in BAL_LEFT])
+row2, drop2, drop2_buttons = option_row("RightPan", "Right pan:", [n for n, _, _ in BAL_RIGHT])
+ui.at(row1, (0, -60), (480, 100), ui.T)
+ui.at(row2, (0, -166), (480, 100), ui.T)
+image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
+generate = ui.button_at("GenerateQuestion", "Generate question", ((0, -290), (280, 54), ui.T, ui.T), size=22)
+name1 = ui.text_at("Name1", "", ((10, -10), (190, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
+name2 = ui.text_at("Name2", "", ((10, -120), (190, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
+bal_mole = ui.field_at("BalanceMoles", ((210, -65), (150, 46), ui.TL, ui.TL), content="IntegerNumber")
+bal_g1 = ui.field_at("LeftGrams", ((210, -10), (150, 46), ui.TL, ui.TL))
+bal_g2 = ui.field_at("RightGrams", ((210, -120), (150, 46), ui.TL, ui.TL))
+bal_submit = ui.button_at("BalanceSubmit", "Submit", ((-14, -65), (110, 46), ui.TR, ui.TR), size=22)
+input_field_image = ui.group("BalanceAnswer", [
+    name1, bal_g1, ui.text_at("MolesLabel", "Moles (mol):", ((10, -65), (190, 46), ui.TL, ui.TL), size=22,
+                              align="MiddleLeft"), bal_mole, name2, bal_g2,
+    ui.text_at("G1Unit", "g", ((366, -10), (30, 46), ui.TL, ui.TL), size=22),
+    ui.text_at("G2Unit", "g", ((366, -120), (30, 46), ui.TL, ui.TL), size=22), bal_submit],
+    ((0, -60), (480, 180), ui.T, ui.T), active=False)
+notes = notice("Notes", "Notes: " + MOLAR, ((0, -250), (470, 80), ui.T, ui.T), size=20, color=[0.93, 0.96, 1, 1])
+solution_text = ui.text_at("SolutionText", "", ((0, -40), (-20, 80), ui.T, ui.T), size=22)
+solution = ui.paint(O("Solution", [], [ui.text_at("SolutionTitle", "Not quite. The masses are:",
+                                                  ((0, -6), (460, 34), ui.T, ui.T), size=22), solution_text],
+                      ui=True, active=False), [1, 0.88, 0.85, 1])
+ui.at(solution, (0, -340), (480, 130), ui.T)
+bal_title = ui.text_at("MoleByBalanceTitle", "Mole by balance", ((0, -12), (470, 44), ui.T, ui.T), size=28)
+bal_panel = ui.paint(O("BalancePanel", [], [bal_title, image1, generate, input_field_image, notes, solution],
+                       ui=True), TABLET)
+ui.at(bal_panel, (-24, 24), (500, 500), ui.BR)
+bal_question = notice("BalanceQuestion", "<b>Notice board</b>\nPut the same number of moles of the two substances "
+                      "on the pans. What does each weigh, and which pan goes down?", BOARD_AT, size=22,
+                      color=ui.PANEL)
+balance_canvas = ui.group("MoleByBalance", [bal_question, bal_panel], active=False)
+balance_formula = notice("BalanceFormula", "<b>Mass = number of moles \u00d7 molar mass</b>, for each pan: the "
+                         "substance of the larger molar mass is heavier.", ((0, 60), (760, 130), ui.C, ui.C),
+                         size=26, color=ui.PANEL)
+
 column, views, _, _ = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
                    ui.PANEL)
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
-screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, column, caption, mass_formula,
-                              volume_formula], sorting=1)
+screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
+                              volume_formula, balance_formula], sorting=1)
 ui.legible_tints(screen)
 mass_formula["active"] = False
 volume_formula["active"] = False
+balance_formula["active"] = False
 
 # ---- components ----------------------------------------------------------------------------------
 target = O("Target", pos=(0.0, 0.9, 0.1))
@@ -538,14 +670,35 @@ bench["components"][0].update({"table2": R(volume_table), "moleByVolume_Canvas":
                                "so2GasController": CYL["So2GasController"], "NH3GasController": CYL["NH3GasController"],
                                "releaseGas": R(cap, NS + "ReleaseGas")})
 manager["components"][0]["volumeFormula"] = R(volume_formula)
+bind(tabs[2], call(bench, NS + "MoleType", "TaskOnClickButton3"))
+
+# The balance bench's component.
+D = NS + "DropDownHandler"
+handler = O("DropDownHandler", [{"type": D, "firstList": [R(o) for o in first_list],
+                                 "secondList": [R(o) for o in second_list], "dropDown1": R(drop1, "Dropdown"),
+                                 "dropDown2": R(drop2, "Dropdown"), "generateQuestion": R(generate),
+                                 "image1": R(image1), "image2": R(bal_title), "inputFieldImage": R(input_field_image),
+                                 "question": R(bal_question), "notes": R(notes), "solution": R(solution),
+                                 "solution_Text": R(solution_text, "Text"), "name1": R(name1, "Text"),
+                                 "name2": R(name2, "Text"), "inputField1": R(bal_g1, "InputField"),
+                                 "inputField2": R(bal_g2, "InputField"), "enteredMole": R(bal_mole, "InputField"),
+                                 "submitButton": R(bal_submit, "Button"), "beamBalance": R(beam), "plate1": R(plate1),
+                                 "plate2": R(plate2), "balanceScale": R(needle)}])
+for d in (drop1, drop2):
+    d["components"][1]["onValueChanged"] = [call(handler, D, "dropDown", 0)]
+bind(generate, call(handler, D, "OnClickGenerateQuestion"))
+bind(bal_submit, call(handler, D, "OnClickSubmit"))
+bench["components"][0].update({"table3": R(balance_table), "moleByBalance_Canvas": R(balance_canvas),
+                               "moleByBalance_Button": R(tabs[2]), "dropDownHandler": R(handler, D)})
+manager["components"][0]["balanceFormula"] = R(balance_formula)
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, bench, manager,
-                     switch, calc,
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
+                     bench, manager, switch, calc, handler,
                      cursor, screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Mole.json"), scene)

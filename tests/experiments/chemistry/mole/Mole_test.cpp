@@ -406,4 +406,126 @@ TEST_F(VolumeBench, ResetInTheMiddleOfAFillingStopsIt) {
     EXPECT_FLOAT_EQ(Pressure(), 1);
 }
 
+// Mole by balance on the same scene: a substance for each pan, the question, the masses.
+struct BalanceBench : MoleBench {
+    void SetUp() override {
+        MoleBench::SetUp();
+        Click("Canvas/MoleByBalanceButton");
+        Run(0.2f);
+    }
+    static std::string Panel() { return "Canvas/MoleByBalance/BalancePanel/"; }
+    void Pick(const std::string& left, const std::string& right) {
+        Click(Panel() + "ChooseHolder/LeftPanRow/LeftPan" + left);
+        Click(Panel() + "ChooseHolder/RightPanRow/RightPan" + right);
+        Click(Panel() + "GenerateQuestion");
+        Run(1.3f);
+    }
+    void Masses(const std::string& moles, const std::string& g1, const std::string& g2) {
+        Type(Panel() + "BalanceAnswer/BalanceMoles", moles);
+        Type(Panel() + "BalanceAnswer/LeftGrams", g1);
+        Type(Panel() + "BalanceAnswer/RightGrams", g2);
+        Click(Panel() + "BalanceAnswer/BalanceSubmit");
+    }
+    static float BeamTilt() {
+        float x = Any("BalanceTable/BeamBalance/BalanceBody/Beam")->transform()->localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    }
+    static float PanHeight(int pan) {
+        return Any("BalanceTable/BeamBalance/Plate" + std::to_string(pan) + "Hanger/Plate" + std::to_string(pan))
+            ->transform()
+            ->localPosition.y;
+    }
+};
+
+TEST_F(BalanceBench, RightMassesTipTheBeamTowardsTheHeavierPan) {
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* moles;
+        const char* g1;
+        const char* g2;
+        float tilt, pan1, pan2;
+    } cases[] = {{"Salt", "Iron", "1", "58.5", "56", -5, -0.041f, 0.09f},
+                 {"Water", "Sulphur", "2", "36", "64", 5, 0.096f, -0.056f},
+                 {"Water", "Iron", "2", "36", "112", 5, 0.096f, -0.056f},
+                 {"Salt", "Sulphur", "1", "58.5", "32", -5, -0.041f, 0.09f},
+                 {"Cobalt", "Ethanol", "3", "177", "138", -5, -0.041f, 0.09f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " against " + c.right);
+        Pick(c.left, c.right);
+        EXPECT_TRUE(kit::AtStep(kReadQuestion));
+        Masses(c.moles, c.g1, c.g2);
+        Run(0.2f);
+        EXPECT_TRUE(Shown("BalanceTable/BeamBalance/Plate1Hanger/Plate1/Dish/Mark")) << "the right-answer marks";
+        EXPECT_NEAR(BeamTilt(), 0, 1e-3f) << "level while the balance swings";
+        Run(3.0f);
+        EXPECT_NEAR(BeamTilt(), c.tilt, 1e-3f);
+        EXPECT_NEAR(PanHeight(1), c.pan1, 1e-4f);
+        EXPECT_NEAR(PanHeight(2), c.pan2, 1e-4f);
+        EXPECT_TRUE(Shown("BalanceTable/BeamBalance/Plate1Hanger/Plate1/" + std::string(c.left)))
+            << "the substance rides on its pan";
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+        EXPECT_NEAR(BeamTilt(), 0, 1e-3f);
+        EXPECT_NEAR(PanHeight(1), 0, 1e-4f);
+        EXPECT_FALSE(Shown("BalanceTable/" + std::string(c.left)));
+        EXPECT_TRUE(Shown(Panel() + "GenerateQuestion"));
+        EXPECT_TRUE(kit::AtStep(kChooseSubstances));
+    }
+}
+
+TEST_F(BalanceBench, AWrongMassTurnsOnlyItsFieldRedAndShowsTheSolution) {
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* moles;
+        const char* g1;
+        const char* g2;
+        bool leftRed, rightRed;
+        const char* solution;
+    } cases[] = {{"Cobalt", "Ethanol", "1", "59", "45", false, true, "1 mol  of Cobalt : 59 g \n1 mol  of Ethanol : 46 g "},
+                 {"Salt", "Iron", "1", "58", "50", true, true, "1 mol  of Salt : 58.5 g \n1 mol  of Iron : 56 g "},
+                 {"Water", "Iron", "2", "36", "100", false, true, "2 mol  of Water : 36 g \n2 mol  of Iron : 112 g "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " against " + c.right);
+        Pick(c.left, c.right);
+        Masses(c.moles, c.g1, c.g2);
+        Run(0.2f);
+        EXPECT_EQ(ShownTextOf(Panel() + "Solution/SolutionText"), c.solution);
+        EXPECT_EQ(FieldTinted(Panel() + "BalanceAnswer/LeftGrams", kRed), c.leftRed);
+        EXPECT_EQ(FieldTinted(Panel() + "BalanceAnswer/RightGrams", kRed), c.rightRed);
+        EXPECT_FALSE(Shown(Panel() + "Notes"));
+        Run(3.5f);
+        EXPECT_NEAR(BeamTilt(), 0, 1e-3f) << "a wrong answer tips nothing";
+        Click("Canvas/ResetButton");
+        Run(1.2f);
+    }
+}
+
+TEST_F(BalanceBench, AQuestionWaitsForBothPansAndResetStopsTheBalance) {
+    Click(Panel() + "ChooseHolder/LeftPanRow/LeftPanSalt");
+    EXPECT_TRUE(kit::AtStep(kPickOtherPan));
+    Click(Panel() + "GenerateQuestion");
+    EXPECT_TRUE(Shown(Panel() + "GenerateQuestion")) << "one pan still empty: no question";
+    EXPECT_TRUE(kit::AtStep(kPickOtherPan)) << "and the guidance stays on choosing";
+    Click(Panel() + "ChooseHolder/RightPanRow/RightPanIron");
+    Click(Panel() + "GenerateQuestion");
+    Run(1.3f);
+    EXPECT_TRUE(Shown(Panel() + "BalanceAnswer"));
+    Click(Panel() + "BalanceAnswer/BalanceSubmit");
+    EXPECT_TRUE(FieldTinted(Panel() + "BalanceAnswer/BalanceMoles", kRed)) << "empty fields turn red";
+    Masses("1", "58.5", "56");
+    Run(1.5f);
+    Click("Canvas/ResetButton");
+    Run(5);
+    EXPECT_NEAR(BeamTilt(), 0, 1e-3f) << "the stopped balance does not tip";
+    EXPECT_FALSE(Shown("BalanceTable/BeamBalance/Plate1Hanger/Plate1/Salt")) << "the salt is off the pan";
+    // The wheel puts the view back to 60 degrees while the pans are being chosen.
+    for (int i = 0; i < 5; ++i) {
+        engine::HeadlessInput::Scroll(1);
+        world.Step();
+    }
+    EXPECT_FLOAT_EQ(kit::GetFloatField(engine::Camera::main(), "fieldOfView").value_or(-1), 60);
+}
+
 }  // namespace
