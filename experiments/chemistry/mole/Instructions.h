@@ -37,6 +37,48 @@ class Instructions : public Lab::Thin<Instructions, engine::Behaviour, "Instruct
         balObserveInstruction, balResetInstruction;
     engine::Ref<engine::GameObject> postProcessing;
 
+    // Entering, closing and leaving the tour.
+    void OnClickInstruction();
+    void onClickCloseButton();
+    void onClickExitInstruction();
+    // Each card's Next, in the tour's order.
+    void OnClickObjectiveNext();
+    void OnClickCameraViewLeftNext();
+    void OnClickCameraViewFrontNext();
+    void OnClickSelectMassElementNext();
+    void OnClickNoticeBoardNext();
+    void ClickOnBeakerNext();
+    void ClickOnZeroNext();
+    void FormulaNext();
+    void onClickHoveringNext();
+    void onClickEnterMoleNext();
+    void onClickEnterGramNext();
+    void onClickSubmitNext();
+    void onClickDispensingNext();
+    void onClickMassResetNext();
+    void onClickVolumeNext();
+    void onClickSelectTempNext();
+    void onClickSelectGasNext();
+    void onClickVolNoticeBoardNext();
+    void onClickVolFormulaNext();
+    void onVolEnterMoleNext();
+    void onVolEnterVolumeNext();
+    void onVolSubmitNext();
+    void onVolObserveNext();
+    void onVolResetNext();
+    void onBalanceNext();
+    void onSelectElement1_Next();
+    void onSelectElement2_Next();
+    void onClickGenerateQuestionNext();
+    void onClickBalNoticeBoardNext();
+    void onClickBalFormulaNext();
+    void onClickBalEnterMoleNext();
+    void onClickBalEnterGram1Next();
+    void onClickBalEnterGram2Next();
+    void onClickBalSubmitNext();
+    void onClickBalObserveNext();
+    void onClickOnBalResetNext();
+
     // The tour is running: its close button shows.
     static bool Running();
     // A card shown or hidden, and whether it shows (nothing without a tour in the scene).
@@ -44,6 +86,16 @@ class Instructions : public Lab::Thin<Instructions, engine::Behaviour, "Instruct
     static bool CardShown(Card card);
     // The tour's reset button made usable or not.
     static void ResetButtonUsable(bool on);
+
+  private:
+    // Every control the tour locks at its start, locked or unlocked.
+    void LockBench(bool locked);
+    // Every card hidden.
+    void HideCards();
+    void Objective(bool on);
+    // The formula panel hidden when it shows (the next press shows it again).
+    void CloseFormula(engine::Ref<engine::GameObject> panel);
+    bool Rtp() const;
 };
 
 // A button (or the button on an object) made usable or not.

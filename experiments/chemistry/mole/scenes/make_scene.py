@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -548,13 +548,85 @@ balance_formula = notice("BalanceFormula", "<b>Mass = number of moles \u00d7 mol
                          "substance of the larger molar mass is heavier.", ((0, 60), (760, 130), ui.C, ui.C),
                          size=26, color=ui.PANEL)
 
+# ---- the guided tour: its buttons, the objective and a card for each step ------------------------
+tour_btn, close_btn, _ = tour.buttons()
+ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
+ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
+objective, objective_next = tour.objective(
+    "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
+    "two equal numbers of moles is heavier.", ((0, 40), (760, 220), ui.C), lines=120, size=26)
+objective["active"] = False
+objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
+                                    enabled=False))
+TOUR = [  # field, words, its Next's method
+    ("cameraViewInstructionLeft", "Press Left to see the bench from the left.", "OnClickCameraViewLeftNext"),
+    ("cameraViewInstructionRight", "Press Front to come back to the front of the bench.",
+     "OnClickCameraViewFrontNext"),
+    ("selectMassElement", "Click the salt on the stand to weigh it.", "OnClickSelectMassElementNext"),
+    ("noticeBoardInstruction", "The notice board gives the salt's molar mass: 1 mole weighs 58.5 g.",
+     "OnClickNoticeBoardNext"),
+    ("clickOnBeakerInstruction", "Click the beaker to put it on the digital scale.", "ClickOnBeakerNext"),
+    ("clickOnZeroInstruction", "The empty beaker weighs 4.0 g. Press Zero to tare the scale.", "ClickOnZeroNext"),
+    ("formulaInstruction", "Press Formula to see how the mass follows from the moles.", "FormulaNext"),
+    ("hoveringInstruction", "Point at the salt to read its name and molar mass.", "onClickHoveringNext"),
+    ("enterMoleInstruction", "Type a number of moles, or press Next for 1 mole.", "onClickEnterMoleNext"),
+    ("enterGramsInstruction", "Type the mass they weigh in grams, or press Next for 58.5 g.",
+     "onClickEnterGramNext"),
+    ("submitInstruction", "Press Submit to check your answer.", "onClickSubmitNext"),
+    ("dispensingInstruction", "Watch the salt poured into the beaker: the scale reads its mass.",
+     "onClickDispensingNext"),
+    ("resetInstruction", "Press Reset to clear the bench.", "onClickMassResetNext"),
+    ("volumeInstruction", "Now press Mole by volume.", "onClickVolumeNext"),
+    ("selectTemperatureInstruction", "Choose RTP or STP.", "onClickSelectTempNext"),
+    ("selectGasInstruction", "Click the sulphur dioxide cylinder.", "onClickSelectGasNext"),
+    ("volume_NoticeBoardInstruction", "The notice board gives the volume of one mole of gas.",
+     "onClickVolNoticeBoardNext"),
+    ("formulaInstructionVol", "Press Formula to see how the volume follows from the moles.", "onClickVolFormulaNext"),
+    ("volMoleInstruction", "Type a number of moles, or press Next for 1 mole.", "onVolEnterMoleNext"),
+    ("volGramsInstruction", "Type the volume they fill in litres, or press Next for one mole's.",
+     "onVolEnterVolumeNext"),
+    ("volSubmitInstruction", "Press Submit to check your answer.", "onVolSubmitNext"),
+    ("observeInstruction", "Watch the valve let the gas into the jar while the pressure rises.", "onVolObserveNext"),
+    ("volResetInstruction", "Press Reset to clear the bench.", "onVolResetNext"),
+    ("balanceInstruction", "Now press Mole by balance.", "onBalanceNext"),
+    ("selectElement1Instruction", "Choose a substance for the left pan.", "onSelectElement1_Next"),
+    ("selectElement2Instruction", "Choose a substance for the right pan.", "onSelectElement2_Next"),
+    ("generateQuestionInstruction", "Press Generate question.", "onClickGenerateQuestionNext"),
+    ("balNoticeBoardInstruction", "Read the question on the notice board and the notes.", "onClickBalNoticeBoardNext"),
+    ("balFormulaInstruction", "Press Formula to see how each pan's mass follows from the moles.",
+     "onClickBalFormulaNext"),
+    ("balEnterMoleInstruction", "Type a number of moles, or press Next for 1 mole.", "onClickBalEnterMoleNext"),
+    ("balEnterGrams1_Instruction", "Type the left pan's mass, or press Next for one mole's.",
+     "onClickBalEnterGram1Next"),
+    ("balEnterGrams2_Instruction", "Type the right pan's mass, or press Next for one mole's.",
+     "onClickBalEnterGram2Next"),
+    ("balSubmitButtonInstruction", "Press Submit to check your answers.", "onClickBalSubmitNext"),
+    ("balObserveInstruction", "Watch the balance: the heavier pan goes down.", "onClickBalObserveNext"),
+    ("balResetInstruction", "Press Reset to clear the bench.", "onClickOnBalResetNext"),
+    ("exploredInstruction", "Well done: you have weighed moles, filled a jar with them and balanced them. Press "
+                            "Exit tour to go on by yourself.", None),
+]
+CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
+cards, card_nexts = {}, {}
+for field, said, method in TOUR:
+    cname = field[0].upper() + field[1:]
+    kids = [ui.rect(ui.text(cname + "Text", said, size=22), *ui.top_strip(90, 6))]
+    if method:
+        nxt = ui.button_at(cname + "Next", "Next", ((0, 10), (140, 46), ui.B, ui.B), size=22)
+        kids.append(nxt)
+        card_nexts[field] = (nxt, method)
+    cards[field] = ui.at(ui.paint(O(cname, [], kids, ui=True, active=False), ui.YELLOW), *CARD_AT)
+tour_look = O("TourLook", [{"type": "PostProcessVolume", "sharedProfile": {
+    "name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}}], active=False)
+
 column, views, _, _ = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
                    ui.PANEL)
 mass_canvas = ui.group("MoleByMass", [*questions.values(), *hovers.values(), beaker_hint, zero_hint, zero_btn,
                                        tablet])
 screen = ui.canvas("Canvas", [*tabs, formula_btn, reset_btn, mass_canvas, volume_canvas, balance_canvas, column, caption, mass_formula,
-                              volume_formula, balance_formula], sorting=1)
+                              volume_formula, balance_formula, *cards.values(), objective, tour_btn, close_btn],
+                   sorting=1)
 ui.legible_tints(screen)
 mass_formula["active"] = False
 volume_formula["active"] = False
@@ -691,6 +763,16 @@ bind(bal_submit, call(handler, D, "OnClickSubmit"))
 bench["components"][0].update({"table3": R(balance_table), "moleByBalance_Canvas": R(balance_canvas),
                                "moleByBalance_Button": R(tabs[2]), "dropDownHandler": R(handler, D)})
 manager["components"][0]["balanceFormula"] = R(balance_formula)
+
+I = NS + "Instructions"
+guide = O("Instructions", [dict({"type": I, "moleType": R(bench, NS + "MoleType"), "instructions": R(tour_btn),
+                                 "closeButton": R(close_btn), "objective": R(objective), "resetButton": R(reset_btn),
+                                 "postProcessing": R(tour_look)}, **{f: R(c) for f, c in cards.items()})])
+bind(tour_btn, call(guide, I, "OnClickInstruction"))
+bind(close_btn, call(guide, I, "onClickCloseButton"))
+bind(objective_next, call(guide, I, "OnClickObjectiveNext"))
+for field, (nxt, method) in card_nexts.items():
+    bind(nxt, call(guide, I, method))
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
@@ -698,7 +780,7 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
-                     bench, manager, switch, calc, handler,
+                     bench, manager, switch, calc, handler, guide, tour_look,
                      cursor, screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Mole.json"), scene)

@@ -528,4 +528,91 @@ TEST_F(BalanceBench, AQuestionWaitsForBothPansAndResetStopsTheBalance) {
     EXPECT_FLOAT_EQ(kit::GetFloatField(engine::Camera::main(), "fieldOfView").value_or(-1), 60);
 }
 
+// The guided tour on the same scene: its start locks the bench, each card's Next does its step and
+// brings up the next card, and closing it gives the bench back.
+struct TourBench : MoleBench {
+    static bool Usable(const std::string& path) { return MoleBench::Usable(path); }
+    static bool FieldUsable(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* f = go ? go->GetComponent<engine::InputField>() : nullptr;
+        return f && f->interactable;
+    }
+};
+
+TEST_F(TourBench, ItsStartLocksTheButtonsButLeavesTheFieldsToType) {
+    Click("Canvas/TourButton");
+    EXPECT_TRUE(Shown("Canvas/ObjectivePanel"));
+    for (const char* b : {"Canvas/ResetButton", "Canvas/FormulaButton", "Canvas/MoleByVolumeButton",
+                          "Canvas/MoleByBalanceButton", "Canvas/CameraButtons/LeftViewButton",
+                          "Canvas/MoleByMass/Tablet/SaltAnswer/SaltSubmit"})
+        EXPECT_FALSE(Usable(b)) << b;
+    for (const char* f : {"Canvas/MoleByMass/Tablet/SaltAnswer/SaltMoles",
+                          "Canvas/MoleByVolume/VolumePanel/InputRTP/MolRTP",
+                          "Canvas/MoleByBalance/BalancePanel/BalanceAnswer/BalanceMoles"})
+        EXPECT_TRUE(FieldUsable(f)) << f;
+    Press(Item("Salt"));
+    EXPECT_FALSE(Shown("Canvas/MoleByMass/QuestionSalt")) << "the salt waits for its card";
+}
+
+TEST_F(TourBench, EachNextDoesItsStepAndTheCardsRunFromTheObjectiveToTheClosingOne) {
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    struct Card {
+        const char* name;
+        float wait;  // after its Next, for what it started
+    } cards[] = {{"CameraViewInstructionLeft", 1.5f}, {"CameraViewInstructionRight", 1.5f},
+                 {"SelectMassElement", 0}, {"NoticeBoardInstruction", 0}, {"ClickOnBeakerInstruction", 2.2f},
+                 {"ClickOnZeroInstruction", 0}, {"FormulaInstruction", 0}, {"HoveringInstruction", 0},
+                 {"EnterMoleInstruction", 0}, {"EnterGramsInstruction", 0}, {"SubmitInstruction", 4.2f},
+                 {"ResetInstruction", 0}, {"VolumeInstruction", 1.5f}, {"SelectTemperatureInstruction", 0},
+                 {"SelectGasInstruction", 0}, {"Volume_NoticeBoardInstruction", 0}, {"FormulaInstructionVol", 0},
+                 {"VolMoleInstruction", 0}, {"VolGramsInstruction", 0}, {"VolSubmitInstruction", 17.2f},
+                 {"VolResetInstruction", 0}, {"BalanceInstruction", 1.5f}, {"SelectElement1Instruction", 0},
+                 {"SelectElement2Instruction", 0}, {"GenerateQuestionInstruction", 1.3f},
+                 {"BalNoticeBoardInstruction", 0}, {"BalFormulaInstruction", 0}, {"BalEnterMoleInstruction", 0},
+                 {"BalEnterGrams1_Instruction", 0}, {"BalEnterGrams2_Instruction", 0},
+                 {"BalSubmitButtonInstruction", 6.2f}, {"BalResetInstruction", 0}};
+    for (const Card& c : cards) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Shown(std::string("Canvas/") + c.name));
+        Click(std::string("Canvas/") + c.name + "/" + c.name + "Next");
+        EXPECT_FALSE(Shown(std::string("Canvas/") + c.name));
+        Run(c.wait);
+    }
+    EXPECT_TRUE(Shown("Canvas/ExploredInstruction"));
+    EXPECT_NEAR(BalanceBench::BeamTilt(), 0, 1e-3f) << "the balance was reset";
+    Click("Canvas/ExitTourButton");
+    EXPECT_FALSE(Shown("Canvas/ExploredInstruction"));
+    for (const char* b : {"Canvas/ResetButton", "Canvas/FormulaButton", "Canvas/MoleByVolumeButton",
+                          "Canvas/MoleByBalanceButton", "Canvas/CameraButtons/LeftViewButton"})
+        EXPECT_TRUE(Usable(b)) << b;
+    OntoTheScale("Cobalt");
+    Answer("Cobalt", "1", "59");
+    Run(3.1f);
+    EXPECT_EQ(Reading(), "59.0") << "the bench is the student's again";
+}
+
+TEST_F(TourBench, TheDefaultsNeverOverwriteWhatTheStudentTyped) {
+    Click("Canvas/TourButton");
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    for (const char* c : {"CameraViewInstructionLeft", "CameraViewInstructionRight", "SelectMassElement",
+                          "NoticeBoardInstruction", "ClickOnBeakerInstruction"}) {
+        Click(std::string("Canvas/") + c + "/" + c + "Next");
+        Run(1.5f);
+    }
+    Run(1);
+    for (const char* c : {"ClickOnZeroInstruction", "FormulaInstruction", "HoveringInstruction"})
+        Click(std::string("Canvas/") + c + "/" + c + "Next");
+    Type(Panel("Salt") + "Moles", "2");
+    Click("Canvas/EnterMoleInstruction/EnterMoleInstructionNext");
+    Click("Canvas/EnterGramsInstruction/EnterGramsInstructionNext");
+    EXPECT_EQ(TextOf(Panel("Salt") + "Moles"), "2");
+    EXPECT_EQ(TextOf(Panel("Salt") + "Grams"), "58.5") << "only the empty field takes one mole's mass";
+    Click("Canvas/SubmitInstruction/SubmitInstructionNext");
+    Run(0.2f);
+    EXPECT_EQ(ShownTextOf("Canvas/MoleByMass/Tablet/WrongAnswer/AnswerText"), "2 mol  * 58.5 g  = 117 g ");
+    Run(5);
+    EXPECT_FALSE(Shown("Canvas/ResetInstruction")) << "the reset card follows only a right answer";
+}
+
 }  // namespace
