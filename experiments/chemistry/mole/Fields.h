@@ -17,7 +17,7 @@ inline constexpr engine::Color kRed{1, 0.55f, 0.55f, 1};
 inline constexpr engine::Color kGreen{0.55f, 0.92f, 0.55f, 1};
 // The scale's display: its ink, and the weighed mass in green.
 inline constexpr engine::Color kDisplayInk{0.05f, 0.07f, 0.05f, 1};
-inline constexpr engine::Color kDisplayGreen{0.1f, 0.75f, 0.2f, 1};
+inline constexpr engine::Color kDisplayGreen{0.0f, 0.26f, 0.05f, 1};
 
 // A field's picture tinted (its Image on the same object).
 void Tint(engine::InputField* field, engine::Color c);

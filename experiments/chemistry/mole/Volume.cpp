@@ -38,20 +38,14 @@ const engine::Vector3 kValveShut{-90, 0, -90}, kValveOpen{-103.278f, -90, -6};
 
 // ---- the conditions -------------------------------------------------------------------------------
 
-void Select_Temperature::rtpSelected() {
-    Instructions::ShowCard(&Instructions::selectTemperatureInstruction, false);
-    Instructions::ShowCard(&Instructions::selectGasInstruction, Instructions::Running());
-    ntp_Selected = true;
-    temp_Selected();
-    Enable(selectGas_img.get(), true);
-    Enable(selectGas_Text, true);
-    kit::ReportStep(kChooseConditions);
-}
+void Select_Temperature::rtpSelected() { Choose(ntp_Selected); }
 
-void Select_Temperature::stpSelected() {
+void Select_Temperature::stpSelected() { Choose(stp_Selected); }
+
+void Select_Temperature::Choose(bool& condition) {
     Instructions::ShowCard(&Instructions::selectTemperatureInstruction, false);
     Instructions::ShowCard(&Instructions::selectGasInstruction, Instructions::Running());
-    stp_Selected = true;
+    condition = true;
     temp_Selected();
     Enable(selectGas_img.get(), true);
     Enable(selectGas_Text, true);

@@ -36,6 +36,10 @@ class Select_Temperature : public Lab::Thin<Select_Temperature, engine::Behaviou
     void temp_Selected();
     // The bench's reset: no conditions chosen, both choices on screen.
     void ResetToStart();
+
+  private:
+    // One of the two conditions chosen; the gas prompt follows.
+    void Choose(bool& condition);
 };
 
 // One gas cylinder; the three share the jar's readouts and panels.

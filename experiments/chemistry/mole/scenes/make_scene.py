@@ -82,6 +82,13 @@ JAR_AT, JAR_S = (-6.232, 2.047, 2.944), 0.18
 STAND_Z, STAND_TOP = 0.3, TOP + 0.06
 
 
+def light(b):
+    """A white button with dark words: the bench tints it green on a right answer and white again."""
+    b["components"][0]["color"] = list(ui.WHITE)
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    return b
+
+
 def local(world):
     return [round(w - h, 4) for w, h in zip(world, HOLDER)]
 
@@ -113,9 +120,9 @@ room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
 
 scale_body = apparatus.block("ScaleBody", (0, 0.022, 0), (0.26, 0.044, 0.22), [0.22, 0.24, 0.28, 1])
 pan = apparatus.barrel("ScalePan", (0, 0.047, 0.01), (0.19, 0.003, 0.19), apparatus.METAL)
-display_box = apparatus.block("ScaleDisplay", (0, 0.024, -0.112), (0.13, 0.034, 0.006), [0.75, 0.85, 0.72, 1])
+display_box = apparatus.block("ScaleDisplay", (0, 0.024, -0.112), (0.13, 0.034, 0.006), [0.93, 0.98, 0.9, 1])
 reading = labels.text3d("ScaleReading", "0.0", (0, 0.024, -0.116), size=0.0075, color=[0.05, 0.07, 0.05, 1])
-unit = labels.text3d("ScaleUnit", "g", (0.055, 0.02, -0.116), size=0.004, color=[0.05, 0.07, 0.05, 1])
+unit = labels.text3d("ScaleUnit", "g", (0.055, 0.02, -0.116), size=0.0055, color=[0.05, 0.07, 0.05, 1])
 scale = apparatus.group("DigitalScale", SCALE_AT, [scale_body, pan, display_box, reading, unit])
 
 # The beaker and what a right answer weighs out into it: three amounts of each substance.
@@ -169,8 +176,8 @@ XS = [-0.63, -0.45, -0.27, -0.09, 0.09, 0.27, 0.45, 0.63]
 def bottle(cls, name, colour, x):
     """A reagent bottle with its contents and label; it stands turned (0, 180, 0), so its label is
     drawn on the side away from the student before the turn."""
-    label_card = apparatus.block("Card", (0, 0, 0.001), (0.06, 0.03, 0.001), [0.98, 0.98, 0.95, 1])
-    label = labels.ink("Label", name.replace(" ", "\n"), (0, 0.045, 0.036), size=0.0035, rot=(0, 180, 0),
+    label_card = apparatus.block("Card", (0, 0, 0.001), (0.09, 0.05, 0.001), [0.98, 0.98, 0.95, 1])
+    label = labels.ink("Label", name.replace(" ", "\n"), (0, 0.045, 0.036), size=0.0045, rot=(0, 180, 0),
                        kids=[label_card])
     fill = geometry.filling(BOTTLE, 0.002, 0.06)
     kids = [apparatus.prop("Glass", M.asset(BOTTLE_GLASS, "reagent-bottle", "cylinder"), (0, 0, 0), (1, 1, 1),
@@ -201,8 +208,8 @@ def gas_jar(cls, name, x, colour):
     k = 1 / JAR_S
     empty = apparatus.prop("EmptyLook", "cylinder", (0, 0.08 * k, 0), (0.096 * k, 0.075 * k, 0.096 * k),
                            [0.92, 0.95, 1, 0.15])
-    label_card = apparatus.block("Card", (0, 0, -0.001), (0.07 * k, 0.03 * k, 0.001 * k), [0.98, 0.98, 0.95, 1])
-    label = labels.ink("Label", name, (0, 0.12 * k, -0.055 * k), size=0.0035 * k, kids=[label_card])
+    label_card = apparatus.block("Card", (0, 0, 0.002 * k), (0.095 * k, 0.032 * k, 0.001 * k), [0.98, 0.98, 0.95, 1])
+    label = labels.ink("Label", name, (0, 0.12 * k, -0.056 * k), size=0.0045 * k, kids=[label_card])
     amounts = []
     for i, n in enumerate((6, 12, 20)):
         g = gas_dots("%sGas%d" % (name, i), n, colour, i + 3, 0.15, 0.04)
@@ -264,7 +271,7 @@ zero_hint = notice("ZeroHint", "The empty beaker weighs 4.0 g: press Zero to tar
 zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.B), color=[0.2, 0.5, 0.3, 1])
 
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.
-answer_text = ui.text_at("AnswerText", "", ((0, -44), (-30, 40), ui.T, ui.T), size=24)
+answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
 wrong = ui.paint(O("WrongAnswer", [], [ui.text_at("WrongTitle", "Not quite. The mass is:",
                                                   ((0, -6), (460, 36), ui.T, ui.T), size=22), answer_text],
                    ui=True, active=False), [1, 0.88, 0.85, 1])
@@ -274,13 +281,13 @@ instruction = ui.text_at("MassInstruction", "Right! Watch the substance weighed 
 panels = {}
 for cls, field, name, _, _, _, _ in SUBSTANCES:
     n = name.replace(" ", "")
-    mole = ui.field_at(n + "Moles", ((210, -10), (200, 50), ui.TL, ui.TL), content="IntegerNumber")
-    grams = ui.field_at(n + "Grams", ((210, -70), (200, 50), ui.TL, ui.TL))
-    submit = ui.button_at(n + "Submit", "Submit", ((-20, -10), (150, 50), ui.TR, ui.TR), size=22)
-    clear = ui.button_at(n + "Clear", "Clear", ((-20, -70), (150, 50), ui.TR, ui.TR), size=22, color=ui.GREY)
-    p = ui.group(n + "Answer", [ui.text_at(n + "MolesLabel", "Moles (mol):", ((10, -10), (190, 50), ui.TL, ui.TL),
+    mole = ui.field_at(n + "Moles", ((200, -10), (130, 50), ui.TL, ui.TL), content="IntegerNumber")
+    grams = ui.field_at(n + "Grams", ((200, -70), (130, 50), ui.TL, ui.TL))
+    submit = light(ui.button_at(n + "Submit", "Submit", ((-14, -10), (124, 50), ui.TR, ui.TR), size=22))
+    clear = ui.button_at(n + "Clear", "Clear", ((-14, -70), (124, 50), ui.TR, ui.TR), size=22, color=ui.NAVY)
+    p = ui.group(n + "Answer", [ui.text_at(n + "MolesLabel", "Moles (mol):", ((10, -10), (180, 50), ui.TL, ui.TL),
                                            size=22, align="MiddleLeft"), mole,
-                                ui.text_at(n + "GramsLabel", "Mass (g):", ((10, -70), (190, 50), ui.TL, ui.TL),
+                                ui.text_at(n + "GramsLabel", "Mass (g):", ((10, -70), (180, 50), ui.TL, ui.TL),
                                            size=22, align="MiddleLeft"), grams, submit, clear],
                  ((0, -160), (480, 130), ui.T, ui.T), active=False)
     panels[cls] = (p, mole, grams, submit, clear)
@@ -306,8 +313,8 @@ for k, (cls, short, name, words, colour) in enumerate(GASES):
     x = -0.5 + 0.18 * k
     handle = apparatus.group(name + "Handle", (0, 0.42, 0), [
         apparatus.block("Bar", (0, 0.0, 0.03), (0.012, 0.012, 0.07), [0.8, 0.1, 0.1, 1])], rot=(-90, 0, -90))
-    label = labels.ink("Label", words.replace(" (", "\n("), (0, 0.2, -0.056), size=0.003,
-                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.1, 0.045, 0.001), [0.98, 0.98, 0.95, 1])])
+    label = labels.ink("Label", words.replace(" (", "\n("), (0, 0.2, -0.057), size=0.0045,
+                       kids=[apparatus.block("Card", (0, 0, 0.002), (0.13, 0.065, 0.001), [0.98, 0.98, 0.95, 1])])
     body = apparatus.barrel("Body", (0, 0.18, 0), (0.11, 0.18, 0.11), colour)
     dome = apparatus.prop("Shoulder", "sphere", (0, 0.36, 0), (0.11, 0.07, 0.11), colour)
     valve = apparatus.barrel("Valve", (0, 0.4, 0), (0.035, 0.02, 0.035), apparatus.BRASS)
@@ -373,19 +380,19 @@ for key, (cond, per, temp) in VOL_Q.items():
     vol_questions[key] = notice("Question" + cond, "<b>Notice board</b>\nAt %s (%s, 1 atm) one mole of any gas "
                                 "fills %s litres. Choose a number of moles: what volume do they fill?"
                                 % (cond, temp, per), BOARD_AT, size=22, color=ui.PANEL)
-    mol = ui.field_at("Mol" + cond, ((210, -10), (200, 50), ui.TL, ui.TL))
-    vol_f = ui.field_at("Vol" + cond, ((210, -70), (200, 50), ui.TL, ui.TL))
-    sub = ui.button_at("Submit" + cond, "Submit", ((-20, -10), (150, 50), ui.TR, ui.TR), size=22)
+    mol = ui.field_at("Mol" + cond, ((200, -10), (130, 50), ui.TL, ui.TL))
+    vol_f = ui.field_at("Vol" + cond, ((200, -70), (130, 50), ui.TL, ui.TL))
+    sub = light(ui.button_at("Submit" + cond, "Submit", ((-14, -40), (124, 50), ui.TR, ui.TR), size=22))
     vol_inputs[key] = ui.group("Input" + cond, [
-        ui.text_at("MolLabel" + cond, "Moles (mol):", ((10, -10), (190, 50), ui.TL, ui.TL), size=22,
+        ui.text_at("MolLabel" + cond, "Moles (mol):", ((10, -10), (180, 50), ui.TL, ui.TL), size=22,
                    align="MiddleLeft"), mol,
-        ui.text_at("VolLabel" + cond, "Volume (L):", ((10, -70), (190, 50), ui.TL, ui.TL), size=22,
+        ui.text_at("VolLabel" + cond, "Volume (L):", ((10, -70), (180, 50), ui.TL, ui.TL), size=22,
                    align="MiddleLeft"), vol_f, sub], ((0, -190), (480, 130), ui.T, ui.T), active=False)
     vol_fields[key], vol_submits[key] = (mol, vol_f), sub
 vol_instruction = ui.text_at("VolumeInstruction", "A right volume opens the cylinder's valve: watch the gas fill "
                              "the jar.", ((0, 122), (470, 56), ui.B, ui.B), size=20)
 vol_instruction["active"] = False
-vol_answer = ui.text_at("VolAnswerText", "", ((0, -44), (-30, 40), ui.T, ui.T), size=22)
+vol_answer = ui.text_at("VolAnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=22)
 vol_wrong = ui.paint(O("VolWrongAnswer", [], [ui.text_at("VolWrongTitle", "Not quite. The volume is:",
                                                          ((0, -6), (460, 36), ui.T, ui.T), size=22), vol_answer],
                        ui=True, active=False), [1, 0.88, 0.85, 1])
@@ -469,8 +476,8 @@ BAL_RIGHT = [("Iron", [0.35, 0.35, 0.38, 1], False), ("Sulphur", [0.95, 0.85, 0.
 def pan_load(name, colour, liquid, rest, on_pan):
     """A substance for a pan: its label (first child, hidden once it is on the pan), its watch glass
     with a heap, or a small beaker of liquid; its animation carries it onto the pan."""
-    card = labels.ink("Label", name, (0, 0.06, -0.04), size=0.003,
-                      kids=[apparatus.block("Card", (0, 0, 0.002), (0.07, 0.025, 0.001), [0.98, 0.98, 0.95, 1])])
+    card = labels.ink("Label", name, (0, 0.06, -0.04), size=0.0045,
+                      kids=[apparatus.block("Card", (0, 0, 0.002), (0.095, 0.032, 0.001), [0.98, 0.98, 0.95, 1])])
     if liquid:
         body = [apparatus.shaped("Glass", M.beaker(0.03, 0.05), "beaker", (0, 0.025, 0), (0.06, 0.025, 0.06),
                                  apparatus.GLASS_WALL),
@@ -507,8 +514,8 @@ def option_row(name, caption, options):
         bind(b, call(drop, "Dropdown", "set_value", i + 1))
     row = ui.group(name + "Row", [ui.text(name + "Label", caption, size=22, align="MiddleLeft"), drop, *buttons],
                    ((0, 0), (480, 100), ui.T, ui.T))
-    ui.lay(row, {name + "Label": ((14, -4), (200, 40), ui.TL), name: ((-14, -4), (240, 40), ui.TR),
-                 **{name + o: ((14 + 154 * k, -52), (146, 44), ui.TL) for k, o in enumerate(options)}})
+    ui.lay(row, {name + "Label": ((14, -4), (200, 40), ui.TL, ui.TL), name: ((-14, -4), (240, 40), ui.TR, ui.TR),
+                 **{name + o: ((14 + 154 * k, -52), (146, 44), ui.TL, ui.TL) for k, o in enumerate(options)}})
     return row, drop, buttons
 
 
@@ -518,20 +525,20 @@ ui.at(row1, (0, -60), (480, 100), ui.T)
 ui.at(row2, (0, -166), (480, 100), ui.T)
 image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
 generate = ui.button_at("GenerateQuestion", "Generate question", ((0, -290), (280, 54), ui.T, ui.T), size=22)
-name1 = ui.text_at("Name1", "", ((10, -10), (190, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
-name2 = ui.text_at("Name2", "", ((10, -120), (190, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
-bal_mole = ui.field_at("BalanceMoles", ((210, -65), (150, 46), ui.TL, ui.TL), content="IntegerNumber")
-bal_g1 = ui.field_at("LeftGrams", ((210, -10), (150, 46), ui.TL, ui.TL))
-bal_g2 = ui.field_at("RightGrams", ((210, -120), (150, 46), ui.TL, ui.TL))
-bal_submit = ui.button_at("BalanceSubmit", "Submit", ((-14, -65), (110, 46), ui.TR, ui.TR), size=22)
+name1 = ui.text_at("Name1", "", ((10, -10), (180, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
+name2 = ui.text_at("Name2", "", ((10, -120), (180, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
+bal_mole = ui.field_at("BalanceMoles", ((200, -65), (130, 46), ui.TL, ui.TL), content="IntegerNumber")
+bal_g1 = ui.field_at("LeftGrams", ((200, -10), (130, 46), ui.TL, ui.TL))
+bal_g2 = ui.field_at("RightGrams", ((200, -120), (130, 46), ui.TL, ui.TL))
+bal_submit = light(ui.button_at("BalanceSubmit", "Submit", ((-10, -65), (104, 46), ui.TR, ui.TR), size=22))
 input_field_image = ui.group("BalanceAnswer", [
-    name1, bal_g1, ui.text_at("MolesLabel", "Moles (mol):", ((10, -65), (190, 46), ui.TL, ui.TL), size=22,
+    name1, bal_g1, ui.text_at("MolesLabel", "Moles (mol):", ((10, -65), (180, 46), ui.TL, ui.TL), size=22,
                               align="MiddleLeft"), bal_mole, name2, bal_g2,
-    ui.text_at("G1Unit", "g", ((366, -10), (30, 46), ui.TL, ui.TL), size=22),
-    ui.text_at("G2Unit", "g", ((366, -120), (30, 46), ui.TL, ui.TL), size=22), bal_submit],
+    ui.text_at("G1Unit", "g", ((334, -10), (24, 46), ui.TL, ui.TL), size=22),
+    ui.text_at("G2Unit", "g", ((334, -120), (24, 46), ui.TL, ui.TL), size=22), bal_submit],
     ((0, -60), (480, 180), ui.T, ui.T), active=False)
 notes = notice("Notes", "Notes: " + MOLAR, ((0, -250), (470, 80), ui.T, ui.T), size=20, color=[0.93, 0.96, 1, 1])
-solution_text = ui.text_at("SolutionText", "", ((0, -40), (-20, 80), ui.T, ui.T), size=22)
+solution_text = ui.text_at("SolutionText", "", ((0, -40), (460, 80), ui.T, ui.T), size=22)
 solution = ui.paint(O("Solution", [], [ui.text_at("SolutionTitle", "Not quite. The masses are:",
                                                   ((0, -6), (460, 34), ui.T, ui.T), size=22), solution_text],
                       ui=True, active=False), [1, 0.88, 0.85, 1])
@@ -554,7 +561,7 @@ ui.at(tour_btn, (-30, -20), (220, 56), ui.TR)
 ui.at(close_btn, (-30, -20), (220, 56), ui.TR)
 objective, objective_next = tour.objective(
     "Objective: find the mass of a number of moles, the volume a number of moles of gas fills, and which of "
-    "two equal numbers of moles is heavier.", ((0, 40), (760, 220), ui.C), lines=120, size=26)
+    "two equal numbers of moles is heavier.", ((0, -90), (760, 210), ui.T), lines=110, size=26)
 objective["active"] = False
 objective["components"].append(anim("Objective", [state("Objective", 0.5)], default="Objective", idle=False,
                                     enabled=False))
