@@ -1,0 +1,196 @@
+// The precipitate bench on its own scene, headless with a fixed step, clicked as a student clicks
+// it: magnesium sulphate chosen from the salt tab, its tube into the stand, the alkali poured, the
+// shake that forms the white precipitate and the board's equation, the alkali in excess; clicks
+// out of turn, Reset in the middle, the salt chosen again; the tab's lists; the shakes of a tube
+// whose precipitate forms or dissolves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "experiments/chemistry/precipitate_reactions/Apparatus.h"
+#include "experiments/chemistry/precipitate_reactions/Environments.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace PrecipitateReactions;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/precipitate_reactions/scenes/PrecipitateReactions.json";
+const std::string kMg = "Salts/MagnesiumSulphateTest/";
+
+struct PrecipitateBench : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    engine::Vector3 At(const std::string& part) { return Any(kMg + part)->transform()->position(); }
+    float PptHeight() { return Any(kMg + "SaltTube/Precipitate")->transform()->localScale.y; }
+    bool PptSeen() { return Shown(kMg + "SaltTube/Precipitate") && PptHeight() > 0.9f; }
+    float Added() { return Any(kMg + "SaltTube/Liquid")->transform()->localScale.y; }
+    TasksManager* Script() { return Any("Salts/MagnesiumSulphateTest")->GetComponent<TasksManager>(); }
+    TestTube_1* Tube() { return Any(kMg + "SaltTube")->GetComponent<TestTube_1>(); }
+    void ChooseMagnesium() {
+        Click(Shown("Canvas/SaltTabCurrent") ? "Canvas/SaltTabCurrent" : "Canvas/SaltTab");
+        Click("Canvas/SaltList/MagnesiumSulphateItem");
+        Run(0.3f);
+    }
+    void PutTubeAndPour() {
+        Press(kMg + "SaltTube");
+        Run(2.5f);
+        Press(kMg + "AlkaliTube");
+        Run(6.5f);
+    }
+};
+
+TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) {
+    EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest")) << "no salt chosen yet";
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    EXPECT_TRUE(kit::AtStep("ChooseSalt"));
+    ChooseMagnesium();
+    EXPECT_TRUE(Shown("Salts/MagnesiumSulphateTest"));
+    EXPECT_FALSE(Shown("Canvas/SaltList")) << "the list closes on a choice";
+    EXPECT_NE(ShownTextOf("Canvas/SaltTabCurrent/SaltTabCurrentText").find("Magnesium Sulphate"), std::string::npos);
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText").substr(0, 4), "00:0");
+    EXPECT_TRUE(kit::AtStep("PutTube"));
+
+    const engine::Vector3 rack = At("SaltTube");
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    const engine::Vector3 stand = At("SaltTube");
+    EXPECT_LT(stand.x, rack.x - 0.3f) << "carried left to the stand";
+    EXPECT_GT(stand.y, rack.y + 0.15f) << "held up in the clamp";
+    EXPECT_TRUE(kit::AtStep("FillTube"));
+
+    const engine::Vector3 alkaliRest = At("AlkaliTube");
+    Press(kMg + "AlkaliTube");
+    Run(2.2f);
+    EXPECT_TRUE(Shown(kMg + "AlkaliTube/Stream")) << "pouring";
+    EXPECT_LT(At("AlkaliTube").x, alkaliRest.x - 0.2f) << "over the stand's tube";
+    Run(4.3f);
+    EXPECT_FALSE(Shown(kMg + "AlkaliTube/Stream"));
+    EXPECT_NEAR(At("AlkaliTube").x, alkaliRest.x, 0.01f) << "back in the rack";
+    EXPECT_GT(Added(), 0.9f) << "the alkali stands in the salt's tube";
+    EXPECT_FALSE(PptSeen()) << "nothing forms before the shake";
+    EXPECT_TRUE(kit::AtStep("ShakeTube"));
+
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    EXPECT_TRUE(PptSeen()) << "the white precipitate has formed";
+    EXPECT_NEAR(At("SaltTube").x, stand.x, 0.01f) << "the shake ends in the clamp";
+    EXPECT_FALSE(Shown(kMg + "Board/Equation0")) << "the board waits its five seconds";
+    Run(3.5f);
+    EXPECT_NE(ShownTextOf(kMg + "Board/Equation0").find("Mg(OH)₂↓"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("FillAgain"));
+
+    Press(kMg + "AlkaliTube");
+    Run(6.5f);
+    Press(kMg + "SaltTube");
+    Run(7.0f);
+    EXPECT_TRUE(PptSeen()) << "magnesium hydroxide does not dissolve in excess";
+    EXPECT_NE(ShownTextOf(kMg + "Board/Equation1").find("does not dissolve"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("ReadBoard"));
+    EXPECT_TRUE(Script()->Finished());
+}
+
+TEST_F(PrecipitateBench, TimedTasksWaitFiveSecondsWhateverTheSceneWrote) {
+    for (const kit::Task& t : Script()->tasks) EXPECT_EQ(t.afterTimeAfterPrevTask, 5.f) << t.name;
+}
+
+TEST_F(PrecipitateBench, ClicksOutOfTurnAndResetLeaveASoundBench) {
+    ChooseMagnesium();
+    const engine::Vector3 alkaliRest = At("AlkaliTube"), rack = At("SaltTube");
+    Press(kMg + "AlkaliTube");
+    Run(1.0f);
+    EXPECT_EQ(At("AlkaliTube"), alkaliRest) << "the alkali waits for the tube in the stand";
+    EXPECT_EQ(Script()->taskCounter, 0);
+    Press(kMg + "SaltTube");
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    EXPECT_EQ(Script()->taskCounter, 1) << "the second press did nothing";
+    Press(kMg + "AlkaliTube");
+    Run(2.2f);
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_EQ(Script()->taskCounter, 0);
+    EXPECT_NEAR(At("SaltTube").x, rack.x, 0.001f);
+    EXPECT_NEAR(At("AlkaliTube").x, alkaliRest.x, 0.001f);
+    EXPECT_FALSE(Shown(kMg + "AlkaliTube/Stream"));
+    EXPECT_LT(Added(), 0.01f) << "the poured alkali gone";
+    // The salt chosen again: the test runs from its first click once more.
+    ChooseMagnesium();
+    PutTubeAndPour();
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    EXPECT_TRUE(PptSeen());
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_FALSE(PptSeen()) << "a reset clears the precipitate at once";
+    EXPECT_FALSE(Shown(kMg + "Board/Equation0"));
+}
+
+// The shakes of the salt's tube as the scene sets its two flags: what the student sees after each.
+TEST_F(PrecipitateBench, ShakesFormAndDissolveThePrecipitateAsTheTubeIsSet) {
+    struct Case {
+        bool appear, dissolve;
+        bool afterFirst, afterSecond, afterThird;
+    };
+    const Case cases[] = {
+        {true, false, true, true, true},     // forms, stays in excess
+        {true, true, true, false, false},    // forms, dissolves in excess, a third shake changes nothing
+        {false, false, false, false, false}, // nothing forms
+    };
+    ChooseMagnesium();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "appear " << c.appear << ", dissolve " << c.dissolve);
+        Click("Canvas/ResetButton");
+        Run(0.3f);
+        Tube()->appearPrecipitate_OnFirstTimeShake = c.appear;
+        Tube()->disAppearPrecipitate_OnSecondTimeShake = c.dissolve;
+        const bool seen[] = {c.afterFirst, c.afterSecond, c.afterThird};
+        for (bool expected : seen) {
+            Tube()->Play_TestTubeShakingThenBackToStand();
+            Run(3.5f);
+            EXPECT_EQ(PptSeen(), expected);
+        }
+    }
+}
+
+TEST_F(PrecipitateBench, TheSaltTabsListsOpenAndCloseByIndex) {
+    auto* tabs = Any("TabsDropdown")->GetComponent<TabsDropdown>();
+    struct Case {
+        int index;
+        bool before, after;
+    };
+    const Case cases[] = {{1, false, true}, {0, true, false}, {2, true, false}, {3, true, true}, {-1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        tabs->ShowHideDropDown(c.before ? 1 : 0);
+        tabs->ShowHideDropDown(c.index);
+        EXPECT_EQ(Shown("Canvas/SaltList"), c.after);
+    }
+    // A caption index outside the two leaves the captions and closes the lists.
+    tabs->ShowCurrentSelected(1, "Magnesium Sulphate");
+    tabs->ShowHideDropDown(1);
+    tabs->ShowCurrentSelected(3, "x");
+    EXPECT_TRUE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    tabs->ShowCurrentSelected(0, "");
+    EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
+}
+
+TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
+    ChooseMagnesium();
+    EXPECT_TRUE(Shown(kMg + "SaltLabel"));
+    Click("Canvas/LabelsButton");
+    EXPECT_FALSE(Shown(kMg + "SaltLabel"));
+    EXPECT_FALSE(Shown(kMg + "AlkaliLabel"));
+    Click("Canvas/LabelsButton");
+    EXPECT_TRUE(Shown(kMg + "AlkaliLabel"));
+}
+
+}  // namespace
