@@ -1,0 +1,108 @@
+// Nutrition in plants's classes, by the names its scene uses ("Nutrients_In_Plants.ButtonsScript").
+#include "engine/anim/Animator.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/nutrients_in_plants/Camera.h"
+#include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
+#include "experiments/biology/nutrients_in_plants/Clock.h"
+#include "experiments/biology/nutrients_in_plants/Highlight.h"
+#include "experiments/biology/nutrients_in_plants/Screens.h"
+
+using namespace Nutrients_In_Plants;
+
+QUILLET_REGISTER(Nutrients_In_PlantsModule) {
+    kit::RegisterThin<Lab, CameraSwitch, MouseCursor, UIManager>();
+    kit::ClassOf<Lab, MouseMovement>().Field("isDragging", &MouseMovement::isDragging);
+    kit::ClassOf<Lab, CamMove>()
+        .Field("sensi", &CamMove::sensi)
+        .Method("MouseDragFunc", &CamMove::MouseDragFunc);
+    kit::ClassOf<Lab, BackScript>()
+        .Field("backApplication", &BackScript::backApplication)
+        .Method("BackFunc", &BackScript::BackFunc)
+        .Method("ResetFunc", &BackScript::ResetFunc);
+    kit::ClassOf<Lab, ButtonsScript>()
+        .Field("autotroph_objs", &ButtonsScript::autotroph_objs)
+        .Field("parent_screen_objs", &ButtonsScript::parent_screen_objs)
+        .Field("parent_btn", &ButtonsScript::parent_btn)
+        .Field("child_btns", &ButtonsScript::child_btns)
+        .Field("lab", &ButtonsScript::lab)
+        .Field("chlorophyllSetup", &ButtonsScript::chlorophyllSetup)
+        .Field("chlorophyll_leaf", &ButtonsScript::chlorophyll_leaf)
+        .Field("CO2_Setup", &ButtonsScript::CO2_Setup)
+        .Field("CO2_leaf", &ButtonsScript::CO2_leaf)
+        .Field("cl_leaf_panel", &ButtonsScript::cl_leaf_panel)
+        .Field("co2_leaf_panel", &ButtonsScript::co2_leaf_panel)
+        .Field("cameraViewBtns", &ButtonsScript::cameraViewBtns)
+        .Field("labelBtn", &ButtonsScript::labelBtn)
+        .Field("CL_Label_panel", &ButtonsScript::CL_Label_panel)
+        .Field("co2_label_panel", &ButtonsScript::co2_label_panel)
+        .Field("co2_texts", &ButtonsScript::co2_texts)
+        .Field("headingUseCase", &ButtonsScript::headingUseCase)
+        .Field("window", &ButtonsScript::window)
+        .Field("mouseMovement", &ButtonsScript::mouseMovement)
+        .Field("cameraSwitch", &ButtonsScript::cameraSwitch)
+        .Field("slider", &ButtonsScript::slider)
+        .Field("sliderObj", &ButtonsScript::sliderObj)
+        .Field("pause_lightBtn", &ButtonsScript::pause_lightBtn)
+        .Field("pause_waterBtn", &ButtonsScript::pause_waterBtn)
+        .Field("pause_heteroBtn", &ButtonsScript::pause_heteroBtn)
+        .Field("isInstructionStarted", &ButtonsScript::isInstructionStarted)
+        .Field("isGuidance", &ButtonsScript::isGuidance)
+        .Field("guidancePanels", &ButtonsScript::guidancePanels)
+        .Field("init_SliderValue", &ButtonsScript::init_SliderValue)
+        .Field("backButton", &ButtonsScript::backButton)
+        .Method("Water_Screen", &ButtonsScript::Water_Screen)
+        .Method("Light_Screen", &ButtonsScript::Light_Screen)
+        .Method("CO2_Screen", &ButtonsScript::CO2_Screen)
+        .Method("Chlorophyll_Screen", &ButtonsScript::Chlorophyll_Screen)
+        .Method("Heterotroph_Screen", &ButtonsScript::Heterotroph_Screen)
+        .Method("Saprotroph_Screen", &ButtonsScript::Saprotroph_Screen)
+        .Method("CO2_to_leaf_Screen", &ButtonsScript::CO2_to_leaf_Screen)
+        .Method("Chlorophyll_to_leaf_Screen", &ButtonsScript::Chlorophyll_to_leaf_Screen)
+        .Method("Screens_to_Main_Autotrophs", &ButtonsScript::Screens_to_Main_Autotrophs)
+        .Method("Leaf_to_Chlorophyll_back", &ButtonsScript::Leaf_to_Chlorophyll_back)
+        .Method("Leaf_To_CO2_back", &ButtonsScript::Leaf_To_CO2_back)
+        .Method("GuidanceFalse", &ButtonsScript::GuidanceFalse)
+        .Method("CheckState", &ButtonsScript::CheckState)
+        .Method("LeafReset", &ButtonsScript::LeafReset);
+    kit::ClassOf<Lab, HighlightScript>().Method("SetOriginalColor", &HighlightScript::SetOriginalColor);
+    kit::ClassOf<Lab, HighlightScriptIMG>()
+        .Field("redCol", &HighlightScriptIMG::redCol)
+        .Field("greenCol", &HighlightScriptIMG::greenCol)
+        .Field("blueCol", &HighlightScriptIMG::blueCol)
+        .Field("flashingIn", &HighlightScriptIMG::flashingIn);
+    kit::ClassOf<Lab, FlashOutline>()
+        .Field("outlineEffectScript", &FlashOutline::outlineEffectScript)
+        .Field("minIntensity", &FlashOutline::minIntensity)
+        .Field("flashingIn", &FlashOutline::flashingIn);
+    kit::ClassOf<Lab, TimmerCoutDown>()
+        .Field("timerText", &TimmerCoutDown::timerText)
+        .Field("_elapsedSeconds", &TimmerCoutDown::_elapsedSeconds)
+        .Method("TimerClock", &TimmerCoutDown::TimerClock);
+    kit::ClassOf<Lab, CO2_obj_Click>()
+        .Field("anim", &CO2_obj_Click::anim)
+        .Field("sceneItems", &CO2_obj_Click::sceneItems)
+        .Field("burnerSwitch", &CO2_obj_Click::burnerSwitch)
+        .Field("burnerFlame", &CO2_obj_Click::burnerFlame)
+        .Field("steam", &CO2_obj_Click::steam)
+        .Field("alcohol", &CO2_obj_Click::alcohol)
+        .Field("dropperParticle", &CO2_obj_Click::dropperParticle)
+        .Field("petriLiquid", &CO2_obj_Click::petriLiquid)
+        .Field("popUp", &CO2_obj_Click::popUp)
+        .Field("animSeqNum", &CO2_obj_Click::animSeqNum)
+        .Method("IncrementNumber", &CO2_obj_Click::IncrementNumber)
+        .Method("EnableHighlightAfterAnim", &CO2_obj_Click::EnableHighlightAfterAnim)
+        .Method("DisableHighlightWhileAnim", &CO2_obj_Click::DisableHighlightWhileAnim)
+        .Method("AlcoholPlay", &CO2_obj_Click::AlcoholPlay)
+        .Method("DropperPlay", &CO2_obj_Click::DropperPlay)
+        .Method("GuidanceOff", &CO2_obj_Click::GuidanceOff)
+        .Method("Delay", &CO2_obj_Click::Delay)
+        .Method("ResetFunc", &CO2_obj_Click::ResetFunc);
+}
