@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
+#include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -34,6 +35,8 @@ bool TimmerCoutDown::ChlorophyllShown() {
 void TimmerCoutDown::Update() {
     auto* co2 = CO2_obj_Click::instance.get();
     if (CO2Shown() && co2 && co2->isStartTimer) TimerClock();
+    auto* cl = Chlorophyll_Object_Click::instance.get();
+    if (ChlorophyllShown() && cl && cl->isStartTimer) TimerClock();
 }
 
 void TimmerCoutDown::Clear() {
@@ -52,6 +55,11 @@ void TimmerCoutDown::TimerClock() {
             if (auto* co2 = CO2_obj_Click::instance.get()) {
                 StartCoroutine(co2->TimerWait());
                 co2->isStartTimer = false;
+            }
+        if (ChlorophyllShown())
+            if (auto* cl = Chlorophyll_Object_Click::instance.get()) {
+                StartCoroutine(cl->TimerWait());
+                cl->isStartTimer = false;
             }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
+#include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
 #include "experiments/biology/nutrients_in_plants/Clock.h"
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
@@ -18,7 +19,7 @@
 using namespace Nutrients_In_Plants;
 
 QUILLET_REGISTER(Nutrients_In_PlantsModule) {
-    kit::RegisterThin<Lab, CameraSwitch, MouseCursor, UIManager>();
+    kit::RegisterThin<Lab, CameraSwitch, MouseCursor, UIManager, AnimationResetScript>();
     kit::ClassOf<Lab, MouseMovement>().Field("isDragging", &MouseMovement::isDragging);
     kit::ClassOf<Lab, CamMove>()
         .Field("sensi", &CamMove::sensi)
@@ -105,4 +106,25 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Method("GuidanceOff", &CO2_obj_Click::GuidanceOff)
         .Method("Delay", &CO2_obj_Click::Delay)
         .Method("ResetFunc", &CO2_obj_Click::ResetFunc);
+    kit::ClassOf<Lab, Chlorophyll_Object_Click>()
+        .Field("anim", &Chlorophyll_Object_Click::anim)
+        .Field("beaker", &Chlorophyll_Object_Click::beaker)
+        .Field("petriDish", &Chlorophyll_Object_Click::petriDish)
+        .Field("leaf", &Chlorophyll_Object_Click::leaf)
+        .Field("beakerRenderer", &Chlorophyll_Object_Click::beakerRenderer)
+        .Field("petriRenderer", &Chlorophyll_Object_Click::petriRenderer)
+        .Field("leafRenderer", &Chlorophyll_Object_Click::leafRenderer)
+        .Field("alcohol", &Chlorophyll_Object_Click::alcohol)
+        .Field("petriDishLiquid", &Chlorophyll_Object_Click::petriDishLiquid)
+        .Field("startColor", &Chlorophyll_Object_Click::startColor)
+        .Field("endColor", &Chlorophyll_Object_Click::endColor)
+        .Field("time", &Chlorophyll_Object_Click::time)
+        .Field("animSeqNum", &Chlorophyll_Object_Click::animSeqNum)
+        .Method("IncrementNumber", &Chlorophyll_Object_Click::IncrementNumber)
+        .Method("EnableHighlightAfterAnim", &Chlorophyll_Object_Click::EnableHighlightAfterAnim)
+        .Method("DisableHighlightWhileAnim", &Chlorophyll_Object_Click::DisableHighlightWhileAnim)
+        .Method("AlcoholPlay", &Chlorophyll_Object_Click::AlcoholPlay)
+        .Method("TimerWaitBtn", &Chlorophyll_Object_Click::TimerWaitBtn)
+        .Method("Delay", &Chlorophyll_Object_Click::Delay)
+        .Method("ResetFunc", &Chlorophyll_Object_Click::ResetFunc);
 }

@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, geometry, labels, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, turn  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -243,17 +243,73 @@ labels_manager = O("LabelsManager", [{"type": "LabelsManager", "hideInStart": Tr
                                       "showHideText": R(label_btn["children"][0], "Text")}])
 bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
+# --- the chlorophyll set-up ----------------------------------------------------------------------
+
+CL_TRIPOD = (0.1, 0, 0.1)
+CL_ALCOHOL, CL_GREEN = [0.92, 0.95, 1, 0.5], [0.3, 0.75, 0.2, 0.75]
+CL_START = {"ClPetriDish": ((-0.2, 0, -0.1), (0, 0, 0)), "ClLeaf": ((-0.5, 0.014, -0.05), (0, 0, 0))}
+cl_dish_mesh = geometry.revolve([(0, 0), (0.085, 0), (0.087, 0.02), (0.082, 0.02), (0.08, 0.004), (0, 0.004)],
+                                32).outward()
+cl_liquid = prop("ClPetriLiquid", "cylinder", (0, 0.011, 0), (0.158, 0.006, 0.158), CL_ALCOHOL)
+cl_glass = Flashing(shaped("ClPetriGlass", cl_dish_mesh, "petri-dish-wide", (0, 0.01, 0), (0.174, 0.01, 0.174),
+                           apparatus.GLASS))
+cl_petri = Clickable(group("ClPetriDish", CL_START["ClPetriDish"][0], [cl_glass, cl_liquid,
+                                                                     Text3d("ClPetriLabel", "Alcohol", (0, 0.05, -0.09), 0.0085)]),
+                     "PetriDish", (0.18, 0.008, 0.18), (0, 0.004, 0))
+cl_beaker = apparatus.beaker("ClBeaker", (CL_TRIPOD[0], GAUZE, CL_TRIPOD[2]), height=0.15, radius=0.075, liquid=0.6)
+Flashing(cl_beaker["children"][0])
+Flashing(cl_beaker["children"][1])
+Clickable(cl_beaker, "Beaker", (0.16, 0.15, 0.16), (0, 0.075, 0))
+cl_beaker["children"] += [prop("ClBeakerLabelCard", "cube", (0, 0.1, -0.09), (0.145, 0.04, 0.002), [0.1, 0.14, 0.25, 1]),
+                          Text3d("ClBeakerLabel", "Hot water", (0, 0.1, -0.092), 0.0085, [1, 1, 1, 1])]
+cl_leaf = Clickable(Flashing(Leaf("ClLeaf", CL_START["ClLeaf"][0], size=1.4, colour=LEAF)), "leaves", (1, 1.5, 1))
+cl_leaf["components"].append({"type": "MeshOutline", "enabled": False})
+cl_leaf["children"] = [prop("ClLeafMargin", "sphere", (0, -0.1, 0), (1.15, 0.8, 1.2), [0.93, 0.95, 0.85, 1])]
+cl_tile = apparatus.block("ClTile", (-0.5, 0.005, -0.05), (0.2, 0.01, 0.12), WHITE_SOLID)
+# The flame grows from nothing when the beaker is heated: shown by its size, not by switching it on, so
+# the set-up's list of active parts (whose poses come back as it is left) stays the same.
+FLAME_SIZE = (0.03, 0.035, 0.03)
+cl_flame = prop("ClFlame", "capsule", (CL_TRIPOD[0], 0.17, CL_TRIPOD[2]), (0.001, 0.001, 0.001), apparatus.FLAME)
+cl_on_beaker = (CL_TRIPOD[0], GAUZE + 0.15, CL_TRIPOD[2])
+cl_in_dish = (CL_TRIPOD[0], GAUZE + 0.164, CL_TRIPOD[2])
+CL_CLIPS = {
+    0: (0.1, [move("ClPetriDish", (0, CL_START["ClPetriDish"][0])), move("ClLeaf", (0, CL_START["ClLeaf"][0])),
+              turn("ClLeaf", (0, (0, 0, 0)))], []),
+    # The dish of alcohol onto the beaker of hot water.
+    1: (1.5, [move("ClPetriDish", (0, CL_START["ClPetriDish"][0]), (0.5, (-0.2, 0.45, -0.1)),
+                   (1.1, (cl_on_beaker[0], 0.45, cl_on_beaker[2])), (1.5, cl_on_beaker))], [(1.5, "IncrementNumber")]),
+    # The leaf into the alcohol, the burner lit under the water.
+    2: (1.5, [move("ClLeaf", (0, CL_START["ClLeaf"][0]), (0.5, (-0.5, 0.5, -0.05)),
+                   (1.1, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.5, cl_in_dish)), turn("ClLeaf", (0, (0, 0, 0)), (1.5, (0, 40, 0)))],
+        [(1.5, "IncrementNumber")]),
+    # The leaf back onto the white tile.
+    3: (1.5, [move("ClLeaf", (0, cl_in_dish), (0.5, (cl_in_dish[0], 0.5, cl_in_dish[2])), (1.1, (-0.5, 0.5, -0.05)),
+                   (1.5, CL_START["ClLeaf"][0])), turn("ClLeaf", (0, (0, 40, 0)), (1.5, (0, 0, 0)))], []),
+}
+cl_states = [{"name": "S%d" % k, "length": length, "curves": curves,
+              "events": [{"time": t, "functionName": f} for t, f in events]} for k, (length, curves, events) in
+             CL_CLIPS.items()]
+cl_states[0]["curves"].append(scale("ClFlame", (0, (0.001, 0.001, 0.001))))
+cl_states[2]["curves"].append(scale("ClFlame", (0, (0.001, 0.001, 0.001)), (0.5, FLAME_SIZE)))
+cl_anim = anim("ChlorophyllSetup", cl_states, params=[{"name": SEQ, "type": "Int"}], idle=False, default="S0",
+               enabled=False, transitions=[{"from": "AnyState", "to": "S%d" % k, "conditions": [
+                   {"mode": "Equals", "parameter": SEQ, "threshold": k}]} for k in CL_CLIPS])
+chlorophyll_setup = group("ChlorophyllSetup", (0.25, TOP, 0.25), [
+    apparatus.tripod("ClTripod", CL_TRIPOD, height=0.2, radius=0.09),
+    apparatus.burner("ClBurner", CL_TRIPOD, height=0.16), cl_flame, cl_beaker, cl_petri, cl_tile, cl_leaf],
+    active=False)
+
 # --- the room, the shelf and the clock that slides along it ---------------------------------------
 
 timer_text = Text3d("TimerText", "00:00:00", (0, 0.08, -0.032), 0.016, [0.4, 1, 0.45, 1])
 clock = group("Window", (-4, 0, 0), [apparatus.block("ClockBody", (0, 0.08, 0), (0.42, 0.16, 0.06), apparatus.DARK),
                                      timer_text, Text3d("ClockCaption", "Time passed", (0, 0.19, -0.01), 0.0105)])
-rail = group("ClockRail", (6.5, 1.3, 1.27), [clock])
+rail = group("ClockRail", (7.2, 1.3, 1.27), [clock])  # in at -7 and -8, clear of the app's Back
 shelf = apparatus.block("Shelf", (0.5, 1.28, 1.275), (5, 0.04, 0.15), apparatus.WOOD)
 room = apparatus.lab_room("Room", 0.4, (3.6, 1.4), (3.3, 1.1), wall_z=1.4)
 # The room stands 0.6 m low, so that the camera's front view lies inside the drag pan's box.
 DROP = -0.6
-lab = O("Lab", [], [room, shelf, rail, co2_setup], pos=(0, DROP, 0))
+lab = O("Lab", [], [room, shelf, rail, co2_setup, chlorophyll_setup], pos=(0, DROP, 0))
 
 # --- the close-up of the two leaves ------------------------------------------------------------------
 
@@ -267,11 +323,21 @@ co2_leaf = O("CO2Leaf", pos=(0, DROP, 0), kids=[
     prop("LeafWithKOHMidrib", "cube", (0.3, 0.95, 0.48), (0.38, 0.008, 0.004), [0.6, 0.5, 0.25, 1], rot=(0, 0, -10)),
     prop("LeafBoardFoot", "cube", (0, 0.55, 0.6), (1.0, 0.04, 0.2), [0.45, 0.33, 0.22, 1])], active=False)
 
+cl_leaf_view = O("ChlorophyllLeaf", pos=(0, DROP, 0), kids=[
+    prop("ClLeafViewBoard", "cube", (0, 0.92, 0.55), (1.3, 0.7, 0.02), [0.93, 0.94, 0.9, 1]),
+    prop("ClLeafIodine", "sphere", (0, 0.97, 0.5), (0.6, 0.3, 0.03), [0.85, 0.72, 0.4, 1]),
+    prop("ClLeafStarch", "sphere", (0, 0.97, 0.49), (0.42, 0.18, 0.03), [0.12, 0.1, 0.25, 1]),
+    prop("ClLeafMidribView", "cube", (0, 0.97, 0.47), (0.5, 0.008, 0.004), [0.3, 0.25, 0.4, 1]),
+    Text3d("ClLeafStarchLabel", "Green before: blue-black, starch made", (0, 0.76, 0.49), 0.0105),
+    Text3d("ClLeafMarginLabel", "White edge before: brown, no starch", (0, 1.2, 0.49), 0.0105),
+    prop("ClLeafBoardFoot", "cube", (0, 0.55, 0.6), (1.0, 0.04, 0.2), [0.45, 0.33, 0.22, 1])], active=False)
+
 # --- the screen ------------------------------------------------------------------------------------
 
 heading = ui.text_at("Heading", "Nutrition in Plants", ((0, -24), (900, 60), ui.T, ui.T), size=40)
 parent_btn = Btn("AutotrophicButton", "Autotrophic Nutrition", ((30, -150), (330, 60), ui.TL, ui.TL))
-child_btns = [Btn("CO2Button", "Carbon Dioxide", ((60, -222), (300, 54), ui.TL, ui.TL), size=22, active=False)]
+child_btns = [Btn("CO2Button", "Carbon Dioxide", ((60, -222), (300, 54), ui.TL, ui.TL), size=22, active=False),
+              Btn("ChlorophyllButton", "Chlorophyll", ((60, -286), (300, 54), ui.TL, ui.TL), size=22, active=False)]
 sapro_btn = Btn("SaprotrophicButton", "Saprotrophic Nutrition", ((30, -560), (330, 60), ui.TL, ui.TL))
 back_btn = Btn("PreviousScreenButton", "Previous Screen", ((30, 30), (230, 56), ui.BL, ui.BL), active=False)
 reset_btn = Btn("ResetButton", "Reset", ((280, 30), (150, 56), ui.BL, ui.BL), color=ui.RESET_RED)
@@ -286,12 +352,19 @@ for t in co2_texts:
 co2_label_panel = ui.panel("CO2LabelPanel", co2_texts, where=((0, -100), (900, 110), ui.T, ui.T), active=False)
 pop_up = ui.notice("AlcoholPopUp", "Take care: alcohol catches fire easily. Heat it gently and keep the flame small.",
                    ((0, 150), (760, 90), ui.C, ui.C), size=24, color=ui.YELLOW, active=False)
+cl_label_panel = ui.notice("ClLabelPanel", "The leaf is kept in alcohol over hot water: the alcohol takes out its green "
+                           "chlorophyll. Eight hours pass on the clock.", ((0, -100), (900, 110), ui.T, ui.T), size=24,
+                           active=False)
+cl_leaf_panel = ui.notice("ClLeafPanel", "After iodine, only the parts of the leaf that were green turned blue-black: "
+                          "starch is made only where there is chlorophyll. Drag to turn round the leaf.",
+                          ((0, 110), (1000, 100), ui.B, ui.B), size=24, active=False)
 co2_leaf_panel = ui.notice("CO2LeafPanel", "Only the leaf that had carbon dioxide made starch: plants need carbon "
                            "dioxide for photosynthesis. Drag to turn round the leaves.",
                            ((0, 110), (1000, 100), ui.B, ui.B), size=24, active=False)
 GUIDANCE = ["", "",
             "Carbon dioxide: click the potassium hydroxide (KOH), then whatever flashes next.",
-            "", "",
+            "Chlorophyll: click the petri dish of alcohol, then the beaker, then the leaf when it flashes.",
+            "",
             "Saprotrophs such as mushrooms and moulds feed on dead and decaying matter: they give out juices that "
             "digest it outside their body and take in what dissolves."]
 guidance_panels = []
@@ -311,7 +384,7 @@ sapro_screen = ui.group("SaprotrophicScreen", active=False)
 camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn)
 camera_buttons["active"] = False
 screen = ui.canvas("UICanvas", [heading, autotrophic_screen, hetero_screen, sapro_screen, parent_btn] + child_btns +
-                   [sapro_btn, co2_label_panel, pop_up, co2_leaf_panel] + guidance_panels +
+                   [sapro_btn, co2_label_panel, cl_label_panel, pop_up, co2_leaf_panel, cl_leaf_panel] + guidance_panels +
                    [camera_buttons, zoom_panel, back_btn, reset_btn, label_btn])
 
 # --- the camera and the managers -------------------------------------------------------------------
@@ -334,6 +407,8 @@ managers = O("Managers", [
     ns.comp("ButtonsScript", autotroph_objs=[R(o) for o in autotroph_objs],
             parent_screen_objs=[R(autotrophic_screen), R(hetero_screen), R(sapro_screen)], parent_btn=R(parent_btn),
             child_btns=[R(b) for b in child_btns], lab=R(lab), CO2_Setup=R(co2_setup), CO2_leaf=R(co2_leaf),
+            chlorophyllSetup=R(chlorophyll_setup), chlorophyll_leaf=R(cl_leaf_view), cl_leaf_panel=R(cl_leaf_panel),
+            CL_Label_panel=R(cl_label_panel),
             co2_leaf_panel=R(co2_leaf_panel), cameraViewBtns=R(camera_buttons), labelBtn=R(label_btn),
             co2_label_panel=R(co2_label_panel), co2_texts=[R(t) for t in co2_texts], headingUseCase=R(heading),
             window=R(clock), mouseMovement=R(cam, NS + "MouseMovement"), cameraSwitch=R(switch, NS + "CameraSwitch"),
@@ -347,15 +422,23 @@ co2_setup["components"] += [setup_anim, ns.comp(
     alcohol=R(alcohol["children"][-1], "ParticleSystem"), dropperParticle=R(dropper["children"][2], "ParticleSystem"),
     petriLiquid=R(petri_liquid, "MeshRenderer"), popUp=R(pop_up))]
 
+chlorophyll_setup["components"] += [cl_anim, ns.comp(
+    "Chlorophyll_Object_Click", anim=R(chlorophyll_setup, "Animator"), beaker=R(cl_beaker), petriDish=R(cl_petri),
+    leaf=R(cl_leaf), beakerRenderer=R(cl_beaker["children"][1], "MeshRenderer"),
+    petriRenderer=R(cl_glass, "MeshRenderer"), leafRenderer=R(cl_leaf, "MeshRenderer"),
+    petriDishLiquid=R(cl_liquid, "MeshRenderer"), startColor=CL_ALCOHOL, endColor=CL_GREEN, time=5),
+    ns.comp("AnimationResetScript")]
+
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
 bind(child_btns[0], call(managers, NS + "ButtonsScript", "CO2_Screen"), set_active(back_btn, True))
+bind(child_btns[1], call(managers, NS + "ButtonsScript", "Chlorophyll_Screen"), set_active(back_btn, True))
 bind(sapro_btn, call(managers, NS + "ButtonsScript", "Saprotroph_Screen"), set_active(back_btn, True))
 bind(back_btn, call(managers, NS + "BackScript", "BackFunc"))
 bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))
 for p in guidance_panels:
     bind(p["children"][1], call(managers, NS + "ButtonsScript", "GuidanceFalse"))
 
-scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, screen, managers, labels_manager,
+scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Nutrients_In_Plants.json"), scene)
