@@ -15,6 +15,7 @@
 #include "experiments/biology/nutrients_in_plants/Clock.h"
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
+#include "experiments/biology/nutrients_in_plants/Videos.h"
 
 using namespace Nutrients_In_Plants;
 
@@ -127,4 +128,37 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Method("TimerWaitBtn", &Chlorophyll_Object_Click::TimerWaitBtn)
         .Method("Delay", &Chlorophyll_Object_Click::Delay)
         .Method("ResetFunc", &Chlorophyll_Object_Click::ResetFunc);
+    kit::ClassOf<Lab, VideoPlayerScript>()
+        .Field("mediaPlayer", &VideoPlayerScript::mediaPlayer)
+        .Field("boxIMG", &VideoPlayerScript::boxIMG)
+        .Field("playBtn", &VideoPlayerScript::playBtn)
+        .Field("pauseBtn", &VideoPlayerScript::pauseBtn)
+        .Field("container", &VideoPlayerScript::container)
+        .Field("pauseImg", &VideoPlayerScript::pauseImg)
+        .Field("playImg", &VideoPlayerScript::playImg)
+        .Method("BoxClick", &VideoPlayerScript::BoxClick)
+        .Method("PausePlay", &VideoPlayerScript::PausePlay)
+        .Method("ResetFunc", &VideoPlayerScript::ResetFunc);
+    kit::ClassOf<Lab, LightSceneScript>()
+        .Field("textPanel", &LightSceneScript::textPanel)
+        .Field("dayTexts", &LightSceneScript::dayTexts)
+        .Field("seconds", &LightSceneScript::seconds)
+        .Method("JugClick", &LightSceneScript::JugClick)
+        .Method("ResetColor", &LightSceneScript::ResetColor)
+        .Method("ResetFunc", &LightSceneScript::ResetFunc);
+    kit::ClassOf<Lab, PitcherPlantScript>()
+        .Field("textPanel", &PitcherPlantScript::textPanel)
+        .Field("dayTexts", &PitcherPlantScript::dayTexts)
+        .Field("seconds", &PitcherPlantScript::seconds)
+        .Method("JugClick", &PitcherPlantScript::JugClick)
+        .Method("ResetColor", &PitcherPlantScript::ResetColor)
+        .Method("ResetFunc", &PitcherPlantScript::ResetFunc);
+    kit::ClassOf<Lab, videoScript>()
+        .Field("playOnAwake", &videoScript::playOnAwake)
+        .Field("startImageWater", &videoScript::startImageWater)
+        .Field("startImageLight", &videoScript::startImageLight)
+        .Field("startImageHetrortopic", &videoScript::startImageHetrortopic)
+        .Method("PauseAndplay", &videoScript::PauseAndplay)
+        .Method("checkOver", &videoScript::checkOver)
+        .Method("Initialize", &videoScript::Initialize);
 }

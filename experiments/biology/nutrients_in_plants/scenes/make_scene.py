@@ -336,9 +336,11 @@ cl_leaf_view = O("ChlorophyllLeaf", pos=(0, DROP, 0), kids=[
 
 heading = ui.text_at("Heading", "Nutrition in Plants", ((0, -24), (900, 60), ui.T, ui.T), size=40)
 parent_btn = Btn("AutotrophicButton", "Autotrophic Nutrition", ((30, -150), (330, 60), ui.TL, ui.TL))
-child_btns = [Btn("CO2Button", "Carbon Dioxide", ((60, -222), (300, 54), ui.TL, ui.TL), size=22, active=False),
-              Btn("ChlorophyllButton", "Chlorophyll", ((60, -286), (300, 54), ui.TL, ui.TL), size=22, active=False)]
-sapro_btn = Btn("SaprotrophicButton", "Saprotrophic Nutrition", ((30, -560), (330, 60), ui.TL, ui.TL))
+child_btns = [Btn(name, caption, ((60, -222 - 62 * k), (300, 54), ui.TL, ui.TL), size=22, active=False)
+              for k, (name, caption) in enumerate((("WaterButton", "Water"), ("LightButton", "Light"),
+                                                   ("CO2Button", "Carbon Dioxide"), ("ChlorophyllButton", "Chlorophyll")))]
+hetero_btn = Btn("HeterotrophicButton", "Heterotrophic Nutrition", ((30, -490), (330, 60), ui.TL, ui.TL))
+sapro_btn = Btn("SaprotrophicButton", "Saprotrophic Nutrition", ((30, -562), (330, 60), ui.TL, ui.TL))
 back_btn = Btn("PreviousScreenButton", "Previous Screen", ((30, 30), (230, 56), ui.BL, ui.BL), active=False)
 reset_btn = Btn("ResetButton", "Reset", ((280, 30), (150, 56), ui.BL, ui.BL), color=ui.RESET_RED)
 
@@ -361,10 +363,11 @@ cl_leaf_panel = ui.notice("ClLeafPanel", "After iodine, only the parts of the le
 co2_leaf_panel = ui.notice("CO2LeafPanel", "Only the leaf that had carbon dioxide made starch: plants need carbon "
                            "dioxide for photosynthesis. Drag to turn round the leaves.",
                            ((0, 110), (1000, 100), ui.B, ui.B), size=24, active=False)
-GUIDANCE = ["", "",
+GUIDANCE = ["Water: press Play to watch how a plant takes in water.",
+            "Light: press Play to watch what a leaf does with sunlight; the captions tell each step.",
             "Carbon dioxide: click the potassium hydroxide (KOH), then whatever flashes next.",
             "Chlorophyll: click the petri dish of alcohol, then the beaker, then the leaf when it flashes.",
-            "",
+            "Heterotrophic: press Play to watch how the pitcher plant catches its food.",
             "Saprotrophs such as mushrooms and moulds feed on dead and decaying matter: they give out juices that "
             "digest it outside their body and take in what dissolves."]
 guidance_panels = []
@@ -374,17 +377,83 @@ for k, said in enumerate(GUIDANCE):
                                                         size=22), close],
                      where=((0, 110), (1000, 110), ui.B, ui.B), active=False)
     guidance_panels.append(panel)
-autotrophic_screen = ui.group("AutotrophicScreen", [ui.group("WaterScreen", active=False),
-                                                    ui.group("LightScreen", active=False),
+# --- the video screens ------------------------------------------------------------------------------
+
+LIGHT_CAPTIONS = ["Green leaves hold chlorophyll, which traps the energy of sunlight.",
+                  "With that energy the leaf makes glucose from carbon dioxide and water.",
+                  "Oxygen is given out; some glucose is stored as starch.",
+                  "Without light, no food is made: light is needed for photosynthesis."]
+PITCHER_CAPTIONS = ["The pitcher plant grows in soil poor in nitrogen.",
+                    "Its leaf is shaped into a pitcher with a lid.",
+                    "Nectar and bright colours at the rim attract insects.",
+                    "The rim is slippery: an insect that lands slips inside.",
+                    "Downward hairs keep it from climbing out.",
+                    "Juices at the bottom digest the insect.",
+                    "The plant takes in the nitrogen it needs: it is an insectivorous plant."]
+VIDEO_WHERE = ((0, 70), (960, 540), ui.C, ui.C)
+
+
+def VideoScreen(name, video, captions=(), waits=()):
+    """A video screen: the video on its surface, the start image the video panel shows when the screen
+    comes back, the start picture with its Play, the play and pause buttons, and the caption panel
+    over the video's foot (`captions`, the first shown while the screen waits when there are 7)."""
+    start_image = ui.notice(name + "StartImage", "Press Play to watch again", ((0, 0), (960, 540), ui.C, ui.C),
+                            size=30, color=ui.NAVY, ink=ui.WHITE, active=False)
+    surface = ui.group(name + "Video", [start_image], VIDEO_WHERE, comps=[
+        {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
+    box_img = Btn(name + "StartPicture", "Start the video", ((0, 70), (960, 540), ui.C, ui.C), size=32,
+                  color=[0.16, 0.3, 0.2, 1])
+    play = Btn(name + "PlayButton", "Play", ((-120, -262), (200, 56), ui.C, ui.C))
+    pause = Btn(name + "PauseButton", "Pause", ((120, -262), (200, 56), ui.C, ui.C))
+    texts = [ui.text_at("%sCaption%d" % (name, k), c, ((0, 0), (880, 70), ui.C, ui.C), size=24, color=ui.WHITE)
+             for k, c in enumerate(captions)]
+    kids = [surface, box_img, play, pause]
+    panel = None
+    if captions:
+        panel = ui.panel(name + "CaptionPanel", texts, ui.NAVY, where=((0, -150), (920, 84), ui.C, ui.C))
+        panel["components"][0]["color"] = [0.13, 0.19, 0.3, 1]  # opaque when shown: white words on it read
+        kids.append(panel)
+    screen = ui.group(name + "Screen", kids, active=False)
+    return screen, surface, start_image, box_img, play, pause, panel, texts
+
+
+video_screens = {}
+for key, video, captions in (("Water", "PlantWater", ()), ("Light", "PlantLight", LIGHT_CAPTIONS),
+                             ("Hetero", "PitcherPlant", PITCHER_CAPTIONS)):
+    video_screens[key] = VideoScreen(key, video, captions)
+start_images = {k: v[2] for k, v in video_screens.items()}
+for key, video in (("Water", "PlantWater"), ("Light", "PlantLight"), ("Hetero", "PitcherPlant")):
+    screen, surface, start_image, box_img, play, pause, panel, texts = video_screens[key]
+    surface["components"].append(ns.comp("videoScript", videoName=video, playOnAwake=False,
+                                         startImageWater=R(start_images["Water"]),
+                                         startImageLight=R(start_images["Light"]),
+                                         startImageHetrortopic=R(start_images["Hetero"])))
+    screen["components"].append(ns.comp("VideoPlayerScript", mediaPlayer=R(surface, "VideoPlayer"),
+                                         boxIMG=R(box_img), playBtn=R(play, "Button"), pauseBtn=R(pause, "Button"),
+                                         container=R(surface)))
+    bind(pause, call(screen, NS + "VideoPlayerScript", "PausePlay"))
+    if key == "Water":
+        for b in (box_img, play):
+            bind(b, call(screen, NS + "VideoPlayerScript", "BoxClick"), set_active(start_images["Water"], False))
+    else:
+        kind = "LightSceneScript" if key == "Light" else "PitcherPlantScript"
+        waits = [0.5, 3, 1, 3, 1, 3, 1] if key == "Light" else [0.5, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5, 0.6, 2.5]
+        screen["components"].append(ns.comp(kind, textPanel=R(panel, "Image"), dayTexts=[R(t, "Text") for t in texts],
+                                            seconds=waits))
+        for b in (box_img, play):
+            bind(b, call(screen, NS + kind, "JugClick"))
+
+autotrophic_screen = ui.group("AutotrophicScreen", [video_screens["Water"][0], video_screens["Light"][0],
                                                     ui.group("CO2Screen", active=False),
                                                     ui.group("ChlorophyllScreen", active=False)], active=False)
 autotroph_objs = autotrophic_screen["children"]
-hetero_screen = ui.group("HeterotrophicScreen", active=False)
+hetero_screen = ui.group("HeterotrophicScreen", [video_screens["Hetero"][0]], active=False)
+video_screens["Hetero"][0]["active"] = True  # shown with its nutrition screen
 sapro_screen = ui.group("SaprotrophicScreen", active=False)
 camera_buttons, view_of, zoom, zoom_panel = views.view_column(Btn)
 camera_buttons["active"] = False
 screen = ui.canvas("UICanvas", [heading, autotrophic_screen, hetero_screen, sapro_screen, parent_btn] + child_btns +
-                   [sapro_btn, co2_label_panel, cl_label_panel, pop_up, co2_leaf_panel, cl_leaf_panel] + guidance_panels +
+                   [hetero_btn, sapro_btn, co2_label_panel, cl_label_panel, pop_up, co2_leaf_panel, cl_leaf_panel] + guidance_panels +
                    [camera_buttons, zoom_panel, back_btn, reset_btn, label_btn])
 
 # --- the camera and the managers -------------------------------------------------------------------
@@ -413,9 +482,11 @@ managers = O("Managers", [
             co2_label_panel=R(co2_label_panel), co2_texts=[R(t) for t in co2_texts], headingUseCase=R(heading),
             window=R(clock), mouseMovement=R(cam, NS + "MouseMovement"), cameraSwitch=R(switch, NS + "CameraSwitch"),
             slider=R(zoom, "Slider"), sliderObj=R(zoom_panel), guidancePanels=[R(p) for p in guidance_panels],
-            init_SliderValue=50, backButton=R(back_btn)),
+            init_SliderValue=50, backButton=R(back_btn),
+            pause_waterBtn=R(video_screens["Water"][5], "Button"), pause_lightBtn=R(video_screens["Light"][5], "Button"),
+            pause_heteroBtn=R(video_screens["Hetero"][5], "Button")),
     ns.comp("TimmerCoutDown", timerText=R(timer_text, "TextMesh")),
-    ns.comp("UIManager", tabularButtons=[R(b, "Button") for b in [parent_btn, sapro_btn] + child_btns])])
+    ns.comp("UIManager", tabularButtons=[R(b, "Button") for b in [parent_btn, hetero_btn, sapro_btn] + child_btns])])
 co2_setup["components"] += [setup_anim, ns.comp(
     "CO2_obj_Click", anim=R(co2_setup, "Animator"), sceneItems=[R(i) for i in items],
     burnerSwitch=R(burner_switch), burnerFlame=R(flame, "ParticleSystem"), steam=R(steam, "ParticleSystem"),
@@ -431,8 +502,9 @@ chlorophyll_setup["components"] += [cl_anim, ns.comp(
 
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
-bind(child_btns[0], call(managers, NS + "ButtonsScript", "CO2_Screen"), set_active(back_btn, True))
-bind(child_btns[1], call(managers, NS + "ButtonsScript", "Chlorophyll_Screen"), set_active(back_btn, True))
+for b, screen_call in zip(child_btns, ("Water_Screen", "Light_Screen", "CO2_Screen", "Chlorophyll_Screen")):
+    bind(b, call(managers, NS + "ButtonsScript", screen_call), set_active(back_btn, True))
+bind(hetero_btn, call(managers, NS + "ButtonsScript", "Heterotroph_Screen"), set_active(back_btn, True))
 bind(sapro_btn, call(managers, NS + "ButtonsScript", "Saprotroph_Screen"), set_active(back_btn, True))
 bind(back_btn, call(managers, NS + "BackScript", "BackFunc"))
 bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
 #include "experiments/biology/nutrients_in_plants/Clock.h"
@@ -21,7 +22,11 @@ inline const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
 inline const std::string kSetup = "Lab/CO2Setup/";
 
 struct PlantsLab : lab_test::LabScene {
-    void SetUp() override { LoadLab(kScene, 0.3f); }
+    void SetUp() override {
+        // The videos the content build made, where the app keeps its media.
+        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+        LoadLab(kScene, 0.3f);
+    }
 
     static ButtonsScript& Screens() { return *ButtonsScript::instance.get(); }
     static CO2_obj_Click& CO2() { return *CO2_obj_Click::instance.get(); }
