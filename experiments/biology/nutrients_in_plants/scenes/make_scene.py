@@ -403,6 +403,8 @@ def VideoScreen(name, video, captions=(), waits=()):
         {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
     box_img = Btn(name + "StartPicture", "Start the video", ((0, 70), (960, 540), ui.C, ui.C), size=32,
                   color=[0.16, 0.3, 0.2, 1])
+    # It flashes while it waits to be clicked (light green to its own colour and back).
+    box_img["components"].append(ns.comp("HighlightScriptIMG", redCol=40, greenCol=120, blueCol=80))
     play = Btn(name + "PlayButton", "Play", ((-120, -262), (200, 56), ui.C, ui.C))
     pause = Btn(name + "PauseButton", "Pause", ((120, -262), (200, 56), ui.C, ui.C))
     texts = [ui.text_at("%sCaption%d" % (name, k), c, ((0, 0), (880, 70), ui.C, ui.C), size=24, color=ui.WHITE)
@@ -466,6 +468,8 @@ poses_ = views.poses(places)
 cam = views.main(*FRONT, fov=50, outline=True, comps=[
     ns.comp("MouseMovement", target=R(target, "Transform"), cameraZoomInOutSlider=R(zoom, "Slider")),
     ns.comp("CamMove")])
+# The outline round the chlorophyll leaf, when it is to be clicked, pulses.
+cam["components"].append(ns.comp("FlashOutline", outlineEffectScript=R(cam, "OutlineEffect"), minIntensity=0.2))
 switch = views.switch(O("CameraSwitch"), NS, poses_, view_of, cam)
 switch["components"].append(ns.comp("MouseCursor"))
 # The zoom slider's value is the field of view.

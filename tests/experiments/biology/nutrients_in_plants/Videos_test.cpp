@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
 
 namespace {
@@ -128,6 +134,57 @@ TEST_F(VideoLab, TheWaterVideoPlaysAgainWhenItsScreenComesBack) {
         Click("UICanvas/PreviousScreenButton");
         EXPECT_FALSE(player->isPlaying()) << "leaving the screen stops the video";
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace nutrients_in_plants_test;
+
+TEST_F(PlantsLab, TheOutlineRisesToHalfFallsToNothingAndRisesAgain) {
+    auto* flash = FlashOutline::instance.get();
+    auto* effect = flash->outlineEffectScript.get();
+    ASSERT_TRUE(flash && effect);
+    flash->set_enabled(false);
+    flash->flashingIn = false;
+    effect->lineIntensity = 0.45f;
+    // Steps of 0.01: up to 0.5, where it turns, down to 0, where it turns in the same step.
+    float lo = 1, hi = 0;
+    int turns = 0;
+    bool was = flash->flashingIn;
+    for (int i = 0; i < 200; ++i) {
+        const float before = effect->lineIntensity;
+        flash->PulseStep();
+        EXPECT_LE(std::abs(effect->lineIntensity - before), 0.0101f) << "one step of 0.01 at most";
+        lo = std::min(lo, effect->lineIntensity);
+        hi = std::max(hi, effect->lineIntensity);
+        if (flash->flashingIn != was) ++turns, was = flash->flashingIn;
+    }
+    EXPECT_NEAR(hi, 0.5f, 0.011f);
+    EXPECT_NEAR(lo, 0.0f, 0.011f);
+    EXPECT_GE(turns, 3) << "up, down, up again";
+    flash->flashingIn = true;
+    // Switched on again it starts from its rest intensity, its direction as it was.
+    flash->set_enabled(true);
+    EXPECT_NEAR(effect->lineIntensity, flash->minIntensity, 1e-6);
+    EXPECT_TRUE(flash->flashingIn);
+    flash->set_enabled(false);
+    EXPECT_NEAR(effect->lineIntensity, flash->minIntensity, 1e-6);
+}
+
+TEST_F(PlantsLab, TheStartPictureFlashesWhileItWaitsAndTakesBackItsColourWhenGone) {
+    Click("UICanvas/AutotrophicButton");
+    Click("UICanvas/WaterButton");
+    Click("UICanvas/GuidancePanel0/GuidanceClose0");
+    Run(1.5f);
+    auto* go = engine::testkit::Any(kWater + "WaterStartPicture");
+    auto* flash = go->GetComponent<HighlightScriptIMG>();
+    ASSERT_TRUE(flash && flash->enabled());
+    EXPECT_NE(flash->renderer->color.b, flash->color.b) << "it is tinted";
+    Click(kWater + "WaterStartPicture");
+    EXPECT_FALSE(go->activeInHierarchy());
+    EXPECT_EQ(flash->renderer->color.b, flash->color.b) << "hidden, it has its own colour back";
 }
 
 }  // namespace
