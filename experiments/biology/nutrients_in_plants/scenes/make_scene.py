@@ -319,13 +319,16 @@ co2_leaf = O("CO2Leaf", pos=(0, DROP, 0), kids=[
     prop("LeafWithKOH", "sphere", (0.3, 0.95, 0.5), (0.42, 0.2, 0.03), [0.78, 0.68, 0.35, 1], rot=(0, 0, -10)),
     Text3d("LeafInAirLabel", "Kept in air:\nblue-black, starch made", (-0.3, 0.72, 0.49), 0.0105),
     Text3d("LeafWithKOHLabel", "Kept with KOH:\nbrown, no starch", (0.3, 0.72, 0.49), 0.0105),
-    prop("LeafInAirMidrib", "cube", (-0.3, 0.95, 0.48), (0.38, 0.008, 0.004), [0.3, 0.25, 0.4, 1], rot=(0, 0, 10)),
+    air_midrib := prop("LeafInAirMidrib", "cube", (-0.3, 0.95, 0.48), (0.38, 0.008, 0.004), [0.3, 0.25, 0.4, 1],
+                       rot=(0, 0, 10)),
+    Pointer("MidribPointer", "Midrib", (-0.55, 1.17, 0.47), air_midrib, (-0.45, 0.93, 0.47), 0.0105),
     prop("LeafWithKOHMidrib", "cube", (0.3, 0.95, 0.48), (0.38, 0.008, 0.004), [0.6, 0.5, 0.25, 1], rot=(0, 0, -10)),
     prop("LeafBoardFoot", "cube", (0, 0.55, 0.6), (1.0, 0.04, 0.2), [0.45, 0.33, 0.22, 1])], active=False)
 
 cl_leaf_view = O("ChlorophyllLeaf", pos=(0, DROP, 0), kids=[
     prop("ClLeafViewBoard", "cube", (0, 0.92, 0.55), (1.3, 0.7, 0.02), [0.93, 0.94, 0.9, 1]),
-    prop("ClLeafIodine", "sphere", (0, 0.97, 0.5), (0.6, 0.3, 0.03), [0.85, 0.72, 0.4, 1]),
+    cl_edge := prop("ClLeafIodine", "sphere", (0, 0.97, 0.5), (0.6, 0.3, 0.03), [0.85, 0.72, 0.4, 1]),
+    Pointer("ClEdgePointer", "Leaf edge", (0.45, 1.17, 0.47), cl_edge, (0.27, 0.99, 0.47), 0.0105),
     prop("ClLeafStarch", "sphere", (0, 0.97, 0.49), (0.42, 0.18, 0.03), [0.12, 0.1, 0.25, 1]),
     prop("ClLeafMidribView", "cube", (0, 0.97, 0.47), (0.5, 0.008, 0.004), [0.3, 0.25, 0.4, 1]),
     Text3d("ClLeafStarchLabel", "Green before: blue-black, starch made", (0, 0.76, 0.49), 0.0105),
