@@ -1,6 +1,7 @@
 // Nutrition in plants's classes, by the names its scene uses ("Nutrients_In_Plants.ButtonsScript").
 #include "engine/anim/Animator.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineEffect.h"
@@ -13,9 +14,11 @@
 #include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
 #include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
 #include "experiments/biology/nutrients_in_plants/Clock.h"
+#include "experiments/biology/nutrients_in_plants/Demonstration.h"
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/biology/nutrients_in_plants/Videos.h"
+#include "framework/instructions/InstructionsManager.h"
 
 using namespace Nutrients_In_Plants;
 
@@ -161,4 +164,36 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Method("PauseAndplay", &videoScript::PauseAndplay)
         .Method("checkOver", &videoScript::checkOver)
         .Method("Initialize", &videoScript::Initialize);
+    kit::ClassOf<Lab, Instruction_Functionality_Script>()
+        .Field("parentBtns", &Instruction_Functionality_Script::parentBtns)
+        .Field("childBtns", &Instruction_Functionality_Script::childBtns)
+        .Field("camBtns", &Instruction_Functionality_Script::camBtns)
+        .Field("labelBtn", &Instruction_Functionality_Script::labelBtn)
+        .Field("resetbtn", &Instruction_Functionality_Script::resetbtn)
+        .Field("backbtn", &Instruction_Functionality_Script::backbtn)
+        .Field("pauseBtn", &Instruction_Functionality_Script::pauseBtn)
+        .Field("pauseBtn1", &Instruction_Functionality_Script::pauseBtn1)
+        .Field("pauseBtn2", &Instruction_Functionality_Script::pauseBtn2)
+        .Field("slider", &Instruction_Functionality_Script::slider)
+        .Field("allColliders", &Instruction_Functionality_Script::allColliders)
+        .Field("co2Anim", &Instruction_Functionality_Script::co2Anim)
+        .Field("cl_Anim", &Instruction_Functionality_Script::cl_Anim)
+        .Field("cl_highlight", &Instruction_Functionality_Script::cl_highlight)
+        .Field("cl_script", &Instruction_Functionality_Script::cl_script)
+        .Field("lightpanel", &Instruction_Functionality_Script::lightpanel)
+        .Method("InstructionStarted", &Instruction_Functionality_Script::InstructionStarted)
+        .Method("DisableAllButtons", &Instruction_Functionality_Script::DisableAllButtons)
+        .Method("DisableColliders", &Instruction_Functionality_Script::DisableColliders)
+        .Method("DisableAllHighlights", &Instruction_Functionality_Script::DisableAllHighlights)
+        .Method("PlayAnimtion", &Instruction_Functionality_Script::PlayAnimtion)
+        .Method("PlayCL_Animation", &Instruction_Functionality_Script::PlayCL_Animation)
+        .Method("PlayLeafAnim", &Instruction_Functionality_Script::PlayLeafAnim)
+        .Method("MainBack", &Instruction_Functionality_Script::MainBack)
+        .Method("WindowFunc", &Instruction_Functionality_Script::WindowFunc);
+    kit::ClassOf<Lab, InstructionEnhancer>()
+        .Field("targetScript", &InstructionEnhancer::targetScript)
+        .Field("newEntry", &InstructionEnhancer::newEntry)
+        .Field("Index", &InstructionEnhancer::Index)
+        .Method("InsetEntry", &InstructionEnhancer::InsetEntry)
+        .Method("DeleteEntry", &InstructionEnhancer::DeleteEntry);
 }

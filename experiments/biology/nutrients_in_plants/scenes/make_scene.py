@@ -6,11 +6,12 @@ a burner, alcohol, water and an iodine dropper; its clips ("SeqNum" 0 to 9) carr
 clicks, and a digital clock slides in along the shelf while eight hours pass. The last click opens
 the close-up of the two leaves. Laid out against 1920 x 1080. This file holds only the lab's data.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -28,7 +29,8 @@ PETRI_GREY = [120 / 255, 120 / 255, 120 / 255, 52 / 255]
 FLASH = {"redCol": 255, "greenCol": 235, "blueCol": 255, "enabled": False}
 SEQ = "SeqNum"
 
-Btn = ui.button_at
+# A locked control only darkens, so that its caption stays readable (the demonstration locks them all).
+Btn = functools.partial(ui.button_at, locked=ui.LOCKED_GREY)
 
 
 def Flashing(o, **colour):
@@ -507,6 +509,37 @@ chlorophyll_setup["components"] += [cl_anim, ns.comp(
     petriDishLiquid=R(cl_liquid, "MeshRenderer"), startColor=CL_ALCOHOL, endColor=CL_GREEN, time=5),
     ns.comp("AnimationResetScript")]
 
+# --- the guided demonstration ----------------------------------------------------------------------
+
+# Each card: what its Next does now (the words say it), and the demonstration's calls that do it.
+DEMO = [("Welcome", "This demonstration shows the carbon dioxide experiment. Next opens its bench.",
+         [("ButtonsScript", "CO2_Screen")]),
+        ("KOH", "Next: potassium hydroxide goes into the bell jar; both plants stand eight hours in sunlight.",
+         [("Demo", "PlayAnimtion", 1), ("Demo", "WindowFunc", True)]),
+        ("JarOff", "Next: eight hours later the jar and the KOH are taken away.",
+         [("Demo", "PlayAnimtion", 2), ("Demo", "WindowFunc", False)]),
+        ("Leaves", "Next: a leaf is picked from each plant into the petri dish.", [("Demo", "PlayLeafAnim")]),
+        ("Dish", "Next: the dish goes onto the tripod's gauze.", [("Demo", "PlayAnimtion", 5)]),
+        ("Burner", "Next: the burner goes under the tripod.", [("Demo", "PlayAnimtion", 6)]),
+        ("Alcohol", "Next: alcohol is poured onto the leaves and heated; it takes out their green.",
+         [("Demo", "PlayAnimtion", 7)]),
+        ("Water", "Next: the leaves are washed with water.", [("Demo", "PlayAnimtion", 8)]),
+        ("Iodine", "Next: iodine goes on the leaves; only the leaf kept in air turns blue-black.",
+         [("Demo", "PlayAnimtion", 9)]),
+        ("End", "Next takes you back to the bench. Exit demonstration starts the lab afresh.", [("Demo", "MainBack")])]
+DEMO_CARD = tour.card_place((0.5, 0), (-500, 100), (500, 230), hand=False)
+demo_displayer = tour.displayer("DemoCard", ((0, 100), (1000, 130), ui.B, ui.B), ((0, -14), (960, 70), ui.T, ui.T),
+                                ((0, 12), (160, 50), ui.B, ui.B), size=24)
+demo_start = Btn("DemonstrationButton", "Demonstration", ((-30, -20), (240, 56), ui.TR, ui.TR))
+demo_leave = Btn("ExitDemonstrationButton", "Exit demonstration", ((-30, -20), (300, 56), ui.TR, ui.TR),
+                 color=ui.RESET_RED, active=False)
+demo_holder = O("Demonstration")
+demo_cards = [tour.instruction(words, DEMO_CARD, name=name, nexts=[
+    call(managers if kind == "ButtonsScript" else demo_holder,
+         NS + ("ButtonsScript" if kind == "ButtonsScript" else "Instruction_Functionality_Script"), *rest)
+    for kind, *rest in steps]) for name, words, steps in DEMO]
+demo_manager = tour.manager("InstructionsManager", demo_displayer, demo_start, demo_leave, demo_cards)
+
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
 for b, screen_call in zip(child_btns, ("Water_Screen", "Light_Screen", "CO2_Screen", "Chlorophyll_Screen")):
@@ -518,6 +551,22 @@ bind(reset_btn, call(managers, NS + "BackScript", "ResetFunc"))
 for p in guidance_panels:
     bind(p["children"][1], call(managers, NS + "ButtonsScript", "GuidanceFalse"))
 
-scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager,
+screen["children"] += [demo_displayer, demo_start, demo_leave]
+demo_holder["components"].append(ns.comp(
+    "Instruction_Functionality_Script", parentBtns=[R(b, "Button") for b in (parent_btn, hetero_btn, sapro_btn)],
+    childBtns=[R(b, "Button") for b in child_btns], camBtns=[R(b, "Button") for b in view_of.values()],
+    resetbtn=R(reset_btn, "Button"), backbtn=R(back_btn, "Button"),
+    pauseBtn=R(video_screens["Water"][5], "Button"), pauseBtn1=R(video_screens["Light"][5], "Button"),
+    pauseBtn2=R(video_screens["Hetero"][5], "Button"), allColliders=[R(o, "BoxCollider") for o in
+                                                                     items + [cl_petri, cl_beaker, cl_leaf]],
+    co2Anim=R(co2_setup, "Animator"), cl_Anim=R(chlorophyll_setup, "Animator"),
+    cl_highlight=[R(cl_glass, NS + "HighlightScript"), R(cl_beaker["children"][0], NS + "HighlightScript")],
+    cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))
+bind(demo_start, call(demo_holder, NS + "Instruction_Functionality_Script", "InstructionStarted"),
+     call(demo_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+     call(demo_manager, "InstructionsManager", "ShowNextInstruction"))
+bind(demo_leave, call(demo_manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+
+scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager, demo_holder, demo_manager,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Nutrients_In_Plants.json"), scene)
