@@ -1,9 +1,6 @@
 #include "experiments/biology/nutrients_in_plants/Demonstration.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -12,7 +9,6 @@
 #include "experiments/biology/nutrients_in_plants/Highlight.h"
 #include "experiments/biology/nutrients_in_plants/Screens.h"
 #include "experiments/kit/common/Children.h"
-#include "framework/instructions/InstructionsManager.h"
 
 namespace Nutrients_In_Plants {
 
@@ -81,50 +77,5 @@ engine::Routine Instruction_Functionality_Script::MainBackAfter() {
 void Instruction_Functionality_Script::MainBack() { StartCoroutine(MainBackAfter()); }
 
 void Instruction_Functionality_Script::WindowFunc(bool openWin) { SlideWindow(openWin ? -7 : -4); }
-
-// --- authoring the cards ----------------------------------------------------------------------
-
-void InstructionEnhancer::InstructionObjectCopy(framework::InstructionData& a,
-                                                const framework::InstructionData& b) {
-    a.name = b.name;
-    a.instruction = b.instruction;
-    a.instructionType = b.instructionType;
-    a.displayerPosition = b.displayerPosition;
-    a.uiData = b.uiData;
-    a.handPosition = b.handPosition;
-    a.handRotation = b.handRotation;
-    a.largeInstPosition = b.largeInstPosition;
-    a.waitDuration = b.waitDuration;
-    a.goToNextInstruction_Button = b.goToNextInstruction_Button;
-    a.onClickFromButtons = b.onClickFromButtons;
-    a.onClickNextBtn_Events = b.onClickNextBtn_Events;
-}
-
-void InstructionEnhancer::InsetEntry() {
-    auto* m = targetScript.get();
-    if (!m) return kit::ReportMissing("the instruction manager (targetScript)", this);
-    auto& list = m->AllInstructions();
-    if (Index < 0 || Index > static_cast<int>(list.size())) {
-        engine::Log::Error("InstructionEnhancer: no place " + std::to_string(Index) +
-                           " to insert at in a list of " + std::to_string(list.size()) +
-                           " cards; nothing inserted");
-        return;
-    }
-    framework::InstructionData card;
-    InstructionObjectCopy(card, newEntry);
-    list.insert(list.begin() + Index, card);
-}
-
-void InstructionEnhancer::DeleteEntry() {
-    auto* m = targetScript.get();
-    if (!m) return kit::ReportMissing("the instruction manager (targetScript)", this);
-    auto& list = m->AllInstructions();
-    if (Index < 0 || Index >= static_cast<int>(list.size())) {
-        engine::Log::Error("InstructionEnhancer: no card " + std::to_string(Index) + " in a list of " +
-                           std::to_string(list.size()) + "; nothing deleted");
-        return;
-    }
-    list.erase(list.begin() + Index);
-}
 
 }  // namespace Nutrients_In_Plants

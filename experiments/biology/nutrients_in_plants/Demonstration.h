@@ -2,14 +2,14 @@
 // The guided demonstration: the instruction cards walk through the screens while the student
 // watches. Its start puts the whole module into demonstration mode (every control and collider
 // passive, the chlorophyll bench switched off) and its cards drive the bench set-ups' clips and the
-// sliding window directly; leaving it reloads the scene. InstructionEnhancer inserts or deletes a
-// card of the instruction manager's list while authoring.
+// sliding window directly; leaving it reloads the scene. InstructionEnhancer (the framework's)
+// inserts or deletes a card of the instruction manager's list while authoring.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/biology/nutrients_in_plants/LabFrame.h"
-#include "framework/instructions/InstructionData.h"
+#include "framework/instructions/InstructionEnhancer.h"
 
 namespace engine {
 class Animator;
@@ -17,10 +17,6 @@ class Button;
 class Collider;
 class Slider;
 }  // namespace engine
-
-namespace framework {
-class InstructionsManager;
-}
 
 namespace Nutrients_In_Plants {
 
@@ -56,16 +52,8 @@ class Instruction_Functionality_Script : public Lab::Thin<Instruction_Functional
     engine::Routine MainBackAfter();
 };
 
-class InstructionEnhancer : public Lab::Thin<InstructionEnhancer, engine::Behaviour, "InstructionEnhancer"> {
-  public:
-    engine::Ref<framework::InstructionsManager> targetScript;
-    framework::InstructionData newEntry;
-    int Index = 0;
-
-    // Both report an index outside the list and change nothing.
-    void InsetEntry();
-    void DeleteEntry();
-    static void InstructionObjectCopy(framework::InstructionData& a, const framework::InstructionData& b);
-};
+// The framework's card-list authoring aid under this module's name.
+class InstructionEnhancer
+    : public Lab::Thin<InstructionEnhancer, framework::InstructionEnhancer, "InstructionEnhancer"> {};
 
 }  // namespace Nutrients_In_Plants

@@ -190,10 +190,5 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Method("PlayLeafAnim", &Instruction_Functionality_Script::PlayLeafAnim)
         .Method("MainBack", &Instruction_Functionality_Script::MainBack)
         .Method("WindowFunc", &Instruction_Functionality_Script::WindowFunc);
-    kit::ClassOf<Lab, InstructionEnhancer>()
-        .Field("targetScript", &InstructionEnhancer::targetScript)
-        .Field("newEntry", &InstructionEnhancer::newEntry)
-        .Field("Index", &InstructionEnhancer::Index)
-        .Method("InsetEntry", &InstructionEnhancer::InsetEntry)
-        .Method("DeleteEntry", &InstructionEnhancer::DeleteEntry);
+    kit::RegisterThin<Lab, InstructionEnhancer>();
 }
