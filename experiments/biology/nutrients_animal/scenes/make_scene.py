@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Writes NutrientsAnimal.json, the nutrition-in-animals lab: a row of tabs that open its activities
+through the activity switcher (a welcome card first), and the iodine test on a bench: a beaker of
+rice water, a bottle of iodine with its dropper and a test tube in its rack, clicked in that order,
+each blinking while it waits. Laid out against 1920 x 1080; only this lab's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, geometry, labels, out_path, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import move, pour, scale, show, turn  # noqa: E402
+
+NS = "NutrientsAnimal."
+TITLE = "Nutrition in animals"
+RICE_WATER = (0.96, 0.95, 0.9, 0.85)
+BLUE_BLACK = (0.08, 0.07, 0.28, 0.95)
+IODINE = (0.55, 0.25, 0.05, 0.9)
+BROWN_GLASS = (0.42, 0.2, 0.06, 1)
+BACKGROUND = (0.8, 0.87, 0.95, 1)
+
+# The tabs, each the name of the activity it opens.
+TABS = [("IodineTest", "Iodine test")]
+
+
+def con_animator(name, states, enabled=True):
+    """An animator driven by the integer "con": `states` maps a value to (state name, length, curves);
+    each value plays its state from any other."""
+    st = [{"name": "Idle", "length": 1}]
+    tr = []
+    for value, (state, length, curves) in states.items():
+        st.append({"name": state, "length": length, "curves": list(curves)})
+        tr.append({"from": "AnyState", "to": state, "conditions": [{"mode": "Equals", "parameter": "con",
+                                                                     "threshold": value}]})
+    a = {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": "con", "type": "Int", "defaultInt": -1}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+    if not enabled:
+        a["enabled"] = False
+    return a
+
+
+def box(center, size, enabled=True):
+    return {"type": "BoxCollider", "center": list(center), "size": list(size), "enabled": enabled}
+
+
+def camera_at(name, pos, rot, active=True, fov=45):
+    return O(name, [{"type": "Camera", "fieldOfView": fov, "clearFlags": "SolidColor",
+                     "backgroundColor": list(BACKGROUND)}], pos=pos, rot=rot, tag="MainCamera", active=active)
+
+
+def room():
+    return [apparatus.table("Table", top=0.0, size=(3, 0.1, 1.4)),
+            apparatus.prop("Wall", "cube", (0, 1.2, 0.75), (4, 2.6, 0.05), (0.93, 0.93, 0.9, 1))]
+
+
+# ---- the iodine test ------------------------------------------------------------------------------
+
+TUBE_AT = (0.0, 0.0, 0.0)
+BEAKER_AT = (-0.32, 0.0, 0.0)
+BOTTLE_AT = (0.3, 0.0, 0.0)
+TUBE_R, TUBE_L = 0.022, 0.2
+
+
+def rack():
+    """A test-tube rack: base, two posts and the top plate the tube stands through."""
+    return apparatus.group("Rack", TUBE_AT, [
+        apparatus.block("RackBase", (0, 0.005, 0), (0.16, 0.01, 0.07), apparatus.WOOD),
+        apparatus.block("RackPostLeft", (-0.075, 0.065, 0), (0.01, 0.11, 0.06), apparatus.WOOD),
+        apparatus.block("RackPostRight", (0.075, 0.065, 0), (0.01, 0.11, 0.06), apparatus.WOOD),
+        apparatus.block("RackTop", (0, 0.125, 0), (0.16, 0.01, 0.07), apparatus.WOOD)])
+
+
+def test_tube():
+    """The test tube on the rack's base: its glass, the rice water it is given and the blue-black
+    it turns; its animator fills it (1), turns it (2), shakes it for a look (5) and empties it (4)."""
+    glass = apparatus.shaped("TubeGlass", M.test_tube(TUBE_R, TUBE_L + TUBE_R), "test-tube",
+                             (0, TUBE_L / 2 + TUBE_R, 0), (2 * TUBE_R, TUBE_L / 2, 2 * TUBE_R), apparatus.GLASS_WALL)
+    level = 0.09
+    def contents(name, colour):
+        return apparatus.shaped(name, M.test_tube_contents(TUBE_R, TUBE_L + TUBE_R, level), "test-tube-contents",
+                                (0, 0.001, 0), (2 * TUBE_R, level, 2 * TUBE_R), colour, active=False)
+    rice, stained = contents("RiceWater", RICE_WATER), contents("BlueBlack", BLUE_BLACK)
+    full = (2 * TUBE_R, level, 2 * TUBE_R)
+    states = {
+        1: ("Fill", 2.2, [show("RiceWater", (0, False), (1.0, True)),
+                          scale("RiceWater", (1.0, (full[0], 0.001, full[2])), (2.0, full))]),
+        2: ("Stain", 2.6, [show("RiceWater", (0, True), (2.2, False)), show("BlueBlack", (0, False), (2.2, True))]),
+        5: ("Look", 0.8, [turn("", (0, (0, 0, 0)), (0.2, (0, 0, 6)), (0.4, (0, 0, -6)), (0.6, (0, 0, 4)),
+                               (0.8, (0, 0, 0)))]),
+        4: ("Empty", 0.1, [show("RiceWater", (0, False)), show("BlueBlack", (0, False)),
+                           scale("RiceWater", (0, full))]),
+    }
+    tube = O("TestTube", [con_animator("TestTube", states), box((0, 0.12, 0), (0.06, 0.24, 0.06), enabled=False)],
+             [glass, rice, stained], pos=(TUBE_AT[0], 0.011, TUBE_AT[2]))
+    return tube, stained
+
+
+def beaker():
+    """The beaker of rice water: it pours into the test tube when clicked (1) and stands back (4)."""
+    b = apparatus.beaker("RiceBeaker", BEAKER_AT, height=0.16, radius=0.06, liquid=0.55, liquid_color=RICE_WATER)
+    over = (TUBE_AT[0] - 0.09, 0.3, 0)
+    b["components"] += [con_animator("RiceBeaker", {1: ("Pour", 2.0, pour(BEAKER_AT, over, -70, length=2.0)),
+                                                    4: ("Stand", 0.1, [move("", (0, BEAKER_AT))])}),
+                        box((0, 0.08, 0), (0.14, 0.17, 0.14))]
+    kids = b["children"]
+    kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.2, -0.07), size=0.012))
+    return b, kids[1]
+
+
+def bottle():
+    """The iodine bottle: brown glass, its neck, its label; a click nudges it toward the tube (1)."""
+    profile = [(0, 0), (0.04, 0), (0.042, 0.004), (0.042, 0.09), (0.03, 0.11), (0.014, 0.118), (0.014, 0.135),
+               (0, 0.135)]
+    body = apparatus.shaped("BottleBody", geometry.revolve(profile, 40).outward(), "iodine-bottle", (0, 0.0675, 0),
+                            (0.084, 0.0675, 0.084), BROWN_GLASS)
+    label = labels.ink("IodineLabel", "Iodine", (0, 0.06, -0.044), size=0.011, color=(1, 1, 1, 1))
+    paper = apparatus.prop("LabelPaper", "cube", (0, 0.06, -0.041), (0.06, 0.03, 0.004), (0.85, 0.75, 0.5, 1))
+    b = apparatus.group("IodineBottle", BOTTLE_AT, [body, paper, label], comps=[
+        con_animator("IodineBottle", {1: ("Nudge", 0.6, [move("", (0, BOTTLE_AT), (0.3, (BOTTLE_AT[0] - 0.02, 0, 0)),
+                                                              (0.6, BOTTLE_AT))]),
+                                      4: ("Stand", 0.1, [move("", (0, BOTTLE_AT))])}),
+        box((0, 0.07, 0), (0.09, 0.14, 0.09), enabled=False)])
+    return b, body
+
+
+def dropper():
+    """The dropper standing in the bottle's neck: its glass, rubber bulb and the iodine it draws up.
+    Its "con": 0 at rest, 1 drawn up, 2 lifted out and held, 3 carried over the test tube and emptied
+    into it, 4 back in the bottle."""
+    glass = geometry.revolve([(0, 0), (0.002, 0), (0.006, 0.02), (0.006, 0.1), (0, 0.1)], 24).outward()
+    bulb = geometry.revolve([(0, 0), (0.009, 0.004), (0.011, 0.02), (0.008, 0.034), (0, 0.036)], 24).outward()
+    fill = geometry.revolve([(0, 0), (0.0015, 0), (0.005, 0.02), (0.005, 0.06), (0, 0.06)], 24).outward()
+    iodine = apparatus.shaped("DropperIodine", fill, "dropper-iodine", (0, 0.001, 0), (0.01, 0.06, 0.01), IODINE,
+                              active=False)
+    drop = apparatus.prop("Drop", "sphere", (0, -0.01, 0), (0.008, 0.01, 0.008), IODINE, active=False)
+    rest = (BOTTLE_AT[0], 0.11, 0)
+    held = (BOTTLE_AT[0], 0.3, 0)
+    over = (TUBE_AT[0], 0.3, 0)
+    into = (TUBE_AT[0], 0.24, 0)
+    full, empty = (0.01, 0.06, 0.01), (0.01, 0.001, 0.01)
+    states = {
+        0: ("Rest", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False))]),
+        1: ("DrawUp", 1.0, [show("DropperIodine", (0, True)), scale("DropperIodine", (0, empty), (1.0, full))]),
+        2: ("Lift", 1.0, [move("", (0, rest), (1.0, held))]),
+        3: ("Drip", 3.0, [move("", (0, held), (1.0, over), (1.4, into), (2.6, into), (3.0, over)),
+                          scale("DropperIodine", (1.4, full), (2.4, empty)),
+                          show("Drop", (0, False), (1.5, True), (2.4, False))]),
+        4: ("Back", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False)), show("Drop", (0, False))]),
+    }
+    d = O("Dropper", [con_animator("Dropper", states, enabled=False)], [
+        apparatus.shaped("DropperGlass", glass, "dropper-glass", (0, 0.05, 0), (0.012, 0.05, 0.012), apparatus.GLASS),
+        apparatus.shaped("DropperBulb", bulb, "dropper-bulb", (0, 0.118, 0), (0.022, 0.018, 0.022), apparatus.RUBBER),
+        iodine, drop], pos=rest)
+    # The bulb's mesh stands on the glass's top.
+    d["children"][1]["transform"]["position"] = [0, 0.1, 0]
+    return d
+
+
+def iodine_test():
+    tube, stained = test_tube()
+    b, rice = beaker()
+    bot, body = bottle()
+    drop = dropper()
+    bench_cam = camera_at("BenchCamera", (0, 0.5, -0.9), (22, 0, 0))
+    close_cam = camera_at("CloseCamera", (0, 0.16, -0.34), (8, 0, 0), active=False)
+    level = O("DropperLevel", [])
+    meaning = ui.notice("StarchResult", "The rice water turned blue-black with iodine: rice contains starch.",
+                        ((0, 150), (900, 110), ui.B, ui.B), size=30, active=False)
+    hint = ui.notice("IodineHint", "Click the blinking apparatus in turn: the rice water, the iodine, then the "
+                     "test tube.", ((0, -110), (900, 70), ui.T, ui.T), size=24)
+    reset = ui.button_at("IodineReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+    screen = ui.canvas("IodineCanvas", [hint, meaning, reset])
+
+    steps = {"beaker": b, "iodine": bot, "tube": tube}
+    anim = {k: R(v, "Animator") for k, v in steps.items()}
+    col = {k: R(v, "BoxCollider") for k, v in steps.items()}
+    beaker_step = {"type": NS + "Highliter", "rendererd": R(rice, "MeshRenderer"), "AnimationControler": anim["beaker"],
+                   "AnimationParameterOnClick": 1, "DropperAnimator": R(drop, "Animator"),
+                   "TestTubeAnimator": anim["tube"], "Current": R(b, NS + "Highliter"),
+                   "Next": R(bot, NS + "Highliter"), "NextColiider": col["iodine"], "CurrentCollider": col["beaker"],
+                   "IsBeaker": True, "IsFirst": True, "Liquid": R(level, NS + "LiquidLevelController"),
+                   "TimeBetweenTwoAnimations": 2.2}
+    iodine_step = {"type": NS + "Highliter", "enabled": False, "rendererd": R(body, "MeshRenderer"),
+                   "AnimationControler": anim["iodine"], "AnimationParameterOnClick": 1,
+                   "DropperAnimator": R(drop, "Animator"), "TestTubeAnimator": anim["tube"],
+                   "Current": R(bot, NS + "Highliter"), "NextColiider": col["tube"], "CurrentCollider": col["iodine"],
+                   "Nt": R(tube, NS + "TestTubeHighlight"), "IsIodine": True, "IfLast": True,
+                   "TimeBetweenTwoAnimations": 3.2}
+    tube_step = {"type": NS + "TestTubeHighlight", "enabled": False, "rendererd": R(stained, "MeshRenderer"),
+                 "AnimationControler": anim["tube"], "AnimationParameterOnClick": 5, "NextCam": R(close_cam),
+                 "CurrentCam": R(bench_cam), "CurrentHighlight": R(tube, NS + "TestTubeHighlight"),
+                 "CurrentCollider": col["tube"], "Discription": R(meaning)}
+    b["components"].append(beaker_step)
+    bot["components"].append(iodine_step)
+    tube["components"].append(tube_step)
+    level["components"] = [{"type": NS + "LiquidLevelController", "enabled": False, "Dropper": R(drop, "Animator"),
+                            "Breaker": R(b, NS + "Highliter"), "Iodine": R(bot, NS + "Highliter"),
+                            "TimeBeforeLevelUp": 0.5, "TimeBeforeLevelDown": 1.2, "TimeBeforeLevelUpIodine": 0.5,
+                            "TimeBeforeLevelDownIodine": 1}]
+    bind(reset, call(b, NS + "Highliter", "ResetHighlighter"), call(bot, NS + "Highliter", "ResetHighlighter"),
+         call(tube, NS + "TestTubeHighlight", "ResetHighlighter"), set_active(meaning, False),
+         set_active(bench_cam, True), set_active(close_cam, False))
+    bench = O("IodineBench", [], room() + [rack(), tube, b, bot, drop])
+    return O("IodineTest", [{"type": "TabB"}], [bench_cam, close_cam, bench, level, screen], active=False)
+
+
+# ---- the frame ------------------------------------------------------------------------------------
+
+def welcome():
+    card = ui.notice("WelcomeCard", "Choose an activity from the tabs above: test rice for starch with iodine.",
+                     ((0, 0), (1000, 160), ui.C, ui.C), size=30)
+    return O("Welcome", [{"type": "TabB"}], [camera_at("WelcomeCamera", (0, 0.6, -1.2), (20, 0, 0)),
+                                             O("WelcomeBench", [], room()),
+                                             ui.canvas("WelcomeCanvas", [card])])
+
+
+def frame(activities):
+    tabs = [ui.button_at(name, caption, ((320 + i * 300, -20), (280, 60), ui.TL, ui.TL), color=ui.NAVY, size=26)
+            for i, (name, caption) in enumerate(TABS)]
+    title = ui.text_at("Title", TITLE, ((-30, -24), (460, 56), ui.TR, ui.TR), size=34, align="MiddleRight")
+    bar = ui.canvas("TabCanvas", tabs + [title], sorting=5)
+    select = O("TabBar", [{"type": NS + "ButtonSelect", "Button": [R(t, "Image") for t in tabs]},
+                          {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}])
+    for i, t in enumerate(tabs):
+        bind(t, call(select, NS + "ButtonSelect", "SelectButton", i))
+    switcher = O("Activities", [{"type": "Controller"}], activities)
+    return [select, bar, switcher]
+
+
+scene = {"objects": [O("EventManager", [{"type": "EventManager"}]),
+                     O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
+                                              "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(50, -30, 0))]
+          + frame([welcome(), iodine_test()])
+          + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "NutrientsAnimal.json"), scene)

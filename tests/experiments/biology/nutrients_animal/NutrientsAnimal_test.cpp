@@ -1,0 +1,188 @@
+// The nutrition-in-animals lab, headless from its own scene: the tabs and the activity each opens,
+// and the iodine test clicked as a student clicks it (the blinking step, the hand-overs, the
+// dropper's level sequence, the result and the close-up, the reset).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/nutrients_animal/Frame.h"
+#include "experiments/biology/nutrients_animal/Iodine.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace NutrientsAnimal;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/nutrients_animal/scenes/NutrientsAnimal.json";
+const std::string kBench = "Activities/IodineTest/IodineBench/";
+
+bool Same(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+}
+
+struct NutritionLab : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    void OpenIodine() {
+        Click("TabCanvas/IodineTest");
+        Run(0.1f);
+    }
+    template <class T>
+    T* Step(const std::string& name) {
+        GameObject* go = Any(kBench + name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    Highliter* Beaker() { return Step<Highliter>("RiceBeaker"); }
+    Highliter* Iodine() { return Step<Highliter>("IodineBottle"); }
+    TestTubeHighlight* Tube() { return Step<TestTubeHighlight>("TestTube"); }
+    int Con(const std::string& name) { return Any(kBench + name)->GetComponent<engine::Animator>()->GetInteger("con"); }
+    engine::Color Colour(BlinkingPart* p) { return p->rendererd->material()->color(); }
+    // Whether the part's colour turns cyan within one blink cycle.
+    bool BlinksWithin(BlinkingPart* p, float seconds = 0.7f) {
+        return world.RunUntil([&] { return Same(Colour(p), kCyan); }, seconds);
+    }
+    void PressBeakerThenIodine() {
+        PressPart(kBench + "RiceBeaker");
+        Run(Beaker()->TimeBetweenTwoAnimations + 0.2f);
+        PressPart(kBench + "IodineBottle");
+    }
+};
+
+// ---- the tabs ------------------------------------------------------------------------------------
+
+TEST_F(NutritionLab, EachTabGreysItselfAndOpensItsActivity) {
+    const std::vector<std::string> tabs = {"IodineTest", "HumanDigestion", "NaturalIndicator"};
+    auto* select = Obj("TabBar")->GetComponent<ButtonSelect>();
+    ASSERT_NE(select, nullptr);
+    const engine::Color start = select->Unselected;
+    for (size_t k = 0; k < tabs.size(); ++k) {
+        if (!Any("Activities/" + tabs[k])) continue;  // an activity this scene does not carry yet
+        SCOPED_TRACE(tabs[k]);
+        Click("TabCanvas/" + tabs[k]);
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            auto* image = Obj("TabCanvas/" + tabs[i])->GetComponent<engine::Image>();
+            EXPECT_TRUE(Same(image->color, i == k ? select->Selected : start)) << tabs[i];
+            if (Any("Activities/" + tabs[i])) {
+                EXPECT_EQ(Shown("Activities/" + tabs[i]), i == k) << tabs[i];
+            }
+        }
+        EXPECT_FALSE(Shown("Activities/Welcome"));
+    }
+}
+
+TEST_F(NutritionLab, ATabNumberPastTheRowLeavesEveryTabUnselected) {
+    auto* select = Obj("TabBar")->GetComponent<ButtonSelect>();
+    select->SelectButton(1);
+    select->SelectButton(7);
+    for (auto& image : select->Button) EXPECT_TRUE(Same(image->color, select->Unselected));
+}
+
+// ---- the iodine test -----------------------------------------------------------------------------
+
+TEST_F(NutritionLab, OnlyTheBeakerWaitsAtTheStart) {
+    OpenIodine();
+    EXPECT_TRUE(Beaker()->enabled());
+    EXPECT_TRUE(BlinksWithin(Beaker()));
+    EXPECT_FALSE(Iodine()->enabled());
+    EXPECT_FALSE(Tube()->enabled());
+    // The iodine and the tube, clicked first, do nothing: their colliders are off.
+    PressPart(kBench + "IodineBottle");
+    PressPart(kBench + "TestTube");
+    EXPECT_EQ(Iodine()->n, 0);
+    EXPECT_EQ(Tube()->n, 0);
+    EXPECT_NE(Con("TestTube"), 2);
+}
+
+TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
+    OpenIodine();
+    PressPart(kBench + "RiceBeaker");
+    EXPECT_EQ(Con("RiceBeaker"), 1);
+    EXPECT_EQ(Con("TestTube"), 1);
+    EXPECT_EQ(Beaker()->ColorDecider, 1);
+    EXPECT_TRUE(Any(kBench + "Dropper")->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(Iodine()->enabled()) << "the hand-over waits for the pour";
+    Run(Beaker()->TimeBetweenTwoAnimations + 0.1f);
+    EXPECT_FALSE(Beaker()->enabled());
+    EXPECT_FALSE(Any(kBench + "RiceBeaker")->GetComponent<engine::Collider>()->enabled());
+    ASSERT_TRUE(Iodine()->enabled());
+    EXPECT_TRUE(BlinksWithin(Iodine()));
+
+    PressPart(kBench + "IodineBottle");
+    EXPECT_EQ(Con("Dropper"), 3);
+    EXPECT_EQ(Con("TestTube"), 2);
+    Run(Iodine()->TimeBetweenTwoAnimations + 0.1f);
+    ASSERT_TRUE(Tube()->enabled());
+    EXPECT_TRUE(BlinksWithin(Tube()));
+    EXPECT_TRUE(Shown(kBench + "TestTube/BlueBlack"));
+
+    PressPart(kBench + "TestTube");
+    EXPECT_TRUE(Shown("Activities/IodineTest/IodineCanvas/StarchResult"));
+    EXPECT_TRUE(world.RunUntil([] { return Shown("Activities/IodineTest/CloseCamera"); }, 0.7f))
+        << "the close-up comes within one blink cycle";
+    EXPECT_FALSE(Shown("Activities/IodineTest/BenchCamera"));
+    EXPECT_FALSE(Tube()->enabled());
+    EXPECT_FALSE(Tube()->Blinking());
+}
+
+TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
+    struct Case {
+        const char* what;
+        float handOver;   // the beaker step's wait before the iodine may be clicked
+        int atLevelDown;  // "con" just after the level sequence's third step
+        int atEnd;
+    };
+    const Case cases[] = {
+        {"iodine before the third step", 0.3f, 2, 3},
+        {"iodine after the third step", 2.2f, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        OpenIodine();
+        Beaker()->TimeBetweenTwoAnimations = c.handOver;
+        auto* level = Any("Activities/IodineTest/DropperLevel")->GetComponent<LiquidLevelController>();
+        const float third = level->TimeBeforeLevelUp + level->TimeBeforeLevelDown;
+        PressBeakerThenIodine();
+        const float since = c.handOver + 0.2f;
+        ASSERT_EQ(Con("Dropper"), 3);
+        if (since < third) Run(third - since + 0.05f);
+        EXPECT_EQ(Con("Dropper"), c.atLevelDown);
+        Run(level->TimeBeforeLevelUpIodine + 0.1f);
+        EXPECT_EQ(Con("Dropper"), c.atEnd);
+    }
+}
+
+TEST_F(NutritionLab, ResetBringsBackTheFirstStepWithOneBlinkOnly) {
+    OpenIodine();
+    PressBeakerThenIodine();
+    Run(0.5f);
+    const std::string reset = "Activities/IodineTest/IodineCanvas/IodineReset";
+    Click(reset);
+    const int routines = world.player().world().RoutineCount();
+    Click(reset);
+    Click(reset);
+    EXPECT_EQ(world.player().world().RoutineCount(), routines) << "a second reset starts no second blink";
+    EXPECT_TRUE(Beaker()->enabled());
+    EXPECT_TRUE(Any(kBench + "RiceBeaker")->GetComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(Iodine()->enabled());
+    EXPECT_FALSE(Tube()->enabled());
+    EXPECT_EQ(Con("TestTube"), 4);
+    EXPECT_EQ(Con("Dropper"), 4);
+    EXPECT_FALSE(Shown(kBench + "TestTube/BlueBlack"));
+    // The test again from its first click.
+    PressBeakerThenIodine();
+    EXPECT_EQ(Con("TestTube"), 2);
+}
+
+}  // namespace
