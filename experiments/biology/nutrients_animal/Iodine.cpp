@@ -80,7 +80,8 @@ void TestTubeHighlight::Start() {
 
 void TestTubeHighlight::OnMouseExit() {
     Colour(startcolor);
-    StartBlinking();
+    // A step already handed on (switched off) stays still when the pointer leaves it.
+    if (enabled()) StartBlinking();
 }
 
 void TestTubeHighlight::OnMouseDown() {

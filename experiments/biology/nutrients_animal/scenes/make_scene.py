@@ -22,7 +22,7 @@ BROWN_GLASS = (0.42, 0.2, 0.06, 1)
 BACKGROUND = (0.8, 0.87, 0.95, 1)
 
 # The tabs, each the name of the activity it opens.
-TABS = [("IodineTest", "Iodine test")]
+TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion")]
 
 
 def con_animator(name, states, enabled=True):
@@ -106,7 +106,7 @@ def beaker():
                                                     4: ("Stand", 0.1, [move("", (0, BEAKER_AT))])}),
                         box((0, 0.08, 0), (0.14, 0.17, 0.14))]
     kids = b["children"]
-    kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.2, -0.07), size=0.012))
+    kids.append(labels.ink("RiceLabel", "Rice water", (0, 0.19, -0.07), size=0.005))
     return b, kids[1]
 
 
@@ -116,7 +116,7 @@ def bottle():
                (0, 0.135)]
     body = apparatus.shaped("BottleBody", geometry.revolve(profile, 40).outward(), "iodine-bottle", (0, 0.0675, 0),
                             (0.084, 0.0675, 0.084), BROWN_GLASS)
-    label = labels.ink("IodineLabel", "Iodine", (0, 0.06, -0.044), size=0.011, color=(1, 1, 1, 1))
+    label = labels.ink("IodineLabel", "Iodine", (0, 0.06, -0.044), size=0.0045, color=(0.1, 0.05, 0, 1))
     paper = apparatus.prop("LabelPaper", "cube", (0, 0.06, -0.041), (0.06, 0.03, 0.004), (0.85, 0.75, 0.5, 1))
     b = apparatus.group("IodineBottle", BOTTLE_AT, [body, paper, label], comps=[
         con_animator("IodineBottle", {1: ("Nudge", 0.6, [move("", (0, BOTTLE_AT), (0.3, (BOTTLE_AT[0] - 0.02, 0, 0)),
@@ -145,7 +145,8 @@ def dropper():
         0: ("Rest", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False))]),
         1: ("DrawUp", 1.0, [show("DropperIodine", (0, True)), scale("DropperIodine", (0, empty), (1.0, full))]),
         2: ("Lift", 1.0, [move("", (0, rest), (1.0, held))]),
-        3: ("Drip", 3.0, [move("", (0, held), (1.0, over), (1.4, into), (2.6, into), (3.0, over)),
+        3: ("Drip", 4.0, [move("", (0, held), (1.0, over), (1.4, into), (2.6, into), (3.0, over), (3.6, held),
+                               (4.0, rest)),
                           scale("DropperIodine", (1.4, full), (2.4, empty)),
                           show("Drop", (0, False), (1.5, True), (2.4, False))]),
         4: ("Back", 0.1, [move("", (0, rest)), show("DropperIodine", (0, False)), show("Drop", (0, False))]),
@@ -165,7 +166,7 @@ def iodine_test():
     bot, body = bottle()
     drop = dropper()
     bench_cam = camera_at("BenchCamera", (0, 0.5, -0.9), (22, 0, 0))
-    close_cam = camera_at("CloseCamera", (0, 0.16, -0.34), (8, 0, 0), active=False)
+    close_cam = camera_at("CloseCamera", (0, 0.22, -0.5), (14, 0, 0), active=False)
     level = O("DropperLevel", [])
     meaning = ui.notice("StarchResult", "The rice water turned blue-black with iodine: rice contains starch.",
                         ((0, 150), (900, 110), ui.B, ui.B), size=30, active=False)
@@ -207,10 +208,156 @@ def iodine_test():
     return O("IodineTest", [{"type": "TabB"}], [bench_cam, close_cam, bench, level, screen], active=False)
 
 
+# ---- the human digestive system ------------------------------------------------------------------
+
+SKIN = (0.95, 0.78, 0.65, 0.28)
+STAGES = [
+    ("Mouth", "Saliva starts to break starch into sugar.", "Fats are not digested in the mouth.",
+     "Proteins are not digested in the mouth."),
+    ("Food pipe", "The food pipe squeezes the food down: nothing is digested here.", "Fats pass down unchanged.",
+     "Proteins pass down unchanged."),
+    ("Stomach", "The stomach's acid stops the saliva working on starch.", "Fats pass through almost unchanged.",
+     "Gastric juice starts to break proteins down."),
+    ("Small intestine", "Pancreatic juice turns the rest of the starch into sugars.",
+     "Bile from the liver breaks fats into droplets; lipase digests them.",
+     "Proteins are broken down into amino acids."),
+    ("Absorption", "Sugars pass through the villi into the blood.", "Fatty acids and glycerol are absorbed.",
+     "Amino acids pass into the blood."),
+    ("Large intestine", "Fibre cannot be digested; water is taken back.", "What is left leaves the body as faeces.",
+     "What is left leaves the body as faeces."),
+]
+PATH = {"mouth": (0, 0.72, -0.06), "pipe": (0, 0.5, -0.01), "stomach": (0.05, 0.4, -0.03),
+        "small": (0, 0.25, -0.04), "large": (0, 0.07, -0.02)}
+
+
+def organ(name, mesh, label, colour, comps=(), active=True):
+    lo, hi = mesh.bounds()
+    centre = tuple((a + b) / 2 for a, b in zip(lo, hi))
+    size = tuple(max(b - a, 1e-3) for a, b in zip(lo, hi))
+    o = apparatus.shaped(name, mesh, label, centre, size, colour, like="sphere", active=active)
+    o["components"] += list(comps)
+    return o
+
+
+def body_model():
+    """A see-through body on its plinth, its digestive organs inside: the food pipe, the stomach,
+    the liver, the small and the large intestine, and the mouthful of food the stages move along."""
+    torso = geometry.smooth_union([geometry.ellipsoid_field((0, 0.32, 0), (0.16, 0.28, 0.09)),
+                                   geometry.capsule_field((0, 0.56, 0), (0, 0.68, 0), 0.045),
+                                   geometry.ellipsoid_field((0, 0.77, 0), (0.085, 0.1, 0.09))], 0.03)
+    skin = organ("Body", geometry.implicit(torso, (0, 0.4, 0), reach=0.5), "body", SKIN)
+    pipe = apparatus.tube("FoodPipe", [(0, 0.71, -0.04), (0, 0.6, -0.01), (0.0, 0.5, 0), (0.03, 0.43, 0)], 0.011,
+                          (0.85, 0.45, 0.45, 1))
+    stomach_f = geometry.smooth_union([geometry.ellipsoid_field((0.06, 0.4, 0), (0.06, 0.04, 0.035)),
+                                       geometry.ellipsoid_field((0.03, 0.37, 0), (0.035, 0.028, 0.03))], 0.02)
+    stomach = organ("Stomach", geometry.implicit(stomach_f, (0.05, 0.39, 0), reach=0.12), "stomach",
+                    (0.9, 0.5, 0.5, 1))
+    liver = organ("Liver", geometry.implicit(geometry.ellipsoid_field((-0.06, 0.44, 0.01), (0.08, 0.035, 0.04)),
+                                             (-0.06, 0.44, 0.01), reach=0.1), "liver", (0.5, 0.15, 0.12, 1))
+    coil = [(-0.06, 0.3, -0.02), (0.06, 0.29, -0.02), (0.06, 0.26, -0.03), (-0.06, 0.25, -0.03), (-0.06, 0.22, -0.03),
+            (0.06, 0.21, -0.03), (0.06, 0.18, -0.02), (-0.04, 0.17, -0.02)]
+    small = apparatus.tube("SmallIntestine", coil, 0.012, (0.93, 0.62, 0.55, 1))
+    large = apparatus.tube("LargeIntestine", [(-0.04, 0.15, 0.01), (-0.1, 0.15, 0.01), (-0.1, 0.33, 0.01),
+                                              (0.1, 0.33, 0.01), (0.1, 0.14, 0.01), (0.03, 0.09, 0.01),
+                                              (0, 0.06, 0.01)], 0.018, (0.75, 0.5, 0.4, 1))
+    food = apparatus.prop("Food", "sphere", PATH["mouth"], (0.03, 0.03, 0.03), (0.95, 0.85, 0.3, 1), active=False)
+    plinth = apparatus.block("Plinth", (0, 0.02, 0), (0.4, 0.04, 0.26), apparatus.WOOD)
+    for o in (skin, pipe, stomach, liver, small, large, food):
+        o["transform"]["position"][1] += 0.04
+    return plinth, skin, pipe, stomach, liver, small, large, food
+
+
+def digestion_states():
+    lift = lambda p: (p[0], p[1] + 0.04, p[2])
+    P = {k: lift(v) for k, v in PATH.items()}
+    food = lambda *keys: move("Food", *keys)
+    states = {
+        0: ("AtMouth", 1.0, [show("Food", (0, True)), food((0, P["mouth"])), scale("Food", (0, (0.03,) * 3))]),
+        1: ("DownThePipe", 2.0, [show("Food", (0, True)), food((0, P["mouth"]), (2.0, P["pipe"]))]),
+        2: ("InTheStomach", 2.0, [show("Food", (0, True)), food((0, P["pipe"]), (1.0, P["stomach"])),
+                                  scale("Food", (0, (0.03,) * 3), (1.5, (0.036, 0.028, 0.03)), (2.0, (0.03,) * 3))]),
+        3: ("IntoTheIntestine", 2.0, [show("Food", (0, True)), food((0, P["stomach"]), (2.0, P["small"]))]),
+        4: ("Absorbed", 2.0, [show("Food", (0, True)), food((0, P["small"])),
+                              scale("Food", (0, (0.03,) * 3), (2.0, (0.015,) * 3))]),
+        5: ("ToTheLargeIntestine", 2.5, [show("Food", (0, True)), scale("Food", (0, (0.015,) * 3)),
+                                         food((0, P["small"]), (0.8, lift((-0.1, 0.25, -0.01))),
+                                              (1.6, lift((0.1, 0.25, -0.01))), (2.5, P["large"]))]),
+        10: ("Rest", 0.1, [show("Food", (0, False))]),
+    }
+    st = [{"name": "Idle", "length": 1}]
+    tr = []
+    for value, (name, length, curves) in states.items():
+        st.append({"name": name, "length": length, "curves": curves})
+        tr.append({"from": "AnyState", "to": name, "conditions": [{"mode": "Equals", "parameter": "condition",
+                                                                    "threshold": value}]})
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": "HumanDigestion", "parameters": [{"name": "condition", "type": "Int", "defaultInt": 10}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+
+
+def human_digestion():
+    plinth, skin, pipe, stomach, liver, small, large, food = body_model()
+    churn = {1: ("Churn", 1.2, [scale("", (0, tuple(stomach["transform"]["scale"])),
+                                      (0.4, tuple(c * 1.08 for c in stomach["transform"]["scale"])),
+                                      (0.8, tuple(c * 0.95 for c in stomach["transform"]["scale"])),
+                                      (1.2, tuple(stomach["transform"]["scale"])))]),
+             4: ("Still", 0.1, [scale("", (0, tuple(stomach["transform"]["scale"])))])}
+    stomach["components"] += [con_animator("Stomach", churn), box((0, 0, 0), (1.2, 1.2, 1.2))]
+    liver["components"].append(box((0, 0, 0), (1.2, 1.2, 1.2), enabled=False))
+    model = O("BodyModel", [digestion_states()], [plinth, skin, pipe, stomach, liver, small, large, food],
+              pos=(0, 0, 0))
+    cam = camera_at("DigestionCamera", (-0.1, 0.46, -1.3), (4, 0, 0), fov=50)
+
+    cards, carbs, fats, proteins = [], [], [], []
+    for i, (title, carb, fat, protein) in enumerate(STAGES):
+        c = ui.group("Carbs%d" % i, [ui.text_at("Stage%dTitle" % i, "Stage %d: %s" % (i + 1, title),
+                                                ((0, -10), (560, 50), ui.T, ui.T), size=32),
+                                     ui.text_at("Carbs%dText" % i, "Carbohydrates: " + carb,
+                                                ((0, -70), (560, 90), ui.T, ui.T), size=24, align="UpperLeft")],
+                     active=False)
+        f = ui.text_at("Fat%d" % i, "Fats: " + fat, ((0, -170), (560, 90), ui.T, ui.T), size=24, align="UpperLeft")
+        p = ui.text_at("Protein%d" % i, "Proteins: " + protein, ((0, -270), (560, 90), ui.T, ui.T), size=24,
+                       align="UpperLeft")
+        f["active"] = p["active"] = False
+        carbs.append(c), fats.append(f), proteins.append(p)
+        cards += [c, f, p]
+    stage_panel = ui.panel("StagePanel", cards, where=((-30, -110), (600, 380), ui.TR, ui.TR))
+    popup = ui.notice("PipePopUp", "The muscles of the food pipe squeeze the food down (peristalsis).",
+                      ((0, 150), (820, 80), ui.B, ui.B), size=26, active=False)
+    liver_info = ui.notice("LiverInfo", "The liver makes bile, which breaks fats into small droplets.",
+                           ((30, -270), (460, 100), ui.TL, ui.TL), size=24, active=False)
+    hint = ui.notice("DigestionHint", "Press Start, then Next to follow the food. Click the blinking stomach, then "
+                     "the liver.", ((30, -140), (640, 100), ui.TL, ui.TL), size=24)
+    start = ui.button_at("DigestionStart", "Start", ((-240, 40), (200, 60), ui.B, ui.B))
+    prev = ui.button_at("DigestionPrevious", "Previous", ((0, 40), (200, 60), ui.B, ui.B))
+    nxt = ui.button_at("DigestionNext", "Next", ((240, 40), (200, 60), ui.B, ui.B))
+    reset = ui.button_at("DigestionReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+    screen = ui.canvas("DigestionCanvas", [hint, stage_panel, popup, liver_info, start, prev, nxt, reset])
+
+    controller = O("Digestion", [{"type": NS + "HumanDigestion", "Carbohdrates": [R(o) for o in carbs],
+                                  "Fat": [R(o) for o in fats], "Protien": [R(o) for o in proteins],
+                                  "HumanDigestionAnimation": R(model, "Animator"), "camPopUP": R(popup)}])
+    liver["components"].append({"type": NS + "HumanHighlighter", "enabled": False,
+                                "rendererd": R(liver, "MeshRenderer"), "EnableObjects": [R(liver_info)]})
+    stomach["components"].append({"type": NS + "HighlightnAnimation", "rendererd": R(stomach, "MeshRenderer"),
+                                  "AnimationControler": R(stomach, "Animator"), "AnimationParameterOnClick": 1,
+                                  "HumanHighlighter": R(liver, NS + "HumanHighlighter"),
+                                  "NextCollider": R(liver, "BoxCollider")})
+    dig = NS + "HumanDigestion"
+    bind(start, call(controller, dig, "ResetWholeHumanDigestion"))
+    bind(prev, call(controller, dig, "PrevFunc"))
+    bind(nxt, call(controller, dig, "Nextfunc"))
+    bind(reset, call(controller, dig, "ResetMainButton"), call(stomach, NS + "HighlightnAnimation", "ResetHighlighter"),
+         call(liver, NS + "HumanHighlighter", "ResetHighlighter"), set_active(liver_info, False))
+    bench = O("DigestionBench", [], room() + [model])
+    return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)
+
+
 # ---- the frame ------------------------------------------------------------------------------------
 
 def welcome():
-    card = ui.notice("WelcomeCard", "Choose an activity from the tabs above: test rice for starch with iodine.",
+    card = ui.notice("WelcomeCard", "Choose an activity from the tabs above: test rice for starch with iodine, or "
+                     "follow food through the human digestive system.",
                      ((0, 0), (1000, 160), ui.C, ui.C), size=30)
     return O("Welcome", [{"type": "TabB"}], [camera_at("WelcomeCamera", (0, 0.6, -1.2), (20, 0, 0)),
                                              O("WelcomeBench", [], room()),
@@ -233,6 +380,6 @@ def frame(activities):
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]),
                      O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                               "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(50, -30, 0))]
-          + frame([welcome(), iodine_test()])
+          + frame([welcome(), iodine_test(), human_digestion()])
           + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "NutrientsAnimal.json"), scene)

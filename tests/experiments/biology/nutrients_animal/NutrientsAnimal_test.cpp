@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "experiments/biology/nutrients_animal/Digestion.h"
 #include "experiments/biology/nutrients_animal/Frame.h"
 #include "experiments/biology/nutrients_animal/Iodine.h"
 #include "tests/experiments/LabScene.h"
@@ -62,20 +63,18 @@ struct NutritionLab : lab_test::LabScene {
 // ---- the tabs ------------------------------------------------------------------------------------
 
 TEST_F(NutritionLab, EachTabGreysItselfAndOpensItsActivity) {
-    const std::vector<std::string> tabs = {"IodineTest", "HumanDigestion", "NaturalIndicator"};
     auto* select = Obj("TabBar")->GetComponent<ButtonSelect>();
     ASSERT_NE(select, nullptr);
+    std::vector<std::string> tabs;
+    for (auto& image : select->Button) tabs.push_back(image->gameObject()->name);
+    ASSERT_GE(tabs.size(), 2u);
     const engine::Color start = select->Unselected;
     for (size_t k = 0; k < tabs.size(); ++k) {
-        if (!Any("Activities/" + tabs[k])) continue;  // an activity this scene does not carry yet
         SCOPED_TRACE(tabs[k]);
         Click("TabCanvas/" + tabs[k]);
         for (size_t i = 0; i < tabs.size(); ++i) {
-            auto* image = Obj("TabCanvas/" + tabs[i])->GetComponent<engine::Image>();
-            EXPECT_TRUE(Same(image->color, i == k ? select->Selected : start)) << tabs[i];
-            if (Any("Activities/" + tabs[i])) {
-                EXPECT_EQ(Shown("Activities/" + tabs[i]), i == k) << tabs[i];
-            }
+            EXPECT_TRUE(Same(select->Button[i]->color, i == k ? select->Selected : start)) << tabs[i];
+            EXPECT_EQ(Shown("Activities/" + tabs[i]), i == k) << "every tab opens the activity of its name";
         }
         EXPECT_FALSE(Shown("Activities/Welcome"));
     }
@@ -132,7 +131,11 @@ TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
         << "the close-up comes within one blink cycle";
     EXPECT_FALSE(Shown("Activities/IodineTest/BenchCamera"));
     EXPECT_FALSE(Tube()->enabled());
+    // The pointer leaving the finished tube (the close-up moved the view) starts no blinking.
+    Tube()->OnMouseExit();
+    Run(0.7f);
     EXPECT_FALSE(Tube()->Blinking());
+    EXPECT_TRUE(Same(Colour(Tube()), Tube()->startcolor));
 }
 
 TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
@@ -183,6 +186,109 @@ TEST_F(NutritionLab, ResetBringsBackTheFirstStepWithOneBlinkOnly) {
     // The test again from its first click.
     PressBeakerThenIodine();
     EXPECT_EQ(Con("TestTube"), 2);
+}
+
+// ---- the human digestion ------------------------------------------------------------------------
+
+struct DigestionLab : NutritionLab {
+    const std::string kCanvas = "Activities/HumanDigestion/DigestionCanvas/";
+    const std::string kModel = "Activities/HumanDigestion/DigestionBench/BodyModel/";
+    void SetUp() override {
+        NutritionLab::SetUp();
+        Click("TabCanvas/HumanDigestion");
+        Run(0.1f);
+    }
+    HumanDigestion* Stages() { return Obj("Activities/HumanDigestion/Digestion")->GetComponent<HumanDigestion>(); }
+    int Condition() { return Obj(kModel.substr(0, kModel.size() - 1))->GetComponent<engine::Animator>()->GetInteger("condition"); }
+    // The stage whose objects show, or -1 for none; fails when objects of two stages show.
+    int ShownStage() {
+        int shown = -1;
+        auto* d = Stages();
+        for (int i = 0; i < static_cast<int>(d->Protien.size()); ++i) {
+            bool on = d->Protien[i]->activeSelf();
+            EXPECT_EQ(d->Carbohdrates[i]->activeSelf(), on) << i;
+            EXPECT_EQ(d->Fat[i]->activeSelf(), on) << i;
+            if (on) {
+                EXPECT_EQ(shown, -1) << "two stages at once";
+                shown = i;
+            }
+        }
+        return shown;
+    }
+    bool PopUp() { return Shown(kCanvas + "PipePopUp"); }
+};
+
+TEST_F(DigestionLab, TheModelRestsUntilStartThenStepsWithinItsSixStages) {
+    EXPECT_EQ(Condition(), HumanDigestion::kRest);
+    EXPECT_EQ(ShownStage(), -1);
+    struct Press {
+        const char* button;
+        int stage;
+    };
+    const Press walk[] = {{"DigestionStart", 0}, {"DigestionPrevious", 0}, {"DigestionNext", 1},
+                          {"DigestionNext", 2},  {"DigestionNext", 3},     {"DigestionNext", 4},
+                          {"DigestionNext", 5},  {"DigestionNext", 5},     {"DigestionPrevious", 4}};
+    for (const Press& p : walk) {
+        SCOPED_TRACE(std::string(p.button) + " to " + std::to_string(p.stage));
+        Click(kCanvas + p.button);
+        EXPECT_EQ(Stages()->ActiveNo, p.stage);
+        EXPECT_EQ(Condition(), p.stage);
+        EXPECT_EQ(ShownStage(), p.stage);
+    }
+}
+
+TEST_F(DigestionLab, EachArrivalAtTheFoodPipeShowsItsPopUpForTwoAndAHalfSeconds) {
+    Click(kCanvas + "DigestionStart");
+    Click(kCanvas + "DigestionNext");
+    EXPECT_TRUE(PopUp());
+    Run(2.6f);
+    EXPECT_FALSE(PopUp());
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionPrevious");  // back from the stomach to the food pipe
+    EXPECT_TRUE(PopUp());
+    Run(1.5f);
+    Click(kCanvas + "DigestionPrevious");
+    Click(kCanvas + "DigestionNext");  // a second arrival within the first one's time
+    Run(1.5f);
+    EXPECT_TRUE(PopUp()) << "the second arrival has its own 2.5 s";
+    Run(1.2f);
+    EXPECT_FALSE(PopUp());
+}
+
+TEST_F(DigestionLab, ResetLeavesTheModelAtRestWhileStartShowsTheMouth) {
+    Click(kCanvas + "DigestionStart");
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionReset");
+    EXPECT_EQ(Condition(), HumanDigestion::kRest);
+    EXPECT_EQ(ShownStage(), -1);
+    EXPECT_EQ(Stages()->ActiveNo, 0);
+    Stages()->ResetWholeHumanDigestion();
+    EXPECT_EQ(Condition(), 0);
+    EXPECT_EQ(ShownStage(), 0);
+}
+
+TEST_F(DigestionLab, TheStomachBlinksUntilHoveredThenArmsTheLiver) {
+    auto* stomach = Obj(kModel + "Stomach")->GetComponent<HighlightnAnimation>();
+    auto* liver = Any(kModel + "Liver")->GetComponent<HumanHighlighter>();
+    EXPECT_TRUE(BlinksWithin(stomach));
+    stomach->OnMouseEnter();  // hovering stops the blinking
+    EXPECT_TRUE(Same(Colour(stomach), kBlue));
+    stomach->OnMouseExit();
+    Run(0.7f);
+    EXPECT_TRUE(Same(Colour(stomach), stomach->startcolor)) << "leaving restores the colour without blinking";
+    EXPECT_FALSE(stomach->Blinking());
+
+    EXPECT_FALSE(liver->enabled());
+    PressPart(kModel + "Stomach");
+    EXPECT_EQ(Obj(kModel + "Stomach")->GetComponent<engine::Animator>()->GetInteger("con"), 1);
+    ASSERT_TRUE(liver->enabled());
+    EXPECT_FALSE(liver->Blinking()) << "the liver starts blinking 5 s after it is armed";
+    Run(5.1f);
+    EXPECT_TRUE(BlinksWithin(liver));
+    PressPart(kModel + "Liver");
+    EXPECT_TRUE(Shown(kCanvas + "LiverInfo"));
+    EXPECT_EQ(liver->n, 1);
 }
 
 }  // namespace
