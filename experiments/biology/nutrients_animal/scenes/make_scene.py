@@ -4,6 +4,7 @@ through the activity switcher (a welcome card first), and the iodine test on a b
 rice water, a bottle of iodine with its dropper and a test tube in its rack, clicked in that order,
 each blinking while it waits. Laid out against 1920 x 1080; only this lab's data.
 """
+import math
 import os
 import sys
 
@@ -11,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, geometry, labels, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, pour, scale, show, turn  # noqa: E402
+from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
 NS = "NutrientsAnimal."
 TITLE = "Nutrition in animals"
@@ -22,7 +23,7 @@ BROWN_GLASS = (0.42, 0.2, 0.06, 1)
 BACKGROUND = (0.8, 0.87, 0.95, 1)
 
 # The tabs, each the name of the activity it opens.
-TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion")]
+TABS = [("IodineTest", "Iodine test"), ("HumanDigestion", "Human digestion"), ("NaturalIndicator", "Flower indicators")]
 
 
 def con_animator(name, states, enabled=True):
@@ -353,11 +354,113 @@ def human_digestion():
     return O("HumanDigestion", [{"type": "TabB"}], [cam, bench, controller, screen], active=False)
 
 
+# ---- the flower natural indicators ---------------------------------------------------------------
+
+BOTTLES = [("Blue", (0.1, 0.25, 0.9, 1), -0.45), ("Red", (0.85, 0.1, 0.1, 1), -0.3), ("Yellow", (1, 0.85, 0.1, 1), -0.15)]
+FLOWER_COLOURS = {0: (0.35, 0.3, 0.85, 1), 1: (0.9, 0.15, 0.3, 1), 2: (0.95, 0.8, 0.2, 1)}
+INDICATOR_BEAKER = (0.05, 0, 0)
+
+
+def pour_animator(name, rest, over, tilt):
+    """A bottle's "Con": 1 pours into the beaker (and it stands back when the pour has played out),
+    2 puts it back at once."""
+    st = [{"name": "Idle", "length": 1}, {"name": "Pour", "length": 2.0, "curves": pour(rest, over, tilt, length=2.0)},
+          {"name": "Stand", "length": 0.1, "curves": [move("", (0, rest))]}]
+    tr = [{"from": "AnyState", "to": "Pour", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 1}]},
+          {"from": "Pour", "to": "Idle", "hasExitTime": True, "exitTime": 1},
+          {"from": "AnyState", "to": "Stand", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 2}]}]
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": "Con", "type": "Int", "defaultInt": -1}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+
+
+def flower_animator(name, petals, start):
+    """A flower's "Con" and "Color": clicked (Con 1) its petals take the colour of the beaker's code
+    (none for the start code); Con 2 gives them back their own colour."""
+    st = [{"name": "Idle", "length": 1}, {"name": "Fresh", "length": 0.1,
+                                         "curves": [colour(p, (0, start)) for p in petals]}]
+    tr = [{"from": "AnyState", "to": "Fresh", "conditions": [{"mode": "Equals", "parameter": "Con", "threshold": 2}]}]
+    for code, c in FLOWER_COLOURS.items():
+        st.append({"name": "Colour%d" % code, "length": 1.5,
+                   "curves": [colour(p, (0, start), (1.5, c)) for p in petals]})
+        tr.append({"from": "AnyState", "to": "Colour%d" % code, "conditions": [
+            {"mode": "Equals", "parameter": "Con", "threshold": 1},
+            {"mode": "Equals", "parameter": "Color", "threshold": code}]})
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": "Con", "type": "Int", "defaultInt": -1},
+                                     {"name": "Color", "type": "Int", "defaultInt": 4}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": st, "transitions": tr}]}}
+
+
+def potted_flower(name, at, petal_colour, petal_shape):
+    """A flower in its pot: the pot, the stem, five petals round a yellow centre."""
+    pot = apparatus.shaped(name + "Pot", geometry.revolve([(0, 0), (0.04, 0), (0.055, 0.08), (0.05, 0.085),
+                                                           (0, 0.085)], 32).outward(), "flower-pot",
+                           (0, 0.0425, 0), (0.11, 0.0425, 0.11), (0.7, 0.35, 0.2, 1))
+    stem = apparatus.tube(name + "Stem", [(0, 0.08, 0), (0.005, 0.16, 0), (0, 0.24, 0)], 0.005, (0.2, 0.55, 0.2, 1))
+    petals = []
+    for k in range(5):
+        a = k * 2 * math.pi / 5
+        c = (0.03 * math.cos(a), 0.25, 0.03 * math.sin(a) - 0.01)
+        field = geometry.ellipsoid_field(c, (petal_shape[0], 0.006, petal_shape[1]))
+        mesh = geometry.implicit(field, c, reach=0.06, level=3)
+        petals.append(organ("%sPetal%d" % (name, k), mesh, "petal", petal_colour))
+    centre = apparatus.prop(name + "Centre", "sphere", (0, 0.255, -0.01), (0.02, 0.012, 0.02), (0.95, 0.8, 0.1, 1))
+    tag = labels.ink(name + "Label", name, (0, 0.045, -0.052), size=0.004, color=(1, 1, 1, 1))
+    f = apparatus.group(name, at, [pot, tag, stem, centre] + petals)
+    f["components"] += [flower_animator(name, [p["name"] for p in petals], petal_colour),
+                        box((0, 0.13, 0), (0.14, 0.28, 0.14))]
+    # The petals' colour paths are below the flower.
+    return f, pot
+
+
+def natural_indicator():
+    beaker = apparatus.beaker("IndicatorBeaker", INDICATOR_BEAKER, height=0.16, radius=0.07, liquid=0.5,
+                              liquid_color=(0.2, 0.7, 1, 0.8))
+    liquid = beaker["children"][1]
+    screen_kids = []
+    gm = O("IndicatorActivity", [])
+    bottles = []
+    for name, c, x in BOTTLES:
+        at = (x, 0, 0)
+        profile = [(0, 0), (0.03, 0), (0.032, 0.004), (0.032, 0.08), (0.022, 0.1), (0.012, 0.106), (0.012, 0.12),
+                   (0, 0.12)]
+        body = apparatus.shaped(name + "BottleBody", geometry.revolve(profile, 32).outward(), "bottle",
+                                (0, 0.06, 0), (0.064, 0.06, 0.064), c)
+        tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.034), size=0.004, color=(1, 1, 1, 1))
+        over = (INDICATOR_BEAKER[0] - 0.1, 0.24, 0)
+        b = apparatus.group(name + "Bottle", at, [body, tag], comps=[pour_animator(name + "Bottle", at, over, -75),
+                                                                     box((0, 0.06, 0), (0.07, 0.12, 0.07))])
+        b["components"].append({"type": NS + "HighliterBottle", "rendererd": R(body, "MeshRenderer"),
+                                "ColourName": name, "Activity": R(gm, NS + "ActivitiesGM")})
+        bottles.append(b)
+    hibiscus, h_pot = potted_flower("Hibiscus", (0.3, 0, 0), (0.85, 0.1, 0.2, 1), (0.03, 0.018))
+    lily, l_pot = potted_flower("Lily", (0.5, 0, 0), (0.97, 0.95, 0.92, 1), (0.035, 0.012))
+    for f, pot in ((hibiscus, h_pot), (lily, l_pot)):
+        f["components"].append({"type": NS + "HighlighterFlower", "rendererd": R(pot, "MeshRenderer"),
+                                "Activity": R(gm, NS + "ActivitiesGM")})
+    gm["components"] = [{"type": NS + "ActivitiesGM", "BeakerMAT": R(liquid, "MeshRenderer"),
+                         "Hibiscus": R(hibiscus, NS + "HighlighterFlower"), "Lily": R(lily, NS + "HighlighterFlower"),
+                         "Blue": R(bottles[0], NS + "HighliterBottle"), "Red": R(bottles[1], NS + "HighliterBottle"),
+                         "Yellow": R(bottles[2], NS + "HighliterBottle")}]
+    hint = ui.notice("IndicatorHint", "Click a bottle to colour the beaker (its colour shows 4.5 s later), then "
+                     "click a flower: its petals take the beaker's colour.", ((0, -110), (1000, 80), ui.T, ui.T),
+                     size=24)
+    reset = ui.button_at("IndicatorReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+    bind(reset, call(gm, NS + "ActivitiesGM", "ResetMAT"),
+         *[call(b, NS + "HighliterBottle", "ResetAnim") for b in bottles],
+         *[call(f, NS + "HighlighterFlower", "ResetAnim") for f in (hibiscus, lily)])
+    cam = camera_at("IndicatorCamera", (0.03, 0.36, -0.78), (18, 0, 0), fov=45)
+    bench = O("IndicatorBench", [], room() + [beaker, hibiscus, lily] + bottles)
+    return O("NaturalIndicator", [{"type": "TabB"}], [cam, bench, gm, ui.canvas("IndicatorCanvas", [hint, reset])],
+             active=False)
+
+
 # ---- the frame ------------------------------------------------------------------------------------
 
 def welcome():
-    card = ui.notice("WelcomeCard", "Choose an activity from the tabs above: test rice for starch with iodine, or "
-                     "follow food through the human digestive system.",
+    card = ui.notice("WelcomeCard", "Choose an activity from the tabs above: test rice for starch with iodine, "
+                     "follow food through the human digestive system, or colour flowers with a natural indicator.",
                      ((0, 0), (1000, 160), ui.C, ui.C), size=30)
     return O("Welcome", [{"type": "TabB"}], [camera_at("WelcomeCamera", (0, 0.6, -1.2), (20, 0, 0)),
                                              O("WelcomeBench", [], room()),
@@ -380,6 +483,6 @@ def frame(activities):
 scene = {"objects": [O("EventManager", [{"type": "EventManager"}]),
                      O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
                                               "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(50, -30, 0))]
-          + frame([welcome(), iodine_test(), human_digestion()])
+          + frame([welcome(), iodine_test(), human_digestion(), natural_indicator()])
           + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "NutrientsAnimal.json"), scene)

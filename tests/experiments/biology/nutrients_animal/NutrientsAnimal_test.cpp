@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "experiments/biology/nutrients_animal/Digestion.h"
 #include "experiments/biology/nutrients_animal/Frame.h"
+#include "experiments/biology/nutrients_animal/Indicator.h"
 #include "experiments/biology/nutrients_animal/Iodine.h"
 #include "tests/experiments/LabScene.h"
 
@@ -289,6 +290,87 @@ TEST_F(DigestionLab, TheStomachBlinksUntilHoveredThenArmsTheLiver) {
     PressPart(kModel + "Liver");
     EXPECT_TRUE(Shown(kCanvas + "LiverInfo"));
     EXPECT_EQ(liver->n, 1);
+}
+
+// ---- the flower indicators ----------------------------------------------------------------------
+
+struct IndicatorLab : NutritionLab {
+    const std::string kBenchI = "Activities/NaturalIndicator/IndicatorBench/";
+    void SetUp() override {
+        NutritionLab::SetUp();
+        Click("TabCanvas/NaturalIndicator");
+        Run(0.1f);
+    }
+    ActivitiesGM* Activity() {
+        return Obj("Activities/NaturalIndicator/IndicatorActivity")->GetComponent<ActivitiesGM>();
+    }
+    engine::Animator* Flower(const std::string& name) {
+        return Obj(kBenchI + name)->GetComponent<engine::Animator>();
+    }
+};
+
+TEST_F(IndicatorLab, TheBeakerTakesTheColourChosenLastWhenEachWaitEnds) {
+    struct Click {
+        const char* bottle;
+        float after;  // seconds after the click before
+    };
+    struct Case {
+        const char* what;
+        std::vector<Click> clicks;
+        float then;  // seconds after the last click when the beaker is read
+        int code;
+        engine::Color colour;
+    };
+    const engine::Color start = ActivitiesGM::kStartColour;
+    const std::vector<Case> cases = {
+        {"no bottle yet", {}, 0, 4, start},
+        {"blue, within its wait", {{"BlueBottle", 0}}, 4.0f, 4, start},
+        {"blue", {{"BlueBottle", 0}}, 4.7f, 0, {0, 0, 1, 1}},
+        {"red", {{"RedBottle", 0}}, 4.7f, 1, {1, 0, 0, 1}},
+        {"yellow", {{"YellowBottle", 0}}, 4.7f, 2, {1, 235.f / 255, 4.f / 255, 1}},
+        {"red, then blue 2 s later: red never shows", {{"RedBottle", 0}, {"BlueBottle", 2}}, 2.6f, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        NutritionLab::Click("TabCanvas/NaturalIndicator");
+        Run(0.1f);
+        for (const auto& k : c.clicks) {
+            Run(k.after);
+            PressPart(kBenchI + k.bottle);
+        }
+        Run(c.then);
+        EXPECT_EQ(Activity()->blink, c.code);
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), c.colour));
+    }
+}
+
+TEST_F(IndicatorLab, AFlowerTakesTheCodeOfTheMomentItIsClicked) {
+    PressPart(kBenchI + "Lily");
+    EXPECT_EQ(Flower("Lily")->GetInteger("Color"), 4) << "before any bottle";
+    PressPart(kBenchI + "RedBottle");
+    Run(2);
+    PressPart(kBenchI + "Hibiscus");
+    EXPECT_EQ(Flower("Hibiscus")->GetInteger("Color"), 4) << "within the bottle's wait";
+    Run(3);
+    PressPart(kBenchI + "Hibiscus");
+    EXPECT_EQ(Flower("Hibiscus")->GetInteger("Color"), 1);
+}
+
+TEST_F(IndicatorLab, ABottleOfAnotherNameLeavesTheBeakerAndResetRestoresIt) {
+    Activity()->Game("Green");
+    Run(5);
+    EXPECT_EQ(Activity()->blink, 4);
+    EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour));
+    PressPart(kBenchI + "YellowBottle");
+    Run(5);
+    EXPECT_EQ(Activity()->blink, 2);
+    NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+    EXPECT_EQ(Activity()->blink, 4);
+    engine::Color c = Activity()->BeakerColour();
+    EXPECT_TRUE(Same(c, ActivitiesGM::kStartColour));
+    EXPECT_NEAR(c.a, 0.8f, 1e-3f) << "the light-blue beaker, 80 % opaque";
+    EXPECT_EQ(Obj(kBenchI + "YellowBottle")->GetComponent<engine::Animator>()->GetInteger("Con"), 2);
 }
 
 }  // namespace
