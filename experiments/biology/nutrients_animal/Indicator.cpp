@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/World.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "experiments/kit/common/Children.h"
 
@@ -67,18 +66,11 @@ void ActivitiesGM::ResetMAT() {
         if (p) p->set_enabled(true);
 }
 
-engine::Color ActivitiesGM::BeakerColour() const {
-    if (!BeakerMAT) return kStartColour;
-    auto m = BeakerMAT->material();
-    return m ? m->color() : kStartColour;
-}
+engine::Color ActivitiesGM::BeakerColour() const { return ColourOf(BeakerMAT, kStartColour); }
 
-void ActivitiesGM::SetBeaker(engine::Color c) {
-    if (!BeakerMAT) return;
-    if (auto m = BeakerMAT->material()) m->set_color(c);
-}
+void ActivitiesGM::SetBeaker(engine::Color c) { SetColour(BeakerMAT, c); }
 
-void HighliterBottle::Start() {
+void IndicatorPiece::Start() {
     if (!Anim) Anim = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     if (!Activity) Activity = engine::Ref<ActivitiesGM>(TheActivity());
 }
@@ -86,11 +78,6 @@ void HighliterBottle::Start() {
 void HighliterBottle::OnMouseDown() {
     SetCon(Anim, 1, "Con");
     if (Activity) Activity->Game(ColourName);
-}
-
-void HighlighterFlower::Start() {
-    if (!Anim) Anim = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
-    if (!Activity) Activity = engine::Ref<ActivitiesGM>(TheActivity());
 }
 
 void HighlighterFlower::OnMouseDown() {

@@ -40,37 +40,36 @@ class ActivitiesGM : public Lab::Thin<ActivitiesGM, engine::Behaviour, "Activiti
     void SetBeaker(engine::Color c);
 };
 
-class HighliterBottle : public Lab::Thin<HighliterBottle, BlinkingPart, "HighliterBottle"> {
+// A bottle or a flower: red under the pointer, its animator's "Con" 0 on release and 2 on reset,
+// its animator and the activity found on its first frame when the scene names none.
+class IndicatorPiece : public Lab::Thin<IndicatorPiece, BlinkingPart, "IndicatorPiece"> {
   public:
     engine::Ref<engine::Animator> Anim;
     engine::Ref<ActivitiesGM> Activity;
-    std::string ColourName;
-    bool IsHibiscus = false, IsLily = false;
 
     void Start() override;
     void OnMouseEnter() override { Colour(kRed); }
     void OnMouseExit() override { Colour(startcolor); }
     void OnDisable() override { Colour(startcolor); }
-    void OnMouseDown() override;
     void OnMouseUp() override { SetCon(Anim, 0, "Con"); }
     void ResetAnim() { SetCon(Anim, 2, "Con"); }
 };
 
-class HighlighterFlower : public Lab::Thin<HighlighterFlower, BlinkingPart, "HighlighterFlower"> {
+class HighliterBottle : public Lab::Thin<HighliterBottle, IndicatorPiece, "HighliterBottle"> {
   public:
-    engine::Ref<engine::Animator> Anim;
-    engine::Ref<ActivitiesGM> Activity;
+    std::string ColourName;
+    bool IsHibiscus = false, IsLily = false;
+
+    void OnMouseDown() override;
+};
+
+class HighlighterFlower : public Lab::Thin<HighlighterFlower, IndicatorPiece, "HighlighterFlower"> {
+  public:
     engine::Ref<engine::GameObject> Watch, watch2;
     bool mouseEnt = false;
 
-    void Start() override;
-    void OnMouseEnter() override { Colour(kRed); }
-    void OnMouseExit() override { Colour(startcolor); }
-    void OnDisable() override { Colour(startcolor); }
     void OnMouseDown() override;
-    void OnMouseUp() override { SetCon(Anim, 0, "Con"); }
     void flowerColor();
-    void ResetAnim() { SetCon(Anim, 2, "Con"); }
     engine::Routine ColourLater();
 };
 

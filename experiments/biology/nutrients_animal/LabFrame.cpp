@@ -14,16 +14,20 @@ void BlinkingPart::Awake() {
     ReadStartColour();
 }
 
-engine::Color BlinkingPart::Colour() const {
-    if (!rendererd) return startcolor;
-    auto m = rendererd->material();
-    return m ? m->color() : startcolor;
+engine::Color ColourOf(const engine::Ref<engine::Renderer>& r, engine::Color otherwise) {
+    if (!r) return otherwise;
+    auto m = r->material();
+    return m ? m->color() : otherwise;
 }
 
-void BlinkingPart::Colour(engine::Color c) {
-    if (!rendererd) return;
-    if (auto m = rendererd->material()) m->set_color(c);
+void SetColour(const engine::Ref<engine::Renderer>& r, engine::Color c) {
+    if (!r) return;
+    if (auto m = r->material()) m->set_color(c);
 }
+
+engine::Color BlinkingPart::Colour() const { return ColourOf(rendererd, startcolor); }
+
+void BlinkingPart::Colour(engine::Color c) { SetColour(rendererd, c); }
 
 void BlinkingPart::StartBlinking() {
     StopBlinking();

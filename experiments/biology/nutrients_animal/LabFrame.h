@@ -48,6 +48,10 @@ class BlinkingPart : public Lab::Thin<BlinkingPart, engine::Behaviour, "Blinking
     engine::Coroutine blink_;
 };
 
+// The colour of a renderer's own material (`otherwise` without one), and setting it.
+engine::Color ColourOf(const engine::Ref<engine::Renderer>& r, engine::Color otherwise);
+void SetColour(const engine::Ref<engine::Renderer>& r, engine::Color c);
+
 // "con" of an animator (nothing without one).
 void SetCon(const engine::Ref<engine::Animator>& a, int value, const char* parameter = "con");
 int ConOf(const engine::Ref<engine::Animator>& a, const char* parameter = "con");

@@ -166,6 +166,10 @@ QUILLET_REGISTER(NutrientsAnimalModule) {
             .Method("Game", &T::Game)
             .Method("ResetMAT", &T::ResetMAT);
     }
+    kit::ClassOf<Lab, IndicatorPiece>()
+        .Field("Anim", &IndicatorPiece::Anim)
+        .Field("Activity", &IndicatorPiece::Activity)
+        .Method("ResetAnim", &IndicatorPiece::ResetAnim);
     {
         using T = HighliterBottle;
         kit::ClassOf<Lab, T>()

@@ -167,7 +167,7 @@ def iodine_test():
     bot, body = bottle()
     drop = dropper()
     bench_cam = camera_at("BenchCamera", (0, 0.5, -0.9), (22, 0, 0))
-    close_cam = camera_at("CloseCamera", (0, 0.22, -0.5), (14, 0, 0), active=False)
+    close_cam = camera_at("CloseCamera", (0, 0.2, -0.38), (14, 0, 0), active=False)
     level = O("DropperLevel", [])
     meaning = ui.notice("StarchResult", "The rice water turned blue-black with iodine: rice contains starch.",
                         ((0, 150), (900, 110), ui.B, ui.B), size=30, active=False)
@@ -427,9 +427,12 @@ def natural_indicator():
                    (0, 0.12)]
         body = apparatus.shaped(name + "BottleBody", geometry.revolve(profile, 32).outward(), "bottle",
                                 (0, 0.06, 0), (0.064, 0.06, 0.064), c)
-        tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.034), size=0.004, color=(1, 1, 1, 1))
+        # The name on a paper label, dark on light whatever the bottle's colour.
+        paper = apparatus.prop(name + "LabelPaper", "cube", (0, 0.05, -0.0325), (0.05, 0.02, 0.003),
+                               (0.96, 0.94, 0.86, 1))
+        tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.035), size=0.0035)
         over = (INDICATOR_BEAKER[0] - 0.1, 0.24, 0)
-        b = apparatus.group(name + "Bottle", at, [body, tag], comps=[pour_animator(name + "Bottle", at, over, -75),
+        b = apparatus.group(name + "Bottle", at, [body, paper, tag], comps=[pour_animator(name + "Bottle", at, over, -75),
                                                                      box((0, 0.06, 0), (0.07, 0.12, 0.07))])
         b["components"].append({"type": NS + "HighliterBottle", "rendererd": R(body, "MeshRenderer"),
                                 "ColourName": name, "Activity": R(gm, NS + "ActivitiesGM")})
@@ -476,6 +479,8 @@ def frame(activities):
                           {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs]}])
     for i, t in enumerate(tabs):
         bind(t, call(select, NS + "ButtonSelect", "SelectButton", i))
+        # The chosen tab's grey, darkened by the tab's tint, keeps its white caption readable.
+        ui.tints(t, normal=(0.7, 0.7, 0.7, 1))
     switcher = O("Activities", [{"type": "Controller"}], activities)
     return [select, bar, switcher]
 
