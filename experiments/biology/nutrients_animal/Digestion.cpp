@@ -24,8 +24,8 @@ void HumanDigestion::HumanDigestionfunc() {
         if (ActiveNo < static_cast<int>(list.size()))
             kit::Show(list[ActiveNo], true);
         else
-            kit::ReportMissing("stage " + std::to_string(ActiveNo) + " of a list of " + std::to_string(list.size()),
-                               this);
+            kit::ReportMissing(
+                "stage " + std::to_string(ActiveNo) + " of a list of " + std::to_string(list.size()), this);
     };
     showStage(Protien);
     showStage(Carbohdrates);

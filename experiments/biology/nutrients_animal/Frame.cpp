@@ -50,7 +50,8 @@ void CenterMoveUI::OnEntry() {
 
 void CenterMoveUI::OnExit() {
     engine::Transform* t = transform();
-    t->SetPosition(engine::Vector3::MoveTowards(t->position(), targetStart, speed1 * engine::Time::deltaTime));
+    t->SetPosition(
+        engine::Vector3::MoveTowards(t->position(), targetStart, speed1 * engine::Time::deltaTime));
 }
 
 void ImageContoller::OnMouseDown() {
@@ -65,7 +66,8 @@ void LabelsLookCamera::FixedUpdate() {
         lookPos = label->position() - target->position();
         if (lookPos.sqrMagnitude() < 1e-12f) continue;  // a label at the camera has no way to face
         engine::Quaternion to = engine::Quaternion::LookRotation(lookPos);
-        label->SetRotation(engine::Quaternion::Slerp(label->rotation(), to, rotSpeed * engine::Time::fixedDeltaTime));
+        label->SetRotation(
+            engine::Quaternion::Slerp(label->rotation(), to, rotSpeed * engine::Time::fixedDeltaTime));
     }
 }
 

@@ -61,8 +61,8 @@ engine::Routine ActivitiesGM::ColourAfterDelay() {
 void ActivitiesGM::ResetMAT() {
     SetBeaker(kStartColour);
     blink = kStartCode;
-    for (BlinkingPart* p : std::initializer_list<BlinkingPart*>{Hibiscus.get(), Lily.get(), Yellow.get(), Red.get(),
-                                                                 Blue.get()})
+    for (BlinkingPart* p : std::initializer_list<BlinkingPart*>{Hibiscus.get(), Lily.get(), Yellow.get(),
+                                                                Red.get(), Blue.get()})
         if (p) p->set_enabled(true);
 }
 

@@ -56,11 +56,13 @@ class TestTubeHighlight : public Lab::Thin<TestTubeHighlight, BlinkingPart, "Tes
 
 // The dropper's level: at rest, filled, waiting, then (once the iodine step was clicked in time)
 // dropping into the test tube. It runs on the component's first frame only.
-class LiquidLevelController : public Lab::Thin<LiquidLevelController, engine::Behaviour, "LiquidLevelController"> {
+class LiquidLevelController
+    : public Lab::Thin<LiquidLevelController, engine::Behaviour, "LiquidLevelController"> {
   public:
     engine::Ref<engine::Animator> Dropper;
     engine::Ref<Highliter> Breaker, Iodine;
-    float TimeBeforeLevelUp = 1, TimeBeforeLevelDown = 1, TimeBeforeLevelUpIodine = 1, TimeBeforeLevelDownIodine = 1;
+    float TimeBeforeLevelUp = 1, TimeBeforeLevelDown = 1, TimeBeforeLevelUpIodine = 1,
+          TimeBeforeLevelDownIodine = 1;
 
     void Start() override;
     engine::Routine LevelUp();

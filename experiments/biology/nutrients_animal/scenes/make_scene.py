@@ -356,7 +356,8 @@ def human_digestion():
 
 # ---- the flower natural indicators ---------------------------------------------------------------
 
-BOTTLES = [("Blue", (0.1, 0.25, 0.9, 1), -0.45), ("Red", (0.85, 0.1, 0.1, 1), -0.3), ("Yellow", (1, 0.85, 0.1, 1), -0.15)]
+BOTTLES = [("Blue", (0.1, 0.25, 0.9, 1), -0.45), ("Red", (0.85, 0.1, 0.1, 1), -0.3),
+           ("Yellow", (1, 0.85, 0.1, 1), -0.15)]
 FLOWER_COLOURS = {0: (0.35, 0.3, 0.85, 1), 1: (0.9, 0.15, 0.3, 1), 2: (0.95, 0.8, 0.2, 1)}
 INDICATOR_BEAKER = (0.05, 0, 0)
 
@@ -432,8 +433,8 @@ def natural_indicator():
                                (0.96, 0.94, 0.86, 1))
         tag = labels.ink(name + "BottleLabel", name, (0, 0.05, -0.035), size=0.0035)
         over = (INDICATOR_BEAKER[0] - 0.1, 0.24, 0)
-        b = apparatus.group(name + "Bottle", at, [body, paper, tag], comps=[pour_animator(name + "Bottle", at, over, -75),
-                                                                     box((0, 0.06, 0), (0.07, 0.12, 0.07))])
+        b = apparatus.group(name + "Bottle", at, [body, paper, tag],
+                            comps=[pour_animator(name + "Bottle", at, over, -75), box((0, 0.06, 0), (0.07, 0.12, 0.07))])
         b["components"].append({"type": NS + "HighliterBottle", "rendererd": R(body, "MeshRenderer"),
                                 "ColourName": name, "Activity": R(gm, NS + "ActivitiesGM")})
         bottles.append(b)

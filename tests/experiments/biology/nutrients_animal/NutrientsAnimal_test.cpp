@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -48,7 +49,9 @@ struct NutritionLab : lab_test::LabScene {
     Highliter* Beaker() { return Step<Highliter>("RiceBeaker"); }
     Highliter* Iodine() { return Step<Highliter>("IodineBottle"); }
     TestTubeHighlight* Tube() { return Step<TestTubeHighlight>("TestTube"); }
-    int Con(const std::string& name) { return Any(kBench + name)->GetComponent<engine::Animator>()->GetInteger("con"); }
+    int Con(const std::string& name) {
+        return Any(kBench + name)->GetComponent<engine::Animator>()->GetInteger("con");
+    }
     engine::Color Colour(BlinkingPart* p) { return p->rendererd->material()->color(); }
     // Whether the part's colour turns cyan within one blink cycle.
     bool BlinksWithin(BlinkingPart* p, float seconds = 0.7f) {
@@ -86,6 +89,45 @@ TEST_F(NutritionLab, ATabNumberPastTheRowLeavesEveryTabUnselected) {
     select->SelectButton(1);
     select->SelectButton(7);
     for (auto& image : select->Button) EXPECT_TRUE(Same(image->color, select->Unselected));
+}
+
+// ---- the frame's helpers, on objects of the lab's world ------------------------------------------
+
+TEST_F(NutritionLab, APanelWithNoSpeedStaysWhileOnExitJumpsItBack) {
+    GameObject* go = GameObject::Create("SlidingPanel");
+    auto* panel = go->AddComponent<CenterMoveUI>();
+    go->transform()->SetPosition({5, 0, 0});
+    panel->targetEnd = {0, 0, 0};
+    panel->targetStart = {9, 0, 0};
+    panel->speed = 0;
+    Run(1);
+    EXPECT_NEAR(go->transform()->position().x, 5, 1e-4f) << "no speed, no move toward its end";
+    panel->OnExit();
+    EXPECT_NEAR(go->transform()->position().x, 9, 1e-4f)
+        << "the default exit speed reaches the start at once";
+    panel->speed = 2;
+    Run(1);
+    EXPECT_NEAR(go->transform()->position().x, 7, 0.1f);
+}
+
+TEST_F(NutritionLab, ALabelAlreadyFacingAwayFromTheCameraKeepsItsTurn) {
+    GameObject* cam = GameObject::Create("LabelCamera");
+    GameObject* facing = GameObject::Create("FacingLabel");
+    GameObject* turned = GameObject::Create("TurnedLabel");
+    facing->transform()->SetPosition({0, 0, 2});  // straight ahead of the camera: it looks along +z
+    turned->transform()->SetPosition({0, 0, 2});
+    turned->transform()->SetEulerAngles({0, 90, 0});
+    auto* look = cam->AddComponent<LabelsLookCamera>();
+    look->target = engine::Ref<engine::Transform>(cam->transform());
+    look->allLbls = {engine::Ref<engine::Transform>(facing->transform()),
+                     engine::Ref<engine::Transform>(turned->transform())};
+    Run(0.5f);
+    EXPECT_LT(engine::Quaternion::Angle(facing->transform()->rotation(), engine::Quaternion::identity()),
+              0.01f);
+    const float left =
+        engine::Quaternion::Angle(turned->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_LT(left, 89.f) << "a turned label comes round toward facing away";
+    EXPECT_GT(left, 1.f) << "part of the way a step, not at once";
 }
 
 // ---- the iodine test -----------------------------------------------------------------------------
@@ -199,8 +241,14 @@ struct DigestionLab : NutritionLab {
         Click("TabCanvas/HumanDigestion");
         Run(0.1f);
     }
-    HumanDigestion* Stages() { return Obj("Activities/HumanDigestion/Digestion")->GetComponent<HumanDigestion>(); }
-    int Condition() { return Obj(kModel.substr(0, kModel.size() - 1))->GetComponent<engine::Animator>()->GetInteger("condition"); }
+    HumanDigestion* Stages() {
+        return Obj("Activities/HumanDigestion/Digestion")->GetComponent<HumanDigestion>();
+    }
+    int Condition() {
+        return Obj(kModel.substr(0, kModel.size() - 1))
+            ->GetComponent<engine::Animator>()
+            ->GetInteger("condition");
+    }
     // The stage whose objects show, or -1 for none; fails when objects of two stages show.
     int ShownStage() {
         int shown = -1;
@@ -328,7 +376,11 @@ TEST_F(IndicatorLab, TheBeakerTakesTheColourChosenLastWhenEachWaitEnds) {
         {"blue", {{"BlueBottle", 0}}, 4.7f, 0, {0, 0, 1, 1}},
         {"red", {{"RedBottle", 0}}, 4.7f, 1, {1, 0, 0, 1}},
         {"yellow", {{"YellowBottle", 0}}, 4.7f, 2, {1, 235.f / 255, 4.f / 255, 1}},
-        {"red, then blue 2 s later: red never shows", {{"RedBottle", 0}, {"BlueBottle", 2}}, 2.6f, 0, {0, 0, 1, 1}},
+        {"red, then blue 2 s later: red never shows",
+         {{"RedBottle", 0}, {"BlueBottle", 2}},
+         2.6f,
+         0,
+         {0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
