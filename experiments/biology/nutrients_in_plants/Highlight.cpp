@@ -48,7 +48,7 @@ void HighlightScriptIMG::Awake() {
 engine::Routine HighlightScriptIMG::Pulse() {
     for (;;) {
         co_await engine::WaitForSeconds(0.1f);
-        kit::ColourPulse::Step(greenCol, blueCol, flashingIn, kGreenStep);
+        kit::ColourPulse::StepChannels(greenCol, blueCol, flashingIn, kGreenStep);
     }
 }
 

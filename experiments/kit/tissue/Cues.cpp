@@ -22,9 +22,9 @@ void ColourPulse::OnDisable() {
     if (restoresColours) SetOriginalColor();
 }
 
-void ColourPulse::Step() { Step(greenCol, blueCol, flashingIn, greenStep); }
+void ColourPulse::Step() { StepChannels(greenCol, blueCol, flashingIn, greenStep); }
 
-void ColourPulse::Step(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
+void ColourPulse::StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
     if (flashingIn) {
         if (blueCol <= 30) {
             flashingIn = false;

@@ -45,7 +45,7 @@ class ColourPulse : public engine::Behaviour {
     void SetOriginalColor();
     // One step of a pulse's channels: blue by 25 between 30 or below and 200 or above (turning with
     // no change at the top), green by `greenStep` beside it.
-    static void Step(int& greenCol, int& blueCol, bool& flashingIn, int greenStep);
+    static void StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep);
 };
 
 class ArrowBob : public engine::Behaviour {

@@ -52,7 +52,7 @@ TEST(PlantsFlash, BlueSwingsBetweenItsBoundsAndTurnsWithoutAStep) {
     bool in = true;
     std::vector<int> blues;
     for (int i = 0; i < 20; ++i) {
-        kit::ColourPulse::Step(green, blue, in, kGreenStep);
+        kit::ColourPulse::StepChannels(green, blue, in, kGreenStep);
         blues.push_back(blue);
     }
     // Down by 25 to 30, one step past it as it turns, up to 205, a step with no change, down again.
