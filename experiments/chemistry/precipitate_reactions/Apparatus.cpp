@@ -166,4 +166,54 @@ void TestTube_3::ResetObjectToInitial() {
     filledFirstTime = false;
 }
 
+// ---- Spatula ----------------------------------------------------------------------------------------
+
+void Spatula::Spatula_ToPlate_ToLeftStandTube_ToBack() {
+    PlayAnimation("Spatula_ToPlate_ToLeftStandTube_ToBack", 1);
+    MakeTaskCompletedTrue();
+    HideContextualInNeed();
+}
+
+void Spatula::HideContextualInNeed() {
+    if (!callContextual) return;
+    Hide_byCallContextual(contextualDelayApplied ? callContextual->onSecondTubeDropping_Spatula
+                                                 : callContextual->onFirstTubeDropping_Spatula);
+    contextualDelayApplied = true;
+}
+
+void Spatula::Activate_Powder() { kit::Show(powder, true); }
+void Spatula::Deactivate_Powder() { kit::Show(powder, false); }
+
+void Spatula::Show_Tube_1_FallingPowder() {
+    if (tube_1)
+        tube_1->ShowFallingPowder();
+    else
+        kit::ReportMissing("the tube it drops into (tube_1)", this);
+}
+
+void Spatula::ResetObjectToInitial() {
+    kit::LabObject::ResetObjectToInitial();
+    Deactivate_Powder();
+    contextualDelayApplied = false;
+}
+
+// ---- StirringRod ------------------------------------------------------------------------------------
+
+void StirringRod::StirringRod_ToLeftStandTube_ToBack() {
+    PlayAnimation(kToLeft, 1);
+    MakeTaskCompletedTrue();
+    HideContextualInNeed();
+}
+
+void StirringRod::HideContextualInNeed() {
+    if (!callContextual) return;
+    Hide_byCallContextual(contextualDelayApplied ? callContextual->onSecondTimeStirr : callContextual->onFirstTimeStirr);
+    contextualDelayApplied = true;
+}
+
+void StirringRod::ResetObjectToInitial() {
+    kit::LabObject::ResetObjectToInitial();
+    contextualDelayApplied = false;
+}
+
 }  // namespace PrecipitateReactions

@@ -98,4 +98,32 @@ class TestTube_3 : public Lab::Thin<TestTube_3, LabObject, "TestTube_3"> {
     void ResetObjectToInitial() override;
 };
 
+// The spatula: to the plate of powder, over the tube in a stand, its powder dropped in, back.
+class Spatula : public Lab::Thin<Spatula, LabObject, "Spatula"> {
+  public:
+    engine::Ref<engine::GameObject> powder;
+    engine::Ref<TestTube_1> tube_1;
+    bool contextualDelayApplied = false;
+
+    void Spatula_ToPlate_ToLeftStandTube_ToBack();
+    // The first drop after a reset reports one step, every later drop the other.
+    void HideContextualInNeed();
+    void Activate_Powder();
+    void Deactivate_Powder();
+    void Show_Tube_1_FallingPowder();
+    void ResetObjectToInitial() override;
+};
+
+// The stirring rod: dipped into the tube in the stand, stirred, back to its place.
+class StirringRod : public Lab::Thin<StirringRod, LabObject, "StirringRod"> {
+  public:
+    bool contextualDelayApplied = false;
+    static constexpr const char* kToLeft = "StirringRod_To_LeftStand_TestTube_Then_Back";
+
+    void StirringRod_ToLeftStandTube_ToBack();
+    // The first stirring after a reset reports one step, every later one the other.
+    void HideContextualInNeed();
+    void ResetObjectToInitial() override;
+};
+
 }  // namespace PrecipitateReactions

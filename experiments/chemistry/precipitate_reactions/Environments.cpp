@@ -51,7 +51,7 @@ void TestsEnvironmentController::Reset_CurrentTestEnvironment() {
     TestEnvironment* env = EnvironmentOf(currentTestEnvirontment);
     if (!env || !env->gameObject()->activeSelf()) return;  // no salt chosen yet: nothing to reset
     if (auto* tasks = env->gameObject()->GetComponent<TasksManager>()) tasks->ResetToInitialTestEnvironmentSetup();
-    kit::JumpToStep(kPutTube);
+    kit::JumpToStep(IsOxide(currentTestEnvirontment) ? kPutOxideTube : kPutTube);
 }
 
 // ---- GameManager ------------------------------------------------------------------------------------
@@ -86,7 +86,7 @@ void TabsDropdown::ShowCurrentSelected(int index, const std::string& valueToSet)
 void TabsDropdown::Choose(int tab, const char* caption, TestEnvironmentType e) {
     ShowCurrentSelected(tab, caption);
     // Every salt's test begins at the same step, wherever the guidance was.
-    kit::JumpToStep(kPutTube);
+    kit::JumpToStep(IsOxide(e) ? kPutOxideTube : kPutTube);
     if (TestsEnvironmentController::instance)
         TestsEnvironmentController::instance->SetCurrentTestEnvironment(e);
     else

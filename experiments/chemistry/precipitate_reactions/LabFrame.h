@@ -36,8 +36,12 @@ class EquationsDisplayer : public Lab::Thin<EquationsDisplayer, kit::EquationsDi
 class Nameplate : public Lab::Thin<Nameplate, kit::Nameplate, "Nameplate"> {};
 class Label : public Lab::Thin<Label, kit::BenchLabel, "Label"> {};
 
-// The guidance step the bench's code names: the first of every salt's test, where a choice and a
-// reset send the guidance. The apparatus report the rest by the names in their records.
+// The guidance steps the bench's code names: the first of a salt solution's test and of an oxide's,
+// where a choice and a reset send the guidance. The apparatus report the rest by the names in
+// their records.
 inline const Lab::Step kPutTube{"PutTube"};
+inline const Lab::Step kPutOxideTube{"PutOxideTube"};
+// The oxides, on the second tab, are tested as powders; the rest are solutions.
+inline bool IsOxide(TestEnvironmentType e) { return static_cast<int>(e) >= static_cast<int>(TestEnvironmentType::ZincOxide); }
 
 }  // namespace PrecipitateReactions

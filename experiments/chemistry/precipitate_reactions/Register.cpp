@@ -62,6 +62,15 @@ QUILLET_REGISTER(PrecipitateReactionsModule) {
         .Method("Activate_FallingLiquid", &T3::Activate_FallingLiquid)
         .Method("Deactivate_FallingLiquid", &T3::Deactivate_FallingLiquid)
         .Method("Show_Filling_Tube_1", &T3::Show_Filling_Tube_1);
+    kit::ClassOf<Lab, Spatula>()
+        .Field("powder", &Spatula::powder)
+        .Field("tube_1", &Spatula::tube_1)
+        .Method("Spatula_ToPlate_ToLeftStandTube_ToBack", &Spatula::Spatula_ToPlate_ToLeftStandTube_ToBack)
+        .Method("Activate_Powder", &Spatula::Activate_Powder)
+        .Method("Deactivate_Powder", &Spatula::Deactivate_Powder)
+        .Method("Show_Tube_1_FallingPowder", &Spatula::Show_Tube_1_FallingPowder);
+    kit::ClassOf<Lab, StirringRod>().Method("StirringRod_ToLeftStandTube_ToBack",
+                                           &StirringRod::StirringRod_ToLeftStandTube_ToBack);
     using E = TestsEnvironmentController;
     kit::ClassOf<Lab, E>()
         .Field("currentTestEnvirontment", &E::currentTestEnvirontment)

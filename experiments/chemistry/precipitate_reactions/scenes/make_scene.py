@@ -18,9 +18,10 @@ from scenes.kit import anim  # noqa: E402
 
 NS = "PrecipitateReactions."
 TITLE = "Precipitate reactions"
-PLAN = ("Precipitate reactions: choose a salt from the tab at the top. Put its solution in the stand, pour "
+PLAN = ("Precipitate reactions: choose a salt from the tabs at the top. Put its solution in the stand, pour "
         "sodium hydroxide solution into it, shake it and watch the precipitate form; then add more and see "
-        "whether it dissolves. The blackboard explains what you see.")
+        "whether it dissolves. An oxide's powder goes in by the spatula and is stirred with the alkali. "
+        "The blackboard explains what you see.")
 
 # ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
 TOP = 0.8
@@ -55,7 +56,7 @@ def guide(**steps):
     return dict({"type": NS + "CallContextual"}, **steps)
 
 
-def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=False):
+def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=False, settle=0.0):
     """The tube of the salt's solution: a click carries it to the stand; the alkali poured in rises
     in it; a shake forms its precipitate (and, for a salt whose precipitate dissolves in excess,
     the second shake dissolves it)."""
@@ -66,8 +67,9 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
     cloud = apparatus.prop("Cloud", "cylinder", (0, 0.035, 0), (0.029, 0.03, 0.029), ppt_colour[:3] + [0.55])
     ppt = O("Precipitate", [{"type": NS + "Precipitate"},
                             anim("Precipitate", [state("Empty", 0.1),
-                                                 state("Precipitate_Appear", 3, curves=[
-                                                     scale("", (0, (1, 0.001, 1)), (3, (1, 1, 1)))]),
+                                                 state("Precipitate_Appear", 3 + settle, curves=[
+                                                     scale("", (0, (1, 0.001, 1)), (settle + 0.01, (1, 0.001, 1)),
+                                                           (3 + settle, (1, 1, 1)))]),
                                                  state("Precipitate_Disappear", 3, curves=[
                                                      scale("", (0, (1, 1, 1)), (3, (1, 0.001, 1)))])],
                                  default="Empty", idle=False)],
@@ -92,7 +94,10 @@ def salt_tube(name, rest, contents, ppt_colour, steps, appear=True, dissolve=Fal
          "appearPrecipitate_OnFirstTimeShake": appear, "disAppearPrecipitate_OnSecondTimeShake": dissolve},
         anim(name, states, default="Empty", idle=False), apparatus.box_collider((0.05, 0.2, 0.05), (0, 0.09, 0)),
         guide(**steps)])
-    tube["children"] += [liquid, ppt]
+    grains = apparatus.prop("FallingPowder", "cylinder", (0, MOUTH_UP + 0.02, 0), (0.006, MOUTH_UP / 2 + 0.02, 0.006),
+                            ppt_colour, active=False)
+    tube["components"][0]["fallingPowder"] = R(grains)
+    tube["children"] += [liquid, ppt, grains]
     return tube
 
 
@@ -137,6 +142,53 @@ def label(name, said, target, at):
                      "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at)
 
 
+def spatula(name, rest, plate_at, fills, powder_colour, steps):
+    """The spatula on the bench: a click takes it to the plate of powder, scoops, carries it over
+    the tube in the stand, tips the powder in and lays it back."""
+    mouth = add(HOLD, (0.0, MOUTH_UP + 0.02, 0))
+    scoop_at = add(plate_at, (0, 0.02, 0))
+    heap = apparatus.prop("Powder", "sphere", (0, 0.006, 0.06), (0.016, 0.008, 0.03), powder_colour, active=False)
+    blade = apparatus.block("Blade", (0, 0.002, 0.06), (0.022, 0.003, 0.05), apparatus.METAL)
+    handle = apparatus.block("Handle", (0, 0.002, -0.04), (0.012, 0.006, 0.15), apparatus.WOOD)
+    over = add(mouth, (0, 0.01, -0.06))
+    drop = state("Spatula_ToPlate_ToLeftStandTube_ToBack", 3.6,
+                 events=[(1.0, "Activate_Powder"), (2.2, "Show_Tube_1_FallingPowder"), (2.4, "Deactivate_Powder")],
+                 curves=[move("", (0, rest), (0.5, add(rest, (0, 0.15, 0))), (0.9, add(scoop_at, (0, 0, -0.06))),
+                              (1.1, add(scoop_at, (0, 0.004, -0.06))), (1.8, over), (2.5, over),
+                              (3.1, add(rest, (0, 0.15, 0))), (3.6, rest)),
+                         turn("", (0, (0, 0, 0)), (1.8, (0, 0, 0)), (2.1, (-35, 0, 0)), (2.5, (-35, 0, 0)),
+                              (2.8, (0, 0, 0)), (3.6, (0, 0, 0)))])
+    return O(name, [{"type": NS + "Spatula", "powder": R(heap), "tube_1": R(fills, NS + "TestTube_1")},
+                    anim(name, [state("Empty", 0.1), drop], default="Empty", idle=False),
+                    apparatus.box_collider((0.06, 0.04, 0.24), (0, 0.01, 0.01)), guide(**steps)],
+             [blade, handle, heap], pos=rest)
+
+
+def plate(name, at, powder_colour):
+    """The watch glass with the oxide's powder heaped on it."""
+    glass = apparatus.prop("Glass", "cylinder", (0, 0.004, 0), (0.11, 0.004, 0.11), [0.85, 0.93, 0.97, 0.55])
+    heap = apparatus.prop("Heap", "sphere", (0, 0.012, 0), (0.06, 0.022, 0.06), powder_colour)
+    return apparatus.group(name, at, [glass, heap])
+
+
+def stirring_rod(name, rest, steps):
+    """The glass rod lying on the bench: a click dips it into the tube in the stand, stirs, lays it back."""
+    rod = apparatus.prop("Glass", "cylinder", (0, 0, 0), (0.008, 0.11, 0.008), [0.8, 0.92, 0.96, 0.7])
+    lying = (0, 0, 90)
+    above = add(HOLD, (0, MOUTH_UP + 0.14, 0))
+    dipped = add(HOLD, (0, 0.12, 0))
+    stir = state(StirringRodState, 4.6, curves=[
+        move("", (0, rest), (0.5, add(rest, (0, 0.2, 0))), (1.2, above), (1.6, dipped),
+             (1.9, add(dipped, (0.006, 0, 0.006))), (2.2, add(dipped, (-0.006, 0, 0.006))),
+             (2.5, add(dipped, (-0.006, 0, -0.006))), (2.8, add(dipped, (0.006, 0, -0.006))), (3.1, dipped),
+             (3.5, above), (4.1, add(rest, (0, 0.2, 0))), (4.6, rest)),
+        turn("", (0, lying), (0.5, lying), (1.2, (0, 0, 0)), (3.5, (0, 0, 0)), (4.1, lying), (4.6, lying))])
+    return O(name, [{"type": NS + "StirringRod"}, anim(name, [state("Empty", 0.1), stir], default="Empty", idle=False),
+                    apparatus.box_collider((0.04, 0.24, 0.04), (0, 0, 0)), guide(**steps)], [rod], pos=rest, rot=lying)
+
+
+StirringRodState = "StirringRod_To_LeftStand_TestTube_Then_Back"
+
 OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
 
 
@@ -164,6 +216,37 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03)))]
     env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
             [tube, alkali, eqs] + names)
+    return env, names
+
+
+def oxide_test(key, oxide_label, powder_colour, equations):
+    """One oxide's environment: an empty tube in the rack, the alkali's tube, the spatula by the
+    plate of the oxide's powder, the glass rod, the board and the script: the powder into the
+    tube in the stand, the alkali poured on it, stirred, the powder dissolving."""
+    tube = salt_tube("OxideTube", rest_at(-0.05), None, powder_colour, appear=False, settle=0.9,
+                     steps={"onPutToStand_Tube_1": "PutOxideTube"})
+    alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={"onFirstTimeFill_Tube_3": "PourOnOxide"})
+    plate_at = (0.0, TOP, -0.08)
+    spoon = spatula("Spatula", add(plate_at, (-0.02, 0.004, -0.17)), plate_at, tube, powder_colour,
+                    steps={"onFirstTubeDropping_Spatula": "AddPowder"})
+    glass_rod = stirring_rod("StirringRod", (-0.06, TOP + 0.004, -0.2), steps={"onFirstTimeStirr": "StirOxide"})
+    eqs = board("Board", equations)
+    ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
+    T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
+    S, SR = NS + "Spatula", NS + "StirringRod"
+    tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
+             task(spoon, OnClick, call(spoon, S, "Spatula_ToPlate_ToLeftStandTube_ToBack"), name="The powder in"),
+             task(ppt, AfterPrev, call(tube, T1, "StartMakingPrecipitate"), name="The powder settles"),
+             task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Pour the alkali"),
+             task(glass_rod, OnClick, call(glass_rod, SR, "StirringRod_ToLeftStandTube_ToBack"), name="Stir"),
+             task(ppt, AfterPrev, call(tube, T1, "DissappearMadePrecipitate"), name="The powder dissolves"),
+             task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="The oxide's equation")]
+    names = [label("OxideLabel", oxide_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
+             label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
+             label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
+             label("RodLabel", "Glass rod", glass_rod, (-0.16, TOP + 0.09, -0.2))]
+    env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
+            [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
     return env, names
 
 
@@ -197,13 +280,29 @@ SALTS = [
       "Zn(OH),2 + 2NaOH → Na,2ZnO,2 + 2H,2O  (it dissolves in excess)"], True),
 ]
 
-STEPS = [("ChooseSalt", "Choose a salt from the tab at the top."),
+YELLOW_POWDER = [0.95, 0.78, 0.25, 1]
+# (key, controller field, caption, label, powder, board), in the order of the oxide tab's list.
+OXIDES = [
+    ("ZincOxide", "zincOxide_TestEnv", "Zinc Oxide", "Zinc oxide", WHITE_PPT,
+     ["ZnO + 2NaOH → Na,2ZnO,2 + H,2O  (the white powder dissolves: zinc oxide is amphoteric)"]),
+    ("AluminumOxide", "aluminumOxide_TestEnv", "Aluminum Oxide", "Aluminium oxide", WHITE_PPT,
+     ["Al,2O,3 + 2NaOH → 2NaAlO,2 + H,2O  (the white powder dissolves: aluminium oxide is amphoteric)"]),
+    ("LeadOxide", "leadOxide_TestEnv", "Lead Oxide", "Lead oxide", YELLOW_POWDER,
+     ["PbO + 2NaOH → Na,2PbO,2 + H,2O  (the yellow powder dissolves: lead oxide is amphoteric)"]),
+]
+
+STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
          ("PutTube", "Click the tube of the salt's solution in the rack to put it in the stand."),
          ("FillTube", "Click the tube of sodium hydroxide solution to pour a little into it."),
          ("ShakeTube", "Click the tube in the stand to shake it, and watch."),
          ("FillAgain", "Click the sodium hydroxide tube again to add more of it."),
          ("ShakeAgain", "Click the tube in the stand to shake it again: does the precipitate dissolve?"),
-         ("ReadBoard", "Read the blackboard: it explains what you saw.")]
+         ("ReadBoard", "Read the blackboard: it explains what you saw."),
+         ("PutOxideTube", "Click the empty tube in the rack to put it in the stand."),
+         ("AddPowder", "Click the spatula to put a little of the oxide's powder into the tube."),
+         ("PourOnOxide", "Click the tube of sodium hydroxide solution to pour some onto the powder."),
+         ("StirOxide", "Click the glass rod to stir, and watch the powder."),
+         ("ReadOxideBoard", "Read the blackboard: the oxide dissolves in the alkali.")]
 
 # ---- the shared bench ------------------------------------------------------------------------------
 room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
@@ -215,6 +314,10 @@ common = O("CommonEnvironment", [], [board_slab, board_frame, stand, rack("Rack"
 envs, all_labels = [], []
 for key, field, caption, salt_label, solution, colour, equations, dissolve in SALTS:
     env, names = salt_test(key, salt_label, solution, colour, equations, dissolve)
+    envs.append((key, field, caption, env))
+    all_labels += names
+for key, field, caption, oxide_label, powder, equations in OXIDES:
+    env, names = oxide_test(key, oxide_label, powder, equations)
     envs.append((key, field, caption, env))
     all_labels += names
 controller = O("Salts", [dict({"type": NS + "TestsEnvironmentController", "commonEnvironment": R(common)},
@@ -230,24 +333,37 @@ game = O("GameManager", [{"type": NS + "GameManager", "timer": R(clock, NS + "Ti
 
 # ---- the screen: the salt tab and its list, reset, labels -----------------------------------------
 TAB_AT, TAB_SIZE = (360, -20), (380, 56)
+TAB2_AT = (TAB_AT[0] + TAB_SIZE[0] + 16, TAB_AT[1])
 D = NS + "TabsDropdown"
-tab_btn = ui.button_at("SaltTab", "Salts ▾", (TAB_AT, TAB_SIZE, ui.TL, ui.TL), size=24, color=ui.NAVY)
-caption = ui.button_at("SaltTabCurrent", "", (TAB_AT, TAB_SIZE, ui.TL, ui.TL), size=24, color=ui.NAVY, active=False)
-items = []
-for k, (key, _, name, _) in enumerate(envs):
-    b = ui.button_at(key + "Item", name, ((0, -k * 60), (TAB_SIZE[0], 56), ui.T, ui.T), size=24)
-    items.append((key, b))
-dropdown = ui.at(O("SaltList", [], [b for _, b in items], ui=True, active=False),
-                 (TAB_AT[0], TAB_AT[1] - 62), (TAB_SIZE[0], 60 * len(items)), ui.TL)
+
+
+def salt_tab(name, said, at, listed):
+    """One tab: its button, its caption naming the chosen entry, its drop-down list."""
+    btn = ui.button_at(name, said + " ▾", (at, TAB_SIZE, ui.TL, ui.TL), size=24, color=ui.NAVY)
+    current = ui.button_at(name + "Current", "", (at, TAB_SIZE, ui.TL, ui.TL), size=24, color=ui.NAVY, active=False)
+    rows = [(key, ui.button_at(key + "Item", caption, ((0, -k * 60), (TAB_SIZE[0], 56), ui.T, ui.T), size=24))
+            for k, (key, caption) in enumerate(listed)]
+    drop = ui.at(O(name.replace("Tab", "List"), [], [b for _, b in rows], ui=True, active=False),
+                 (at[0], at[1] - 62), (TAB_SIZE[0], 60 * len(rows)), ui.TL)
+    return btn, current, drop, rows
+
+
+solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]
+oxides = [(key, caption) for key, _, caption, _ in envs[len(SALTS):]]
+tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutions)
+tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
 reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
-screen = ui.canvas("Canvas", [tab_btn, caption, dropdown, clock, reset_btn, labels_btn], sorting=1)
+screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn],
+                   sorting=1)
 ui.legible_tints(screen)
 
-tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown)}])
-bind(tab_btn, call(tabs, D, "ShowHideDropDown", 1))
-bind(caption, call(tabs, D, "ShowHideDropDown", 1))
-for key, b in items:
+tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown),
+                           "secondTabCurrent": R(caption2), "secondTabDropdown": R(dropdown2)}])
+for which, (btn, current) in ((1, (tab_btn, caption)), (2, (tab2_btn, caption2))):
+    bind(btn, call(tabs, D, "ShowHideDropDown", which))
+    bind(current, call(tabs, D, "ShowHideDropDown", which))
+for key, b in items + items2:
     bind(b, call(tabs, D, "Tab_" + key))
 U = NS + "UIManager"
 manager = O("UIManager", [{"type": U, "allLables": [R(n) for n in all_labels]}])

@@ -2,7 +2,8 @@
 // it: magnesium sulphate chosen from the salt tab, its tube into the stand, the alkali poured, the
 // shake that forms the white precipitate and the board's equation, the alkali in excess; clicks
 // out of turn, Reset in the middle, the salt chosen again; the tab's lists; the shakes of a tube
-// whose precipitate forms or dissolves.
+// whose precipitate forms or dissolves; an oxide's powder by the spatula, stirred in the alkali with
+// the glass rod until it dissolves; the guidance each apparatus reports on its first and later uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -191,6 +192,115 @@ TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
     EXPECT_FALSE(Shown(kMg + "AlkaliLabel"));
     Click("Canvas/LabelsButton");
     EXPECT_TRUE(Shown(kMg + "AlkaliLabel"));
+}
+
+TEST_F(PrecipitateBench, TheTabsCaptionTheChosenSaltOnItsOwnTab) {
+    Click("Canvas/OxideTab");
+    EXPECT_TRUE(Shown("Canvas/OxideList"));
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Canvas/OxideTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/OxideList"));
+    EXPECT_NE(ShownTextOf("Canvas/OxideTabCurrent/OxideTabCurrentText").find("Zinc Oxide"), std::string::npos);
+    EXPECT_TRUE(Shown("Salts/ZincOxideTest"));
+    EXPECT_TRUE(kit::AtStep("PutOxideTube"));
+    Click("Canvas/SaltTab");
+    Click("Canvas/SaltList/LeadNitrateItem");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/OxideTabCurrent"));
+    EXPECT_FALSE(Shown("Salts/ZincOxideTest"));
+    EXPECT_TRUE(Shown("Salts/LeadNitrateTest"));
+    EXPECT_TRUE(kit::AtStep("PutTube"));
+}
+
+TEST_F(PrecipitateBench, ChoosingAnotherSaltMidTestResetsTheOneBefore) {
+    ChooseMagnesium();
+    PutTubeAndPour();
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    ASSERT_TRUE(PptSeen());
+    Run(20.f);  // the clock has run on
+    Click("Canvas/SaltTab");
+    Click("Canvas/SaltList/CopperSulphateItem");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest"));
+    EXPECT_TRUE(Shown("Salts/CopperSulphateTest"));
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText").substr(0, 4), "00:0") << "the clock restarted";
+    EXPECT_EQ(Script()->taskCounter, 0);
+    EXPECT_FALSE(PptSeen()) << "magnesium sulphate's test was put back";
+}
+
+// An oxide: the empty tube into the stand, the spatula's powder, the alkali, the rod's stirring.
+TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
+    const std::string zn = "Salts/ZincOxideTest/";
+    auto powder = [&] { return Any(zn + "OxideTube/Precipitate")->transform()->localScale.y; };
+    Click("Canvas/OxideTab");
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    Press(zn + "OxideTube");
+    Run(2.5f);
+    EXPECT_TRUE(kit::AtStep("AddPowder"));
+    const engine::Vector3 spoonRest = Any(zn + "Spatula")->transform()->position();
+    Press(zn + "Spatula");
+    Run(1.3f);
+    EXPECT_TRUE(Shown(zn + "Spatula/Powder")) << "scooped from the plate";
+    Run(1.0f);
+    EXPECT_TRUE(Shown(zn + "OxideTube/FallingPowder")) << "tipped into the tube";
+    EXPECT_FALSE(Shown(zn + "Spatula/Powder"));
+    Run(2.5f);
+    EXPECT_NEAR(Any(zn + "Spatula")->transform()->position().x, spoonRest.x, 0.01f) << "laid back";
+    EXPECT_FALSE(Shown(zn + "OxideTube/FallingPowder"));
+    EXPECT_GT(powder(), 0.9f) << "the powder lies in the tube";
+    EXPECT_TRUE(kit::AtStep("PourOnOxide"));
+    Press(zn + "StirringRod");
+    Run(1.0f);
+    EXPECT_TRUE(kit::AtStep("PourOnOxide")) << "the rod waits for the alkali";
+    Press(zn + "AlkaliTube");
+    Run(6.5f);
+    EXPECT_TRUE(kit::AtStep("StirOxide"));
+    Press(zn + "StirringRod");
+    Run(2.0f);
+    EXPECT_GT(powder(), 0.2f) << "still dissolving while the rod stirs";
+    Run(3.0f);
+    EXPECT_LT(powder(), 0.05f) << "dissolved";
+    Run(5.0f);
+    EXPECT_NE(ShownTextOf(zn + "Board/Equation0").find("Na₂ZnO₂"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("ReadOxideBoard"));
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_TRUE(kit::AtStep("PutOxideTube")) << "a reset sends the guidance to the oxide's first step";
+    EXPECT_LT(powder(), 0.05f);
+}
+
+// The spatula and the rod tell their first use after a reset from the later ones.
+TEST_F(PrecipitateBench, SpatulaAndRodReportFirstUseThenLaterUses) {
+    Click("Canvas/OxideTab");
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    auto* spoon = Any("Salts/ZincOxideTest/Spatula")->GetComponent<Spatula>();
+    auto* rod = Any("Salts/ZincOxideTest/StirringRod")->GetComponent<StirringRod>();
+    auto* rec = Any("Salts/ZincOxideTest/Spatula")->GetComponent<CallContextual>();
+    rec->onSecondTubeDropping_Spatula = "PourOnOxide";
+    auto* rodRec = Any("Salts/ZincOxideTest/StirringRod")->GetComponent<CallContextual>();
+    rodRec->onSecondTimeStirr = "ShakeTube";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        kit::JumpToStep("AddPowder");
+        spoon->Spatula_ToPlate_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("PourOnOxide")) << "the first drop";
+        spoon->Spatula_ToPlate_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("StirOxide")) << "a later drop reports its own step";
+        rod->StirringRod_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("ReadOxideBoard")) << "the first stirring";
+        kit::JumpToStep("ShakeTube");
+        rod->StirringRod_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("FillAgain")) << "a later stirring";
+        spoon->ResetObjectToInitial();
+        rod->ResetObjectToInitial();
+    }
 }
 
 }  // namespace
