@@ -32,6 +32,12 @@ void LabObject::Hide_byCallContextual(const std::string& step) {
     if (callContextual && !step.empty()) kit::ReportStep(step);
 }
 
+void LabObject::Hide_FirstOrLater(bool& used, std::string CallContextual::*first, std::string CallContextual::*later) {
+    const bool again = used;
+    used = true;
+    if (callContextual) Hide_byCallContextual((*callContextual).*(again ? later : first));
+}
+
 // ---- Precipitate ------------------------------------------------------------------------------------
 
 void Precipitate::Play_PrecipitateAppear() {
@@ -136,9 +142,7 @@ void TestTube_1::ResetObjectToInitial() {
 void TestTube_3::TestTube_Fill_Tube_1_AndThenBack() {
     PlayAnimation("TestTube_3_ToFill_LeftStand_TestTube_AndBackToStand", 1);
     MakeTaskCompletedTrue();
-    const bool first = !filledFirstTime;
-    filledFirstTime = true;
-    if (callContextual) Hide_byCallContextual(first ? callContextual->onFirstTimeFill_Tube_3 : callContextual->onSecondTimeFill_Tube_3);
+    Hide_FirstOrLater(filledFirstTime, &CallContextual::onFirstTimeFill_Tube_3, &CallContextual::onSecondTimeFill_Tube_3);
 }
 
 void TestTube_3::Activate_FallingLiquid() {
@@ -175,10 +179,8 @@ void Spatula::Spatula_ToPlate_ToLeftStandTube_ToBack() {
 }
 
 void Spatula::HideContextualInNeed() {
-    if (!callContextual) return;
-    Hide_byCallContextual(contextualDelayApplied ? callContextual->onSecondTubeDropping_Spatula
-                                                 : callContextual->onFirstTubeDropping_Spatula);
-    contextualDelayApplied = true;
+    Hide_FirstOrLater(contextualDelayApplied, &CallContextual::onFirstTubeDropping_Spatula,
+                      &CallContextual::onSecondTubeDropping_Spatula);
 }
 
 void Spatula::Activate_Powder() { kit::Show(powder, true); }
@@ -206,9 +208,7 @@ void StirringRod::StirringRod_ToLeftStandTube_ToBack() {
 }
 
 void StirringRod::HideContextualInNeed() {
-    if (!callContextual) return;
-    Hide_byCallContextual(contextualDelayApplied ? callContextual->onSecondTimeStirr : callContextual->onFirstTimeStirr);
-    contextualDelayApplied = true;
+    Hide_FirstOrLater(contextualDelayApplied, &CallContextual::onFirstTimeStirr, &CallContextual::onSecondTimeStirr);
 }
 
 void StirringRod::ResetObjectToInitial() {

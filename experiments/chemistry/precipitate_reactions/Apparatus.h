@@ -35,6 +35,9 @@ class LabObject : public Lab::Thin<LabObject, kit::LabObject, "LabObject"> {
     void PlayAnimation(const std::string& animClipName, float speed);
     // The step, when the apparatus has a guidance record and the name is not empty.
     void Hide_byCallContextual(const std::string& step);
+    // The record's `first` step on the first use after a reset (`used` still false), its `later`
+    // step on every use after.
+    void Hide_FirstOrLater(bool& used, std::string CallContextual::*first, std::string CallContextual::*later);
 
   protected:
     void ApparatusStart();

@@ -146,7 +146,7 @@ def spatula(name, rest, plate_at, fills, powder_colour, steps):
                  curves=[move("", (0, rest), (0.5, add(rest, (0, 0.15, 0))), (0.9, add(scoop_at, (0, 0, -0.06))),
                               (1.1, add(scoop_at, (0, 0.004, -0.06))), (1.8, over), (2.5, over),
                               (3.1, add(rest, (0, 0.15, 0))), (3.6, rest)),
-                         turn("", (0, (0, 0, 0)), (1.8, (0, 0, 0)), (2.1, (-35, 0, 0)), (2.5, (-35, 0, 0)),
+                         turn("", (0, (0, 0, 0)), (1.8, (0, 0, 0)), (2.1, (35, 0, 0)), (2.5, (35, 0, 0)),
                               (2.8, (0, 0, 0)), (3.6, (0, 0, 0)))])
     return O(name, [{"type": NS + "Spatula", "powder": R(heap), "tube_1": R(fills, NS + "TestTube_1")},
                     anim(name, [state("Empty", 0.1), drop], default="Empty", idle=False),
@@ -219,7 +219,7 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     plate_at = (0.0, TOP, -0.08)
     spoon = spatula("Spatula", add(plate_at, (-0.02, 0.004, -0.17)), plate_at, tube, powder_colour,
                     steps={"onFirstTubeDropping_Spatula": "AddPowder"})
-    glass_rod = stirring_rod("StirringRod", (-0.06, TOP + 0.004, -0.2), steps={"onFirstTimeStirr": "StirOxide"})
+    glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
     eqs = board("Board", equations)
     ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
     T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
@@ -234,7 +234,7 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     names = [label("OxideLabel", oxide_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
-             label("RodLabel", "Glass rod", glass_rod, (-0.16, TOP + 0.09, -0.2))]
+             label("RodLabel", "Glass rod", glass_rod, (-0.2, TOP + 0.08, -0.24))]
     env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
             [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
     return env, names
