@@ -1,5 +1,7 @@
 #include "experiments/chemistry/precipitate_reactions/Environments.h"
 
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -110,5 +112,14 @@ void UIManager::Button_ToggleLabel() {
     isShowingLabels = !isShowingLabels;
     kit::ShowAll(allLables, isShowingLabels);
 }
+
+void UIManager::PlayPauseGame() {
+    engine::Time::timeScale = engine::Time::timeScale == 1.f ? 0.f : 1.f;
+    if (pauseCaption) kit::SetText(pauseCaption.get(), engine::Time::timeScale == 0.f ? "Play" : "Pause");
+}
+
+void UIManager::OnDestroy() { engine::Time::timeScale = 1; }
+
+void UIManager::Restart() { engine::SceneManager::ReloadActiveScene(); }
 
 }  // namespace PrecipitateReactions

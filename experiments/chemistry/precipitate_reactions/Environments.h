@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "experiments/chemistry/precipitate_reactions/LabFrame.h"
 
 namespace PrecipitateReactions {
@@ -73,13 +74,21 @@ class TabsDropdown : public Lab::Thin<TabsDropdown, engine::Behaviour, "TabsDrop
     void Choose(int tab, const char* caption, TestEnvironmentType e);
 };
 
-// The labels' toggle: they start shown.
+// The labels' toggle (they start shown), pause and the lab started afresh.
 class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
     bool isShowingLabels = false;
     std::vector<engine::Ref<engine::GameObject>> allLables;
+    // The pause button's caption: it says what the next press does.
+    engine::Ref<engine::Text> pauseCaption;
     void Start() override { Button_ToggleLabel(); }
+    // A lab left while paused does not leave the app frozen.
+    void OnDestroy() override;
     void Button_ToggleLabel();
+    // The bench stopped (its clock, its moves, its waits) when it runs at normal speed; otherwise
+    // back to normal speed, whatever slowed it.
+    void PlayPauseGame();
+    void Restart();
 };
 
 }  // namespace PrecipitateReactions

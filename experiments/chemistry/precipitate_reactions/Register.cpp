@@ -110,5 +110,8 @@ QUILLET_REGISTER(PrecipitateReactionsModule) {
         .Method("Tab_LeadOxide", &D::Tab_LeadOxide);
     kit::ClassOf<Lab, UIManager>()
         .Field("allLables", &UIManager::allLables)
-        .Method("Button_ToggleLabel", &UIManager::Button_ToggleLabel);
+        .Field("pauseCaption", &UIManager::pauseCaption)
+        .Method("Button_ToggleLabel", &UIManager::Button_ToggleLabel)
+        .Method("PlayPauseGame", &UIManager::PlayPauseGame)
+        .Method("Restart", &UIManager::Restart);
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes PrecipitateReactions.json, the bench of module PrecipitateReactions: a lab table with a
 test-tube stand on the left and a rack of tubes on the right, the blackboard on the wall on which a
-salt's equations appear, the bench clock, the salt tab with its drop-down list, reset, labels and
-the guidance, laid out against 1920 x 1080. Each salt is its own environment with its own script of
-tasks (which apparatus, how each task follows the one before, the calls it makes). This file holds
-only the bench's data. Run it from any folder after changing it.
+salt's equations appear, the bench clock, the two tabs with their drop-down lists, reset, labels,
+pause and the guidance, laid out against 1920 x 1080. Each salt is its own environment with its own
+script of tasks (which apparatus, how each task follows the one before, the calls it makes). This
+file holds only the bench's data. Run it from any folder after changing it.
 """
 import os
 import sys
@@ -285,7 +285,7 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
          ("PutTube", "Click the tube of the salt's solution in the rack to put it in the stand."),
          ("FillTube", "Click the tube of sodium hydroxide solution to pour a little into it."),
          ("ShakeTube", "Click the tube in the stand to shake it, and watch."),
-         ("FillAgain", "Click the sodium hydroxide tube again to add more of it."),
+         ("FillAgain", "Read the equation on the blackboard, then click the sodium hydroxide tube again to add more."),
          ("ShakeAgain", "Click the tube in the stand to shake it again: does the precipitate dissolve?"),
          ("ReadBoard", "Read the blackboard: it explains what you saw."),
          ("PutOxideTube", "Click the empty tube in the rack to put it in the stand."),
@@ -344,8 +344,9 @@ tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutio
 tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
 reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
 labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
-screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn],
-                   sorting=1)
+pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
+screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn,
+                              pause_btn], sorting=1)
 ui.legible_tints(screen)
 
 tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown),
@@ -356,8 +357,11 @@ for which, (btn, current) in ((1, (tab_btn, caption)), (2, (tab2_btn, caption2))
 for key, b in items + items2:
     bind(b, call(tabs, D, "Tab_" + key))
 U = NS + "UIManager"
-manager = O("UIManager", [{"type": U, "allLables": [R(n) for n in all_labels]}])
+pause_caption = next(c for c in pause_btn["children"] if c["name"] == "PauseButtonText")
+manager = O("UIManager", [{"type": U, "allLables": [R(n) for n in all_labels],
+                           "pauseCaption": R(pause_caption, "Text")}])
 bind(labels_btn, call(manager, U, "Button_ToggleLabel"))
+bind(pause_btn, call(manager, U, "PlayPauseGame"))
 bind(reset_btn, call(controller, NS + "TestsEnvironmentController", "Reset_CurrentTestEnvironment"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/precipitate_reactions/Apparatus.h"
@@ -87,6 +89,7 @@ TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) 
     Run(3.5f);
     EXPECT_NE(ShownTextOf(kMg + "Board/Equation0").find("Mg(OH)₂↓"), std::string::npos);
     EXPECT_TRUE(kit::AtStep("FillAgain"));
+    Run(1.5f);  // the student reads the board, as the hint asks, before the next click
 
     Press(kMg + "AlkaliTube");
     Run(6.5f);
@@ -99,6 +102,7 @@ TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) 
 }
 
 TEST_F(PrecipitateBench, TimedTasksWaitFiveSecondsWhateverTheSceneWrote) {
+    ChooseMagnesium();  // the bench sets the waits when the salt's script first shows
     for (const kit::Task& t : Script()->tasks) EXPECT_EQ(t.afterTimeAfterPrevTask, 5.f) << t.name;
 }
 
@@ -194,6 +198,37 @@ TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
     EXPECT_TRUE(Shown(kMg + "AlkaliLabel"));
 }
 
+// Pause stops the clock, the pour and the chain's waits; its caption says what the next press does.
+TEST_F(PrecipitateBench, PauseFreezesTheBenchAndPlayGoesOn) {
+    ChooseMagnesium();
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    Press(kMg + "AlkaliTube");
+    Run(1.0f);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Play");
+    const engine::Vector3 held = At("AlkaliTube");
+    const std::string clock = ShownTextOf("Canvas/BenchClock/ClockText");
+    Run(8.0f);
+    EXPECT_EQ(At("AlkaliTube"), held) << "the pour stands still";
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText"), clock) << "the clock stands still";
+    EXPECT_LT(Added(), 0.9f);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Pause");
+    Run(5.5f);
+    EXPECT_GT(Added(), 0.9f) << "the pour went on from where it stood";
+    EXPECT_TRUE(kit::AtStep("ShakeTube"));
+
+    // Whatever slowed the bench, a press brings it back to normal speed; only normal speed pauses.
+    auto* ui = Any("UIManager")->GetComponent<UIManager>();
+    const std::pair<float, float> cases[] = {{1.f, 0.f}, {0.f, 1.f}, {0.5f, 1.f}};
+    for (const auto& [before, after] : cases) {
+        engine::Time::timeScale = before;
+        ui->PlayPauseGame();
+        EXPECT_EQ(engine::Time::timeScale, after) << "from " << before;
+    }
+}
+
 TEST_F(PrecipitateBench, TheTabsCaptionTheChosenSaltOnItsOwnTab) {
     Click("Canvas/OxideTab");
     EXPECT_TRUE(Shown("Canvas/OxideList"));
@@ -223,7 +258,7 @@ TEST_F(PrecipitateBench, ChoosingAnotherSaltMidTestResetsTheOneBefore) {
     Run(3.2f);
     ASSERT_TRUE(PptSeen());
     Run(20.f);  // the clock has run on
-    Click("Canvas/SaltTab");
+    Click("Canvas/SaltTabCurrent");  // the tab's caption, naming magnesium sulphate, lies over it
     Click("Canvas/SaltList/CopperSulphateItem");
     Run(0.3f);
     EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest"));
