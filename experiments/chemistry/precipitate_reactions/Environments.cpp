@@ -80,6 +80,8 @@ void TabsDropdown::ShowCurrentSelected(int index, const std::string& valueToSet)
         engine::GameObject* shown = index == 1 ? firstTabCurrent.get() : index == 2 ? secondTabCurrent.get() : nullptr;
         kit::Show(firstTabCurrent, index == 1);
         kit::Show(secondTabCurrent, index == 2);
+        kit::Show(firstTabButton, index != 1);
+        kit::Show(secondTabButton, index != 2);
         if (shown) kit::SetText(shown->GetComponentInChildren<engine::Text>(true), valueToSet);
     }
     ShowHideDropDown(0);

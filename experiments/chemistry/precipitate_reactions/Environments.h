@@ -53,6 +53,8 @@ class TabsDropdown : public Lab::Thin<TabsDropdown, engine::Behaviour, "TabsDrop
   public:
     engine::Ref<engine::GameObject> firstTabCurrent, secondTabCurrent;
     engine::Ref<engine::GameObject> firtTabDropdown, secondTabDropdown;
+    // The tabs' own buttons, which a shown caption stands in for (so that no two controls overlap).
+    engine::Ref<engine::GameObject> firstTabButton, secondTabButton;
 
     void Start() override;
     // 0 both lists closed, 1 the first open, 2 the second open; any other value changes nothing.

@@ -96,6 +96,8 @@ QUILLET_REGISTER(PrecipitateReactionsModule) {
         .Field("secondTabCurrent", &D::secondTabCurrent)
         .Field("firtTabDropdown", &D::firtTabDropdown)
         .Field("secondTabDropdown", &D::secondTabDropdown)
+        .Field("firstTabButton", &D::firstTabButton)
+        .Field("secondTabButton", &D::secondTabButton)
         .Method("ShowHideDropDown", &D::ShowHideDropDown)
         .Method("ShowCurrentSelected", &D::ShowCurrentSelected)
         .Method("Tab_MagnesiumSulphate", &D::Tab_MagnesiumSulphate)

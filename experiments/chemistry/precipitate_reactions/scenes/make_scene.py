@@ -31,7 +31,7 @@ TUBE_R, TUBE_L = 0.016, 0.15
 MOUTH_UP = TUBE_L + 0.018  # a tube's mouth above its bottom
 HOLD = (STAND_AT[0] + REACH - 0.05, TOP + 0.2, STAND_AT[2])  # a tube's bottom in the clamp
 RACK_AT = (0.26, TOP, 0.0)
-BOARD_AT = (0.0, 1.32, 0.69)
+BOARD_AT = (0.0, 1.25, 0.69)
 SOLUTION = [0.9, 0.94, 0.97, 0.55]
 ALKALI = [0.84, 0.9, 1.0, 0.6]
 
@@ -350,7 +350,8 @@ screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dr
 ui.legible_tints(screen)
 
 tabs = O("TabsDropdown", [{"type": D, "firstTabCurrent": R(caption), "firtTabDropdown": R(dropdown),
-                           "secondTabCurrent": R(caption2), "secondTabDropdown": R(dropdown2)}])
+                           "secondTabCurrent": R(caption2), "secondTabDropdown": R(dropdown2),
+                           "firstTabButton": R(tab_btn), "secondTabButton": R(tab2_btn)}])
 for which, (btn, current) in ((1, (tab_btn, caption)), (2, (tab2_btn, caption2))):
     bind(btn, call(tabs, D, "ShowHideDropDown", which))
     bind(current, call(tabs, D, "ShowHideDropDown", which))

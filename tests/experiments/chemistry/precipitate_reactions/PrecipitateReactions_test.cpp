@@ -186,6 +186,7 @@ TEST_F(PrecipitateBench, TheSaltTabsListsOpenAndCloseByIndex) {
     EXPECT_FALSE(Shown("Canvas/SaltList"));
     tabs->ShowCurrentSelected(0, "");
     EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_TRUE(Shown("Canvas/SaltTab")) << "the tab's own button back";
 }
 
 TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
@@ -239,6 +240,8 @@ TEST_F(PrecipitateBench, TheTabsCaptionTheChosenSaltOnItsOwnTab) {
     EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
     EXPECT_FALSE(Shown("Canvas/OxideList"));
     EXPECT_NE(ShownTextOf("Canvas/OxideTabCurrent/OxideTabCurrentText").find("Zinc Oxide"), std::string::npos);
+    EXPECT_FALSE(Shown("Canvas/OxideTab")) << "the caption stands in for its tab's button";
+    EXPECT_TRUE(Shown("Canvas/SaltTab"));
     EXPECT_TRUE(Shown("Salts/ZincOxideTest"));
     EXPECT_TRUE(kit::AtStep("PutOxideTube"));
     Click("Canvas/SaltTab");
