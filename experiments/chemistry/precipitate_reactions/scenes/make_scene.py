@@ -217,7 +217,7 @@ def oxide_test(key, oxide_label, powder_colour, equations):
                      steps={"onPutToStand_Tube_1": "PutOxideTube"})
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={"onFirstTimeFill_Tube_3": "PourOnOxide"})
     plate_at = (0.0, TOP, -0.08)
-    spoon = spatula("Spatula", add(plate_at, (-0.02, 0.004, -0.17)), plate_at, tube, powder_colour,
+    spoon = spatula("Spatula", add(plate_at, (0.12, 0.004, -0.06)), plate_at, tube, powder_colour,
                     steps={"onFirstTubeDropping_Spatula": "AddPowder"})
     glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
     eqs = board("Board", equations)
