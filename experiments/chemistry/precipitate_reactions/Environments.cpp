@@ -88,7 +88,8 @@ void TabsDropdown::ShowCurrentSelected(int index, const std::string& valueToSet)
 }
 
 void TabsDropdown::Choose(int tab, const char* caption, TestEnvironmentType e) {
-    ShowCurrentSelected(tab, caption);
+    // The arrow, as on the tab's own button: a press on the caption opens the list again.
+    ShowCurrentSelected(tab, std::string(caption) + " ▾");
     // Every salt's test begins at the same step, wherever the guidance was.
     kit::JumpToStep(IsOxide(e) ? kPutOxideTube : kPutTube);
     if (TestsEnvironmentController::instance)
