@@ -297,6 +297,4 @@ void ObjectToggle::MakeObjectToggle() {
     gameObject()->SetActive(activeStatus);
 }
 
-void SetTagForThisObject::Start() { gameObject()->tag = tagName; }
-
 }  // namespace ControlAndCoordination

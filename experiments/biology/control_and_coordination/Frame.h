@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/biology/control_and_coordination/LabFrame.h"
+#include "experiments/kit/common/TagSetter.h"
 #include "experiments/kit/labframe/TabbedLabUI.h"
 #include "framework/instructions/InstructionEnhancer.h"
 
@@ -131,11 +132,7 @@ class ObjectToggle : public Lab::Thin<ObjectToggle, engine::Behaviour, "ObjectTo
     void MakeObjectToggle();
 };
 
-class SetTagForThisObject : public Lab::Thin<SetTagForThisObject, engine::Behaviour, "SetTagForThisObject"> {
-  public:
-    std::string tagName;
-    void Start() override;
-};
+class SetTagForThisObject : public Lab::Thin<SetTagForThisObject, kit::TagSetter, "SetTagForThisObject"> {};
 
 class ChildActive : public Lab::Thin<ChildActive, engine::Behaviour, "ChildActive"> {
   public:

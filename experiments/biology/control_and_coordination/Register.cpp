@@ -412,8 +412,7 @@ QUILLET_REGISTER(ControlAndCoordinationModule) {
             .Method("MakeObjectToggle", &T::MakeObjectToggle);
     }
     {
-        using T = SetTagForThisObject;
-        kit::ClassOf<Lab, T>().Field("tagName", &T::tagName);
+        kit::ClassOf<Lab, SetTagForThisObject>();
     }
     {
         using T = ChildActive;

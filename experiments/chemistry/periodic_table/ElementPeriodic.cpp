@@ -168,7 +168,9 @@ void ElementPeriodic::OnMouseDown() {
     engine::GameObject* hitObject = hit.collider->gameObject();
     SetActiveElement(hitObject);
     engine::Transform* hitParent = hitObject->transform()->parent();
-    kit::ReportStep(hitParent && hitParent->gameObject()->name == "Hydrogen" ? kOpenHydrogenStep : kOpenElementStep);
+    const bool hydrogen = hitParent && hitParent->gameObject()->name == "Hydrogen";
+    kit::ReportStep(hydrogen ? kOpenHydrogenStep : kOpenElementStep);
+    if (hydrogen) UIManager::CardDone(kHydrogenCard);
 }
 
 engine::Routine ElementPeriodic::UpdateActive() {

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "experiments/chemistry/periodic_table/UIManager.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 
@@ -84,6 +85,7 @@ void JigsawPeriodicTable::PieceOnSlot(movepiece& piece, engine::GameObject* slot
                            [&](const JigsawPiece& p) { return p.dragableName == slot->name; });
     if (it != DragablePieces.end()) DragablePieces.erase(it);
     GenerateRandomNumberQuestion();
+    UIManager::CardDone(kPieceCard);
 }
 
 void movepiece::Start() {

@@ -2,8 +2,10 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/periodic_table/Atom.h"
+#include "experiments/chemistry/periodic_table/CrosswordData.h"
 #include "experiments/chemistry/periodic_table/ElementDetails.h"
 #include "experiments/chemistry/periodic_table/ElementPeriodic.h"
 #include "experiments/chemistry/periodic_table/PeriodicTableGenerator.h"
@@ -105,7 +107,48 @@ QUILLET_REGISTER(PeriodicTableModule) {
         .Field("modulePanels", &U::modulePanels)
         .Field("menuControls", &U::menuControls)
         .Field("backButton", &U::backButton)
+        .Field("crosswordBackButton", &U::crosswordBackButton)
         .Method("OpenJigsaw", &U::OpenJigsaw)
+        .Method("OpenCrossword", &U::OpenCrossword)
         .Method("BackButton", &U::BackButton)
         .Method("RestartButton", &U::RestartButton);
+    kit::RecordOf<Lab, CrosswordQuestion>("CrosswordData.questionData")
+        .Field("question", &CrosswordQuestion::question)
+        .Field("answer", &CrosswordQuestion::answer)
+        .Field("index", &CrosswordQuestion::index)
+        // "type" names a record's class in scene files, so the direction is written under its meaning.
+        .Field("direction", &CrosswordQuestion::type);
+    using C = CrosswordData;
+    kit::ClassOf<Lab, C>()
+        .Field("questionAnswers", &C::questionAnswers)
+        .Field("questionText", &C::questionText)
+        .Field("questionText2", &C::questionText2)
+        .Field("answerInput", &C::answerInput)
+        .Field("answerInput2", &C::answerInput2)
+        .Field("gridObj", &C::gridObj)
+        .Field("questionScrollList", &C::questionScrollList)
+        .Field("allQuestionObj", &C::allQuestionObj)
+        .Field("ComplatePanel", &C::ComplatePanel)
+        .Field("placeholderAtomic", &C::placeholderAtomic)
+        .Field("resultString", &C::resultString)
+        .Method("TaskOnClick", &C::TaskOnClick)
+        .Method("DataFromInput", &C::DataFromInput)
+        .Method("DataFromInput2", &C::DataFromInput2)
+        .Method("SubmitButton", &C::SubmitButton)
+        .Method("NextQuestion", &C::NextQuestion)
+        .Method("ResetingValues", &C::ResetingValues)
+        .Method("ResettingGrid", &C::ResettingGrid)
+        .Method("ShowAllQuestion", &C::ShowAllQuestion)
+        .Method("ShowAllClues", &C::ShowAllClues);
+    using GE = GridElement;
+    kit::ClassOf<Lab, GE>()
+        .Field("nameElement", &GE::nameElement)
+        .Field("nameElement2", &GE::nameElement2)
+        .Field("indexElement", &GE::indexElement)
+        .Field("alphabetElement", &GE::alphabetElement)
+        .Field("downField", &GE::downField)
+        .Field("rightField", &GE::rightField)
+        .Field("wordIndex", &GE::wordIndex)
+        .Field("wordIndex2", &GE::wordIndex2)
+        .Field("colorIS", &GE::colorIS);
 }

@@ -50,7 +50,9 @@ void MultipleChoiceQuiz::QuestionShown() {
     ShowButton(nextButton, !m->OnLast());
     ShowButton(submitButton, m->OnLast());
     int q = m->currentQuestion;
-    OptionHighlight(q >= 0 && q < int(m->questions.size()) ? m->questions[q].answerInput - 1 : -1);
+    // No option chosen (0 never answered, -1 after a reset) tints none: index -1.
+    int chosen = q >= 0 && q < int(m->questions.size()) ? m->questions[q].answerInput : 0;
+    OptionHighlight(QuizQuestions::Chosen(chosen) ? chosen - 1 : -1);
 }
 
 void MultipleChoiceQuiz::Init() {
@@ -62,6 +64,7 @@ void MultipleChoiceQuiz::Init() {
     toggleGroups.clear();
     for (auto* t : gameObject()->GetComponentsInChildren<engine::Toggle>(true)) toggleGroups.emplace_back(t);
     if (auto* m = Manager()) m->ShowFirstQuestion();
+    Opened();
 }
 
 void MultipleChoiceQuiz::Reset() {
@@ -76,6 +79,7 @@ void MultipleChoiceQuiz::Reset() {
     for (auto& t : toggleGroups)
         if (t) t->set_isOn(false);
     gameObject()->SetActive(false);
+    Closed();
 }
 
 void MultipleChoiceQuiz::Retry() {
@@ -127,6 +131,7 @@ void MultipleChoiceQuiz::MarkResults() {
                                                                        : engine::Color::white();
         if (i < int(OptionsGrid.size()) && OptionsGrid[i]) OptionsGrid[i]->Mark(q.answerID, q.answerInput);
     }
+    Marked();
 }
 
 void MultipleChoiceQuiz::SubmitButtonClicked() {

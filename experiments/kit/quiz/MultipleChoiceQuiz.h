@@ -54,7 +54,8 @@ class MultipleChoiceQuiz : public engine::Behaviour {
     void OptionB() { Option(2); }
     void OptionC() { Option(3); }
     void OptionD() { Option(4); }
-    void OptionHighlight(int index);
+    // Tints the shared row's choice; a lab whose options sit in each question block tints those.
+    virtual void OptionHighlight(int index);
     void OptionsInteraction(bool on);
     void SubmitButtonClicked();
     // Back to the first question with the answers kept.
@@ -68,6 +69,13 @@ class MultipleChoiceQuiz : public engine::Behaviour {
     // tinted.
     void QuestionShown();
     void MarkResults();
+
+  protected:
+    // A lab's own additions: after the quiz opened (Init), after it closed (Reset), after the
+    // results were marked.
+    virtual void Opened() {}
+    virtual void Closed() {}
+    virtual void Marked() {}
 
   private:
     QuizQuestions* Manager();

@@ -275,7 +275,16 @@ engine::Routine StepSequencer::ShowResetInstruction() {
         while (GameObject::Find(settings.quizName)) co_await engine::WaitForSeconds(2);
     if (!resetButton) co_return;
     if (!TourOn()) {
-        Show(Child(resetButton->gameObject(), 1), true);
+        GameObject* hint = Child(resetButton->gameObject(), 1);
+        Show(hint, true);
+        // The hint's own button (where its template has one) resets the experiment too.
+        if (GameObject* holder = ChildIfAny(ChildIfAny(hint, 2), 1))
+            if (auto* start = holder->GetComponent<engine::Button>()) {
+                start->onClick.RemoveAllListeners();
+                std::string bus = settings.bus, name = gameObject()->name;
+                start->onClick.AddListener(
+                    [bus, name] { ModuleEventBus::TriggerEvent(bus, "resetExperiment", name); });
+            }
     } else {
         resetButton->interactable = true;
         Show(Child(resetButton->gameObject(), 0), true);

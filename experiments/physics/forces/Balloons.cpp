@@ -15,6 +15,7 @@
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Magnet.h"
 #include "experiments/physics/forces/Magnets.h"
 
@@ -49,7 +50,10 @@ void ElectrostaticHandler::Update() {
         }
     }
     if (engine::Input::GetMouseButtonUp(0)) {
-        if (is_red_balloon || is_yellow_balloon) AppConfig::isMouseDrag = false;
+        if (is_red_balloon || is_yellow_balloon) {
+            AppConfig::isMouseDrag = false;
+            if (WoolenClothHandler* cloth = WoolenClothHandler::instance.get()) cloth->LetGo(is_red_balloon);
+        }
         is_red_balloon = is_yellow_balloon = is_woolen_cloth = false;
         kit::PartGrab::Let(this);
     }
@@ -111,7 +115,8 @@ void WoolenClothHandler::Apply(const StrengthChange& c, bool red) {
 }
 
 void WoolenClothHandler::Start() {
-    red_balloon_BoxCollider = yellow_balloon_BoxCollider = true;
+    // The tour may open this tab on a card before the cloth first wakes: its switches stand.
+    if (!AppConfig::isInstruction) red_balloon_BoxCollider = yellow_balloon_BoxCollider = true;
     ShowBar(true, false);
     ShowBar(false, false);
 }
@@ -151,7 +156,9 @@ void WoolenClothHandler::DragAndCharge(bool red) {
     if (!InsideIs(red ? "red_balloon" : "yellow_balloon") || x == lastX) return;
     engine::Slider* bar = Bar(red);
     if (bar && bar->value() < bar->maxValue && !beingHandledForBallon) {
-        if (AppConfig::isInstruction) {
+        // The tour fills a bar at one rub, from its rub card on: the drag that brings the balloon
+        // onto the cloth charges as on the free bench, so that it does not take the rub card too.
+        if (AppConfig::isInstruction && !InstructionsController::AtStep(red ? 101 : 105)) {
             engine::Log::Info(std::string(red ? "increasing red ballon charge : " : "increasing yellow ballon charge : ") +
                               std::to_string(static_cast<int>(bar->maxValue)));
             bar->set_value(bar->maxValue);
@@ -186,7 +193,30 @@ void WoolenClothHandler::FullChargeAndColour(bool red) {
     if (fill) fill->color = colour;
 }
 
+bool WoolenClothHandler::TourHolds() {
+    for (int step = 101; step <= 106; ++step)
+        if (InstructionsController::AtStep(step)) return true;
+    return false;
+}
+
+void WoolenClothHandler::Hold(bool red, bool held) {
+    Magnet* m = MagnetOf(red);
+    engine::Ref<engine::Rigidbody>& kept = bodies_[red ? 0 : 1];
+    if (!m) return;
+    if (held && m->RigidBody) {
+        kept = m->RigidBody;
+        m->RigidBody = {};
+    } else if (!held && kept) {
+        m->RigidBody = kept;
+        kept = {};
+    }
+    if (held) Rest(Balloon(red));
+}
+
 void WoolenClothHandler::Update() {
+    const bool hold = TourHolds();
+    Hold(true, hold);
+    Hold(false, hold);
     Discharge();
     for (auto* b : {red_balloon.get(), yellow_balloon.get()}) {
         if (!b) continue;
@@ -199,6 +229,11 @@ void WoolenClothHandler::Update() {
     }
     FullChargeAndColour(true);
     FullChargeAndColour(false);
+    // The tour's rub cards wait on a full bar.
+    if (Full(true)) InstructionsController::Gate(102, "_103", {TourControl::RedBalloon}, 103);
+    if (Full(false) &&
+        InstructionsController::Gate(106, "_107", {TourControl::RedBalloon, TourControl::YellowBalloon}, 107))
+        InstructionsController::instance->SlideBalloon(true, InstructionsController::instance->redAsidePlace);
     for (bool red : {true, false})
         if (InsideIs(red ? "red_balloon" : "yellow_balloon")) {
             if (engine::GameObject* b = Balloon(red)) b->transform()->SetEulerAngles(kUpright);
@@ -254,6 +289,17 @@ void WoolenClothHandler::ResetBench() {
         }
         if (engine::Slider* bar = Bar(red)) bar->set_value(0);
     }
+}
+
+bool WoolenClothHandler::Full(bool red) const {
+    engine::Slider* bar = Bar(red);
+    return bar && bar->value() >= bar->maxValue;
+}
+
+void WoolenClothHandler::LetGo(bool red) {
+    if (!InsideIs(red ? "red_balloon" : "yellow_balloon")) return;
+    if (red) InstructionsController::Gate(101, "_102", {TourControl::RedBalloon}, 102);
+    else InstructionsController::Gate(105, "_106", {TourControl::YellowBalloon}, 106);
 }
 
 void RedBalloonController::OnMouseEnter() {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Animator;
+class Rigidbody;
 class Collider;
 class Image;
 class Slider;
@@ -83,6 +84,14 @@ class WoolenClothHandler : public Lab::Thin<WoolenClothHandler, engine::Behaviou
     engine::Routine HandleItForBallon();
     // The bench's reset: both balloons home, uncharged, South, of no strength.
     void ResetBench();
+    // The student let go of a balloon (red or yellow): on the cloth, the tour's card of that
+    // balloon's drag moves on.
+    void LetGo(bool red);
+    bool Full(bool red) const;
+    // While the tour charges them one by one, both balloons are held: they feel no force (they
+    // still exert theirs), so that neither drifts to the other and takes its charge before the
+    // card that lets them go.
+    static bool TourHolds();
 
   private:
     void Discharge();
@@ -94,6 +103,8 @@ class WoolenClothHandler : public Lab::Thin<WoolenClothHandler, engine::Behaviou
     engine::GameObject* Balloon(bool red) const;
     void ShowBar(bool red, bool on);
     bool InsideIs(const char* name) const;
+    void Hold(bool red, bool held);
+    engine::Ref<engine::Rigidbody> bodies_[2];  // the balloons' bodies, red first, while held
 };
 
 // The pointer's look over a balloon: the hand that says it can be taken.

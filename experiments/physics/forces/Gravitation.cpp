@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/forces/InstructionsController.h"
 
 namespace forces {
 
@@ -20,6 +21,11 @@ using engine::Vector3;
 
 void GravitationHandler::OnEnable() {
     AppConfig::isMouseDragForGravitation = true;
+    if (engine::Transform* set = _obj_GravitationCylinders ? _obj_GravitationCylinders->transform() : nullptr) {
+        if (!facingKnown_) facing_ = set->localRotation;
+        set->localRotation = facing_;
+        facingKnown_ = true;
+    }
     StartCoroutine(StartForEarth(1000000));
     StartCoroutine(StartForMars(1000000));
     StartCoroutine(StartForMoon(1000000));
@@ -59,6 +65,7 @@ void GravitationHandler::Turn(float mouseX) {
     const float a = mouseX * rotationSpeed;
     if (_obj_GravitationCylinders) _obj_GravitationCylinders->transform()->Rotate(Vector3(0, -1, 0), a, true);
     if (a > 0.1f && !isHiddenGravityCyliderContextualHelp) kit::ReportStep(kCylindersStep);
+    if (a > 0.1f) InstructionsController::Gate(154, "_155", {TourControl::Reset}, 155);  // the turn card
 }
 
 void GravitationHandler::Update() {

@@ -36,6 +36,10 @@ class GravitationHandler : public Lab::Thin<GravitationHandler, engine::Behaviou
     void Turn(float mouseX);
 
   private:
+    // The set's turn as the scene placed it: the tab opens on the four cylinders side by side again,
+    // however a last visit left them.
+    engine::Quaternion facing_;
+    bool facingKnown_ = false;
     template <class Body>
     engine::Routine Release(engine::GameObject* parent, engine::GameObject* point, engine::GameObject* body,
                             float countdownValue);

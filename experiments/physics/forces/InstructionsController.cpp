@@ -1,5 +1,8 @@
 #include "experiments/physics/forces/InstructionsController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,8 +15,10 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/Gravitation.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
+#include "experiments/physics/forces/Quiz.h"
 #include "experiments/physics/forces/SceneHandler.h"
 #include "experiments/physics/forces/UIManager.h"
 
@@ -83,9 +88,30 @@ const std::vector<TourStep>& TourSteps() {
         {"_btn_58", "_59", E::None, {C::PlayPause}, 59},
         {"_btn_59", "_60", E::None, {}, 60},
         {"_btn_60", "_61", E::None, {C::Reset}, 61},
-        {"_btn_61", "_62", E::None, {}, 62},
-        // The last card built: it closes the tour with its congratulations.
-        {"_btn_62", nullptr, E::End, {}, 206},
+        {"_btn_61", "_62", E::None, {C::ElectrostaticTab}, 62},
+        {"_btn_62", "_101", E::OpenElectrostatic, {C::RedBalloon}, 101},
+        {"_btn_101", "_102", E::RedToCloth, {C::RedBalloon}, 102},
+        {"_btn_102", nullptr, E::RubRed, {}, 102},
+        {"_btn_103", "_104", E::None, {C::RedBalloon}, 104},
+        {"_btn_104", "_105", E::YellowUpright, {C::YellowBalloon}, 105},
+        {"_btn_105", "_106", E::YellowToCloth, {C::YellowBalloon}, 106},
+        {"_btn_106", nullptr, E::RubYellow, {}, 106},
+        {"_btn_107", "_108", E::None, {C::RedBalloon, C::YellowBalloon}, 108},
+        {"_btn_108", "_109", E::None, {C::Reset}, 109},
+        {"_btn_109", "_110", E::None, {C::GravitationTab}, 110},
+        {"_btn_110", "_151", E::OpenGravitation, {}, 151},
+        {"_btn_151", "_152", E::None, {}, 152},
+        {"_btn_152", "_153", E::None, {}, 153},
+        {"_btn_153", "_154", E::None, {}, 154},
+        {"_btn_154", "_155", E::TurnCylinders, {C::Reset}, 155},
+        {"_btn_155", "_156", E::None, {C::TestTab}, 156},
+        {"_btn_156", "_201", E::OpenTest, {C::Zoom}, 201},
+        {"_btn_201", "_202", E::PlaceACard, {C::Zoom}, 202},
+        {"_btn_202", "_203", E::PressSubmit, {C::Zoom}, 203},
+        {"_btn_203", "_204", E::None, {C::Zoom}, 204},
+        {"_btn_204", "_205", E::None, {C::Zoom}, 205},
+        // The closing card: its congratulations, and the bench free.
+        {"_btn_205", nullptr, E::End, {}, 206},
     };
     return steps;
 }
@@ -163,6 +189,24 @@ void InstructionsController::Switch(TourControl control, bool on) {
         case C::Sizes:
             if (electroMagnet) set(electroMagnet->small), set(electroMagnet->medium), set(electroMagnet->large);
             break;
+        case C::ElectrostaticTab:
+            if (sceneHandler) set(sceneHandler->_obj_Electrostatic);
+            break;
+        case C::GravitationTab:
+            if (sceneHandler) set(sceneHandler->_obj_Gravitation);
+            break;
+        case C::TestTab:
+            if (sceneHandler) set(sceneHandler->_obj_Test);
+            break;
+        case C::RedBalloon:
+            if (woolenClothHandler) woolenClothHandler->red_balloon_BoxCollider = on;
+            break;
+        case C::YellowBalloon:
+            if (woolenClothHandler) woolenClothHandler->yellow_balloon_BoxCollider = on;
+            break;
+        case C::Zoom:
+            if (u) set(u->_slider), set(u->BtnPlus), set(u->BtnMinus);
+            break;
         case C::Weights:
             if (d)
                 for (auto* c : {&d->_obj_BoxCollider_100Kg, &d->_obj_BoxCollider_50Kg, &d->_obj_BoxCollider_10Kg})
@@ -189,8 +233,8 @@ void InstructionsController::SwitchAll(bool on) {
         if (u->_slider) u->_slider->set_value(60);
     }
     if (SceneHandler* s = sceneHandler.get())
-        for (auto* b : {&s->_obj_PushAndPull, &s->_obj_Magnetic, &s->_obj_Electrostatic, &s->_obj_Gravitation,
-                        &s->_obj_Test})
+        for (auto* b : {&s->_obj_PushAndPull, &s->_obj_ImactOfAForce, &s->_obj_Magnetic, &s->_obj_Electrostatic,
+                        &s->_obj_Gravitation, &s->_obj_Test})
             set(*b);
     if (PushPullDrawerHandler* d = pushPullDrawerHandler.get()) {
         for (auto* b : {&d->BtnOpenTheDrawer, &d->BtnCloseTheDrawer, &d->BtnPlus, &d->BtnMinus, &d->BtnToggleFormula})
@@ -234,8 +278,56 @@ void InstructionsController::Act(TourEffect effect) {
     auto forceIfNone = [d](float f) {
         if (d && d->_slider_Force && d->Force() == 0) d->_slider_Force->set_value(f);
     };
+    auto tab = [this, &front](const engine::Ref<engine::Button>& b) {
+        if (sceneHandler) sceneHandler->onButtonClick(b.get());
+        front();
+    };
+    WoolenClothHandler* w = woolenClothHandler.get();
+    auto full = [w](bool red) { return w && w->Full(red); };
+    auto balloon = [w](bool red) { return w ? (red ? w->red_balloon.get() : w->yellow_balloon.get()) : nullptr; };
     switch (effect) {
         case E::None:
+            break;
+        case E::OpenElectrostatic:
+            if (sceneHandler) tab(sceneHandler->_obj_Electrostatic);
+            break;
+        case E::RedToCloth:
+            SlideBalloon(true, clothTourPlace);
+            break;
+        case E::RubRed:
+        case E::RubYellow: {
+            const bool red = effect == E::RubRed;
+            if (!full(red)) {
+                if (engine::GameObject* b = balloon(red)) StartCoroutine(ShowRubbing(b));
+            } else if (red) {
+                Gate(102, "_103", {C::RedBalloon}, 103);
+            } else if (Gate(106, "_107", {C::RedBalloon, C::YellowBalloon}, 107)) {
+                SlideBalloon(true, redAsidePlace);
+            }
+            break;
+        }
+        case E::YellowUpright:
+            if (engine::GameObject* b = balloon(false)) b->transform()->SetEulerAngles({90, 0, 0});
+            SlideBalloon(true, redAsidePlace);  // the cloth free for the yellow one
+            break;
+        case E::YellowToCloth:
+            SlideBalloon(false, clothTourPlace);
+            break;
+        case E::OpenGravitation:
+            if (sceneHandler) tab(sceneHandler->_obj_Gravitation);
+            break;
+        case E::TurnCylinders:
+            if (gravitationHandler && gravitationHandler->_obj_GravitationCylinders)
+                gravitationHandler->_obj_GravitationCylinders->transform()->SetEulerAngles({0, 179, 0});
+            break;
+        case E::OpenTest:
+            if (sceneHandler) tab(sceneHandler->_obj_Test);
+            break;
+        case E::PlaceACard:
+            if (Inventory* inv = LiveQuiz()) inv->PlaceOneRight();
+            break;
+        case E::PressSubmit:
+            if (Inventory* inv = LiveQuiz()) inv->Button_submit();
             break;
         case E::Start:
             AppConfig::isInstruction = true;
@@ -326,10 +418,14 @@ void InstructionsController::OnClick(engine::Button* button) {
         const int before = _activeCase;
         Act(s.effect);
         if (s.card == nullptr && s.effect != E::End && s.effect != E::Skip) {
-            // The drawer decided: its gate moved the tour on, or refused; a press on a drawer
-            // already where it was asked to go leaves it so and shows the same card again.
-            if (_activeCase == before) Gate(before, before == 12 ? "_12" : "_16",
-                                            {before == 12 ? C::CloseDrawer : C::OpenDrawer}, before);
+            // The bench decided: its gate moved the tour on, or refused (the drawer would not move,
+            // the balloon is not charged yet); then the same card again, with its controls.
+            if (_activeCase == before)
+                for (const TourStep& shown : TourSteps())
+                    if (shown.step == before && shown.card) {
+                        Gate(before, shown.card, shown.enables, before);
+                        break;
+                    }
             return;
         }
         ShowCard(s.card);
@@ -350,6 +446,34 @@ engine::Routine InstructionsController::ReleaseBarAfterSlide() {
     if (!bar || !bar->Magnet_2_1_1 || !bar->isInstructionMagnet_2_1_1) co_return;
     bar->isInstructionMagnet_2_1_1 = false;
     if (auto* body = bar->Magnet_2_1_1->GetComponent<engine::Rigidbody>(); body && !body->isKinematic)
+        body->SetVelocity(Vector3::zero());
+}
+
+void InstructionsController::SlideBalloon(bool red, Vector3 to) {
+    WoolenClothHandler* w = woolenClothHandler.get();
+    engine::GameObject* b = w ? (red ? w->red_balloon.get() : w->yellow_balloon.get()) : nullptr;
+    if (b) engine::DOMove(b->transform(), to, 5);
+}
+
+Inventory* InstructionsController::LiveQuiz() const {
+    if (!sceneHandler || !sceneHandler->_obj_6_Quiz_objects_Empty) return nullptr;
+    engine::Transform* holder = sceneHandler->_obj_6_Quiz_objects_Empty->transform();
+    return holder->childCount() > 0 ? holder->GetChild(0)->gameObject()->GetComponentInChildren<Inventory>(true)
+                                    : nullptr;
+}
+
+engine::Routine InstructionsController::ShowRubbing(engine::GameObject* balloon) {
+    // Onto the cloth, then four strokes left and right over it, and to rest there.
+    engine::Ref<engine::GameObject> held(balloon);
+    const Vector3 at = clothTourPlace;
+    for (float t = 0; t < 2.f && held; t += engine::Time::deltaTime) {
+        const float f = std::min(1.f, t / 0.4f);
+        held->transform()->SetPosition({at.x + 0.15f * std::sin(t * 4 * 3.14159265f) * f, at.y, at.z});
+        co_await engine::NextFrame();
+    }
+    if (!held) co_return;
+    held->transform()->SetPosition(at);
+    if (auto* body = held->GetComponent<engine::Rigidbody>(); body && !body->isKinematic)
         body->SetVelocity(Vector3::zero());
 }
 

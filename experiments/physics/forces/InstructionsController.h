@@ -30,6 +30,8 @@ class Magnet_1Handler;
 class ElectroMagnet;
 class MagnetWithIronField;
 class WoolenClothHandler;
+class GravitationHandler;
+class Inventory;
 
 // Slides its object into place after a delay (a card dropping in), then removes itself.
 class IntroController : public Lab::Thin<IntroController, engine::Behaviour, "IntroController"> {
@@ -64,12 +66,24 @@ enum class TourEffect {
     HorseshoeToPins,  // the horseshoe unlocked and slid to the pins
     RepulsionPanel,   // the magnet selector's attraction-and-repulsion panel
     BarToMagnet,      // the bar magnet held and slid towards the other
+    OpenElectrostatic,  // the electrostatic tab opened, its front view
+    RedToCloth,         // the red balloon slid onto the cloth
+    RubRed,             // full: on; else the red balloon's rubbing shown (the card decides)
+    YellowUpright,      // the yellow balloon stood upright, the red one slid off the cloth
+    YellowToCloth,      // the yellow balloon slid onto the cloth
+    RubYellow,          // full: on, the red balloon slid aside; else its rubbing shown
+    OpenGravitation,    // the gravitation tab opened, its front view
+    TurnCylinders,      // the set of cylinders turned half round
+    OpenTest,           // the test tab opened
+    PlaceACard,         // a card of the quiz put into a slot of its right area
+    PressSubmit,        // the quiz's Submit pressed
     End,            // the closing card's button: the tour over, the bench free
 };
 
 // The controls a card switches on again.
 enum class TourControl { FrontView, LeftView, PlayPause, Reset, PushPullTab, Force, Formula, CloseDrawer, OpenDrawer,
-                         Weights, MagneticTab, PowerOfMagnet, Sizes, RepulsionAndAttraction };
+                         Weights, MagneticTab, PowerOfMagnet, Sizes, RepulsionAndAttraction, ElectrostaticTab,
+                         RedBalloon, YellowBalloon, GravitationTab, TestTab, Zoom };
 
 struct TourStep {
     const char* button;  // the card button's object name
@@ -95,12 +109,15 @@ class InstructionsController
     engine::Ref<ElectroMagnet> electroMagnet;
     engine::Ref<MagnetWithIronField> magnetWithIronField;
     engine::Ref<WoolenClothHandler> woolenClothHandler;
+    engine::Ref<GravitationHandler> gravitationHandler;
     engine::Ref<engine::PostProcessVolume> postProcessVolume;
     std::shared_ptr<engine::PostProcessProfile> normalProfile, instructionModeProfile;
     static inline float DelayBetweenObjectAnimations = 0.075f;
     // Where the tour slides the horseshoe (to the pins) and the bar magnet (towards the other), in
     // the world.
     engine::Vector3 horseshoeTourPlace{-0.1f, -1, -0.8f}, barTourPlace{0.5020157f, -1, -1};
+    // Where it slides a balloon onto the cloth, and the red one aside once both are charged.
+    engine::Vector3 clothTourPlace{1.6f, -0.8f, -0.2f}, redAsidePlace{-1.8f, -0.8f, -1.3f};
 
     // The tour is at that step (false without a tour in the scene).
     static bool AtStep(int step);
@@ -115,6 +132,11 @@ class InstructionsController
     // front view again, and the tour on to its next card.
     engine::Routine ReSetCameraForInstruction();
     engine::Routine ReleaseBarAfterSlide();
+    // A balloon moved left and right over the cloth for a while: how a rub looks (it charges
+    // nothing: only the student's own rub does).
+    engine::Routine ShowRubbing(engine::GameObject* balloon);
+    // A balloon slid to a place in the world (5 s).
+    void SlideBalloon(bool red, engine::Vector3 to);
 
   private:
     engine::GameObject* Card(const std::string& name) const;
@@ -123,6 +145,7 @@ class InstructionsController
     void SwitchAll(bool on);
     void Act(TourEffect effect);
     void Apply(const std::vector<TourControl>& enables);
+    Inventory* LiveQuiz() const;  // the quiz board on the test tab now, or null
 };
 
 }  // namespace forces

@@ -24,6 +24,9 @@ inline const Lab::Step kYellowBalloonStep{"YellowBalloon"};  // the yellow ballo
 inline const Lab::Step kRedBalloonStep{"RedBalloon"};        // the red balloon charged
 // Gravitation.
 inline const Lab::Step kCylindersStep{"TurnCylinders"};  // the cylinders turned
+// The impact of a force (after the others: the guidance's re-synchronisation counts the first nine).
+inline const Lab::Step kPushBallStep{"PushBall"};      // the ball pushed by a drag
+inline const Lab::Step kSquashClayStep{"SquashClay"};  // the clay pressed
 
 // The flags every activity of the bench reads. They start cleared with each scene (the scene
 // handler clears them when it wakes), so a flag a last visit left set never reaches the next one.

@@ -1,6 +1,7 @@
 #include "experiments/physics/forces/Quiz.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/SceneHandler.h"
 
 namespace forces {
@@ -73,6 +75,7 @@ void Inventory::Button_submit() {
     noncontactforce_c1 = count(noncontactforcearrayList1, noncontactforce);
     contactforce_s = static_cast<int>(contactforcearrayList.size());
     noncontactforce_s1 = static_cast<int>(noncontactforcearrayList1.size());
+    InstructionsController::Gate(202, "_203", {TourControl::Zoom}, 203);
     switch (Score(contactforcearrayList, noncontactforcearrayList1)) {
         case QuizVerdict::NothingPlaced:
             kit::Show(DialogboxCorrect1, true);
@@ -107,16 +110,47 @@ engine::GameObject* Slot::item() const {
     return t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr;
 }
 
-void Slot::OnDrop(engine::PointerEventData&) {
-    engine::GameObject* card = DragHandeler1::itemBeingDragged.get();
-    if (item() || !card) return;
+void Slot::OnDrop(engine::PointerEventData&) { Take(DragHandeler1::itemBeingDragged.get()); }
+
+bool Slot::Take(engine::GameObject* card) {
+    if (item() || !card) return false;
     card->transform()->SetParent(transform(), true);
+    const engine::Vector2 d = engine::RectTransformUtility::ScreenCenter(transform()) -
+                              engine::RectTransformUtility::ScreenCenter(card->transform());
+    card->transform()->SetPosition(card->transform()->position() + Vector3(d.x, d.y, 0));
     // The has-changed notice, upwards: the first inventory above the slot collects the areas.
     for (engine::Transform* t = transform(); t; t = t->parent())
         if (Inventory* inv = t->gameObject()->GetComponent<Inventory>()) {
             inv->HasChanged();
             break;
         }
+    InstructionsController::Gate(201, "_202", {TourControl::Zoom}, 202);
+    return true;
+}
+
+bool Inventory::PlaceOneRight() {
+    std::function<engine::GameObject*(engine::Transform*, const std::string&)> find =
+        [&](engine::Transform* t, const std::string& name) -> engine::GameObject* {
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::Transform* c = t->GetChild(i);
+            if (c->gameObject()->name == name) return c->gameObject();
+            if (engine::GameObject* g = find(c, name)) return g;
+        }
+        return nullptr;
+    };
+    for (const auto* key : {&contactforce, &noncontactforce}) {
+        engine::GameObject* area = (key == &contactforce ? slots : slots_noncontact).get();
+        if (!area) continue;
+        for (const std::string& name : *key) {
+            engine::GameObject* card = find(transform(), name);
+            engine::Transform* parent = card ? card->transform()->parent() : nullptr;
+            if (!card || (parent && parent->gameObject()->GetComponent<Slot>())) continue;
+            engine::Transform* a = area->transform();
+            for (int i = 0; i < a->childCount(); ++i)
+                if (Slot* s = a->GetChild(i)->gameObject()->GetComponent<Slot>(); s && s->Take(card)) return true;
+        }
+    }
+    return false;
 }
 
 void DragHandeler1::OnBeginDrag(engine::PointerEventData&) {

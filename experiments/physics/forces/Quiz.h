@@ -64,6 +64,9 @@ class Inventory : public Lab::Thin<Inventory, engine::Behaviour, "Inventory"> {
     void Button_Close();
     void OnRestart_Click() {}
     void Button_String(const std::string& msg);
+    // A card not placed yet put into the first free slot of its right area (the tour's Show me);
+    // false when every card is placed or its area is full.
+    bool PlaceOneRight();
 };
 
 // A drop target for one card.
@@ -71,6 +74,8 @@ class Slot : public Lab::Thin<Slot, engine::Behaviour, "Slot">, public engine::I
   public:
     engine::GameObject* item() const;
     void OnDrop(engine::PointerEventData& eventData) override;
+    // Takes the card when the slot is empty: centred in it, and the areas collected again.
+    bool Take(engine::GameObject* card);
 };
 
 // A card the student drags: it travels on the drag layer, a slot may take it; else it goes back.

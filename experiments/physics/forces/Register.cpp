@@ -14,6 +14,7 @@
 #include "engine/physics/ConstantForce.h"
 #include "experiments/physics/forces/CameraController.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/ImpactOfForce.h"
 #include "experiments/physics/forces/InstructionsController.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
@@ -46,6 +47,7 @@ QUILLET_REGISTER(forcesModule) {
         .Field("Left", &S::Left)
         .Field("_obj_PushAndPull", &S::_obj_PushAndPull)
         .Field("_obj_ImactOfAForce", &S::_obj_ImactOfAForce)
+        .Field("target_3_ImactOfAForce", &S::target_3_ImactOfAForce)
         .Field("_obj_Magnetic", &S::_obj_Magnetic)
         .Field("_obj_Electrostatic", &S::_obj_Electrostatic)
         .Field("_obj_Gravitation", &S::_obj_Gravitation)
@@ -79,6 +81,7 @@ QUILLET_REGISTER(forcesModule) {
         .Field("magnetWithIronField", &U::magnetWithIronField)
         .Field("electrostaticHandler", &U::electrostaticHandler)
         .Field("woolenClothHandler", &U::woolenClothHandler)
+        .Field("impactOfForceHandler", &U::impactOfForceHandler)
         .Field("mouseMovement", &U::mouseMovement)
         .Field("_PlayPause", &U::_PlayPause)
         .Field("_Play_Button", &U::_Play_Button)
@@ -153,11 +156,14 @@ QUILLET_REGISTER(forcesModule) {
         .Field("electroMagnet", &T::electroMagnet)
         .Field("magnetWithIronField", &T::magnetWithIronField)
         .Field("woolenClothHandler", &T::woolenClothHandler)
+        .Field("gravitationHandler", &T::gravitationHandler)
         .Field("postProcessVolume", &T::postProcessVolume)
         .Field("normalProfile", &T::normalProfile)
         .Field("instructionModeProfile", &T::instructionModeProfile)
         .Field("horseshoeTourPlace", &T::horseshoeTourPlace)
         .Field("barTourPlace", &T::barTourPlace)
+        .Field("clothTourPlace", &T::clothTourPlace)
+        .Field("redAsidePlace", &T::redAsidePlace)
         .Method("OnClick", &T::OnClick)
         .Method("DisableAllUI", &T::DisableAllUI)
         .Method("EnableAllUI", &T::EnableAllUI);
@@ -254,6 +260,25 @@ QUILLET_REGISTER(forcesModule) {
         .Field("isHidden_Yellow_balloonContextualHelp", &W::isHidden_Yellow_balloonContextualHelp)
         .Field("red_ballon_animater", &W::red_ballon_animater)
         .Field("yellow_ballon_animater", &W::yellow_ballon_animater);
+    using P = ImpactOfForceHandler;
+    kit::ClassOf<Lab, P>()
+        .Field("ball", &P::ball)
+        .Field("clay", &P::clay)
+        .Field("pushArrow", &P::pushArrow)
+        .Field("ballHome", &P::ballHome)
+        .Field("txtSpeed", &P::txtSpeed)
+        .Field("txtEffect", &P::txtEffect)
+        .Field("ballRadius", &P::ballRadius)
+        .Field("minX", &P::minX)
+        .Field("maxX", &P::maxX)
+        .Field("minZ", &P::minZ)
+        .Field("maxZ", &P::maxZ)
+        .Field("friction", &P::friction)
+        .Field("pushPerMetre", &P::pushPerMetre)
+        .Field("maxSpeed", &P::maxSpeed)
+        .Field("squash", &P::squash)
+        .Field("flattest", &P::flattest);
+
     kit::ClassOf<Lab, RedBalloonController>()
         .Field("cursor_1", &RedBalloonController::cursor_1)
         .Field("cursor", &RedBalloonController::cursor)

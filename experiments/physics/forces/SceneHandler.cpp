@@ -136,8 +136,14 @@ void SceneHandler::onButtonClick(engine::Button* button) {
         AppConfig::isMouseDragForGravitation = false;
         if (uIManager) uIManager->_activeScene = kTest;
         SetLetters("X", "F", "X", "X");
+    } else if (SameButton(button, _obj_ImactOfAForce.get())) {
+        kit::Show(_obj_3_ImactOfAForce, true);
+        if (target_3_ImactOfAForce) PointAt(target_3_ImactOfAForce->_target.get());
+        AppConfig::isMouseDragForGravitation = false;
+        if (uIManager) uIManager->_activeScene = kImpact;
+        step = &kPushBallStep;
     } else {
-        return;  // the impact tab, or a button of no tab: the bench is only cleared
+        return;  // a button of no tab: the bench is only cleared
     }
     SetSelectedButton(button, kOpen);
     if (step) {
@@ -150,6 +156,16 @@ void SceneHandler::onButtonClick(engine::Button* button) {
     if (SameButton(button, _obj_Magnetic.get()) && InstructionsController::Gate(18, "_51", {TourControl::PowerOfMagnet}, 51) &&
         uIManager)
         uIManager->OnClick(uIManager->_Front.get());
+    // So do the electrostatic, gravitation and test cards.
+    const bool testCard =
+        SameButton(button, _obj_Test.get()) && InstructionsController::Gate(156, "_201", {TourControl::Zoom}, 201);
+    const bool tabCard = testCard ||
+                         (SameButton(button, _obj_Electrostatic.get()) &&
+                          InstructionsController::Gate(62, "_101", {TourControl::RedBalloon}, 101)) ||
+                         (SameButton(button, _obj_Gravitation.get()) && InstructionsController::Gate(110, "_151", {}, 151));
+    if (tabCard && uIManager) uIManager->OnClick(uIManager->_Front.get());
+    // The tour's quiz starts on a fresh board, whatever the student left on the last one.
+    if (testCard && uIManager) uIManager->Reset();
 }
 
 engine::Routine SceneHandler::SetCamera(Vector3 position, Vector3 rotation) {

@@ -34,6 +34,7 @@ class SceneHandler : public Lab::Thin<SceneHandler, engine::Behaviour, "SceneHan
         _obj_PanelForGravitation, _obj_6_Test;
     engine::Ref<CameraController> target_1_Push_And_Pull, target_4_Magnetic, target_5_Electrostatic,
         target_6_Gravitation, target_6_Test;
+    engine::Ref<CameraController> target_3_ImactOfAForce;
     engine::Ref<engine::GameObject> _obj_6_Quiz_objects_Empty, _obj_6_Quiz_objects;
 
     static inline const engine::Color kOpen{0, 0, 0, 1};

@@ -13,6 +13,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/CameraController.h"
+#include "experiments/physics/forces/ImpactOfForce.h"
 #include "experiments/physics/forces/InstructionsController.h"
 #include "experiments/physics/forces/Magnets.h"
 #include "experiments/physics/forces/PushPullDrawerHandler.h"
@@ -26,6 +27,8 @@ CameraController* SetOf(SceneHandler* s, int active) {
     switch (active) {
         case kPushAndPull:
             return s->target_1_Push_And_Pull.get();
+        case kImpact:
+            return s->target_3_ImactOfAForce.get();
         case kMagnetic:
             return s->target_4_Magnetic.get();
         case kElectrostatic:
@@ -148,6 +151,9 @@ void UIManager::Reset() {
             break;
         case kElectrostatic:
             if (woolenClothHandler) woolenClothHandler->ResetBench();
+            break;
+        case kImpact:
+            if (impactOfForceHandler) impactOfForceHandler->ResetBench();
             break;
         case kTest:
             // The board thrown away, last child first: a fresh one comes on the next frame.

@@ -23,9 +23,10 @@ class ElectroMagnet;
 class MagnetWithIronField;
 class ElectrostaticHandler;
 class WoolenClothHandler;
+class ImpactOfForceHandler;
 
-// The open activity, as `_activeScene` holds it (2 and 3 are never set).
-enum ActiveScene { kPushAndPull = 1, kMagnetic = 4, kElectrostatic = 5, kGravitation = 6, kTest = 7 };
+// The open activity, as `_activeScene` holds it (2 is never set; 3 is the impact of a force).
+enum ActiveScene { kPushAndPull = 1, kImpact = 3, kMagnetic = 4, kElectrostatic = 5, kGravitation = 6, kTest = 7 };
 
 class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
   public:
@@ -36,6 +37,7 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     engine::Ref<MagnetWithIronField> magnetWithIronField;
     engine::Ref<ElectrostaticHandler> electrostaticHandler;
     engine::Ref<WoolenClothHandler> woolenClothHandler;
+    engine::Ref<ImpactOfForceHandler> impactOfForceHandler;
     engine::Ref<MouseMovement> mouseMovement;
     engine::Ref<engine::GameObject> _PlayPause;
     std::shared_ptr<engine::Sprite> _Play_Button, _Pause_Button;

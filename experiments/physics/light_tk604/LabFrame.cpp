@@ -17,6 +17,7 @@ const std::vector<LightTab>& Tabs() {
         {"Path of Light", {kBendingTunnel, kPeriscope}},
         {"Reflection", {kLawsOfReflection, kRegularIrregular}},
         {kPrism, {}},
+        {kMirrorsLenses, {}},
     };
     return tabs;
 }
@@ -57,6 +58,7 @@ kit::LabFrameSettings Settings() {
     s.bubbleAtPart = true;  // the tour's bubble points at the second prism and leaves it free to press        // in the tour an activity's end leads on to the next
     s.hintSuffix[1] = " experiment";  // the second level holds experiments, not groups
     s.specialHints[kPrism] = "Click here to start the Prism experiment.";
+    s.specialHints[kMirrorsLenses] = "Click here to start the mirrors and lenses mission.";
     // The tour's way to an experiment in a row: its tab's hint first.
     for (const auto& tab : Tabs())
         for (const auto& e : tab.experiments) s.tourTabs[e] = {tab.name};

@@ -19,6 +19,7 @@ inline constexpr char kPeriscope[] = "Periscope";
 inline constexpr char kLawsOfReflection[] = "Laws of Reflection";
 inline constexpr char kRegularIrregular[] = "Regular & Irregular Reflection";
 inline constexpr char kPrism[] = "Prism";
+inline constexpr char kMirrorsLenses[] = "Mirrors & Lenses";
 
 // The tabs in order, each with its experiments (none: the tab is itself the experiment).
 struct LightTab {

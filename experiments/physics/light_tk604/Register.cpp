@@ -8,6 +8,7 @@
 #include "experiments/physics/light_tk604/BendingTunnel.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/Periscope.h"
+#include "experiments/physics/light_tk604/MirrorsLenses.h"
 #include "experiments/physics/light_tk604/Prism.h"
 #include "experiments/physics/light_tk604/Reflection.h"
 #include "experiments/physics/light_tk604/RegularIrregular.h"
@@ -19,6 +20,41 @@ QUILLET_REGISTER(Light_TK604Module) {
                       InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
 
     kit::ClassOf<Lab, ExperimentObject>().Field("ActiveExperiment_", &ExperimentObject::ActiveExperiment_);
+    using M = LenseController;
+    kit::ClassOf<Lab, M>()
+        .Field("PanelLense", &M::PanelLense)
+        .Field("PanelMirror", &M::PanelMirror)
+        .Field("Lense", &M::Lense)
+        .Field("Mirror", &M::Mirror)
+        .Field("ConcaveLenseBtn", &M::ConcaveLenseBtn)
+        .Field("ConvexLenseBtn", &M::ConvexLenseBtn)
+        .Field("ConcaveMirrorBtn", &M::ConcaveMirrorBtn)
+        .Field("ConvexMirrorBtn", &M::ConvexMirrorBtn)
+        .Field("RayDiagramBtn", &M::RayDiagramBtn)
+        .Field("BurnPaperBtn", &M::BurnPaperBtn)
+        .Field("ConvexMirror", &M::ConvexMirror)
+        .Field("ConcaveMirror", &M::ConcaveMirror)
+        .Field("ConvexLense", &M::ConvexLense)
+        .Field("ConcaveLense", &M::ConcaveLense)
+        .Field("Paper1", &M::Paper1)
+        .Field("Paper2", &M::Paper2)
+        .Field("Smoke", &M::Smoke)
+        .Field("ImagePanel", &M::ImagePanel)
+        .Field("Holder", &M::Holder)
+        .Field("HolderClamp", &M::HolderClamp)
+        .Field("HeightPanel", &M::HeightPanel)
+        .Field("HeightSlider", &M::HeightSlider)
+        .Field("RayDiagramPanel", &M::RayDiagramPanel)
+        .Field("Window", &M::Window)
+        .Field("Sunray", &M::Sunray)
+        .Field("SunFocus", &M::SunFocus)
+        .Field("firstHeight", &M::firstHeight)
+        .Field("heightStep", &M::heightStep)
+        .Field("DisableHolder", &M::DisableHolder)
+        .Field("sliderMoves", &M::sliderMoves)
+        .Method("ShowRayDiagram", &M::ShowRayDiagram)
+        .Method("SetRayDiagramDeactivate", &M::SetRayDiagramDeactivate)
+        .Method("ChangeHeightofLens", &M::ChangeHeightofLens);
     using P = PrismController;
     kit::ClassOf<Lab, P>()
         .Field("Torchlight", &P::Torchlight)

@@ -162,6 +162,11 @@ TEST_F(KitFrame, TheSequencerWalksItsStepsThroughItsHooks) {
     EXPECT_FALSE(hint->activeSelf());
     world.RunFor(10.5f);
     EXPECT_TRUE(hint->activeSelf()) << "the reset hint 10 s after the end";
+    // The hint's own button sets the experiment up again, as the reset button does.
+    engine::testkit::Click(world, "Canvas/ResetButton/ResetHint/ResetHintActions/ResetHintStart");
+    world.Step();
+    EXPECT_EQ(e->currentObjectIndex(), 0);
+    EXPECT_TRUE(capsuleOn("Burner"));
 }
 
 TEST_F(KitFrame, ASelfRunExperimentHandsTheTourBackAtItsEndWhenToldTo) {

@@ -12,8 +12,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
 
 NS = "PeriodicTable."
 TITLE = "The periodic table"
@@ -21,7 +21,9 @@ PLAN = ("The periodic table: every element in its place, by its atomic number. C
         "card: its name, numbers, a description and its nucleus. Close the card, or click another element.")
 STEPS = [("OpenHydrogen", "Click Hydrogen (H), top left of the table, to open its card."),
          ("OpenElement", "Close the card, then open any other element: compare its nucleus with hydrogen's."),
-         ("OpenJigsaw", "Now build the table yourself: press Jigsaw, under the table.")]
+         ("OpenJigsaw", "Now build the table yourself: press Jigsaw, under the table."),
+         ("OpenCrossword", "Then try the element crossword: press Crossword, under the table."),
+         ("SelectCell", "In the crossword, click a square of the grid to see the clue of its word.")]
 
 # The category colours (the legend's order) and the generator's material of each.
 CATEGORIES = [("alkali metal", "MatAlkaliMetal", (0.95, 0.45, 0.35)),
@@ -118,9 +120,12 @@ for i, (name, _, rgb) in enumerate(CATEGORIES):
     legend.append(ui.at(ui.text("Category" + str(i), name, size=20, color=ui.WHITE, align="MiddleLeft"),
                         (x + 32, y + 4), (150, 34), ui.TL))
 legend_box = ui.group("Legend", legend)
-# The empty band between row 7 and the lanthanides holds the table's button to the jigsaw.
+# The empty band between row 7 and the lanthanides holds the table's buttons: the jigsaw and the crossword at
+# its left, the guided tour at its right (clear of a card opened in front of the camera).
 jigsaw_button = ui.at(ui.button("JigsawButton", "Jigsaw"), (130, -782), (260, 64), ui.TL)
-menu_controls = ui.group("MenuControls", [jigsaw_button])
+crossword_button = ui.at(ui.button("CrosswordButton", "Crossword"), (410, -782), (260, 64), ui.TL)
+tour_button = ui.at(ui.button("TourButton", "Guided tour", color=(0.1, 0.45, 0.4, 1)), (1434, -782), (260, 64), ui.TL)
+menu_controls = ui.group("MenuControls", [jigsaw_button, crossword_button, tour_button])
 screen = ui.canvas("Canvas", [title, legend_box, menu_controls])
 
 # The open card's details, right of where the card stands in front of the camera.
@@ -190,9 +195,154 @@ jigsaw_panel["components"].append({
                         "Question": "%s, atomic number %s: drag its piece to its place." % (e["name"], e["number"])}
                        for e, p, sl in entries]})
 jigsaw = ui.group("Jigsaw", [jigsaw_panel, back_to_table, start_again], active=False)
-module_canvas = ui.canvas("ModuleCanvas", [jigsaw], sorting=5)
-manager = O("UIManager", [{"type": NS + "UIManager", "modulePanels": [R(jigsaw_panel)], "menuControls": R(menu_controls),
-                            "backButton": R(back_to_table)}])
+
+# The element crossword: element names down and across on an 11 x 11 grid, each word numbered at its
+# first square in reading order. Word: (number, row, column, "D"own or "A"cross, name, clue).
+WORDS = [(1, 0, 4, "D", "sodium", "A soft metal that fizzes and darts about on water; it is in common salt."),
+         (2, 1, 0, "D", "gold", "A yellow metal that never tarnishes (atomic number 79)."),
+         (3, 1, 2, "A", "iron", "The metal of steel; left wet, it rusts."),
+         (4, 3, 0, "A", "lithium", "The lightest metal, used in rechargeable batteries."),
+         (5, 3, 2, "D", "tin", "A metal that coats the steel of food cans (atomic number 50)."),
+         (6, 5, 4, "A", "mercury", "The only metal that is liquid at room temperature."),
+         (7, 5, 7, "D", "carbon", "Diamond and graphite are both made of this element."),
+         (8, 7, 6, "A", "argon", "The noble gas that fills many light bulbs (atomic number 18)."),
+         (9, 10, 7, "A", "neon", "The noble gas that glows red in advertising signs.")]
+GRID, CELL = 11, 64
+squares = {}   # (row, column) -> {"letter", "D": (number, name), "A": (number, name)}
+for number, row, col, way, name, _ in WORDS:
+    for k, letter in enumerate(name):
+        r, c = (row + k, col) if way == "D" else (row, col + k)
+        sq = squares.setdefault((r, c), {"letter": letter})
+        if sq["letter"] != letter:
+            raise ValueError("%s crosses another word at row %d, column %d with another letter" % (name, r, c))
+        sq[way] = (number, name)
+starts = {(row, col): number for number, row, col, _, _, _ in WORDS}
+cells, names = [], set()
+for r in range(GRID):
+    for c in range(GRID):
+        sq = squares.get((r, c))
+        x, y = -CELL * GRID / 2 + CELL * (c + 0.5), CELL * GRID / 2 - CELL * (r + 0.5)
+        if not sq:
+            cell = ui.rect(ui.panel("Empty_%d_%d" % (r, c), color=(0.8, 0.83, 0.88, 1)), (x, y), (CELL - 4, CELL - 4))
+            cell["components"].append({"type": "InputField", "interactable": False})
+            cell["components"].append({"type": NS + "GridElement", "alphabetElement": "Empty",
+                                       "colorIS": [0.8, 0.83, 0.88, 1]})
+            cells.append(cell)
+            continue
+        down, across = sq.get("D"), sq.get("A")
+        first, way = (down, "D") if down else (across, "A")
+        name = "%d_%s_%s" % (first[0], sq["letter"].upper(), way)
+        if name in names:
+            name += "%d" % (r if way == "D" else c)
+        names.add(name)
+        letter = ui.fill(ui.text("Letter", "", size=34))
+        kids = [letter]
+        if (r, c) in starts:
+            kids.append(ui.at(ui.text("Number", str(starts[(r, c)]), size=18, color=ui.INK,
+                                      align="UpperLeft"), (3, -1), (30, 24), ui.TL))
+        for k in kids:
+            k["components"][0]["raycastTarget"] = False
+        cell = ui.rect(ui.panel(name, kids, color=ui.WHITE), (x, y), (CELL - 4, CELL - 4))
+        cell["components"] += [
+            {"type": "InputField", "textComponent": R(letter, "Text"), "characterLimit": 1},
+            {"type": NS + "GridElement", "alphabetElement": sq["letter"], "colorIS": ui.WHITE,
+             "nameElement": down[1] if down else "", "nameElement2": across[1] if across else "",
+             "wordIndex": down[0] if down else 0, "wordIndex2": across[0] if across else 0,
+             "downField": bool(down), "rightField": bool(across)}]
+        cells.append(cell)
+grid = ui.rect(ui.group("Grid"), (-460, -30), (CELL * GRID, CELL * GRID))
+grid["children"] = cells
+RIGHT_X, RIGHT_W = 420, 820
+
+
+def answer_panel(name, way, y):
+    """A word's clue ("<way>Clue") over its answer field ("<way>Answer"), hidden until a cell of such a word is
+    chosen."""
+    label = ui.at(ui.text(way + "Label", way, size=26, color=(0.28, 0.3, 0.36, 1), align="MiddleLeft"),
+                  (20, -10), (300, 36), ui.TL)
+    clue = ui.at(ui.text(way + "Clue", "", size=26, align="UpperLeft"), (20, -50), (RIGHT_W - 40, 70), ui.TL)
+    field = ui.field_at(way + "Answer", ((20, 16), (440, 56), ui.BL, ui.BL), size=28, content="Standard")
+    return ui.rect(ui.panel(name, [label, clue, field], color=(0.9, 0.92, 0.96, 1), active=False), (RIGHT_X, y),
+                   (RIGHT_W, 190)), field, clue
+
+
+down_panel, down_answer, down_clue = answer_panel("DownPanel", "Down", 210)
+across_panel, across_answer, across_clue = answer_panel("AcrossPanel", "Across", 0)
+placeholder = ui.rect(ui.notice("Placeholder", "Click a white square of the grid: the clue of its word shows here, "
+                                "with a box to type the element's name in.", ((0, 0), (RIGHT_W, 120)), size=26,
+                                color=(0.9, 0.92, 0.96, 1)), (RIGHT_X, 250), (RIGHT_W, 120))
+submit = ui.rect(ui.button("Submit", "Submit"), (RIGHT_X - 210, -160), (380, 64))
+all_clues = ui.rect(ui.button("AllClues", "All clues", color=ui.NAVY), (RIGHT_X + 210, -160), (380, 64))
+clue_list = ui.at(ui.text("ClueList", "", size=22, align="UpperLeft"), (20, -16), (RIGHT_W - 40, 740), ui.TL)
+close_list = ui.at(ui.button("CloseClues", "Close", size=24), (0, 14), (200, 52), ui.B)
+clue_panel = ui.rect(ui.panel("CluePanel", [clue_list, close_list], color=(0.9, 0.92, 0.96, 1), active=False),
+                     (RIGHT_X, 15), (RIGHT_W, 840))
+bind(close_list, set_active(clue_panel, False))
+done = ui.rect(ui.notice("Complete", "Well done! Every element of the crossword is in.", ((0, 0), (800, 100)), size=32,
+                         color=(0.86, 0.96, 0.86, 1), active=False), (RIGHT_X, -300), (800, 100))
+crossword_title = ui.at(ui.text("CrosswordTitle", "Element crossword", size=40), (0, -40), (800, 60), ui.T)
+crossword_how = ui.at(ui.text("CrosswordHow", "Click a square, type the element's name in its box (green when "
+                              "right), then press Submit to write it into the grid.", size=26), (0, 24), (1500, 44),
+                      ui.B)
+crossword_back = ui.at(ui.button("BackToTable", "Back to the table"), (-24, -24), (300, 64), ui.TR)
+crossword_again = ui.at(ui.button("StartAgain", "Start again", color=ui.RESET_RED), (-340, -24), (260, 64), ui.TR)
+crossword_panel = ui.fill(O("Crossword", [{"type": "Image", "color": [0.96, 0.97, 0.99, 1]}],
+                            [crossword_title, grid, placeholder, down_panel, across_panel, submit, all_clues,
+                             clue_panel, done, crossword_how, crossword_back, crossword_again], ui=True,
+                            active=False))
+crossword_panel["components"].append({
+    "type": NS + "CrosswordData", "gridObj": R(grid), "questionText": R(down_clue, "Text"),
+    "questionText2": R(across_clue, "Text"), "answerInput": R(down_answer, "InputField"),
+    "answerInput2": R(across_answer, "InputField"), "questionScrollList": R(clue_list, "Text"),
+    "allQuestionObj": R(clue_panel), "ComplatePanel": R(done), "placeholderAtomic": R(placeholder),
+    "questionAnswers": [{"question": clue, "answer": name, "index": number,
+                         "direction": "down" if way == "D" else "across"} for number, _, _, way, name, clue in WORDS]})
+crossword_type = NS + "CrosswordData"
+component(down_answer, "InputField")["onValueChanged"] = [call(crossword_panel, crossword_type, "DataFromInput2")]
+component(across_answer, "InputField")["onValueChanged"] = [call(crossword_panel, crossword_type, "DataFromInput")]
+for f in (down_answer, across_answer):
+    component(f, "InputField")["onEndEdit"] = []
+bind(submit, call(crossword_panel, crossword_type, "SubmitButton"))
+bind(all_clues, call(crossword_panel, crossword_type, "ShowAllClues"))
+
+# Over the guidance, which brings its canvas to the front at 5: its hints are for the table.
+module_canvas = ui.canvas("ModuleCanvas", [jigsaw, crossword_panel], sorting=6)
+manager = O("UIManager", [{"type": NS + "UIManager", "modulePanels": [R(jigsaw_panel), R(crossword_panel)],
+                            "menuControls": R(menu_controls), "backButton": R(back_to_table),
+                            "crosswordBackButton": R(crossword_back)}])
+bind(crossword_button, call(manager, NS + "UIManager", "OpenCrossword"))
+bind(crossword_back, call(manager, NS + "UIManager", "BackButton"))
+bind(crossword_again, call(manager, NS + "UIManager", "RestartButton"))
+
+# The guided tour's cards: on the table they stand over the hint, in the jigsaw and the crossword at
+# the foot of the screen. Those that wait for the student's doing are named (the code moves them on);
+# those that wait for a button name it.
+ON_TABLE = tour.card_place(ui.TL, (GAP_X, -401), (1160, -286), hand=False)
+AT_FOOT = tour.card_place(ui.B, (-580, 8), (580, 118), hand=False)
+CARDS = [("The guided tour walks you through the table, the jigsaw and the crossword. Press Next.", ON_TABLE, None, None),
+         ("Click Hydrogen (H), at the top left of the table, to open its card.", ON_TABLE, "HydrogenCard", None),
+         ("Read its numbers and look at its nucleus, then press Close.", ON_TABLE, None, close),
+         ("Press Jigsaw, under the table, to build the table yourself.", ON_TABLE, None, jigsaw_button),
+         ("Drag the piece the question names onto its numbered place.", AT_FOOT, "PieceCard", None),
+         ("Well placed. Press Back to the table (you can come back to finish it).", AT_FOOT, None, back_to_table),
+         ("Press Crossword, under the table.", ON_TABLE, None, crossword_button),
+         ("Click a white square of the grid: the clue of its word shows on the right.", AT_FOOT, "CellCard", None),
+         ("Type the element's name in the answer box: it turns green when it is right.", AT_FOOT, "AnswerCard", None),
+         ("Press Submit to write its letters into the grid.", AT_FOOT, None, submit),
+         ("Fill the rest of the grid the same way. Press Finish to end the tour.", AT_FOOT, None, None)]
+tour_words = ui.text_at("GuideText", "", ((20, 0), (-360, -16), (0, 0), ui.L, (1, 1)), 24, ui.WHITE, "MiddleLeft")
+tour_next = ui.button_at("GuideNext", "Next", ((-190, 0), (150, 56), ui.RIGHT, ui.RIGHT), size=24)
+exit_tour = ui.button_at("ExitTour", "Exit tour", ((-20, 0), (150, 56), ui.RIGHT, ui.RIGHT), size=24,
+                         color=ui.RESET_RED)
+tour_card = ui.panel("TourCard", [tour_words, tour_next, exit_tour], ui.NAVY[:3] + [1], False)
+tour_card["components"].append({"type": "InstructionDisplayer", "instruction_Text": R(tour_words, "Text"),
+                                "nextButton": R(tour_next, "Button")})
+tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour,
+                          [tour.instruction(text, place, name=name, button=button) for text, place, name, button in CARDS])
+bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowInstruction"),
+     call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
+bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
+tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 bind(jigsaw_button, call(manager, NS + "UIManager", "OpenJigsaw"))
 bind(back_to_table, call(manager, NS + "UIManager", "BackButton"))
 bind(start_again, call(manager, NS + "UIManager", "RestartButton"))
@@ -202,6 +352,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (GAP_W, 100), ui.
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,
-                     help_canvas,
+                     help_canvas, tour_canvas, tour_cards,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "PeriodicTable.json"), scene)

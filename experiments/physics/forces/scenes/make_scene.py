@@ -36,6 +36,9 @@ STEPS = {
     "Electrostatic": [("YellowBalloon", "Rub the yellow balloon on the woollen cloth."),
                       ("RedBalloon", "Rub the red balloon on the woollen cloth.")],
     "Gravitation": [("TurnCylinders", "Drag sideways to turn the cylinders round.")],
+    # Last, though the tab is second: a hint shown on another tab names its tab.
+    "ImpactOfAForce": [("PushBall", "Impact of a force: drag from the ball and let go to push it."),
+                       ("SquashClay", "Impact of a force: click the modelling clay to press it.")],
 }
 
 WOOD, DARK_WOOD, STEEL = [0.66, 0.48, 0.3, 1], [0.45, 0.3, 0.18, 1], [0.62, 0.64, 0.68, 1]
@@ -151,6 +154,56 @@ set_push_pull = camera_set("CamPushAndPull", (-0.39, -0.97, -2.09), {  # on the 
     "Front": START, "Left": ((-4.2, 0.7, -2.4), (24, 80, 0)), "Right": ((3.8, 0.7, -2.9), (24, -73, 0)),
     "Top": ((-0.2, 3.2, -1.9), (88, 0, 0))})
 close_up = O("DrawerCloseUp", pos=(-0.3, -0.2, -4.4), rot=(30, 0, 0))
+
+# ---- the impact of a force: a ball in a tray with rails, and a lump of modelling clay -------------
+TRAY = (-1.2, -1.0)  # the tray's centre (x, z) on the centre table
+TRAY_SIZE = (2.8, 1.2)  # inside the rails
+BALL_R = 0.09
+tx, tz = TRAY
+tw, td = TRAY_SIZE
+RAIL = [0.3, 0.2, 0.12, 1]
+tray_parts = [apparatus.block("TrayBoard", (tx, TOP + 0.01, tz), (tw + 0.08, 0.02, td + 0.08), [0.2, 0.45, 0.25, 1])]
+for name, (x, z), (sx, sz) in (("RailBack", (tx, tz + td / 2 + 0.02), (tw + 0.08, 0.04)),
+                                ("RailFront", (tx, tz - td / 2 - 0.02), (tw + 0.08, 0.04)),
+                                ("RailLeft", (tx - tw / 2 - 0.02, tz), (0.04, td)),
+                                ("RailRight", (tx + tw / 2 + 0.02, tz), (0.04, td))):
+    tray_parts.append(apparatus.block("Tray" + name, (x, TOP + 0.02 + 0.04, z), (sx, 0.08, sz), RAIL))
+BALL_AT = (tx - tw / 2 + 0.5, TOP + 0.02 + BALL_R, tz)
+ball = O("ImpactBall", [{"type": "SphereCollider", "radius": BALL_R}, apparatus.kinematic()], [
+    apparatus.prop("ImpactBallBody", "sphere", (0, 0, 0), (2 * BALL_R,) * 3, [0.95, 0.95, 0.95, 1]),
+    # a band round it, so that it is seen to roll
+    apparatus.prop("ImpactBallBand", "cylinder", (0, 0, 0), (2 * BALL_R + 0.004, 0.02, 2 * BALL_R + 0.004),
+                   [0.1, 0.2, 0.7, 1], rot=(90, 0, 0))], pos=BALL_AT)
+ball_home = O("ImpactBallHome", pos=BALL_AT)
+push_arrow = apparatus.arrow("PushArrow", 0.3, [0.85, 0.1, 0.05, 1], thick=0.02, active=False)
+CLAY_AT = (1.5, TOP, -1.0)
+clay_board = apparatus.block("ClayBoard", (CLAY_AT[0], TOP + 0.01, CLAY_AT[2]), (0.5, 0.02, 0.4), [0.66, 0.5, 0.32, 1])
+# The clay's origin at its foot on the board, so that a squash keeps it standing there.
+clay = O("Clay", [apparatus.box_collider((0.18, 0.16, 0.18), (0, 0.08, 0)), apparatus.kinematic()], [
+    apparatus.barrel("ClayLump", (0, 0.08, 0), (0.18, 0.08, 0.18), [0.8, 0.42, 0.28, 1])],
+    pos=(CLAY_AT[0], TOP + 0.02, CLAY_AT[2]))
+clay_label = labels.text3d("ClayLabel", "Modelling clay", (CLAY_AT[0], TOP + 0.3, CLAY_AT[2]), size=0.03,
+                           color=[0.05, 0.05, 0.08, 1], font=60)
+txt_speed = ui.text("TxtSpeed", "Speed: 0.00 m/s", 26, align="MiddleLeft")
+txt_effect = ui.text("TxtEffect", "", 24, align="MiddleLeft")
+impact_panel = ui.paint(O("ImpactPanel", [], [
+    ui.text("ImpactTitle", "Impact of a force", 28),
+    ui.text("ImpactHint", "Drag from the ball and let go to push it. Push it again while it rolls. Click the clay "
+            "to press it.", 24), txt_speed, txt_effect], ui=True), ui.PANEL)
+impact_canvas = ui.canvas("ImpactCanvas", [impact_panel], sorting=1)
+ui.lay(impact_canvas, {"ImpactPanel": ((30, -150), (460, 330), TL, TL),
+                       "ImpactPanel/ImpactTitle": ((0, -10), (420, 40), T, T),
+                       "ImpactPanel/ImpactHint": ((0, -52), (430, 100), T, T),
+                       "ImpactPanel/TxtSpeed": ((16, -160), (420, 40), TL, TL),
+                       "ImpactPanel/TxtEffect": ((16, -206), (428, 110), TL, TL)})
+impact = O("ImpactOfAForce", [own.comp(
+    "ImpactOfForceHandler", ball=R(ball), clay=R(clay), pushArrow=R(push_arrow), ballHome=R(ball_home, "Transform"),
+    txtSpeed=R(txt_speed, "Text"), txtEffect=R(txt_effect, "Text"), ballRadius=BALL_R,
+    minX=tx - tw / 2 + BALL_R, maxX=tx + tw / 2 - BALL_R, minZ=tz - td / 2 + BALL_R, maxZ=tz + td / 2 - BALL_R)],
+    [O("Tray", [], tray_parts), ball, ball_home, push_arrow, clay_board, clay, clay_label, impact_canvas], active=False)
+set_impact = camera_set("CamImpact", (-0.6, -1.05, -1.0), {
+    "Front": ((-0.6, 0.7, -4.2), (28, 0, 0)), "Left": ((-4.8, 0.4, -2.6), (20, 60, 0)),
+    "Right": ((3.0, 0.4, -2.8), (20, -60, 0)), "Top": ((-0.6, 3.0, -1.0), (90, 0, 0))})
 
 # ---- magnetic force: the horseshoe magnet and its pins; the bar magnets and the iron filings ------
 MAG_Z = -1.0  # the magnets' line across the centre table
@@ -312,8 +365,8 @@ def charge_bar(name, caption, y):
                       active=False), ui.PANEL), y
 
 
-bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", 250),
-        charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 140)]
+bars = [charge_bar("Canvas_red_balloon", "Red balloon's charge", -222),
+        charge_bar("Canvas_yellow_balloon", "Yellow balloon's charge", 222)]
 static_panel = ui.paint(O("ElectrostaticPanel", [], [
     ui.text("ElectrostaticTitle", "Electrostatic force", 28),
     ui.text("ElectrostaticHint", "Drag a balloon onto the woollen cloth and rub it: move it left and right. Then bring "
@@ -322,10 +375,12 @@ balloon_canvas = ui.canvas("BalloonCanvas", [static_panel] + [b for b, _ in bars
 rects = {"ElectrostaticPanel": ((30, -150), (460, 160), TL, TL),
          "ElectrostaticPanel/ElectrostaticTitle": ((0, -10), (420, 40), T, T),
          "ElectrostaticPanel/ElectrostaticHint": ((0, -52), (430, 100), T, T)}
-for b, y in bars:
-    rects[b["name"]] = ((30, y), (460, 100), BL, BL)  # low on the left, clear of the balloons
-    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (420, 36), TL, TL)
-    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (420, 28), B, B)
+for b, x in bars:
+    # side by side over the back wall, between the panel and the hint: clear of the balloons and of
+    # the tour's cards in the corner below
+    rects[b["name"]] = ((x, -150), (420, 100), T, T)
+    rects[b["name"] + "/" + b["name"] + "Label"] = ((16, -8), (390, 36), TL, TL)
+    rects[b["name"] + "/" + b["name"] + "Slider"] = ((0, 16), (390, 28), B, B)
 ui.lay(balloon_canvas, rects)
 static_handler = O("ElectrostaticHandler")
 static_handler["components"] = [own.comp("ElectrostaticHandler", red_balloon=R(red_balloon),
@@ -392,13 +447,13 @@ sh = own.on(handler, "SceneHandler")
 uim = O("UIManager")
 u = own.on(uim, "UIManager")
 pp = own.on(push_pull, "PushPullDrawerHandler")
-TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
+TABS = [("_obj_PushAndPull", "PushAndPullTab", "Push and pull"),
+        ("_obj_ImactOfAForce", "ImpactOfAForceTab", "Impact of a force"), ("_obj_Magnetic", "MagneticTab", "Magnetic force"),
         ("_obj_Electrostatic", "ElectrostaticTab", "Electrostatic force"),
         ("_obj_Gravitation", "GravitationTab", "Gravitation"), ("_obj_Test", "TestTab", "Test")]
-BUILT = {"_obj_PushAndPull", "_obj_Magnetic", "_obj_Electrostatic", "_obj_Gravitation", "_obj_Test"}
 tabs = {}
-for i, (field, name, caption) in enumerate([t for t in TABS if t[0] in BUILT]):
-    b = ui.button_at(name, caption, ((320 + i * 262, -20), (250, 60), TL, TL), color=GREY_TAB)
+for i, (field, name, caption) in enumerate(TABS):  # between the app's Back and the tour's button
+    b = ui.button_at(name, caption, ((300 + i * 220, -20), (212, 60), TL, TL), color=GREY_TAB, size=22)
     tabs[field] = bind(b, sh("onButtonClick", R(b, "Button")))
 tabs["_obj_PushAndPull"]["components"][0]["color"] = BLACK
 
@@ -634,6 +689,7 @@ handler["components"] = [own.comp(
     _obj_6_Gravitation=R(gravitation), _obj_PanelForGravitation=R(grav_panel),
     target_6_Gravitation=R(set_gravitation, NS + "CameraController"), _obj_6_Test=R(test_group),
     target_6_Test=R(set_test, NS + "CameraController"), _obj_6_Quiz_objects_Empty=R(quiz_holder),
+    _obj_3_ImactOfAForce=R(impact), target_3_ImactOfAForce=R(set_impact, NS + "CameraController"),
     _obj_6_Quiz_objects=R(board),
     **{f: R(b, "Button") for f, b in tabs.items()})]
 quiz_canvas["components"].append(own.comp("QuizController", sceneHandler=R(handler, NS + "SceneHandler")))
@@ -641,7 +697,8 @@ uim["components"] = [own.comp(
     "UIManager", sceneHandler=R(handler, NS + "SceneHandler"), pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"), magnetWithIronField=R(bar, NS + "MagnetWithIronField"),
     electrostaticHandler=R(static_handler, NS + "ElectrostaticHandler"),
-    woolenClothHandler=R(cloth, NS + "WoolenClothHandler"), mouseMovement=R(cam, NS + "MouseMovement"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
+    woolenClothHandler=R(cloth, NS + "WoolenClothHandler"), mouseMovement=R(cam, NS + "MouseMovement"),
+    impactOfForceHandler=R(impact, NS + "ImpactOfForceHandler"), _PlayPause=R(play_pause), _BtnPlayPause=R(play_pause, "Button"),
     _BtnReset=R(reset, "Button"), _slider=R(zoom, "Slider"), BtnPlus=R(zoom_plus, "Button"),
     BtnMinus=R(zoom_minus, "Button"), _CameraViewText=R(view_caption, "Text"),
     **{f: R(b, "Button") for f, b in views.items()})]
@@ -681,8 +738,41 @@ CARDS = [
     ("_59", PAUSE_CARD, "_btn_59", "Next"),
     ("_60", "A magnet pulls iron without touching it: magnetic force is a non-contact force.", "_btn_60", "Next"),
     ("_61", "Reset puts the magnets back where they started. Try it, then press Next.", "_btn_61", "Next"),
-    ("_62", "Well done! You have pushed and pulled the drawer and seen magnets pull and push, and that is "
-            "the end of the guided tour. Press Finish to use the bench on your own.", "_btn_62", "Finish"),
+    ("_62", "Well done with the magnets! Charges push and pull too: press the Electrostatic force tab at the "
+            "top.", "_btn_62", "Show me"),
+    ("_101", "Drag the red balloon onto the woollen cloth and let it go there.", "_btn_101", "Show me"),
+    ("_102", "Now rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_102", "Show me"),
+    ("_103", "Its bar is full: rubbing gave the balloon an electric charge. The tour holds both balloons "
+             "still for now.", "_btn_103", "Next"),
+    ("_104", "Now the yellow balloon: Next moves the red one off the cloth; then charge the yellow one the "
+             "same way.", "_btn_104", "Next"),
+    ("_105", "Drag the yellow balloon onto the woollen cloth and let it go there.", "_btn_105", "Show me"),
+    ("_106", "Rub it: drag it left and right on the cloth until its charge bar is full.", "_btn_106", "Show me"),
+    ("_107", "Both balloons carry the same charge now, so they push each other apart. Drag one towards the "
+             "other and see.", "_btn_107", "Next"),
+    ("_108", "Charges pull and push without touching: electrostatic force is a non-contact force.", "_btn_108",
+     "Next"),
+    ("_109", "Reset takes the charges away and brings the balloons back. Try it, then press Next.", "_btn_109",
+     "Next"),
+    ("_110", "Now gravitation: press the Gravitation tab at the top.", "_btn_110", "Show me"),
+    ("_151", "Four glass cylinders: on the Earth, on Mars, on the Moon and in space. Every 2 s a ball is let go "
+             "at the top of each.", "_btn_151", "Next"),
+    ("_152", "Watch the balls: the Earth pulls hardest (9.81 N on each kg), then Mars (3.71 N), then the Moon "
+             "(1.62 N).",
+     "_btn_152", "Next"),
+    ("_153", "In space nothing pulls the ball down: it floats where it is let go.", "_btn_153", "Next"),
+    ("_154", "Drag sideways across the cylinders to turn them round.", "_btn_154", "Show me"),
+    ("_155", "Gravity pulls without touching: it is a non-contact force too. Press Next.", "_btn_155", "Next"),
+    ("_156", "Last, test yourself: press the Test tab at the top.", "_btn_156", "Show me"),
+    ("_201", "Drag a card into the area it belongs to: contact forces or non-contact forces.", "_btn_201",
+     "Show me"),
+    ("_202", "Sort the other cards the same way, then press Submit.", "_btn_202", "Show me"),
+    ("_203", "The box says whether every card you placed is in its right area; View answer shows them all.",
+     "_btn_203", "Next"),
+    ("_204", "Contact forces act where things touch; magnets, charges and gravity act from a distance.",
+     "_btn_204", "Next"),
+    ("_205", "Well done! The drawer, the magnets, the charges, gravity and the test: that is the end of the "
+             "guided tour. Press Finish to use the bench on your own.", "_btn_205", "Finish"),
 ]
 tour_cards = []
 for card, said, button_name, caption in CARDS:
@@ -710,14 +800,17 @@ tour_holder["components"] = [own.comp(
     pushPullDrawerHandler=R(push_pull, NS + "PushPullDrawerHandler"),
     magnet_1Handler=R(m1, NS + "Magnet_1Handler"), electroMagnet=R(HORSESHOE, NS + "ElectroMagnet"),
     magnetWithIronField=R(bar, NS + "MagnetWithIronField"), woolenClothHandler=R(cloth, NS + "WoolenClothHandler"),
-    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other
-    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], **look_fields)]
+    gravitationHandler=R(gravitation, NS + "GravitationHandler"),
+    # the horseshoe's tips by the nearest nails; the bar magnet a hand's width from the other; a
+    # balloon on the middle of the cloth, and the red one aside on the table, clear of the yellow
+    horseshoeTourPlace=[-0.75, -1.04, MAG_Z], barTourPlace=[-0.45, -1, -0.952], clothTourPlace=[1.3, -0.9, -1.0],
+    redAsidePlace=[-0.6, -0.9, -1.0], **look_fields)]
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(tab, [guidance.step(n, h) for n, h in steps])
                                            for tab, steps in STEPS.items()])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, center_table, push_pull,
-                     set_push_pull, close_up, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
+                     set_push_pull, close_up, impact, set_impact, magnetic, set_magnetic, electrostatic, set_electrostatic, gravitation,
                      set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes Light_TK604.json, the light lab: its tabs ("Path of Light": "Bending of Tunnel", "Periscope";
-"Reflection": "Laws of Reflection", "Regular & Irregular Reflection"; "Prism") under the activity
+"Reflection": "Laws of Reflection", "Regular & Irregular Reflection"; "Prism"; "Mirrors & Lenses") under the activity
 switch "Main", each activity a bench the sequencer copies and its own controller runs.
 
 "Bending of Tunnel": three pipe sections on stands with a lamp at the far end, two joints and a
@@ -22,6 +22,11 @@ bank's image upside down in it) or wavy, and the panel of the two ray diagrams.
 "Prism": a torch, a glass prism and a white screen on the table, the second prism waiting at the
 front, and the beams: white into the first prism, the seven colours fanning onto the screen, the
 colours between the prisms and the white light after the second.
+
+"Mirrors & Lenses": two paper strips with a code in tiny print, a concave and a convex lens, a convex
+and a concave mirror on their handles, a stand that holds one over a strip at five heights, a window
+whose shutters open onto the sun and its rays; on the screen the device choices, the view through a
+device, the height slider and the four ray diagrams.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
@@ -584,11 +589,194 @@ periscope_bench["components"].append({
     "sliderContainer": R(depth), "Submarine": R(submarine), "Pipe": R(pipe_obj), "Mirror": R(top_mirror),
     "Mirror1": R(bottom_mirror), "sea": R(sea), "MirrorRayDiagram": R(ray_3d), "RenderImage": R(render_image)})
 
+# ---- Mirrors & Lenses ----------------------------------------------------------------------------
+# A detective's mission on the table: two paper strips with a code in tiny print, the four devices
+# laid out in front of them (a concave and a convex lens, a convex and a concave mirror, each on its
+# handle and named), a window behind with its shutters closed, and a stand that holds a device over a
+# strip, its clamp at one of five heights. The devices' views, the heights and the ray diagrams are
+# on the screen.
+STRIP_Z, STRIP_X = -0.08, (-0.16, 0.16)
+LENS_GLASS = [0.6, 0.8, 0.95, 0.7]
+MIRROR_FACE = [0.85, 0.9, 0.95, 1]
+
+
+def strip(name, x):
+    """A paper strip lying on the table, fresh (its tiny print as dark lines) and, hidden, burnt."""
+    lines = [apparatus.prop("Print%d" % i, "cube", (-0.05 + 0.034 * i, 0.0012, 0), (0.022, 0.0004, 0.004), INK)
+             for i in range(4)]
+    fresh = O("Fresh", [], [apparatus.prop("PaperFace", "cube", (0, 0.0005, 0), (0.17, 0.001, 0.04), PAPER)] + lines)
+    burnt = O("Burnt", [], [apparatus.prop("CharredFace", "cube", (0, 0.0005, 0), (0.17, 0.001, 0.04),
+                                           [0.18, 0.14, 0.12, 1]),
+                            apparatus.prop("BurntHole", "cylinder", (0, 0.0011, 0), (0.03, 0.0004, 0.03),
+                                           [0.05, 0.04, 0.04, 1])], active=False)
+    return O(name, [], [fresh, burnt], pos=(x, 0, STRIP_Z))
+
+
+def device(name, caption, x, lens, face):
+    """A device lying on the table on its handle: a lens (clear glass, thick or thin in the middle) or
+    a mirror (a silvered face on a dark back), its name on the table before it."""
+    kids = [apparatus.rod(name + "Handle", (0, 0, -0.04), (0, 0, -0.1), 0.006, DARK)]
+    if lens:
+        kids.append(apparatus.prop(name + "Glass", "sphere", (0, 0, 0), (0.08, 0.012 if face else 0.006, 0.08),
+                                   LENS_GLASS))
+    else:
+        kids.append(apparatus.prop(name + "Face", "cylinder", (0, 0.002, 0), (0.08, 0.002, 0.08), MIRROR_FACE))
+        kids.append(apparatus.prop(name + "Back", "cylinder", (0, -0.001, 0), (0.082, 0.003, 0.082),
+                                   [0.3, 0.3, 0.33, 1]))
+    # Two lines (the kind, then lens or mirror), large enough to read from the far side of the table.
+    label = labels.text3d(name + "Label", caption.replace(" ", "\n"), (x, 0.002, -0.45), 0.0125, labels.DARK_INK,
+                          rot=(90, 0, 0))
+    return O(name, [], kids, pos=(x, 0.006, -0.3)), label
+
+
+concave_lens, concave_lens_label = device("ConcaveLens", "Concave lens", -0.33, True, False)
+convex_lens, convex_lens_label = device("ConvexLens", "Convex lens", -0.11, True, True)
+convex_mirror, convex_mirror_label = device("ConvexMirror", "Convex mirror", 0.11, False, False)
+concave_mirror, concave_mirror_label = device("ConcaveMirror", "Concave mirror", 0.33, False, True)
+papers = [strip("Paper1", STRIP_X[0]), strip("Paper2", STRIP_X[1])]
+# The stand: its foot behind the strip, its upright, and the clamp whose arm reaches over the strip.
+clamp = O("Clamp", [], [apparatus.rod("ClampArm", (0, 0, 0.09), (0, 0, 0.04), 0.005, METAL)], pos=(0, 0.06, STRIP_Z))
+holder = O("Holder", [], [apparatus.block("StandFoot", (0, 0.006, STRIP_Z + 0.1), (0.08, 0.012, 0.06), DARK),
+                          apparatus.rod("StandRod", (0, 0.012, STRIP_Z + 0.09), (0, 0.3, STRIP_Z + 0.09), 0.005,
+                                        METAL), clamp], pos=(STRIP_X[0], 0, 0), active=False)
+# The window stands on the table behind the strips; its shutters closed until the sun is needed.
+WIN_Z = 0.32
+window_frame = O("WindowFrame", [], [
+    apparatus.block("WindowSill", (0, 0.01, WIN_Z), (0.5, 0.02, 0.06), WOOD),
+    apparatus.block("WindowLeftPost", (-0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
+    apparatus.block("WindowRightPost", (0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
+    apparatus.block("WindowLintel", (0, 0.4, WIN_Z), (0.5, 0.02, 0.03), WOOD),
+    apparatus.prop("Sky", "cube", (0, 0.2, WIN_Z + 0.04), (0.46, 0.38, 0.005), [0.62, 0.82, 0.98, 1]),
+    apparatus.prop("Sun", "cylinder", (0.1, 0.3, WIN_Z + 0.035), (0.08, 0.002, 0.08), [1, 0.88, 0.3, 1],
+                   rot=(90, 0, 0))])
+shutters = O("Shutters", [], [apparatus.block("LeftShutter", (-0.115, 0.2, WIN_Z - 0.01), (0.22, 0.37, 0.01),
+                                              [0.45, 0.3, 0.2, 1]),
+                              apparatus.block("RightShutter", (0.115, 0.2, WIN_Z - 0.01), (0.22, 0.37, 0.01),
+                                              [0.4, 0.27, 0.18, 1])])
+SUN_YELLOW = [1, 0.9, 0.4, 0.5]
+sunray = O("Sunrays", [], [apparatus.rod("Sunray%d%d" % (i, k), (0.1 + 0.03 * k, 0.3, WIN_Z),
+                                         (x + 0.03 * k, 0.01, STRIP_Z), 0.002, SUN_YELLOW)
+                           for i, x in enumerate(STRIP_X) for k in (-1, 0, 1)], active=False)
+sun_focus = apparatus.prop("SunFocus", "cylinder", (STRIP_X[0], 0.002, STRIP_Z), (0.012, 0.001, 0.012),
+                           [1, 1, 0.7, 1], active=False)
+smoke = O("Smoke", [], [apparatus.prop("Puff%d" % i, "sphere", (0.01 * (i - 1), 0.03 + 0.025 * i, 0.005 * i),
+                                       (0.03 + 0.01 * i,) * 3, [0.55, 0.55, 0.58, 0.5]) for i in range(3)],
+              pos=(STRIP_X[0], 0, STRIP_Z), active=False)
+
+# The screen: the choices at the left, the device's view at the bottom right, the heights at the
+# bottom centre, the ray diagrams in the middle.
+lens_b = scene_button("LensButton", "Lens", "Choose a lens")
+mirror_b = scene_button("MirrorButton", "Mirror", "Choose a mirror")
+burn_b = scene_button("BurnButton", "Burn the code", "Burn the strip you read")
+diagram_b2 = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
+mission_panel = ui.panel("MissionControls", [lens_b, mirror_b, burn_b, diagram_b2], [0.84, 0.89, 0.96, 1],
+                         where=((24, -200), (240, 276), TL, TL))
+ui.lay(mission_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T)
+                       for i, b in enumerate([lens_b, mirror_b, burn_b, diagram_b2])})
+
+
+def choice(name, buttons):
+    p = ui.panel(name, [ui.button_at(n, c, ((0, -14 - 64 * i), (240, 52), T, T), size=22)
+                        for i, (n, c) in enumerate(buttons)], [0.84, 0.89, 0.96, 1], active=False,
+                 where=((276, -200), (270, 28 + 64 * len(buttons)), TL, TL))
+    return p
+
+
+panel_lens = choice("LensChoice", [("ConcaveLensButton", "Concave lens"), ("ConvexLensButton", "Convex lens")])
+panel_mirror = choice("MirrorChoice", [("ConvexMirrorButton", "Convex mirror"),
+                                       ("ConcaveMirrorButton", "Concave mirror")])
+panel_mirror["rect"]["anchoredPosition"] = [276, -264]
+drawn_picture(PICS + "TinyPrint.png", 256, 96,
+              [("rect", 0, 0, 1, 1, 0.0, (0.97, 0.97, 0.94))] +
+              [("line", [(0.1 + 0.2 * i, 0.5), (0.22 + 0.2 * i, 0.5)], 0.02, (0.2, 0.2, 0.25)) for i in range(4)],
+              background=(0.97, 0.97, 0.94))
+CODES = ("AGENT 7: MEET AT THE OLD MILL", "CODE 4 1 9 3")
+
+
+def view(name, title, big, code):
+    kids = [ui.text_at(name + "Title", title, ((0, -8), (-20, 60), TL, T, (1, 1)), size=22)]
+    if big:
+        kids.append(ui.text_at(name + "Code", code, ((0, -30), (400, 90), C, C), size=40))
+    else:
+        kids.append(ui.rect(O(name + "Print", [{"type": "Image", "sprite": {"asset": PICS + "TinyPrint.png"}}],
+                              ui=True), (0, -30), (120, 45), C, C))
+    return ui.fill(ui.panel(name, kids, PAPER, active=False))
+
+
+image_panel = ui.panel("DeviceView", [
+    view("ConcaveLensView", "Through the concave lens: the print looks smaller still", False, CODES[0]),
+    view("ConvexLensView", "Through the convex lens: the print is magnified", True, CODES[0]),
+    view("ConvexMirrorView", "In the convex mirror: the print looks smaller still", False, CODES[1]),
+    view("ConcaveMirrorView", "In the concave mirror: the print is magnified", True, CODES[1])],
+    [0.3, 0.32, 0.36, 1], active=False, where=((-240, -90), (460, 240), ui.TR, ui.TR))
+height_slider = ui.slider("HeightSlider", 1, 5, 1, whole=True)
+# Where the handle stands at each height (empty marks: a walk drags the handle onto one).
+height_slider["children"].append(ui.fill(O("Heights", [], [
+    ui.rect(O("Height%d" % k, ui=True), (0, 0), (4, 4), ((k - 1) / 4, 0.5)) for k in range(1, 6)], ui=True)))
+height_panel = ui.panel("HeightControls", [
+    ui.text_at("HeightCaption", "Height above the strip (1 to 5)", ((0, -6), (-20, 34), TL, T, (1, 1)), size=22),
+    ui.at(ui.paint(ui.text("HeightHint", "Drag to hold it higher or lower", size=20, active=False), ui.YELLOW),
+          (0, 8), (320, 40), T, B),
+    ui.at(height_slider, (0, 18), (380, 26), B, B)], [0.84, 0.89, 0.96, 1], active=False,
+    where=((0, 20), (460, 96), B, B))
+
+
+def diagram(name, shapes):
+    drawn_picture(PICS + name + ".png", 320, 200, shapes, background=(1, 1, 1))
+    return ui.rect(O(name, [{"type": "Image", "sprite": {"asset": PICS + name + ".png"}}], ui=True, active=False),
+                   (0, 10), (480, 300), C, C)
+
+
+RED = (0.85, 0.1, 0.1)
+BLUE_GLASS = (0.3, 0.5, 0.85)
+SILVER_LINE = (0.35, 0.38, 0.42)
+ys = (0.3, 0.5, 0.7)
+diagrams = [
+    diagram("ConcaveLensDiagram", [("line", [(0.5, 0.15), (0.5, 0.85)], 0.02, BLUE_GLASS)] +
+            [("line", [(0.05, y), (0.5, y), (0.95, 0.5 + (y - 0.5) * 2.2)], 0.008, RED) for y in ys]),
+    diagram("ConvexLensDiagram", [("line", [(0.5, 0.15), (0.5, 0.85)], 0.03, BLUE_GLASS)] +
+            [("line", [(0.05, y), (0.5, y), (0.78, 0.5), (0.95, 0.5 - (y - 0.5) * 0.6)], 0.008, RED) for y in ys]),
+    diagram("ConcaveMirrorDiagram", [("line", [(0.8, 0.15), (0.76, 0.5), (0.8, 0.85)], 0.02, SILVER_LINE)] +
+            [("line", [(0.05, y), (0.77, y), (0.45, 0.5)], 0.008, RED) for y in ys]),
+    diagram("ConvexMirrorDiagram", [("line", [(0.76, 0.15), (0.8, 0.5), (0.76, 0.85)], 0.02, SILVER_LINE)] +
+            [("line", [(0.05, y), (0.79, y), (0.3, 0.5 + (y - 0.5) * 3)], 0.008, RED) for y in ys])]
+DIAGRAM_NAMES = ("Concave lens", "Convex lens", "Concave mirror", "Convex mirror")
+diagram_choices = [ui.button_at("Diagram%d" % k, n, ((-225 + 150 * k, 16), (140, 48), B, B), size=20)
+                   for k, n in enumerate(DIAGRAM_NAMES)]
+close_diagram = ui.button_at("CloseDiagram", "Close", ((-12, -12), (120, 48), ui.TR, ui.TR), size=20)
+diagram_panel2 = ui.panel("RayDiagramPanel", diagrams + [
+    ui.text_at("DiagramTitle", "How each device turns the sun's rays", ((20, -14), (-180, 36), TL, TL, (1, 1)),
+               size=22, align="MiddleLeft")] + diagram_choices + [close_diagram], ui.WHITE, active=False, where=((0, 40), (640, 480), C, C))
+mission_canvas = ui.canvas("MissionCanvas", [mission_panel, panel_lens, panel_mirror, image_panel, height_panel,
+                                             diagram_panel2], sorting=2)
+ui.legible_tints(mission_canvas)
+mission = O("MirrorsLensesBench", [], [*papers, concave_lens, convex_lens, convex_mirror, concave_mirror,
+                                       concave_lens_label, convex_lens_label, convex_mirror_label,
+                                       concave_mirror_label, holder, window_frame, shutters, sunray, sun_focus, smoke,
+                                       mission_canvas], active=False)
+LC = NS + "LenseController"
+for k, b in enumerate(diagram_choices):
+    bind(b, call(mission, LC, "ShowRayDiagram", k))
+bind(close_diagram, call(mission, LC, "SetRayDiagramDeactivate"))
+kid = {b["name"]: b for p in (panel_lens, panel_mirror) for b in p["children"]}
+mission["components"].append({
+    "type": LC, "PanelLense": R(panel_lens), "PanelMirror": R(panel_mirror), "Lense": R(lens_b, "Button"),
+    "Mirror": R(mirror_b, "Button"), "ConcaveLenseBtn": R(kid["ConcaveLensButton"], "Button"),
+    "ConvexLenseBtn": R(kid["ConvexLensButton"], "Button"), "ConcaveMirrorBtn": R(kid["ConcaveMirrorButton"], "Button"),
+    "ConvexMirrorBtn": R(kid["ConvexMirrorButton"], "Button"), "RayDiagramBtn": R(diagram_b2, "Button"),
+    "BurnPaperBtn": R(burn_b, "Button"), "ConvexMirror": R(convex_mirror), "ConcaveMirror": R(concave_mirror),
+    "ConvexLense": R(convex_lens), "ConcaveLense": R(concave_lens), "Paper1": R(papers[0]), "Paper2": R(papers[1]),
+    "Smoke": R(smoke), "ImagePanel": R(image_panel), "Holder": R(holder), "HolderClamp": R(clamp),
+    "HeightPanel": R(height_panel), "HeightSlider": R(height_slider, "Slider"), "RayDiagramPanel": R(diagram_panel2),
+    "Window": R(shutters), "Sunray": R(sunray), "SunFocus": R(sun_focus)})
+
 # ---- the frame: tabs, reset, tour, camera -------------------------------------------------------
 shell = labframe.Shell(NS, "Explore how light travels and how it is reflected. Choose a tab above, then an experiment.",
                        ((0, 262), (940, 270), B), objective_lines=180, tab_width=900,
                        title="Light")
-shell.templates([tunnel_bench, periscope_bench, reflection, lake, prism_bench])
+shell.templates([tunnel_bench, periscope_bench, reflection, lake, prism_bench, mission])
+# Four tabs between the title and the Pause button: each a little narrower than the frame's.
+shell.tab_prefab["rect"]["sizeDelta"][0] = 280
 manager = shell.manager()
 # The inference tray (kit.inference_panel's heading, message and notch): its heading and message on a
 # card that shows only while it is up.
@@ -616,6 +804,7 @@ experiments.insert(1, shell.experiment("Periscope", periscope_bench, [0, 1],
 # The prism's steps: the torch (its own, from the screen), then the second prism.
 experiments.append(shell.experiment("Prism", prism_bench, [0, 0], ["", "Place the second prism upside down"],
                                     ActiveExperiment_="PRISM"))
+experiments.append(shell.experiment("Mirrors & Lenses", mission, [], []))
 controller = labframe.controller(NS, manager, experiments, name="Main")
 scene = shell.scene(controller, (0, 0.05, -0.05), {
     "Front": ((0, 0.42, -0.95), (22, 0, 0)), "Left": ((-0.95, 0.38, -0.05), (20, 90, 0)),

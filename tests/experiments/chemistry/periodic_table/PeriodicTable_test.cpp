@@ -22,6 +22,7 @@
 #include "experiments/chemistry/periodic_table/PresentToPlayerPeriodic.h"
 #include "experiments/chemistry/periodic_table/UIManager.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/chemistry/periodic_table/PeriodicTableLab.h"
 
 namespace {
 
@@ -32,29 +33,17 @@ using engine::testkit::Shown;
 using engine::testkit::TextOf;
 using PeriodicTable::ElementPeriodic;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/periodic_table/scenes/PeriodicTable.json";
-
 ElementPeriodic* Card(const std::string& element) {
     GameObject* go = Any("PeriodicTable/Cards/" + element + "/Card");
     return go ? go->GetComponent<ElementPeriodic>() : nullptr;
 }
 
-struct PeriodicTableScene : ::testing::Test {
-    engine::testkit::TestWorld world;
+struct PeriodicTableScene : periodic_table_test::PeriodicTableLab {
     PeriodicTable::PeriodicTableGenerator* generator = nullptr;
     void SetUp() override {
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
+        Load();
         generator = PeriodicTable::PeriodicTableGenerator::instance.get();
         ASSERT_NE(generator, nullptr);
-        // The game plan comes first on a first visit; the student starts by closing it.
-        world.RunFor(0.5f);
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-            world.RunFor(0.5f);
-        }
     }
     // Presses a card where the camera sees it and waits until it has flown out and opened.
     void Open(const std::string& element) {

@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "experiments/physics/forces/Balloons.h"
 #include "experiments/physics/forces/Gravitation.h"
+#include "experiments/physics/forces/ImpactOfForce.h"
 #include "experiments/physics/forces/InstructionsController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/PostProcessVolume.h"
@@ -159,6 +160,29 @@ struct ForcesBench : ::testing::Test {
         engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
         engine::HeadlessInput::Drag({at.x, at.y}, {at.x + dx, at.y}, frames);
         while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    // A balloon dragged from where it is onto the middle of the woollen cloth, rubbed there left and
+    // right for `seconds`, and let go.
+    void RubOnCloth(GameObject* b, float seconds) {
+        ASSERT_NE(b, nullptr);
+        const engine::Vector3 clothAt = Any("Electrostatic/woolen_cloth")->transform()->position();
+        engine::Camera* cam = engine::Camera::main();
+        engine::Vector3 from = cam->WorldToScreenPoint(b->transform()->position());
+        engine::Vector3 onto = cam->WorldToScreenPoint({clothAt.x, b->transform()->position().y, clothAt.z});
+        engine::HeadlessInput::PressMouse();
+        engine::HeadlessInput::MoveMouse({from.x, from.y});
+        engine::HeadlessInput::PressMouse();
+        world.Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::HeadlessInput::MoveMouse({from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
+            world.Step();
+        }
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {  // left and right on the cloth
+            engine::HeadlessInput::MoveMouse({onto.x + 30.f * std::sin(i * 0.3f), onto.y});
+            world.Step();
+        }
+        engine::HeadlessInput::ReleaseMouse();
         world.Step();
     }
     void OpenTab(const std::string& tab) {
@@ -473,26 +497,6 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     ASSERT_NE(cloth, nullptr);
     GameObject* yellow = cloth->yellow_balloon.get();
     GameObject* red = cloth->red_balloon.get();
-    auto rubOnCloth = [&](GameObject* b, float seconds) {
-        const engine::Vector3 clothAt = Any("Electrostatic/woolen_cloth")->transform()->position();
-        engine::Camera* cam = engine::Camera::main();
-        engine::Vector3 from = cam->WorldToScreenPoint(b->transform()->position());
-        engine::Vector3 onto = cam->WorldToScreenPoint({clothAt.x, b->transform()->position().y, clothAt.z});
-        engine::HeadlessInput::PressMouse();
-        engine::HeadlessInput::MoveMouse({from.x, from.y});
-        engine::HeadlessInput::PressMouse();
-        world.Step();
-        for (int i = 1; i <= 10; ++i) {
-            engine::HeadlessInput::MoveMouse({from.x + (onto.x - from.x) * i / 10, from.y + (onto.y - from.y) * i / 10});
-            world.Step();
-        }
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {  // left and right on the cloth
-            engine::HeadlessInput::MoveMouse({onto.x + 30.f * std::sin(i * 0.3f), onto.y});
-            world.Step();
-        }
-        engine::HeadlessInput::ReleaseMouse();
-        world.Step();
-    };
     red->transform()->SetPosition({-4.4f, -0.9f, -1.9f});  // far off, so the other does not come to it
     world.Step();
     // The cloth settles flat on the table, just over its top, spread to its full size.
@@ -503,14 +507,14 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     EXPECT_LT(clothBounds().max().y, tableTop + 0.03f) << "lying flat";
     EXPECT_NEAR(clothBounds().size().x, 1.0f, 0.05f);
     EXPECT_NEAR(clothBounds().size().z, 0.8f, 0.05f);
-    rubOnCloth(yellow, 1.3f);
+    RubOnCloth(yellow, 1.3f);
     EXPECT_TRUE(cloth->isCollider) << "on the cloth";
     EXPECT_GE(cloth->_Canvas_yellow_balloon->value(), 10);
     EXPECT_LE(cloth->_Canvas_yellow_balloon->value(), 1.3f / 0.08f) << "at most one a 0.08 s";
     EXPECT_TRUE(engine::testkit::Shown("Electrostatic/BalloonCanvas/Canvas_yellow_balloon"));
     EXPECT_FLOAT_EQ(cloth->yellow_balloon_magnet->MagnetForce, 1) << "set at 10";
     EXPECT_FLOAT_EQ(cloth->red_balloon_magnet->MagnetForce, 1) << "both balloons";
-    rubOnCloth(yellow, 12);
+    RubOnCloth(yellow, 12);
     EXPECT_FLOAT_EQ(cloth->_Canvas_yellow_balloon->value(), 100);
     EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
     EXPECT_TRUE(cloth->yellow_balloon_magnet->isForce);
@@ -520,7 +524,7 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
     // The yellow one back off the cloth, the red one charged too: they push apart.
     yellow->transform()->SetPosition({-4.4f, -0.9f, 0.1f});
     world.Step();
-    rubOnCloth(red, 12);
+    RubOnCloth(red, 12);
     yellow->transform()->SetPosition({-0.6f, -0.9f, -1.0f});
     EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
     red->transform()->SetPosition({-1.4f, -0.9f, -1.0f});
@@ -542,7 +546,8 @@ TEST_F(ForcesBench, RubbingABalloonOnTheClothChargesItAndTwoChargedBalloonsPushA
 // Gravitation: a ball in each cylinder at once and one more every 2 s; the Earth's reaches the
 // bottom first, the Moon's later, the one in space stays; none lives past 8 s, so a cylinder holds
 // at most five; a drag to the right turns the set and reports the step, one to the left turns it
-// back without it; leaving the tab takes every ball away.
+// back without it; leaving the tab takes every ball away, and opening it again faces the set
+// front again.
 TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     OpenTab("GravitationTab");
     auto* g = forces::GravitationHandler::instance.get();
@@ -590,6 +595,8 @@ TEST_F(ForcesBench, BallsFallFastestOnTheEarthAndTheCylindersTurnByADrag) {
     world.Step();
     EXPECT_FALSE(forces::AppConfig::isMouseDragForGravitation);
     EXPECT_EQ(count(g->_obj_Space_0), 0) << "hidden, the balls are gone";
+    OpenTab("GravitationTab");
+    EXPECT_LT(turned(), 0.01f) << "the tab opens again on the cylinders side by side";
 }
 // A second message shown 2 s after a first stays its own 3 s (the first's end does not hide it); a
 // tab opened mid-glide leaves the drawer open for good, not gliding on to its old target.
@@ -696,6 +703,127 @@ TEST_F(ForcesBench, TheQuizSortsTheCardsDraggedIntoTheAreas) {
     EXPECT_EQ(fresh->GetComponent<forces::Slot>()->item(), nullptr) << "a fresh board, every slot empty";
 }
 
+// ---- the impact of a force ----
+
+TEST(ImpactNumbers, APushStartsStopsSpeedsSlowsOrTurnsTheBallAndTheRailsTurnItBack) {
+    using forces::PushEffect;
+    using V = engine::Vector3;
+    struct Case {
+        V before, after;
+        PushEffect effect;
+    } cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, PushEffect::StartsMoving}, {{0, 0, 0}, {0.01f, 0, 0}, PushEffect::None},
+        {{1, 0, 0}, {2, 0, 0}, PushEffect::Faster},       {{2, 0, 0}, {1, 0, 0}, PushEffect::Slower},
+        {{1, 0, 0}, {0.02f, 0, 0}, PushEffect::Stops},    {{1, 0, 0}, {1, 0, 1}, PushEffect::Turns},
+        {{1, 0, 0}, {-1, 0, 0}, PushEffect::Turns},       {{1, 0, 0}, {1.01f, 0, 0.01f}, PushEffect::None},
+        {{1, 5, 0}, {2, 0, 0}, PushEffect::Faster},  // a drag's height is no motion along the table
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.before.x << "," << c.before.z << " -> " << c.after.x << "," << c.after.z);
+        EXPECT_EQ(forces::EffectOfPush(c.before, c.after), c.effect);
+    }
+    // A drag's push: along it, in proportion, at most the highest speed.
+    EXPECT_NEAR(forces::PushOfDrag({0, 0, 0}, {0.2f, 1, 0}, 2.5f, 3).x, 0.5f, 1e-5f);
+    EXPECT_NEAR(forces::PushOfDrag({0, 0, 0}, {0, 0, -4}, 2.5f, 3).magnitude(), 3, 1e-5f);
+    // Rolling: friction takes speed away and stops the ball without turning it round; a rail turns
+    // it back inside the tray.
+    const forces::TrayBounds tray{-1, 1, -0.5f, 0.5f};
+    forces::Roll r = forces::RollStep({0, 0, 0}, {1, 0, 0}, 0.1f, tray, 0.5f);
+    EXPECT_NEAR(r.velocity.x, 0.95f, 1e-5f);
+    EXPECT_NEAR(r.position.x, 0.095f, 1e-5f);
+    r = forces::RollStep({0, 0, 0}, {0.01f, 0, 0}, 0.1f, tray, 0.5f);
+    EXPECT_EQ(r.velocity.x, 0) << "stopped, not pushed backwards";
+    r = forces::RollStep({0.98f, 0, 0.4f}, {1, 0, 2}, 0.1f, tray, 0);
+    EXPECT_TRUE(r.bounced);
+    EXPECT_LT(r.velocity.x, 0);
+    EXPECT_LT(r.velocity.z, 0);
+    EXPECT_LE(r.position.x, 1);
+    EXPECT_LE(r.position.z, 0.5f);
+    EXPECT_FALSE(forces::RollStep({0, 0, 0}, {1, 0, 0}, 0.1f, tray, 0).bounced);
+}
+
+// The impact tab by the student's gestures: a drag from the still ball sets it moving along the
+// drag (an arrow while the drag lasts); a drag against it slows or stops it; the rail turns it back;
+// friction stops it; a press squashes the clay, down to its flattest; the views and reset are the
+// tab's own.
+TEST_F(ForcesBench, TheImpactTabsBallMovesByADragsPushAndTheClayTakesTheShapeOfAPress) {
+    OpenTab("ImpactOfAForceTab");
+    auto* impact = forces::ImpactOfForceHandler::instance.get();
+    ASSERT_NE(impact, nullptr);
+    EXPECT_EQ(ui->_activeScene, forces::kImpact);
+    EXPECT_TRUE(engine::testkit::Shown("ImpactOfAForce/ImpactCanvas/ImpactPanel"));
+    EXPECT_TRUE(engine::testkit::Shown("CenterTable")) << "on the centre table";
+    EXPECT_FALSE(engine::testkit::Shown("PushAndPull"));
+    world.RunFor(1);
+    EXPECT_NE(Hint().find("drag from the ball"), std::string::npos) << Hint();
+    GameObject* ball = impact->ball.get();
+    const engine::Vector3 home = ball->transform()->position();
+    const std::string effect = "ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtEffect";
+    // A drag from the ball to the right: the arrow while it lasts, then the ball rolls right.
+    engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(ball->transform()->position());
+    engine::HeadlessInput::Drag({at.x, at.y}, {at.x + 150, at.y}, 12);
+    for (int i = 0; i < 6; ++i) world.Step();
+    EXPECT_TRUE(engine::testkit::Shown("ImpactOfAForce/PushArrow")) << "the push drawn while dragging";
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown("ImpactOfAForce/PushArrow"));
+    EXPECT_EQ(TextOf(effect), "The push set the still ball moving.");
+    EXPECT_GT(impact->velocity.x, 0.3f);
+    world.RunFor(0.3f);
+    EXPECT_GT(ball->transform()->position().x, home.x + 0.05f);
+    world.RunFor(1);
+    EXPECT_NE(Hint().find("click the modelling clay"), std::string::npos) << Hint();
+    EXPECT_NE(TextOf("ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtSpeed"), "Speed: 0.00 m/s");
+    // A drag against it: slower, or stopped.
+    const float before = impact->velocity.magnitude();
+    DragBy(ball, impact->velocity.x > 0 ? -60 : 60);
+    EXPECT_LT(impact->velocity.magnitude(), before);
+    EXPECT_TRUE(TextOf(effect) == "The push against the ball slowed it down." ||
+                TextOf(effect) == "The push against the ball stopped it." ||
+                TextOf(effect) == "The push changed the ball's direction.")
+        << TextOf(effect);
+    // A hard push to the right: the right rail turns it back, and it stays in the tray.
+    DragBy(ball, 400);
+    bool back = false;
+    for (int i = 0; i < 600 && !back; ++i) {
+        world.Step();
+        back = impact->velocity.x < 0;
+        EXPECT_LE(ball->transform()->position().x, impact->maxX + 1e-4f);
+    }
+    EXPECT_TRUE(back) << "the rail pushed it back";
+    // Friction stops it in the end.
+    world.RunFor(20);
+    EXPECT_FLOAT_EQ(impact->velocity.magnitude(), 0);
+    EXPECT_EQ(TextOf(effect), "Friction, a force, has stopped the ball.");
+    EXPECT_EQ(TextOf("ImpactOfAForce/ImpactCanvas/ImpactPanel/TxtSpeed"), "Speed: 0.00 m/s");
+    // The clay: each press lower and wider, down to its flattest.
+    PressPart(world, "ImpactOfAForce/Clay");
+    EXPECT_NEAR(impact->ClayHeight(), 0.8f, 1e-4f);
+    EXPECT_EQ(TextOf(effect), "The press changed the clay's shape: a force can change the shape of an object.");
+    EXPECT_GT(impact->clay->transform()->localScale.x, 1);
+    const engine::Vector3 seen = engine::Camera::main()->transform()->position();
+    DragBy(impact->clay.get(), 200);
+    EXPECT_NEAR((engine::Camera::main()->transform()->position() - seen).magnitude(), 0, 1e-3f)
+        << "a drag from the clay presses it and does not turn the view";
+    for (int i = 0; i < 7; ++i) PressPart(world, "ImpactOfAForce/Clay");
+    EXPECT_NEAR(impact->ClayHeight(), impact->flattest, 1e-4f);
+    EXPECT_EQ(TextOf(effect), "The clay is as flat as it goes. Reset makes it round again.");
+    // The tab's own views and reset.
+    Click(world, "Canvas/BtnTop");
+    world.RunFor(5.5f);
+    EXPECT_GT(engine::Camera::main()->transform()->position().y, 2.5f) << "the impact bench from above";
+    DragBy(ball, 200);
+    Click(world, "Canvas/BtnReset");
+    world.Step();
+    EXPECT_NEAR((ball->transform()->position() - home).magnitude(), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(impact->velocity.magnitude(), 0);
+    EXPECT_NEAR(impact->ClayHeight(), 1, 1e-4f);
+    EXPECT_EQ(TextOf("Canvas/CameraViewText"), "Front View");
+    // Another tab: the impact bench goes.
+    OpenTab("PushAndPullTab");
+    EXPECT_FALSE(engine::testkit::Shown("ImpactOfAForce"));
+}
+
 // ---- the guided tour ----
 
 struct ForcesTour : ForcesBench {
@@ -736,18 +864,32 @@ struct ForcesTour : ForcesBench {
     bool Usable(const engine::Ref<engine::Button>& b) { return b && b->interactable; }
 };
 
-TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagnetsToTheClosingCard) {
+TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
     Start();
     EXPECT_TRUE(forces::AppConfig::isInstruction);
     EXPECT_EQ(ShownCard(), "_3");
     EXPECT_EQ(tour->_activeCase, 2);
     EXPECT_EQ(tour->postProcessVolume->profile(), tour->instructionModeProfile);
-    // Only the card's own control answers: the magnetic tab is off.
+    // Only the card's own control answers: the magnetic and impact tabs are off.
     EXPECT_FALSE(Usable(scene->_obj_Magnetic));
+    EXPECT_FALSE(Usable(scene->_obj_ImactOfAForce));
     EXPECT_FALSE(drawer->_obj_BoxCollider_100Kg->enabled());
     auto* em = tour->electroMagnet.get();
     auto* bar = tour->magnetWithIronField.get();
-    ASSERT_TRUE(em && bar);
+    forces::WoolenClothHandler* cloth = tour->woolenClothHandler.get();
+    ASSERT_TRUE(em && bar && cloth);
+    GameObject* red = cloth->red_balloon.get();
+    GameObject* yellow = cloth->yellow_balloon.get();
+    const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
+    auto cardOnto = [&](const std::string& card, const std::string& slot) {
+        engine::HeadlessInput::Drag(engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + card)->transform()),
+                                    engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + slot)->transform()),
+                                    10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    auto yaw = [&] { return tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y; };
+    float yawBefore = 0;
     struct Stage {
         const char* doing;
         std::function<void()> act;
@@ -783,6 +925,28 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
         {"its Next", [&] { CardButton("_59"); }, 0.2f, "_60", 60},
         {"its Next", [&] { CardButton("_60"); }, 0.2f, "_61", 61},
         {"its Next", [&] { CardButton("_61"); }, 0.2f, "_62", 62},
+        {"the electrostatic tab", [&] { Click(world, "Canvas/ElectrostaticTab"); }, 5.5f, "_101", 101},
+        {"the red balloon onto the cloth", [&] { RubOnCloth(red, 0); }, 0.2f, "_102", 102},
+        {"a rub", [&] { RubOnCloth(red, 0.5f); }, 0.2f, "_103", 103},
+        {"its Next", [&] { CardButton("_103"); }, 0.2f, "_104", 104},
+        {"its Next", [&] { CardButton("_104"); }, 5.5f, "_105", 105},
+        {"the yellow balloon onto the cloth", [&] { RubOnCloth(yellow, 0); }, 0.2f, "_106", 106},
+        {"a rub", [&] { RubOnCloth(yellow, 0.5f); }, 1, "_107", 107},
+        {"its Next", [&] { CardButton("_107"); }, 0.2f, "_108", 108},
+        {"its Next", [&] { CardButton("_108"); }, 0.2f, "_109", 109},
+        {"the reset", [&] { Click(world, "Canvas/BtnReset"); }, 0.2f, "_109", 109},
+        {"its Next", [&] { CardButton("_109"); }, 0.2f, "_110", 110},
+        {"the gravitation tab", [&] { Click(world, "Canvas/GravitationTab"); }, 6, "_151", 151},
+        {"its Next", [&] { CardButton("_151"); }, 0.2f, "_152", 152},
+        {"its Next", [&] { CardButton("_152"); }, 0.2f, "_153", 153},
+        {"its Next", [&] { CardButton("_153"); }, 0.2f, "_154", 154},
+        {"a sideways drag", [&] { yawBefore = yaw(); DragBy(Any("Gravitation/Plinth"), 300); }, 0.2f, "_155", 155},
+        {"its Next", [&] { CardButton("_155"); }, 0.2f, "_156", 156},
+        {"the test tab", [&] { Click(world, "Canvas/TestTab"); }, 6, "_201", 201},
+        {"a card into its area", [&] { cardOnto("Throw a ball", "ContactSlots/Slot0"); }, 0.2f, "_202", 202},
+        {"the submit", [&] { Click(world, board + "Submit"); }, 0.2f, "_203", 203},
+        {"its Next", [&] { CardButton("_203"); }, 0.2f, "_204", 204},
+        {"its Next", [&] { CardButton("_204"); }, 0.2f, "_205", 205},
     };
     for (const Stage& st : stages) {
         SCOPED_TRACE(st.doing);
@@ -803,14 +967,144 @@ TEST_F(ForcesTour, TheStudentsOwnPressesLeadThroughTheCamerasTheDrawerAndTheMagn
             EXPECT_LT(x, 0);
             EXPECT_GE(x, forces::MagnetWithIronField::kLeftStop);
         }
+        if (st.step == 101) {
+            EXPECT_EQ(ui->_activeScene, forces::kElectrostatic);
+            EXPECT_TRUE(cloth->red_balloon_BoxCollider);
+            EXPECT_FALSE(cloth->yellow_balloon_BoxCollider) << "only the balloon the card names";
+        }
+        if (st.step == 102) EXPECT_LT(cloth->_Canvas_red_balloon->value(), 100) << "not charged by the drag that brought it";
+        if (st.step == 103) {  // the tour holds both: neither drifts to the other and takes its charge
+            EXPECT_TRUE(cloth->Full(true));
+            const engine::Vector3 y = yellow->transform()->position(), r = red->transform()->position();
+            world.RunFor(8);
+            EXPECT_TRUE(cloth->Full(true));
+            EXPECT_LT((yellow->transform()->position() - y).magnitude(), 0.02f);
+            EXPECT_LT((red->transform()->position() - r).magnitude(), 0.02f);
+        }
+        if (st.step == 105)
+            EXPECT_GT((red->transform()->position() - tour->clothTourPlace).magnitude(), 1) << "the red one off the cloth";
+        if (st.step == 107) {  // both full, alike, and let go: they push each other apart
+            EXPECT_TRUE(cloth->Full(false) && cloth->Full(true));
+            EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
+            EXPECT_EQ(cloth->yellow_balloon_magnet->MagneticPole, forces::Pole::North);
+            const float apart = (red->transform()->position() - yellow->transform()->position()).magnitude();
+            world.RunFor(2);
+            EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), apart + 0.2f);
+            EXPECT_TRUE(cloth->Full(true) && cloth->Full(false)) << "no charge lost";
+        }
+        if (st.step == 109 && st.doing == std::string("the reset")) EXPECT_FALSE(cloth->Full(true) || cloth->Full(false));
+        if (st.step == 151) EXPECT_EQ(ui->_activeScene, forces::kGravitation);
+        if (st.step == 155) EXPECT_GT(std::fabs(yaw() - yawBefore), 5) << "the student's drag turned them";
+        if (st.step == 201) EXPECT_EQ(ui->_activeScene, forces::kTest);
+        if (st.step == 203) EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"));
     }
-    EXPECT_EQ(ui->_activeScene, forces::kMagnetic);
-    CardButton("_62");
+    CardButton("_205");
     EXPECT_EQ(ShownCard(), "");
     EXPECT_FALSE(engine::testkit::Shown("TourCanvas/_Instructions"));
     EXPECT_FALSE(forces::AppConfig::isInstruction);
     EXPECT_EQ(tour->_activeCase, 206);
     EXPECT_TRUE(Usable(scene->_obj_Magnetic) && Usable(ui->_BtnReset) && Usable(drawer->BtnCloseTheDrawer));
+}
+
+// From the magnets' last card on, each card's own button does its step for the student: the tabs
+// open, the balloons slide onto the cloth; a rub card's Show me before the bar is full only shows the
+// rub (the balloon goes left and right on the cloth, uncharged) and keeps the card; the cylinders
+// turn; a card goes into its area (of a fresh board, whatever the student left on the last); Submit
+// is pressed.
+TEST_F(ForcesTour, TheShowMeOfTheBalloonGravitationAndTestCardsDoesTheirSteps) {
+    OpenTab("TestTab");  // a card left in the first slot before the tour
+    const std::string board = "Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/";
+    engine::HeadlessInput::Drag(engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "Swing")->transform()),
+                                engine::RectTransformUtility::ScreenCenter(engine::testkit::Obj(board + "ContactSlots/Slot0")->transform()),
+                                10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    ASSERT_NE(engine::testkit::Obj(board + "ContactSlots/Slot0")->GetComponent<forces::Slot>()->item(), nullptr);
+    Start();
+    for (const char* c : {"_3", "_4", "_5", "_6", "_7", "_8", "_9", "_10", "_11", "_12"}) {
+        CardButton(c);
+        world.RunFor(c == std::string("_5") || c == std::string("_9") ? 7 : 0.2f);
+    }
+    ASSERT_EQ(tour->_activeCase, 13);
+    for (const char* c : {"_13", "_14", "_15", "_16"}) {
+        CardButton(c);
+        world.RunFor(c == std::string("_15") ? 12 : 0.2f);
+    }
+    ASSERT_EQ(tour->_activeCase, 17);
+    for (const char* c : {"_17", "_18", "_51", "_52", "_53", "_54", "_55", "_56", "_57", "_58", "_59", "_60", "_61"}) {
+        CardButton(c);
+        world.RunFor(0.2f);
+    }
+    ASSERT_EQ(ShownCard(), "_62");
+    forces::WoolenClothHandler* cloth = tour->woolenClothHandler.get();
+    GameObject* red = cloth->red_balloon.get();
+    float farthest = 0;  // how far the red balloon strays from the cloth's middle while its rub is shown
+    auto watch = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            world.Step();
+            farthest = std::max(farthest, std::fabs(red->transform()->position().x - tour->clothTourPlace.x));
+        }
+    };
+    struct Stage {
+        const char* card;
+        float wait;
+        const char* next;
+        std::function<void()> check;
+    } stages[] = {
+        {"_62", 5.5f, "_101", [&] { EXPECT_EQ(ui->_activeScene, forces::kElectrostatic); }},
+        {"_101", 5.5f, "_102",
+         [&] { EXPECT_LT((red->transform()->position() - tour->clothTourPlace).magnitude(), 0.05f) << "on the cloth"; }},
+        {"_102", 0, "_102",
+         [&] {
+             watch(2.5f);
+             EXPECT_GT(farthest, 0.1f) << "rubbed to and fro";
+             EXPECT_FLOAT_EQ(cloth->_Canvas_red_balloon->value(), 0) << "a rub shown charges nothing";
+             RubOnCloth(red, 0.5f);  // the student's own rub
+             EXPECT_EQ(tour->_activeCase, 103);
+         }},
+        {"_103", 0.2f, "_104", [] {}},
+        {"_104", 0.2f, "_105", [] {}},
+        {"_105", 5.5f, "_106",
+         [&] {
+             EXPECT_LT((cloth->yellow_balloon->transform()->position() - tour->clothTourPlace).magnitude(), 0.3f);
+             RubOnCloth(cloth->yellow_balloon.get(), 0.5f);
+             EXPECT_EQ(tour->_activeCase, 107);
+             world.RunFor(5.5f);
+             EXPECT_LT(red->transform()->position().x, tour->clothTourPlace.x - 1) << "the red one slid aside";
+         }},
+        {"_107", 0.2f, "_108", [] {}},
+        {"_108", 0.2f, "_109", [&] { EXPECT_TRUE(Usable(ui->_BtnReset)); }},
+        {"_109", 0.2f, "_110", [&] { EXPECT_TRUE(Usable(scene->_obj_Gravitation)); }},
+        {"_110", 6, "_151", [&] { EXPECT_EQ(ui->_activeScene, forces::kGravitation); }},
+        {"_151", 0.2f, "_152", [] {}},
+        {"_152", 0.2f, "_153", [] {}},
+        {"_153", 0.2f, "_154", [] {}},
+        {"_154", 0.2f, "_155",
+         [&] { EXPECT_NEAR(tour->gravitationHandler->_obj_GravitationCylinders->transform()->eulerAngles().y, 179, 0.5f); }},
+        {"_155", 0.2f, "_156", [&] { EXPECT_TRUE(Usable(scene->_obj_Test)); }},
+        {"_156", 6, "_201", [&] { EXPECT_TRUE(Usable(ui->BtnPlus)) << "the zoom is on"; }},
+        {"_201", 0.2f, "_202",
+         [&] {
+             auto* slot = engine::testkit::Obj("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/ContactSlots/Slot0");
+             ASSERT_NE(slot, nullptr);
+             ASSERT_NE(slot->GetComponent<forces::Slot>()->item(), nullptr);
+             EXPECT_EQ(slot->GetComponent<forces::Slot>()->item()->name, "Throw a ball");
+         }},
+        {"_202", 0.2f, "_203",
+         [&] { EXPECT_TRUE(engine::testkit::Shown("Test/QuizCanvas/QuizHolder/QuizBoard(Clone)/DialogboxCorrect")); }},
+        {"_203", 0.2f, "_204", [] {}},
+        {"_204", 0.2f, "_205", [] {}},
+    };
+    for (const Stage& st : stages) {
+        SCOPED_TRACE(st.card);
+        CardButton(st.card);
+        world.RunFor(st.wait);
+        EXPECT_EQ(ShownCard(), st.next);
+        st.check();
+    }
+    CardButton("_205");
+    EXPECT_EQ(tour->_activeCase, 206);
+    EXPECT_FALSE(forces::AppConfig::isInstruction);
 }
 
 TEST_F(ForcesTour, TheFirstCardDropsInFromAboveAndTheSkipFreesEveryControl) {

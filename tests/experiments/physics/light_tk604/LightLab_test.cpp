@@ -27,14 +27,16 @@ TEST(LightLabTabs, TheTreeTextHoldsEveryTabAndExperimentInOrder) {
     });
     EXPECT_EQ(names, (std::vector<std::string>{"1 Path of Light", "2 Bending of Tunnel", "2 Periscope", "1 Reflection",
                                                "2 Laws of Reflection",
-                                               "2 Regular & Irregular Reflection", "1 Prism"}));
+                                               "2 Regular & Irregular Reflection", "1 Prism",
+                                               "1 Mirrors & Lenses"}));
     EXPECT_EQ(TourSequence(),
-              (std::vector<std::string>{kBendingTunnel, kPeriscope, kLawsOfReflection, kRegularIrregular, kPrism}));
+              (std::vector<std::string>{kBendingTunnel, kPeriscope, kLawsOfReflection, kRegularIrregular, kPrism,
+                                        kMirrorsLenses}));
     // Every activity but the prism and the periscope is run by its own controller and hands the tour
     // on at its end.
     const kit::LabFrameSettings s = Settings();
     EXPECT_EQ(s.selfRunExperiments,
-              (std::set<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular}));
+              (std::set<std::string>{kBendingTunnel, kLawsOfReflection, kRegularIrregular, kMirrorsLenses}));
     EXPECT_GE(s.selfRunTourEndSeconds, 0);
 }
 
@@ -43,6 +45,7 @@ using LightLab = light_tk604_test::LightLabScene;
 TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
     Load();
     for (const char* tab : {"Canvas/TabBar/Path of Light", "Canvas/TabBar/Reflection", "Canvas/TabBar/Prism",
+                            "Canvas/TabBar/Mirrors & Lenses",
                             "Canvas/TabBar/Path of Light/subTab_Path of Light/Bending of Tunnel",
                             "Canvas/TabBar/Path of Light/subTab_Path of Light/Periscope",
                             "Canvas/TabBar/Reflection/subTab_Reflection/Laws of Reflection",

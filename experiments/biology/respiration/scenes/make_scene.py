@@ -1,0 +1,524 @@
+#!/usr/bin/env python3
+"""Writes Respiration.json: the respiration lab in one scene. Its home screen offers three activities:
+the respiratory system (a human body that turns see-through at a click, with markers on the nose, the
+windpipe, the bronchi, the lungs and the diaphragm, each opening a panel about the organ), lungs in
+action (slow, medium, fast and a smoker's breathing: the lungs swelling on their stand, a video and a
+description of each), and the breathing quiz. One back button steps back a level. For the window: the
+laboratory's floor and wall, the body and the organs made as smooth meshes, a screen laid out against
+1920 x 1080.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
+from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St  # noqa: E402
+from scenes.core import O, R, bind, set_active  # noqa: E402
+from scenes.curves import move, scale  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+NS = "Respiration."
+ns = Namespace(NS)
+prop, group = apparatus.prop, apparatus.group
+Btn, Label, Panel, SetActive = ui.button_at, ui.text_at, ui.panel, set_active
+
+SKIN = [0.88, 0.7, 0.56, 1]
+LUNG = [0.93, 0.52, 0.58, 1]
+SMOKER_LUNG = [0.42, 0.34, 0.32, 1]
+AIRWAY = [0.9, 0.82, 0.7, 1]
+CARTILAGE = [0.97, 0.93, 0.85, 1]
+DIAPHRAGM = [0.78, 0.3, 0.3, 1]
+HEART = [0.72, 0.12, 0.15, 1]
+MARKER = [1, 0.82, 0.1, 1]
+STEEL = [0.6, 0.62, 0.66, 1]
+GREEN = [0.12, 0.45, 0.18, 1]
+
+# --- the body ---------------------------------------------------------------------------------
+# A person 1.8 m tall standing on the floor, facing the student (toward -z): the head with its nose
+# and ears, the neck, the torso, the arms hanging with their hands, the legs and feet. Their left is +x.
+
+
+def mesh_prop(name, mesh, label, color, pos=(0, 0, 0)):
+    return prop(name, M.asset(mesh, label), pos, (1, 1, 1), color)
+
+
+def torso_mesh():
+    f = g.smooth_union([g.ellipsoid_field((0, 1.3, 0), (0.19, 0.2, 0.12)),
+                        g.ellipsoid_field((0, 1.06, 0), (0.16, 0.19, 0.11)),
+                        g.ellipsoid_field((0, 0.93, 0), (0.18, 0.1, 0.11)),
+                        g.capsule_field((-0.19, 1.44, 0), (0.19, 1.44, 0), 0.07)], 0.06)
+    return g.implicit(f, (0, 1.2, 0), reach=0.5)
+
+
+def head_mesh():
+    f = g.smooth_union([g.ellipsoid_field((0, 1.7, 0), (0.095, 0.12, 0.105)),
+                        g.ellipsoid_field((0, 1.675, -0.1), (0.017, 0.032, 0.028)),
+                        g.ellipsoid_field((-0.095, 1.7, 0.005), (0.018, 0.035, 0.02)),
+                        g.ellipsoid_field((0.095, 1.7, 0.005), (0.018, 0.035, 0.02)),
+                        g.capsule_field((0, 1.62, 0.0), (0, 1.5, 0.0), 0.05)], 0.02)
+    return g.implicit(f, (0, 1.66, 0), reach=0.3)
+
+
+def limb_mesh(points, radii):
+    return g.sweep(points, radii[0], radii=radii)
+
+
+def hand_mesh(side):
+    # A hand hanging from the wrist, fingers down, the palm toward the thigh.
+    made = M.hand(0.17).moved(rot=lambda p: (side * p[2], -p[1], side * p[0]))
+    return made.moved((side * 0.29, 0.92, 0))
+
+
+def body(name, comps=(), active=True):
+    kids = [mesh_prop(name + "Torso", torso_mesh(), "torso", SKIN),
+            mesh_prop(name + "Head", head_mesh(), "head", SKIN)]
+    for side, word in ((-1, "Right"), (1, "Left")):
+        kids += [mesh_prop(name + word + "Arm", limb_mesh([(side * 0.22, 1.44, 0), (side * 0.27, 1.17, 0.02),
+                                                           (side * 0.29, 0.93, 0)], [0.05, 0.042, 0.034]),
+                           "arm", SKIN),
+                 mesh_prop(name + word + "Hand", hand_mesh(side), "hand", SKIN),
+                 mesh_prop(name + word + "Leg", limb_mesh([(side * 0.09, 0.9, 0), (side * 0.095, 0.5, 0.01),
+                                                           (side * 0.1, 0.09, 0)], [0.074, 0.056, 0.045]),
+                           "leg", SKIN),
+                 prop(name + word + "Foot", M.asset(g.rounded_box((0.09, 0.07, 0.24), 0.03), "foot"),
+                      (side * 0.1, 0.035, -0.05), (1, 1, 1), SKIN)]
+    return group(name, (0, 0, 0), kids, comps=comps, active=active)
+
+
+# --- the organs of breathing ------------------------------------------------------------------
+
+def lung_mesh(side):
+    """A lung beside the heart: rounded, narrowing to its apex, its base hollowed over the diaphragm's
+    dome, the left one (+x) notched for the heart; made about its own centre."""
+    parts = g.smooth_union([g.ellipsoid_field((0, -0.03, 0), (0.078, 0.1, 0.075)),
+                            g.ellipsoid_field((-side * 0.008, 0.06, 0), (0.052, 0.09, 0.058))], 0.04)
+    f = g.smooth_cut(parts, g.ellipsoid_field((-side * 0.06, -0.2, 0), (0.16, 0.1, 0.2)), 0.02)
+    if side > 0:
+        f = g.smooth_cut(f, g.ellipsoid_field((-0.075, -0.06, -0.03), (0.04, 0.05, 0.05)), 0.015)
+    return g.implicit(f, (side * 0.005, 0, 0), reach=0.25)
+
+
+def diaphragm_mesh():
+    """The diaphragm's dome under the lungs, a thin sheet."""
+    out = [(0.0, 0.0)] + [(0.15 * math.sin(a), -0.07 * (1 - math.cos(a))) for a in
+                          (math.radians(d) for d in range(10, 91, 10))]
+    inner = [(r * 0.94, y - 0.012) for r, y in reversed(out[1:])] + [(0.0, -0.012)]
+    return g.revolve(out + inner, 40).outward().moved(scale=(1, 1, 0.7))
+
+
+LUNG_AT = {-1: (-0.09, 1.27, 0.005), 1: (0.09, 1.27, 0.005)}
+TRACHEA = ((0, 1.56, -0.01), (0, 1.36, 0))
+DIAPHRAGM_AT = (0, 1.175, 0.0)
+
+
+def airways(name, nose=True):
+    """The nose's passage down the throat (in a body), the windpipe with its rings of cartilage, the
+    two bronchi and their branches into the lungs."""
+    kids = [apparatus.rod(name + "Trachea", TRACHEA[0], TRACHEA[1], 0.016, AIRWAY)]
+    if nose:
+        kids.append(apparatus.tube(name + "NasalPassage", [(0, 1.675, -0.095), (0, 1.69, -0.04), (0, 1.63, -0.02),
+                                                           TRACHEA[0]], 0.012, AIRWAY))
+    for k in range(7):
+        y = TRACHEA[0][1] - 0.02 - 0.026 * k
+        kids.append(apparatus.rod("%sRing%d" % (name, k + 1), (0, y, 0), (0, y - 0.008, 0), 0.019, CARTILAGE))
+    for side, word in ((-1, "Right"), (1, "Left")):
+        fork = (side * 0.06, 1.31, 0.0)
+        kids.append(apparatus.tube(name + word + "Bronchus", [TRACHEA[1], (side * 0.03, 1.34, 0), fork], 0.011, AIRWAY))
+        for j, (dx, dy) in enumerate(((0.03, 0.05), (0.04, -0.03), (0.01, -0.07))):
+            kids.append(apparatus.tube("%s%sBronchiole%d" % (name, word, j + 1),
+                                       [fork, (fork[0] + side * dx, fork[1] + dy, -0.01)], 0.005, AIRWAY, thin=True))
+    return kids
+
+
+def organs(name, lung_color=LUNG, with_heart=True):
+    lungs = [mesh_prop(name + word + "Lung", lung_mesh(side), "lung", lung_color, LUNG_AT[side])
+             for side, word in ((-1, "Right"), (1, "Left"))]
+    kids = lungs + airways(name, with_heart) + [mesh_prop(name + "Diaphragm", diaphragm_mesh(), "diaphragm", DIAPHRAGM,
+                                              DIAPHRAGM_AT)]
+    if with_heart:
+        kids.append(mesh_prop(name + "Heart", M.heart(0.1), "heart", HEART, (0.03, 1.22, -0.04)))
+    return kids
+
+
+# --- the camera and the room ------------------------------------------------------------------
+
+FRONT = ((0, 1.1, -2.6), (3, 0, 0))
+PLACES = {"Front": FRONT, "Left": ((-2.4, 1.2, -1.8), (4, 53, 0)), "Right": ((2.4, 1.2, -1.8), (4, -53, 0)),
+          "Top": ((0, 3.4, -1.2), (62, 0, 0))}
+# The tour locks the view buttons: a locked one darkens, its caption still readable.
+column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
+lftr = ui.group("LFTR", [column, zoom_panel])
+target = O("Target", pos=(0, 1.1, 0))
+poses = views.poses(PLACES)
+cam = views.main(*FRONT, outline=True, comps=[ns.comp("MouseMovement", target=R(target),
+                                                     cameraZoomInOutSlider=R(zoom, "Slider"))])
+cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, poses, view_btns, cam), "MouseCursor")
+zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.58, 0.62, 1]),
+                      prop("BackWall", "cube", (0, 2.2, 1.6), (9, 4.4, 0.1), [0.86, 0.88, 0.84, 1])])
+poses_holder = O("CameraPoses", [], list(poses.values()))
+
+
+NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
+
+
+def plate_label(name, words, at, size=0.006, left=True, scale_=1.0):
+    """White words on a navy plate of their own (they read over skin, lungs or the wall alike),
+    starting at `at` and running right (`left`) or ending there."""
+    h = size * 48 / 10
+    w = 0.56 * h * len(words) + 1.2 * h
+    x = w / 2 - 0.6 * h if left else -(w / 2 - 0.6 * h)
+    plate = prop(name + "Plate", "cube", (x, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
+    text = labels.text3d(name, words, at, size, NAME_INK, font=48, anchor="MiddleLeft" if left else "MiddleRight",
+                         kids=[plate])
+    text["transform"]["scale"] = [scale_] * 3
+    return text
+
+
+def marker(name, at, manager, id_, side, label=None):
+    """A hotspot: a yellow bead the student clicks, with the organ's name beside it (on the side away
+    from the panel it opens); both go when the bead hides."""
+    bead = prop(name, "sphere", at, (0.04, 0.04, 0.04), MARKER)
+    bead["components"] += [ns.comp("Hotspot", HotSpotManager=R(manager, NS + "HotSpotManager"), id=id_,
+                                   hotspotSide=side), {"type": "SphereCollider", "radius": 0.9}]
+    if label:
+        # In the bead's space (drawn 0.04 across), set back to the world's size.
+        bead["children"].append(plate_label(name + "Name", label, ((0.9 if side == 0 else -0.9), 0, 0),
+                                            left=side == 0, scale_=25))
+    return bead
+
+
+def info_panel(name, title, words):
+    return Panel(name, [Label(name + "Title", title, ((0, -20), (460, 50), ui.T, ui.T), size=32),
+                        Label(name + "Text", words, ((0, 20), (460, 210), ui.B, ui.B), size=24, align="UpperLeft")],
+                 active=False, where=((40, -60), (500, 300), ui.L, ui.L))
+
+
+# --- the respiratory system -------------------------------------------------------------------
+
+ORGANS = [("Nose", (0, 1.68, -0.14), 1, "The nose",
+           "Air comes in through the nostrils. Hairs and mucus inside the nose trap dust, and the air is warmed "
+           "and moistened on its way to the throat."),
+          ("Trachea", (0, 1.47, -0.1), 0, "The windpipe (trachea)",
+           "A tube held open by rings of cartilage. It carries air from the throat down into the chest."),
+          ("Bronchi", (-0.055, 1.32, -0.09), 1, "The bronchi",
+           "The windpipe divides into two bronchi, one into each lung, which branch again and again into "
+           "bronchioles."),
+          ("Lungs", (0.12, 1.25, -0.1), 0, "The lungs",
+           "Spongy organs of millions of tiny air sacs (alveoli). Oxygen passes from the air into the blood "
+           "there, and carbon dioxide passes out."),
+          ("Diaphragm", (0, 1.12, -0.14), 1, "The diaphragm",
+           "A sheet of muscle under the lungs. It flattens to breathe in, making room for the lungs, and "
+           "domes up again to breathe out.")]
+
+rs_body = body("Humanbody", comps=[ns.comp("BodyTransparent", transparent=[1, 1, 1, 0.16])])
+# The torso's outline invites the click (one line round the trunk, not a ring round every limb).
+rs_body["children"][0]["components"].append({"type": "MeshOutline"})
+body_holder = O("BodyModel", [], [rs_body] + organs("Organs"))
+body_holder["components"] = [{"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]},
+                             ns.comp("OutlineManager")]
+rs_hotspots = O("Hotspots", [], [], active=False)
+rs_panels = [info_panel("%sInfo" % n, t, w) for n, _, _, t, w in ORGANS]
+rs_markers = [marker("%sMarker" % n, at, body_holder, k, side, n) for k, (n, at, side, _, _) in enumerate(ORGANS)]
+rs_hotspots["children"] = rs_markers
+body_holder["children"].append(rs_hotspots)
+focus = O("CamFocusPosition", pos=(0, 1.3, -1.7))
+rs_root = O("RespiratorySystemRoot", [], [body_holder, focus], active=False)
+left_anchor = ui.group("LeftViewUI", [], ((40, -60), (500, 300), ui.L, ui.L))
+right_anchor = ui.group("RightViewUI", [], ((-40, -60), (500, 300), ui.RIGHT, ui.RIGHT))
+rs_hint = ui.notice("RespirationHint", "Click the body to see the organs of breathing, then a yellow bead to read "
+                                       "about one. Back steps back.", ((0, 30), (900, 80), ui.B, ui.B), size=24)
+rs_ui = ui.whole("RespirationSystemUI", [rs_hint, left_anchor, right_anchor] + rs_panels, active=False)
+body_holder["components"].insert(0, ns.comp(
+    "HotSpotManager", LFTR=R(lftr), OutlineEffect=R(cam, "OutlineEffect"), Hotspots=[R(m) for m in rs_markers],
+    HotspotsInfo=[R(p) for p in rs_panels], camFocusPosition=R(focus, "Transform"), xOffset=0.25, zOffset=0.9,
+    leftViewUI=R(left_anchor, "RectTransform"), rightViewUI=R(right_anchor, "RectTransform")))
+body_holder["components"].insert(0, ns.comp(
+    "RespiratorySystem", ModelOutline=R(body_holder, NS + "OutlineManager"), Humanbody=R(rs_body), MainCamera=R(cam),
+    camfocusPosition=R(focus, "Transform"), camMoveSpeed=1, hotspots=R(rs_hotspots), LFTR=R(lftr)))
+
+# --- lungs in action --------------------------------------------------------------------------
+
+# slow, medium, fast, a smoker's: the period of a breath (s), how far the lungs swell, their colour.
+PATTERNS = [("Slow", 5.0, 0.1, LUNG, "BreathingSlow", "Slow breathing",
+             "At rest or asleep we breathe slowly and deeply: about 12 breaths a minute."),
+            ("Medium", 3.0, 0.1, LUNG, "BreathingMedium", "Medium breathing",
+             "Walking, the muscles need more oxygen: about 20 breaths a minute."),
+            ("Fast", 1.5, 0.12, LUNG, "BreathingFast", "Fast breathing",
+             "Running, we breathe fast, about 40 breaths a minute, to take in oxygen and give out carbon "
+             "dioxide quickly."),
+            ("Smoke", 3.0, 0.04, SMOKER_LUNG, "BreathingSmoker", "A smoker's breathing",
+             "Tar from smoke darkens and damages the air sacs: the lungs swell less and take in less air, so "
+             "a smoker is soon out of breath.")]
+LUNG_ORGANS = [("Trachea", (0, 1.47, -0.06), 0, "The windpipe"), ("Bronchi", (-0.055, 1.32, -0.07), 1, "A bronchus"),
+               ("Lungs", (0.13, 1.25, -0.09), 0, "The lungs"), ("Diaphragm", (0, 1.13, -0.12), 1, "The diaphragm")]
+LUNG_INFO = {"Trachea": "Air goes down the windpipe on every breath in, and comes back up it on every breath out.",
+             "Bronchi": "Each bronchus carries air into one lung. Smoke makes the bronchi sore and narrow.",
+             "Lungs": "The lungs swell as air fills them and shrink as it leaves: faster breathing, quicker "
+                      "swelling.",
+             "Diaphragm": "It moves down as we breathe in and up as we breathe out, in time with the lungs."}
+lung_panels = [info_panel("Lung%sInfo" % n, t, LUNG_INFO[n]) for n, _, _, t in LUNG_ORGANS]
+lung_left, lung_right = ui.group("LungLeftViewUI", [], ((40, -60), (500, 300), ui.L, ui.L)), \
+    ui.group("LungRightViewUI", [], ((-40, -60), (500, 300), ui.RIGHT, ui.RIGHT))
+zoomed = O("CameraZoomedPosition", pos=(0, 1.28, -1.3))
+
+
+def stand(name):
+    """The lungs' display stand: a foot on the floor, a pole up behind them, an arm under the diaphragm."""
+    return group(name, (0, 0, 0), [prop(name + "Foot", M.asset(g.revolve([(0, 0), (0.16, 0), (0.16, 0.02),
+                                                                          (0.03, 0.04), (0, 0.04)], 32).outward(),
+                                                               "stand-foot"), (0, 0, 0.1), (1, 1, 1), STEEL),
+                                   apparatus.rod(name + "Pole", (0, 0.04, 0.1), (0, 1.1, 0.1), 0.015, STEEL),
+                                   apparatus.rod(name + "Arm", (0, 1.1, 0.1), (0, 1.1, 0.0), 0.012, STEEL),
+                                   apparatus.rod(name + "Cup", (0, 1.1, 0.0), (0, 1.118, 0.0), 0.03, STEEL)])
+
+
+# Each name: where its words start, and the point of the organ its line goes to.
+ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
+                ("Bronchus", "Bronchus", (-0.42, 1.36, -0.05), (-0.05, 1.32, -0.01)),
+                ("Lung", "Lung", (0.3, 1.36, -0.05), (0.14, 1.3, -0.05)),
+                ("Diaphragm", "Diaphragm", (0.3, 1.08, -0.05), (0.12, 1.12, -0.03))]
+
+
+def organ_label(name, words, at, to):
+    left = at[0] > 0
+    tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
+    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002, NAME_PLATE)
+    return group(name, at, [plate_label(name + "Words", words, (0, 0, 0), 0.008, left), line])
+
+
+def pattern(key, period, swell, colour_):
+    """A breathing pattern: the organs on their stand, the lungs swelling and the diaphragm going down
+    on each breath in, for ever; its own beads and names."""
+    kids = organs(key + "Lungs", colour_, with_heart=False) + [stand(key + "Stand")]
+    grow = (1 + swell, 1 + swell * 1.2, 1 + swell)
+    half = period * 0.45
+    curves = [scale("%sLungs%sLung" % (key, w), (0, (1, 1, 1)), (half, grow), (period, (1, 1, 1)))
+              for w in ("Right", "Left")]
+    down = (DIAPHRAGM_AT[0], DIAPHRAGM_AT[1] - 0.25 * swell, DIAPHRAGM_AT[2])
+    curves.append(move(key + "LungsDiaphragm", (0, DIAPHRAGM_AT), (half, down), (period, DIAPHRAGM_AT)))
+    holder = O(key + "Hotspots", [], [])
+    beads = [marker("%s%sMarker" % (key, n), at, holder, k, side) for k, (n, at, side, _) in enumerate(LUNG_ORGANS)]
+    holder["children"] = beads
+    # The organs' names beside the stand, with lines to them: a label the panel hides and shows.
+    names = O(key + "Names", [ns.comp("LabelScript", labelType="staticType")],
+              [organ_label("%s%sLabel" % (key, n), words, at, to) for n, words, at, to in ORGAN_LABELS])
+    holder["components"] = [ns.comp("HotSpotManager", LFTR=R(lftr), OutlineEffect=R(cam, "OutlineEffect"),
+                                    Hotspots=[R(b) for b in beads], HotspotsInfo=[R(p) for p in lung_panels],
+                                    camFocusPosition=R(zoomed, "Transform"), xOffset=0.25, zOffset=0.8,
+                                    leftViewUI=R(lung_left, "RectTransform"),
+                                    rightViewUI=R(lung_right, "RectTransform"))]
+    p = O(key + "Pattern", [Anim(key + "Breathing", [], [St("Breathe", period, curves=curves, loop=True)], [],
+                                 default="Breathe")], kids + [holder, names], active=False)
+    return p
+
+
+patterns = [pattern(k, per, sw, c) for k, per, sw, c, _, _, _ in PATTERNS]
+# The body in front of the stand while the menu shows: it takes the clicks meant for nothing.
+la_body = body("LungsBody", comps=[ns.comp("BodyTransparent"),
+                                   {"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]}])
+la_root = O("LungsInActionRoot", [], [la_body, zoomed] + patterns, active=False)
+VIDEO_SCREEN = [1, 1, 1, 1]
+
+
+def video(name, clip, where):
+    """A video screen playing `clip` round and round while it shows; the words it writes when the clip
+    is missing."""
+    missing = Label(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=20)
+    v = ui.group(name, [missing], where, comps=[{"type": "RawImage", "color": VIDEO_SCREEN},
+                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
+    return ns.add(v, "videoScript", videoName=clip, videoImage=R(v), missingText=R(missing, "Text"))
+
+
+descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -16), (480, 44), ui.T, ui.T),
+                                                size=30),
+                                          video(k + "Video", clip, ((0, -64), (400, 225), ui.T, ui.T)),
+                                          Label(k + "DescriptionText", words, ((0, 16), (480, 150), ui.B, ui.B),
+                                                size=24, align="UpperLeft")],
+                      active=False, where=((-40, -110), (520, 460), ui.RIGHT, ui.RIGHT))
+                for k, _, _, _, clip, title, words in PATTERNS]
+menu_buttons = [Btn(k + "Button", caption, ((-330 + 220 * i, 20), (200, 64), ui.B, ui.B), size=26)
+                for i, (k, caption) in enumerate((("Slow", "Slow"), ("Medium", "Medium"), ("Fast", "Fast"),
+                                                  ("Smoke", "Smoker")))]
+bottom = Panel("BottomPanel", [Label("BottomPanelText", "Choose how the person breathes:",
+                                     ((0, -12), (880, 40), ui.T, ui.T), size=26)] + menu_buttons,
+               where=((0, 30), (920, 150), ui.B, ui.B))
+la_ui = ui.whole("LungsInActionUI", [bottom, lung_left, lung_right] + descriptions + lung_panels, active=False)
+la_root["components"] = [ns.comp("LungInAction", MainCamera=R(cam), Body=R(la_body, NS + "BodyTransparent"),
+                                 CameraZoomedPosition=R(zoomed, "Transform"), BottomPanel=R(bottom),
+                                 BreathePatterns=[R(p) for p in patterns],
+                                 BreathePatternDescription=[R(d) for d in descriptions], LFTR=R(lftr))]
+for b, k in zip(menu_buttons, ("Slow", "Medium", "Fast", "Smoke")):
+    bind(b, ns.call(la_root, "LungInAction", k))
+
+# --- the breathing quiz -----------------------------------------------------------------------
+
+QUESTIONS = [("In which organs does the air give oxygen to the blood?", ("The heart", "The lungs", "The stomach",
+                                                                          "The kidneys"), 2,
+              "They swell each time you breathe in."),
+             ("What does the diaphragm do when we breathe in?", ("It domes up", "It moves down and flattens",
+                                                                 "It stays still", "It closes the windpipe"), 2,
+              "It makes room for the lungs to fill."),
+             ("Which gas does the body take from the air we breathe in?", ("Carbon dioxide", "Nitrogen", "Oxygen",
+                                                                           "Hydrogen"), 3,
+              "Every cell needs it to release energy from food."),
+             ("How does the air get from the throat to the lungs?", ("Down the windpipe", "Down the food pipe",
+                                                                     "Through the blood", "Through the ribs"), 1,
+              "It is held open by rings of cartilage."),
+             ("What does smoking do to the lungs?", ("Nothing", "It makes them bigger", "It makes them stronger",
+                                                     "Its tar damages them"), 4,
+              "Look at the smoker's lungs in Lungs in Action.")]
+LETTERS = "ABCD"
+quiz = O("BreatheQuiz", [], [], ui=True)
+ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
+blocks = []
+for q, (words, options, _, hint) in enumerate(QUESTIONS):
+    ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(QUESTIONS), words),
+                    ((0, -10), (1040, 90), ui.T, ui.T), size=28)
+    hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T), size=28,
+                          color=ui.YELLOW, active=False)
+    opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
+                ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26)
+            for k, o in enumerate(options)]
+    for o in opts:
+        o["children"][0]["components"][0]["color"] = list(ui.INK)
+    block = O("Question%d" % (q + 1), [ns.comp("ToggleGameObject", originalImage=R(ask), hintImage=R(hint_card)),
+                                       ns.comp("ButtonGroup", OptionButtons=[R(o, "Button") for o in opts],
+                                               SelectColor=[0.98, 0.75, 0.2, 1])],
+              [ask, hint_card] + opts, active=q == 0, ui=True)
+    ui.rect(block, (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
+    for k, o in enumerate(opts):
+        bind(o, ns.call(quiz, "BreatheQuizUI", "Option" + LETTERS[k]))
+    blocks.append(block)
+# Locked on the first question: it darkens, its caption still readable.
+prev_b = Btn("PrevButton", "Previous", ((-420, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
+hint_b = Btn("HintButton", "Hint", ((-190, 30), (200, 64), ui.B, ui.B), size=26, color=[0.62, 0.3, 0.02, 1])
+next_b = Btn("NextButton", "Next", ((40, 30), (200, 64), ui.B, ui.B), size=26)
+last_b = Btn("LastButton", "Last question", ((290, 30), (260, 64), ui.B, ui.B), size=26)
+submit_b = Btn("SubmitButton", "Submit", ((40, 30), (200, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
+question_panel = Panel("QuestionPanel", blocks + [prev_b, hint_b, next_b, last_b, submit_b],
+                       where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+marks = [Panel("Result%d" % (q + 1), [Label("Result%dText" % (q + 1), "Q%d" % (q + 1), ((0, 0), (80, 40), ui.C, ui.C),
+                                            size=26)],
+               color=ui.WHITE, where=((-300 + 150 * q, -150), (110, 70), ui.T, ui.T)) for q in range(len(QUESTIONS))]
+score = Label("ScoreText", "0", ((120, -280), (200, 70), ui.T, ui.T), size=44)
+score_words = Label("ScoreLabel", "Your score:", ((-100, -280), (260, 70), ui.T, ui.T), size=32)
+try_again = Btn("TryAgainButton", "Try again", ((-270, 60), (240, 64), ui.B, ui.B), size=26)
+show_answers = Btn("ShowAnswersButton", "Right answers", ((0, 60), (260, 64), ui.B, ui.B), size=26)
+finish = Btn("FinishButton", "Finish", ((270, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
+result_panel = Panel("ResultPanel", [Label("ResultTitle", "Your answers: green right, red wrong, grey skipped",
+                                           ((0, -40), (1000, 50), ui.T, ui.T), size=28)] + marks +
+                     [score_words, score, try_again, show_answers, finish],
+                     active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+# The right answers, one line a question; its own way to try again or finish.
+answer_lines = [Label("Answer%d" % (q + 1), "%d.  %s  %s %s" % (q + 1, words, LETTERS[a - 1], options[a - 1]),
+                      ((40, -110 - 70 * q), (1000, 60), ui.TL, (0, 1)), size=24, align="MiddleLeft")
+                for q, (words, options, a, _) in enumerate(QUESTIONS)]
+answers_again = Btn("AnswersTryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
+answers_finish = Btn("AnswersFinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
+answer_panel = Panel("CorrectAnswerPanel", [Label("CorrectAnswerTitle", "The right answers",
+                                                  ((0, -40), (1000, 50), ui.T, ui.T), size=30)] + answer_lines +
+                     [answers_again, answers_finish], active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+quiz["children"] = [question_panel, result_panel, answer_panel]
+quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
+                                                for b, (_, _, a, _) in zip(blocks, QUESTIONS)]),
+              ns.comp("BreatheQuizUI", QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
+                      CorrectAnswerPanel=R(answer_panel), LFTR=R(lftr),
+                      submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
+                      prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
+                      resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
+                      CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
+                      OptionsGrid=[R(b, NS + "ButtonGroup") for b in blocks])]
+quiz["components"] = quiz_comps
+quiz_call = ns.on(quiz, "BreatheQuizUI")
+bind(prev_b, quiz_call("PrevClicked"))
+bind(next_b, quiz_call("NextClicked"))
+bind(last_b, quiz_call("ShowLastClicked"))
+bind(submit_b, quiz_call("SubmitButtonClicked"))
+bind(try_again, quiz_call("TryAgainButtonClicked"))
+bind(finish, quiz_call("FinishButtonClicked"))
+bind(show_answers, quiz_call("ShowCorrectAnswers"))
+bind(answers_again, quiz_call("TryAgainButtonClicked"))
+bind(answers_finish, quiz_call("FinishButtonClicked"))
+# The hint: counted for the question shown, and its card in place of the question's words (a hidden
+# question's card is put back as it shows again).
+bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
+quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
+                                            where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
+quiz["rect"]["anchoredPosition"] = [0, 0]
+quiz_body = body("QuizBody")
+quiz_body["transform"]["position"] = [1.6, 0, 0]
+quiz_root = O("HowToBreatheRoot", [], [quiz_body], active=False)
+
+# --- the home screen, the back chain ----------------------------------------------------------
+
+home_buttons = [Btn("RespiratorySystemButton", "Respiratory System", ((0, -170), (440, 72), ui.T, ui.T), size=28),
+                Btn("LungsInActionButton", "Lungs in Action", ((0, -260), (440, 72), ui.T, ui.T), size=28),
+                Btn("HowToBreatheButton", "Breathing Quiz", ((0, -350), (440, 72), ui.T, ui.T), size=28, color=GREEN)]
+home = Panel("BioLab1", [Label("HomeTitle", "Respiration", ((0, -20), (480, 60), ui.T, ui.T), size=44),
+                         Label("HomeText", "How do we breathe? Choose an activity.", ((0, -90), (480, 60), ui.T, ui.T),
+                               size=26)] + home_buttons,
+             where=((0, 0), (560, 460), ui.C, ui.C))
+# Named apart from the app's Back (top left), which leaves the lab.
+back = Btn("BackButton", "Back a step", ((30, 30), (220, 64), ui.BL, ui.BL), size=28, color=ui.NAVY)
+label_button = Btn("LabelButton", "Hide Label", ((270, 30), (220, 64), ui.BL, ui.BL), size=26)
+label_panel = ui.group("LabelPanel", [label_button], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+label_panel["components"] = [ns.comp("LabelShowHide", info=R(label_button["children"][0], "Text"))]
+bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
+
+# The objective, and the guided tour of the camera controls its button starts: left view, front view,
+# zoom, turn; leaving the tour reloads the lab.
+objective_next = Btn("ObjectiveNext", "Next", ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT), size=24)
+objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how we breathe: the organs that take the air "
+                                                            "in, and how the lungs and the diaphragm move.",
+                                           ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
+                                     objective_next],
+                  where=((0, -20), (760, 130), ui.T, ui.T))
+TOUR_ORANGE = [0.62, 0.3, 0.02, 1]
+# Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
+tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE, size=24)
+tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=24,
+                active=False)
+tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)
+banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
+                                    align="MiddleLeft"), tour_start], active=False,
+               where=((0, -20), (480, 60), ui.T, ui.T))
+# The camera lesson's hints; the zoom and turn ones carry a button that takes the step (a touch
+# screen has no wheel, and its drag does not end the turn step).
+HINTS = {"left": ("Press Left to see the body from the left.", None),
+         "front": ("Press Front to come back to the front.", None),
+         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+         "orbit": ("Drag on the room to turn round it.", "Turn"),
+         "cube": ("That is the camera. Leave the tour to start the lab.", None)}
+hints = {}
+for key, (words, press) in HINTS.items():
+    if press is None:
+        hints[key] = ui.notice("Hint_" + key, words, ((0, 110), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
+                               active=False, text_name="Hint_%sText" % key)
+    else:
+        hints[key] = Panel("Hint_" + key, [
+            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)],
+            color=ui.YELLOW, active=False, where=((0, 110), (780, 64), ui.B, ui.B))
+canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel, objective, tour_button,
+                                tour_exit, banner] + list(hints.values()))
+tour_obj = O("InstructionDataScript")
+tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
+            nexts=[objective_next, tour_start], objective_rect=objective)
+
+frame = O("RespirationFrame")
+frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
+    "GameManager", BioLab1=R(home), RespiratorySystemRoot=R(rs_root), RespirationSystemUI=R(rs_ui),
+    LungsInActionRoot=R(la_root), LungsInActionUI=R(la_ui), HowToBreatheRoot=R(quiz_root), HowToBreatheUI=R(quiz_ui),
+    BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")]
+gm = ns.on(frame, "GameManager")
+bind(home_buttons[0], gm("RespriratorySystemClicked"))
+bind(home_buttons[1], gm("LungsInActionClicked"))
+bind(home_buttons[2], gm("HowToBreatheClicked"))
+bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
+
+scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,
+                     canvas, tour_obj, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Respiration.json"), scene)

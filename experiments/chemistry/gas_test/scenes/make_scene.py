@@ -1,0 +1,556 @@
+#!/usr/bin/env python3
+"""Writes GasTest.json, the bench of module GasTest: a lab table with a retort stand whose clamp
+holds the reaction tube, and for each test its own apparatus (the reagent tube in its rack, the test
+papers in their stand, the gas rising from the reaction tube, the smell sign), the blackboard on
+the wall on which each test's equations appear, the pop-up message that stands for a wait, the bench
+clock, the six test tabs, reset, labels, pause, the view buttons and zoom, the do-again popup and the
+guidance, laid out against 1920 x 1080. Each test is its own script of tasks (which apparatus, how
+each task follows the one before, the calls it makes). This file holds only the bench's data. Run it
+from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import move  # noqa: E402
+from scenes.kit import anim  # noqa: E402
+
+NS = "GasTest."
+TITLE = "Tests for gases"
+PLAN = ("Tests for gases: pick a gas from the tabs at the top. Make the gas by clicking the apparatus in "
+        "order, then hold the test papers in it and watch how they change. The blackboard explains each "
+        "change with its equation.")
+
+# ---- places on the bench (metres; the table's top at 0.8) -----------------------------------------
+TOP = 0.8
+STAND_AT = (-0.12, TOP, 0.08)
+CLAMP_AT = 0.3
+TUBE_R, TUBE_L = 0.02, 0.2
+REACTION_AT = (STAND_AT[0] + 0.13, TOP + 0.16, STAND_AT[2])  # the clamped tube's bottom
+MOUTH = (REACTION_AT[0], REACTION_AT[1] + TUBE_L + 2 * TUBE_R, REACTION_AT[2])
+RACK_AT = (0.34, TOP, -0.06)
+PAPERS_AT = (-0.42, TOP, -0.08)
+GAS_HOLD = (MOUTH[0] + 0.002, MOUTH[1] + 0.03, MOUTH[2])  # a paper's foot held in the gas
+BOARD_AT = (0.0, 1.32, 0.69)
+
+ACID = [0.93, 0.95, 0.82, 0.7]
+LITMUS_BLUE = [0.22, 0.42, 0.9, 1]
+LITMUS_RED = [0.9, 0.22, 0.25, 1]
+BLEACHED = [0.96, 0.96, 0.93, 1]
+PAPER_WHITE = [0.97, 0.97, 0.95, 1]
+BLUE_BLACK = [0.12, 0.1, 0.3, 1]
+
+
+def add(xs, ys):
+    return tuple(round(x + y, 4) for x, y in zip(xs, ys))
+
+
+# ---- the apparatus builders, from this bench's data ------------------------------------------------
+def mover():
+    return {"type": NS + "MoveInCurvePath"}
+
+
+def highlight(step):
+    return {"type": NS + "ContextualHighlightIndex", "toHideContextualOnClick": True, "contextualHighlightStep": step}
+
+
+def reaction_tube(name, contents):
+    """The tube the clamp holds, with what the gas is made from and the liquid that rises in it."""
+    column = apparatus.prop(name + "Liquid", "cylinder", (0, 0.03, 0), (0.032, 0.03, 0.032), ACID)
+    fill = O(name + "Fill", [{"type": NS + "FillingLiquidEffect", "maxYScale": 1, "fillingSpeed": 0.5}], [column],
+             pos=(0, TUBE_R, 0))
+    tube = apparatus.test_tube(name, REACTION_AT, length=TUBE_L, radius=TUBE_R, contents=contents)
+    tube["children"].append(fill)
+    return tube, fill
+
+
+def reagent_tube(name, contents, fill, over_at, step):
+    """A tube of reagent standing in the rack: a click carries it over the clamped tube, tips it and
+    pours (its stream falling into the clamped tube, whose liquid rises), then takes it back."""
+    length = 0.15
+    mouth = length + 0.018
+    # Tipped 110 degrees about z its mouth points down towards the clamped tube.
+    tilt = (0, 0, 110)
+    pour_origin = (over_at[0] + 0.94 * mouth, over_at[1] + 0.34 * mouth, over_at[2])
+    rest = add(RACK_AT, (0, 0.012, 0))
+    lifted = (rest[0], TOP + 0.55, rest[2])
+    stream = O("Stream", [{"type": "ParticleSystem", "main": {
+        "playOnAwake": False, "loop": True, "duration": 1, "startLifetime": 0.45, "startSpeed": 0.08,
+        "startSize": 0.006, "gravityModifier": 0.35, "startColor": ACID[:3] + [0.9]},
+        "emission": {"rateOverTime": 60}, "shape": {"angle": 4, "radius": 0.004}}], pos=(0, mouth, 0), active=False)
+    marker = O(name + "PourPose", pos=pour_origin, rot=tilt)
+    carry = state("TestTube", 1.8, curves=[move("", (0, rest), (0.7, lifted), (1.8, pour_origin))])
+    tube = apparatus.test_tube(name, rest, length=length, radius=0.016, contents=contents, comps=[
+        {"type": NS + "TestTube", "moveToStandPos": R(marker), "fillingLiqEffect": R(fill, NS + "FillingLiquidEffect"),
+         "fallingParticle": R(stream, "ParticleSystem")},
+        mover(), anim(name, [state("Empty", 0.1), carry], default="TestTube", idle=False, enabled=False),
+        apparatus.box_collider((0.05, 0.2, 0.05), (0, 0.09, 0)), highlight(step)])
+    tube["children"].append(stream)
+    return tube, marker
+
+
+def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False, hold=GAS_HOLD):
+    """A test paper standing in its clip: a click carries it into the gas over the clamped tube (its
+    animation's end hands the task on); its colour changes there, then it goes back."""
+    rest = add(PAPERS_AT, (x, 0.02, 0))
+    strip = (apparatus.prop("Strip", "cylinder", (0, 0.06, 0), (0.006, 0.06, 0.006), colour) if rod else
+             apparatus.prop("Strip", "cube", (0, 0.04, 0), (0.014, 0.08, 0.002), colour))
+    lifted = (rest[0], TOP + 0.62, rest[2])
+    carry = state(carry_state, 1.8, events=[(1.8, "CarryEnded")],
+                  curves=[move("", (0, rest), (0.7, lifted), (1.8, hold))])
+    return O(name, [{"type": NS + "LitmusPaper", "firstColor": colour, "meshToChangeColorTo": R(strip, "MeshRenderer")},
+                    {"type": NS + "ColorChanger"}, mover(),
+                    anim(name, [state("Empty", 0.1), carry], default=carry_state, idle=False, enabled=False),
+                    apparatus.box_collider((0.04, 0.1, 0.03), (0, 0.04, 0)), highlight(step)],
+             [strip], pos=rest)
+
+
+def burner_under(step, at=None, height=0.12):
+    """The burner under the clamped tube (or at `at`): a click lights it."""
+    cone = apparatus.prop("FlameCone", "sphere", (0, 0.03, 0), (0.022, 0.06, 0.022), [0.35, 0.55, 1, 0.7])
+    flame = O("Flame", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 1,
+                                                             "startLifetime": 0.4, "startSpeed": 0.12, "startSize": 0.012,
+                                                             "startColor": [1, 0.6, 0.2, 0.8]}}], [cone],
+              pos=(0, height, 0), active=False)
+    b = apparatus.burner("Burner", at or (REACTION_AT[0], TOP + 0.02, REACTION_AT[2]), height=height, comps=[
+        {"type": NS + "BunsenBurner", "flame": R(flame)}, apparatus.box_collider((0.12, 0.14, 0.12), (0, 0.07, 0)),
+        highlight(step)])
+    b["children"].append(flame)
+    return b
+
+
+def paper_stand(name, xs):
+    """The wooden block the papers stand in, a slot for each."""
+    block = apparatus.block(name, add(PAPERS_AT, (sum(xs) / len(xs), 0.01, 0)), (0.05 + max(xs) - min(xs), 0.02,
+                                                                                0.04), apparatus.WOOD)
+    return block
+
+
+def rack(name):
+    base = apparatus.block(name + "Base", (0, 0.006, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
+    bar = apparatus.block(name + "Bar", (0, 0.08, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
+    posts = [apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
+             for i, x in enumerate((-0.074, 0.074))]
+    return apparatus.group(name, RACK_AT, [base, bar] + posts)
+
+
+def gas(name, colour, at=MOUTH):
+    """The gas rising from the clamped tube's mouth, shown while the test makes it."""
+    cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
+    puffs = O(name + "Puffs", [{"type": "ParticleSystem", "main": {
+        "playOnAwake": True, "loop": True, "duration": 2, "startLifetime": 2.2, "startSpeed": 0.04, "startSize": 0.025,
+        "gravityModifier": -0.01, "startColor": colour[:3] + [0.55]}, "emission": {"rateOverTime": 14},
+        "shape": {"angle": 14, "radius": 0.012}}], [cloud], active=False)
+    return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
+
+
+def board(name, equations):
+    """This test's equations on the blackboard, one line each, shown one at a time."""
+    lines = [labels.text3d("Equation%d" % i, "", (0, 0.14 - i * 0.075, 0), size=0.0085, color=ui.WHITE, font=40,
+                           rot=(0, 180, 0), comps=[{"type": NS + "EquationUnit"}, {"type": NS + "Nameplate", "value": e}])
+             for i, e in enumerate(equations)]
+    return O(name, [{"type": NS + "EquationsDisplayer"}], lines, pos=add(BOARD_AT, (0, 0, -0.025)))
+
+
+def label(name, said, target, at):
+    """A label over an apparatus, with its leader line down to it."""
+    body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
+    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.012 * len(said) + 0.02, 0.03, 0.002), [1, 1, 1, 1])
+    holder = O(name + "Body", [], [body, card])
+    return O(name, [{"type": NS + "Label", "textValue": said, "target": R(target, "Transform")},
+                    {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],
+                     "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)
+
+
+def task(performer, kind, *calls, after=2, name="", step=None):
+    """A task of a test's script; a click task names the guidance `step` its card repeats."""
+    t = {"name": name, "taskPerformer": R(performer, "Transform") if performer else None, "taskToBeDoneAs": kind,
+         "afterTimeAfterPrevTask": after, "actions": list(calls)}
+    if step:
+        t["_step"] = step
+    return t
+
+
+def on(o, comp, method, *args):
+    return call(o, NS + comp, method, *args)
+
+
+# ---- the shared bench: room, stand, board, clock, pop-up, smell sign --------------------------------
+room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
+board_slab = apparatus.block("Blackboard", BOARD_AT, (1.35, 0.5, 0.03), [0.12, 0.26, 0.18, 1])
+board_frame = apparatus.block("BlackboardFrame", add(BOARD_AT, (0, 0, 0.012)), (1.4, 0.55, 0.02), apparatus.WOOD)
+stand = apparatus.stand_and_clamp("ExperimentStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=0.18,
+                                  grip=TUBE_R)
+
+clock_text = ui.text_at("ClockText", "00:00", ((150, 0), (120, 50), ui.L, ui.L), size=30)
+clock = ui.paint(O("BenchClock", [{"type": NS + "Timer", "timerText": R(clock_text, "Text")}], [
+    ui.text_at("ClockLabel", "Clock", ((16, 0), (120, 50), ui.L, ui.L), size=26, align="MiddleLeft"), clock_text],
+    ui=True), ui.PANEL)
+ui.at(clock, (24, -140), (300, 56), ui.TL)
+common = O("CommonForAllTests", [{"type": NS + "CommonForAllTests", "timer": R(clock, NS + "Timer")}])
+
+popup_text = labels.text3d("MessageText", "", (0, 0, -0.004), size=0.006, color=labels.INK, font=40)
+popup_card = apparatus.block("MessageCard", (0, 0, 0), (0.5, 0.08, 0.004), [1, 0.97, 0.8, 1])
+popup_body = O("MessageBody", [], [popup_card, popup_text], active=False)
+popup = O("PopUpMessage", [{"type": NS + "PopUpMessage", "timer": R(clock, NS + "Timer"),
+                            "messageText": R(popup_text, "TextMesh"), "firstChild": R(popup_body)}],
+          [popup_body], pos=(0.05, TOP + 0.72, -0.05), rot=(0, 180, 0))
+
+smell = ui.notice("SmellSign", "", ((-30, 60), (420, 90), ui.RIGHT, ui.RIGHT), size=26, color=ui.YELLOW, active=False)
+smell["components"].append({"type": NS + "SmellSignDisplayer"})
+
+# ---- the tests -------------------------------------------------------------------------------------
+OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
+
+
+FLASK_AT = (REACTION_AT[0], TOP, REACTION_AT[2])  # the tripod's foot, where the stand stood
+TRIPOD_H, FLASK_R, FLASK_NECK = 0.22, 0.07, 0.09
+FLASK_MOUTH = (FLASK_AT[0], TOP + TRIPOD_H + 2 * FLASK_R + FLASK_NECK, FLASK_AT[2])
+
+
+def boiling_flask():
+    """A flask of water on a tripod and gauze, the burner under it (a click lights it)."""
+    tripod = apparatus.tripod("Tripod", FLASK_AT, height=TRIPOD_H, radius=0.1)
+    flask = apparatus.flask("Flask", add(FLASK_AT, (0, TRIPOD_H + 0.004, 0)), radius=FLASK_R, neck=FLASK_NECK)
+    return tripod, flask
+
+
+def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, result, vessel="tube",
+             wait_said="The gas fills the tube (10 minutes later)"):
+    """One test's apparatus and script. `made_from` is (label, colour) of what the clamped tube holds;
+    `maker` is ("pour", label, colour) for a reagent poured onto it from the rack or ("heat",) for the
+    burner under it; `probes` the papers (and rods) held in the gas in turn, each a dict: name, label,
+    colours (first, second, third or None), its guidance step, its carry state, "fast" for the quick
+    colour steps, "fumes" (a colour) for a rod whose test is the fumes it makes, "toast" for the
+    blackboard's hint after it."""
+    if vessel == "tube":
+        tube, fill = reaction_tube("ReactionTube", made_from[1])
+        kids = [tube]
+        names = [label("ReactionLabel", made_from[0], tube, add(REACTION_AT, (0.22, -0.06, -0.04)))]
+        mouth, hold = MOUTH, GAS_HOLD
+    else:
+        tripod, tube = boiling_flask()
+        kids = [tripod, tube]
+        names = [label("ReactionLabel", made_from[0], tube, add(FLASK_AT, (0.25, 0.3, -0.04)))]
+        mouth, hold = FLASK_MOUTH, add(FLASK_MOUTH, (0.002, 0.04, 0))
+    smoke = gas(key, gas_colour, mouth)
+    eqs = board(key + "Board", equations)
+    over = O(key + "Over", [{"type": NS + "ExperimentOverNotifier"}])
+    E, G, L = NS + "EquationsDisplayer", NS + "SmokeEffect", NS + "LitmusPaper"
+    first_step = key + "Start" if key != "HCL" else "HclStart"
+    if maker[0] == "pour":
+        maker_obj, pose = reagent_tube("AcidTube", maker[2], fill, (MOUTH[0] + 0.02, MOUTH[1] + 0.03, MOUTH[2]),
+                                       first_step)
+        kids += [maker_obj, pose, rack("AcidRack")]
+        names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
+        make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour",
+                    step=first_step)
+        gas_after = 4
+    else:
+        maker_obj = burner_under(first_step) if vessel == "tube" else burner_under(first_step, FLASK_AT, 0.15)
+        kids.append(maker_obj)
+        names.append(label("BurnerLabel", "Bunsen burner", maker_obj, add(REACTION_AT, (-0.3, -0.05, -0.06))))
+        make = task(maker_obj, OnClick, on(maker_obj, "BunsenBurner", "TurnOnBurner"), name="Heat", step=first_step)
+        gas_after = 3
+    tasks = [make,
+             task(smoke, AfterTime, call(smoke, G, "ExhaustSmoke"), after=gas_after, name="The gas rises"),
+             task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"),
+                  call(smell, NS + "SmellSignDisplayer", "ShowSmellText", smell_said), after=1, name="Its equation"),
+             task(popup, With, call(popup, NS + "PopUpMessage", "ShowPopUpMessage",
+                                    wait_said), name="A wait")]
+    xs = [0.07 * i for i in range(len(probes))]
+    extra = []
+    for k, (x, pr) in enumerate(zip(xs, probes)):
+        first, second, third = pr["colours"]
+        p = paper(pr["name"], x, first, pr["step"], carry_state=pr.get("state", "LitmusPaper"),
+                  rod=bool(pr.get("fumes")), hold=hold)
+        p["components"][0].update(secondColor=second, thirdColor=third or second)
+        kids.append(p)
+        names.append(label(pr["name"] + "Label", pr["label"], p, add(PAPERS_AT, (x - 0.02, 0.2 + 0.07 * k, -0.02))))
+        tasks.append(task(p, OnClick, call(p, L, "MoveToStand"), name=pr["label"] + " into the gas", step=pr["step"]))
+        if pr.get("fumes"):
+            fumes = gas(pr["name"] + "Fumes", pr["fumes"])
+            fumes["transform"]["position"] = list(hold)
+            extra.append(fumes)
+            tasks.append(task(fumes, AfterPrev, call(fumes, G, "ExhaustSmoke"), name="White fumes"))
+            tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="The fumes' equation"))
+            tasks.append(task(p, AfterTime, call(p, L, "MoveBackToOriginalPos"), after=3, name="Back"))
+            continue
+        fast = pr.get("fast")
+        tasks.append(task(p, AfterPrev, call(p, L, "SetSecondColorChlorine" if fast else "SetSecondColor"),
+                          name="Its colour"))
+        if third:
+            tasks.append(task(p, AfterTime, call(p, L, "SetThirdColorCHLORINE" if fast else "SetThirdColor"), after=2,
+                              name="Its second colour"))
+            tasks.append(task(eqs, With, call(eqs, E, "ShowNextEquation"), name="Its equation"))
+        else:
+            calls = [call(eqs, E, "ShowNextEquation")] + ([call(p, L, "ShowBlackboardToast")] if pr.get("toast") else [])
+            tasks.append(task(eqs, AfterTime, *calls, after=2.5, name="Its equation"))
+        tasks.append(task(p, AfterTime, call(p, L, "MoveBackToOriginalPos"), after=2, name="Back"))
+    resets = [R(smoke, G)] + [R(f, G) for f in extra]
+    if maker[0] == "pour":
+        resets.append(R(maker_obj, NS + "TestTube"))
+    else:
+        resets.append(R(maker_obj, NS + "BunsenBurner"))
+    tasks.append(task(over, AfterPrev, call(over, NS + "ExperimentOverNotifier", "FinalizeExperiment"), name="The end"))
+    over["components"][0]["labObjectsToReset"] = resets
+    kids += [paper_stand("PaperStand", xs), smoke, eqs, over] + extra + names
+    return kids, tasks, result
+
+
+def chlorine():
+    return gas_test(
+        "Chlorine", ("KMnO₄", [0.42, 0.08, 0.45, 1]), ("pour", "Conc. HCl", ACID), [0.78, 0.86, 0.2],
+        ["2KMnO,4 + 16HCl → 2KCl + 2MnCl,2 + 8H,2O + 5Cl,2↑",
+         "Cl,2 + H,2O → HCl + HOCl  (HOCl bleaches)",
+         "Cl,2 + 2KI → 2KCl + I,2  (I,2 + starch: blue-black)"],
+        "A sharp, choking smell: keep your nose away.",
+        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, BLEACHED),
+          "step": "ChlorineLitmus", "fast": True},
+         {"name": "StarchIodide", "label": "Starch-iodide paper", "colours": (PAPER_WHITE, BLUE_BLACK, None),
+          "step": "ChlorineIodide", "state": "StarchIodidePaper", "toast": True}],
+        "Chlorine is a greenish-yellow gas with a choking smell. It turns moist blue litmus red and then "
+        "bleaches it, and turns starch-iodide paper blue-black.")
+
+
+MISTY = [0.9, 0.92, 0.95]
+WHITE_SALT = [0.95, 0.95, 0.93, 1]
+GLASS_ROD = [0.85, 0.92, 1, 0.7]
+WHITE_FUMES = [0.97, 0.97, 0.97]
+
+
+def hydrogen_chloride():
+    return gas_test(
+        "HCL", ("NaCl", WHITE_SALT), ("pour", "Conc. H₂SO₄", ACID), MISTY,
+        ["NaCl + H,2SO,4 → NaHSO,4 + HCl↑", "HCl + H,2O → H,3O⁺ + Cl⁻  (an acid: blue litmus red)",
+         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+        "A sharp, irritating smell; the gas fumes in moist air.",
+        [{"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+          "step": "HclLitmus"},
+         {"name": "AmmoniaRod", "label": "Rod dipped in ammonia", "colours": (GLASS_ROD, GLASS_ROD, None),
+          "step": "HclRod", "fumes": WHITE_FUMES}],
+        "Hydrogen chloride is colourless and fumes in moist air. It turns moist blue litmus red and gives dense "
+        "white fumes of ammonium chloride with ammonia.")
+
+
+def sulphur_dioxide():
+    return gas_test(
+        "SulphurDioxide", ("Na₂SO₃", WHITE_SALT), ("pour", "Dil. HCl", ACID), MISTY,
+        ["Na,2SO,3 + 2HCl → 2NaCl + H,2O + SO,2↑", "Cr,2O,7²⁻ + 3SO,2 + 2H⁺ → 2Cr³⁺ + 3SO,4²⁻ + H,2O  (green)",
+         "SO,2 + H,2O → H,2SO,3  (an acid: blue litmus red)"],
+        "A choking smell of burning sulphur.",
+        [{"name": "DichromatePaper", "label": "Acidified dichromate paper",
+          "colours": ([0.95, 0.55, 0.1, 1], [0.25, 0.6, 0.3, 1], None), "step": "SulphurDioxideDichromate"},
+         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, LITMUS_RED, None),
+          "step": "SulphurDioxideLitmus"}],
+        "Sulphur dioxide is colourless with a choking smell. It turns acidified potassium dichromate paper from "
+        "orange to green and moist blue litmus red.")
+
+
+def hydrogen_sulphide():
+    return gas_test(
+        "HydrogenSulphide", ("FeS", [0.22, 0.2, 0.17, 1]), ("pour", "Dil. HCl", ACID), MISTY,
+        ["FeS + 2HCl → FeCl,2 + H,2S↑", "Pb(CH,3COO),2 + H,2S → PbS↓ + 2CH,3COOH  (black)",
+         "H,2S in water is a weak acid: blue litmus turns faintly red"],
+        "A smell of rotten eggs.",
+        [{"name": "LeadAcetatePaper", "label": "Lead acetate paper",
+          "colours": (PAPER_WHITE, [0.08, 0.08, 0.08, 1], None), "step": "HydrogenSulphideLead"},
+         {"name": "BlueLitmus", "label": "Moist blue litmus", "colours": (LITMUS_BLUE, [0.7, 0.4, 0.65, 1], None),
+          "step": "HydrogenSulphideLitmus"}],
+        "Hydrogen sulphide is colourless and smells of rotten eggs. It turns lead acetate paper black (lead "
+        "sulphide) and moist blue litmus faintly red.")
+
+
+def ammonia():
+    return gas_test(
+        "Ammonia", ("NH₄Cl + Ca(OH)₂", WHITE_SALT), ("heat",), MISTY,
+        ["2NH,4Cl + Ca(OH),2 → CaCl,2 + 2H,2O + 2NH,3↑", "NH,3 + H,2O → NH,4⁺ + OH⁻  (an alkali: red litmus blue)",
+         "NH,3 + HCl → NH,4Cl  (dense white fumes)"],
+        "A sharp, pungent smell.",
+        [{"name": "RedLitmus", "label": "Moist red litmus", "colours": (LITMUS_RED, LITMUS_BLUE, None),
+          "step": "AmmoniaLitmus"},
+         {"name": "HclRod", "label": "Rod dipped in conc. HCl", "colours": (GLASS_ROD, GLASS_ROD, None),
+          "step": "AmmoniaRod", "fumes": WHITE_FUMES}],
+        "Ammonia is colourless with a pungent smell. It turns moist red litmus blue and gives dense white fumes of "
+        "ammonium chloride with hydrogen chloride.")
+
+
+def water_vapour():
+    return gas_test(
+        "WaterVapour", ("Water", apparatus.WATER), ("heat",), [0.97, 0.97, 0.98],
+        ["H,2O(l) → H,2O(g)  (water boils: steam)", "CoCl,2 (blue) + 6H,2O → CoCl,2·6H,2O (pink)",
+         "CuSO,4 (white) + 5H,2O → CuSO,4·5H,2O (blue)"],
+        "Steam has no smell; keep your hand away, it scalds.",
+        [{"name": "CobaltChloridePaper", "label": "Cobalt chloride paper",
+          "colours": ([0.25, 0.35, 0.85, 1], [0.95, 0.55, 0.7, 1], None), "step": "WaterVapourCobalt"},
+         {"name": "CopperSulphatePaper", "label": "Anhydrous copper sulphate paper",
+          "colours": (PAPER_WHITE, [0.2, 0.45, 0.95, 1], None), "step": "WaterVapourCopper"}],
+        "Water vapour turns blue cobalt chloride paper pink and white anhydrous copper sulphate blue.",
+        vessel="flask", wait_said="The water boils (10 minutes later)")
+
+
+STEPS = [("PickTest", "Pick a gas to test from the tabs at the top."),
+         ("ChlorineStart", "Click the tube of concentrated hydrochloric acid in the rack to pour it onto the "
+                           "potassium permanganate in the clamped tube."),
+         ("ChlorineLitmus", "Watch the gas rise. When the wait is over, click the moist blue litmus paper to hold it "
+                            "in the gas."),
+         ("ChlorineIodide", "Click the starch-iodide paper to hold it in the gas."),
+         ("ChlorineResult", "Read the equations on the blackboard: the gas is chlorine."),
+         ("HclStart", "Click the tube of concentrated sulphuric acid to pour it onto the common salt in the clamped "
+                      "tube."),
+         ("HclLitmus", "When the wait is over, click the moist blue litmus paper to hold it in the gas."),
+         ("HclRod", "Click the glass rod dipped in ammonia solution to hold it at the mouth of the tube."),
+         ("HclResult", "Read the equations on the blackboard: the gas is hydrogen chloride."),
+         ("SulphurDioxideStart", "Click the tube of dilute hydrochloric acid to pour it onto the sodium sulphite."),
+         ("SulphurDioxideDichromate", "When the wait is over, click the orange acidified potassium dichromate "
+                                      "paper to hold it in the gas."),
+         ("SulphurDioxideLitmus", "Click the moist blue litmus paper to hold it in the gas."),
+         ("SulphurDioxideResult", "Read the equations on the blackboard: the gas is sulphur dioxide."),
+         ("HydrogenSulphideStart", "Click the tube of dilute hydrochloric acid to pour it onto the iron sulphide."),
+         ("HydrogenSulphideLead", "When the wait is over, click the lead acetate paper to hold it in the gas."),
+         ("HydrogenSulphideLitmus", "Click the moist blue litmus paper to hold it in the gas."),
+         ("HydrogenSulphideResult", "Read the equations on the blackboard: the gas is hydrogen sulphide."),
+         ("AmmoniaStart", "Click the Bunsen burner to heat the ammonium chloride and slaked lime in the clamped tube."),
+         ("AmmoniaLitmus", "When the wait is over, click the moist red litmus paper to hold it in the gas."),
+         ("AmmoniaRod", "Click the glass rod dipped in concentrated hydrochloric acid to hold it at the mouth of "
+                        "the tube."),
+         ("AmmoniaResult", "Read the equations on the blackboard: the gas is ammonia."),
+         ("WaterVapourStart", "Click the Bunsen burner to boil the water in the flask."),
+         ("WaterVapourCobalt", "When the wait is over, click the blue cobalt chloride paper to hold it in the steam."),
+         ("WaterVapourCopper", "Click the anhydrous copper sulphate paper to hold it in the steam."),
+         ("WaterVapourResult", "Read the equations on the blackboard: the vapour is water.")]
+
+TESTS = [("Chlorine", "Chlorine", chlorine), ("HCL", "Hydrogen chloride", hydrogen_chloride),
+         ("SulphurDioxide", "Sulphur dioxide", sulphur_dioxide), ("HydrogenSulphide", "Hydrogen sulphide", hydrogen_sulphide),
+         ("Ammonia", "Ammonia", ammonia), ("WaterVapour", "Water vapour", water_vapour)]
+ENV_FIELDS = ["chlorine_TestEnv", "hcl_TestEnv", "sulphurDioxide_TestEnv", "hydrogenSulphide_TestEnv",
+              "ammonia_TestEnv", "waterVapour_TestEnv"]
+TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide_Btn", "ammonia_Btn", "waterVapour_Btn"]
+
+environments, results = [], {}
+for key, _, build in TESTS:
+    if not build:
+        environments.append(None)
+        continue
+    kids, tasks, result = build()
+    env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
+    environments.append(env)
+    results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
+                    tasks[-1])
+# Instruction mode's cards: for each test its tab, a card for each click of its script (the task
+# is admitted only at its card), a card to watch the end; then the closing card.
+HINTS = dict(STEPS)
+cards = []
+LESSON = [("Press Left to see the bench from the left.", "LeftView"),
+          ("Press Front to come back to the front of the bench.", "FrontView"),
+          ("Turn the mouse wheel forward to zoom in (or press Next).", "Zoom"),
+          ("Drag on the bench to turn round it (or press Next).", "Orbit")]
+
+
+def card(said, wait, step="None", test="Chlorine", task_=0):
+    cards.append({"name": "", "instrucionTextToShow": said, "waitTime": wait, "nextStep": step, "stepTest": test,
+                  "stepTask": task_})
+    return len(cards) - 1
+
+
+for said, step in LESSON:
+    card(said, 0.1, step)
+for (key, caption, _), env in zip(TESTS, environments):
+    card("%s: press Next to set up this test (or press its tab)." % caption, 0.1, "Tab", key)
+    script = env["components"][1]["tasks"]
+    for i, t in enumerate(script):
+        step = t.pop("_step", None)
+        if step:
+            t["taskInstructionIndex"] = card(HINTS[step] + " (Next does it for you.)", 2, "Task", key, i)
+    card("Watch the papers change and read the board. Then press Next.", 3)
+card("Well done: you have tested six gases. Press Next to leave the guided tour.", 1, "Reload")
+
+# The last task of each test shows its own words on the do-again popup.
+for key, (words, last) in results.items():
+    last["actions"] = [set_active(w, k == key) for k, (w, _) in results.items()] + last["actions"]
+tests = O("Tests", [dict({"type": NS + "TestsSetupEnvironments", "commonForAllTests": R(common, NS + "CommonForAllTests")},
+                         **{f: R(e, NS + "GasesTestEnvironment") for f, e in zip(ENV_FIELDS, environments) if e})],
+          [e for e in environments if e])
+
+# ---- the screen --------------------------------------------------------------------------------------
+card_text = ui.rect(ui.text("CardText", "", size=24), (0, -12), (-30, 150), ui.TL, ui.T, ui.TR)
+card_number = ui.text_at("CardNumber", "", ((14, 12), (120, 36), ui.BL, ui.BL), size=20, align="MiddleLeft")
+card_seconds = ui.text_at("CardSeconds", "0", ((-14, 12), (80, 36), ui.BR, ui.BR), size=20, align="MiddleRight")
+card_next = ui.button_at("NextButton", "Next", ((0, 12), (160, 50), ui.B, ui.B), active=False)
+card_view = ui.at(ui.paint(O("InstructionCard", [{"type": NS + "InstructionDisplayer"}],
+                             [card_text, card_number, card_seconds, card_next], ui=True, active=False), ui.YELLOW),
+                  (24, -410), (560, 250), ui.TL)
+card_view["components"][-1].update(textChild=R(card_text, "Text"), nextBtn=R(card_next, "Button"),
+                                   instNumAndWaitTime_Text=R(card_number, "Text"), timerText=R(card_seconds, "Text"))
+tour_btn = ui.button_at("GuidedTourButton", "Guided tour", ((24, -340), (240, 56), ui.TL, ui.TL), color=ui.NAVY)
+exit_btn = ui.button_at("ExitTourButton", "Exit tour", ((24, -340), (240, 56), ui.TL, ui.TL), color=ui.NAVY,
+                        active=False)
+MI = NS + "MasterInstructionManager"
+tests["components"].append({"type": MI, "instrDisplayer": R(card_view, NS + "InstructionDisplayer"),
+                            "allTasksManagers": [R(e, NS + "TasksManager") for e in environments],
+                            "allInstructions": cards})
+bind(tour_btn, call(tests, MI, "StartInstructionMode"), set_active(tour_btn, False), set_active(exit_btn, True))
+bind(exit_btn, call(tests, MI, "ExitInstructionMode"))
+
+TAB_W, TAB_GAP = 230, 8
+tabs = []
+for k, (key, caption, build) in enumerate(TESTS):
+    b = ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
+                     color=ui.NAVY)
+    tabs.append(b)
+reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
+pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
+again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
+do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
+                            active=False), ui.PANEL),
+                 (-30, -150), (560, 220), ui.RIGHT, ui.RIGHT)
+column, views, zoom_slider, zoom_panel = camera.view_column()
+
+screen = ui.canvas("Canvas", [*tabs, clock, column, zoom_panel, smell, do_again, reset_btn, labels_btn, pause_btn,
+                              card_view, tour_btn, exit_btn],
+                   sorting=1)
+ui.legible_tints(screen)
+for b in tabs:
+    b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
+
+# ---- the camera, the views, the screen's manager -------------------------------------------------------
+target = O("Target", pos=(0.0, TOP + 0.25, 0.05))
+POSES = {"Front": ((0.0, 1.6, -1.25), (20, 0, 0)), "Left": ((-1.2, 1.3, 0.05), (20, 90, 0)),
+         "Right": ((1.2, 1.3, 0.05), (20, -90, 0)), "Top": ((0.0, 2.4, 0.05), (88, 0, 0))}
+poses = camera.poses(POSES)
+MM = NS + "MouseMovement"
+main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"},
+    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
+     "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
+zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)
+zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+V = NS + "CameraSwitch"
+switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1},
+                                 **{"cam" + v + "Pos": R(p) for v, p in poses.items()},
+                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
+for v, b in views.items():
+    bind(b, call(switch, V, v + "View"))
+
+TS, U = NS + "TestSelectionTabs", NS + "UIManager"
+tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand), "selectedColor": [0.06, 0.38, 0.14, 1],
+                                        "normalColor": list(ui.NAVY)},
+                                       **{f: R(b, "Button") for f, b in zip(TAB_FIELDS, tabs)})])
+manager = O("UIManager", [{"type": U, "playPause_Btn": R(pause_btn, "Button"), "resetToDoAgainPopup": R(do_again),
+                           "instructionShowButton": R(tour_btn, "Button")}])
+reset_btn["components"].append({"type": NS + "ResetContextualByResetButton"})
+bind(reset_btn, call(manager, U, "ResetCurrentTestEnvironment"))
+bind(again_btn, call(manager, U, "ResetCurrentTestEnvironment"))
+bind(labels_btn, call(manager, U, "ToggleLables"))
+bind(pause_btn, call(manager, U, "PauseResume"))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, board_slab, board_frame, stand, tests,
+                     popup, common, tab_bar, manager, switch, screen, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "GasTest.json"), scene)

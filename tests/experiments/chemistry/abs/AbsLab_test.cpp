@@ -1,0 +1,338 @@
+// The acids, bases and salts lab, headless, on its own scene, as a student uses it: the tab bar
+// the lab builds from its tree, each experiment walked by pressing its parts where the camera sees
+// them until its colours have changed, the indicator test's observation table filling row by row,
+// the China rose burner's sign and the clock's time lapse, the methyl orange bottle's cap that goes
+// back only once it has opened, and the faults a bench can hold (a named object missing, a reset
+// while a follow-up waits).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/abs/ExperimentObject.h"
+#include "experiments/kit/common/Children.h"
+
+namespace {
+
+using namespace ABS;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/abs/scenes/ABS.json";
+
+struct Rgb {
+    float r, g, b;
+};
+
+// What a student sees on the bench at the end of a run: an object's colour, or that it is gone.
+struct Seen {
+    const char* object;
+    bool shown;
+    Rgb colour;  // checked when shown and r >= 0
+};
+
+struct Walk {
+    const char* experiment;
+    const char* tab;  // the tab whose row holds the experiment's button (the tab itself for a leaf)
+    std::vector<std::string> parts;
+    const char* lastBoard;  // the board's formula after the last step
+    std::vector<Seen> seen;
+};
+
+std::ostream& operator<<(std::ostream& os, const Walk& w) { return os << w.experiment; }
+
+class AbsLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    ExperimentObject* bench = nullptr;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        if (engine::testkit::Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
+            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+            world.RunFor(1);
+        }
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+
+    void Open(const std::string& tab, const std::string& experiment) {
+        engine::testkit::Click(world, "Canvas/TabBar/" + tab);
+        if (experiment != tab) engine::testkit::Click(world, "Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + experiment);
+        world.RunFor(0.5f);
+        bench = Obj("Controller/" + experiment)->GetComponent<ExperimentObject>();
+        ASSERT_NE(bench, nullptr);
+        ASSERT_NE(bench->childObject(), nullptr) << experiment << " set up no bench";
+    }
+    GameObject* Below(const std::string& name) { return kit::BelowIfAny(bench->childObject(), name); }
+    static bool Awaited(const std::string& part) {
+        GameObject* go = Obj(part);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    // The student waits until the part's turn has come and presses it where the camera sees it.
+    void Use(const std::string& part) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(part); }, 30)) << part << " is never awaited";
+        engine::testkit::PressPart(world, part);
+    }
+    Rgb ColourOf(const std::string& name) {
+        GameObject* go = Below(name);
+        EXPECT_NE(go, nullptr) << name;
+        if (!go) return {-1, -1, -1};
+        engine::Color c = go->GetComponent<engine::MeshRenderer>()->GetDrawnColor("_Color");
+        return {c.r, c.g, c.b};
+    }
+    std::string Board() { return engine::testkit::TextOf(Below("SoftBoard_Text")); }
+    std::string StateOf(const std::string& name) {
+        GameObject* go = Below(name);
+        auto* a = go ? go->GetComponent<engine::Animator>() : nullptr;
+        return a ? a->GetCurrentAnimatorStateInfo(0).name : "";
+    }
+};
+
+TEST_F(AbsLab, TheTabBarHoldsTheThreeTabsAndTheirExperiments) {
+    for (const char* tab : {"Natural indicator", "Indicator test", "Neutralisation"})
+        EXPECT_NE(engine::testkit::Any(std::string("Canvas/TabBar/") + tab), nullptr) << tab;
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TabBar/Natural indicator/TabHint/TabHintBox/TabHintText"),
+              "Click here to start Natural indicator experiments");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TabBar/Neutralisation/subTab_Neutralisation/Using Methyl Orange/TabHint/"
+                                      "TabHintBox/TabHintText"),
+              "Click here to start Using Methyl Orange experiment");
+    // A leaf tab is its own experiment: it opens the indicator test's bench at once.
+    engine::testkit::Click(world, "Canvas/TabBar/Natural indicator");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TabBar/Natural indicator/subTab_Natural indicator"));
+    engine::testkit::Click(world, "Canvas/TabBar/Natural indicator");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/TabBar/Natural indicator/subTab_Natural indicator"))
+        << "a second click leaves the row open";
+    engine::testkit::Click(world, "Canvas/TabBar/Indicator test");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/TabBar/Natural indicator/subTab_Natural indicator"));
+    EXPECT_TRUE(Obj("Controller/Indicator test")->activeInHierarchy());
+}
+
+class AbsWalks : public AbsLab, public ::testing::WithParamInterface<Walk> {};
+
+TEST_P(AbsWalks, EveryStepPressedTheColoursChangeAndTheResetHintComes) {
+    const Walk& w = GetParam();
+    Open(w.tab, w.experiment);
+    for (size_t i = 0; i < w.parts.size(); ++i) {
+        SCOPED_TRACE(w.parts[i] + " (step " + std::to_string(i) + ")");
+        ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == static_cast<int>(i); }, 30));
+        Use(w.parts[i]);
+    }
+    EXPECT_NE(Board().find(w.lastBoard), std::string::npos) << Board();
+    world.RunFor(6);
+    for (const Seen& s : w.seen) {
+        SCOPED_TRACE(s.object);
+        GameObject* go = Below(s.object);
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->activeInHierarchy(), s.shown);
+        if (!s.shown || s.colour.r < 0) continue;
+        Rgb c = ColourOf(s.object);
+        EXPECT_NEAR(c.r, s.colour.r, 0.03f);
+        EXPECT_NEAR(c.g, s.colour.g, 0.03f);
+        EXPECT_NEAR(c.b, s.colour.b, 0.03f);
+    }
+    ASSERT_TRUE(world.RunUntil([] { return engine::testkit::Shown("Canvas/ResetButton/ResetHint"); }, 15));
+    // The reset hint's button sets the bench up again at its first step.
+    engine::testkit::Click(world, "Canvas/ResetButton/ResetHint/ResetHintActions/ResetHintStart");
+    world.RunFor(0.5f);
+    EXPECT_EQ(bench->currentObjectIndex(), 0);
+    EXPECT_TRUE(Awaited(w.parts.front()));
+}
+
+const Rgb kRedBrown{0.7f, 0.18f, 0.08f}, kTurmeric{0.95f, 0.72f, 0.1f}, kPink{1, 0.35f, 0.75f},
+    kMagenta{0.8f, 0.2f, 0.6f}, kRed{0.95f, 0.2f, 0.15f}, kAny{-1, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiments, AbsWalks,
+    ::testing::Values(
+        Walk{"Turmeric paper", "Natural indicator", {"Spatula", "Beaker", "Scissor", "Soap_Solution", "Lemon_Juice"},
+             "turmeric stays yellow",
+             {{"Filter_Paper", false, kAny}, {"Strip1", true, kRedBrown}, {"Strip2", true, kTurmeric},
+              {"Strip3", true, kTurmeric}}},
+        Walk{"China rose solution", "Natural indicator", {"Pot", "Burner", "Dish", "Splinter", "Burner", "Strainer"},
+             "China rose indicator",
+             {{"BeakerLiquid", true, kMagenta}, {"Flame", false, kAny}, {"BurnerOnSign", false, kAny}}},
+        Walk{"Indicator test", "Indicator test",
+             {"Solution_Bottle", "Red_Litums_Paper", "blue_Litums_Paper", "Yellow_paper", "Pipette"}, "Phenolphthalein",
+             {{"Liquid", true, kPink}, {"Red_Litums_Paper", false, kAny}, {"blue_Litums_Paper", false, kAny},
+              {"Yellow_paper", false, kAny}}},
+        Walk{"Using Phenolphthalein Indicator", "Neutralisation",
+             {"Test_Tube_Holder", "Phenolphthalein_Bottel", "Pipette", "Acid_Dropper", "Alkali_Dropper"}, "pink again",
+             {{"Test_Tube (1)", false, kAny}, {"TubeLiquid", true, kPink}}},
+        Walk{"Using Methyl Orange", "Neutralisation",
+             {"Test_Tube_Holder", "Spatula", "Beaker_2", "Methyl_Pipette", "Acid_Pipette", "Spatula"},
+             "methyl orange turns red", {{"Pellets", false, kAny}, {"TubeLiquid", true, kRed}}}));
+
+TEST_F(AbsLab, TheLabelsButtonHidesTheBottlesNamesAndShowsThemAgain) {
+    Open("Neutralisation", "Using Methyl Orange");
+    const char* names[] = {"MoLabel", "JarLabel", "AcidLabel"};
+    for (const char* n : names) ASSERT_TRUE(Below(n)->activeInHierarchy()) << n;
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    for (const char* n : names) EXPECT_FALSE(Below(n)->activeInHierarchy()) << n;
+    engine::testkit::Click(world, "Canvas/BottomPanel/LabelsButton");
+    for (const char* n : names) EXPECT_TRUE(Below(n)->activeInHierarchy()) << n;
+}
+
+TEST_F(AbsLab, TheObservationTableFillsRowByRowAfterEachStep) {
+    Open("Indicator test", "Indicator test");
+    Use("Solution_Bottle");
+    const char* papers[] = {"Red_Litums_Paper", "blue_Litums_Paper", "Yellow_paper"};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(papers[row]);
+        Use(papers[row]);
+        EXPECT_FALSE(Below("ObservationTable")->activeSelf()) << "the step's formula has the board";
+        world.RunFor(5.5f);
+        EXPECT_FALSE(kit::Child(Below("Rows"), row)->activeSelf()) << "not before 6 s";
+        world.RunFor(0.7f);
+        EXPECT_TRUE(Below("ObservationTable")->activeInHierarchy());
+        EXPECT_TRUE(kit::Child(Below("Rows"), row)->activeSelf());
+        EXPECT_EQ(Board(), "") << "the table takes the board";
+        // The rows shown so far stay, the later ones wait.
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(kit::Child(Below("Rows"), k)->activeSelf(), k <= row) << k;
+    }
+    EXPECT_FALSE(Below("Red_Litums_Paper")->activeSelf()) << "the blue paper's step puts the red one away";
+    Use("Pipette");
+    world.RunFor(24);
+    EXPECT_FALSE(kit::Child(Below("Rows"), 3)->activeSelf()) << "the drops' row waits 25 s";
+    world.RunFor(1.2f);
+    EXPECT_TRUE(kit::Child(Below("Rows"), 3)->activeSelf());
+    EXPECT_EQ(engine::testkit::TextOf(kit::Child(Below("Rows"), 3)), "Phenolphthalein: turns pink. The solution is a base.");
+}
+
+TEST_F(AbsLab, ARowDueAfterAResetIsNotShownOnTheNewBench) {
+    Open("Indicator test", "Indicator test");
+    Use("Solution_Bottle");
+    Use("Red_Litums_Paper");
+    world.RunFor(2);
+    engine::testkit::Click(world, "Canvas/ResetButton");
+    world.RunFor(6);
+    EXPECT_FALSE(Below("ObservationTable")->activeSelf());
+    EXPECT_FALSE(kit::Child(Below("Rows"), 0)->activeSelf());
+    EXPECT_EQ(bench->currentObjectIndex(), 0);
+}
+
+TEST_F(AbsLab, TheBurnerShowsItsSignAndTheClockRunsInTimeLapseWhileTheWaterBoils) {
+    Open("Natural indicator", "China rose solution");
+    auto* clock = Below("Clock")->GetComponent<ClockController>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(engine::testkit::TextOf(Below("ClockFace")), "00:00");
+    Use("Pot");
+    world.RunFor(1);
+    EXPECT_TRUE(clock->IsCounting()) << "the pot's step starts the clock";
+    EXPECT_FALSE(clock->Fast);
+    // A second start begins again; it does not make the clock count twice as fast.
+    EventManager::TriggerEvent("StartClock", std::string("Start"));
+    world.RunFor(1);
+    EXPECT_NEAR(clock->timer, 1, 0.1f);
+    Use("Burner");
+    EXPECT_TRUE(Below("BurnerOnSign")->activeInHierarchy());
+    EXPECT_TRUE(clock->Fast);
+    const float before = clock->timer;
+    world.RunFor(1);
+    EXPECT_NEAR(clock->timer - before, 20, 1) << "20 clock seconds a second while it boils";
+    ASSERT_TRUE(world.RunUntil([&] { return !clock->Fast; }, 6)) << "the time lapse ends with the boiling";
+    EXPECT_EQ(StateOf("Pot"), "Boilling");
+    Use("Dish");
+    Use("Splinter");
+    EXPECT_EQ(clock->speed, 100);
+    EXPECT_TRUE(clock->Fast);
+    Use("Burner");
+    EXPECT_FALSE(Below("BurnerOnSign")->activeInHierarchy()) << "turning the burner off hides the sign";
+    EXPECT_NE(engine::testkit::TextOf(Below("ClockFace")), "00:00");
+}
+
+TEST_F(AbsLab, TheMethylOrangeCapGoesBackOnlyOnceItHasOpened) {
+    Open("Neutralisation", "Using Methyl Orange");
+    for (const char* p : {"Test_Tube_Holder", "Spatula", "Beaker_2"}) Use(p);
+    Use("Methyl_Pipette");
+    EXPECT_EQ(StateOf("Methyl_Orange_Bottel"), "Methyl_Orange_Bottel_Cap");
+    world.RunFor(0.8f);
+    EXPECT_EQ(StateOf("Methyl_Orange_Bottel"), "Methyl_Orange_Bottel_Cap") << "still opening";
+    ASSERT_TRUE(world.RunUntil([&] { return StateOf("Methyl_Orange_Bottel") == "Methyl_Orange_Bottel_Cap_Return"; }, 3));
+}
+
+TEST_F(AbsLab, AReactionWhoseObjectIsMissingIsReportedAndTheStepStillMovesOn) {
+    Open("Natural indicator", "Turmeric paper");
+    engine::World::Current().DestroyImmediate(Below("China_Dish"));
+    engine::Log::Capture log;
+    Use("Spatula");
+    EXPECT_TRUE(log.Contains("no object 'China_Dish'")) << "the missing object is named";
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5));
+    EXPECT_TRUE(Awaited("Beaker"));
+}
+
+// The path of an experiment's button below the tab bar.
+std::string ButtonPath(const std::string& experiment) {
+    static const std::map<std::string, std::string> tabOf = {{"Turmeric paper", "Natural indicator"},
+                                                             {"China rose solution", "Natural indicator"},
+                                                             {"Using Phenolphthalein Indicator", "Neutralisation"},
+                                                             {"Using Methyl Orange", "Neutralisation"}};
+    auto it = tabOf.find(experiment);
+    if (it == tabOf.end()) return "Canvas/TabBar/" + experiment;
+    return "Canvas/TabBar/" + it->second + "/subTab_" + it->second + "/" + experiment;
+}
+
+TEST_F(AbsLab, TheTourTakesTheExperimentsInOrderAndEndsWithTheCongratulations) {
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(1);
+    ASSERT_TRUE(TourOn());
+    // The tour's first experiment is announced at the end of the camera lesson; each one that ends
+    // arms the reset button for the next, whose button alone is then free, with its hint.
+    EventManager::TriggerEvent("instructionStart", std::string(kTourSequence.front()));
+    world.Step();
+    for (size_t i = 0; i < kTourSequence.size(); ++i) {
+        const std::string& now = kTourSequence[i];
+        SCOPED_TRACE(now);
+        GameObject* button = engine::testkit::Any(ButtonPath(now));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->GetComponent<engine::Button>()->interactable);
+        EXPECT_TRUE(kit::Child(button, 1)->activeSelf()) << "its hint";
+        for (const std::string& other : kTourSequence) {
+            GameObject* b = engine::testkit::Any(ButtonPath(other));
+            ASSERT_NE(b, nullptr);
+            if (other != now) EXPECT_FALSE(b->GetComponent<engine::Button>()->interactable) << other;
+        }
+        EventManager::TriggerEvent("instructionEnd", now);
+        world.Step();
+        engine::testkit::PressInteractable("Canvas/ResetButton");
+        world.RunFor(0.5f);
+    }
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/Congratulations"));
+}
+
+TEST(AbsReactions, EveryExperimentKeyHasItsReactionsAndUnknownOnesNone) {
+    struct Case {
+        const char* key;
+        const char* event;
+        size_t lines;  // 0: the event sets off nothing more
+    };
+    for (const Case& c : std::vector<Case>{{"TURMERIC", "Beaker", 4},
+                                           {"ROSE", "Burner", 4},
+                                           {"ROSE", "Burner_Off", 2},
+                                           {"Indicator", "Pipette_ind", 3},
+                                           {"Methyl", "Spatula_final", 3},
+                                           {"UPI", "Phenolphthalein_Bottel_Cap_Open", 0},
+                                           {"UPI", "Beaker", 0},
+                                           {"Nothing", "Pot", 0}}) {
+        const auto* lines = ReactionFor(c.key, c.event);
+        EXPECT_EQ(lines ? lines->size() : 0, c.lines) << c.key << " " << c.event;
+    }
+    for (int row : {0, 1, 2}) EXPECT_EQ(TableRowDelay(row), 6);
+    EXPECT_EQ(TableRowDelay(3), 25);
+}
+
+}  // namespace

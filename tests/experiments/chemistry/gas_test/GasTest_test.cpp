@@ -1,0 +1,364 @@
+// The gas-test bench on its own scene, headless with a fixed step, pressed as a student presses it:
+// the chlorine test from its tab to its do-again popup (what the papers, the board, the clock and
+// the guidance show on the way), what a press out of turn does, Reset and the tab in the middle of
+// the pour, the labels, pause, and the tabs of the tests still to come.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/gas_test/InstructionCards.h"
+#include "experiments/chemistry/gas_test/TestEnvironments.h"
+#include "experiments/chemistry/gas_test/UIManager.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace GasTest;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/gas_test/scenes/GasTest.json";
+const std::string kChlorine = "Tests/ChlorineTest/";
+
+engine::Color StripColour(const std::string& paper) {
+    return Any(kChlorine + paper + "/Strip")->GetComponent<engine::MeshRenderer>()->material()->color();
+}
+
+// A quick colour step ends short of its colour (its last frame's blend), so "near" is a tenth of
+// the way at most on each channel, well apart from the colours before it.
+void ExpectColour(engine::Color seen, std::initializer_list<float> rgb, const char* what) {
+    auto it = rgb.begin();
+    EXPECT_NEAR(seen.r, it[0], 0.12f) << what;
+    EXPECT_NEAR(seen.g, it[1], 0.12f) << what;
+    EXPECT_NEAR(seen.b, it[2], 0.12f) << what;
+}
+
+struct GasTestBench : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    TasksManager* Chlorine() { return Any("Tests/ChlorineTest")->GetComponent<TasksManager>(); }
+    engine::Vector3 At(const std::string& part) { return Any(kChlorine + part)->transform()->position(); }
+    std::string Clock() { return ShownTextOf("Canvas/BenchClock/ClockText"); }
+    void PickChlorine() {
+        Click("Canvas/ChlorineTab");
+        Run(0.3f);
+    }
+    // The acid poured, the gas made and the wait over: the litmus paper's turn.
+    void UpToTheLitmus() {
+        PickChlorine();
+        Press(kChlorine + "AcidTube");
+        Run(14.5f);
+    }
+};
+
+TEST_F(GasTestBench, TheChlorineTestRunsFromItsTabToItsDoAgainPopup) {
+    EXPECT_TRUE(kit::AtStep("PickTest"));
+    PickChlorine();
+    EXPECT_TRUE(Shown("Tests/ChlorineTest"));
+    EXPECT_TRUE(kit::AtStep(kChlorineStart));
+    EXPECT_EQ(Clock().substr(0, 4), "00:0");
+    const engine::Vector3 rest = At("AcidTube");
+    Press(kChlorine + "AcidTube");
+    Run(4.6f);
+    EXPECT_NE(At("AcidTube"), rest) << "carried over the clamped tube";
+    EXPECT_TRUE(Shown(kChlorine + "AcidTube/Stream")) << "pouring";
+    Run(4.0f);
+    EXPECT_TRUE(Shown(kChlorine + "Chlorine/ChlorinePuffs")) << "the gas rises";
+    EXPECT_NE(ShownTextOf(kChlorine + "ChlorineBoard/Equation0").find("2KMnO₄ + 16HCl"), std::string::npos);
+    EXPECT_FALSE(Shown(kChlorine + "ChlorineBoard/Equation1"));
+    EXPECT_NE(ShownTextOf("Canvas/SmellSign/SmellSignText").find("choking"), std::string::npos);
+    EXPECT_NE(ShownTextOf("PopUpMessage/MessageBody/MessageText").find("The gas fills the tube"), std::string::npos);
+    Run(6.6f);
+    EXPECT_EQ(Clock().substr(0, 3), "10:") << "the wait moved the clock on ten minutes";
+    EXPECT_EQ(At("AcidTube"), rest) << "the acid tube is back in its rack";
+    EXPECT_GT(Any(kChlorine + "ReactionTube/ReactionTubeFill")->transform()->localScale.y, 0.9f) << "the acid is in";
+
+    ExpectColour(StripColour("BlueLitmus"), {0.22f, 0.42f, 0.9f}, "moist blue litmus");
+    Press(kChlorine + "BlueLitmus");
+    Run(3.0f);
+    ExpectColour(StripColour("BlueLitmus"), {0.9f, 0.22f, 0.25f}, "chlorine first turns it red");
+    Run(3.5f);
+    ExpectColour(StripColour("BlueLitmus"), {0.96f, 0.96f, 0.93f}, "then bleaches it");
+    EXPECT_TRUE(Shown(kChlorine + "ChlorineBoard/Equation1"));
+    EXPECT_TRUE(kit::AtStep("ChlorineIodide")) << "the guidance is on the next paper";
+    Run(4.5f);
+    Press(kChlorine + "StarchIodide");
+    Run(5.0f);
+    ExpectColour(StripColour("StarchIodide"), {0.12f, 0.1f, 0.3f}, "starch-iodide paper turns blue-black");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(kChlorine + "ChlorineBoard/Equation2"));
+    EXPECT_FALSE(Shown("Canvas/DoAgainPopup"));
+    Run(6.0f);
+    ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
+    EXPECT_NE(ShownTextOf("Canvas/DoAgainPopup/DoAgainTextChlorine").find("greenish-yellow"), std::string::npos);
+    EXPECT_FALSE(Shown(kChlorine + "Chlorine/ChlorinePuffs")) << "the end stops the gas";
+    EXPECT_TRUE(Chlorine()->Finished());
+
+    Click("Canvas/DoAgainPopup/DoAgainButton");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Canvas/DoAgainPopup"));
+    EXPECT_EQ(Chlorine()->taskCounter, 0);
+    EXPECT_FALSE(Shown(kChlorine + "ChlorineBoard/Equation0")) << "the board is wiped";
+    EXPECT_TRUE(kit::AtStep(kChlorineStart));
+    ExpectColour(StripColour("BlueLitmus"), {0.22f, 0.42f, 0.9f}, "a fresh litmus paper");
+}
+
+TEST_F(GasTestBench, APressOutOfTurnDoesNothingTheStudentCanSee) {
+    PickChlorine();
+    struct Case {
+        const char* part;
+        float wait;  // after the acid's press, 0: before it
+    } cases[] = {{"BlueLitmus", 0}, {"StarchIodide", 0}, {"BlueLitmus", 9}, {"StarchIodide", 14.5f}};
+    float waited = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        if (c.wait > 0 && waited < 0) {
+            Press(kChlorine + "AcidTube");
+            waited = 0;
+        }
+        if (c.wait > waited) {
+            Run(c.wait - waited);
+            waited = c.wait;
+        }
+        const int due = Chlorine()->taskCounter;
+        const engine::Vector3 rest = At(c.part);
+        Press(kChlorine + c.part);
+        Run(2.0f);
+        waited += 2.1f;
+        EXPECT_EQ(At(c.part), rest) << "the paper stays in its stand";
+        EXPECT_LE(Chlorine()->taskCounter - due, 1) << "only the chain's own tasks moved on";
+    }
+}
+
+TEST_F(GasTestBench, ResetOrTheTabInTheMiddleOfThePourPutsTheBenchBackAsItWas) {
+    for (const char* how : {"Canvas/ResetButton", "Canvas/ChlorineTab"}) {
+        SCOPED_TRACE(how);
+        PickChlorine();
+        const engine::Vector3 rest = At("AcidTube");
+        Press(kChlorine + "AcidTube");
+        Run(7.0f);
+        ASSERT_NE(At("AcidTube"), rest);
+        Click(how);
+        Run(0.2f);
+        EXPECT_EQ(At("AcidTube"), rest);
+        EXPECT_FALSE(Shown(kChlorine + "AcidTube/Stream"));
+        EXPECT_FALSE(Shown(kChlorine + "Chlorine/ChlorinePuffs"));
+        EXPECT_LT(Any(kChlorine + "ReactionTube/ReactionTubeFill")->transform()->localScale.y, 0.05f);
+        EXPECT_FALSE(Shown(kChlorine + "ChlorineBoard/Equation0"));
+        EXPECT_EQ(Clock(), "00:00");
+        EXPECT_EQ(Chlorine()->taskCounter, 0);
+        EXPECT_TRUE(kit::AtStep(kChlorineStart));
+        Run(10.0f);
+        EXPECT_EQ(At("AcidTube"), rest) << "nothing of the stopped pour comes back";
+        EXPECT_EQ(Chlorine()->taskCounter, 0);
+    }
+}
+
+TEST_F(GasTestBench, LabelsAndPause) {
+    PickChlorine();
+    EXPECT_FALSE(Shown(kChlorine + "BlueLitmusLabel"));
+    Click("Canvas/LabelsButton");
+    EXPECT_TRUE(Shown(kChlorine + "BlueLitmusLabel"));
+    EXPECT_NE(ShownTextOf(kChlorine + "ReactionLabel/ReactionLabelBody/ReactionLabelText").find("KMnO₄"),
+              std::string::npos);
+    Click("Canvas/LabelsButton");
+    EXPECT_FALSE(Shown(kChlorine + "BlueLitmusLabel"));
+
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    EXPECT_NE(ShownTextOf("Canvas/PauseButton/PauseButtonText").find("Play"), std::string::npos);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+
+}
+
+TEST_F(GasTestBench, EachOtherGasShowsItsTestOnItsPapersAndItsOwnWordsAtTheEnd) {
+    struct Probe {
+        const char* name;
+        float r, g, b;       // the paper's colour in the gas
+        bool fumes = false;  // a rod: the white fumes it makes
+    };
+    struct Case {
+        const char* test;    // the environment, "<Key>Test"
+        const char* tab;
+        const char* maker;   // the apparatus that makes the gas
+        Probe probes[2];
+        const char* words;   // on the do-again popup
+    } cases[] = {
+        {"HCL", "HCLTab", "AcidTube", {{"BlueLitmus", 0.9f, 0.22f, 0.25f}, {"AmmoniaRod", 0, 0, 0, true}},
+         "Hydrogen chloride is colourless"},
+        {"SulphurDioxide", "SulphurDioxideTab", "AcidTube",
+         {{"DichromatePaper", 0.25f, 0.6f, 0.3f}, {"BlueLitmus", 0.9f, 0.22f, 0.25f}}, "Sulphur dioxide is colourless"},
+        {"HydrogenSulphide", "HydrogenSulphideTab", "AcidTube",
+         {{"LeadAcetatePaper", 0.08f, 0.08f, 0.08f}, {"BlueLitmus", 0.7f, 0.4f, 0.65f}}, "smells of rotten eggs"},
+        {"Ammonia", "AmmoniaTab", "Burner", {{"RedLitmus", 0.22f, 0.42f, 0.9f}, {"HclRod", 0, 0, 0, true}},
+         "Ammonia is colourless"},
+        {"WaterVapour", "WaterVapourTab", "Burner",
+         {{"CobaltChloridePaper", 0.95f, 0.55f, 0.7f}, {"CopperSulphatePaper", 0.2f, 0.45f, 0.95f}},
+         "turns blue cobalt chloride paper pink"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const std::string env = std::string("Tests/") + c.test + "Test/";
+        Click(std::string("Canvas/") + c.tab);
+        Run(0.3f);
+        ASSERT_TRUE(Shown(std::string("Tests/") + c.test + "Test"));
+        EXPECT_EQ(Shown("ExperimentStand"), std::string(c.test) != "WaterVapour") << "the stand, but for the flask";
+        EXPECT_FALSE(Shown("Tests/ChlorineTest")) << "one test on the bench at a time";
+        Press(env + c.maker);
+        Run(15.2f);
+        EXPECT_EQ(Clock().substr(0, 3), "10:");
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(p.name);
+            Press(env + p.name);
+            Run(4.0f);
+            if (p.fumes) {
+                EXPECT_TRUE(Shown(env + p.name + "Fumes/" + p.name + "FumesPuffs")) << "white fumes at the rod";
+            } else {
+                auto seen = Any(env + p.name + "/Strip")->GetComponent<engine::MeshRenderer>()->material()->color();
+                ExpectColour(seen, {p.r, p.g, p.b}, p.name);
+            }
+            Run(7.0f);
+        }
+        Run(3.0f);
+        ASSERT_TRUE(Shown("Canvas/DoAgainPopup"));
+        EXPECT_NE(ShownTextOf(std::string("Canvas/DoAgainPopup/DoAgainText") + c.test).find(c.words),
+                  std::string::npos);
+        EXPECT_FALSE(Shown("Canvas/DoAgainPopup/DoAgainTextChlorine")) << "only this test's words";
+        EXPECT_TRUE(Any(std::string("Tests/") + c.test + "Test")->GetComponent<TasksManager>()->Finished());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, InstructionModeAdmitsEachTaskOnlyAtItsOwnCard) {
+    Click("Canvas/GuidedTourButton");
+    MasterInstructionManager* cards = MasterInstructionManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    auto card = [] { return ShownTextOf("Canvas/InstructionCard/CardText"); };
+    auto number = [] { return ShownTextOf("Canvas/InstructionCard/CardNumber"); };
+    // The camera lesson first: each view button moves its card on, Next does the zoom and the orbit.
+    EXPECT_NE(card().find("Press Left"), std::string::npos);
+    EXPECT_EQ(number(), "0 : 0.1");
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Press Left"), std::string::npos) << "another view is not the card's";
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Press Front"), std::string::npos);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("mouse wheel"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("Drag on the bench"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(1.2f);
+    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "one card on, not two";
+    EXPECT_EQ(number(), "4 : 0.1");
+    EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton")) << "a card of 0.1 s or less: Next at once";
+    EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
+    EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
+    EXPECT_FALSE(Any("Canvas/HCLTab")->GetComponent<engine::Button>()->interactable) << "only the card's tab";
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_TRUE(Shown("Tests/ChlorineTest"));
+    EXPECT_NE(card().find("hydrochloric acid"), std::string::npos);
+    EXPECT_FALSE(Shown("Canvas/InstructionCard/NextButton")) << "Next waits for the card's two seconds";
+    Click("Canvas/PauseButton");
+    Run(3.0f);
+    EXPECT_FALSE(Shown("Canvas/InstructionCard/NextButton")) << "a paused bench keeps the card waiting";
+    Click("Canvas/PauseButton");
+    Run(2.1f);
+    EXPECT_TRUE(Shown("Canvas/InstructionCard/NextButton"));
+
+    Press(kChlorine + "BlueLitmus");
+    EXPECT_EQ(Chlorine()->taskCounter, 0) << "the litmus is not this card's";
+    Press(kChlorine + "AcidTube");
+    Run(0.3f);
+    EXPECT_GE(Chlorine()->taskCounter, 1) << "the first task of a test is done at any card";
+    EXPECT_NE(card().find("hydrochloric acid"), std::string::npos) << "and moves no card";
+    Click("Canvas/InstructionCard/NextButton");
+    Run(2.2f);
+    EXPECT_NE(card().find("moist blue litmus"), std::string::npos);
+    Click("Canvas/InstructionCard/NextButton");
+    Run(0.2f);
+    EXPECT_NE(card().find("moist blue litmus"), std::string::npos) << "a Next before the bench can do it waits";
+    const int due = Chlorine()->taskCounter;
+    Click("Canvas/ResetButton");
+    Run(0.2f);
+    EXPECT_EQ(Chlorine()->taskCounter, due) << "the cards own the bench: Reset does nothing";
+    Run(13.0f);
+    Press(kChlorine + "BlueLitmus");
+    Run(0.3f);
+    EXPECT_NE(card().find("starch-iodide"), std::string::npos) << "the litmus at its card moved the cards on";
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox")) << "the guidance's own hint stands down in the tour";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, ResetSendsTheGuidanceBackToTheFirstStepOfTheTestOnTheBench) {
+    struct Case {
+        const char* tab;
+        const char* env;
+        const char* maker;
+        const Lab::Step& first;
+    } cases[] = {{"ChlorineTab", "ChlorineTest", "AcidTube", kChlorineStart},
+                 {"HCLTab", "HCLTest", "AcidTube", kHclStart},
+                 {"SulphurDioxideTab", "SulphurDioxideTest", "AcidTube", kSulphurDioxideStart},
+                 {"HydrogenSulphideTab", "HydrogenSulphideTest", "AcidTube", kHydrogenSulphideStart},
+                 {"AmmoniaTab", "AmmoniaTest", "Burner", kAmmoniaStart},
+                 {"WaterVapourTab", "WaterVapourTest", "Burner", kWaterVapourStart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Click(std::string("Canvas/") + c.tab);
+        Run(0.3f);
+        EXPECT_TRUE(kit::AtStep(c.first)) << "the tab brings its test's first step";
+        Press(std::string("Tests/") + c.env + "/" + c.maker);
+        Run(1.0f);
+        EXPECT_FALSE(kit::AtStep(c.first)) << "the first click moved the guidance on";
+        Click("Canvas/ResetButton");
+        Run(0.3f);
+        EXPECT_TRUE(kit::AtStep(c.first));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasTestBench, TheCameraLessonMovesOnByTheStudentsOwnWheelAndDrag) {
+    Click("Canvas/GuidedTourButton");
+    auto card = [] { return ShownTextOf("Canvas/InstructionCard/CardText"); };
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(1.2f);
+    ASSERT_NE(card().find("mouse wheel"), std::string::npos);
+    engine::HeadlessInput::Scroll(1.0f);
+    Run(0.2f);
+    ASSERT_NE(card().find("Drag on the bench"), std::string::npos) << "the wheel moved the zoom card on";
+    engine::HeadlessInput::Click({683, 700});
+    Run(0.2f);
+    EXPECT_NE(card().find("Drag on the bench"), std::string::npos) << "a click is not a drag";
+    engine::HeadlessInput::Drag({500, 650}, {800, 640}, 10);
+    Run(1.5f);
+    EXPECT_NE(card().find("Chlorine: press Next"), std::string::npos) << "the drag moved the orbit card on";
+}
+
+}  // namespace
