@@ -182,8 +182,16 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
     column, buttons, zoom, zoom_panel = views.view_column()
     slider = next(c for c in zoom["components"] if c["type"] == "Slider")
     slider["value"] = bench_cam["components"][0]["fieldOfView"]
+    # Shown once per installation on the first visit; the student closes it with its OK.
+    ok = ui.button_at("TouchHintOK", "OK", ((-10, 0), (100, 48), ui.RIGHT, ui.RIGHT), size=22)
+    touch_hint = ui.panel("MobileControlMessage", [
+        ui.text_at("MobileControlMessageText", "On a touch screen: pinch with two fingers to zoom, drag one "
+                   "finger to turn round the bench.", ((16, 0), (600, 60), ui.L, ui.L), size=22, align="MiddleLeft"),
+        ok], color=ui.YELLOW, active=False, where=((0, 110), (760, 70), ui.B, ui.B))
+    bind(ok, set_active(touch_hint, False))
     bench_cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"),
-                                    "cameraZoomInOutSlider": R(zoom, "Slider")})
+                                    "cameraZoomInOutSlider": R(zoom, "Slider"),
+                                    "mobileControlMessage": R(touch_hint)})
     # The wheel steps the slider; the slider zooms.
     slider["onValueChanged"] = [call(bench_cam, NS + "MouseMovement", "SliderZoom")]
     views.switch(switch_holder, NS, poses, buttons, bench_cam)
@@ -215,7 +223,7 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
                 ui.button_at(field + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE,
                              size=22)], color=ui.YELLOW, active=False, where=((0, 30), (780, 64), ui.B, ui.B))
     tour.script(tour_holder, NS, button, leave, banner, objective, hints, nexts=[nxt], objective_rect=rail)
-    return [column, zoom_panel, rail, button, leave, banner] + list(hints.values())
+    return [column, zoom_panel, rail, button, leave, banner, touch_hint] + list(hints.values())
 
 
 def iodine_test():

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
@@ -222,6 +223,65 @@ TEST_F(CameraLab, TheLessonButtonsSetTheirViewsAndEndAtTheFront) {
     Drag(kOnBench, kOnBench + Vector2{200, 0});
     EXPECT_LT((CamPos() - front).magnitude(), 1e-4f);
     EXPECT_TRUE(Hint("cubeClickI"));
+}
+
+// What a restless student does to the lesson: a view pressed out of turn glides the camera but moves
+// no hint (the locked buttons do nothing at all); a reset, and a visit to another tab, in the middle
+// of a glide leave the lesson where it stood. Outside the tour a view shows no hint.
+TEST_F(CameraLab, PressesOutOfTurnAResetAndATabSwitchLeaveTheLessonWhereItStood) {
+    Click(kCanvas + "CameraButtons/LeftViewButton");
+    Run(1.2f);
+    for (const char* h : {"leftClickI", "frontClickI", "camZoomClickI"}) EXPECT_FALSE(Hint(h)) << h;
+    Click(kCanvas + "CameraButtons/FrontViewButton");
+    Run(1.2f);
+
+    Click(kCanvas + "TourButton");
+    Run(1.1f);
+    Click(kCanvas + "ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    const Vector3 front = CamPos();
+    for (const char* v : {"Front", "Right", "Top"}) {
+        Click(kCanvas + "CameraButtons/" + std::string(v) + "ViewButton");
+        Run(1.2f);
+        EXPECT_LT((CamPos() - front).magnitude(), 1e-4f) << v << " is locked";
+        EXPECT_TRUE(Hint("leftClickI")) << v;
+    }
+    Click(kCanvas + "CameraButtons/LeftViewButton");
+    Run(0.4f);
+    Click(kCanvas + "IodineReset");
+    Click("TabCanvas/HumanDigestion");
+    Run(0.3f);
+    Click("TabCanvas/IodineTest");
+    Run(1.0f);
+    EXPECT_TRUE(TourOn());
+    EXPECT_TRUE(Hint("frontClickI"));
+    EXPECT_FALSE(Hint("leftClickI"));
+    EXPECT_LT((CamPos() - PosePos("Left")).magnitude(), 1e-3f) << "the glide ran on";
+    Click(kCanvas + "CameraButtons/LeftViewButton");
+    EXPECT_TRUE(Hint("frontClickI")) << "a second Left is locked";
+    Click(kCanvas + "CameraButtons/FrontViewButton");
+    Run(1.2f);
+    EXPECT_TRUE(Hint("camZoomClickI"));
+    EXPECT_FALSE(Hint("frontClickI"));
+}
+
+// On a phone the bench's first visit tells how the fingers work, once per installation; its OK
+// closes it.
+TEST_F(CameraLab, OnAPhoneTheTouchHintShowsOnceAndItsOKClosesIt) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Prefs::DeleteKey("seenMobileInputInfo");
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    Run(0.3f);
+    Click("TabCanvas/IodineTest");
+    Run(0.2f);
+    EXPECT_TRUE(Shown(kCanvas + "MobileControlMessage"));
+    EXPECT_EQ(engine::Prefs::GetInt("seenMobileInputInfo"), 1);
+    Click(kCanvas + "MobileControlMessage/TouchHintOK");
+    EXPECT_FALSE(Shown(kCanvas + "MobileControlMessage"));
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    Run(0.3f);
+    Click("TabCanvas/IodineTest");
+    Run(0.2f);
+    EXPECT_FALSE(Shown(kCanvas + "MobileControlMessage")) << "once per installation";
 }
 
 }  // namespace
