@@ -222,7 +222,11 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
                 ui.text_at(field + "Text", words, ((16, 0), (580, 60), ui.L, ui.L), size=26, align="MiddleLeft"),
                 ui.button_at(field + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE,
                              size=22)], color=ui.YELLOW, active=False, where=((0, 30), (780, 64), ui.B, ui.B))
-    tour.script(tour_holder, NS, button, leave, banner, objective, hints, nexts=[nxt], objective_rect=rail)
+    # The tour's look: the bench paled under a vignette while the tour runs (leaving reloads the lab).
+    volume, look = tour.look("postProcessHolder")
+    look.pop("normalProfile")
+    tour_holder["children"].append(volume)
+    tour.script(tour_holder, NS, button, leave, banner, objective, hints, nexts=[nxt], objective_rect=rail, **look)
     return [column, zoom_panel, rail, button, leave, banner, touch_hint] + list(hints.values())
 
 

@@ -3,6 +3,7 @@
 // pinch, glided to its four views, and the camera tour walked by the student's gestures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -125,11 +127,29 @@ TEST_F(CameraLab, APinchZoomsTheViewWithinItsBoundsAndLeavesTheSlider) {
         SCOPED_TRACE(p.to);
         Zoom()->set_value(45);
         ASSERT_FLOAT_EQ(Fov(), 45.f);
+        const Vector3 before = CamPos();
         HeadlessInput::Pinch(kOnBench, p.from, p.to, 5);
         Settle();
         EXPECT_NEAR(Fov(), p.fov, 0.5f);
         EXPECT_FLOAT_EQ(Zoom()->value(), 45.f);
+        EXPECT_LT((CamPos() - before).magnitude(), 1e-4f) << "two fingers only zoom";
     }
+}
+
+// One finger turns the camera round the bench, a third of a degree a pixel, looking straight at it
+// from the radius the camera had on its first frame (its distance in front of the bench).
+TEST_F(CameraLab, OnAPhoneOneFingerTurnsTheCameraRoundTheBench) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    const float radius = std::fabs(CamPos().z);
+    HeadlessInput::TouchDrag(0, kOnBench, kOnBench + Vector2{150, 0}, 10);
+    Settle();
+    const Vector3 d = CamPos() - TargetPos();
+    EXPECT_NEAR(d.magnitude(), radius, 1e-3f);
+    const float yaw = std::atan2(-d.x, -d.z) * 180.f / 3.14159265f;
+    EXPECT_NEAR(yaw, 45.f, 1.f) << "150 pixels to the right";
+    const Vector3 ahead = BenchCam()->transform()->forward();
+    EXPECT_NEAR(engine::Vector3::Dot(ahead, d.normalized() * -1.f), 1.f, 1e-3f) << "looking at the bench";
+    EXPECT_GE(d.y, -1e-3f) << "never below the bench";
 }
 
 TEST_F(CameraLab, EachViewButtonGlidesTheCameraToItsPoseInASecond) {
@@ -146,8 +166,16 @@ TEST_F(CameraLab, EachViewButtonGlidesTheCameraToItsPoseInASecond) {
 // The camera tour by the student's gestures: the objective's Next, Left, Front, the wheel, a drag
 // let go; the lesson ends at the front view with the camera held, and leaving the tour reloads.
 TEST_F(CameraLab, TheTourWalksTheViewsTheWheelAndATurnAndLeavingItReloads) {
+    auto volume = [] { return Obj(kLab + "CameraTour/PostFX")->GetComponent<engine::PostProcessVolume>(); };
+    ASSERT_NE(volume(), nullptr);
+    EXPECT_FALSE(volume()->HasInstantiatedProfile()) << "the lab's own look outside the tour";
     Click(kCanvas + "TourButton");
     ASSERT_TRUE(TourOn());
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_NE(tour->instructionModeProfile, nullptr);
+    EXPECT_EQ(volume()->activeProfile(), tour->instructionModeProfile) << "the tour's look";
+    EXPECT_GT(volume()->activeProfile()->GetSetting("vignette.intensity"), 0.f);
     EXPECT_TRUE(Shown(kCanvas + "TourBanner"));
     EXPECT_TRUE(Shown(kCanvas + "ExitTour"));
     EXPECT_FALSE(Shown(kCanvas + "TourButton"));
@@ -191,6 +219,8 @@ TEST_F(CameraLab, TheTourWalksTheViewsTheWheelAndATurnAndLeavingItReloads) {
     world.Step();
     EXPECT_FALSE(TourOn());
     EXPECT_TRUE(Shown("Activities/Welcome")) << "the reloaded lab starts at its welcome";
+    EXPECT_FALSE(Any(kLab + "CameraTour/PostFX")->GetComponent<engine::PostProcessVolume>()->HasInstantiatedProfile())
+        << "and its own look";
     EXPECT_FALSE(Any(kCanvas + "cubeClickI")->activeSelf());
 }
 
