@@ -702,6 +702,7 @@ TEST_F(CameraFamily, ASliderStepOnTheWheelAloneLeavesThePinchToTheView) {
     EXPECT_FLOAT_EQ(slider->value(), 60.f);
     engine::Input::touchSupported = false;
     Load(p);
+    slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();  // the reloaded scene's
     Wheel(1);
     EXPECT_FLOAT_EQ(slider->value(), 58.f) << "the wheel still steps the slider";
 }

@@ -180,6 +180,9 @@ def camera_controls(bench_cam, switch_holder, tour_holder):
     target = O("CameraTarget", pos=(0, 0.1, 0))
     poses = views.poses(BENCH_VIEWS)
     column, buttons, zoom, zoom_panel = views.view_column()
+    # A view the tour locks stays readable, in grey.
+    for b in buttons.values():
+        b["components"][1]["colors"] = {"disabledColor": list(ui.LOCKED_GREY)}
     slider = next(c for c in zoom["components"] if c["type"] == "Slider")
     slider["value"] = bench_cam["components"][0]["fieldOfView"]
     # Shown once per installation on the first visit; the student closes it with its OK.

@@ -125,6 +125,8 @@ TEST_F(CameraLab, APinchZoomsTheViewWithinItsBoundsAndLeavesTheSlider) {
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     for (const Pinch& p : pinches) {
         SCOPED_TRACE(p.to);
+        // The slider zooms on a change of its value only, and the pinch leaves it at 45.
+        Zoom()->set_value(44);
         Zoom()->set_value(45);
         ASSERT_FLOAT_EQ(Fov(), 45.f);
         const Vector3 before = CamPos();
