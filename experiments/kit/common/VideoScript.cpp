@@ -88,6 +88,7 @@ void VideoScript::PlayVideo(const std::string& video) {
         if (auto* s = self.get()) s->AddEvent("FinishedPlaying");
     });
     p->set_url(path);
+    Opened(p);
     p->Prepare();
     opened_ = true;
 }
@@ -95,6 +96,10 @@ void VideoScript::PlayVideo(const std::string& video) {
 void VideoScript::OnEnable() {
     auto* p = Player();
     if (!p || !opened_) return;
+    ShownAgain(p);
+}
+
+void VideoScript::ShownAgain(engine::VideoPlayer* p) {
     if (!p->enabled()) {
         p->set_time(0);
         p->set_enabled(true);

@@ -50,6 +50,11 @@ class VideoScript : public engine::Behaviour {
 
   protected:
     engine::VideoPlayer* Player() const;
+    // The object shown again after the video was opened: by default the clip starts over from its
+    // beginning when its player was switched off, and plays (looping when `loop`).
+    virtual void ShownAgain(engine::VideoPlayer* player);
+    // The clip has been handed to the player (a copy's own listeners go on it here).
+    virtual void Opened(engine::VideoPlayer*) {}
 
   private:
     bool opened_ = false;

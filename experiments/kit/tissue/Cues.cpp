@@ -11,27 +11,43 @@
 
 namespace kit {
 
-void ColourPulse::Awake() { renderer = gameObject()->GetComponent<engine::Renderer>(); }
+void ColourPulse::Awake() {
+    renderer = gameObject()->GetComponent<engine::Renderer>();
+    if (renderer) materials = renderer->sharedMaterials();
+}
 
 void ColourPulse::OnEnable() { StartCoroutine("FlashObj"); }
-void ColourPulse::OnDisable() { StopCoroutine("FlashObj"); }
+void ColourPulse::OnDisable() {
+    StopCoroutine("FlashObj");
+    if (restoresColours) SetOriginalColor();
+}
 
-void ColourPulse::Step() {
+void ColourPulse::Step() { StepChannels(greenCol, blueCol, flashingIn, greenStep); }
+
+void ColourPulse::StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
     if (flashingIn) {
         if (blueCol <= 30) {
             flashingIn = false;
             blueCol += 25;
-            greenCol += 1;
+            greenCol += greenStep;
         } else {
             blueCol -= 25;
-            greenCol -= 1;
+            greenCol -= greenStep;
         }
     } else if (blueCol >= 200) {
         flashingIn = true;
     } else {
         blueCol += 25;
-        greenCol += 1;
+        greenCol += greenStep;
     }
+}
+
+void ColourPulse::SetOriginalColor() {
+    auto* r = renderer.get();
+    if (!r) return;
+    auto own = r->materials();
+    for (size_t i = 0; i < materials.size() && i < own.size(); ++i)
+        if (own[i] && materials[i]) own[i]->set_color(materials[i]->color());
 }
 
 // Each step starts the next as a fresh routine, so a disable (which stops it) and an enable start

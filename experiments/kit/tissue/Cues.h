@@ -1,17 +1,22 @@
 #pragma once
 // The tissue explorers' cues that draw the student's eye or show a change of shape:
-// - `ColourPulse` (a module's HighlightScript): the object's colour pulses, blue (and green by one)
-//   stepping by 25 every 0.1 s between 30 and 200, alpha 200 of 255, from each enable;
+// - `ColourPulse` (a module's HighlightScript): the object's colour pulses, blue (and green beside it)
+//   stepping by 25 every 0.1 s between 30 and 200 (green by `greenStep`), alpha 200 of 255, from each
+//   enable; with `restoresColours` switching it off gives the materials their first colours back;
 // - `ArrowBob` (ArrowScript): a pointer arrow moves down to `end_arrow_val` and snaps back to
 //   `start_arrow_val`, again and again, from each enable;
 // - `StretchToggle` (Streching_Unstreching_Script): a muscle model's blend shape 0 between relaxed
 //   (0) and stretched (100); a weight set elsewhere in between is left alone.
 // The pulse and the arrow stop when their component or object is switched off, so that switching
 // it on again runs one of each, not one more.
+#include <memory>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+class Material;
 class Renderer;
 class SkinnedMeshRenderer;
 }  // namespace engine
@@ -24,6 +29,9 @@ class ColourPulse : public engine::Behaviour {
     bool flashingIn = true;
     bool startedFlashing = false;  // the scene's; no code reads it
     engine::Ref<engine::Renderer> renderer;
+    int greenStep = 1;             // how far green moves with each step of blue
+    bool restoresColours = false;  // switched off, its materials take back the colours recorded at creation
+    std::vector<std::shared_ptr<engine::Material>> materials;  // the shared materials as created
 
     void Awake() override;
     void OnEnable() override;
@@ -33,6 +41,11 @@ class ColourPulse : public engine::Behaviour {
     void UpdateMaterialColors();
     // One step of the pulse (what each 0.1 s does).
     void Step();
+    // Each of the renderer's own materials gets the colour its recorded material has now.
+    void SetOriginalColor();
+    // One step of a pulse's channels: blue by 25 between 30 or below and 200 or above (turning with
+    // no change at the top), green by `greenStep` beside it.
+    static void StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep);
 };
 
 class ArrowBob : public engine::Behaviour {

@@ -1,0 +1,194 @@
+// Nutrition in plants's classes, by the names its scene uses ("Nutrients_In_Plants.ButtonsScript").
+#include "engine/anim/Animator.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/nutrients_in_plants/Camera.h"
+#include "experiments/biology/nutrients_in_plants/CarbonDioxide.h"
+#include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
+#include "experiments/biology/nutrients_in_plants/Clock.h"
+#include "experiments/biology/nutrients_in_plants/Demonstration.h"
+#include "experiments/biology/nutrients_in_plants/Highlight.h"
+#include "experiments/biology/nutrients_in_plants/Screens.h"
+#include "experiments/biology/nutrients_in_plants/Videos.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using namespace Nutrients_In_Plants;
+
+QUILLET_REGISTER(Nutrients_In_PlantsModule) {
+    kit::RegisterThin<Lab, CameraSwitch, MouseCursor, UIManager, AnimationResetScript>();
+    kit::ClassOf<Lab, MouseMovement>().Field("isDragging", &MouseMovement::isDragging);
+    kit::ClassOf<Lab, CamMove>()
+        .Field("sensi", &CamMove::sensi)
+        .Method("MouseDragFunc", &CamMove::MouseDragFunc);
+    kit::ClassOf<Lab, BackScript>()
+        .Field("backApplication", &BackScript::backApplication)
+        .Method("BackFunc", &BackScript::BackFunc)
+        .Method("ResetFunc", &BackScript::ResetFunc);
+    kit::ClassOf<Lab, ButtonsScript>()
+        .Field("autotroph_objs", &ButtonsScript::autotroph_objs)
+        .Field("parent_screen_objs", &ButtonsScript::parent_screen_objs)
+        .Field("parent_btn", &ButtonsScript::parent_btn)
+        .Field("child_btns", &ButtonsScript::child_btns)
+        .Field("lab", &ButtonsScript::lab)
+        .Field("chlorophyllSetup", &ButtonsScript::chlorophyllSetup)
+        .Field("chlorophyll_leaf", &ButtonsScript::chlorophyll_leaf)
+        .Field("CO2_Setup", &ButtonsScript::CO2_Setup)
+        .Field("CO2_leaf", &ButtonsScript::CO2_leaf)
+        .Field("cl_leaf_panel", &ButtonsScript::cl_leaf_panel)
+        .Field("co2_leaf_panel", &ButtonsScript::co2_leaf_panel)
+        .Field("cameraViewBtns", &ButtonsScript::cameraViewBtns)
+        .Field("labelBtn", &ButtonsScript::labelBtn)
+        .Field("CL_Label_panel", &ButtonsScript::CL_Label_panel)
+        .Field("co2_label_panel", &ButtonsScript::co2_label_panel)
+        .Field("co2_texts", &ButtonsScript::co2_texts)
+        .Field("headingUseCase", &ButtonsScript::headingUseCase)
+        .Field("window", &ButtonsScript::window)
+        .Field("mouseMovement", &ButtonsScript::mouseMovement)
+        .Field("cameraSwitch", &ButtonsScript::cameraSwitch)
+        .Field("slider", &ButtonsScript::slider)
+        .Field("sliderObj", &ButtonsScript::sliderObj)
+        .Field("pause_lightBtn", &ButtonsScript::pause_lightBtn)
+        .Field("pause_waterBtn", &ButtonsScript::pause_waterBtn)
+        .Field("pause_heteroBtn", &ButtonsScript::pause_heteroBtn)
+        .Field("isInstructionStarted", &ButtonsScript::isInstructionStarted)
+        .Field("isGuidance", &ButtonsScript::isGuidance)
+        .Field("guidancePanels", &ButtonsScript::guidancePanels)
+        .Field("init_SliderValue", &ButtonsScript::init_SliderValue)
+        .Field("backButton", &ButtonsScript::backButton)
+        .Method("Water_Screen", &ButtonsScript::Water_Screen)
+        .Method("Light_Screen", &ButtonsScript::Light_Screen)
+        .Method("CO2_Screen", &ButtonsScript::CO2_Screen)
+        .Method("Chlorophyll_Screen", &ButtonsScript::Chlorophyll_Screen)
+        .Method("Heterotroph_Screen", &ButtonsScript::Heterotroph_Screen)
+        .Method("Saprotroph_Screen", &ButtonsScript::Saprotroph_Screen)
+        .Method("CO2_to_leaf_Screen", &ButtonsScript::CO2_to_leaf_Screen)
+        .Method("Chlorophyll_to_leaf_Screen", &ButtonsScript::Chlorophyll_to_leaf_Screen)
+        .Method("Screens_to_Main_Autotrophs", &ButtonsScript::Screens_to_Main_Autotrophs)
+        .Method("Leaf_to_Chlorophyll_back", &ButtonsScript::Leaf_to_Chlorophyll_back)
+        .Method("Leaf_To_CO2_back", &ButtonsScript::Leaf_To_CO2_back)
+        .Method("GuidanceFalse", &ButtonsScript::GuidanceFalse)
+        .Method("CheckState", &ButtonsScript::CheckState)
+        .Method("LeafReset", &ButtonsScript::LeafReset);
+    kit::ClassOf<Lab, HighlightScript>().Method("SetOriginalColor", &HighlightScript::SetOriginalColor);
+    kit::ClassOf<Lab, HighlightScriptIMG>()
+        .Field("redCol", &HighlightScriptIMG::redCol)
+        .Field("greenCol", &HighlightScriptIMG::greenCol)
+        .Field("blueCol", &HighlightScriptIMG::blueCol)
+        .Field("flashingIn", &HighlightScriptIMG::flashingIn);
+    kit::ClassOf<Lab, FlashOutline>()
+        .Field("outlineEffectScript", &FlashOutline::outlineEffectScript)
+        .Field("minIntensity", &FlashOutline::minIntensity)
+        .Field("flashingIn", &FlashOutline::flashingIn);
+    kit::ClassOf<Lab, TimmerCoutDown>()
+        .Field("timerText", &TimmerCoutDown::timerText)
+        .Field("_elapsedSeconds", &TimmerCoutDown::_elapsedSeconds)
+        .Method("TimerClock", &TimmerCoutDown::TimerClock);
+    kit::ClassOf<Lab, CO2_obj_Click>()
+        .Field("anim", &CO2_obj_Click::anim)
+        .Field("sceneItems", &CO2_obj_Click::sceneItems)
+        .Field("burnerSwitch", &CO2_obj_Click::burnerSwitch)
+        .Field("burnerFlame", &CO2_obj_Click::burnerFlame)
+        .Field("steam", &CO2_obj_Click::steam)
+        .Field("alcohol", &CO2_obj_Click::alcohol)
+        .Field("dropperParticle", &CO2_obj_Click::dropperParticle)
+        .Field("petriLiquid", &CO2_obj_Click::petriLiquid)
+        .Field("popUp", &CO2_obj_Click::popUp)
+        .Field("animSeqNum", &CO2_obj_Click::animSeqNum)
+        .Method("IncrementNumber", &CO2_obj_Click::IncrementNumber)
+        .Method("EnableHighlightAfterAnim", &CO2_obj_Click::EnableHighlightAfterAnim)
+        .Method("DisableHighlightWhileAnim", &CO2_obj_Click::DisableHighlightWhileAnim)
+        .Method("AlcoholPlay", &CO2_obj_Click::AlcoholPlay)
+        .Method("DropperPlay", &CO2_obj_Click::DropperPlay)
+        .Method("GuidanceOff", &CO2_obj_Click::GuidanceOff)
+        .Method("Delay", &CO2_obj_Click::Delay)
+        .Method("ResetFunc", &CO2_obj_Click::ResetFunc);
+    kit::ClassOf<Lab, Chlorophyll_Object_Click>()
+        .Field("anim", &Chlorophyll_Object_Click::anim)
+        .Field("beaker", &Chlorophyll_Object_Click::beaker)
+        .Field("petriDish", &Chlorophyll_Object_Click::petriDish)
+        .Field("leaf", &Chlorophyll_Object_Click::leaf)
+        .Field("beakerRenderer", &Chlorophyll_Object_Click::beakerRenderer)
+        .Field("petriRenderer", &Chlorophyll_Object_Click::petriRenderer)
+        .Field("leafRenderer", &Chlorophyll_Object_Click::leafRenderer)
+        .Field("alcohol", &Chlorophyll_Object_Click::alcohol)
+        .Field("petriDishLiquid", &Chlorophyll_Object_Click::petriDishLiquid)
+        .Field("startColor", &Chlorophyll_Object_Click::startColor)
+        .Field("endColor", &Chlorophyll_Object_Click::endColor)
+        .Field("time", &Chlorophyll_Object_Click::time)
+        .Field("animSeqNum", &Chlorophyll_Object_Click::animSeqNum)
+        .Method("IncrementNumber", &Chlorophyll_Object_Click::IncrementNumber)
+        .Method("EnableHighlightAfterAnim", &Chlorophyll_Object_Click::EnableHighlightAfterAnim)
+        .Method("DisableHighlightWhileAnim", &Chlorophyll_Object_Click::DisableHighlightWhileAnim)
+        .Method("AlcoholPlay", &Chlorophyll_Object_Click::AlcoholPlay)
+        .Method("TimerWaitBtn", &Chlorophyll_Object_Click::TimerWaitBtn)
+        .Method("Delay", &Chlorophyll_Object_Click::Delay)
+        .Method("ResetFunc", &Chlorophyll_Object_Click::ResetFunc);
+    kit::ClassOf<Lab, VideoPlayerScript>()
+        .Field("mediaPlayer", &VideoPlayerScript::mediaPlayer)
+        .Field("boxIMG", &VideoPlayerScript::boxIMG)
+        .Field("playBtn", &VideoPlayerScript::playBtn)
+        .Field("pauseBtn", &VideoPlayerScript::pauseBtn)
+        .Field("container", &VideoPlayerScript::container)
+        .Field("pauseImg", &VideoPlayerScript::pauseImg)
+        .Field("playImg", &VideoPlayerScript::playImg)
+        .Method("BoxClick", &VideoPlayerScript::BoxClick)
+        .Method("PausePlay", &VideoPlayerScript::PausePlay)
+        .Method("ResetFunc", &VideoPlayerScript::ResetFunc);
+    kit::ClassOf<Lab, LightSceneScript>()
+        .Field("textPanel", &LightSceneScript::textPanel)
+        .Field("dayTexts", &LightSceneScript::dayTexts)
+        .Field("seconds", &LightSceneScript::seconds)
+        .Method("JugClick", &LightSceneScript::JugClick)
+        .Method("ResetColor", &LightSceneScript::ResetColor)
+        .Method("ResetFunc", &LightSceneScript::ResetFunc);
+    kit::ClassOf<Lab, PitcherPlantScript>()
+        .Field("textPanel", &PitcherPlantScript::textPanel)
+        .Field("dayTexts", &PitcherPlantScript::dayTexts)
+        .Field("seconds", &PitcherPlantScript::seconds)
+        .Method("JugClick", &PitcherPlantScript::JugClick)
+        .Method("ResetColor", &PitcherPlantScript::ResetColor)
+        .Method("ResetFunc", &PitcherPlantScript::ResetFunc);
+    kit::ClassOf<Lab, videoScript>()
+        .Field("playOnAwake", &videoScript::playOnAwake)
+        .Field("startImageWater", &videoScript::startImageWater)
+        .Field("startImageLight", &videoScript::startImageLight)
+        .Field("startImageHetrortopic", &videoScript::startImageHetrortopic)
+        .Method("PauseAndplay", &videoScript::PauseAndplay)
+        .Method("checkOver", &videoScript::checkOver)
+        .Method("Initialize", &videoScript::Initialize);
+    kit::ClassOf<Lab, Instruction_Functionality_Script>()
+        .Field("parentBtns", &Instruction_Functionality_Script::parentBtns)
+        .Field("childBtns", &Instruction_Functionality_Script::childBtns)
+        .Field("camBtns", &Instruction_Functionality_Script::camBtns)
+        .Field("labelBtn", &Instruction_Functionality_Script::labelBtn)
+        .Field("resetbtn", &Instruction_Functionality_Script::resetbtn)
+        .Field("backbtn", &Instruction_Functionality_Script::backbtn)
+        .Field("pauseBtn", &Instruction_Functionality_Script::pauseBtn)
+        .Field("pauseBtn1", &Instruction_Functionality_Script::pauseBtn1)
+        .Field("pauseBtn2", &Instruction_Functionality_Script::pauseBtn2)
+        .Field("slider", &Instruction_Functionality_Script::slider)
+        .Field("allColliders", &Instruction_Functionality_Script::allColliders)
+        .Field("co2Anim", &Instruction_Functionality_Script::co2Anim)
+        .Field("cl_Anim", &Instruction_Functionality_Script::cl_Anim)
+        .Field("cl_highlight", &Instruction_Functionality_Script::cl_highlight)
+        .Field("cl_script", &Instruction_Functionality_Script::cl_script)
+        .Field("lightpanel", &Instruction_Functionality_Script::lightpanel)
+        .Method("InstructionStarted", &Instruction_Functionality_Script::InstructionStarted)
+        .Method("DisableAllButtons", &Instruction_Functionality_Script::DisableAllButtons)
+        .Method("DisableColliders", &Instruction_Functionality_Script::DisableColliders)
+        .Method("DisableAllHighlights", &Instruction_Functionality_Script::DisableAllHighlights)
+        .Method("PlayAnimtion", &Instruction_Functionality_Script::PlayAnimtion)
+        .Method("PlayCL_Animation", &Instruction_Functionality_Script::PlayCL_Animation)
+        .Method("PlayLeafAnim", &Instruction_Functionality_Script::PlayLeafAnim)
+        .Method("MainBack", &Instruction_Functionality_Script::MainBack)
+        .Method("WindowFunc", &Instruction_Functionality_Script::WindowFunc);
+    kit::RegisterThin<Lab, InstructionEnhancer>();
+}

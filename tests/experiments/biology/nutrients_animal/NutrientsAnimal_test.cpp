@@ -1,0 +1,428 @@
+// The nutrition-in-animals lab, headless from its own scene: the tabs and the activity each opens,
+// and the iodine test clicked as a student clicks it (the blinking step, the hand-overs, the
+// dropper's level sequence, the result and the close-up, the reset).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/nutrients_animal/Digestion.h"
+#include "experiments/biology/nutrients_animal/Frame.h"
+#include "experiments/biology/nutrients_animal/Indicator.h"
+#include "experiments/biology/nutrients_animal/Iodine.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace NutrientsAnimal;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/nutrients_animal/scenes/NutrientsAnimal.json";
+const std::string kBench = "Activities/IodineTest/IodineBench/";
+
+bool Same(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+}
+
+struct NutritionLab : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    void OpenIodine() {
+        Click("TabCanvas/IodineTest");
+        Run(0.1f);
+    }
+    template <class T>
+    T* Step(const std::string& name) {
+        GameObject* go = Any(kBench + name);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
+    Highliter* Beaker() { return Step<Highliter>("RiceBeaker"); }
+    Highliter* Iodine() { return Step<Highliter>("IodineBottle"); }
+    TestTubeHighlight* Tube() { return Step<TestTubeHighlight>("TestTube"); }
+    int Con(const std::string& name) {
+        return Any(kBench + name)->GetComponent<engine::Animator>()->GetInteger("con");
+    }
+    engine::Color Colour(BlinkingPart* p) { return p->rendererd->material()->color(); }
+    // Whether the part's colour turns cyan within one blink cycle.
+    bool BlinksWithin(BlinkingPart* p, float seconds = 0.7f) {
+        return world.RunUntil([&] { return Same(Colour(p), kCyan); }, seconds);
+    }
+    void PressBeakerThenIodine() {
+        PressPart(kBench + "RiceBeaker");
+        Run(Beaker()->TimeBetweenTwoAnimations + 0.2f);
+        PressPart(kBench + "IodineBottle");
+    }
+};
+
+// ---- the tabs ------------------------------------------------------------------------------------
+
+TEST_F(NutritionLab, EachTabGreysItselfAndOpensItsActivity) {
+    auto* select = Obj("TabBar")->GetComponent<ButtonSelect>();
+    ASSERT_NE(select, nullptr);
+    std::vector<std::string> tabs;
+    for (auto& image : select->Button) tabs.push_back(image->gameObject()->name);
+    ASSERT_GE(tabs.size(), 2u);
+    const engine::Color start = select->Unselected;
+    for (size_t k = 0; k < tabs.size(); ++k) {
+        SCOPED_TRACE(tabs[k]);
+        Click("TabCanvas/" + tabs[k]);
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            EXPECT_TRUE(Same(select->Button[i]->color, i == k ? select->Selected : start)) << tabs[i];
+            EXPECT_EQ(Shown("Activities/" + tabs[i]), i == k) << "every tab opens the activity of its name";
+        }
+        EXPECT_FALSE(Shown("Activities/Welcome"));
+    }
+}
+
+TEST_F(NutritionLab, ATabNumberPastTheRowLeavesEveryTabUnselected) {
+    auto* select = Obj("TabBar")->GetComponent<ButtonSelect>();
+    select->SelectButton(1);
+    select->SelectButton(7);
+    for (auto& image : select->Button) EXPECT_TRUE(Same(image->color, select->Unselected));
+}
+
+// ---- the frame's helpers, on objects of the lab's world ------------------------------------------
+
+TEST_F(NutritionLab, APanelWithNoSpeedStaysWhileOnExitJumpsItBack) {
+    GameObject* go = GameObject::Create("SlidingPanel");
+    auto* panel = go->AddComponent<CenterMoveUI>();
+    go->transform()->SetPosition({5, 0, 0});
+    panel->targetEnd = {0, 0, 0};
+    panel->targetStart = {9, 0, 0};
+    panel->speed = 0;
+    Run(1);
+    EXPECT_NEAR(go->transform()->position().x, 5, 1e-4f) << "no speed, no move toward its end";
+    panel->OnExit();
+    EXPECT_NEAR(go->transform()->position().x, 9, 1e-4f)
+        << "the default exit speed reaches the start at once";
+    panel->speed = 2;
+    Run(1);
+    EXPECT_NEAR(go->transform()->position().x, 7, 0.1f);
+}
+
+TEST_F(NutritionLab, ALabelAlreadyFacingAwayFromTheCameraKeepsItsTurn) {
+    GameObject* cam = GameObject::Create("LabelCamera");
+    GameObject* facing = GameObject::Create("FacingLabel");
+    GameObject* turned = GameObject::Create("TurnedLabel");
+    facing->transform()->SetPosition({0, 0, 2});  // straight ahead of the camera: it looks along +z
+    turned->transform()->SetPosition({0, 0, 2});
+    turned->transform()->SetEulerAngles({0, 90, 0});
+    auto* look = cam->AddComponent<LabelsLookCamera>();
+    look->target = engine::Ref<engine::Transform>(cam->transform());
+    look->allLbls = {engine::Ref<engine::Transform>(facing->transform()),
+                     engine::Ref<engine::Transform>(turned->transform())};
+    Run(0.5f);
+    EXPECT_LT(engine::Quaternion::Angle(facing->transform()->rotation(), engine::Quaternion::identity()),
+              0.01f);
+    const float left =
+        engine::Quaternion::Angle(turned->transform()->rotation(), engine::Quaternion::identity());
+    EXPECT_LT(left, 89.f) << "a turned label comes round toward facing away";
+    EXPECT_GT(left, 1.f) << "part of the way a step, not at once";
+}
+
+// ---- the iodine test -----------------------------------------------------------------------------
+
+TEST_F(NutritionLab, OnlyTheBeakerWaitsAtTheStart) {
+    OpenIodine();
+    EXPECT_TRUE(Beaker()->enabled());
+    EXPECT_TRUE(BlinksWithin(Beaker()));
+    EXPECT_FALSE(Iodine()->enabled());
+    EXPECT_FALSE(Tube()->enabled());
+    // The iodine and the tube, clicked first, do nothing: their colliders are off.
+    PressPart(kBench + "IodineBottle");
+    PressPart(kBench + "TestTube");
+    EXPECT_EQ(Iodine()->n, 0);
+    EXPECT_EQ(Tube()->n, 0);
+    EXPECT_NE(Con("TestTube"), 2);
+}
+
+TEST_F(NutritionLab, TheChainRunsFromRiceWaterToTheStarchResult) {
+    OpenIodine();
+    PressPart(kBench + "RiceBeaker");
+    EXPECT_EQ(Con("RiceBeaker"), 1);
+    EXPECT_EQ(Con("TestTube"), 1);
+    EXPECT_EQ(Beaker()->ColorDecider, 1);
+    EXPECT_TRUE(Any(kBench + "Dropper")->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(Iodine()->enabled()) << "the hand-over waits for the pour";
+    Run(Beaker()->TimeBetweenTwoAnimations + 0.1f);
+    EXPECT_FALSE(Beaker()->enabled());
+    EXPECT_FALSE(Any(kBench + "RiceBeaker")->GetComponent<engine::Collider>()->enabled());
+    ASSERT_TRUE(Iodine()->enabled());
+    EXPECT_TRUE(BlinksWithin(Iodine()));
+
+    PressPart(kBench + "IodineBottle");
+    EXPECT_EQ(Con("Dropper"), 3);
+    EXPECT_EQ(Con("TestTube"), 2);
+    Run(Iodine()->TimeBetweenTwoAnimations + 0.1f);
+    ASSERT_TRUE(Tube()->enabled());
+    EXPECT_TRUE(BlinksWithin(Tube()));
+    EXPECT_TRUE(Shown(kBench + "TestTube/BlueBlack"));
+
+    PressPart(kBench + "TestTube");
+    EXPECT_TRUE(Shown("Activities/IodineTest/IodineCanvas/StarchResult"));
+    EXPECT_TRUE(world.RunUntil([] { return Shown("Activities/IodineTest/CloseCamera"); }, 0.7f))
+        << "the close-up comes within one blink cycle";
+    EXPECT_FALSE(Shown("Activities/IodineTest/BenchCamera"));
+    EXPECT_FALSE(Tube()->enabled());
+    // The pointer leaving the finished tube (the close-up moved the view) starts no blinking.
+    Tube()->OnMouseExit();
+    Run(0.7f);
+    EXPECT_FALSE(Tube()->Blinking());
+    EXPECT_TRUE(Same(Colour(Tube()), Tube()->startcolor));
+}
+
+TEST_F(NutritionLab, TheDropperGoesOnToTheTubeOnlyWhenTheIodineCameInTime) {
+    struct Case {
+        const char* what;
+        float handOver;   // the beaker step's wait before the iodine may be clicked
+        int atLevelDown;  // "con" just after the level sequence's third step
+        int atEnd;
+    };
+    const Case cases[] = {
+        {"iodine before the third step", 0.3f, 2, 3},
+        {"iodine after the third step", 2.2f, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        OpenIodine();
+        Beaker()->TimeBetweenTwoAnimations = c.handOver;
+        auto* level = Any("Activities/IodineTest/DropperLevel")->GetComponent<LiquidLevelController>();
+        const float third = level->TimeBeforeLevelUp + level->TimeBeforeLevelDown;
+        PressBeakerThenIodine();
+        const float since = c.handOver + 0.2f;
+        ASSERT_EQ(Con("Dropper"), 3);
+        if (since < third) Run(third - since + 0.05f);
+        EXPECT_EQ(Con("Dropper"), c.atLevelDown);
+        Run(level->TimeBeforeLevelUpIodine + 0.1f);
+        EXPECT_EQ(Con("Dropper"), c.atEnd);
+    }
+}
+
+TEST_F(NutritionLab, ResetBringsBackTheFirstStepWithOneBlinkOnly) {
+    OpenIodine();
+    PressBeakerThenIodine();
+    Run(0.5f);
+    const std::string reset = "Activities/IodineTest/IodineCanvas/IodineReset";
+    Click(reset);
+    const int routines = world.player().world().RoutineCount();
+    Click(reset);
+    Click(reset);
+    EXPECT_EQ(world.player().world().RoutineCount(), routines) << "a second reset starts no second blink";
+    EXPECT_TRUE(Beaker()->enabled());
+    EXPECT_TRUE(Any(kBench + "RiceBeaker")->GetComponent<engine::Collider>()->enabled());
+    EXPECT_FALSE(Iodine()->enabled());
+    EXPECT_FALSE(Tube()->enabled());
+    EXPECT_EQ(Con("TestTube"), 4);
+    EXPECT_EQ(Con("Dropper"), 4);
+    EXPECT_FALSE(Shown(kBench + "TestTube/BlueBlack"));
+    // The test again from its first click.
+    PressBeakerThenIodine();
+    EXPECT_EQ(Con("TestTube"), 2);
+}
+
+// ---- the human digestion ------------------------------------------------------------------------
+
+struct DigestionLab : NutritionLab {
+    const std::string kCanvas = "Activities/HumanDigestion/DigestionCanvas/";
+    const std::string kModel = "Activities/HumanDigestion/DigestionBench/BodyModel/";
+    void SetUp() override {
+        NutritionLab::SetUp();
+        Click("TabCanvas/HumanDigestion");
+        Run(0.1f);
+    }
+    HumanDigestion* Stages() {
+        return Obj("Activities/HumanDigestion/Digestion")->GetComponent<HumanDigestion>();
+    }
+    int Condition() {
+        return Obj(kModel.substr(0, kModel.size() - 1))
+            ->GetComponent<engine::Animator>()
+            ->GetInteger("condition");
+    }
+    // The stage whose objects show, or -1 for none; fails when objects of two stages show.
+    int ShownStage() {
+        int shown = -1;
+        auto* d = Stages();
+        for (int i = 0; i < static_cast<int>(d->Protien.size()); ++i) {
+            bool on = d->Protien[i]->activeSelf();
+            EXPECT_EQ(d->Carbohdrates[i]->activeSelf(), on) << i;
+            EXPECT_EQ(d->Fat[i]->activeSelf(), on) << i;
+            if (on) {
+                EXPECT_EQ(shown, -1) << "two stages at once";
+                shown = i;
+            }
+        }
+        return shown;
+    }
+    bool PopUp() { return Shown(kCanvas + "PipePopUp"); }
+};
+
+TEST_F(DigestionLab, TheModelRestsUntilStartThenStepsWithinItsSixStages) {
+    EXPECT_EQ(Condition(), HumanDigestion::kRest);
+    EXPECT_EQ(ShownStage(), -1);
+    struct Press {
+        const char* button;
+        int stage;
+    };
+    const Press walk[] = {{"DigestionStart", 0}, {"DigestionPrevious", 0}, {"DigestionNext", 1},
+                          {"DigestionNext", 2},  {"DigestionNext", 3},     {"DigestionNext", 4},
+                          {"DigestionNext", 5},  {"DigestionNext", 5},     {"DigestionPrevious", 4}};
+    for (const Press& p : walk) {
+        SCOPED_TRACE(std::string(p.button) + " to " + std::to_string(p.stage));
+        Click(kCanvas + p.button);
+        EXPECT_EQ(Stages()->ActiveNo, p.stage);
+        EXPECT_EQ(Condition(), p.stage);
+        EXPECT_EQ(ShownStage(), p.stage);
+    }
+}
+
+TEST_F(DigestionLab, EachArrivalAtTheFoodPipeShowsItsPopUpForTwoAndAHalfSeconds) {
+    Click(kCanvas + "DigestionStart");
+    Click(kCanvas + "DigestionNext");
+    EXPECT_TRUE(PopUp());
+    Run(2.6f);
+    EXPECT_FALSE(PopUp());
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionPrevious");  // back from the stomach to the food pipe
+    EXPECT_TRUE(PopUp());
+    Run(1.5f);
+    Click(kCanvas + "DigestionPrevious");
+    Click(kCanvas + "DigestionNext");  // a second arrival within the first one's time
+    Run(1.5f);
+    EXPECT_TRUE(PopUp()) << "the second arrival has its own 2.5 s";
+    Run(1.2f);
+    EXPECT_FALSE(PopUp());
+}
+
+TEST_F(DigestionLab, ResetLeavesTheModelAtRestWhileStartShowsTheMouth) {
+    Click(kCanvas + "DigestionStart");
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionNext");
+    Click(kCanvas + "DigestionReset");
+    EXPECT_EQ(Condition(), HumanDigestion::kRest);
+    EXPECT_EQ(ShownStage(), -1);
+    EXPECT_EQ(Stages()->ActiveNo, 0);
+    Stages()->ResetWholeHumanDigestion();
+    EXPECT_EQ(Condition(), 0);
+    EXPECT_EQ(ShownStage(), 0);
+}
+
+TEST_F(DigestionLab, TheStomachBlinksUntilHoveredThenArmsTheLiver) {
+    auto* stomach = Obj(kModel + "Stomach")->GetComponent<HighlightnAnimation>();
+    auto* liver = Any(kModel + "Liver")->GetComponent<HumanHighlighter>();
+    EXPECT_TRUE(BlinksWithin(stomach));
+    stomach->OnMouseEnter();  // hovering stops the blinking
+    EXPECT_TRUE(Same(Colour(stomach), kBlue));
+    stomach->OnMouseExit();
+    Run(0.7f);
+    EXPECT_TRUE(Same(Colour(stomach), stomach->startcolor)) << "leaving restores the colour without blinking";
+    EXPECT_FALSE(stomach->Blinking());
+
+    EXPECT_FALSE(liver->enabled());
+    PressPart(kModel + "Stomach");
+    EXPECT_EQ(Obj(kModel + "Stomach")->GetComponent<engine::Animator>()->GetInteger("con"), 1);
+    ASSERT_TRUE(liver->enabled());
+    EXPECT_FALSE(liver->Blinking()) << "the liver starts blinking 5 s after it is armed";
+    Run(5.1f);
+    EXPECT_TRUE(BlinksWithin(liver));
+    PressPart(kModel + "Liver");
+    EXPECT_TRUE(Shown(kCanvas + "LiverInfo"));
+    EXPECT_EQ(liver->n, 1);
+}
+
+// ---- the flower indicators ----------------------------------------------------------------------
+
+struct IndicatorLab : NutritionLab {
+    const std::string kBenchI = "Activities/NaturalIndicator/IndicatorBench/";
+    void SetUp() override {
+        NutritionLab::SetUp();
+        Click("TabCanvas/NaturalIndicator");
+        Run(0.1f);
+    }
+    ActivitiesGM* Activity() {
+        return Obj("Activities/NaturalIndicator/IndicatorActivity")->GetComponent<ActivitiesGM>();
+    }
+    engine::Animator* Flower(const std::string& name) {
+        return Obj(kBenchI + name)->GetComponent<engine::Animator>();
+    }
+};
+
+TEST_F(IndicatorLab, TheBeakerTakesTheColourChosenLastWhenEachWaitEnds) {
+    struct Click {
+        const char* bottle;
+        float after;  // seconds after the click before
+    };
+    struct Case {
+        const char* what;
+        std::vector<Click> clicks;
+        float then;  // seconds after the last click when the beaker is read
+        int code;
+        engine::Color colour;
+    };
+    const engine::Color start = ActivitiesGM::kStartColour;
+    const std::vector<Case> cases = {
+        {"no bottle yet", {}, 0, 4, start},
+        {"blue, within its wait", {{"BlueBottle", 0}}, 4.0f, 4, start},
+        {"blue", {{"BlueBottle", 0}}, 4.7f, 0, {0, 0, 1, 1}},
+        {"red", {{"RedBottle", 0}}, 4.7f, 1, {1, 0, 0, 1}},
+        {"yellow", {{"YellowBottle", 0}}, 4.7f, 2, {1, 235.f / 255, 4.f / 255, 1}},
+        {"red, then blue 2 s later: red never shows",
+         {{"RedBottle", 0}, {"BlueBottle", 2}},
+         2.6f,
+         0,
+         {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.3f);
+        NutritionLab::Click("TabCanvas/NaturalIndicator");
+        Run(0.1f);
+        for (const auto& k : c.clicks) {
+            Run(k.after);
+            PressPart(kBenchI + k.bottle);
+        }
+        Run(c.then);
+        EXPECT_EQ(Activity()->blink, c.code);
+        EXPECT_TRUE(Same(Activity()->BeakerColour(), c.colour));
+    }
+}
+
+TEST_F(IndicatorLab, AFlowerTakesTheCodeOfTheMomentItIsClicked) {
+    PressPart(kBenchI + "Lily");
+    EXPECT_EQ(Flower("Lily")->GetInteger("Color"), 4) << "before any bottle";
+    PressPart(kBenchI + "RedBottle");
+    Run(2);
+    PressPart(kBenchI + "Hibiscus");
+    EXPECT_EQ(Flower("Hibiscus")->GetInteger("Color"), 4) << "within the bottle's wait";
+    Run(3);
+    PressPart(kBenchI + "Hibiscus");
+    EXPECT_EQ(Flower("Hibiscus")->GetInteger("Color"), 1);
+}
+
+TEST_F(IndicatorLab, ABottleOfAnotherNameLeavesTheBeakerAndResetRestoresIt) {
+    Activity()->Game("Green");
+    Run(5);
+    EXPECT_EQ(Activity()->blink, 4);
+    EXPECT_TRUE(Same(Activity()->BeakerColour(), ActivitiesGM::kStartColour));
+    PressPart(kBenchI + "YellowBottle");
+    Run(5);
+    EXPECT_EQ(Activity()->blink, 2);
+    NutritionLab::Click("Activities/NaturalIndicator/IndicatorCanvas/IndicatorReset");
+    EXPECT_EQ(Activity()->blink, 4);
+    engine::Color c = Activity()->BeakerColour();
+    EXPECT_TRUE(Same(c, ActivitiesGM::kStartColour));
+    EXPECT_NEAR(c.a, 0.8f, 1e-3f) << "the light-blue beaker, 80 % opaque";
+    EXPECT_EQ(Obj(kBenchI + "YellowBottle")->GetComponent<engine::Animator>()->GetInteger("Con"), 2);
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// The carbon dioxide experiment and the screens round it, on the lab's own scene as a student uses
+// it: the menu, the eleven clicks, the eight-hours clock, the burning, reset and the way back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/nutrients_in_plants/Camera.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
+
+namespace {
+
+using namespace nutrients_in_plants_test;
+using engine::Color;
+
+std::string TimerShown() { return kit::GetText(PlantsLab::Clock().timerText.get()); }
+
+engine::Color PetriColour() { return PlantsLab::CO2().petriLiquid->sharedMaterial()->color(); }
+
+void ExpectColour(Color c, int r, int g, int b, int a) {
+    EXPECT_NEAR(c.r * 255, r, 1.5);
+    EXPECT_NEAR(c.g * 255, g, 1.5);
+    EXPECT_NEAR(c.b * 255, b, 1.5);
+    EXPECT_NEAR(c.a * 255, a, 1.5);
+}
+
+// --- the clock and the flashing --------------------------------------------------------------
+
+TEST(PlantsClock, ShowsHoursMinutesAndWholeSecondsOfTheTicks) {
+    struct Case {
+        int ticks;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "00:00:57"}, {2, "00:01:54"}, {3, "00:02:51"}, {63, "00:59:52"}, {505, "08:00:00"}};
+    for (const Case& c : cases) {
+        float v = 0;
+        for (int i = 0; i < c.ticks; ++i) v += TimmerCoutDown::kTick;
+        EXPECT_EQ(ClockText(v), c.shown) << c.ticks << " ticks";
+    }
+}
+
+TEST(PlantsFlash, BlueSwingsBetweenItsBoundsAndTurnsWithoutAStep) {
+    int green = 235, blue = 255;
+    bool in = true;
+    std::vector<int> blues;
+    for (int i = 0; i < 20; ++i) {
+        kit::ColourPulse::StepChannels(green, blue, in, kGreenStep);
+        blues.push_back(blue);
+    }
+    // Down by 25 to 30, one step past it as it turns, up to 205, a step with no change, down again.
+    const std::vector<int> want = {230, 205, 180, 155, 130, 105, 80,  55,  30,  55,
+                                   80,  105, 130, 155, 180, 205, 205, 180, 155, 130};
+    EXPECT_EQ(blues, want);
+    EXPECT_EQ(green, 235 - 20 * 9 + 20 * 7 - 20 * 3) << "green follows blue in steps of 20";
+}
+
+TEST(PlantsFlash, ChannelsOutsideAByteWrapAroundInTheShownColour) {
+    struct Case {
+        int green;
+        float shown;
+    };
+    for (const Case& c : {Case{-20, 236}, Case{275, 19}, Case{255, 255}, Case{0, 0}})
+        EXPECT_NEAR(FlashColour(255, c.green, 30).g * 255, c.shown, 0.01) << c.green;
+    EXPECT_NEAR(FlashColour(255, 0, 30).a * 255, 200, 0.01);
+}
+
+TEST_F(PlantsLab, AnItemSwitchedOffTakesBackTheColoursItHadWhateverTintItReached) {
+    OpenCO2();
+    auto* pot = HighlightScript::First(engine::testkit::Any(kSetup + "Pot1"));
+    const Color clay = pot->materials[0]->color();
+    pot->set_enabled(true);
+    Run(0.45f);
+    const Color tinted = pot->renderer->materials()[0]->color();
+    EXPECT_GT(std::abs(tinted.b - clay.b), 0.05f) << "it flashed";
+    pot->set_enabled(false);
+    ExpectColour(pot->renderer->materials()[0]->color(), clay.r * 255, clay.g * 255, clay.b * 255,
+                 clay.a * 255);
+}
+
+// --- the screens ------------------------------------------------------------------------------
+
+TEST_F(PlantsLab, TheCarbonDioxideButtonOpensItsBenchWithItsGuidanceAndTheKOHFlashing) {
+    EXPECT_FALSE(Shown("UICanvas/CO2Button")) << "the choices wait under the autotrophic button";
+    OpenCO2();
+    EXPECT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_TRUE(Shown("UICanvas/GuidancePanel2"));
+    EXPECT_TRUE(Screens().isGuidance);
+    EXPECT_EQ(Screens().currentScreen, ButtonsScript::GameState::CO2_SetupScreen);
+    EXPECT_TRUE(Flashing(kSetup + "KOH"));
+    EXPECT_FALSE(Flashing(kSetup + "Pot1"));
+    EXPECT_EQ(CO2().animSeqNum, 1);
+    EXPECT_TRUE(Screens().mouseMovement->isDragging) << "the drag pan works on the bench";
+    EXPECT_FALSE(Screens().mouseMovement->canCamMove);
+}
+
+TEST_F(PlantsLab, OpeningAScreenPutsTheZoomBackAndTheCameraInFront) {
+    OpenCO2();
+    engine::testkit::SetSlider("UICanvas/ZoomPanel/ZoomSlider", 90);
+    Click("UICanvas/SaprotrophicButton");
+    EXPECT_FLOAT_EQ(Screens().slider->value(), 50);
+    EXPECT_FALSE(Screens().mouseMovement->canCamMove);
+    EXPECT_TRUE(Shown("UICanvas/SaprotrophicScreen"));
+    EXPECT_FALSE(Shown("Lab/CO2Setup")) << "another screen hides the bench set-up";
+    EXPECT_TRUE(Shown("UICanvas/GuidancePanel5"));
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel2"));
+}
+
+TEST_F(PlantsLab, BackFromTheSetUpShowsTheBenchAndHidesItself) {
+    OpenCO2();
+    Click("UICanvas/PreviousScreenButton");
+    EXPECT_FALSE(Shown("Lab/CO2Setup"));
+    EXPECT_TRUE(Shown("Lab"));
+    EXPECT_TRUE(Shown("UICanvas/Heading"));
+    EXPECT_FALSE(Shown("UICanvas/PreviousScreenButton")) << "back hides itself";
+}
+
+TEST_F(PlantsLab, BackFromTheLeafViewLandsOnTheSetUpAndAgainOnTheBench) {
+    WalkTo(11);
+    Press(kSetup + "Leaves1");
+    ASSERT_EQ(Screens().currentScreen, ButtonsScript::GameState::CO2_LeafScreen);
+    EXPECT_TRUE(Shown("CO2Leaf"));
+    EXPECT_FALSE(Shown("Lab"));
+    EXPECT_TRUE(Screens().mouseMovement->canCamMove) << "the student may orbit round the leaves";
+    EXPECT_TRUE(Shown("UICanvas/CameraButtons"));
+    Click("UICanvas/PreviousScreenButton");
+    EXPECT_TRUE(Shown("Lab/CO2Setup"));
+    EXPECT_TRUE(Shown("UICanvas/GuidancePanel2"));
+    EXPECT_EQ(CO2().animSeqNum, 1) << "the set-up opens afresh";
+    EXPECT_FALSE(Shown("UICanvas/PreviousScreenButton"));
+    // The scene's screen button brings the button back; the next press goes to the bench.
+    Click("UICanvas/AutotrophicButton");
+    Click("UICanvas/CO2Button");
+    Click("UICanvas/PreviousScreenButton");
+    EXPECT_FALSE(Shown("Lab/CO2Setup"));
+    EXPECT_TRUE(Shown("UICanvas/Heading"));
+}
+
+TEST_F(PlantsLab, BackSetsTheTimeScaleBackToOne) {
+    OpenCO2();
+    engine::Time::timeScale = 0;
+    Click("UICanvas/PreviousScreenButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+// --- the eleven clicks ------------------------------------------------------------------------
+
+TEST_F(PlantsLab, AClickOnAnythingButTheStepsObjectDoesNothing) {
+    OpenCO2();
+    for (const char* wrong : {"Pot1", "Pot2", "PetriDish", "Burner", "Water"}) {
+        Press(kSetup + wrong);
+        EXPECT_EQ(CO2().animSeqNum, 1) << wrong;
+        EXPECT_EQ(SeqNum(), 0) << wrong;
+        EXPECT_FALSE(Shown("UICanvas/CO2LabelPanel")) << wrong;
+    }
+    Press(kSetup + "KOH");
+    EXPECT_EQ(SeqNum(), 1);
+    EXPECT_TRUE(Shown("UICanvas/CO2LabelPanel/CO2Text0"));
+    EXPECT_FALSE(Shown("UICanvas/CO2LabelPanel/CO2Text1"));
+}
+
+TEST_F(PlantsLab, EightHoursOnTheClockLeadOn3Point5SecondsLaterWithTheKOHFlashingAgain) {
+    OpenCO2();
+    Press(kSetup + "KOH");
+    EXPECT_EQ(TimerShown(), "00:00:00");
+    Run(2.0f);
+    EXPECT_TRUE(CO2().isStartTimer) << "the clock starts 2 s after the click";
+    Run(0.2f);
+    EXPECT_NE(TimerShown(), "00:00:00");
+    // 506 frames from the start to the end of the clock.
+    for (int i = 0; i < 520 && CO2().isStartTimer; ++i) world.Step();
+    EXPECT_EQ(TimerShown(), "08:00:00");
+    EXPECT_EQ(Clock()._elapsedSeconds, kEightHours);
+    EXPECT_EQ(CO2().animSeqNum, 1);
+    Run(3.3f);
+    EXPECT_EQ(CO2().animSeqNum, 1);
+    Run(0.4f);
+    EXPECT_EQ(CO2().animSeqNum, 2);
+    EXPECT_TRUE(Flashing(kSetup + "KOH"));
+    Run(2);
+    EXPECT_EQ(TimerShown(), "08:00:00") << "the clock never shows more";
+}
+
+TEST_F(PlantsLab, TheWindowWithTheClockSlidesInWhileTheHoursPassAndOutAtTheSecondClick) {
+    auto x = [] { return Screens().window->localPosition.x; };
+    OpenCO2();
+    EXPECT_FLOAT_EQ(x(), -4);
+    Press(kSetup + "KOH");
+    Run(3.2f);
+    EXPECT_FLOAT_EQ(x(), -4);
+    Run(1.5f);
+    EXPECT_NEAR(x(), -7, 1e-3);
+    Run(10.5f);
+    Press(kSetup + "KOH");
+    Run(1.2f);
+    EXPECT_NEAR(x(), -4, 1e-3);
+}
+
+TEST_F(PlantsLab, EachStepFlashesWhatTheNextClickAsksFor) {
+    struct Case {
+        int step;
+        const char* flashing;  // the item flashing as the step waits for its click
+        int seqNum;            // the clip the previous click played
+    };
+    const Case cases[] = {{3, "Pot1", 2},    {4, "Pot2", 3},  {5, "PetriDish", 4}, {6, "Burner", 5},
+                          {7, "Alcohol", 6}, {9, "Water", 7}, {10, "Dropper", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        WalkTo(c.step);
+        EXPECT_TRUE(Flashing(kSetup + c.flashing));
+        EXPECT_EQ(SeqNum(), c.seqNum);
+        for (const char* other :
+             {"KOH", "Pot1", "Pot2", "PetriDish", "Burner", "Alcohol", "Water", "Dropper"})
+            if (std::string(other) != c.flashing) EXPECT_FALSE(Flashing(kSetup + other)) << other;
+        Click("UICanvas/ResetButton");
+        Run(0.2f);
+    }
+}
+
+TEST_F(PlantsLab, TheLeafOfEachPlantFlashesBesideItsPot) {
+    WalkTo(3);
+    EXPECT_TRUE(Flashing(kSetup + "Leaves1"));
+    EXPECT_FALSE(Flashing(kSetup + "Leaves2"));
+    Press(kSetup + "Pot1");
+    Run(4);
+    EXPECT_TRUE(Flashing(kSetup + "Pot2"));
+    EXPECT_TRUE(Flashing(kSetup + "Leaves2"));
+}
+
+TEST_F(PlantsLab, TheBurningPalesTheLeavesAndTurnsTheLiquidGreenOrangeThenPurple) {
+    WalkTo(8);
+    EXPECT_TRUE(CO2().burnerSwitch->GetComponent<HighlightScript>()->enabled())
+        << "the burner's switch flashes";
+    ExpectColour(PetriColour(), 120, 120, 120, 52);
+    auto leaf = [] {
+        return PlantsLab::CO2()
+            .sceneItems[CO2_obj_Click::Leaves2]
+            ->GetComponent<engine::MeshRenderer>()
+            ->sharedMaterial()
+            ->color();
+    };
+    const Color green = leaf();
+    Press(kSetup + "Burner");
+    EXPECT_TRUE(CO2().burnerFlame->isPlaying()) << "the flame lights at once";
+    EXPECT_FALSE(CO2().steam->isPlaying());
+    Run(1.8f);
+    ExpectColour(PetriColour(), 120, 120, 120, 52);
+    Run(1.2f);  // 3 s: the liquid green, the leaves paling, the steam rising
+    ExpectColour(PetriColour(), 69, 204, 0, 52);
+    EXPECT_TRUE(CO2().steam->isPlaying());
+    EXPECT_NE(leaf().g, green.g);
+    Run(2);  // 5 s
+    ExpectColour(PetriColour(), 204, 131, 0, 52);
+    ExpectColour(leaf(), 139, 140, 114, 255);
+    Run(2);  // 7 s
+    ExpectColour(PetriColour(), 192, 0, 204, 52);
+    EXPECT_EQ(CO2().animSeqNum, 8);
+    Run(3.2f);  // past 10 s
+    EXPECT_FALSE(CO2().burnerFlame->isPlaying());
+    EXPECT_FALSE(CO2().steam->isPlaying());
+    EXPECT_EQ(CO2().animSeqNum, 9);
+    EXPECT_TRUE(Flashing(kSetup + "Water"));
+}
+
+TEST_F(PlantsLab, ResetMidStepGoesBackToTheFirstClick) {
+    WalkTo(6);
+    Press(kSetup + "Burner");
+    Click("UICanvas/ResetButton");
+    Run(0.1f);
+    EXPECT_EQ(CO2().animSeqNum, 1);
+    EXPECT_EQ(SeqNum(), 0);
+    EXPECT_TRUE(Flashing(kSetup + "KOH"));
+    EXPECT_FALSE(Flashing(kSetup + "Burner"));
+    EXPECT_EQ(TimerShown(), "00:00:00");
+    EXPECT_FALSE(CO2().isStartTimer);
+    ExpectColour(PetriColour(), 120, 120, 120, 52);
+    EXPECT_FALSE(Screens().mouseMovement->canCamMove) << "the bench's reset leaves orbit off";
+    Run(2);
+    EXPECT_EQ(CO2().animSeqNum, 1) << "the burner's clip, cut short, leads nowhere";
+    Press(kSetup + "KOH");
+    EXPECT_EQ(SeqNum(), 1) << "the experiment starts again";
+}
+
+TEST_F(PlantsLab, LeavingTheSetUpPutsEveryPartBackWhereItStood) {
+    auto place = [](const char* p) { return engine::testkit::Any(kSetup + p)->transform()->position(); };
+    const auto jar = place("BellJar"), leaf = place("Leaves1"), dish = place("PetriDish");
+    WalkTo(7);
+    EXPECT_GT((place("PetriDish") - dish).magnitude(), 0.2f) << "the dish went onto the tripod";
+    Click("UICanvas/PreviousScreenButton");
+    Click("UICanvas/AutotrophicButton");
+    Click("UICanvas/CO2Button");
+    EXPECT_LT((place("BellJar") - jar).magnitude(), 1e-3f);
+    EXPECT_LT((place("Leaves1") - leaf).magnitude(), 1e-3f);
+    EXPECT_LT((place("PetriDish") - dish).magnitude(), 1e-3f);
+}
+
+TEST_F(PlantsLab, TheLastClickOpensTheLeafViewWithNothingFlashing) {
+    WalkTo(10);
+    Press(kSetup + "Dropper");
+    EXPECT_TRUE(Shown("UICanvas/CO2LabelPanel/CO2Text2"));
+    Run(4);
+    EXPECT_TRUE(Flashing(kSetup + "Leaves1"));
+    EXPECT_TRUE(Flashing(kSetup + "Leaves2"));
+    Press(kSetup + "Leaves2");
+    EXPECT_TRUE(Shown("UICanvas/CO2LeafPanel"));
+    EXPECT_FALSE(Shown("UICanvas/CO2LabelPanel"));
+    EXPECT_FALSE(Flashing(kSetup + "Leaves1"));
+    EXPECT_FALSE(Screens().isGuidance);
+}
+
+// --- the drag pan -----------------------------------------------------------------------------
+
+TEST_F(PlantsLab, DraggingTheBenchSlidesTheCameraWithinItsBox) {
+    OpenCO2();
+    Click("UICanvas/GuidancePanel2/GuidanceClose2");
+    Run(1.2f);  // the camera's glide to the front view
+    auto* cam = Screens().mouseMovement->transform();
+    const auto start = cam->position();
+    // A long drag each way: the camera stops at the box's edge.
+    const engine::Vector2 from{960, 760};  // the wall behind the bench
+    float xs[2], ys[2];
+    const engine::Vector2 drags[] = {{4000, 0}, {-8000, 0}};
+    for (int i = 0; i < 2; ++i) {
+        engine::HeadlessInput::Drag(from, from + drags[i], 20);
+        Run(0.6f);
+        xs[i] = cam->position().x;
+    }
+    EXPECT_TRUE((xs[0] == CamMove::kMaxX && xs[1] == CamMove::kMinX) ||
+                (xs[0] == CamMove::kMinX && xs[1] == CamMove::kMaxX))
+        << xs[0] << ", " << xs[1];
+    const engine::Vector2 up[] = {{0, 4000}, {0, -8000}};
+    for (int i = 0; i < 2; ++i) {
+        engine::HeadlessInput::Drag(from, from + up[i], 20);
+        Run(0.6f);
+        ys[i] = cam->position().y;
+    }
+    EXPECT_TRUE((ys[0] == CamMove::kMaxY && ys[1] == CamMove::kMinY) ||
+                (ys[0] == CamMove::kMinY && ys[1] == CamMove::kMaxY))
+        << ys[0] << ", " << ys[1];
+    EXPECT_FLOAT_EQ(cam->position().z, start.z) << "the pan keeps the camera's depth";
+    EXPECT_EQ(CO2().animSeqNum, 1) << "a drag is no click on the bench";
+}
+
+}  // namespace

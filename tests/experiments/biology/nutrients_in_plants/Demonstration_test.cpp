@@ -1,0 +1,106 @@
+// The guided demonstration on the lab's own scene: its start makes the module passive, its cards'
+// calls drive the set-ups and the window, and the authoring aid edits the card list safely.
+#include "experiments/biology/nutrients_in_plants/Demonstration.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "experiments/biology/nutrients_in_plants/Camera.h"
+#include "experiments/biology/nutrients_in_plants/Chlorophyll.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
+
+namespace {
+
+using namespace nutrients_in_plants_test;
+
+Instruction_Functionality_Script& Demo() { return *Instruction_Functionality_Script::instance.get(); }
+
+struct DemoLab : PlantsLab {
+    void Start() {
+        Click("UICanvas/DemonstrationButton");
+        Run(0.2f);
+    }
+};
+
+TEST_F(DemoLab, InTheDemonstrationNoScreenShowsGuidanceAndTheBenchTakesNoClick) {
+    Start();
+    ASSERT_TRUE(Screens().isInstructionStarted);
+    using Op = void (ButtonsScript::*)();
+    for (Op op : {&ButtonsScript::Water_Screen, &ButtonsScript::Light_Screen,
+                  &ButtonsScript::Chlorophyll_Screen, &ButtonsScript::Heterotroph_Screen,
+                  &ButtonsScript::Saprotroph_Screen, &ButtonsScript::CO2_Screen}) {
+        (Screens().*op)();
+        Run(0.1f);
+        EXPECT_FALSE(Screens().isGuidance);
+        for (int k = 0; k < 6; ++k) EXPECT_FALSE(Shown("UICanvas/GuidancePanel" + std::to_string(k))) << k;
+    }
+    EXPECT_FALSE(Flashing(kSetup + "KOH"));
+    for (auto& c : Demo().allColliders) EXPECT_FALSE(c->enabled());
+    CO2().IncrementNumber();
+    EXPECT_EQ(CO2().animSeqNum, 1) << "no step advances in the demonstration";
+    EXPECT_FALSE(Screens().mouseMovement->canCamMove);
+    EXPECT_FALSE(Demo().cl_script->enabled());
+}
+
+TEST_F(DemoLab, TheLeafCardPlaysBothPotClipsInARow) {
+    Start();
+    Screens().CO2_Screen();
+    Demo().PlayLeafAnim();
+    EXPECT_EQ(SeqNum(), 3);
+    Run(1.1f);
+    EXPECT_EQ(SeqNum(), 3);
+    Run(0.2f);
+    EXPECT_EQ(SeqNum(), 4);
+}
+
+TEST_F(DemoLab, TheWindowEndsWhereItWasLastSent) {
+    Start();
+    struct Case {
+        bool first, second;
+        float ends;
+    };
+    for (const Case& c : {Case{true, false, -4}, Case{false, true, -7}}) {
+        Demo().WindowFunc(c.first);
+        Run(0.4f);
+        Demo().WindowFunc(c.second);
+        Run(1.2f);
+        EXPECT_NEAR(Screens().window->localPosition.x, c.ends, 1e-3) << c.first << " then " << c.second;
+    }
+}
+
+TEST_F(DemoLab, TheAuthoringAidInsertsACopyAndRefusesAPlaceOffTheList) {
+    auto* manager =
+        engine::testkit::Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    InstructionEnhancer aid;
+    aid.targetScript = manager;
+    aid.newEntry.name = "Inserted";
+    aid.newEntry.instruction = "A card put first";
+    aid.newEntry.handRotation = {0.1f, 0.2f, 0.3f, 0.9f};
+    const size_t n = manager->AllInstructions().size();
+    struct Case {
+        int index;
+        bool insert;
+        size_t after;
+    };
+    const Case cases[] = {{static_cast<int>(n) + 1, true, n},
+                          {-1, false, n},
+                          {0, true, n + 1},
+                          {static_cast<int>(n) + 1, false, n + 1},
+                          {0, false, n}};
+    for (const Case& c : cases) {
+        aid.Index = c.index;
+        c.insert ? aid.InsetEntry() : aid.DeleteEntry();
+        EXPECT_EQ(manager->AllInstructions().size(), c.after)
+            << c.index << (c.insert ? " insert" : " delete");
+        if (c.insert && c.after == n + 1) {
+            const auto& first = manager->AllInstructions()[0];
+            EXPECT_EQ(first.name, "Inserted");
+            EXPECT_EQ(first.handRotation.w, aid.newEntry.handRotation.w);
+        }
+    }
+    EXPECT_NE(manager->AllInstructions()[0].name, "Inserted") << "the delete at 0 took it out again";
+}
+
+}  // namespace
