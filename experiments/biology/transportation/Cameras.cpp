@@ -1,5 +1,8 @@
 #include "experiments/biology/transportation/Cameras.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -93,6 +96,52 @@ void CameraZoomInOutSliderContainer::SetDefaultZoomValues() {
     if (mainCam) mainCam->fieldOfView = mainStart_;
     if (animationCam) animationCam->fieldOfView = animationStart_;
     if (slider) slider->SetValueWithoutNotify(mainStart_);
+}
+
+// --- CameraMotion -------------------------------------------------------------------------------
+
+void CameraMotion::Button_LTFR_CameraView(engine::GameObject* target) {
+    if (!target) return;
+    // A new move does not stop one under way.
+    StartCoroutine(MoveTo(engine::Ref<engine::GameObject>(target), moveInDuration * 0.5f));
+}
+
+engine::Routine CameraMotion::MoveTo(engine::Ref<engine::GameObject> target, float duration) {
+    const engine::Vector3 from = transform()->position();
+    const engine::Quaternion turnFrom = transform()->rotation();
+    const float rate = duration > 0 ? 1 / duration : 1e9f;
+    float t = 0;
+    while (t < 1) {
+        t += engine::Time::deltaTime * rate;
+        auto* goal = target.get();
+        if (!goal) co_return;
+        const float k = std::clamp(t, 0.f, 1.f);
+        transform()->SetPosition(from + (goal->transform()->position() - from) * k);
+        transform()->SetRotation(engine::Quaternion::Slerp(turnFrom, goal->transform()->rotation(), k));
+        co_await engine::WaitForEndOfFrame{};
+    }
+    co_await engine::WaitForSeconds(2);
+    if (callbackOnCameraReachedToPosRot) callbackOnCameraReachedToPosRot();
+}
+
+void CameraMotion::CameraPanning() {
+    if (engine::Input::GetMouseButtonDown(1)) {
+        dragOrigin_ = engine::Input::mousePosition;
+        isPanning = true;
+        return;
+    }
+    if (!engine::Input::GetMouseButton(1)) {
+        isPanning = false;
+        return;
+    }
+    auto* cam = engine::Camera::main();
+    if (!isPanning || !cam) return;
+    const engine::Vector3 d = cam->ScreenToViewportPoint(engine::Input::mousePosition - dragOrigin_);
+    engine::Vector3 at = transform()->position() - engine::Vector3{d.x * dragSpeed, d.y * dragSpeed, 0};
+    at.x = std::clamp(at.x, xbondMin, xbondMax);
+    at.y = std::clamp(at.y, ybondMin, ybondMax);
+    at.z = 0;
+    transform()->SetPosition(at);
 }
 
 // --- ObjectRotator -------------------------------------------------------------------------------

@@ -1,11 +1,15 @@
 #pragma once
 // The module's two cameras: the use-case camera the student looks through and the animation
 // camera an animation switches to (GameController); the zoom slider and its buttons that set the
-// active cameras' field of view every frame (CameraZoomInOutSliderContainer); and the model a drag
-// on its collider turns about its vertical axis (ObjectRotator).
+// active cameras' field of view every frame (CameraZoomInOutSliderContainer); the view buttons'
+// timed move of a camera (CameraMotion); and the model a drag on its collider turns about its
+// vertical axis (ObjectRotator).
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/routines/Routine.h"
 #include "experiments/biology/transportation/LabFrame.h"
 
 namespace engine {
@@ -53,6 +57,25 @@ class CameraZoomInOutSliderContainer
 
   private:
     float mainStart_ = 60, animationStart_ = 60;
+};
+
+// On a camera: a view button moves it to a target's pose in half its move time; the pose is read
+// afresh each frame, so a target that moves is reached where it ends.
+class CameraMotion : public Lab::Thin<CameraMotion, engine::Behaviour, "CameraMotion"> {
+  public:
+    float moveInDuration = 5;
+    std::function<void()> callbackOnCameraReachedToPosRot;
+    float dragSpeed = 2;
+    bool isPanning = false;
+    float xbondMin = -0.29f, xbondMax = 0.49f, ybondMin = -0.29f, ybondMax = 0.49f;
+
+    void Button_LTFR_CameraView(engine::GameObject* target);
+    // One step of right-button panning within the pan bounds.
+    void CameraPanning();
+
+  private:
+    engine::Routine MoveTo(engine::Ref<engine::GameObject> target, float duration);
+    engine::Vector3 dragOrigin_;
 };
 
 class ObjectRotator : public Lab::Thin<ObjectRotator, engine::Behaviour, "ObjectRotator"> {

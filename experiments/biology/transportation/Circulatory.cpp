@@ -14,13 +14,12 @@
 namespace TransportationInAnimalsAndPlants {
 
 namespace {
-constexpr float kHeartAnimationSpeed = 0.5f;
+constexpr float kOpeningStateSpeed = 0.5f;
 constexpr char kAllStepsInOne[] = "AllStepsInOne";
 
 void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
     if (b) kit::Show(b->gameObject(), on);
 }
-void Upright(engine::Transform* t) { t->localRotation = engine::Quaternion::Euler({0, 0, 0}); }
 void Rotator(engine::GameObject* go, bool on) {
     if (auto* r = go->GetComponent<ObjectRotator>()) {
         r->set_enabled(on);
@@ -28,6 +27,29 @@ void Rotator(engine::GameObject* go, bool on) {
     }
 }
 }  // namespace
+
+void Upright(engine::Transform* t) { t->localRotation = engine::Quaternion::Euler({0, 0, 0}); }
+
+void PlayClipAt(engine::Animator* animator, const std::vector<std::string>& clips, int index) {
+    if (animator && index >= 0 && index < static_cast<int>(clips.size())) animator->Play(clips[index]);
+}
+
+// Next (by 1) and previous (by -1) stop at the ends of the list.
+void StepClip(engine::Animator* animator, const std::vector<std::string>& clips, int& counter, int by) {
+    const int to = counter + by;
+    if (to < 0 || to > static_cast<int>(clips.size()) - 1) return;
+    counter = to;
+    PlayClipAt(animator, clips, counter);
+}
+
+void PlayOpeningState(engine::Behaviour* model, const char* what) {
+    if (auto* a = model->GetComponent<engine::Animator>()) {
+        a->speed = kOpeningStateSpeed;
+        a->Play(kAllStepsInOne);
+    } else {
+        kit::ReportMissing(what, model);
+    }
+}
 
 // --- AnimPlayPauseTextRelated --------------------------------------------------------------------
 
@@ -112,21 +134,14 @@ void CirculatorySystemAnimations::Button_StartPlayingAnimation() {
 }
 
 void CirculatorySystemAnimations::Button_OnNextClicked() {
-    if (counter >= static_cast<int>(circulatoryAnimationClips.size()) - 1) return;
-    ++counter;
-    PlayClip();
+    StepClip(animatorCompChild.get(), circulatoryAnimationClips, counter, 1);
 }
 
 void CirculatorySystemAnimations::Button_OnPreviousClicked() {
-    if (counter <= 0) return;
-    --counter;
-    PlayClip();
+    StepClip(animatorCompChild.get(), circulatoryAnimationClips, counter, -1);
 }
 
-void CirculatorySystemAnimations::PlayClip() {
-    if (!animatorCompChild || counter < 0 || counter >= static_cast<int>(circulatoryAnimationClips.size())) return;
-    animatorCompChild->Play(circulatoryAnimationClips[counter]);
-}
+void CirculatorySystemAnimations::PlayClip() { PlayClipAt(animatorCompChild.get(), circulatoryAnimationClips, counter); }
 
 // --- CirculatorySystem ---------------------------------------------------------------------------
 
@@ -169,18 +184,12 @@ void ActivateHeart::ActivateHeartMethod() {
     kit::Show(playAnimationButton, true);
     kit::Show(clickOnHeart, false);
     kit::ReportStep(kHeartChosen);
+    if (auto* ui = UI_Manager::instance.get()) ui->ShowNextInstructionIfInstActive();
 }
 
 // --- ShowHeartAnimationsTexts --------------------------------------------------------------------
 
-void ShowHeartAnimationsTexts::Start() {
-    if (auto* a = gameObject()->GetComponent<engine::Animator>()) {
-        a->speed = kHeartAnimationSpeed;
-        a->Play(kAllStepsInOne);
-    } else {
-        kit::ReportMissing("the heart's animator", this);
-    }
-}
+void ShowHeartAnimationsTexts::Start() { PlayOpeningState(this, "the heart's animator"); }
 
 void ShowHeartAnimationsTexts::ShowText(const std::string& text) {
     if (animPlayPauseTextRel) animPlayPauseTextRel->ShowText(text);

@@ -15,9 +15,18 @@ namespace engine {
 class Animator;
 class Button;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace TransportationInAnimalsAndPlants {
+
+// What the heart's and the kidney's animations share: the model's rotation back to zero, the clip
+// list stepped by next and previous (each clip played by name), and the animated model's opening
+// state played at half speed on its first frame.
+void Upright(engine::Transform* t);
+void PlayClipAt(engine::Animator* animator, const std::vector<std::string>& clips, int index);
+void StepClip(engine::Animator* animator, const std::vector<std::string>& clips, int& counter, int by);
+void PlayOpeningState(engine::Behaviour* model, const char* what);
 
 // The player panel: play and pause freeze and resume the whole scene; the hint text slides in
 // and out by its panel's two states.

@@ -1,9 +1,13 @@
 #include "experiments/biology/transportation/Frame.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "framework/instructions/InstructionsManager.h"
 #include "experiments/biology/transportation/Cameras.h"
 #include "experiments/biology/transportation/Circulatory.h"
+#include "experiments/biology/transportation/Excretory.h"
+#include "experiments/biology/transportation/Osmometer.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -14,12 +18,21 @@ namespace TransportationInAnimalsAndPlants {
 void TabsObjectsController::Start() { DeactivateAll(); }
 
 std::vector<engine::GameObject*> TabsObjectsController::All() const {
-    return {circulatorySystem_Main.get(),
-            circulatorySystem_UI.get(),
-            circulatorySystem_World.get(),
-            conceptAndSystem_Circulatory_Main.get(),
-            conceptAndSystem_Circulatory_UI.get(),
-            conceptAndSystem_Circulatory_World.get()};
+    return {circulatorySystem_Main.get(),          circulatorySystem_UI.get(),
+            circulatorySystem_World.get(),         conceptAndSystem_Circulatory_Main.get(),
+            conceptAndSystem_Circulatory_UI.get(), conceptAndSystem_Circulatory_World.get(),
+            bloodActivity_Main.get(),              bloodActivity_UI.get(),
+            bloodActivity_World.get(),             heartBeatQuiz_Main.get(),
+            heartBeatQuiz_UI.get(),                heartBeatQuiz_World.get(),
+            excretorySystem_Main.get(),            excretorySystem_UI.get(),
+            excretorySystem_World.get(),           conceptAndSystem_Excretory_Main.get(),
+            conceptAndSystem_Excretory_UI.get(),   conceptAndSystem_Excretory_World.get(),
+            kidneyQuiz_Main.get(),                 kidneyQuiz_UI.get(),
+            kidneyQuiz_World.get(),                transportationSystem_Main.get(),
+            transportationSystem_UI.get(),         transportationSystem_World.get(),
+            transportationQuiz_Main.get(),         transportationQuiz_UI.get(),
+            transportationQuiz_World.get(),        transportationActivity_Main.get(),
+            transportationActivity_UI.get(),       transportationActivity_World.get()};
 }
 
 void TabsObjectsController::DeactivateAll() {
@@ -30,21 +43,61 @@ void TabsObjectsController::ActivateTab(const std::vector<engine::GameObject*>& 
     for (auto* go : objects) kit::Show(go, true);
 }
 
-void TabsObjectsController::Button_CirculatorySystem() {
-    DeactivateAll();
-    ActivateTab({circulatorySystem_Main.get(), circulatorySystem_UI.get(), circulatorySystem_World.get()});
+void TabsObjectsController::Show(const engine::Ref<engine::GameObject>& main, const engine::Ref<engine::GameObject>& ui,
+                                 const engine::Ref<engine::GameObject>& world) {
+    ActivateTab({main.get(), ui.get(), world.get()});
 }
 
+// A topic shows its own group; an activity its topic's and then its own.
+void TabsObjectsController::Button_CirculatorySystem() {
+    DeactivateAll();
+    Show(circulatorySystem_Main, circulatorySystem_UI, circulatorySystem_World);
+}
 void TabsObjectsController::Button_ConceptAndSystem_Circulatory() {
     Button_CirculatorySystem();
-    ActivateTab({conceptAndSystem_Circulatory_Main.get(), conceptAndSystem_Circulatory_UI.get(),
-                 conceptAndSystem_Circulatory_World.get()});
+    Show(conceptAndSystem_Circulatory_Main, conceptAndSystem_Circulatory_UI, conceptAndSystem_Circulatory_World);
+}
+void TabsObjectsController::Button_BloodActivity() {
+    Button_CirculatorySystem();
+    Show(bloodActivity_Main, bloodActivity_UI, bloodActivity_World);
+}
+void TabsObjectsController::Button_HeartbeatQuiz() {
+    Button_CirculatorySystem();
+    Show(heartBeatQuiz_Main, heartBeatQuiz_UI, heartBeatQuiz_World);
+}
+void TabsObjectsController::Button_ExcretorySystem() {
+    DeactivateAll();
+    Show(excretorySystem_Main, excretorySystem_UI, excretorySystem_World);
+}
+void TabsObjectsController::Button_ConceptAndSystem_Excretory() {
+    Button_ExcretorySystem();
+    Show(conceptAndSystem_Excretory_Main, conceptAndSystem_Excretory_UI, conceptAndSystem_Excretory_World);
+}
+void TabsObjectsController::Button_KidneyQuiz() {
+    Button_ExcretorySystem();
+    Show(kidneyQuiz_Main, kidneyQuiz_UI, kidneyQuiz_World);
+}
+void TabsObjectsController::Button_TransportSystemInPlants() {
+    DeactivateAll();
+    Show(transportationSystem_Main, transportationSystem_UI, transportationSystem_World);
+}
+void TabsObjectsController::Button_TransportationQuiz() {
+    Button_TransportSystemInPlants();
+    Show(transportationQuiz_Main, transportationQuiz_UI, transportationQuiz_World);
+}
+void TabsObjectsController::Button_TransportationActivity() {
+    Button_TransportSystemInPlants();
+    Show(transportationActivity_Main, transportationActivity_UI, transportationActivity_World);
 }
 
 // --- UI_Manager ----------------------------------------------------------------------------------
 
 void UI_Manager::Start() {
     if (tabsBackButton) tabsBackButton->onClick.AddListener([this] { Button_TabsBackClick(); });
+    // Starting the demonstration also returns to the tab list.
+    if (instructionShowButton) instructionShowButton->onClick.AddListener([this] { Button_TabsBackClick(); });
+    if (!tabsManagerButtonEnable) tabsManagerButtonEnable = EnableAllChildsButtonOfTabsManager::instance;
+    if (!zoomInOutCon) zoomInOutCon = CameraZoomInOutSliderContainer::instance;
     if (tabsBackButton) kit::Show(tabsBackButton->gameObject(), false);
     kit::Show(usecaseBackButton, true);
     kit::Show(fakeSubmitButton, false);
@@ -69,7 +122,8 @@ void UI_Manager::Button_TabsBackClick() {
         cams->SetCamerasToStarting();
     }
     TogglePauseButton(true);
-    if (auto* zoom = CameraZoomInOutSliderContainer::instance.get()) zoom->SetDefaultZoomValues();
+    if (auto* buttons = tabsManagerButtonEnable.get()) buttons->EnableAllChildButtons();
+    if (auto* zoom = zoomInOutCon.get()) zoom->SetDefaultZoomValues();
     ToggleLabelButton(true);
     kit::JumpToStep(kGuidanceAtRest);
     kit::Show(fakeSubmitButton, false);
@@ -79,6 +133,17 @@ void UI_Manager::Button_TabsBackClick() {
 void UI_Manager::TogglePauseButton(bool on) { kit::Show(pauseButton, on); }
 void UI_Manager::ToggleLabelButton(bool on) { kit::Show(toggleLabelsButton, on); }
 
+void UI_Manager::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name); }
+
+bool UI_Manager::IsInstructionActive() const {
+    auto* b = instructionShowButton.get();
+    return !(b && b->gameObject()->activeInHierarchy() && b->enabled());
+}
+
+void UI_Manager::ShowNextInstructionIfInstActive() {
+    if (IsInstructionActive() && insManager) insManager->ShowNextInstruction();
+}
+
 // --- ResetCurrentExperiment ----------------------------------------------------------------------
 
 void ResetCurrentExperiment::Start() {
@@ -86,13 +151,84 @@ void ResetCurrentExperiment::Start() {
         own->onClick.AddListener([this] { Button_ResetButton(false); });
 }
 
+template <class Activity>
+bool ResetCurrentExperiment::ResetIfShown(Activity* activity, void (Activity::*reset)(), const Lab::Step& first,
+                                          bool byBack) {
+    if (!activity || !activity->gameObject()->activeInHierarchy()) return false;
+    (activity->*reset)();
+    if (!byBack) kit::JumpToStep(first);
+    return true;
+}
+
+// The first activity shown, in a fixed order, is the one reset.
 void ResetCurrentExperiment::Button_ResetButton(bool trueByBackBtnFalseByResetBtn) {
     kit::Show(fakeResetButton, false);
     engine::Time::timeScale = 1;
-    if (auto* circulatory = circulatorySystem.get(); circulatory && circulatory->gameObject()->activeInHierarchy()) {
-        circulatory->ResetCirculatorySystem();
-        if (!trueByBackBtnFalseByResetBtn) kit::JumpToStep(kCirculatoryConcept);
-    }
+    const bool byBack = trueByBackBtnFalseByResetBtn;
+    if (ResetIfShown(circulatorySystem.get(), &CirculatorySystem::ResetCirculatorySystem, kCirculatoryConcept, byBack))
+        return;
+    if (ResetIfShown(exceretSystem.get(), &ExcretorySyst::ResetExperiment, kKidneyChosen, byBack)) return;
+    ResetIfShown(transportationActivity.get(), &TransportationActivity::ResetTransportationActivitiy, kPotatoActivity,
+                 byBack);
+}
+
+void ResetCurrentExperiment::ShowHideContextualByResetButton(int index) { kit::JumpToStep(index); }
+
+// --- EnableAllChildsButtonOfTabsManager ----------------------------------------------------------
+
+void EnableAllChildsButtonOfTabsManager::Start() {
+    allChildButtons.clear();
+    for (auto* b : gameObject()->GetComponentsInChildren<engine::Button>(true)) allChildButtons.emplace_back(b);
+}
+
+void EnableAllChildsButtonOfTabsManager::EnableAllChildButtons() {
+    for (auto& b : allChildButtons)
+        if (b) b->set_interactable(true);
+}
+
+// --- InstruSpecifiButtonsControl -----------------------------------------------------------------
+
+std::vector<engine::Button*> InstruSpecifiButtonsControl::All() const {
+    return {leftButton.get(),
+            topButton.get(),
+            frontButton.get(),
+            rightButton.get(),
+            circularSystem_parentButton.get(),
+            concept_CircuSyst_childButton.get(),
+            bloodActivity_childButton.get(),
+            heartbeatQuiz_childButton.get(),
+            exeretorySystem_parentButton.get(),
+            concept_ExectSyst_childButton.get(),
+            kidneyQuiz_childButton.get(),
+            transportationSystem_parentButton.get(),
+            transportationQuiz_childButton.get(),
+            transportationActivity_childButton.get(),
+            zoomIn_Button.get(),
+            zoomOut_Button.get(),
+            useCaseBackButton.get(),
+            tabsBackButton.get(),
+            restartButton.get(),
+            contextualToggleButton.get()};
+}
+
+void InstruSpecifiButtonsControl::IntractableThisAndOthersNot(const std::vector<engine::Button*>& buttons) {
+    SetAllButtonsInteractable_False();
+    for (auto* b : buttons)
+        if (b) b->set_interactable(true);
+}
+
+void InstruSpecifiButtonsControl::SetAllButtonsInteractable_False() {
+    for (auto* b : All())
+        if (b) b->set_interactable(false);
+}
+
+void InstruSpecifiButtonsControl::SetAllButtonsInteractable_True() {
+    for (auto* b : All())
+        if (b) b->set_interactable(true);
+}
+
+void InstruSpecifiButtonsControl::Trigger_CameraFrontView() {
+    if (frontButton) frontButton->onClick.Invoke();
 }
 
 // --- HideContextualsByLabelsToggle ---------------------------------------------------------------
@@ -102,9 +238,16 @@ void HideContextualsByLabelsToggle::Start() {
         own->onClick.AddListener([this] { HideContextualByLabelsToggleButton(); });
 }
 
+// Within the circulatory steps it finishes their labels step, then within the plants' steps theirs.
 void HideContextualsByLabelsToggle::HideContextualByLabelsToggleButton() {
-    int at = kit::StepIndex(kCirculatoryLabels);
-    if (at >= 0 && kit::GuidanceCounter() <= at) kit::ReportStep(kCirculatoryLabels);
+    const int counter = kit::GuidanceCounter();
+    for (const Lab::Step* step : {&kCirculatoryLabels, &kPlantLabels}) {
+        int at = kit::StepIndex(*step);
+        if (at >= 0 && counter <= at) {
+            kit::ReportStep(*step);
+            return;
+        }
+    }
 }
 
 }  // namespace TransportationInAnimalsAndPlants

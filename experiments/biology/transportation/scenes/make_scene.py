@@ -13,13 +13,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, labels, meshes as M  # noqa: E402
-from scenes import out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, guidance, labels, meshes as M  # noqa: E402
+from scenes import out_path, tour, ui, write_json  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import St  # noqa: E402
-from scenes.core import O, R, bind, set_active  # noqa: E402
-from scenes.curves import colour, move, scale  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import carry, colour, curve, move, pour, scale, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "TransportationInAnimalsAndPlants."
@@ -152,13 +152,232 @@ HEART_PARTS = [("LeftAtrium", "Left Atrium", (0.55, 0.16), (0.08, 0.05), True),
 heart_labels = O("HeartLabels", [], [pointer(n, w, at(*p), at(*t), still_heart, (0, 0, 0), right=r, size=0.011)
                                      for n, w, p, t, r in HEART_PARTS], active=False)
 
+# --- the excretory system: the person's organs of excretion and the kidney model ---------------
+# On the person, drawn over the skin like the vessels: the two kidneys, the ureters down to the
+# bladder and the urethra below it. A click on the person turns to the kidney model on its stand,
+# with its renal artery and vein running to the aorta and the vena cava and its ureter to the bladder.
+
+KIDNEY = [0.62, 0.2, 0.22, 1]
+URINE = [0.95, 0.8, 0.2, 1]
+BLADDER = [0.92, 0.62, 0.5, 1]
+organs = []
+for side, word in ((-1, "Right"), (1, "Left")):
+    organs += [prop(word + "Kidney", M.asset(M.kidney(0.05, 0.085, 0.03, dip=-side), "kidney-small"),
+                    (side * 0.075, 1.07, -0.125), (1, 1, 1), KIDNEY),
+               vessel(word + "Ureter", [(side * 0.058, 1.05, -0.13), (side * 0.045, 0.96, -0.125),
+                                        (side * 0.02, 0.9, -0.122)], URINE, 0.006)]
+organs += [prop("Bladder", "sphere", (0, 0.885, -0.115), (0.06, 0.05, 0.04), BLADDER),
+           vessel("Urethra", [(0, 0.86, -0.115), (0, 0.8, -0.1)], URINE, 0.006)]
+ex_person = body("ExPerson")
+ex_labels = O("ExcretoryLabels", [], [
+    pointer("KidneysLabel", "Kidneys", (0.42, 1.2, -0.2), (0.09, 1.07, -0.13), ex_person, (0, 0, 0)),
+    pointer("UreterLabel", "Ureter", (0.42, 0.98, -0.2), (0.05, 0.97, -0.13), ex_person, (0, 0, 0)),
+    pointer("BladderLabel", "Bladder", (-0.42, 0.88, -0.2), (-0.03, 0.885, -0.13), ex_person, (0, 0, 0),
+            right=False)])
+full_model = group("FullModel", (0, 0, 0), [ex_person] + organs + [ex_labels])
+
+K = (-0.06, 1.36, 0)  # the kidney model's centre
+kat = lambda dx, dy, dz=0: (K[0] + dx, K[1] + dy, K[2] + dz)  # noqa: E731
+KIDNEY_PATHS = {"RenalArtery": [kat(0.4, 0.28), kat(0.4, 0.08), kat(0.18, 0.05), kat(0.08, 0.03)],
+                "RenalVein": [kat(0.08, -0.02), kat(0.26, -0.03), kat(0.48, -0.03), kat(0.48, 0.28)],
+                "Ureter": [kat(0.07, -0.07), kat(0.16, -0.2), kat(0.16, -0.36), kat(0.12, -0.42)]}
+
+
+def kidney_model(name, kids=(), active=True):
+    """The kidney drawn about 0.4 m tall, its hilum to the right, with the aorta and the vena cava
+    beside it, its renal artery and vein, its ureter down to the bladder and the urethra."""
+    parts = [prop(name + "Body", M.asset(M.kidney(0.26, 0.4, 0.15, dip=1), "kidney"), K, (1, 1, 1), KIDNEY),
+             vessel(name + "Aorta", [kat(0.4, 0.36), kat(0.4, -0.5)], ARTERY, 0.03),
+             vessel(name + "VenaCava", [kat(0.48, 0.36), kat(0.48, -0.5)], VEIN, 0.03),
+             vessel(name + "RenalArtery", KIDNEY_PATHS["RenalArtery"], ARTERY, 0.022),
+             vessel(name + "RenalVein", KIDNEY_PATHS["RenalVein"], VEIN, 0.022),
+             vessel(name + "Ureter", KIDNEY_PATHS["Ureter"], URINE, 0.015),
+             prop(name + "Bladder", "sphere", kat(0.12, -0.5), (0.16, 0.13, 0.12), BLADDER),
+             vessel(name + "Urethra", [kat(0.12, -0.56), kat(0.12, -0.66)], URINE, 0.014)]
+    return group(name, (0, 0, 0), parts + list(kids), active=active)
+
+
+still_kidney = kidney_model("StillKidney")
+# In by the renal artery (red), through the kidney and out by the renal vein (blue); the urine
+# (yellow) down the ureter to the bladder and out by the urethra.
+kflow = [(0.0, kat(0.4, 0.28)), (1.0, kat(0.4, 0.08)), (2.0, kat(0.08, 0.03)), (3.0, kat(-0.02, 0.0)),
+         (4.0, kat(0.08, -0.02)), (5.0, kat(0.48, -0.03)), (5.8, kat(0.48, 0.28))]
+uflow = [(5.8, kat(-0.02, 0.0)), (6.6, kat(0.07, -0.07)), (7.4, kat(0.16, -0.2)), (8.2, kat(0.16, -0.36)),
+         (8.8, kat(0.12, -0.5)), (9.6, kat(0.12, -0.5)), (10.2, kat(0.12, -0.68))]
+kidney_drop = prop("KidneyDrop", "sphere", kat(0.4, 0.28), (0.045, 0.045, 0.045), ARTERY)
+urine_drop = prop("UrineDrop", "sphere", kat(-0.02, 0.0), (0.04, 0.04, 0.04), URINE)
+kidney_flow = St("AllStepsInOne", 10.5, events=[(0.2, "Show_KidneyText_1"), (3.0, "Show_KidneyText_2"),
+                                                (5.8, "Show_KidneyText_3"), (8.6, "Show_KidneyText_4"),
+                                                (10.4, "Trigger_HideText")],
+                 curves=[move("KidneyDrop", *kflow), colour("KidneyDrop", (0, ARTERY), (3.0, ARTERY), (4.0, VEIN)),
+                         curve("KidneyDrop", "active", (0, True), (5.8, False)),
+                         move("UrineDrop", (0, kat(-0.02, 0.0)), *uflow),
+                         curve("UrineDrop", "active", (0, False), (5.8, True), (10.3, False))])
+animated_kidney = kidney_model("AnimatedKidney", [kidney_drop, urine_drop], active=False)
+kidney_stand = group("KidneyStand", (0, 0, 0), [
+    prop("KStandBase", "cylinder", (0, 0.02, 0.1), (0.5, 0.02, 0.5), STAND),
+    prop("KStandColumn", "cylinder", (0, 0.55, 0.1), (0.05, 0.53, 0.05), STAND),
+    prop("KStandArm", "cube", (0, 1.08, 0.06), (0.06, 0.04, 0.12), STAND)])
+kidney_parts = O("KidneyParts", [], [
+    pointer("KidneyName", "Kidney", kat(-0.45, 0.22, -0.12), kat(-0.1, 0.12, -0.06), still_kidney, (0, 0, 0),
+            right=False, size=0.011),
+    pointer("RenalArteryName", "Renal artery", kat(0.62, 0.22, -0.12), kat(0.4, 0.18, -0.03), still_kidney, (0, 0, 0),
+            size=0.011),
+    pointer("RenalVeinName", "Renal vein", kat(0.62, 0.02, -0.12), kat(0.48, -0.03, -0.03), still_kidney, (0, 0, 0),
+            size=0.011),
+    pointer("UreterName", "Ureter", kat(-0.45, -0.28, -0.12), kat(0.15, -0.28, -0.03), still_kidney, (0, 0, 0),
+            right=False, size=0.011),
+    pointer("BladderName", "Bladder", kat(0.62, -0.5, -0.12), kat(0.2, -0.5, -0.06), still_kidney, (0, 0, 0),
+            size=0.011)], active=False)
+
+# --- transport in plants: the potato osmometer on the bench ------------------------------------
+# The bench stands in front of the use-case camera: from left to right a knife, a beaker of water,
+# an empty petri dish, a peeled potato, a beaker of dyed sugar solution and a pin in its cushion.
+# The potato is drawn as two halves, so that hiding the front one shows the hollow in section.
+
+POTATO = [0.93, 0.84, 0.55, 1]
+SUGAR = [0.86, 0.3, 0.5, 0.85]
+WOOD = [0.55, 0.38, 0.22, 1]
+BLADE = [0.78, 0.8, 0.84, 1]
+BENCH_AT = (0, 0.95, -2.05)
+POTATO_OUT = [(0, 0), (0.045, 0), (0.06, 0.018), (0.064, 0.045), (0.06, 0.075), (0.055, 0.085)]
+POTATO_WALL = 0.03
+HOLLOW_FOOT = POTATO_WALL  # the hollow's bottom above the potato's foot
+DISH_AT = (0, 0, 0)
+POTATO_REST = (0.17, 0, 0)
+POTATO_IN_DISH = (0, 0.006, 0)
+LIQUID_SPAN = 0.05  # the hollow's height the liquid's scale 1 fills
+FIRST_LEVEL, RISEN_LEVEL = 0.45, 0.9
+MARK_Y = POTATO_IN_DISH[1] + HOLLOW_FOOT + FIRST_LEVEL * LIQUID_SPAN
+
+
+def flattened(mesh, keep_back):
+    """The mesh with its front half (z < 0) pressed onto z = 0, or its back half: a half with its cut
+    face flat."""
+    out = []
+    for x, y, z in mesh.positions:
+        out.append((x, y, max(z, 0.0) if keep_back else min(z, 0.0)))
+    mesh.positions = out
+    return mesh
+
+
+def potato_half(name, keep_back):
+    mesh = flattened(g.vessel(POTATO_OUT, POTATO_WALL, lip=False), keep_back)
+    return prop(name, M.asset(mesh, "potato-half-" + ("back" if keep_back else "front")), (0, 0, 0), (1, 1, 1),
+                POTATO)
+
+
+top = POTATO_OUT[-1][1]
+liquid_mesh = flattened(g.filling(POTATO_OUT, POTATO_WALL, HOLLOW_FOOT + LIQUID_SPAN).moved((0, -HOLLOW_FOOT, 0)),
+                        True)
+potato_liquid = prop("PotatoLiquid", M.asset(liquid_mesh, "potato-liquid"), (0, HOLLOW_FOOT, 0), (1, FIRST_LEVEL, 1),
+                     SUGAR, active=False)
+potato_front = potato_half("PotatoFront", False)
+potato_plug = prop("PotatoPlug", "cylinder", (0, (HOLLOW_FOOT + top) / 2, 0), (0.052, (top - HOLLOW_FOOT) / 2, 0.052),
+                   POTATO)
+potato_cap = prop("PotatoCap", "cylinder", (0, top - 0.002, 0), (0.112, 0.003, 0.112), POTATO)
+potato = group("Potato", POTATO_REST, [potato_half("PotatoBack", True), potato_front, potato_plug, potato_cap,
+                                       potato_liquid])
+
+knife = group("Knife", (-0.4, 0.006, -0.03), [
+    prop("KnifeBlade", M.asset(g.rounded_box((0.13, 0.004, 0.026), 0.002).moved((0.065, 0, 0)), "knife-blade"),
+         (0, 0, 0), (1, 1, 1), BLADE),
+    prop("KnifeHandle", M.asset(g.rounded_box((0.09, 0.016, 0.024), 0.007).moved((-0.045, 0, 0)), "knife-handle"),
+         (0, 0, 0), (1, 1, 1), WOOD)])
+water_beaker = apparatus.beaker("WaterBeaker", (-0.24, 0, 0.02), height=0.12, radius=0.045, liquid=0.55)
+sugar_beaker = apparatus.beaker("SugarSolution", (0.33, 0, 0.02), height=0.1, radius=0.04, liquid=0.5,
+                                liquid_color=SUGAR)
+dish_mesh = g.revolve([(0, 0), (0.075, 0), (0.077, 0.02), (0.072, 0.02), (0.07, 0.004), (0, 0.004)], 32).outward()
+dish = group("PetriDish", DISH_AT, [prop("PetriGlass", M.asset(dish_mesh, "petri-dish"), (0, 0, 0), (1, 1, 1),
+                                         apparatus.GLASS)])
+dish_water = prop("PetriWater", "cylinder", (0, 0.009, 0), (0.138, 0.005, 0.138), apparatus.WATER, active=False)
+dish["children"].append(dish_water)
+PIN_REST = (0.45, 0.018, -0.03)
+pin = group("Pin", PIN_REST, [
+    prop("PinShaft", M.asset(g.sweep([(0, 0, 0), (0, 0.07, 0)], 0.0018), "pin-shaft"), (0, 0, 0), (1, 1, 1), BLADE),
+    prop("PinHead", "sphere", (0, 0.072, 0), (0.016, 0.016, 0.016), [0.85, 0.12, 0.12, 1])])
+cushion = prop("PinCushion", M.asset(g.rounded_box((0.06, 0.03, 0.06), 0.012).moved((0, 0.015, 0)), "pin-cushion"),
+               (0.45, 0, -0.03), (1, 1, 1), [0.25, 0.45, 0.75, 1])
+water_stream = prop("WaterStream", "cylinder", (0.004, 0.085, 0), (0.008, 0.075, 0.008), apparatus.WATER, active=False)
+sugar_stream = prop("SugarStream", "cylinder", (0.006, 0.115, 0), (0.007, 0.07, 0.007), SUGAR, active=False)
+bench_top = prop("BenchTop", M.asset(g.rounded_box((1.3, 0.05, 0.5), 0.01).moved((0, -0.025, 0)), "bench-top"),
+                 (0, 0, 0.05), (1, 1, 1), [0.72, 0.6, 0.45, 1])
+bench_legs = [prop("BenchLeg%d" % k, "cube", (x, -0.5, z), (0.05, 0.95, 0.05), [0.45, 0.35, 0.25, 1])
+              for k, (x, z) in enumerate([(-0.6, -0.15), (0.6, -0.15), (-0.6, 0.25), (0.6, 0.25)])]
+
+# The clips: each lab object's own, on its own animator (off until its click), with its events.
+rest = lambda o: tuple(o["transform"]["position"])  # noqa: E731
+K0 = rest(knife)
+above_hole = (POTATO_REST[0], 0.25, POTATO_REST[2])
+in_hole = (POTATO_REST[0], 0.16, POTATO_REST[2])
+DOWN = (0, 0, -90)
+knife_clip = St("Knife", 3.2, events=[(1.3, "TriggerEvent_DeactivatePotatoHoleCloser"),
+                                      (1.8, "TriggerEvent_DeactivatePotatoCuttingPart"), (3.15, "SetAnimationPlayed")],
+                curves=[move("", (0, K0), (0.8, above_hole), (1.3, in_hole), (1.8, in_hole), (2.3, above_hole),
+                             (3.2, K0)),
+                        turn("", (0, (0, 0, 0)), (0.8, DOWN), (1.3, DOWN), (1.55, (0, 90, -90)), (1.8, DOWN),
+                             (2.3, DOWN), (3.2, (0, 0, 0)))])
+water_clip = St("WaterFallingToPetridish", 3.2,
+                events=[(1.45, "Trigger_FillLiquidToPetridish"), (1.6, "Trigger_PetridishLiquidActive"),
+                        (2.35, "DeactivateFallingLiquid"), (3.15, "SetAnimationPlayed")],
+                curves=pour(rest(water_beaker), (-0.1, 0.1, 0), -60, length=3.2))
+potato_clips = [St("PotatoToPetridish", 2, events=[(1.95, "SetAnimationPlayed")],
+                   curves=carry(POTATO_REST, POTATO_IN_DISH, via=(0.085, 0.14, 0), length=2)),
+                St("PotatoLiquid", 1.5, curves=[move("", (0, POTATO_IN_DISH)),
+                                                scale("PotatoLiquid", (0, (1, 0.05, 1)), (1.5, (1, FIRST_LEVEL, 1)))]),
+                St("FillLiquidMore", 4, curves=[move("", (0, POTATO_IN_DISH)),
+                                                scale("PotatoLiquid", (0, (1, FIRST_LEVEL, 1)),
+                                                      (4, (1, RISEN_LEVEL, 1)))])]
+sugar_clip = St("SugarSolnFillingToPotato", 3.2, events=[(1.5, "FillPotatoLiquid"), (2.35, "DeactivateFallingLiquid"),
+                                                         (3.15, "SetAnimationPlayed")],
+                curves=pour(rest(sugar_beaker), (0.1, 0.13, 0), 60, length=3.2))
+PIN_IN = (0.022, MARK_Y, 0)
+SIDEWAYS = (0, 0, -90)
+pin_clip = St("PinStickingToPotato", 2, events=[(1.85, "Trigger_StartFillingPotatoMore"), (1.9, "SetAnimationPlayed")],
+              curves=[move("", (0, PIN_REST), (0.6, (PIN_REST[0], 0.16, PIN_REST[2])), (1.2, (0.12, MARK_Y, 0)),
+                           (1.8, PIN_IN)),
+                      turn("", (0, (0, 0, 0)), (0.6, (0, 0, 0)), (1.2, SIDEWAYS), (1.8, SIDEWAYS))])
+for o, clips in ((knife, [knife_clip]), (water_beaker, [water_clip]), (potato, potato_clips),
+                 (sugar_beaker, [sugar_clip]), (pin, [pin_clip])):
+    o["components"].append(anim(o["name"] + "Animator", clips, idle=False, enabled=False))
+
+COLLIDERS = {"Knife": ((0.24, 0.04, 0.06), (0.0, 0.01, 0)), "WaterBeaker": ((0.11, 0.13, 0.11), (0, 0.065, 0)),
+             "Potato": ((0.13, 0.09, 0.13), (0, 0.045, 0)), "SugarSolution": ((0.1, 0.11, 0.1), (0, 0.055, 0)),
+             "Pin": ((0.04, 0.1, 0.04), (0, 0.045, 0))}
+for o in (knife, water_beaker, potato, sugar_beaker, pin):
+    o["components"].append(apparatus.box_collider(*COLLIDERS[o["name"]]))
+
+
+B = BENCH_AT
+wb = lambda p: (B[0] + p[0], B[1] + p[1], B[2] + p[2])  # noqa: E731
+
+
+def bench_label(name, words, at, target, target_at):
+    """A label over a lab object that follows it as it moves."""
+    return pointer(name, words, at, target_at, target, wb(rest(target)), size=0.0042)
+
+
+bench_labels = O("BenchLabels", [], [
+    bench_label("KnifeName", "Knife", wb((-0.42, 0.12, -0.05)), knife, wb((-0.37, 0.01, -0.03))),
+    bench_label("WaterName", "Water", wb((-0.3, 0.2, -0.02)), water_beaker, wb((-0.24, 0.12, 0.0))),
+    bench_label("DishName", "Petri dish", wb((-0.1, 0.13, -0.08)), dish, wb((-0.02, 0.02, -0.05))),
+    bench_label("PotatoName", "Potato", wb((0.13, 0.19, -0.02)), potato, wb((0.17, 0.09, 0.0))),
+    bench_label("SugarName", "Sugar solution", wb((0.27, 0.2, -0.02)), sugar_beaker, wb((0.33, 0.1, 0.0))),
+    bench_label("PinName", "Pin", wb((0.47, 0.16, -0.05)), pin, wb((0.45, 0.09, -0.03)))])
+potato_bench = group("PotatoBench", BENCH_AT, [bench_top] + bench_legs + [
+    dish, cushion, knife, water_beaker, potato, sugar_beaker, pin, water_stream, sugar_stream])
+plants_world = group("PlantsTopicWorld", (0, 0, 0), [], active=False)
+potato_world = group("PotatoWorld", (0, 0, 0), [potato_bench, bench_labels], active=False)
+
 # --- the screen ---------------------------------------------------------------------------------
 
 tab_buttons, tab_rows, tab_subs = ui.tab_rows(
-    [("CirculatoryTab", "Circulatory System", "CirculatoryRow", [("ConceptCirculatoryTab", "Concept and System")])],
+    [("CirculatoryTab", "Circulatory System", "CirculatoryRow", [("ConceptCirculatoryTab", "Concept and System")]),
+     ("ExcretoryTab", "Excretory System", "ExcretoryRow", [("ConceptExcretoryTab", "Concept and System")]),
+     ("PlantsTab", "Transport in Plants", "PlantsRow", [("PotatoTab", "Potato Osmometer")])],
     Btn, width=300)
 tab_bar = ui.group("TabBar", tab_buttons + tab_rows)
-choose = ui.notice("ChooseTopic", "Choose a topic, then one of its activities.", ((0, 60), (900, 70), ui.B, ui.B),
+choose = ui.notice("ChooseTopic", "Choose a topic, then one of its activities.", ((0, 120), (900, 70), ui.B, ui.B),
                    size=26)
 tabs_back = Btn("TabsBackButton", "Back to topics", ((300, -20), (280, 56), ui.TL, ui.TL), color=ui.NAVY,
                 active=False)
@@ -171,14 +390,55 @@ ui.rect(zoom_slider, (-62, -250), (230, 36), ui.TR, ui.TR)
 zoom_slider["transform"] = {"rotation": [0, 0, 90]}
 zoom_panel = ui.group("ZoomPanel", [zoom_in, zoom_slider, zoom_out])
 
+def view_buttons(name, poses):
+    """Left, Top, Front and Right down the left edge, below the app's Back: each glides the use-case
+    camera to its pose (an empty object of the activity's world). Gives (the buttons' group, the
+    poses)."""
+    marks = [O(name + word + "Pose", pos=at, rot=turn_to) for word, (at, turn_to) in poses]
+    buttons = [Btn(name + word + "View", word, ((30, -140 - 60 * k), (150, 52), ui.TL, ui.TL), size=24)
+               for k, (word, _) in enumerate(poses)]
+    for b, mark in zip(buttons, marks):
+        bind(b, ns.call(use_cam, "CameraMotion", "Button_LTFR_CameraView", R(mark)))
+    return ui.group(name + "Views", buttons), marks
+
+
+FRONT = ((0, 1.15, -2.9), (3, 0, 0))
+person_views, person_poses = view_buttons("Person", [
+    ("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5), (80, 0, 0))), ("Front", FRONT),
+    ("Right", ((2.7, 1.15, 0), (3, -90, 0)))])
+ex_views, ex_poses = view_buttons("Excretory", [
+    ("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5), (80, 0, 0))), ("Front", FRONT),
+    ("Right", ((2.7, 1.15, 0), (3, -90, 0)))])
+bench_views, bench_poses = view_buttons("Bench", [
+    ("Left", ((-0.95, 1.25, -2.05), (15, 90, 0))), ("Top", ((0, 1.85, -2.12), (85, 0, 0))), ("Front", FRONT),
+    ("Right", ((0.95, 1.25, -2.05), (15, -90, 0)))])
+use_cam["components"].append(ns.comp("CameraMotion"))
+# The poses stand apart from the models, which a drag turns.
+view_poses = O("ViewPoses", [], person_poses + ex_poses + bench_poses)
+
+plants_ui = ui.notice("PlantsTopicUI", "Transport in plants: choose Potato Osmometer.",
+                      ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
+bench_prompt = ui.notice("BenchPrompt", "Click the objects on the bench in turn: the knife, the water, the potato, "
+                         "the sugar solution, then the pin.", ((0, 110), (1100, 80), ui.B, ui.B), size=26)
+clock_words = Label("ClockReading", "00:00", ((0, -22), (220, 60), ui.C, ui.C), size=44)
+clock_panel = Panel("ClockPanel", [Label("ClockCaption", "Hours passing", ((0, 34), (300, 40), ui.C, ui.C), size=26),
+                                   clock_words], color=ui.PANEL, where=((0, -120), (340, 150), ui.T, ui.T),
+                    active=False)
+conclusion = ui.notice("Conclusion", "The sugar solution in the hollow has risen above the pin. Water from the "
+                       "petri dish passed through the living cells of the potato into the stronger sugar solution: "
+                       "this is osmosis.", ((0, 200), (1100, 120), ui.B, ui.B), size=26, color=ui.YELLOW,
+                       active=False)
+clock_host = ui.group("ClockHost", [clock_panel])
+potato_ui = ui.group("PotatoUI", [bench_prompt, clock_host, conclusion, bench_views], active=False)
+
 circ_ui = ui.notice("CirculatoryTopicUI", "The circulatory system: choose Concept and System.",
-                    ((0, 60), (900, 70), ui.B, ui.B), size=26, active=False)
+                    ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
 click_heart = ui.notice("ClickOnHeart", "Click the heart on the person's chest.", ((0, 120), (760, 70), ui.B, ui.B),
                         size=26, color=ui.YELLOW)
 play_anim = Btn("PlayAnimationButton", "Play the blood flow", ((0, 120), (380, 70), ui.B, ui.B), color=GREEN,
                 size=28, active=False)
 hint_words = Label("HintText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=26, align="MiddleLeft")
-hint_panel = Panel("HintPanel", [hint_words], color=ui.YELLOW, where=((40, 0), (620, 330), ui.L, ui.L))
+hint_panel = Panel("HintPanel", [hint_words], color=ui.YELLOW, where=((200, 60), (620, 330), ui.L, ui.L))
 hint_panel["transform"] = {"scale": [0, 0, 1]}
 hint_panel["components"].append(anim("HintPanelAnimator", [
     St("HintText_Appear", 0.3, curves=[scale("", (0, (0, 0, 1)), (0.3, (1, 1, 1)))]),
@@ -188,9 +448,25 @@ pause = Btn("PauseButton", "Pause", ((-100, 30), (180, 64), ui.B, ui.B), size=26
 play = Btn("PlayButton", "Play", ((-100, 30), (180, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
 prev_clip = Btn("PreviousButton", "Previous", ((-330, 30), (180, 64), ui.B, ui.B), size=26, active=False)
 next_clip = Btn("NextButton", "Next", ((130, 30), (180, 64), ui.B, ui.B), size=26, active=False)
+# The player panel serves the heart's and the kidney's animations.
 player = ui.group("AnimPlayer", [hint_panel, pause, play, prev_clip, next_clip], active=False)
-concept_ui = ui.group("ConceptCirculatoryUI", [click_heart, play_anim, player], active=False)
-canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, zoom_panel, labels_btn, reset])
+concept_ui = ui.group("ConceptCirculatoryUI", [click_heart, play_anim, person_views], active=False)
+ex_topic_ui = ui.notice("ExcretoryTopicUI", "The excretory system: choose Concept and System.",
+                        ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
+click_person = ui.notice("ClickOnPerson", "Click the person to see a kidney on its own; click again to go back.",
+                         ((0, 120), (1000, 70), ui.B, ui.B), size=26, color=ui.YELLOW)
+play_kidney = Btn("PlayKidneyButton", "Play the kidney at work", ((0, 200), (420, 70), ui.B, ui.B), color=GREEN,
+                  size=28, active=False)
+ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], active=False)
+demo_btn = Btn("DemonstrationButton", "Demonstration", ((-500, 30), (250, 64), ui.BR, ui.BR), size=26)
+demo_exit = Btn("ExitDemonstration", "Exit demonstration", ((-500, 30), (290, 64), ui.BR, ui.BR), size=26,
+                color=ui.RESET_RED, active=False)
+demo_card = ui.notice("DemonstrationCard", "", ((0, 335), (900, 90), ui.B, ui.B), (30, 16), 26, ui.YELLOW,
+                      active=False)
+demo_card["components"].append({"type": "InstructionDisplayer",
+                                "instruction_Text": R(demo_card["children"][0], "Text")})
+canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
+                                potato_ui, player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
 player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), playButton=R(play, "Button"),
                                 pauseButton=R(pause, "Button"), previousButton=R(prev_clip, "Button"),
                                 nextButton=R(next_clip, "Button"), textPanel=R(hint_panel, "Animator"),
@@ -219,6 +495,42 @@ concept_world["components"] = [ns.comp("CirculatorySystem", nonAnimation=R(non_a
 chest_heart["components"].append(ns.comp("ActivateHeart", humanModel=R(human_model), humanModelLabels=R(human_labels),
                                          heartModel=R(heart_branch), heartModelLabels=R(heart_labels),
                                          playAnimationButton=R(play_anim), clickOnHeart=R(click_heart)))
+# The bench's activity sits on the bench, the parent of its lab objects.
+clock_host["components"].append(ns.comp("Timer", timerText=R(clock_words, "Text")))
+timer_ref = R(clock_host, NS + "Timer")
+potato_ref = R(potato, NS + "Potato")
+knife["components"].append(ns.comp("Knife", potatoCuttingPart=R(potato_plug), potatoHoleCloser=R(potato_cap)))
+water_beaker["components"].append(ns.comp("WaterBeaker", petridishLiquid=R(dish_water), fallingLiquid=R(water_stream)))
+potato["components"].append(ns.comp("Potato", potatoLiquid=R(potato_liquid), timer2hrs=R(clock_panel),
+                                    potato2part=R(potato_front), timer=timer_ref))
+sugar_beaker["components"].append(ns.comp("SugarSolution", potato=potato_ref, fallingLiquid=R(sugar_stream)))
+pin["components"].append(ns.comp("Pin", potato=potato_ref))
+potato_bench["components"].append(ns.comp(
+    "TransportationActivity", knife=R(knife, NS + "Knife"), potato=potato_ref,
+    sugarSolution=R(sugar_beaker, NS + "SugarSolution"), water=R(water_beaker, NS + "WaterBeaker"),
+    pin=R(pin, NS + "Pin"), timer=timer_ref, conclusion=R(conclusion)))
+# The excretory concept panel: the person (clicked to turn to the kidney), the kidney's branch.
+animated_kidney["components"] += [anim("KidneyAnimator", [kidney_flow], idle=False),
+                                  ns.comp("ShowKidneyAnimationsTexts",
+                                          animPlayPauseTextRel=R(player, NS + "AnimPlayPauseTextRelated"))]
+kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney, kidney_stand], active=False,
+                      comps=[ns.comp("KidnyAnimations", nonAnimChild=R(still_kidney),
+                                     animatorCompChild=R(animated_kidney, "Animator"),
+                                     circulatoryAnimationClips=["AllStepsInOne"], kidneyPartsPic=R(kidney_parts),
+                                     playAnim_Button=R(play_kidney, "Button"),
+                                     animPlayPauseRelated=R(player, NS + "AnimPlayPauseTextRelated"))])
+ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
+    ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
+            kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney)),
+    {"type": "BoxCollider", "size": [0.8, 1.8, 0.5], "center": [0, 0.9, 0]}])
+ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
+    ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
+            animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
+    ns.comp("ObjectRotator")])
+ex_main = O("ExcretorySystemMain")
+ex_concept_main = O("ConceptExcretoryMain")
+plants_main = O("PlantsTopicMain")
+potato_main = O("PotatoMain")
 circ_main = O("CirculatorySystemMain")
 concept_main = O("ConceptCirculatoryMain")
 lab = O("Lab", [], [room])
@@ -226,44 +538,133 @@ lab = O("Lab", [], [room])
 frame = O("TransportFrame")
 tabs = ns.comp("TabsObjectsController", circulatorySystem_Main=R(circ_main), circulatorySystem_UI=R(circ_ui),
                conceptAndSystem_Circulatory_Main=R(concept_main), conceptAndSystem_Circulatory_UI=R(concept_ui),
-               conceptAndSystem_Circulatory_World=R(concept_world))
+               conceptAndSystem_Circulatory_World=R(concept_world), excretorySystem_Main=R(ex_main),
+               excretorySystem_UI=R(ex_topic_ui), conceptAndSystem_Excretory_Main=R(ex_concept_main),
+               conceptAndSystem_Excretory_UI=R(ex_ui), conceptAndSystem_Excretory_World=R(ex_world),
+               transportationSystem_Main=R(plants_main),
+               transportationSystem_UI=R(plants_ui), transportationSystem_World=R(plants_world),
+               transportationActivity_Main=R(potato_main), transportationActivity_UI=R(potato_ui),
+               transportationActivity_World=R(potato_world))
 labels_manager = {"type": "LabelsManager", "showHideText": R(labels_btn["children"][0], "Text")}
 frame["components"] = [tabs, labels_manager,
                        ns.comp("UI_Manager", tabsManager=R(tab_bar), tabsBackButton=R(tabs_back, "Button"),
                                toggleLabelsButton=R(labels_btn),
-                               backPressDeactivateObjects=[R(o) for o in tab_rows + [circ_ui, concept_ui, concept_world]]),
+                               backPressDeactivateObjects=[R(o) for o in tab_rows + [
+                                   circ_ui, concept_ui, concept_world, ex_topic_ui, ex_ui, ex_world, plants_ui, potato_ui,
+                                   potato_world, player]]),
                        ns.comp("GameController", useCaseCamera=R(use_cam, "Camera"),
                                animationCamera=R(anim_cam, "Camera"), labObject=R(lab), cam_LTFR_parent=R(zoom_panel)),
                        ns.comp("CameraZoomInOutSliderContainer", slider=R(zoom_slider, "Slider"),
                                zoomInButton=R(zoom_in, "Button"), zoomOutButton=R(zoom_out, "Button"),
                                mainCam=R(use_cam, "Camera"), animationCam=R(anim_cam, "Camera"))]
-reset["components"].append(ns.comp("ResetCurrentExperiment", circulatorySystem=R(concept_world,
-                                                                                  NS + "CirculatorySystem")))
+reset["components"].append(ns.comp("ResetCurrentExperiment",
+                                   circulatorySystem=R(concept_world, NS + "CirculatorySystem"),
+                                   exceretSystem=R(ex_world, NS + "ExcretorySyst"),
+                                   transportationActivity=R(potato_bench, NS + "TransportationActivity")))
 labels_btn["components"].append(ns.comp("HideContextualsByLabelsToggle"))
 bind(labels_btn, {"target": R(frame, "LabelsManager"), "method": "OnClick_ToggleShowHideLabels"})
 
 tab_call = ns.on(frame, "TabsObjectsController")
+reset_call = ns.call(reset, "ResetCurrentExperiment", "Button_ResetButton", False)
 # The model's prompts are screen elements the activity's reset leaves alone: the scene puts them
 # back, with the still heart, wherever the activity starts again.
 restart = [set_active(click_heart, True), set_active(play_anim, False), set_active(still_heart, True),
-           set_active(animated_heart, False)]
-bind(tab_buttons[0], tab_call("Button_CirculatorySystem"), set_active(tab_rows[0], True), set_active(choose, False))
+           set_active(animated_heart, False), set_active(still_kidney, True), set_active(animated_kidney, False),
+           set_active(player, False)]
 bind(tab_subs[0][0], tab_call("Button_ConceptAndSystem_Circulatory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), *restart)
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), *restart, reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
+# A topic opens its row of activities; an activity opens fresh, its guidance at its first step.
+for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "Button_TransportSystemInPlants")):
+    bind(tab_buttons[k], tab_call(op), *[set_active(row, j == k) for j, row in enumerate(tab_rows)],
+         set_active(choose, False))
+bind(tab_subs[1][0], tab_call("Button_ConceptAndSystem_Excretory"),
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), *restart, reset_call)
+bind(tab_subs[2][0], tab_call("Button_TransportationActivity"),
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), reset_call)
 player_call = ns.on(heart_branch, "CirculatorySystemAnimations")
 bind(prev_clip, player_call("Button_OnPreviousClicked"))
 bind(next_clip, player_call("Button_OnNextClicked"))
 
-PLAN = ("Transport in animals: open Circulatory System, then Concept and System. Click the heart on the person, "
-        "then play the blood flow through the heart.")
-STEPS = [("CirculatoryConcept", "Open Concept and System under Circulatory System, then click the heart on the "
-                                "person's chest to see it on its own."),
-         ("HeartChosen", "Click the heart on the person's chest."),
-         ("CirculatoryLabels", "Press Play the blood flow to watch the blood go round. Hide Labels hides the names.")]
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Circulatory System", [guidance.step(n, h) for n, h in STEPS])])
+# --- the guided demonstration ------------------------------------------------------------------
+# "Demonstration" goes back to the topics and, a second later, shows the first card. Each card frees
+# the control it asks for (an InstructionUI marker with the card's number) and moves on when it is
+# pressed, or when the model or lab object the card names reports its click. "Exit demonstration"
+# leaves it at any card by reloading the lab.
+CARD_PLACE = tour.card_place((0.5, 0), (-450, 335), (450, 425), hand=False)
+view = lambda views, word: next(b for b in views["children"] if b["name"].endswith(word + "View"))  # noqa: E731
+CARDS = [("Press Circulatory System.", tab_buttons[0], True),
+         ("Press Concept and System.", tab_subs[0][0], True),
+         ("Press Left to see the person from the left.", view(person_views, "Left"), True),
+         ("Press Front to come back to the front.", view(person_views, "Front"), True),
+         ("Click the heart on the person's chest.", None, False),
+         ("Press Play the blood flow and watch the blood go round.", play_anim, True),
+         ("When you have watched it, press Back to topics.", tabs_back, True),
+         ("Press Excretory System.", tab_buttons[1], True),
+         ("Press Concept and System.", tab_subs[1][0], True),
+         ("Click the person to see a kidney on its own.", None, False),
+         ("Press Play the kidney at work and watch the urine made.", play_kidney, True),
+         ("When you have watched it, press Back to topics.", tabs_back, True),
+         ("Press Transport in Plants.", tab_buttons[2], True),
+         ("Press Potato Osmometer.", tab_subs[2][0], True),
+         ("Click the knife to hollow out the potato.", None, False),
+         ("Click the beaker of water to pour water into the petri dish.", None, False),
+         ("Click the potato to stand it in the water in the dish.", None, False),
+         ("Click the sugar solution to pour some into the hollow of the potato.", None, False),
+         ("Click the pin to mark the level of the sugar solution.", None, False),
+         ("Watch the sugar solution rise above the pin. That was the demonstration: press Exit demonstration.",
+          None, False)]
+for k, (_, control, _) in enumerate(CARDS):
+    if control is not None:
+        control["components"].append({"type": "InstructionUI", "instructionIndex": k})
+instructions = O("InstructionsManager", [{
+    "type": "InstructionsManager", "uIInstructionDisplayer": R(demo_card, "InstructionDisplayer"),
+    "startInstruction_Btn": R(demo_btn, "Button"), "endInstruction_Btn": R(demo_exit),
+    "allInstructions": [tour.instruction(text, CARD_PLACE, button=control if moves else None)
+                        for text, control, moves in CARDS]}])
+IM = lambda method: call(instructions, "InstructionsManager", method)  # noqa: E731
+bind(demo_btn, IM("OnClick_StartToShowInstruction"), IM("OnClick_ShowNextInst_FromObjectivePanel"))
+bind(demo_exit, IM("OnClick_EndToShowInstruction"))
+ui_manager = next(c for c in frame["components"] if c["type"] == NS + "UI_Manager")
+ui_manager.update(insManager=R(instructions, "InstructionsManager"), instructionShowButton=R(demo_btn, "Button"))
+views_of = lambda views: [R(view(views, w), "Button") for w in ("Left", "Top", "Front", "Right")]  # noqa: E731
+frame["components"].append(ns.comp(
+    "InstruSpecifiButtonsControl", **dict(zip(("leftButton", "topButton", "frontButton", "rightButton"),
+                                              views_of(person_views))),
+    circularSystem_parentButton=R(tab_buttons[0], "Button"), concept_CircuSyst_childButton=R(tab_subs[0][0], "Button"),
+    exeretorySystem_parentButton=R(tab_buttons[1], "Button"), concept_ExectSyst_childButton=R(tab_subs[1][0], "Button"),
+    transportationSystem_parentButton=R(tab_buttons[2], "Button"),
+    transportationActivity_childButton=R(tab_subs[2][0], "Button"), zoomIn_Button=R(zoom_in, "Button"),
+    zoomOut_Button=R(zoom_out, "Button"), tabsBackButton=R(tabs_back, "Button"), restartButton=R(reset, "Button"),
+    contextualToggleButton=R(labels_btn, "Button")))
+tab_bar["components"].append(ns.comp("EnableAllChildsButtonOfTabsManager"))
 
-scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, frame, canvas,
+PLAN = ("Transport in animals and plants: under Circulatory System, click the heart on the person and play the "
+        "blood flow; under Transport in Plants, set up a potato osmometer and watch water move into it.")
+STEPS = [("ChooseActivity", "Choose a topic along the top, then one of its activities."),
+         ("CirculatoryConcept", "Click the heart on the person's chest to see it on its own."),
+         ("HeartChosen", "Click the heart on the person's chest."),
+         ("CirculatoryLabels", "Press Play the blood flow to watch the blood go round. Hide Labels hides the names."),
+         ("CirculatoryDone", "Watch the blood go round, or go back to the topics for another activity.")]
+EX_STEPS = [("KidneyChosen", "Click the person to see a kidney on its own."),
+            ("KidneyPlayed", "Press Play the kidney at work to watch the blood cleaned and the urine made."),
+            ("ExcretoryDone", "Watch the kidney at work, or go back to the topics for another activity.")]
+PLANT_STEPS = [("PlantLabels", "Hide Labels hides the names of the things on the bench."),
+               ("PotatoActivity", "Click the knife to hollow out the potato."),
+               ("CutPotato", "Click the knife to hollow out the potato."),
+               ("PourWater", "Click the beaker of water to pour water into the petri dish."),
+               ("PotatoInDish", "Click the potato to stand it in the water in the dish."),
+               ("PourSugar", "Click the sugar solution to pour some into the hollow of the potato."),
+               ("MarkLevel", "Click the pin to mark the level of the sugar solution."),
+               ("WatchLevel", "Watch the hours pass and the sugar solution rise above the pin.")]
+help_canvas = guidance.windows(PLAN, hint_rect=((-120, -100), (460, 110), ui.TR, ui.TR), tabs=[
+    guidance.tab("Circulatory System", [guidance.step(n, h) for n, h in STEPS]),
+    guidance.tab("Excretory System", [guidance.step(n, h) for n, h in EX_STEPS]),
+    guidance.tab("Transport in Plants", [guidance.step(n, h) for n, h in PLANT_STEPS])])
+
+scene = {"objects": [use_cam, anim_cam, views.sun(), lab, circ_main, concept_main, concept_world, ex_main,
+                     ex_concept_main, ex_world, plants_main,
+                     potato_main, plants_world, potato_world, view_poses, frame, canvas, instructions,
                      help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "TransportationInAnimalsAndPlants.json"), scene)
