@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,6 @@
 #include "experiments/biology/transportation/Circulatory.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

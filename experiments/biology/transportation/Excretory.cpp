@@ -1,5 +1,6 @@
 #include "experiments/biology/transportation/Excretory.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

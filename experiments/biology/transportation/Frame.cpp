@@ -1,13 +1,17 @@
 #include "experiments/biology/transportation/Frame.h"
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "experiments/biology/transportation/Cameras.h"
+#include "experiments/biology/transportation/Cards.h"
 #include "experiments/biology/transportation/Circulatory.h"
 #include "experiments/biology/transportation/Excretory.h"
+#include "experiments/biology/transportation/Heartbeat.h"
 #include "experiments/biology/transportation/Osmometer.h"
+#include "experiments/biology/transportation/Quizzes.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -43,7 +47,7 @@ void TabsObjectsController::ActivateTab(const std::vector<engine::GameObject*>& 
     for (auto* go : objects) kit::Show(go, true);
 }
 
-void TabsObjectsController::Show(const engine::Ref<engine::GameObject>& main, const engine::Ref<engine::GameObject>& ui,
+void TabsObjectsController::ShowGroup(const engine::Ref<engine::GameObject>& main, const engine::Ref<engine::GameObject>& ui,
                                  const engine::Ref<engine::GameObject>& world) {
     ActivateTab({main.get(), ui.get(), world.get()});
 }
@@ -51,43 +55,43 @@ void TabsObjectsController::Show(const engine::Ref<engine::GameObject>& main, co
 // A topic shows its own group; an activity its topic's and then its own.
 void TabsObjectsController::Button_CirculatorySystem() {
     DeactivateAll();
-    Show(circulatorySystem_Main, circulatorySystem_UI, circulatorySystem_World);
+    ShowGroup(circulatorySystem_Main, circulatorySystem_UI, circulatorySystem_World);
 }
 void TabsObjectsController::Button_ConceptAndSystem_Circulatory() {
     Button_CirculatorySystem();
-    Show(conceptAndSystem_Circulatory_Main, conceptAndSystem_Circulatory_UI, conceptAndSystem_Circulatory_World);
+    ShowGroup(conceptAndSystem_Circulatory_Main, conceptAndSystem_Circulatory_UI, conceptAndSystem_Circulatory_World);
 }
 void TabsObjectsController::Button_BloodActivity() {
     Button_CirculatorySystem();
-    Show(bloodActivity_Main, bloodActivity_UI, bloodActivity_World);
+    ShowGroup(bloodActivity_Main, bloodActivity_UI, bloodActivity_World);
 }
 void TabsObjectsController::Button_HeartbeatQuiz() {
     Button_CirculatorySystem();
-    Show(heartBeatQuiz_Main, heartBeatQuiz_UI, heartBeatQuiz_World);
+    ShowGroup(heartBeatQuiz_Main, heartBeatQuiz_UI, heartBeatQuiz_World);
 }
 void TabsObjectsController::Button_ExcretorySystem() {
     DeactivateAll();
-    Show(excretorySystem_Main, excretorySystem_UI, excretorySystem_World);
+    ShowGroup(excretorySystem_Main, excretorySystem_UI, excretorySystem_World);
 }
 void TabsObjectsController::Button_ConceptAndSystem_Excretory() {
     Button_ExcretorySystem();
-    Show(conceptAndSystem_Excretory_Main, conceptAndSystem_Excretory_UI, conceptAndSystem_Excretory_World);
+    ShowGroup(conceptAndSystem_Excretory_Main, conceptAndSystem_Excretory_UI, conceptAndSystem_Excretory_World);
 }
 void TabsObjectsController::Button_KidneyQuiz() {
     Button_ExcretorySystem();
-    Show(kidneyQuiz_Main, kidneyQuiz_UI, kidneyQuiz_World);
+    ShowGroup(kidneyQuiz_Main, kidneyQuiz_UI, kidneyQuiz_World);
 }
 void TabsObjectsController::Button_TransportSystemInPlants() {
     DeactivateAll();
-    Show(transportationSystem_Main, transportationSystem_UI, transportationSystem_World);
+    ShowGroup(transportationSystem_Main, transportationSystem_UI, transportationSystem_World);
 }
 void TabsObjectsController::Button_TransportationQuiz() {
     Button_TransportSystemInPlants();
-    Show(transportationQuiz_Main, transportationQuiz_UI, transportationQuiz_World);
+    ShowGroup(transportationQuiz_Main, transportationQuiz_UI, transportationQuiz_World);
 }
 void TabsObjectsController::Button_TransportationActivity() {
     Button_TransportSystemInPlants();
-    Show(transportationActivity_Main, transportationActivity_UI, transportationActivity_World);
+    ShowGroup(transportationActivity_Main, transportationActivity_UI, transportationActivity_World);
 }
 
 // --- UI_Manager ----------------------------------------------------------------------------------
@@ -167,7 +171,12 @@ void ResetCurrentExperiment::Button_ResetButton(bool trueByBackBtnFalseByResetBt
     const bool byBack = trueByBackBtnFalseByResetBtn;
     if (ResetIfShown(circulatorySystem.get(), &CirculatorySystem::ResetCirculatorySystem, kCirculatoryConcept, byBack))
         return;
+    if (ResetIfShown(bloodActivityQuiz.get(), &BloodActivityQuiz::ResetQuiz, kBloodQuiz, byBack)) return;
+    if (ResetIfShown(heartBeatQuiz.get(), &HeartBeatQuiz::ResetQuizAndRestart, kHeartbeatQuiz, byBack)) return;
     if (ResetIfShown(exceretSystem.get(), &ExcretorySyst::ResetExperiment, kKidneyChosen, byBack)) return;
+    if (ResetIfShown(kidneyQuiz.get(), &KidneyQuiz::ResetQuiz, kKidneyQuizStep, byBack)) return;
+    if (ResetIfShown(transportationQuiz.get(), &TransportationQuiz::ResetTransportationQuiz, kCardQuiz, byBack))
+        return;
     ResetIfShown(transportationActivity.get(), &TransportationActivity::ResetTransportationActivitiy, kPotatoActivity,
                  byBack);
 }

@@ -18,8 +18,12 @@ class InstructionsManager;
 namespace TransportationInAnimalsAndPlants {
 
 class CirculatorySystem;
-class TransportationActivity;
+class BloodActivityQuiz;
+class HeartBeatQuiz;
 class ExcretorySyst;
+class KidneyQuiz;
+class TransportationQuiz;
+class TransportationActivity;
 class CameraZoomInOutSliderContainer;
 class EnableAllChildsButtonOfTabsManager;
 
@@ -57,7 +61,7 @@ class TabsObjectsController
     void ActivateTab(const std::vector<engine::GameObject*>& objects);
 
   private:
-    void Show(const engine::Ref<engine::GameObject>& main, const engine::Ref<engine::GameObject>& ui,
+    void ShowGroup(const engine::Ref<engine::GameObject>& main, const engine::Ref<engine::GameObject>& ui,
               const engine::Ref<engine::GameObject>& world);
     std::vector<engine::GameObject*> All() const;
 };
@@ -92,7 +96,11 @@ class ResetCurrentExperiment
     : public Lab::Thin<ResetCurrentExperiment, engine::Behaviour, "ResetCurrentExperiment"> {
   public:
     engine::Ref<CirculatorySystem> circulatorySystem;
+    engine::Ref<BloodActivityQuiz> bloodActivityQuiz;
+    engine::Ref<HeartBeatQuiz> heartBeatQuiz;
     engine::Ref<ExcretorySyst> exceretSystem;
+    engine::Ref<KidneyQuiz> kidneyQuiz;
+    engine::Ref<TransportationQuiz> transportationQuiz;
     engine::Ref<TransportationActivity> transportationActivity;
     engine::Ref<engine::GameObject> fakeResetButton;
 

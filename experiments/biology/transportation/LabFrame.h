@@ -14,6 +14,12 @@ inline const Lab::Step kCirculatoryConcept{"CirculatoryConcept"};
 inline const Lab::Step kHeartChosen{"HeartChosen"};
 inline const Lab::Step kCirculatoryLabels{"CirculatoryLabels"};
 
+// The quizzes: the reset shows each one's step again (the quizzes report none of their own).
+inline const Lab::Step kBloodQuiz{"BloodQuiz"};
+inline const Lab::Step kHeartbeatQuiz{"HeartbeatQuiz"};
+inline const Lab::Step kKidneyQuizStep{"KidneyQuiz"};
+inline const Lab::Step kCardQuiz{"CardQuiz"};
+
 // The excretory concept panel: the kidney chosen on the person finishes its step (the reset shows it
 // again), the play button the next.
 inline const Lab::Step kKidneyChosen{"KidneyChosen"};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/ComponentQueries.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -130,11 +131,18 @@ void TransportationActivity::PlayAnimationOfTransform(engine::GameObject* object
 
 // --- TransportationLabObject ---------------------------------------------------------------------
 
+// The starting pose is taken as the object first wakes: the tab that opens the bench resets it in
+// the same frame, before any first frame of its own, and must put it back where the scene stood it.
+void TransportationLabObject::Awake() {
+    Thin::Awake();
+    startingPos = transform()->position();
+    startingRot = transform()->rotation();
+    if (!transportationActivity) transportationActivity = GetComponentInParent<TransportationActivity>();
+}
+
 void TransportationLabObject::Start() {
     if (!transportationActivity) transportationActivity = GetComponentInParent<TransportationActivity>();
     if (!transportationActivity) kit::ReportMissing("the potato osmometer's activity above it", this);
-    startingPos = transform()->position();
-    startingRot = transform()->rotation();
 }
 
 void TransportationLabObject::Clicked() {

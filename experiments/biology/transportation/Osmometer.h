@@ -104,6 +104,7 @@ class TransportationLabObject
     engine::Ref<engine::Animator> animComp;
     engine::Ref<TransportationActivity> transportationActivity;
 
+    void Awake() override;
     void Start() override;
     void OnMouseDown() override { Clicked(); }
     // The click step: plays this object's clip while the bench waits for it, and reports it.

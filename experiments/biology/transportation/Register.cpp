@@ -1,17 +1,26 @@
 // Transportation in Animals and Plants's classes, by the names its scene uses
 // ("TransportationInAnimalsAndPlants.UI_Manager").
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "experiments/biology/transportation/Cameras.h"
+#include "experiments/biology/transportation/Cards.h"
 #include "experiments/biology/transportation/Circulatory.h"
 #include "experiments/biology/transportation/Excretory.h"
 #include "experiments/biology/transportation/Frame.h"
+#include "experiments/biology/transportation/Heartbeat.h"
 #include "experiments/biology/transportation/Osmometer.h"
+#include "experiments/biology/transportation/Quizzes.h"
+#include "experiments/biology/transportation/SceneParts.h"
 
 using namespace TransportationInAnimalsAndPlants;
 
@@ -80,7 +89,11 @@ QUILLET_REGISTER(TransportationInAnimalsAndPlantsModule) {
         .Method("ToggleLabelButton", &UI_Manager::ToggleLabelButton);
     kit::ClassOf<Lab, ResetCurrentExperiment>()
         .Field("circulatorySystem", &ResetCurrentExperiment::circulatorySystem)
+        .Field("bloodActivityQuiz", &ResetCurrentExperiment::bloodActivityQuiz)
+        .Field("heartBeatQuiz", &ResetCurrentExperiment::heartBeatQuiz)
         .Field("exceretSystem", &ResetCurrentExperiment::exceretSystem)
+        .Field("kidneyQuiz", &ResetCurrentExperiment::kidneyQuiz)
+        .Field("transportationQuiz", &ResetCurrentExperiment::transportationQuiz)
         .Field("transportationActivity", &ResetCurrentExperiment::transportationActivity)
         .Field("fakeResetButton", &ResetCurrentExperiment::fakeResetButton)
         .Method("Button_ResetButton", &ResetCurrentExperiment::Button_ResetButton)
@@ -341,4 +354,224 @@ QUILLET_REGISTER(TransportationInAnimalsAndPlantsModule) {
         .Field("animationRelated", &ExcretorySyst::animationRelated)
         .Field("animPlayPauseRel", &ExcretorySyst::animPlayPauseRel)
         .Method("ResetExperiment", &ExcretorySyst::ResetExperiment);
+
+    engine::EnumNames<HeartQuizCardType>({"Cyclist", "Kid10YearsOld", "WomenWatchingTV", "HeartPatient", "OldMan"});
+    engine::EnumNames<AnimatingObjectType>({"AnimateUIIMage", "AnimateSpriteRenderer"});
+    kit::RecordOf<Lab, HeartQuizUnit>("HeartQuizUnit")
+        .Field("quizUnitHeadingText", &HeartQuizUnit::quizUnitHeadingText)
+        .Field("quizMainImage", &HeartQuizUnit::quizMainImage)
+        .Field("cardHasBeenAnswered", &HeartQuizUnit::cardHasBeenAnswered)
+        .Field("rightOptionIndex", &HeartQuizUnit::rightOptionIndex)
+        .Field("choosenOptionIndex", &HeartQuizUnit::choosenOptionIndex);
+    using Frames = AnimateUIImageFrameByFrame;
+    kit::ClassOf<Lab, Frames>()
+        .Field("animate", &Frames::animate)
+        .Field("type", &Frames::type)
+        .Field("animatingSpeed", &Frames::animatingSpeed)
+        .Field("animationsFrames", &Frames::animationsFrames)
+        .Field("counter", &Frames::counter)
+        .Field("uiImage", &Frames::uiImage)
+        .Field("spriteRend", &Frames::spriteRend)
+        .Method("SetHeartAnimatingSpeed", &Frames::SetHeartAnimatingSpeed);
+    using Beat = HeartBeatQuiz;
+    kit::ClassOf<Lab, Beat>()
+        .Field("heartAnimation", &Beat::heartAnimation)
+        .Field("quizUnitDescriptionText", &Beat::quizUnitDescriptionText)
+        .Field("quizUnits", &Beat::quizUnits)
+        .Field("ansOption_1", &Beat::ansOption_1)
+        .Field("ansOption_2", &Beat::ansOption_2)
+        .Field("ansOption_3", &Beat::ansOption_3)
+        .Field("ansOption_4", &Beat::ansOption_4)
+        .Field("ansOption_5", &Beat::ansOption_5)
+        .Field("cyclistCard", &Beat::cyclistCard)
+        .Field("kid10yearsOldCard", &Beat::kid10yearsOldCard)
+        .Field("womenWatchingTVCard", &Beat::womenWatchingTVCard)
+        .Field("heartPatientCard", &Beat::heartPatientCard)
+        .Field("oldManCard", &Beat::oldManCard)
+        .Field("previousButton", &Beat::previousButton)
+        .Field("nextButton", &Beat::nextButton)
+        .Field("submitButton", &Beat::submitButton)
+        .Field("restartQuizButton", &Beat::restartQuizButton)
+        .Field("rightAnsOptionsCotainer", &Beat::rightAnsOptionsCotainer)
+        .Field("selectedColor", &Beat::selectedColor)
+        .Field("rightAnsweredColor", &Beat::rightAnsweredColor)
+        .Field("wrongAnsweredColor", &Beat::wrongAnsweredColor)
+        .Method("Button_OnClickOfCard", &Beat::Button_OnClickOfCard)
+        .Method("Button_SelectedAnswerIndex", &Beat::Button_SelectedAnswerIndex)
+        .Method("Button_Previous", &Beat::Button_Previous)
+        .Method("Button_Next", &Beat::Button_Next)
+        .Method("Button_SubmitHeartQuizForResult", &Beat::Button_SubmitHeartQuizForResult)
+        .Method("Button_RestartQuiz", &Beat::Button_RestartQuiz)
+        .Method("ResetQuizAndRestart", &Beat::ResetQuizAndRestart)
+        .Method("SetFirstAsDefaultSelectedCard", &Beat::SetFirstAsDefaultSelectedCard);
+
+    engine::EnumNames<QuestionType>({"TextOptions", "ImageOptions"});
+    kit::RecordOf<Lab, QuestionDetailUnit>("QuestionDetailUnit")
+        .Field("questionText", &QuestionDetailUnit::questionText)
+        .Field("type", &QuestionDetailUnit::type)
+        .Field("optionsText", &QuestionDetailUnit::optionsText)
+        .Field("optionsSprites", &QuestionDetailUnit::optionsSprites)
+        .Field("rightOptionIndex", &QuestionDetailUnit::rightOptionIndex)
+        .Field("choosenOptionIndex", &QuestionDetailUnit::choosenOptionIndex);
+    kit::RecordOf<Lab, OptionsForText>("OptionsForText")
+        .Field("button_1", &OptionsForText::button_1)
+        .Field("button_2", &OptionsForText::button_2)
+        .Field("button_3", &OptionsForText::button_3)
+        .Field("button_4", &OptionsForText::button_4);
+    kit::RecordOf<Lab, OptionsForImage>("OptionsForImage")
+        .Field("button_1", &OptionsForImage::button_1)
+        .Field("button_2", &OptionsForImage::button_2)
+        .Field("button_3", &OptionsForImage::button_3)
+        .Field("button_4", &OptionsForImage::button_4);
+    using Row = QuestionResultUnit;
+    kit::ClassOf<Lab, Row>()
+        .Field("questionText", &Row::questionText)
+        .Field("rightAnsText", &Row::rightAnsText)
+        .Field("answeredText", &Row::answeredText)
+        .Field("scoreText", &Row::scoreText)
+        .Field("outLineComp", &Row::outLineComp);
+    using TextQuiz = QuizTextType;
+    kit::ClassOf<Lab, TextQuiz>()
+        .Field("t_BloodActivity_F_KidneyQuiz", &TextQuiz::t_BloodActivity_F_KidneyQuiz)
+        .Field("questions", &TextQuiz::questions)
+        .Field("resultUnits_UI", &TextQuiz::resultUnits_UI)
+        .Field("type", &TextQuiz::type)
+        .Field("questionTextUI", &TextQuiz::questionTextUI)
+        .Field("textOptionsButtons", &TextQuiz::textOptionsButtons)
+        .Field("imageOptionButtons", &TextQuiz::imageOptionButtons)
+        .Field("previousButton", &TextQuiz::previousButton)
+        .Field("nextButton", &TextQuiz::nextButton)
+        .Field("bloodActivityQuiz", &TextQuiz::bloodActivityQuiz)
+        .Field("kidneyQuiz", &TextQuiz::kidneyQuiz)
+        .Method("Button_SelectedAnswerIndex", &TextQuiz::Button_SelectedAnswerIndex)
+        .Method("Button_PreviousQuestion", &TextQuiz::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &TextQuiz::Button_NextQuestion)
+        .Method("ResetQuiz", &TextQuiz::ResetQuiz)
+        .Method("SetQuestionOptionsAndLabelsDetails", &TextQuiz::SetQuestionOptionsAndLabelsDetails);
+    kit::ClassOf<Lab, KidneyQuiz>()
+        .Field("kidneyTextQuiz", &KidneyQuiz::kidneyTextQuiz)
+        .Field("resultPanel", &KidneyQuiz::resultPanel)
+        .Field("scrollBar", &KidneyQuiz::scrollBar)
+        .Field("totalScoreText", &KidneyQuiz::totalScoreText)
+        .Field("submitButton", &KidneyQuiz::submitButton)
+        .Field("doneButton", &KidneyQuiz::doneButton)
+        .Method("Button_SubmitToShowResult", &KidneyQuiz::Button_SubmitToShowResult)
+        .Method("Button_DoneQuiz", &KidneyQuiz::Button_DoneQuiz)
+        .Method("ResetQuiz", &KidneyQuiz::ResetQuiz);
+    kit::RecordOf<Lab, QuestionsData>("QuestionsData")
+        .Field("questionText", &QuestionsData::questionText)
+        .Field("optionsLabelsTexts", &QuestionsData::optionsLabelsTexts)
+        .Field("rightOptionIndex", &QuestionsData::rightOptionIndex)
+        .Field("answeredOptionIndex", &QuestionsData::answeredOptionIndex)
+        .Field("wasHintOn", &QuestionsData::wasHintOn);
+    using PicturePanel = BloodActQuestionUnitUI;
+    kit::ClassOf<Lab, PicturePanel>()
+        .Field("questionText", &PicturePanel::questionText)
+        .Field("questionImage", &PicturePanel::questionImage)
+        .Field("optionsButtons", &PicturePanel::optionsButtons)
+        .Field("pictureWithOptionQuiz_Parent", &PicturePanel::pictureWithOptionQuiz_Parent)
+        .Method("Button_OptionButtonsClick", &PicturePanel::Button_OptionButtonsClick);
+    using Pictures = PictureWithOptionsQuiz;
+    kit::ClassOf<Lab, Pictures>()
+        .Field("questions", &Pictures::questions)
+        .Field("quizPanel", &Pictures::quizPanel)
+        .Field("resultPanel", &Pictures::resultPanel)
+        .Field("questionUnits_UI", &Pictures::questionUnits_UI)
+        .Field("resultUnits_UI", &Pictures::resultUnits_UI)
+        .Field("totalScoreText", &Pictures::totalScoreText)
+        .Field("hintButton", &Pictures::hintButton)
+        .Field("previousButton", &Pictures::previousButton)
+        .Field("nextButton", &Pictures::nextButton)
+        .Field("submitButton", &Pictures::submitButton)
+        .Field("bloodActivityQuiz", &Pictures::bloodActivityQuiz)
+        .Method("Button_ToggleLabelByHintButton", &Pictures::Button_ToggleLabelByHintButton)
+        .Method("Button_PreviousQuestion", &Pictures::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &Pictures::Button_NextQuestion)
+        .Method("Button_OnClickSubmit", &Pictures::Button_OnClickSubmit)
+        .Method("SwitchToMCQQuizType", &Pictures::SwitchToMCQQuizType);
+    using Blood = BloodActivityQuiz;
+    kit::ClassOf<Lab, Blood>()
+        .Field("pictureQuestions_1to8", &Blood::pictureQuestions_1to8)
+        .Field("textQuestions_9to10", &Blood::textQuestions_9to10)
+        .Field("resultPanel", &Blood::resultPanel)
+        .Field("scrollBar", &Blood::scrollBar)
+        .Field("submitButton", &Blood::submitButton)
+        .Field("doneButton", &Blood::doneButton)
+        .Method("ResetQuiz", &Blood::ResetQuiz)
+        .Method("Button_SubmitToShowResult", &Blood::Button_SubmitToShowResult)
+        .Method("Button_DoneQuiz", &Blood::Button_DoneQuiz)
+        .Method("ActivatePictureQuiz", &Blood::ActivatePictureQuiz)
+        .Method("ActivateTextQuestionQuiz", &Blood::ActivateTextQuestionQuiz);
+
+    engine::EnumNames<CardType>({"XYLEM", "PHLOEM"});
+    engine::EnumNames<HighlightType>({"UI_Object", "Mesh_Object"});
+    kit::ClassOf<Lab, HighlightOutline>()
+        .Field("isHighlighting", &HighlightOutline::isHighlighting)
+        .Field("highlightType", &HighlightOutline::highlightType)
+        .Field("highlightColor", &HighlightOutline::highlightColor)
+        .Field("outline", &HighlightOutline::outline)
+        .Method("DoHighlighting", &HighlightOutline::DoHighlighting)
+        .Method("StopHighlightingOutline", &HighlightOutline::StopHighlightingOutline);
+    kit::ClassOf<Lab, QuizCard>()
+        .Field("cardType", &QuizCard::cardType)
+        .Field("ansUnitParent", &QuizCard::ansUnitParent)
+        .Field("rightAnsText", &QuizCard::rightAnsText)
+        .Field("rightWrongImage", &QuizCard::rightWrongImage)
+        .Field("cardBackImage", &QuizCard::cardBackImage)
+        .Method("OnClickOfCard", &QuizCard::OnClickOfCard);
+    kit::ClassOf<Lab, CardsBucket>()
+        .Field("cardType", &CardsBucket::cardType)
+        .Method("OnClickOfCardBasket", &CardsBucket::OnClickOfCardBasket);
+    kit::ClassOf<Lab, MovingCard>()
+        .Field("imageComp", &MovingCard::imageComp)
+        .Field("textComp", &MovingCard::textComp);
+    using CardQuiz = TransportationQuiz;
+    kit::ClassOf<Lab, CardQuiz>()
+        .Field("movingCard", &CardQuiz::movingCard)
+        .Field("XYLEM_Box_Button", &CardQuiz::XYLEM_Box_Button)
+        .Field("PHELOEM_Box_Button", &CardQuiz::PHELOEM_Box_Button)
+        .Field("submitButton", &CardQuiz::submitButton)
+        .Field("restartQuizButton", &CardQuiz::restartQuizButton)
+        .Field("rightSprite", &CardQuiz::rightSprite)
+        .Field("wrongSprite", &CardQuiz::wrongSprite)
+        .Method("Button_SubmitButton", &CardQuiz::Button_SubmitButton)
+        .Method("Button_RestartQuiz", &CardQuiz::Button_RestartQuiz)
+        .Method("ResetTransportationQuiz", &CardQuiz::ResetTransportationQuiz)
+        .Method("Button_OnClickCard", &CardQuiz::Button_OnClickCard);
+
+    kit::ClassOf<Lab, ReorderCanvasBySSOAuthBg>().Method("BringToFront", &ReorderCanvasBySSOAuthBg::BringToFront);
+    kit::ClassOf<Lab, ReorderCanvasExternally>().Method("ReorderCanvas", &ReorderCanvasExternally::ReorderCanvas);
+    using Mover = MoveOnCurvedLine;
+    kit::ClassOf<Lab, Mover>()
+        .Field("lineRenderer", &Mover::lineRenderer)
+        .Field("objectToMove", &Mover::objectToMove)
+        .Field("speed", &Mover::speed)
+        .Field("loop", &Mover::loop)
+        .Field("loopByInstantToFirstPoint", &Mover::loopByInstantToFirstPoint)
+        .Field("hideLineRend", &Mover::hideLineRend)
+        .Field("index", &Mover::index);
+    kit::ClassOf<Lab, OnMouseClickOnCollider>().Field("onClickOnAttachedCollider",
+                                                     &OnMouseClickOnCollider::onClickOnAttachedCollider);
+    kit::RegisterThin<Lab, ModelParent>();
+    kit::ClassOf<Lab, ButtonAndLabel>()
+        .Field("answerButton", &ButtonAndLabel::answerButton)
+        .Field("labelText", &ButtonAndLabel::labelText)
+        .Field("label", &ButtonAndLabel::label)
+        .Method("ToggleLabels", &ButtonAndLabel::ToggleLabels);
+    using Parts = ImagePartsOptionAndClickable;
+    kit::ClassOf<Lab, Parts>()
+        .Field("questions", &Parts::questions)
+        .Field("questionTextUI", &Parts::questionTextUI)
+        .Field("buttonAndLabel_1", &Parts::buttonAndLabel_1)
+        .Field("buttonAndLabel_2", &Parts::buttonAndLabel_2)
+        .Field("buttonAndLabel_3", &Parts::buttonAndLabel_3)
+        .Field("buttonAndLabel_4", &Parts::buttonAndLabel_4)
+        .Field("buttonAndLabel_5", &Parts::buttonAndLabel_5)
+        .Field("hintToggle", &Parts::hintToggle)
+        .Field("previousButton", &Parts::previousButton)
+        .Field("nextButton", &Parts::nextButton)
+        .Method("Button_ToggleHint", &Parts::Button_ToggleHint)
+        .Method("Button_PreviousQuestion", &Parts::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &Parts::Button_NextQuestion)
+        .Method("Button_SelectedAnswerIndex", &Parts::Button_SelectedAnswerIndex);
 }

@@ -71,10 +71,10 @@ for side, word in ((-1, "Right"), (1, "Left")):
 person = body("Person")
 chest_heart = prop("ChestHeart", M.asset(M.heart(0.13), "heart"), HEART_ON_CHEST, (1, 1, 1), HEART)
 chest_heart["components"] += [{"type": "SphereCollider", "radius": 0.08}]
-human_model = group("HumanModel", (0, 0, 0), [person, chest_heart] + vessels)
+human_model = group("HumanModel", (0, 0, 0), [person, chest_heart] + vessels, comps=[ns.comp("ModelParent")])
 
 
-def pointer(name, words, at, target_at, target, target_pos, right=True, size=0.0075):
+def pointer(name, words, at, target_at, target, target_pos, right=True, size=0.011):
     """A 3D label the labels button shows and hides: its words at `at` and a line to `target_at`; it
     keeps its place from its target (whose position is `target_pos`) as the target moves."""
     d = tuple(target_at[i] - at[i] for i in range(3))
@@ -372,9 +372,13 @@ potato_world = group("PotatoWorld", (0, 0, 0), [potato_bench, bench_labels], act
 # --- the screen ---------------------------------------------------------------------------------
 
 tab_buttons, tab_rows, tab_subs = ui.tab_rows(
-    [("CirculatoryTab", "Circulatory System", "CirculatoryRow", [("ConceptCirculatoryTab", "Concept and System")]),
-     ("ExcretoryTab", "Excretory System", "ExcretoryRow", [("ConceptExcretoryTab", "Concept and System")]),
-     ("PlantsTab", "Transport in Plants", "PlantsRow", [("PotatoTab", "Potato Osmometer")])],
+    [("CirculatoryTab", "Circulatory System", "CirculatoryRow", [("ConceptCirculatoryTab", "Concept and System"),
+                                                                 ("BloodTab", "Blood Activity"),
+                                                                 ("HeartbeatTab", "Heartbeat Quiz")]),
+     ("ExcretoryTab", "Excretory System", "ExcretoryRow", [("ConceptExcretoryTab", "Concept and System"),
+                                                           ("KidneyQuizTab", "Kidney Quiz")]),
+     ("PlantsTab", "Transport in Plants", "PlantsRow", [("CardQuizTab", "Xylem and Phloem"),
+                                                       ("PotatoTab", "Potato Osmometer")])],
     Btn, width=300)
 tab_bar = ui.group("TabBar", tab_buttons + tab_rows)
 choose = ui.notice("ChooseTopic", "Choose a topic, then one of its activities.", ((0, 120), (900, 70), ui.B, ui.B),
@@ -386,7 +390,7 @@ labels_btn = Btn("LabelsButton", "Hide Labels", ((-250, 30), (220, 64), ui.BR, u
 zoom_in = Btn("ZoomInButton", "+", ((-30, -110), (64, 64), ui.TR, ui.TR), size=34)
 zoom_out = Btn("ZoomOutButton", "-", ((-30, -330), (64, 64), ui.TR, ui.TR), size=34)
 zoom_slider = ui.slider("ZoomSlider", 25, 70, 60)
-ui.rect(zoom_slider, (-62, -250), (230, 36), ui.TR, ui.TR)
+ui.rect(zoom_slider, (-62, -252), (146, 36), ui.TR, ui.C)
 zoom_slider["transform"] = {"rotation": [0, 0, 90]}
 zoom_panel = ui.group("ZoomPanel", [zoom_in, zoom_slider, zoom_out])
 
@@ -416,8 +420,8 @@ use_cam["components"].append(ns.comp("CameraMotion"))
 # The poses stand apart from the models, which a drag turns.
 view_poses = O("ViewPoses", [], person_poses + ex_poses + bench_poses)
 
-plants_ui = ui.notice("PlantsTopicUI", "Transport in plants: choose Potato Osmometer.",
-                      ((0, 120), (900, 70), ui.B, ui.B), size=26, active=False)
+plants_ui_notice = ui.notice("PlantsTopicPrompt", "Transport in plants: choose an activity.",
+                             ((0, 120), (900, 70), ui.B, ui.B), size=26)
 bench_prompt = ui.notice("BenchPrompt", "Click the objects on the bench in turn: the knife, the water, the potato, "
                          "the sugar solution, then the pin.", ((0, 110), (1100, 80), ui.B, ui.B), size=26)
 clock_words = Label("ClockReading", "00:00", ((0, -22), (220, 60), ui.C, ui.C), size=44)
@@ -461,12 +465,314 @@ ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], ac
 demo_btn = Btn("DemonstrationButton", "Demonstration", ((-500, 30), (250, 64), ui.BR, ui.BR), size=26)
 demo_exit = Btn("ExitDemonstration", "Exit demonstration", ((-500, 30), (290, 64), ui.BR, ui.BR), size=26,
                 color=ui.RESET_RED, active=False)
-demo_card = ui.notice("DemonstrationCard", "", ((0, 335), (900, 90), ui.B, ui.B), (30, 16), 26, ui.YELLOW,
+demo_card = ui.notice("DemonstrationCard", "", ((0, 450), (900, 90), ui.B, ui.B), (30, 16), 26, ui.YELLOW,
                       active=False)
 demo_card["components"].append({"type": "InstructionDisplayer",
                                 "instruction_Text": R(demo_card["children"][0], "Text")})
+# --- the quizzes ----------------------------------------------------------------------------------
+# Each quiz is a panel over the laboratory, below the tab bar and above the bottom row of buttons
+# and the topic's prompt. Chosen options and cards are marked by their outline.
+
+PICTURES = "sprites/Transport/"
+OUTLINE_OFF = {"type": "Outline", "enabled": False, "effectColor": [0, 1, 1, 1], "effectDistance": [5, -5]}
+QUIZ_PANEL = ((0, -20), (1150, 640), ui.C, ui.C)
+SEEN = [0.9, 0.95, 1, 1]
+
+
+def outlined(o, colour=(0, 1, 1, 1)):
+    o["components"].append(dict(OUTLINE_OFF, effectColor=list(colour)))
+    return o
+
+
+def picture(name, file, where, active=True, comps=()):
+    return ui.rect(O(name, [{"type": "Image", "sprite": {"asset": PICTURES + file}, "raycastTarget": False}] +
+                     list(comps), active=active, ui=True), *where)
+
+
+def result_rows(prefix, count, top=-70, height=92, gap=98):
+    """The result panel's rows: the question, the right answer, the answer given, and a tick or a cross."""
+    rows = []
+    for k in range(count):
+        row = ui.panel("%sRow%d" % (prefix, k + 1), [
+            Label("Question", "", ((20, -6), (900, 38), ui.TL, ui.TL), size=21, align="MiddleLeft"),
+            Label("RightAns", "", ((20, -48), (440, 36), ui.TL, ui.TL), size=20, align="MiddleLeft"),
+            Label("Answered", "", ((480, -48), (440, 36), ui.TL, ui.TL), size=20, align="MiddleLeft"),
+            picture("RightSign", "right.png", ((-24, 0), (60, 60), ui.RIGHT, ui.RIGHT), active=False),
+            picture("WrongSign", "wrong.png", ((-24, 0), (60, 60), ui.RIGHT, ui.RIGHT), active=False)],
+            color=SEEN, where=((0, top - k * gap), (1060, height), ui.T, ui.T))
+        outlined(row)
+        kids = row["children"]
+        row["components"].append(ns.comp("QuestionResultUnit", questionText=R(kids[0], "Text"),
+                                         rightAnsText=R(kids[1], "Text"), answeredText=R(kids[2], "Text")))
+        rows.append(row)
+    return rows
+
+
+def four_options(prefix, top, width=720, height=62, gap=74):
+    return [outlined(Btn("%sOption%d" % (prefix, k + 1), "", ((0, top - k * gap), (width, height), ui.T, ui.T),
+                         size=22)) for k in range(4)]
+
+
+# The heartbeat quiz: five people, each making the heart beat at their pace; a rate for each.
+PEOPLE = [("Cyclist", "cyclist", "Cyclist", 2), ("Kid", "kid", "10 Years Old Kid", 4),
+          ("Woman", "womanTV", "35 Years Old Women Watching TV", 5), ("Patient", "heartPatient", "Heart Patient", 1),
+          ("OldMan", "oldMan", "75 Years Old Man", 3)]
+RATES = ["About 200 beats a minute", "About 150 beats a minute", "About 100 beats a minute",
+         "About 80 beats a minute", "About 65 beats a minute"]
+person_cards = []
+for k, (name, _, caption, _) in enumerate(PEOPLE):
+    card = outlined(Btn(name + "Card", caption, ((24 + k * 222, -62), (210, 84), ui.TL, ui.TL), size=19))
+    card["children"].append(Label("ItAnsweredSign", "Answered", ((0, -4), (210, 28), ui.B, ui.T), size=18))
+    card["children"][-1]["active"] = False
+    person_cards.append(card)
+person_pictures = [picture(name + "Picture", file + "Card.png", ((40, -196), (300, 240), ui.TL, ui.TL), active=False)
+                   for name, file, _, _ in PEOPLE]
+beating = picture("BeatingHeart", "heartBeat0.png", ((370, -216), (200, 200), ui.TL, ui.TL))
+beating["components"].append(ns.comp("AnimateUIImageFrameByFrame", animationsFrames=[
+    {"asset": PICTURES + "heartBeat%d.png" % n} for n in range(6)]))
+person_words = Label("PersonDescription", "", ((40, -446), (560, 46), ui.TL, ui.TL), size=24, align="MiddleLeft")
+rate_options = [outlined(Btn("Rate%d" % (k + 1), words, ((-40, -196 - k * 68), (430, 60), ui.TR, ui.TR), size=22))
+                for k, words in enumerate(RATES)]
+heart_submit = Btn("HeartSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
+heart_restart = Btn("HeartRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
+right_rates = ui.notice("RightRates", "Right rates: Heart Patient about 200, Cyclist about 150, 75 Years Old Man "
+                        "about 100, 10 Years Old Kid about 80, 35 Years Old Women Watching TV about 65 beats a minute.",
+                        ((30, 20), (820, 96), ui.BL, ui.BL), size=19, color=ui.YELLOW, active=False)
+heart_panel = ui.panel("HeartbeatPanel", [
+    Label("HeartbeatTitle", "Choose a person, watch their heart beat, then choose its rate.",
+          ((0, -10), (1100, 44), ui.T, ui.T), size=24)] + person_cards + person_pictures +
+    [beating, person_words] + rate_options + [heart_submit, heart_restart, right_rates], where=QUIZ_PANEL)
+heart_quiz_ui = ui.group("HeartbeatQuizUI", [heart_panel], active=False)
+heart_panel["components"].append(ns.comp(
+    "HeartBeatQuiz", heartAnimation=R(beating, NS + "AnimateUIImageFrameByFrame"),
+    quizUnitDescriptionText=R(person_words, "Text"),
+    quizUnits=[{"quizUnitHeadingText": caption, "quizMainImage": R(pic), "rightOptionIndex": right}
+               for (_, _, caption, right), pic in zip(PEOPLE, person_pictures)],
+    **{"ansOption_%d" % (k + 1): R(b, "Button") for k, b in enumerate(rate_options)},
+    **dict(zip(("cyclistCard", "kid10yearsOldCard", "womenWatchingTVCard", "heartPatientCard", "oldManCard"),
+               [R(c, "Button") for c in person_cards])),
+    submitButton=R(heart_submit, "Button"), restartQuizButton=R(heart_restart, "Button"),
+    rightAnsOptionsCotainer=R(right_rates)))
+
+# The kidney quiz: four-option questions, then the results and the total.
+KIDNEY_QUESTIONS = [
+    ("Which organ filters the blood to make urine?", ["Heart", "Kidney", "Lungs", "Liver"], 2),
+    ("Which tube carries urine from the kidney to the bladder?", ["Urethra", "Renal vein", "Ureter", "Renal artery"], 3),
+    ("Which blood vessel brings blood to the kidney to be cleaned?",
+     ["Renal artery", "Renal vein", "Ureter", "Vena cava"], 1),
+    ("Where is urine stored until it leaves the body?", ["Kidney", "Ureter", "Urethra", "Bladder"], 4)]
+
+
+def question_records(questions):
+    return [{"questionText": q, "optionsText": opts, "rightOptionIndex": right} for q, opts, right in questions]
+
+
+def text_questions(name, questions, rows, blood):
+    """A four-option quiz's question part: the question, its four options, previous and next."""
+    options = four_options(name, -150)
+    words = Label("QuestionText", "", ((0, -30), (1060, 100), ui.T, ui.T), size=26)
+    prev = Btn(name + "Previous", "Previous", ((40, 20), (200, 60), ui.BL, ui.BL), size=24)
+    nxt = Btn(name + "Next", "Next", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
+    part = ui.group(name, [words] + options + [prev, nxt])
+    part["components"].append(ns.comp(
+        "QuizTextType", t_BloodActivity_F_KidneyQuiz=blood, questions=question_records(questions),
+        resultUnits_UI=[R(r, NS + "QuestionResultUnit") for r in rows], questionTextUI=R(words, "Text"),
+        textOptionsButtons={"button_%d" % (k + 1): R(b, "Button") for k, b in enumerate(options)},
+        previousButton=R(prev, "Button"), nextButton=R(nxt, "Button")))
+    return part
+
+
+kidney_rows = result_rows("Kidney", len(KIDNEY_QUESTIONS))
+kidney_total = Label("KidneyTotal", "", ((0, 26), (600, 50), ui.B, ui.B), size=28)
+kidney_results = ui.group("KidneyResults", [Label("KidneyResultsTitle", "Your answers", ((0, -14), (600, 46), ui.T, ui.T),
+                                                  size=26)] + kidney_rows + [kidney_total], active=False)
+kidney_scroll = ui.panel("KidneyScrollBar", [], color=ui.GREY, active=False,
+                         where=((-8, -70), (10, 400), ui.TR, ui.TR))
+kidney_questions = text_questions("KidneyQuestions", KIDNEY_QUESTIONS, kidney_rows, False)
+kidney_submit = Btn("KidneySubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24,
+                    active=False)
+kidney_done = Btn("KidneyDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
+kidney_panel = ui.panel("KidneyQuizPanel", [kidney_questions, kidney_results, kidney_scroll, kidney_submit,
+                                            kidney_done], where=QUIZ_PANEL)
+kidney_panel["components"].append(ns.comp(
+    "KidneyQuiz", kidneyTextQuiz=R(kidney_questions, NS + "QuizTextType"), resultPanel=R(kidney_results),
+    scrollBar=R(kidney_scroll), totalScoreText=R(kidney_total, "Text"), submitButton=R(kidney_submit, "Button"),
+    doneButton=R(kidney_done, "Button")))
+kidney_quiz_ui = ui.group("KidneyQuizUI", [kidney_panel], active=False)
+
+# The blood activity quiz: picture questions on a drop of blood under the microscope (its parts'
+# names hidden until Hint), then four-option questions.
+BLOOD_PARTS = [("RedCell", "Red blood cell", (60, 100)), ("WhiteCell", "White blood cell", (388, 168)),
+               ("Platelets", "Platelets", (512, 320)), ("Plasma", "Plasma", (550, 75))]
+BLOOD_PICTURE_QUESTIONS = [("Which part of the blood carries oxygen round the body?", 1),
+                           ("Which part of the blood fights germs?", 2),
+                           ("Which part of the blood helps it to clot at a cut?", 3)]
+BLOOD_TEXT_QUESTIONS = [
+    ("Which blood vessels carry blood away from the heart?", ["Veins", "Arteries", "Capillaries", "Valves"], 2),
+    ("What gives the red blood cells their colour?", ["Plasma", "Platelets", "Haemoglobin", "Glucose"], 3)]
+picture_panels = []
+for k, (question, _) in enumerate(BLOOD_PICTURE_QUESTIONS):
+    options = []
+    for j, (name, words, (px, py)) in enumerate(BLOOD_PARTS):
+        b = outlined(Btn("Part%d" % (j + 1), str(j + 1), ((px - 28, -(py - 28)), (56, 56), ui.TL, ui.TL), size=26),
+                     (1, 0.6, 0, 1))
+        b["children"].append(ui.notice(name + "Label", words, ((0, -4), (200, 40), ui.B, ui.T), size=19))
+        options.append(b)
+    shown = picture("BloodPicture", "bloodCells.png", ((0, -126), (600, 400), ui.T, ui.T))
+    shown["children"] = options
+    words = Label("PictureQuestionText", "", ((0, -30), (1060, 80), ui.T, ui.T), size=26)
+    unit = ui.group("PictureQuestion%d" % (k + 1), [words, shown], active=False)
+    unit["components"].append(ns.comp("BloodActQuestionUnitUI", questionText=R(words, "Text"),
+                                      optionsButtons=[R(b, "Button") for b in options]))
+    picture_panels.append(unit)
+blood_rows = result_rows("Blood", len(BLOOD_PICTURE_QUESTIONS) + len(BLOOD_TEXT_QUESTIONS), top=-64, height=86, gap=92)
+blood_total = Label("BloodTotal", "", ((-160, 26), (600, 46), ui.B, ui.B), size=28)
+blood_results = ui.group("BloodResults", [Label("BloodResultsTitle", "Your answers", ((0, -12), (600, 44), ui.T, ui.T),
+                                                size=26)] + blood_rows + [blood_total], active=False)
+blood_scroll = ui.panel("BloodScrollBar", [], color=ui.GREY, active=False, where=((-8, -64), (10, 460), ui.TR, ui.TR))
+hint_btn = Btn("HintButton", "Hint", ((40, 20), (200, 60), ui.BL, ui.BL), color=ui.ORANGE, size=24)
+pic_prev = Btn("PicturePrevious", "Previous", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
+pic_next = Btn("PictureNext", "Next", ((480, 20), (200, 60), ui.BL, ui.BL), size=24)
+picture_part = ui.group("PictureQuestions", [ui.group("PictureQuizPanel", picture_panels), hint_btn, pic_prev, pic_next])
+picture_part["components"].append(ns.comp(
+    "PictureWithOptionsQuiz",
+    questions=[{"questionText": q, "optionsLabelsTexts": [w for _, w, _ in BLOOD_PARTS], "rightOptionIndex": right}
+               for q, right in BLOOD_PICTURE_QUESTIONS],
+    quizPanel=R(picture_part["children"][0]), resultPanel=R(blood_results),
+    questionUnits_UI=[R(u, NS + "BloodActQuestionUnitUI") for u in picture_panels],
+    resultUnits_UI=[R(r, NS + "QuestionResultUnit") for r in blood_rows[:len(BLOOD_PICTURE_QUESTIONS)]],
+    totalScoreText=R(blood_total, "Text"), hintButton=R(hint_btn, "Button"), previousButton=R(pic_prev, "Button"),
+    nextButton=R(pic_next, "Button")))
+blood_text = text_questions("BloodQuestions", BLOOD_TEXT_QUESTIONS, blood_rows[len(BLOOD_PICTURE_QUESTIONS):], True)
+blood_text["active"] = False
+blood_submit = Btn("BloodSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
+blood_done = Btn("BloodDone", "Done", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
+blood_panel = ui.panel("BloodQuizPanel", [picture_part, blood_text, blood_results, blood_scroll, blood_submit,
+                                          blood_done], where=QUIZ_PANEL)
+blood_panel["components"].append(ns.comp(
+    "BloodActivityQuiz", pictureQuestions_1to8=R(picture_part, NS + "PictureWithOptionsQuiz"),
+    textQuestions_9to10=R(blood_text, NS + "QuizTextType"), resultPanel=R(blood_results), scrollBar=R(blood_scroll),
+    submitButton=R(blood_submit, "Button"), doneButton=R(blood_done, "Button")))
+blood_quiz_ui = ui.group("BloodQuizUI", [blood_panel], active=False)
+
+# The xylem and phloem cards: face down until turned, sorted into their box.
+CARDS_OF_PLANTS = [("Carries water up from the roots", "XYLEM"), ("Carries food made in the leaves", "PHLOEM"),
+                   ("Carries minerals up the stem", "XYLEM"), ("Moves food up and down the plant", "PHLOEM"),
+                   ("Made of dead, hollow cells", "XYLEM"), ("Takes sugar to the fruits and roots", "PHLOEM")]
+CARD_FACE = [0.85, 0.95, 0.82, 1]
+plant_cards = []
+for k, (words, kind) in enumerate(CARDS_OF_PLANTS):
+    x, y = 85 + (k % 3) * 340, -70 - (k // 3) * 160
+    answer_words = Label("RightBox", "", ((-30, 0), (200, 36), ui.C, ui.C), size=20)
+    mark = ui.rect(O("Mark", [{"type": "Image", "raycastTarget": False}], ui=True), (100, 0), (34, 34), ui.C, ui.C)
+    answer = ui.panel("Answer", [answer_words, mark], color=ui.YELLOW, active=False,
+                      where=((0, 6), (280, 42), ui.B, ui.B))
+    back = ui.notice("CardBack", "?", ((0, 0), (300, 140), ui.C, ui.C), size=44, color=ui.NAVY, ink=ui.WHITE)
+    back["components"][0]["raycastTarget"] = False
+    back["children"][0]["components"][0]["raycastTarget"] = False
+    card = ui.rect(O("Card%d" % (k + 1), [{"type": "Image", "color": CARD_FACE}, {"type": "Button"}],
+                     [Label("CardWords", words, ((0, 18), (280, 90), ui.C, ui.C), size=22), answer, back], ui=True),
+                   (x, y), (300, 140), ui.TL, ui.TL)
+    card["components"] += [dict(OUTLINE_OFF, enabled=True, effectColor=[1, 0, 0, 0]), ns.comp("HighlightOutline"),
+                           ns.comp("QuizCard", cardType=kind, ansUnitParent=R(answer),
+                                   rightAnsText=R(answer_words, "Text"), rightWrongImage=R(mark, "Image"),
+                                   cardBackImage=R(back))]
+    plant_cards.append(card)
+xylem_box = Btn("XylemBox", "XYLEM", ((-220, 100), (320, 90), ui.B, ui.B), color=[0.2, 0.45, 0.75, 1], size=30)
+phloem_box = Btn("PhloemBox", "PHLOEM", ((220, 100), (320, 90), ui.B, ui.B), color=[0.55, 0.35, 0.15, 1], size=30)
+for box, kind in ((xylem_box, "XYLEM"), (phloem_box, "PHLOEM")):
+    box["components"].append(ns.comp("CardsBucket", cardType=kind))
+flying = ui.rect(O("MovingCard", [{"type": "Image", "color": CARD_FACE, "raycastTarget": False}],
+                   [Label("MovingWords", "", ((0, 0), (280, 90), ui.C, ui.C), size=22)], ui=True, active=False),
+                 (0, 0), (300, 140), ui.C, ui.C)
+flying["children"][0]["components"][0]["raycastTarget"] = False
+flying["components"].append(ns.comp("MovingCard"))
+card_submit = Btn("CardSubmit", "Submit", ((-40, 20), (200, 60), ui.BR, ui.BR), color=GREEN, size=24, active=False)
+card_restart = Btn("CardRestart", "Restart", ((-40, 20), (200, 60), ui.BR, ui.BR), size=24, active=False)
+card_panel = ui.panel("CardQuizPanel", [Label("CardQuizTitle", "Click a card to turn it up, then click the box it "
+                                              "belongs in.", ((0, -12), (1100, 44), ui.T, ui.T), size=24)] +
+                      plant_cards + [xylem_box, phloem_box, card_submit, card_restart, flying], where=QUIZ_PANEL)
+card_panel["components"].append(ns.comp(
+    "TransportationQuiz", movingCard=R(flying, NS + "MovingCard"), XYLEM_Box_Button=R(xylem_box, "Button"),
+    PHELOEM_Box_Button=R(phloem_box, "Button"), submitButton=R(card_submit, "Button"),
+    restartQuizButton=R(card_restart, "Button"), rightSprite={"asset": PICTURES + "right.png"},
+    wrongSprite={"asset": PICTURES + "wrong.png"}))
+card_quiz_ui = ui.group("CardQuizUI", [card_panel], active=False)
+quiz_uis = [blood_quiz_ui, heart_quiz_ui, kidney_quiz_ui, card_quiz_ui]
+
+# --- transport in plants: the plant in its pot and the parts of a plant ----------------------------
+# The topic's page: a plant in a pot with water (blue) rising from the roots to the leaves and food
+# (orange) going down from the leaves, each drop carried along a hidden line, round and round; a click
+# on the pot names them. Over it a picture of a plant whose five parts are numbered, their names a
+# hint away.
+PLANT_AT = (-1.6, 0, 0.2)
+LEAF = [0.3, 0.62, 0.25, 1]
+STEM = [0.22, 0.5, 0.2, 1]
+XYLEM_PATH = [(0.0, 0.2, 0.0), (0.0, 0.45, -0.03), (0.0, 0.75, -0.03), (0.14, 0.86, -0.04), (0.24, 0.9, -0.04)]
+PHLOEM_PATH = [(-0.22, 0.72, -0.04), (-0.12, 0.68, -0.04), (0.0, 0.6, -0.04), (0.0, 0.3, -0.04), (0.0, 0.2, -0.04)]
+
+
+def route(name, points, drop):
+    line = O(name, [{"type": "LineRenderer", "positions": [list(p) for p in points], "useWorldSpace": False,
+                     "startWidth": 0.01, "endWidth": 0.01}])
+    line["components"].append(ns.comp("MoveOnCurvedLine", lineRenderer=R(line, "LineRenderer"), objectToMove=R(drop),
+                                      speed=0.25, loop=True, loopByInstantToFirstPoint=True, hideLineRend=True))
+    return line
+
+
+water_drop = prop("WaterDrop", "sphere", (0, 0.2, -0.03), (0.035, 0.035, 0.035), [0.2, 0.45, 0.95, 1])
+sugar_drop = prop("FoodDrop", "sphere", (-0.22, 0.72, -0.04), (0.035, 0.035, 0.035), [0.95, 0.55, 0.1, 1])
+plant_note = ui.notice("PlantNote", "Water rises in the xylem from the roots to the leaves (blue); food made in the "
+                       "leaves goes down the phloem (orange).", ((220, 200), (560, 120), ui.BL, ui.BL), size=22,
+                       color=ui.YELLOW, active=False)
+pot = prop("Pot", M.asset(g.vessel([(0, 0), (0.1, 0), (0.14, 0.22)], 0.015, lip=False), "plant-pot"), (0, 0, 0),
+           (1, 1, 1), [0.7, 0.35, 0.2, 1])
+pot["components"] += [apparatus.box_collider((0.3, 0.25, 0.3), (0, 0.11, 0)),
+                      ns.comp("OnMouseClickOnCollider", onClickOnAttachedCollider=[set_active(plant_note, True)])]
+plant = group("Plant", PLANT_AT, [
+    pot, prop("Soil", "cylinder", (0, 0.2, 0), (0.26, 0.01, 0.26), [0.4, 0.27, 0.15, 1]),
+    apparatus.tube("Stem", [(0, 0.2, 0), (0, 0.6, 0), (0, 0.9, 0)], 0.018, STEM),
+    apparatus.tube("Twig", [(0, 0.75, 0), (0.14, 0.86, 0), (0.24, 0.9, 0)], 0.01, STEM),
+    apparatus.tube("LeftTwig", [(0, 0.6, 0), (-0.12, 0.68, 0), (-0.22, 0.72, 0)], 0.01, STEM),
+    prop("LeafRight", "sphere", (0.3, 0.92, 0), (0.16, 0.02, 0.09), LEAF),
+    prop("LeafLeft", "sphere", (-0.28, 0.74, 0), (0.16, 0.02, 0.09), LEAF),
+    prop("LeafTop", "sphere", (0, 0.96, 0), (0.1, 0.02, 0.16), LEAF),
+    water_drop, sugar_drop, route("XylemRoute", XYLEM_PATH, water_drop), route("PhloemRoute", PHLOEM_PATH, sugar_drop)],
+    comps=[ns.comp("ModelParent")])
+plants_world["children"].append(plant)
+
+PLANT_PARTS = [("Root", (240, 324)), ("Stem", (240, 252)), ("Leaf", (161, 158)), ("Flower", (240, 43)),
+               ("Fruit", (319, 180))]
+part_options = []
+for k, (word, (px, py)) in enumerate(PLANT_PARTS):
+    answer = Btn("PartButton", str(k + 1), ((0, 0), (50, 50), ui.C, ui.C), size=24, color=ui.NAVY)
+    left = word == "Leaf"  # the leaf's name on its left, clear of the fruit
+    name_tag = ui.notice("PartLabel", word, ((-6, 0) if left else (56, 0), (120, 40), ui.L, ui.RIGHT if left else ui.L),
+                         size=20)
+    option = ui.rect(O("PlantPart%d" % (k + 1), [ns.comp("ButtonAndLabel")], [answer, name_tag], ui=True),
+                     (px - 25, -(py - 25)), (50, 50), ui.TL, ui.TL)
+    part_options.append(option)
+parts_picture = picture("PlantPicture", "plantParts.png", ((30, -70), (480, 360), ui.TL, ui.TL))
+parts_picture["children"] = part_options
+parts_words = Label("PartsQuestion", "", ((530, -90), (340, 200), ui.TL, ui.TL), size=24)
+parts_hint = Btn("PartsHint", "Hint", ((-40, 20), (180, 60), ui.BR, ui.BR), color=ui.ORANGE, size=24)
+parts_prev = Btn("PartsPrevious", "Previous", ((40, 20), (200, 60), ui.BL, ui.BL), size=24)
+parts_next = Btn("PartsNext", "Next", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
+PARTS_QUESTIONS = ["Which part takes in water from the soil?", "Which part carries water up to the leaves?",
+                   "Which part makes food for the plant?"]
+plant_parts = ui.panel("PlantParts", [Label("PartsTitle", "The parts of a plant", ((0, -14), (860, 44), ui.T, ui.T),
+                                            size=26), parts_picture, parts_words, parts_hint, parts_prev, parts_next],
+                       where=((-150, 10), (900, 560), ui.RIGHT, ui.RIGHT))
+plant_parts["components"].append(ns.comp(
+    "ImagePartsOptionAndClickable",
+    questions=[{"questionText": q, "optionsText": [w for w, _ in PLANT_PARTS]} for q in PARTS_QUESTIONS],
+    questionTextUI=R(parts_words, "Text"),
+    **{"buttonAndLabel_%d" % (k + 1): R(o, NS + "ButtonAndLabel") for k, o in enumerate(part_options)},
+    hintToggle=R(parts_hint, "Button"), previousButton=R(parts_prev, "Button"), nextButton=R(parts_next, "Button")))
+plants_ui = ui.group("PlantsTopicUI", [plants_ui_notice, plant_parts, plant_note], active=False)
+
 canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
-                                potato_ui, player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
+                                potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
 player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), playButton=R(play, "Button"),
                                 pauseButton=R(pause, "Button"), previousButton=R(prev_clip, "Button"),
                                 nextButton=R(next_clip, "Button"), textPanel=R(hint_panel, "Animator"),
@@ -543,6 +849,8 @@ tabs = ns.comp("TabsObjectsController", circulatorySystem_Main=R(circ_main), cir
                conceptAndSystem_Excretory_UI=R(ex_ui), conceptAndSystem_Excretory_World=R(ex_world),
                transportationSystem_Main=R(plants_main),
                transportationSystem_UI=R(plants_ui), transportationSystem_World=R(plants_world),
+               bloodActivity_UI=R(blood_quiz_ui), heartBeatQuiz_UI=R(heart_quiz_ui), kidneyQuiz_UI=R(kidney_quiz_ui),
+               transportationQuiz_UI=R(card_quiz_ui),
                transportationActivity_Main=R(potato_main), transportationActivity_UI=R(potato_ui),
                transportationActivity_World=R(potato_world))
 labels_manager = {"type": "LabelsManager", "showHideText": R(labels_btn["children"][0], "Text")}
@@ -551,7 +859,7 @@ frame["components"] = [tabs, labels_manager,
                                toggleLabelsButton=R(labels_btn),
                                backPressDeactivateObjects=[R(o) for o in tab_rows + [
                                    circ_ui, concept_ui, concept_world, ex_topic_ui, ex_ui, ex_world, plants_ui, potato_ui,
-                                   potato_world, player]]),
+                                   potato_world, player] + quiz_uis]),
                        ns.comp("GameController", useCaseCamera=R(use_cam, "Camera"),
                                animationCamera=R(anim_cam, "Camera"), labObject=R(lab), cam_LTFR_parent=R(zoom_panel)),
                        ns.comp("CameraZoomInOutSliderContainer", slider=R(zoom_slider, "Slider"),
@@ -559,7 +867,11 @@ frame["components"] = [tabs, labels_manager,
                                mainCam=R(use_cam, "Camera"), animationCam=R(anim_cam, "Camera"))]
 reset["components"].append(ns.comp("ResetCurrentExperiment",
                                    circulatorySystem=R(concept_world, NS + "CirculatorySystem"),
+                                   bloodActivityQuiz=R(blood_panel, NS + "BloodActivityQuiz"),
+                                   heartBeatQuiz=R(heart_panel, NS + "HeartBeatQuiz"),
                                    exceretSystem=R(ex_world, NS + "ExcretorySyst"),
+                                   kidneyQuiz=R(kidney_panel, NS + "KidneyQuiz"),
+                                   transportationQuiz=R(card_panel, NS + "TransportationQuiz"),
                                    transportationActivity=R(potato_bench, NS + "TransportationActivity")))
 labels_btn["components"].append(ns.comp("HideContextualsByLabelsToggle"))
 bind(labels_btn, {"target": R(frame, "LabelsManager"), "method": "OnClick_ToggleShowHideLabels"})
@@ -572,17 +884,30 @@ restart = [set_active(click_heart, True), set_active(play_anim, False), set_acti
            set_active(animated_heart, False), set_active(still_kidney, True), set_active(animated_kidney, False),
            set_active(player, False)]
 bind(tab_subs[0][0], tab_call("Button_ConceptAndSystem_Circulatory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), *restart, reset_call)
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(circ_ui, False), *restart,
+     reset_call)
 bind(reset, *restart)
 bind(tabs_back, *restart, set_active(choose, True))
+# A quiz's Done takes the way back too: the prompt to choose comes back with the tabs.
+bind(blood_done, set_active(choose, True))
+bind(kidney_done, set_active(choose, True))
 # A topic opens its row of activities; an activity opens fresh, its guidance at its first step.
 for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "Button_TransportSystemInPlants")):
     bind(tab_buttons[k], tab_call(op), *[set_active(row, j == k) for j, row in enumerate(tab_rows)],
-         set_active(choose, False))
+         set_active(choose, False), set_active(plant_parts, True), set_active(plant_note, False),
+         set_active(plants_ui_notice, True))
 bind(tab_subs[1][0], tab_call("Button_ConceptAndSystem_Excretory"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), *restart, reset_call)
-bind(tab_subs[2][0], tab_call("Button_TransportationActivity"),
-     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), reset_call)
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(ex_topic_ui, False), *restart,
+     reset_call)
+# A quiz opens fresh over the laboratory; it has no labels to hide.
+for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Button_HeartbeatQuiz"),
+                (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):
+    bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
+         set_active(labels_btn, False), set_active(plant_parts, False), set_active(plant_note, False),
+         *[set_active(o, False) for o in (circ_ui, ex_topic_ui, plants_ui_notice)], reset_call)
+bind(tab_subs[2][1], tab_call("Button_TransportationActivity"),
+     ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(plant_parts, False),
+     set_active(plant_note, False), set_active(plants_ui_notice, False), reset_call)
 player_call = ns.on(heart_branch, "CirculatorySystemAnimations")
 bind(prev_clip, player_call("Button_OnPreviousClicked"))
 bind(next_clip, player_call("Button_OnNextClicked"))
@@ -592,7 +917,7 @@ bind(next_clip, player_call("Button_OnNextClicked"))
 # the control it asks for (an InstructionUI marker with the card's number) and moves on when it is
 # pressed, or when the model or lab object the card names reports its click. "Exit demonstration"
 # leaves it at any card by reloading the lab.
-CARD_PLACE = tour.card_place((0.5, 0), (-450, 335), (450, 425), hand=False)
+CARD_PLACE = tour.card_place((0.5, 0), (-450, 450), (450, 540), hand=False)
 view = lambda views, word: next(b for b in views["children"] if b["name"].endswith(word + "View"))  # noqa: E731
 CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Press Concept and System.", tab_subs[0][0], True),
@@ -601,13 +926,8 @@ CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Click the heart on the person's chest.", None, False),
          ("Press Play the blood flow and watch the blood go round.", play_anim, True),
          ("When you have watched it, press Back to topics.", tabs_back, True),
-         ("Press Excretory System.", tab_buttons[1], True),
-         ("Press Concept and System.", tab_subs[1][0], True),
-         ("Click the person to see a kidney on its own.", None, False),
-         ("Press Play the kidney at work and watch the urine made.", play_kidney, True),
-         ("When you have watched it, press Back to topics.", tabs_back, True),
          ("Press Transport in Plants.", tab_buttons[2], True),
-         ("Press Potato Osmometer.", tab_subs[2][0], True),
+         ("Press Potato Osmometer.", tab_subs[2][1], True),
          ("Click the knife to hollow out the potato.", None, False),
          ("Click the beaker of water to pour water into the petri dish.", None, False),
          ("Click the potato to stand it in the water in the dish.", None, False),
@@ -635,22 +955,31 @@ frame["components"].append(ns.comp(
     circularSystem_parentButton=R(tab_buttons[0], "Button"), concept_CircuSyst_childButton=R(tab_subs[0][0], "Button"),
     exeretorySystem_parentButton=R(tab_buttons[1], "Button"), concept_ExectSyst_childButton=R(tab_subs[1][0], "Button"),
     transportationSystem_parentButton=R(tab_buttons[2], "Button"),
-    transportationActivity_childButton=R(tab_subs[2][0], "Button"), zoomIn_Button=R(zoom_in, "Button"),
+    bloodActivity_childButton=R(tab_subs[0][1], "Button"), heartbeatQuiz_childButton=R(tab_subs[0][2], "Button"),
+    kidneyQuiz_childButton=R(tab_subs[1][1], "Button"), transportationQuiz_childButton=R(tab_subs[2][0], "Button"),
+    transportationActivity_childButton=R(tab_subs[2][1], "Button"), zoomIn_Button=R(zoom_in, "Button"),
     zoomOut_Button=R(zoom_out, "Button"), tabsBackButton=R(tabs_back, "Button"), restartButton=R(reset, "Button"),
     contextualToggleButton=R(labels_btn, "Button")))
 tab_bar["components"].append(ns.comp("EnableAllChildsButtonOfTabsManager"))
 
-PLAN = ("Transport in animals and plants: under Circulatory System, click the heart on the person and play the "
-        "blood flow; under Transport in Plants, set up a potato osmometer and watch water move into it.")
+PLAN = ("Transport in animals and plants: see the heart and the kidney at work and answer their quizzes, sort "
+        "xylem and phloem cards, and set up a potato osmometer to watch water move into it.")
 STEPS = [("ChooseActivity", "Choose a topic along the top, then one of its activities."),
          ("CirculatoryConcept", "Click the heart on the person's chest to see it on its own."),
          ("HeartChosen", "Click the heart on the person's chest."),
          ("CirculatoryLabels", "Press Play the blood flow to watch the blood go round. Hide Labels hides the names."),
-         ("CirculatoryDone", "Watch the blood go round, or go back to the topics for another activity.")]
+         ("CirculatoryDone", "Watch the blood go round, or go back to the topics for another activity."),
+         ("BloodQuiz", "Pick the part each picture shows; Hint shows the names, but a right answer with it scores 5, "
+          "not 10."),
+         ("BloodQuizDone", "Press Submit to see your score, then Done."),
+         ("HeartbeatQuiz", "Choose a person, watch their heart beat, then pick how fast it beats."),
+         ("HeartbeatQuizDone", "Press Submit to see which rates were right, or Restart.")]
 EX_STEPS = [("KidneyChosen", "Click the person to see a kidney on its own."),
             ("KidneyPlayed", "Press Play the kidney at work to watch the blood cleaned and the urine made."),
-            ("ExcretoryDone", "Watch the kidney at work, or go back to the topics for another activity.")]
-PLANT_STEPS = [("PlantLabels", "Hide Labels hides the names of the things on the bench."),
+            ("ExcretoryDone", "Watch the kidney at work, or go back to the topics for another activity."),
+            ("KidneyQuiz", "Answer each question, then press Submit to see your score.")]
+PLANT_STEPS = [("CardQuiz", "Turn a card up, then click XYLEM or PHLOEM to sort it."),
+               ("PlantLabels", "Hide Labels hides the names of the things on the bench."),
                ("PotatoActivity", "Click the knife to hollow out the potato."),
                ("CutPotato", "Click the knife to hollow out the potato."),
                ("PourWater", "Click the beaker of water to pour water into the petri dish."),

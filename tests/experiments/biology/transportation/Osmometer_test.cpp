@@ -31,7 +31,7 @@ const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
 const std::string kBench = "PotatoWorld/PotatoBench/";
 const std::string kUi = "UICanvas/PotatoUI/";
 
-class PotatoBench : public ::testing::Test {
+class TransportationPotatoBench : public ::testing::Test {
   protected:
     engine::testkit::TestWorld world;
     void SetUp() override {
@@ -62,7 +62,7 @@ class PotatoBench : public ::testing::Test {
     engine::Vector3 At(const std::string& object) { return Obj(kBench + object)->transform()->localPosition; }
 };
 
-TEST_F(PotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
+TEST_F(TransportationPotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
     Open();
     EXPECT_FALSE(Shown("UICanvas/TabBar"));
     EXPECT_TRUE(Shown(kBench + "Potato/PotatoCap"));
@@ -74,7 +74,7 @@ TEST_F(PotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
     EXPECT_TRUE(kit::AtStep(kPotatoActivity));
 }
 
-TEST_F(PotatoBench, AClickOutOfTurnPlaysNothingAndReportsNothing) {
+TEST_F(TransportationPotatoBench, AClickOutOfTurnPlaysNothingAndReportsNothing) {
     Open();
     const int counter = kit::GuidanceCounter();
     for (const char* object : {"WaterBeaker", "Potato", "SugarSolution", "Pin"}) {
@@ -89,7 +89,7 @@ TEST_F(PotatoBench, AClickOutOfTurnPlaysNothingAndReportsNothing) {
     EXPECT_FALSE(Shown(kBench + "PetriDish/PetriWater"));
 }
 
-TEST_F(PotatoBench, EachObjectInTurnDoesItsStepAndTheGuidanceFollows) {
+TEST_F(TransportationPotatoBench, EachObjectInTurnDoesItsStepAndTheGuidanceFollows) {
     Open();
     // (object, what the bench waits for after its clip, the step the guidance shows, what shows the step done)
     const struct {
@@ -118,7 +118,7 @@ TEST_F(PotatoBench, EachObjectInTurnDoesItsStepAndTheGuidanceFollows) {
     EXPECT_FALSE(Shown(kBench + "Potato/PotatoCap"));
 }
 
-TEST_F(PotatoBench, AfterThePinTheClockTheRiseAndTheConclusionComeInTime) {
+TEST_F(TransportationPotatoBench, AfterThePinTheClockTheRiseAndTheConclusionComeInTime) {
     Open();
     for (const char* object : {"Knife", "WaterBeaker", "Potato", "SugarSolution"}) Play(object);
     auto* liquid = Obj(kBench + "Potato/PotatoLiquid")->transform();
@@ -144,7 +144,7 @@ TEST_F(PotatoBench, AfterThePinTheClockTheRiseAndTheConclusionComeInTime) {
     EXPECT_EQ(At("Knife").y, knife.y);
 }
 
-TEST_F(PotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
+TEST_F(TransportationPotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
     Open();
     Press("Knife");
     world.RunFor(1);
@@ -161,7 +161,7 @@ TEST_F(PotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
     EXPECT_EQ(At("Knife").y, rest.y);
 }
 
-TEST_F(PotatoBench, ResetAfterThePinCancelsTheRestAndPutsTheBenchBack) {
+TEST_F(TransportationPotatoBench, ResetAfterThePinCancelsTheRestAndPutsTheBenchBack) {
     Open();
     const engine::Vector3 potatoAt = At("Potato"), beakerAt = At("WaterBeaker");
     for (const char* object : {"Knife", "WaterBeaker", "Potato", "SugarSolution"}) Play(object);
@@ -187,7 +187,7 @@ TEST_F(PotatoBench, ResetAfterThePinCancelsTheRestAndPutsTheBenchBack) {
     EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::WaterFillingToPetridish);
 }
 
-TEST_F(PotatoBench, TheWayBackMidPourResetsTheBenchAndRestsTheGuidance) {
+TEST_F(TransportationPotatoBench, TheWayBackMidPourResetsTheBenchAndRestsTheGuidance) {
     Open();
     Play("Knife");
     Press("WaterBeaker");
@@ -207,7 +207,7 @@ TEST_F(PotatoBench, TheWayBackMidPourResetsTheBenchAndRestsTheGuidance) {
     EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::KnifeCuttingPotato);
 }
 
-TEST_F(PotatoBench, ATabShowsItsTopicsGroupAndItsOwnOnly) {
+TEST_F(TransportationPotatoBench, ATabShowsItsTopicsGroupAndItsOwnOnly) {
     auto* tabs = TabsObjectsController::instance.get();
     ASSERT_NE(tabs, nullptr);
     // (the tab's operation, the groups' objects shown, the ones hidden)
@@ -234,7 +234,7 @@ TEST_F(PotatoBench, ATabShowsItsTopicsGroupAndItsOwnOnly) {
     }
 }
 
-TEST_F(PotatoBench, TheLabelsButtonFinishesTheLabelsStepOfWhereTheGuidanceIs) {
+TEST_F(TransportationPotatoBench, TheLabelsButtonFinishesTheLabelsStepOfWhereTheGuidanceIs) {
     const int circulatory = kit::StepIndex(kCirculatoryLabels), plants = kit::StepIndex(kPlantLabels);
     ASSERT_LT(circulatory, plants);
     // (the counter before the press, the counter after)
@@ -255,7 +255,7 @@ TEST_F(PotatoBench, TheLabelsButtonFinishesTheLabelsStepOfWhereTheGuidanceIs) {
     }
 }
 
-TEST_F(PotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNamesInteractable) {
+TEST_F(TransportationPotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNamesInteractable) {
     auto* gate = InstruSpecifiButtonsControl::instance.get();
     ASSERT_NE(gate, nullptr);
     using G = InstruSpecifiButtonsControl;
@@ -303,7 +303,7 @@ TEST_F(PotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNamesInteractable
     }
 }
 
-TEST(TransportClock, ReadsMinutesAndSecondsAndStopsAtThreeMinutes) {
+TEST(TransportationClock, ReadsMinutesAndSecondsAndStopsAtThreeMinutes) {
     // (seconds shown, the reading)
     const struct {
         float seconds;
@@ -312,7 +312,7 @@ TEST(TransportClock, ReadsMinutesAndSecondsAndStopsAtThreeMinutes) {
     for (const auto& c : kCases) EXPECT_EQ(Timer::Reading(c.seconds), c.reading) << c.seconds;
 }
 
-TEST_F(PotatoBench, TheClockRunsTenTimesRealTimeToThreeMinutesAndTwiceAsFastWhenStartedTwice) {
+TEST_F(TransportationPotatoBench, TheClockRunsTenTimesRealTimeToThreeMinutesAndTwiceAsFastWhenStartedTwice) {
     Open();
     auto* clock = Obj(kUi + "ClockHost")->GetComponent<Timer>();
     ASSERT_NE(clock, nullptr);

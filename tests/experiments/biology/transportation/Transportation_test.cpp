@@ -31,9 +31,9 @@ const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
 const std::string kWorld = "ConceptCirculatoryWorld/";
 const std::string kUi = "UICanvas/ConceptCirculatoryUI/";
-const std::string kHint = kUi + "AnimPlayer/HintPanel/HintText";
+const std::string kHint = "UICanvas/AnimPlayer/HintPanel/HintText";
 
-class TransportLab : public ::testing::Test {
+class TransportationLab : public ::testing::Test {
   protected:
     engine::testkit::TestWorld world;
     void SetUp() override {
@@ -71,7 +71,7 @@ class TransportLab : public ::testing::Test {
     engine::Slider* Zoom() { return CameraZoomInOutSliderContainer::instance->slider.get(); }
 };
 
-TEST_F(TransportLab, OpensOnTheTabsWithEveryActivityHidden) {
+TEST_F(TransportationLab, OpensOnTheTabsWithEveryActivityHidden) {
     EXPECT_TRUE(Shown("UICanvas/TabBar/CirculatoryTab"));
     EXPECT_FALSE(Shown("UICanvas/TabBar/CirculatoryRow"));
     EXPECT_FALSE(Shown("UICanvas/TabsBackButton"));
@@ -81,7 +81,7 @@ TEST_F(TransportLab, OpensOnTheTabsWithEveryActivityHidden) {
     EXPECT_FALSE(Live(Close()));
 }
 
-TEST_F(TransportLab, TheConceptTabShowsThePersonAndTheHeartClickPutsTheModelInTheirPlace) {
+TEST_F(TransportationLab, TheConceptTabShowsThePersonAndTheHeartClickPutsTheModelInTheirPlace) {
     OpenConcept();
     EXPECT_FALSE(Shown("UICanvas/TabBar"));
     EXPECT_TRUE(Shown("UICanvas/TabsBackButton"));
@@ -100,14 +100,14 @@ TEST_F(TransportLab, TheConceptTabShowsThePersonAndTheHeartClickPutsTheModelInTh
     EXPECT_TRUE(kit::AtStep(kCirculatoryLabels));
 }
 
-TEST_F(TransportLab, TheBloodFlowShowsItsSevenTextsInOrderOnTheCloseCamera) {
+TEST_F(TransportationLab, TheBloodFlowShowsItsSevenTextsInOrderOnTheCloseCamera) {
     PlayFlow();
     EXPECT_TRUE(Live(Close()));
     EXPECT_FALSE(Live(UseCase()));
     EXPECT_FALSE(Shown("UICanvas/LabelsButton"));
     EXPECT_FALSE(Shown(kWorld + "HeartBranch/StillHeart"));
     EXPECT_TRUE(Shown(kWorld + "HeartBranch/AnimatedHeart"));
-    EXPECT_TRUE(Shown(kUi + "AnimPlayer/PauseButton"));
+    EXPECT_TRUE(Shown("UICanvas/AnimPlayer/PauseButton"));
     auto* texts = Obj(kWorld + "HeartBranch/AnimatedHeart")->GetComponent<ShowHeartAnimationsTexts>();
     // (seconds since play, the text then): the clip plays at half speed.
     const struct {
@@ -124,25 +124,25 @@ TEST_F(TransportLab, TheBloodFlowShowsItsSevenTextsInOrderOnTheCloseCamera) {
     EXPECT_NE(texts->step_2.find("(Oxygenated)\u00a0blood"), std::string::npos);
 }
 
-TEST_F(TransportLab, PauseFreezesTheFlowAndItsTextsAndPlayResumesThem) {
+TEST_F(TransportationLab, PauseFreezesTheFlowAndItsTextsAndPlayResumesThem) {
     PlayFlow();
     world.RunFor(5);
     const std::string before = ShownTextOf(kHint);
-    Click(kUi + "AnimPlayer/PauseButton");
+    Click("UICanvas/AnimPlayer/PauseButton");
     EXPECT_EQ(engine::Time::timeScale, 0);
-    EXPECT_TRUE(Shown(kUi + "AnimPlayer/PlayButton"));
+    EXPECT_TRUE(Shown("UICanvas/AnimPlayer/PlayButton"));
     world.RunFor(20);
     EXPECT_EQ(ShownTextOf(kHint), before);
-    Click(kUi + "AnimPlayer/PlayButton");
+    Click("UICanvas/AnimPlayer/PlayButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
     world.RunFor(6);
     EXPECT_NE(ShownTextOf(kHint), before);
 }
 
-TEST_F(TransportLab, ResetInTheMiddleOfAPausedFlowPutsThePersonBackAndTheLabelsAFrameLater) {
+TEST_F(TransportationLab, ResetInTheMiddleOfAPausedFlowPutsThePersonBackAndTheLabelsAFrameLater) {
     PlayFlow();
     world.RunFor(3);
-    Click(kUi + "AnimPlayer/PauseButton");
+    Click("UICanvas/AnimPlayer/PauseButton");
     engine::testkit::Press("UICanvas/ResetButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_TRUE(Live(UseCase()));
@@ -163,11 +163,11 @@ TEST_F(TransportLab, ResetInTheMiddleOfAPausedFlowPutsThePersonBackAndTheLabelsA
     EXPECT_EQ(ShownTextOf(kHint), Obj(kWorld + "HeartBranch/AnimatedHeart")->GetComponent<ShowHeartAnimationsTexts>()->step_1);
 }
 
-TEST_F(TransportLab, TheWayBackInTheMiddleOfTheFlowRestoresTabsCamerasZoomAndTime) {
+TEST_F(TransportationLab, TheWayBackInTheMiddleOfTheFlowRestoresTabsCamerasZoomAndTime) {
     PlayFlow();
     Click("UICanvas/ZoomPanel/ZoomInButton");
     world.RunFor(3);
-    Click(kUi + "AnimPlayer/PauseButton");
+    Click("UICanvas/AnimPlayer/PauseButton");
     Close()->transform()->SetPosition({3, 3, 3});
     Click("UICanvas/TabsBackButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
@@ -185,10 +185,10 @@ TEST_F(TransportLab, TheWayBackInTheMiddleOfTheFlowRestoresTabsCamerasZoomAndTim
     OpenConcept();
     EXPECT_TRUE(Shown(kWorld + "NonAnimation/HumanModel/Person"));
     EXPECT_TRUE(Shown(kUi + "ClickOnHeart"));
-    EXPECT_FALSE(Shown(kUi + "AnimPlayer"));
+    EXPECT_FALSE(Shown("UICanvas/AnimPlayer"));
 }
 
-TEST_F(TransportLab, TheZoomSliderDrivesOnlyTheLiveCameraAndItsButtonsStepIt) {
+TEST_F(TransportationLab, TheZoomSliderDrivesOnlyTheLiveCameraAndItsButtonsStepIt) {
     OpenConcept();
     const float closeBefore = Close()->fieldOfView;
     const struct {
@@ -212,7 +212,7 @@ TEST_F(TransportLab, TheZoomSliderDrivesOnlyTheLiveCameraAndItsButtonsStepIt) {
     EXPECT_FLOAT_EQ(UseCase()->fieldOfView, Zoom()->minValue);
 }
 
-TEST_F(TransportLab, ADragOnThePersonTurnsThemByBothItsDirections) {
+TEST_F(TransportationLab, ADragOnThePersonTurnsThemByBothItsDirections) {
     OpenConcept();
     auto* model = Obj("ConceptCirculatoryWorld");
     auto* rotator = model->GetComponent<ObjectRotator>();
@@ -234,7 +234,7 @@ TEST_F(TransportLab, ADragOnThePersonTurnsThemByBothItsDirections) {
     }
 }
 
-TEST_F(TransportLab, NextAndPreviousPastTheOnlyClipDoNothing) {
+TEST_F(TransportationLab, NextAndPreviousPastTheOnlyClipDoNothing) {
     PlayFlow();
     auto* anims = Obj(kWorld + "HeartBranch")->GetComponent<CirculatorySystemAnimations>();
     anims->Button_OnNextClicked();
