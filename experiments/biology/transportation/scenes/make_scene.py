@@ -832,7 +832,7 @@ kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney,
 ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
     ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
             kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney)),
-    {"type": "BoxCollider", "size": [0.8, 1.8, 0.5], "center": [0, 0.9, 0]}])
+    {"type": "BoxCollider", "size": [0.8, 1.4, 0.5], "center": [0, 1.1, 0]}])
 ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
             animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
@@ -931,6 +931,11 @@ CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Press Front to come back to the front.", view(person_views, "Front"), True),
          ("Click the heart on the person's chest.", None, False),
          ("Press Play the blood flow and watch the blood go round.", play_anim, True),
+         ("When you have watched it, press Back to topics.", tabs_back, True),
+         ("Press Excretory System.", tab_buttons[1], True),
+         ("Press Concept and System.", tab_subs[1][0], True),
+         ("Click the person to see a kidney on its own.", None, False),
+         ("Press Play the kidney at work and watch the urine made.", play_kidney, True),
          ("When you have watched it, press Back to topics.", tabs_back, True),
          ("Press Transport in Plants.", tab_buttons[2], True),
          ("Press Potato Osmometer.", tab_subs[2][1], True),
