@@ -725,7 +725,7 @@ def route(name, points, drop):
 water_drop = prop("WaterDrop", "sphere", (0, 0.2, -0.03), (0.035, 0.035, 0.035), [0.2, 0.45, 0.95, 1])
 sugar_drop = prop("FoodDrop", "sphere", (-0.22, 0.72, -0.04), (0.035, 0.035, 0.035), [0.95, 0.55, 0.1, 1])
 plant_note = ui.notice("PlantNote", "Water rises in the xylem from the roots to the leaves (blue); food made in the "
-                       "leaves goes down the phloem (orange).", ((220, 200), (560, 120), ui.BL, ui.BL), size=22,
+                       "leaves goes down the phloem (orange).", ((230, -150), (560, 120), ui.TL, ui.TL), size=22,
                        color=ui.YELLOW, active=False)
 pot = prop("Pot", M.asset(g.vessel([(0, 0), (0.1, 0), (0.14, 0.22)], 0.015, lip=False), "plant-pot"), (0, 0, 0),
            (1, 1, 1), [0.7, 0.35, 0.2, 1])
@@ -736,9 +736,9 @@ plant = group("Plant", PLANT_AT, [
     apparatus.tube("Stem", [(0, 0.2, 0), (0, 0.6, 0), (0, 0.9, 0)], 0.018, STEM),
     apparatus.tube("Twig", [(0, 0.75, 0), (0.14, 0.86, 0), (0.24, 0.9, 0)], 0.01, STEM),
     apparatus.tube("LeftTwig", [(0, 0.6, 0), (-0.12, 0.68, 0), (-0.22, 0.72, 0)], 0.01, STEM),
-    prop("LeafRight", "sphere", (0.3, 0.92, 0), (0.16, 0.02, 0.09), LEAF),
-    prop("LeafLeft", "sphere", (-0.28, 0.74, 0), (0.16, 0.02, 0.09), LEAF),
-    prop("LeafTop", "sphere", (0, 0.96, 0), (0.1, 0.02, 0.16), LEAF),
+    prop("LeafRight", "sphere", (0.3, 0.92, 0), (0.16, 0.035, 0.1), LEAF),
+    prop("LeafLeft", "sphere", (-0.28, 0.74, 0), (0.16, 0.035, 0.1), LEAF),
+    prop("LeafTop", "sphere", (0, 0.97, 0), (0.1, 0.035, 0.16), LEAF),
     water_drop, sugar_drop, route("XylemRoute", XYLEM_PATH, water_drop), route("PhloemRoute", PHLOEM_PATH, sugar_drop)],
     comps=[ns.comp("ModelParent")])
 plants_world["children"].append(plant)
