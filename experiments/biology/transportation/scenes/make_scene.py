@@ -33,6 +33,7 @@ ARTERY = [0.85, 0.1, 0.1, 1]
 VEIN = [0.2, 0.3, 0.8, 1]
 STAND = [0.35, 0.36, 0.4, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
+HINT = [0.65, 0.28, 0.02, 1]  # white on it reads at about 6:1
 
 # --- the room and the cameras ------------------------------------------------------------------
 
@@ -465,7 +466,7 @@ ex_ui = ui.group("ConceptExcretoryUI", [click_person, play_kidney, ex_views], ac
 demo_btn = Btn("DemonstrationButton", "Demonstration", ((-500, 30), (250, 64), ui.BR, ui.BR), size=26)
 demo_exit = Btn("ExitDemonstration", "Exit demonstration", ((-500, 30), (290, 64), ui.BR, ui.BR), size=26,
                 color=ui.RESET_RED, active=False)
-demo_card = ui.notice("DemonstrationCard", "", ((0, 450), (900, 90), ui.B, ui.B), (30, 16), 26, ui.YELLOW,
+demo_card = ui.notice("DemonstrationCard", "", ((0, 450), (900, 90), ui.B, ui.B), (30, 16), 26, [1, 0.96, 0.78, 1],
                       active=False)
 demo_card["components"].append({"type": "InstructionDisplayer",
                                 "instruction_Text": R(demo_card["children"][0], "Text")})
@@ -630,7 +631,7 @@ blood_total = Label("BloodTotal", "", ((-160, 26), (600, 46), ui.B, ui.B), size=
 blood_results = ui.group("BloodResults", [Label("BloodResultsTitle", "Your answers", ((0, -12), (600, 44), ui.T, ui.T),
                                                 size=26)] + blood_rows + [blood_total], active=False)
 blood_scroll = ui.panel("BloodScrollBar", [], color=ui.GREY, active=False, where=((-8, -64), (10, 460), ui.TR, ui.TR))
-hint_btn = Btn("HintButton", "Hint", ((40, 20), (200, 60), ui.BL, ui.BL), color=ui.ORANGE, size=24)
+hint_btn = Btn("HintButton", "Hint", ((40, 20), (200, 60), ui.BL, ui.BL), color=HINT, size=24)
 pic_prev = Btn("PicturePrevious", "Previous", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
 pic_next = Btn("PictureNext", "Next", ((480, 20), (200, 60), ui.BL, ui.BL), size=24)
 picture_part = ui.group("PictureQuestions", [ui.group("PictureQuizPanel", picture_panels), hint_btn, pic_prev, pic_next])
@@ -667,7 +668,8 @@ for k, (words, kind) in enumerate(CARDS_OF_PLANTS):
     mark = ui.rect(O("Mark", [{"type": "Image", "raycastTarget": False}], ui=True), (100, 0), (34, 34), ui.C, ui.C)
     answer = ui.panel("Answer", [answer_words, mark], color=ui.YELLOW, active=False,
                       where=((0, 6), (280, 42), ui.B, ui.B))
-    back = ui.notice("CardBack", "?", ((0, 0), (300, 140), ui.C, ui.C), size=44, color=ui.NAVY, ink=ui.WHITE)
+    back = ui.notice("CardBack", "?", ((0, 0), (300, 140), ui.C, ui.C), size=44, color=[0.13, 0.19, 0.3, 1],
+                     ink=ui.WHITE)
     back["components"][0]["raycastTarget"] = False
     back["children"][0]["components"][0]["raycastTarget"] = False
     card = ui.rect(O("Card%d" % (k + 1), [{"type": "Image", "color": CARD_FACE}, {"type": "Button"}],
@@ -723,7 +725,7 @@ def route(name, points, drop):
 water_drop = prop("WaterDrop", "sphere", (0, 0.2, -0.03), (0.035, 0.035, 0.035), [0.2, 0.45, 0.95, 1])
 sugar_drop = prop("FoodDrop", "sphere", (-0.22, 0.72, -0.04), (0.035, 0.035, 0.035), [0.95, 0.55, 0.1, 1])
 plant_note = ui.notice("PlantNote", "Water rises in the xylem from the roots to the leaves (blue); food made in the "
-                       "leaves goes down the phloem (orange).", ((220, 200), (560, 120), ui.BL, ui.BL), size=22,
+                       "leaves goes down the phloem (orange).", ((230, -150), (560, 120), ui.TL, ui.TL), size=22,
                        color=ui.YELLOW, active=False)
 pot = prop("Pot", M.asset(g.vessel([(0, 0), (0.1, 0), (0.14, 0.22)], 0.015, lip=False), "plant-pot"), (0, 0, 0),
            (1, 1, 1), [0.7, 0.35, 0.2, 1])
@@ -734,9 +736,9 @@ plant = group("Plant", PLANT_AT, [
     apparatus.tube("Stem", [(0, 0.2, 0), (0, 0.6, 0), (0, 0.9, 0)], 0.018, STEM),
     apparatus.tube("Twig", [(0, 0.75, 0), (0.14, 0.86, 0), (0.24, 0.9, 0)], 0.01, STEM),
     apparatus.tube("LeftTwig", [(0, 0.6, 0), (-0.12, 0.68, 0), (-0.22, 0.72, 0)], 0.01, STEM),
-    prop("LeafRight", "sphere", (0.3, 0.92, 0), (0.16, 0.02, 0.09), LEAF),
-    prop("LeafLeft", "sphere", (-0.28, 0.74, 0), (0.16, 0.02, 0.09), LEAF),
-    prop("LeafTop", "sphere", (0, 0.96, 0), (0.1, 0.02, 0.16), LEAF),
+    prop("LeafRight", "sphere", (0.3, 0.92, 0), (0.16, 0.035, 0.1), LEAF),
+    prop("LeafLeft", "sphere", (-0.28, 0.74, 0), (0.16, 0.035, 0.1), LEAF),
+    prop("LeafTop", "sphere", (0, 0.97, 0), (0.1, 0.035, 0.16), LEAF),
     water_drop, sugar_drop, route("XylemRoute", XYLEM_PATH, water_drop), route("PhloemRoute", PHLOEM_PATH, sugar_drop)],
     comps=[ns.comp("ModelParent")])
 plants_world["children"].append(plant)
@@ -755,7 +757,7 @@ for k, (word, (px, py)) in enumerate(PLANT_PARTS):
 parts_picture = picture("PlantPicture", "plantParts.png", ((30, -70), (480, 360), ui.TL, ui.TL))
 parts_picture["children"] = part_options
 parts_words = Label("PartsQuestion", "", ((530, -90), (340, 200), ui.TL, ui.TL), size=24)
-parts_hint = Btn("PartsHint", "Hint", ((-40, 20), (180, 60), ui.BR, ui.BR), color=ui.ORANGE, size=24)
+parts_hint = Btn("PartsHint", "Hint", ((-40, 20), (180, 60), ui.BR, ui.BR), color=HINT, size=24)
 parts_prev = Btn("PartsPrevious", "Previous", ((40, 20), (200, 60), ui.BL, ui.BL), size=24)
 parts_next = Btn("PartsNext", "Next", ((260, 20), (200, 60), ui.BL, ui.BL), size=24)
 PARTS_QUESTIONS = ["Which part takes in water from the soil?", "Which part carries water up to the leaves?",
@@ -773,6 +775,8 @@ plants_ui = ui.group("PlantsTopicUI", [plants_ui_notice, plant_parts, plant_note
 
 canvas = ui.canvas("UICanvas", [choose, tab_bar, tabs_back, circ_ui, concept_ui, ex_topic_ui, ex_ui, plants_ui,
                                 potato_ui] + quiz_uis + [player, zoom_panel, labels_btn, reset, demo_btn, demo_exit, demo_card])
+# A control the demonstration locks stays readable: its colour only darkens.
+ui.legible_tints(canvas)
 player["components"] = [ns.comp("AnimPlayPauseTextRelated", uiCanvas=R(canvas), playButton=R(play, "Button"),
                                 pauseButton=R(pause, "Button"), previousButton=R(prev_clip, "Button"),
                                 nextButton=R(next_clip, "Button"), textPanel=R(hint_panel, "Animator"),
@@ -828,7 +832,7 @@ kidney_branch = group("KidneyBranch", (0, 0, 0), [still_kidney, animated_kidney,
 ex_model = group("ExcretoryModel", (0, 0, 0), [full_model], comps=[
     ns.comp("KidneySelection", fullHumanoidModel=R(full_model), labels=R(ex_labels), kidneyModel=R(kidney_branch),
             kidneyPicWithParts=R(kidney_parts), playButton=R(play_kidney)),
-    {"type": "BoxCollider", "size": [0.8, 1.8, 0.5], "center": [0, 0.9, 0]}])
+    {"type": "BoxCollider", "size": [0.8, 1.4, 0.5], "center": [0, 1.1, 0]}])
 ex_world = group("ConceptExcretoryWorld", (0, 0, 0), [ex_model, kidney_branch, kidney_parts], active=False, comps=[
     ns.comp("ExcretorySyst", nonAnimRelated=R(ex_model), kidneySelection=R(ex_model, NS + "KidneySelection"),
             animationRelated=R(kidney_branch), animPlayPauseRel=R(player, NS + "AnimPlayPauseTextRelated")),
@@ -895,7 +899,7 @@ bind(kidney_done, set_active(choose, True))
 for k, op in enumerate(("Button_CirculatorySystem", "Button_ExcretorySystem", "Button_TransportSystemInPlants")):
     bind(tab_buttons[k], tab_call(op), *[set_active(row, j == k) for j, row in enumerate(tab_rows)],
          set_active(choose, False), set_active(plant_parts, True), set_active(plant_note, False),
-         set_active(plants_ui_notice, True))
+         set_active(plants_ui_notice, True), set_active(plant, True))
 bind(tab_subs[1][0], tab_call("Button_ConceptAndSystem_Excretory"),
      ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(ex_topic_ui, False), *restart,
      reset_call)
@@ -904,11 +908,13 @@ for sub, op in ((tab_subs[0][1], "Button_BloodActivity"), (tab_subs[0][2], "Butt
                 (tab_subs[1][1], "Button_KidneyQuiz"), (tab_subs[2][0], "Button_TransportationQuiz")):
     bind(sub, tab_call(op), ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"),
          set_active(labels_btn, False), set_active(plant_parts, False), set_active(plant_note, False),
-         *[set_active(o, False) for o in (circ_ui, ex_topic_ui, plants_ui_notice)], reset_call)
+         *[set_active(o, False) for o in (circ_ui, ex_topic_ui, plants_ui_notice, plant)], reset_call)
 bind(tab_subs[2][1], tab_call("Button_TransportationActivity"),
      ns.call(frame, "UI_Manager", "TabButton_HideTabsAndShowBackButton"), set_active(plant_parts, False),
-     set_active(plant_note, False), set_active(plants_ui_notice, False), reset_call)
+     set_active(plant_note, False), set_active(plants_ui_notice, False), set_active(plant, False), reset_call)
 player_call = ns.on(heart_branch, "CirculatorySystemAnimations")
+# The close camera frames the heart for the flow: its names give way to the hint panel.
+bind(play_anim, set_active(heart_labels, False))
 bind(prev_clip, player_call("Button_OnPreviousClicked"))
 bind(next_clip, player_call("Button_OnNextClicked"))
 
@@ -925,6 +931,11 @@ CARDS = [("Press Circulatory System.", tab_buttons[0], True),
          ("Press Front to come back to the front.", view(person_views, "Front"), True),
          ("Click the heart on the person's chest.", None, False),
          ("Press Play the blood flow and watch the blood go round.", play_anim, True),
+         ("When you have watched it, press Back to topics.", tabs_back, True),
+         ("Press Excretory System.", tab_buttons[1], True),
+         ("Press Concept and System.", tab_subs[1][0], True),
+         ("Click the person to see a kidney on its own.", None, False),
+         ("Press Play the kidney at work and watch the urine made.", play_kidney, True),
          ("When you have watched it, press Back to topics.", tabs_back, True),
          ("Press Transport in Plants.", tab_buttons[2], True),
          ("Press Potato Osmometer.", tab_subs[2][1], True),

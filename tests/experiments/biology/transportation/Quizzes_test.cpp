@@ -381,4 +381,29 @@ TEST_F(TransportationQuizzes, ResettingTheCardQuizMidFlightLeavesNothingChosenOr
     EXPECT_TRUE(kit::AtStep(kCardQuiz));
 }
 
+// --- the frame around the quizzes ----------------------------------------------------------------
+
+TEST_F(TransportationQuizzes, EachQuizsResetShowsItsOwnStepAndTheWayBackLeavesTheGuidanceAtRest) {
+    const struct {
+        const char* topic;
+        const char* row;
+        const char* tab;
+        const Lab::Step* step;
+    } kCases[] = {{"CirculatoryTab", "CirculatoryRow", "BloodTab", &kBloodQuiz},
+                  {"CirculatoryTab", "CirculatoryRow", "HeartbeatTab", &kHeartbeatQuiz},
+                  {"ExcretoryTab", "ExcretoryRow", "KidneyQuizTab", &kKidneyQuizStep},
+                  {"PlantsTab", "PlantsRow", "CardQuizTab", &kCardQuiz}};
+    for (const auto& c : kCases) {
+        Open(c.topic, c.row, c.tab);
+        EXPECT_TRUE(kit::AtStep(*c.step)) << c.tab << ": chosen, the quiz shows its step";
+        kit::JumpToStep(kCirculatoryConcept);
+        Click("UICanvas/ResetButton");
+        EXPECT_TRUE(kit::AtStep(*c.step)) << c.tab << ": its reset shows it again";
+        Click("UICanvas/TabsBackButton");
+        EXPECT_EQ(kit::GuidanceCounter(), kGuidanceAtRest) << c.tab;
+        EXPECT_TRUE(Shown("UICanvas/TabBar/" + std::string(c.topic)));
+        EXPECT_TRUE(Shown("UICanvas/LabelsButton")) << "the way back brings the labels button back";
+    }
+}
+
 }  // namespace
