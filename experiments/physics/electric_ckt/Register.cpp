@@ -47,7 +47,8 @@ QUILLET_REGISTER(electricCktModule) {
         .Method("HideLabels", &UIManangerElectricCkt::HideLabels)
         .Method("ShowHideLabels", &UIManangerElectricCkt::ShowHideLabels)
         .Method("ResetScene", &UIManangerElectricCkt::ResetScene)
-        .Method("ApplicationQuit", &UIManangerElectricCkt::ApplicationQuit);
+        .Method("ApplicationQuit", &UIManangerElectricCkt::ApplicationQuit)
+        .Method("EndTour", &UIManangerElectricCkt::EndTour);
     kit::ClassOf<Lab, SelectElectricCktTypes>()
         .Field("bulbCellB", &SelectElectricCktTypes::bulbCellB)
         .Field("workingTorchB", &SelectElectricCktTypes::workingTorchB)

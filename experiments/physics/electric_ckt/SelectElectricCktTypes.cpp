@@ -9,7 +9,6 @@
 #include "experiments/physics/electric_ckt/ConductorInsulatorC.h"
 #include "experiments/physics/electric_ckt/TorchController.h"
 #include "experiments/physics/electric_ckt/UIManangerElectricCkt.h"
-#include "experiments/physics/electric_ckt/WireCutterController.h"
 
 namespace electricCkt {
 
@@ -22,6 +21,12 @@ void StartGuidanceAt(const Lab::Step& step) {
 }  // namespace
 
 void SelectElectricCktTypes::Start() { BulbCellSelected(); }
+
+void SelectElectricCktTypes::RestartGuidance() {
+    if (isBulbBat) StartGuidanceAt(kCutInsulation);
+    if (isTorch) StartGuidanceAt(kSetFirstCell);
+    if (isConductorInsulator) StartGuidanceAt(kTestMatchbox);
+}
 
 void SelectElectricCktTypes::Colour(const engine::Ref<engine::GameObject>& button, const engine::Color& c) {
     if (auto* go = button.get())
@@ -44,9 +49,8 @@ void SelectElectricCktTypes::BulbCellSelected() {
     Colour(bulbCellB, clickColor);
     kit::Show(bulbCellObject, true);
     if (IsGuided()) {
-        // The tour leads: only the cutter, and nothing that would leave or change the bench.
-        if (WireCutterController* cutter = WireCutterController::instance.get())
-            if (auto* c = cutter->cutterBoxCol.get()) c->set_enabled(false);
+        // The tour leads: nothing that would leave or change the bench. The cutter keeps its
+        // collider: its press is the tour's first card, and nothing else would switch it on.
         if (MouseMovement* orbit = MouseMovement::instance.get()) {
             orbit->set_enabled(false);
             Interactable(orbit->cameraZoomInButton.get(), false);

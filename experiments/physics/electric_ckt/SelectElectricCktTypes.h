@@ -14,7 +14,7 @@ class SelectElectricCktTypes : public Lab::Thin<SelectElectricCktTypes, engine::
     engine::Ref<engine::GameObject> bulbCellB, workingTorchB, conductorInsulatorB;
     engine::Ref<engine::GameObject> bulbCellObject, torchObject, conductorInsulatorObject;
     std::vector<engine::Ref<engine::GameObject>> inferences;
-    engine::Color clickColor{0.98f, 0.75f, 0.2f, 1}, unClickColor{1, 1, 1, 1};
+    engine::Color clickColor{0.72f, 0.3f, 0.02f, 1}, unClickColor{0.18f, 0.42f, 0.8f, 1};
     bool isBulbBat = false, isTorch = false, isConductorInsulator = false;
 
     void Start() override;
@@ -22,6 +22,8 @@ class SelectElectricCktTypes : public Lab::Thin<SelectElectricCktTypes, engine::
     void TorchSlected();
     void ConductorInsuSelected();
     void CommonSelection();
+    // The guidance back at the first step of the setup shown (the scene's reset does this too).
+    void RestartGuidance();
 
   private:
     void Colour(const engine::Ref<engine::GameObject>& button, const engine::Color& c);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,9 @@ void UIManangerElectricCkt::Start() { Invoke("HideLabels", 0.01f); }
 
 void UIManangerElectricCkt::HideLabels() {
     if (auto* m = labelMan.get()) m->isShowingLabel = true;
+    // The press is the labels button's own, a toggle: pressed when the first setup's reset has
+    // already hidden the labels, it would show them again.
+    if (!isLabelShow) return;
     if (auto* b = showHideLableB.get()) b->onClick.Invoke();
 }
 
@@ -73,6 +77,13 @@ void UIManangerElectricCkt::ResetScene() {
         if (TorchController* t = TorchController::instance.get()) t->ResetTorch();
     if (setups->isConductorInsulator)
         if (ConductorInsulatorC* c = ConductorInsulatorC::instance.get()) c->ResetConductorIns();
+    // The hint goes back with the bench: a reset part-way would otherwise leave it a step ahead.
+    setups->RestartGuidance();
+}
+
+void UIManangerElectricCkt::EndTour() {
+    engine::Time::timeScale = 1;
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 
 void UIManangerElectricCkt::ApplicationQuit() {

@@ -39,6 +39,8 @@ class UIManangerElectricCkt : public Lab::Thin<UIManangerElectricCkt, engine::Be
     void ShowHideLabels();
     void ResetScene();
     void ApplicationQuit();
+    // Leaving the guided tour opens the lab afresh: what the tour locked is free again.
+    void EndTour();
 };
 
 }  // namespace electricCkt

@@ -54,10 +54,13 @@ def box_round(points, pad):
 
 def label3d(name, caption, target, at, active=True):
     """A part's label: its caption on a white card at `at`, joined to the part by a line."""
-    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.012 * len(caption) + 0.02, 0.028, 0.002),
-                          [1, 1, 1, 0.92])
-    words = labels.ink(name + "Text", caption, (0, 0, 0), size=0.0055)
-    body = O(name + "Body", [], [card, words])
+    # Pale letters on a dark card: they read in the lit room and in the dark one while the torch shines.
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0115 * len(caption) + 0.03, 0.05, 0.002),
+                          [0.08, 0.12, 0.26, 0.95])
+    words = labels.ink(name + "Text", caption, (0, 0, 0), size=0.0055, color=[1, 1, 1, 1])
+    # The card stands over the label's point, where its line to the part begins, so the line never
+    # crosses the words.
+    body = O(name + "Body", [], [card, words], pos=(0, 0.027, 0))
     return O(name, [{"type": NS + "Label", "textValue": caption, "target": R(target, "Transform")},
                     {"type": "LineRenderer", "startWidth": 0.0015, "endWidth": 0.0015,
                      "startColor": [0.1, 0.1, 0.1, 1], "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}],
@@ -95,8 +98,9 @@ def bulb_on_holder(name, at):
 def cell_lying(name, at, comps=()):
     """A cell lying on the bench along x, its positive end to +x, on its two brass clips."""
     cell = apparatus.dry_cell(name, at, length=0.08, radius=0.02, rot=(0, 0, -90), comps=comps)
-    sign = [labels.ink(name + "Plus", "+", (0.015, 0.024, -0.012), size=0.008),
-            labels.ink(name + "Minus", "\u2212", (-0.03, 0.024, -0.012), size=0.008)]
+    # The signs stand on the bench in front of the cell's two ends, dark on the bench's wood.
+    sign = [labels.ink(name + "Plus", "+", add(at, (0.04, -0.008, -0.045)), size=0.009),
+            labels.ink(name + "Minus", "\u2212", add(at, (-0.04, -0.008, -0.045)), size=0.009)]
     return cell, sign
 
 
@@ -113,7 +117,8 @@ PATHS = {
     "Yellow": [CELL_PLUS, (0.19, 0.006, 0.0), (0.12, 0.004, -0.15), END["Yellow"]],
 }
 COLOURS = {"Red": RED, "Black": BLACK, "Blue": GREEN, "Yellow": YELLOW}
-BUNCH = (-0.40, 0, -0.12)  # where the wires lie, before they are put in place: their places moved by this
+BUNCH = (-0.40, 0, -0.12)
+CUTTER_AT = (0.24, 0, -0.16)  # where the wires lie, before they are put in place: their places moved by this
 # The joins each wire's animation plays: (its bool, the end it meets, its arc's height, the event at its end).
 JOINS = {
     "Red": [("RedToGreen", END["Blue"], 0.012, "RedToGreenConn"), ("RedToYellow", END["Yellow"], 0.022,
@@ -162,7 +167,8 @@ def wire(colour):
     marker = apparatus.prop(name + "Marker", "sphere", add(end, (0, 0.004, 0)), (0.03, 0.03, 0.03),
                             [1, 1, 1, 0.45], active=False)
     joins = []
-    states, trans = [St("Idle")], []
+    # Apart (the reset of the wires) every join's copper is hidden again.
+    states, trans = [St("Idle", 1, curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
     for param, to, height, event in JOINS[colour]:
         a, b = end, sub(to, mid)
         arc = [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + height, (a[2] + b[2]) / 2), b]
@@ -226,19 +232,19 @@ def bulb_and_cell():
         apparatus.bar_arrow("BulbArrow", (-0.12, 0.11, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
         apparatus.bar_arrow("RedArrow", (-0.14, 0.03, -0.04), 0.04, ARROW, rot=(0, -60, 0)),
         apparatus.bar_arrow("BlackArrow", (-0.08, 0.03, -0.06), 0.04, ARROW, rot=(0, 100, 0))], active=False)
-    cutter_rest = O("CutterRest", pos=(0.32, 0, -0.2))
+    cutter_rest = O("CutterRest", pos=CUTTER_AT)
     at_bunch = (BUNCH[0] + 0.16, 0.012, -0.2)
     cut = St("Cutting", 4.0, events=[(0.9, "RedInsulator"), (1.2, "BlackInsulator"), (1.5, "GreenInsulator"),
                                      (1.8, "YellowInsulator"), (2.0, "ChangeIndex"), (2.3, "RedInsulator"),
                                      (2.6, "BlackInsulator"), (2.9, "GreenInsulator"), (3.2, "YellowInsulator"),
                                      (3.9, "CutterMovementDone")],
-             curves=[move("", (0, (0.32, 0, -0.2)), (0.7, at_bunch), (1.8, add(at_bunch, (-0.06, 0, 0.04))),
+             curves=[move("", (0, CUTTER_AT), (0.7, at_bunch), (1.8, add(at_bunch, (-0.06, 0, 0.04))),
                           (2.2, add(at_bunch, (0.06, 0, 0.1))), (3.3, add(at_bunch, (0.0, 0, 0.04))),
-                          (3.9, (0.32, 0, -0.2)))])
+                          (3.9, CUTTER_AT))])
     cutter_anim = Anim("Cutter", ["IsCutterS"], [St("Idle"), cut], [When("Idle", "Cutting", "IsCutterS"),
                                                                      When("Cutting", "Idle", "IsCutterS", on=False)])
-    cutter_panel = hint3d("CutterPanel", "Click the cutter to strip the wires", (0.3, 0.06, -0.2))
-    cutter = apparatus.wire_cutter("WireCutter", (0.32, 0, -0.2), scale=1.4,
+    cutter_panel = hint3d("CutterPanel", "Click the cutter to strip the wires", add(CUTTER_AT, (0.0, 0.07, 0)))
+    cutter = apparatus.wire_cutter("WireCutter", CUTTER_AT, scale=1.2,
                                    comps=[{"type": NS + "WireCutterController", "insuRemoveSpeed": 0.6},
                                           apparatus.box_collider((0.26, 0.03, 0.09), (0.05, 0.012, 0))])
     cutter["components"].append(cutter_anim)
@@ -255,11 +261,11 @@ def bulb_and_cell():
     bulb_inference = ui.panel("BulbCellInference", [
         ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
                    "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24,
-                   align="MiddleLeft")], where=((-24, 40), (470, 170), ui.RIGHT, ui.RIGHT), active=False)
+                   align="MiddleLeft")], where=((-24, 75), (470, 170), ui.RIGHT, ui.RIGHT), active=False)
     bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
         label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
         label3d("CellLabel", "Cell", cell, (0.2, 0.1, 0.1)),
-        label3d("CutterLabel", "Wire cutter", cutter, (0.36, 0.08, -0.12)),
+        label3d("CutterLabel", "Wire cutter", cutter, add(CUTTER_AT, (0.06, 0.09, 0.1))),
         label3d("WiresLabel", "Wires", wires["Red"][0], (-0.42, 0.09, -0.02))], active=False)
     kids = ([holder, cell] + signs + clips + [w[0] for w in wires.values()] + [w[5] for w in wires.values()] +
             places + rests + infos + [o for v in fallen.values() for o in v] + [plus, minus] + arrows +
@@ -285,6 +291,7 @@ def bulb_and_cell():
 
 
 # ---------------------------------------------------------------- the torch
+TORCH_SCALE = 1.6
 HOLDER_START, HOLDER_IN = (-0.30, 0.026, 0.05), (0.03, 0.026, 0.05)
 CELL_PLACES, BULB_PLACE = ((0, 0, 0.04), (0, 0, 0.10)), (0, 0, 0.142)
 CELL_RESTS, BULB_REST = ((0.15, -0.006, 0.0), (0.15, -0.006, 0.1)), (0.15, -0.016, 0.18)
@@ -373,11 +380,14 @@ def torch():
         label3d("TorchReflectorLabel", "Reflector", reflector, (-0.06, 0.14, 0.12))], active=False)
     group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
                             hint_poses, active=False)
+    # The torch is a hand's length: the bench shows it half as large again, so that its cells and bulb read.
+    group["transform"]["scale"] = [TORCH_SCALE] * 3
     return group, switch, torch_labels
 
 
 # ---------------------------------------------------------------- conductors and insulators
 GAP = (0, 0.012, -0.06)
+SPREAD = (-0.42, -0.31, -0.2, -0.03, 0.09, 0.21, 0.34)  # the objects' places along the bench's front
 # The seven objects: name, what it is called, its shape, and whether it conducts.
 TESTED = [("Matches_Box", "Matchbox", False), ("10_Coin", "Coin", True), ("Screwdriver", "Screwdriver", False),
           ("Key", "Key", True), ("Nail", "Nail", True), ("Eraser", "Eraser", False), ("Pencile", "Pencil", False)]
@@ -390,7 +400,7 @@ def tested(name, at):
         o = apparatus.block(name, at, (0.05, 0.016, 0.034), [0.9, 0.75, 0.3, 1])
         o["children"] = [apparatus.prop("Striker", "cube", (0, 0, -0.52), (0.9, 0.6, 0.05), [0.4, 0.2, 0.15, 1])]
     elif name == "10_Coin":
-        o = apparatus.barrel(name, at, (0.03, 0.0015, 0.03), [0.8, 0.78, 0.7, 1])
+        o = apparatus.barrel(name, at, (0.03, 0.0015, 0.03), [0.78, 0.62, 0.35, 1])
     elif name == "Screwdriver":
         o = apparatus.barrel(name, at, (0.02, 0.03, 0.02), [0.8, 0.15, 0.1, 1], rot=(0, 0, 90))
         o["children"] = [apparatus.prop("Shaft", "cylinder", (0, -1.8, 0), (0.22, 0.8, 0.22), steel)]
@@ -427,7 +437,7 @@ def tester():
     gap = O("GapPlace", pos=GAP)
     objects, infos, rests = [], [], []
     for k, (name, called, _) in enumerate(TESTED):
-        at = (-0.36 + 0.12 * k, 0.01 if name not in ("10_Coin", "Key") else 0.003, -0.2)
+        at = (SPREAD[k], 0.01 if name not in ("10_Coin", "Key") else 0.003, -0.2)
         o = tested(name, at)
         rest = O(name + "Rest", pos=at, rot=o["transform"]["rotation"])
         info = hint3d(name + "Info", "%s: drag it into the gap" % called, add(at, (0, 0.05, 0)))
@@ -443,11 +453,11 @@ def tester():
         gaps.append(g)
     result = ui.panel("TesterInference", [ui.text_at("TesterInferenceText", " ", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                    (1, 1)), size=28)],
-                      where=((-24, 40), (470, 120), ui.RIGHT, ui.RIGHT), active=False)
+                      where=((-24, 60), (470, 120), ui.RIGHT, ui.RIGHT), active=False)
     tester_labels = apparatus.group("TesterLabels", (0, 0, 0), [
         label3d("TesterCellLabel", "Cell", cell, (-0.2, 0.1, 0.16)),
         label3d("TesterBulbLabel", "Bulb", glass, (0.18, 0.14, 0.14)),
-        label3d("ClipsLabel", "Crocodile clips", clip_r, (0.14, 0.08, -0.08)),
+        label3d("ClipsLabel", "Crocodile clips", clip_r, (0.24, 0.07, -0.1)),
         label3d("GapLabel", "Gap", gap, (-0.08, 0.08, -0.1))], active=False)
     kids = [holder, cell, clip_l, clip_r, w1, w2, w3, gap] + signs + arrows + objects + infos + rests + gaps + [
         tester_labels]
@@ -487,7 +497,7 @@ torch_inference = ui.panel("TorchInference", [
     ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
                "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                  (1, 1)), size=24,
-               align="MiddleLeft")], where=((-24, 40), (470, 190), ui.RIGHT, ui.RIGHT), active=False)
+               align="MiddleLeft")], where=((-24, 85), (470, 190), ui.RIGHT, ui.RIGHT), active=False)
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
 bind(torch_row[0], call(switch, NS + "TorchController", "BatteryOneRot"))
@@ -500,15 +510,17 @@ ui.rect(view_holder, (-24, -180), (170, 290), ui.RIGHT, ui.RIGHT)
 for k, v in enumerate(camera.VIEWS):
     ui.rect(view_buttons[v], (0, -k * 60), (170, 52), ui.T, ui.T)
 ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
-zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -360), (170, 30), ui.RIGHT, ui.RIGHT)
-zoom_caption = ui.text_at("ZoomLabel", "Zoom", ((-24, -330), (170, 30), ui.RIGHT, ui.RIGHT), size=22)
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
+# On a card of its own: the room behind it goes dark while the torch shines.
+zoom_caption = ui.panel("ZoomCaption", [ui.text_at("ZoomLabel", "Zoom", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=22)],
+                        where=((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT))
 
 front = ((0, TOP + 0.46, -0.62), (36, 0, 0))
 places = {"Front": front, "Left": ((-0.7, TOP + 0.42, -0.25), (32, 60, 0)),
           "Right": ((0.7, TOP + 0.42, -0.25), (32, -60, 0)), "Top": ((0, TOP + 0.78, -0.05), (88, 0, 0))}
 cam, target, poses, view_switch = camera.orbit(NS, (0, TOP, -0.02), places, view_buttons, view_holder, zoom,
                                                mouse={"distance": 0.8, "minZoomV": 20, "maxZoomV": 100,
-                                                      "ZoomMaxBound": 100, "distanceMin": 0.3, "distanceMax": 2,
+                                                      "ZoomMaxBound": 100,
                                                       "yMinLimit": 5, "yMaxLimit": 89})
 [c for c in zoom["components"] if c["type"] == "Slider"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 
@@ -565,9 +577,7 @@ cards = [
       "Press Finish to leave the tour."),
 ]
 cards_manager = tour.manager("InstructionsManager", card, tour_button, exit_tour, cards)
-bind(tour_button, call(cards_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(cards_manager, "InstructionsManager", "ShowNextInstruction"))
-bind(exit_tour, call(cards_manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+
 
 screen = ui.canvas("Canvas", setup_buttons + [reset, labels_button, reset_wires] + torch_row + [
     bulb_inference, torch_inference, tester_result, view_holder, zoom, zoom_caption, tour_button, exit_tour, card])
@@ -585,9 +595,14 @@ selector = O("SetupSelector", [{"type": NS + "SelectElectricCktTypes", "bulbCell
                                 "bulbCellObject": R(bulb_cell), "torchObject": R(torch_group),
                                 "conductorInsulatorObject": R(tester_group),
                                 "inferences": [R(bulb_inference), R(torch_inference), R(tester_result)],
-                                "clickColor": [0.98, 0.75, 0.2, 1], "unClickColor": [1, 1, 1, 1]}])
+                                "clickColor": [0.72, 0.3, 0.02, 1], "unClickColor": ui.BLUE}])
 for b, method in zip(setup_buttons, ("BulbCellSelected", "TorchSlected", "ConductorInsuSelected")):
     bind(b, call(selector, NS + "SelectElectricCktTypes", method))
+# The tour starts on the bulb and cell, with what it does not ask for locked; leaving it opens the lab afresh.
+bind(tour_button, call(cards_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+     call(cards_manager, "InstructionsManager", "ShowNextInstruction"),
+     call(selector, NS + "SelectElectricCktTypes", "BulbCellSelected"))
+bind(exit_tour, call(frame, NS + "UIManangerElectricCkt", "EndTour"))
 bind(reset, call(frame, NS + "UIManangerElectricCkt", "ResetScene"))
 bind(labels_button, call(frame, NS + "UIManangerElectricCkt", "ShowHideLabels"))
 
