@@ -86,12 +86,15 @@ def bulb_on_holder(name, at):
     socket = apparatus.barrel(name + "Socket", (0, 0.028, 0), (0.026, 0.008, 0.026), apparatus.BRASS)
     glass = mesh_prop(name + "Glass", M.bulb(0.017, 0.007, 0.012), "bulb", (0, 0.036, 0), apparatus.GLASS)
     filament = apparatus.rod(name + "Filament", (-0.005, 0.056, 0), (0.005, 0.056, 0), 0.0012, [0.3, 0.25, 0.2, 1])
+    # The filament hangs between its two lead-in wires, which stand in the socket.
+    leads = [apparatus.rod(name + "Lead%d" % k, (x, 0.03, 0), (x, 0.056, 0), 0.0006, [0.55, 0.5, 0.45, 1])
+             for k, x in ((1, -0.005), (2, 0.005))]
     glow = apparatus.prop(name + "Glow", "sphere", (0, 0.058, 0), (0.036, 0.036, 0.036), [1, 0.92, 0.45, 0.85],
                           active=False)
     light = point_light(name + "Light", (0, 0.06, 0))
     terms = [apparatus.barrel(name + "Terminal%d" % k, (x, 0.024, 0), (0.01, 0.004, 0.01), apparatus.BRASS)
              for k, x in ((1, -0.035), (2, 0.035))]
-    holder = apparatus.group(name, at, [base, socket, glass, filament, glow, light] + terms)
+    holder = apparatus.group(name, at, [base, socket, glass, filament, glow, light] + leads + terms)
     return holder, glass, glow, light
 
 
