@@ -264,7 +264,7 @@ def bulb_and_cell():
     bulb_inference = ui.panel("BulbCellInference", [
         ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
                    "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24,
-                   align="MiddleLeft")], where=((-24, 75), (470, 170), ui.RIGHT, ui.RIGHT), active=False)
+                   align="MiddleLeft")], where=((24, 75), (470, 170), ui.L, ui.L), active=False)
     bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
         label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
         label3d("CellLabel", "Cell", cell, (0.2, 0.1, 0.1)),
@@ -456,7 +456,7 @@ def tester():
         gaps.append(g)
     result = ui.panel("TesterInference", [ui.text_at("TesterInferenceText", " ", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                    (1, 1)), size=28)],
-                      where=((-24, 60), (470, 120), ui.RIGHT, ui.RIGHT), active=False)
+                      where=((24, 60), (470, 120), ui.L, ui.L), active=False)
     tester_labels = apparatus.group("TesterLabels", (0, 0, 0), [
         label3d("TesterCellLabel", "Cell", cell, (-0.2, 0.1, 0.16)),
         label3d("TesterBulbLabel", "Bulb", glass, (0.18, 0.14, 0.14)),
@@ -500,7 +500,7 @@ torch_inference = ui.panel("TorchInference", [
     ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
                "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
                                                                                  (1, 1)), size=24,
-               align="MiddleLeft")], where=((-24, 85), (470, 190), ui.RIGHT, ui.RIGHT), active=False)
+               align="MiddleLeft")], where=((24, 85), (470, 190), ui.L, ui.L), active=False)
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
 bind(torch_row[0], call(switch, NS + "TorchController", "BatteryOneRot"))

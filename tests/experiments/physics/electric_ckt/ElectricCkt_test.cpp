@@ -18,6 +18,7 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
 #include "experiments/physics/electric_ckt/BulbAndBattery.h"
 #include "experiments/physics/electric_ckt/ConductorInsulatorC.h"
 #include "experiments/physics/electric_ckt/Label.h"
@@ -386,6 +387,83 @@ TEST_F(CircuitLab, EachTestedObjectInTheGapGivesItsResult) {
     world.RunFor(1.2f);
     EXPECT_FALSE(tester->Glowing());
     EXPECT_FALSE(Shown("Canvas/TesterInference"));
+}
+
+// The guided tour by the gestures its cards ask for: each card follows the one before, only what the
+// card asks for can be used, and the tester's objects go in their order, none after the pencil.
+TEST_F(CircuitLab, TheTourWalksTheSetupsInItsOrder) {
+    auto card = [] { return TextOf("Canvas/TourCard/GuideText"); };
+    auto colliderOn = [](const std::string& path) {
+        GameObject* go = Any(path);
+        auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
+        return c && c->enabled();
+    };
+    Click("Canvas/TourButton");
+    world.RunFor(0.5f);
+    EXPECT_NE(card().find("Press the wire cutter"), std::string::npos) << card();
+    EXPECT_FALSE(Any("Canvas/WorkingTorchButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Any("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    Press("BulbAndCell/WireCutter");
+    world.RunFor(4.5f);
+    // Only the red wire takes a drag; each placed wire lets the next one go, red, black, yellow, green.
+    const char* order[] = {"Red", "Black", "Yellow", "Blue"};
+    for (int i = 0; i < 4; ++i) {
+        for (int k = i; k < 4; ++k)
+            EXPECT_EQ(colliderOn(std::string("BulbAndCell/") + order[k] + "Wire"), k == i) << order[i] << " " << order[k];
+        Drag(std::string("BulbAndCell/") + order[i] + "Wire", std::string("BulbAndCell/") + order[i] + "WireSet");
+        world.RunFor(1.3f);
+    }
+    EXPECT_NE(card().find("All four wires are in place"), std::string::npos) << card();
+    Click("Canvas/TourCard/GuideNext");
+    const char* ends[] = {"Red", "Yellow", "Black", "Blue"};
+    const char* cards[] = {"yellow wire's end", "black wire's end", "green wire's end", "Press Reset wires"};
+    for (int i = 0; i < 4; ++i) {
+        Press(Dot(ends[i]));
+        world.RunFor(1.2f);
+        EXPECT_NE(card().find(cards[i]), std::string::npos) << ends[i] << ": " << card();
+    }
+    EXPECT_TRUE(Bench()->Glowing());
+    Click("Canvas/ResetWiresButton");
+    world.RunFor(0.3f);
+    EXPECT_NE(card().find("Now choose Working torch"), std::string::npos) << card();
+    Click("Canvas/WorkingTorchButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(colliderOn("Torch/TorchSetup/Battery_Second"));
+    EXPECT_FALSE(colliderOn("Torch/TorchSetup/Bulb"));
+    for (const char* part : {"Battery_One", "Battery_Second", "Bulb"}) {
+        Drag(std::string("Torch/TorchSetup/") + part, std::string("Torch/TorchSetup/") + part + "Place");
+        world.RunFor(0.8f);
+    }
+    Press("Torch/TorchSetup/TorchSwitch");
+    world.RunFor(0.8f);
+    EXPECT_NE(card().find("Press Turn cell 1"), std::string::npos) << card();
+    Click("Canvas/TurnCellOneButton");
+    world.RunFor(0.8f);
+    EXPECT_TRUE(TorchController::instance->Glowing());
+    Click("Canvas/AssembleButton");
+    world.RunFor(1);
+    Click("Canvas/FrontPartButton");
+    world.RunFor(1);
+    EXPECT_NE(card().find("Now choose Conductors and insulators"), std::string::npos) << card();
+    Click("Canvas/ConductorsButton");
+    world.RunFor(0.5f);
+    Click("Canvas/LabelsButton");
+    Click("Canvas/LabelsButton");
+    EXPECT_FALSE(Any("Canvas/LabelsButton")->GetComponent<engine::Button>()->interactable);
+    int count = 0;
+    const TestedObject* objects = TestedObjects(count);
+    for (int i = 0; i < count; ++i) {
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(colliderOn(std::string("ConductorsAndInsulators/") + objects[k].name), k == i)
+                << "before " << objects[i].name << ": " << objects[k].name;
+        Drag(std::string("ConductorsAndInsulators/") + objects[i].name,
+             std::string("ConductorsAndInsulators/") + objects[i].name + "InGap");
+        world.RunFor(1.3f);
+        EXPECT_EQ(TextOf("Canvas/TesterInference/TesterInferenceText"), objects[i].result);
+    }
+    for (int k = 0; k < count; ++k)
+        EXPECT_FALSE(colliderOn(std::string("ConductorsAndInsulators/") + objects[k].name)) << objects[k].name;
+    EXPECT_NE(card().find("they are conductors"), std::string::npos) << card();
 }
 
 }  // namespace
