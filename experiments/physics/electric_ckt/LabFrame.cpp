@@ -1,3 +1,4 @@
+// The helpers the circuit lab's classes share: the guided-mode gate, the tour's next card, locks and colliders.
 #include <vector>
 
 #include "engine/physics/Collider.h"
