@@ -543,9 +543,10 @@ reflection["components"][1].update(reflectionAnimation=R(reflection), postProces
 # The guided tour: its button, its exit, and its cards, moved on by what each asks for.
 tour_button = ui.button_at("TourButton", "Guided tour", ((-24, -20), (220, 56), ui.TR, ui.TR))
 exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-24, -20), (220, 56), ui.TR, ui.TR), active=False)
-card = tour.displayer("TourCard", ((0, -96), (980, 120), ui.T, ui.T), ((0, 14), (-190, -20), (0, 0), (0.5, 0.5), (1, 1)),
+# The card's words stop short of its Next, and the card short of the side hint at the right.
+card = tour.displayer("TourCard", ((0, -96), (930, 120), ui.T, ui.T), ((-95, 0), (-220, -20), (0, 0), (0.5, 0.5), (1, 1)),
                       ((-14, 0), (150, 52), ui.RIGHT, ui.RIGHT), size=24)
-place = tour.card_place(ui.T, (-490, -216), (490, -96), hand=False)
+place = tour.card_place(ui.T, (-465, -216), (465, -96), hand=False)
 C = lambda text, **kw: tour.instruction(text, place, **kw)  # noqa: E731
 torch_button, tester_button = setup_buttons[1], setup_buttons[2]
 cards = [
