@@ -307,6 +307,7 @@ void Activity1Manager::OnClickActivity1() {
         Colour(ar->activity2Tab.get(), false);
         kit::Show(ar->activity1, true);
         kit::Show(ar->activity2, false);
+        kit::Show(ar->activity1Hand, true);  // the first grab of either magnet takes it away
     }
     BecomeActiveTab();
     if (Guided()) {

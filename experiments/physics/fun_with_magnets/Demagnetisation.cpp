@@ -390,7 +390,12 @@ void MachineController::TurnOnMachine() {
     PaintOnOff(lamp.get(), true);
     kit::Show(popUp, false);
     if (hammer) hammer->HammerDown();
-    if (beatenMagnet) beatenMagnet->isPinAttracted = false;
+    // The magnet answers clicks again while it is beaten (a click then changes nothing); before the
+    // machine runs it takes none, so a click cannot send it from the anvil back into the pins.
+    if (beatenMagnet) {
+        beatenMagnet->isPinAttracted = false;
+        beatenMagnet->TurnOnCollider();
+    }
     kit::ReportStep(kMachineOn);
 }
 

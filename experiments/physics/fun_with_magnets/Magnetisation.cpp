@@ -401,7 +401,8 @@ void ByRubbingManager::GuidedAfterRestart() {
 void ByElectricityManager::Shown() {
     Panel::Shown();
     if (Timer* timer = Timer::instance.get()) timer->ShowClock(true);
-    if (Guided() && switchController) kit::Show(switchController->switchOnPopUp, false);
+    // The invitation to the first click; the tour's card asks for it instead.
+    if (switchController) kit::Show(switchController->switchOnPopUp, !Guided());
 }
 
 void ByElectricityManager::Hidden() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/physics/fun_with_magnets/AttractionRepulsion.h"
 #include "experiments/physics/fun_with_magnets/Demagnetisation.h"
+#include "experiments/physics/fun_with_magnets/MagnetPoles.h"
 #include "experiments/physics/fun_with_magnets/Magnetisation.h"
 #include "experiments/physics/fun_with_magnets/PlayGround.h"
 #include "experiments/physics/fun_with_magnets/Poles.h"
@@ -52,6 +53,7 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Method("InstructionClick", &InstructionDataScript::InstructionClick)
         .Method("ShowNextInstruction", &InstructionDataScript::ShowNextInstruction)
         .Method("ExitInstructionMode", &InstructionDataScript::ExitInstructionMode);
+    kit::RegisterThin<Lab, CameraZoom, Magnet, MagnetWorld, MagnetForceSetter>();
 
     // What is a magnet.
     using A = AnimationController;

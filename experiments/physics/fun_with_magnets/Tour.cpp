@@ -19,13 +19,23 @@ void InstructionDataScript::InstructionClick() {
         SetInteractable(bar->advancedMainTab.get(), false);
     }
     SetInteractable(ui->resetButton.get(), false);
-    if (ui->instructionsManager) ui->instructionsManager->OnClick_StartToShowInstruction();
+    // The lab has no objective panel to pass through: the first card comes at once.
+    if (framework::InstructionsManager* cards = ui->instructionsManager.get()) {
+        cards->OnClick_StartToShowInstruction();
+        cards->ShowNextInstruction();
+    }
 }
 
 void InstructionDataScript::ShowNextInstruction() { AdvanceCards(); }
 
 void InstructionDataScript::ExitInstructionMode() {
     engine::SceneManager::ReloadActiveScene();
+}
+
+engine::GameObject* CameraZoom::HintObject(int i) const {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui || i < 0 || static_cast<size_t>(i) >= ui->instructionGameObject.size()) return nullptr;
+    return ui->instructionGameObject[static_cast<size_t>(i)].get();
 }
 
 }  // namespace funWithMagnets

@@ -235,6 +235,11 @@ for m in (left, right):
     m["transform"]["scale"] = [0.1, 0.1, 0.1]
     magnets.magnet_collider(m, unit=UNIT)
 left["tag"], right["tag"] = "North", "South"
+# Each half carries its pole for the lab's force world: the two halves of one bar share a parent and
+# ignore each other; the bars' facing ends pull or push as their tags say.
+for m in (left, right):
+    for half in m["children"][:2]:
+        comp(half, "Magnet", MagnetForce=10, MagneticPole="North" if half["name"].endswith("North") else "South")
 magnet_pair = apparatus.group("Magnets", (0.05, 0.0125, 0), [left, right])
 magnet_pair["transform"]["scale"] = [0.2, 0.2, 0.2]
 turn_left = ui.button_at("TurnLeftMagnet", "Turn left magnet", ((-300, 140), (280, 60), B, B), locked=ui.DISABLED)
@@ -290,7 +295,7 @@ rub_start = marker("StrokeStart", (-0.09, 0.1, 0.04), (0, 0, 25))
 rub_end = marker("StrokeEnd", (0.11, 0.1, 0.04), (0, 0, 25))
 rub_pins = magnets.pins("RubPin", [(-0.09 + 0.025 * i, 0.003, -0.04 + 0.006 * (i % 2)) for i in range(8)])
 rub_places = [marker("BarPinPos%d" % i, (-0.1 + 0.028 * i, 0.038, 0.04), (-90, 0, 0)) for i in range(8)]
-rub_slider = ui.slider("StrokeSlider", 0, 1, 0, calls=[], active=False)
+rub_slider = ui.slider("StrokeSlider", 0, 1, 0, calls=[])
 rub_slider = ui.rect(rub_slider, (0, 150), (600, 36), B, B)
 rub_slider_box = ui.notice("StrokeSliderBox", "Drag to the end to stroke", ((0, 200), (600, 44), B, B), size=22,
                            color=ui.YELLOW, active=True)
@@ -570,6 +575,6 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR)
 
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,
-                     tour_cards, help_canvas,
+                     tour_cards, help_canvas, O("MagnetWorld", [{"type": NS + "MagnetWorld"}]),
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "funWithMagnets.json"), scene)

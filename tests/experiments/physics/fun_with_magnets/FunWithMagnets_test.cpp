@@ -67,13 +67,19 @@ TEST(MagnetCompass, JudgementAndDragTurn) {
     EXPECT_FLOAT_EQ(RotateCompass::TurnFor({-90, 0, 0}, 1), 90);
 }
 
-struct MagnetLab : ::testing::Test {
+const char* kClosePlan = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
+
+struct MagnetBench : ::testing::Test {
     engine::testkit::TestWorld world;
 
     void SetUp() override {
         auto r = world.LoadSceneFile(kScene);
         ASSERT_TRUE(r.ok) << r.error;
         world.Step();
+        // The guidance's plan covers the bench until the student closes it.
+        world.RunFor(0.3f);
+        if (Shown(kClosePlan)) Click(kClosePlan);
+        world.RunFor(0.5f);
     }
     void Click(const std::string& path) { engine::testkit::Click(world, path); }
     void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
@@ -105,7 +111,7 @@ struct MagnetLab : ::testing::Test {
 const char* kWhat = "Activities/WhatIsMagnet/";
 const char* kAR = "Activities/Attraction&Repulsion/Activity1_AR/";
 
-TEST_F(MagnetLab, TabsShowOnePanelAtATimeAndTheRowsFollowTheMainTab) {
+TEST_F(MagnetBench, TabsShowOnePanelAtATimeAndTheRowsFollowTheMainTab) {
     EXPECT_FALSE(Shown("Canvas/ConceptSubTabs"));
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
     EXPECT_TRUE(Shown("Activities/WhatIsMagnet"));
@@ -124,7 +130,7 @@ TEST_F(MagnetLab, TabsShowOnePanelAtATimeAndTheRowsFollowTheMainTab) {
     EXPECT_TRUE(Shown("Activities/Demagnetisation/Electricity/ElectricityScreen/ACClickHere"));
 }
 
-TEST_F(MagnetLab, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
+TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
     EXPECT_FALSE(Collider(std::string(kWhat) + "WhatBarMagnet")) << "the magnet waits for the bowl";
     EXPECT_FALSE(Collider(std::string(kWhat) + "Paper"));
@@ -141,9 +147,9 @@ TEST_F(MagnetLab, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     GameObject* pin = Any(std::string(kWhat) + "StandPin");
     ASSERT_NE(pin, nullptr);
     const float pinY = pin->transform()->position().y;
-    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -140);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
     EXPECT_GT(pin->transform()->position().y, pinY + 0.03f) << "the pin hangs on the magnet";
-    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 150);
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
     EXPECT_NEAR(pin->transform()->position().y, pinY, 1e-3f) << "lifted away, the pin drops back";
     world.RunFor(5.5f);
     EXPECT_TRUE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
@@ -155,7 +161,7 @@ TEST_F(MagnetLab, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     EXPECT_FALSE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
 }
 
-TEST_F(MagnetLab, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
+TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/PolesOfMagnetTab"});
     const std::string magnet = "Activities/PolesOfMagnet/PolesBarMagnet";
     const engine::Vector3 home = Any(magnet)->transform()->position();
@@ -179,29 +185,30 @@ TEST_F(MagnetLab, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
     }
 }
 
-TEST_F(MagnetLab, UnlikePolesSnapTogetherLikePolesPushApart) {
+TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
           "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
     GameObject* left = Any(std::string(kAR) + "Magnets/LeftMagnet");
     GameObject* right = Any(std::string(kAR) + "Magnets/RightMagnet");
     ASSERT_TRUE(left && right);
-    Drag(std::string(kAR) + "Magnets/LeftMagnet", 160, 0);
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
     world.RunFor(0.2f);
-    EXPECT_EQ(left->transform()->parent(), right->transform()) << "north meets south: they snap";
+    // The pressed magnet holds the other: north meets south and the right one snaps onto it.
+    EXPECT_EQ(right->transform()->parent(), left->transform()) << "north meets south: they snap";
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
     auto* turn = Any(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet")->GetComponent<engine::Button>();
     EXPECT_FALSE(turn->interactable) << "the turn buttons go off at the contact";
 
     Click("Canvas/ResetButton");
-    EXPECT_NE(left->transform()->parent(), right->transform());
+    EXPECT_NE(right->transform()->parent(), left->transform());
     EXPECT_TRUE(turn->interactable);
     EXPECT_EQ(left->tag, "North");
     Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
     EXPECT_EQ(left->tag, "South");
     const float before = right->transform()->position().x;
-    Drag(std::string(kAR) + "Magnets/LeftMagnet", 160, 0);
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
     world.RunFor(1.5f);
-    EXPECT_NE(left->transform()->parent(), right->transform()) << "south meets south: no snap";
+    EXPECT_NE(right->transform()->parent(), left->transform()) << "south meets south: no snap";
     EXPECT_GT(right->transform()->position().x, before) << "the right magnet is pushed away";
     EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
     // Turned twice, a magnet is back to its start tag.
@@ -211,7 +218,7 @@ TEST_F(MagnetLab, UnlikePolesSnapTogetherLikePolesPushApart) {
     EXPECT_EQ(left->tag, "North");
 }
 
-TEST_F(MagnetLab, TheCompassIsSetByItsButtonsAndJudged) {
+TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
     const std::string base = "Activities/FindingDirectionOfSunrise/";
     EXPECT_FALSE(Collider(base + "DirectionContent/Compass")) << "the compass waits for the swings";
@@ -236,7 +243,7 @@ TEST_F(MagnetLab, TheCompassIsSetByItsButtonsAndJudged) {
     EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionCorrect"));
 }
 
-TEST_F(MagnetLab, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
+TEST_F(MagnetBench, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
     Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab", "Canvas/MagnetisationSubTabs/ByRubbingTab"});
     const std::string base = "Activities/Magnetisation/ByRubbing/";
     Press(base + "RubbingMagnet");
@@ -271,14 +278,19 @@ TEST_F(MagnetLab, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
     EXPECT_TRUE(Shown(base + "ByRubbingScreen/RubbingResetPopUp"));
 }
 
-TEST_F(MagnetLab, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
+TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
     Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab",
           "Canvas/MagnetisationSubTabs/ByElectricityTab"});
     const std::string base = "Activities/Magnetisation/ByElectricity/";
     Press(base + "CoilSwitch");
     EXPECT_FALSE(Collider(base + "CoilSwitch")) << "no second press before the pins come";
     world.RunFor(10);
-    EXPECT_EQ(engine::testkit::TextOf("LabClock"), "03:00") << "1.5 t^2 + 3 t: one clock, one pace";
+    // 1.5 t^2 + 3 t: one clock, one pace (three minutes after ten seconds, the press's frames aside).
+    const std::string face = engine::testkit::TextOf("LabClock");
+    ASSERT_EQ(face.size(), 5u) << face;
+    const int shown = std::stoi(face.substr(0, 2)) * 60 + std::stoi(face.substr(3, 2));
+    EXPECT_GE(shown, 180) << face;
+    EXPECT_LE(shown, 184) << face;
     world.RunFor(9.5f);
     auto* sw = Any(base + "CoilSwitch")->GetComponent<SwitchController>();
     EXPECT_TRUE(sw->attracting);
@@ -287,12 +299,12 @@ TEST_F(MagnetLab, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
     EXPECT_TRUE(Collider(base + "CoilSwitch"));
     // Leaving mid-way stops the clock and puts the pins back.
     Click("Canvas/MagnetisationSubTabs/ByRubbingTab");
-    EXPECT_EQ(engine::testkit::TextOf("LabClock"), "00:00");
+    EXPECT_EQ(engine::testkit::TextOfNamed("ClockText"), "00:00") << "shown again at 00:00 next time";
     EXPECT_FALSE(Timer::instance->runTimer);
     EXPECT_FALSE(sw->isSwitchOn);
 }
 
-TEST_F(MagnetLab, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
+TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
     Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
           "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
     const std::string base = "Activities/Demagnetisation/Beating/";
@@ -317,7 +329,7 @@ TEST_F(MagnetLab, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
     EXPECT_TRUE(Shown(base + "BeatingScreen/BeatingInference"));
 }
 
-TEST_F(MagnetLab, AResetDuringTheACFallLeavesNoInferenceBehind) {
+TEST_F(MagnetBench, AResetDuringTheACFallLeavesNoInferenceBehind) {
     Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab", "Canvas/DemagnetisationSubTabs/ByACTab"});
     const std::string base = "Activities/Demagnetisation/Electricity/";
     Press(base + "ACRegulator");
@@ -333,7 +345,7 @@ TEST_F(MagnetLab, AResetDuringTheACFallLeavesNoInferenceBehind) {
     EXPECT_TRUE(Collider(base + "ACRegulator"));
 }
 
-TEST_F(MagnetLab, GuidedModeLocksTheRowAndHidesResetPopUps) {
+TEST_F(MagnetBench, GuidedModeLocksTheRowAndHidesResetPopUps) {
     Click("Canvas/GuidedTourButton");
     EXPECT_TRUE(Guided());
     auto interactable = [](const std::string& path) {
