@@ -6,8 +6,9 @@ from . import apparatus
 from .core import O
 from .labels import text3d
 
-RED = [0.85, 0.12, 0.1, 1]
-BLUE = [0.15, 0.3, 0.85, 1]
+RED = [1, 0.42, 0.36, 1]
+BLUE = [0.42, 0.62, 1, 1]
+INK = [0.03, 0.03, 0.06, 1]
 STEEL = [0.72, 0.74, 0.78, 1]
 IRON = [0.38, 0.39, 0.42, 1]
 COPPER = [0.85, 0.45, 0.2, 1]
@@ -27,9 +28,10 @@ def bar_magnet(name, length=0.16, thick=0.025, north_right=True, comps=(), pos=(
     kids = [apparatus.prop(name + "North", "cube", (n * L / 4, 0, 0), (L / 2, T, T), RED),
             apparatus.prop(name + "South", "cube", (-n * L / 4, 0, 0), (L / 2, T, T), BLUE)]
     if letters:
-        kids += [text3d(name + "N", "N", (n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=WHITE, font=40,
+        # Dark letters on the top face: the halves' red and blue are light enough to read them on.
+        kids += [text3d(name + "N", "N", (n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=INK, font=40,
                         rot=(90, 0, 0)),
-                 text3d(name + "S", "S", (-n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=WHITE, font=40,
+                 text3d(name + "S", "S", (-n * L / 4, T / 2 + 0.001 * unit, 0), size=T * 0.5, color=INK, font=40,
                         rot=(90, 0, 0))]
     o = apparatus.group(name, pos, kids, rot=rot, comps=comps, active=active)
     return o

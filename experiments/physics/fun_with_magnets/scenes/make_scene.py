@@ -169,7 +169,9 @@ spill = [marker("SpillPos%d" % i, (-0.12 + 0.012 * i, 0.003, 0.04 + 0.01 * (i % 
          for i in range(5)]
 bowl = magnets.bowl("Bowl", (-0.22, 0, 0.05))
 bowl["components"].append(apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.02, 0)))
-wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06))
+# Its letters would lie edge-on to the camera once it hangs under the stand's clamp: its colours say
+# which end is which (the poles are the next activity's).
+wim_magnet = magnets.bar_magnet("WhatBarMagnet", pos=(-0.02, 0.0125, -0.06), letters=False)
 magnets.magnet_collider(wim_magnet)
 cling = [marker("ClingPos%d" % i, ((-0.07 if i % 2 else 0.07) + 0.006 * (i // 2), -0.03, 0.006 * (i - 2)),
                 (-90, 0, 0)) for i in range(5)]
@@ -265,7 +267,7 @@ magnets.magnet_collider(hanging)
 compass = magnets.compass("Compass", (0.16, 0, -0.08))
 question = ui.notice("DirectionQuestion", "The magnet rests north-south, its N end to the north. Turn the compass "
                                           "until its red pointer shows where the Sun rises (east), then press Set.",
-                     ((0, -210), (1000, 90), T, T), size=24, color=ui.YELLOW, active=False)
+                     ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW, active=False)
 clockwise = ui.button_at("CompassClockwise", "Turn clockwise", ((-300, 0), (260, 60), C, C))
 anticlockwise = ui.button_at("CompassAntiClockwise", "Turn anticlockwise", ((0, 0), (290, 60), C, C))
 set_button = ui.button_at("CompassSet", "Set", ((250, 0), (160, 60), C, C))
@@ -540,7 +542,7 @@ bind(tour_button, on(tour_script, "InstructionDataScript", "InstructionClick"))
 bind(exit_tour, on(tour_script, "InstructionDataScript", "ExitInstructionMode"))
 comp(tour_script, "InstructionDataScript", exitButton=R(exit_tour))
 
-comp(frame, "UIManager", tabGameObjects=refs(panels), clickedColor=[1, 0.62, 0.15, 1], unclickedColor=TAB,
+comp(frame, "UIManager", tabGameObjects=refs(panels), clickedColor=[0.72, 0.22, 0.08, 1], unclickedColor=TAB,
      resetButton=R(reset_button), instructionButton=R(tour_button, "Button"),
      instructionsManager=R(tour_cards, "InstructionsManager"), nextInstructionButtons=[R(tour_next)],
      instructionGameObject=[])
