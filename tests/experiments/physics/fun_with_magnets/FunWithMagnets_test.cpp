@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/physics/fun_with_magnets/AttractionRepulsion.h"
 #include "experiments/physics/fun_with_magnets/Demagnetisation.h"
+#include "experiments/physics/fun_with_magnets/MagnetPoles.h"
 #include "experiments/physics/fun_with_magnets/Magnetisation.h"
 #include "experiments/physics/fun_with_magnets/PlayGround.h"
 #include "experiments/physics/fun_with_magnets/Poles.h"
@@ -241,6 +242,48 @@ TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     for (int i = 0; i < 6; ++i) Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassClockwise");
     Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassSet");
     EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionCorrect"));
+}
+
+TEST_F(MagnetBench, ADragAcrossTheCompassTurnsItByThePixelsRightOrUpTurningItBack) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string base = "Activities/FindingDirectionOfSunrise/DirectionContent/";
+    Press(base + "HangingMagnet");
+    world.RunFor(4);
+    Press(base + "HangingMagnet");
+    world.RunFor(4);
+    ASSERT_TRUE(Collider(base + "Compass"));
+    engine::Transform* compass = Any(base + "Compass")->transform();
+    auto turnedBy = [&](float dx, float dy) {
+        const float before = compass->eulerAngles().y;
+        Drag(base + "Compass", dx, dy);
+        return std::remainder(compass->eulerAngles().y - before, 360.f);
+    };
+    struct Case {
+        float dx, dy, turn;
+    } cases[] = {{40, 0, -40}, {-30, 0, 30}, {0, 25, -25}, {20, -20, 0}};
+    for (const Case& c : cases) EXPECT_NEAR(turnedBy(c.dx, c.dy), c.turn, 0.5f) << c.dx << "," << c.dy;
+    EXPECT_FALSE(Any(base + "Compass")->GetComponent<RotateCompass>()->_isRotating) << "released with the drag";
+}
+
+TEST_F(MagnetBench, TheTwoMagnetsPolesPullOrPushAsTheirFacingEndsSay) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
+    auto pole = [&](const char* name) { return Any(std::string(kAR) + "Magnets/" + name)->GetComponent<Magnet>(); };
+    Magnet* leftNorth = pole("LeftMagnet/LeftMagnetNorth");
+    Magnet* leftSouth = pole("LeftMagnet/LeftMagnetSouth");
+    Magnet* rightSouth = pole("RightMagnet/RightMagnetSouth");
+    ASSERT_TRUE(leftNorth && leftSouth && rightSouth && MagnetWorld::instance);
+    MagnetWorld* poles = MagnetWorld::instance.get();
+    // The nearer pole of the left magnet (north) pulls the right magnet's south end towards it.
+    const float nearPull = poles->CalculateGilbertForce(rightSouth, leftNorth).x;
+    EXPECT_LT(nearPull, 0) << "pulled left, towards the left magnet";
+    EXPECT_GT(std::fabs(nearPull), std::fabs(poles->CalculateGilbertForce(rightSouth, leftSouth).x))
+        << "the facing end acts the more";
+    // Turned end for end, the left magnet faces the right one with its south end: a push.
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
+    EXPECT_GT(poles->CalculateGilbertForce(rightSouth, leftSouth).x, 0) << "pushed right, away";
+    EXPECT_GT(std::fabs(poles->CalculateGilbertForce(rightSouth, leftSouth).x),
+              std::fabs(poles->CalculateGilbertForce(rightSouth, leftNorth).x));
 }
 
 TEST_F(MagnetBench, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
