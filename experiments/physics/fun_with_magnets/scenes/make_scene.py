@@ -187,12 +187,15 @@ clamp = apparatus.group("StandClamp", (0, 0, 0), [
     apparatus.prop("ClampJaw", "cube", (0, -0.012, 0), (0.03, 0.018, 0.03), apparatus.DARK), on_stand])
 clamp["components"].append(apparatus.box_collider((0.2, 0.08, 0.06), (-0.02, -0.03, 0)))
 slide = apparatus.group("StandSlide", (stand_x, 0.34, 0.08), [clamp])
-stand_pin = magnets.pin("StandPin", (stand_x, 0.003, 0.08), 90)
+# The pin lies on its own spot under the stand's clamp: the stand takes it over keeping its local
+# place, so its spot and the clamp share one origin and the pin hangs right under the magnet's end.
+stand_pin = magnets.pin("StandPin", (0.04, 0.003, 0), 90)
+pin_home = apparatus.group("PinHome", (stand_x, 0, 0.08), [stand_pin])
 wim_inference = inference("WhatIsMagnetInference",
                           "A magnet attracts things made of iron, like pins, but not paper. "
                           "The pin jumps to the magnet even before they touch.")
 start_button = ui.button_at("StartWhatIsMagnet", "Start", ((0, 130), (200, 60), B, B))
-what_is_magnet = O("WhatIsMagnet", [], [bowl, wim_magnet, sheet, paper_spot, stand_base, slide, stand_pin] + wim_pins +
+what_is_magnet = O("WhatIsMagnet", [], [bowl, wim_magnet, sheet, paper_spot, stand_base, slide, pin_home] + wim_pins +
                    spill, active=False)
 objects3 = [wim_magnet, sheet, bowl]
 for o in objects3:
@@ -202,7 +205,7 @@ for o in objects3:
 for o in (wim_magnet, sheet):
     component(o, "BoxCollider")["enabled"] = False
 comp(clamp, "DragStand", maxUpPos=0.34, maxDownPos=0.12, offsetY=-0.06, pin=R(stand_pin),
-     whatIsMagnet=R(what_is_magnet), inference=R(wim_inference))
+     whatIsMagnet=R(pin_home), inference=R(wim_inference))
 
 # Poles of a magnet: the magnet on its block, the heap of pins it dips into.
 poles_block = apparatus.block("PolesBlock", (-0.2, 0.05, 0), (0.12, 0.1, 0.08), apparatus.WOOD)

@@ -145,11 +145,20 @@ TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
     Press(std::string(kWhat) + "Paper");
     world.RunFor(5);
     ASSERT_TRUE(Collider(std::string(kWhat) + "StandSlide/StandClamp"));
-    GameObject* pin = Any(std::string(kWhat) + "StandPin");
+    GameObject* pin = Any(std::string(kWhat) + "PinHome/StandPin");
     ASSERT_NE(pin, nullptr);
     const float pinY = pin->transform()->position().y;
     Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
     EXPECT_GT(pin->transform()->position().y, pinY + 0.03f) << "the pin hangs on the magnet";
+    {
+        // Under the magnet, not beside it in the air.
+        const engine::Vector3 p = pin->transform()->position();
+        const engine::Vector3 m = Any(std::string(kWhat) + "StandSlide/StandClamp/OnStand/WhatBarMagnet")->transform()->position();
+        EXPECT_LT(std::fabs(p.x - m.x), 0.08f);
+        EXPECT_LT(std::fabs(p.z - m.z), 0.02f);
+        EXPECT_LT(p.y, m.y);
+        EXPECT_GT(p.y, m.y - 0.08f);
+    }
     Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
     EXPECT_NEAR(pin->transform()->position().y, pinY, 1e-3f) << "lifted away, the pin drops back";
     world.RunFor(5.5f);
