@@ -63,7 +63,6 @@ class DragStand : public Lab::Thin<DragStand, engine::Behaviour, "DragStand"> {
     void Hang();
     void StandUp(float y);
     kit::BenchDrag drag_;
-    bool pressed_ = false;
 };
 
 class WhatIsMagnetManager : public Lab::Thin<WhatIsMagnetManager, Panel, "WhatIsMagnetManager"> {
