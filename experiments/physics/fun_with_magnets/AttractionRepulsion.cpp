@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
@@ -15,6 +17,10 @@ using engine::Vector3;
 namespace {
 // A magnet's length in its common parent's frame: the magnets are drawn 8 of their own units long.
 constexpr float kLength = 8;
+// The pieces of activity 2 are drawn 12 of their own units long, the offset at which they snap.
+constexpr float kPieceLength = 12;
+// How far the cutter's blade comes down onto the magnet, and how long it takes each way.
+constexpr float kBladeDrop = 0.03f, kBladeDown = 0.6f, kBladeUp = 0.5f;
 
 float LocalX(engine::Transform* parent, Vector3 world) {
     return parent ? parent->InverseTransformPoint(world).x : world.x;
@@ -344,6 +350,247 @@ void Activity1Manager::GuidedAfterRestart() {
         SetInteractable(ar->activity1Tab.get(), false);
         SetInteractable(ar->activity2Tab.get(), true);
     }
+}
+
+// ---- activity 2: the cutter ----
+
+void CutterController::Start() {
+    cutterAnim = false;
+    CutterProperties();
+}
+
+void CutterController::CutterProperties() {
+    cutterPos = transform()->localPosition;
+    cutterRot = transform()->eulerAngles();
+    if (magnetSouth) magnetSouthStartPos = magnetSouth->transform()->localPosition;
+}
+
+void CutterController::OnMouseDown() {
+    CutMagnet();
+    ShowNextInstruction();
+    if (kit::AtStep(kCutAgain)) kit::ReportStep(kCutAgain);
+    else if (kit::AtStep(kClickCutter)) kit::ReportStep(kClickCutter);
+}
+
+void CutterController::CutMagnet() {
+    if (cutterAnim) return;
+    cutterAnim = true;
+    SetCollider(gameObject(), false);  // one magnet, one cut: back with the reset
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get()) kit::Show(ar->cutterHand, false);
+    StartCoroutine(Cut());
+}
+
+// The blade comes down between the halves, the south half slides clear, the blade goes back up.
+engine::Routine CutterController::Cut() {
+    engine::Transform* t = transform();
+    engine::DOLocalMove(t, cutterPos - engine::Vector3(0, kBladeDrop / std::fmax(t->lossyScale().y, 1e-6f), 0),
+                        kBladeDown);
+    co_await engine::WaitForSeconds(kBladeDown);
+    ChangePositionOfMagnetEvent();
+    engine::DOLocalMove(t, cutterPos, kBladeUp);
+    co_await engine::WaitForSeconds(kBladeUp);
+    TurnOnRotateButton();
+    cutterAnim = false;
+}
+
+void CutterController::ShowNextInstruction() { AdvanceCards(); }
+
+void CutterController::ChangePositionOfMagnetEvent() {
+    if (magnetSouth) magnetSouth->transform()->localPosition.x += cutGap;
+    kit::Show(magnetNorthText, false);
+    if (BarMagnetNorthController* piece = BarMagnetNorthController::instance.get())
+        kit::Show(piece->NorthTextBarMagnet, true);
+}
+
+void CutterController::TurnOnRotateButton() {
+    if (BarMagnetNorthController* piece = BarMagnetNorthController::instance.get()) {
+        kit::Show(piece->rotataButtonN, true);
+        piece->TurnBoxColliderOnOff(true);
+    }
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get()) kit::Show(ar->activity2Hand, true);
+}
+
+void CutterController::ResetCutterProperties() {
+    StopAllCoroutines();
+    engine::DOKill(transform());
+    cutterAnim = false;
+    transform()->localPosition = cutterPos;
+    transform()->SetEulerAngles(cutterRot);
+    if (magnetSouth) magnetSouth->transform()->localPosition = magnetSouthStartPos;
+    kit::Show(magnetSouthText, true);
+    kit::Show(magnetNorthText, true);
+    SetCollider(gameObject(), true);
+}
+
+// ---- activity 2: the cut piece ----
+
+void BarMagnetNorthController::Start() {
+    startPos_ = transform()->localPosition;
+    startRot_ = transform()->localRotation;
+    if (barMagnet1) {
+        barMagnet1StartPos = barMagnet1->transform()->localPosition;
+        barMagnet1StartRotation = barMagnet1->transform()->localRotation;
+    }
+    TurnBoxColliderOnOff(false);  // the cut comes first
+}
+
+void BarMagnetNorthController::TurnBoxColliderOnOff(bool val) { SetCollider(gameObject(), val); }
+
+void BarMagnetNorthController::ShowNextInstruction() { AdvanceCards(); }
+
+void BarMagnetNorthController::DragCutMagnet() {
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get())
+        kit::Show(ar->activity2Hand, false);
+    ShowNextInstruction();
+    if (kit::AtStep(kGrabCutMagnet)) {
+        kit::ReportStep(kGrabCutMagnet);
+        kit::SaveResumeStep(kCutAgain, false);
+    }
+    if (kit::AtStep(kGrabCutMagnetAgain)) {
+        kit::ReportStep(kGrabCutMagnetAgain);
+        kit::JumpToStep(kGuidanceEnd);
+    }
+}
+
+bool BarMagnetNorthController::Touching() const {
+    // Before the cut the two halves are one magnet: the piece's collider, off until then, is its contact.
+    auto* own = GetComponent<engine::Collider>();
+    if (!barMagnet1 || !magnetParent || !own || !own->enabled()) return false;
+    engine::Transform* parent = magnetParent->transform();
+    if (barMagnet1->transform()->parent() != parent || transform()->parent() != parent) return false;
+    const float gap = std::fabs(LocalX(parent, barMagnet1->transform()->position()) - LocalX(parent, transform()->position()));
+    const float scale = transform()->lossyScale().x / parent->lossyScale().x;
+    return gap <= kPieceLength * scale + 1e-4f;
+}
+
+void BarMagnetNorthController::Update() {
+    const bool was = drag_.dragging();
+    const auto at = drag_.Step(gameObject());
+    isMagnetDragged = drag_.dragging();
+    if (isMagnetDragged && !was) DragCutMagnet();
+    engine::Transform* parent = magnetParent ? magnetParent->transform() : nullptr;
+    engine::Transform* t = transform();
+    if (isMagnetDragged && at) SetLocalX(t, parent, LocalX(parent, *at));
+    float x = LocalX(parent, t->position());
+    if (x <= -0.91f) x = -0.91f;
+    if (isRepel) {
+        if (x >= 0.5f) {
+            x = 0.5f;
+            if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get())
+                if (ar->resetExperimentPopUp && !ar->resetExperimentPopUp->activeSelf())
+                    RaisePopUp(ar->resetExperimentPopUp.get());
+        }
+    } else if (x >= 0.1f) {
+        x = 0.1f;
+    }
+    SetLocalX(t, parent, x);
+}
+
+void BarMagnetNorthController::FixedUpdate() {
+    const bool now = Touching();
+    if (now && !touching_) {
+        if (auto* a = GetComponent<AttractionRepulsion>()) SetInteractable(a->rotateButton.get(), false);
+        if (auto* a = barMagnet1 ? barMagnet1->GetComponent<AttractionRepulsion>() : nullptr)
+            SetInteractable(a->rotateButton.get(), false);
+        Attract();
+        Repel();
+    } else if (now && isRepel) {
+        Repel();
+    }
+    touching_ = now;
+}
+
+void BarMagnetNorthController::Attract() {
+    if (!barMagnet1 || barMagnet1->tag == gameObject()->tag) return;
+    isRepel = false;
+    engine::Transform* other = barMagnet1->transform();
+    other->SetParent(transform(), true);
+    const bool south = barMagnet1->tag == "South";
+    other->localPosition = {south ? kPieceLength : -kPieceLength, 0, 0};
+    other->localRotation = engine::Quaternion::identity();
+    other->localScale = engine::Vector3::one();
+    kit::Show(south ? SouthTextBarMagnet1 : SouthTextBarMagnet, true);
+    kit::Show(south ? NorthTextBarMagnet : NorthTextBarMagnet1, true);
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get())
+        RaisePopUp(ar->resetExperimentPopUp.get());
+    ShowInference();
+}
+
+void BarMagnetNorthController::Repel() {
+    if (!barMagnet1 || barMagnet1->tag != gameObject()->tag) return;
+    engine::Debug::Log("Repel");
+    isRepel = true;
+    engine::Transform* other = barMagnet1->transform();
+    if (magnetParent && other->parent() != magnetParent->transform()) other->SetParent(magnetParent->transform(), false);
+    other->localPosition.x += 0.04f;
+    const bool south = barMagnet1->tag == "South";
+    kit::Show(south ? SouthTextBarMagnet1 : NorthTextBarMagnet, true);
+    kit::Show(south ? SouthTextBarMagnet : NorthTextBarMagnet1, true);
+    Invoke("ShowInference", 1);
+}
+
+void BarMagnetNorthController::ShowInference() { kit::Show(inference, true); }
+
+void BarMagnetNorthController::ResetBarMagnetNorthController() {
+    drag_.Stop();
+    isMagnetDragged = isRepel = touching_ = false;
+    kit::Show(NorthTextBarMagnet, false);
+    kit::Show(SouthTextBarMagnet, false);
+    if (barMagnet1 && magnetParent) {
+        barMagnet1->transform()->SetParent(magnetParent->transform(), true);
+        barMagnet1->transform()->localPosition = barMagnet1StartPos;
+        barMagnet1->transform()->localRotation = barMagnet1StartRotation;
+        barMagnet1->tag = "South";
+    }
+    transform()->localRotation = startRot_;
+    transform()->localPosition = startPos_;
+    gameObject()->tag = "North";
+    TurnBoxColliderOnOff(false);
+    kit::Show(rotataButtonN, false);
+    // The turned flag goes with the pose, so the next turn starts from the piece as it lies.
+    if (auto* a = GetComponent<AttractionRepulsion>()) {
+        a->isRotated = false;
+        SetInteractable(a->rotateButton.get(), true);
+    }
+    if (auto* a = barMagnet1 ? barMagnet1->GetComponent<AttractionRepulsion>() : nullptr)
+        SetInteractable(a->rotateButton.get(), true);
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get()) kit::Show(ar->activity2Hand, false);
+    CancelInvoke();
+    kit::Show(inference, false);
+}
+
+// ---- activity 2: its manager ----
+
+void Activity2Manager::onClickActivity2() {
+    AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get();
+    if (ar) {
+        Colour(ar->activity2Tab.get(), true);
+        Colour(ar->activity1Tab.get(), false);
+        kit::Show(ar->activity1, false);
+        kit::Show(ar->activity2, true);
+        kit::Show(ar->cutterHand, true);  // the cut takes it away
+    }
+    BecomeActiveTab();
+    if (Guided() && ar) SetInteractable(ar->activity2Tab.get(), false);
+    kit::ReportStep(kActivity2Tab);
+    const int again = kit::StepIndex(kCutAgain);
+    if (kit::AtStep(kClickCutter) || (again >= 0 && kit::GuidanceCounter() >= again))
+        kit::SaveResumeStep(kClickCutter, false);
+}
+
+void Activity2Manager::Hidden() {
+    if (cutter) cutter->ResetCutterProperties();
+    if (cutPiece) cutPiece->ResetBarMagnetNorthController();
+    if (AttractionRepulsionManager* ar = AttractionRepulsionManager::instance.get()) {
+        kit::Show(ar->cutterHand, false);
+        kit::Show(ar->resetExperimentPopUp, false);
+    }
+    Panel::Hidden();
+}
+
+void Activity2Manager::GuidedAfterRestart() {
+    if (MainTabsManager* bar = MainTabsManager::instance.get()) SetInteractable(bar->playGroundMainTab.get(), true);
+    if (cutter) SetCollider(cutter->gameObject(), false);
 }
 
 }  // namespace funWithMagnets

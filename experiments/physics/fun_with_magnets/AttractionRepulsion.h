@@ -4,6 +4,7 @@
 // magnet's tag says which of its poles faces the other ("North" or "South").
 #include <vector>
 
+#include "engine/routines/Routine.h"
 #include "experiments/kit/optics/BenchDrag.h"
 #include "experiments/physics/fun_with_magnets/Frame.h"
 
@@ -93,6 +94,74 @@ class Activity1Manager : public Lab::Thin<Activity1Manager, Panel, "Activity1Man
     void ResetActivity1();
     void GuidedAfterRestart() override;
     const Lab::Step* ResetStep() const override { return &kResetActivity1; }
+};
+
+// Activity 2: a bar magnet cut in two by the cutter; the cut piece (its north half) is then slid
+// towards the other piece and may be turned end for end by its button. The pieces' tags say which
+// pole faces the other, as in activity 1.
+class CutterController : public Lab::Thin<CutterController, engine::Behaviour, "CutterController"> {
+  public:
+    engine::Ref<engine::GameObject> magnetSouth, magnetSouthText, magnetNorthText;
+    bool cutterAnim = false;  // the blade's cut is playing
+    engine::Vector3 cutterPos, cutterRot, magnetSouthStartPos;
+    // How far the cut moves the south half, in its parent's units: clear of the cut piece.
+    float cutGap = 0.3f;
+
+    void Start() override;
+    void OnMouseDown() override;
+    void CutterProperties();
+    void CutMagnet();
+    void ShowNextInstruction();
+    void ChangePositionOfMagnetEvent();
+    void TurnOnRotateButton();
+    void ResetCutterProperties();
+
+  private:
+    engine::Routine Cut();
+};
+
+class BarMagnetNorthController
+    : public Lab::Thin<BarMagnetNorthController, engine::Behaviour, "BarMagnetNorthController"> {
+  public:
+    engine::Ref<engine::GameObject> rotataButtonN;
+    bool isMagnetDragged = false, isRepel = false;
+    engine::Vector3 offset, screenPosition;
+    engine::Ref<engine::GameObject> barMagnet1;
+    engine::Ref<engine::GameObject> NorthTextBarMagnet1, SouthTextBarMagnet1, NorthTextBarMagnet, SouthTextBarMagnet;
+    engine::Ref<engine::GameObject> magnetParent, inference;
+    engine::Vector3 barMagnet1StartPos;
+    engine::Quaternion barMagnet1StartRotation;
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void DragCutMagnet();
+    void ShowNextInstruction();
+    void TurnBoxColliderOnOff(bool val);
+    void Attract();
+    void Repel();
+    void ShowInference();
+    void ResetBarMagnetNorthController();
+    // The pieces touch: their facing ends meet along the line, in the common parent's frame.
+    bool Touching() const;
+
+  private:
+    kit::BenchDrag drag_;
+    bool touching_ = false;
+    engine::Vector3 startPos_;
+    engine::Quaternion startRot_;
+};
+
+class Activity2Manager : public Lab::Thin<Activity2Manager, Panel, "Activity2Manager"> {
+  public:
+    engine::Ref<CutterController> cutter;
+    engine::Ref<BarMagnetNorthController> cutPiece;
+
+    void Hidden() override;
+    void Enter() override { onClickActivity2(); }
+    void onClickActivity2();
+    void GuidedAfterRestart() override;
+    const Lab::Step* ResetStep() const override { return &kResetActivity2; }
 };
 
 }  // namespace funWithMagnets

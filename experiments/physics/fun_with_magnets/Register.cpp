@@ -149,6 +149,34 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Field("inference", &Activity1Manager::inference)
         .Field("dragMagnet", &Activity1Manager::dragMagnet)
         .Method("OnClickActivity1", &Activity1Manager::OnClickActivity1);
+    kit::ClassOf<Lab, Activity2Manager>()
+        .Field("inference", &Activity2Manager::inference)
+        .Field("cutter", &Activity2Manager::cutter)
+        .Field("cutPiece", &Activity2Manager::cutPiece)
+        .Method("onClickActivity2", &Activity2Manager::onClickActivity2);
+    using CC = CutterController;
+    kit::ClassOf<Lab, CC>()
+        .Field("magnetSouth", &CC::magnetSouth)
+        .Field("magnetSouthText", &CC::magnetSouthText)
+        .Field("magnetNorthText", &CC::magnetNorthText)
+        .Field("cutGap", &CC::cutGap)
+        .Method("CutMagnet", &CC::CutMagnet)
+        .Method("ChangePositionOfMagnetEvent", &CC::ChangePositionOfMagnetEvent)
+        .Method("TurnOnRotateButton", &CC::TurnOnRotateButton)
+        .Method("ResetCutterProperties", &CC::ResetCutterProperties);
+    using BN = BarMagnetNorthController;
+    kit::ClassOf<Lab, BN>()
+        .Field("rotataButtonN", &BN::rotataButtonN)
+        .Field("barMagnet1", &BN::barMagnet1)
+        .Field("NorthTextBarMagnet1", &BN::NorthTextBarMagnet1)
+        .Field("SouthTextBarMagnet1", &BN::SouthTextBarMagnet1)
+        .Field("NorthTextBarMagnet", &BN::NorthTextBarMagnet)
+        .Field("SouthTextBarMagnet", &BN::SouthTextBarMagnet)
+        .Field("magnetParent", &BN::magnetParent)
+        .Field("inference", &BN::inference)
+        .Method("TurnBoxColliderOnOff", &BN::TurnBoxColliderOnOff)
+        .Method("ShowInference", &BN::ShowInference)
+        .Method("ResetBarMagnetNorthController", &BN::ResetBarMagnetNorthController);
 
     // The playground.
     kit::ClassOf<Lab, RotateCompass>().Field("_sensitivity", &RotateCompass::_sensitivity);

@@ -140,7 +140,8 @@ demagnetisation_tab = tab_button("DemagnetisationTab", "Demagnetisation", 595, -
 advanced_row = row("AdvanceSubTabs", [magnetisation_tab, demagnetisation_tab])
 
 activity1_tab = tab_button("Activity1Tab", "Activity 1: two magnets", 320, -164, 320)
-ar_row = row("AttractionRepulsionSubTabs", [activity1_tab])
+activity2_tab = tab_button("Activity2Tab", "Activity 2: a cut magnet", 655, -164, 320)
+ar_row = row("AttractionRepulsionSubTabs", [activity1_tab, activity2_tab])
 rubbing_tab = tab_button("ByRubbingTab", "By rubbing", 320, -164, 240)
 electricity_tab = tab_button("ByElectricityTab", "By electricity", 575, -164, 240)
 magnetisation_row = row("MagnetisationSubTabs", [rubbing_tab, electricity_tab])
@@ -259,7 +260,52 @@ comp(right, "AttractionRepulsion", rotateButton=R(turn_right, "Button"))
 comp(right, "DragMagnetAR", barMagnet1=R(left), barMagnet2=R(right), magnets=R(magnet_pair),
      resetExperimentPopUp=R(ar_reset), activity1Hand=R(a1_hand), inference=R(a1_inference))
 comp(left, "DragMagnet2AR", otherMagnet=R(right))
-attraction = O("Attraction&Repulsion", [], [activity1], active=False)
+
+# Activity 2: one bar magnet made of two pieces end to end, drawn 12 of their own units long under a
+# parent scaled down (12 is the offset at which the code snaps them); the cutter stands over the joint.
+UNIT2 = 75  # 0.16 x 75 = 12 units
+cut_piece = magnets.bar_magnet("CutNorthPiece", north_right=False, pos=(-0.6, 0, 0), unit=UNIT2, letters=False)
+south_piece = magnets.bar_magnet("CutSouthPiece", north_right=False, pos=(0.6, 0, 0), unit=UNIT2, letters=False)
+T2, END2 = 0.025 * UNIT2, 0.16 * UNIT2 / 4
+
+
+def pole_letter(name, letter, x, shown):
+    """A pole's letter in dark ink on a piece's top face."""
+    return magnets.text3d(name, letter, (x, T2 / 2 + 0.001 * UNIT2, 0), size=T2 * 0.5, color=magnets.INK, font=40,
+                          rot=(90, 0, 0), active=shown)
+
+
+whole_north = pole_letter("MagnetNorthText", "N", -END2, True)
+piece_north = pole_letter("NorthTextBarMagnet", "N", -END2, False)
+piece_south = pole_letter("SouthTextBarMagnet", "S", END2, False)
+cut_piece["children"] += [whole_north, piece_north, piece_south]
+whole_south = pole_letter("MagnetSouthText", "S", END2, True)
+other_north = pole_letter("NorthTextBarMagnet1", "N", -END2, False)
+other_south = pole_letter("SouthTextBarMagnet1", "S", END2, False)
+south_piece["children"] += [whole_south, other_north, other_south]
+for m in (cut_piece, south_piece):
+    m["transform"]["scale"] = [0.1, 0.1, 0.1]
+    magnets.magnet_collider(m, unit=UNIT2)
+cut_piece["tag"], south_piece["tag"] = "North", "South"
+cut_pair = apparatus.group("CutMagnets", (0.05, 0.0125, 0), [cut_piece, south_piece])
+cut_pair["transform"]["scale"] = [0.1, 0.1, 0.1]
+cutter = apparatus.group("Cutter", (0.05, 0.062, 0), [
+    apparatus.prop("CutterBlade", "cube", (0, 0, 0), (0.002, 0.03, 0.045), apparatus.METAL),
+    apparatus.prop("CutterHandle", "cube", (0, 0.021, 0), (0.012, 0.014, 0.06), [0.6, 0.12, 0.1, 1])])
+cutter["components"].append(apparatus.box_collider((0.03, 0.05, 0.07), (0, 0.01, 0)))
+turn_cut = ui.button_at("TurnCutPiece", "Turn cut piece", ((-300, 140), (280, 60), B, B), active=False)
+a2_inference = inference("Activity2Inference", "Each piece of a cut magnet is a magnet with a north and a south "
+                                               "pole: unlike poles attract, like poles repel.")
+cutter_hand = hand_hint("CutterHand", "Click the cutter to cut the magnet in two.")
+a2_hand = hand_hint("Activity2Hand", "Drag the cut piece towards the other piece.")
+activity2 = O("Activity2_AR", [], [cut_pair, cutter], active=False)
+comp(cut_piece, "AttractionRepulsion", rotateButton=R(turn_cut, "Button"))
+comp(cut_piece, "BarMagnetNorthController", rotataButtonN=R(turn_cut), barMagnet1=R(south_piece),
+     NorthTextBarMagnet1=R(other_north), SouthTextBarMagnet1=R(other_south), NorthTextBarMagnet=R(piece_north),
+     SouthTextBarMagnet=R(piece_south), magnetParent=R(cut_pair), inference=R(a2_inference))
+comp(cutter, "CutterController", magnetSouth=R(south_piece), magnetSouthText=R(whole_south),
+     magnetNorthText=R(whole_north))
+attraction = O("Attraction&Repulsion", [], [activity1, activity2], active=False)
 
 # Finding the direction of sunrise: a magnet hanging from a thread on a stand, a compass.
 hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
@@ -461,7 +507,10 @@ comp(poles, "PolesOfMagnetManager", tabButton=B_(poles_tab), inference=R(poles_i
      barMagnet=R(poles_magnet, NS + "BarMagnetController"), conceptSubTabs=R(concept_row))
 comp(attraction, "AttractionRepulsionManager", tabButton=B_(ar_tab), attractionRepulsionTabButton=B_(ar_tab),
      activity1Tab=B_(activity1_tab), activity1=R(activity1), attractionRepulsionSubTabs=R(ar_row),
-     resetExperimentPopUp=R(ar_reset), activity1Hand=R(a1_hand))
+     resetExperimentPopUp=R(ar_reset), activity1Hand=R(a1_hand), activity2Tab=B_(activity2_tab),
+     activity2=R(activity2), cutterHand=R(cutter_hand), activity2Hand=R(a2_hand))
+comp(activity2, "Activity2Manager", inference=R(a2_inference), cutter=R(cutter, NS + "CutterController"),
+     cutPiece=R(cut_piece, NS + "BarMagnetNorthController"))
 comp(activity1, "Activity1Manager", inference=R(a1_inference), dragMagnet=R(right, NS + "DragMagnetAR"))
 comp(direction, "FindingDirectionSunriseManager", tabButton=B_(direction_tab),
      findingDirection=R(hanging, NS + "FindingDirection"), findingDirectionGameObject=R(direction_content))
@@ -498,6 +547,8 @@ bind(what_tab, on(what_is_magnet, "WhatIsMagnetManager", "OnClickWhatIsMagnet"))
 bind(poles_tab, on(poles, "PolesOfMagnetManager", "OnClickPolesOfMagnet"))
 bind(ar_tab, on(attraction, "AttractionRepulsionManager", "OnClickAttractionRepulsion"))
 bind(activity1_tab, on(activity1, "Activity1Manager", "OnClickActivity1"))
+bind(activity2_tab, on(activity2, "Activity2Manager", "onClickActivity2"))
+bind(turn_cut, on(cut_piece, "AttractionRepulsion", "OnClickRotate1"))
 bind(direction_tab, on(direction, "FindingDirectionSunriseManager", "OnClickFindingDirectionTab"))
 bind(magnetisation_tab, on(magnetisation, "MagnetisationManager", "onClickMagnetisation"))
 bind(rubbing_tab, on(by_rubbing, "ByRubbingManager", "onClickByRubbing"))
@@ -565,7 +616,9 @@ def screen_of(panel, kids):
 
 screen_of(what_is_magnet, [wim_inference, start_button])
 screen_of(poles, [poles_inference, poles_reset, poles_hand])
-screen_of(activity1, [a1_inference, ar_reset, a1_hand, turn_left, turn_right])
+screen_of(activity1, [a1_inference, a1_hand, turn_left, turn_right])
+screen_of(activity2, [a2_inference, cutter_hand, a2_hand, turn_cut])
+screen_of(attraction, [ar_reset])
 screen_of(direction, [right_answer, wrong_answer, direction_hand, question, rotate_bg])
 screen_of(by_rubbing, messages + [rub_reset, rub_info, stroke_group, repeat])
 screen_of(by_electricity, [coil_inference, coil_reset, switch_on_pop, switch_off_pop])

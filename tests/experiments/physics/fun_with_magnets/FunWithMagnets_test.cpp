@@ -228,6 +228,50 @@ TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
     EXPECT_EQ(left->tag, "North");
 }
 
+TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity2Tab"});
+    const std::string base = "Activities/Attraction&Repulsion/Activity2_AR/";
+    const std::string piece = base + "CutMagnets/CutNorthPiece";
+    GameObject* cut = Any(piece);
+    GameObject* other = Any(base + "CutMagnets/CutSouthPiece");
+    ASSERT_TRUE(cut && other);
+    EXPECT_FALSE(Collider(piece)) << "the cut comes first";
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/CutterHand"));
+    Press(base + "Cutter");
+    EXPECT_FALSE(Collider(base + "Cutter")) << "one magnet, one cut";
+    world.RunFor(1.5f);
+    EXPECT_TRUE(Collider(piece));
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/TurnCutPiece"));
+    EXPECT_FALSE(Shown(piece + "/MagnetNorthText")) << "the whole magnet's N is now the piece's own";
+    EXPECT_TRUE(Shown(piece + "/NorthTextBarMagnet"));
+    // The cut end (south) faces the other piece's cut end (north): they snap end to end.
+    Drag(piece, 150, 0);
+    world.RunFor(0.2f);
+    EXPECT_EQ(other->transform()->parent(), cut->transform());
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+
+    Click("Canvas/ResetButton");
+    EXPECT_NE(other->transform()->parent(), cut->transform());
+    EXPECT_FALSE(Collider(piece)) << "cut again first";
+    EXPECT_FALSE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    EXPECT_TRUE(Shown(piece + "/MagnetNorthText"));
+    Press(base + "Cutter");
+    world.RunFor(1.5f);
+    // Turned end for end, the piece faces the other with its north end: pushed away, never snapped.
+    Click(base + "Activity2_ARScreen/TurnCutPiece");
+    EXPECT_EQ(cut->tag, "South");
+    const float before = other->transform()->position().x;
+    Drag(piece, 150, 0);
+    world.RunFor(1.5f);
+    EXPECT_NE(other->transform()->parent(), cut->transform());
+    EXPECT_GT(other->transform()->position().x, before + 0.001f) << "the other piece is pushed away";
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    // The far ends are labelled: south and south, so north faces north.
+    EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
+        << "the same pole twice";
+}
+
 TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
     const std::string base = "Activities/FindingDirectionOfSunrise/";
