@@ -1,0 +1,67 @@
+// The electric-current lab's classes, by the names its scene uses ("effects_of_electric_current.UIManager").
+#include "engine/reflect/Reflect.h"
+#include "experiments/physics/effects_of_electric_current/Circuits.h"
+#include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
+#include "experiments/physics/effects_of_electric_current/LabFrame.h"
+#include "experiments/physics/effects_of_electric_current/MatchController.h"
+
+using namespace effects_of_electric_current;
+
+QUILLET_REGISTER(effects_of_electric_currentModule) {
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, effects_of_electric_current::InteractiveObjectTrigger,
+                      InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
+                      effects_of_electric_current::HandleLabel, InferencePanelSetText>();
+    using EO = ExperimentObject;
+    kit::ClassOf<Lab, EO>()
+        .Field("InferenceHeader", &EO::InferenceHeader)
+        .Field("inferenceEvents", &EO::inferenceEvents)
+        .Field("inferenceTexts", &EO::inferenceTexts)
+        .Field("inferenceDelay", &EO::inferenceDelay);
+    using EM = ElectromagnetController;
+    kit::ClassOf<Lab, EM>()
+        .Field("BatterySlider", &EM::BatterySlider)
+        .Field("NeedleSlider", &EM::NeedleSlider)
+        .Field("createCircuit", &EM::createCircuit)
+        .Field("ReversCircuit", &EM::ReversCircuit)
+        .Field("panel", &EM::panel)
+        .Method("Createcircutr", &EM::Createcircutr)
+        .Method("WirecurrentRevers", &EM::WirecurrentRevers)
+        .Method("Voltageslidervlauehange", &EM::Voltageslidervlauehange)
+        .Method("NeedleSliderM", &EM::NeedleSliderM)
+        .Method("ConclutionMe", &EM::ConclutionMe);
+    using CC = CardboardCompassController;
+    kit::ClassOf<Lab, CC>()
+        .Field("showCircuitSlider", &CC::showCircuitSlider)
+        .Field("createCircuit", &CC::createCircuit)
+        .Field("ReversCircuit", &CC::ReversCircuit)
+        .Field("panel", &CC::panel)
+        .Method("createCircuitClik", &CC::createCircuitClik)
+        .Method("ShowCircuitObject", &CC::ShowCircuitObject)
+        .Method("Revers", &CC::Revers)
+        .Method("ConclutionMe1", &CC::ConclutionMe1);
+    using EB = ElectricBellController;
+    kit::ClassOf<Lab, EB>()
+        .Field("toggleButton", &EB::toggleButton)
+        .Field("next", &EB::next)
+        .Field("pre", &EB::pre)
+        .Field("text1", &EB::text1)
+        .Field("text2", &EB::text2)
+        .Field("panel", &EB::panel)
+        .Method("toggle", &EB::toggle)
+        .Method("okkk", &EB::okkk)
+        .Method("Buttonnclick", &EB::Buttonnclick)
+        .Method("ConclutionMe", &EB::ConclutionMe);
+    kit::ClassOf<Lab, draganddrop>().Field("slotName", &draganddrop::slotName).Field("snapDistance",
+                                                                                     &draganddrop::snapDistance);
+    using MC = MatchController;
+    kit::ClassOf<Lab, MC>()
+        .Field("LHSButtons", &MC::LHSButtons)
+        .Field("RHSButtons", &MC::RHSButtons)
+        .Field("submit", &MC::submit)
+        .Field("retry", &MC::retry)
+        .Field("result", &MC::result)
+        .Method("SelectLHS", &MC::SelectLHS)
+        .Method("SelectRHS", &MC::SelectRHS)
+        .Method("Submit", &MC::Submit)
+        .Method("Retry", &MC::Retry);
+}

@@ -1,0 +1,551 @@
+#!/usr/bin/env python3
+"""Writes effects_of_electric_current.json, the electric-current lab: three tabs along the top,
+"Electrical Circuit Basics" (the components and their symbols; a circuit designed by carrying the
+cell and the bulb onto the board, wiring it and putting the plug in the key), "Heating Effects of
+Current" (a tungsten bulb and an LED lit from one battery and touched; a room heater, an iron, a
+fuse and a circuit breaker) and "Magnetic Effects of Current" (a compass beside a bar magnet and
+beside a wire carrying current; an electromagnet lifting pins; an electric bell). The student
+presses (or carries) the part each step asks for; the compass, the electromagnet and the bell have
+panels of sliders and buttons. A match-the-pairs quiz opens from its button. The camera lesson and
+the tour lead through all seven experiments.
+
+Every builder is the scene library's; this file holds only the bench's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import state  # noqa: E402
+from scenes.core import O, R, bind, call, find, walk  # noqa: E402
+from scenes.curves import colour, move, show, turn  # noqa: E402
+from scenes.labels import DARK_INK, text3d  # noqa: E402
+
+NS = "effects_of_electric_current."
+AT = (0, 0, 0.5)
+WOOD, DARK, METAL, BRASS = apparatus.WOOD, apparatus.DARK, apparatus.METAL, apparatus.BRASS
+COPPER, RED, BLACK, GLOW = electric.COPPER, electric.RED, electric.BLACK, electric.GLOW
+GLASS_OFF = electric.GLASS_OFF
+WHITE = [0.97, 0.97, 0.95, 1]
+HOT = [1.0, 0.35, 0.08, 1]
+BOARD = [0.88, 0.82, 0.7, 1]
+ARROW = [0.1, 0.45, 0.95, 1]
+
+
+def st(name, length=1.0):
+    return state(name, length)
+
+
+def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), comp=None, **curves):
+    """A part drawn by `mesh` made at its real size (its kids in the same unscaled space), with the
+    clips of its states."""
+    p = kit.part(NS, name, list(triggers), states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])],
+                 kids=list(kids))
+    apparatus.look(p, M.asset(mesh, label), pos, (1, 1, 1), color, rot)
+    if comp:
+        p["components"][0].update(comp)
+    return kit.clips(p, **curves) if curves else p
+
+
+def box(size, lift=True):
+    return geometry.rounded_box(size, 0.004).moved((0, size[1] / 2 if lift else 0, 0))
+
+
+def can(radius, height):
+    return geometry.revolve([(0, 0), (radius, 0), (radius, height), (0, height)], 24).outward()
+
+
+def tag(name, text, pos, size=0.009, active=True):
+    t = electric.label(name, text, pos, size)
+    t["active"] = active
+    return t
+
+
+def card(name, pos, caption, strokes, active=False, width=0.13):
+    """A symbol card standing on its foot: the symbol drawn in dark strokes (each (x0, y0, x1, y1) on
+    the card, metres from its middle) and its name under it."""
+    kids = [apparatus.block(name + "Foot", (0, 0.005, 0.01), (width * 0.6, 0.01, 0.04), DARK),
+            apparatus.prop(name + "Card", "cube", (0, 0.055, 0), (width, 0.09, 0.004), WHITE)]
+    for i, (x0, y0, x1, y1) in enumerate(strokes):
+        kids.append(apparatus.rod("%sStroke%d" % (name, i), (x0, 0.065 + y0, -0.003), (x1, 0.065 + y1, -0.003),
+                                  0.0016, DARK_INK))
+    kids.append(text3d(name + "Name", caption, (0, 0.02, -0.004), 0.008, DARK_INK))
+    return apparatus.group(name, pos, kids, active=active)
+
+
+def ring(r, n=16, cx=0.0, cy=0.0):
+    pts = [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
+    return [(a[0], a[1], b[0], b[1]) for a, b in zip(pts, pts[1:])]
+
+
+CELL_SYMBOL = [(-0.05, 0, -0.006, 0), (-0.006, -0.018, -0.006, 0.018), (0.006, -0.009, 0.006, 0.009),
+               (0.006, 0, 0.05, 0)]
+BATTERY_SYMBOL = [(-0.05, 0, -0.02, 0), (-0.02, -0.018, -0.02, 0.018), (-0.01, -0.009, -0.01, 0.009),
+                  (0.01, -0.018, 0.01, 0.018), (0.02, -0.009, 0.02, 0.009), (0.02, 0, 0.05, 0),
+                  (-0.01, 0, 0.01, 0)]
+KEY_SYMBOL = [(-0.05, 0, -0.015, 0), (0.015, 0, 0.05, 0), (-0.015, 0.004, -0.015, -0.004),
+              (0.015, 0.004, 0.015, -0.004), (-0.012, 0.012, 0.012, 0.012)]
+BULB_SYMBOL = [(-0.05, 0, -0.018, 0), (0.018, 0, 0.05, 0), (-0.013, -0.013, 0.013, 0.013),
+               (-0.013, 0.013, 0.013, -0.013)] + ring(0.018)
+WIRE_SYMBOL = [(-0.05, 0, 0.05, 0)]
+
+
+def cell_part(name, pos, triggers, volts="1.5 V", **curves):
+    body = can(0.022, 0.09).moved((0, 0, 0), rot=lambda p: (p[1] - 0.045, p[0] + 0.022, p[2]))
+    kids = [apparatus.prop(name + "Cap", "cylinder", (0.048, 0.022, 0), (0.014, 0.004, 0.014), BRASS, (0, 0, 90)),
+            tag(name + "Volts", volts, (0, 0.05, -0.01), 0.007)]
+    return real(name, body, "cell", RED, pos, triggers, kids, **curves)
+
+
+def key_with_plug(name, pos, plug_name, trigger, extra_curves=(), in_at=0.6):
+    """A plug key (its base, fixed) and its plug (the part): lying beside the key until its step
+    puts it in the gap."""
+    x, y, z = pos
+    key = electric.key_base(name, pos)
+    rest, home = (x + 0.1, y + 0.008, z - 0.06), (x, y + 0.062, z)
+    plug = real(plug_name, can(0.009, 0.03).moved((0, -0.015, 0)), "plug", BLACK, rest, [trigger],
+                kids=[apparatus.prop(plug_name + "Pin", "cylinder", (0, -0.025, 0), (0.01, 0.012, 0.01), BRASS)],
+                rot=(0, 0, 90),
+                **{trigger: [move("", (0, rest), (in_at * 0.6, (x, y + 0.12, z)), (in_at, home)),
+                             turn("", (0, (0, 0, 90)), (in_at * 0.6, (0, 0, 0)))] + list(extra_curves)})
+    return key, plug
+
+
+def bulb_part(name, pos, triggers, led=False, **curves):
+    holder = can(0.03, 0.02)
+    kids = [apparatus.prop(name + "Cap", "cylinder", (0, 0.03, 0), (0.03, 0.012, 0.03), BRASS)]
+    if led:
+        kids += [apparatus.prop(name + "Glass", "sphere", (0, 0.055, 0), (0.03, 0.035, 0.03), GLASS_OFF),
+                 tag(name + "Name", "LED", (0, 0.0, -0.04))]
+    else:
+        glass = M.bulb(0.028, 0.012, 0.018)
+        kids += [apparatus.prop(name + "Glass", M.asset(glass, "bulb"), (0, 0.04, 0), (1, 1, 1), GLASS_OFF),
+                 apparatus.rod(name + "Filament", (-0.006, 0.07, 0), (0.006, 0.07, 0), 0.0015, DARK)]
+    return real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
+
+
+def wire(name, *points, active=True):
+    return electric.wire(name, list(points), active=active)
+
+
+def arrows(name, points, flipped=False):
+    """Arrows along a straight run of wire showing which way the current flows."""
+    kids = []
+    (x0, y0, z0), (x1, y1, z1) = points
+    heading = math.degrees(math.atan2(-(z1 - z0), x1 - x0)) + (180 if flipped else 0)
+    for i in range(3):
+        t = (i + 1) / 4
+        kids.append(apparatus.bar_arrow("%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t),
+                                        0.05, ARROW, rot=(0, heading, 0)))
+    return apparatus.group(name, (0, 0, 0), kids, active=False)
+
+
+def layout_card(name, pos, caption):
+    """The circuit's diagram on a card, shown until the circuit is made."""
+    return apparatus.group(name, pos, [
+        apparatus.block(name + "Card", (0, 0.003, 0), (0.36, 0.006, 0.2), WHITE),
+        apparatus.rod(name + "Loop1", (-0.14, 0.007, -0.07), (0.14, 0.007, -0.07), 0.002, DARK_INK),
+        apparatus.rod(name + "Loop2", (0.14, 0.007, -0.07), (0.14, 0.007, 0.07), 0.002, DARK_INK),
+        apparatus.rod(name + "Loop3", (0.14, 0.007, 0.07), (-0.14, 0.007, 0.07), 0.002, DARK_INK),
+        apparatus.rod(name + "Loop4", (-0.14, 0.007, 0.07), (-0.14, 0.007, -0.07), 0.002, DARK_INK),
+        text3d(name + "Caption", caption, (0, 0.008, 0), 0.012, DARK_INK, rot=(90, 0, 0))])
+
+
+def bench(name, kids):
+    return O(name, [], [apparatus.group("Set-up", AT, kids)], active=False)
+
+
+# ---- electrical components and their symbols -------------------------------------------------------
+def symbols_bench():
+    board = apparatus.block("Board", (0, 0.005, 0.05), (1.1, 0.01, 0.42), BOARD)
+    lift = lambda p, h=0.04: [move("", (0, p), (0.4, (p[0], p[1] + h, p[2])), (0.8, p))]  # noqa: E731
+    items = []
+    xs = [-0.42, -0.21, 0, 0.21, 0.42]
+    y = 0.01
+    cell = cell_part("Cell", (xs[0], y, -0.05), ["CellSymbol"],
+                     CellSymbol=lift((xs[0], y, -0.05)) + [show("../CellCard", (0, False), (0.5, True))])
+    battery = real("Battery", box((0.13, 0.06, 0.09)), "battery-box", BLACK, (xs[1], y, -0.05), ["BatterySymbol"],
+                   kids=[apparatus.prop("BatteryPlus", "cylinder", (-0.045, 0.065, -0.03), (0.014, 0.01, 0.014), RED),
+                         apparatus.prop("BatteryMinus", "cylinder", (0.045, 0.065, -0.03), (0.014, 0.01, 0.014), DARK),
+                         tag("BatteryVolts", "3 V", (0, 0.065, -0.02))],
+                   BatterySymbol=lift((xs[1], y, -0.05)) + [show("../BatteryCard", (0, False), (0.5, True))])
+    key = real("Key", box((0.14, 0.024, 0.08)), "key-base", WOOD, (xs[2], y, -0.05), ["KeySymbol"],
+               kids=[apparatus.block("KeyLeft", (-0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
+                     apparatus.block("KeyRight", (0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
+                     apparatus.prop("KeyPlug", "cylinder", (0.09, 0.01, -0.04), (0.018, 0.012, 0.018), BLACK)],
+               KeySymbol=lift((xs[2], y, -0.05)) + [show("../KeyCard", (0, False), (0.5, True))])
+    bulb = bulb_part("Bulb", (xs[3], y, -0.05), ["BulbSymbol"],
+                     BulbSymbol=lift((xs[3], y, -0.05)) + [show("../BulbCard", (0, False), (0.5, True))])
+    coil_pts = [(0.05 * math.cos(a / 6), 0.004 + 0.0015 * a, 0.05 * math.sin(a / 6)) for a in range(0, 38)]
+    wire_coil = real("Wire", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (xs[4], y, -0.05), ["WireSymbol"],
+                     WireSymbol=lift((xs[4], y, -0.05)) + [show("../WireCard", (0, False), (0.5, True))])
+    for x, (n, cap, strokes) in zip(xs, [("CellCard", "Cell", CELL_SYMBOL), ("BatteryCard", "Battery", BATTERY_SYMBOL),
+                                         ("KeyCard", "Key (open)", KEY_SYMBOL), ("BulbCard", "Bulb", BULB_SYMBOL),
+                                         ("WireCard", "Wire", WIRE_SYMBOL)]):
+        items.append(card(n, (x, y, 0.14), cap, strokes))
+    return bench("SymbolsBench", [cell, battery, key, bulb, wire_coil, board] + items)
+
+
+# ---- designing an electric circuit ------------------------------------------------------------------
+def design_bench():
+    y = 0.012
+    board = apparatus.block("CircuitBoard", (0, 0.006, 0.05), (0.8, 0.012, 0.4), BOARD)
+
+    def place(name, pos, size, caption):
+        x, _, z = pos
+        w, d = size
+        return apparatus.group(name, pos, [
+            apparatus.block(name + "Front", (0, 0.001, -d / 2), (w, 0.002, 0.006), DARK),
+            apparatus.block(name + "Back", (0, 0.001, d / 2), (w, 0.002, 0.006), DARK),
+            apparatus.block(name + "Left", (-w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
+            apparatus.block(name + "Right", (w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
+            tag(name + "Caption", caption, (0, 0.004, -d / 2 - 0.025), 0.008)])
+
+    cell_place, bulb_place = (-0.22, y, 0.12), (0.22, y, 0.12)
+    cell = cell_part("Cell", (-0.3, y, -0.12), ["CellIn"], CellIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
+    bulb = bulb_part("Bulb", (0.32, y, -0.12), ["BulbIn"], BulbIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
+    for p, slot in ((cell, "CellPlace"), (bulb, "BulbPlace")):
+        p["components"][0]["type"] = NS + "draganddrop"
+        p["components"][0]["slotName"] = slot
+    key_at = (0, y, 0.2)
+    key, plug = key_with_plug("DesignKey", key_at, "Pin", "Pin",
+                              extra_curves=[colour("../Bulb/BulbGlass", (0, tuple(GLASS_OFF)), (0.8, tuple(GLOW)))])
+    wires = apparatus.group("Wires", (0, 0, 0), [
+        wire("WireCellKey", (-0.17, y + 0.022, 0.12), (-0.12, y + 0.01, 0.2), (-0.06, y + 0.03, 0.2)),
+        wire("WireKeyBulb", (0.06, y + 0.03, 0.2), (0.14, y + 0.01, 0.2), (0.22, y + 0.01, 0.16)),
+        wire("WireBulbCell", (0.22, y + 0.01, 0.09), (0, y + 0.004, 0.0), (-0.27, y + 0.022, 0.12))], active=False)
+    coil_pts = [(0.04 * math.cos(a / 6), 0.004 + 0.0012 * a, 0.04 * math.sin(a / 6)) for a in range(0, 38)]
+    spool = real("Wires_Coil", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (0, y, -0.1), ["Connect"],
+                 Connect=[show("../Wires", (0, False), (0.5, True)), show("", (0, True), (0.6, False))])
+    return bench("DesignBench", [cell, bulb, spool, plug, board, place("CellPlace", cell_place, (0.14, 0.08), "Cell"),
+                                 place("BulbPlace", bulb_place, (0.09, 0.09), "Bulb"), key, wires])
+
+
+# ---- heating effects on various items ---------------------------------------------------------------
+def heating_bench():
+    y = 0.0
+    battery = electric.battery("HeatBattery", (-0.35, y, 0.1), "6 V", cells=4)
+    key, plug = key_with_plug("HeatKey", (-0.12, y, 0.0), "Plug", "Plug_Key", extra_curves=[
+        colour("../TungstenBulb/TungstenBulbGlass", (0.4, tuple(GLASS_OFF)), (1.0, tuple(GLOW))),
+        colour("../LedBulb/LedBulbGlass", (0.4, tuple(GLASS_OFF)), (1.0, (1, 1, 1, 1))),
+        show("../Shimmer", (0, False), (1.0, True))])
+    tungsten = bulb_part("TungstenBulb", (0.12, y, 0.05), ["TouchTungsten"],
+                         TouchTungsten=[show("../TungstenReading", (0, False), (0.4, True))])
+    led = bulb_part("LedBulb", (0.36, y, 0.05), ["TouchLed"], led=True,
+                    TouchLed=[show("../LedReading", (0, False), (0.4, True))])
+    shimmer = apparatus.group("Shimmer", (0.12, 0.0, 0.05), [
+        apparatus.rod("Shimmer%d" % i, (dx, 0.11, 0), (dx + 0.01, 0.16, 0), 0.002, [1, 0.5, 0.2, 0.8])
+        for i, dx in enumerate((-0.02, 0, 0.02))], active=False)
+    readings = [tag("TungstenReading", "Very hot: much of the energy is lost as heat", (0.12, 0.004, -0.07), 0.007,
+                    active=False),
+                tag("LedReading", "Only a little warm", (0.36, 0.004, -0.07), 0.007, active=False)]
+    wires = [wire("HeatWire1", (-0.3, 0.08, 0.055), (-0.22, 0.04, 0.0), (-0.16, 0.045, 0.0)),
+             wire("HeatWire2", (-0.08, 0.045, 0.0), (0.0, 0.01, 0.05), (0.09, 0.012, 0.05)),
+             wire("HeatWire3", (0.15, 0.012, 0.05), (0.25, 0.01, 0.05), (0.33, 0.012, 0.05)),
+             wire("HeatWire4", (0.39, 0.012, 0.05), (0.45, 0.01, 0.2), (-0.4, 0.01, 0.2), (-0.4, 0.08, 0.145))]
+    return bench("HeatingBench", [plug, tungsten, led, battery, key, shimmer] + readings + wires)
+
+
+# ---- real-life examples -----------------------------------------------------------------------------
+def real_life_bench():
+    y = 0.0
+    rods = [apparatus.rod("HeaterRod%d" % i, (-0.06, 0.05 + 0.035 * i, -0.042), (0.06, 0.05 + 0.035 * i, -0.042),
+                          0.006, [0.55, 0.45, 0.4, 1]) for i in range(3)]
+    heater = real("Heater", box((0.16, 0.17, 0.07)), "heater", [0.85, 0.85, 0.82, 1], (-0.42, y, 0.05), ["HeaterOn"],
+                  kids=rods + [tag("HeaterName", "Room heater", (0, 0.0, -0.07))],
+                  HeaterOn=[colour("HeaterRod%d" % i, (0, (0.55, 0.45, 0.4, 1)), (1.0, tuple(HOT))) for i in range(3)])
+    plate = geometry.rounded_box((0.16, 0.02, 0.08), 0.01).moved((0, 0.01, 0))
+    iron = real("Iron", plate, "iron-plate", METAL, (-0.14, y, 0.05), ["IronOn"],
+                kids=[apparatus.block("IronBody", (0, 0.04, 0), (0.14, 0.04, 0.07), [0.2, 0.35, 0.7, 1]),
+                      apparatus.rod("IronHandle", (-0.05, 0.08, 0), (0.05, 0.08, 0), 0.012, BLACK),
+                      apparatus.prop("IronLamp", "sphere", (0.04, 0.062, -0.03), (0.012, 0.012, 0.012), DARK),
+                      tag("IronName", "Electric iron", (0, 0.0, -0.07))],
+                IronOn=[colour("", (0, tuple(METAL)), (1.0, tuple(HOT))), colour("IronLamp", (0, tuple(DARK)),
+                                                                                (0.2, (1, 0.2, 0.1, 1)))])
+    fuse = real("Fuse", box((0.12, 0.04, 0.05)), "fuse-carrier", WHITE, (0.14, y, 0.05), ["FuseMelt"],
+                kids=[apparatus.rod("FuseWire", (-0.05, 0.043, 0), (0.05, 0.043, 0), 0.0015, [0.6, 0.6, 0.6, 1]),
+                      apparatus.block("FuseScrewA", (-0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
+                      apparatus.block("FuseScrewB", (0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
+                      tag("FuseMelted", "The fuse wire melted", (0, 0.05, -0.04), 0.007, active=False),
+                      tag("FuseName", "Fuse", (0, 0.0, -0.05))],
+                FuseMelt=[colour("FuseWire", (0, (0.6, 0.6, 0.6, 1)), (0.6, tuple(HOT))),
+                          show("FuseWire", (0, True), (0.8, False)), show("FuseMelted", (0, False), (0.8, True))])
+    lever = apparatus.group("MCBLever", (0, 0.09, -0.03), [
+        apparatus.block("MCBLeverBar", (0, 0.0, -0.012), (0.02, 0.012, 0.03), [0.15, 0.5, 0.2, 1])], rot=(-30, 0, 0))
+    mcb = real("MCB", box((0.07, 0.09, 0.06)), "mcb", WHITE, (0.42, y, 0.05), ["MCBTrip"],
+               kids=[lever, tag("MCBOff", "Tripped: OFF", (0, 0.1, -0.05), 0.007, active=False),
+                     tag("MCBName", "Circuit breaker (MCB)", (0, 0.0, -0.05))],
+               MCBTrip=[turn("MCBLever", (0, (-30, 0, 0)), (0.4, (30, 0, 0))), show("MCBOff", (0, False), (0.4, True))])
+    socket = apparatus.block("SocketBoard", (0, 0.005, 0.22), (1.1, 0.01, 0.06), WHITE)
+    cables = [wire("Cable%d" % i, (x, 0.02, 0.08), (x, 0.012, 0.2)) for i, x in enumerate((-0.42, -0.14, 0.14, 0.42))]
+    return bench("RealLifeBench", [heater, iron, fuse, mcb, socket] + cables)
+
+
+# ---- the compass ------------------------------------------------------------------------------------
+def compass_bench():
+    y = 0.0
+    dial = electric.compass("DialCompass", (-0.32, y, -0.05))
+    magnet_rest = (-0.32, y, -0.25)
+    magnet_near = (-0.32, y, -0.13)
+    magnet = real("Magnet", box((0.16, 0.025, 0.035)), "bar-magnet", RED, magnet_rest, ["MagnetNear"],
+                  kids=[apparatus.block("MagnetSouth", (0.04, 0.0125, 0), (0.08, 0.026, 0.036), [0.2, 0.3, 0.8, 1]),
+                        tag("MagnetN", "N", (-0.06, 0.03, -0.01), 0.009), tag("MagnetS", "S", (0.06, 0.03, -0.01), 0.009)],
+                  rot=(0, 90, 0), states=[("MagnetNear", 3.0)],
+                  MagnetNear=[move("", (0, magnet_rest), (1.0, magnet_near), (2.2, magnet_near), (3.0, magnet_rest)),
+                              turn("../DialCompass/DialCompassNeedle", (0.5, (0, 0, 0)), (1.2, (0, 180, 0)),
+                                   (2.4, (0, 180, 0)), (3.0, (0, 0, 0)))])
+    layout = layout_card("Layout", (0.18, y, 0.1), "Click Create circuit")
+    wy = 0.06
+    circuit_kids = [electric.battery("CompassBattery", (-0.05, y, 0.25), "2-6 V", cells=2)]
+    key, plug = key_with_plug("CompassKey", (0.38, y, 0.22), "Plug", "Plug")
+    circuit_kids += [key, electric.bulb("Bulb", (0.4, y, -0.02)),
+                     apparatus.block("WirePostA", (-0.02, wy / 2, -0.02), (0.02, wy, 0.02), DARK),
+                     apparatus.block("WirePostB", (0.3, wy / 2, -0.02), (0.02, wy, 0.02), DARK),
+                     wire("OverWire", (-0.02, wy, -0.02), (0.3, wy, -0.02)),
+                     wire("WireBack1", (-0.02, wy, -0.02), (-0.06, 0.04, 0.12), (-0.07, 0.08, 0.21)),
+                     wire("WireBack2", (0.03, 0.08, 0.21), (0.2, 0.04, 0.23), (0.32, 0.045, 0.22)),
+                     wire("WireBack3", (0.44, 0.045, 0.22), (0.47, 0.02, 0.1), (0.4, 0.02, -0.02)),
+                     wire("WireBack4", (0.37, 0.02, -0.02), (0.3, wy, -0.02)),
+                     electric.compass("WireCompass", (0.14, y, -0.02), radius=0.035),
+                     arrows("CurrentArrows", [(-0.02, wy, -0.02), (0.3, wy, -0.02)]),
+                     arrows("ReverseArrows", [(-0.02, wy, -0.02), (0.3, wy, -0.02)], flipped=True)]
+    circuit = apparatus.group("Circuit", (0, 0, 0), circuit_kids, active=True)
+    return bench("CompassBench", [magnet, plug, dial, layout, circuit])
+
+
+# ---- the electromagnet ------------------------------------------------------------------------------
+def electromagnet_bench():
+    y = 0.0
+    layout = layout_card("Layout", (0.12, y, 0.05), "Click Create circuit")
+    key, plug = key_with_plug("MagnetKey", (0.05, y, 0.25), "Key", "Key")
+    stand = apparatus.stand_and_clamp("CoilStand", (-0.42, y, 0.05), height=0.5, clamp_at=0.3, reach=0.2)
+    # The nail hangs point down from the clamp, the pins' stand under it.
+    coil = electric.coil_on_nail("Electromagnet", (-0.29, 0.30, 0.05), length=0.12, turns=10, block=False)
+    coil["transform"]["rotation"] = [0, 0, -90]
+    platform = apparatus.group("Stand", (0, -0.572, 0), [
+        apparatus.block("StandTop", (0, 0, 0), (0.12, 0.01, 0.1), [0.8, 0.8, 0.82, 1]),
+        apparatus.group("Pins", (0, 0.005, 0), [
+            apparatus.prop("Pin%d" % i, "cylinder", (-0.04 + 0.02 * i, 0.016, 0.01 * (i % 2)), (0.004, 0.016, 0.004),
+                           METAL, (0, 0, 90)) for i in range(5)])])
+    lift = apparatus.group("StandHolder", (-0.27, 0.592, 0.05), [platform])
+    jack = apparatus.block("Jack", (-0.27, 0.01, 0.05), (0.14, 0.02, 0.12), DARK)
+    post = apparatus.block("JackPost", (-0.27, 0.05, 0.05), (0.03, 0.08, 0.03), METAL)
+    circuit = apparatus.group("Circuit", (0, 0, 0), [
+        electric.battery("MagnetBattery", (-0.1, y, 0.25), "2-6 V", cells=2), key,
+        electric.bulb("Bulb", (0.3, y, 0.15)),
+        wire("MWire1", (-0.13, 0.08, 0.21), (-0.2, 0.2, 0.1), (-0.27, 0.21, 0.1)),
+        wire("MWire2", (-0.07, 0.08, 0.21), (-0.01, 0.045, 0.25)),
+        wire("MWire3", (0.11, 0.045, 0.25), (0.25, 0.02, 0.2), (0.3, 0.02, 0.15)),
+        wire("MWire4", (0.3, 0.02, 0.12), (0.0, 0.3, 0.05), (-0.26, 0.36, 0.06)),
+        arrows("CurrentArrows", [(0.1, 0.03, 0.26), (0.25, 0.03, 0.2)]),
+        arrows("ReverseArrows", [(0.1, 0.03, 0.26), (0.25, 0.03, 0.2)], flipped=True)])
+    return bench("ElectromagnetBench", [plug, layout, stand, coil, lift, jack, post, circuit])
+
+
+# ---- the electric bell ------------------------------------------------------------------------------
+def bell_bench():
+    y = 0.0
+    bell = electric.bell("Bell", (-0.1, y, 0.1))
+    cover_on, cover_off = (-0.1, 0.02, 0.04), (-0.42, 0.0, -0.1)
+    cover = real("Bell_Cover", box((0.22, 0.24, 0.16)), "bell-cover", [0.85, 0.2, 0.15, 0.7], cover_on, ["Bell_Cover"],
+                 Bell_Cover=[move("", (0, cover_on), (0.5, (-0.1, 0.3, 0.0)), (1.2, cover_off))])
+    switch = real("Box", box((0.08, 0.04, 0.08)), "bell-switch", WHITE, (0.3, y, -0.05), ["Box"],
+                  kids=[apparatus.prop("BoxButton", "cylinder", (0, 0.045, 0), (0.03, 0.006, 0.03), RED),
+                        tag("BoxName", "Switch", (0, 0.0, -0.06))],
+                  Box=[move("BoxButton", (0, (0, 0.045, 0)), (0.3, (0, 0.038, 0)))])
+    battery = electric.battery("BellBattery", (0.3, y, 0.22), "6 V", cells=4)
+    wires = [wire("BellWire1", (0.26, 0.045, -0.05), (0.1, 0.02, 0.0), (-0.05, 0.022, 0.0)),
+             wire("BellWire2", (0.34, 0.045, -0.05), (0.42, 0.03, 0.1), (0.42, 0.08, 0.175)),
+             wire("BellWire3", (0.18, 0.08, 0.175), (0.05, 0.03, 0.15), (-0.05, 0.022, 0.06))]
+    return bench("BellBench", [cover, switch, bell, battery] + wires)
+
+
+# ---- the screen and the frame ---------------------------------------------------------------------
+inference = chembench.inference(NS, (1000, 170))
+
+
+def panel_of(name, kids, height):
+    return ui.panel(name, kids, active=False, where=((24, 110), (400, height), ui.BL, ui.BL))
+
+
+def slider_row(name, caption, lo, hi, at):
+    s = ui.slider(name, lo, hi, 0, whole=True)
+    return s, [ui.text_at(name + "Caption", caption, ((0, at), (360, 30), ui.T, ui.T), size=20),
+               ui.rect(s, (0, at - 40), (320, 24), ui.T, ui.T)]
+
+
+compass_slider, compass_rows = slider_row("SupplySlider", "Supply:  2 V    4 V    6 V", 0, 2, -70)
+compass_create = ui.button_at("CreateCircuit", "Create circuit", ((0, -14), (300, 46), ui.T, ui.T), size=22)
+compass_reverse = ui.button_at("ReverseCurrent", "Reverse current", ((0, 14), (300, 46), ui.B, ui.B), size=22,
+                               active=False)
+compass_panel = panel_of("CompassPanel", [compass_create] + compass_rows + [compass_reverse], 210)
+
+magnet_battery, battery_rows = slider_row("BatterySlider", "Battery:  2 V    4 V    6 V", 0, 2, -70)
+magnet_height, height_rows = slider_row("HeightSlider", "Pins:  Low   Medium   High", 0, 2, -140)
+magnet_create = ui.button_at("CreateCircuit", "Create circuit", ((0, -14), (300, 46), ui.T, ui.T), size=22)
+magnet_reverse = ui.button_at("ReverseCurrent", "Reverse current", ((0, 14), (300, 46), ui.B, ui.B), size=22,
+                              active=False)
+magnet_panel = panel_of("ElectromagnetPanel", [magnet_create] + battery_rows + height_rows + [magnet_reverse], 280)
+
+bell_switch, bell_rows = slider_row("KeySwitch", "Key:  open     closed", 0, 1, -14)
+bell_open = ui.text_at("KeyOpen", "The key is open: the bell is silent", ((0, -100), (380, 30), ui.T, ui.T), size=20)
+bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20)
+bell_closed["active"] = False
+bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
+bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
+bell_panel = panel_of("BellPanel", bell_rows + [bell_open, bell_closed, bell_strike, bell_back], 200)
+
+# The match quiz: five components and what each does.
+PAIRS = [("Cell", "Cell", "A source of electric energy"), ("Key", "Key", "Opens and closes a circuit"),
+         ("Bulb", "Bulb", "Glows when current flows through it"),
+         ("Fuse", "Fuse", "Melts when too much current flows"),
+         ("Electromagnet", "Electromagnet", "A magnet made by current in a coil")]
+RIGHT_ORDER = [2, 4, 0, 3, 1]
+
+
+def quiz_button(name, caption, x, row, width):
+    mark = ui.at(O(name + "Mark", [{"type": "Image", "color": [1, 0.8, 0.1, 1]}], ui=True, active=False), (4, 0),
+                 (14, 40), ui.L)
+    b = ui.button(name, caption, kids=[mark], size=20)
+    return ui.rect(b, (x, -90 - 62 * row), (width, 52), ui.T, ui.T)
+
+
+lefts = [quiz_button(n, cap, -300, i, 260) for i, (n, cap, _) in enumerate(PAIRS)]
+rights = [quiz_button(PAIRS[k][0], PAIRS[k][2], 150, i, 500) for i, k in enumerate(RIGHT_ORDER)]
+quiz_submit = ui.button_at("Submit", "Submit", ((-160, 20), (180, 50), ui.B, ui.B), size=22)
+quiz_retry = ui.button_at("Retry", "Retry", ((40, 20), (180, 50), ui.B, ui.B), size=22, active=False)
+quiz_close = ui.button_at("CloseQuiz", "Close", ((240, 20), (160, 50), ui.B, ui.B), size=22)
+quiz_result = ui.text_at("QuizResult", "", ((0, 80), (700, 36), ui.B, ui.B), size=24)
+quiz_result["active"] = False
+quiz = ui.panel("MatchQuiz", [
+    ui.text_at("QuizTitle", "Match each component with what it does", ((0, -20), (900, 44), ui.T, ui.T), size=26),
+    ui.group("Lefts", lefts), ui.group("Rights", rights), quiz_result, quiz_submit, quiz_retry, quiz_close],
+    active=False, where=((0, -40), (1060, 560), ui.C, ui.C))
+quiz["components"].append({"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
+                           "RHSButtons": [R(b, "Button") for b in rights], "submit": R(quiz_submit, "Button"),
+                           "retry": R(quiz_retry, "Button"), "result": R(quiz_result)})
+bind(quiz_submit, call(quiz, NS + "MatchController", "Submit"))
+bind(quiz_retry, call(quiz, NS + "MatchController", "Retry"))
+bind(quiz_close, call(quiz, None, "SetActive", False))
+quiz_open = ui.button_at("QuizButton", "Quiz", ((-30, 130), (150, 56), ui.BR, ui.BR), size=22)
+bind(quiz_open, call(quiz, None, "SetActive", True))
+
+shell = labframe.Shell(NS, "See what an electric current does: build circuits from their components, feel the "
+                           "heat a current makes, and watch a current turn a compass, make a magnet and ring a bell.",
+                       ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1150,
+                       title="Effects of Electric Current",
+                       extra=[inference, compass_panel, magnet_panel, bell_panel, quiz_open, quiz],
+                       rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
+                                                                                      ui.BR)}))
+benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
+           electromagnet_bench(), bell_bench()]
+shell.templates(benches)
+# The bubble's pointer sits on the part it points at and lets the press through to it.
+find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
+manager = shell.manager()  # the lab carries its tab tree in code
+
+
+def parts_of(bench_):
+    out = []
+
+    def visit(o):
+        if any(c["type"] in (NS + "InteractiveObjectTrigger", NS + "draganddrop") for c in o["components"]):
+            out.append(o["name"])
+        for k in o["children"]:
+            visit(k)
+    visit(bench_)
+    return out
+
+
+def order(bench_, names):
+    found = parts_of(bench_)
+    return [found.index(n) for n in names]
+
+
+HEAT_TEXT = ("For producing a given intensity of light, LED bulbs consume less electricity as compared to incandescent "
+             "bulbs (tungsten bulb), fluorescent tubes, or CFL tubes. Thus, LED bulbs are much more electricity "
+             "efficient and hence preferred in general.")
+MCB_TEXT = ("A miniature circuit breaker (MCB) trips if it is attempting to draw more power than intended to carry. "
+            "The purpose is to prevent any damage to the appliances.")
+FUSE_TEXT = ("On overloading, fuse wire heats up and melts. Since fuse is made up of low melting point material, it "
+             "melts easily to prevent any damage to the appliances.")
+EXPERIMENTS = [
+    ("Electrical Components & Symbols", benches[0], [
+        ("Cell", "Click the cell to see its symbol."), ("Battery", "Click the battery to see its symbol."),
+        ("Key", "Click the key to see its symbol."), ("Bulb", "Click the bulb to see its symbol."),
+        ("Wire", "Click the wire to see its symbol.")],
+     "Electrical Components & Symbols",
+     [("WireSymbol", "Each electrical component has a symbol: a circuit diagram draws a circuit with them.")]),
+    ("Designing an Electric Circuit", benches[1], [
+        ("Cell", "Drag the cell onto its place on the board."), ("Bulb", "Drag the bulb onto its place."),
+        ("Wires_Coil", "Click the wire to connect the cell, the key and the bulb."),
+        ("Pin", "Click the plug to put it in the key and close the circuit.")],
+     "Designing an Electric Circuit",
+     [("Pin", "With the key closed the circuit is complete: current flows and the bulb glows.")]),
+    ("Heating Effects on Various Items", benches[2], [
+        ("Plug", "Click here to close the circuit"), ("TungstenBulb", "Click the tungsten bulb to touch it."),
+        ("LedBulb", "Click the LED to touch it.")],
+     "Heating Effects on Various Items", [("TouchLed", HEAT_TEXT)]),
+    ("Real-Life Examples", benches[3], [
+        ("Heater", "Click here to plug in and turn on the Room heater"),
+        ("Iron", "Click here to turn on the electric iron"), ("Fuse", "Click the fuse to overload the circuit."),
+        ("MCB", "Click the circuit breaker to overload the circuit.")],
+     "Real-Life Examples", [("FuseMelt", FUSE_TEXT), ("MCBTrip", MCB_TEXT)]),
+    ("Compass", benches[4], [
+        ("Magnet", "Click the bar magnet to bring it near the compass."),
+        ("Plug", "Create the circuit, then click the plug to close the key.")], "Compass",
+     [("MagnetNear", " Compass needle deflects due to magnetic field of Bar Magnet.")]),
+    ("Electromagnet", benches[5], [("Key", "Create the circuit, then click the plug to close the key.")],
+     "Electromagnet", []),
+    ("Electric Bell", benches[6], [
+        ("Bell_Cover", "Click the cover to lift it off the bell."), ("Box", "Click the switch to close the circuit.")],
+     "Electric Bell", []),
+]
+experiments = []
+for name, bench_, steps, heading, infer in EXPERIMENTS:
+    experiments.append(shell.experiment(
+        name, bench_, order(bench_, [s[0] for s in steps]), [s[1] for s in steps], InferenceHeader=heading,
+        inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer]))
+
+
+def add(experiment, comp):
+    experiment["components"].append(comp)
+    return experiment
+
+
+def wire_panel(experiment, comp, fields, buttons, sliders):
+    add(experiment, dict({"type": NS + comp}, **fields))
+    for b, method in buttons:
+        bind(b, call(experiment, NS + comp, method))
+    for s, method in sliders:
+        s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
+
+
+compass_x, magnet_x, bell_x = experiments[4], experiments[5], experiments[6]
+wire_panel(compass_x, "CardboardCompassController",
+           {"showCircuitSlider": R(compass_slider, "Slider"), "createCircuit": R(compass_create),
+            "ReversCircuit": R(compass_reverse), "panel": R(compass_panel)},
+           [(compass_create, "createCircuitClik"), (compass_reverse, "Revers")], [(compass_slider, "ShowCircuitObject")])
+wire_panel(magnet_x, "ElectromagnetController",
+           {"BatterySlider": R(magnet_battery, "Slider"), "NeedleSlider": R(magnet_height, "Slider"),
+            "createCircuit": R(magnet_create), "ReversCircuit": R(magnet_reverse), "panel": R(magnet_panel)},
+           [(magnet_create, "Createcircutr"), (magnet_reverse, "WirecurrentRevers")],
+           [(magnet_battery, "Voltageslidervlauehange"), (magnet_height, "NeedleSliderM")])
+wire_panel(bell_x, "ElectricBellController",
+           {"toggleButton": R(bell_switch, "Slider"), "next": R(bell_strike), "pre": R(bell_back),
+            "text1": R(bell_open), "text2": R(bell_closed), "panel": R(bell_panel)},
+           [(bell_strike, "okkk"), (bell_back, "Buttonnclick")], [(bell_switch, "toggle")])
+controller = labframe.controller(NS, manager, experiments)
+
+for bench_ in benches:
+    for o, _ in walk(bench_):
+        if any(c["type"] == "TextMesh" for c in o["components"]) and o["name"] not in ("SoftBoard_Text",):
+            o.setdefault("tag", "Label")
+
+scene = shell.scene(controller, (0, 0.1, 0.5), {
+    "Front": ((0, 0.62, -0.45), (30, 0, 0)), "Left": ((-0.9, 0.5, 0.5), (22, 90, 0)),
+    "Right": ((0.9, 0.5, 0.5), (22, -90, 0)), "Top": ((0, 1.2, 0.5), (88, 0, 0))},
+    room=chembench.room())
+write_json(out_path(__file__, "effects_of_electric_current.json"), scene, ensure_ascii=False)
