@@ -128,3 +128,48 @@ def bell(name, pos):
         apparatus.block(name + "Yoke", (0, 0.025, -0.04), (0.1, 0.01, 0.03), ZINC),
         apparatus.block(name + "Contact", (0.05, 0.1, -0.01), (0.01, 0.02, 0.01), BRASS),
         hammer])
+
+
+def meter(name, pos, caption="Power", arc=300, ticks=11, radius=0.06, rot=(0, 0, 0)):
+    """A round meter standing on its foot, its face toward the student (-z): the case, the white dial
+    with `ticks` marks over `arc` degrees clockwise from the top, the caption under the pivot and the
+    needle (`<name>Needle`, turned about its z, clockwise negative, 0 pointing up) on its pivot."""
+    face_y = radius + 0.03
+    kids = [apparatus.block(name + "Foot", (0, 0.006, 0.01), (radius * 1.6, 0.012, 0.06), BLACK),
+            apparatus.prop(name + "Case", "cylinder", (0, face_y, 0.006), (2 * radius + 0.016, 0.012, 2 * radius + 0.016),
+                           BLACK, (90, 0, 0)),
+            apparatus.prop(name + "Dial", "cylinder", (0, face_y, -0.001), (2 * radius, 0.002, 2 * radius),
+                           [0.97, 0.97, 0.94, 1], (90, 0, 0))]
+    for i in range(ticks):
+        a = math.radians(-arc * i / (ticks - 1))
+        x0, y0 = -math.sin(a) * radius * 0.78, math.cos(a) * radius * 0.78
+        x1, y1 = -math.sin(a) * radius * 0.92, math.cos(a) * radius * 0.92
+        kids.append(apparatus.rod("%sTick%d" % (name, i), (x0, face_y + y0, -0.003), (x1, face_y + y1, -0.003), 0.0012,
+                                  DARK_INK))
+    needle = apparatus.group(name + "Needle", (0, face_y, -0.005), [
+        apparatus.rod(name + "NeedleBar", (0, -radius * 0.12, 0), (0, radius * 0.8, 0), 0.0018, RED),
+        apparatus.prop(name + "Pivot", "cylinder", (0, 0, 0), (0.01, 0.004, 0.01), BLACK, (90, 0, 0))])
+    kids += [needle, text3d(name + "Caption", caption, (0, face_y - radius * 0.4, -0.004), 0.007, DARK_INK)]
+    return apparatus.group(name, pos, kids, rot=rot)
+
+
+def bulb_holder(name, pos):
+    """A bulb holder on its little wooden base: the black holder with its brass ring; a bulb stands in
+    it with its foot at `<name>Socket` (the holder's top)."""
+    return apparatus.group(name, pos, [
+        apparatus.block(name + "Base", (0, 0.006, 0), (0.09, 0.012, 0.09), WOOD),
+        apparatus.prop(name + "Body", "cylinder", (0, 0.03, 0), (0.045, 0.018, 0.045), BLACK),
+        apparatus.prop(name + "Ring", "cylinder", (0, 0.05, 0), (0.036, 0.003, 0.036), BRASS),
+        apparatus.group(name + "Socket", (0, 0.052, 0), [])])
+
+
+def cfl_glass():
+    """A compact fluorescent lamp's tube: a white spiral over its base (foot at y = 0)."""
+    pts = [(0.014 * math.cos(a / 5), 0.02 + 0.0016 * a, 0.014 * math.sin(a / 5)) for a in range(0, 44)]
+    return geometry.sweep(pts, 0.0045)
+
+
+def led_glass():
+    """An LED bulb's dome over its white neck (foot at y = 0)."""
+    return geometry.revolve([(0.0, 0.0), (0.011, 0.0), (0.013, 0.018), (0.02, 0.026), (0.022, 0.04),
+                             (0.016, 0.056), (0.0, 0.06)], 32).outward()

@@ -15,6 +15,7 @@
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
+#include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
 
 namespace effects_of_electric_current {
 
@@ -31,17 +32,15 @@ constexpr char kBellText[] = "An electric bell works on the principle of electro
 const engine::Color kGlassOff{0.9f, 0.93f, 0.96f, 0.55f};
 const engine::Color kGlassOn{1.0f, 0.92f, 0.35f, 1.0f};
 
-void Inference(const std::string& heading, const std::string& text) {
-    if (auto* panel = InferencePanelSetText::instance.get()) {
-        panel->ShowInference(heading, text, 0.1f);
-        panel->FirstClick = true;
-    }
+void Inference(const std::string& heading, const std::string& text) { ShowInference(heading, text, 0.1f); }
+
+// After an inference, the reset hint of the experiment, once the student has put the inference down.
+void OfferReset(engine::Behaviour* beside) {
+    if (auto* seq = beside->gameObject()->GetComponent<ExperimentObject>()) seq->showresetimages();
 }
 
-// After an inference, the reset hint of the experiment's sequencer (outside the tour).
-void OfferReset(engine::Behaviour* beside) {
-    if (auto* seq = beside->gameObject()->GetComponent<kit::StepSequencer>())
-        seq->StartCoroutine(seq->ShowResetInstruction());
+void TourPoint(engine::Behaviour* beside, const std::string& point) {
+    if (auto* seq = beside->gameObject()->GetComponent<ExperimentObject>()) seq->TourPoint(point);
 }
 
 void Interactable(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -217,6 +216,7 @@ void ElectromagnetController::Voltageslidervlauehange() {
     if (!ElectromagnetSupply(position)) return;
     ShowSupply(position);
     if (position == 2 && !reversOn) one = true;
+    if (position == 1) TourPoint(this, "4V");
 }
 
 void ElectromagnetController::NeedleSliderM() {
@@ -225,6 +225,7 @@ void ElectromagnetController::NeedleSliderM() {
     Needlehight = h->name;
     needleBlend = h->blend;
     if (h->name == "High") two = true;
+    if (h->name == "Medium") TourPoint(this, "Medium");
 }
 
 void ElectromagnetController::Wirecurrentflowon() {
@@ -320,7 +321,10 @@ void CardboardCompassController::Select(int position) {
     if (position == 2) one = two = true;
 }
 
-void CardboardCompassController::ShowCircuitObject() { Select(Position(showCircuitSlider)); }
+void CardboardCompassController::ShowCircuitObject() {
+    Select(Position(showCircuitSlider));
+    if (Position(showCircuitSlider) == 1 && Keyon) TourPoint(this, "4V");
+}
 
 void CardboardCompassController::Revers() {
     ReverseOn = !ReverseOn;
@@ -362,6 +366,7 @@ void ElectricBellController::toggle() {
         kit::Show(pre, true);
         kit::Show(text1, false);
         kit::Show(text2, true);
+        TourPoint(this, "KeyClosed");
     } else if (v == 0) {
         Keyon = false;
         kit::Show(text1, true);

@@ -1,5 +1,13 @@
 #include "experiments/physics/effects_of_electric_current/LabFrame.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/labframe/ActivityController.h"
+
 namespace effects_of_electric_current {
 
 bool TourOn() { return kit::GuidedTour::IsOn(kModule); }
@@ -20,6 +28,60 @@ const char* BuiltInTabTree() {
                                                        {"name": "Real-Life Examples"}]},
         {"name": "Magnetic Effects of Current", "subTabs": [{"name": "Compass"}, {"name": "Electromagnet"},
                                                         {"name": "Electric Bell"}]}]})";
+}
+
+void ShowInference(const std::string& heading, const std::string& message, float delay) {
+    if (auto* panel = InferencePanelSetText::instance.get()) {
+        panel->ShowInference(heading, message, delay);
+        panel->FirstClick = true;
+    }
+}
+
+void UiClick::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) gameObject()->SetActive(false);
+}
+
+void resetoff::Update() {
+    if (engine::Input::GetMouseButtonDown(0)) gameObject()->SetActive(false);
+}
+
+void Rotate::Update() {
+    transform()->Rotate(engine::Vector3{0, degreesPerSecond * engine::Time::deltaTime, 0});
+}
+
+void UIManager::Start() {
+    kit::TabbedLabUI::Start();
+    Lab::Bus::StartListening(
+        kElectricalEvent, [this](const std::any& a) { EletricalCom_Reset(a); }, this);
+}
+
+void UIManager::LeadOn(engine::Button* b, bool last) {
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    // Both read the list when clicked.
+    b->onClick.AddListener([this, last] {
+        const std::string next = last || experimentSequence.empty() ? settings.tourEnd : experimentSequence.front();
+        Fire("instructionStart", next);
+    });
+    b->onClick.AddListener([this, last] {
+        const std::string next = last || experimentSequence.empty() ? settings.tourEnd : experimentSequence.front();
+        Fire("resetScene", next);
+    });
+}
+
+void UIManager::EletricalCom_Reset(const std::any& arg) {
+    const std::string name = kit::ArgText(arg);
+    // Dropped while a bubble is still open: the buttons keep what they had.
+    if (engine::GameObject* bubbles = engine::GameObject::Find("ExperimentInstructions"))
+        if (bubbles->transform()->childCount() > 0) return;
+    if (resetButton) resetButton->interactable = true;
+    const bool last = experimentSequence.size() <= 1;
+    if (!last)
+        if (auto it = std::find(experimentSequence.begin(), experimentSequence.end(), name);
+            it != experimentSequence.end())
+            experimentSequence.erase(it);
+    LeadOn(resetButton.get(), last);
+    LeadOn(nextButton.get(), last);
 }
 
 kit::LabFrameSettings Settings() {

@@ -6,8 +6,11 @@
 // the electric bell). Each experiment is a bench of parts pressed (or dragged) in order; the
 // compass, the electromagnet and the bell have controllers of their own (Circuits.h) worked by the
 // sliders and buttons of their panels.
+#include <any>
 #include <string>
 #include <vector>
+
+#include "engine/ui/Button.h"
 
 #include "experiments/kit/frame/LabKit.h"
 
@@ -32,13 +35,26 @@ using Lab = kit::Module<kModule, Settings>;
 bool TourOn();
 
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
+// The lab's tour hands on from five of its experiments by an event of its own, "Electrical": the
+// reset button and the guide's next button (`nextButton`) then lead to the next experiment, or to
+// the congratulations after the last.
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
   public:
     UIManager() { labConfigJson = BuiltInTabTree(); }
+    engine::Ref<engine::Button> nextButton;
+    void Start() override;
+    void EletricalCom_Reset(const std::any& name);
+
+  private:
+    void LeadOn(engine::Button* b, bool last);
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+// A part of a bench. The tour's end of an experiment is its observation, not its last part's click.
 class InteractiveObjectTrigger
-    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {};
+    : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+  protected:
+    bool ReportsTourEnd() const override { return false; }
+};
 class InstructionDataScript : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
   public:
     InstructionDataScript() { firstExperimentAfterOrbit = kTourSequence.front(); }
@@ -57,11 +73,33 @@ class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
 
+// A hint that goes away at the next press anywhere (the pointer's primary button).
+class UiClick : public Lab::Thin<UiClick, engine::Behaviour, "UiClick"> {
+  public:
+    void Update() override;
+};
+class resetoff : public Lab::Thin<resetoff, engine::Behaviour, "resetoff"> {
+  public:
+    void Update() override;
+};
+// Turns about its own up axis, `degreesPerSecond` (a fan's blades, a meter's disc).
+class Rotate : public Lab::Thin<Rotate, engine::Behaviour, "Rotate"> {
+  public:
+    float degreesPerSecond = 20;
+    void Update() override;
+};
+
+// The inference panel rises with a heading and a message after `delay` seconds.
+void ShowInference(const std::string& heading, const std::string& message, float delay);
+
+// The tour's hand-over of an experiment that ends by its observation.
+inline constexpr char kElectricalEvent[] = "Electrical";
 // The step events the lab's controllers answer to.
 inline constexpr char kPinEvent[] = "Pin";          // the designed circuit's plug goes in
 inline constexpr char kPlugKeyEvent[] = "Plug_Key"; // the heating bench's key closes
 inline constexpr char kPlugEvent[] = "Plug";        // the compass circuit's key closes
 inline constexpr char kKeyEvent[] = "Key";          // the electromagnet's key closes
 inline constexpr char kBoxEvent[] = "Box";          // the bell's switch closes
+inline constexpr char kCoverEvent[] = "Bell_Cover"; // the bell's cover comes off
 
 }  // namespace effects_of_electric_current

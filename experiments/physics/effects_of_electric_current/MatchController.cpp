@@ -58,13 +58,17 @@ void MatchController::SelectLHS(const std::string& name) {
     if (!left) return;
     // The earlier left pick, still unpaired, lets go.
     if (curLeft_ && *curLeft_ != name && selected_[*curLeft_].empty()) Mark(Find(LHSButtons, *curLeft_), false, false);
+    engine::Log::Info("str: " + name);
     // Picked again, a paired left button gives its right button back.
     if (std::string& paired = selected_[name]; !paired.empty()) {
         Mark(Find(RHSButtons, paired), false, false);
         paired.clear();
     }
     curLeft_ = name;
-    Mark(left, true, false);
+    Mark(left, true, true);
+    // The pair is shown by two marks of the left button's own colour.
+    if (engine::GameObject* mark = kit::ChildIfAny(left->gameObject(), 1))
+        if (auto* img = mark->GetComponent<engine::Image>()) highlightCol = img->color;
 }
 
 void MatchController::SelectRHS(const std::string& name) {
@@ -74,6 +78,7 @@ void MatchController::SelectRHS(const std::string& name) {
     if (engine::GameObject* mark = kit::ChildIfAny(right->gameObject(), 1))
         if (auto* img = mark->GetComponent<engine::Image>()) img->color = highlightCol;
     selected_[*curLeft_] = name;
+    engine::Log::Info("curLeftSelection: " + *curLeft_ + " ::: curRightSelection: " + name);
     curLeft_.reset();
 }
 

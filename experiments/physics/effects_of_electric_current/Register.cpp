@@ -2,18 +2,27 @@
 #include "engine/reflect/Reflect.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
+#include "experiments/physics/effects_of_electric_current/Heating.h"
 #include "experiments/physics/effects_of_electric_current/LabFrame.h"
 #include "experiments/physics/effects_of_electric_current/MatchController.h"
+#include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 
 using namespace effects_of_electric_current;
 
 QUILLET_REGISTER(effects_of_electric_currentModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, effects_of_electric_current::InteractiveObjectTrigger,
                       InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
-                      effects_of_electric_current::HandleLabel, InferencePanelSetText>();
+                      effects_of_electric_current::HandleLabel, InferencePanelSetText, UiClick, resetoff,
+                      InteractiveObjectBulb>();
+    kit::ClassOf<Lab, UIManager>().Field("nextButton", &UIManager::nextButton);
+    kit::ClassOf<Lab, Rotate>().Field("degreesPerSecond", &Rotate::degreesPerSecond);
     using EO = ExperimentObject;
     kit::ClassOf<Lab, EO>()
         .Field("InferenceHeader", &EO::InferenceHeader)
+        .Field("guidePanel", &EO::guidePanel)
+        .Field("resett", &EO::resett)
+        .Field("tourMessage", &EO::tourMessage)
+        .Field("tourDelay", &EO::tourDelay)
         .Field("inferenceEvents", &EO::inferenceEvents)
         .Field("inferenceTexts", &EO::inferenceTexts)
         .Field("inferenceDelay", &EO::inferenceDelay);
@@ -53,6 +62,23 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Method("ConclutionMe", &EB::ConclutionMe);
     kit::ClassOf<Lab, draganddrop>().Field("slotName", &draganddrop::slotName).Field("snapDistance",
                                                                                      &draganddrop::snapDistance);
+    using HC = HeatingEffectsonVariousItemsController;
+    kit::ClassOf<Lab, HC>()
+        .Field("toggle", &HC::toggle)
+        .Field("textChange", &HC::textChange)
+        .Field("panel", &HC::panel)
+        .Method("voltageSliderm", &HC::voltageSliderm)
+        .Method("nineVoltage", &HC::nineVoltage)
+        .Method("twelveVoltage", &HC::twelveVoltage);
+    using TR = TouchReplace;
+    kit::ClassOf<Lab, TR>()
+        .Field("pieces", &TR::pieces)
+        .Field("places", &TR::places)
+        .Field("rightimage", &TR::rightimage)
+        .Field("SubmitButton", &TR::SubmitButton)
+        .Field("panel", &TR::panel)
+        .Method("submit", &TR::submit);
+    kit::ClassOf<Lab, BoardPiece>().Field("place", &BoardPiece::place);
     using MC = MatchController;
     kit::ClassOf<Lab, MC>()
         .Field("LHSButtons", &MC::LHSButtons)

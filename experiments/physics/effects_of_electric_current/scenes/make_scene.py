@@ -44,9 +44,27 @@ def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 
     p = kit.part(NS, name, list(triggers), states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])],
                  kids=list(kids))
     apparatus.look(p, M.asset(mesh, label), pos, (1, 1, 1), color, rot)
+    fit_capsule(p, mesh)
     if comp:
         p["components"][0].update(comp)
     return kit.clips(p, **curves) if curves else p
+
+
+def fit_capsule(part, mesh):
+    """Fits the part's capsule round its made mesh (real size): along its longest side, as wide as
+    the wider of the other two, so that parts side by side do not hide one another."""
+    xs = [p[0] for p in mesh.positions]
+    ys = [p[1] for p in mesh.positions]
+    zs = [p[2] for p in mesh.positions]
+    lo, hi = (min(xs), min(ys), min(zs)), (max(xs), max(ys), max(zs))
+    size = [h - l for h, l in zip(hi, lo)]
+    axis = max(range(3), key=lambda i: size[i])
+    radius = max(size[i] for i in range(3) if i != axis) / 2
+    for c in part["components"]:
+        if c["type"] == "CapsuleCollider":
+            c.update(radius=round(max(radius, 0.01), 4), height=round(max(size[axis], 2 * radius), 4), direction=axis,
+                     center=[round((h + l) / 2, 4) for h, l in zip(hi, lo)])
+    return part
 
 
 def box(size, lift=True):
@@ -71,7 +89,8 @@ def card(name, pos, caption, strokes, active=False, width=0.13):
     for i, (x0, y0, x1, y1) in enumerate(strokes):
         kids.append(apparatus.rod("%sStroke%d" % (name, i), (x0, 0.065 + y0, -0.003), (x1, 0.065 + y1, -0.003),
                                   0.0016, DARK_INK))
-    kids.append(text3d(name + "Name", caption, (0, 0.02, -0.004), 0.008, DARK_INK))
+    if caption:
+        kids.append(text3d(name + "Name", caption, (0, 0.02, -0.004), 0.008, DARK_INK))
     return apparatus.group(name, pos, kids, active=active)
 
 
@@ -123,7 +142,11 @@ def bulb_part(name, pos, triggers, led=False, **curves):
         glass = M.bulb(0.028, 0.012, 0.018)
         kids += [apparatus.prop(name + "Glass", M.asset(glass, "bulb"), (0, 0.04, 0), (1, 1, 1), GLASS_OFF),
                  apparatus.rod(name + "Filament", (-0.006, 0.07, 0), (0.006, 0.07, 0), 0.0015, DARK)]
-    return real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
+    p = real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
+    for c in p["components"]:
+        if c["type"] == "CapsuleCollider":  # round the glass too, which a student taps
+            c.update(radius=0.032, height=0.1, direction=1, center=[0, 0.045, 0])
+    return p
 
 
 def wire(name, *points, active=True):
@@ -158,34 +181,48 @@ def bench(name, kids):
 
 
 # ---- electrical components and their symbols -------------------------------------------------------
+def as_piece(p, place=-1):
+    """A component (or a symbol's place) the board's taps reach: its collider always on."""
+    p["components"] = [c for c in p["components"] if c["type"] not in (NS + "InteractiveObjectTrigger", "Animator")]
+    p["components"].insert(0, {"type": NS + "BoardPiece", "place": place})
+    for c in p["components"]:
+        if c["type"] in ("CapsuleCollider", "BoxCollider"):
+            c["enabled"] = True
+    return p
+
+
+# The symbols at the back of the board, in board order, and the component each one expects.
+SYMBOL_ORDER = [("Bulb", BULB_SYMBOL), ("Cell", CELL_SYMBOL), ("Wire", WIRE_SYMBOL), ("Battery", BATTERY_SYMBOL),
+                ("Key", KEY_SYMBOL)]
+PIECES = ["Cell", "Battery", "Key", "Bulb", "Wire"]
+
+
 def symbols_bench():
-    board = apparatus.block("Board", (0, 0.005, 0.05), (1.1, 0.01, 0.42), BOARD)
-    lift = lambda p, h=0.04: [move("", (0, p), (0.4, (p[0], p[1] + h, p[2])), (0.8, p))]  # noqa: E731
-    items = []
-    xs = [-0.42, -0.21, 0, 0.21, 0.42]
+    board = apparatus.block("Board", (0, 0.005, 0.02), (1.2, 0.01, 0.46), BOARD)
     y = 0.01
-    cell = cell_part("Cell", (xs[0], y, -0.05), ["CellSymbol"],
-                     CellSymbol=lift((xs[0], y, -0.05)) + [show("../CellCard", (0, False), (0.5, True))])
-    battery = real("Battery", box((0.13, 0.06, 0.09)), "battery-box", BLACK, (xs[1], y, -0.05), ["BatterySymbol"],
+    xs = [-0.44, -0.22, 0, 0.22, 0.44]
+    front = -0.12
+    cell = cell_part("Cell", (xs[0], y, front), ["Cell"])
+    battery = real("Battery", box((0.13, 0.06, 0.09)), "battery-box", BLACK, (xs[1], y, front), ["Battery"],
                    kids=[apparatus.prop("BatteryPlus", "cylinder", (-0.045, 0.065, -0.03), (0.014, 0.01, 0.014), RED),
                          apparatus.prop("BatteryMinus", "cylinder", (0.045, 0.065, -0.03), (0.014, 0.01, 0.014), DARK),
-                         tag("BatteryVolts", "3 V", (0, 0.065, -0.02))],
-                   BatterySymbol=lift((xs[1], y, -0.05)) + [show("../BatteryCard", (0, False), (0.5, True))])
-    key = real("Key", box((0.14, 0.024, 0.08)), "key-base", WOOD, (xs[2], y, -0.05), ["KeySymbol"],
+                         tag("BatteryVolts", "3 V", (0, 0.065, -0.02))])
+    key = real("Key", box((0.14, 0.024, 0.08)), "key-base", WOOD, (xs[2], y, front), ["Key"],
                kids=[apparatus.block("KeyLeft", (-0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
                      apparatus.block("KeyRight", (0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
-                     apparatus.prop("KeyPlug", "cylinder", (0.09, 0.01, -0.04), (0.018, 0.012, 0.018), BLACK)],
-               KeySymbol=lift((xs[2], y, -0.05)) + [show("../KeyCard", (0, False), (0.5, True))])
-    bulb = bulb_part("Bulb", (xs[3], y, -0.05), ["BulbSymbol"],
-                     BulbSymbol=lift((xs[3], y, -0.05)) + [show("../BulbCard", (0, False), (0.5, True))])
+                     apparatus.prop("KeyPlug", "cylinder", (0.09, 0.01, -0.04), (0.018, 0.012, 0.018), BLACK)])
+    bulb = bulb_part("Bulb", (xs[3], y, front), ["Bulb"])
     coil_pts = [(0.05 * math.cos(a / 6), 0.004 + 0.0015 * a, 0.05 * math.sin(a / 6)) for a in range(0, 38)]
-    wire_coil = real("Wire", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (xs[4], y, -0.05), ["WireSymbol"],
-                     WireSymbol=lift((xs[4], y, -0.05)) + [show("../WireCard", (0, False), (0.5, True))])
-    for x, (n, cap, strokes) in zip(xs, [("CellCard", "Cell", CELL_SYMBOL), ("BatteryCard", "Battery", BATTERY_SYMBOL),
-                                         ("KeyCard", "Key (open)", KEY_SYMBOL), ("BulbCard", "Bulb", BULB_SYMBOL),
-                                         ("WireCard", "Wire", WIRE_SYMBOL)]):
-        items.append(card(n, (x, y, 0.14), cap, strokes))
-    return bench("SymbolsBench", [cell, battery, key, bulb, wire_coil, board] + items)
+    wire_coil = real("Wire", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (xs[4], y, front), ["Wire"])
+    pieces = [as_piece(p) for p in (cell, battery, key, bulb, wire_coil)]
+    names = [tag(n + "Name", n, (x, 0.012, front - 0.075), 0.009) for n, x in zip(PIECES, xs)]
+    places = []
+    for i, (x, (n, strokes)) in enumerate(zip(xs, SYMBOL_ORDER)):
+        places.append(card("Symbol%d" % i, (x, y, 0.17), "", strokes, active=True))
+        mark = apparatus.block("Place%dMark" % i, (x, y + 0.002, 0.06), (0.17, 0.004, 0.12), [1, 1, 1, 0.5])
+        mark["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+        places += [as_piece(mark, i), apparatus.group("Place%d" % i, (x, y + 0.004, 0.06), [])]
+    return bench("SymbolsBench", [board] + pieces + names + places)
 
 
 # ---- designing an electric circuit ------------------------------------------------------------------
@@ -218,34 +255,41 @@ def design_bench():
         wire("WireBulbCell", (0.22, y + 0.01, 0.09), (0, y + 0.004, 0.0), (-0.27, y + 0.022, 0.12))], active=False)
     coil_pts = [(0.04 * math.cos(a / 6), 0.004 + 0.0012 * a, 0.04 * math.sin(a / 6)) for a in range(0, 38)]
     spool = real("Wires_Coil", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (0, y, -0.1), ["Connect"],
-                 Connect=[show("../Wires", (0, False), (0.5, True)), show("", (0, True), (0.6, False))])
+                 Connect=[show("../Wires", (0, False), (0.5, True))])
     return bench("DesignBench", [cell, bulb, spool, plug, board, place("CellPlace", cell_place, (0.14, 0.08), "Cell"),
                                  place("BulbPlace", bulb_place, (0.09, 0.09), "Bulb"), key, wires])
 
 
 # ---- heating effects on various items ---------------------------------------------------------------
+def tray_bulb(name, glass, glass_color, home, caption):
+    """A bulb lying ready on the tray: its brass cap and its glass (`<name>Glass`, which glows), a
+    tap fitting it into the holder; its tray place is the marker `<name>Home`."""
+    cap = apparatus.prop(name + "Cap", "cylinder", (0, 0.009, 0), (0.024, 0.009, 0.024), BRASS)
+    g = apparatus.prop(name + "Glass", M.asset(glass, name.lower() + "-glass"), (0, 0.018, 0), (1, 1, 1), glass_color)
+    part = O(name, [{"type": NS + "InteractiveObjectBulb"},
+                    {"type": "CapsuleCollider", "radius": 0.03, "height": 0.11, "center": [0, 0.05, 0]},
+                    {"type": "MeshOutline", "enabled": False}], [cap, g], pos=home)
+    x, y, z = home
+    return [part, apparatus.group(name + "Home", home, []), tag(name + "Name", caption, (x, 0.004, z - 0.05), 0.008)]
+
+
 def heating_bench():
     y = 0.0
-    battery = electric.battery("HeatBattery", (-0.35, y, 0.1), "6 V", cells=4)
-    key, plug = key_with_plug("HeatKey", (-0.12, y, 0.0), "Plug", "Plug_Key", extra_curves=[
-        colour("../TungstenBulb/TungstenBulbGlass", (0.4, tuple(GLASS_OFF)), (1.0, tuple(GLOW))),
-        colour("../LedBulb/LedBulbGlass", (0.4, tuple(GLASS_OFF)), (1.0, (1, 1, 1, 1))),
-        show("../Shimmer", (0, False), (1.0, True))])
-    tungsten = bulb_part("TungstenBulb", (0.12, y, 0.05), ["TouchTungsten"],
-                         TouchTungsten=[show("../TungstenReading", (0, False), (0.4, True))])
-    led = bulb_part("LedBulb", (0.36, y, 0.05), ["TouchLed"], led=True,
-                    TouchLed=[show("../LedReading", (0, False), (0.4, True))])
-    shimmer = apparatus.group("Shimmer", (0.12, 0.0, 0.05), [
-        apparatus.rod("Shimmer%d" % i, (dx, 0.11, 0), (dx + 0.01, 0.16, 0), 0.002, [1, 0.5, 0.2, 0.8])
-        for i, dx in enumerate((-0.02, 0, 0.02))], active=False)
-    readings = [tag("TungstenReading", "Very hot: much of the energy is lost as heat", (0.12, 0.004, -0.07), 0.007,
-                    active=False),
-                tag("LedReading", "Only a little warm", (0.36, 0.004, -0.07), 0.007, active=False)]
-    wires = [wire("HeatWire1", (-0.3, 0.08, 0.055), (-0.22, 0.04, 0.0), (-0.16, 0.045, 0.0)),
-             wire("HeatWire2", (-0.08, 0.045, 0.0), (0.0, 0.01, 0.05), (0.09, 0.012, 0.05)),
-             wire("HeatWire3", (0.15, 0.012, 0.05), (0.25, 0.01, 0.05), (0.33, 0.012, 0.05)),
-             wire("HeatWire4", (0.39, 0.012, 0.05), (0.45, 0.01, 0.2), (-0.4, 0.01, 0.2), (-0.4, 0.08, 0.145))]
-    return bench("HeatingBench", [plug, tungsten, led, battery, key, shimmer] + readings + wires)
+    supply = electric.battery("HeatSupply", (-0.38, y, 0.12), "9 V / 12 V", cells=4)
+    key, plug = key_with_plug("HeatKey", (-0.14, y, 0.16), "Plug1", "Plug_Key")
+    holder = electric.bulb_holder("BulbHolder", (0.08, y, 0.12))
+    meter = electric.meter("Meter", (0.32, y, 0.14), "Power drawn")
+    tray = apparatus.block("Tray", (0.04, 0.004, -0.12), (0.46, 0.008, 0.12), [0.3, 0.32, 0.36, 1])
+    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.12, 0.008, -0.12), "CFL")
+             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.04, 0.008, -0.12), "LED")
+             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.2, 0.008, -0.12), "Tungsten bulb"))
+    wy = 0.012
+    wires = [wire("HeatWire1", (-0.34, 0.08, 0.075), (-0.26, 0.03, 0.12), (-0.18, wy + 0.03, 0.16)),
+             wire("HeatWire2", (-0.1, wy + 0.03, 0.16), (-0.02, wy, 0.16), (0.06, 0.03, 0.12)),
+             wire("HeatWire3", (0.1, 0.03, 0.12), (0.2, wy, 0.18), (0.3, 0.02, 0.16)),
+             wire("HeatWire4", (0.34, 0.02, 0.16), (0.42, wy, 0.26), (-0.42, wy, 0.26), (-0.42, 0.08, 0.165))]
+    current = arrows("CurrentArrows", [(-0.02, wy, 0.16), (0.2, wy, 0.18)])
+    return bench("HeatingBench", [plug, supply, key, holder, meter, tray] + bulbs + wires + [current])
 
 
 # ---- real-life examples -----------------------------------------------------------------------------
@@ -397,6 +441,26 @@ bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B
 bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_panel = panel_of("BellPanel", bell_rows + [bell_open, bell_closed, bell_strike, bell_back], 200)
 
+symbols_submit = ui.button_at("Submit", "Submit", ((0, 14), (300, 46), ui.B, ui.B), size=22)
+symbols_hint = ui.text_at("SymbolsHint", "Tap a component, then the place in front of its symbol.",
+                          ((0, -12), (380, 60), ui.T, ui.T), size=20)
+symbols_panel = panel_of("SymbolsPanel", [symbols_hint, symbols_submit], 140)
+
+heat_caption = ui.text_at("SupplyCaption", "Voltage Supply\n<Low>", ((0, -12), (380, 60), ui.T, ui.T), size=22)
+heat_toggle = ui.button_at("SupplySwitch", "Change the supply", ((0, 14), (300, 46), ui.B, ui.B), size=22)
+heat_hint = ui.text_at("BulbHint", "Tap a bulb to fit it into the holder.", ((0, -76), (380, 30), ui.T, ui.T),
+                       size=20)
+heat_panel = panel_of("HeatPanel", [heat_caption, heat_hint, heat_toggle], 170)
+
+# The tour's guide (what to do next) and the panel that leads on once an observation is read.
+guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,
+                       where=((-24, 210), (460, 100), ui.BR, ui.BR))
+ui.paint(guide_panel, ui.YELLOW)
+tour_next_button = ui.button_at("TourNextButton", "Next experiment", ((0, 14), (300, 46), ui.B, ui.B), size=22)
+tour_next = ui.panel("TourNext", [
+    ui.text_at("TourNextText", "Well done! Go on to the next experiment.", ((0, -12), (440, 36), ui.T, ui.T), size=22),
+    tour_next_button], active=False, where=((-24, 210), (460, 120), ui.BR, ui.BR))
+
 # The match quiz: five components and what each does.
 PAIRS = [("Cell", "Cell", "A source of electric energy"), ("Key", "Key", "Opens and closes a circuit"),
          ("Bulb", "Bulb", "Glows when current flows through it"),
@@ -405,14 +469,18 @@ PAIRS = [("Cell", "Cell", "A source of electric energy"), ("Key", "Key", "Opens 
 RIGHT_ORDER = [2, 4, 0, 3, 1]
 
 
-def quiz_button(name, caption, x, row, width):
-    mark = ui.at(O(name + "Mark", [{"type": "Image", "color": [1, 0.8, 0.1, 1]}], ui=True, active=False), (4, 0),
+# Each left button's mark has a colour of its own, which its pair's right mark takes.
+MARKS = [[0.95, 0.75, 0.1, 1], [0.2, 0.6, 0.95, 1], [0.85, 0.3, 0.75, 1], [0.25, 0.75, 0.35, 1], [0.95, 0.45, 0.15, 1]]
+
+
+def quiz_button(name, caption, x, row, width, mark_color=(0.6, 0.6, 0.6, 1)):
+    mark = ui.at(O(name + "Mark", [{"type": "Image", "color": list(mark_color)}], ui=True, active=False), (4, 0),
                  (14, 40), ui.L)
     b = ui.button(name, caption, kids=[mark], size=20)
     return ui.rect(b, (x, -90 - 62 * row), (width, 52), ui.T, ui.T)
 
 
-lefts = [quiz_button(n, cap, -300, i, 260) for i, (n, cap, _) in enumerate(PAIRS)]
+lefts = [quiz_button(n, cap, -300, i, 260, MARKS[i]) for i, (n, cap, _) in enumerate(PAIRS)]
 rights = [quiz_button(PAIRS[k][0], PAIRS[k][2], 150, i, 500) for i, k in enumerate(RIGHT_ORDER)]
 quiz_submit = ui.button_at("Submit", "Submit", ((-160, 20), (180, 50), ui.B, ui.B), size=22)
 quiz_retry = ui.button_at("Retry", "Retry", ((40, 20), (180, 50), ui.B, ui.B), size=22, active=False)
@@ -436,7 +504,8 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
                            "heat a current makes, and watch a current turn a compass, make a magnet and ring a bell.",
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1150,
                        title="Effects of Electric Current",
-                       extra=[inference, compass_panel, magnet_panel, bell_panel, quiz_open, quiz],
+                       extra=[inference, symbols_panel, heat_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
+                              tour_next, quiz_open, quiz],
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))
 benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), compass_bench(),
@@ -444,7 +513,7 @@ benches = [symbols_bench(), design_bench(), heating_bench(), real_life_bench(), 
 shell.templates(benches)
 # The bubble's pointer sits on the part it points at and lets the press through to it.
 find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
-manager = shell.manager()  # the lab carries its tab tree in code
+manager = shell.manager(nextButton=R(tour_next_button, "Button"))  # the lab carries its tab tree in code
 
 
 def parts_of(bench_):
@@ -471,43 +540,47 @@ MCB_TEXT = ("A miniature circuit breaker (MCB) trips if it is attempting to draw
             "The purpose is to prevent any damage to the appliances.")
 FUSE_TEXT = ("On overloading, fuse wire heats up and melts. Since fuse is made up of low melting point material, it "
              "melts easily to prevent any damage to the appliances.")
+DESIGN_TEXT = "With the key closed the circuit is complete: current flows and the bulb glows."
+SYMBOLS_TEXT = "Each electrical component has a symbol: a circuit diagram draws a circuit with them."
+COMPASS_TEXT = ("When electric current passes through a wire, it behaves like a magnet.\n This is the magnetic effect "
+                "of the electric current.")
+MAGNET_TEXT = ("The iron screw behaves like a magnet when electric current flows through it in the shape of a coil. "
+               "When the electric current is switched off, the coil generally loses its magnetism. Such coils are "
+               "called electromagnets.")
+BELL_TEXT = "An electric bell works on the principle of electromagnet"
+# Each experiment: its bench, its steps (part, bubble text), its inference heading, the inferences
+# its steps raise outside the tour, and the tour's observation at its end (message, delay).
 EXPERIMENTS = [
-    ("Electrical Components & Symbols", benches[0], [
-        ("Cell", "Click the cell to see its symbol."), ("Battery", "Click the battery to see its symbol."),
-        ("Key", "Click the key to see its symbol."), ("Bulb", "Click the bulb to see its symbol."),
-        ("Wire", "Click the wire to see its symbol.")],
-     "Electrical Components & Symbols",
-     [("WireSymbol", "Each electrical component has a symbol: a circuit diagram draws a circuit with them.")]),
+    ("Electrical Components & Symbols", benches[0], [], "Electrical Components & Symbols", [], (SYMBOLS_TEXT, 0.1)),
     ("Designing an Electric Circuit", benches[1], [
         ("Cell", "Drag the cell onto its place on the board."), ("Bulb", "Drag the bulb onto its place."),
         ("Wires_Coil", "Click the wire to connect the cell, the key and the bulb."),
-        ("Pin", "Click the plug to put it in the key and close the circuit.")],
-     "Designing an Electric Circuit",
-     [("Pin", "With the key closed the circuit is complete: current flows and the bulb glows.")]),
-    ("Heating Effects on Various Items", benches[2], [
-        ("Plug", "Click here to close the circuit"), ("TungstenBulb", "Click the tungsten bulb to touch it."),
-        ("LedBulb", "Click the LED to touch it.")],
-     "Heating Effects on Various Items", [("TouchLed", HEAT_TEXT)]),
+        ("Pin", "Click here to close the electric circuit")],
+     "Designing an Electric Circuit", [("Pin", DESIGN_TEXT)], (DESIGN_TEXT, 0.1)),
+    ("Heating Effects on Various Items", benches[2], [("Plug1", "Click here to close the circuit")],
+     "Heating Effects on Various Items", [], (HEAT_TEXT, 0)),
     ("Real-Life Examples", benches[3], [
         ("Heater", "Click here to plug in and turn on the Room heater"),
         ("Iron", "Click here to turn on the electric iron"), ("Fuse", "Click the fuse to overload the circuit."),
         ("MCB", "Click the circuit breaker to overload the circuit.")],
-     "Real-Life Examples", [("FuseMelt", FUSE_TEXT), ("MCBTrip", MCB_TEXT)]),
+     "Real-Life Examples", [("FuseMelt", FUSE_TEXT), ("MCBTrip", MCB_TEXT)], (MCB_TEXT, 0.1)),
     ("Compass", benches[4], [
-        ("Magnet", "Click the bar magnet to bring it near the compass."),
-        ("Plug", "Create the circuit, then click the plug to close the key.")], "Compass",
-     [("MagnetNear", " Compass needle deflects due to magnetic field of Bar Magnet.")]),
-    ("Electromagnet", benches[5], [("Key", "Create the circuit, then click the plug to close the key.")],
-     "Electromagnet", []),
+        ("Magnet", "Click here to observe the compass needle when bar magnet is moved around it."),
+        ("Plug", "Click here to close the electric circuit")], "Compass",
+     [("MagnetNear", " Compass needle deflects due to magnetic field of Bar Magnet.")], (COMPASS_TEXT, 0.1)),
+    ("Electromagnet", benches[5], [("Key", "Click here to close the electric circuit")],
+     "Electromagnet", [], (MAGNET_TEXT, 0.1)),
     ("Electric Bell", benches[6], [
-        ("Bell_Cover", "Click the cover to lift it off the bell."), ("Box", "Click the switch to close the circuit.")],
-     "Electric Bell", []),
+        ("Bell_Cover", "Click here to see a close-up view of the circuit of the electric bell"),
+        ("Box", "Click the switch to close the circuit.")],
+     "Electric Bell", [], (BELL_TEXT, 0.1)),
 ]
 experiments = []
-for name, bench_, steps, heading, infer in EXPERIMENTS:
+for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS:
     experiments.append(shell.experiment(
         name, bench_, order(bench_, [s[0] for s in steps]), [s[1] for s in steps], InferenceHeader=heading,
-        inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer]))
+        inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer], tourMessage=message,
+        tourDelay=delay, guidePanel=R(guide_panel), resett=R(tour_next)))
 
 
 def add(experiment, comp):
@@ -523,6 +596,14 @@ def wire_panel(experiment, comp, fields, buttons, sliders):
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
 
 
+symbols_x, heat_x = experiments[0], experiments[2]
+add(symbols_x, {"type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
+                "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"),
+                "panel": R(symbols_panel)})
+bind(symbols_submit, call(symbols_x, NS + "TouchReplace", "submit"))
+wire_panel(heat_x, "HeatingEffectsonVariousItemsController",
+           {"toggle": R(heat_toggle), "textChange": R(heat_caption), "panel": R(heat_panel)},
+           [(heat_toggle, "voltageSliderm")], [])
 compass_x, magnet_x, bell_x = experiments[4], experiments[5], experiments[6]
 wire_panel(compass_x, "CardboardCompassController",
            {"showCircuitSlider": R(compass_slider, "Slider"), "createCircuit": R(compass_create),

@@ -16,7 +16,12 @@
 #include "engine/testing/Probes.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
+#include "experiments/physics/effects_of_electric_current/Heating.h"
 #include "experiments/physics/effects_of_electric_current/MatchController.h"
+#include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -87,6 +92,38 @@ TEST(ElectricCurrentTables, TheCompassTurnsFurtherWithMoreCurrentAndTheOtherWayR
     }
     EXPECT_EQ(CompassBulb(4), (std::pair<float, float>{7, 30}));
     EXPECT_EQ(CompassBulb(1), (std::pair<float, float>{0, 0}));
+}
+
+TEST(ElectricCurrentTables, EachBulbGlowsAndTurnsTheMeterByItsOwnAmountAtEachSupply) {
+    struct Row {
+        const char* bulb;
+        int volts;
+        float glow, light, meter;
+    };
+    for (const Row& r : std::vector<Row>{{"CFL", 9, 10, 4, -85}, {"CFL", 12, 20, 6, -167}, {"LED", 9, 10, 5, -58},
+                                         {"LED", 12, 20, 7, -138}, {"Tungsten", 9, 5, 3, -138},
+                                         {"Tungsten", 12, 8, 5, -282}}) {
+        auto got = HeatingReading(r.bulb, r.volts);
+        ASSERT_TRUE(got) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->glow, r.glow) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->light, r.light) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->meter, r.meter) << r.bulb << " " << r.volts;
+    }
+    EXPECT_FALSE(HeatingReading("LED", 6));
+    EXPECT_FALSE(HeatingReading("Candle", 9));
+}
+
+TEST(ElectricCurrentTables, APlaceIsRightOnlyWithTheComponentItExpects) {
+    struct Row {
+        std::vector<std::string> placed;
+        std::vector<bool> right;
+    };
+    const std::vector<std::string> expected{"Bulb", "Cell", "Wire"};
+    for (const Row& r : std::vector<Row>{{{"Bulb", "Cell", "Wire"}, {true, true, true}},
+                                         {{"Cell", "Bulb", "Wire"}, {false, false, true}},
+                                         {{"Bulb", "", "Wire"}, {true, false, true}},
+                                         {{}, {false, false, false}}})
+        EXPECT_EQ(MatchPlaces(r.placed, expected), r.right);
 }
 
 // ---- on the scene ----
@@ -161,8 +198,7 @@ TEST_P(ElectricCurrentWalks, EveryStepPressedTheSequenceEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Benches, ElectricCurrentWalks,
-    ::testing::Values(Walk{"Electrical Components & Symbols", {"Cell", "Battery", "Key", "Bulb", "Wire"}},
-                      Walk{"Heating Effects on Various Items", {"Plug", "TungstenBulb", "LedBulb"}},
+    ::testing::Values(Walk{"Heating Effects on Various Items", {"Plug1"}},
                       Walk{"Real-Life Examples", {"Heater", "Iron", "Fuse", "MCB"}},
                       Walk{"Electric Bell", {"Bell_Cover", "Box"}}));
 
@@ -170,7 +206,7 @@ TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCi
     Open("Designing an Electric Circuit");
     const engine::Vector3 start = Obj("Bulb")->transform()->position();
     Carry("Cell", "CellPlace");
-    EXPECT_EQ(bench->currentObjectIndex(), 1) << "the cell was put on its place";
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5)) << "the cell was put on its place";
     // The bulb let go far from its place goes back and its step still waits.
     Carry("Bulb", "CellPlace");
     EXPECT_LT((Obj("Bulb")->transform()->position() - start).magnitude(), 0.01f);
@@ -180,6 +216,8 @@ TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCi
     Use("Wires_Coil");
     ASSERT_TRUE(world.RunUntil([&] { return Obj("Wires") != nullptr; }, 5)) << "the wires show";
     Use("Pin");
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == bench->StepCount(); }, 10))
+        << "at step " << bench->currentObjectIndex() << " of " << bench->StepCount();
     Run(2);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("the bulb glows"), std::string::npos);
 }
@@ -282,6 +320,109 @@ TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
               std::string::npos);
 }
 
+TEST_F(ElectricCurrentLab, ComponentsPlacedOnTheirSymbolsTurnGreenAndAWrongOneGoesBack) {
+    Open("Electrical Components & Symbols");
+    auto* board = Obj("Controller/Electrical Components & Symbols")->GetComponent<TouchReplace>();
+    ASSERT_NE(board, nullptr);
+    const engine::Vector3 keyHome = Obj("Key")->transform()->position();
+    // The board's symbols, in order: bulb, cell, wire, battery, key. The cell and the bulb swapped.
+    struct Put {
+        const char *piece, *place;
+    };
+    for (const Put& p : std::vector<Put>{{"Cell", "Place0Mark"}, {"Bulb", "Place1Mark"}, {"Wire", "Place2Mark"},
+                                         {"Battery", "Place3Mark"}, {"Key", "Place4Mark"}}) {
+        Press(p.piece);
+        Press(p.place);
+    }
+    EXPECT_LT((Obj("Key")->transform()->position() - Obj("Place4")->transform()->position()).magnitude(), 0.01f);
+    // A second component on a filled place sends the first back.
+    Press("Key");
+    Press("Place4Mark");
+    EXPECT_EQ(board->Placed()[4], "Key");
+    Click("Canvas/SymbolsPanel/Submit");
+    EXPECT_EQ(board->Marks(), (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(board->Placed()[0], "") << "a wrong component goes back";
+    EXPECT_GT((Obj("Cell")->transform()->position() - Obj("Place0")->transform()->position()).magnitude(), 0.1f);
+    Press("Bulb");
+    Press("Place0Mark");
+    Press("Cell");
+    Press("Place1Mark");
+    Click("Canvas/SymbolsPanel/Submit");
+    EXPECT_EQ(board->Marks(), (std::vector<bool>(5, true)));
+    // Reset empties the board: the key is back at the front.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_LT((Obj("Key")->transform()->position() - keyHome).magnitude(), 0.01f);
+}
+
+TEST_F(ElectricCurrentLab, TheBulbInTheHolderTurnsTheMeterByItsSupplyAndAllOfThemBringTheConclusion) {
+    Open("Heating Effects on Various Items");
+    auto* heat = Obj("Controller/Heating Effects on Various Items")->GetComponent<HeatingEffectsonVariousItemsController>();
+    ASSERT_NE(heat, nullptr);
+    // Without the key closed a fitted bulb stays dark and the meter at 0.
+    Press("LED");
+    Run(2);
+    EXPECT_EQ(heat->CurrentLight, "LED");
+    EXPECT_NEAR(heat->NeedleAngle(), 0, 0.5f);
+    Use("Plug1");
+    ASSERT_TRUE(world.RunUntil([&] { return heat->keyon; }, 10));
+    Run(3);
+    EXPECT_NEAR(heat->NeedleAngle(), -58, 1);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/HeatPanel/SupplyCaption"), "Voltage Supply\n<Low>");
+    Click("Canvas/HeatPanel/SupplySwitch");
+    Run(3);
+    EXPECT_NEAR(heat->NeedleAngle(), -138, 1);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/HeatPanel/SupplyCaption"), "Voltage Supply\n<High>");
+    // A second bulb takes the holder; the first goes back to the tray, unlit.
+    Press("Tungsten");
+    Run(3);
+    EXPECT_EQ(heat->CurrentLight, "Tungsten");
+    EXPECT_FALSE(heat->LEDon);
+    EXPECT_NEAR(heat->NeedleAngle(), -282, 1);
+    EXPECT_LT((Obj("LED")->transform()->position() - Obj("LEDHome")->transform()->position()).magnitude(), 0.01f);
+    Press("CFL");
+    Run(2);
+    EXPECT_FALSE(heat->end) << "9 V has not been chosen since the start";
+    Click("Canvas/HeatPanel/SupplySwitch");
+    Run(1);
+    EXPECT_TRUE(heat->end);
+    Run(3.5f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("LED bulbs"), std::string::npos);
+    Run(1);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("LED bulbs consume less electricity"),
+              std::string::npos);
+    // The reset hint comes only once the inference is put down.
+    Run(3);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+    Click("Canvas/InferencePanel/Notch");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+    Run(1);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+}
+
+TEST_F(ElectricCurrentLab, TheTourHandsOnFromAnExperimentByItsOwnEventUnlessABubbleIsOpen) {
+    auto* ui = Obj("UIManager")->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->experimentSequence.size(), 7u);
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Electrical Components & Symbols"));
+    EXPECT_EQ(ui->experimentSequence.front(), "Designing an Electric Circuit");
+    EXPECT_TRUE(ui->resetButton->interactable);
+    // An unknown name leaves the list as it is.
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Nothing"));
+    EXPECT_EQ(ui->experimentSequence.size(), 6u);
+    // With one experiment left, both buttons lead to the congratulations and the list keeps it.
+    ui->experimentSequence = {"Electric Bell"};
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Electric Bell"));
+    EXPECT_EQ(ui->experimentSequence.size(), 1u);
+    std::vector<std::string> started;
+    kit::ModuleEventBus::StartListening(kModule, "instructionStart",
+                                        [&](const std::any& a) { started.push_back(kit::ArgText(a)); });
+    engine::testkit::Any("Canvas/TourNext")->SetActive(true);
+    Click("Canvas/TourNext/TourNextButton");
+    EXPECT_EQ(started, (std::vector<std::string>{"Congratulations"}));
+}
+
 TEST_F(ElectricCurrentLab, TheMatchQuizCountsRightPairsAndRetryFreesOnlyTheWrongOnes) {
     Click("Canvas/QuizButton");
     auto* quiz = Obj("Canvas/MatchQuiz")->GetComponent<MatchController>();
@@ -297,6 +438,20 @@ TEST_F(ElectricCurrentLab, TheMatchQuizCountsRightPairsAndRetryFreesOnlyTheWrong
         Click(std::string("Canvas/MatchQuiz/Rights/") + p.right);
     }
     EXPECT_EQ(quiz->RightPairs(), 2);
+    // A pair is shown by two marks of its left button's own colour, and both buttons are locked.
+    for (const char* left : {"Key", "Fuse"}) {
+        const std::string right = quiz->SelectedResult().at(left);
+        auto colour = [](const std::string& path) {
+            return engine::testkit::Any(path)->GetComponent<engine::Image>()->color;
+        };
+        const engine::Color l = colour(std::string("Canvas/MatchQuiz/Lefts/") + left + "/" + left + "Mark");
+        const engine::Color r = colour("Canvas/MatchQuiz/Rights/" + right + "/" + right + "Mark");
+        EXPECT_FLOAT_EQ(l.r, r.r) << left;
+        EXPECT_FLOAT_EQ(l.b, r.b) << left;
+        EXPECT_FALSE(engine::testkit::Any(std::string("Canvas/MatchQuiz/Lefts/") + left)
+                         ->GetComponent<engine::Button>()
+                         ->interactable);
+    }
     Click("Canvas/MatchQuiz/Submit");
     EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/MatchQuiz/QuizResult"), "Correct answers: 2 of 5");
     Click("Canvas/MatchQuiz/Retry");
