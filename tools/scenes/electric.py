@@ -20,9 +20,12 @@ GLASS_OFF = [0.9, 0.93, 0.96, 0.55]
 GLOW = [1.0, 0.92, 0.35, 1.0]
 
 
-def label(name, text, pos, size=0.01):
-    """A name on the bench in dark letters, lying flat toward the student."""
-    return text3d(name, text, pos, size, DARK_INK, rot=(60, 0, 0))
+LIGHT_INK = [0.98, 0.98, 0.96, 1]
+
+
+def label(name, text, pos, size=0.01, ink=DARK_INK):
+    """A name on the bench (in dark letters, or `ink` on a dark part), lying flat toward the student."""
+    return text3d(name, text, pos, size, ink, rot=(60, 0, 0))
 
 
 def cell(name, pos, volts="1.5 V", rot=(0, 0, 0)):
@@ -30,7 +33,7 @@ def cell(name, pos, volts="1.5 V", rot=(0, 0, 0)):
     body = apparatus.barrel(name + "Body", (0, 0.032, 0), (0.064, 0.05, 0.064), RED, rot=(0, 0, 90))
     cap = apparatus.prop(name + "Cap", "cylinder", (0.056, 0.032, 0), (0.022, 0.008, 0.022), BRASS, (0, 0, 90))
     base = apparatus.prop(name + "Base", "cylinder", (-0.052, 0.032, 0), (0.06, 0.003, 0.06), ZINC, (0, 0, 90))
-    return apparatus.group(name, pos, [body, cap, base, label(name + "Volts", volts, (0, 0.07, -0.02), 0.008)],
+    return apparatus.group(name, pos, [body, cap, base, label(name + "Volts", volts, (0, 0.07, -0.02), 0.008, LIGHT_INK)],
                            rot=rot)
 
 
@@ -44,7 +47,7 @@ def battery(name, pos, volts="3 V", cells=2):
     kids += [apparatus.prop(name + "Plus", "cylinder", (-width / 2 - 0.002, 0.08, -0.045), (0.014, 0.012, 0.014), RED),
              apparatus.prop(name + "Minus", "cylinder", (width / 2 + 0.002, 0.08, -0.045), (0.014, 0.012, 0.014),
                             BLACK),
-             label(name + "Volts", volts, (0, 0.085, -0.04), 0.01)]
+             label(name + "Volts", volts, (0, 0.085, -0.04), 0.01, LIGHT_INK)]
     return apparatus.group(name, pos, kids)
 
 
@@ -55,7 +58,9 @@ def key_base(name, pos):
         apparatus.block(name + "Base", (0, 0.012, 0), (0.14, 0.024, 0.08), WOOD),
         apparatus.block(name + "Left", (-0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
         apparatus.block(name + "Right", (0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
-        label(name + "Letter", "K", (0, 0.026, -0.05), 0.01)])
+        # Its letter on a white tag before it, readable on any bench.
+        apparatus.block(name + "Tag", (0, 0.002, -0.09), (0.036, 0.004, 0.032), [0.97, 0.97, 0.94, 1]),
+        text3d(name + "Letter", "K", (0, 0.0045, -0.09), 0.014, DARK_INK, rot=(90, 0, 0))])
 
 
 def bulb(name, pos, glass_size=0.032):
@@ -75,7 +80,7 @@ def wire(name, points, color=COPPER, radius=0.004, active=True):
 
 
 def compass(name, pos, radius=0.05):
-    """A magnetic compass lying on the bench: the case, the white dial with its N mark, the needle
+    """A magnetic compass lying on the bench: the case, the white dial, the N mark beyond it, the needle
     (`<name>Needle`, turned about y; red half toward its +z, the north end) on its pivot."""
     needle = apparatus.group(name + "Needle", (0, 0.022, 0), [
         apparatus.prop(name + "North", "cube", (0, 0, radius * 0.4), (0.01, 0.004, radius * 0.8), RED),
@@ -84,7 +89,8 @@ def compass(name, pos, radius=0.05):
     return apparatus.group(name, pos, [
         apparatus.prop(name + "Case", "cylinder", (0, 0.01, 0), (2 * radius + 0.01, 0.01, 2 * radius + 0.01), BRASS),
         apparatus.prop(name + "Dial", "cylinder", (0, 0.0205, 0), (2 * radius, 0.001, 2 * radius), [0.97, 0.97, 0.94, 1]),
-        text3d(name + "N", "N", (0, 0.022, radius * 0.78), 0.008, DARK_INK, rot=(90, 0, 0)),
+        # The north mark on the bench beyond the case, clear of the needle's sweep.
+        text3d(name + "N", "N", (0, 0.004, radius + 0.03), 0.012, DARK_INK, rot=(60, 0, 0)),
         needle])
 
 
@@ -132,13 +138,14 @@ def bell(name, pos):
 
 def meter(name, pos, caption="Power", arc=300, ticks=11, radius=0.06, rot=(0, 0, 0)):
     """A round meter standing on its foot, its face toward the student (-z): the case, the white dial
-    with `ticks` marks over `arc` degrees clockwise from the top, the caption under the pivot and the
+    with `ticks` marks over `arc` degrees clockwise from the top, the caption on the bench before it and the
     needle (`<name>Needle`, turned about its z, clockwise negative, 0 pointing up) on its pivot."""
     face_y = radius + 0.03
     kids = [apparatus.block(name + "Foot", (0, 0.006, 0.01), (radius * 1.6, 0.012, 0.06), BLACK),
-            apparatus.prop(name + "Case", "cylinder", (0, face_y, 0.006), (2 * radius + 0.016, 0.012, 2 * radius + 0.016),
+            # A cylinder primitive is two units long: the case 12 mm deep behind the dial's face.
+            apparatus.prop(name + "Case", "cylinder", (0, face_y, 0.008), (2 * radius + 0.016, 0.006, 2 * radius + 0.016),
                            BLACK, (90, 0, 0)),
-            apparatus.prop(name + "Dial", "cylinder", (0, face_y, -0.001), (2 * radius, 0.002, 2 * radius),
+            apparatus.prop(name + "Dial", "cylinder", (0, face_y, 0.0), (2 * radius, 0.001, 2 * radius),
                            [0.97, 0.97, 0.94, 1], (90, 0, 0))]
     for i in range(ticks):
         a = math.radians(-arc * i / (ticks - 1))
@@ -146,10 +153,10 @@ def meter(name, pos, caption="Power", arc=300, ticks=11, radius=0.06, rot=(0, 0,
         x1, y1 = -math.sin(a) * radius * 0.92, math.cos(a) * radius * 0.92
         kids.append(apparatus.rod("%sTick%d" % (name, i), (x0, face_y + y0, -0.003), (x1, face_y + y1, -0.003), 0.0012,
                                   DARK_INK))
-    needle = apparatus.group(name + "Needle", (0, face_y, -0.005), [
+    needle = apparatus.group(name + "Needle", (0, face_y, -0.007), [
         apparatus.rod(name + "NeedleBar", (0, -radius * 0.12, 0), (0, radius * 0.8, 0), 0.0018, RED),
-        apparatus.prop(name + "Pivot", "cylinder", (0, 0, 0), (0.01, 0.004, 0.01), BLACK, (90, 0, 0))])
-    kids += [needle, text3d(name + "Caption", caption, (0, face_y - radius * 0.4, -0.004), 0.007, DARK_INK)]
+        apparatus.prop(name + "Pivot", "cylinder", (0, 0, 0.002), (0.01, 0.002, 0.01), BLACK, (90, 0, 0))])
+    kids += [needle, label(name + "Caption", caption, (0, 0.004, -0.1), 0.008)]
     return apparatus.group(name, pos, kids, rot=rot)
 
 

@@ -39,32 +39,30 @@ def st(name, length=1.0):
 
 
 def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), comp=None, **curves):
-    """A part drawn by `mesh` made at its real size (its kids in the same unscaled space), with the
-    clips of its states."""
+    """A part drawn by `mesh` made at its real size, with the clips of its states. The part stands
+    in for a cube of the mesh's size (so its capsule is the one fitted round a cube, along the
+    mesh's longest side); what it carries (`kids`, at their real size in the part's space) hangs
+    under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
+    lo, hi = mesh.bounds()
+    size = tuple(round(max(h - l, 0.004), 5) for h, l in zip(hi, lo))
+    centre = [round((h + l) / 2 / z, 4) for h, l, z in zip(hi, lo, size)]
+    holder = apparatus.group(name + "Parts", (0, 0, 0), list(kids))
+    holder["transform"]["scale"] = [round(1 / z, 5) for z in size]
     p = kit.part(NS, name, list(triggers), states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])],
-                 kids=list(kids))
-    apparatus.look(p, M.asset(mesh, label), pos, (1, 1, 1), color, rot)
-    fit_capsule(p, mesh)
+                 kids=[holder])
+    apparatus.look(p, M.asset(mesh.in_frame((0, 0, 0), size), label, "cube"), pos, size, color, rot)
+    for c in p["components"]:
+        if c["type"] == "CapsuleCollider":
+            c.update(center=centre, direction=max(range(3), key=lambda i: size[i]))
     if comp:
         p["components"][0].update(comp)
-    return kit.clips(p, **curves) if curves else p
-
-
-def fit_capsule(part, mesh):
-    """Fits the part's capsule round its made mesh (real size): along its longest side, as wide as
-    the wider of the other two, so that parts side by side do not hide one another."""
-    xs = [p[0] for p in mesh.positions]
-    ys = [p[1] for p in mesh.positions]
-    zs = [p[2] for p in mesh.positions]
-    lo, hi = (min(xs), min(ys), min(zs)), (max(xs), max(ys), max(zs))
-    size = [h - l for h, l in zip(hi, lo)]
-    axis = max(range(3), key=lambda i: size[i])
-    radius = max(size[i] for i in range(3) if i != axis) / 2
-    for c in part["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(radius=round(max(radius, 0.01), 4), height=round(max(size[axis], 2 * radius), 4), direction=axis,
-                     center=[round((h + l) / 2, 4) for h, l in zip(hi, lo)])
-    return part
+    if not curves:
+        return p
+    for cs in curves.values():
+        for c in cs:
+            if c.get("path") and not c["path"].startswith(".."):
+                c["path"] = name + "Parts/" + c["path"]
+    return kit.clips(p, **curves)
 
 
 def box(size, lift=True):
@@ -75,8 +73,8 @@ def can(radius, height):
     return geometry.revolve([(0, 0), (radius, 0), (radius, height), (0, height)], 24).outward()
 
 
-def tag(name, text, pos, size=0.009, active=True):
-    t = electric.label(name, text, pos, size)
+def tag(name, text, pos, size=0.009, active=True, light=False):
+    t = electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK)
     t["active"] = active
     return t
 
@@ -114,7 +112,8 @@ WIRE_SYMBOL = [(-0.05, 0, 0.05, 0)]
 def cell_part(name, pos, triggers, volts="1.5 V", **curves):
     body = can(0.022, 0.09).moved((0, 0, 0), rot=lambda p: (p[1] - 0.045, p[0] + 0.022, p[2]))
     kids = [apparatus.prop(name + "Cap", "cylinder", (0.048, 0.022, 0), (0.014, 0.004, 0.014), BRASS, (0, 0, 90)),
-            tag(name + "Volts", volts, (0, 0.05, -0.01), 0.007)]
+            apparatus.block(name + "VoltsTag", (0, 0.002, -0.05), (0.06, 0.004, 0.03), WHITE),
+            text3d(name + "Volts", volts, (0, 0.0045, -0.05), 0.012, DARK_INK, rot=(90, 0, 0))]
     return real(name, body, "cell", RED, pos, triggers, kids, **curves)
 
 
@@ -142,11 +141,7 @@ def bulb_part(name, pos, triggers, led=False, **curves):
         glass = M.bulb(0.028, 0.012, 0.018)
         kids += [apparatus.prop(name + "Glass", M.asset(glass, "bulb"), (0, 0.04, 0), (1, 1, 1), GLASS_OFF),
                  apparatus.rod(name + "Filament", (-0.006, 0.07, 0), (0.006, 0.07, 0), 0.0015, DARK)]
-    p = real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
-    for c in p["components"]:
-        if c["type"] == "CapsuleCollider":  # round the glass too, which a student taps
-            c.update(radius=0.032, height=0.1, direction=1, center=[0, 0.045, 0])
-    return p
+    return real(name, holder, "bulb-holder", BLACK, pos, triggers, kids, **curves)
 
 
 def wire(name, *points, active=True):
@@ -206,7 +201,7 @@ def symbols_bench():
     battery = real("Battery", box((0.13, 0.06, 0.09)), "battery-box", BLACK, (xs[1], y, front), ["Battery"],
                    kids=[apparatus.prop("BatteryPlus", "cylinder", (-0.045, 0.065, -0.03), (0.014, 0.01, 0.014), RED),
                          apparatus.prop("BatteryMinus", "cylinder", (0.045, 0.065, -0.03), (0.014, 0.01, 0.014), DARK),
-                         tag("BatteryVolts", "3 V", (0, 0.065, -0.02))])
+                         tag("BatteryVolts", "3 V", (0, 0.065, -0.02), light=True)])
     key = real("Key", box((0.14, 0.024, 0.08)), "key-base", WOOD, (xs[2], y, front), ["Key"],
                kids=[apparatus.block("KeyLeft", (-0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
                      apparatus.block("KeyRight", (0.032, 0.036, 0), (0.05, 0.024, 0.05), BRASS),
@@ -248,7 +243,7 @@ def design_bench():
         p["components"][0]["slotName"] = slot
     key_at = (0, y, 0.2)
     key, plug = key_with_plug("DesignKey", key_at, "Pin", "Pin",
-                              extra_curves=[colour("../Bulb/BulbGlass", (0, tuple(GLASS_OFF)), (0.8, tuple(GLOW)))])
+                              extra_curves=[colour("../Bulb/BulbParts/BulbGlass", (0, tuple(GLASS_OFF)), (0.8, tuple(GLOW)))])
     wires = apparatus.group("Wires", (0, 0, 0), [
         wire("WireCellKey", (-0.17, y + 0.022, 0.12), (-0.12, y + 0.01, 0.2), (-0.06, y + 0.03, 0.2)),
         wire("WireKeyBulb", (0.06, y + 0.03, 0.2), (0.14, y + 0.01, 0.2), (0.22, y + 0.01, 0.16)),
@@ -270,7 +265,7 @@ def tray_bulb(name, glass, glass_color, home, caption):
                     {"type": "CapsuleCollider", "radius": 0.03, "height": 0.11, "center": [0, 0.05, 0]},
                     {"type": "MeshOutline", "enabled": False}], [cap, g], pos=home)
     x, y, z = home
-    return [part, apparatus.group(name + "Home", home, []), tag(name + "Name", caption, (x, 0.004, z - 0.05), 0.008)]
+    return [part, apparatus.group(name + "Home", home, []), tag(name + "Name", caption, (x, 0.004, z - 0.085), 0.009)]
 
 
 def heating_bench():
@@ -279,10 +274,10 @@ def heating_bench():
     key, plug = key_with_plug("HeatKey", (-0.14, y, 0.16), "Plug1", "Plug_Key")
     holder = electric.bulb_holder("BulbHolder", (0.08, y, 0.12))
     meter = electric.meter("Meter", (0.32, y, 0.14), "Power drawn")
-    tray = apparatus.block("Tray", (0.04, 0.004, -0.12), (0.46, 0.008, 0.12), [0.3, 0.32, 0.36, 1])
-    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.12, 0.008, -0.12), "CFL")
-             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.04, 0.008, -0.12), "LED")
-             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.2, 0.008, -0.12), "Tungsten bulb"))
+    tray = apparatus.block("Tray", (0.12, 0.004, -0.17), (0.46, 0.008, 0.11), [0.3, 0.32, 0.36, 1])
+    bulbs = (tray_bulb("CFL", electric.cfl_glass(), [0.96, 0.96, 0.93, 1], (-0.03, 0.008, -0.17), "CFL")
+             + tray_bulb("LED", electric.led_glass(), GLASS_OFF, (0.12, 0.008, -0.17), "LED")
+             + tray_bulb("Tungsten", M.bulb(0.026, 0.011, 0.016), GLASS_OFF, (0.27, 0.008, -0.17), "Tungsten bulb"))
     wy = 0.012
     wires = [wire("HeatWire1", (-0.34, 0.08, 0.075), (-0.26, 0.03, 0.12), (-0.18, wy + 0.03, 0.16)),
              wire("HeatWire2", (-0.1, wy + 0.03, 0.16), (-0.02, wy, 0.16), (0.06, 0.03, 0.12)),
@@ -312,14 +307,14 @@ def real_life_bench():
                 kids=[apparatus.rod("FuseWire", (-0.05, 0.043, 0), (0.05, 0.043, 0), 0.0015, [0.6, 0.6, 0.6, 1]),
                       apparatus.block("FuseScrewA", (-0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
                       apparatus.block("FuseScrewB", (0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
-                      tag("FuseMelted", "The fuse wire melted", (0, 0.05, -0.04), 0.007, active=False),
+                      tag("FuseMelted", "The fuse wire melted", (0, 0.004, -0.085), 0.008, active=False),
                       tag("FuseName", "Fuse", (0, 0.0, -0.05))],
                 FuseMelt=[colour("FuseWire", (0, (0.6, 0.6, 0.6, 1)), (0.6, tuple(HOT))),
                           show("FuseWire", (0, True), (0.8, False)), show("FuseMelted", (0, False), (0.8, True))])
     lever = apparatus.group("MCBLever", (0, 0.09, -0.03), [
         apparatus.block("MCBLeverBar", (0, 0.0, -0.012), (0.02, 0.012, 0.03), [0.15, 0.5, 0.2, 1])], rot=(-30, 0, 0))
     mcb = real("MCB", box((0.07, 0.09, 0.06)), "mcb", WHITE, (0.42, y, 0.05), ["MCBTrip"],
-               kids=[lever, tag("MCBOff", "Tripped: OFF", (0, 0.1, -0.05), 0.007, active=False),
+               kids=[lever, tag("MCBOff", "Tripped: OFF", (0, 0.004, -0.085), 0.008, active=False),
                      tag("MCBName", "Circuit breaker (MCB)", (0, 0.0, -0.05))],
                MCBTrip=[turn("MCBLever", (0, (-30, 0, 0)), (0.4, (30, 0, 0))), show("MCBOff", (0, False), (0.4, True))])
     socket = apparatus.block("SocketBoard", (0, 0.005, 0.22), (1.1, 0.01, 0.06), WHITE)
@@ -335,7 +330,8 @@ def compass_bench():
     magnet_near = (-0.32, y, -0.13)
     magnet = real("Magnet", box((0.16, 0.025, 0.035)), "bar-magnet", RED, magnet_rest, ["MagnetNear"],
                   kids=[apparatus.block("MagnetSouth", (0.04, 0.0125, 0), (0.08, 0.026, 0.036), [0.2, 0.3, 0.8, 1]),
-                        tag("MagnetN", "N", (-0.06, 0.03, -0.01), 0.009), tag("MagnetS", "S", (0.06, 0.03, -0.01), 0.009)],
+                        text3d("MagnetN", "N", (-0.05, 0.0262, 0), 0.012, electric.LIGHT_INK, rot=(90, -90, 0)),
+                        text3d("MagnetS", "S", (0.05, 0.0262, 0), 0.012, electric.LIGHT_INK, rot=(90, -90, 0))],
                   rot=(0, 90, 0), states=[("MagnetNear", 3.0)],
                   MagnetNear=[move("", (0, magnet_rest), (1.0, magnet_near), (2.2, magnet_near), (3.0, magnet_rest)),
                               turn("../DialCompass/DialCompassNeedle", (0.5, (0, 0, 0)), (1.2, (0, 180, 0)),
@@ -447,6 +443,8 @@ symbols_hint = ui.text_at("SymbolsHint", "Tap a component, then the place in fro
 symbols_panel = panel_of("SymbolsPanel", [symbols_hint, symbols_submit], 140)
 
 heat_caption = ui.text_at("SupplyCaption", "Voltage Supply\n<Low>", ((0, -12), (380, 60), ui.T, ui.T), size=22)
+# The caption's "<Low>" and "<High>" are words the student reads, not markup.
+next(c for c in heat_caption["components"] if c["type"] == "Text")["richText"] = False
 heat_toggle = ui.button_at("SupplySwitch", "Change the supply", ((0, 14), (300, 46), ui.B, ui.B), size=22)
 heat_hint = ui.text_at("BulbHint", "Tap a bulb to fit it into the holder.", ((0, -76), (380, 30), ui.T, ui.T),
                        size=20)
