@@ -55,7 +55,7 @@ class ElectromagnetController
                 pinsName = "Pins", tipName = "ElectromagnetTip", arrowsName = "CurrentArrows",
                 reverseArrowsName = "ReverseArrows";
     float pinsRestY = 0.005f;  // the pins' holder on the stand
-    float pinHang = 0.04f;     // how far below the nail's point the held pins' holder hangs
+    float pinHang = 0.018f;    // how far below the nail's point the held pins' holder hangs
     float conclusionSeconds = 3;
 
     bool key = false, reversOn = false, toogle = false;

@@ -364,14 +364,17 @@ def electromagnet_bench():
     # The nail hangs point down from the clamp, the pins' stand under it.
     coil = electric.coil_on_nail("Electromagnet", (-0.29, 0.30, 0.05), length=0.12, turns=10, block=False)
     coil["transform"]["rotation"] = [0, 0, -90]
+    # The pins' platform slides on the retort stand's rod under the nail. Its holder is turned over,
+    # so that the height slider's higher settings take the pins further down, away from the nail:
+    # the stronger the current, the further it reaches.
     platform = apparatus.group("Stand", (0, -0.572, 0), [
         apparatus.block("StandTop", (0, 0, 0), (0.12, 0.01, 0.1), [0.8, 0.8, 0.82, 1]),
+        apparatus.block("StandArm", (-0.1, 0, 0), (0.09, 0.012, 0.02), METAL),
+        apparatus.block("StandBoss", (-0.15, 0, 0), (0.03, 0.03, 0.03), DARK),
         apparatus.group("Pins", (0, 0.005, 0), [
-            apparatus.prop("Pin%d" % i, "cylinder", (-0.04 + 0.02 * i, 0.016, 0.01 * (i % 2)), (0.004, 0.016, 0.004),
-                           METAL, (0, 0, 90)) for i in range(5)])])
-    lift = apparatus.group("StandHolder", (-0.27, 0.592, 0.05), [platform])
-    jack = apparatus.block("Jack", (-0.27, 0.01, 0.05), (0.14, 0.02, 0.12), DARK)
-    post = apparatus.block("JackPost", (-0.27, 0.05, 0.05), (0.03, 0.08, 0.03), METAL)
+            apparatus.prop("Pin%d" % i, "cylinder", (-0.04 + 0.02 * i, 0.004, 0.01 * (i % 2)), (0.004, 0.016, 0.004),
+                           METAL, (0, 0, 90)) for i in range(5)])], rot=(0, 0, 180))
+    lift = apparatus.group("StandHolder", (-0.27, -0.402, 0.05), [platform], rot=(0, 0, 180))
     circuit = apparatus.group("Circuit", (0, 0, 0), [
         electric.battery("MagnetBattery", (-0.1, y, 0.25), "2-6 V", cells=2), key,
         electric.bulb("Bulb", (0.3, y, 0.15)),
@@ -381,7 +384,7 @@ def electromagnet_bench():
         wire("MWire4", (0.3, 0.02, 0.12), (0.0, 0.3, 0.05), (-0.26, 0.36, 0.06)),
         arrows("CurrentArrows", [(0.1, 0.03, 0.26), (0.25, 0.03, 0.2)]),
         arrows("ReverseArrows", [(0.1, 0.03, 0.26), (0.25, 0.03, 0.2)], flipped=True)])
-    return bench("ElectromagnetBench", [plug, layout, stand, coil, lift, jack, post, circuit])
+    return bench("ElectromagnetBench", [plug, layout, stand, coil, lift, circuit])
 
 
 # ---- the electric bell ------------------------------------------------------------------------------
