@@ -408,6 +408,16 @@ TEST_F(ElectricCurrentLab, TheTourHandsOnFromAnExperimentByItsOwnEventUnlessABub
     kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Electrical Components & Symbols"));
     EXPECT_EQ(ui->experimentSequence.front(), "Designing an Electric Circuit");
     EXPECT_TRUE(ui->resetButton->interactable);
+    // Dropped while a bubble is still open: the list and the buttons stay as they were.
+    GameObject* holder = Obj("Canvas/ExperimentInstructions");
+    ASSERT_NE(holder, nullptr);
+    GameObject* open = GameObject::Create("OpenBubble");
+    open->transform()->SetParent(holder->transform());
+    ui->resetButton->interactable = false;
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Designing an Electric Circuit"));
+    EXPECT_EQ(ui->experimentSequence.front(), "Designing an Electric Circuit");
+    EXPECT_FALSE(ui->resetButton->interactable);
+    open->transform()->SetParent(nullptr);
     // An unknown name leaves the list as it is.
     kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Nothing"));
     EXPECT_EQ(ui->experimentSequence.size(), 6u);
@@ -421,6 +431,16 @@ TEST_F(ElectricCurrentLab, TheTourHandsOnFromAnExperimentByItsOwnEventUnlessABub
     engine::testkit::Any("Canvas/TourNext")->SetActive(true);
     Click("Canvas/TourNext/TourNextButton");
     EXPECT_EQ(started, (std::vector<std::string>{"Congratulations"}));
+}
+
+TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
+    Open("Real-Life Examples");
+    for (const char* part : {"Heater", "Iron", "Fuse"}) Use(part);
+    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance && InferencePanelSetText::instance->UP; }, 5));
+    Click("Canvas/TabBar/Magnetic Effects of Current");
+    Click("Canvas/TabBar/Magnetic Effects of Current/subTab_Magnetic Effects of Current/Compass");
+    Run(0.5f);
+    EXPECT_FALSE(InferencePanelSetText::instance->UP);
 }
 
 TEST_F(ElectricCurrentLab, TheMatchQuizCountsRightPairsAndRetryFreesOnlyTheWrongOnes) {
