@@ -12,6 +12,7 @@
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/Heating.h"
+#include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 
 namespace effects_of_electric_current {
@@ -53,8 +54,8 @@ bool ExperimentObject::OnApparatusCreated() {
         else
             Guide("Follow the bubbles to work the experiment.");
     }
-    // The symbols board is worked by its own controller, not stepped.
-    return !gameObject()->GetComponent<TouchReplace>();
+    // The symbols board and the real-life examples are worked by their own controllers, not stepped.
+    return !gameObject()->GetComponent<TouchReplace>() && !gameObject()->GetComponent<RealLifeExamplesController>();
 }
 
 void ExperimentObject::OnReset() {

@@ -5,6 +5,7 @@
 #include "experiments/physics/effects_of_electric_current/Heating.h"
 #include "experiments/physics/effects_of_electric_current/LabFrame.h"
 #include "experiments/physics/effects_of_electric_current/MatchController.h"
+#include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 
 using namespace effects_of_electric_current;
@@ -13,7 +14,7 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, effects_of_electric_current::InteractiveObjectTrigger,
                       InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
                       effects_of_electric_current::HandleLabel, InferencePanelSetText, UiClick, resetoff,
-                      InteractiveObjectBulb>();
+                      InteractiveObjectBulb, RealLifePart>();
     kit::ClassOf<Lab, UIManager>().Field("nextButton", &UIManager::nextButton);
     kit::ClassOf<Lab, Rotate>().Field("degreesPerSecond", &Rotate::degreesPerSecond);
     using EO = ExperimentObject;
@@ -70,6 +71,14 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Method("voltageSliderm", &HC::voltageSliderm)
         .Method("nineVoltage", &HC::nineVoltage)
         .Method("twelveVoltage", &HC::twelveVoltage);
+    using RL = RealLifeExamplesController;
+    kit::ClassOf<Lab, RL>()
+        .Field("realLifeButttons", &RL::realLifeButttons)
+        .Field("panel", &RL::panel)
+        .Field("appliances", &RL::appliances)
+        .Method("Reallifeexamples1", &RL::Reallifeexamples1)
+        .Method("Reallifeexamples2", &RL::Reallifeexamples2)
+        .Method("Reallifeexamples3", &RL::Reallifeexamples3);
     using TR = TouchReplace;
     kit::ClassOf<Lab, TR>()
         .Field("pieces", &TR::pieces)

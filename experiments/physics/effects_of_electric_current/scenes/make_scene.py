@@ -288,38 +288,93 @@ def heating_bench():
 
 
 # ---- real-life examples -----------------------------------------------------------------------------
+def tapped(name, mesh, label, color, pos, kids=(), rot=(0, 0, 0)):
+    """A part of the real-life examples (a plug, the iron, an appliance): a tap tells the examples."""
+    p = real(name, mesh, label, color, pos, ["Tap"], kids, rot=rot)
+    p["components"] = [c for c in p["components"] if c["type"] not in (NS + "InteractiveObjectTrigger", "Animator")]
+    p["components"].insert(0, {"type": NS + "RealLifePart"})
+    return p
+
+
+def plug_at(name, socket_at, rest):
+    """A mains plug lying on the bench (`rest`) and the socket it goes into (`<name>In`)."""
+    body = geometry.rounded_box((0.04, 0.03, 0.05), 0.006).moved((0, 0.015, 0))
+    pins = [apparatus.rod("%sPin%d" % (name, i), (dx, 0.015, 0.025), (dx, 0.015, 0.045), 0.003, BRASS)
+            for i, dx in enumerate((-0.01, 0.01))]
+    sx, sy, sz = socket_at
+    socket = apparatus.block(name + "Socket", (sx, sy + 0.03, sz + 0.03), (0.07, 0.07, 0.01), WHITE)
+    return [tapped(name, body, "mains-plug", BLACK, rest, pins), socket,
+            apparatus.group(name + "In", (sx, sy + 0.015, sz), [])]
+
+
+def heater_at(name, pos, rods_name):
+    rods = apparatus.group(rods_name, (0, 0, 0), [
+        apparatus.rod("%sRod%d" % (name, i), (-0.06, 0.05 + 0.035 * i, -0.042), (0.06, 0.05 + 0.035 * i, -0.042),
+                      0.006, [0.55, 0.45, 0.4, 1]) for i in range(3)])
+    return apparatus.group(name, pos, [apparatus.block(name + "Body", (0, 0.085, 0), (0.16, 0.17, 0.07),
+                                                       [0.85, 0.85, 0.82, 1]), rods,
+                                       tag(name + "Name", "Room heater", (0, 0.004, -0.08))])
+
+
+APPLIANCES = [("ElectricIron", "Electric iron", (0.12, 0.05, 0.08), [0.2, 0.35, 0.7, 1]),
+              ("Kettle", "Electric kettle", (0.09, 0.12, 0.09), [0.85, 0.85, 0.85, 1]),
+              ("AirConditioner", "Air conditioner", (0.16, 0.07, 0.06), [0.95, 0.95, 0.95, 1]),
+              ("MicrowaveOven", "Microwave oven", (0.14, 0.09, 0.09), [0.25, 0.25, 0.28, 1]),
+              ("AirPurifier", "Air purifier", (0.07, 0.14, 0.07), [0.9, 0.92, 0.95, 1]),
+              ("Refrigerator", "Refrigerator", (0.09, 0.18, 0.08), [0.8, 0.85, 0.9, 1])]
+
+
 def real_life_bench():
     y = 0.0
-    rods = [apparatus.rod("HeaterRod%d" % i, (-0.06, 0.05 + 0.035 * i, -0.042), (0.06, 0.05 + 0.035 * i, -0.042),
-                          0.006, [0.55, 0.45, 0.4, 1]) for i in range(3)]
-    heater = real("Heater", box((0.16, 0.17, 0.07)), "heater", [0.85, 0.85, 0.82, 1], (-0.42, y, 0.05), ["HeaterOn"],
-                  kids=rods + [tag("HeaterName", "Room heater", (0, 0.0, -0.07))],
-                  HeaterOn=[colour("HeaterRod%d" % i, (0, (0.55, 0.45, 0.4, 1)), (1.0, tuple(HOT))) for i in range(3)])
+    board = apparatus.block("SocketBoard", (0, 0.005, 0.22), (1.2, 0.01, 0.06), WHITE)
+    # Example 1: a room heater and an electric iron, each with its plug.
+    iron_kids = [apparatus.block("IronCasing", (0, 0.04, 0), (0.14, 0.04, 0.07), [0.2, 0.35, 0.7, 1]),
+                 apparatus.rod("IronHandle", (-0.05, 0.08, 0), (0.05, 0.08, 0), 0.012, BLACK),
+                 apparatus.group("IronElement", (0, 0.024, 0), [
+                     apparatus.rod("IronCoil%d" % i, (-0.05, 0, -0.02 + 0.01 * i), (0.05, 0, -0.02 + 0.01 * i),
+                                   0.003, [0.55, 0.45, 0.4, 1]) for i in range(5)]),
+                 tag("IronName", "Electric iron", (0, 0.004, -0.08))]
     plate = geometry.rounded_box((0.16, 0.02, 0.08), 0.01).moved((0, 0.01, 0))
-    iron = real("Iron", plate, "iron-plate", METAL, (-0.14, y, 0.05), ["IronOn"],
-                kids=[apparatus.block("IronBody", (0, 0.04, 0), (0.14, 0.04, 0.07), [0.2, 0.35, 0.7, 1]),
-                      apparatus.rod("IronHandle", (-0.05, 0.08, 0), (0.05, 0.08, 0), 0.012, BLACK),
-                      apparatus.prop("IronLamp", "sphere", (0.04, 0.062, -0.03), (0.012, 0.012, 0.012), DARK),
-                      tag("IronName", "Electric iron", (0, 0.0, -0.07))],
-                IronOn=[colour("", (0, tuple(METAL)), (1.0, tuple(HOT))), colour("IronLamp", (0, tuple(DARK)),
-                                                                                (0.2, (1, 0.2, 0.1, 1)))])
-    fuse = real("Fuse", box((0.12, 0.04, 0.05)), "fuse-carrier", WHITE, (0.14, y, 0.05), ["FuseMelt"],
-                kids=[apparatus.rod("FuseWire", (-0.05, 0.043, 0), (0.05, 0.043, 0), 0.0015, [0.6, 0.6, 0.6, 1]),
-                      apparatus.block("FuseScrewA", (-0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
-                      apparatus.block("FuseScrewB", (0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
-                      tag("FuseMelted", "The fuse wire melted", (0, 0.004, -0.085), 0.008, active=False),
-                      tag("FuseName", "Fuse", (0, 0.0, -0.05))],
-                FuseMelt=[colour("FuseWire", (0, (0.6, 0.6, 0.6, 1)), (0.6, tuple(HOT))),
-                          show("FuseWire", (0, True), (0.8, False)), show("FuseMelted", (0, False), (0.8, True))])
+    example1 = apparatus.group("Example1", (0, 0, 0), [
+        heater_at("Heater1", (-0.3, y, 0.05), "Heater1Rods"),
+        *plug_at("HeaterPlug", (-0.3, y, 0.2), (-0.3, y, -0.1)),
+        tapped("Iron", plate, "iron-plate", METAL, (0.15, y, 0.05), iron_kids),
+        *plug_at("IronPlug", (0.15, y, 0.2), (0.15, y, -0.1))])
+    # Example 3: a room heater and an oven on one fuse.
+    fuse = apparatus.group("Fuse", (0.0, y, 0.05), [
+        apparatus.block("FuseCarrier", (0, 0.02, 0), (0.12, 0.04, 0.05), WHITE),
+        apparatus.rod("FuseWire", (-0.05, 0.043, 0), (0.05, 0.043, 0), 0.0015, [0.6, 0.6, 0.6, 1]),
+        apparatus.group("FuseMelted", (0, 0, 0), [
+            apparatus.rod("FuseEndA", (-0.05, 0.043, 0), (-0.015, 0.043, 0), 0.0015, DARK),
+            apparatus.rod("FuseEndB", (0.015, 0.043, 0), (0.05, 0.043, 0), 0.0015, DARK),
+            tag("FuseMeltedText", "The fuse wire melted", (0, 0.004, -0.085), 0.008)], active=False),
+        apparatus.block("FuseScrewA", (-0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
+        apparatus.block("FuseScrewB", (0.052, 0.043, 0), (0.012, 0.008, 0.012), BRASS),
+        tag("FuseName", "Fuse", (0, 0.004, -0.05))])
+    oven = apparatus.group("Oven", (0.3, y, 0.05), [
+        apparatus.block("OvenBody", (0, 0.06, 0), (0.18, 0.12, 0.12), [0.3, 0.3, 0.33, 1]),
+        apparatus.block("OvenWindow", (-0.02, 0.06, -0.061), (0.11, 0.07, 0.004), [0.55, 0.45, 0.4, 1]),
+        tag("OvenName", "Oven", (0, 0.004, -0.09))])
+    example3 = apparatus.group("Example3", (0, 0, 0), [
+        heater_at("Heater3", (-0.32, y, 0.05), "Heater3Rods"), fuse, oven,
+        *plug_at("HeaterPlug3", (-0.32, y, 0.2), (-0.32, y, -0.1)),
+        *plug_at("OvenPlug", (0.3, y, 0.2), (0.3, y, -0.1))], active=False)
+    # Example 2: six appliances on one line behind a circuit breaker.
+    kids = []
+    for i, (n, caption, size, colour_) in enumerate(APPLIANCES):
+        x = -0.45 + 0.16 * i
+        on = tag(n + "On", "ON", (0, size[1] + 0.02, -size[2] / 2), 0.011, active=False)
+        on["components"][0]["color"] = [0.1, 0.55, 0.15, 1]
+        kids += [tapped(n, box(size), n.lower(), colour_, (x, y, 0.05), [on]),
+                 tag(n + "Name", caption, (x, 0.004, 0.05 - size[2] / 2 - 0.04), 0.007)]
     lever = apparatus.group("MCBLever", (0, 0.09, -0.03), [
         apparatus.block("MCBLeverBar", (0, 0.0, -0.012), (0.02, 0.012, 0.03), [0.15, 0.5, 0.2, 1])], rot=(-30, 0, 0))
-    mcb = real("MCB", box((0.07, 0.09, 0.06)), "mcb", WHITE, (0.42, y, 0.05), ["MCBTrip"],
-               kids=[lever, tag("MCBOff", "Tripped: OFF", (0, 0.004, -0.085), 0.008, active=False),
-                     tag("MCBName", "Circuit breaker (MCB)", (0, 0.0, -0.05))],
-               MCBTrip=[turn("MCBLever", (0, (-30, 0, 0)), (0.4, (30, 0, 0))), show("MCBOff", (0, False), (0.4, True))])
-    socket = apparatus.block("SocketBoard", (0, 0.005, 0.22), (1.1, 0.01, 0.06), WHITE)
-    cables = [wire("Cable%d" % i, (x, 0.02, 0.08), (x, 0.012, 0.2)) for i, x in enumerate((-0.42, -0.14, 0.14, 0.42))]
-    return bench("RealLifeBench", [heater, iron, fuse, mcb, socket] + cables)
+    mcb = apparatus.group("MCB", (0.5, y, 0.2), [
+        apparatus.block("MCBBody", (0, 0.045, 0), (0.07, 0.09, 0.06), WHITE), lever,
+        tag("MCBOff", "Tripped: OFF", (0, 0.004, -0.085), 0.008, active=False),
+        tag("MCBName", "Circuit breaker (MCB)", (0, 0.004, -0.05))])
+    example2 = apparatus.group("Example2", (0, 0, 0), kids + [mcb], active=False)
+    return bench("RealLifeBench", [board, example1, example2, example3])
 
 
 # ---- the compass ------------------------------------------------------------------------------------
@@ -453,6 +508,11 @@ heat_hint = ui.text_at("BulbHint", "Tap a bulb to fit it into the holder.", ((0,
                        size=20)
 heat_panel = panel_of("HeatPanel", [heat_caption, heat_hint, heat_toggle], 170)
 
+real_buttons = [ui.button_at(n, cap, ((0, -14 - 56 * i), (300, 46), ui.T, ui.T), size=22)
+                for i, (n, cap) in enumerate([("HeaterAndIron", "Heater and iron"), ("FuseExample", "Fuse"),
+                                              ("BreakerExample", "Circuit breaker")])]
+real_panel = panel_of("RealLifePanel", real_buttons, 190)
+
 # The tour's guide (what to do next) and the panel that leads on once an observation is read.
 guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,
                        where=((-24, 210), (460, 100), ui.BR, ui.BR))
@@ -505,7 +565,7 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
                            "heat a current makes, and watch a current turn a compass, make a magnet and ring a bell.",
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1150,
                        title="Effects of Electric Current",
-                       extra=[inference, symbols_panel, heat_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
+                       extra=[inference, symbols_panel, heat_panel, real_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
                               tour_next, quiz_open, quiz],
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))
@@ -560,11 +620,7 @@ EXPERIMENTS = [
      "Designing an Electric Circuit", [("Pin", DESIGN_TEXT)], (DESIGN_TEXT, 0.1)),
     ("Heating Effects on Various Items", benches[2], [("Plug1", "Click here to close the circuit")],
      "Heating Effects on Various Items", [], (HEAT_TEXT, 0)),
-    ("Real-Life Examples", benches[3], [
-        ("Heater", "Click here to plug in and turn on the Room heater"),
-        ("Iron", "Click here to turn on the electric iron"), ("Fuse", "Click the fuse to overload the circuit."),
-        ("MCB", "Click the circuit breaker to overload the circuit.")],
-     "Real-Life Examples", [("FuseMelt", FUSE_TEXT), ("MCBTrip", MCB_TEXT)], (MCB_TEXT, 0.1)),
+    ("Real-Life Examples", benches[3], [], "Real-Life Examples", [], (MCB_TEXT, 0.1)),
     ("Compass", benches[4], [
         ("Magnet", "Click here to observe the compass needle when bar magnet is moved around it."),
         ("Plug", "Click here to close the electric circuit")], "Compass",
@@ -597,7 +653,11 @@ def wire_panel(experiment, comp, fields, buttons, sliders):
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
 
 
-symbols_x, heat_x = experiments[0], experiments[2]
+symbols_x, heat_x, real_x = experiments[0], experiments[2], experiments[3]
+wire_panel(real_x, "RealLifeExamplesController",
+           {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
+            "appliances": [a[0] for a in APPLIANCES]},
+           list(zip(real_buttons, ["Reallifeexamples1", "Reallifeexamples3", "Reallifeexamples2"])), [])
 add(symbols_x, {"type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
                 "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"),
                 "panel": R(symbols_panel)})

@@ -18,6 +18,7 @@
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
 #include "experiments/physics/effects_of_electric_current/Heating.h"
 #include "experiments/physics/effects_of_electric_current/MatchController.h"
+#include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "engine/ui/Button.h"
@@ -199,7 +200,6 @@ TEST_P(ElectricCurrentWalks, EveryStepPressedTheSequenceEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Benches, ElectricCurrentWalks,
     ::testing::Values(Walk{"Heating Effects on Various Items", {"Plug1"}},
-                      Walk{"Real-Life Examples", {"Heater", "Iron", "Fuse", "MCB"}},
                       Walk{"Electric Bell", {"Bell_Cover", "Box"}}));
 
 TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCircuitLightsTheBulb) {
@@ -433,9 +433,66 @@ TEST_F(ElectricCurrentLab, TheTourHandsOnFromAnExperimentByItsOwnEventUnlessABub
     EXPECT_EQ(started, (std::vector<std::string>{"Congratulations"}));
 }
 
+TEST_F(ElectricCurrentLab, EachRealLifeExampleEndsWithItsInferenceAndTheSixthApplianceTripsTheBreaker) {
+    Open("Real-Life Examples");
+    auto* rl = Obj("Controller/Real-Life Examples")->GetComponent<RealLifeExamplesController>();
+    ASSERT_NE(rl, nullptr);
+    Run(0.2f);
+    auto locked = [](const char* b) {
+        return !engine::testkit::Any(std::string("Canvas/RealLifePanel/") + b)->GetComponent<engine::Button>()->interactable;
+    };
+    EXPECT_TRUE(locked("HeaterAndIron"));
+    EXPECT_FALSE(locked("FuseExample"));
+    // The iron cannot be opened before it is plugged in.
+    EXPECT_FALSE(Awaited("Iron"));
+    Press("HeaterPlug");
+    Press("IronPlug");
+    Use("Iron");
+    EXPECT_FALSE(engine::testkit::Shown("IronCasing"));
+    Run(1.2f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("alloy"), std::string::npos);
+    Run(0.6f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("alloy which has very high resistance"),
+              std::string::npos);
+    // The fuse: both plugs in, the wire shows melted.
+    Click("Canvas/RealLifePanel/FuseExample");
+    Run(0.2f);
+    EXPECT_TRUE(locked("FuseExample"));
+    EXPECT_TRUE(engine::testkit::Shown("FuseWire"));
+    Press("HeaterPlug3");
+    Press("OvenPlug");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("FuseWire"));
+    EXPECT_TRUE(engine::testkit::Shown("FuseMelted"));
+    Run(2.5f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("fuse wire heats up and melts"),
+              std::string::npos);
+    // The breaker: the appliances are switched on in their order; the sixth trips it.
+    Click("Canvas/RealLifePanel/BreakerExample");
+    Run(0.2f);
+    EXPECT_FALSE(Awaited("Kettle")) << "the iron comes first";
+    for (const char* a : {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier"}) Use(a);
+    EXPECT_TRUE(engine::testkit::Shown("AirPurifierOn"));
+    EXPECT_FALSE(rl->realLife2);
+    Use("Refrigerator");
+    Run(0.2f);
+    EXPECT_TRUE(rl->realLife2);
+    EXPECT_TRUE(engine::testkit::Shown("MCBOff"));
+    EXPECT_FALSE(engine::testkit::Shown("AirPurifierOn")) << "every appliance goes off";
+    Run(3);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("miniature circuit breaker"),
+              std::string::npos);
+    // Reset comes back to the example shown.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_TRUE(engine::testkit::Shown("Refrigerator"));
+    EXPECT_FALSE(rl->realLife2);
+}
+
 TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
     Open("Real-Life Examples");
-    for (const char* part : {"Heater", "Iron", "Fuse"}) Use(part);
+    Run(0.2f);
+    for (const char* part : {"HeaterPlug", "IronPlug", "Iron"}) Use(part);
     ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance && InferencePanelSetText::instance->UP; }, 5));
     Click("Canvas/TabBar/Magnetic Effects of Current");
     Click("Canvas/TabBar/Magnetic Effects of Current/subTab_Magnetic Effects of Current/Compass");
