@@ -30,6 +30,11 @@ void ClearOpenBubble() {
 
 }  // namespace
 
+engine::GameObject* BenchOf(const engine::Behaviour* controller) {
+    auto* seq = controller ? controller->gameObject()->GetComponent<ExperimentObject>() : nullptr;
+    return seq ? seq->childObject() : nullptr;
+}
+
 std::string ExperimentObject::InferenceFor(const std::string& eventName) const {
     for (size_t i = 0; i < inferenceEvents.size() && i < inferenceTexts.size(); ++i)
         if (inferenceEvents[i] == eventName) return inferenceTexts[i];
@@ -102,6 +107,8 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     if (eventName == kBoxEvent)
         if (auto* bell = self->GetComponent<ElectricBellController>()) bell->CloseKey();
     if (eventName == kCoverEvent) TourPoint("CoverOff");
+    if (eventName == kPinEvent)
+        if (auto* layout = self->GetComponent<imageClick>()) layout->CircuitClosed();
     co_return;
 }
 

@@ -61,4 +61,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     bool observing_ = false;
 };
 
+// The apparatus copy of the experiment a controller sits beside (null while it is not set up).
+engine::GameObject* BenchOf(const engine::Behaviour* controller);
+
 }  // namespace effects_of_electric_current

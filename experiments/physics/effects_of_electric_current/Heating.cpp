@@ -30,10 +30,7 @@ std::optional<BulbReading> HeatingReading(const std::string& bulb, int volts) {
     return std::nullopt;
 }
 
-engine::GameObject* HeatingEffectsonVariousItemsController::Bench() const {
-    auto* seq = gameObject()->GetComponent<ExperimentObject>();
-    return seq ? seq->childObject() : nullptr;
-}
+engine::GameObject* HeatingEffectsonVariousItemsController::Bench() const { return BenchOf(this); }
 
 bool& HeatingEffectsonVariousItemsController::LitFlag(const std::string& bulb) {
     static bool none;

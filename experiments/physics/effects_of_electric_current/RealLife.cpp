@@ -36,10 +36,7 @@ void Paint(engine::GameObject* go, engine::Color c) {
 bool PanelUp() { return InferencePanelSetText::instance && InferencePanelSetText::instance->UP; }
 }  // namespace
 
-engine::GameObject* RealLifeExamplesController::Bench() const {
-    auto* seq = gameObject()->GetComponent<ExperimentObject>();
-    return seq ? seq->childObject() : nullptr;
-}
+engine::GameObject* RealLifeExamplesController::Bench() const { return BenchOf(this); }
 
 void RealLifeExamplesController::OnEnable() {
     wire = wire1 = irontouch = ddooneboss = false;

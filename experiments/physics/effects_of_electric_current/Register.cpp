@@ -87,6 +87,17 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Field("SubmitButton", &TR::SubmitButton)
         .Field("panel", &TR::panel)
         .Method("submit", &TR::submit);
+    using IC = imageClick;
+    kit::ClassOf<Lab, IC>()
+        .Field("symbols", &IC::symbols)
+        .Field("places", &IC::places)
+        .Field("designButton", &IC::designButton)
+        .Field("SubmitButton", &IC::SubmitButton)
+        .Field("NextButton", &IC::NextButton)
+        .Field("panel", &IC::panel)
+        .Method("onGameObjects", &IC::onGameObjects)
+        .Method("submit", &IC::submit)
+        .Method("pressnext", &IC::pressnext);
     kit::ClassOf<Lab, BoardPiece>().Field("place", &BoardPiece::place);
     using MC = MatchController;
     kit::ClassOf<Lab, MC>()

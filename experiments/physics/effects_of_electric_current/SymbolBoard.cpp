@@ -24,10 +24,7 @@ std::vector<bool> MatchPlaces(const std::vector<std::string>& placed, const std:
     return out;
 }
 
-engine::GameObject* TouchReplace::Bench() const {
-    auto* seq = gameObject()->GetComponent<ExperimentObject>();
-    return seq ? seq->childObject() : nullptr;
-}
+engine::GameObject* TouchReplace::Bench() const { return BenchOf(this); }
 
 void TouchReplace::OnEnable() {
     currentButton.clear();
@@ -145,7 +142,8 @@ void TouchReplace::Reset() {
 }
 
 void BoardPiece::OnMouseDown() {
-    for (engine::Transform* t = transform(); t; t = t->parent())
+    static const std::string kTile = "Tile_";
+    for (engine::Transform* t = transform(); t; t = t->parent()) {
         if (auto* board = t->gameObject()->GetComponent<TouchReplace>()) {
             if (place >= 0)
                 board->leftImage(place);
@@ -153,6 +151,121 @@ void BoardPiece::OnMouseDown() {
                 board->oneClick(gameObject()->name);
             return;
         }
+        if (auto* layout = t->gameObject()->GetComponent<imageClick>()) {
+            const std::string& name = gameObject()->name;
+            if (place >= 0)
+                layout->leftImage(place);
+            else if (name.rfind(kTile, 0) == 0)
+                layout->oneClick(name.substr(kTile.size()));
+            return;
+        }
+    }
+}
+
+}  // namespace effects_of_electric_current
+
+namespace effects_of_electric_current {
+
+std::string RepeatedSymbol(const std::vector<std::string>& drawn) {
+    std::vector<std::string> repeated;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (drawn[i] != drawn[j]) continue;
+            if (std::find(repeated.begin(), repeated.end(), drawn[i]) == repeated.end()) repeated.push_back(drawn[i]);
+            break;
+        }
+    std::string said;
+    for (size_t i = 0; i < repeated.size(); ++i) said += repeated[i] + (i + 1 < repeated.size() ? ",," : ",");
+    if (!said.empty()) engine::Log::Info(said);
+    return repeated.empty() ? "" : repeated.back();
+}
+
+engine::GameObject* imageClick::Bench() const { return BenchOf(this); }
+
+void imageClick::OnEnable() {
+    currentButton.clear();
+    drawn_.assign(places.size(), "");
+    doonce = false;
+    kit::Show(panel, false);
+    if (designButton) {
+        kit::Show(designButton->gameObject(), true);
+        designButton->interactable = false;
+    }
+    if (NextButton) kit::Show(NextButton->gameObject(), false);
+}
+
+void imageClick::OnDisable() {
+    kit::Show(panel, false);
+    if (designButton) kit::Show(designButton->gameObject(), false);
+}
+
+void imageClick::CircuitClosed() {
+    if (designButton) designButton->interactable = true;
+}
+
+void imageClick::onGameObjects() {
+    engine::GameObject* bench = Bench();
+    if (!bench) return;
+    engine::GameObject* board = kit::BelowIfAny(bench, boardName);
+    if (!board) return;
+    // The board takes the bench's place: the closed circuit on it is put away.
+    if (engine::Transform* setUp = board->transform()->parent())
+        for (int i = 0; i < setUp->childCount(); ++i) {
+            engine::GameObject* go = setUp->GetChild(i)->gameObject();
+            if (go != board && go->name != keepName) go->SetActive(false);
+        }
+    kit::Show(board, true);
+    kit::Show(panel, true);
+    if (designButton) designButton->interactable = false;
+}
+
+void imageClick::oneClick(const std::string& tile) {
+    engine::GameObject* bench = Bench();
+    if (!bench || std::find(symbols.begin(), symbols.end(), tile) == symbols.end()) return;
+    if (!currentButton.empty()) kit::SetOutlineOrFirstChild(kit::BelowIfAny(bench, "Tile_" + currentButton), false);
+    currentButton = tile;
+    kit::SetOutlineOrFirstChild(kit::BelowIfAny(bench, "Tile_" + tile), true);
+}
+
+void imageClick::Draw(int place, const std::string& symbol) {
+    engine::GameObject* bench = Bench();
+    if (!bench) return;
+    for (const std::string& s : symbols) kit::Show(kit::BelowIfAny(bench, places[place] + "_" + s), s == symbol);
+}
+
+void imageClick::Mark(int place, engine::Color c) {
+    engine::GameObject* bench = Bench();
+    engine::GameObject* go = bench ? kit::BelowIfAny(bench, places[place] + "Mark") : nullptr;
+    if (auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr) r->material()->set_color(c);
+}
+
+void imageClick::leftImage(int place) {
+    if (currentButton.empty() || place < 0 || place >= static_cast<int>(places.size())) return;
+    drawn_[place] = currentButton;
+    Draw(place, currentButton);
+    if (engine::GameObject* bench = Bench())
+        kit::SetOutlineOrFirstChild(kit::BelowIfAny(bench, "Tile_" + currentButton), false);
+    currentButton.clear();
+}
+
+void imageClick::submit() {
+    if (designButton) designButton->interactable = false;
+    const std::string repeated = RepeatedSymbol(drawn_);
+    const bool full = std::none_of(drawn_.begin(), drawn_.end(), [](const std::string& d) { return d.empty(); });
+    if (repeated.empty() && full && !doonce) {
+        doonce = true;
+        if (NextButton) kit::Show(NextButton->gameObject(), true);
+    }
+    for (size_t i = 0; i < drawn_.size(); ++i)
+        if (!drawn_[i].empty()) Mark(static_cast<int>(i), drawn_[i] == repeated ? kWrong : kRight);
+}
+
+void imageClick::pressnext() {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        drawn_[i].clear();
+        Draw(static_cast<int>(i), "");
+        Mark(static_cast<int>(i), kFilled);
+    }
 }
 
 }  // namespace effects_of_electric_current

@@ -61,3 +61,45 @@ class BoardPiece : public Lab::Thin<BoardPiece, engine::Behaviour, "BoardPiece">
 };
 
 }  // namespace effects_of_electric_current
+
+namespace effects_of_electric_current {
+
+// Of the symbols drawn on a layout's places ("" for an empty place), the one found repeated last
+// (comparing each place with the later ones, first match), or "" when none repeats. Two empty
+// places repeat the empty name, which marks nothing.
+std::string RepeatedSymbol(const std::vector<std::string>& drawn);
+
+// The circuit layout board of the designed circuit: after the circuit is closed, "Design" lays the
+// board over the bench: a loop of wire with four places and three symbol tiles (a battery, a bulb,
+// a switch). A tile tapped, then a place, draws that symbol there (upright on the loop's sides).
+// Submit marks the places: each symbol may be used once; a repeated one turns red, a design
+// without repeats turns green and brings "Next", which empties the board for another design.
+class imageClick : public Lab::Thin<imageClick, engine::Behaviour, "imageClick"> {
+  public:
+    std::vector<std::string> symbols;  // the tiles' symbols, by name
+    std::vector<std::string> places;   // the layout's places
+    engine::Ref<engine::Button> designButton, SubmitButton, NextButton;
+    engine::Ref<engine::GameObject> panel;
+    std::string boardName = "LayoutBoard", keepName = "CircuitBoard";  // the board, and what it lies on
+    std::string currentButton;  // the symbol chosen ("" for none)
+    bool doonce = false;        // Next has been offered
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void onGameObjects();
+    void oneClick(const std::string& tile);
+    void leftImage(int place);
+    void submit();
+    void pressnext();
+    // The circuit is closed: the board may be opened.
+    void CircuitClosed();
+    const std::vector<std::string>& Drawn() const { return drawn_; }
+
+  private:
+    engine::GameObject* Bench() const;
+    void Draw(int place, const std::string& symbol);
+    void Mark(int place, engine::Color c);
+    std::vector<std::string> drawn_;
+};
+
+}  // namespace effects_of_electric_current

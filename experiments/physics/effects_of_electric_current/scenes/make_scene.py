@@ -252,7 +252,45 @@ def design_bench():
     spool = real("Wires_Coil", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (0, y, -0.1), ["Connect"],
                  Connect=[show("../Wires", (0, False), (0.5, True))])
     return bench("DesignBench", [cell, bulb, spool, plug, board, place("CellPlace", cell_place, (0.14, 0.08), "Cell"),
-                                 place("BulbPlace", bulb_place, (0.09, 0.09), "Bulb"), key, wires])
+                                 place("BulbPlace", bulb_place, (0.09, 0.09), "Bulb"), key, wires, layout_board()])
+
+
+# The layout board's symbols (named as the layout names them) and its three places round the loop:
+# (x, z, upright on a side of the loop).
+LAYOUT_SYMBOLS = [("battry", "Battery", BATTERY_SYMBOL), ("bulb", "Bulb", BULB_SYMBOL),
+                  ("switch-off-button", "Switch", KEY_SYMBOL)]
+LAYOUT_PLACES = [(0, 0.11, False), (0.22, 0, True), (0, -0.11, False)]
+
+
+def flat_symbol(name, pos, strokes, upright=False, active=True, k=0.9):
+    """A circuit symbol drawn flat on a board, along x (or along z when `upright` on a side)."""
+    kids = [apparatus.rod("%s%d" % (name, i), (x0 * k, 0, y0 * k), (x1 * k, 0, y1 * k), 0.0018, DARK_INK)
+            for i, (x0, y0, x1, y1) in enumerate(strokes)]
+    return apparatus.group(name, pos, kids, rot=(0, 90 if upright else 0, 0), active=active)
+
+
+def layout_board():
+    """The circuit layout board, laid over the bench once the circuit is closed and Design pressed:
+    the loop of wire with its three places, and the three symbol tiles before it."""
+    h = 0.006
+    kids = [apparatus.block("LayoutSheet", (0, 0.002, 0.0), (0.74, 0.004, 0.42), WHITE)]
+    for i, (a, b) in enumerate([((-0.22, -0.11), (0.22, -0.11)), ((0.22, -0.11), (0.22, 0.11)),
+                                ((0.22, 0.11), (-0.22, 0.11)), ((-0.22, 0.11), (-0.22, -0.11))]):
+        kids.append(apparatus.rod("LayoutLoop%d" % i, (a[0], h, a[1]), (b[0], h, b[1]), 0.0018, DARK_INK))
+    for i, (x, z, upright) in enumerate(LAYOUT_PLACES):
+        size = (0.06, 0.004, 0.11) if upright else (0.11, 0.004, 0.06)
+        mark = apparatus.block("LayoutSlot%dMark" % i, (x, h + 0.001, z), size, [1, 1, 1, 1])
+        mark["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+        kids.append(as_piece(mark, i))
+        kids += [flat_symbol("LayoutSlot%d_%s" % (i, n), (x, h + 0.004, z), strokes, upright, active=False)
+                 for n, _, strokes in LAYOUT_SYMBOLS]
+    for i, (n, caption, strokes) in enumerate(LAYOUT_SYMBOLS):
+        x = -0.16 + 0.16 * i
+        tile = apparatus.block("Tile_" + n, (x, 0.004, -0.25), (0.13, 0.008, 0.07), [0.93, 0.95, 1.0, 1])
+        tile["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, {"type": "MeshOutline", "enabled": False}]
+        kids += [as_piece(tile), flat_symbol("Tile_%sSymbol" % n, (x, 0.0095, -0.245), strokes),
+                 tag("Tile_%sName" % n, caption, (x, 0.004, -0.305), 0.009)]
+    return apparatus.group("LayoutBoard", (0, 0.013, 0.05), kids, active=False)
 
 
 # ---- heating effects on various items ---------------------------------------------------------------
@@ -513,6 +551,15 @@ real_buttons = [ui.button_at(n, cap, ((0, -14 - 56 * i), (300, 46), ui.T, ui.T),
                                               ("BreakerExample", "Circuit breaker")])]
 real_panel = panel_of("RealLifePanel", real_buttons, 190)
 
+design_button = ui.button_at("DesignButton", "Design a circuit", ((24, 110), (300, 50), ui.BL, ui.BL), size=22,
+                             active=False)
+layout_submit = ui.button_at("Submit", "Submit", ((-80, 14), (150, 46), ui.B, ui.B), size=22)
+layout_next = ui.button_at("Next", "Next", ((80, 14), (150, 46), ui.B, ui.B), size=22, active=False)
+layout_hint = ui.text_at("LayoutHint", "Tap a symbol, then a place on the loop. Use each symbol once.",
+                         ((0, -12), (380, 60), ui.T, ui.T), size=20)
+layout_panel = ui.panel("LayoutPanel", [layout_hint, layout_submit, layout_next], active=False,
+                        where=((24, 180), (400, 140), ui.BL, ui.BL))
+
 # The tour's guide (what to do next) and the panel that leads on once an observation is read.
 guide_panel = ui.panel("GuidePanel", [ui.fill(ui.text("GuideText", "", size=22), 10)], active=False,
                        where=((-24, 210), (460, 100), ui.BR, ui.BR))
@@ -565,7 +612,7 @@ shell = labframe.Shell(NS, "See what an electric current does: build circuits fr
                            "heat a current makes, and watch a current turn a compass, make a magnet and ring a bell.",
                        ((24, -200), (360, 280), ui.TL), objective_lines=200, tab_width=1150,
                        title="Effects of Electric Current",
-                       extra=[inference, symbols_panel, heat_panel, real_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
+                       extra=[inference, symbols_panel, design_button, layout_panel, heat_panel, real_panel, compass_panel, magnet_panel, bell_panel, guide_panel,
                               tour_next, quiz_open, quiz],
                        rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B,
                                                                                       ui.BR)}))
@@ -653,7 +700,12 @@ def wire_panel(experiment, comp, fields, buttons, sliders):
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
 
 
-symbols_x, heat_x, real_x = experiments[0], experiments[2], experiments[3]
+symbols_x, design_x, heat_x, real_x = experiments[0], experiments[1], experiments[2], experiments[3]
+wire_panel(design_x, "imageClick",
+           {"symbols": [n for n, _, _ in LAYOUT_SYMBOLS], "places": ["LayoutSlot%d" % i for i in range(len(LAYOUT_PLACES))],
+            "designButton": R(design_button, "Button"), "SubmitButton": R(layout_submit, "Button"),
+            "NextButton": R(layout_next, "Button"), "panel": R(layout_panel)},
+           [(design_button, "onGameObjects"), (layout_submit, "submit"), (layout_next, "pressnext")], [])
 wire_panel(real_x, "RealLifeExamplesController",
            {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
             "appliances": [a[0] for a in APPLIANCES]},

@@ -127,6 +127,20 @@ TEST(ElectricCurrentTables, APlaceIsRightOnlyWithTheComponentItExpects) {
         EXPECT_EQ(MatchPlaces(r.placed, expected), r.right);
 }
 
+TEST(ElectricCurrentTables, ALayoutMarksTheSymbolItFindsRepeatedLast) {
+    struct Row {
+        std::vector<std::string> drawn;
+        std::string repeated;
+    };
+    for (const Row& r : std::vector<Row>{{{"battry", "bulb", "switch-off-button", "battry"}, "battry"},
+                                         {{"bulb", "battry", "bulb", "battry"}, "battry"},
+                                         {{"battry", "bulb", "switch-off-button", "bulb"}, "bulb"},
+                                         {{"battry", "bulb", "switch-off-button", ""}, ""},
+                                         {{"", "bulb", "", "battry"}, ""},
+                                         {{}, ""}})
+        EXPECT_EQ(RepeatedSymbol(r.drawn), r.repeated);
+}
+
 // ---- on the scene ----
 
 class ElectricCurrentLab : public lab_test::LabScene {
@@ -220,6 +234,35 @@ TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCi
         << "at step " << bench->currentObjectIndex() << " of " << bench->StepCount();
     Run(2);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("the bulb glows"), std::string::npos);
+    // The closed circuit lets the student design one on the layout board: a symbol used twice
+    // turns red and brings no Next; each once, all green and Next, which empties the board.
+    auto* layout = Obj("Controller/Designing an Electric Circuit")->GetComponent<imageClick>();
+    ASSERT_NE(layout, nullptr);
+    Click("Canvas/InferencePanel/Message");
+    Click("Canvas/DesignButton");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("Pin")) << "the board takes the bench's place";
+    auto draw = [&](const std::vector<std::string>& symbols) {
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            if (symbols[i].empty()) continue;
+            Press("Tile_" + symbols[i]);
+            Press("LayoutSlot" + std::to_string(i) + "Mark");
+        }
+        Click("Canvas/LayoutPanel/Submit");
+    };
+    draw({"battry", "bulb", "bulb"});
+    EXPECT_TRUE(engine::testkit::Shown("LayoutSlot1_bulb"));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/LayoutPanel/Next"));
+    // A place takes the symbol drawn last; a gap in the loop is no circuit.
+    Press("Tile_switch-off-button");
+    Press("LayoutSlot2Mark");
+    EXPECT_FALSE(engine::testkit::Shown("LayoutSlot2_bulb"));
+    Click("Canvas/LayoutPanel/Submit");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/LayoutPanel/Next"));
+    Click("Canvas/LayoutPanel/Next");
+    EXPECT_EQ(layout->Drawn(), (std::vector<std::string>(3, "")));
+    draw({"battry", "", "bulb"});
+    EXPECT_EQ(layout->Drawn(), (std::vector<std::string>{"battry", "", "bulb"}));
 }
 
 TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEnough) {
