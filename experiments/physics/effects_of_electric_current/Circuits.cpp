@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
 
@@ -37,6 +38,14 @@ void Inference(const std::string& heading, const std::string& text) { ShowInfere
 // After an inference, the reset hint of the experiment, once the student has put the inference down.
 void OfferReset(engine::Behaviour* beside) {
     if (auto* seq = beside->gameObject()->GetComponent<ExperimentObject>()) seq->showresetimages();
+}
+
+// The circuit is made: its key's plug answers now, if its step is the one awaited.
+void OfferKey(engine::Behaviour* beside, const std::string& plug) {
+    auto* seq = beside->gameObject()->GetComponent<ExperimentObject>();
+    kit::InteractiveObjectTrigger* awaited = seq ? seq->AwaitedPart() : nullptr;
+    if (!awaited || awaited->gameObject()->name != plug) return;
+    if (auto* c = awaited->gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(true);
 }
 
 void TourPoint(engine::Behaviour* beside, const std::string& point) {
@@ -119,6 +128,7 @@ void ElectromagnetController::OnEnable() {
     force = 0;
     since_ = -1;
     fresh_ = true;
+    created = false;
     kit::Show(panel, true);
     kit::Show(createCircuit, true);
     Interactable(createCircuit, true);
@@ -203,6 +213,8 @@ void ElectromagnetController::Createcircutr() {
     kit::Show(kit::BelowIfAny(bench, layoutName), false);
     kit::Show(ReversCircuit, true);
     Interactable(createCircuit, false);
+    created = true;
+    OfferKey(this, kKeyEvent);
 }
 
 void ElectromagnetController::WirecurrentRevers() {
@@ -249,6 +261,7 @@ void CardboardCompassController::OnEnable() {
     currentvoltage = 2;
     since_ = -1;
     fresh_ = true;
+    created = false;
     kit::Show(panel, true);
     kit::Show(createCircuit, true);
     Interactable(createCircuit, true);
@@ -307,6 +320,8 @@ void CardboardCompassController::createCircuitClik() {
     kit::Show(BenchPart(bench, circuitName, this), true);
     kit::Show(kit::BelowIfAny(bench, layoutName), false);
     Interactable(createCircuit, false);
+    created = true;
+    OfferKey(this, kPlugEvent);
 }
 
 void CardboardCompassController::wirematon() {

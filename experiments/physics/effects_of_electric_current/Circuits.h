@@ -59,6 +59,7 @@ class ElectromagnetController
     float conclusionSeconds = 3;
 
     bool key = false, reversOn = false, toogle = false;
+    bool created = false;  // the circuit has been made: its key's plug answers
     int Currentvoltage = 2;
     std::string Needlehight = "Low";
     float needleBlend = 0;
@@ -98,6 +99,7 @@ class CardboardCompassController
     float turnRate = 4;  // the needle closes this share of its way per second
 
     bool Keyon = false, ReverseOn = false;
+    bool created = false;  // the circuit has been made: its key's plug answers
     int currentvoltage = 2;
     bool one = false, two = false, end1 = false;
 

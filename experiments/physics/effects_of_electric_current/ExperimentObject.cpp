@@ -81,8 +81,14 @@ void ExperimentObject::Guide(const std::string& text) {
 }
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger* part, int) {
+    // A key's plug answers only once its circuit has been made ("Create circuit").
+    const std::string& name = part->gameObject()->name;
+    auto* compass = gameObject()->GetComponent<CardboardCompassController>();
+    auto* magnet = gameObject()->GetComponent<ElectromagnetController>();
+    if ((compass && name == kPlugEvent && !compass->created) || (magnet && name == kKeyEvent && !magnet->created))
+        if (auto* c = part->gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(false);
     // In the tour the bell's switch box is worked from the panel's key switch, not tapped.
-    if (!TourOn() || part->gameObject()->name != kBoxEvent) return;
+    if (!TourOn() || name != kBoxEvent) return;
     if (auto* c = part->gameObject()->GetComponent<engine::CapsuleCollider>()) c->set_enabled(false);
     ClearOpenBubble();
 }

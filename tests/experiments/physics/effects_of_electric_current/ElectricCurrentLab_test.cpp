@@ -269,7 +269,10 @@ TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEno
     Open("Electromagnet");
     auto* em = Obj("Controller/Electromagnet")->GetComponent<ElectromagnetController>();
     ASSERT_NE(em, nullptr);
+    Run(6);
+    EXPECT_FALSE(Awaited("Key")) << "the key's plug answers only once the circuit is made";
     Click("Canvas/ElectromagnetPanel/CreateCircuit");
+    EXPECT_TRUE(Awaited("Key"));
     EXPECT_TRUE(engine::testkit::Shown("Canvas/ElectromagnetPanel/ReverseCurrent"));
     Use("Key");
     ASSERT_TRUE(world.RunUntil([&] { return em->key; }, 10));
@@ -314,6 +317,8 @@ TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsRev
     auto* cc = Obj("Controller/Compass")->GetComponent<CardboardCompassController>();
     ASSERT_NE(cc, nullptr);
     Use("Magnet");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 10));
+    EXPECT_FALSE(Awaited("Plug")) << "the key's plug answers only once the circuit is made";
     Click("Canvas/CompassPanel/CreateCircuit");
     Use("Plug");
     ASSERT_TRUE(world.RunUntil([&] { return cc->Keyon; }, 10));
