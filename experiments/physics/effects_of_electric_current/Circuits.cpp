@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/media/AudioSource.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/camera/PartGrab.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
@@ -355,7 +357,8 @@ void CardboardCompassController::ConclutionMe1() {
 // ---- the electric bell ----
 
 void ElectricBellController::OnEnable() {
-    Keyon = buttonclick = ok = isOn = isOn1 = end = Wireon = false;
+    Keyon = buttonclick = ok = isOn = isOn1 = end = Wireon = issoundOn = false;
+    if (buttonOn) kit::SetText(kit::FindTextComponent(buttonOn->gameObject()), "Mute");
     hammerState = "New State";
     stateTime_ = 0;
     since_ = -1;
@@ -394,6 +397,24 @@ void ElectricBellController::Play(const std::string& state) {
     stateTime_ = 0;
     // The hammer touches the contact screw (the circuit is made) in "Hammer 1".
     Wireon = state == "Hammer 1";
+    // It rings the gong in "Hammer".
+    if (state != "Hammer") return;
+    auto* seq = gameObject()->GetComponent<kit::StepSequencer>();
+    engine::GameObject* bench = seq ? seq->childObject() : nullptr;
+    if (engine::GameObject* s = bench ? kit::BelowIfAny(bench, soundName) : nullptr)
+        if (auto* a = s->GetComponent<engine::AudioSource>()) {
+            a->set_volume(issoundOn ? 0.f : 1.f);
+            a->Play();
+        }
+}
+
+void ElectricBellController::voltageSliderm() {
+    issoundOn = !issoundOn;
+    if (buttonOn) kit::SetText(kit::FindTextComponent(buttonOn->gameObject()), issoundOn ? "Unmute" : "Mute");
+    auto* seq = gameObject()->GetComponent<kit::StepSequencer>();
+    engine::GameObject* bench = seq ? seq->childObject() : nullptr;
+    if (engine::GameObject* s = bench ? kit::BelowIfAny(bench, soundName) : nullptr)
+        if (auto* a = s->GetComponent<engine::AudioSource>()) a->set_volume(issoundOn ? 0.f : 1.f);
 }
 
 void ElectricBellController::okkk() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/physics/effects_of_electric_current/LabFrame.h"
 
@@ -125,13 +126,16 @@ class ElectricBellController
   public:
     engine::Ref<engine::Slider> toggleButton;
     engine::Ref<engine::GameObject> next, pre, text1, text2, panel;
-    std::string hammerName = "BellHammer", coilNames[2] = {"BellCoilLeft", "BellCoilRight"};
+    engine::Ref<engine::Button> buttonOn;  // the sound button ("Mute" while audible, "Unmute" muted)
+    std::string hammerName = "BellHammer", coilNames[2] = {"BellCoilLeft", "BellCoilRight"},
+                soundName = "BellSound";  // the bench's source of the gong's ring
     float strokeSeconds = 0.15f;  // one swing of the hammer to the gong or back
     float swing = 14;             // degrees the hammer swings toward the gong
     float conclusionSeconds = 5;
 
     bool Keyon = false, buttonclick = false, ok = false, isOn = false, isOn1 = false, end = false;
     bool Wireon = false;
+    bool issoundOn = false;  // the bell is muted
     // "New State" (at rest), "Hammer" (struck the gong: contact broken) or "Hammer 1" (back on the
     // contact screw).
     std::string hammerState = "New State";
@@ -142,6 +146,8 @@ class ElectricBellController
     void toggle();
     void okkk();
     void Buttonnclick() { okkk(); }
+    // The sound button: the first press mutes the bell, the next one gives its sound back.
+    void voltageSliderm();
     void ConclutionMe();
     void CloseKey() {
         if (toggleButton) toggleButton->set_value(1);

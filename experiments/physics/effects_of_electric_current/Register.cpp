@@ -57,6 +57,8 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Field("text1", &EB::text1)
         .Field("text2", &EB::text2)
         .Field("panel", &EB::panel)
+        .Field("buttonOn", &EB::buttonOn)
+        .Method("voltageSliderm", &EB::voltageSliderm)
         .Method("toggle", &EB::toggle)
         .Method("okkk", &EB::okkk)
         .Method("Buttonnclick", &EB::Buttonnclick)

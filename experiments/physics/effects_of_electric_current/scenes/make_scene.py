@@ -495,7 +495,9 @@ def bell_bench():
     wires = [wire("BellWire1", (0.26, 0.045, -0.05), (0.1, 0.02, 0.0), (-0.05, 0.022, 0.0)),
              wire("BellWire2", (0.34, 0.045, -0.05), (0.42, 0.03, 0.1), (0.42, 0.08, 0.175)),
              wire("BellWire3", (0.18, 0.08, 0.175), (0.05, 0.03, 0.15), (-0.05, 0.022, 0.06))]
-    return bench("BellBench", [cover, switch, bell, battery] + wires)
+    sound = O("BellSound", [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/bell.wav"}}],
+              pos=(-0.1, 0.2, 0.1))
+    return bench("BellBench", [cover, switch, bell, battery, sound] + wires)
 
 
 # ---- the screen and the frame ---------------------------------------------------------------------
@@ -531,7 +533,8 @@ bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, 
 bell_closed["active"] = False
 bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
-bell_panel = panel_of("BellPanel", bell_rows + [bell_open, bell_closed, bell_strike, bell_back], 200)
+bell_mute = ui.button_at("MuteButton", "Mute", ((0, -140), (160, 42), ui.T, ui.T), size=22)
+bell_panel = panel_of("BellPanel", bell_rows + [bell_open, bell_closed, bell_mute, bell_strike, bell_back], 250)
 
 symbols_submit = ui.button_at("Submit", "Submit", ((0, 14), (300, 46), ui.B, ui.B), size=22)
 symbols_hint = ui.text_at("SymbolsHint", "Tap a component, then the place in front of its symbol.",
@@ -729,8 +732,8 @@ wire_panel(magnet_x, "ElectromagnetController",
            [(magnet_battery, "Voltageslidervlauehange"), (magnet_height, "NeedleSliderM")])
 wire_panel(bell_x, "ElectricBellController",
            {"toggleButton": R(bell_switch, "Slider"), "next": R(bell_strike), "pre": R(bell_back),
-            "text1": R(bell_open), "text2": R(bell_closed), "panel": R(bell_panel)},
-           [(bell_strike, "okkk"), (bell_back, "Buttonnclick")], [(bell_switch, "toggle")])
+            "text1": R(bell_open), "text2": R(bell_closed), "panel": R(bell_panel), "buttonOn": R(bell_mute, "Button")},
+           [(bell_strike, "okkk"), (bell_back, "Buttonnclick"), (bell_mute, "voltageSliderm")], [(bell_switch, "toggle")])
 controller = labframe.controller(NS, manager, experiments)
 
 for bench_ in benches:

@@ -21,6 +21,7 @@
 #include "experiments/physics/effects_of_electric_current/RealLife.h"
 #include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/experiments/LabScene.h"
@@ -351,6 +352,16 @@ TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
         if (bell->hammerState != last) ++strokes, last = bell->hammerState;
     }
     EXPECT_GE(strokes, 4);
+    // Each stroke rings the gong; the sound button mutes it, and a second press gives it back.
+    auto* gong = Obj("BellSound")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(gong, nullptr);
+    EXPECT_FLOAT_EQ(gong->volume(), 1);
+    Click("Canvas/BellPanel/MuteButton");
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Unmute");
+    EXPECT_FLOAT_EQ(gong->volume(), 0);
+    Click("Canvas/BellPanel/MuteButton");
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Mute");
+    EXPECT_FLOAT_EQ(gong->volume(), 1);
     Click("Canvas/BellPanel/StrikeButton");
     EXPECT_EQ(bell->hammerState, "Hammer");
     EXPECT_TRUE(bell->isOn1);
