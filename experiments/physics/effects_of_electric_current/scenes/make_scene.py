@@ -111,9 +111,10 @@ WIRE_SYMBOL = [(-0.05, 0, 0.05, 0)]
 
 def cell_part(name, pos, triggers, volts="1.5 V", **curves):
     body = can(0.022, 0.09).moved((0, 0, 0), rot=lambda p: (p[1] - 0.045, p[0] + 0.022, p[2]))
-    kids = [apparatus.prop(name + "Cap", "cylinder", (0.048, 0.022, 0), (0.014, 0.004, 0.014), BRASS, (0, 0, 90)),
-            apparatus.block(name + "VoltsTag", (0, 0.002, -0.05), (0.06, 0.004, 0.03), WHITE),
-            text3d(name + "Volts", volts, (0, 0.0045, -0.05), 0.012, DARK_INK, rot=(90, 0, 0))]
+    kids = [apparatus.prop(name + "Cap", "cylinder", (0.048, 0.022, 0), (0.014, 0.004, 0.014), BRASS, (0, 0, 90))]
+    if volts:  # its voltage on a tag before it
+        kids += [apparatus.block(name + "VoltsTag", (0, 0.002, -0.05), (0.06, 0.004, 0.03), WHITE),
+                 text3d(name + "Volts", volts, (0, 0.0045, -0.05), 0.012, DARK_INK, rot=(90, 0, 0))]
     return real(name, body, "cell", RED, pos, triggers, kids, **curves)
 
 
@@ -197,7 +198,7 @@ def symbols_bench():
     y = 0.01
     xs = [-0.44, -0.22, 0, 0.22, 0.44]
     front = -0.12
-    cell = cell_part("Cell", (xs[0], y, front), ["Cell"])
+    cell = cell_part("Cell", (xs[0], y, front), ["Cell"], volts=None)
     battery = real("Battery", box((0.13, 0.06, 0.09)), "battery-box", BLACK, (xs[1], y, front), ["Battery"],
                    kids=[apparatus.prop("BatteryPlus", "cylinder", (-0.045, 0.065, -0.03), (0.014, 0.01, 0.014), RED),
                          apparatus.prop("BatteryMinus", "cylinder", (0.045, 0.065, -0.03), (0.014, 0.01, 0.014), DARK),
@@ -210,7 +211,7 @@ def symbols_bench():
     coil_pts = [(0.05 * math.cos(a / 6), 0.004 + 0.0015 * a, 0.05 * math.sin(a / 6)) for a in range(0, 38)]
     wire_coil = real("Wire", geometry.sweep(coil_pts, 0.003), "wire-coil", COPPER, (xs[4], y, front), ["Wire"])
     pieces = [as_piece(p) for p in (cell, battery, key, bulb, wire_coil)]
-    names = [tag(n + "Name", n, (x, 0.012, front - 0.075), 0.009) for n, x in zip(PIECES, xs)]
+    names = [text3d(n + "Name", n, (x, 0.0125, front - 0.09), 0.012, DARK_INK, rot=(90, 0, 0)) for n, x in zip(PIECES, xs)]
     places = []
     for i, (x, (n, strokes)) in enumerate(zip(xs, SYMBOL_ORDER)):
         places.append(card("Symbol%d" % i, (x, y, 0.17), "", strokes, active=True))
