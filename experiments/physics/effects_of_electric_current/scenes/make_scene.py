@@ -402,16 +402,16 @@ def real_life_bench():
     kids = []
     for i, (n, caption, size, colour_) in enumerate(APPLIANCES):
         x = -0.45 + 0.16 * i
-        on = tag(n + "On", "ON", (0, size[1] + 0.02, -size[2] / 2), 0.011, active=False)
+        on = text3d(n + "On", "ON", (0, size[1] + 0.025, -size[2] / 2), 0.011, DARK_INK, active=False)
         on["components"][0]["color"] = [0.1, 0.55, 0.15, 1]
         kids += [tapped(n, box(size), n.lower(), colour_, (x, y, 0.05), [on]),
                  tag(n + "Name", caption, (x, 0.004, 0.05 - size[2] / 2 - 0.04), 0.007)]
     lever = apparatus.group("MCBLever", (0, 0.09, -0.03), [
         apparatus.block("MCBLeverBar", (0, 0.0, -0.012), (0.02, 0.012, 0.03), [0.15, 0.5, 0.2, 1])], rot=(-30, 0, 0))
-    mcb = apparatus.group("MCB", (0.5, y, 0.2), [
+    mcb = apparatus.group("MCB", (0.52, y, 0.05), [
         apparatus.block("MCBBody", (0, 0.045, 0), (0.07, 0.09, 0.06), WHITE), lever,
         tag("MCBOff", "Tripped: OFF", (0, 0.004, -0.085), 0.008, active=False),
-        tag("MCBName", "Circuit breaker (MCB)", (0, 0.004, -0.05))])
+        tag("MCBName", "MCB", (0, 0.004, -0.06))])
     example2 = apparatus.group("Example2", (0, 0, 0), kids + [mcb], active=False)
     return bench("RealLifeBench", [board, example1, example2, example3])
 
