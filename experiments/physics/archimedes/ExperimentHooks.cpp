@@ -28,10 +28,10 @@ void ExperimentObject::ConceptobjectInstruction() {
                                     c->Objects[0]->transform()->position(), &b);
     if (!bubble || !b) return;
     engine::Ref<GameObject> self(bubble);
-    engine::Ref<ConceptController> concept(c);
+    engine::Ref<ConceptController> bench(c);
     const std::string ball = c->Objects[0]->name;
-    b->onClick.AddListener([self, concept, ball] {
-        if (concept) concept->Interact(ball);
+    b->onClick.AddListener([self, bench, ball] {
+        if (bench) bench->Interact(ball);
         if (auto* cards = Instructioncontroller1::instance.get()) {
             cards->Countplies();
             cards->Callwithdelay(4);
