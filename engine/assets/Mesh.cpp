@@ -217,8 +217,10 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
         case PrimitiveType::Cylinder:
             m->name = "Cylinder";
             Lathe(*m, {{h, -1, 1, 0}, {h, 1, 1, 0}}, 24);
-            Lathe(*m, {{0, 1, 0, 1}, {h, 1, 0, 1}}, 24);
-            Lathe(*m, {{h, -1, 0, -1}, {0, -1, 0, -1}}, 24);
+            // The caps run from the rim inwards on top and outwards below, so that every face of
+            // the closed cylinder winds the same way as its side and as the sphere.
+            Lathe(*m, {{h, 1, 0, 1}, {0, 1, 0, 1}}, 24);
+            Lathe(*m, {{0, -1, 0, -1}, {h, -1, 0, -1}}, 24);
             break;
     }
     m->RecalculateBounds();

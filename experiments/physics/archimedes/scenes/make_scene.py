@@ -51,7 +51,7 @@ PER_GRAM = 0.0006
 
 
 def pickable(name, mesh, pos, scale, color):
-    o = O(name, [{"type": NS + "InteractionOnobjects"}])
+    o = O(name, [{"type": NS + "InteractionOnobjects"}, {"type": "CapsuleCollider"}])
     return apparatus.look(o, mesh, pos, scale, color)
 
 
@@ -100,10 +100,10 @@ def concept_bench():
     collect = apparatus.beaker("CollectingBeaker", (0.25, 0.056, 0.4), height=0.13, radius=0.055, liquid=0)
     collect_level = cyl_up("CollectLevel", (0.25, 0.06, 0.4), 0.05, LIQUID_COLOURS[1])
     collect_level["transform"]["scale"] = [1, 0.006, 1]
-    objects = [pickable("Iron-ball", "sphere", (-0.52, 0.04, 0.2), (0.08, 0.08, 0.08), IRON),
-               pickable("Golden_Cube", "cube", (-0.4, 0.03, 0.2), (0.06, 0.06, 0.06), GOLD),
-               pickable("Wooden_Box", "cube", (-0.27, 0.035, 0.2), (0.09, 0.07, 0.07), WOOD_BOX)]
-    names = [labels.ink(o["name"] + "Name", cap, (o["transform"]["position"][0], 0.005, 0.13), 0.008,
+    objects = [pickable("Iron-ball", "sphere", (-0.52, 0.04, 0.28), (0.08, 0.08, 0.08), IRON),
+               pickable("Golden_Cube", "cube", (-0.4, 0.03, 0.28), (0.06, 0.06, 0.06), GOLD),
+               pickable("Wooden_Box", "cube", (-0.27, 0.035, 0.28), (0.09, 0.07, 0.07), WOOD_BOX)]
+    names = [labels.ink(o["name"] + "Name", cap, (o["transform"]["position"][0], 0.005, 0.21), 0.008,
                         rot=(90, 0, 0)) for o, cap in zip(objects, ["Iron", "Gold", "Wood"])]
 
     # The tab's screen: the liquids, the readings, the slider, the conclusions and the first hint.
@@ -158,7 +158,7 @@ def concept_bench():
     screen = ui.canvas("ConceptCanvas", [liquids, readings, slider_panel, conclusions, hint] +
                        [c for c in cards if c], sorting=0)
     ui.lay(screen, {"LiquidPanel": ((24, 60), (332, 380), ui.L, ui.L),
-                    "Readings": ((0, -160), (560, 96), ui.T, ui.T),
+                    "Readings": ((-24, 120), (560, 96), ui.BR, ui.BR),
                     "SliderPanel": ((0, 180), (640, 124), ui.B, ui.B),
                     "Conclusions": ((24, 110), (240, 110), ui.BL, ui.BL)})
     ui.legible_tints(screen)
@@ -319,12 +319,13 @@ def playground_bench():
 
 
 # ---------------------------------------------------------------- the frame
-inference = chembench.inference(NS, (1000, 150))
+inference = chembench.inference(NS, (1000, 170))
 shell = labframe.Shell(
     NS, "Archimedes' principle: an object in a liquid is pushed up by a force equal to the weight of the liquid it "
     "pushes aside. Weigh three objects in five liquids on a spring balance, then load a cargo ship and see how "
-    "much water it pushes aside.", ((0, 40), (880, 200), ui.B), objective_lines=110, tab_width=640,
-    extra=[inference])
+    "much water it pushes aside.", ((0, 40), (880, 200), ui.C), objective_lines=110, tab_width=640,
+    extra=[inference],
+    rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR)}))
 concept, playground = concept_bench(), playground_bench()
 shell.templates([concept, playground])
 manager = shell.manager()
@@ -333,7 +334,7 @@ experiments = [shell.experiment("Concept", concept, [], []), shell.experiment("P
 room = apparatus.group("SimulationLab", (0, 0, 0), chembench.room())
 controller = labframe.controller(NS, manager, experiments, Simulationlab=R(room))
 scene = shell.scene(controller, (0, 0.5, 0.4), {
-    "Front": ((0, 0.62, -0.55), (6, 0, 0)), "Left": ((-1.0, 0.6, 0.4), (8, 90, 0)),
-    "Right": ((1.0, 0.6, 0.4), (8, -90, 0)), "Top": ((0, 1.6, 0.4), (88, 0, 0))},
+    "Front": ((0, 0.5, -0.62), (6, 0, 0)), "Left": ((-1.15, 0.5, 0.35), (6, 90, 0)),
+    "Right": ((1.15, 0.5, 0.35), (6, -90, 0)), "Top": ((0, 1.7, 0.35), (88, 0, 0))},
     room=[room])
 write_json(out_path(__file__, "Archimedes.json"), scene, ensure_ascii=False)
