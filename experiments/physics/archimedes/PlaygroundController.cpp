@@ -278,7 +278,8 @@ void PlaygroundController::Resetanimation() {
         SetKinematic(ship.get(), true);
         ship->transform()->localPosition = shipStart_;
         ship->transform()->localRotation = {};
-        ship->SetActive(false);
+        // Back on the hook, in sight: the student sees what the hook will lower.
+        ship->SetActive(true);
     }
     lowered = false;
     Massoftheboat = 1000;

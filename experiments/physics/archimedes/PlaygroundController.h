@@ -27,7 +27,7 @@ namespace Archimedes {
 class PlaygroundController : public Lab::Thin<PlaygroundController, engine::Behaviour, "PlaygroundController"> {
   public:
     // ---- set on the scene ----
-    engine::Ref<engine::GameObject> ship;       // the floating ship (hidden until lowered)
+    engine::Ref<engine::GameObject> ship;       // the floating ship, hanging from the hook until lowered
     engine::Ref<engine::GameObject> HookShip;   // the crane's hook that carries it down
     engine::Ref<engine::GameObject> HookkShip;  // where the ship's tour bubble points
     engine::Ref<engine::GameObject> transformContrainer;  // where the cargo's tour bubble points

@@ -52,8 +52,9 @@ class ArchimedesLab : public ::testing::Test {
         engine::testkit::PressPart(world, path);
         world.RunFor(0.1f);
     }
-    void Drag(const std::string& path, float dx) {
-        ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(path), {dx, 0}, 5, [&] { world.Step(); })) << path;
+    // A drag over `frames` frames; in one frame the handle jumps, as when the student flicks it.
+    void Drag(const std::string& path, float dx, int frames = 5) {
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(path), {dx, 0}, frames, [&] { world.Step(); })) << path;
     }
     ConceptController* Concept() {
         Click("Canvas/TabBar/Concept");
@@ -124,14 +125,15 @@ TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
     EXPECT_EQ(Spring(), "Reading on the spring balance: 200");
     struct Move {
         float dx;
+        int frames;
         float value;      // where the slider ends
         const char* spring;
     } moves[] = {
-        {224, 0, "Reading on the spring balance: 200"},  // two steps ahead: back to 0
-        {112, 1, "Reading on the spring balance: 172"},  // 200 - 28.19
+        {224, 1, 0, "Reading on the spring balance: 200"},  // flicked two steps ahead: back to 0
+        {112, 5, 1, "Reading on the spring balance: 172"},  // 200 - 28.19
     };
     for (const Move& m : moves) {
-        Drag(kHandle, m.dx);
+        Drag(kHandle, m.dx, m.frames);
         world.RunFor(0.3f);
         EXPECT_EQ(SliderValue(), m.value) << m.dx;
         EXPECT_EQ(Spring(), m.spring) << m.dx;
