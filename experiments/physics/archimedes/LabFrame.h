@@ -44,8 +44,12 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
 };
+// After the camera lesson's orbit step the tour opens the first experiment of its order.
 class InstructionDataScript
-    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {
+  public:
+    InstructionDataScript() { firstExperimentAfterOrbit = kConcept; }
+};
 // This lab's orbit camera pinches within 20 to 70 degrees.
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   public:
