@@ -79,7 +79,10 @@ def balance():
         apparatus.rod("HookRod", (0, 0.012, 0), (0, POINTER_UP, 0), 0.003, METAL),
         apparatus.prop("Pointer", "cube", (0, POINTER_UP, -0.012), (0.03, 0.004, 0.004), POINTER),
         apparatus.prop("HookEye", "sphere", (0, 0.006, 0), (0.012, 0.012, 0.012), METAL)])
-    carrier = apparatus.group("Carrier", (0, 0, 0.4), [hanger, cap, body, foot, spring, hook,
+    # The printed scale the marks stand on, so that they read against white, not the room.
+    card = apparatus.prop("ScaleCard", "cube", (-0.041, (BODY[0] + BODY[1]) / 2, -0.0235),
+                          (0.064, BODY[1] - BODY[0] - 0.02, 0.002), [0.97, 0.97, 0.94, 1])
+    carrier = apparatus.group("Carrier", (0, 0, 0.4), [hanger, cap, body, foot, spring, hook, card,
                                                          O("AllPoints", [], marks)])
     return carrier, spring, hook
 
@@ -94,9 +97,9 @@ def concept_bench():
     stream["active"] = False
     scale_box = apparatus.block("WeighingScale", (0.25, 0.025, 0.4), (0.2, 0.05, 0.17), [0.9, 0.9, 0.92, 1])
     pan = apparatus.prop("ScalePan", "cylinder", (0.25, 0.053, 0.4), (0.15, 0.003, 0.15), METAL)
-    display_back = apparatus.prop("ScaleWindow", "cube", (0.25, 0.026, 0.3148), (0.09, 0.03, 0.002), [0.1, 0.2, 0.12, 1])
-    display = labels.text3d("ScaleDisplay", "100", (0.245, 0.026, 0.313), 0.0065, [0.4, 1, 0.5, 1], font=60)
-    unit = labels.text3d("ScaleUnit", "g", (0.285, 0.026, 0.313), 0.004, [0.4, 1, 0.5, 1], font=60)
+    display_back = apparatus.prop("ScaleWindow", "cube", (0.25, 0.026, 0.3148), (0.13, 0.038, 0.002), [0, 0, 0, 1])
+    display = labels.text3d("ScaleDisplay", "100", (0.24, 0.026, 0.313), 0.0065, [0.9, 1, 0.9, 1], font=60)
+    unit = labels.text3d("ScaleUnit", "g", (0.295, 0.026, 0.313), 0.004, [0.9, 1, 0.9, 1], font=60)
     collect = apparatus.beaker("CollectingBeaker", (0.25, 0.056, 0.4), height=0.13, radius=0.055, liquid=0)
     collect_level = cyl_up("CollectLevel", (0.25, 0.06, 0.4), 0.05, LIQUID_COLOURS[1])
     collect_level["transform"]["scale"] = [1, 0.006, 1]
@@ -148,18 +151,18 @@ def concept_bench():
         if t is None:
             cards.append(None)
             continue
-        words = ui.text_at("TourCard%dText" % i, t, ((0, -8), (-32, 80), ui.T, ui.T, ui.TR), 22)
+        words = ui.text_at("TourCard%dText" % i, t, ((0, -8), (-32, 200), ui.T, ui.T, ui.TR), 22)
         kids = [words]
         if i in (2, 4):
             kids.append(ui.button_at("TourCard%dButton" % i, "Next" if i == 2 else "Finish",
                                      ((0, 10), (160, 46), ui.B, ui.B), locked=ui.LOCKED_GREY))
         cards.append(ui.panel("TourCard%d" % i, kids, ui.YELLOW, active=False,
-                              where=((0, -270), (820, 150 if len(kids) > 1 else 100), ui.T, ui.T)))
+                              where=((450, -270), (540, 280 if len(kids) > 1 else 220), ui.T, ui.T)))
     screen = ui.canvas("ConceptCanvas", [liquids, readings, slider_panel, conclusions, hint] +
                        [c for c in cards if c], sorting=0)
     ui.lay(screen, {"LiquidPanel": ((24, 60), (332, 380), ui.L, ui.L),
-                    "Readings": ((-24, 120), (560, 96), ui.BR, ui.BR),
-                    "SliderPanel": ((0, 180), (640, 124), ui.B, ui.B),
+                    "Readings": ((-24, 200), (560, 96), ui.BR, ui.BR),
+                    "SliderPanel": ((0, -160), (640, 118), ui.T, ui.T),
                     "Conclusions": ((24, 110), (240, 110), ui.BL, ui.BL)})
     ui.legible_tints(screen)
 
@@ -195,9 +198,9 @@ Z = 6.0            # the basin's middle
 WATER_TOP = -0.1   # the basin's water surface
 BASIN = (2.6, 0.7, 1.3)
 HOOK_AT = (0, 1.25, Z)
-LOADS = [("L", "Container L", (0.24, 0.12, 0.17), [0.85, 0.3, 0.2, 1], -0.26),
-         ("M", "Container M", (0.19, 0.1, 0.15), [0.2, 0.45, 0.8, 1], 0.0),
-         ("S", "Container S", (0.14, 0.08, 0.12), [0.25, 0.65, 0.3, 1], 0.2)]
+LOADS = [("L", "Container L", (0.24, 0.12, 0.17), [0.97, 0.5, 0.4, 1], -0.26),
+         ("M", "Container M", (0.19, 0.1, 0.15), [0.5, 0.7, 0.97, 1], 0.0),
+         ("S", "Container S", (0.14, 0.08, 0.12), [0.5, 0.85, 0.5, 1], 0.2)]
 
 
 def question(name, number, text, submit, hint):
@@ -261,7 +264,7 @@ def playground_bench():
     containers = []
     for i, (k, cap, size, color, x) in enumerate(LOADS):
         c = O("Container" + k, [apparatus.box_collider(active=False), {"type": NS + "interactionhookwire", "index": i}],
-              [labels.ink("Label", k, (0, 0, -0.51), 0.05, color=[1, 1, 1, 1])])
+              [labels.ink("Label", k, (0, 0, -0.51), 0.14 * 0.12 / size[1], color=[0, 0, 0, 1])])
         apparatus.look(c, "cube", (-1.1 + 0.32 * i, quay_top + size[1] / 2, Z - l / 2 - 0.3), size, color)
         c["components"] = [comp for comp in c["components"] if comp["type"] != "CapsuleCollider"]
         containers.append(c)
@@ -331,10 +334,14 @@ shell.templates([concept, playground])
 manager = shell.manager()
 experiments = [shell.experiment("Concept", concept, [], []), shell.experiment("Playground", playground, [], [])]
 # The laboratory room, hidden while the harbour's experiment runs out of doors.
-room = apparatus.group("SimulationLab", (0, 0, 0), chembench.room())
+# Spare glassware at the back of the bench (the tour's orbit step is dragged on the flask).
+shelf = apparatus.group("SpareGlassware", (-0.75, 0, 0.55), [
+    apparatus.beaker("SpareBeaker", (-0.12, 0, 0), height=0.16, radius=0.06, liquid=0),
+    apparatus.flask("SpareFlask", (0.1, 0, 0), radius=0.07, neck=0.08)])
+room = apparatus.group("SimulationLab", (0, 0, 0), chembench.room() + [shelf])
 controller = labframe.controller(NS, manager, experiments, Simulationlab=R(room))
 scene = shell.scene(controller, (0, 0.5, 0.4), {
-    "Front": ((0, 0.5, -0.62), (6, 0, 0)), "Left": ((-1.15, 0.5, 0.35), (6, 90, 0)),
+    "Front": ((0, 0.5, -0.62), (9, 0, 0)), "Left": ((-1.15, 0.5, 0.35), (6, 90, 0)),
     "Right": ((1.15, 0.5, 0.35), (6, -90, 0)), "Top": ((0, 1.7, 0.35), (88, 0, 0))},
     room=[room])
 write_json(out_path(__file__, "Archimedes.json"), scene, ensure_ascii=False)
