@@ -137,6 +137,8 @@ void ConceptController::Pick(const std::string& name, bool tour) {
         if (o && o->name == name) object = o.get();
     if (!object) return;
     if (tour) SetCollidersOn(object, false);
+    kit::Show(guidencetext, false);  // done: the slider's own caption leads on
+    CancelInvoke("onguidaance");
     ExperimentSetup();
     if (auto b = BallNamed(name)) balls = *b;
     if (tour && balls == Balls::Iron) {

@@ -50,10 +50,14 @@ class InstructionDataScript
   public:
     InstructionDataScript() { firstExperimentAfterOrbit = kConcept; }
 };
-// This lab's orbit camera pinches within 20 to 70 degrees.
+// This lab's orbit camera pinches within 20 to 70 degrees; a drag that starts on a screen control
+// (the immersion slider's handle) moves that control, not the camera.
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
   public:
-    MouseMovement() { ZoomMaxBound = 70; }
+    MouseMovement() {
+        ZoomMaxBound = 70;
+        ignoreDragsFromScreenControls = true;
+    }
 };
 // The views of the concept bench are its pose markers; the playground's harbour has poses of its own.
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {

@@ -207,6 +207,8 @@ void PlaygroundController::Conclution1() {
 
 void PlaygroundController::LowerShip() {
     if (lowered || !HookShip) return;
+    kit::Show(guidence, false);  // done: the questions lead on
+    CancelInvoke("guidencetext");
     if (auto* col = HookShip->GetComponent<engine::Collider>()) col->set_enabled(false);
     StartCoroutine(Lowering(run_));
 }
