@@ -130,8 +130,8 @@ def concept_bench():
     steps = [ui.text("Step%d" % i, "%d%%" % (20 * i), 20) for i in range(6)]
     slider_panel = ui.panel("SliderPanel", [ui.text("SliderCaption", "Lower the object into the liquid, one step at a time",
                                                     22), slider] + steps, active=False)
-    ui.lay(slider_panel, dict({"SliderCaption": ui.top_strip(34, 6), "ImmersionSlider": ((0, 44), (560, 30), ui.B, ui.B)},
-                              **{"Step%d" % i: ((-280 + 112 * i, 8), (80, 30), ui.B, ui.B) for i in range(6)}))
+    ui.lay(slider_panel, dict({"SliderCaption": ui.top_strip(34, 6), "ImmersionSlider": ((0, 44), (480, 30), ui.B, ui.B)},
+                              **{"Step%d" % i: ((-240 + 96 * i, 8), (80, 30), ui.B, ui.B) for i in range(6)}))
     conclude = ui.button("ConclusionButton", "Conclusion", size=22)
     why = ui.button("FloatButton", "Why things float", size=22)
     conclusions = ui.group("Conclusions", [conclude, why], active=False)
@@ -162,7 +162,7 @@ def concept_bench():
                        [c for c in cards if c], sorting=0)
     ui.lay(screen, {"LiquidPanel": ((24, 60), (332, 380), ui.L, ui.L),
                     "Readings": ((-24, 200), (560, 96), ui.BR, ui.BR),
-                    "SliderPanel": ((0, -160), (640, 118), ui.T, ui.T),
+                    "SliderPanel": ((-24, 300), (560, 118), ui.BR, ui.BR),
                     "Conclusions": ((24, 110), (240, 110), ui.BL, ui.BL)})
     ui.legible_tints(screen)
 

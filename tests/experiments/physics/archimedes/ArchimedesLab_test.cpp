@@ -93,7 +93,7 @@ TEST_F(ArchimedesLab, TheIronBallInWaterStepByStep) {
     EXPECT_FLOAT_EQ(c->pointerMark, 100);
     const float hangingBottom = ball->GetComponent<engine::Renderer>()->bounds().min().y;
 
-    Drag(kHandle, 112);
+    Drag(kHandle, 96);
     world.RunFor(0.3f);
     EXPECT_EQ(SliderValue(), 1);
     EXPECT_EQ(Spring(), "Reading on the spring balance: 97");
@@ -129,8 +129,8 @@ TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
         float value;      // where the slider ends
         const char* spring;
     } moves[] = {
-        {224, 1, 0, "Reading on the spring balance: 200"},  // flicked two steps ahead: back to 0
-        {112, 5, 1, "Reading on the spring balance: 172"},  // 200 - 28.19
+        {192, 1, 0, "Reading on the spring balance: 200"},  // flicked two steps ahead: back to 0
+        {96, 5, 1, "Reading on the spring balance: 172"},  // 200 - 28.19
     };
     for (const Move& m : moves) {
         Drag(kHandle, m.dx, m.frames);
@@ -140,13 +140,13 @@ TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
     }
     world.RunFor(10);
     EXPECT_EQ(Scale(), "Reading on the weighing scale : 128");
-    Drag(kHandle, -112);  // back: refused
+    Drag(kHandle, -96);  // back: refused
     world.RunFor(0.3f);
     EXPECT_EQ(SliderValue(), 1);
     EXPECT_EQ(c->perevalue, 1);
     // Four more, each once the overflow has been weighed: the whole cube is under at the fifth.
     for (int step = 2; step <= 5; ++step) {
-        Drag(kHandle, 112);
+        Drag(kHandle, 96);
         world.RunFor(10);
         EXPECT_EQ(c->perevalue, step);
     }
@@ -160,7 +160,7 @@ TEST_F(ArchimedesLab, TheWoodenBoxFloatsAndTheBalanceReadsNothing) {
     Press("Wooden_Box");  // in glycerin, the tab's first liquid
     world.RunFor(3.5f);
     EXPECT_EQ(Spring(), "Reading on the spring balance: 40");
-    Drag(kHandle, 336);
+    Drag(kHandle, 288);
     world.RunFor(1.5f);
     EXPECT_EQ(SliderValue(), 3);  // it floats: the slider goes where it is put
     EXPECT_EQ(Spring(), "Reading on the spring balance: 0");
@@ -184,7 +184,7 @@ TEST_F(ArchimedesLab, ASecondPickOrAResetMidStepStartsAfresh) {
     ASSERT_NE(c->HangingObject(), nullptr);
     EXPECT_EQ(c->HangingObject()->name, "Golden_Cube");
     EXPECT_EQ(Obj("Iron-ball")->transform()->parent(), c->transform()) << "the ball went back to the bench";
-    Drag(kHandle, 112);
+    Drag(kHandle, 96);
     world.RunFor(1);
     Click("Canvas/ResetButton");
     world.RunFor(1);
