@@ -32,7 +32,7 @@ bool ExperimentObject::OnApparatusCreated() {
 
 CameraSwitch::CameraSwitch() {
     using kit::CameraView;
-    poses[kPlayground] = {{CameraView::Front, {{0.6f, 1.5f, 3.3f}, {18, 0, 0}}},
+    poses[kPlayground] = {{CameraView::Front, {{0.6f, 1.9f, 2.6f}, {20, 0, 0}}},
                           {CameraView::Right, {{3.6f, 1.4f, 6}, {15, -90, 0}}},
                           {CameraView::Top, {{0, 4.6f, 6}, {88, 0, 0}}},
                           {CameraView::Left, {{-3.6f, 1.4f, 6}, {15, 90, 0}}}};

@@ -151,7 +151,7 @@ def concept_bench():
         if t is None:
             cards.append(None)
             continue
-        words = ui.text_at("TourCard%dText" % i, t, ((0, -8), (-32, 200), ui.T, ui.T, ui.TR), 22)
+        words = ui.text_at("TourCard%dText" % i, t, ((0, -8), (-32, 200), ui.TL, ui.T, ui.TR), 22)
         kids = [words]
         if i in (2, 4):
             kids.append(ui.button_at("TourCard%dButton" % i, "Next" if i == 2 else "Finish",
@@ -209,7 +209,7 @@ def question(name, number, text, submit, hint):
     field = ui.field_at(name + "Answer", ((150, 20), (200, 50), ui.BL, ui.BL))
     sub = ui.button_at(name + "Submit", "Submit", ((400, 20), (160, 50), ui.BL, ui.BL), locked=ui.LOCKED_GREY)
     show = ui.button_at(name + "ShowAnswer", "Show answer", ((580, 20), (200, 50), ui.BL, ui.BL), locked=ui.LOCKED_GREY)
-    p = ui.panel(name, [ui.text_at(name + "Text", "%d. %s" % (number, text), ((0, -10), (-32, 84), ui.T, ui.T, ui.TR), 22),
+    p = ui.panel(name, [ui.text_at(name + "Text", "%d. %s" % (number, text), ((0, -10), (-32, 84), ui.TL, ui.T, ui.TR), 22),
                         ui.text_at(name + "Caption", "Answer:", ((20, 20), (120, 50), ui.BL, ui.BL), 22),
                         ui.text_at(name + "Unit", "g", ((358, 20), (24, 50), ui.BL, ui.BL), 22), field, sub, show],
                  active=False)
