@@ -5,6 +5,7 @@
 #include "engine/assets/Mesh.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WaterVolume.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,11 @@ void Paint(engine::Renderer* r, engine::Color c) {
     if (r) r->material()->set_color(c);
 }
 }  // namespace
+
+void Boat_Selection::Start() {
+    if (waterVolume) waterVolume->density = deadWaterDensity;
+    waterDensity = deadWaterDensity;
+}
 
 void Boat_Selection::SelectFreshWater() { Paint(WaterP.get(), FreshWater); }
 void Boat_Selection::SelectSeaWater() { Paint(WaterP.get(), SeaWater); }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Renderer;
+class WaterVolume;
 }
 
 namespace Archimedes {
@@ -19,10 +20,14 @@ class Boat_Selection : public Lab::Thin<Boat_Selection, engine::Behaviour, "Boat
     float waterDensity = 0;
     float gravity = 9.81f, densityAdjustFactor = 0.2f;
     engine::Ref<engine::Renderer> WaterP;  // the tank's water
+    engine::Ref<engine::WaterVolume> waterVolume;  // ... and its body of water, whose density it sets
     engine::Color FreshWater{0.55f, 0.78f, 0.95f, 0.55f}, SeaWater{0.2f, 0.55f, 0.7f, 0.65f},
         DeadSeaWater{0.45f, 0.7f, 0.62f, 0.7f};
     float objectVolume = 0, density = 0, buoyantForce = 0;
 
+    // On the first frame the tank's water takes `deadWaterDensity` and keeps it: the water buttons
+    // change only how the water looks (the ship's density comes from its displacement table).
+    void Start() override;
     void SelectFreshWater();
     void SelectSeaWater();
     void SelectDeadSeaWater();

@@ -1,6 +1,7 @@
 // The buoyancy lab's classes, by the names its scene uses ("Archimedes.UIManager").
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/WaterVolume.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -142,6 +143,7 @@ QUILLET_REGISTER(ArchimedesModule) {
         .Field("deadWaterDensity", &BS::deadWaterDensity)
         .Field("waterDensity", &BS::waterDensity)
         .Field("WaterP", &BS::WaterP)
+        .Field("waterVolume", &BS::waterVolume)
         .Field("FreshWater", &BS::FreshWater)
         .Field("SeaWater", &BS::SeaWater)
         .Field("DeadSeaWater", &BS::DeadSeaWater)

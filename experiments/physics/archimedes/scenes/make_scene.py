@@ -245,8 +245,9 @@ def playground_bench():
     water = apparatus.prop("BasinWater", "cube", (0, (WATER_TOP - d) / 2, Z), (w, WATER_TOP + d, l),
                            [0.55, 0.78, 0.95, 0.55])
     water["tag"] = "Water Volume"
+    # Its density is the lab's `deadWaterDensity`, given by Boat_Selection on its first frame.
     water["components"] += [apparatus.box_collider(trigger=True),
-                            {"type": "WaterVolume", "density": 7.25, "surfaceHeight": (WATER_TOP + d) / 2}]
+                            {"type": "WaterVolume", "surfaceHeight": (WATER_TOP + d) / 2}]
     # The crane behind the basin, its jib out over the water, the hook with the ship under it.
     crane = apparatus.group("Crane", (0, quay_top, Z + l / 2 + 0.45), [
         apparatus.block("CraneBase", (0, 0.1, 0), (0.5, 0.2, 0.5), [0.95, 0.75, 0.1, 1]),
@@ -316,7 +317,8 @@ def playground_bench():
          "Q_one": R(panels[0][0]), "Q_two": R(panels[1][0]), "Q3": R(panels[2][0]), "Q4": R(panels[3][0]),
          "guidence": R(hint), "massText": R(mass_text, "Text"), "displacementText": R(shown_text, "Text"),
          "cable": R(cable), "lowerBy": HOOK_AT[1] - 0.25 - 0.08 - WATER_TOP + 0.02},
-        {"type": NS + "Boat_Selection", "WaterP": R(water, "MeshRenderer"), "deadWaterDensity": 7.25},
+        {"type": NS + "Boat_Selection", "WaterP": R(water, "MeshRenderer"), "waterVolume": R(water, "WaterVolume"),
+         "deadWaterDensity": 7.25},
         {"type": NS + "InstructionController2", "INSTRUCTION": []}]
     return bench
 
