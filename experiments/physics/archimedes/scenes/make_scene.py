@@ -44,9 +44,9 @@ def cyl_down(name, pos, radius, color):
 
 # ---------------------------------------------------------------- the concept bench
 SURFACE = 0.2     # the overflow can's liquid, from the table
-HOOK_TIP = 0.52   # the hook's tip at 0 g, from the table
+HOOK_TIP = 0.39   # the hook's tip at 0 g, from the table
 POINTER_UP = 0.3  # the pointer stands this far above the hook's tip
-BODY = (0.58, 0.88)
+BODY = (0.45, 0.74)
 PER_GRAM = 0.0006
 
 
