@@ -206,7 +206,7 @@ LOADS = [("L", "Container L", (0.24, 0.12, 0.17), [0.97, 0.5, 0.4, 1], -0.26),
 def question(name, number, text, submit, hint):
     """A question panel: its text (child 0), the caption (1), the unit (2), the answer field (3),
     Submit (4) and the hint that shows the answer once a wrong one was given (5)."""
-    field = ui.field_at(name + "Answer", ((150, 20), (200, 50), ui.BL, ui.BL))
+    field = ui.field_at(name + "Answer", ((150, 20), (200, 50), ui.BL, ui.BL), color=ui.LIGHT_FACE)
     sub = ui.button_at(name + "Submit", "Submit", ((400, 20), (160, 50), ui.BL, ui.BL), locked=ui.LOCKED_GREY)
     show = ui.button_at(name + "ShowAnswer", "Show answer", ((580, 20), (200, 50), ui.BL, ui.BL), locked=ui.LOCKED_GREY)
     p = ui.panel(name, [ui.text_at(name + "Text", "%d. %s" % (number, text), ((0, -10), (-32, 84), ui.TL, ui.T, ui.TR), 22),
