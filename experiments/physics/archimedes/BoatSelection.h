@@ -10,7 +10,7 @@
 namespace engine {
 class Renderer;
 class WaterVolume;
-}
+}  // namespace engine
 
 namespace Archimedes {
 
@@ -19,7 +19,7 @@ class Boat_Selection : public Lab::Thin<Boat_Selection, engine::Behaviour, "Boat
     float freshWaterDensity = 1.2f, seaWaterDensity = 1.215f, deadWaterDensity = 10;
     float waterDensity = 0;
     float gravity = 9.81f, densityAdjustFactor = 0.2f;
-    engine::Ref<engine::Renderer> WaterP;  // the tank's water
+    engine::Ref<engine::Renderer> WaterP;          // the tank's water
     engine::Ref<engine::WaterVolume> waterVolume;  // ... and its body of water, whose density it sets
     engine::Color FreshWater{0.55f, 0.78f, 0.95f, 0.55f}, SeaWater{0.2f, 0.55f, 0.7f, 0.65f},
         DeadSeaWater{0.45f, 0.7f, 0.62f, 0.7f};

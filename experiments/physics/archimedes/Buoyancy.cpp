@@ -13,15 +13,19 @@ struct LiquidRow {
     float density;
     int material;
 };
-constexpr LiquidRow kLiquids[] = {
-    {"Glycerin", 1.26f, 1}, {"Water", 1.0f, 0}, {"Groundnut Oil", 0.91f, 2}, {"Salt Water", 1.2f, 4}, {"Mercury", 13.6f, 3}};
+constexpr LiquidRow kLiquids[] = {{"Glycerin", 1.26f, 1},
+                                  {"Water", 1.0f, 0},
+                                  {"Groundnut Oil", 0.91f, 2},
+                                  {"Salt Water", 1.2f, 4},
+                                  {"Mercury", 13.6f, 3}};
 
 struct BallRow {
     const char* object;
     int mass;
     float density;
 };
-constexpr BallRow kBalls[] = {{"Iron-ball", 100, 7.8f}, {"Golden_Cube", 200, 19.3f}, {"Wooden_Box", 40, 0.8f}};
+constexpr BallRow kBalls[] = {
+    {"Iron-ball", 100, 7.8f}, {"Golden_Cube", 200, 19.3f}, {"Wooden_Box", 40, 0.8f}};
 
 const LiquidRow* Row(Liquids l) {
     int i = static_cast<int>(l);
@@ -35,10 +39,10 @@ const BallRow* Row(Balls b) {
 // Displacement (whole grams) -> the density given to the floating ship.
 const std::map<int, float>& Table() {
     static const std::map<int, float> table = {
-        {833, 1.75f}, {952, 1.9f},  {1000, 2.2f}, {1143, 2.7f}, {1200, 3.f},   {1238, 3.25f}, {1300, 3.8f},
-        {1333, 4.f},  {1400, 4.7f}, {1524, 5.55f}, {1600, 5.9f}, {1619, 6.f},  {1667, 6.2f},  {1700, 6.35f},
-        {1714, 6.3f}, {1800, 6.6f}, {1810, 6.7f}, {1900, 6.8f}, {1905, 6.85f}, {1917, 6.86f}, {2000, 7.f},
-        {2095, 7.2f}, {2190, 7.27f}, {2200, 7.3f}, {2300, 9.f}};
+        {833, 1.75f}, {952, 1.9f},   {1000, 2.2f},  {1143, 2.7f}, {1200, 3.f},   {1238, 3.25f}, {1300, 3.8f},
+        {1333, 4.f},  {1400, 4.7f},  {1524, 5.55f}, {1600, 5.9f}, {1619, 6.f},   {1667, 6.2f},  {1700, 6.35f},
+        {1714, 6.3f}, {1800, 6.6f},  {1810, 6.7f},  {1900, 6.8f}, {1905, 6.85f}, {1917, 6.86f}, {2000, 7.f},
+        {2095, 7.2f}, {2190, 7.27f}, {2200, 7.3f},  {2300, 9.f}};
     return table;
 }
 
@@ -47,8 +51,8 @@ struct Range {
     bool loIncluded;
     const char* revealed;
 };
-constexpr Range kAnswers[] = {{970, 1030, false, "1000"}, {570, 630, false, "600"}, {370, 430, true, "400"},
-                              {270, 330, true, "300"}};
+constexpr Range kAnswers[] = {
+    {970, 1030, false, "1000"}, {570, 630, false, "600"}, {370, 430, true, "400"}, {270, 330, true, "300"}};
 }  // namespace
 
 float LiquidDensity(Liquids l) { return Row(l) ? Row(l)->density : 0.f; }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/core/World.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/archimedes/TourCards.h"
 
@@ -26,12 +26,15 @@ using engine::Vector3;
 
 namespace {
 constexpr char kConclusion[] =
-    "When an object is wholly (or partially) immersed in a liquid, it experiences a buoyant force (or upthrust) "
-    "which is equal to the weight of liquid displaced by the object. That is why there is an apparent loss in the "
+    "When an object is wholly (or partially) immersed in a liquid, it experiences a buoyant force (or "
+    "upthrust) "
+    "which is equal to the weight of liquid displaced by the object. That is why there is an apparent loss "
+    "in the "
     "weight of the object when its immersed in a liquid.";
 constexpr char kConclusion1[] =
     "Relative density is the density of a substance divided by the density of the liquid. An object whose "
-    "relative density is more than 1 sinks in that liquid; one whose relative density is less than 1 floats, with "
+    "relative density is more than 1 sinks in that liquid; one whose relative density is less than 1 floats, "
+    "with "
     "that share of its volume under the surface.";
 
 void SetCollidersOn(GameObject* go, bool on) {
@@ -143,7 +146,8 @@ void ConceptController::Pick(const std::string& name, bool tour) {
     if (auto b = BallNamed(name)) balls = *b;
     if (tour && balls == Balls::Iron) {
         // The ball's bubble goes, and the cards move on once it hangs.
-        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0)) engine::Destroy(bubble);
+        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0))
+            engine::Destroy(bubble);
         if (auto* cards = Instructioncontroller1::instance.get()) {
             cards->Countplies();
             cards->Callwithdelay(4);
@@ -216,25 +220,27 @@ void ConceptController::MovePointerTo(float grams, float seconds) {
     }
 }
 
-engine::Routine ConceptController::Lerp(engine::Ref<Transform> t, Vector3 from, Vector3 to, float seconds, bool scale,
-                                        int run) {
+engine::Routine ConceptController::Lerp(engine::Ref<Transform> t, Vector3 from, Vector3 to, float seconds,
+                                        bool scale, int run) {
     // Two routines of one kind never write the same part: a newer move (a higher run) takes over.
     const bool pointer = t.get() == PointHook.get() || t.get() == Spring.get();
     for (float e = 0; e < seconds; e += engine::Time::deltaTime) {
         if (!t || run != (pointer ? pointerRun_ : lowerRun_)) co_return;
         const Vector3 v = Vector3::Lerp(from, to, e / seconds);
-        if (scale) t->localScale = v;
-        else t->localPosition = v;
+        if (scale)
+            t->localScale = v;
+        else
+            t->localPosition = v;
         co_await engine::NextFrame{};
     }
     if (!t || run != (pointer ? pointerRun_ : lowerRun_)) co_return;
-    if (scale) t->localScale = to;
-    else t->localPosition = to;
+    if (scale)
+        t->localScale = to;
+    else
+        t->localPosition = to;
 }
 
-float ConceptController::SurfaceY() const {
-    return canLiquid ? canLiquid->bounds().max().y : 0.f;
-}
+float ConceptController::SurfaceY() const { return canLiquid ? canLiquid->bounds().max().y : 0.f; }
 
 float ConceptController::ObjectBottomY() const {
     GameObject* o = HangingObject();
@@ -300,8 +306,10 @@ void ConceptController::slidermove(float value) {
         mainoutput = 0;
         MovePointerTo(0, 1);
         ++lowerRun_;
-        if (v != 0) LowerTo(FloatingShare(balls, liquids), 0, 1);
-        else if (Carrier) StartCoroutine(Lerp(Carrier, Carrier->localPosition, carrierRest_, 1, false, lowerRun_));
+        if (v != 0)
+            LowerTo(FloatingShare(balls, liquids), 0, 1);
+        else if (Carrier)
+            StartCoroutine(Lerp(Carrier, Carrier->localPosition, carrierRest_, 1, false, lowerRun_));
         perevalue = v;
         kit::Show(conclusions, true);
     }
@@ -348,7 +356,8 @@ engine::Routine ConceptController::Overflow(double volume, int run) {
     if (slider) slider->interactable = !TourOn() || tourAllowsSlider;
     if (auto* cards = Instructioncontroller1::instance.get(); cards && TourOn()) {
         const int at = cards->sliderCard;
-        cards->OnclickinSlider(at < static_cast<int>(cards->instructions.size()) ? cards->instructions[at].get() : nullptr);
+        cards->OnclickinSlider(
+            at < static_cast<int>(cards->instructions.size()) ? cards->instructions[at].get() : nullptr);
     }
 }
 
@@ -369,7 +378,8 @@ void ConceptController::SetReadouts() {
     if (Mainoutputtext)
         Mainoutputtext->text = "Reading on the spring balance: " + std::to_string(RoundHalfEven(mainoutput));
     if (Readingweighttext)
-        Readingweighttext->text = "Reading on the weighing scale : " + std::to_string(RoundHalfEven(readingweight));
+        Readingweighttext->text =
+            "Reading on the weighing scale : " + std::to_string(RoundHalfEven(readingweight));
 }
 
 void ConceptController::Conclution() {

@@ -29,28 +29,28 @@ namespace Archimedes {
 class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour, "ConceptController"> {
   public:
     // ---- set on the scene ----
-    engine::Ref<engine::Slider> slider;          // immersion steps 0..5, whole numbers
-    engine::Ref<engine::GameObject> imagee;      // the slider's panel, shown while an object hangs
-    engine::Ref<engine::Dropdown> Dropdown;      // the liquid, in Liquids order
+    engine::Ref<engine::Slider> slider;                    // immersion steps 0..5, whole numbers
+    engine::Ref<engine::GameObject> imagee;                // the slider's panel, shown while an object hangs
+    engine::Ref<engine::Dropdown> Dropdown;                // the liquid, in Liquids order
     std::vector<engine::Ref<engine::GameObject>> Objects;  // iron ball, gold cube, wooden box
-    engine::Ref<engine::Transform> Carrier;      // the balance on its arm: lowered to immerse
-    engine::Ref<engine::Transform> Spring;       // stretched (local y scale, from its top) with the reading
-    engine::Ref<engine::Transform> PointHook;    // pointer and hook: the object hangs below it
-    engine::Ref<engine::GameObject> AllPoints;   // the scale's marks, each named by its grams
+    engine::Ref<engine::Transform> Carrier;                // the balance on its arm: lowered to immerse
+    engine::Ref<engine::Transform> Spring;      // stretched (local y scale, from its top) with the reading
+    engine::Ref<engine::Transform> PointHook;   // pointer and hook: the object hangs below it
+    engine::Ref<engine::GameObject> AllPoints;  // the scale's marks, each named by its grams
     engine::Ref<engine::Text> weighingScaleDisplay;
     engine::Ref<engine::Text> Mainoutputtext, Readingweighttext;
-    engine::Ref<engine::Renderer> canLiquid;     // the liquid in the overflow can
-    engine::Ref<engine::Transform> canLevel;     // ... its level (local y scale, from the bottom)
-    engine::Ref<engine::Renderer> collectLiquid; // the liquid run over into the collecting beaker
+    engine::Ref<engine::Renderer> canLiquid;      // the liquid in the overflow can
+    engine::Ref<engine::Transform> canLevel;      // ... its level (local y scale, from the bottom)
+    engine::Ref<engine::Renderer> collectLiquid;  // the liquid run over into the collecting beaker
     engine::Ref<engine::Transform> collectLevel;
-    engine::Ref<engine::GameObject> stream;      // the overflow from the can's spout
+    engine::Ref<engine::GameObject> stream;  // the overflow from the can's spout
     engine::Ref<engine::GameObject> guidencetext;
-    engine::Ref<engine::GameObject> conclusions; // the conclusion buttons, shown after the first step
-    std::vector<engine::Color> liquidColors;     // by the liquid's material index
-    float stretchPerGram = 0.0006f;              // how far the pointer goes down per gram
-    float springRestScale = 0.1f;                // the spring's y scale at 0 g (its coil is 1 unit long)
-    float collectPerCm3 = 0.05f;                 // the collecting liquid's y scale per cm^3 run over
-    float collectStart = 0.15f;                  // ... before anything has run over
+    engine::Ref<engine::GameObject> conclusions;  // the conclusion buttons, shown after the first step
+    std::vector<engine::Color> liquidColors;      // by the liquid's material index
+    float stretchPerGram = 0.0006f;               // how far the pointer goes down per gram
+    float springRestScale = 0.1f;                 // the spring's y scale at 0 g (its coil is 1 unit long)
+    float collectPerCm3 = 0.05f;                  // the collecting liquid's y scale per cm^3 run over
+    float collectStart = 0.15f;                   // ... before anything has run over
 
     // ---- state ----
     Liquids liquids = Liquids::Glycerin;
@@ -61,7 +61,7 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     float readingweight = 100;  // the weighing scale's target, grams
     int perevalue = 0;          // the last slider step accepted
     float timeElapsed = 2, lerpDuration = 2;
-    float displaced = 0;        // cm^3 of liquid run over so far
+    float displaced = 0;  // cm^3 of liquid run over so far
 
     void Awake() override;
     void Start() override;
@@ -94,8 +94,8 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     void LowerTo(float immersedShare, float reading, float seconds);
     engine::Routine Hookreset(engine::Ref<engine::GameObject> object, int run);
     void Hookandbollmove();
-    engine::Routine Lerp(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to, float seconds,
-                         bool scale, int run);
+    engine::Routine Lerp(engine::Ref<engine::Transform> t, engine::Vector3 from, engine::Vector3 to,
+                         float seconds, bool scale, int run);
     engine::Routine Overflow(double volumeCm3, int run);
     float ObjectBottomY() const;
     float SurfaceY() const;
@@ -106,13 +106,14 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     bool overflowing_ = false;
     float surfaceY_ = 0;
     bool restoring_ = false;
-    int run_ = 0;          // a new pick or liquid stops the last one's routines
+    int run_ = 0;  // a new pick or liquid stops the last one's routines
     int pointerRun_ = 0, lowerRun_ = 0;
     float stretchTarget_ = 0, lowerTarget_ = 0;
 };
 
 // On each pickable object: a press passes the object's name to the concept controller.
-class InteractionOnobjects : public Lab::Thin<InteractionOnobjects, engine::Behaviour, "InteractionOnobjects"> {
+class InteractionOnobjects
+    : public Lab::Thin<InteractionOnobjects, engine::Behaviour, "InteractionOnobjects"> {
   public:
     void OnMouseDown() override;
 };

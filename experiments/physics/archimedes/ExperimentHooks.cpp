@@ -21,7 +21,9 @@ bool HolderEmpty(const engine::Ref<GameObject>& holder) {
 
 void ExperimentObject::ConceptobjectInstruction() {
     ConceptController* c = ConceptController::instance.get();
-    if (!TourOn() || !HolderEmpty(experimentInstructionUIParent) || !c || c->Objects.empty() || !c->Objects[0]) return;
+    if (!TourOn() || !HolderEmpty(experimentInstructionUIParent) || !c || c->Objects.empty() ||
+        !c->Objects[0])
+        return;
     engine::Log::Info("in1");
     engine::Button* b = nullptr;
     GameObject* bubble = OpenBubble("Click here to select and place it on the spring balance",
@@ -46,7 +48,8 @@ void ExperimentObject::PlayGroundobjectInstructionShip() {
     if (!TourOn() || !HolderEmpty(experimentInstructionUIParent) || !p || !p->HookkShip) return;
     engine::Log::Info("in1");
     engine::Button* b = nullptr;
-    GameObject* bubble = OpenBubble("Click here to lower it on the water", p->HookkShip->transform()->position(), &b);
+    GameObject* bubble =
+        OpenBubble("Click here to lower it on the water", p->HookkShip->transform()->position(), &b);
     if (!bubble || !b) return;
     engine::Ref<GameObject> self(bubble);
     engine::Ref<PlaygroundController> ground(p);
@@ -61,8 +64,8 @@ void ExperimentObject::PlayGroundobjectInstructionCargo() {
     if (!TourOn() || !p || !p->transformContrainer) return;
     engine::Log::Info("in1");
     engine::Button* b = nullptr;
-    GameObject* bubble =
-        OpenBubble("Click here to place the cargos on the boat", p->transformContrainer->transform()->position(), &b);
+    GameObject* bubble = OpenBubble("Click here to place the cargos on the boat",
+                                    p->transformContrainer->transform()->position(), &b);
     if (!bubble || !b) return;
     engine::Ref<GameObject> self(bubble);
     engine::Ref<PlaygroundController> ground(p);

@@ -42,7 +42,8 @@ void FloatingObject::Start() {
         initialAngularDrag = body_->angularDrag;
     }
     originalRotation = transform()->eulerAngles();
-    if (calculateDensity && Boat_Selection::instance) density = Boat_Selection::instance->CalculateDensity(gameObject());
+    if (calculateDensity && Boat_Selection::instance)
+        density = Boat_Selection::instance->CalculateDensity(gameObject());
 }
 
 void FloatingObject::OnTriggerEnter(engine::Collider* other) {
@@ -105,7 +106,8 @@ void FloatingObject::OnCollisionEnter(const engine::Collision& c) {
     auto* stone = c.rigidbody.get();
     if (stone) body_->mass += stone->mass;
     engine::Log::Info("density :" + std::to_string(density));
-    if (density < 0.99f && Boat_Selection::instance) density = Boat_Selection::instance->CalculateDensity(gameObject());
+    if (density < 0.99f && Boat_Selection::instance)
+        density = Boat_Selection::instance->CalculateDensity(gameObject());
     // The stone rides along.
     c.collider->gameObject()->transform()->SetParent(transform(), true);
 }
@@ -113,7 +115,8 @@ void FloatingObject::OnCollisionEnter(const engine::Collision& c) {
 void FloatingObject::OnCollisionExit(const engine::Collision& c) {
     if (!c.collider || !c.collider->gameObject()->CompareTag("Rock") || !body_) return;
     if (auto* stone = c.rigidbody.get()) body_->mass -= stone->mass;
-    if (density < 0.99f && Boat_Selection::instance) density = Boat_Selection::instance->CalculateDensity(gameObject());
+    if (density < 0.99f && Boat_Selection::instance)
+        density = Boat_Selection::instance->CalculateDensity(gameObject());
     c.collider->gameObject()->transform()->SetParent(transform()->parent(), true);
 }
 

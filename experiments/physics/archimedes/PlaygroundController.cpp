@@ -6,17 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/core/World.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/physics/archimedes/TourCards.h"
 #include "experiments/physics/archimedes/BoatSelection.h"
 #include "experiments/physics/archimedes/FloatingObject.h"
+#include "experiments/physics/archimedes/TourCards.h"
 
 namespace Archimedes {
 
@@ -27,7 +27,8 @@ using engine::Vector3;
 namespace {
 constexpr float kLoads[] = {600, 400, 300};  // containers L, M, S, grams
 constexpr char kFloats[] =
-    "The buoyant force on the ship is more than the weight of ship and objects on it, so the ship is not sinking.";
+    "The buoyant force on the ship is more than the weight of ship and objects on it, so the ship is not "
+    "sinking.";
 constexpr char kSinks[] = "The weight of ship and objects is more than the buoyant force, so the ship sinks.";
 
 engine::InputField* FieldOf(GameObject* go) { return go ? go->GetComponent<engine::InputField>() : nullptr; }
@@ -106,7 +107,8 @@ void PlaygroundController::Update() {
     }
     if (massText) massText->text = "Ship and cargo: " + std::to_string(RoundHalfEven(Massoftheboat)) + " g";
     if (displacementText)
-        displacementText->text = "Water displaced: " + std::to_string(DisplacementKey(Displacement)) + " cm\u00b3";
+        displacementText->text =
+            "Water displaced: " + std::to_string(DisplacementKey(Displacement)) + " cm\u00b3";
 }
 
 engine::Routine PlaygroundController::MoveShip(float displacement, int run) {
@@ -142,10 +144,14 @@ void PlaygroundController::SlideIn(GameObject* panel) {
 
 GameObject* PlaygroundController::Panel(Question q) const {
     switch (q) {
-        case Question::One: return Q_one.get();
-        case Question::Two: return Q_two.get();
-        case Question::Three: return Q3.get();
-        case Question::Four: return Q4.get();
+        case Question::One:
+            return Q_one.get();
+        case Question::Two:
+            return Q_two.get();
+        case Question::Three:
+            return Q3.get();
+        case Question::Four:
+            return Q4.get();
     }
     return nullptr;
 }
@@ -249,7 +255,8 @@ engine::Routine PlaygroundController::Carry(int index, int run) {
         const Vector3 to = slot->position();
         const float t = e / carrySeconds;
         Vector3 p = Vector3::Lerp(from, to, std::min(1.f, t * 1.25f));
-        p.y = t < 0.8f ? from.y + (over - from.y) * std::min(1.f, t * 3) : over + (to.y - over) * ((t - 0.8f) / 0.2f);
+        p.y = t < 0.8f ? from.y + (over - from.y) * std::min(1.f, t * 3)
+                       : over + (to.y - over) * ((t - 0.8f) / 0.2f);
         box->SetPosition(p);
         co_await engine::NextFrame{};
     }
@@ -332,14 +339,16 @@ void PlaygroundController::OncolliderofHookship() {
 void InteractiononShip::Interact(const std::string& name) {
     if (name != gameObject()->name || !PlaygroundController::instance) return;
     if (TourOn())
-        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0)) engine::Destroy(bubble);
+        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0))
+            engine::Destroy(bubble);
     PlaygroundController::instance->LowerShip();
 }
 
 void interactionhookwire::Interact(const std::string& name) {
     if (name != gameObject()->name || !PlaygroundController::instance) return;
     if (TourOn())
-        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0)) engine::Destroy(bubble);
+        if (GameObject* bubble = kit::ChildIfAny(GameObject::Find("ExperimentInstructions"), 0))
+            engine::Destroy(bubble);
     PlaygroundController::instance->Load(index);
 }
 

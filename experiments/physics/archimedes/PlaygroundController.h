@@ -24,13 +24,14 @@ class Text;
 
 namespace Archimedes {
 
-class PlaygroundController : public Lab::Thin<PlaygroundController, engine::Behaviour, "PlaygroundController"> {
+class PlaygroundController
+    : public Lab::Thin<PlaygroundController, engine::Behaviour, "PlaygroundController"> {
   public:
     // ---- set on the scene ----
     engine::Ref<engine::GameObject> ship;       // the floating ship, hanging from the hook until lowered
     engine::Ref<engine::GameObject> HookShip;   // the crane's hook that carries it down
     engine::Ref<engine::GameObject> HookkShip;  // where the ship's tour bubble points
-    engine::Ref<engine::GameObject> transformContrainer;  // where the cargo's tour bubble points
+    engine::Ref<engine::GameObject> transformContrainer;    // where the cargo's tour bubble points
     std::vector<engine::Ref<engine::Collider>> containers;  // L, M, S
     std::vector<engine::Ref<engine::Transform>> slots;      // their places on the ship's deck
     std::vector<engine::Ref<engine::Button>> buttons;       // fresh, sea, dead-sea water
@@ -38,16 +39,16 @@ class PlaygroundController : public Lab::Thin<PlaygroundController, engine::Beha
     engine::Ref<engine::GameObject> guidence;
     engine::Ref<engine::Text> massText, displacementText;  // the ship's readouts
     engine::Ref<engine::Transform> cable;                  // from the jib down to the hook
-    float lowerBy = 1.f;         // how far the hook lowers the ship
-    float lowerSeconds = 2.5f;   // ... and how long it takes
-    float carrySeconds = 2.f;    // a container's ride from the dock to the deck
+    float lowerBy = 1.f;                                   // how far the hook lowers the ship
+    float lowerSeconds = 2.5f;                             // ... and how long it takes
+    float carrySeconds = 2.f;                              // a container's ride from the dock to the deck
 
     // ---- state ----
     float DensityofLiquid = 1;
     float Massoftheboat = 1000;  // grams, with its loads
     float Displacement = 0, PrevDisplacement = 0;
-    float b = 0, c = 0;          // the last displacement key looked up and the density found
-    bool lowered = false;        // the ship is on the water
+    float b = 0, c = 0;    // the last displacement key looked up and the density found
+    bool lowered = false;  // the ship is on the water
 
     void Awake() override;
     void Start() override;

@@ -18,9 +18,10 @@
 using namespace Archimedes;
 
 QUILLET_REGISTER(ArchimedesModule) {
-    kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject, Archimedes::InteractiveObjectTrigger,
-                      InstructionDataScript, MouseMovement, CameraSwitch, MouseCursor, CameraLookAt,
-                      Archimedes::HandleLabel, InferencePanelSetText, InteractionOnobjects>();
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, ExperimentObject,
+                      Archimedes::InteractiveObjectTrigger, InstructionDataScript, MouseMovement,
+                      CameraSwitch, MouseCursor, CameraLookAt, Archimedes::HandleLabel, InferencePanelSetText,
+                      InteractionOnobjects>();
     using CC = ConceptController;
     kit::ClassOf<Lab, CC>()
         .Field("slider", &CC::slider)

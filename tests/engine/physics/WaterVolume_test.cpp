@@ -1,5 +1,7 @@
 // The volume a mesh encloses (the primitives, a cube scaled and turned inside out, an open sheet)
 // and still water's surface: its height above a point, its normal, and which triggers are water.
+#include "engine/physics/WaterVolume.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/WaterVolume.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST(MeshVolume, ClosedMeshesEncloseTheirVolumeWhateverTheOrigin) {
 TEST(MeshVolume, InsideOutIsNegativeAndBadIndicesAddNothing) {
     auto cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
     Mesh flipped = *cube;
-    for (size_t i = 0; i + 2 < flipped.triangles.size(); i += 3) std::swap(flipped.triangles[i + 1], flipped.triangles[i + 2]);
+    for (size_t i = 0; i + 2 < flipped.triangles.size(); i += 3)
+        std::swap(flipped.triangles[i + 1], flipped.triangles[i + 2]);
     EXPECT_NEAR(flipped.SignedVolume(), -1.f, 1e-5f);
 
     Mesh broken = *cube;

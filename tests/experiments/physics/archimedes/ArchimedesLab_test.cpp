@@ -72,7 +72,9 @@ class ArchimedesLab : public ::testing::Test {
     }
     std::string Spring() { return TextOf("ConceptCanvas/Readings/SpringReading"); }
     std::string Scale() { return TextOf("ConceptCanvas/Readings/ScaleReading"); }
-    float SliderValue() { return Obj("ConceptCanvas/SliderPanel/ImmersionSlider")->GetComponent<engine::Slider>()->value(); }
+    float SliderValue() {
+        return Obj("ConceptCanvas/SliderPanel/ImmersionSlider")->GetComponent<engine::Slider>()->value();
+    }
     bool SliderFree() {
         return Obj("ConceptCanvas/SliderPanel/ImmersionSlider")->GetComponent<engine::Slider>()->interactable;
     }
@@ -126,11 +128,11 @@ TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
     struct Move {
         float dx;
         int frames;
-        float value;      // where the slider ends
+        float value;  // where the slider ends
         const char* spring;
     } moves[] = {
         {192, 1, 0, "Reading on the spring balance: 200"},  // flicked two steps ahead: back to 0
-        {96, 5, 1, "Reading on the spring balance: 172"},  // 200 - 28.19
+        {96, 5, 1, "Reading on the spring balance: 172"},   // 200 - 28.19
     };
     for (const Move& m : moves) {
         Drag(kHandle, m.dx, m.frames);

@@ -2,6 +2,8 @@
 // immersion step, which objects float, the pointer's mark, the rounding of the readouts, the cargo
 // ship's displacement table, the answers its questions take, a boat's density from its mesh volume
 // and a voxel's share of the buoyant force.
+#include "experiments/physics/archimedes/Buoyancy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/physics/archimedes/BoatSelection.h"
-#include "experiments/physics/archimedes/Buoyancy.h"
 #include "experiments/physics/archimedes/FloatingObject.h"
 
 namespace {
@@ -28,12 +29,12 @@ TEST(ArchimedesNumbers, ReadingsAtEachImmersionStep) {
         int step;
         int spring, scale;  // the two readouts, rounded
     } cases[] = {
-        {Balls::Iron, Liquids::Water, 1, 97, 103},        // B = 0.2 x 1.0 x 100 / 7.8 = 2.564
-        {Balls::Gold, Liquids::Mercury, 4, 87, 213},      // B = 0.8 x 13.6 x 200 / 19.3 = 112.746
-        {Balls::Iron, Liquids::Glycerin, 5, 84, 116},     // wholly under: 1.26 x 100 / 7.8 = 16.15
+        {Balls::Iron, Liquids::Water, 1, 97, 103},     // B = 0.2 x 1.0 x 100 / 7.8 = 2.564
+        {Balls::Gold, Liquids::Mercury, 4, 87, 213},   // B = 0.8 x 13.6 x 200 / 19.3 = 112.746
+        {Balls::Iron, Liquids::Glycerin, 5, 84, 116},  // wholly under: 1.26 x 100 / 7.8 = 16.15
         {Balls::Gold, Liquids::Groundnut_Oil, 3, 194, 106},
-        {Balls::Iron, Liquids::Salt_Water, 2, 94, 106},   // 6.154
-        {Balls::Gold, Liquids::Water, 0, 200, 100},       // nothing under yet
+        {Balls::Iron, Liquids::Salt_Water, 2, 94, 106},  // 6.154
+        {Balls::Gold, Liquids::Water, 0, 200, 100},      // nothing under yet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(LiquidName(c.liquid) + " step " + std::to_string(c.step));
@@ -87,11 +88,20 @@ TEST(ArchimedesNumbers, TheShipsDensityFollowsItsDisplacement) {
         double mass, water;
         std::optional<float> density;
     } cases[] = {
-        {1000, 1, 2.2f}, {1600, 1, 5.9f}, {2000, 1, 7.f}, {2300, 1, 9.f},                        // fresh water
-        {1000, 1.2, 1.75f}, {1600, 1.2, 4.f}, {2000, 1.2, 6.2f}, {2300, 1.2, 6.86f},              // 833 ... 1917
-        {1000, 1.05, 1.9f}, {1600, 1.05, 5.55f}, {2000, 1.05, 6.85f}, {2300, 1.05, 7.27f},       // 952 ... 2190
-        {1400, 1.05, 4.f},                                                                      // shares 1333
-        {1000, 1.1, std::nullopt},                                                              // 909: none
+        {1000, 1, 2.2f},
+        {1600, 1, 5.9f},
+        {2000, 1, 7.f},
+        {2300, 1, 9.f},  // fresh water
+        {1000, 1.2, 1.75f},
+        {1600, 1.2, 4.f},
+        {2000, 1.2, 6.2f},
+        {2300, 1.2, 6.86f},  // 833 ... 1917
+        {1000, 1.05, 1.9f},
+        {1600, 1.05, 5.55f},
+        {2000, 1.05, 6.85f},
+        {2300, 1.05, 7.27f},        // 952 ... 2190
+        {1400, 1.05, 4.f},          // shares 1333
+        {1000, 1.1, std::nullopt},  // 909: none
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mass) + " g in " + std::to_string(c.water));
@@ -109,12 +119,12 @@ TEST(ArchimedesNumbers, AnswersOnTheRangesEdges) {
         const char* answer;
         bool right;
     } cases[] = {
-        {Question::One, "970", false}, {Question::One, "971", true},   {Question::One, "1030", true},
-        {Question::One, "1030.5", false}, {Question::Two, "570", false}, {Question::Two, "630", true},
-        {Question::Three, "370", true}, {Question::Three, "430", true}, {Question::Three, "430.01", false},
-        {Question::Four, "270", true},  {Question::Four, "330", true},  {Question::Four, "269.9", false},
-        {Question::One, "", false},      {Question::One, "abc", false}, {Question::One, "1000g", false},
-        {Question::One, " 1000 ", true}, {Question::Two, "6e2", true},  {Question::One, "nan", false},
+        {Question::One, "970", false},    {Question::One, "971", true},   {Question::One, "1030", true},
+        {Question::One, "1030.5", false}, {Question::Two, "570", false},  {Question::Two, "630", true},
+        {Question::Three, "370", true},   {Question::Three, "430", true}, {Question::Three, "430.01", false},
+        {Question::Four, "270", true},    {Question::Four, "330", true},  {Question::Four, "269.9", false},
+        {Question::One, "", false},       {Question::One, "abc", false},  {Question::One, "1000g", false},
+        {Question::One, " 1000 ", true},  {Question::Two, "6e2", true},   {Question::One, "nan", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AnswerAccepted(c.q, c.answer), c.right) << static_cast<int>(c.q) << " '" << c.answer << "'";
@@ -145,7 +155,8 @@ TEST(ArchimedesNumbers, AVoxelsShareOfTheBuoyantForce) {
     struct Case {
         float depth, share;
     } cases[] = {{0, 0.5f}, {0.05f, 1}, {0.2f, 1}, {-0.05f, 0}, {-1, 0}, {0.025f, 0.75f}};
-    for (const Case& c : cases) EXPECT_NEAR(FloatingObject::SubmergedShare(c.depth, 0.1f), c.share, 1e-6f) << c.depth;
+    for (const Case& c : cases)
+        EXPECT_NEAR(FloatingObject::SubmergedShare(c.depth, 0.1f), c.share, 1e-6f) << c.depth;
 }
 
 }  // namespace
