@@ -229,7 +229,8 @@ engine::Routine PlaygroundController::Lowering(int run) {
     engine::DOLocalMove(hook, hookStart_ - Vector3{0, lowerBy, 0}, lowerSeconds);
     co_await engine::WaitForSeconds(lowerSeconds);
     if (run != run_) co_return;
-    ship->transform()->SetParent(shipParent_.get(), true);
+    // Let go onto the basin: the hook goes back up without it.
+    ship->transform()->SetParent(transform(), true);
     SetKinematic(ship.get(), false);
     lowered = true;
     engine::DOLocalMove(hook, hookStart_, 1.5f);
