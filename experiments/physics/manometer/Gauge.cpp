@@ -1,6 +1,6 @@
 #include "experiments/physics/manometer/Gauge.h"
 
-#include <cstdio>
+#include <optional>
 
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/number/Decimal.h"
+#include "experiments/kit/number/NumberFormat.h"
 #include "experiments/physics/manometer/Aids.h"
 #include "experiments/physics/manometer/Can.h"
 #include "experiments/physics/manometer/Liquid.h"
@@ -19,9 +21,10 @@
 namespace manometer {
 
 std::string gauge::Kpa(float kpa) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f kPa", static_cast<double>(kpa));
-    return buf;
+    // The reading as the float's own seven digits show it, halves away from zero: the air outside,
+    // 101.325, reads 101.33 (its binary value lies just below the half).
+    const std::optional<kit::Decimal> d = kit::Decimal::FromFloat(kpa);
+    return (d ? d->ToFixed(2) : kit::FormatNumber(kpa, "F2")) + " kPa";
 }
 
 void Tint(engine::Button* b, engine::Color c) {

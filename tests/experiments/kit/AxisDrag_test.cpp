@@ -55,9 +55,9 @@ const char* kBench = R"({"objects":[
   {"id":2,"name":"Drag","components":[{"type":"AxisDragRef.Slide","tagName":"Scale","minValue":-0.5,"maxValue":0.4}]},
   {"id":3,"name":"Stand","transform":{"position":[1,0,0]},"children":[
     {"id":4,"name":"Scale","tag":"Scale","components":[{"type":"BoxCollider","size":[0.2,0.2,0.2]}],
-     "transform":{"position":[-1,0,0]}},
+     "transform":{"position":[-0.3,0,0]}},
     {"id":5,"name":"Box","components":[{"type":"BoxCollider","size":[0.2,0.2,0.2]}],
-     "transform":{"position":[-1,-0.6,0]}}]}]})";
+     "transform":{"position":[-0.3,-0.6,0]}}]}]})";
 
 struct KitAxisDrag : ::testing::Test {
     engine::testkit::TestWorld world;
@@ -87,7 +87,7 @@ TEST_F(KitAxisDrag, TheTakenPartSlidesAlongItsAxisWithinItsLimitsInItsStandsSpac
     // A small move right and up: only x follows, by what the pointer moved at the part's depth.
     const Vector2 step = ScreenOf(scale()->position() + Vector3(0.1f, 0, 0));
     Drag(at, {step.x - at.x, 80});
-    EXPECT_NEAR(scale()->localPosition.x, -0.9f, 0.01f) << "the stand's space, not the world's";
+    EXPECT_NEAR(scale()->localPosition.x, -0.2f, 0.01f) << "the stand's space, not the world's";
     EXPECT_FLOAT_EQ(scale()->localPosition.y, 0);
     EXPECT_FLOAT_EQ(scale()->localPosition.z, 0);
     EXPECT_GT(drag()->moves, 0);

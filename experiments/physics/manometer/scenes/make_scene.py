@@ -28,7 +28,7 @@ PLAN = ("A mercury U-tube shows pressure. Heat the air in a can and watch the me
 STEPS = [("JoinPipe", "Press Join the pipe: the can is joined to the U-tube."),
          ("PourWater", "Press Pour water: the bottle fills the can."),
          ("BurnerOn", "Press the green knob to light the burner under the can."),
-         ("LiftCan", "When the boil ends, press Lift the can into the bowl."),
+         ("LiftCan", "When the boil is over, put the can into the bowl of cold water."),
          ("ChooseLiquid", "Press Liquid pressure, then choose a liquid."),
          ("DragFunnel", "Drag the funnel down into the liquid and read the pressure.")]
 
@@ -58,18 +58,22 @@ glass = apparatus.tube("UTubeGlass", U, 0.0125, GLASS_WALL)
 board = apparatus.block("GaugeBoard", (0.30, 0.26, 0.035), (0.26, 0.48, 0.02), WOOD)
 foot = apparatus.block("GaugeFoot", (0.30, 0.01, 0.03), (0.3, 0.02, 0.12), WOOD)
 clips = [apparatus.block("TubeClip%d" % i, (x, y, 0.018), (0.03, 0.012, 0.016), METAL)
-         for i, (x, y) in enumerate(((LIMB_A, 0.3), (LIMB_B, 0.3), (0.30, 0.05)))]
-limb_labels = [labels.ink("LimbALabel", "A", (LIMB_A - 0.03, 0.38, -0.01), 0.012),
-               labels.ink("LimbBLabel", "B", (LIMB_B + 0.03, 0.38, -0.01), 0.012)]
+         for i, (x, y) in enumerate(((LIMB_A, 0.3), (LIMB_B, 0.3), (0.30, 0.05), (LIMB_A, 0.11), (LIMB_B, 0.11)))]
+# The limbs' letters in white on the dark wood.
+limb_labels = [labels.ink("LimbALabel", "A", (LIMB_A - 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1]),
+               labels.ink("LimbBLabel", "B", (LIMB_B + 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1])]
 
 # The scale in front of the tube, slid sideways by hand: a rule with a tick each centimetre and its
 # numbers every two.
-ticks = [prop("Tick%d" % k, "cube", (0.006 if k % 2 else 0.004, 0.02 + 0.01 * k, -0.0035),
+# Its origin is its middle, so a press on what the student sees lands on it.
+MID = 0.17
+# The numbers on the rule's left half, the ticks on its right, both on the rule's face.
+ticks = [prop("Tick%d" % k, "cube", (0.027 if k % 2 else 0.024, 0.02 + 0.01 * k - MID, -0.0035),
               (0.012 if k % 2 else 0.02, 0.0015, 0.001), [0.1, 0.1, 0.1, 1]) for k in range(31)]
-numbers = [labels.ink("Mark%d" % k, str(k), (-0.012, 0.02 + 0.01 * k, -0.004), 0.007) for k in range(0, 31, 4)]
-rule = apparatus.block("ScaleRule", (0, 0.17, 0), (0.045, 0.33, 0.006), [0.96, 0.93, 0.8, 1])
-scale = O("Scale", [{"type": "BoxCollider", "size": [0.045, 0.33, 0.01], "center": [0, 0.17, 0]}],
-          [rule] + ticks + numbers, pos=(0.1, 0.02, 0), tag="Scale")
+numbers = [labels.ink("Mark%d" % k, str(k), (-0.012, 0.02 + 0.01 * k - MID, -0.004), 0.006) for k in range(0, 31, 4)]
+rule = apparatus.block("ScaleRule", (0, 0, 0), (0.075, 0.34, 0.006), [1, 0.98, 0.9, 1])
+scale = O("Scale", [{"type": "BoxCollider", "size": [0.075, 0.34, 0.01], "center": [0, 0, 0]}],
+          [rule] + ticks + numbers, pos=(0.0, 0.02 + MID, 0), tag="Scale")
 scale_holder = O("ScaleHolder", [], [scale], pos=(0.3, 0.0, -0.03))
 gauge = O("UTube", [], [board, foot, glass, bend, column_a, column_b, scale_holder] + clips + limb_labels)
 
@@ -185,7 +189,7 @@ POSES = {"Front": ((0.0, 0.42, -1.15), (8, 0, 0)), "Left": ((-1.05, 0.45, -0.4),
          "Right": ((1.05, 0.45, -0.4), (12, -68, 0)), "Top": ((0.0, 1.6, 0.0), (90, 0, 0)),
          "FrontLiquid": ((0.0, 0.42, -1.15), (8, 0, 0)), "LeftLiquid": ((-1.0, 0.45, -0.4), (12, 68, 0)),
          "RightLiquid": ((1.0, 0.45, -0.4), (12, -68, 0)), "TopLiquid": ((0.0, 1.6, 0.0), (90, 0, 0)),
-         "UTubeClose": ((0.3, 0.24, -0.42), (2, 0, 0)), "CanClose": ((CAN_X, 0.42, -0.45), (6, 0, 0))}
+         "UTubeClose": ((0.3, 0.27, -0.5), (3, 0, 0)), "CanClose": ((CAN_X, 0.42, -0.45), (6, 0, 0))}
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 poses = O("CameraPoses", [], list(pose.values()))
 
@@ -198,8 +202,11 @@ views_call = own.on(lab, "CameraSwitchManomater")
 
 title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 32)
 air_b = ui.button("AirPressureButton", "Air pressure: the can", color=ui.NAVY)
-liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", color=ui.GREY)
+liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", color=[0.38, 0.4, 0.46, 1])
 medium = ui.text("MediumCaption", "can", 24)
+medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
+for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
+    part["components"][-1]["raycastTarget"] = False
 medium_bar = ui.group("MediumBar", [air_b, liquid_b], ((0, -82), (900, 60), T, T))
 
 # The can's reading, its sign and the boil timer (left).
@@ -229,6 +236,8 @@ glycerine_b = ui.button("GlycerineButton", "Glycerine", color=ui.WHITE)
 alcohol_b = ui.button("AlcoholButton", "Alcohol", color=ui.WHITE)
 for b in (water_b, glycerine_b, alcohol_b):
     b["children"][0]["components"][0]["color"] = list(ui.INK)
+    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
+    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
 liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTitle", "Pressure at the funnel", 24),
                                                       liquid_value, ui.text("LiquidHint", "Drag the funnel down", 20),
                                                       water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
@@ -289,14 +298,15 @@ for field, name, caption, method in (("cameraZoomInOutI", "ZoomForMe", "Zoom for
                                      ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")):
     hint_of[field]["children"].append(ui.button(name, caption, size=20, calls=[g(method)]))
 
-canvas = ui.canvas("Canvas", [title, medium_bar, medium, air_panel, timer_panel, liquid_panel, air_buttons,
+canvas = ui.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
                               glass_panel, formula_b, formula_air, formula_liquid, reset_b] + view_b +
                    [view_caption, tube_in, tube_out, can_in, can_out, zoom, zoom_in, zoom_out, touch_hint, fast_slow] +
                    hints + [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
     "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
-    "MediumCaption": ((0, -146), (400, 30), T, T),
+    "MediumCaptionPanel": ((0, -146), (200, 36), T, T),
+    "MediumCaptionPanel/MediumCaption": ui.FULL,
     "AirPressurePanel": ((30, -200), (480, 220), TL, TL),
     "AirPressurePanel/CanPressureTitle": ((0, -10), (460, 34), T, T),
     "AirPressurePanel/CanPressureValue": ((0, -56), (460, 56), T, T),
@@ -361,7 +371,7 @@ lab["components"] = [
     own.comp("PressureMeasureMediumSwitch", airPressureB=R(air_b, "Button"), liquidPressureB=R(liquid_b, "Button"),
              mediumName=R(medium, "Text"), airPressureMeasureObjects=R(air_group),
              liquidPressureMeasureObjects=R(liquid_group)),
-    own.comp("UIManagerManometer", greyColor=ui.GREY, blackColor=ui.NAVY, formulaPanelAir=R(formula_air),
+    own.comp("UIManagerManometer", greyColor=[0.38, 0.4, 0.46, 1], blackColor=ui.NAVY, formulaPanelAir=R(formula_air),
              formulaPanelLiquid=R(formula_liquid), timerPanel=R(timer_panel), timerValue=R(timer_value, "Text"),
              fastSlowBPanel=R(fast_slow), airPressurePanel=R(air_panel), liquidPressurePanel=R(liquid_panel),
              magnifyinGlassPanel=R(glass_panel), resetButton=R(reset_b, "Button")),
@@ -373,11 +383,15 @@ lab["components"] = [
     own.comp("WaterBottlesNormalCold", liftBottleButton_Normal=R(pour_b, "Button"), bottle=R(bottle),
              bottlePourPos=R(bottle_pour), fluidFallBattle=R(water_fall), pourSeconds=6),
     {"type": "AudioSource", "playOnAwake": False},
+]
+# The can takes the press on itself.
+can["components"].append(
     own.comp("CanObject", can=R(can), canCrushMesh=R(crushed), canRedn=R(can, "MeshRenderer"),
              canMaterial={"colors": {"_Color": TIN}}, canMaterialTransperant={"colors": {"_Color": TIN_SEE}},
              rubberPipeConnectB=R(pipe_b), pipeLoose=R(pipe_loose), pipeJoined=R(pipe_joined), canLiftB=R(lift_b),
              canBody=R(can_body), canInBowlPos=R(can_in_bowl), bowlGO=R(bowl), bowlLiftPos=R(bowl_lift),
-             bowlMoveSpeed=1, canWater=R(can_water), canWaterLevel=R(water_level), canAudio=R(lab, "AudioSource")),
+             bowlMoveSpeed=1, canWater=R(can_water), canWaterLevel=R(water_level), canAudio=R(lab, "AudioSource")))
+lab["components"] += [
     own.comp("BurnerSwitchOnOff", pressureValue=R(pressure_value, "Text"), signCaption=R(sign_text, "Text"),
              burnerOnButton=R(knob_on), burnerFlame=R(flame), burnerOnLamp=R(lamp_on, "MeshRenderer"),
              burnerOffLamp=R(lamp_off, "MeshRenderer"), signComparision=R(sign, "Image"), value=30, delay=2,
@@ -417,8 +431,8 @@ bind(reset_b, tui("ResetScene"))
 bind(formula_b, tui("FormulaToggle"))
 bind(glass_set_b, own.call(lab, "MagnifyingGlass", "ClickSetMagnifyingGlass"))
 bind(glass_reset_b, own.call(lab, "MagnifyingGlass", "ClickResetMagnifyingGlass"))
-bind(pipe_b, own.call(lab, "CanObject", "RubberPipeConnect"))
-bind(lift_b, own.call(lab, "CanObject", "LiftCanPlaceInBowl"))
+bind(pipe_b, own.call(can, "CanObject", "RubberPipeConnect"))
+bind(lift_b, own.call(can, "CanObject", "LiftCanPlaceInBowl"))
 bind(pour_b, own.call(lab, "WaterBottlesNormalCold", "LiftBottelAndRotateNormal"))
 bind(water_b, own.call(lab, "LiquidSelection", "WaterSelected"))
 bind(glycerine_b, own.call(lab, "LiquidSelection", "GlycerineSelected"))
