@@ -76,6 +76,10 @@ def wide(name, kids, pos, rot=(0, 0, 0)):
 cyl2 = wide("CylinderTwo", [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)], (P2_X, 0, 0))
 piston2 = wide("PistonTwo", [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], (0, 0, 0))
 # The oil column under piston 2 stands along its local z (turned up); its x and y follow the area.
+# Piston 2's ram, kept stretched from the cylinder's floor up to the platform as the lift rises.
+ram_floor = O("RamFloor", pos=(P2_X, -290, 0))
+ram = prop("PistonTwoRam", M.asset(column(22, -0.5, 0.5), "ram-column"), (P2_X, -145, 0), (1, 1, 290), METAL,
+           rot=(-90, 0, 0))
 oil2 = prop("OilTwo", M.asset(column(35, 0, 74), "oil-column"), (P2_X, -300, 0), (1, 1, 1), OIL, rot=(-90, 0, 0))
 pipe = apparatus.tube("OilPipe", [(P1_X, -285, 0), (P1_X + 40, -292, 0), (P2_X - 40, -292, 0), (P2_X, -285, 0)], 9, OIL)
 basement = [apparatus.block("BasementFloor", (0, BASE - 5, 0), (700, 10, 400), CONCRETE),
@@ -134,7 +138,7 @@ rail = apparatus.block("GaugeRail", (-80, -42, 7.8), (240, 4, 8), METAL)
 posts = [apparatus.block("GaugePost%d" % i, (x, -112, 7.8), (6, 136, 6), METAL) for i, x in enumerate((-195, 35))]
 gauge_track = O("GaugeTrack", [], [gauge, gauge_move_to, rail] + posts, pos=(0, -120, -40))
 
-rig = O("LiftRig", [], [cyl1, piston1, p1_ref, oil1_floor, oil1, cyl2, oil2, pipe, lift_obj, lift_ref, gauge_track] + basement +
+rig = O("LiftRig", [], [cyl1, piston1, p1_ref, oil1_floor, oil1, ram_floor, ram, cyl2, oil2, pipe, lift_obj, lift_ref, gauge_track] + basement +
         floor, scale=(0.01, 0.01, 0.01))
 garage_wall = prop("GarageWall", "cube", (0, 1.5, 2.2), (8, 3, 0.1), [0.86, 0.88, 0.9, 1])
 
@@ -294,6 +298,7 @@ cam["components"][-1]["mainCam"] = R(cam, "Transform")  # the switch sits on the
 for (v, _), b in zip(view_names, view_b):
     bind(b, own.call(cam, "CameraSwitch", "Cam%sClicked" % v))
 oil1["components"].append(own.comp("StretchyTethered", targetObj=[R(oil1_floor, "Transform"), R(piston1, "Transform")]))
+ram["components"].append(own.comp("StretchyTethered", targetObj=[R(ram_floor, "Transform"), R(lift_obj, "Transform")]))
 arrow["components"].append(own.comp("DownArrowMovement", pos1=[-160, -146, 0], pos2=[0, -146, 0], pos3=[160, -146, 0]))
 gauge["components"].append(own.comp("PressureGuageMove", moveSpeed=3, pressureValueText=R(gauge_value, "Text")))
 
