@@ -18,6 +18,7 @@
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/physics/hydraulic_lift/CameraSwitch.h"
@@ -341,6 +342,29 @@ TEST_F(LiftPieces, TheRandomPulseSpinsThenPushesWithinItsBoundsAtItsIntervals) {
             EXPECT_LT(c, 50);
         }
     }
+}
+
+TEST_F(LiftPieces, TheMiniViewShowsWhileHoveredAndTheBillboardFacesTheWayTheCameraLooks) {
+    engine::GameObject* picture = engine::GameObject::Create("MiniView");
+    engine::GameObject* button = engine::GameObject::Create("MiniButton");
+    auto* hover = button->AddComponent<hl::MiniCameraMouseHover>();
+    hover->minicamImage = picture;
+    picture->SetActive(false);
+    engine::PointerEventData e;
+    hover->OnPointerEnter(e);
+    EXPECT_TRUE(picture->activeSelf());
+    hover->OnPointerExit(e);
+    EXPECT_FALSE(picture->activeSelf());
+
+    engine::GameObject* cam = engine::GameObject::Create("Cam");
+    cam->transform()->SetRotation(engine::Quaternion::Euler(20, 40, 0));
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    auto* board = label->AddComponent<hl::BillBoardScript>();
+    board->cameraMain = cam->transform();
+    world.Step();
+    // It looks along the camera's down direction, upright as the camera is.
+    const Vector3 down = cam->transform()->rotation() * Vector3::down();
+    EXPECT_NEAR((label->transform()->forward() - down).magnitude(), 0, 1e-3f);
 }
 
 }  // namespace
