@@ -208,13 +208,7 @@ reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
 back_b = O("LabBackSpot", [], ui=True)  # the app's own Back stands for the lab's back button
 
 # The tour: its button, exit, banner, objective and hints (one at a time, above the buttons).
-guide_b = ui.button("TourButton", "Guided tour")
-exit_b = ui.button("ExitTourButton", "Leave the tour", active=False)
-banner = ui.notice("TourBanner", "Guided tour", ((-330, -30), (240, 44), TR, TR), (0, 0), 24, ui.YELLOW, active=False)
 g = own.on(lab, "InstructionDataScriptHydraulicLift")
-objective = ui.paint(O("ObjectivePanel", [], [
-    ui.text("ObjectiveText", "Objective: see how a small force on a narrow piston lifts a heavy vehicle", 26),
-    ui.button("ObjectiveButton", "Next", calls=[g("ObjectiveNextClick")])], ui=True, active=False), ui.PANEL)
 HINT_AT = ((0, 240), (820, 64), B, B)
 HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("basementClickI", "BasementHint", "Press Basement View"),
@@ -226,11 +220,11 @@ HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
          ("pressureGuageClickI", "GaugeHint", "Press Pressure gauge"),
          ("dragPressureGuageI", "DragGaugeHint", "Drag the gauge onto the narrow cylinder"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
-hints = [ui.notice(n, t, HINT_AT, (16, 10), 24, ui.YELLOW, active=False) for _, n, t in HINTS]
-hint_of = {f: h for (f, _, _), h in zip(HINTS, hints)}
-for field, name, caption, method in (("observePressureGuageI", "ObserveNext", "Next", "ObserveVehicleLift"),
-                                     ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")):
-    hint_of[field]["children"].append(ui.button(name, caption, size=20, calls=[g(method)]))
+tour_screen, hint_of, tour_rects = tour.first_visit(
+    g, "Objective: see how a small force on a narrow piston lifts a heavy vehicle", "ObjectiveNextClick", HINTS,
+    HINT_AT, buttons=(("observePressureGuageI", "ObserveNext", "Next", "ObserveVehicleLift"),
+                      ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")))
+guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
 canvas = ui.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
                               not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
@@ -269,8 +263,6 @@ SCREEN = {
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
     "ObjectivePanel": ((0, 300), (760, 200), T, C),
-    "ObjectivePanel/ObjectiveText": ui.top_strip(110, 12),
-    "ObjectivePanel/ObjectiveButton": ((0, 18), (180, 60), B, B),
     "TitleBar": ((0, -14), (900, 56), T, T),
 }
 for p in ("PistonOnePanel", "PistonTwoPanel"):
@@ -280,9 +272,7 @@ for p in ("PistonOnePanel", "PistonTwoPanel"):
         SCREEN["%s/%s" % (p, k)] = ((0, -10 - 42 * i), (360, 34), T, T)
 for i, (v, _) in enumerate(view_names):
     SCREEN["%sViewButton" % v] = ((-30, -110 - 64 * i), (260, 56), TR, TR)
-for name, caption in (("ObserveHint", "ObserveNext"), ("DragGaugeHint", "GaugeForMe")):
-    SCREEN["%s/%s" % (name, caption)] = ((-8, 0), (200, 48), RIGHT, RIGHT)
-    SCREEN["%s/%sText" % (name, name)] = ((-110, 0), (-240, -10), C, C, (1, 1))
+SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 

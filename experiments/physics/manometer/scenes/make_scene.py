@@ -265,13 +265,7 @@ touch_hint = ui.notice("TouchHint", "Pinch to zoom, drag one finger to look roun
                        active=False)
 
 # The tour: its button, exit, banner, objective and hints (one at a time, above the buttons).
-guide_b = ui.button("TourButton", "Guided tour")
-exit_b = ui.button("ExitTourButton", "Leave the tour", active=False)
-banner = ui.notice("TourBanner", "Guided tour", ((-330, -30), (240, 44), TR, TR), (0, 0), 24, ui.YELLOW, active=False)
 g = own.on(lab, "InstructionDataScriptManomater")
-objective = ui.paint(O("ObjectivePanel", [], [
-    ui.text("ObjectiveText", "Objective: see how a manometer measures the pressure of a gas and of a liquid", 26),
-    ui.button("ObjectiveButton", "Next", calls=[g("ObjectiveNextInstruction")])], ui=True, active=False), ui.PANEL)
 HINT_AT = ((0, 190), (820, 64), B, B)
 HINTS = [("cameraLeftClickI", "LeftHint", "Press Left view"),
          ("cameraFrontClickI", "FrontHint", "Press Front view"),
@@ -291,12 +285,12 @@ HINTS = [("cameraLeftClickI", "LeftHint", "Press Left view"),
          ("dragFunnelI", "FunnelHint", "Drag the funnel down to the bottom of the vessel"),
          ("glycerineI", "GlycerineHint", "Press Glycerine and take the funnel down again"),
          ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
-hints = [ui.notice(n, t, HINT_AT, (16, 10), 24, ui.YELLOW, active=False) for _, n, t in HINTS]
-hint_of = {f: h for (f, _, _), h in zip(HINTS, hints)}
-for field, name, caption, method in (("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInInstruction"),
-                                     ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction"),
-                                     ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")):
-    hint_of[field]["children"].append(ui.button(name, caption, size=20, calls=[g(method)]))
+tour_screen, hint_of, tour_rects = tour.first_visit(
+    g, "Objective: see how a manometer measures the pressure of a gas and of a liquid", "ObjectiveNextInstruction",
+    HINTS, HINT_AT, buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInInstruction"),
+                             ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction"),
+                             ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")))
+guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
 canvas = ui.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
                               glass_panel, formula_b, formula_air, formula_liquid, reset_b] + view_b +
@@ -340,15 +334,11 @@ SCREEN = {
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
     "ObjectivePanel": ((0, 0), (760, 200), T, (0.5, -2.4)),
-    "ObjectivePanel/ObjectiveText": ui.top_strip(110, 12),
-    "ObjectivePanel/ObjectiveButton": ((0, 18), (180, 60), B, B),
     "TitleBar": ((0, -14), (900, 56), T, T),
 }
 for i, v in enumerate(view_names):
     SCREEN["%sViewButton" % v] = ((-30, -230 - 64 * i), (260, 56), TR, TR)
-for name, caption in (("ZoomHint", "ZoomForMe"), ("OrbitHint", "TurnForMe"), ("FunnelHint", "FunnelForMe")):
-    SCREEN["%s/%s" % (name, caption)] = ((-8, 0), (200, 48), RIGHT, RIGHT)
-    SCREEN["%s/%sText" % (name, name)] = ((-110, 0), (-240, -10), C, C, (1, 1))
+SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 
