@@ -87,7 +87,10 @@ void ChromatographyManager::PrePrcoess() {
     kit::Show(startBeforeCalculating, false);
     kit::Show(pastTheFront, false);
     kit::Show(clickOnHolder, false);
-    if (paper) paper->transform()->localRotation = engine::Quaternion::Euler(90, 0, 0);
+    if (paper) {
+        if (auto* flight = paper->GetComponent<EnableDisable3D>()) flight->Halt();
+        paper->transform()->localRotation = engine::Quaternion::Euler(90, 0, 0);
+    }
     for (auto& t : textsToReset) kit::SetText(t.get(), "0");
     // A drawing, a flight or a lowering under way would finish on the fresh bench and leave it
     // half done: each is stopped and its part put back.
@@ -245,6 +248,13 @@ void PaperHolderAnimation::ResetPaperHolderPosition() {
 // ---- the clickable swaps ----
 
 void EnableDisable3D::OnEnable() {
+    busy_ = false;
+    transform()->localPosition = initialPos;
+}
+
+void EnableDisable3D::Halt() {
+    StopAllCoroutines();
+    engine::DOTween::Kill(transform());
     busy_ = false;
     transform()->localPosition = initialPos;
 }

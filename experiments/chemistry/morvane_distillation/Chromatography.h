@@ -127,6 +127,8 @@ class EnableDisable3D : public Lab::Thin<EnableDisable3D, engine::Behaviour, "En
 
     void OnEnable() override;
     void OnMouseDown() override;
+    // Its flight and swap stopped, back at its start (the restart).
+    void Halt();
     bool busy() const { return busy_; }
 
   private:
