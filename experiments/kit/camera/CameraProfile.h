@@ -29,6 +29,7 @@ struct CameraProfile {
     MouseOrbit orbit = MouseOrbit::Anchored;
     bool orbitGated = true;  // canCamMove and the pointer flag gate press, hold and release
     bool wheelNeedsFlag = true;
+    bool wheelOffOverlay = false;  // a notch over a panel (a table the student scrolls past) zooms nothing
     bool wheelSetsSlider = true;
     MarksScrolling wheelMarks = MarksScrolling::InTour;
     bool wheelMarksOnlyZoomIn = false;  // only a notch that zooms in marks it

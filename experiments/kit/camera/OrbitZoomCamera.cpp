@@ -182,6 +182,7 @@ void OrbitZoomCamera::FreeOrbitStep() {
 
 void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (profile.wheelNeedsFlag && !is_test_scrolling) return;
+    if (profile.wheelOffOverlay && PointerFlag::IsPointerOverUIObject()) return;
     float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel == 0) return;
     if (profile.sliderStep) {
