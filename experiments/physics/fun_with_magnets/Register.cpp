@@ -178,7 +178,57 @@ QUILLET_REGISTER(funWithMagnetsModule) {
         .Method("ShowInference", &BN::ShowInference)
         .Method("ResetBarMagnetNorthController", &BN::ResetBarMagnetNorthController);
 
-    // The playground.
+    // The playground: finding the poles.
+    using FC = FloatController;
+    kit::ClassOf<Lab, FC>()
+        .Field("hand", &FC::hand)
+        .Field("polesMagnet", &FC::polesMagnet)
+        .Field("restYaw", &FC::restYaw)
+        .Method("PlayFloatAnimation", &FC::PlayFloatAnimation)
+        .Method("MakeBarMagnetInteractable", &FC::MakeBarMagnetInteractable)
+        .Method("TurnOnAnimator", &FC::TurnOnAnimator)
+        .Method("TurnOffAnimator", &FC::TurnOffAnimator)
+        .Method("ResetFloatProperties", &FC::ResetFloatProperties);
+    using PM = PolesMagnetController;
+    kit::ClassOf<Lab, PM>()
+        .Field("parent", &PM::parent)
+        .Field("handImage", &PM::handImage)
+        .Field("holderSpot", &PM::holderSpot)
+        .Method("OnClickMagnet", &PM::OnClickMagnet)
+        .Method("Change", &PM::Change)
+        .Method("ChangeParent", &PM::ChangeParent)
+        .Method("rotateParentAntiClockwise", &PM::rotateParentAntiClockwise)
+        .Method("TurnOnAnimator", &PM::TurnOnAnimator)
+        .Method("TurnOffAnimator", &PM::TurnOffAnimator)
+        .Method("TurnOnOffBoxCollider", &PM::TurnOnOffBoxCollider)
+        .Method("ResetPolesMagnetProperties", &PM::ResetPolesMagnetProperties);
+    using PP = ParentPolesController;
+    kit::ClassOf<Lab, PP>()
+        .Field("question", &PP::question)
+        .Field("polesMagnet", &PP::polesMagnet)
+        .Field("restYaw", &PP::restYaw)
+        .Method("OnBarMagnetInteractablity", &PP::OnBarMagnetInteractablity)
+        .Method("TurnOnQuestion", &PP::TurnOnQuestion)
+        .Method("ResetParentPolesProperties", &PP::ResetParentPolesProperties);
+    using FP = FindPolesMagnetManager;
+    kit::ClassOf<Lab, FP>()
+        .Field("tabButton", &FP::tabButton)
+        .Field("floatingMagnet", &FP::floatingMagnet)
+        .Field("polesMagnet", &FP::polesMagnet)
+        .Field("holder", &FP::holder)
+        .Field("poleA", &FP::poleA)
+        .Field("poleB", &FP::poleB)
+        .Field("correctAnswerText", &FP::correctAnswerText)
+        .Field("wrongAnswerText", &FP::wrongAnswerText)
+        .Field("findPolesMagnetGameObject", &FP::findPolesMagnetGameObject)
+        .Field("findingDirectionGameObject", &FP::findingDirectionGameObject)
+        .Field("findingDirectionTab", &FP::findingDirectionTab)
+        .Field("playGroundSubTabs", &FP::playGroundSubTabs)
+        .Method("OnClickFindPolesOfMagnet", &FP::OnClickFindPolesOfMagnet)
+        .Method("OnClickPoleA", &FP::OnClickPoleA)
+        .Method("OnClickPoleB", &FP::OnClickPoleB);
+
+    // The playground: the direction of sunrise.
     kit::ClassOf<Lab, RotateCompass>().Field("_sensitivity", &RotateCompass::_sensitivity);
     using F = FindingDirection;
     kit::ClassOf<Lab, F>()

@@ -132,8 +132,9 @@ poles_tab = tab_button("PolesOfMagnetTab", "Poles of a magnet", 605, -92, 270)
 ar_tab = tab_button("AttractionRepulsionTab", "Attraction & repulsion", 890, -92, 300)
 concept_row = row("ConceptSubTabs", [what_tab, poles_tab, ar_tab])
 
-direction_tab = tab_button("FindingDirectionTab", "Direction of sunrise", 320, -92, 300)
-playground_row = row("PlayGroundSubTabs", [direction_tab])
+find_poles_tab = tab_button("FindPolesTab", "Finding the poles", 320, -92, 280)
+direction_tab = tab_button("FindingDirectionTab", "Direction of sunrise", 615, -92, 300)
+playground_row = row("PlayGroundSubTabs", [find_poles_tab, direction_tab])
 
 magnetisation_tab = tab_button("MagnetisationTab", "Magnetisation", 320, -92, 260)
 demagnetisation_tab = tab_button("DemagnetisationTab", "Demagnetisation", 595, -92, 260)
@@ -306,6 +307,56 @@ comp(cut_piece, "BarMagnetNorthController", rotataButtonN=R(turn_cut), barMagnet
 comp(cutter, "CutterController", magnetSouth=R(south_piece), magnetSouthText=R(whole_south),
      magnetNorthText=R(whole_north))
 attraction = O("Attraction&Repulsion", [], [activity1, activity2], active=False)
+
+# Finding the poles: a magnet on a cork floating in a dish of water turns north-south (its N to the far
+# side, north); the unmarked magnet, its ends lettered A and B, is hung on a holder's pin, turns, and
+# comes to rest the same way with A to the north.
+# A shallow white dish of water (opaque, so that nothing see-through is drawn over the magnet's letters).
+DISH, POND = [0.93, 0.93, 0.9, 1], [0.5, 0.72, 0.95, 1]
+dish = apparatus.group("WaterDish", (0, 0, 0), [
+    apparatus.prop("DishFloor", "cube", (0, 0.004, 0), (0.24, 0.008, 0.24), DISH),
+    apparatus.prop("DishWallFront", "cube", (0, 0.0175, -0.115), (0.24, 0.035, 0.01), DISH),
+    apparatus.prop("DishWallBack", "cube", (0, 0.0175, 0.115), (0.24, 0.035, 0.01), DISH),
+    apparatus.prop("DishWallLeft", "cube", (-0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
+    apparatus.prop("DishWallRight", "cube", (0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
+    apparatus.prop("DishWater", "cube", (0, 0.015, 0), (0.22, 0.018, 0.22), POND)])
+cork = apparatus.prop("Cork", "cylinder", (0, 0.027, 0), (0.07, 0.005, 0.07), [0.8, 0.62, 0.42, 1])
+# Its halves' colours say its poles (red north, as on every magnet of the lab): letters on so small a
+# magnet read too faintly over the water.
+float_bar = magnets.bar_magnet("FloatBar", length=0.12, pos=(0, 0.045, 0), letters=False)
+floating = apparatus.group("FloatingMagnet", (0, 0, 0), [cork, float_bar], rot=(0, 30, 0))
+floating["components"].append(apparatus.box_collider((0.12, 0.04, 0.08), (0, 0.045, 0)))
+float_dish = apparatus.group("FloatDish", (-0.08, 0, 0.12), [dish, floating])
+holder_base = apparatus.block("HolderBase", (0.22, 0.006, 0.14), (0.1, 0.012, 0.1), apparatus.WOOD)
+holder_rod = apparatus.prop("HolderRod", "cylinder", (0.22, 0.1, 0.14), (0.008, 0.09, 0.008), apparatus.METAL)
+holder_spot = marker("HolderSpot", (0, 0.05, 0))
+holder = apparatus.group("PolesHolder", (0.22, 0.19, 0.14), [
+    apparatus.prop("HolderCap", "cube", (0, 0.005, 0), (0.03, 0.01, 0.03), apparatus.DARK), holder_spot])
+UNMARKED = [0.78, 0.79, 0.82, 1]  # light steel, so its dark letters read
+poles_body = apparatus.block("PolesMagnetBody", (0, 0, 0), (0.16, 0.025, 0.025), UNMARKED)
+end_letters = [magnets.text3d("PolesMagnetEnd" + c, c, (x, 0.0135, 0), size=0.0125, color=magnets.INK, font=40,
+                              rot=(90, 0, 0)) for c, x in (("A", 0.06), ("B", -0.06))]
+unmarked = apparatus.group("PolesMagnet", (0.22, 0.0125, -0.12), [poles_body] + end_letters)
+magnets.magnet_collider(unmarked)
+float_hand = hand_hint("FloatHand", "Click the magnet floating on the cork.")
+poles_magnet_hand = hand_hint("PolesMagnetHand", "Click the unmarked magnet.")
+pole_words = ui.notice("PolesQuestionText", "The floating magnet's red north end points north. The unmarked magnet, "
+                                            "hung free to turn, came to rest the same way. Which end is its north pole?",
+                       ((40, -250), (560, 170), TL, TL), size=24, color=ui.YELLOW)
+pole_a = ui.button_at("PoleA", "Pole A", ((40, -440), (260, 64), TL, TL))
+pole_b = ui.button_at("PoleB", "Pole B", ((340, -440), (260, 64), TL, TL))
+pole_question = ui.group("PolesQuestion", [pole_words, pole_a, pole_b], active=False)
+poles_right = inference("PolesCorrect", "Right! Pole A points north, like the floating magnet's red end: it is the "
+                                        "magnet's north pole, and B its south pole.")
+poles_wrong = inference("PolesWrong", "Not quite: pole A points north, like the floating magnet's red end, so A is the "
+                                      "north pole and B the south pole.")
+find_poles_content = O("FindPolesContent", [], [float_dish, holder_base, holder_rod, holder, unmarked])
+find_poles = O("FindThePolesOfMagnet", [], [find_poles_content], active=False)
+comp(floating, "FloatController", hand=R(float_hand), polesMagnet=R(unmarked), restYaw=-90)
+comp(unmarked, "PolesMagnetController", parent=R(holder, NS + "ParentPolesController"),
+     handImage=R(poles_magnet_hand), holderSpot=R(holder_spot))
+comp(holder, "ParentPolesController", question=R(pole_question), polesMagnet=R(unmarked, NS + "PolesMagnetController"),
+     restYaw=-90)
 
 # Finding the direction of sunrise: a magnet hanging from a thread on a stand, a compass.
 hang_stand = magnets.stand("HangStand", (-0.02, 0, 0.12), height=0.42, reach=0.0)
@@ -485,14 +536,15 @@ comp(regulator, "ACRegulatorController", clickHerePopUp=R(click_here), resetPopU
      inference=R(ac_inference))
 demagnetisation = O("Demagnetisation", [], [heating, beating, ac], active=False)
 
-activities = O("Activities", [], [what_is_magnet, poles, attraction, direction, magnetisation, demagnetisation])
+activities = O("Activities", [], [what_is_magnet, poles, attraction, find_poles, direction, magnetisation,
+                                  demagnetisation])
 
 # ---------------- the frame and the managers ----------------
 
 frame = O("UIManager")
 bar = O("MainTabsManager")
 tour_script = O("InstructionDataScript")
-panels = [what_is_magnet, poles, attraction, direction, magnetisation, demagnetisation]
+panels = [what_is_magnet, poles, attraction, find_poles, direction, magnetisation, demagnetisation]
 
 
 def B_(o):
@@ -512,8 +564,16 @@ comp(attraction, "AttractionRepulsionManager", tabButton=B_(ar_tab), attractionR
 comp(activity2, "Activity2Manager", inference=R(a2_inference), cutter=R(cutter, NS + "CutterController"),
      cutPiece=R(cut_piece, NS + "BarMagnetNorthController"))
 comp(activity1, "Activity1Manager", inference=R(a1_inference), dragMagnet=R(right, NS + "DragMagnetAR"))
+# The two playground activities swap with each other only: each hides the other's panel, whose
+# apparatus then goes back to its start.
+comp(find_poles, "FindPolesMagnetManager", tabButton=B_(find_poles_tab),
+     floatingMagnet=R(floating, NS + "FloatController"), polesMagnet=R(unmarked, NS + "PolesMagnetController"),
+     holder=R(holder, NS + "ParentPolesController"), poleA=B_(pole_a), poleB=B_(pole_b),
+     correctAnswerText=R(poles_right), wrongAnswerText=R(poles_wrong), findPolesMagnetGameObject=R(find_poles_content),
+     findingDirectionGameObject=R(direction), findingDirectionTab=B_(direction_tab), playGroundSubTabs=R(playground_row))
 comp(direction, "FindingDirectionSunriseManager", tabButton=B_(direction_tab),
-     findingDirection=R(hanging, NS + "FindingDirection"), findingDirectionGameObject=R(direction_content))
+     findingDirection=R(hanging, NS + "FindingDirection"), findingDirectionGameObject=R(direction_content),
+     findPolesMagnetGameObject=R(find_poles), findPolesMagnetTab=B_(find_poles_tab))
 comp(magnetisation, "MagnetisationManager", tabButton=B_(magnetisation_tab), byRubbingTabButton=B_(rubbing_tab),
      byElectricityButton=B_(electricity_tab), magnetisationSubTabs=R(magnetisation_row), byRubbing=R(by_rubbing),
      byElectricity=R(by_electricity))
@@ -549,6 +609,9 @@ bind(ar_tab, on(attraction, "AttractionRepulsionManager", "OnClickAttractionRepu
 bind(activity1_tab, on(activity1, "Activity1Manager", "OnClickActivity1"))
 bind(activity2_tab, on(activity2, "Activity2Manager", "onClickActivity2"))
 bind(turn_cut, on(cut_piece, "AttractionRepulsion", "OnClickRotate1"))
+bind(find_poles_tab, on(find_poles, "FindPolesMagnetManager", "OnClickFindPolesOfMagnet"))
+bind(pole_a, on(find_poles, "FindPolesMagnetManager", "OnClickPoleA"))
+bind(pole_b, on(find_poles, "FindPolesMagnetManager", "OnClickPoleB"))
 bind(direction_tab, on(direction, "FindingDirectionSunriseManager", "OnClickFindingDirectionTab"))
 bind(magnetisation_tab, on(magnetisation, "MagnetisationManager", "onClickMagnetisation"))
 bind(rubbing_tab, on(by_rubbing, "ByRubbingManager", "onClickByRubbing"))
@@ -583,7 +646,13 @@ CARDS = [("Welcome to the magnet lab. The cards lead you through every activity:
          ("Press Attraction & repulsion.", ar_tab), ("Press Activity 1: two magnets.", activity1_tab),
          ("Press Turn right magnet.", turn_right),
          ("Drag the left magnet to the right one.", None),
-         ("Press PlayGround, at the top.", playground_tab), ("Press Direction of sunrise.", direction_tab),
+         ("Press PlayGround, at the top.", playground_tab), ("Press Finding the poles.", find_poles_tab),
+         ("Click the magnet floating on the cork: watch where its red north end comes to rest.", None),
+         ("Click the unmarked magnet to hang it on the holder.", None),
+         ("Click it again once it has stopped turning.", None),
+         ("Which end is its north pole? Press Pole A or Pole B.", pole_a),
+         ("Press Reset.", reset_button),
+         ("Press Direction of sunrise.", direction_tab),
          ("Click the hanging magnet.", None), ("Click it again when it rests.", None),
          ("Turn the compass so that its red pointer shows east, then press Set.", set_button),
          ("Press Advanced, at the top.", advanced_tab), ("Press Magnetisation.", magnetisation_tab),
@@ -619,6 +688,7 @@ screen_of(poles, [poles_inference, poles_reset, poles_hand])
 screen_of(activity1, [a1_inference, a1_hand, turn_left, turn_right])
 screen_of(activity2, [a2_inference, cutter_hand, a2_hand, turn_cut])
 screen_of(attraction, [ar_reset])
+screen_of(find_poles, [poles_right, poles_wrong, float_hand, poles_magnet_hand, pole_question])
 screen_of(direction, [right_answer, wrong_answer, direction_hand, question, rotate_bg])
 screen_of(by_rubbing, messages + [rub_reset, rub_info, stroke_group, repeat])
 screen_of(by_electricity, [coil_inference, coil_reset, switch_on_pop, switch_off_pop])

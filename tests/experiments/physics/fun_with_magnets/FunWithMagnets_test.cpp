@@ -272,6 +272,103 @@ TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
         << "the same pole twice";
 }
 
+const char* kPoles = "Activities/FindThePolesOfMagnet/";
+
+TEST_F(MagnetBench, TheUnmarkedMagnetRestsLikeTheFloatingOneAndPoleAIsNorth) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string base = kPoles, content = base + "FindPolesContent/", screen = base + "FindThePolesOfMagnetScreen/";
+    ASSERT_TRUE(Shown("Activities/FindThePolesOfMagnet"));
+    EXPECT_FALSE(Shown("Activities/FindingDirectionOfSunrise"));
+    const std::string floating = content + "FloatDish/FloatingMagnet", magnet = content + "PolesMagnet";
+    EXPECT_TRUE(Shown(screen + "FloatHand"));
+    EXPECT_FALSE(Collider(magnet)) << "the floating magnet shows north first";
+    // North is the bench's far side (+z): an end points north when it lies further off than the other.
+    auto pointsNorth = [](const std::string& end, const std::string& other) {
+        GameObject *e = engine::testkit::AnyNamed(end), *o = engine::testkit::AnyNamed(other);
+        EXPECT_TRUE(e && o) << end;
+        return e && o && e->transform()->position().z - o->transform()->position().z > 0.05f;
+    };
+    const std::string floatN = "FloatBarNorth", floatS = "FloatBarSouth";
+    EXPECT_FALSE(pointsNorth(floatN, floatS));
+    Press(floating);
+    EXPECT_FALSE(Collider(floating)) << "one float";
+    world.RunFor(3.5f);
+    EXPECT_TRUE(pointsNorth(floatN, floatS)) << "at rest its N end points north";
+    ASSERT_TRUE(Collider(magnet));
+    EXPECT_TRUE(Shown(screen + "PolesMagnetHand"));
+    GameObject* m = Any(magnet);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(Any(content + "PolesHolder"), nullptr);
+    const engine::Vector3 home = m->transform()->position();
+    Press(magnet);
+    world.RunFor(2.5f);
+    // Hung on the holder, the magnet is found under it.
+    const std::string hung = content + "PolesHolder/PolesMagnet";
+    EXPECT_FALSE(Collider(hung)) << "no press while it turns";
+    world.RunFor(3);
+    EXPECT_EQ(m->transform()->parent(), Any(content + "PolesHolder")->transform()) << "hung on the holder";
+    EXPECT_TRUE(pointsNorth("PolesMagnetEndA", "PolesMagnetEndB")) << "at rest pole A points north, as the floating N does";
+    EXPECT_FALSE(Shown(screen + "PolesQuestion"));
+    ASSERT_TRUE(Collider(hung));
+    Press(hung);
+    world.RunFor(1);
+    ASSERT_TRUE(Shown(screen + "PolesQuestion"));
+    auto interactable = [](const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    // A wrong answer first: pole B red, pole A locked, the wrong text.
+    Click(screen + "PolesQuestion/PoleB");
+    EXPECT_TRUE(Shown(screen + "PolesWrong"));
+    EXPECT_FALSE(Shown(screen + "PolesCorrect"));
+    EXPECT_FALSE(interactable(screen + "PolesQuestion/PoleA"));
+    // The reset puts everything back: the magnet on the table, the float turned away, the answers open.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(m->transform()->parent(), Any(base + "FindPolesContent")->transform());
+    EXPECT_NEAR((m->transform()->position() - home).magnitude(), 0, 1e-4f);
+    EXPECT_FALSE(pointsNorth(floatN, floatS));
+    EXPECT_FALSE(Shown(screen + "PolesQuestion"));
+    EXPECT_FALSE(Shown(screen + "PolesWrong"));
+    EXPECT_TRUE(interactable(screen + "PolesQuestion/PoleA") && interactable(screen + "PolesQuestion/PoleB"));
+    EXPECT_TRUE(Collider(floating));
+    EXPECT_FALSE(Collider(magnet));
+    Press(floating);
+    world.RunFor(3.5f);
+    Press(magnet);
+    world.RunFor(5.5f);
+    Press(hung);
+    world.RunFor(1);
+    Click(screen + "PolesQuestion/PoleA");
+    EXPECT_TRUE(Shown(screen + "PolesCorrect"));
+    EXPECT_FALSE(interactable(screen + "PolesQuestion/PoleB"));
+}
+
+TEST_F(MagnetBench, ThePlaygroundsTwoActivitiesSwapAndEachStartsAfresh) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string content = std::string(kPoles) + "FindPolesContent/";
+    Press(content + "FloatDish/FloatingMagnet");
+    world.RunFor(3.5f);
+    Press(content + "PolesMagnet");
+    world.RunFor(2);  // left mid-lift
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_FALSE(Shown("Activities/FindThePolesOfMagnet"));
+    EXPECT_TRUE(Shown("Activities/FindingDirectionOfSunrise"));
+    Press("Activities/FindingDirectionOfSunrise/DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    Click("Canvas/PlayGroundSubTabs/FindPolesTab");
+    EXPECT_FALSE(Shown("Activities/FindingDirectionOfSunrise"));
+    world.RunFor(6);
+    EXPECT_EQ(Any(content + "PolesMagnet")->transform()->parent(), Any(std::string(kPoles) + "FindPolesContent")->transform())
+        << "the routines of the lift stopped with the panel";
+    EXPECT_TRUE(Collider(content + "FloatDish/FloatingMagnet"));
+    EXPECT_FALSE(Collider(content + "PolesMagnet"));
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_TRUE(Shown("Activities/FindingDirectionOfSunrise/FindingDirectionOfSunriseScreen/DirectionHand"));
+    EXPECT_TRUE(Collider("Activities/FindingDirectionOfSunrise/DirectionContent/HangingMagnet"));
+    EXPECT_FALSE(Collider("Activities/FindingDirectionOfSunrise/DirectionContent/Compass"));
+}
+
 TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
     Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
     const std::string base = "Activities/FindingDirectionOfSunrise/";
