@@ -30,6 +30,7 @@ constexpr char kElectromagnetText[] =
 constexpr char kCompassText[] =
     "When electric current passes through a wire, it behaves like a magnet.\n This is the magnetic effect of the "
     "electric current.";
+constexpr char kMagnetNearText[] = " Compass needle deflects due to magnetic field of Bar Magnet.";
 constexpr char kBellText[] = "An electric bell works on the principle of electromagnet";
 
 const engine::Color kGlassOff{0.9f, 0.93f, 0.96f, 0.55f};
@@ -104,6 +105,11 @@ std::pair<float, float> CompassBulb(int volts) {
     if (volts == 4) return {7, 30};
     if (volts == 6) return {9, 50};
     return {0, 0};
+}
+
+float MagnetStopAngle(int stop) {
+    static constexpr float kAngles[] = {-90, 90, 135, -90, -45, -90, -45, -90, 45, 90};
+    return stop >= 1 && stop <= 10 ? kAngles[stop - 1] : 0.f;
 }
 
 engine::GameObject* BenchPart(engine::GameObject* root, const std::string& name, const engine::Object* asker) {
@@ -259,7 +265,7 @@ void ElectromagnetController::ConclutionMe() {
 
 void CardboardCompassController::OnEnable() {
     Keyon = ReverseOn = false;
-    one = two = end1 = false;
+    one = two = end1 = layoutInfraText = false;
     currentvoltage = 2;
     since_ = -1;
     fresh_ = true;
@@ -348,10 +354,69 @@ void CardboardCompassController::Revers() {
     Select(Position(showCircuitSlider));
 }
 
+void CardboardCompassController::actualAssetOn() {
+    if (layoutInfraText) return;
+    layoutInfraText = true;
+    if (TourOn()) return;  // the tour's observation says it at the experiment's end
+    Inference("Compass", kMagnetNearText);
+}
+
 void CardboardCompassController::ConclutionMe1() {
     if (TourOn()) return;
     Inference("Compass", kCompassText);
     OfferReset(this);
+}
+
+// ---- the needle beside the bar magnet ----
+
+void Needlemove::OnEnable() {
+    isValid = isExiton = told_ = false;
+    NeedleRotateY = from_ = to_ = 0;
+    t_ = 1;
+}
+
+engine::GameObject* Needlemove::Needle() const {
+    engine::Transform* up = gameObject()->transform()->parent();
+    return up ? kit::BelowIfAny(up->gameObject(), needleName) : nullptr;
+}
+
+float Needlemove::Angle() const {
+    engine::GameObject* needle = Needle();
+    if (!needle) return 0;
+    float y = needle->transform()->localEulerAngles().y;
+    return y > 180 ? y - 360 : y;
+}
+
+void Needlemove::TurnTo(float angle) {
+    from_ = Angle();
+    // The short way round.
+    float d = std::fmod(angle - from_ + 540.f, 360.f) - 180.f;
+    to_ = from_ + d;
+    t_ = 0;
+}
+
+void Needlemove::Stop(int stop) {
+    NeedleRotateY = MagnetStopAngle(stop);
+    if (isValid) TurnTo(NeedleRotateY);
+}
+
+void Needlemove::isExit() {
+    NeedleRotateY = 0;
+    isExiton = true;
+    TurnTo(0);
+}
+
+void Needlemove::Update() {
+    if (t_ < 1) {
+        t_ = turnSeconds > 0 ? std::min(1.f, t_ + engine::Time::deltaTime / turnSeconds) : 1.f;
+        if (engine::GameObject* needle = Needle())
+            needle->transform()->SetLocalEulerAngles({0, from_ + (to_ - from_) * t_, 0});
+    }
+    // Back at the north after the path: the magnet's part is done.
+    if (isExiton && t_ >= 1 && !told_) {
+        told_ = true;
+        if (auto* cc = CardboardCompassController::instance.get()) cc->actualAssetOn();
+    }
 }
 
 // ---- the electric bell ----

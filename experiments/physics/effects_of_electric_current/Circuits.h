@@ -40,6 +40,9 @@ bool PullsPins(int volts, const std::string& height);
 float CompassDeflection(int volts, bool reversed);
 // The compass bench's bulb at a supply: its light and its glow.
 std::pair<float, float> CompassBulb(int volts);
+// Where the needle beside the bar magnet turns (degrees about the vertical) at each of the ten
+// stops (1..10) of the magnet's path round the compass; 0 for another stop.
+float MagnetStopAngle(int stop);
 
 // The name of an object below `root` (the activity) that the bench should hold, reported when not.
 engine::GameObject* BenchPart(engine::GameObject* root, const std::string& name, const engine::Object* asker);
@@ -112,6 +115,9 @@ class CardboardCompassController
     void ShowCircuitObject();
     void Revers();
     void ConclutionMe1();
+    // The bar magnet's way round the compass is over: the first inference follows.
+    void actualAssetOn();
+    bool layoutInfraText = false;  // the bar magnet's part is done
     // Where the needle beside the wire points now (degrees about the vertical, -180..180).
     float NeedleAngle() const;
 
@@ -119,6 +125,42 @@ class CardboardCompassController
     void Select(int position);
     bool fresh_ = true;
     float since_ = -1;
+};
+
+// The needle beside the bar magnet, told by the magnet's path as it goes round the compass (the
+// path's events): it turns over `turnSeconds` to the angle of each stop the magnet reaches, and
+// back to the north when the path is over, which ends the magnet's part.
+class Needlemove : public Lab::Thin<Needlemove, engine::Behaviour, "Needlemove"> {
+  public:
+    std::string needleName = "DialCompassNeedle";  // beside the magnet, on the same bench
+    float turnSeconds = 1;
+    bool isValid = false;    // the magnet is near the compass
+    bool isExiton = false;   // the magnet's path is over
+    float NeedleRotateY = 0;
+
+    void OnEnable() override;
+    void Update() override;
+    void isEnter() { isValid = true; }
+    void isExit();
+    void Stop(int stop);
+    void Needlemove1() { Stop(1); }
+    void Needlemove2() { Stop(2); }
+    void Needlemove3() { Stop(3); }
+    void Needlemove4() { Stop(4); }
+    void Needlemove5() { Stop(5); }
+    void Needlemove6() { Stop(6); }
+    void Needlemove7() { Stop(7); }
+    void Needlemove8() { Stop(8); }
+    void Needlemove9() { Stop(9); }
+    void Needlemove10() { Stop(10); }
+    // Where the needle points now (degrees about the vertical, -180..180).
+    float Angle() const;
+
+  private:
+    void TurnTo(float angle);
+    engine::GameObject* Needle() const;
+    float from_ = 0, to_ = 0, t_ = 1;
+    bool told_ = false;
 };
 
 class ElectricBellController

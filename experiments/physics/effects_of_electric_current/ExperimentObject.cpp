@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -59,6 +60,7 @@ bool ExperimentObject::OnApparatusCreated() {
         else
             Guide("Follow the bubbles to work the experiment.");
     }
+    if (gameObject()->GetComponent<imageClick>()) StartCoroutine(pinon(run_));
     // The symbols board and the real-life examples are worked by their own controllers, not stepped.
     return !gameObject()->GetComponent<TouchReplace>() && !gameObject()->GetComponent<RealLifeExamplesController>();
 }
@@ -194,6 +196,16 @@ engine::Routine ExperimentObject::After(int run, float seconds, std::string poin
     co_await engine::WaitForSeconds(seconds);
     if (run != run_ || !childObject()) co_return;
     if (point == "observe") Observe();
+}
+
+engine::Routine ExperimentObject::pinon(int run) {
+    engine::Log::Info("pin outline on");
+    engine::Ref<engine::GameObject> pin(kit::BelowIfAny(childObject(), kPinEvent));
+    if (pin) kit::SetOutlineOrFirstChild(pin.get(), true);
+    co_await engine::WaitForSeconds(pinOutlineSeconds);
+    // Off at the end, whoever lit it meanwhile; a bench built anew has its own routine.
+    if (run != run_ || !pin) co_return;
+    kit::SetOutlineOrFirstChild(pin.get(), false);
 }
 
 void ExperimentObject::Observe() {

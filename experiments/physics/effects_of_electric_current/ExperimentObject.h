@@ -29,6 +29,9 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     // after the trigger it rises, and what the guide says while the student works towards it.
     std::string tourMessage;
     float tourDelay = 0.1f;
+    // The designed circuit's plug ("Pin"): outlined as the bench opens, to draw the eye to the
+    // part that will close the circuit, for `pinOutlineSeconds`.
+    float pinOutlineSeconds = 5;
 
     // The inference text the event raises ("" for none).
     std::string InferenceFor(const std::string& eventName) const;
@@ -58,6 +61,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::Routine restimage(int run);
     engine::Routine Obvrese(int run, float delay);
     engine::Routine After(int run, float seconds, std::string point);
+    engine::Routine pinon(int run);
     bool observing_ = false;
 };
 

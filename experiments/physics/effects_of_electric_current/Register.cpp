@@ -26,7 +26,8 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Field("tourDelay", &EO::tourDelay)
         .Field("inferenceEvents", &EO::inferenceEvents)
         .Field("inferenceTexts", &EO::inferenceTexts)
-        .Field("inferenceDelay", &EO::inferenceDelay);
+        .Field("inferenceDelay", &EO::inferenceDelay)
+        .Field("pinOutlineSeconds", &EO::pinOutlineSeconds);
     using EM = ElectromagnetController;
     kit::ClassOf<Lab, EM>()
         .Field("BatterySlider", &EM::BatterySlider)
@@ -49,6 +50,22 @@ QUILLET_REGISTER(effects_of_electric_currentModule) {
         .Method("ShowCircuitObject", &CC::ShowCircuitObject)
         .Method("Revers", &CC::Revers)
         .Method("ConclutionMe1", &CC::ConclutionMe1);
+    using NM = Needlemove;
+    kit::ClassOf<Lab, NM>()
+        .Field("needleName", &NM::needleName)
+        .Field("turnSeconds", &NM::turnSeconds)
+        .Method("isEnter", &NM::isEnter)
+        .Method("isExit", &NM::isExit)
+        .Method("Needlemove1", &NM::Needlemove1)
+        .Method("Needlemove2", &NM::Needlemove2)
+        .Method("Needlemove3", &NM::Needlemove3)
+        .Method("Needlemove4", &NM::Needlemove4)
+        .Method("Needlemove5", &NM::Needlemove5)
+        .Method("Needlemove6", &NM::Needlemove6)
+        .Method("Needlemove7", &NM::Needlemove7)
+        .Method("Needlemove8", &NM::Needlemove8)
+        .Method("Needlemove9", &NM::Needlemove9)
+        .Method("Needlemove10", &NM::Needlemove10);
     using EB = ElectricBellController;
     kit::ClassOf<Lab, EB>()
         .Field("toggleButton", &EB::toggleButton)

@@ -420,16 +420,27 @@ def real_life_bench():
 def compass_bench():
     y = 0.0
     dial = electric.compass("DialCompass", (-0.32, y, -0.05))
-    magnet_rest = (-0.32, y, -0.25)
-    magnet_near = (-0.32, y, -0.13)
+    centre, magnet_rest = (-0.32, y, -0.05), (-0.32, y, -0.25)
+    # The magnet's path round the compass: ten stops a step apart, each one an event at which the
+    # needle beside it turns (the magnet's "Needlemove"); it comes near first and leaves last.
+    stops = [(round(centre[0] + 0.14 * math.sin(math.radians(36 * i)), 4), y,
+              round(centre[2] - 0.14 * math.cos(math.radians(36 * i)), 4)) for i in range(10)]
+    first, leg = 0.8, 1.2  # the needle (1 s a turn) settles before the magnet moves on
+    stop_at = [round(first + leg * i, 2) for i in range(10)]
+    leave = round(stop_at[-1] + leg, 2)
+    path = [(0, magnet_rest)] + list(zip(stop_at, stops)) + [(leave, magnet_rest)]
     magnet = real("Magnet", box((0.16, 0.025, 0.035)), "bar-magnet", RED, magnet_rest, ["MagnetNear"],
                   kids=[apparatus.block("MagnetSouth", (0.04, 0.0125, 0), (0.08, 0.026, 0.036), [0.2, 0.3, 0.8, 1]),
                         text3d("MagnetN", "N", (-0.05, 0.0262, 0), 0.012, electric.LIGHT_INK, rot=(90, -90, 0)),
                         text3d("MagnetS", "S", (0.05, 0.0262, 0), 0.012, electric.LIGHT_INK, rot=(90, -90, 0))],
-                  rot=(0, 90, 0), states=[("MagnetNear", 3.0)],
-                  MagnetNear=[move("", (0, magnet_rest), (1.0, magnet_near), (2.2, magnet_near), (3.0, magnet_rest)),
-                              turn("../DialCompass/DialCompassNeedle", (0.5, (0, 0, 0)), (1.2, (0, 180, 0)),
-                                   (2.4, (0, 180, 0)), (3.0, (0, 0, 0)))])
+                  rot=(0, 90, 0), states=[("MagnetNear", leave + 0.2)], MagnetNear=[move("", *path)])
+    events = [(first, "isEnter")] + [(t, "Needlemove%d" % (i + 1)) for i, t in enumerate(stop_at)] + [(leave, "isExit")]
+    for c in magnet["components"]:
+        if c["type"] == "Animator":
+            for st_ in c["runtimeAnimatorController"]["layers"][0]["states"]:
+                if st_["name"] == "MagnetNear":
+                    st_["events"] = [{"time": t, "functionName": f} for t, f in events]
+    magnet["components"].append({"type": NS + "Needlemove", "needleName": "DialCompassNeedle"})
     layout = layout_card("Layout", (0.18, y, 0.1), "Click Create circuit")
     wy = 0.06
     circuit_kids = [electric.battery("CompassBattery", (-0.05, y, 0.25), "2-6 V", cells=2)]
@@ -674,8 +685,7 @@ EXPERIMENTS = [
     ("Real-Life Examples", benches[3], [], "Real-Life Examples", [], (MCB_TEXT, 0.1)),
     ("Compass", benches[4], [
         ("Magnet", "Click here to observe the compass needle when bar magnet is moved around it."),
-        ("Plug", "Click here to close the electric circuit")], "Compass",
-     [("MagnetNear", " Compass needle deflects due to magnetic field of Bar Magnet.")], (COMPASS_TEXT, 0.1)),
+        ("Plug", "Click here to close the electric circuit")], "Compass", [], (COMPASS_TEXT, 0.1)),
     ("Electromagnet", benches[5], [("Key", "Click here to close the electric circuit")],
      "Electromagnet", [], (MAGNET_TEXT, 0.1)),
     ("Electric Bell", benches[6], [

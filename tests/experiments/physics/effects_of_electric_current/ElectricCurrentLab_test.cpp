@@ -13,6 +13,7 @@
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
 #include "engine/testing/Probes.h"
 #include "experiments/physics/effects_of_electric_current/Circuits.h"
 #include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
@@ -318,7 +319,7 @@ TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsRev
     auto* cc = Obj("Controller/Compass")->GetComponent<CardboardCompassController>();
     ASSERT_NE(cc, nullptr);
     Use("Magnet");
-    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 10));
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 20));
     EXPECT_FALSE(Awaited("Plug")) << "the key's plug answers only once the circuit is made";
     Click("Canvas/CompassPanel/CreateCircuit");
     Use("Plug");
@@ -335,6 +336,55 @@ TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsRev
     Run(3.5f);
     EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("magnetic effect of the electric current"),
               std::string::npos);
+}
+
+TEST_F(ElectricCurrentLab, TheNeedleBesideTheBarMagnetTurnsAtEachStopOfItsPathAndTheInferenceFollowsItsEnd) {
+    Open("Compass");
+    auto* needle = Obj("Magnet")->GetComponent<Needlemove>();
+    ASSERT_NE(needle, nullptr);
+    auto inferenceUp = [] {
+        return engine::testkit::TextOf("Canvas/InferencePanel/Message").find("magnetic field of Bar Magnet") !=
+               std::string::npos;
+    };
+    Use("Magnet");
+    // At each stop in turn the needle comes to that stop's angle, the magnet somewhere new.
+    const std::vector<float> angles{-90, 90, 135, -90, -45, -90, -45, -90, 45, 90};
+    std::vector<engine::Vector3> stops;
+    for (size_t k = 0; k < angles.size(); ++k) {
+        EXPECT_TRUE(world.RunUntil([&] { return std::fabs(needle->Angle() - angles[k]) < 1; }, 2.5f))
+            << "stop " << k + 1 << ": the needle at " << needle->Angle();
+        stops.push_back(Obj("Magnet")->transform()->position());
+        EXPECT_FALSE(inferenceUp()) << "the inference waits for the path's end, stop " << k + 1;
+    }
+    for (size_t k = 1; k < stops.size(); ++k)
+        EXPECT_GT((stops[k] - stops[k - 1]).magnitude(), 0.05f) << "the magnet has moved on to stop " << k + 1;
+    // Back at its rest the needle points north again, and only then the inference rises.
+    ASSERT_TRUE(world.RunUntil(inferenceUp, 5));
+    EXPECT_NEAR(needle->Angle(), 0, 1);
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5)) << "the circuit's step follows";
+}
+
+TEST_F(ElectricCurrentLab, TheDesignedCircuitsPinIsOutlinedForItsBenchsFirstFiveSeconds) {
+    Open("Designing an Electric Circuit");
+    auto outlined = [] {
+        GameObject* pin = Obj("Pin");
+        auto* o = pin ? pin->GetComponent<engine::MeshOutline>() : nullptr;
+        if (!o && pin && pin->transform()->childCount() > 0)
+            o = pin->transform()->GetChild(0)->gameObject()->GetComponent<engine::MeshOutline>();
+        return o && o->enabled();
+    };
+    EXPECT_TRUE(outlined());
+    Run(4);
+    EXPECT_TRUE(outlined());
+    // A reset builds the bench anew: its pin has its own five seconds, the first bench's end puts
+    // nothing out.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_TRUE(outlined());
+    Run(4);
+    EXPECT_TRUE(outlined());
+    Run(1);
+    EXPECT_FALSE(outlined());
 }
 
 TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
