@@ -15,6 +15,7 @@
 #include "experiments/biology/transportation/Excretory.h"
 #include "experiments/biology/transportation/Frame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
 
 namespace {
 
@@ -23,30 +24,18 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+using transport_test::kScene;
 const std::string kWorld = "ConceptExcretoryWorld/";
 const std::string kUi = "UICanvas/ConceptExcretoryUI/";
 const std::string kHint = "UICanvas/AnimPlayer/HintPanel/HintText";
 
-class TransportationKidneyPanel : public ::testing::Test {
+class TransportationKidneyPanel : public transport_test::TransportLab {
   protected:
-    engine::testkit::TestWorld world;
     void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-        world.RunFor(0.5f);
+        TransportLab::SetUp();
+        if (HasFatalFailure()) return;
         Click("UICanvas/TabBar/ExcretoryTab");
         Click("UICanvas/TabBar/ExcretoryRow/ConceptExcretoryTab");
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
     }
     void ClickPerson() {
         engine::testkit::PressPart(world, kWorld + "ExcretoryModel");

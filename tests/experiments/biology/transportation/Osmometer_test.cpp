@@ -18,6 +18,7 @@
 #include "experiments/biology/transportation/Frame.h"
 #include "experiments/biology/transportation/Osmometer.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
 
 namespace {
 
@@ -26,28 +27,12 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+using transport_test::kScene;
 const std::string kBench = "PotatoWorld/PotatoBench/";
 const std::string kUi = "UICanvas/PotatoUI/";
 
-class TransportationPotatoBench : public ::testing::Test {
+class TransportationPotatoBench : public transport_test::TransportLab {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-        world.RunFor(0.5f);
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
     void Open() {
         Click("UICanvas/TabBar/PlantsTab");
         Click("UICanvas/TabBar/PlantsRow/PotatoTab");

@@ -18,6 +18,7 @@
 #include "experiments/biology/transportation/Heartbeat.h"
 #include "experiments/biology/transportation/Quizzes.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
 
 namespace {
 
@@ -26,30 +27,14 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+using transport_test::kScene;
 const std::string kHeart = "UICanvas/HeartbeatQuizUI/HeartbeatPanel/";
 const std::string kKidney = "UICanvas/KidneyQuizUI/KidneyQuizPanel/";
 const std::string kBlood = "UICanvas/BloodQuizUI/BloodQuizPanel/";
 const std::string kCards = "UICanvas/CardQuizUI/CardQuizPanel/";
 
-class TransportationQuizzes : public ::testing::Test {
+class TransportationQuizzes : public transport_test::TransportLab {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-        world.RunFor(0.5f);
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
     void Open(const std::string& topic, const std::string& row, const std::string& tab) {
         Click("UICanvas/TabBar/" + topic);
         Click("UICanvas/TabBar/" + row + "/" + tab);

@@ -16,6 +16,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "experiments/biology/transportation/SceneParts.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
 #include "framework/guidance/ContextualHelpSystem.h"
 
 namespace {
@@ -25,27 +26,11 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+using transport_test::kScene;
 const std::string kParts = "UICanvas/PlantsTopicUI/PlantParts/";
 
-class TransportationPlantsPage : public ::testing::Test {
+class TransportationPlantsPage : public transport_test::TransportLab {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-        world.RunFor(0.5f);
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
     // A mover of its own over `points`, its object at the first point.
     MoveOnCurvedLine* Mover(const std::vector<engine::Vector3>& points, bool loop, bool instant, engine::Vector3 at) {
         auto* holder = engine::GameObject::Create("Route");

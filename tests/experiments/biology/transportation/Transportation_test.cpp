@@ -19,6 +19,7 @@
 #include "experiments/biology/transportation/Circulatory.h"
 #include "experiments/biology/transportation/Frame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
 
 namespace {
 
@@ -27,30 +28,13 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::ShownTextOf;
 
-const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                           "/experiments/biology/transportation/scenes/TransportationInAnimalsAndPlants.json";
+using transport_test::kScene;
 const std::string kWorld = "ConceptCirculatoryWorld/";
 const std::string kUi = "UICanvas/ConceptCirculatoryUI/";
 const std::string kHint = "UICanvas/AnimPlayer/HintPanel/HintText";
 
-class TransportationLab : public ::testing::Test {
+class TransportationLab : public transport_test::TransportLab {
   protected:
-    engine::testkit::TestWorld world;
-    void SetUp() override {
-        engine::Time::timeScale = 1;
-        auto r = world.LoadSceneFile(kScene);
-        ASSERT_TRUE(r.ok) << r.error;
-        world.Step();
-        // The game plan of a first visit lies over the screen until it is closed.
-        if (Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
-            engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
-        world.RunFor(0.5f);
-    }
-    void TearDown() override { engine::Time::timeScale = 1; }
-    void Click(const std::string& path) {
-        engine::testkit::Click(world, path);
-        world.Step();
-    }
     void Press(const std::string& part) {
         engine::testkit::PressPart(world, part);
         world.Step();
