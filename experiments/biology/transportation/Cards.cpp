@@ -22,9 +22,6 @@ constexpr float kSmallest = 0.25f;
 const engine::Color kRight{0, 1, 0, 1};
 const engine::Color kWrong{1, 0, 0, 1};
 
-void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
-    if (b) kit::Show(b->gameObject(), on);
-}
 }  // namespace
 
 const char* CardTypeName(CardType type) { return type == CardType::PHLOEM ? "PHLOEM" : "XYLEM"; }
@@ -230,7 +227,7 @@ void TransportationQuiz::SelectedBasket(CardsBucket* box, CardType type) {
 void TransportationQuiz::IfAllCardsAnsweredShowSubmitButton() {
     for (auto& c : allCards)
         if (c && !c->HasCardAnswered()) return;
-    ShowButton(submitButton, true);
+    kit::Show(submitButton, true);
 }
 
 void TransportationQuiz::Button_SubmitButton() {
@@ -240,18 +237,18 @@ void TransportationQuiz::Button_SubmitButton() {
         if (c->highlightOutline) c->highlightOutline->StopHighlightingOutline();
         kit::Show(c->gameObject(), true);
     }
-    ShowButton(XYLEM_Box_Button, false);
-    ShowButton(PHELOEM_Box_Button, false);
-    ShowButton(submitButton, false);
-    ShowButton(restartQuizButton, true);
+    kit::Show(XYLEM_Box_Button, false);
+    kit::Show(PHELOEM_Box_Button, false);
+    kit::Show(submitButton, false);
+    kit::Show(restartQuizButton, true);
 }
 
 void TransportationQuiz::ResetTransportationQuiz() {
     Deal();
-    ShowButton(submitButton, false);
-    ShowButton(restartQuizButton, false);
-    ShowButton(XYLEM_Box_Button, true);
-    ShowButton(PHELOEM_Box_Button, true);
+    kit::Show(submitButton, false);
+    kit::Show(restartQuizButton, false);
+    kit::Show(XYLEM_Box_Button, true);
+    kit::Show(PHELOEM_Box_Button, true);
     for (auto& c : allCards) {
         if (!c) continue;
         c->ShowHideAnswer(false);

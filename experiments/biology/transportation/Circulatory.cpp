@@ -18,9 +18,6 @@ namespace {
 constexpr float kOpeningStateSpeed = 0.5f;
 constexpr char kAllStepsInOne[] = "AllStepsInOne";
 
-void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
-    if (b) kit::Show(b->gameObject(), on);
-}
 void Rotator(engine::GameObject* go, bool on) {
     if (auto* r = go->GetComponent<ObjectRotator>()) {
         r->set_enabled(on);
@@ -60,8 +57,8 @@ void AnimPlayPauseTextRelated::Start() {
     for (auto* b : {previousButton.get(), nextButton.get()}) {
         if (!b) continue;
         b->onClick.AddListener([this] {
-            ShowButton(previousButton, false);
-            ShowButton(nextButton, false);
+            kit::Show(previousButton, false);
+            kit::Show(nextButton, false);
             DisappearAfterFewSec();
         });
         kit::Show(b->gameObject(), false);
@@ -69,15 +66,15 @@ void AnimPlayPauseTextRelated::Start() {
 }
 
 void AnimPlayPauseTextRelated::Play() {
-    ShowButton(playButton, false);
-    ShowButton(pauseButton, true);
+    kit::Show(playButton, false);
+    kit::Show(pauseButton, true);
     engine::Time::timeScale = 1;
 }
 
 // Time stopped freezes the whole scene: the animation, its text events and every timed routine.
 void AnimPlayPauseTextRelated::Pause() {
-    ShowButton(playButton, true);
-    ShowButton(pauseButton, false);
+    kit::Show(playButton, true);
+    kit::Show(pauseButton, false);
     engine::Time::timeScale = 0;
 }
 
@@ -96,18 +93,18 @@ void AnimPlayPauseTextRelated::HideText() {
 }
 
 void AnimPlayPauseTextRelated::ActivatePreviousNextButton() {
-    ShowButton(previousButton, true);
-    ShowButton(nextButton, true);
+    kit::Show(previousButton, true);
+    kit::Show(nextButton, true);
 }
 
 void AnimPlayPauseTextRelated::ActivatePauseButton() {
-    ShowButton(playButton, false);
-    ShowButton(pauseButton, true);
+    kit::Show(playButton, false);
+    kit::Show(pauseButton, true);
 }
 
 void AnimPlayPauseTextRelated::DeactivatePlayAndPauseButton() {
-    ShowButton(playButton, false);
-    ShowButton(pauseButton, false);
+    kit::Show(playButton, false);
+    kit::Show(pauseButton, false);
 }
 
 void AnimPlayPauseTextRelated::DisappearAfterFewSec() {
@@ -125,9 +122,9 @@ void CirculatorySystemAnimations::Button_StartPlayingAnimation() {
     Upright(transform());
     if (auto* cams = GameController::instance.get()) cams->SwitchToCamera(false);
     kit::Show(nonAnimChild, false);
-    if (animatorCompChild) kit::Show(animatorCompChild->gameObject(), true);
-    ShowButton(playAnim_Button, false);
-    if (animPlayPauseRelated) kit::Show(animPlayPauseRelated->gameObject(), true);
+    kit::Show(animatorCompChild, true);
+    kit::Show(playAnim_Button, false);
+    kit::Show(animPlayPauseRelated, true);
     PlayClip();
     Rotator(gameObject(), false);
     if (auto* ui = UI_Manager::instance.get()) ui->ToggleLabelButton(false);

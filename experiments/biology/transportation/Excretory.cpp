@@ -72,9 +72,9 @@ void KidnyAnimations::Start() {
 void KidnyAnimations::Button_StartPlayingAnimation() {
     if (auto* cams = GameController::instance.get()) cams->SwitchToCamera(false);
     kit::Show(nonAnimChild, false);
-    if (animatorCompChild) kit::Show(animatorCompChild->gameObject(), true);
-    if (playAnim_Button) kit::Show(playAnim_Button->gameObject(), false);
-    if (animPlayPauseRelated) kit::Show(animPlayPauseRelated->gameObject(), true);
+    kit::Show(animatorCompChild, true);
+    kit::Show(playAnim_Button, false);
+    kit::Show(animPlayPauseRelated, true);
     if (auto* ui = UI_Manager::instance.get()) ui->ToggleLabelButton(false);
     kit::Show(kidneyPartsPic, false);
     if (animPlayPauseRelated) animPlayPauseRelated->ActivatePauseButton();

@@ -102,21 +102,21 @@ void UI_Manager::Start() {
     if (instructionShowButton) instructionShowButton->onClick.AddListener([this] { Button_TabsBackClick(); });
     if (!tabsManagerButtonEnable) tabsManagerButtonEnable = EnableAllChildsButtonOfTabsManager::instance;
     if (!zoomInOutCon) zoomInOutCon = CameraZoomInOutSliderContainer::instance;
-    if (tabsBackButton) kit::Show(tabsBackButton->gameObject(), false);
+    kit::Show(tabsBackButton, false);
     kit::Show(usecaseBackButton, true);
     kit::Show(fakeSubmitButton, false);
 }
 
 void UI_Manager::TabButton_HideTabsAndShowBackButton() {
     kit::Show(tabsManager, false);
-    if (tabsBackButton) kit::Show(tabsBackButton->gameObject(), true);
+    kit::Show(tabsBackButton, true);
 }
 
 void UI_Manager::Button_TabsBackClick() {
     // Each piece the scene lacks is skipped; the rest of the way back still runs.
     if (auto* reset = ResetCurrentExperiment::instance.get()) reset->ResetExperimentByTabsBackButton();
     kit::Show(tabsManager, true);
-    if (tabsBackButton) kit::Show(tabsBackButton->gameObject(), false);
+    kit::Show(tabsBackButton, false);
     kit::Show(usecaseBackButton, true);
     kit::ShowAll(backPressDeactivateObjects, false);
     if (auto* cams = GameController::instance.get()) {

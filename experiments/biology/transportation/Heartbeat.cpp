@@ -139,12 +139,12 @@ void HeartBeatQuiz::Button_SelectedAnswerIndex(int index) {
     for (const auto& u : quizUnits) all = all && u.choosenOptionIndex >= 1;
     if (!all) return;
     // The last card answered locks every card and option until restart.
-    if (submitButton) kit::Show(submitButton->gameObject(), true);
+    kit::Show(submitButton, true);
     isShowingResult = true;
 }
 
 void HeartBeatQuiz::Button_SubmitHeartQuizForResult() {
-    if (submitButton) kit::Show(submitButton->gameObject(), false);
+    kit::Show(submitButton, false);
     kit::Show(rightAnsOptionsCotainer, true);
     const auto cards = Cards();
     const auto options = Options();
@@ -155,12 +155,12 @@ void HeartBeatQuiz::Button_SubmitHeartQuizForResult() {
         OutlineOn(cards[k], true);
         OutlineOn(options[k], true);
     }
-    if (restartQuizButton) kit::Show(restartQuizButton->gameObject(), true);
+    kit::Show(restartQuizButton, true);
 }
 
 void HeartBeatQuiz::ResetQuizAndRestart() {
-    if (submitButton) kit::Show(submitButton->gameObject(), false);
-    if (restartQuizButton) kit::Show(restartQuizButton->gameObject(), false);
+    kit::Show(submitButton, false);
+    kit::Show(restartQuizButton, false);
     for (auto* o : Options()) {
         OutlineColour(o, engine::Color::white());
         OutlineOn(o, false);

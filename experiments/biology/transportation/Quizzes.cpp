@@ -17,9 +17,6 @@ constexpr int kFourOptions = 4;
 const engine::Color kRight{0, 1, 0, 1};
 const engine::Color kWrong{1, 0, 0, 1};
 
-void ShowButton(const engine::Ref<engine::Button>& b, bool on) {
-    if (b) kit::Show(b->gameObject(), on);
-}
 
 std::string TotalScore(int total) { return "Total Score : " + std::to_string(total); }
 
@@ -202,24 +199,24 @@ void KidneyQuiz::Start() {
 void KidneyQuiz::OnEnable() { SetAsInitialSetup(); }
 
 void KidneyQuiz::SetAsInitialSetup() {
-    ShowButton(doneButton, false);
+    kit::Show(doneButton, false);
     kit::Show(resultPanel, false);
     kit::Show(scrollBar, false);
     if (kidneyTextQuiz) {
         kidneyTextQuiz->ResetQuiz();
         kidneyTextQuiz->SetQuestionOptionsAndLabelsDetails();
     }
-    ShowButton(submitButton, false);
-    ShowButton(doneButton, false);
+    kit::Show(submitButton, false);
+    kit::Show(doneButton, false);
     ActivateTextQuestionQuiz();
 }
 
 void KidneyQuiz::ActivateTextQuestionQuiz() {
-    if (kidneyTextQuiz) kit::Show(kidneyTextQuiz->gameObject(), true);
+    kit::Show(kidneyTextQuiz, true);
 }
 
 void KidneyQuiz::Check_IfAllQuestionsHasBeenAnswered() {
-    if (kidneyTextQuiz && kidneyTextQuiz->IsAllQuestionAnswered()) ShowButton(submitButton, true);
+    if (kidneyTextQuiz && kidneyTextQuiz->IsAllQuestionAnswered()) kit::Show(submitButton, true);
 }
 
 void KidneyQuiz::Button_SubmitToShowResult() {
@@ -229,8 +226,8 @@ void KidneyQuiz::Button_SubmitToShowResult() {
     kit::Show(resultPanel, true);
     kit::Show(scrollBar, true);
     kidneyTextQuiz->ShowResults();
-    ShowButton(submitButton, false);
-    ShowButton(doneButton, true);
+    kit::Show(submitButton, false);
+    kit::Show(doneButton, true);
     kit::SetText(totalScoreText.get(), TotalScore(kidneyTextQuiz->GetTextQuizScore()));
 }
 
@@ -402,7 +399,7 @@ void PictureWithOptionsQuiz::ResetQuiz() {
     score = 0;
     isHintOn = false;
     for (auto& q : questions) q.ResetQuestionData();
-    ShowButton(submitButton, false);
+    kit::Show(submitButton, false);
     kit::Show(quizPanel, true);
     kit::Show(resultPanel, false);
     for (auto& u : questionUnits_UI)
@@ -422,8 +419,8 @@ void BloodActivityQuiz::Start() {
 void BloodActivityQuiz::OnEnable() { ResetQuiz(); }
 
 void BloodActivityQuiz::SetAsDefaultInitials() {
-    ShowButton(doneButton, false);
-    ShowButton(submitButton, false);
+    kit::Show(doneButton, false);
+    kit::Show(submitButton, false);
     kit::Show(resultPanel, false);
     kit::Show(scrollBar, false);
     ActivatePictureQuiz();
@@ -439,12 +436,12 @@ void BloodActivityQuiz::ResetQuiz() {
 }
 
 void BloodActivityQuiz::ActivatePictureQuiz() {
-    if (pictureQuestions_1to8) kit::Show(pictureQuestions_1to8->gameObject(), true);
-    if (textQuestions_9to10) kit::Show(textQuestions_9to10->gameObject(), false);
+    kit::Show(pictureQuestions_1to8, true);
+    kit::Show(textQuestions_9to10, false);
 }
 
 void BloodActivityQuiz::ActivateTextQuestionQuiz() {
-    if (pictureQuestions_1to8) kit::Show(pictureQuestions_1to8->gameObject(), false);
+    kit::Show(pictureQuestions_1to8, false);
     if (!textQuestions_9to10) return;
     kit::Show(textQuestions_9to10->gameObject(), true);
     textQuestions_9to10->SetQuestionOptionsAndLabelsDetails();
@@ -458,7 +455,7 @@ int BloodActivityQuiz::GetScoreFromQuizTextType() const {
 void BloodActivityQuiz::Check_IfAllQuestionsHasBeenAnswered() {
     const bool pictures = pictureQuestions_1to8 && pictureQuestions_1to8->IsAllQuestionAnswered();
     const bool texts = textQuestions_9to10 && textQuestions_9to10->IsAllQuestionAnswered();
-    if (pictures && texts) ShowButton(submitButton, true);
+    if (pictures && texts) kit::Show(submitButton, true);
 }
 
 void BloodActivityQuiz::Button_SubmitToShowResult() {
@@ -469,8 +466,8 @@ void BloodActivityQuiz::Button_SubmitToShowResult() {
     kit::Show(scrollBar, true);
     textQuestions_9to10->ShowResults();
     pictureQuestions_1to8->ShowResults();
-    ShowButton(submitButton, false);
-    ShowButton(doneButton, true);
+    kit::Show(submitButton, false);
+    kit::Show(doneButton, true);
 }
 
 void BloodActivityQuiz::Button_DoneQuiz() {
