@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Writes SeparationOfSubstances.json, the separation lab on the scene library's tabbed lab
+(tools/scenes/labframe.py): the tab bar ("Traditional Methods" opens threshing, winnowing and
+sieving; "Magnetic Separation" is one experiment), each experiment's bench on the table with the
+parts the student clicks in order, the step bubble, laid out against 1920 x 1080. This file holds
+only the lab's data. Run it from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import geometry as g  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R  # noqa: E402
+from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+
+NS = "SeparationOfSubstances."
+# Only the experiments a student can already do have tabs.
+TABS = {"Traditional Methods": ["Threshing", "Winnowing", "Sieving"], "Magnetic Separation": None}
+
+STRAW, GRAIN, HUSK = (0.86, 0.72, 0.36, 1), (0.78, 0.55, 0.22, 1), (0.93, 0.86, 0.62, 1)
+WOOD, SACK, SHEET = apparatus.WOOD, (0.62, 0.5, 0.33, 1), (0.35, 0.45, 0.6, 1)
+FLOUR, BRAN, STEEL = (0.96, 0.94, 0.88, 1), (0.62, 0.44, 0.24, 1), (0.7, 0.72, 0.75, 1)
+SAND, IRON, RED = (0.87, 0.76, 0.5, 1), (0.22, 0.22, 0.24, 1), (0.82, 0.12, 0.1, 1)
+
+
+def hidden(c):
+    """A colour the student cannot see yet: the same, clear."""
+    return tuple(c[:3]) + (0.0,)
+
+
+def Part(name, trigger, seconds, look, curves, kids=()):
+    """A part the student clicks once: its trigger plays a clip of `seconds` (`curves`, keyed in
+    seconds); `look` is apparatus.look's mesh, place, scale, colour and turn."""
+    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)], kids=list(kids))
+    apparatus.look(part, *look)
+    return kit.clips(part, **{trigger: curves})
+
+
+def made(mesh, label, pos, scl):
+    """A made mesh standing in for a cylinder placed at `pos` with `scl`."""
+    return M.asset(mesh.in_frame(pos, scl), label, "cylinder")
+
+
+def heap(name, pos, size, color):
+    return apparatus.prop(name, "sphere", pos, size, color)
+
+
+def sack(pos):
+    """An open jute sack on the table that the gathered grain goes into."""
+    body = M.asset(g.vessel([(0, 0), (0.13, 0.01), (0.15, 0.12), (0.12, 0.3)], 0.01), "sack")
+    return apparatus.prop("Sack", body, pos, (1, 1, 1), SACK)
+
+
+def Bench(name, parts, props):
+    return O(name + "Bench", [], parts + props, active=False)
+
+
+# Threshing: a bunch of wheat lies on the sheet; the stick beats it twice and the grains fall off
+# the ears onto the sheet; then the grains are gathered into the sack.
+STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
+
+
+def wheat_bunch(pos):
+    kids = []
+    for i, (z, tilt) in enumerate(STALKS):
+        kids.append(apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
+                                   (0, tilt, 90)))
+    ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN, (0, tilt, 90))
+            for i, (z, tilt) in enumerate(STALKS)]
+    kids.append(O("Ears", [], ears))
+    kids.append(apparatus.prop("Tie", "cylinder", (0.05, 0.02, 0), (0.035, 0.012, 0.08), SACK, (0, 0, 90)))
+    return apparatus.group("WheatBunch", pos, kids)
+
+
+STICK_REST = ((0.55, 0.05, -0.25), (0, 0, 80))
+STICK_UP = ((0.15, 0.45, -0.1), (0, 0, 20))
+STICK_DOWN = ((-0.1, 0.12, -0.05), (0, 0, 75))
+GRAINS_AT, GRAINS_IN_SACK = (-0.35, 0.02, -0.2), (0.62, 0.22, 0.25)
+
+threshing = Bench("Threshing", [
+    Part("Stick", "beatStalks", 3, ("cylinder", STICK_REST[0], (0.03, 0.35, 0.03), WOOD, STICK_REST[1]),
+         [move("", (0, STICK_REST[0]), (0.6, STICK_UP[0]), (1.0, STICK_DOWN[0]), (1.5, STICK_UP[0]),
+               (1.9, STICK_DOWN[0]), (3, STICK_REST[0])),
+          turn("", (0, STICK_REST[1]), (0.6, STICK_UP[1]), (1.0, STICK_DOWN[1]), (1.5, STICK_UP[1]),
+               (1.9, STICK_DOWN[1]), (3, STICK_REST[1])),
+          colour("../Grains", (0, hidden(GRAIN)), (1.0, hidden(GRAIN)), (2.2, GRAIN)),
+          show("../WheatBunch/Ears", (0, True), (1.9, False))]),
+    Part("Grains", "gatherGrains", 2, ("sphere", GRAINS_AT, (0.3, 0.04, 0.16), hidden(GRAIN)),
+         [move("", (0, GRAINS_AT), (1, (0.2, 0.45, 0.1)), (2, GRAINS_IN_SACK)),
+          scale("", (0, (0.3, 0.04, 0.16)), (2, (0.2, 0.03, 0.2)))]),
+], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET), wheat_bunch((-0.05, 0.02, 0)),
+    sack((0.62, 0, 0.25))])
+
+# Winnowing: the basket of threshed grain is lifted and tipped in the breeze: the light husk is
+# blown away to the side, the heavier grain falls straight down into a heap; then it is gathered.
+BASKET_REST, BASKET_UP = ((-0.1, 0.05, 0), (0, 0, 0)), ((-0.1, 0.75, 0), (0, 0, -28))
+basket_mesh = g.vessel([(0, 0), (0.22, 0.015), (0.3, 0.05), (0.33, 0.09)], 0.008, lip=True)
+husk_bits = [apparatus.prop("Husk%d" % i, "cube", (0.05 * (i - 2), 0.075, 0.04 * ((i * 7) % 5 - 2)),
+                            (0.05, 0.006, 0.025), HUSK, (0, 30 * i, 0)) for i in range(5)]
+GRAIN_HEAP_AT = (-0.1, 0.02, 0)
+
+winnowing = Bench("Winnowing", [
+    Part("Basket", "winnow", 3.5,
+         (made(basket_mesh, "winnowing_basket", BASKET_REST[0], (0.66, 0.05, 0.66)), BASKET_REST[0],
+          (0.66, 0.05, 0.66), STRAW, BASKET_REST[1]),
+         [move("", (0, BASKET_REST[0]), (1, BASKET_UP[0]), (3, BASKET_UP[0]), (3.5, (0.45, 0.05, -0.15))),
+          turn("", (0, BASKET_REST[1]), (1, BASKET_UP[1]), (1.4, (0, 0, -22)), (1.8, (0, 0, -30)), (2.2, (0, 0, -22)),
+               (3, BASKET_UP[1]), (3.5, (0, 0, 0))),
+          move("Husk", (0, (0, 0, 0)), (1.2, (0, 0, 0)), (3, (1.4, -0.6, 0.4))),
+          show("Husk", (0, True), (3.1, False)),
+          show("Grain", (0, True), (1.8, False)),
+          colour("../Chaff", (0, hidden(HUSK)), (2.8, hidden(HUSK)), (3.2, HUSK)),
+          colour("../GrainHeap", (0, hidden(GRAIN)), (1.4, hidden(GRAIN)), (2.6, GRAIN))],
+         kids=[heap("Grain", (0, 0.06, 0), (0.45, 0.04, 0.45), GRAIN), O("Husk", [], husk_bits)]),
+    Part("GrainHeap", "gatherGrains", 2, ("sphere", GRAIN_HEAP_AT, (0.32, 0.06, 0.32), hidden(GRAIN)),
+         [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (2, GRAINS_IN_SACK)),
+          scale("", (0, (0.32, 0.06, 0.32)), (2, (0.2, 0.03, 0.2)))]),
+], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
+    heap("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), hidden(HUSK)), sack((0.62, 0, 0.25))])
+
+# Sieving: flour with bran is poured into the sieve over the bowl; the sieve is shaken: fine flour
+# falls through into the bowl, the bran stays on the mesh.
+sieve_rim = g.vessel([(0.2, 0.0), (0.2, 0.07)], 0.006, lip=True)
+bowl_mesh = g.vessel([(0, 0), (0.12, 0.01), (0.2, 0.08), (0.24, 0.14)], 0.006, lip=True)
+SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((0.55, 0.12, 0), (0, 0, 0)), ((0.3, 0.42, 0), (0, 0, 110))
+
+sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
+              apparatus.prop("Mesh", "cylinder", (0, 0.004, 0), (0.4, 0.002, 0.4), (0.45, 0.47, 0.5, 0.8)),
+              apparatus.prop("Handle", "cylinder", (-0.33, 0.05, 0), (0.02, 0.13, 0.02), WOOD, (0, 0, 80)),
+              heap("Mixture", (0, 0.02, 0), (0.3, 0.035, 0.3), hidden((0.86, 0.8, 0.68, 1))),
+              heap("Bran", (0, 0.012, 0), (0.22, 0.015, 0.22), hidden(BRAN))]
+sieving = Bench("Sieving", [
+    Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
+         [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
+          turn("", (0, JAR_REST[1]), (1, JAR_POUR[1]), (2, JAR_POUR[1]), (2.5, JAR_REST[1])),
+          show("Contents", (0, True), (1.6, False)),
+          colour("../Sieve/Mixture", (0, hidden((0.86, 0.8, 0.68, 1))), (1.2, hidden((0.86, 0.8, 0.68, 1))),
+                 (1.8, (0.86, 0.8, 0.68, 1)))],
+         kids=[heap("Contents", (0, 0.3, 0), (0.85, 0.5, 0.85), (0.86, 0.8, 0.68, 1))]),
+    Part("Sieve", "shakeSieve", 3, ("cylinder", SIEVE_AT, (1, 1, 1), STEEL),
+         [move("", (0, SIEVE_AT), *[(0.3 * (i + 1), (0.05 * (-1) ** i, SIEVE_AT[1], 0)) for i in range(9)],
+               (3, SIEVE_AT)),
+          scale("Mixture", (0, (0.3, 0.035, 0.3)), (2.6, (0.001, 0.001, 0.001))),
+          colour("Bran", (0, hidden(BRAN)), (0.6, hidden(BRAN)), (2.6, BRAN)),
+          colour("../Flour", (0, hidden(FLOUR)), (0.4, hidden(FLOUR)), (2.8, FLOUR))],
+         kids=sieve_kids),
+], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
+    heap("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), hidden(FLOUR))])
+# The sieve's own renderer is its rim's: the part is drawn by its children.
+sieving["children"][1]["components"] = [c for c in sieving["children"][1]["components"]
+                                        if c["type"] not in ("MeshRenderer", "MeshFilter")]
+
+# Magnetic separation: iron filings are shaken from their jar onto the sand in the dish; the magnet
+# is moved over the mixture and the filings cling to its ends, the sand stays in the dish.
+dish_mesh = g.vessel([(0, 0), (0.2, 0.005), (0.24, 0.04)], 0.005, lip=True)
+magnet_mesh = g.sweep([(-0.06, -0.12, 0), (-0.06, 0.02, 0), (0, 0.08, 0), (0.06, 0.02, 0), (0.06, -0.12, 0)], 0.022)
+MAGNET_REST, MAGNET_LOW = (0.6, 0.14, 0.1), (0.05, 0.2, 0)
+FILINGS_JAR = ((-0.55, 0.1, 0), (0, 0, 0)), ((-0.3, 0.36, 0), (0, 0, -115))
+specks = [heap("Speck%d" % i, (0.045 * ((i * 3) % 7 - 3), 0.028, 0.04 * ((i * 5) % 7 - 3)), (0.03, 0.01, 0.03), IRON)
+          for i in range(12)]
+magnet_kids = [apparatus.prop("Tip%d" % i, "cylinder", (x, -0.13, 0), (0.046, 0.015, 0.046), STEEL)
+               for i, x in enumerate((-0.06, 0.06))]
+magnet_kids.append(O("Clung", [], [heap("Clung%d" % i, (x + 0.012 * k, -0.15, 0.01 * k), (0.03, 0.025, 0.03), IRON)
+                                    for i, x in enumerate((-0.06, 0.06)) for k in (-1, 0, 1)], active=False))
+jar_rest, jar_pour = FILINGS_JAR
+magnetic = Bench("Magnetic Separation", [
+    Part("FilingsJar", "addFilings", 2.5, ("cylinder", jar_rest[0], (0.12, 0.1, 0.12), (0.8, 0.85, 0.9, 0.6), jar_rest[1]),
+         [move("", (0, jar_rest[0]), (1, jar_pour[0]), (2, jar_pour[0]), (2.5, jar_rest[0])),
+          turn("", (0, jar_rest[1]), (1, jar_pour[1]), (2, jar_pour[1]), (2.5, jar_rest[1])),
+          show("Contents", (0, True), (1.6, False)),
+          scale("../Dish/Filings", (0, (0.001, 1, 0.001)), (1.2, (0.001, 1, 0.001)), (1.8, (1, 1, 1)))],
+         kids=[heap("Contents", (0, 0.25, 0), (0.85, 0.4, 0.85), IRON)]),
+    Part("Magnet", "moveMagnet", 3.5, (made(magnet_mesh, "horseshoe_magnet", MAGNET_REST, (0.15, 0.12, 0.15)),
+                                       MAGNET_REST, (0.15, 0.12, 0.15), RED),
+         [move("", (0, MAGNET_REST), (0.8, (0.1, 0.35, 0)), (1.3, MAGNET_LOW), (1.8, (-0.1, 0.2, 0.05)),
+               (2.3, (0.1, 0.2, -0.05)), (3, (0.1, 0.45, 0)), (3.5, (0.35, 0.45, 0))),
+          show("Clung", (0, False), (1.5, True)),
+          show("../Dish/Filings", (0, True), (2.2, False))],
+         kids=magnet_kids),
+], [apparatus.group("Dish", (0, 0, 0), [
+    apparatus.prop("Glass", made(dish_mesh, "dish", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.9, 0.92, 0.95, 1)),
+    heap("Sand", (0, 0.015, 0), (0.36, 0.02, 0.36), SAND),
+    apparatus.group("Filings", (0, 0, 0), specks)])])
+# Before the jar is tipped the filings are gathered to nothing in the middle of the dish.
+magnetic["children"][-1]["children"][-1]["transform"]["scale"] = [0.001, 1, 0.001]
+
+# Each experiment: its bench, the caption's text at each step and what the experiment showed.
+BENCHES = [("Threshing", threshing, ["Click the stick to beat the bunch of wheat.",
+                                     "Click the grains to gather them into the sack."],
+            "Threshing: beating the dried stalks loosens the grains from the ears."),
+           ("Winnowing", winnowing, ["Click the basket to winnow the grain in the breeze.",
+                                     "Click the heap of grain to gather it into the sack."],
+            "Winnowing: the wind blows the light husk away; the heavier grain falls straight down."),
+           ("Sieving", sieving, ["Click the jar to pour the flour into the sieve.",
+                                 "Click the sieve to shake it over the bowl."],
+            "Sieving: the fine flour passes through the holes of the sieve; the bigger bran stays on it."),
+           ("Magnetic Separation", magnetic, ["Click the jar to add iron filings to the sand.",
+                                              "Click the magnet to move it over the mixture."],
+            "Magnetic separation: the magnet attracts the iron filings and leaves the sand behind.")]
+
+bubble = kit.instruction_bubble()
+templates, tab, row = labframe.templates(row_height=120, bubble=bubble, extra=[b[1] for b in BENCHES])
+tab_bar = ui.rect(labframe.tab_bar(), (300, -20), (1300, 60), ui.TL, ui.TL)
+reset = labframe.reset()
+instructions = ui.fill(O("ExperimentInstructions", ui=True))
+# The caption under the tab bar's rows says what to do now, and at the end what the experiment showed.
+caption = ui.rect(ui.paint(O("Caption", [], [ui.fill(ui.text("CaptionText", "", size=26), 10)], active=False, ui=True),
+                           ui.PANEL), (160, 40), (1100, 70), ui.B, ui.B)
+canvas = ui.canvas("UICanvas", [tab_bar, caption, reset, instructions])
+labframe.ui_manager(canvas, NS, TABS, tab_bar, tab, row, reset)
+
+experiments = [labframe.experiment(NS, name, bench, range(len(steps)), reset, bubble=bubble, instructions=instructions,
+                                   steps=steps, holds=False, caption=R(caption), inference=inference)
+               for name, bench, steps, inference in BENCHES]
+controller = labframe.controller(NS, canvas, experiments)
+ui.legible_tints(canvas)
+
+scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, controller,
+                     camera.main((0, 1.1, -1.9), (25, 0, 0), fov=45, outline=True), camera.sun(), apparatus.table(),
+                     templates, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "SeparationOfSubstances.json"), scene)
