@@ -9,6 +9,11 @@ kit::LabFrameSettings Settings() {
     s.hintSuffix[0] = " experiments";
     s.hintSuffix[1] = " experiment";
     s.hintSuffix[2] = " experiment";
+    s.tourSequence = kTourSequence;
+    // The tour bubble points at the awaited part and keeps off it, so that the part stays free to press.
+    s.bubbleAtPart = true;
+    // The tour opens "Traditional Methods" before pointing at an experiment in its row.
+    for (const char* e : {"Threshing", "Winnowing", "Sieving"}) s.tourTabs[e] = {"Traditional Methods"};
     return s;
 }
 

@@ -5,7 +5,8 @@
 using namespace SeparationOfSubstances;
 
 QUILLET_REGISTER(SeparationOfSubstancesModule) {
-    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger>();
+    kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger, InstructionDataScript,
+                      MouseMovement, CameraSwitch, MouseCursor>();
     kit::ClassOf<Lab, ExperimentObject>()
         .Field("caption", &ExperimentObject::caption)
         .Field("inference", &ExperimentObject::inference);

@@ -74,9 +74,10 @@ def wheat_bunch(pos):
     return apparatus.group("WheatBunch", pos, kids)
 
 
-STICK_REST = ((0.55, 0.05, -0.25), (0, 0, 80))
-STICK_UP = ((0.15, 0.45, -0.1), (0, 0, 20))
-STICK_DOWN = ((-0.1, 0.12, -0.05), (0, 0, 75))
+# The stick lies on the left, so that the tour's bubble beside it keeps off the camera controls.
+STICK_REST = ((-0.65, 0.05, -0.3), (0, 0, -80))
+STICK_UP = ((-0.3, 0.45, -0.1), (0, 0, -20))
+STICK_DOWN = ((0.0, 0.12, -0.05), (0, 0, -75))
 GRAINS_AT, GRAINS_IN_SACK = (-0.35, 0.02, -0.2), (0.62, 0.22, 0.25)
 
 threshing = Bench("Threshing", [
@@ -124,7 +125,8 @@ winnowing = Bench("Winnowing", [
 # falls through into the bowl, the bran stays on the mesh.
 sieve_rim = g.vessel([(0.2, 0.0), (0.2, 0.07)], 0.006, lip=True)
 bowl_mesh = g.vessel([(0, 0), (0.12, 0.01), (0.2, 0.08), (0.24, 0.14)], 0.006, lip=True)
-SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((0.55, 0.12, 0), (0, 0, 0)), ((0.3, 0.42, 0), (0, 0, 110))
+# The jar stands left of the bowl, so that the tour's bubble beside it keeps off the camera controls.
+SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((-0.55, 0.12, 0), (0, 0, 0)), ((-0.3, 0.42, 0), (0, 0, -110))
 
 sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
               apparatus.prop("Mesh", "cylinder", (0, 0.004, 0), (0.4, 0.002, 0.4), (0.45, 0.47, 0.5, 0.8)),
@@ -156,7 +158,8 @@ sieving["children"][1]["components"] = [c for c in sieving["children"][1]["compo
 # is moved over the mixture and the filings cling to its ends, the sand stays in the dish.
 dish_mesh = g.vessel([(0, 0), (0.2, 0.005), (0.24, 0.04)], 0.005, lip=True)
 magnet_mesh = g.sweep([(-0.06, -0.12, 0), (-0.06, 0.02, 0), (0, 0.08, 0), (0.06, 0.02, 0), (0.06, -0.12, 0)], 0.022)
-MAGNET_REST, MAGNET_LOW = (0.6, 0.14, 0.1), (0.05, 0.2, 0)
+# The parts the tour points at lie left of the dish, so that its bubble keeps off the camera controls.
+MAGNET_REST, MAGNET_LOW = (-0.35, 0.14, -0.32), (0.05, 0.2, 0)
 FILINGS_JAR = ((-0.55, 0.1, 0), (0, 0, 0)), ((-0.3, 0.36, 0), (0, 0, -115))
 specks = [heap("Speck%d" % i, (0.045 * ((i * 3) % 7 - 3), 0.028, 0.04 * ((i * 5) % 7 - 3)), (0.03, 0.01, 0.03), IRON)
           for i in range(12)]
@@ -200,24 +203,18 @@ BENCHES = [("Threshing", threshing, ["Click the stick to beat the bunch of wheat
                                               "Click the magnet to move it over the mixture."],
             "Magnetic separation: the magnet attracts the iron filings and leaves the sand behind.")]
 
-bubble = kit.instruction_bubble()
-templates, tab, row = labframe.templates(row_height=120, bubble=bubble, extra=[b[1] for b in BENCHES])
-tab_bar = ui.rect(labframe.tab_bar(), (300, -20), (1300, 60), ui.TL, ui.TL)
-reset = labframe.reset()
-instructions = ui.fill(O("ExperimentInstructions", ui=True))
-# The caption under the tab bar's rows says what to do now, and at the end what the experiment showed.
+# The caption at the bottom says what to do now, and at the end what the experiment showed.
 caption = ui.rect(ui.paint(O("Caption", [], [ui.fill(ui.text("CaptionText", "", size=26), 10)], active=False, ui=True),
                            ui.PANEL), (160, 40), (1100, 70), ui.B, ui.B)
-canvas = ui.canvas("UICanvas", [tab_bar, caption, reset, instructions])
-labframe.ui_manager(canvas, NS, TABS, tab_bar, tab, row, reset)
-
-experiments = [labframe.experiment(NS, name, bench, range(len(steps)), reset, bubble=bubble, instructions=instructions,
-                                   steps=steps, holds=False, caption=R(caption), inference=inference)
+shell = labframe.Shell(NS, "Separate mixtures the way farmers and cooks do: thresh wheat, winnow grain, sieve "
+                           "flour, and take iron filings out of sand with a magnet.",
+                       ((24, -190), (360, 240), ui.TL), objective_lines=160, extra=[caption])
+shell.templates([b[1] for b in BENCHES])
+manager = shell.manager(TABS)
+experiments = [shell.experiment(name, bench, range(len(steps)), steps, caption=R(caption), inference=inference)
                for name, bench, steps, inference in BENCHES]
-controller = labframe.controller(NS, canvas, experiments)
-ui.legible_tints(canvas)
-
-scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), canvas, controller,
-                     camera.main((0, 1.1, -1.9), (25, 0, 0), fov=45, outline=True), camera.sun(), apparatus.table(),
-                     templates, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+controller = labframe.controller(NS, manager, experiments)
+scene = shell.scene(controller, (0, 0.1, 0), {
+    "Front": ((0, 1.1, -1.9), (25, 0, 0)), "Left": ((-1.9, 1.0, 0), (25, 90, 0)),
+    "Right": ((1.9, 1.0, 0), (25, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}, room=[apparatus.table()])
 write_json(out_path(__file__, "SeparationOfSubstances.json"), scene)

@@ -22,8 +22,8 @@ using engine::testkit::ShownTextOf;
 
 const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
                            "/experiments/chemistry/separation_of_substances/scenes/SeparationOfSubstances.json";
-const std::string kBar = "UICanvas/TabBar/";
-const std::string kCaption = "UICanvas/Caption";
+const std::string kBar = "Canvas/TabBar/";
+const std::string kCaption = "Canvas/Caption";
 
 struct Step {
     const char* part;
@@ -89,7 +89,7 @@ struct SeparationLab : lab_test::LabScene {
 
 TEST_F(SeparationLab, ShowsOnlyTheTabsOfExperimentsThatWork) {
     // The group tab, its row of three, and the one-experiment tab; nothing else in the bar.
-    GameObject* bar = Obj("UICanvas/TabBar");
+    GameObject* bar = Obj("Canvas/TabBar");
     ASSERT_NE(bar, nullptr);
     std::vector<std::string> tabs;
     for (int i = 0; i < bar->transform()->childCount(); ++i) tabs.push_back(bar->transform()->GetChild(i)->gameObject()->name);
@@ -146,9 +146,9 @@ TEST_P(SeparationRuns, EachStepWaitsForItsPartAndTheEndSaysWhatItShowed) {
             case Outcome::Opaque: EXPECT_GT(chemistrytests::DrawnColour(go).a, 0.9f) << o.object; break;
         }
     }
-    EXPECT_FALSE(Shown("UICanvas/ResetButton/ResetHint"));
+    EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
     Run(11);
-    EXPECT_TRUE(Shown("UICanvas/ResetButton/ResetHint")) << "the reset hint comes after the last step";
+    EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint")) << "the reset hint comes after the last step";
 }
 
 TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
@@ -156,7 +156,7 @@ TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
     Open(c);
     Press(c.steps[0].part);
     Run(1);
-    Click("UICanvas/ResetButton");
+    Click("Canvas/ResetButton");
     Run(0.5f);
     EXPECT_EQ(ShownTextOf(kCaption), c.steps[0].caption);
     // The first step's effects are undone: what it brings into sight is clear again.
