@@ -38,9 +38,10 @@ def Part(name, trigger, seconds, look, curves, kids=()):
     return kit.clips(part, **{trigger: curves})
 
 
-def made(mesh, label, pos, scl):
-    """A made mesh standing in for a cylinder placed at `pos` with `scl`."""
-    return M.asset(mesh.in_frame(pos, scl), label, "cylinder")
+def made(mesh, label, scl):
+    """A mesh made at its real size round its own origin, for an object of scale `scl` that stands in
+    for a cylinder: wherever the object is placed or moved, the mesh is drawn there."""
+    return M.asset(mesh.in_frame((0, 0, 0), scl), label, "cylinder")
 
 
 def heap(name, pos, size, color):
@@ -104,7 +105,7 @@ GRAIN_HEAP_AT = (-0.1, 0.02, 0)
 
 winnowing = Bench("Winnowing", [
     Part("Basket", "winnow", 3.5,
-         (made(basket_mesh, "winnowing_basket", BASKET_REST[0], (0.66, 0.05, 0.66)), BASKET_REST[0],
+         (made(basket_mesh, "winnowing_basket", (0.66, 0.05, 0.66)), BASKET_REST[0],
           (0.66, 0.05, 0.66), STRAW, BASKET_REST[1]),
          [move("", (0, BASKET_REST[0]), (1, BASKET_UP[0]), (3, BASKET_UP[0]), (3.5, (0.45, 0.05, -0.15))),
           turn("", (0, BASKET_REST[1]), (1, BASKET_UP[1]), (1.4, (0, 0, -22)), (1.8, (0, 0, -30)), (2.2, (0, 0, -22)),
@@ -128,7 +129,7 @@ bowl_mesh = g.vessel([(0, 0), (0.12, 0.01), (0.2, 0.08), (0.24, 0.14)], 0.006, l
 # The jar stands left of the bowl, so that the tour's bubble beside it keeps off the camera controls.
 SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((-0.55, 0.12, 0), (0, 0, 0)), ((-0.3, 0.42, 0), (0, 0, -110))
 
-sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
+sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
               apparatus.prop("Mesh", "cylinder", (0, 0.004, 0), (0.4, 0.002, 0.4), (0.45, 0.47, 0.5, 0.8)),
               apparatus.prop("Handle", "cylinder", (-0.33, 0.05, 0), (0.02, 0.13, 0.02), WOOD, (0, 0, 80)),
               heap("Mixture", (0, 0.02, 0), (0.3, 0.035, 0.3), hidden((0.86, 0.8, 0.68, 1))),
@@ -148,7 +149,7 @@ sieving = Bench("Sieving", [
           colour("Bran", (0, hidden(BRAN)), (0.6, hidden(BRAN)), (2.6, BRAN)),
           colour("../Flour", (0, hidden(FLOUR)), (0.4, hidden(FLOUR)), (2.8, FLOUR))],
          kids=sieve_kids),
-], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
+], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
     heap("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), hidden(FLOUR))])
 # The sieve's own renderer is its rim's: the part is drawn by its children.
 sieving["children"][1]["components"] = [c for c in sieving["children"][1]["components"]
@@ -163,10 +164,12 @@ MAGNET_REST, MAGNET_LOW = (-0.35, 0.14, -0.32), (0.05, 0.2, 0)
 FILINGS_JAR = ((-0.55, 0.1, 0), (0, 0, 0)), ((-0.3, 0.36, 0), (0, 0, -115))
 specks = [heap("Speck%d" % i, (0.045 * ((i * 3) % 7 - 3), 0.028, 0.04 * ((i * 5) % 7 - 3)), (0.03, 0.01, 0.03), IRON)
           for i in range(12)]
-magnet_kids = [apparatus.prop("Tip%d" % i, "cylinder", (x, -0.13, 0), (0.046, 0.015, 0.046), STEEL)
-               for i, x in enumerate((-0.06, 0.06))]
-magnet_kids.append(O("Clung", [], [heap("Clung%d" % i, (x + 0.012 * k, -0.15, 0.01 * k), (0.03, 0.025, 0.03), IRON)
-                                    for i, x in enumerate((-0.06, 0.06)) for k in (-1, 0, 1)], active=False))
+# The magnet's children are in its own space, scaled (0.15, 0.12, 0.15): its ends are at x = +-0.4,
+# y = -1.
+magnet_kids = [apparatus.prop("Tip%d" % i, "cylinder", (x, -0.95, 0), (0.32, 0.09, 0.32), STEEL)
+               for i, x in enumerate((-0.4, 0.4))]
+magnet_kids.append(O("Clung", [], [heap("Clung%d" % i, (x + 0.08 * k, -1.1, 0.08 * k), (0.16, 0.14, 0.16), IRON)
+                                    for i, x in enumerate((-0.4, 0.4)) for k in (-1, 0, 1)], active=False))
 jar_rest, jar_pour = FILINGS_JAR
 magnetic = Bench("Magnetic Separation", [
     Part("FilingsJar", "addFilings", 2.5, ("cylinder", jar_rest[0], (0.12, 0.1, 0.12), (0.8, 0.85, 0.9, 0.6), jar_rest[1]),
@@ -175,7 +178,7 @@ magnetic = Bench("Magnetic Separation", [
           show("Contents", (0, True), (1.6, False)),
           scale("../Dish/Filings", (0, (0.001, 1, 0.001)), (1.2, (0.001, 1, 0.001)), (1.8, (1, 1, 1)))],
          kids=[heap("Contents", (0, 0.25, 0), (0.85, 0.4, 0.85), IRON)]),
-    Part("Magnet", "moveMagnet", 3.5, (made(magnet_mesh, "horseshoe_magnet", MAGNET_REST, (0.15, 0.12, 0.15)),
+    Part("Magnet", "moveMagnet", 3.5, (made(magnet_mesh, "horseshoe_magnet", (0.15, 0.12, 0.15)),
                                        MAGNET_REST, (0.15, 0.12, 0.15), RED),
          [move("", (0, MAGNET_REST), (0.8, (0.1, 0.35, 0)), (1.3, MAGNET_LOW), (1.8, (-0.1, 0.2, 0.05)),
                (2.3, (0.1, 0.2, -0.05)), (3, (0.1, 0.45, 0)), (3.5, (0.35, 0.45, 0))),
@@ -183,7 +186,7 @@ magnetic = Bench("Magnetic Separation", [
           show("../Dish/Filings", (0, True), (2.2, False))],
          kids=magnet_kids),
 ], [apparatus.group("Dish", (0, 0, 0), [
-    apparatus.prop("Glass", made(dish_mesh, "dish", (0, 0, 0), (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.9, 0.92, 0.95, 1)),
+    apparatus.prop("Glass", made(dish_mesh, "dish", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.9, 0.92, 0.95, 1)),
     heap("Sand", (0, 0.015, 0), (0.36, 0.02, 0.36), SAND),
     apparatus.group("Filings", (0, 0, 0), specks)])])
 # Before the jar is tipped the filings are gathered to nothing in the middle of the dish.
@@ -208,7 +211,8 @@ caption = ui.rect(ui.paint(O("Caption", [], [ui.fill(ui.text("CaptionText", "", 
                            ui.PANEL), (160, 40), (1100, 70), ui.B, ui.B)
 shell = labframe.Shell(NS, "Separate mixtures the way farmers and cooks do: thresh wheat, winnow grain, sieve "
                            "flour, and take iron filings out of sand with a magnet.",
-                       ((24, -190), (360, 240), ui.TL), objective_lines=160, extra=[caption])
+                       # Below the open row of traditional methods, which it would otherwise cover.
+                       ((24, -300), (360, 240), ui.TL), objective_lines=160, extra=[caption])
 shell.templates([b[1] for b in BENCHES])
 manager = shell.manager(TABS)
 experiments = [shell.experiment(name, bench, range(len(steps)), steps, caption=R(caption), inference=inference)
