@@ -25,17 +25,25 @@ FLOUR, BRAN, STEEL = (0.96, 0.94, 0.88, 1), (0.62, 0.44, 0.24, 1), (0.7, 0.72, 0
 SAND, IRON, RED = (0.87, 0.76, 0.5, 1), (0.22, 0.22, 0.24, 1), (0.82, 0.12, 0.1, 1)
 
 
-def hidden(c):
-    """A colour the student cannot see yet: the same, clear."""
-    return tuple(c[:3]) + (0.0,)
-
-
 def Part(name, trigger, seconds, look, curves, kids=()):
     """A part the student clicks once: its trigger plays a clip of `seconds` (`curves`, keyed in
     seconds); `look` is apparatus.look's mesh, place, scale, colour and turn."""
     part = kit.part(NS, name, [trigger], states=[(trigger, seconds)], kids=list(kids))
     apparatus.look(part, *look)
     return kit.clips(part, **{trigger: curves})
+
+
+def Pile(name, trigger, seconds, pos, size, color, curves):
+    """A part that is a pile ("Heap", hidden until a step before brings it) the student clicks once;
+    its clip moves the part, so a step before shows the heap, not the part."""
+    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)], pos=pos,
+                    kids=[apparatus.prop("Heap", "sphere", (0, 0, 0), size, color, active=False)])
+    return kit.clips(part, **{trigger: curves})
+
+
+def later(name, pos, size, color):
+    """A heap that a step brings into sight."""
+    return apparatus.prop(name, "sphere", pos, size, color, active=False)
 
 
 def made(mesh, label, scl):
@@ -87,11 +95,11 @@ threshing = Bench("Threshing", [
                (1.9, STICK_DOWN[0]), (3, STICK_REST[0])),
           turn("", (0, STICK_REST[1]), (0.6, STICK_UP[1]), (1.0, STICK_DOWN[1]), (1.5, STICK_UP[1]),
                (1.9, STICK_DOWN[1]), (3, STICK_REST[1])),
-          colour("../Grains", (0, hidden(GRAIN)), (1.0, hidden(GRAIN)), (2.2, GRAIN)),
+          show("../Grains/Heap", (0, False), (1.0, True)),
           show("../WheatBunch/Ears", (0, True), (1.9, False))]),
-    Part("Grains", "gatherGrains", 2, ("sphere", GRAINS_AT, (0.3, 0.04, 0.16), hidden(GRAIN)),
+    Pile("Grains", "gatherGrains", 2, GRAINS_AT, (0.3, 0.04, 0.16), GRAIN,
          [move("", (0, GRAINS_AT), (1, (0.2, 0.45, 0.1)), (2, GRAINS_IN_SACK)),
-          scale("", (0, (0.3, 0.04, 0.16)), (2, (0.2, 0.03, 0.2)))]),
+          scale("", (0, (1, 1, 1)), (2, (0.6, 0.6, 0.6)))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET), wheat_bunch((-0.05, 0.02, 0)),
     sack((0.62, 0, 0.25))])
 
@@ -113,14 +121,14 @@ winnowing = Bench("Winnowing", [
           move("Husk", (0, (0, 0, 0)), (1.2, (0, 0, 0)), (3, (1.4, -0.6, 0.4))),
           show("Husk", (0, True), (3.1, False)),
           show("Grain", (0, True), (1.8, False)),
-          colour("../Chaff", (0, hidden(HUSK)), (2.8, hidden(HUSK)), (3.2, HUSK)),
-          colour("../GrainHeap", (0, hidden(GRAIN)), (1.4, hidden(GRAIN)), (2.6, GRAIN))],
+          show("../Chaff", (0, False), (2.8, True)),
+          show("../GrainHeap/Heap", (0, False), (1.6, True))],
          kids=[heap("Grain", (0, 0.06, 0), (0.45, 0.04, 0.45), GRAIN), O("Husk", [], husk_bits)]),
-    Part("GrainHeap", "gatherGrains", 2, ("sphere", GRAIN_HEAP_AT, (0.32, 0.06, 0.32), hidden(GRAIN)),
+    Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, (0.32, 0.06, 0.32), GRAIN,
          [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (2, GRAINS_IN_SACK)),
-          scale("", (0, (0.32, 0.06, 0.32)), (2, (0.2, 0.03, 0.2)))]),
+          scale("", (0, (1, 1, 1)), (2, (0.6, 0.6, 0.6)))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
-    heap("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), hidden(HUSK)), sack((0.62, 0, 0.25))])
+    later("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK), sack((0.62, 0, 0.25))])
 
 # Sieving: flour with bran is poured into the sieve over the bowl; the sieve is shaken: fine flour
 # falls through into the bowl, the bran stays on the mesh.
@@ -132,25 +140,26 @@ SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((-0.55, 0.12, 0), (0, 0, 0)), ((-0.
 sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
               apparatus.prop("Mesh", "cylinder", (0, 0.004, 0), (0.4, 0.002, 0.4), (0.45, 0.47, 0.5, 0.8)),
               apparatus.prop("Handle", "cylinder", (-0.33, 0.05, 0), (0.02, 0.13, 0.02), WOOD, (0, 0, 80)),
-              heap("Mixture", (0, 0.02, 0), (0.3, 0.035, 0.3), hidden((0.86, 0.8, 0.68, 1))),
-              heap("Bran", (0, 0.012, 0), (0.22, 0.015, 0.22), hidden(BRAN))]
+              later("Mixture", (0, 0.02, 0), (0.3, 0.035, 0.3), (0.86, 0.8, 0.68, 1)),
+              later("Bran", (0, 0.012, 0), (0.22, 0.015, 0.22), BRAN)]
 sieving = Bench("Sieving", [
     Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
          [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
           turn("", (0, JAR_REST[1]), (1, JAR_POUR[1]), (2, JAR_POUR[1]), (2.5, JAR_REST[1])),
           show("Contents", (0, True), (1.6, False)),
-          colour("../Sieve/Mixture", (0, hidden((0.86, 0.8, 0.68, 1))), (1.2, hidden((0.86, 0.8, 0.68, 1))),
-                 (1.8, (0.86, 0.8, 0.68, 1)))],
+          show("../Sieve/Mixture", (0, False), (1.4, True))],
          kids=[heap("Contents", (0, 0.3, 0), (0.85, 0.5, 0.85), (0.86, 0.8, 0.68, 1))]),
     Part("Sieve", "shakeSieve", 3, ("cylinder", SIEVE_AT, (1, 1, 1), STEEL),
          [move("", (0, SIEVE_AT), *[(0.3 * (i + 1), (0.05 * (-1) ** i, SIEVE_AT[1], 0)) for i in range(9)],
                (3, SIEVE_AT)),
           scale("Mixture", (0, (0.3, 0.035, 0.3)), (2.6, (0.001, 0.001, 0.001))),
-          colour("Bran", (0, hidden(BRAN)), (0.6, hidden(BRAN)), (2.6, BRAN)),
-          colour("../Flour", (0, hidden(FLOUR)), (0.4, hidden(FLOUR)), (2.8, FLOUR))],
+          show("Bran", (0, False), (0.8, True)),
+          scale("Bran", (0, (0.05, 0.005, 0.05)), (2.6, (0.22, 0.015, 0.22))),
+          show("../Flour", (0, False), (0.4, True)),
+          scale("../Flour", (0, (0.05, 0.01, 0.05)), (2.8, (0.3, 0.05, 0.3)))],
          kids=sieve_kids),
 ], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
-    heap("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), hidden(FLOUR))])
+    later("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR)])
 # The sieve's own renderer is its rim's: the part is drawn by its children.
 sieving["children"][1]["components"] = [c for c in sieving["children"][1]["components"]
                                         if c["type"] not in ("MeshRenderer", "MeshFilter")]

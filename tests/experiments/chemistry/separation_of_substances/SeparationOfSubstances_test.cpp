@@ -11,7 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "tests/experiments/LabScene.h"
-#include "tests/experiments/chemistry/SeenColour.h"
 
 namespace {
 
@@ -31,11 +30,11 @@ struct Step {
     float seconds;        // how long its animation plays
 };
 
-// What the student sees once an experiment has run: an object shown or hidden, or one that came into
-// sight (drawn opaque) from clear.
+// What the student sees once an experiment has run: an object still shown, one gone, or one that a
+// step brought into sight.
 struct Outcome {
     const char* object;
-    enum { Shown, Hidden, Opaque } seen;
+    enum { Shown, Hidden, Appeared } seen;
 };
 
 struct Course {
@@ -55,25 +54,25 @@ const std::vector<Course> kCourses = {
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Threshing"},
      {{"Stick", "Click the stick to beat the bunch of wheat.", 3},
       {"Grains", "Click the grains to gather them into the sack.", 2}},
-     {{"Grains", Outcome::Opaque}, {"WheatBunch/Ears", Outcome::Hidden}},
+     {{"Grains/Heap", Outcome::Appeared}, {"WheatBunch/Ears", Outcome::Hidden}},
      "Threshing: beating the dried stalks loosens the grains from the ears."},
     {"Winnowing",
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Winnowing"},
      {{"Basket", "Click the basket to winnow the grain in the breeze.", 3.5f},
       {"GrainHeap", "Click the heap of grain to gather it into the sack.", 2}},
-     {{"GrainHeap", Outcome::Opaque}, {"Chaff", Outcome::Opaque}, {"Basket/Husk", Outcome::Hidden}},
+     {{"GrainHeap/Heap", Outcome::Appeared}, {"Chaff", Outcome::Appeared}, {"Basket/Husk", Outcome::Hidden}},
      "Winnowing: the wind blows the light husk away; the heavier grain falls straight down."},
     {"Sieving",
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Sieving"},
      {{"FlourJar", "Click the jar to pour the flour into the sieve.", 2.5f},
       {"Sieve", "Click the sieve to shake it over the bowl.", 3}},
-     {{"Flour", Outcome::Opaque}, {"Sieve/Bran", Outcome::Opaque}},
+     {{"Flour", Outcome::Appeared}, {"Sieve/Bran", Outcome::Appeared}},
      "Sieving: the fine flour passes through the holes of the sieve; the bigger bran stays on it."},
     {"Magnetic Separation",
      {"Magnetic Separation"},
      {{"FilingsJar", "Click the jar to add iron filings to the sand.", 2.5f},
       {"Magnet", "Click the magnet to move it over the mixture.", 3.5f}},
-     {{"Magnet/Clung", Outcome::Shown}, {"Dish/Filings", Outcome::Hidden}, {"Dish/Sand", Outcome::Shown}},
+     {{"Magnet/Clung", Outcome::Appeared}, {"Dish/Filings", Outcome::Hidden}, {"Dish/Sand", Outcome::Shown}},
      "Magnetic separation: the magnet attracts the iron filings and leaves the sand behind."},
 };
 
@@ -141,9 +140,9 @@ TEST_P(SeparationRuns, EachStepWaitsForItsPartAndTheEndSaysWhatItShowed) {
         GameObject* go = engine::testkit::Any(o.object);
         ASSERT_NE(go, nullptr) << o.object;
         switch (o.seen) {
-            case Outcome::Shown: EXPECT_TRUE(go->activeInHierarchy()) << o.object; break;
+            case Outcome::Shown:
+            case Outcome::Appeared: EXPECT_TRUE(go->activeInHierarchy()) << o.object; break;
             case Outcome::Hidden: EXPECT_FALSE(go->activeInHierarchy()) << o.object; break;
-            case Outcome::Opaque: EXPECT_GT(chemistrytests::DrawnColour(go).a, 0.9f) << o.object; break;
         }
     }
     EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
@@ -159,10 +158,9 @@ TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
     Click("Canvas/ResetButton");
     Run(0.5f);
     EXPECT_EQ(ShownTextOf(kCaption), c.steps[0].caption);
-    // The first step's effects are undone: what it brings into sight is clear again.
+    // The bench is set up afresh: nothing the steps bring into sight is there yet.
     for (const Outcome& o : c.after)
-        if (o.seen == Outcome::Opaque && std::string(o.object).find('/') == std::string::npos)
-            if (GameObject* go = Obj(o.object)) EXPECT_LT(chemistrytests::DrawnColour(go).a, 0.1f) << o.object;
+        if (o.seen == Outcome::Appeared) EXPECT_FALSE(Shown(o.object)) << o.object;
     // And the experiment still runs to its end.
     for (const Step& s : c.steps) {
         Press(s.part);
