@@ -67,6 +67,18 @@ std::vector<Vector2> Mesh::uv() const {
     return out;
 }
 
+float Mesh::SignedVolume() const {
+    double sum = 0;
+    const int n = static_cast<int>(vertices.size());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;  // a bad index adds nothing
+        const Vector3 p = vertices[a], q = vertices[b], r = vertices[c];
+        sum += Vector3::Dot(p, Vector3::Cross(q, r)) / 6.0;
+    }
+    return static_cast<float>(sum);
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices.empty()) {
         bounds = {};
@@ -205,8 +217,10 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
         case PrimitiveType::Cylinder:
             m->name = "Cylinder";
             Lathe(*m, {{h, -1, 1, 0}, {h, 1, 1, 0}}, 24);
-            Lathe(*m, {{0, 1, 0, 1}, {h, 1, 0, 1}}, 24);
-            Lathe(*m, {{h, -1, 0, -1}, {0, -1, 0, -1}}, 24);
+            // The caps run from the rim inwards on top and outwards below, so that every face of
+            // the closed cylinder winds the same way as its side and as the sphere.
+            Lathe(*m, {{h, 1, 0, 1}, {0, 1, 0, 1}}, 24);
+            Lathe(*m, {{0, -1, 0, -1}, {h, -1, 0, -1}}, 24);
             break;
     }
     m->RecalculateBounds();

@@ -34,6 +34,11 @@ class Mesh : public Asset {
     std::vector<Vector2> uv() const;
     void set_uv(std::vector<Vector2> uvs) { SetUVs(0, uvs); }
 
+    // The volume the triangles enclose: the sum of the signed volumes of the tetrahedra each
+    // triangle makes with the origin (positive for a closed mesh facing out, negative facing in;
+    // an open mesh gives a number that depends on where the origin lies).
+    float SignedVolume() const;
+
     void RecalculateBounds();
     // One normal per vertex: the sum of the faces round it, weighted by their areas, made unit
     // (a vertex on no face, or on faces of no area, gets (0, 1, 0)).

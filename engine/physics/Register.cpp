@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/WaterVolume.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/Reflect.h"
 
@@ -97,6 +98,9 @@ QUILLET_REGISTER(EnginePhysics) {
     Class<ConstantForce, Behaviour>("ConstantForce")
         .Field("force", &ConstantForce::force)
         .Field("relativeForce", &ConstantForce::relativeForce);
+    Class<WaterVolume, Behaviour>("WaterVolume")
+        .Field("density", &WaterVolume::density)
+        .Field("surfaceHeight", &WaterVolume::surfaceHeight);
     Class<Rigidbody, Component>("Rigidbody")
         .Field("mass", &Rigidbody::mass)
         .Field("drag", &Rigidbody::drag)

@@ -137,14 +137,15 @@ void InstructionsManager::SetDetailsAndShowInstruction() {
     }
 }
 
+// A control that several cards ask for (a marker for each) is free at each of them: locked first,
+// then freed by any of its markers that names the current card.
 void InstructionsManager::CurrentSelectableInteractableOthersNot() {
-    for (auto& ref : instructionsUI) {
-        auto* marker = ref.get();
-        if (!marker) continue;
-        auto* control = marker->GetComponent<engine::Selectable>();
-        if (!control) continue;
-        control->interactable = marker->InstructionIndex() == instructionCounter;
-    }
+    for (auto& ref : instructionsUI)
+        if (auto* marker = ref.get())
+            if (auto* control = marker->GetComponent<engine::Selectable>()) control->interactable = false;
+    for (auto& ref : instructionsUI)
+        if (auto* marker = ref.get(); marker && marker->InstructionIndex() == instructionCounter)
+            if (auto* control = marker->GetComponent<engine::Selectable>()) control->interactable = true;
 }
 
 void InstructionsManager::OnClick_StartToShowInstruction() {

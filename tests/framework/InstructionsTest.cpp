@@ -152,17 +152,19 @@ TEST_F(Instructions, LastCardFinishesAndReloadsTheScene) {
 
 TEST_F(Instructions, JumpByCounterAndCardBoundControls) {
     auto& m = manager();
+    // Control02 is asked for by two cards (a marker each): it is free at both.
     struct Case {
         int counter;
-        bool control0, control2;
+        bool control0, control2, control02;
     };
-    const Case cases[] = {{-1, true, false}, {1, false, true}, {0, false, false}};
+    const Case cases[] = {{-1, true, false, true}, {1, false, true, true}, {0, false, false, false}};
     for (const auto& c : cases) {
         m.instructionCounter = c.counter;
         m.ShowNextInstruction();
         EXPECT_EQ(m.instructionCounter, c.counter + 1);
         EXPECT_EQ(Button("Control0")->interactable, c.control0) << c.counter;
         EXPECT_EQ(Button("Control2")->interactable, c.control2) << c.counter;
+        EXPECT_EQ(Button("Control02")->interactable, c.control02) << c.counter;
     }
 }
 

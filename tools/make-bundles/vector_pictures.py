@@ -509,6 +509,101 @@ def magnifier_cursor(size=32):
 CURSORS = {"Textures/MagnifyingGlass.png": magnifier_cursor, "Textures/default.png": arrow_cursor}
 
 
+HEART_RED = (0.78, 0.12, 0.16)
+SKIN = (0.93, 0.74, 0.6)
+
+
+def heart_shape(k, colour=HEART_RED):
+    """A heart `k` of the picture wide (two lobes and a point), as shapes."""
+    r = 0.16 * k
+    return [("circle", 0.5 - r * 0.95, 0.42, r, colour), ("circle", 0.5 + r * 0.95, 0.42, r, colour),
+            ("poly", [(0.5 - r * 1.93, 0.46), (0.5 + r * 1.93, 0.46), (0.5, 0.42 + r * 3.2)], colour)]
+
+
+def heart_beat_frame(n, size=128):
+    """Frame `n` of six of a heartbeat: the heart squeezes in (1 to 3) and fills out again."""
+    k = (1.0, 0.92, 0.84, 0.8, 0.88, 0.96)[n]
+    return draw(size, size, heart_shape(k))
+
+
+def _figure(x, y, h, colour=(0.2, 0.3, 0.55), arms=None, legs=None):
+    """A person drawn in lines `h` tall standing with the feet at (x, y)."""
+    head = ("circle", x, y - h * 0.86, h * 0.12, SKIN)
+    body = ("line", [(x, y - h * 0.74), (x, y - h * 0.38)], h * 0.12, colour)
+    arms = arms or [[(x - h * 0.22, y - h * 0.45), (x, y - h * 0.68), (x + h * 0.22, y - h * 0.45)]]
+    legs = legs or [[(x - h * 0.14, y), (x, y - h * 0.38), (x + h * 0.14, y)]]
+    return [body] + [("line", a, h * 0.06, colour) for a in arms] + [("line", l, h * 0.08, (0.2, 0.2, 0.25))
+                                                                     for l in legs] + [head]
+
+
+def person_picture(who, width=300, height=240):
+    """The heartbeat quiz's person cards: a cyclist, a child, a woman watching television, a heart
+    patient in bed and an old man with a stick."""
+    sky = ((0.86, 0.93, 1.0), (0.97, 0.98, 1.0))
+    if who == "cyclist":
+        shapes = [("ring", 0.22, 0.75, 0.13, 0.03, (0.2, 0.2, 0.25)), ("ring", 0.78, 0.75, 0.13, 0.03, (0.2, 0.2, 0.25)),
+                  ("line", [(0.22, 0.75), (0.42, 0.55), (0.66, 0.55), (0.78, 0.75)], 0.03, (0.8, 0.2, 0.2)),
+                  ("line", [(0.42, 0.55), (0.5, 0.75), (0.66, 0.55)], 0.03, (0.8, 0.2, 0.2))]
+        shapes += [("line", [(0.44, 0.5), (0.6, 0.28)], 0.07, (0.9, 0.5, 0.1)), ("circle", 0.64, 0.2, 0.07, SKIN),
+                   ("line", [(0.6, 0.3), (0.7, 0.52)], 0.035, (0.9, 0.5, 0.1)),
+                   ("line", [(0.44, 0.5), (0.52, 0.62), (0.5, 0.75)], 0.04, (0.2, 0.2, 0.25))]
+    elif who == "kid":
+        shapes = _figure(0.5, 0.9, 0.5, (0.2, 0.6, 0.3)) + [("circle", 0.74, 0.78, 0.08, (0.95, 0.55, 0.15))]
+    elif who == "womanTV":
+        shapes = [("rect", 0.06, 0.25, 0.4, 0.55, 0.02, (0.15, 0.15, 0.2)), ("rect", 0.09, 0.28, 0.37, 0.52, 0.01,
+                                                                          (0.4, 0.7, 0.95)),
+                  ("rect", 0.5, 0.55, 0.95, 0.75, 0.04, (0.55, 0.35, 0.6)), ("rect", 0.5, 0.4, 0.58, 0.75, 0.03,
+                                                                             (0.55, 0.35, 0.6))]
+        shapes += [("line", [(0.7, 0.34), (0.72, 0.58)], 0.07, (0.85, 0.3, 0.45)), ("circle", 0.7, 0.26, 0.06, SKIN),
+                   ("poly", [(0.64, 0.24), (0.76, 0.24), (0.78, 0.4), (0.62, 0.4)], (0.35, 0.2, 0.1)),
+                   ("circle", 0.7, 0.26, 0.055, SKIN),
+                   ("line", [(0.72, 0.58), (0.86, 0.6), (0.88, 0.8)], 0.05, (0.2, 0.2, 0.3))]
+    elif who == "heartPatient":
+        shapes = [("rect", 0.08, 0.55, 0.92, 0.7, 0.02, (0.85, 0.87, 0.92)), ("rect", 0.08, 0.45, 0.12, 0.85, 0.01,
+                                                                          (0.5, 0.5, 0.55)),
+                  ("rect", 0.88, 0.5, 0.92, 0.85, 0.01, (0.5, 0.5, 0.55)), ("circle", 0.2, 0.48, 0.07, SKIN),
+                  ("rect", 0.28, 0.45, 0.86, 0.58, 0.03, (0.5, 0.7, 0.9))]
+        shapes += heart_shape(0.35)[:0] + [("line", [(0.3, 0.2), (0.42, 0.2), (0.46, 0.1), (0.52, 0.3), (0.56, 0.2),
+                                                     (0.7, 0.2)], 0.02, (0.1, 0.65, 0.3))]
+    else:  # the old man
+        shapes = _figure(0.45, 0.92, 0.72, (0.45, 0.4, 0.35),
+                         arms=[[(0.45, 0.44), (0.6, 0.6)], [(0.45, 0.44), (0.34, 0.62)]]) + \
+            [("line", [(0.62, 0.58), (0.66, 0.92)], 0.025, (0.45, 0.28, 0.12)), ("circle", 0.45, 0.26, 0.09,
+                                                                                  (0.9, 0.9, 0.9)),
+             ("circle", 0.45, 0.29, 0.085, SKIN)]
+    return draw(width, height, shapes, background=sky)
+
+
+def blood_picture(width=480, height=320):
+    """Blood under a microscope: red cells (discs with a pale middle), a white cell with its purple
+    nucleus, platelets and the yellow plasma around them."""
+    red, pale, white, nucleus, platelet = (0.8, 0.12, 0.15), (0.9, 0.35, 0.35), (0.95, 0.93, 0.98), (0.5, 0.3, 0.65), \
+        (0.75, 0.55, 0.75)
+    shapes = []
+    for cx, cy in ((-0.1, 0.25), (0.05, 0.6), (-0.05, 0.88), (0.35, 0.2), (0.3, 0.78)):
+        shapes += [("circle", cx, cy, 0.11, red), ("circle", cx, cy, 0.045, pale)]
+    shapes += [("circle", 0.72, 0.42, 0.16, white), ("circle", 0.68, 0.4, 0.07, nucleus),
+               ("circle", 0.77, 0.46, 0.06, nucleus)]
+    shapes += [("circle", x, y, 0.025, platelet) for x, y in ((1.0, 0.78), (1.06, 0.84), (0.96, 0.88), (1.1, 0.74))]
+    return draw(width, height, shapes, background=(1.0, 0.92, 0.6))
+
+def plant_parts_picture(width=480, height=360):
+    """A flowering plant in its soil: roots, stem, two leaves, a flower and a fruit."""
+    green, leaf, soil, root = (0.2, 0.55, 0.2), (0.3, 0.68, 0.25), (0.55, 0.38, 0.22), (0.85, 0.75, 0.55)
+    return draw(width, height, [
+        ("rect", -0.2, 0.78, 1.2, 1.0, 0.0, soil),
+        ("line", [(0.5, 0.78), (0.44, 0.88), (0.36, 0.96)], 0.025, root),
+        ("line", [(0.5, 0.78), (0.56, 0.9), (0.64, 0.97)], 0.025, root),
+        ("line", [(0.5, 0.78), (0.5, 0.98)], 0.025, root),
+        ("line", [(0.5, 0.8), (0.5, 0.16)], 0.04, green),
+        ("poly", [(0.5, 0.5), (0.36, 0.38), (0.18, 0.42), (0.32, 0.52)], leaf),
+        ("poly", [(0.5, 0.62), (0.64, 0.54), (0.82, 0.58), (0.68, 0.68)], leaf),
+        ("line", [(0.5, 0.36), (0.66, 0.4), (0.72, 0.46)], 0.02, green),
+        ("circle", 0.72, 0.5, 0.05, (0.85, 0.2, 0.15)),
+        ("circle", 0.44, 0.12, 0.05, (0.95, 0.8, 0.2)), ("circle", 0.56, 0.12, 0.05, (0.95, 0.8, 0.2)),
+        ("circle", 0.5, 0.06, 0.05, (0.95, 0.8, 0.2)), ("circle", 0.5, 0.18, 0.05, (0.95, 0.8, 0.2)),
+        ("circle", 0.5, 0.12, 0.035, (0.9, 0.45, 0.1))], background=((0.86, 0.93, 1.0), (0.97, 0.98, 1.0)))
+
 SEED_COLOURS = {"Yellow": (0.97, 0.84, 0.28), "Green": (0.36, 0.62, 0.22)}
 
 # Pictures scenes name by file name, drawn for any lab that names them.
@@ -518,6 +613,10 @@ NAMED.update({"%s%sSeed.png" % (shape, c): (lambda w=shape == "Wrinkled", col=co
               for shape in ("Round", "Wrinkled") for c, col in SEED_COLOURS.items()})
 NAMED.update({m + "Graph.png": (lambda m=m: stress_strain_graph(m)) for m in STRESS_STRAIN})
 NAMED.update({"soundOn.png": sound_on_face, "soundOff.png": sound_off_face})
+NAMED.update({"heartBeat%d.png" % n: (lambda n=n: heart_beat_frame(n)) for n in range(6)})
+NAMED.update({who + "Card.png": (lambda who=who: person_picture(who))
+              for who in ("cyclist", "kid", "womanTV", "heartPatient", "oldMan")})
+NAMED.update({"bloodCells.png": blood_picture, "plantParts.png": plant_parts_picture})
 NAMED.update({"MagnifyingGlassCursor.png": magnifier_cursor, "HandCursor.png": hand_cursor,
               "DefaultCursor.png": arrow_cursor})
 

@@ -414,3 +414,80 @@ def slide(name, pos, comps=(), cover=True):
         kids.append(prop(name + "Cover", "cube", (0, 0.0035, 0), (0.022, 0.001, 0.022), [0.9, 0.97, 1, 0.6],
                          active=False))
     return group(name, pos, kids, comps=comps)
+
+
+# ---- electric circuits: the cell, the wire cutter, the torch's body and a classroom round the bench ----
+
+CELL_BLUE = [0.16, 0.3, 0.62, 1]
+CELL_GOLD = [0.86, 0.7, 0.25, 1]
+COPPER = [0.85, 0.5, 0.28, 1]
+
+
+def dry_cell(name, pos, length=0.06, radius=0.016, rot=(0, 0, 0), comps=(), kids=(), active=True):
+    """A dry cell along its local y, its positive end up: the blue body with a gold band at the
+    positive end, the positive cap (child "PlusCap") and the flat negative end. The body is the
+    object's own mesh (a collider fitted to it by the caller), the rest its children."""
+    o = barrel(name, pos, (2 * radius, length / 2, 2 * radius), CELL_BLUE, rot=rot, active=active)
+    o["components"] += list(comps)
+    # The children are in the body's unit frame (the barrel's scale): y runs -1..1 along the cell.
+    sy = 1 / (length / 2)
+    band = prop(name + "Band", "cylinder", (0, 0.7, 0), (1.03, 0.3, 1.03), CELL_GOLD)
+    cap = prop("PlusCap", "cylinder", (0, 1.0 + 0.003 * sy, 0), (0.35, 0.003 * sy, 0.35), METAL)
+    minus = prop("MinusEnd", "cylinder", (0, -1.0, 0), (0.8, 0.05, 0.8), METAL)
+    o["children"] = [band, cap, minus] + list(kids)
+    return o
+
+
+def wire_cutter(name, pos, rot=(0, 0, 0), comps=(), scale=1.0):
+    """Wire cutters lying on the bench, their jaws towards local -x: two red-gripped handles that
+    cross at the pivot and two short steel jaws with the notch that strips a wire's insulation."""
+    s = scale
+    grip = [0.8, 0.12, 0.1, 1]
+    kids = [
+        rod(name + "HandleA", (0.02 * s, 0.008 * s, 0.004 * s), (0.14 * s, 0.008 * s, 0.028 * s), 0.006 * s, grip,
+            "capsule"),
+        rod(name + "HandleB", (0.02 * s, 0.008 * s, -0.004 * s), (0.14 * s, 0.008 * s, -0.028 * s), 0.006 * s, grip,
+            "capsule"),
+        barrel(name + "Pivot", (0.012 * s, 0.008 * s, 0), (0.014 * s, 0.004 * s, 0.014 * s), METAL, rot=(90, 0, 0)),
+        rod(name + "JawA", (0.012 * s, 0.008 * s, 0.003 * s), (-0.03 * s, 0.008 * s, 0.001 * s), 0.005 * s, METAL),
+        rod(name + "JawB", (0.012 * s, 0.008 * s, -0.003 * s), (-0.03 * s, 0.008 * s, -0.001 * s), 0.005 * s, METAL),
+    ]
+    return group(name, pos, kids, rot=rot, comps=comps)
+
+
+def torch_body(name, pos, length=0.2, radius=0.026, rot=(0, 0, 0), color=(0.3, 0.55, 0.85, 0.45)):
+    """A torch's clear plastic body along its local +y from its open end (at the origin): a tube with
+    a rolled rim, the holder of cells slides into it."""
+    outside = [(radius, 0.0), (radius, length)]
+    mesh = geometry.vessel(outside, 0.002, lip=True, segments=32)
+    return prop(name, M.asset(mesh, "torch-body"), pos, (1, 1, 1), color, rot)
+
+
+def classroom(name, top=0.8, bench=(1.5, 0.9), room=(7.0, 3.2, 6.0), lamps=3):
+    """A classroom round the teacher's bench: the floor, the back wall with its blackboard, the side
+    walls with a window, the ceiling with its tube lamps (the lamps' glowing tubes named
+    "LampTube<i>", which go out with the room's light), and the bench (its top `top` high, `bench`
+    wide and deep) on its legs. Gives (room, lamp tubes)."""
+    w, h, d = room
+    wall = [0.9, 0.88, 0.8, 1]
+    kids = [prop("Floor", "plane", (0, 0, 0), (w / 10, 1, d / 10), [0.6, 0.55, 0.5, 1]),
+            prop("BackWall", "cube", (0, h / 2, d / 2), (w, h, 0.1), wall),
+            prop("LeftWall", "cube", (-w / 2, h / 2, 0), (0.1, h, d), wall),
+            prop("RightWall", "cube", (w / 2, h / 2, 0), (0.1, h, d), wall),
+            prop("Ceiling", "cube", (0, h, 0), (w, 0.05, d), [0.95, 0.95, 0.93, 1]),
+            prop("Blackboard", "cube", (0, 1.6, d / 2 - 0.06), (2.6, 1.1, 0.02), [0.12, 0.22, 0.16, 1]),
+            prop("BoardFrame", "cube", (0, 1.6, d / 2 - 0.055), (2.72, 1.22, 0.01), WOOD),
+            prop("ChalkLedge", "cube", (0, 1.03, d / 2 - 0.09), (2.6, 0.03, 0.06), WOOD),
+            prop("Window", "cube", (w / 2 - 0.06, 1.7, 0.6), (0.02, 1.1, 1.6), [0.7, 0.85, 0.95, 1]),
+            prop("WindowFrame", "cube", (w / 2 - 0.055, 1.7, 0.6), (0.01, 1.22, 1.72), [0.95, 0.95, 0.95, 1]),
+            prop("Bench", "cube", (0, top - 0.03, 0), (bench[0], 0.06, bench[1]), [0.62, 0.46, 0.3, 1]),
+            prop("BenchBody", "cube", (0, (top - 0.06) / 2, 0.05), (bench[0] - 0.1, top - 0.06, bench[1] - 0.2),
+                 [0.45, 0.33, 0.22, 1])]
+    tubes = []
+    for i in range(lamps):
+        x = (i - (lamps - 1) / 2) * 2.0
+        kids.append(prop("LampHousing%d" % i, "cube", (x, h - 0.05, 0.4), (1.3, 0.05, 0.16), [0.85, 0.85, 0.85, 1]))
+        tube = prop("LampTube%d" % i, "cylinder", (x, h - 0.09, 0.4), (0.04, 0.6, 0.04), [1, 1, 0.92, 1], (0, 0, 90))
+        kids.append(tube)
+        tubes.append(tube)
+    return O(name, [], kids), tubes

@@ -378,5 +378,25 @@ class FieldLines(unittest.TestCase):
                         self.assertEqual(component(line, "MeshRenderer")["material"]["colors"]["_Color"], blue)
 
 
+
+class FirstVisitScreen(unittest.TestCase):
+    def test_each_hint_and_its_button_call_the_tour_and_stay_hidden(self):
+        lab = O("Lab")
+        calls = lambda m: call(lab, NS + "Guide", m)  # noqa: E731
+        hints = [("leftI", "LeftHint", "Press Left view"), ("doneI", "Done", "Well done")]
+        pieces, hint_of, rects = tour.first_visit(calls, "Objective: learn", "NextStep", hints,
+                                                  ((0, 190), (820, 64), ui.B, ui.B),
+                                                  buttons=(("leftI", "LeftForMe", "Do it for me", "DoLeft"),))
+        self.assertEqual([h["name"] for h in pieces["hints"]], ["LeftHint", "Done"])
+        self.assertTrue(all(h["active"] is False for h in pieces["hints"]))
+        self.assertIs(hint_of["leftI"], pieces["hints"][0])
+        forme = next(k for k in hint_of["leftI"]["children"] if k["name"] == "LeftForMe")
+        self.assertEqual(component(forme, "Button")["onClick"][0]["method"], "DoLeft")
+        nxt = next(k for k in pieces["objective"]["children"] if k["name"] == "ObjectiveButton")
+        self.assertEqual(component(nxt, "Button")["onClick"][0]["method"], "NextStep")
+        self.assertIn("LeftHint/LeftForMe", rects)
+        self.assertIn("LeftHint/LeftHintText", rects)
+        self.assertFalse(pieces["exit"].get("active", True))
+
 if __name__ == "__main__":
     unittest.main()

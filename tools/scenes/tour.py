@@ -321,3 +321,32 @@ def script(holder, ns, button, leave, banner, objective, hints, nexts=(), ui_man
 
 Sliding.RECTS = dict(VIEW_RECTS, **LESSON_RECTS, **{k: v for k, v in BUTTON_RECTS.items() if k != "TourBanner"},
                      **{"TourScreen/TourBanner": BUTTON_RECTS["TourBanner"]})
+
+
+def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Leave the tour"):
+    """The screen of a guided mode that lasts one load of its bench (the kit's `FirstVisitGuide`): the
+    tour button, its exit and banner (shown in the tour), the objective panel with its Next (the
+    method `next_method`, called by `call_on(method)`), and a yellow notice for each hint of `hints`
+    ((field, name, text), at `where`, hidden until the chain shows it). `buttons` adds to a hint a
+    button that does its step for the student ((field, name, caption, method)). Gives the pieces by
+    role ("button", "exit", "banner", "objective", "hints"), the hints by their field, and the
+    rectangles of the objective's insides and of the hints' buttons, for `ui.lay`."""
+    pieces = {"button": ui.button("TourButton", "Guided tour"),
+              "exit": ui.button("ExitTourButton", leave, active=False),
+              "banner": ui.notice("TourBanner", "Guided tour", ((-330, -30), (240, 44), ui.TR, ui.TR), (0, 0), 24,
+                                  ui.YELLOW, active=False),
+              "objective": ui.paint(O("ObjectivePanel", [], [
+                  ui.text("ObjectiveText", said, 26),
+                  ui.button("ObjectiveButton", "Next", calls=[call_on(next_method)])], ui=True, active=False),
+                  ui.PANEL)}
+    pieces["hints"] = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t in hints]
+    hint_of = {f: h for (f, _, _), h in zip(hints, pieces["hints"])}
+    name_of = {f: n for f, n, _ in hints}
+    rects = {"ObjectivePanel/ObjectiveText": ui.top_strip(110, 12),
+             "ObjectivePanel/ObjectiveButton": ((0, 18), (180, 60), ui.B, ui.B)}
+    for field, name, caption, method in buttons:
+        hint_of[field]["children"].append(ui.button(name, caption, size=20, calls=[call_on(method)]))
+        hint = name_of[field]
+        rects["%s/%s" % (hint, name)] = ((-8, 0), (200, 48), ui.RIGHT, ui.RIGHT)
+        rects["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), ui.C, ui.C, (1, 1))
+    return pieces, hint_of, rects

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "experiments/biology/nutrients_animal/Camera.h"
 #include "experiments/biology/nutrients_animal/Digestion.h"
 #include "experiments/biology/nutrients_animal/Frame.h"
 #include "experiments/biology/nutrients_animal/Indicator.h"
@@ -14,6 +15,7 @@
 using namespace NutrientsAnimal;
 
 QUILLET_REGISTER(NutrientsAnimalModule) {
+    kit::RegisterThin<Lab, MouseMovement, MouseCursor, CameraSwitch, InstructionDataScript>();
     kit::ClassOf<Lab, BlinkingPart>()
         .Field("rendererd", &BlinkingPart::rendererd)
         .Field("startcolor", &BlinkingPart::startcolor)

@@ -29,6 +29,7 @@ struct CameraProfile {
     MouseOrbit orbit = MouseOrbit::Anchored;
     bool orbitGated = true;  // canCamMove and the pointer flag gate press, hold and release
     bool wheelNeedsFlag = true;
+    bool wheelOffOverlay = false;  // a notch over a panel (a table the student scrolls past) zooms nothing
     bool wheelSetsSlider = true;
     MarksScrolling wheelMarks = MarksScrolling::InTour;
     bool wheelMarksOnlyZoomIn = false;  // only a notch that zooms in marks it
@@ -59,6 +60,9 @@ struct CameraProfile {
     // The wheel and the pinch move only the zoom slider, by this step a notch or a pinching frame
     // (forward or spreading lowers it); the slider's own binding then zooms.
     std::optional<float> sliderStep;
+    // With sliderStep, the pinch moves the slider by the step too; else it zooms the field of view
+    // as PinchZoom does (a copy whose slider steps only on the wheel).
+    bool sliderStepPinches = true;
 
     // The free-orbit camera of the benches a student turns round at will (the image-formation
     // bench, the diver): touch and its hint on Android with touch input, the mouse orbit straight

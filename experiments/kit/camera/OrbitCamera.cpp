@@ -73,8 +73,10 @@ void OrbitCamera::Start() {
 
 void OrbitCamera::FrontViewForTour() {
     GuidedTour* tour = GuidedTour::Of(bus);
-    if (!tour || tour->firstExperimentAfterOrbit.empty()) return;
+    if (!tour) return;
+    // A camera lesson with no experiment after it still ends with the camera back at the front.
     if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourFrontView();
+    if (tour->firstExperimentAfterOrbit.empty()) return;
     ModuleEventBus::TriggerEvent(bus, "instructionStart", tour->firstExperimentAfterOrbit);
 }
 

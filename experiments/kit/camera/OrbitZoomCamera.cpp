@@ -182,6 +182,7 @@ void OrbitZoomCamera::FreeOrbitStep() {
 
 void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (profile.wheelNeedsFlag && !is_test_scrolling) return;
+    if (profile.wheelOffOverlay && PointerFlag::IsPointerOverUIObject()) return;
     float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel == 0) return;
     if (profile.sliderStep) {
@@ -209,7 +210,7 @@ void OrbitZoomCamera::TouchZoom() {
         engine::Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
         float before = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).magnitude();
         float now = (t0.position - t1.position).magnitude();
-        if (profile.sliderStep) {
+        if (profile.sliderStep && profile.sliderStepPinches) {
             if (before != now) MoveSliderBy(before < now ? -*profile.sliderStep : *profile.sliderStep);
         } else
             PinchZoom(before - now, TouchZoomSpeed);

@@ -5,6 +5,7 @@
 // once per asker and path, not every frame. A look-up under a null object stays silent: the miss
 // that made it null has been reported already. What a scene may lack by design is asked for with
 // the `...IfAny` forms, which stay silent.
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ engine::GameObject* BelowIfAny(engine::GameObject* root, const std::string& name
 // Shows or hides an object; nothing for a null one. The one null-safe show of the kit and modules.
 void Show(engine::GameObject* go, bool on);
 void Show(const engine::Ref<engine::GameObject>& go, bool on);
+// A component's object (a button, a camera, a panel's behaviour) shown or hidden; nothing for a null one.
+template <class T>
+    requires std::derived_from<T, engine::Component>
+void Show(const engine::Ref<T>& component, bool on) {
+    if (component) Show(component->gameObject(), on);
+}
 // Each object of a list shown or hidden (null entries skipped).
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool on);
 // The object is there and active itself (its parents aside).

@@ -70,6 +70,32 @@ FirstVisitProfile FirstVisitProfile::Diver() {
     return p;
 }
 
+FirstVisitProfile FirstVisitProfile::Manometer() {
+    FirstVisitProfile p = Preset("manometer", {0, -1250});
+    p.createMissingKey = false;
+    p.names.objectiveRect = "objectiveTransform";
+    p.names.instructionButton = "instrusctionButton";
+    p.names.exitControl = "exitInstruction";
+    p.names.guidedImage = "instructionImage";
+    p.names.imageEffect = "postProcessVolume";
+    p.names.guidedProfile = "instructionModeProfile";
+    p.names.exit = "ExitInstructionMode";
+    p.names.objectiveNext = "ObjectiveNextInstruction";
+    return p;
+}
+
+FirstVisitProfile FirstVisitProfile::HydraulicLift() {
+    FirstVisitProfile p = Preset("hydrauliclift", {0, -400});
+    p.names.objectiveRect = "objectiveTransform";
+    p.names.exitControl = "exitInstructionMode";
+    p.names.guidedImage = "instructionImage";
+    p.names.imageEffect = "postProcessing";
+    p.names.guidedProfile = "instructionMode";
+    p.names.exit = "ExitInstructionMode";
+    p.names.objectiveNext = "ObjectiveNextClick";
+    return p;
+}
+
 bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog) {
     if (!engine::Prefs::HasKey(key)) {
         if (!missingLog.empty()) engine::Log::Info(missingLog);
@@ -91,6 +117,8 @@ void FirstVisitGuide::Start() {
                              "' has no key: its guided mode cannot survive the reload");
         return;
     }
+    // A bench that never creates its key reads a missing one as a normal start.
+    if (!settings.createMissingKey && !engine::Prefs::HasKey(settings.key)) return;
     if (ConsumeFirstVisitKey(settings.key, settings.missingKeyLog)) LateInstructions();
 }
 

@@ -25,11 +25,12 @@ class Selectable;
 namespace kit {
 
 // One bench's guided mode: its key, where its objective panel slides, and the names its scene gives
-// the family's fields and operations. The presets are the four benches that carry one.
+// the family's fields and operations. The presets are the benches that carry one.
 struct FirstVisitProfile {
     std::string key;                      // "1" or "0" in the key-value store
     engine::Vector2 objectiveTarget{0, 0};  // the objective panel's anchored position, reached in 1 s
     std::string missingKeyLog;            // logged when a first visit creates the key ("" for none)
+    bool createMissingKey = true;         // false: a first visit leaves the store without the key
     struct Names {
         std::string objectivePanel = "objectivePanel", objectiveRect, instructionButton = "instructionButton",
                     exitControl, guidedImage, imageEffect, guidedProfile;
@@ -40,6 +41,8 @@ struct FirstVisitProfile {
     static FirstVisitProfile TerminalVelocity();
     static FirstVisitProfile MerryGoRound();
     static FirstVisitProfile Diver();
+    static FirstVisitProfile Manometer();
+    static FirstVisitProfile HydraulicLift();
 };
 
 class FirstVisitGuide : public engine::Behaviour {

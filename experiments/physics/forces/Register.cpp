@@ -173,19 +173,7 @@ QUILLET_REGISTER(forcesModule) {
         .Field("_obj_MouseOver", &WeightController::_obj_MouseOver)
         .Field("_obj_MouseOverTitle", &WeightController::_obj_MouseOverTitle);
 
-    engine::EnumNames<Pole>({"North", "South"});
-    kit::ClassOf<Lab, Magnet>()
-        .Field("isForce", &Magnet::isForce)
-        .Field("MagnetForce", &Magnet::MagnetForce)
-        .Field("MagneticPole", &Magnet::MagneticPole)
-        .Field("RigidBody", &Magnet::RigidBody);
-    kit::ClassOf<Lab, MagnetWorld>()
-        .Field("Permeability", &MagnetWorld::Permeability)
-        .Field("MaxForce", &MagnetWorld::MaxForce)
-        .Field("UseScaleForDebugDraw", &MagnetWorld::UseScaleForDebugDraw);
-    kit::ClassOf<Lab, MagnetForceSetter>()
-        .Field("MagnetForce", &MagnetForceSetter::MagnetForce)
-        .Field("m_magnets", &MagnetForceSetter::m_magnets);
+    kit::RegisterThin<Lab, Magnet, MagnetWorld, MagnetForceSetter>();
 
     using M1 = Magnet_1Handler;
     kit::ClassOf<Lab, M1>()

@@ -685,6 +685,28 @@ TEST_F(CameraFamily, ASwitchFindsItsMarkersByNameAndCaptionsItsViews) {
 
 }  // namespace
 
+// A copy whose wheel steps the slider while the pinch zooms on its own: the pinch changes the view
+// within the pinch bounds and the slider stays.
+TEST_F(CameraFamily, ASliderStepOnTheWheelAloneLeavesThePinchToTheView) {
+    using P = kit::CameraProfile;
+    P p = P::CellViewer();
+    p.sliderStepPinches = false;
+    p.pinchWithinBounds = true;
+    p.pinchSetsSlider = false;
+    engine::Input::touchSupported = true;
+    Load(p);
+    auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    HeadlessInput::Pinch(kOnBench + Vector2{300, 0}, 100, 300, 4);
+    Settle();
+    EXPECT_NEAR(Fov(), 40.f, 0.5f) << "a tenth of a degree a pixel of spread";
+    EXPECT_FLOAT_EQ(slider->value(), 60.f);
+    engine::Input::touchSupported = false;
+    Load(p);
+    slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();  // the reloaded scene's
+    Wheel(1);
+    EXPECT_FLOAT_EQ(slider->value(), 58.f) << "the wheel still steps the slider";
+}
+
 // The 3D cell viewer's profile: the wheel and a pinch move only the slider, by 2 (forward and
 // spreading lower it), whose own binding zooms; the yaw turns further per pixel the further the
 // camera stands, within the radius limits; the drag pauses while the pointer crosses a panel.

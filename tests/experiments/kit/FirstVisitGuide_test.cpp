@@ -167,6 +167,32 @@ TEST(KitFirstVisitProfile, ThePresetsAreTheThreeBenches) {
     }
 }
 
+// A bench whose profile does not create its key: a fresh install starts normally and the store
+// stays without the key; the button's "1" still enters the mode for one load.
+TEST(KitFirstVisitProfile, ABenchThatCreatesNoKeyLeavesAFreshStoreAlone) {
+    kit::FirstVisitProfile p = kit::FirstVisitProfile::Manometer();
+    EXPECT_FALSE(p.createMissingKey);
+    EXPECT_EQ(p.key, "manometer");
+    EXPECT_EQ(p.objectiveTarget.y, -1250);
+    EXPECT_TRUE(kit::FirstVisitProfile::HydraulicLift().createMissingKey);
+    EXPECT_EQ(kit::FirstVisitProfile::HydraulicLift().objectiveTarget.y, -400);
+
+    engine::testkit::TestWorld world;
+    engine::Prefs::DeleteKey("manometer");
+    ASSERT_TRUE(world.LoadSceneText(R"({"objects":[{"id":1,"name":"Guide","components":[{"type":"GuideRef.Guide"}]}]})",
+                                    "Bench").ok);
+    GuideRef::Guide* g = GuideRef::Guide::instance.get();
+    ASSERT_NE(g, nullptr);
+    g->settings = p;
+    world.Step();
+    EXPECT_FALSE(engine::Prefs::HasKey("manometer"));
+    EXPECT_FALSE(g->isInstructionClick);
+    engine::Prefs::SetString("manometer", "1");
+    EXPECT_TRUE(kit::ConsumeFirstVisitKey("manometer"));
+    EXPECT_EQ(engine::Prefs::GetString("manometer"), "0");
+    engine::Prefs::DeleteKey("manometer");
+}
+
 // A mode with no key cannot survive its reload: it says so and the bench starts normally.
 TEST(KitFirstVisitKey, AKeyHoldsForOneLoad) {
     engine::Prefs::DeleteKey("guideref.key");

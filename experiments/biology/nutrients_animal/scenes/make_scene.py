@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
@@ -161,6 +161,78 @@ def dropper():
     return d
 
 
+# The bench camera's four views round the iodine bench; the front one is where the camera starts.
+BENCH_VIEWS = {"Front": ((0, 0.5, -0.9), (22, 0, 0)), "Left": ((-0.85, 0.45, 0.05), (22, 90, 0)),
+               "Right": ((0.85, 0.45, 0.05), (22, -90, 0)), "Top": ((0, 1.05, -0.18), (78, 0, 0))}
+TOUR_ORANGE = (0.62, 0.3, 0.02, 1)
+LESSON = {"leftClickI": ("Press Left to see the bench from the left.", None),
+          "frontClickI": ("Press Front to come back to the front.", None),
+          "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+          "camOrbitClickI": ("Drag on the bench to turn round it.", "Turn"),
+          "cubeClickI": ("That is the camera. Leave the tour to start the iodine test.", None)}
+
+
+def camera_controls(bench_cam, switch_holder, tour_holder):
+    """The bench camera's controls: its orbit round the bench, the four view buttons and the zoom
+    slider at the top right, and the guided tour of them (its button under the app's Back, the
+    objective sliding in from above, the lesson's hints over the bottom edge). Gives the screen's
+    pieces."""
+    target = O("CameraTarget", pos=(0, 0.1, 0))
+    poses = views.poses(BENCH_VIEWS)
+    column, buttons, zoom, zoom_panel = views.view_column()
+    # A view the tour locks stays readable, in grey.
+    for b in buttons.values():
+        b["components"][1]["colors"] = {"disabledColor": list(ui.LOCKED_GREY)}
+    slider = next(c for c in zoom["components"] if c["type"] == "Slider")
+    slider["value"] = bench_cam["components"][0]["fieldOfView"]
+    # Shown once per installation on the first visit; the student closes it with its OK.
+    ok = ui.button_at("TouchHintOK", "OK", ((-10, 0), (100, 48), ui.RIGHT, ui.RIGHT), size=22)
+    touch_hint = ui.panel("MobileControlMessage", [
+        ui.text_at("MobileControlMessageText", "On a touch screen: pinch with two fingers to zoom, drag one "
+                   "finger to turn round the bench.", ((16, 0), (600, 60), ui.L, ui.L), size=22, align="MiddleLeft"),
+        ok], color=ui.YELLOW, active=False, where=((0, 110), (760, 70), ui.B, ui.B))
+    bind(ok, set_active(touch_hint, False))
+    bench_cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"),
+                                    "cameraZoomInOutSlider": R(zoom, "Slider"),
+                                    "mobileControlMessage": R(touch_hint)})
+    # The wheel steps the slider; the slider zooms.
+    slider["onValueChanged"] = [call(bench_cam, NS + "MouseMovement", "SliderZoom")]
+    views.switch(switch_holder, NS, poses, buttons, bench_cam)
+    switch_holder["components"].append({"type": NS + "MouseCursor"})
+    switch_holder["children"] = [target] + list(poses.values())
+
+    nxt = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 50), ui.B, ui.B), color=TOUR_ORANGE, size=22)
+    objective = ui.panel("ObjectivePanel", [ui.text_at("ObjectiveText", "Learn to look round the bench: the views, "
+                                                       "the zoom and turning the camera.",
+                                                       ((0, -20), (560, 110), ui.T, ui.T), size=24), nxt],
+                         where=((0, -300), (700, 220), ui.T, ui.T))
+    # The objective waits on a rail above the screen; the tour slides the rail down to show it.
+    rail = ui.rect(O("ObjectiveSlider", [], [objective], ui=True), (0, 0), (700, 1200), ui.T, (0.5, 0))
+    # Under the app's Back, which takes the top left corner.
+    button = ui.button_at("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE,
+                          size=22)
+    leave = ui.button_at("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED,
+                         size=22, active=False)
+    banner = ui.notice("TourBanner", "Camera tour", ((24, -206), (240, 50), ui.TL, ui.TL), size=26,
+                       color=ui.YELLOW, active=False)
+    hints = {}
+    for field, (words, press) in LESSON.items():
+        if press is None:
+            hints[field] = ui.notice(field, words, ((0, 30), (780, 60), ui.B, ui.B), size=26, color=ui.YELLOW,
+                                     active=False)
+        else:
+            hints[field] = ui.panel(field, [
+                ui.text_at(field + "Text", words, ((16, 0), (580, 60), ui.L, ui.L), size=26, align="MiddleLeft"),
+                ui.button_at(field + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE,
+                             size=22)], color=ui.YELLOW, active=False, where=((0, 30), (780, 64), ui.B, ui.B))
+    # The tour's look: the bench paled under a vignette while the tour runs (leaving reloads the lab).
+    volume, look = tour.look("postProcessHolder")
+    look.pop("normalProfile")
+    tour_holder["children"].append(volume)
+    tour.script(tour_holder, NS, button, leave, banner, objective, hints, nexts=[nxt], objective_rect=rail, **look)
+    return [column, zoom_panel, rail, button, leave, banner, touch_hint] + list(hints.values())
+
+
 def iodine_test():
     tube, stained = test_tube()
     b, rice = beaker()
@@ -174,7 +246,8 @@ def iodine_test():
     hint = ui.notice("IodineHint", "Click the blinking apparatus in turn: the rice water, the iodine, then the "
                      "test tube.", ((0, -110), (900, 70), ui.T, ui.T), size=24)
     reset = ui.button_at("IodineReset", "Reset", ((-40, 40), (180, 60), ui.BR, ui.BR), color=ui.RESET_RED)
-    screen = ui.canvas("IodineCanvas", [hint, meaning, reset])
+    switch_holder, tour_holder = O("CameraSwitch", []), O("CameraTour", [])
+    screen = ui.canvas("IodineCanvas", [hint, meaning, reset] + camera_controls(bench_cam, switch_holder, tour_holder))
 
     steps = {"beaker": b, "iodine": bot, "tube": tube}
     anim = {k: R(v, "Animator") for k, v in steps.items()}
@@ -206,7 +279,8 @@ def iodine_test():
          call(tube, NS + "TestTubeHighlight", "ResetHighlighter"), set_active(meaning, False),
          set_active(bench_cam, True), set_active(close_cam, False))
     bench = O("IodineBench", [], room() + [rack(), tube, b, bot, drop])
-    return O("IodineTest", [{"type": "TabB"}], [bench_cam, close_cam, bench, level, screen], active=False)
+    return O("IodineTest", [{"type": "TabB"}], [bench_cam, close_cam, bench, level, switch_holder, tour_holder, screen],
+             active=False)
 
 
 # ---- the human digestive system ------------------------------------------------------------------

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -148,21 +148,11 @@ def gas(name, colour, at=MOUTH):
 
 
 def board(name, equations):
-    """This test's equations on the blackboard, one line each, shown one at a time."""
-    lines = [labels.text3d("Equation%d" % i, "", (0, 0.14 - i * 0.075, 0), size=0.0085, color=ui.WHITE, font=40,
-                           rot=(0, 180, 0), comps=[{"type": NS + "EquationUnit"}, {"type": NS + "Nameplate", "value": e}])
-             for i, e in enumerate(equations)]
-    return O(name, [{"type": NS + "EquationsDisplayer"}], lines, pos=add(BOARD_AT, (0, 0, -0.025)))
+    return taskbench.board(NS, name, equations, add(BOARD_AT, (0, 0, -0.025)))
 
 
 def label(name, said, target, at):
-    """A label over an apparatus, with its leader line down to it."""
-    body = labels.ink(name + "Text", said, (0, 0, 0), size=0.006)
-    card = apparatus.block(name + "Card", (0, 0, 0.002), (0.012 * len(said) + 0.02, 0.03, 0.002), [1, 1, 1, 1])
-    holder = O(name + "Body", [], [body, card])
-    return O(name, [{"type": NS + "Label", "textValue": said, "target": R(target, "Transform")},
-                    {"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002, "startColor": [0.1, 0.1, 0.1, 1],
-                     "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}], [holder], pos=at, active=False)
+    return taskbench.label(NS, name, said, target, at)
 
 
 def task(performer, kind, *calls, after=2, name="", step=None):

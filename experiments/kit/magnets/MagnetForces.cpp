@@ -1,4 +1,4 @@
-#include "experiments/physics/forces/Magnet.h"
+#include "experiments/kit/magnets/MagnetForces.h"
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 
-namespace forces {
+namespace kit {
 
 using engine::Vector3;
 
@@ -18,12 +18,12 @@ Vector3 GilbertForce(const PoleAt& a, const PoleAt& b, float permeability) {
     return r / d * (a.pole == b.pole ? -f : f);
 }
 
-Vector3 TotalForceOn(const std::vector<PoleAt>& magnets, size_t i, float permeability, float maxForce) {
-    const PoleAt& a = magnets[i];
+Vector3 TotalForceOn(const std::vector<PoleAt>& poles, size_t i, float permeability, float maxForce) {
+    const PoleAt& a = poles[i];
     Vector3 sum = Vector3::zero();
-    for (size_t j = 0; j < magnets.size(); ++j) {
-        const PoleAt& b = magnets[j];
-        if (j == i || b.strength < 5 || b.parent == a.parent) continue;
+    for (size_t j = 0; j < poles.size(); ++j) {
+        const PoleAt& b = poles[j];
+        if (j == i || b.strength < kLeastActingStrength || b.parent == a.parent) continue;
         sum += GilbertForce(a, b, permeability) * (a.strength * b.strength);
     }
     if (sum.magnitude() > maxForce) sum = sum.normalized() * maxForce;
@@ -31,27 +31,28 @@ Vector3 TotalForceOn(const std::vector<PoleAt>& magnets, size_t i, float permeab
 }
 
 namespace {
-PoleAt Read(Magnet* m) {
+PoleAt Read(MagnetPole* m) {
     engine::Transform* t = m->transform();
     return {t->position(), m->MagnetForce, m->MagneticPole, t->parent()};
 }
 }  // namespace
 
-Vector3 MagnetWorld::CalculateGilbertForce(Magnet* magnet1, Magnet* magnet2) const {
+Vector3 MagnetWorld::CalculateGilbertForce(MagnetPole* magnet1, MagnetPole* magnet2) const {
     if (!magnet1 || !magnet2) return Vector3::zero();
     return GilbertForce(Read(magnet1), Read(magnet2), Permeability);
 }
 
 void MagnetWorld::FixedUpdate() {
-    // Collected anew each step: the small objects of the horseshoe's set come and go.
-    std::vector<Magnet*> found;
+    // Collected anew each step: poles come and go with their activities.
+    std::vector<MagnetPole*> found;
     if (engine::Scene* scene = gameObject()->scene())
         for (engine::GameObject* root : scene->roots)
             if (root && root->activeSelf())
-                for (Magnet* m : root->GetComponentsInChildren<Magnet>(false)) found.push_back(m);
+                for (MagnetPole* m : root->GetComponentsInChildren<MagnetPole>(false))
+                    if (m->enabled()) found.push_back(m);
     std::vector<PoleAt> poles;
     poles.reserve(found.size());
-    for (Magnet* m : found) poles.push_back(Read(m));
+    for (MagnetPole* m : found) poles.push_back(Read(m));
     for (size_t i = 0; i < found.size(); ++i) {
         engine::Rigidbody* body = found[i]->RigidBody.get();
         if (!body) continue;
@@ -61,7 +62,7 @@ void MagnetWorld::FixedUpdate() {
 
 void MagnetForceSetter::Start() {
     m_magnets.clear();
-    for (Magnet* m : gameObject()->GetComponentsInChildren<Magnet>(true)) m_magnets.emplace_back(m);
+    for (MagnetPole* m : gameObject()->GetComponentsInChildren<MagnetPole>(true)) m_magnets.emplace_back(m);
 }
 
 void MagnetForceSetter::Update() {
@@ -69,4 +70,4 @@ void MagnetForceSetter::Update() {
         if (m) m->MagnetForce = MagnetForce;
 }
 
-}  // namespace forces
+}  // namespace kit

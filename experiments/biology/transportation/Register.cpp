@@ -1,0 +1,577 @@
+// Transportation in Animals and Plants's classes, by the names its scene uses
+// ("TransportationInAnimalsAndPlants.UI_Manager").
+#include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "experiments/biology/transportation/Cameras.h"
+#include "experiments/biology/transportation/Cards.h"
+#include "experiments/biology/transportation/Circulatory.h"
+#include "experiments/biology/transportation/Excretory.h"
+#include "experiments/biology/transportation/Frame.h"
+#include "experiments/biology/transportation/Heartbeat.h"
+#include "experiments/biology/transportation/Osmometer.h"
+#include "experiments/biology/transportation/Quizzes.h"
+#include "experiments/biology/transportation/SceneParts.h"
+
+using namespace TransportationInAnimalsAndPlants;
+
+QUILLET_REGISTER(TransportationInAnimalsAndPlantsModule) {
+    using Tabs = TabsObjectsController;
+    kit::ClassOf<Lab, Tabs>()
+        .Field("circulatorySystem_Main", &Tabs::circulatorySystem_Main)
+        .Field("circulatorySystem_UI", &Tabs::circulatorySystem_UI)
+        .Field("circulatorySystem_World", &Tabs::circulatorySystem_World)
+        .Field("conceptAndSystem_Circulatory_Main", &Tabs::conceptAndSystem_Circulatory_Main)
+        .Field("conceptAndSystem_Circulatory_UI", &Tabs::conceptAndSystem_Circulatory_UI)
+        .Field("conceptAndSystem_Circulatory_World", &Tabs::conceptAndSystem_Circulatory_World)
+        .Field("bloodActivity_Main", &Tabs::bloodActivity_Main)
+        .Field("bloodActivity_UI", &Tabs::bloodActivity_UI)
+        .Field("bloodActivity_World", &Tabs::bloodActivity_World)
+        .Field("heartBeatQuiz_Main", &Tabs::heartBeatQuiz_Main)
+        .Field("heartBeatQuiz_UI", &Tabs::heartBeatQuiz_UI)
+        .Field("heartBeatQuiz_World", &Tabs::heartBeatQuiz_World)
+        .Field("excretorySystem_Main", &Tabs::excretorySystem_Main)
+        .Field("excretorySystem_UI", &Tabs::excretorySystem_UI)
+        .Field("excretorySystem_World", &Tabs::excretorySystem_World)
+        .Field("conceptAndSystem_Excretory_Main", &Tabs::conceptAndSystem_Excretory_Main)
+        .Field("conceptAndSystem_Excretory_UI", &Tabs::conceptAndSystem_Excretory_UI)
+        .Field("conceptAndSystem_Excretory_World", &Tabs::conceptAndSystem_Excretory_World)
+        .Field("kidneyQuiz_Main", &Tabs::kidneyQuiz_Main)
+        .Field("kidneyQuiz_UI", &Tabs::kidneyQuiz_UI)
+        .Field("kidneyQuiz_World", &Tabs::kidneyQuiz_World)
+        .Field("transportationSystem_Main", &Tabs::transportationSystem_Main)
+        .Field("transportationSystem_UI", &Tabs::transportationSystem_UI)
+        .Field("transportationSystem_World", &Tabs::transportationSystem_World)
+        .Field("transportationQuiz_Main", &Tabs::transportationQuiz_Main)
+        .Field("transportationQuiz_UI", &Tabs::transportationQuiz_UI)
+        .Field("transportationQuiz_World", &Tabs::transportationQuiz_World)
+        .Field("transportationActivity_Main", &Tabs::transportationActivity_Main)
+        .Field("transportationActivity_UI", &Tabs::transportationActivity_UI)
+        .Field("transportationActivity_World", &Tabs::transportationActivity_World)
+        .Method("Button_CirculatorySystem", &Tabs::Button_CirculatorySystem)
+        .Method("Button_ConceptAndSystem_Circulatory", &Tabs::Button_ConceptAndSystem_Circulatory)
+        .Method("Button_BloodActivity", &Tabs::Button_BloodActivity)
+        .Method("Button_HeartbeatQuiz", &Tabs::Button_HeartbeatQuiz)
+        .Method("Button_ExcretorySystem", &Tabs::Button_ExcretorySystem)
+        .Method("Button_ConceptAndSystem_Excretory", &Tabs::Button_ConceptAndSystem_Excretory)
+        .Method("Button_KidneyQuiz", &Tabs::Button_KidneyQuiz)
+        .Method("Button_TransportSystemInPlants", &Tabs::Button_TransportSystemInPlants)
+        .Method("Button_TransportationQuiz", &Tabs::Button_TransportationQuiz)
+        .Method("Button_TransportationActivity", &Tabs::Button_TransportationActivity)
+        .Method("DeactivateAll", &Tabs::DeactivateAll);
+    kit::ClassOf<Lab, UI_Manager>()
+        .Field("tabsManager", &UI_Manager::tabsManager)
+        .Field("insManager", &UI_Manager::insManager)
+        .Field("tabsBackButton", &UI_Manager::tabsBackButton)
+        .Field("usecaseBackButton", &UI_Manager::usecaseBackButton)
+        .Field("pauseButton", &UI_Manager::pauseButton)
+        .Field("toggleLabelsButton", &UI_Manager::toggleLabelsButton)
+        .Field("instructionShowButton", &UI_Manager::instructionShowButton)
+        .Field("fakeSubmitButton", &UI_Manager::fakeSubmitButton)
+        .Field("backPressDeactivateObjects", &UI_Manager::backPressDeactivateObjects)
+        .Field("tabsManagerButtonEnable", &UI_Manager::tabsManagerButtonEnable)
+        .Field("zoomInOutCon", &UI_Manager::zoomInOutCon)
+        .Method("ReloadScene", &UI_Manager::ReloadScene)
+        .Method("ShowNextInstructionIfInstActive", &UI_Manager::ShowNextInstructionIfInstActive)
+        .Method("TabButton_HideTabsAndShowBackButton", &UI_Manager::TabButton_HideTabsAndShowBackButton)
+        .Method("Button_TabsBackClick", &UI_Manager::Button_TabsBackClick)
+        .Method("GoBackToMainScreen", &UI_Manager::GoBackToMainScreen)
+        .Method("TogglePauseButton", &UI_Manager::TogglePauseButton)
+        .Method("ToggleLabelButton", &UI_Manager::ToggleLabelButton);
+    kit::ClassOf<Lab, ResetCurrentExperiment>()
+        .Field("circulatorySystem", &ResetCurrentExperiment::circulatorySystem)
+        .Field("bloodActivityQuiz", &ResetCurrentExperiment::bloodActivityQuiz)
+        .Field("heartBeatQuiz", &ResetCurrentExperiment::heartBeatQuiz)
+        .Field("exceretSystem", &ResetCurrentExperiment::exceretSystem)
+        .Field("kidneyQuiz", &ResetCurrentExperiment::kidneyQuiz)
+        .Field("transportationQuiz", &ResetCurrentExperiment::transportationQuiz)
+        .Field("transportationActivity", &ResetCurrentExperiment::transportationActivity)
+        .Field("fakeResetButton", &ResetCurrentExperiment::fakeResetButton)
+        .Method("Button_ResetButton", &ResetCurrentExperiment::Button_ResetButton)
+        .Method("ResetExperimentByTabsBackButton", &ResetCurrentExperiment::ResetExperimentByTabsBackButton)
+        .Method("ShowHideContextualByResetButton", &ResetCurrentExperiment::ShowHideContextualByResetButton);
+    kit::ClassOf<Lab, EnableAllChildsButtonOfTabsManager>()
+        .Field("allChildButtons", &EnableAllChildsButtonOfTabsManager::allChildButtons)
+        .Method("EnableAllChildButtons", &EnableAllChildsButtonOfTabsManager::EnableAllChildButtons);
+    using Gate = InstruSpecifiButtonsControl;
+    kit::ClassOf<Lab, Gate>()
+        .Field("leftButton", &Gate::leftButton)
+        .Field("topButton", &Gate::topButton)
+        .Field("frontButton", &Gate::frontButton)
+        .Field("rightButton", &Gate::rightButton)
+        .Field("circularSystem_parentButton", &Gate::circularSystem_parentButton)
+        .Field("concept_CircuSyst_childButton", &Gate::concept_CircuSyst_childButton)
+        .Field("bloodActivity_childButton", &Gate::bloodActivity_childButton)
+        .Field("heartbeatQuiz_childButton", &Gate::heartbeatQuiz_childButton)
+        .Field("exeretorySystem_parentButton", &Gate::exeretorySystem_parentButton)
+        .Field("concept_ExectSyst_childButton", &Gate::concept_ExectSyst_childButton)
+        .Field("kidneyQuiz_childButton", &Gate::kidneyQuiz_childButton)
+        .Field("transportationSystem_parentButton", &Gate::transportationSystem_parentButton)
+        .Field("transportationQuiz_childButton", &Gate::transportationQuiz_childButton)
+        .Field("transportationActivity_childButton", &Gate::transportationActivity_childButton)
+        .Field("zoomIn_Button", &Gate::zoomIn_Button)
+        .Field("zoomOut_Button", &Gate::zoomOut_Button)
+        .Field("useCaseBackButton", &Gate::useCaseBackButton)
+        .Field("tabsBackButton", &Gate::tabsBackButton)
+        .Field("restartButton", &Gate::restartButton)
+        .Field("contextualToggleButton", &Gate::contextualToggleButton)
+        .Method("SetAllButtonsInteractable_False", &Gate::SetAllButtonsInteractable_False)
+        .Method("SetAllButtonsInteractable_True", &Gate::SetAllButtonsInteractable_True)
+        .Method("SetAllInteractableFalse", &Gate::SetAllInteractableFalse)
+        .Method("Trigger_CameraFrontView", &Gate::Trigger_CameraFrontView)
+        .Method("Activate_LEFT", &Gate::Activate_LEFT)
+        .Method("Activate_All_LTFR", &Gate::Activate_All_LTFR)
+        .Method("Activate_CirculatorySystem", &Gate::Activate_CirculatorySystem)
+        .Method("Activate_Concept_CirculatorySystem", &Gate::Activate_Concept_CirculatorySystem)
+        .Method("Activate_BloodActivity", &Gate::Activate_BloodActivity)
+        .Method("Activate_HeartBeat", &Gate::Activate_HeartBeat)
+        .Method("Activate_ExeretorySystem", &Gate::Activate_ExeretorySystem)
+        .Method("Activate_Concept_ExerectorySystem", &Gate::Activate_Concept_ExerectorySystem)
+        .Method("Activate_KidneyQuiz", &Gate::Activate_KidneyQuiz)
+        .Method("Activate_TransportationSystem", &Gate::Activate_TransportationSystem)
+        .Method("Activate_TransportationQuiz", &Gate::Activate_TransportationQuiz)
+        .Method("Activate_TransportationActivity", &Gate::Activate_TransportationActivity)
+        .Method("Activate_RestartButton", &Gate::Activate_RestartButton)
+        .Method("Activate_BackButton", &Gate::Activate_BackButton);
+    kit::ClassOf<Lab, HideContextualsByLabelsToggle>().Method(
+        "HideContextualByLabelsToggleButton", &HideContextualsByLabelsToggle::HideContextualByLabelsToggleButton);
+
+    kit::ClassOf<Lab, GameController>()
+        .Field("useCaseCamera", &GameController::useCaseCamera)
+        .Field("animationCamera", &GameController::animationCamera)
+        .Field("labObject", &GameController::labObject)
+        .Field("cam_LTFR_parent", &GameController::cam_LTFR_parent)
+        .Method("SwitchToCamera", &GameController::SwitchToCamera)
+        .Method("SetCamerasToStarting", &GameController::SetCamerasToStarting);
+    using Zoom = CameraZoomInOutSliderContainer;
+    kit::ClassOf<Lab, Zoom>()
+        .Field("slider", &Zoom::slider)
+        .Field("zoomInButton", &Zoom::zoomInButton)
+        .Field("zoomOutButton", &Zoom::zoomOutButton)
+        .Field("mainCam", &Zoom::mainCam)
+        .Field("animationCam", &Zoom::animationCam)
+        .Field("step", &Zoom::step)
+        .Method("Button_ZoomIn", &Zoom::Button_ZoomIn)
+        .Method("Button_ZoomOut", &Zoom::Button_ZoomOut)
+        .Method("SetDefaultZoomValues", &Zoom::SetDefaultZoomValues);
+    kit::ClassOf<Lab, CameraMotion>()
+        .Field("moveInDuration", &CameraMotion::moveInDuration)
+        .Field("dragSpeed", &CameraMotion::dragSpeed)
+        .Field("xbondMin", &CameraMotion::xbondMin)
+        .Field("xbondMax", &CameraMotion::xbondMax)
+        .Field("ybondMin", &CameraMotion::ybondMin)
+        .Field("ybondMax", &CameraMotion::ybondMax)
+        .Method("Button_LTFR_CameraView", &CameraMotion::Button_LTFR_CameraView)
+        .Method("CameraPanning", &CameraMotion::CameraPanning);
+    kit::ClassOf<Lab, ObjectRotator>().Field("_sensitivity", &ObjectRotator::_sensitivity);
+
+    using Panel = AnimPlayPauseTextRelated;
+    kit::ClassOf<Lab, Panel>()
+        .Field("uiCanvas", &Panel::uiCanvas)
+        .Field("playButton", &Panel::playButton)
+        .Field("pauseButton", &Panel::pauseButton)
+        .Field("previousButton", &Panel::previousButton)
+        .Field("nextButton", &Panel::nextButton)
+        .Field("textPanel", &Panel::textPanel)
+        .Field("hintText", &Panel::hintText)
+        .Method("HideText", &Panel::HideText)
+        .Method("ActivatePreviousNextButton", &Panel::ActivatePreviousNextButton);
+    using Anims = CirculatorySystemAnimations;
+    kit::ClassOf<Lab, Anims>()
+        .Field("nonAnimChild", &Anims::nonAnimChild)
+        .Field("animatorCompChild", &Anims::animatorCompChild)
+        .Field("circulatoryAnimationClips", &Anims::circulatoryAnimationClips)
+        .Field("playAnim_Button", &Anims::playAnim_Button)
+        .Field("animPlayPauseRelated", &Anims::animPlayPauseRelated)
+        .Method("Button_OnNextClicked", &Anims::Button_OnNextClicked)
+        .Method("Button_OnPreviousClicked", &Anims::Button_OnPreviousClicked);
+    kit::ClassOf<Lab, CirculatorySystem>()
+        .Field("nonAnimation", &CirculatorySystem::nonAnimation)
+        .Field("animationRelated", &CirculatorySystem::animationRelated)
+        .Field("humanModel", &CirculatorySystem::humanModel)
+        .Field("humanLabels", &CirculatorySystem::humanLabels)
+        .Field("theHeart", &CirculatorySystem::theHeart)
+        .Field("theHeartLabels", &CirculatorySystem::theHeartLabels)
+        .Field("animPlayPasueRel", &CirculatorySystem::animPlayPasueRel)
+        .Method("ResetCirculatorySystem", &CirculatorySystem::ResetCirculatorySystem);
+    kit::ClassOf<Lab, ActivateHeart>()
+        .Field("humanModel", &ActivateHeart::humanModel)
+        .Field("humanModelLabels", &ActivateHeart::humanModelLabels)
+        .Field("heartModel", &ActivateHeart::heartModel)
+        .Field("heartModelLabels", &ActivateHeart::heartModelLabels)
+        .Field("playAnimationButton", &ActivateHeart::playAnimationButton)
+        .Field("clickOnHeart", &ActivateHeart::clickOnHeart);
+    using Texts = ShowHeartAnimationsTexts;
+    kit::ClassOf<Lab, Texts>()
+        .Field("animPlayPauseTextRel", &Texts::animPlayPauseTextRel)
+        .Field("step_1", &Texts::step_1)
+        .Field("step_2", &Texts::step_2)
+        .Field("step_3", &Texts::step_3)
+        .Field("step_4", &Texts::step_4)
+        .Field("step_5", &Texts::step_5)
+        .Field("step_6", &Texts::step_6)
+        .Field("step_7", &Texts::step_7)
+        .Method("Trigger_ShowStep_1", &Texts::Trigger_ShowStep_1)
+        .Method("Trigger_ShowStep_2", &Texts::Trigger_ShowStep_2)
+        .Method("Trigger_ShowStep_3", &Texts::Trigger_ShowStep_3)
+        .Method("Trigger_ShowStep_4", &Texts::Trigger_ShowStep_4)
+        .Method("Trigger_ShowStep_5", &Texts::Trigger_ShowStep_5)
+        .Method("Trigger_ShowStep_6", &Texts::Trigger_ShowStep_6)
+        .Method("Trigger_ShowStep_7", &Texts::Trigger_ShowStep_7)
+        .Method("Trigger_HideText", &Texts::Trigger_HideText);
+
+    engine::EnumNames<NextAnimationIs>({"None", "KnifeCuttingPotato", "WaterFillingToPetridish",
+                                        "PotatoMoveToPetridish", "SugarSolutionFilling", "PinSticking",
+                                        "TimerRunningFast", "WaterLevelIncreasing"});
+    kit::ClassOf<Lab, Timer>()
+        .Field("timeToDisplay", &Timer::timeToDisplay)
+        .Field("runTimer", &Timer::runTimer)
+        .Field("timerText", &Timer::timerText)
+        .Method("StartTimer", &Timer::StartTimer)
+        .Method("PauseTimer", &Timer::PauseTimer)
+        .Method("ResumeTimer", &Timer::ResumeTimer)
+        .Method("ResetAndRunTimer", &Timer::ResetAndRunTimer)
+        .Method("ResetTimer", &Timer::ResetTimer)
+        .Method("IncrementTimer", &Timer::IncrementTimer)
+        .Method("IncrementTimerBy180Minutes", &Timer::IncrementTimerBy180Minutes);
+    using Bench = TransportationActivity;
+    kit::ClassOf<Lab, Bench>()
+        .Field("nextAnimation", &Bench::nextAnimation)
+        .Field("knife", &Bench::knife)
+        .Field("potato", &Bench::potato)
+        .Field("sugarSolution", &Bench::sugarSolution)
+        .Field("water", &Bench::water)
+        .Field("pin", &Bench::pin)
+        .Field("timer", &Bench::timer)
+        .Field("conclusion", &Bench::conclusion)
+        .Method("ResetTransportationActivitiy", &Bench::ResetTransportationActivitiy)
+        .Method("ActivateConclusion", &Bench::ActivateConclusion)
+        .Method("Activate_Knife_Collider", &Bench::Activate_Knife_Collider)
+        .Method("Activate_Water_Collider", &Bench::Activate_Water_Collider)
+        .Method("Activate_Sugar_Collider", &Bench::Activate_Sugar_Collider)
+        .Method("Activate_Potato_Collider", &Bench::Activate_Potato_Collider)
+        .Method("Activate_Pin_Collider", &Bench::Activate_Pin_Collider)
+        .Method("DeactivateAllObjectsColliders", &Bench::DeactivateAllObjectsColliders)
+        .Method("ToggleColliderOfGameobject", &Bench::ToggleColliderOfGameobject)
+        .Method("PlayAnimationOfTransform", &Bench::PlayAnimationOfTransform);
+    kit::ClassOf<Lab, Knife>()
+        .Field("potatoCuttingPart", &Knife::potatoCuttingPart)
+        .Field("potatoHoleCloser", &Knife::potatoHoleCloser)
+        .Field("cutAndHolePotatoClip", &Knife::cutAndHolePotatoClip)
+        .Field("animComp", &Knife::animComp)
+        .Method("KnifeClicked", &Knife::KnifeClicked)
+        .Method("ResetKnife", &Knife::ResetKnife)
+        .Method("SetAnimationPlayed", &Knife::SetAnimationPlayed)
+        .Method("TriggerEvent_DeactivatePotatoCuttingPart", &Knife::TriggerEvent_DeactivatePotatoCuttingPart)
+        .Method("TriggerEvent_DeactivatePotatoHoleCloser", &Knife::TriggerEvent_DeactivatePotatoHoleCloser);
+    kit::ClassOf<Lab, WaterBeaker>()
+        .Field("petridishLiquid", &WaterBeaker::petridishLiquid)
+        .Field("fallingLiquid", &WaterBeaker::fallingLiquid)
+        .Field("fallingWater_AnimClip", &WaterBeaker::fallingWater_AnimClip)
+        .Field("animComp", &WaterBeaker::animComp)
+        .Method("WaterBeakerClicked", &WaterBeaker::WaterBeakerClicked)
+        .Method("ResetWaterBeaker", &WaterBeaker::ResetWaterBeaker)
+        .Method("SetAnimationPlayed", &WaterBeaker::SetAnimationPlayed)
+        .Method("Trigger_FillLiquidToPetridish", &WaterBeaker::Trigger_FillLiquidToPetridish)
+        .Method("Trigger_PetridishLiquidActive", &WaterBeaker::Trigger_PetridishLiquidActive)
+        .Method("DeactivateFallingLiquid", &WaterBeaker::DeactivateFallingLiquid);
+    kit::ClassOf<Lab, Potato>()
+        .Field("potatoLiquid", &Potato::potatoLiquid)
+        .Field("timer2hrs", &Potato::timer2hrs)
+        .Field("potato2part", &Potato::potato2part)
+        .Field("timer", &Potato::timer)
+        .Field("movePotatoToPetridish", &Potato::movePotatoToPetridish)
+        .Field("potatoLiquidFilling_initial", &Potato::potatoLiquidFilling_initial)
+        .Field("fillLiquidToBitMore", &Potato::fillLiquidToBitMore)
+        .Field("animComp", &Potato::animComp)
+        .Method("PotatoClicked", &Potato::PotatoClicked)
+        .Method("ResetPotato", &Potato::ResetPotato)
+        .Method("SetAnimationPlayed", &Potato::SetAnimationPlayed)
+        .Method("Play_FillLiquidToBitMore", &Potato::Play_FillLiquidToBitMore);
+    kit::ClassOf<Lab, SugarSolution>()
+        .Field("potato", &SugarSolution::potato)
+        .Field("fallingLiquid", &SugarSolution::fallingLiquid)
+        .Field("fallingSugarSolution_AnimClip", &SugarSolution::fallingSugarSolution_AnimClip)
+        .Field("animComp", &SugarSolution::animComp)
+        .Method("SugarSolutionClicked", &SugarSolution::SugarSolutionClicked)
+        .Method("ResetPin", &SugarSolution::ResetPin)
+        .Method("SetAnimationPlayed", &SugarSolution::SetAnimationPlayed)
+        .Method("FillPotatoLiquid", &SugarSolution::FillPotatoLiquid)
+        .Method("DeactivateFallingLiquid", &SugarSolution::DeactivateFallingLiquid);
+    kit::ClassOf<Lab, Pin>()
+        .Field("potato", &Pin::potato)
+        .Field("stickToPotatoAtWaterLevel_AnimClip", &Pin::stickToPotatoAtWaterLevel_AnimClip)
+        .Field("animComp", &Pin::animComp)
+        .Method("PinClicked", &Pin::PinClicked)
+        .Method("ResetPin", &Pin::ResetPin)
+        .Method("SetAnimationPlayed", &Pin::SetAnimationPlayed)
+        .Method("Trigger_StartFillingPotatoMore", &Pin::Trigger_StartFillingPotatoMore);
+
+    kit::ClassOf<Lab, KidneySelection>()
+        .Field("fullHumanoidModel", &KidneySelection::fullHumanoidModel)
+        .Field("labels", &KidneySelection::labels)
+        .Field("kidneyModel", &KidneySelection::kidneyModel)
+        .Field("kidneyPicWithParts", &KidneySelection::kidneyPicWithParts)
+        .Field("playButton", &KidneySelection::playButton)
+        .Field("isOnFullModel", &KidneySelection::isOnFullModel)
+        .Method("ShowKidneySpecific", &KidneySelection::ShowKidneySpecific)
+        .Method("ShowFullModelSpecific", &KidneySelection::ShowFullModelSpecific)
+        .Method("ResetKidneySelect", &KidneySelection::ResetKidneySelect);
+    kit::ClassOf<Lab, KidnyAnimations>()
+        .Field("nonAnimChild", &KidnyAnimations::nonAnimChild)
+        .Field("animatorCompChild", &KidnyAnimations::animatorCompChild)
+        .Field("circulatoryAnimationClips", &KidnyAnimations::circulatoryAnimationClips)
+        .Field("kidneyPartsPic", &KidnyAnimations::kidneyPartsPic)
+        .Field("playAnim_Button", &KidnyAnimations::playAnim_Button)
+        .Field("animPlayPauseRelated", &KidnyAnimations::animPlayPauseRelated)
+        .Method("Button_StartPlayingAnimation", &KidnyAnimations::Button_StartPlayingAnimation)
+        .Method("Button_OnNextClicked", &KidnyAnimations::Button_OnNextClicked)
+        .Method("Button_OnPreviousClicked", &KidnyAnimations::Button_OnPreviousClicked);
+    using KidneyTexts = ShowKidneyAnimationsTexts;
+    kit::ClassOf<Lab, KidneyTexts>()
+        .Field("animPlayPauseTextRel", &KidneyTexts::animPlayPauseTextRel)
+        .Field("kidneyText_1", &KidneyTexts::kidneyText_1)
+        .Field("kidneyText_2", &KidneyTexts::kidneyText_2)
+        .Field("kidneyText_3", &KidneyTexts::kidneyText_3)
+        .Field("kidneyText_4", &KidneyTexts::kidneyText_4)
+        .Method("Show_KidneyText_1", &KidneyTexts::Show_KidneyText_1)
+        .Method("Show_KidneyText_2", &KidneyTexts::Show_KidneyText_2)
+        .Method("Show_KidneyText_3", &KidneyTexts::Show_KidneyText_3)
+        .Method("Show_KidneyText_4", &KidneyTexts::Show_KidneyText_4)
+        .Method("Trigger_HideText", &KidneyTexts::Trigger_HideText);
+    kit::ClassOf<Lab, ExcretorySyst>()
+        .Field("nonAnimRelated", &ExcretorySyst::nonAnimRelated)
+        .Field("kidneySelection", &ExcretorySyst::kidneySelection)
+        .Field("animationRelated", &ExcretorySyst::animationRelated)
+        .Field("animPlayPauseRel", &ExcretorySyst::animPlayPauseRel)
+        .Method("ResetExperiment", &ExcretorySyst::ResetExperiment);
+
+    engine::EnumNames<HeartQuizCardType>({"Cyclist", "Kid10YearsOld", "WomenWatchingTV", "HeartPatient", "OldMan"});
+    engine::EnumNames<AnimatingObjectType>({"AnimateUIIMage", "AnimateSpriteRenderer"});
+    kit::RecordOf<Lab, HeartQuizUnit>("HeartQuizUnit")
+        .Field("quizUnitHeadingText", &HeartQuizUnit::quizUnitHeadingText)
+        .Field("quizMainImage", &HeartQuizUnit::quizMainImage)
+        .Field("cardHasBeenAnswered", &HeartQuizUnit::cardHasBeenAnswered)
+        .Field("rightOptionIndex", &HeartQuizUnit::rightOptionIndex)
+        .Field("choosenOptionIndex", &HeartQuizUnit::choosenOptionIndex);
+    using Frames = AnimateUIImageFrameByFrame;
+    kit::ClassOf<Lab, Frames>()
+        .Field("animate", &Frames::animate)
+        .Field("type", &Frames::type)
+        .Field("animatingSpeed", &Frames::animatingSpeed)
+        .Field("animationsFrames", &Frames::animationsFrames)
+        .Field("counter", &Frames::counter)
+        .Field("uiImage", &Frames::uiImage)
+        .Field("spriteRend", &Frames::spriteRend)
+        .Method("SetHeartAnimatingSpeed", &Frames::SetHeartAnimatingSpeed);
+    using Beat = HeartBeatQuiz;
+    kit::ClassOf<Lab, Beat>()
+        .Field("heartAnimation", &Beat::heartAnimation)
+        .Field("quizUnitDescriptionText", &Beat::quizUnitDescriptionText)
+        .Field("quizUnits", &Beat::quizUnits)
+        .Field("ansOption_1", &Beat::ansOption_1)
+        .Field("ansOption_2", &Beat::ansOption_2)
+        .Field("ansOption_3", &Beat::ansOption_3)
+        .Field("ansOption_4", &Beat::ansOption_4)
+        .Field("ansOption_5", &Beat::ansOption_5)
+        .Field("cyclistCard", &Beat::cyclistCard)
+        .Field("kid10yearsOldCard", &Beat::kid10yearsOldCard)
+        .Field("womenWatchingTVCard", &Beat::womenWatchingTVCard)
+        .Field("heartPatientCard", &Beat::heartPatientCard)
+        .Field("oldManCard", &Beat::oldManCard)
+        .Field("previousButton", &Beat::previousButton)
+        .Field("nextButton", &Beat::nextButton)
+        .Field("submitButton", &Beat::submitButton)
+        .Field("restartQuizButton", &Beat::restartQuizButton)
+        .Field("rightAnsOptionsCotainer", &Beat::rightAnsOptionsCotainer)
+        .Field("selectedColor", &Beat::selectedColor)
+        .Field("rightAnsweredColor", &Beat::rightAnsweredColor)
+        .Field("wrongAnsweredColor", &Beat::wrongAnsweredColor)
+        .Method("Button_OnClickOfCard", &Beat::Button_OnClickOfCard)
+        .Method("Button_SelectedAnswerIndex", &Beat::Button_SelectedAnswerIndex)
+        .Method("Button_Previous", &Beat::Button_Previous)
+        .Method("Button_Next", &Beat::Button_Next)
+        .Method("Button_SubmitHeartQuizForResult", &Beat::Button_SubmitHeartQuizForResult)
+        .Method("Button_RestartQuiz", &Beat::Button_RestartQuiz)
+        .Method("ResetQuizAndRestart", &Beat::ResetQuizAndRestart)
+        .Method("SetFirstAsDefaultSelectedCard", &Beat::SetFirstAsDefaultSelectedCard);
+
+    engine::EnumNames<QuestionType>({"TextOptions", "ImageOptions"});
+    kit::RecordOf<Lab, QuestionDetailUnit>("QuestionDetailUnit")
+        .Field("questionText", &QuestionDetailUnit::questionText)
+        .Field("type", &QuestionDetailUnit::type)
+        .Field("optionsText", &QuestionDetailUnit::optionsText)
+        .Field("optionsSprites", &QuestionDetailUnit::optionsSprites)
+        .Field("rightOptionIndex", &QuestionDetailUnit::rightOptionIndex)
+        .Field("choosenOptionIndex", &QuestionDetailUnit::choosenOptionIndex);
+    kit::RecordOf<Lab, OptionsForText>("OptionsForText")
+        .Field("button_1", &OptionsForText::button_1)
+        .Field("button_2", &OptionsForText::button_2)
+        .Field("button_3", &OptionsForText::button_3)
+        .Field("button_4", &OptionsForText::button_4);
+    kit::RecordOf<Lab, OptionsForImage>("OptionsForImage")
+        .Field("button_1", &OptionsForImage::button_1)
+        .Field("button_2", &OptionsForImage::button_2)
+        .Field("button_3", &OptionsForImage::button_3)
+        .Field("button_4", &OptionsForImage::button_4);
+    using Row = QuestionResultUnit;
+    kit::ClassOf<Lab, Row>()
+        .Field("questionText", &Row::questionText)
+        .Field("rightAnsText", &Row::rightAnsText)
+        .Field("answeredText", &Row::answeredText)
+        .Field("scoreText", &Row::scoreText)
+        .Field("outLineComp", &Row::outLineComp);
+    using TextQuiz = QuizTextType;
+    kit::ClassOf<Lab, TextQuiz>()
+        .Field("t_BloodActivity_F_KidneyQuiz", &TextQuiz::t_BloodActivity_F_KidneyQuiz)
+        .Field("questions", &TextQuiz::questions)
+        .Field("resultUnits_UI", &TextQuiz::resultUnits_UI)
+        .Field("type", &TextQuiz::type)
+        .Field("questionTextUI", &TextQuiz::questionTextUI)
+        .Field("textOptionsButtons", &TextQuiz::textOptionsButtons)
+        .Field("imageOptionButtons", &TextQuiz::imageOptionButtons)
+        .Field("previousButton", &TextQuiz::previousButton)
+        .Field("nextButton", &TextQuiz::nextButton)
+        .Field("bloodActivityQuiz", &TextQuiz::bloodActivityQuiz)
+        .Field("kidneyQuiz", &TextQuiz::kidneyQuiz)
+        .Method("Button_SelectedAnswerIndex", &TextQuiz::Button_SelectedAnswerIndex)
+        .Method("Button_PreviousQuestion", &TextQuiz::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &TextQuiz::Button_NextQuestion)
+        .Method("ResetQuiz", &TextQuiz::ResetQuiz)
+        .Method("SetQuestionOptionsAndLabelsDetails", &TextQuiz::SetQuestionOptionsAndLabelsDetails);
+    kit::ClassOf<Lab, KidneyQuiz>()
+        .Field("kidneyTextQuiz", &KidneyQuiz::kidneyTextQuiz)
+        .Field("resultPanel", &KidneyQuiz::resultPanel)
+        .Field("scrollBar", &KidneyQuiz::scrollBar)
+        .Field("totalScoreText", &KidneyQuiz::totalScoreText)
+        .Field("submitButton", &KidneyQuiz::submitButton)
+        .Field("doneButton", &KidneyQuiz::doneButton)
+        .Method("Button_SubmitToShowResult", &KidneyQuiz::Button_SubmitToShowResult)
+        .Method("Button_DoneQuiz", &KidneyQuiz::Button_DoneQuiz)
+        .Method("ResetQuiz", &KidneyQuiz::ResetQuiz);
+    kit::RecordOf<Lab, QuestionsData>("QuestionsData")
+        .Field("questionText", &QuestionsData::questionText)
+        .Field("optionsLabelsTexts", &QuestionsData::optionsLabelsTexts)
+        .Field("rightOptionIndex", &QuestionsData::rightOptionIndex)
+        .Field("answeredOptionIndex", &QuestionsData::answeredOptionIndex)
+        .Field("wasHintOn", &QuestionsData::wasHintOn);
+    using PicturePanel = BloodActQuestionUnitUI;
+    kit::ClassOf<Lab, PicturePanel>()
+        .Field("questionText", &PicturePanel::questionText)
+        .Field("questionImage", &PicturePanel::questionImage)
+        .Field("optionsButtons", &PicturePanel::optionsButtons)
+        .Field("pictureWithOptionQuiz_Parent", &PicturePanel::pictureWithOptionQuiz_Parent)
+        .Method("Button_OptionButtonsClick", &PicturePanel::Button_OptionButtonsClick);
+    using Pictures = PictureWithOptionsQuiz;
+    kit::ClassOf<Lab, Pictures>()
+        .Field("questions", &Pictures::questions)
+        .Field("quizPanel", &Pictures::quizPanel)
+        .Field("resultPanel", &Pictures::resultPanel)
+        .Field("questionUnits_UI", &Pictures::questionUnits_UI)
+        .Field("resultUnits_UI", &Pictures::resultUnits_UI)
+        .Field("totalScoreText", &Pictures::totalScoreText)
+        .Field("hintButton", &Pictures::hintButton)
+        .Field("previousButton", &Pictures::previousButton)
+        .Field("nextButton", &Pictures::nextButton)
+        .Field("submitButton", &Pictures::submitButton)
+        .Field("bloodActivityQuiz", &Pictures::bloodActivityQuiz)
+        .Method("Button_ToggleLabelByHintButton", &Pictures::Button_ToggleLabelByHintButton)
+        .Method("Button_PreviousQuestion", &Pictures::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &Pictures::Button_NextQuestion)
+        .Method("Button_OnClickSubmit", &Pictures::Button_OnClickSubmit)
+        .Method("SwitchToMCQQuizType", &Pictures::SwitchToMCQQuizType);
+    using Blood = BloodActivityQuiz;
+    kit::ClassOf<Lab, Blood>()
+        .Field("pictureQuestions_1to8", &Blood::pictureQuestions_1to8)
+        .Field("textQuestions_9to10", &Blood::textQuestions_9to10)
+        .Field("resultPanel", &Blood::resultPanel)
+        .Field("scrollBar", &Blood::scrollBar)
+        .Field("submitButton", &Blood::submitButton)
+        .Field("doneButton", &Blood::doneButton)
+        .Method("ResetQuiz", &Blood::ResetQuiz)
+        .Method("Button_SubmitToShowResult", &Blood::Button_SubmitToShowResult)
+        .Method("Button_DoneQuiz", &Blood::Button_DoneQuiz)
+        .Method("ActivatePictureQuiz", &Blood::ActivatePictureQuiz)
+        .Method("ActivateTextQuestionQuiz", &Blood::ActivateTextQuestionQuiz);
+
+    engine::EnumNames<CardType>({"XYLEM", "PHLOEM"});
+    engine::EnumNames<HighlightType>({"UI_Object", "Mesh_Object"});
+    kit::ClassOf<Lab, HighlightOutline>()
+        .Field("isHighlighting", &HighlightOutline::isHighlighting)
+        .Field("highlightType", &HighlightOutline::highlightType)
+        .Field("highlightColor", &HighlightOutline::highlightColor)
+        .Field("outline", &HighlightOutline::outline)
+        .Method("DoHighlighting", &HighlightOutline::DoHighlighting)
+        .Method("StopHighlightingOutline", &HighlightOutline::StopHighlightingOutline);
+    kit::ClassOf<Lab, QuizCard>()
+        .Field("cardType", &QuizCard::cardType)
+        .Field("ansUnitParent", &QuizCard::ansUnitParent)
+        .Field("rightAnsText", &QuizCard::rightAnsText)
+        .Field("rightWrongImage", &QuizCard::rightWrongImage)
+        .Field("cardBackImage", &QuizCard::cardBackImage)
+        .Method("OnClickOfCard", &QuizCard::OnClickOfCard);
+    kit::ClassOf<Lab, CardsBucket>()
+        .Field("cardType", &CardsBucket::cardType)
+        .Method("OnClickOfCardBasket", &CardsBucket::OnClickOfCardBasket);
+    kit::ClassOf<Lab, MovingCard>()
+        .Field("imageComp", &MovingCard::imageComp)
+        .Field("textComp", &MovingCard::textComp);
+    using CardQuiz = TransportationQuiz;
+    kit::ClassOf<Lab, CardQuiz>()
+        .Field("movingCard", &CardQuiz::movingCard)
+        .Field("XYLEM_Box_Button", &CardQuiz::XYLEM_Box_Button)
+        .Field("PHELOEM_Box_Button", &CardQuiz::PHELOEM_Box_Button)
+        .Field("submitButton", &CardQuiz::submitButton)
+        .Field("restartQuizButton", &CardQuiz::restartQuizButton)
+        .Field("rightSprite", &CardQuiz::rightSprite)
+        .Field("wrongSprite", &CardQuiz::wrongSprite)
+        .Method("Button_SubmitButton", &CardQuiz::Button_SubmitButton)
+        .Method("Button_RestartQuiz", &CardQuiz::Button_RestartQuiz)
+        .Method("ResetTransportationQuiz", &CardQuiz::ResetTransportationQuiz)
+        .Method("Button_OnClickCard", &CardQuiz::Button_OnClickCard);
+
+    kit::ClassOf<Lab, ReorderCanvasBySSOAuthBg>().Method("BringToFront", &ReorderCanvasBySSOAuthBg::BringToFront);
+    kit::ClassOf<Lab, ReorderCanvasExternally>().Method("ReorderCanvas", &ReorderCanvasExternally::ReorderCanvas);
+    using Mover = MoveOnCurvedLine;
+    kit::ClassOf<Lab, Mover>()
+        .Field("lineRenderer", &Mover::lineRenderer)
+        .Field("objectToMove", &Mover::objectToMove)
+        .Field("speed", &Mover::speed)
+        .Field("loop", &Mover::loop)
+        .Field("loopByInstantToFirstPoint", &Mover::loopByInstantToFirstPoint)
+        .Field("hideLineRend", &Mover::hideLineRend)
+        .Field("index", &Mover::index);
+    kit::ClassOf<Lab, OnMouseClickOnCollider>().Field("onClickOnAttachedCollider",
+                                                     &OnMouseClickOnCollider::onClickOnAttachedCollider);
+    kit::RegisterThin<Lab, ModelParent>();
+    kit::ClassOf<Lab, ButtonAndLabel>()
+        .Field("answerButton", &ButtonAndLabel::answerButton)
+        .Field("labelText", &ButtonAndLabel::labelText)
+        .Field("label", &ButtonAndLabel::label)
+        .Method("ToggleLabels", &ButtonAndLabel::ToggleLabels);
+    using Parts = ImagePartsOptionAndClickable;
+    kit::ClassOf<Lab, Parts>()
+        .Field("questions", &Parts::questions)
+        .Field("questionTextUI", &Parts::questionTextUI)
+        .Field("buttonAndLabel_1", &Parts::buttonAndLabel_1)
+        .Field("buttonAndLabel_2", &Parts::buttonAndLabel_2)
+        .Field("buttonAndLabel_3", &Parts::buttonAndLabel_3)
+        .Field("buttonAndLabel_4", &Parts::buttonAndLabel_4)
+        .Field("buttonAndLabel_5", &Parts::buttonAndLabel_5)
+        .Field("hintToggle", &Parts::hintToggle)
+        .Field("previousButton", &Parts::previousButton)
+        .Field("nextButton", &Parts::nextButton)
+        .Method("Button_ToggleHint", &Parts::Button_ToggleHint)
+        .Method("Button_PreviousQuestion", &Parts::Button_PreviousQuestion)
+        .Method("Button_NextQuestion", &Parts::Button_NextQuestion)
+        .Method("Button_SelectedAnswerIndex", &Parts::Button_SelectedAnswerIndex);
+}

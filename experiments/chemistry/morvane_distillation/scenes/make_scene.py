@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Writes Morvane_Distillation.json, the paper chromatography bench: a strip of chromatography paper
+lying on the bench beside a pencil, a glass jar with a little solvent, and a retort stand whose
+clip holds the paper over the jar; the readings table (each colour's distance, its Rf), the seconds
+counter with the solvent's progress, the view buttons and the zoom slider, laid out against
+1920 x 1080. This file holds only the bench's data. Run it from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes.apparatus import DARK, METAL, block, box_collider, group, prop  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+ns = Namespace("Morvane_Distillation.")
+TITLE = "Paper Chromatography"
+PLAN = ("Paper chromatography separates the colours of an ink. Click the pencil to draw the base line and "
+        "put a dot of ink on it, click the paper to hang it in the clip, then click the clip to dip the "
+        "paper into the solvent. Watch the solvent climb and carry the colours apart, then measure how far "
+        "each colour went and find its Rf value: distance of the colour / distance of the solvent front (10 cm).")
+HAND = {"asset": "textures/HandCursor.png"}
+PAPER_WHITE = [0.97, 0.97, 0.94, 1]
+PENCIL_GREY = [0.32, 0.32, 0.34, 1]
+INK_BLACK = [0.12, 0.08, 0.16, 1]
+SOLVENT = [0.78, 0.9, 1, 0.45]
+WET = [0.72, 0.84, 0.95, 0.55]
+# The ink's colours, how far each climbs (cm above the base line when the front is at 10 cm).
+COLOURS = [("Yellow", [0.98, 0.82, 0.1, 0.95], 8.0), ("Red", [0.9, 0.15, 0.2, 0.95], 5.0),
+           ("Blue", [0.15, 0.3, 0.9, 0.95], 3.0)]
+
+PAPER_W, PAPER_H, PAPER_T = 0.04, 0.14, 0.0015
+BASE = -PAPER_H / 2 + 0.015  # the base line, in the paper's own frame (its centre at 0)
+
+
+def sheet(name):
+    """The strip itself, in a holder of its own so that its line, dot and colours are not scaled."""
+    return prop(name + "Sheet", "cube", (0, 0, 0), (PAPER_W, PAPER_H, PAPER_T), PAPER_WHITE)
+
+
+def on_face(name, y, scale, color, active=True):
+    """A mark drawn on the paper's front face (towards the student, -z)."""
+    return prop(name, "cube", (0, y, -PAPER_T / 2 - 0.0004), scale, color, active=active)
+
+
+# ---- the bench ----
+jar = apparatus.beaker("SolventJar", (0, 0, 0), height=0.13, radius=0.06, liquid=0.11, liquid_color=SOLVENT)
+jar_label = labels.ink("SolventLabel", "Solvent", (0, 0.03, -0.075), size=0.006)
+stand = group("Stand", (0, 0, 0), [
+    block("StandBase", (-0.17, 0.01, 0), (0.14, 0.02, 0.1), DARK),
+    prop("StandRod", "cylinder", (-0.2, 0.15, 0), (0.014, 0.14, 0.014), METAL)])
+
+# The loose paper lies flat on the bench (turned 90 about x: its front face up, its foot towards
+# the student), the pencil line and the ink dot drawn on it.
+PAPER_AT = (0.12, PAPER_T / 2, -0.06)
+pencil_line = on_face("PencilLine", BASE, (0.034, 0.0012, 0.0006), PENCIL_GREY, active=False)
+ink_dot = on_face("InkDot", BASE, (0.006, 0.006, 0.0008), INK_BLACK, active=False)
+paper_label = labels.ink("PaperLabel", "Paper", (0.12, 0.004, -0.145), size=0.006, rot=(60, 0, 0))
+paper_hover = labels.ink("PaperHoverLabel", "Paper", (0.12, 0.004, -0.145), size=0.006, rot=(60, 0, 0),
+                         color=[0.1, 0.3, 0.85, 1], active=False)
+paper = group("Paper", PAPER_AT, [sheet("Paper"), pencil_line, ink_dot], rot=(90, 0, 0))
+
+# The clip on the stand: a boss on the rod, an arm over the jar, the clip holding the paper that
+# hangs in it (MainPaper, shown once the loose paper has flown there) over the solvent.
+HANG = (0, 0.1, 0)  # where the hung paper's centre is, before the holder lowers it
+bands = [on_face("%sBand" % n, 0, (0.03, 0.006, 0.0006), c) for n, c, _ in COLOURS]
+wet = prop("Wet", "cube", (0, -0.005, -PAPER_T / 2 - 0.0002), (PAPER_W - 0.002, 0.015, 0.0004), WET)
+marks = []
+for n, c, d in COLOURS:
+    h = d * 0.01
+    marks.append(group("%sMark" % n, (0.028, 0, -0.002), [
+        prop("%sMarkLine" % n, "cube", (0, h / 2, 0), (0.0012, h, 0.0012), DARK),
+        prop("%sMarkTick" % n, "cube", (-0.004, h, 0), (0.008, 0.0012, 0.0012), DARK),
+        labels.ink("%sMarkText" % n, "%s: %.1f cm" % (n, d), (0.026, h, 0), size=0.0045),
+        # A card behind the words, so they read over the jar's glass and the bench behind it.
+        prop("%sMarkCard" % n, "cube", (0.026, h, 0.001), (0.05, 0.009, 0.0005), [1, 1, 1, 1])], active=False))
+front_mark = labels.ink("FrontMarkText", "solvent front", (0, 0.1 + 0.004, -0.002), size=0.0035)
+gradient = group("ColorGradient", (0, BASE, 0), [wet] + bands + marks + [front_mark], active=False,
+                 comps=[ns.comp("PaperGradient", wet=R(wet), bands=[R(b) for b in bands],
+                                travel=[d for _, _, d in COLOURS])])
+main_paper = group("MainPaper", HANG, [sheet("MainPaper"), on_face("MainPencilLine", BASE, (0.034, 0.0012, 0.0006),
+                                                                    PENCIL_GREY),
+                                       on_face("MainInkDot", BASE, (0.006, 0.006, 0.0008), INK_BLACK), gradient],
+                   active=False)
+holder_label = labels.ink("HolderLabel", "Paper holder", (-0.1, 0.215, -0.01), size=0.006)
+holder_hover = labels.ink("HolderHoverLabel", "Click to dip the paper", (-0.1, 0.215, -0.01), size=0.006,
+                          color=[0.1, 0.3, 0.85, 1], active=False)
+holder = group("PaperHolder", (0, 0, 0), [
+    block("HolderBoss", (-0.2, 0.195, 0), (0.035, 0.035, 0.035), DARK),
+    prop("HolderArm", "cube", (-0.1, 0.195, 0), (0.2, 0.012, 0.012), METAL),
+    block("HolderClip", (0, 0.18, 0), (0.05, 0.022, 0.012), [0.2, 0.2, 0.22, 1]),
+    main_paper, holder_label, holder_hover],
+    comps=[box_collider((0.24, 0.045, 0.04), (-0.09, 0.19, 0), active=False),
+           ns.comp("PaperHolderAnimation", initiaPos=[0, 0, 0], finalPos=[0, -0.025, 0]),
+           ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
+                   toEnableOnStart=[R(holder_label)], toEnableOnHover=[R(holder_hover)])])
+
+# The pencil lies on the bench; to draw it stands on the paper's base line, its point down.
+PEN_REST, PEN_REST_ROT = (0.25, 0.007, -0.09), (0, 20, 0)
+line_y, line_z = PAPER_AT[1], PAPER_AT[2] + BASE  # the base line on the lying paper
+TIP = 0.066
+pen_label = labels.ink("PenLabel", "Pencil", (0.25, 0.004, -0.125), size=0.006, rot=(60, 0, 0))
+pen_hover = labels.ink("PenHoverLabel", "Click the pencil", (0.25, 0.004, -0.125), size=0.006, rot=(60, 0, 0),
+                       color=[0.1, 0.3, 0.85, 1], active=False)
+pen = group("Pen", PEN_REST, [
+    prop("PenBody", "cylinder", (0.006, 0, 0), (0.011, 0.055, 0.011), [0.95, 0.75, 0.15, 1], (0, 0, 90)),
+    prop("PenWood", "cylinder", (-0.055, 0, 0), (0.009, 0.005, 0.009), [0.9, 0.78, 0.58, 1], (0, 0, 90)),
+    prop("PenPoint", "sphere", (-0.062, 0, 0), (0.004, 0.004, 0.004), PENCIL_GREY),
+    prop("PenEraser", "cylinder", (0.066, 0, 0), (0.011, 0.006, 0.011), [0.9, 0.45, 0.5, 1], (0, 0, 90))],
+    rot=PEN_REST_ROT,
+    comps=[box_collider((0.14, 0.02, 0.02), (0, 0, 0)),
+           ns.comp("PenAnimation", initialPos=list(PEN_REST), initialRot=list(PEN_REST_ROT),
+                   positions=[[PAPER_AT[0] - 0.017, line_y + TIP + 0.02, line_z],
+                              [PAPER_AT[0] - 0.017, line_y + TIP, line_z],
+                              [PAPER_AT[0] + 0.017, line_y + TIP, line_z]],
+                   rotations=[[0, 0, 90], [0, 0, 80], [0, 0, 80]]),
+           ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
+                   toEnableOnStart=[R(pen_label)], toEnableOnHover=[R(pen_hover)])])
+
+paper["components"] += [
+    box_collider((PAPER_W, PAPER_H, 0.006), (0, 0, 0), active=False),
+    ns.comp("EnableDisable3D", toEnable=[R(main_paper)], toDisable=[R(paper_label), R(paper_hover)],
+            isSelfDisable=True, isAnimation=True, isChromatography=True, initialPos=list(PAPER_AT),
+            finalPos=list(HANG)),
+    ns.comp("OnMouseHover", isMouseCursorChange=True, mouseCursor=HAND, toEnable=[],
+            toEnableOnStart=[R(paper_label)], toEnableOnHover=[R(paper_hover)])]
+
+bench = O("Bench", [], [apparatus.table(), jar, jar_label, stand, holder, paper, paper_label, paper_hover, pen,
+                        pen_label, pen_hover])
+
+# ---- the screen ----
+title = ui.text_at("Title", TITLE, ((0, -24), (900, 60), ui.T, ui.T), size=40)
+pen_prompt = ui.notice("ClickOnPen", "Click the pencil to draw the base line and the ink dot.",
+                       ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW)
+holder_prompt = ui.notice("ClickOnHolder", "Click the paper holder to dip the paper into the solvent.",
+                          ((0, -96), (1000, 64), ui.T, ui.T), size=28, color=ui.YELLOW, active=False)
+too_early = ui.notice("StartBeforeCalculating", "Wait until the solvent front has reached the top mark.",
+                      ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
+past_front = ui.notice("PastTheFront", "A colour travels between 0 and 10 cm: the solvent front is at 10 cm.",
+                       ((0, -170), (1000, 64), ui.T, ui.T), size=28, color=[1, 0.85, 0.8, 0.97], active=False)
+
+# The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
+# and the distance marks come once the solvent has finished climbing.
+ROW0, ROW_H = -150, 80
+rows, fields, rf_texts, rf_column = [], [], [], []
+head = [ui.text_at("HeadColour", "Colour", ((20, -90), (150, 40), ui.TL, ui.TL), size=24),
+        ui.text_at("HeadDistance", "Distance (cm)", ((180, -90), (170, 40), ui.TL, ui.TL), size=24),
+        ui.text_at("HeadRf", "Rf", ((520, -90), (90, 40), ui.TL, ui.TL), size=24)]
+for i, (n, c, _) in enumerate(COLOURS):
+    y = ROW0 - i * ROW_H
+    swatch = ui.panel("%sSwatch" % n, color=c[:3] + [1], where=((20, y - 12), (24, 24), ui.TL, ui.TL))
+    name = ui.text_at("%sName" % n, n, ((52, y), (120, 48), ui.TL, ui.TL), size=26, align="MiddleLeft")
+    field = ui.field_at("%sDistance" % n, ((190, y), (150, 48), ui.TL, ui.TL), size=26)
+    find = ui.button_at("%sFindRf" % n, "Find Rf", ((360, y), (140, 48), ui.TL, ui.TL), size=24)
+    rf = ui.text_at("%sRf" % n, "0", ((520, y), (90, 48), ui.TL, ui.TL), size=28)
+    measure = ui.button_at("%sMeasure" % n, "Measure", ((620, y), (130, 48), ui.TL, ui.TL), size=22,
+                           color=ui.NAVY)
+    rows += [swatch, name, field, find]
+    fields.append(field)
+    rf_texts.append(rf)
+    rf_column += [rf, measure]
+    find["_calc"] = i
+    measure["_mark"] = i
+rf_group = ui.group("RfColumn", rf_column, active=False)
+note = ui.text_at("ReadingsNote", "Rf = distance of the colour / 10 cm", ((20, ROW0 - 3 * ROW_H), (720, 40), ui.TL,
+                                                                          ui.TL), size=24, align="MiddleLeft")
+readings = ui.panel("Readings", [ui.text_at("ReadingsTitle", "Readings", ((0, -20), (300, 50), ui.T, ui.T), size=30)]
+                    + head + rows + [note, rf_group], where=((30, -40), (770, 440), ui.L, ui.L))
+
+timer_text = ui.text_at("TimerText", "0 sec", ((90, -20), (170, 44), ui.TL, ui.TL), size=30, align="MiddleLeft")
+progress = ui.rect(O("SolventProgress", [{"type": "Image", "color": [0.3, 0.6, 0.95, 1], "imageType": "Filled",
+                                          "fillMethod": "Horizontal", "fillAmount": 0}], ui=True),
+                   (20, -80), (260, 22), ui.TL, ui.TL)
+progress_track = ui.rect(O("SolventTrack", [{"type": "Image", "color": list(ui.GREY)}], ui=True), (20, -80),
+                         (260, 22), ui.TL, ui.TL)
+timer_panel = ui.panel("TimerPanel", [ui.text_at("TimeCaption", "Time", ((20, -20), (70, 44), ui.TL, ui.TL), size=26,
+                                                 align="MiddleLeft"), timer_text, progress_track, progress,
+                                      ui.text_at("ProgressCaption", "Solvent climbing", ((20, -108), (260, 30), ui.TL,
+                                                                                          ui.TL), size=22)],
+                       where=((-30, -440), (300, 150), ui.TR, ui.TR))
+restart = ui.button_at("RestartButton", "Restart", ((-30, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
+
+column, view_buttons, zoom_slider, zoom_panel = camera.view_column()
+caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -620), (200, 40), ui.TR, ui.TR), size=24)
+screen = ui.canvas("Canvas", [title, pen_prompt, holder_prompt, too_early, past_front, readings, timer_panel, restart,
+                              column, zoom_panel, caption])
+
+# ---- the manager and the camera ----
+manager = O("ChromatographyManager")
+manager["components"].append(ns.comp(
+    "ChromatographyManager", mainPaper=R(main_paper), paper=R(paper), inkDot=R(ink_dot), pencilLine=R(pencil_line),
+    colorGradient=R(gradient), gradientImage=R(progress, "Image"), timerText=R(timer_text),
+    distanceValueText=[R(f, "InputField") for f in fields], rfValueTexts=[R(t, "Text") for t in rf_texts],
+    calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
+    clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt),
+    textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder)))
+
+
+def rebind(o):
+    for k in o.get("children", []):
+        rebind(k)
+    if "_calc" in o:
+        bind(o, ns.call(manager, "ChromatographyManager", "CalculateRFValue", o.pop("_calc")))
+    if "_mark" in o:
+        bind(o, ns.call(manager, "ChromatographyManager", "EnableScaleText", R(marks[o.pop("_mark")])))
+
+
+rebind(screen)
+bind(restart, ns.call(manager, "ChromatographyManager", "PrePrcoess"))
+
+# The bench is seen right of the screen's middle, clear of the readings table on the left.
+FRONT = ((-0.17, 0.3, -0.85), (14.5, 0, 0))
+places = {"Front": FRONT, "Left": ((-0.9, 0.3, 0.0), (14.5, 90, 0)), "Right": ((0.85, 0.3, 0.0), (14.5, -90, 0)),
+          "Top": ((-0.12, 0.95, -0.15), (80, 0, 0))}
+cam, target, poses, switch = camera.orbit("Morvane_Distillation.", (0, 0.1, 0), places, view_buttons, screen,
+                                          zoom_slider, mouse={"minZoomV": 20, "maxZoomV": 120})
+cam["components"][0]["fieldOfView"] = 40
+zoom_slider["components"][0]["value"] = 40
+zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+switch["components"][-1]["cameraText"] = R(caption, "Text")
+pointer = O("MouseCursor", [ns.comp("MouseCursor")])
+
+help_canvas = guidance.windows(PLAN)
+
+scene = {"objects": [cam, target, *poses.values(), switch, pointer, camera.sun(), bench, manager, screen, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Morvane_Distillation.json"), scene)

@@ -1,0 +1,649 @@
+#!/usr/bin/env python3
+"""Writes electricCkt.json, the circuit lab: a teacher's bench in a classroom with three setups chosen
+by three buttons. The bulb and cell: a wire cutter strips four wires, which go to their places by
+the bulb and the cell, and their ends are joined until the bulb glows. The working torch: two cells
+and a bulb go into the holder, the switch, the cells turned to face the same way (the classroom
+darkens), the holder slid into the clear body and the front part set on. Conductors and insulators:
+seven everyday objects set in the gap of a bulb's circuit. With the guidance's steps, the guided
+tour's cards, the parts' 3D labels and the camera's views, laid out against 1920 x 1080. This file
+holds only the bench's data. Run it from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import After, Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.curves import move, show  # noqa: E402
+
+NS = "electricCkt."
+TOP = 0.8  # the bench's top
+PLAN = ("Electric circuits: join a bulb to a cell with wires and see it glow only in a closed circuit, "
+        "build a working torch, and find which everyday objects let a current pass.")
+
+RED, BLACK, GREEN, YELLOW = [0.85, 0.1, 0.1, 1], [0.12, 0.12, 0.14, 1], [0.1, 0.6, 0.2, 1], [0.95, 0.82, 0.1, 1]
+SLEEVE = 1.45  # an insulation piece is this much thicker than its wire
+WIRE_R = 0.003
+GLOW = [1, 0.9, 0.35, 1]
+ARROW = [1, 0.45, 0.05, 1]
+DOT = [1, 0.78, 0.1, 1]
+
+
+def mesh_prop(name, mesh, label, pos=(0, 0, 0), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
+    """A prop drawn by a mesh made at its real size."""
+    return apparatus.prop(name, M.asset(mesh, label), pos, (1, 1, 1), color, rot, active)
+
+
+def sub(a, b):
+    return tuple(a[i] - b[i] for i in range(3))
+
+
+def add(a, b):
+    return tuple(a[i] + b[i] for i in range(3))
+
+
+def box_round(points, pad):
+    """The box collider round points (in the object's frame), `pad` beyond them."""
+    lo = [min(p[i] for p in points) - pad for i in range(3)]
+    hi = [max(p[i] for p in points) + pad for i in range(3)]
+    return apparatus.box_collider([hi[i] - lo[i] for i in range(3)], [(hi[i] + lo[i]) / 2 for i in range(3)])
+
+
+def label3d(name, caption, target, at, active=True):
+    """A part's label: its caption on a white card at `at`, joined to the part by a line."""
+    # Pale letters on a dark card: they read in the lit room and in the dark one while the torch shines.
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0115 * len(caption) + 0.03, 0.05, 0.002),
+                          [0.08, 0.12, 0.26, 0.95])
+    words = labels.ink(name + "Text", caption, (0, 0, 0), size=0.0055, color=[1, 1, 1, 1])
+    # The card stands over the label's point, where its line to the part begins, so the line never
+    # crosses the words.
+    body = O(name + "Body", [], [card, words], pos=(0, 0.027, 0))
+    return O(name, [{"type": NS + "Label", "textValue": caption, "target": R(target, "Transform")},
+                    {"type": "LineRenderer", "startWidth": 0.0015, "endWidth": 0.0015,
+                     "startColor": [0.1, 0.1, 0.1, 1], "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}],
+             [body], pos=at, active=active)
+
+
+def hint3d(name, caption, at, active=False):
+    """A hover hint over a part: dark words on a pale card."""
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0105 * len(caption) + 0.02, 0.03, 0.002),
+                          [1, 0.98, 0.85, 0.95])
+    return O(name, [], [card, labels.ink(name + "Text", caption, (0, 0, 0), size=0.005)], pos=at, active=active)
+
+
+def point_light(name, at, color=GLOW, intensity=2.0, range_=0.6, enabled=False):
+    return O(name, [{"type": "Light", "lightType": "Point", "color": list(color), "intensity": intensity,
+                     "range": range_, "enabled": enabled}], pos=at)
+
+
+def bulb_on_holder(name, at):
+    """A torch bulb in its holder on a small base with its two screw terminals. Gives (holder, glass,
+    glow, light)."""
+    base = apparatus.block(name + "Base", (0, 0.01, 0), (0.09, 0.02, 0.06), [0.2, 0.2, 0.22, 1])
+    socket = apparatus.barrel(name + "Socket", (0, 0.028, 0), (0.026, 0.008, 0.026), apparatus.BRASS)
+    glass = mesh_prop(name + "Glass", M.bulb(0.017, 0.007, 0.012), "bulb", (0, 0.036, 0), apparatus.GLASS)
+    filament = apparatus.rod(name + "Filament", (-0.005, 0.056, 0), (0.005, 0.056, 0), 0.0012, [0.3, 0.25, 0.2, 1])
+    # The filament hangs between its two lead-in wires, which stand in the socket.
+    leads = [apparatus.rod(name + "Lead%d" % k, (x, 0.03, 0), (x, 0.056, 0), 0.0006, [0.55, 0.5, 0.45, 1])
+             for k, x in ((1, -0.005), (2, 0.005))]
+    glow = apparatus.prop(name + "Glow", "sphere", (0, 0.058, 0), (0.036, 0.036, 0.036), [1, 0.92, 0.45, 0.85],
+                          active=False)
+    light = point_light(name + "Light", (0, 0.06, 0))
+    terms = [apparatus.barrel(name + "Terminal%d" % k, (x, 0.024, 0), (0.01, 0.004, 0.01), apparatus.BRASS)
+             for k, x in ((1, -0.035), (2, 0.035))]
+    holder = apparatus.group(name, at, [base, socket, glass, filament, glow, light] + leads + terms)
+    return holder, glass, glow, light
+
+
+def cell_lying(name, at, comps=()):
+    """A cell lying on the bench along x, its positive end to +x, on its two brass clips."""
+    cell = apparatus.dry_cell(name, at, length=0.08, radius=0.02, rot=(0, 0, -90), comps=comps)
+    # The signs stand on the bench in front of the cell's two ends, dark on the bench's wood.
+    sign = [labels.ink(name + "Plus", "+", add(at, (0.04, -0.008, -0.045)), size=0.009),
+            labels.ink(name + "Minus", "\u2212", add(at, (-0.04, -0.008, -0.045)), size=0.009)]
+    return cell, sign
+
+
+# ---------------------------------------------------------------- the bulb and cell
+BULB_AT, CELL_AT = (-0.12, 0, 0.06), (0.12, 0.02, 0.06)
+BULB_L, BULB_R = (-0.155, 0.024, 0.06), (-0.085, 0.024, 0.06)
+CELL_MINUS, CELL_PLUS = (0.072, 0.02, 0.06), (0.168, 0.02, 0.06)
+END = {"Red": (-0.06, 0.004, -0.09), "Black": (-0.06, 0.004, -0.16), "Blue": (0.03, 0.004, -0.09),
+       "Yellow": (0.03, 0.004, -0.16)}
+PATHS = {
+    "Red": [BULB_L, (-0.17, 0.006, 0.0), (-0.12, 0.004, -0.075), END["Red"]],
+    "Black": [BULB_R, (-0.075, 0.006, 0.0), (-0.09, 0.004, -0.13), END["Black"]],
+    "Blue": [CELL_MINUS, (0.05, 0.006, 0.02), (0.05, 0.004, -0.06), END["Blue"]],
+    "Yellow": [CELL_PLUS, (0.19, 0.006, 0.0), (0.12, 0.004, -0.15), END["Yellow"]],
+}
+COLOURS = {"Red": RED, "Black": BLACK, "Blue": GREEN, "Yellow": YELLOW}
+BUNCH = (-0.40, 0, -0.12)
+CUTTER_AT = (0.24, 0, -0.16)  # where the wires lie, before they are put in place: their places moved by this
+# The joins each wire's animation plays: (its bool, the end it meets, its arc's height, the event at its end).
+JOINS = {
+    "Red": [("RedToGreen", END["Blue"], 0.012, "RedToGreenConn"), ("RedToYellow", END["Yellow"], 0.022,
+                                                                   "RedToYellowConn")],
+    "Black": [("BlackToGreen", END["Blue"], 0.012, "BlackToGreenConn"),
+              ("BlackToYellow", END["Yellow"], 0.012, "BlackToYellowConn")],
+    "Blue": [("IsBlueToBatPositive", CELL_PLUS, 0.03, "GreenToBatPositive"),
+             ("IsBlueToBatNegative", CELL_MINUS, 0.03, "GreenToBatNegative")],
+    "Yellow": [("IsYToBatPositive", CELL_PLUS, 0.03, "YellowToBatPositive"),
+               ("IsYToBatNegative", CELL_MINUS, 0.03, "YellowToBatNegative")],
+}
+JOIN_SECONDS = 0.8
+
+
+def centre(points):
+    return tuple(sum(p[i] for p in points) / len(points) for i in range(3))
+
+
+def wire(colour):
+    """One wire at its place: the object's origin at the middle of its path (its place), its mesh,
+    the bare copper at both ends under the two insulation pieces, the dot on its free end with its
+    marker, its joins. Gives (wire, pieces, their rest poses, dot, marker, ghost at its place)."""
+    name = colour + "Wire"
+    pts = PATHS[colour]
+    mid = centre(pts)
+    local = [sub(p, mid) for p in pts]
+    kids = [mesh_prop(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
+    pieces, rests = [], []
+    # Piece 0 on the end at the bulb or the cell, piece 1 on the free end.
+    for k, (tip, inner) in enumerate(((local[0], local[1]), (local[-1], local[-2]))):
+        d = sub(inner, tip)
+        n = math.sqrt(sum(c * c for c in d))
+        back = add(tip, tuple(c / n * 0.016 for c in d))
+        kids.append(apparatus.rod(name + "Bare%d" % k, tip, back, WIRE_R * 0.8, apparatus.COPPER))
+        piece = apparatus.rod(name + "Insulation%d" % k, tip, back, WIRE_R * SLEEVE,
+                              [c * 0.8 for c in COLOURS[colour][:3]] + [1])
+        rest = O(name + "InsulationRest%d" % k)
+        rest["transform"] = dict(piece["transform"])
+        pieces.append(piece)
+        rests.append(rest)
+    end = local[-1]
+    disc = apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)
+    dot = O(name + "Dot", [{"type": NS + "WireEndDot", "image": R(disc)},
+                           {"type": "SphereCollider", "radius": 0.013}], [disc], pos=add(end, (0, 0.012, 0)),
+            active=False)
+    marker = apparatus.prop(name + "Marker", "sphere", add(end, (0, 0.004, 0)), (0.03, 0.03, 0.03),
+                            [1, 1, 1, 0.45], active=False)
+    joins = []
+    # Apart (the reset of the wires) every join's copper is hidden again.
+    states, trans = [St("Idle", 1, curves=[show(j[0], (0, False)) for j in JOINS[colour]], loop=True)], []
+    for param, to, height, event in JOINS[colour]:
+        a, b = end, sub(to, mid)
+        arc = [a, ((a[0] + b[0]) / 2, max(a[1], b[1]) + height, (a[2] + b[2]) / 2), b]
+        piece = mesh_prop(param, geometry.sweep(arc, WIRE_R * 0.8, sides=8), "join", color=apparatus.COPPER,
+                          active=False)
+        joins.append(piece)
+        states.append(St(param, JOIN_SECONDS, events=[(JOIN_SECONDS, event)],
+                         curves=[show(param, (0, False), (JOIN_SECONDS * 0.5, True))]))
+        states.append(St(param + "Done", 1, curves=[show(param, (0, True))], loop=True))
+        trans += [When("Idle", param, param), After(param, param + "Done"),
+                  When(param + "Done", "Idle", param, on=False), When(param, "Idle", param, on=False)]
+    anim = Anim(colour + "Joins", [j[0] for j in JOINS[colour]], states, trans)
+    ghost = mesh_prop(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
+                      pos=mid, color=COLOURS[colour][:3] + [0.22])
+    start = add(mid, BUNCH)
+    comps = [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim]
+    o = O(name, comps, kids + pieces + rests + joins + [dot, marker], pos=start)
+    return o, pieces, rests, dot, marker, ghost, mid
+
+
+def bulb_and_cell():
+    holder, glass, glow, light = bulb_on_holder("BulbHolder", BULB_AT)
+    cell, signs = cell_lying("Cell", CELL_AT)
+    clips = [apparatus.block("CellClip%d" % k, (x, 0.006, 0.06), (0.008, 0.012, 0.03), apparatus.BRASS)
+             for k, x in ((1, 0.072), (2, 0.168))]
+    wires = {c: wire(c) for c in ("Red", "Black", "Blue", "Yellow")}
+    places = [O(c + "WireSet", pos=wires[c][6]) for c in wires]
+    for p, c in zip(places, wires):
+        wires[c][0]["components"][0]["wireSetPos"] = R(p)
+        wires[c][0]["components"][0]["wireObject"] = R(wires[c][0])
+    rests = [O(c + "WireRest", pos=add(wires[c][6], BUNCH)) for c in wires]
+    infos = [hint3d(c + "WireInfo", "Drag the wire to its place", add(add(wires[c][6], BUNCH), (0, 0.05, 0)))
+             for c in wires]
+    for (c, w), info in zip(wires.items(), infos):
+        w[0]["components"][0]["wireInfo"] = R(info)
+    # The cut pieces fall on the bench in front of the wires.
+    fallen = {c: [O(c + "InsulationFallen%d" % k, pos=(BUNCH[0] + 0.05 * i - 0.08 + 0.02 * k, 0.004,
+                                                          -0.29 + 0.012 * k), rot=(0, 90 + 25 * i, 90))
+                  for k in (0, 1)] for i, c in enumerate(wires)}
+    plus = O("BatteryPositiveDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
+             [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
+             pos=add(CELL_PLUS, (0.01, 0.01, 0)), active=False)
+    minus = O("BatteryNegativeDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
+              [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
+              pos=add(CELL_MINUS, (-0.01, 0.01, 0)), active=False)
+    for d in (plus, minus):
+        d["components"][0]["image"] = R(d["children"][0])
+    # One arrow per kind of join, over the join, and the arrows of the closed circuit.
+    def mid_of(a, b, up=0.03):
+        return ((a[0] + b[0]) / 2, max(a[1], b[1]) + up, (a[2] + b[2]) / 2)
+    spans = [(END["Red"], END["Blue"]), (END["Red"], END["Yellow"]), (END["Blue"], END["Black"]),
+             (END["Yellow"], END["Black"]), (END["Blue"], CELL_PLUS), (CELL_MINUS, END["Blue"]),
+             (END["Yellow"], CELL_PLUS), (CELL_MINUS, END["Yellow"])]
+    arrows = []
+    for k, (a, b) in enumerate(spans):
+        heading = math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0]))
+        arrows.append(apparatus.bar_arrow("JoinArrow%d" % k, mid_of(a, b), 0.03, ARROW, rot=(0, heading, 0),
+                                          active=False))
+    loop = apparatus.group("CircuitArrows", (0, 0, 0), [
+        apparatus.bar_arrow("CellArrow", (0.12, 0.07, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
+        apparatus.bar_arrow("BulbArrow", (-0.12, 0.11, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
+        apparatus.bar_arrow("RedArrow", (-0.14, 0.03, -0.04), 0.04, ARROW, rot=(0, -60, 0)),
+        apparatus.bar_arrow("BlackArrow", (-0.08, 0.03, -0.06), 0.04, ARROW, rot=(0, 100, 0))], active=False)
+    cutter_rest = O("CutterRest", pos=CUTTER_AT)
+    at_bunch = (BUNCH[0] + 0.16, 0.012, -0.2)
+    cut = St("Cutting", 4.0, events=[(0.9, "RedInsulator"), (1.2, "BlackInsulator"), (1.5, "GreenInsulator"),
+                                     (1.8, "YellowInsulator"), (2.0, "ChangeIndex"), (2.3, "RedInsulator"),
+                                     (2.6, "BlackInsulator"), (2.9, "GreenInsulator"), (3.2, "YellowInsulator"),
+                                     (3.9, "CutterMovementDone")],
+             curves=[move("", (0, CUTTER_AT), (0.7, at_bunch), (1.8, add(at_bunch, (-0.06, 0, 0.04))),
+                          (2.2, add(at_bunch, (0.06, 0, 0.1))), (3.3, add(at_bunch, (0.0, 0, 0.04))),
+                          (3.9, CUTTER_AT))])
+    cutter_anim = Anim("Cutter", ["IsCutterS"], [St("Idle"), cut], [When("Idle", "Cutting", "IsCutterS"),
+                                                                     When("Cutting", "Idle", "IsCutterS", on=False)])
+    cutter_panel = hint3d("CutterPanel", "Click the cutter to strip the wires", add(CUTTER_AT, (0.0, 0.07, 0)))
+    cutter = apparatus.wire_cutter("WireCutter", CUTTER_AT, scale=1.2,
+                                   comps=[{"type": NS + "WireCutterController", "insuRemoveSpeed": 0.6},
+                                          apparatus.box_collider((0.26, 0.03, 0.09), (0.05, 0.012, 0))])
+    cutter["components"].append(cutter_anim)
+    c = cutter["components"][0]
+    order = ("Red", "Black", "Blue", "Yellow")
+    c.update(cutterPanel=R(cutter_panel), cutterAnim=R(cutter, "Animator"), cutterBoxCol=R(cutter, "BoxCollider"),
+             wires=[R(wires[k][0]) for k in order], wiresResetPos=[R(r) for r in rests])
+    for key, colour in zip(("red", "black", "green", "yellow"), order):
+        c[key + "InsuObject"] = [R(p) for p in wires[colour][1]]
+        c[key + "InsuResetPos"] = [R(p) for p in wires[colour][2]]
+        c[key + "InsuChangePos"] = [R(p) for p in fallen[colour]]
+    reset_wires = ui.button_at("ResetWiresButton", "Reset wires", ((470, 24), (220, 56), ui.BL, ui.BL),
+                               color=ui.RESET_RED, active=False)
+    bulb_inference = ui.panel("BulbCellInference", [
+        ui.text_at("BulbCellInferenceText", "<b>Inference</b>\nThe bulb glows only when the wires join it to both "
+                   "ends of the cell: a closed circuit.", ((0, 0), (-30, -20), (0, 0), ui.C, (1, 1)), size=24,
+                   align="MiddleLeft")], where=((24, 75), (470, 170), ui.L, ui.L), active=False)
+    bulb_labels = apparatus.group("BulbCellLabels", (0, 0, 0), [
+        label3d("BulbLabel", "Bulb", glass, (-0.2, 0.13, 0.1)),
+        label3d("CellLabel", "Cell", cell, (0.2, 0.1, 0.1)),
+        label3d("CutterLabel", "Wire cutter", cutter, add(CUTTER_AT, (0.06, 0.09, 0.1))),
+        label3d("WiresLabel", "Wires", wires["Red"][0], (-0.42, 0.09, -0.02))], active=False)
+    kids = ([holder, cell] + signs + clips + [w[0] for w in wires.values()] + [w[5] for w in wires.values()] +
+            places + rests + infos + [o for v in fallen.values() for o in v] + [plus, minus] + arrows +
+            [loop, cutter, cutter_rest, cutter_panel, bulb_labels])
+    group = apparatus.group("BulbAndCell", (0, TOP, 0), kids)
+    bb = {"type": NS + "BulbAndBattery", "redDotB": R(wires["Red"][3]), "blackDotB": R(wires["Black"][3]),
+          "greenDotB": R(wires["Blue"][3]), "yellowDotB": R(wires["Yellow"][3]), "batteryPositiveB": R(plus),
+          "batteryNegativeB": R(minus), "resetWireB": R(reset_wires), "redSphere": R(wires["Red"][4]),
+          "yellowSphere": R(wires["Yellow"][4]), "greenSphere": R(wires["Blue"][4]),
+          "blackSphere": R(wires["Black"][4]), "bulbGlassGlow": R(glow), "cktArrowP": R(loop),
+          "cktArrows": [R(a) for a in arrows], "cutterObj": R(cutter), "cutterResetPos": R(cutter_rest),
+          "blackWAnim": R(wires["Black"][0], "Animator"), "redWAnim": R(wires["Red"][0], "Animator"),
+          "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
+          "bulbLight": R(light, "Light")}
+    group["components"].append(bb)
+    handlers = {"Red": "RedDotClick", "Black": "BlackDotClick", "Blue": "GreenDotClick", "Yellow": "YellowDotClick"}
+    for colour, method in handlers.items():
+        wires[colour][3]["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", method)]
+    plus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryPositiveClick")]
+    minus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryNegativeClick")]
+    bind(reset_wires, call(group, NS + "BulbAndBattery", "ResetWires"))
+    return group, reset_wires, bulb_inference, bulb_labels, cutter, wires, plus, minus
+
+
+# ---------------------------------------------------------------- the torch
+TORCH_SCALE = 1.6
+HOLDER_START, HOLDER_IN = (-0.30, 0.026, 0.05), (0.03, 0.026, 0.05)
+CELL_PLACES, BULB_PLACE = ((0, 0, 0.04), (0, 0, 0.10)), (0, 0, 0.142)
+CELL_RESTS, BULB_REST = ((0.15, -0.006, 0.0), (0.15, -0.006, 0.1)), (0.15, -0.016, 0.18)
+
+
+def torch():
+    """The torch's body, the holder with its loose parts (children of the holder, in its frame: the
+    holder's z runs along the bench's x), the front part, the beam, and their pose objects."""
+    tray = apparatus.block("HolderTray", (0, -0.0215, 0.075), (0.03, 0.003, 0.16), [0.6, 0.6, 0.62, 1])
+    end_plate = apparatus.block("HolderEnd", (0, -0.006, 0.004), (0.03, 0.034, 0.004), [0.6, 0.6, 0.62, 1])
+    spring = apparatus.barrel("HolderSpring", (0, 0, 0.008), (0.012, 0.002, 0.012), apparatus.METAL, rot=(90, 0, 0))
+    reflector = mesh_prop("Reflector", geometry.vessel([(0.006, 0.0), (0.022, 0.02)], 0.0015, lip=False),
+                          "reflector", (0, 0, 0.146), [0.85, 0.86, 0.9, 1], (90, 0, 0))
+    ring = apparatus.barrel("ReflectorRing", (0, 0, 0.166), (0.046, 0.002, 0.046), [0.95, 0.95, 0.98, 1],
+                            rot=(90, 0, 0), active=False)
+    socket = apparatus.barrel("BulbSocket", (0, 0, 0.138), (0.012, 0.004, 0.012), apparatus.BRASS, rot=(90, 0, 0))
+    glow = apparatus.prop("TorchBulbGlow", "sphere", add(BULB_PLACE, (0, 0, 0.01)), (0.02, 0.02, 0.02),
+                          [1, 0.92, 0.45, 0.9], active=False)
+    light = point_light("TorchBulbLight", add(BULB_PLACE, (0, 0, 0.012)), intensity=3)
+    switch = apparatus.block("TorchSwitch", (0.022, -0.004, 0.07), (0.01, 0.016, 0.022), [0.85, 0.12, 0.1, 1])
+    switch["components"] += [{"type": NS + "TorchController"}, apparatus.box_collider((1.6, 1.6, 1.4))]
+    switch_off = O("SwitchOffPos", pos=(0.022, -0.004, 0.07))
+    switch_on = O("SwitchOnPos", pos=(0.022, -0.004, 0.082))
+
+    def cell_part(name, rest, rot):
+        info = hint3d(name + "Info", "Drag the cell into the holder", add(rest, (0.0, 0.05, 0)))
+        info["transform"]["rotation"] = [0, -90, 0]
+        body = apparatus.dry_cell(name, rest, length=0.06, radius=0.018, rot=rot,
+                                  comps=[{"type": NS + "SetTorchObject"}, apparatus.box_collider((1.2, 1.1, 1.2))])
+        return body, info
+
+    one, one_info = cell_part("Battery_One", CELL_RESTS[0], (90, 0, 0))
+    two, two_info = cell_part("Battery_Second", CELL_RESTS[1], (270, 0, 0))
+    bulb_glass = mesh_prop("TorchBulbGlass", M.bulb(0.009, 0.004, 0.008), "bulb", (0, 0, 0), apparatus.GLASS)
+    bulb = apparatus.barrel("Bulb", BULB_REST, (0.009, 0.005, 0.009), apparatus.BRASS, rot=(90, 0, 0))
+    bulb["children"] = [dict(bulb_glass, transform={"position": [0, 1, 0], "rotation": [0, 0, 0],
+                                                   "scale": [1 / 0.009, 1 / 0.005, 1 / 0.009]})]
+    bulb["components"] += [{"type": NS + "SetTorchObject"}, apparatus.box_collider((2.4, 6, 2.4), (0, 2, 0))]
+    bulb_info = hint3d("BulbInfo", "Drag the bulb into its socket", add(BULB_REST, (0, 0.05, 0)))
+    bulb_info["transform"]["rotation"] = [0, -90, 0]
+    places = [O("Battery_OnePlace", pos=CELL_PLACES[0]), O("Battery_SecondPlace", pos=CELL_PLACES[1]),
+              O("BulbPlace", pos=BULB_PLACE)]
+    resets = [O("Battery_OneRest", pos=CELL_RESTS[0], rot=(90, 0, 0)),
+              O("Battery_SecondRest", pos=CELL_RESTS[1], rot=(270, 0, 0)), O("BulbRest", pos=BULB_REST, rot=(90, 0, 0))]
+    turns = [O("CellFacingBack", rot=(90, 0, 0)), O("CellFacingFront", rot=(270, 0, 0))]
+    for part, place, info in zip((one, two, bulb), places, (one_info, two_info, bulb_info)):
+        part["components"][-2].update(movingbject=R(part), mObjectSetPos=R(place), clickInfoPanel=R(info))
+    holder = apparatus.group("TorchSetup", HOLDER_START, [tray, end_plate, spring, reflector, ring, socket, glow, light,
+                                                          switch, switch_off, switch_on, one, two, bulb, one_info,
+                                                          two_info, bulb_info] + places + resets + turns,
+                             rot=(0, 90, 0))
+    body = apparatus.torch_body("TorchBody", (0.225, 0.028, 0.05), length=0.205, radius=0.026, rot=(0, 0, 90))
+    lens = apparatus.barrel("TorchLens", (0, 0, 0), (0.05, 0.002, 0.05), [0.9, 0.95, 1, 0.5], rot=(0, 0, 90))
+    head = apparatus.barrel("TorchFrontRing", (0.31, 0.03, 0.05), (0.06, 0.012, 0.06), [0.2, 0.35, 0.7, 1],
+                            rot=(0, 0, 90))
+    head["children"] = [dict(lens, transform={"position": [0, 0.9, 0], "rotation": [0, 0, 0], "scale": [0.95, 0.2, 0.95]})]
+    front = apparatus.group("TorchFront", (0, 0, 0), [head])
+    front["components"].append(Anim("TorchFront", ["TorchPartSet"], [
+        St("Idle"), St("Setting", 0.8, curves=[move("TorchFrontRing", (0, (0.31, 0.03, 0.05)), (0.8, (0.236, 0.03, 0.05)))]),
+        St("Set", 1, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)))], loop=True),
+        St("Unsetting", 0.8, curves=[move("TorchFrontRing", (0, (0.236, 0.03, 0.05)), (0.8, (0.31, 0.03, 0.05)))])],
+        [When("Idle", "Setting", "TorchPartSet"), After("Setting", "Set"),
+         When("Set", "Unsetting", "TorchPartSet", on=False), After("Unsetting", "Idle")]))
+    beam_mesh = geometry.revolve([(0.0, 0.0), (0.024, 0.0), (0.09, 0.36), (0.0, 0.36)], 24)
+    beam = O("TorchBeam", [{"type": "Light", "lightType": "Spot", "color": [1, 0.95, 0.75, 1], "intensity": 4,
+                            "range": 2.5, "spotAngle": 30}],
+             [mesh_prop("BeamCone", beam_mesh, "beam", (0, 0, 0), [1, 0.95, 0.6, 0.28])],
+             pos=(0.245, 0.03, 0.05), rot=(0, 0, -90), active=False)
+    poses = [O("HolderStart", pos=HOLDER_START, rot=(0, 90, 0)), O("HolderInBody", pos=HOLDER_IN, rot=(0, 90, 0))]
+    switch_hint = hint3d("SwitchInfoPanel", "First set all the batteries and bulb", (-0.22, 0.1, 0.02))
+    hint_poses = [O("SwitchHintStart", pos=(-0.22, 0.1, 0.02)), O("SwitchHintInBody", pos=(0.11, 0.1, 0.02))]
+    tc = switch["components"][-2]
+    tc.update(switchInfoPanel=R(switch_hint), battOneObject=R(one), battTwoObject=R(two), switchObject=R(switch),
+              bulbObject=R(bulb), torchSetupObject=R(holder), reflectorOtherSide=R(ring), bulbGlowTorch=R(glow),
+              batOriginalRot=R(turns[0]), batChangeRot=R(turns[1]), switchPos=R(switch_off),
+              switchChangePos=R(switch_on), torchSetupChangePos=R(poses[1]), torchSetupOriginalPos=R(poses[0]),
+              switchPanelChangePos=R(hint_poses[1]), switchPanelOriginalPos=R(hint_poses[0]),
+              batOneResetPos=R(resets[0]), batTwoResetPos=R(resets[1]), bulbObjectResetPos=R(resets[2]),
+              torchLight=R(light, "Light"), spotLight=R(beam), torchRefMat=R(reflector),
+              torchPartAnim=R(front, "Animator"), objectMoveSpeed=0.5)
+    torch_labels = apparatus.group("TorchLabels", (0, 0, 0), [
+        label3d("TorchCellLabel", "Cells", one, (-0.36, 0.1, -0.16)),
+        label3d("TorchBulbLabel", "Bulb", bulb, (-0.02, 0.1, -0.2)),
+        label3d("TorchSwitchLabel", "Switch", switch, (-0.2, 0.12, -0.06)),
+        label3d("TorchBodyLabel", "Torch body", body, (0.14, 0.11, 0.14)),
+        label3d("TorchReflectorLabel", "Reflector", reflector, (-0.06, 0.14, 0.12))], active=False)
+    group = apparatus.group("Torch", (0, TOP, 0), [body, holder, front, beam, switch_hint, torch_labels] + poses +
+                            hint_poses, active=False)
+    # The torch is a hand's length: the bench shows it half as large again, so that its cells and bulb read.
+    group["transform"]["scale"] = [TORCH_SCALE] * 3
+    return group, switch, torch_labels
+
+
+# ---------------------------------------------------------------- conductors and insulators
+GAP = (0, 0.012, -0.06)
+SPREAD = (-0.42, -0.31, -0.2, -0.03, 0.09, 0.21, 0.34)  # the objects' places along the bench's front
+# The seven objects: name, what it is called, its shape, and whether it conducts.
+TESTED = [("Matches_Box", "Matchbox", False), ("10_Coin", "Coin", True), ("Screwdriver", "Screwdriver", False),
+          ("Key", "Key", True), ("Nail", "Nail", True), ("Eraser", "Eraser", False), ("Pencile", "Pencil", False)]
+
+
+def tested(name, at):
+    """One everyday object lying along x, its own mesh the part the student grips, and its details."""
+    steel, brass = apparatus.METAL, apparatus.BRASS
+    if name == "Matches_Box":
+        o = apparatus.block(name, at, (0.05, 0.016, 0.034), [0.9, 0.75, 0.3, 1])
+        o["children"] = [apparatus.prop("Striker", "cube", (0, 0, -0.52), (0.9, 0.6, 0.05), [0.4, 0.2, 0.15, 1])]
+    elif name == "10_Coin":
+        o = apparatus.barrel(name, at, (0.03, 0.0015, 0.03), [0.78, 0.62, 0.35, 1])
+    elif name == "Screwdriver":
+        o = apparatus.barrel(name, at, (0.02, 0.03, 0.02), [0.8, 0.15, 0.1, 1], rot=(0, 0, 90))
+        o["children"] = [apparatus.prop("Shaft", "cylinder", (0, -1.8, 0), (0.22, 0.8, 0.22), steel)]
+    elif name == "Key":
+        o = apparatus.block(name, at, (0.07, 0.003, 0.01), brass)
+        o["children"] = [apparatus.prop("Bow", "cylinder", (-0.55, 0, 0), (0.4, 1, 2.6), brass)]
+    elif name == "Nail":
+        o = apparatus.barrel(name, at, (0.005, 0.035, 0.005), steel, rot=(0, 0, 90))
+        o["children"] = [apparatus.prop("Head", "cylinder", (0, 1.0, 0), (2.6, 0.05, 2.6), steel)]
+    elif name == "Eraser":
+        o = apparatus.block(name, at, (0.05, 0.012, 0.022), [0.95, 0.55, 0.6, 1])
+    else:
+        o = apparatus.barrel(name, at, (0.008, 0.04, 0.008), [0.95, 0.8, 0.15, 1], rot=(0, 0, 90))
+        o["children"] = [apparatus.prop("Tip", "cylinder", (0, -1.1, 0), (0.6, 0.1, 0.6), [0.85, 0.7, 0.5, 1])]
+    o["components"] += [{"type": NS + "ObjectSelectionCI", "moveSeconds": 1.0},
+                        apparatus.box_collider((1.3, 1.8 if name != "10_Coin" else 4, 1.3))]
+    return o
+
+
+def tester():
+    holder, glass, glow, light = bulb_on_holder("TesterBulb", (0.1, 0, 0.1))
+    cell, signs = cell_lying("TesterCell", (-0.15, 0.02, 0.1))
+    clip_l = apparatus.block("ClipLeft", (-0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
+    clip_r = apparatus.block("ClipRight", (0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
+    w1 = mesh_prop("TesterWire1", geometry.sweep([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)],
+                                                  WIRE_R, sides=10), "wire", color=RED)
+    w2 = mesh_prop("TesterWire2", geometry.sweep([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)],
+                                                  WIRE_R, sides=10), "wire", color=BLACK)
+    w3 = mesh_prop("TesterWire3", geometry.sweep([(-0.198, 0.02, 0.1), (-0.22, 0.004, 0.0), (-0.055, 0.006, -0.06)],
+                                                  WIRE_R, sides=10), "wire", color=GREEN)
+    arrows = [apparatus.bar_arrow("TesterArrow1", (-0.02, 0.07, 0.16), 0.05, ARROW, active=False),
+              apparatus.bar_arrow("TesterArrow2", (0.17, 0.04, 0.0), 0.04, ARROW, rot=(0, 90, 0), active=False),
+              apparatus.bar_arrow("TesterArrow3", (0.0, 0.04, -0.06), 0.04, ARROW, rot=(0, 180, 0), active=False)]
+    gap = O("GapPlace", pos=GAP)
+    objects, infos, rests = [], [], []
+    for k, (name, called, _) in enumerate(TESTED):
+        at = (SPREAD[k], 0.01 if name not in ("10_Coin", "Key") else 0.003, -0.2)
+        o = tested(name, at)
+        rest = O(name + "Rest", pos=at, rot=o["transform"]["rotation"])
+        info = hint3d(name + "Info", "%s: drag it into the gap" % called, add(at, (0, 0.05, 0)))
+        o["components"][-2].update(infoPanel=R(info), restPos=R(rest))
+        objects.append(o)
+        infos.append(info)
+        rests.append(rest)
+    gaps = []
+    for o, rest in zip(objects, rests):
+        g = O(o["name"] + "InGap", pos=(GAP[0], GAP[1] + (0.0 if o["name"] not in ("10_Coin", "Key") else -0.006),
+                                       GAP[2]), rot=rest["transform"]["rotation"])
+        o["components"][-2]["gapPos"] = R(g)
+        gaps.append(g)
+    result = ui.panel("TesterInference", [ui.text_at("TesterInferenceText", " ", ((0, 0), (-30, -20), (0, 0), ui.C,
+                                                                                   (1, 1)), size=28)],
+                      where=((24, 60), (470, 120), ui.L, ui.L), active=False)
+    tester_labels = apparatus.group("TesterLabels", (0, 0, 0), [
+        label3d("TesterCellLabel", "Cell", cell, (-0.2, 0.1, 0.16)),
+        label3d("TesterBulbLabel", "Bulb", glass, (0.18, 0.14, 0.14)),
+        label3d("ClipsLabel", "Crocodile clips", clip_r, (0.24, 0.07, -0.1)),
+        label3d("GapLabel", "Gap", gap, (-0.08, 0.08, -0.1))], active=False)
+    kids = [holder, cell, clip_l, clip_r, w1, w2, w3, gap] + signs + arrows + objects + infos + rests + gaps + [
+        tester_labels]
+    group = apparatus.group("ConductorsAndInsulators", (0, TOP, 0), kids, active=False)
+    group["components"].append({"type": NS + "ConductorInsulatorC",
+                                "conInsInferenceText": R(result["children"][0], "Text"),
+                                "conInsCktArrows": [R(a) for a in arrows], "bulbGlowCI": R(glow),
+                                "bulbLightConIns": R(light, "Light"),
+                                "objectsList": [R(o, "BoxCollider") for o in objects],
+                                "objectAnim": [R(o, NS + "ObjectSelectionCI") for o in objects]})
+    for o, (_, _, conducts) in zip(objects, TESTED):
+        o["components"][-2]["onReachedGap"] = [call(o, NS + "ObjectSelectionCI",
+                                                    "BulbGlowEnableCI" if conducts else "BulbGlowDisableCI")]
+    return group, result, tester_labels, objects
+
+
+# ---------------------------------------------------------------- the screen, the room, the camera
+bulb_cell, reset_wires, bulb_inference, bulb_labels, cutter, wires, plus_dot, minus_dot = bulb_and_cell()
+torch_group, switch, torch_labels = torch()
+tester_group, tester_result, tester_labels, tested_objects = tester()
+tc = switch["components"][-2]
+
+setup_buttons = [ui.button_at(n, caption, ((x, -20), (310, 56), ui.T, ui.T), size=24)
+                 for n, caption, x in (("BulbCellButton", "Bulb and cell", -340),
+                                       ("WorkingTorchButton", "Working torch", -10),
+                                       ("ConductorsButton", "Conductors and insulators", 330))]
+for b in setup_buttons:
+    ui.tints(b)
+reset = ui.button_at("ResetButton", "Reset", ((24, 24), (180, 56), ui.BL, ui.BL), color=ui.RESET_RED)
+labels_button = ui.button_at("LabelsButton", "Hide Labels", ((224, 24), (226, 56), ui.BL, ui.BL))
+torch_row = [ui.button_at(n, caption, ((x, 24), (w, 56), ui.B, ui.B), size=22, active=False)
+             for n, caption, x, w in (("TurnCellOneButton", "Turn cell 1", -330, 170),
+                                      ("TurnCellTwoButton", "Turn cell 2", -150, 170),
+                                      ("AssembleButton", "Assemble Torch Setup", 80, 270),
+                                      ("FrontPartButton", "Set front part", 320, 190))]
+torch_inference = ui.panel("TorchInference", [
+    ui.text_at("TorchInferenceText", "<b>Inference</b>\nThe bulb lights only when both cells face the same way, "
+               "the positive end of one against the negative end of the next.", ((0, 0), (-30, -20), (0, 0), ui.C,
+                                                                                 (1, 1)), size=24,
+               align="MiddleLeft")], where=((24, 85), (470, 190), ui.L, ui.L), active=False)
+tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
+          torchFrontB=R(torch_row[3]))
+bind(torch_row[0], call(switch, NS + "TorchController", "BatteryOneRot"))
+bind(torch_row[1], call(switch, NS + "TorchController", "BatteryTwoRot"))
+bind(torch_row[2], call(switch, NS + "TorchController", "MoveSetupToTorch"))
+bind(torch_row[3], call(switch, NS + "TorchController", "TorchFrontPartSet"))
+
+view_holder, view_buttons = camera.view_buttons(size=22)
+ui.rect(view_holder, (-24, -180), (170, 290), ui.RIGHT, ui.RIGHT)
+for k, v in enumerate(camera.VIEWS):
+    ui.rect(view_buttons[v], (0, -k * 60), (170, 52), ui.T, ui.T)
+ui.rect(view_holder["children"][-1], (0, 0), (170, 40), ui.B, ui.B)
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 100, 60, whole=True), (-24, -410), (170, 30), ui.RIGHT, ui.RIGHT)
+# On a card of its own: the room behind it goes dark while the torch shines.
+zoom_caption = ui.panel("ZoomCaption", [ui.text_at("ZoomLabel", "Zoom", ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), size=22)],
+                        where=((-24, -370), (170, 34), ui.RIGHT, ui.RIGHT))
+
+front = ((0, TOP + 0.46, -0.62), (36, 0, 0))
+places = {"Front": front, "Left": ((-0.7, TOP + 0.42, -0.25), (32, 60, 0)),
+          "Right": ((0.7, TOP + 0.42, -0.25), (32, -60, 0)), "Top": ((0, TOP + 0.78, -0.05), (88, 0, 0))}
+cam, target, poses, view_switch = camera.orbit(NS, (0, TOP, -0.02), places, view_buttons, view_holder, zoom,
+                                               mouse={"distance": 0.8, "minZoomV": 20, "maxZoomV": 100,
+                                                      "ZoomMaxBound": 100,
+                                                      "yMinLimit": 5, "yMaxLimit": 89})
+[c for c in zoom["components"] if c["type"] == "Slider"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+
+room, lamp_tubes = apparatus.classroom("Classroom", top=TOP, bench=(1.5, 0.9))
+sun = camera.sun(intensity=0.9)
+ceiling_light = point_light("CeilingLight", (0, 2.9, 0.2), color=[1, 1, 0.95, 1], intensity=1.2, range_=8,
+                            enabled=True)
+probe = O("ReflectionProbe", [{"type": "ReflectionProbe", "intensity": 5.2}], pos=(0, 1.5, 0))
+lighting = O("ClassroomLighting", [{"type": NS + "LightMapData", "refleProb": R(probe, "ReflectionProbe"),
+                                    "roomLights": [R(sun, "Light"), R(ceiling_light, "Light")],
+                                    "litLamps": [R(t) for t in lamp_tubes]}])
+post = O("PostProcessing", [{"type": "PostProcessVolume"}])
+reflection = O("ReflectionLight", [Anim("ReflectionLight", [], [St("Idle"), St("liightOn", 1)], [], "Idle"),
+                                   {"type": NS + "ReflectionLightOnOff"}])
+reflection["components"][1].update(reflectionAnimation=R(reflection), postProcessing=R(post, "PostProcessVolume"))
+
+# The guided tour: its button, its exit, and its cards, moved on by what each asks for.
+tour_button = ui.button_at("TourButton", "Guided tour", ((-24, -20), (220, 56), ui.TR, ui.TR))
+exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-24, -20), (220, 56), ui.TR, ui.TR), active=False)
+# The card's words stop short of its Next, and the card short of the side hint at the right.
+card = tour.displayer("TourCard", ((0, -96), (930, 120), ui.T, ui.T), ((-95, 0), (-220, -20), (0, 0), (0.5, 0.5), (1, 1)),
+                      ((-14, 0), (150, 52), ui.RIGHT, ui.RIGHT), size=24)
+place = tour.card_place(ui.T, (-465, -216), (465, -96), hand=False)
+C = lambda text, **kw: tour.instruction(text, place, **kw)  # noqa: E731
+torch_button, tester_button = setup_buttons[1], setup_buttons[2]
+cards = [
+    C("Press the wire cutter on the right of the bench: it strips the insulation off both ends of the four wires."),
+    C("Drag the red wire to its place at the bulb's holder."),
+    C("Drag the black wire to its place at the bulb's holder."),
+    C("Drag the yellow wire to its place at the cell."),
+    C("Drag the green wire to its place at the cell."),
+    C("All four wires are in place. Press Next to join their bare ends.",
+      nexts=[call(bulb_cell, NS + "BulbAndBattery", "CktCompleteInstruction")]),
+    C("Press the dot on the red wire's end."),
+    C("Press the yellow wire's end: the red wire joins it."),
+    C("Press the black wire's end."),
+    C("Press the green wire's end: the circuit is closed and the bulb glows."),
+    C("The current flows from the cell through the wires and the bulb and back. Press Reset wires.",
+      button=reset_wires),
+    C("The circuit is open again and the bulb is dark. Now choose Working torch.", button=torch_button),
+    C("Drag the first cell into the torch's holder."),
+    C("Drag the second cell in behind it."),
+    C("Drag the bulb into its socket at the front of the holder."),
+    C("Press the torch's switch to switch it on."),
+    C("The bulb stays dark: the cells face opposite ways. Press Turn cell 1.", button=torch_row[0]),
+    C("Both cells face the same way: the bulb glows and the classroom darkens. Press Assemble Torch Setup."),
+    C("Press Set front part to finish the torch."),
+    C("The torch shines its beam. Now choose Conductors and insulators.", button=tester_button),
+    C("Press Show Labels to see the names of the tester's parts.", button=labels_button),
+    C("Press Hide Labels, then test the objects one by one.", button=labels_button),
+    C("Drag the matchbox into the gap between the clips."),
+    C("Now the coin."), C("Now the screwdriver."), C("Now the key."), C("Now the nail."), C("Now the eraser."),
+    C("Now the pencil."),
+    C("Metals let the current through: they are conductors. Wood, paper, plastic and rubber are insulators. "
+      "Press Finish to leave the tour."),
+]
+cards_manager = tour.manager("InstructionsManager", card, tour_button, exit_tour, cards)
+
+
+screen = ui.canvas("Canvas", setup_buttons + [reset, labels_button, reset_wires] + torch_row + [
+    bulb_inference, torch_inference, tester_result, view_holder, zoom, zoom_caption, tour_button, exit_tour, card])
+ui.legible_tints(screen)
+
+frame = O("UIManager", [{"type": NS + "UIManangerElectricCkt", "instMananger": R(cards_manager, "InstructionsManager"),
+                         "instructionButton": R(tour_button, "Button"), "resetB": R(reset, "Button"),
+                         "labelTextB": R(labels_button, "Button"),
+                         "labelTitleText": R(labels_button["children"][0], "Text"),
+                         "bulbBattLabels": R(bulb_labels), "torchLabels": R(torch_labels),
+                         "conInsLabels": R(tester_labels), "showHideLableB": R(labels_button, "Button"),
+                         "isLabelShow": True, "observeDelayCHelp": 8}])
+selector = O("SetupSelector", [{"type": NS + "SelectElectricCktTypes", "bulbCellB": R(setup_buttons[0]),
+                                "workingTorchB": R(setup_buttons[1]), "conductorInsulatorB": R(setup_buttons[2]),
+                                "bulbCellObject": R(bulb_cell), "torchObject": R(torch_group),
+                                "conductorInsulatorObject": R(tester_group),
+                                "inferences": [R(bulb_inference), R(torch_inference), R(tester_result)],
+                                "clickColor": [0.72, 0.3, 0.02, 1], "unClickColor": ui.BLUE}])
+for b, method in zip(setup_buttons, ("BulbCellSelected", "TorchSlected", "ConductorInsuSelected")):
+    bind(b, call(selector, NS + "SelectElectricCktTypes", method))
+# The tour starts on the bulb and cell, with what it does not ask for locked; leaving it opens the lab afresh.
+bind(tour_button, call(cards_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+     call(cards_manager, "InstructionsManager", "ShowNextInstruction"),
+     call(selector, NS + "SelectElectricCktTypes", "BulbCellSelected"))
+bind(exit_tour, call(frame, NS + "UIManangerElectricCkt", "EndTour"))
+bind(reset, call(frame, NS + "UIManangerElectricCkt", "ResetScene"))
+bind(labels_button, call(frame, NS + "UIManangerElectricCkt", "ShowHideLabels"))
+
+STEPS = [
+    ("CutInsulation", "Press the wire cutter to strip both ends of the four wires."),
+    ("PlaceRedWire", "Drag the red wire to its place at the bulb's holder (or click it)."),
+    ("PlaceBlackWire", "Drag the black wire to its place at the bulb's holder."),
+    ("PlaceYellowWire", "Drag the yellow wire to its place at the cell."),
+    ("PlaceGreenWire", "Drag the green wire to its place at the cell."),
+    ("JoinRedEnd", "Join the wires' ends: press a dot, then the dot it joins, or drag one dot onto the other. "
+                   "Start with the red wire's end."),
+    ("JoinYellowEnd", "Press the yellow wire's end to join the red wire to it."),
+    ("JoinBlackEnd", "Press the black wire's end."),
+    ("JoinGreenEnd", "Press the green wire's end to close the circuit."),
+    ("ObserveBulb", "Observe: the bulb glows, for the current flows round the closed circuit."),
+    ("BulbInference", "A bulb glows only in a closed circuit: with Reset wires the circuit opens and it goes out."),
+    ("ChooseTorch", "Choose Working torch to build a torch."),
+    ("SetFirstCell", "Drag the first cell into the torch's holder."),
+    ("SetSecondCell", "Drag the second cell into the holder behind the first."),
+    ("SetTorchBulb", "Drag the bulb into its socket at the front of the holder."),
+    ("SwitchTorchOn", "Press the switch on the holder to switch the torch on."),
+    ("TurnCell", "The bulb is dark: turn a cell with Turn cell 1 or Turn cell 2 until both face the same way."),
+    ("ObserveTorch", "Observe: the bulb glows and the classroom goes dark."),
+    ("TorchInference", "The cells of a torch must face the same way, + to \u2212, for the current to flow."),
+    ("AssembleTorch", "Press Assemble Torch Setup to slide the holder into the torch's body."),
+    ("SetFrontPart", "Press Set front part: the reflector turns the glow into a beam."),
+    ("ChooseConductors", "Choose Conductors and insulators to test everyday objects."),
+    ("TestMatchbox", "Drag the matchbox into the gap between the crocodile clips."),
+    ("ObserveMatchbox", "The bulb stays dark: the matchbox does not let the current pass."),
+    ("TestCoin", "Now drag the coin into the gap."),
+    ("TestOthers", "Test the screwdriver, the key, the nail, the eraser and the pencil: which light the bulb?"),
+]
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
+                                                            reflection, room, bulb_cell, torch_group, tester_group,
+                                                            screen, frame, selector, cards_manager, help_canvas,
+                                                            O("EventSystem", [{"type": "EventSystem"},
+                                                                              {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "electricCkt.json"), scene)

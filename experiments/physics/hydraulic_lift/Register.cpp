@@ -1,0 +1,160 @@
+// The hydraulic lift's classes, by the names its scene uses ("HydraulicLift.VehicleSelection").
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/physics/hydraulic_lift/CameraSwitch.h"
+#include "experiments/physics/hydraulic_lift/Lift.h"
+#include "experiments/physics/hydraulic_lift/Orbit.h"
+#include "experiments/physics/hydraulic_lift/Stretchy.h"
+#include "experiments/physics/hydraulic_lift/Tour.h"
+
+using namespace HydraulicLift;
+
+QUILLET_REGISTER(HydraulicLiftModule) {
+    using H = ::HydraulicLift::HydraulicLift;
+    kit::ClassOf<Lab, H>()
+        .Field("oneAreaValue", &H::oneAreaValue)
+        .Field("twoLowAreaValue", &H::twoLowAreaValue)
+        .Field("twoMediumAreaValue", &H::twoMediumAreaValue)
+        .Field("twoHighAreaValue", &H::twoHighAreaValue)
+        .Field("twoAreaValue", &H::twoAreaValue)
+        .Field("forceApplied", &H::forceApplied)
+        .Field("forceGeneratedAtP2", &H::forceGeneratedAtP2)
+        .Field("pressureAtP2", &H::pressureAtP2)
+        .Field("pressureValue", &H::pressureValue)
+        .Field("pressDownDist", &H::pressDownDist)
+        .Field("liftDistance", &H::liftDistance)
+        .Field("factorUp", &H::factorUp)
+        .Field("carliftDelay", &H::carliftDelay)
+        .Field("p1LimitValue", &H::p1LimitValue)
+        .Field("cylinderTwo", &H::cylinderTwo)
+        .Field("pistonTwo", &H::pistonTwo)
+        .Field("hydraulicLiquidP2", &H::hydraulicLiquidP2)
+        .Field("pistonOne", &H::pistonOne)
+        .Field("piston1Referance", &H::piston1Referance)
+        .Field("liftObject", &H::liftObject)
+        .Field("liftObjectReferance", &H::liftObjectReferance)
+        .Field("messageForceImage", &H::messageForceImage)
+        .Field("messageForceImageFront", &H::messageForceImageFront)
+        .Field("forceandPressureP1", &H::forceandPressureP1)
+        .Field("forceandPressureP2", &H::forceandPressureP2)
+        .Field("area1Text", &H::area1Text)
+        .Field("area2Text", &H::area2Text)
+        .Field("forceAppliedtext", &H::forceAppliedtext)
+        .Field("forceGenerated", &H::forceGenerated)
+        .Field("distanceD1", &H::distanceD1)
+        .Field("distanceD2", &H::distanceD2)
+        .Field("charAnim1", &H::charAnim1)
+        .Field("handleAnim", &H::handleAnim)
+        .Field("cylinderArea", &H::cylinderArea)
+        .Field("pressPistonButton", &H::pressPistonButton)
+        .Method("PressThePistonDown", &H::PressThePistonDown)
+        .Method("HandleMoveemtnDown", &H::HandleMoveemtnDown)
+        .Method("CylinderArea", &H::CylinderArea)
+        .Method("ForceGeneratedP2", &H::ForceGeneratedP2)
+        .Method("TwoCylinderLowArea", &H::TwoCylinderLowArea)
+        .Method("TwoCylinderMediumArea", &H::TwoCylinderMediumArea)
+        .Method("TwoCylinderHighArea", &H::TwoCylinderHighArea);
+    using V = VehicleSelection;
+    kit::ClassOf<Lab, V>()
+        .Field("carWeight", &V::carWeight)
+        .Field("vanWeight", &V::vanWeight)
+        .Field("carPrefab", &V::carPrefab)
+        .Field("vanPrefab", &V::vanPrefab)
+        .Field("vehicleWeight", &V::vehicleWeight)
+        .Field("forceRequired", &V::forceRequired)
+        .Field("carButton", &V::carButton)
+        .Field("vanButton", &V::vanButton)
+        .Field("cyanColor", &V::cyanColor)
+        .Field("greyColor", &V::greyColor)
+        .Method("SelectCar", &V::SelectCar)
+        .Method("SelectVan", &V::SelectVan);
+    using U = UIManager;
+    kit::ClassOf<Lab, U>()
+        .Field("force150", &U::force150)
+        .Field("force200", &U::force200)
+        .Field("force250", &U::force250)
+        .Field("force150B", &U::force150B)
+        .Field("force200B", &U::force200B)
+        .Field("force250B", &U::force250B)
+        .Field("pressureGImage", &U::pressureGImage)
+        .Field("backButton", &U::backButton)
+        .Field("resetButton", &U::resetButton)
+        .Method("Click150", &U::Click150)
+        .Method("Click200", &U::Click200)
+        .Method("Click250", &U::Click250)
+        .Method("PressureGuageSelected", &U::PressureGuageSelected)
+        .Method("ResetContextualHelp", &U::ResetContextualHelp)
+        .Method("ResetScene", &U::ResetScene);
+    kit::ClassOf<Lab, DownArrowMovement>()
+        .Field("pos1", &DownArrowMovement::pos1)
+        .Field("pos2", &DownArrowMovement::pos2)
+        .Field("pos3", &DownArrowMovement::pos3);
+    kit::ClassOf<Lab, PressureGuageMove>()
+        .Field("moveSpeed", &PressureGuageMove::moveSpeed)
+        .Field("pressureValueText", &PressureGuageMove::pressureValueText);
+    using C = CameraSwitch;
+    kit::ClassOf<Lab, C>()
+        .Field("camAboveFloorGO", &C::camAboveFloorGO)
+        .Field("camBelowFloorGO", &C::camBelowFloorGO)
+        .Field("camCrossViewGO", &C::camCrossViewGO)
+        .Field("camAboveFloorB", &C::camAboveFloorB)
+        .Field("camBelowFloorB", &C::camBelowFloorB)
+        .Field("camCrossViewB", &C::camCrossViewB)
+        .Field("pistonOnePanel", &C::pistonOnePanel)
+        .Field("pistonTwoPanel", &C::pistonTwoPanel)
+        .Field("camViewText", &C::camViewText)
+        .Field("mainCam", &C::mainCam)
+        .Field("pressureGuageB", &C::pressureGuageB)
+        .Field("camMoveSpeed", &C::camMoveSpeed)
+        .Method("CamAboveClicked", &C::CamAboveClicked)
+        .Method("CamBelowClicked", &C::CamBelowClicked)
+        .Method("CamCrossClicked", &C::CamCrossClicked)
+        .Method("EnableUIPanel", &C::EnableUIPanel);
+    using T = InstructionDataScriptHydraulicLift;
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, T>(), kit::FirstVisitProfile::HydraulicLift())
+        .Field("crossViewClickI", &T::crossViewClickI)
+        .Field("basementClickI", &T::basementClickI)
+        .Field("vehicaleTypeI", &T::vehicaleTypeI)
+        .Field("changeCylRadiusI", &T::changeCylRadiusI)
+        .Field("pressHereFirstI", &T::pressHereFirstI)
+        .Field("forceTwoClick", &T::forceTwoClick)
+        .Field("observePressureGuageI", &T::observePressureGuageI)
+        .Field("pressureGuageClickI", &T::pressureGuageClickI)
+        .Field("dragPressureGuageI", &T::dragPressureGuageI)
+        .Field("instructionDoneMI", &T::instructionDoneMI)
+        .Field("pressButton", &T::pressButton)
+        .Field("pressureGuageButton", &T::pressureGuageButton)
+        .Field("pressureGauge", &T::pressureGauge)
+        .Field("pressureGuageMovePos", &T::pressureGuageMovePos)
+        .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
+        .Method("MovePressureGauge", &T::MovePressureGauge)
+        .Method("ObserveVehicleLift", &T::ObserveVehicleLift);
+    kit::ClassOf<Lab, Stretchy>()
+        .Field("scaleFactor", &Stretchy::scaleFactor)
+        .Field("targetPoint", &Stretchy::targetPoint)
+        .Field("targetMargin", &Stretchy::targetMargin);
+    kit::ClassOf<Lab, StretchyTethered>()
+        .Field("targetObj", &StretchyTethered::targetObj)
+        .Field("targetWorldOffset", &StretchyTethered::targetWorldOffset)
+        .Field("targetMargin", &StretchyTethered::targetMargin);
+    kit::ClassOf<Lab, BillBoardScript>()
+        .Field("cameraMain", &BillBoardScript::cameraMain)
+        .Field("offset", &BillBoardScript::offset);
+    kit::ClassOf<Lab, OrbitZoomCam>()
+        .Field("target", &OrbitZoomCam::target)
+        .Field("distance", &OrbitZoomCam::distance)
+        .Field("distanceMin", &OrbitZoomCam::distanceMin)
+        .Field("distanceMax", &OrbitZoomCam::distanceMax)
+        .Field("xSpeed", &OrbitZoomCam::xSpeed)
+        .Field("ySpeed", &OrbitZoomCam::ySpeed)
+        .Field("inertialOrbit", &OrbitZoomCam::inertialOrbit)
+        .Field("dampenOrbit", &OrbitZoomCam::dampenOrbit);
+    kit::ClassOf<Lab, RandomPulse>().Field("spin", &RandomPulse::spin);
+    kit::ClassOf<Lab, MiniCameraMouseHover>().Field("minicamImage", &MiniCameraMouseHover::minicamImage);
+}

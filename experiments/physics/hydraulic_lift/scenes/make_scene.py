@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""Writes HydraulicLift.json, the bench of module HydraulicLift: a garage floor with the car (or the
+van) on the wide piston of a hydraulic lift, the basement under it with the two cylinders joined by
+a pipe of oil, the narrow piston pumped by a worker's handle, and the pressure gauge on its rail that
+the student slides against the narrow cylinder. The screen: the vehicle, force and area choices, the
+press button, the three views, the readouts of both pistons, the not-enough-force message, reset,
+the guided tour with its hints, and the guidance with its steps. Laid out against 1920 x 1080 (the
+app's Back keeps the top-left corner). This file holds only the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import animators as A  # noqa: E402
+from scenes import curves as K  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.apparatus import METAL, prop, shaped  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+own = Namespace("HydraulicLift.")
+TITLE = "Hydraulic lift: a small force lifts a car"
+PLAN = ("A small force on the narrow piston makes a large force on the wide piston: F2 = F1 x A2 / A1. "
+        "Choose a vehicle, a force and the area of the wide piston, then press the piston.")
+STEPS = [("Basement", "Press Basement View to see the two cylinders under the floor."),
+         ("Press150", "With 150 N chosen, press the piston."),
+         ("Choose200", "Choose 200 N."),
+         ("FirstPress200", "Press the piston with 200 N."),
+         ("SecondPress200", "Press the piston again."),
+         ("ThirdPress200", "Press it once more and watch the car rise."),
+         ("ShowGauge", "Press Pressure gauge."),
+         ("GaugeOnPiston", "Drag the gauge along its rail onto the narrow cylinder."),
+         ("WatchLift", "The gauge reads the pressure under piston 1. Now choose the van."),
+         ("ChooseVan", "Choose the van."),
+         ("VanBasement", "Press Basement View to see the van's piston."),
+         ("VanArea", "Move the area slider: a wider piston 2 gives a larger force."),
+         ("Van250", "Choose 250 N."),
+         ("VanPress", "Press the piston under the van.")]
+
+OIL = [0.85, 0.6, 0.15, 0.85]
+STEEL = [0.62, 0.64, 0.68, 1]
+GLASS_STEEL = [0.7, 0.78, 0.85, 0.3]  # the cylinders drawn see-through, to show the oil and pistons
+CONCRETE = [0.68, 0.67, 0.64, 1]
+DARK = [0.25, 0.26, 0.28, 1]
+
+# --- the lift, in centimetres (the rig is scaled 0.01: world metres) ------------------------------
+# Piston 1 (narrow) at x -150, piston 2 (wide) at x +150; the floor's top at 0, the basement's at -300.
+P1_X, P2_X, FLOOR, BASE = -150, 150, 0, -300
+P1_TOP = -30  # piston 1 starts just under the floor: it stops at 1.5 m (world) below it
+cyl1 = apparatus.barrel("CylinderOne", (P1_X, -160, 0), (36, 140, 36), GLASS_STEEL)
+piston1 = O("PistonOne", [{"type": "BoxCollider", "size": [30, 12, 30]}],
+            [apparatus.barrel("PistonOneDisc", (0, 0, 0), (30, 12, 30), DARK),
+             apparatus.barrel("PistonOneRod", (0, 30, 0), (6, 60, 6), METAL)], pos=(P1_X, P1_TOP, 0), tag="Piston")
+# The stroke's marker: it moves down along its own forward axis (turned to point up).
+p1_ref = O("PistonOneTarget", pos=(P1_X, P1_TOP, 0), rot=(-90, 0, 0))
+# The oil under piston 1 stays stretched from the cylinder's floor to the piston as it goes down.
+oil1_floor = O("OilOneFloor", pos=(P1_X, -290, 0))
+
+
+def column(radius, low, high):
+    """A column of oil along its object's z (the axis its object's scale stretches), in centimetres."""
+    mesh = geometry.revolve([(0, low), (radius, low), (radius, high), (0, high)], 40).outward()
+    return mesh.moved(rot=lambda v: (v[0], -v[2], v[1]))
+
+
+oil1 = prop("OilOne", M.asset(column(16, -0.5, 0.5), "oil-column-centred"), (P1_X, (-290 + P1_TOP) / 2, 0),
+            (1, 1, P1_TOP + 290), OIL, rot=(-90, 0, 0))
+
+
+def wide(name, kids, pos, rot=(0, 0, 0)):
+    """A part of piston 2 whose local scale the area sets: its mesh sized for the 100 m² stop."""
+    return O(name, [], kids, pos=pos, rot=rot)
+
+
+cyl2 = wide("CylinderTwo", [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)], (P2_X, 0, 0))
+piston2 = wide("PistonTwo", [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], (0, 0, 0))
+# The oil column under piston 2 stands along its local z (turned up); its x and y follow the area.
+# Piston 2's ram, kept stretched from the cylinder's floor up to the platform as the lift rises.
+ram_floor = O("RamFloor", pos=(P2_X, -290, 0))
+ram = prop("PistonTwoRam", M.asset(column(22, -0.5, 0.5), "ram-column"), (P2_X, -145, 0), (1, 1, 290), METAL,
+           rot=(-90, 0, 0))
+oil2 = prop("OilTwo", M.asset(column(35, 0, 74), "oil-column"), (P2_X, -300, 0), (1, 1, 1), OIL, rot=(-90, 0, 0))
+pipe = apparatus.tube("OilPipe", [(P1_X, -285, 0), (P1_X + 40, -292, 0), (P2_X - 40, -292, 0), (P2_X, -285, 0)], 9, OIL)
+basement = [apparatus.block("BasementFloor", (0, BASE - 5, 0), (700, 10, 400), CONCRETE),
+            apparatus.block("BasementWall", (0, -150, 200), (700, 300, 10), [0.78, 0.77, 0.74, 1])]
+floor = [apparatus.block("FloorLeft", (-250, -10, 0), (200, 20, 400), CONCRETE),
+         apparatus.block("FloorMiddle", (0, -10, -100), (300, 20, 200), CONCRETE),
+         apparatus.block("FloorRight", (330, -10, 0), (60, 20, 400), CONCRETE),
+         apparatus.block("FloorBack", (0, -10, 150), (700, 20, 100), CONCRETE)]
+
+# Piston 2 with its platform and the vehicle on it rises as one: the lift object.
+car = apparatus.car("Car", (0, 14, 0), length=380)
+van_body = geometry.rounded_box((440, 190, 180), 20)
+van = O("Van", [], [shaped("VanBody", van_body, "van-body", (0, 125, 0), (440, 190, 180), [0.95, 0.95, 0.92, 1],
+                           "cube"),
+                    prop("VanWindscreen", "cube", (215, 170, 0), (12, 60, 150), [0.55, 0.75, 0.9, 0.8])] +
+        [apparatus.barrel("VanWheel%d" % i, (x, 35, z), (70, 24, 70), [0.1, 0.1, 0.1, 1], rot=(90, 0, 0))
+         for i, (x, z) in enumerate(((140, 85), (140, -85), (-140, 85), (-140, -85)))], pos=(0, 14, 0), active=False)
+platform = apparatus.block("Platform", (0, 7, 0), (460, 14, 220), [0.4, 0.42, 0.46, 1])
+lift_obj = O("LiftObject", [], [piston2, platform, car, van], pos=(P2_X, 0, 0))
+lift_ref = O("LiftObjectTarget", pos=(P2_X, 0, 0))
+
+# The worker on the floor who pumps the handle over piston 1.
+worker_mesh = geometry.implicit(geometry.smooth_union([
+    geometry.ellipsoid_field((0, 1.62, 0), (0.11, 0.13, 0.11)),
+    geometry.capsule_field((0, 0.95, 0), (0, 1.38, 0), 0.17),
+    geometry.capsule_field((-0.09, 0.05, 0), (-0.09, 0.9, 0), 0.075),
+    geometry.capsule_field((0.09, 0.05, 0), (0.09, 0.9, 0), 0.075)], 0.06), (0, 0.9, 0), 1.0, 4, 28)
+arm = prop("WorkerArms", "capsule", (0.25, 1.2, 0), (0.12, 0.3, 0.12), [0.2, 0.35, 0.7, 1], rot=(0, 0, 60))
+worker = O("Worker", [A.Anim("Worker", ["CharAnim"], [A.St("Idle", 1), A.St("Pump", 1, curves=[
+    K.turn("", (0, (0, 0, 0)), (0.5, (12, 0, 0)), (1, (0, 0, 0)))])],
+    [A.When("Idle", "Pump", "CharAnim"), A.After("Pump", "Idle")])],
+    [shaped("WorkerBody", worker_mesh, "worker", (0, 0.9, 0), (0.4, 1.8, 0.3), [0.2, 0.35, 0.7, 1], "capsule"), arm],
+    pos=(-2.0, 0, -0.6), rot=(0, 90, 0), scale=(1, 1, 1))
+handle = O("Handle", [A.Anim("Handle", ["HandleAnim"], [A.St("Idle", 1), A.St("Pump", 1, curves=[
+    K.turn("", (0, (0, 0, 0)), (0.5, (0, 0, -25)), (1, (0, 0, 0)))])],
+    [A.When("Idle", "Pump", "HandleAnim"), A.After("Pump", "Idle")])],
+    [apparatus.rod("HandleBar", (0, 0, 0), (0.9, 0, 0), 0.025, METAL),
+     apparatus.barrel("HandlePivot", (0, 0, 0), (0.08, 0.06, 0.08), DARK, rot=(90, 0, 0))],
+    pos=(-1.9, 0.9, -0.35))
+pump_post = apparatus.rod("PumpPost", (-1.5, 0, -0.35), (-1.5, 0.9, -0.35), 0.035, METAL)
+
+# The pressure gauge on its rail in front of piston 1's cylinder: a dial on a foot, slid sideways.
+dial = geometry.revolve([(0, -0.03), (0.12, -0.03), (0.13, -0.02), (0.13, 0.02), (0.12, 0.03), (0, 0.03)], 40).outward()
+# Its box reaches back to the cylinder and up and down the piston's travel: it touches piston 1
+# when it stands in front of it.
+gauge = O("PressureGauge", [{"type": "BoxCollider", "size": [36, 240, 70], "center": [0, 40, 30], "isTrigger": True},
+                            apparatus.kinematic()],
+          [shaped("GaugeDial", dial, "gauge-dial", (0, 20, 0), (26, 26, 6), [0.95, 0.95, 0.92, 1], rot=(90, 0, 0)),
+           apparatus.barrel("GaugeRim", (0, 20, 0), (28, 4, 28), METAL, rot=(90, 0, 0)),
+           prop("GaugeNeedle", "cube", (4, 24, -3.5), (2, 10, 1), [0.8, 0.1, 0.1, 1], rot=(0, 0, -30)),
+           apparatus.barrel("GaugeFoot", (0, -10, 0), (8, 40, 8), METAL)],
+          pos=(-190, -20, 7.8), active=False)
+gauge_move_to = O("GaugeAtPiston", pos=(-150, -20, 7.8))
+rail = apparatus.block("GaugeRail", (-80, -42, 7.8), (240, 4, 8), METAL)
+# The rail stands on two posts on the basement floor (180 below the track).
+posts = [apparatus.block("GaugePost%d" % i, (x, -112, 7.8), (6, 136, 6), METAL) for i, x in enumerate((-195, 35))]
+gauge_track = O("GaugeTrack", [], [gauge, gauge_move_to, rail] + posts, pos=(0, -120, -40))
+
+rig = O("LiftRig", [], [cyl1, piston1, p1_ref, oil1_floor, oil1, ram_floor, ram, cyl2, oil2, pipe, lift_obj, lift_ref, gauge_track] + basement +
+        floor, scale=(0.01, 0.01, 0.01))
+garage_wall = prop("GarageWall", "cube", (0, 1.5, 2.2), (8, 3, 0.1), [0.86, 0.88, 0.9, 1])
+
+# --- camera poses ---------------------------------------------------------------------------------
+# The choices' panel takes the screen's left third: each view centres the lift right of it.
+POSES = {"Above": ((-0.6, 2.2, -6.4), (14, 0, 0)), "Below": ((-1.1, -1.5, -4.6), (4, 0, 0)),
+         "Cross": ((4.6, 0.6, -4.2), (12, -45, 0))}
+pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+
+# --- the screen ------------------------------------------------------------------------------------
+T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+lab = O("HydraulicLift")
+lift_call = lambda m: own.call(lab, "HydraulicLift", m)  # noqa: E731
+ui_call = lambda m: own.call(lab, "UIManager", m)  # noqa: E731
+car_call = lambda m: own.call(lab, "VehicleSelection", m)  # noqa: E731
+
+title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 30)
+car_b = ui.button("CarButton", "Car", color=ui.WHITE)
+van_b = ui.button("VanButton", "Van", color=ui.WHITE)
+f150 = ui.button("Force150Button", "150 N")
+f200 = ui.button("Force200Button", "200 N")
+f250 = ui.button("Force250Button", "250 N")
+arrow = ui.text("ForceArrow", "\u25bc", 30, color=[0.65, 0.28, 0.02, 1])
+area = ui.slider("AreaSlider", 0, 2, 2, whole=True, calls=[lift_call("CylinderArea")])
+area_marks = [ui.text("AreaMark%d" % i, t, 20) for i, t in enumerate(("300 m\u00b2", "200 m\u00b2", "100 m\u00b2"))]
+press_b = ui.button("PressButton", "Press the piston", color=[0.65, 0.28, 0.02, 1])
+gauge_b = ui.button("GaugeButton", "Pressure gauge", active=False)
+for b in (car_b, van_b):
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
+    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
+choices = ui.paint(O("ChoicePanel", [], [
+    ui.text("VehicleTitle", "Vehicle", 22), car_b, van_b,
+    ui.text("ForceTitle", "Force on piston 1", 22), f150, f200, f250, arrow,
+    ui.text("AreaTitle", "Area of piston 2", 22), area] + area_marks + [press_b], ui=True), ui.PANEL)
+
+vehicle_mass = ui.text("VehicleMass", "Car Mass = 1000 Kg", 22)
+force_needed = ui.text("ForceRequired", "Force Required = 9800 N", 22)
+force_applied = ui.text("ForceApplied", "Force Applied=150N", 22)
+force_made = ui.text("ForceGenerated", "Force Generated=6000.0N", 22)
+readouts = ui.paint(O("ReadoutPanel", [], [vehicle_mass, force_needed, force_applied, force_made], ui=True), ui.PANEL)
+area1 = ui.text("AreaOne", "Area A1=2m\u00b2", 22)
+dist1 = ui.text("DistanceOne", "Distance D1=", 22)
+fp1 = ui.text("PistonOneFormula", "P1 = F1 / A1", 22, active=False)
+area2 = ui.text("AreaTwo", "Area A2=100 m\u00b2", 22)
+dist2 = ui.text("DistanceTwo", "Distance D2=", 22)
+fp2 = ui.text("PistonTwoFormula", "F2 = P1 x A2", 22, active=False)
+gauge_value = ui.text("GaugeValue", "????", 30)
+# The gauge's reading comes and goes with the piston panels (it stands beside them).
+gauge_panel = ui.paint(O("GaugePanel", [], [ui.text("GaugeTitle", "Gauge (N/m\u00b2)", 22), gauge_value], ui=True),
+                       ui.PANEL)
+p1_panel = ui.paint(O("PistonOnePanel", [], [ui.text("PistonOneTitle", "Piston 1", 24), area1, dist1, fp1, gauge_panel],
+                      ui=True, active=False), ui.YELLOW)
+p2_panel = ui.paint(O("PistonTwoPanel", [], [ui.text("PistonTwoTitle", "Piston 2", 24), area2, dist2, fp2], ui=True,
+                      active=False), ui.YELLOW)
+not_enough = ui.notice("NotEnoughMessage", "The force is not enough to lift the vehicle", ((0, 150), (760, 70), B, B),
+                       (14, 8), 26, ui.YELLOW, active=False)
+not_enough_front = ui.notice("NotEnoughMessageFront", "The force is not enough to lift the vehicle",
+                             ((0, -160), (760, 70), T, T), (14, 8), 26, ui.YELLOW, active=False)
+view_names = [("Above", "Front View"), ("Below", "Basement View"), ("Cross", "Cross View")]
+view_b = [ui.button("%sViewButton" % v, caption) for v, caption in view_names]
+view_caption = ui.text("ViewCaption", "Front View", 22)
+caption_panel = ui.paint(O("ViewCaptionPanel", [], [view_caption], ui=True), ui.PANEL)
+for part in (view_caption, caption_panel):  # a caption, read over any view: no press lands on it
+    part["components"][-1]["raycastTarget"] = False
+reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
+back_b = O("LabBackSpot", [], ui=True)  # the app's own Back stands for the lab's back button
+
+# The tour: its button, exit, banner, objective and hints (one at a time, above the buttons).
+g = own.on(lab, "InstructionDataScriptHydraulicLift")
+HINT_AT = ((0, 240), (820, 64), B, B)
+HINTS = [("crossViewClickI", "CrossHint", "Press Cross View"),
+         ("basementClickI", "BasementHint", "Press Basement View"),
+         ("vehicaleTypeI", "VanHint", "Choose the van"),
+         ("changeCylRadiusI", "AreaHint", "Move the area slider to 200 m\u00b2"),
+         ("pressHereFirstI", "PressHint", "Press the piston"),
+         ("forceTwoClick", "ForceHint", "Choose 200 N, then press again"),
+         ("observePressureGuageI", "ObserveHint", "Watch the van rise"),
+         ("pressureGuageClickI", "GaugeHint", "Press Pressure gauge"),
+         ("dragPressureGuageI", "DragGaugeHint", "Drag the gauge onto the narrow cylinder"),
+         ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
+tour_screen, hint_of, tour_rects = tour.first_visit(
+    g, "Objective: see how a small force on a narrow piston lifts a heavy vehicle", "ObjectiveNextClick", HINTS,
+    HINT_AT, buttons=(("observePressureGuageI", "ObserveNext", "Next", "ObserveVehicleLift"),
+                      ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")))
+guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+
+canvas = ui.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
+                              not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
+                   [objective, banner, guide_b, exit_b], sorting=1)
+SCREEN = {
+    "ChoicePanel": ((30, -190), (520, 560), TL, TL),
+    "ChoicePanel/VehicleTitle": ((0, -8), (480, 30), T, T),
+    "ChoicePanel/CarButton": ((20, -44), (230, 56), TL, TL),
+    "ChoicePanel/VanButton": ((-20, -44), (230, 56), TR, TR),
+    "ChoicePanel/ForceTitle": ((0, -112), (480, 30), T, T),
+    "ChoicePanel/ForceArrow": ((-160, -146), (40, 34), T, T),
+    "ChoicePanel/Force150Button": ((20, -184), (150, 56), TL, TL),
+    "ChoicePanel/Force200Button": ((0, -184), (150, 56), T, T),
+    "ChoicePanel/Force250Button": ((-20, -184), (150, 56), TR, TR),
+    "ChoicePanel/AreaTitle": ((0, -256), (480, 30), T, T),
+    "ChoicePanel/AreaSlider": ((0, -306), (420, 26), T, T),
+    "ChoicePanel/AreaMark0": ((30, -340), (130, 30), TL, TL),
+    "ChoicePanel/AreaMark1": ((0, -340), (130, 30), T, T),
+    "ChoicePanel/AreaMark2": ((-30, -340), (130, 30), TR, TR),
+    "ChoicePanel/PressButton": ((0, 30), (360, 70), B, B),
+    "ReadoutPanel": ((-30, 40), (480, 190), BR, BR),
+    "ReadoutPanel/VehicleMass": ((0, -12), (460, 34), T, T),
+    "ReadoutPanel/ForceRequired": ((0, -54), (460, 34), T, T),
+    "ReadoutPanel/ForceApplied": ((0, -96), (460, 34), T, T),
+    "ReadoutPanel/ForceGenerated": ((0, -138), (460, 34), T, T),
+    "PistonOnePanel": ((30, 40), (380, 190), BL, BL),
+    "PistonTwoPanel": ((430, 40), (380, 190), BL, BL),
+    "PistonOnePanel/GaugePanel": ((800, 0), (260, 110), BL, BL),
+    "PistonOnePanel/GaugePanel/GaugeTitle": ((0, -8), (240, 32), T, T),
+    "PistonOnePanel/GaugePanel/GaugeValue": ((0, 12), (240, 44), B, B),
+    "GaugeButton": ((30, -760), (300, 56), TL, TL),
+    "ViewCaptionPanel": ((-30, -30 - 64 * 4 - 10), (260, 36), TR, TR),
+    "ViewCaptionPanel/ViewCaption": ui.FULL,
+    "ResetButton": ((350, -760), (200, 56), TL, TL),
+    "LabBackSpot": ((0, 0), (1, 1), TL, TL),
+    "TourButton": ((-30, -30), (260, 64), TR, TR),
+    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+    "ObjectivePanel": ((0, 300), (760, 200), T, C),
+    "TitleBar": ((0, -14), (900, 56), T, T),
+}
+for p in ("PistonOnePanel", "PistonTwoPanel"):
+    kids = ["PistonOneTitle", "AreaOne", "DistanceOne", "PistonOneFormula"] if p == "PistonOnePanel" else \
+        ["PistonTwoTitle", "AreaTwo", "DistanceTwo", "PistonTwoFormula"]
+    for i, k in enumerate(kids):
+        SCREEN["%s/%s" % (p, k)] = ((0, -10 - 42 * i), (360, 34), T, T)
+for i, (v, _) in enumerate(view_names):
+    SCREEN["%sViewButton" % v] = ((-30, -110 - 64 * i), (260, 56), TR, TR)
+SCREEN.update(tour_rects)
+ui.lay(canvas, SCREEN)
+ui.legible_tints(canvas)
+
+# --- the components --------------------------------------------------------------------------------
+post = tour.look()[0]
+cam = camera.main(pos=POSES["Above"][0], rot=POSES["Above"][1], fov=60)
+cam["components"].append(own.comp(
+    "CameraSwitch", camAboveFloorGO=R(pose["Above"]), camBelowFloorGO=R(pose["Below"]),
+    camCrossViewGO=R(pose["Cross"]), camAboveFloorB=R(view_b[0]), camBelowFloorB=R(view_b[1]),
+    camCrossViewB=R(view_b[2]), pistonOnePanel=R(p1_panel), pistonTwoPanel=R(p2_panel),
+    camViewText=R(view_caption, "Text"), pressureGuageB=R(gauge_b)))
+cam["components"][-1]["mainCam"] = R(cam, "Transform")  # the switch sits on the camera it moves
+for (v, _), b in zip(view_names, view_b):
+    bind(b, own.call(cam, "CameraSwitch", "Cam%sClicked" % v))
+oil1["components"].append(own.comp("StretchyTethered", targetObj=[R(oil1_floor, "Transform"), R(piston1, "Transform")]))
+ram["components"].append(own.comp("StretchyTethered", targetObj=[R(ram_floor, "Transform"), R(lift_obj, "Transform")]))
+arrow["components"].append(own.comp("DownArrowMovement", pos1=[-160, -146, 0], pos2=[0, -146, 0], pos3=[160, -146, 0]))
+gauge["components"].append(own.comp("PressureGuageMove", moveSpeed=3, pressureValueText=R(gauge_value, "Text")))
+
+lab["components"] = [
+    own.comp("HydraulicLift", oneAreaValue=2, forceApplied=150, factorUp=80, carliftDelay=1, p1LimitValue=1.5,
+             cylinderTwo=R(cyl2), pistonTwo=R(piston2), hydraulicLiquidP2=R(oil2), pistonOne=R(piston1),
+             piston1Referance=R(p1_ref), liftObject=R(lift_obj), liftObjectReferance=R(lift_ref),
+             messageForceImage=R(not_enough), messageForceImageFront=R(not_enough_front),
+             forceandPressureP1=R(fp1), forceandPressureP2=R(fp2), area1Text=R(area1, "Text"),
+             area2Text=R(area2, "Text"), forceAppliedtext=R(force_applied, "Text"),
+             forceGenerated=R(force_made, "Text"), distanceD1=R(dist1, "Text"), distanceD2=R(dist2, "Text"),
+             charAnim1=R(worker, "Animator"), handleAnim=R(handle, "Animator"), cylinderArea=R(area, "Slider"),
+             pressPistonButton=R(press_b, "Button")),
+    own.comp("VehicleSelection", carPrefab=R(car), vanPrefab=R(van), vehicleWeight=R(vehicle_mass, "Text"),
+             forceRequired=R(force_needed, "Text"), carButton=R(car_b, "Button"), vanButton=R(van_b, "Button"),
+             cyanColor=[0.55, 0.88, 0.95, 1], greyColor=[0.85, 0.86, 0.88, 1]),
+    own.comp("UIManager", force150B=R(f150, "Button"), force200B=R(f200, "Button"), force250B=R(f250, "Button"),
+             pressureGImage=R(gauge), backButton=R(back_b), resetButton=R(reset_b, "Button")),
+    own.comp("InstructionDataScriptHydraulicLift", objectivePanel=R(objective),
+             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
+             exitInstructionMode=R(exit_b), instructionImage=R(banner), postProcessing=R(post, "PostProcessVolume"),
+             instructionMode={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                  "colorGrading.saturation": -30}},
+             pressButton=R(press_b, "Button"), pressureGuageButton=R(gauge_b, "Button"), pressureGauge=R(gauge),
+             pressureGuageMovePos=R(gauge_move_to), **{f: R(h) for f, h in hint_of.items()}),
+]
+bind(press_b, lift_call("PressThePistonDown"))
+bind(car_b, car_call("SelectCar"))
+bind(van_b, car_call("SelectVan"))
+bind(f150, ui_call("Click150"))
+bind(f200, ui_call("Click200"))
+bind(f250, ui_call("Click250"))
+bind(gauge_b, ui_call("PressureGuageSelected"))
+bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
+bind(guide_b, g("InstructionClick"))
+bind(exit_b, g("ExitInstructionMode"))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
+                     O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "HydraulicLift.json"), scene)

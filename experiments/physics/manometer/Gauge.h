@@ -1,0 +1,69 @@
+#pragma once
+// The lab's frame: the U-tube's two mercury columns, the switch between the two set-ups (the heated
+// can, the funnel in a liquid), and the screen's formula panels, panels and reset.
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/physics/manometer/LabFrame.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace manometer {
+
+// The two columns: limb A joined to the apparatus, limb B open. A column's height is its local
+// scale along z (x and y stay 1); 3 in both is level.
+class MercuryLevel : public Lab::Thin<MercuryLevel, engine::Behaviour, "MercuryLevel"> {
+  public:
+    engine::Ref<engine::GameObject> uTubeMercury_A, uTubeMercury_B;
+
+    void SetHeights(float a, float b);
+    float HeightA() const;
+    float HeightB() const;
+    static MercuryLevel* Get() { return instance.get(); }
+};
+
+// Shows one set-up of the two and levels the gauge; every load starts with the can.
+class PressureMeasureMediumSwitch
+    : public Lab::Thin<PressureMeasureMediumSwitch, engine::Behaviour, "PressureMeasureMediumSwitch"> {
+  public:
+    engine::Ref<engine::Button> airPressureB, liquidPressureB;
+    engine::Ref<engine::Text> mediumName;
+    engine::Ref<engine::GameObject> airPressureMeasureObjects, liquidPressureMeasureObjects;
+    bool isAirPressure = true;
+
+    void Start() override;
+    void AirPressureMeasure();
+    void LiquidPressureMeasure();
+    void ResetAirPressureMeasure();
+    // Both columns level.
+    void SetUTubeScale();
+    static bool AirShown() { return !instance || instance->isAirPressure; }
+};
+
+class UIManagerManometer : public Lab::Thin<UIManagerManometer, engine::Behaviour, "UIManagerManometer"> {
+  public:
+    engine::Color greyColor{0.62f, 0.64f, 0.68f, 1}, blackColor{0.12f, 0.13f, 0.16f, 1};
+    engine::Ref<engine::GameObject> formulaPanelAir, formulaPanelLiquid;
+    bool isFormulaShown = false;
+    engine::Ref<engine::GameObject> timerPanel;
+    engine::Ref<engine::Text> timerValue;
+    engine::Ref<engine::GameObject> fastSlowBPanel;
+    engine::Ref<engine::GameObject> airPressurePanel, liquidPressurePanel, magnifyinGlassPanel;
+    engine::Ref<engine::Button> resetButton, backButton;
+
+    void Awake() override;
+    // Both formula panels shown, or both hidden.
+    void FormulaToggle();
+    // Time at its normal pace, and the scene loaded afresh.
+    void ResetScene();
+    static UIManagerManometer* Get() { return instance.get(); }
+};
+
+// A button's picture tinted (the chosen medium or liquid).
+void Tint(engine::Button* b, engine::Color c);
+
+}  // namespace manometer

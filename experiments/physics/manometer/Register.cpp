@@ -1,0 +1,235 @@
+// The manometer lab's classes, by the names its scene uses ("manometer.CanObject").
+#include "engine/media/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "experiments/physics/manometer/Aids.h"
+#include "experiments/physics/manometer/Can.h"
+#include "experiments/physics/manometer/Gauge.h"
+#include "experiments/physics/manometer/Liquid.h"
+#include "experiments/physics/manometer/Tour.h"
+#include "experiments/physics/manometer/Views.h"
+
+using namespace manometer;
+
+QUILLET_REGISTER(manometerModule) {
+    kit::ClassOf<Lab, MercuryLevel>()
+        .Field("uTubeMercury_A", &MercuryLevel::uTubeMercury_A)
+        .Field("uTubeMercury_B", &MercuryLevel::uTubeMercury_B);
+    using M = PressureMeasureMediumSwitch;
+    kit::ClassOf<Lab, M>()
+        .Field("airPressureB", &M::airPressureB)
+        .Field("liquidPressureB", &M::liquidPressureB)
+        .Field("mediumName", &M::mediumName)
+        .Field("airPressureMeasureObjects", &M::airPressureMeasureObjects)
+        .Field("liquidPressureMeasureObjects", &M::liquidPressureMeasureObjects)
+        .Field("isAirPressure", &M::isAirPressure)
+        .Method("AirPressureMeasure", &M::AirPressureMeasure)
+        .Method("LiquidPressureMeasure", &M::LiquidPressureMeasure)
+        .Method("ResetAirPressureMeasure", &M::ResetAirPressureMeasure)
+        .Method("SetUTubeScale", &M::SetUTubeScale);
+    using U = UIManagerManometer;
+    kit::ClassOf<Lab, U>()
+        .Field("greyColor", &U::greyColor)
+        .Field("blackColor", &U::blackColor)
+        .Field("formulaPanelAir", &U::formulaPanelAir)
+        .Field("formulaPanelLiquid", &U::formulaPanelLiquid)
+        .Field("isFormulaShown", &U::isFormulaShown)
+        .Field("timerPanel", &U::timerPanel)
+        .Field("timerValue", &U::timerValue)
+        .Field("fastSlowBPanel", &U::fastSlowBPanel)
+        .Field("airPressurePanel", &U::airPressurePanel)
+        .Field("liquidPressurePanel", &U::liquidPressurePanel)
+        .Field("magnifyinGlassPanel", &U::magnifyinGlassPanel)
+        .Field("resetButton", &U::resetButton)
+        .Field("backButton", &U::backButton)
+        .Method("FormulaToggle", &U::FormulaToggle)
+        .Method("ResetScene", &U::ResetScene);
+    using G = MagnifyingGlass;
+    kit::ClassOf<Lab, G>()
+        .Field("magnifingGlassGO", &G::magnifingGlassGO)
+        .Field("setmGlassB", &G::setmGlassB)
+        .Field("resetmGlassB", &G::resetmGlassB)
+        .Field("mGlassStartPos", &G::mGlassStartPos)
+        .Field("mGlassSetPos", &G::mGlassSetPos)
+        .Field("mGlassMovespeed", &G::mGlassMovespeed)
+        .Method("ClickSetMagnifyingGlass", &G::ClickSetMagnifyingGlass)
+        .Method("ClickResetMagnifyingGlass", &G::ClickResetMagnifyingGlass)
+        .Method("DisableParticleMovement", &G::DisableParticleMovement)
+        .Method("EnableParticleMovement", &G::EnableParticleMovement);
+    kit::ClassOf<Lab, ScaleDrag>().Field("minValue", &ScaleDrag::minValue).Field("maxValue", &ScaleDrag::maxValue);
+    kit::ClassOf<Lab, DragMagnifyingGlass>()
+        .Field("xPosMagnifyingMin", &DragMagnifyingGlass::xPosMagnifyingMin)
+        .Field("xPosMagnifyingMax", &DragMagnifyingGlass::xPosMagnifyingMax);
+    using W = WaterBottlesNormalCold;
+    kit::ClassOf<Lab, W>()
+        .Field("liftBottleButton_Normal", &W::liftBottleButton_Normal)
+        .Field("bottle", &W::bottle)
+        .Field("bottlePourPos", &W::bottlePourPos)
+        .Field("fluidFallBattle", &W::fluidFallBattle)
+        .Field("pourSeconds", &W::pourSeconds)
+        .Method("LiftBottelAndRotateNormal", &W::LiftBottelAndRotateNormal)
+        .Method("WaterFallTriggerONNormal", &W::WaterFallTriggerONNormal)
+        .Method("WaterFallTriggerOFFNormal", &W::WaterFallTriggerOFFNormal);
+    using C = CanObject;
+    kit::ClassOf<Lab, C>()
+        .Field("can", &C::can)
+        .Field("canCrushMesh", &C::canCrushMesh)
+        .Field("canRedn", &C::canRedn)
+        .Field("canMaterial", &C::canMaterial)
+        .Field("canMaterialTransperant", &C::canMaterialTransperant)
+        .Field("rubberPipeConnectB", &C::rubberPipeConnectB)
+        .Field("pipeLoose", &C::pipeLoose)
+        .Field("pipeJoined", &C::pipeJoined)
+        .Field("canLiftB", &C::canLiftB)
+        .Field("canBody", &C::canBody)
+        .Field("canInBowlPos", &C::canInBowlPos)
+        .Field("bowlGO", &C::bowlGO)
+        .Field("bowlLiftPos", &C::bowlLiftPos)
+        .Field("bowlMoveSpeed", &C::bowlMoveSpeed)
+        .Field("canWater", &C::canWater)
+        .Field("canWaterLevel", &C::canWaterLevel)
+        .Field("canAudio", &C::canAudio)
+        .Field("waterFallBottle", &C::waterFallBottle)
+        .Field("boilingWaterClip", &C::boilingWaterClip)
+        .Field("canCrushClip", &C::canCrushClip)
+        .Method("RubberPipeConnect", &C::RubberPipeConnect)
+        .Method("LiftCanPlaceInBowl", &C::LiftCanPlaceInBowl)
+        .Method("LiftBowl", &C::LiftBowl)
+        .Method("ResetUTubeScaleZ", &C::ResetUTubeScaleZ)
+        .Method("CanCrush", &C::CanCrush);
+    using B = BurnerSwitchOnOff;
+    kit::ClassOf<Lab, B>()
+        .Field("pressureValue", &B::pressureValue)
+        .Field("burnerOnButton", &B::burnerOnButton)
+        .Field("burnerFlame", &B::burnerFlame)
+        .Field("burnerOnLamp", &B::burnerOnLamp)
+        .Field("burnerOffLamp", &B::burnerOffLamp)
+        .Field("signComparision", &B::signComparision)
+        .Field("signCaption", &B::signCaption)
+        .Field("equalSign", &B::equalSign)
+        .Field("greaterSign", &B::greaterSign)
+        .Field("veryGreaterSign", &B::veryGreaterSign)
+        .Field("lessthanSign", &B::lessthanSign)
+        .Field("value", &B::value)
+        .Field("delay", &B::delay)
+        .Field("waterBoilDelayValue", &B::waterBoilDelayValue)
+        .Field("tubeDecreaseValue_A", &B::tubeDecreaseValue_A)
+        .Field("tubeDecreaseValue_B", &B::tubeDecreaseValue_B)
+        .Field("aMoleculesSpeed", &B::aMoleculesSpeed)
+        .Field("aMoleculesSpeedFactor", &B::aMoleculesSpeedFactor)
+        .Field("airMoleculesMove", &B::airMoleculesMove)
+        .Field("whiteSmoke", &B::whiteSmoke)
+        .Field("canCapObject", &B::canCapObject)
+        .Field("canCapRot", &B::canCapRot)
+        .Method("SwitchOnBurner", &B::SwitchOnBurner)
+        .Method("SwitchOffBurner", &B::SwitchOffBurner)
+        .Method("WaterBoilStop", &B::WaterBoilStop)
+        .Method("PlayWaterBoilingSound", &B::PlayWaterBoilingSound)
+        .Method("LiftCanAutomatic", &B::LiftCanAutomatic);
+    kit::RegisterThin<Lab, BurnerONButtonclicked, BurnerOFFButtonclicked, MouseCursor>();
+    using L = LiquidSelection;
+    kit::ClassOf<Lab, L>()
+        .Field("waterB", &L::waterB)
+        .Field("glycerineB", &L::glycerineB)
+        .Field("alcoholB", &L::alcoholB)
+        .Field("liquidMat", &L::liquidMat)
+        .Field("waterPlane", &L::waterPlane)
+        .Field("water", &L::water)
+        .Field("glycerine", &L::glycerine)
+        .Field("alcohol", &L::alcohol)
+        .Field("waterLiquid", &L::waterLiquid)
+        .Field("glycerineLiquid", &L::glycerineLiquid)
+        .Field("alcoholLiquid", &L::alcoholLiquid)
+        .Field("funnelGO", &L::funnelGO)
+        .Method("WaterSelected", &L::WaterSelected)
+        .Method("GlycerineSelected", &L::GlycerineSelected)
+        .Method("AlcoholSelected", &L::AlcoholSelected);
+    using F = FunnelDrag;
+    kit::ClassOf<Lab, F>()
+        .Field("minValue", &F::minValue)
+        .Field("maxValue", &F::maxValue)
+        .Field("targetStartPos", &F::targetStartPos)
+        .Field("funnelObject", &F::funnelObject)
+        .Field("pipeTop", &F::pipeTop)
+        .Field("funnelPipe", &F::funnelPipe)
+        .Field("pressureInLiquid", &F::pressureInLiquid);
+    using V = CameraSwitchManomater;
+    kit::ClassOf<Lab, V>()
+        .Field("frontCamGO", &V::frontCamGO)
+        .Field("frontCamLiquidGO", &V::frontCamLiquidGO)
+        .Field("leftCamGO", &V::leftCamGO)
+        .Field("rightCamGO", &V::rightCamGO)
+        .Field("topCamGO", &V::topCamGO)
+        .Field("leftCamLiquidGO", &V::leftCamLiquidGO)
+        .Field("rightCamLiquidGO", &V::rightCamLiquidGO)
+        .Field("topCamLiquidGO", &V::topCamLiquidGO)
+        .Field("utubeCloseViewGO", &V::utubeCloseViewGO)
+        .Field("CanCloseViewGO", &V::CanCloseViewGO)
+        .Field("zoomINButton", &V::zoomINButton)
+        .Field("zoomOUTButton", &V::zoomOUTButton)
+        .Field("zoomINButtonCan", &V::zoomINButtonCan)
+        .Field("zoomOUTButtonCan", &V::zoomOUTButtonCan)
+        .Field("mainCam", &V::mainCam)
+        .Field("camMoveSpeed", &V::camMoveSpeed)
+        .Field("frontButton", &V::frontButton)
+        .Field("leftButton", &V::leftButton)
+        .Field("rightButton", &V::rightButton)
+        .Field("topButton", &V::topButton)
+        .Field("camViewText", &V::camViewText)
+        .Method("FrontCameraView", &V::FrontCameraView)
+        .Method("LeftCameraView", &V::LeftCameraView)
+        .Method("RightCameraView", &V::RightCameraView)
+        .Method("TopCameraView", &V::TopCameraView)
+        .Method("UtubeZoomINView", &V::UtubeZoomINView)
+        .Method("UtubeZoomOutView", &V::UtubeZoomOutView)
+        .Method("CanZoomINView", &V::CanZoomINView)
+        .Method("CanZoomOutView", &V::CanZoomOutView);
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("targetAir", &MouseMovement::targetAir)
+        .Field("targetLiquid", &MouseMovement::targetLiquid)
+        .Field("camZoomInButton", &MouseMovement::cameraZoomInButton)
+        .Field("camZoomOutButton", &MouseMovement::cameraZoomOutButton)
+        .Field("isOrbit", &MouseMovement::isOrbit);
+    kit::ClassOf<Lab, PointerDrag>()
+        .Field("EnlargedObj", &PointerDrag::EnlargedObj);
+    using T = InstructionDataScriptManomater;
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, T>(), kit::FirstVisitProfile::Manometer())
+        .Field("cameraLeftClickI", &T::cameraLeftClickI)
+        .Field("cameraFrontClickI", &T::cameraFrontClickI)
+        .Field("cameraZoomInOutI", &T::cameraZoomInOutI)
+        .Field("cameraOrbitI", &T::cameraOrbitI)
+        .Field("tubeConnectI", &T::tubeConnectI)
+        .Field("waterDropI", &T::waterDropI)
+        .Field("canTransparentI", &T::canTransparentI)
+        .Field("canTextureI", &T::canTextureI)
+        .Field("burnerOnI", &T::burnerOnI)
+        .Field("showMoleculeasI", &T::showMoleculeasI)
+        .Field("canZoomI", &T::canZoomI)
+        .Field("tubeZoomI", &T::tubeZoomI)
+        .Field("tubeZoomOutI", &T::tubeZoomOutI)
+        .Field("canLiftI", &T::canLiftI)
+        .Field("measureLiquidI", &T::measureLiquidI)
+        .Field("dragFunnelI", &T::dragFunnelI)
+        .Field("glycerineI", &T::glycerineI)
+        .Field("instructionDoneMI", &T::instructionDoneMI)
+        .Field("uTubeConnectorButton", &T::uTubeConnectorButton)
+        .Field("canCollider", &T::canCollider)
+        .Field("utubeZoomButton", &T::utubeZoomButton)
+        .Field("uTubeZooOutButton", &T::uTubeZooOutButton)
+        .Field("canZoomButton", &T::canZoomButton)
+        .Field("canZoomOutButton", &T::canZoomOutButton)
+        .Field("magnifyingGlassResetButton", &T::magnifyingGlassResetButton)
+        .Field("funnelBottomPos", &T::funnelBottomPos)
+        .Method("ObjectiveNextInstruction", &T::ObjectiveNextInstruction)
+        .Method("CameraZoomInInstruction", &T::CameraZoomInInstruction)
+        .Method("CameraOrbitInstruction", &T::CameraOrbitInstruction)
+        .Method("DragFunnelBottom", &T::DragFunnelBottom);
+}

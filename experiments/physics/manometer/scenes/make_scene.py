@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Writes Manometer.json, the bench of module manometer: a mercury U-tube on its board with the
+sliding scale beside it, and two set-ups joined to it by a rubber pipe. The can: a tin can on a tripod
+over a burner with its on and off knobs, the bottle that pours water into it, the magnifying glass on
+the table and the bowl of cold water the heated can is lifted into. The liquid: a tall vessel of
+water (glycerine, alcohol) and the funnel on its pipe, held by a stand's clamp, that the student
+drags down into it. The screen: the two set-ups' buttons, their readings, the views and close-ups,
+the zoom, the formula panels, reset, the guided tour with its hints, and the guidance with its
+steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner). This file holds only
+the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import labels  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.apparatus import GLASS_WALL, METAL, RUBBER, WOOD, prop, shaped  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+NS = "manometer."
+own = Namespace(NS)
+TITLE = "Manometer: air pressure and liquid pressure"
+PLAN = ("A mercury U-tube shows pressure. Heat the air in a can and watch the mercury climb in the open limb; "
+        "then lower a funnel into a liquid and see the pressure grow with the depth.")
+STEPS = [("JoinPipe", "Press Join the pipe: the can is joined to the U-tube."),
+         ("PourWater", "Press Pour water: the bottle fills the can."),
+         ("BurnerOn", "Press the green knob to light the burner under the can."),
+         ("LiftCan", "When the boil is over, put the can into the bowl of cold water."),
+         ("ChooseLiquid", "Press Liquid pressure, then choose a liquid."),
+         ("DragFunnel", "Drag the funnel down into the liquid and read the pressure.")]
+
+MERCURY = [0.78, 0.8, 0.84, 1]
+TIN = [0.7, 0.72, 0.75, 1]
+TIN_SEE = [0.75, 0.8, 0.85, 0.3]
+COLD = [0.45, 0.7, 0.95, 0.65]
+LIQUIDS = {"water": [0.35, 0.6, 0.95, 0.55], "glycerine": [0.95, 0.88, 0.6, 0.7], "alcohol": [0.85, 0.95, 0.95, 0.45]}
+SURFACES = {k: [c[0] * 0.9, c[1] * 0.9, c[2], min(1, c[3] + 0.2)] for k, c in LIQUIDS.items()}
+
+# --- the U-tube on its board (both set-ups read it) -----------------------------------------------
+LIMB_A, LIMB_B, BEND, TOP = 0.24, 0.36, 0.08, 0.42
+U = [(LIMB_A, TOP, 0), (LIMB_A, BEND, 0), (LIMB_A + 0.012, 0.052, 0), (0.30, 0.042, 0), (LIMB_B - 0.012, 0.052, 0),
+     (LIMB_B, BEND, 0), (LIMB_B, TOP, 0)]
+
+
+def column(name, x):
+    """A mercury column standing in its limb from the bend: its height is its object's z scale (the
+    object turned so that z is up), a unit of it 2 cm of mercury."""
+    bar = prop(name + "Mercury", "cylinder", (0, 0, 0.01), (0.019, 0.01, 0.019), MERCURY, rot=(90, 0, 0))
+    return O(name, [], [bar], pos=(x, BEND, 0), rot=(-90, 0, 0), scale=(1, 1, 3))
+
+
+column_a, column_b = column("ColumnA", LIMB_A), column("ColumnB", LIMB_B)
+bend = apparatus.tube("MercuryBend", U[1:6], 0.0095, MERCURY)
+glass = apparatus.tube("UTubeGlass", U, 0.0125, GLASS_WALL)
+board = apparatus.block("GaugeBoard", (0.30, 0.26, 0.035), (0.26, 0.48, 0.02), WOOD)
+foot = apparatus.block("GaugeFoot", (0.30, 0.01, 0.03), (0.3, 0.02, 0.12), WOOD)
+clips = [apparatus.block("TubeClip%d" % i, (x, y, 0.018), (0.03, 0.012, 0.016), METAL)
+         for i, (x, y) in enumerate(((LIMB_A, 0.3), (LIMB_B, 0.3), (0.30, 0.05), (LIMB_A, 0.11), (LIMB_B, 0.11)))]
+# The limbs' letters in white on the dark wood.
+limb_labels = [labels.ink("LimbALabel", "A", (LIMB_A - 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1]),
+               labels.ink("LimbBLabel", "B", (LIMB_B + 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1])]
+
+# The scale in front of the tube, slid sideways by hand: a rule with a tick each centimetre and its
+# numbers every two.
+# Its origin is its middle, so a press on what the student sees lands on it.
+MID = 0.17
+# The numbers on the rule's left half, the ticks on its right, both on the rule's face.
+ticks = [prop("Tick%d" % k, "cube", (0.027 if k % 2 else 0.024, 0.02 + 0.01 * k - MID, -0.0035),
+              (0.012 if k % 2 else 0.02, 0.0015, 0.001), [0.1, 0.1, 0.1, 1]) for k in range(31)]
+numbers = [labels.ink("Mark%d" % k, str(k), (-0.012, 0.02 + 0.01 * k - MID, -0.004), 0.006) for k in range(0, 31, 4)]
+rule = apparatus.block("ScaleRule", (0, 0, 0), (0.075, 0.34, 0.006), [1, 0.98, 0.9, 1])
+scale = O("Scale", [{"type": "BoxCollider", "size": [0.075, 0.34, 0.01], "center": [0, 0, 0]}],
+          [rule] + ticks + numbers, pos=(0.0, 0.02 + MID, 0), tag="Scale")
+scale_holder = O("ScaleHolder", [], [scale], pos=(0.3, 0.0, -0.03))
+gauge = O("UTube", [], [board, foot, glass, bend, column_a, column_b, scale_holder] + clips + limb_labels)
+
+# --- the can set-up --------------------------------------------------------------------------------
+CAN_X, CAN_FOOT, CAN_H = -0.2, 0.3, 0.18
+flame = O("Flame", active=False)
+burner = apparatus.burner("Burner", (CAN_X, 0, 0), flame=flame)
+tripod = apparatus.tripod("Tripod", (CAN_X, 0, 0), height=CAN_FOOT)
+can_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.07, CAN_H), (0.066, CAN_H + 0.004), (0, CAN_H + 0.004)],
+                            40).outward()
+can = shaped("Can", can_mesh, "tin-can", (0, CAN_H / 2, 0), (0.14, CAN_H / 2, 0.14), TIN)
+can["components"].append({"type": "BoxCollider", "size": [2, 2.05, 2]})
+crushed_mesh = geometry.revolve([(0, 0), (0.07, 0), (0.05, 0.05), (0.072, 0.09), (0.045, 0.13), (0.066, CAN_H),
+                                 (0, CAN_H + 0.004)], 40).outward()
+crushed = shaped("CrushedCan", crushed_mesh, "tin-can-crushed", (0, CAN_H / 2, 0), (0.14, CAN_H / 2, 0.14), TIN,
+                 active=False)
+can_water = prop("CanWater", "cylinder", (0, 0.003, 0), (0.13, 0.001, 0.13), LIQUIDS["water"], active=False)
+water_level = O("CanWaterLevel", pos=(0, 0.003, 0), scale=(0.13, 0.035, 0.13))
+cap = apparatus.barrel("CanCap", (0.035, CAN_H + 0.012, 0), (0.03, 0.008, 0.03), [0.3, 0.3, 0.32, 1])
+cap_open = O("CanCapOpen", pos=(0.06, CAN_H + 0.016, 0), rot=(0, 0, -35))
+molecules = [prop("AirMolecule%d" % k, "sphere", (-0.04 + 0.027 * (k % 4), CAN_H - 0.05 - 0.035 * (k // 4), -0.02 + 0.01 * (k % 3)),
+                  (0.012, 0.012, 0.012), [0.95, 0.35, 0.25, 1], active=False) for k in range(8)]
+steam = O("Steam", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
+                                                        "startSize": 0.03, "startSpeed": 0.08, "startLifetime": 1.2,
+                                                        "startColor": [1, 1, 1, 0.6]},
+                     "emission": {"rateOverTime": 18}}], pos=(0.035, CAN_H + 0.03, 0))
+can_body = O("CanBody", [], [can, crushed, can_water, water_level, cap, cap_open, steam] + molecules,
+             pos=(CAN_X, CAN_FOOT, 0))
+can_in_bowl = O("CanInBowlPos", pos=(-0.62, 0.03, 0))
+
+# The bottle of water beside the can, and where it tips over the can to pour.
+bottle_mesh = geometry.revolve([(0, 0), (0.04, 0), (0.042, 0.005), (0.042, 0.14), (0.02, 0.18), (0.014, 0.2),
+                                (0.014, 0.215), (0, 0.215)], 32).outward()
+bottle = O("Bottle", [], [shaped("BottleGlass", bottle_mesh, "bottle", (0, 0.1075, 0), (0.084, 0.1075, 0.084),
+                                 GLASS_WALL),
+                          prop("BottleWater", "cylinder", (0, 0.06, 0), (0.07, 0.055, 0.07), LIQUIDS["water"])],
+           pos=(-0.45, 0, -0.02))
+bottle_pour = O("BottlePourPos", pos=(-0.33, 0.52, 0), rot=(0, 0, -115))
+water_fall = prop("WaterFall", "cylinder", (-0.205, 0.55, 0), (0.01, 0.06, 0.01), LIQUIDS["water"], active=False)
+
+# The bowl of cold water the can is put into; it rises round the can.
+bowl = apparatus.beaker("Bowl", (-0.62, 0, 0), height=0.12, radius=0.1, liquid=0.6, liquid_color=COLD)
+bowl_lift = O("BowlLiftPos", pos=(-0.62, 0.06, 0))
+
+# The rubber pipe: joined, from the can's cap over to limb A; loose, hanging from limb A.
+pipe_joined = apparatus.tube("PipeJoined", [(CAN_X + 0.035, CAN_FOOT + CAN_H + 0.016, 0),
+                                            (CAN_X + 0.035, 0.58, 0), (0.0, 0.64, 0), (LIMB_A, 0.52, 0),
+                                            (LIMB_A, TOP - 0.004, 0)], 0.008, RUBBER, active=False)
+pipe_loose = apparatus.tube("PipeLoose", [(LIMB_A, TOP - 0.004, 0), (LIMB_A, 0.5, 0), (0.17, 0.52, 0),
+                                          (0.12, 0.3, 0), (0.12, 0.012, 0), (0.06, 0.008, 0)], 0.008, RUBBER)
+
+# The magnifying glass: on the table, and set up in front of the can.
+lens = prop("GlassLens", M.asset(M.lens(0.05, 0.012, 0.2), "magnifier-lens"), (0, 0, 0), (1, 1, 1),
+            [0.85, 0.95, 1, 0.35], rot=(90, 0, 0))
+rim = prop("GlassRim", M.asset(geometry.sweep([(0.051 * __import__("math").cos(a / 16 * 6.2832), 0,
+                                                0.051 * __import__("math").sin(a / 16 * 6.2832)) for a in range(17)],
+                                              0.004, sides=8), "magnifier-rim"), (0, 0, 0), (1, 1, 1), [0.2, 0.2, 0.22, 1],
+           rot=(90, 0, 0))
+handle = apparatus.barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
+magnifier = O("MagnifyingGlass", [{"type": "BoxCollider", "size": [0.11, 0.22, 0.02], "center": [0, -0.04, 0]}],
+              [lens, rim, handle], pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0), tag="MagnifyingGlass")
+glass_start = O("GlassStartPos", pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0))
+glass_set = O("GlassSetPos", pos=(CAN_X, 0.42, -0.16), rot=(0, 0, 0))
+
+# The burner's knobs and lamps on their box.
+knob_on = apparatus.barrel("KnobOn", (-0.03, 0.07, 0), (0.026, 0.012, 0.026), [0.15, 0.7, 0.25, 1])
+knob_on["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
+knob_off = apparatus.barrel("KnobOff", (0.03, 0.07, 0), (0.026, 0.012, 0.026), [0.8, 0.2, 0.15, 1])
+knob_off["components"].append({"type": "BoxCollider", "size": [1.2, 2.5, 1.2]})
+lamp_on = prop("LampOn", "sphere", (-0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.25, 0.25, 0.27, 1])
+lamp_off = prop("LampOff", "sphere", (0.03, 0.035, -0.032), (0.012, 0.012, 0.012), [0.95, 0.25, 0.2, 1])
+control = O("BurnerControl", [], [apparatus.block("ControlBox", (0, 0.03, 0), (0.12, 0.06, 0.06), [0.3, 0.32, 0.36, 1]),
+                                  knob_on, knob_off, lamp_on, lamp_off], pos=(0.0, 0, -0.12))
+knob_on["components"].append(own.comp("BurnerONButtonclicked"))
+knob_off["components"].append(own.comp("BurnerOFFButtonclicked"))
+
+air_group = O("AirPressureSetup", [], [burner, tripod, can_body, can_in_bowl, bottle, bottle_pour, water_fall, bowl,
+                                       bowl_lift, pipe_joined, pipe_loose, magnifier, glass_start, glass_set, control])
+
+# --- the liquid set-up -----------------------------------------------------------------------------
+VESSEL_X = -0.2
+# The funnel hangs in a frame 0.19 below the table: its local height 0.5 is the liquid's surface, its
+# lowest stop 0.2 just off the vessel's floor.
+RIG_Y = -0.19
+vessel = shaped("VesselGlass", M.measuring_cylinder(0.1, 0.34), "vessel", (0, 0.17, 0), (0.2, 0.17, 0.2),
+                GLASS_WALL)
+liquid_body = prop("VesselLiquid", "cylinder", (0, 0.155, 0), (0.185, 0.15, 0.185), LIQUIDS["water"])
+surface = prop("VesselSurface", "cylinder", (0, 0.306, 0), (0.186, 0.002, 0.186), SURFACES["water"])
+vessel_group = O("Vessel", [], [vessel, liquid_body, surface], pos=(VESSEL_X, 0, 0))
+funnel_mesh = M.funnel(0.05, 0.09, 0.007, 0.04)
+funnel = O("Funnel", [{"type": "BoxCollider", "size": [0.12, 0.12, 0.12], "center": [0, 0.05, 0]}],
+           [prop("FunnelGlass", M.asset(funnel_mesh, "thistle-funnel"), (0, 0.09, 0), (1, 1, 1), GLASS_WALL,
+                 rot=(180, 0, 0)),
+            prop("FunnelSkin", "cylinder", (0, 0.002, 0), (0.1, 0.001, 0.1), [0.85, 0.75, 0.6, 0.8])],
+           pos=(0, 0.55, 0), tag="RubberPipeArrow")
+funnel_start = O("FunnelStartPos", pos=(0, 0.55, 0))
+funnel_bottom = O("FunnelBottomPos", pos=(0, 0.2, 0))
+rig = O("FunnelRig", [], [funnel, funnel_start, funnel_bottom], pos=(VESSEL_X, RIG_Y, 0))
+stand = apparatus.stand_and_clamp("Stand", (-0.5, 0, 0.0), height=0.78, clamp_at=0.62, reach=0.35, grip=0.009)
+pipe_top = O("PipeTop", pos=(VESSEL_X, 0.62, 0))
+funnel_pipe = prop("FunnelPipe", "cylinder", (VESSEL_X, 0.5, 0), (0.016, 0.1, 0.016), RUBBER)
+pipe_over = apparatus.tube("PipeOver", [(VESSEL_X, 0.62, 0), (VESSEL_X, 0.66, 0), (0.0, 0.68, 0), (LIMB_A, 0.54, 0),
+                                        (LIMB_A, TOP - 0.004, 0)], 0.008, RUBBER)
+liquid_group = O("LiquidPressureSetup", [], [vessel_group, rig, stand, pipe_top, funnel_pipe, pipe_over], active=False)
+
+table = apparatus.table(size=(2.4, 0.06, 1.2), color=[0.72, 0.6, 0.45, 1])
+wall = prop("Wall", "cube", (0, 0.8, 0.6), (2.6, 2.0, 0.04), [0.88, 0.9, 0.92, 1])
+target_air = O("TargetAir", pos=(0.0, 0.3, 0))
+target_liquid = O("TargetLiquid", pos=(0.0, 0.32, 0))
+
+# --- camera poses (local values taken as the world's) ---------------------------------------------
+POSES = {"Front": ((0.0, 0.42, -1.15), (8, 0, 0)), "Left": ((-1.05, 0.45, -0.4), (12, 68, 0)),
+         "Right": ((1.05, 0.45, -0.4), (12, -68, 0)), "Top": ((0.0, 1.6, 0.0), (90, 0, 0)),
+         "FrontLiquid": ((0.0, 0.42, -1.15), (8, 0, 0)), "LeftLiquid": ((-1.0, 0.45, -0.4), (12, 68, 0)),
+         "RightLiquid": ((1.0, 0.45, -0.4), (12, -68, 0)), "TopLiquid": ((0.0, 1.6, 0.0), (90, 0, 0)),
+         "UTubeClose": ((0.3, 0.27, -0.5), (3, 0, 0)), "CanClose": ((CAN_X, 0.42, -0.45), (6, 0, 0))}
+pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+poses = O("CameraPoses", [], list(pose.values()))
+
+# --- the screen ------------------------------------------------------------------------------------
+T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+lab = O("Manometer")
+tui = own.on(lab, "UIManagerManometer")
+switch_call = own.on(lab, "PressureMeasureMediumSwitch")
+views_call = own.on(lab, "CameraSwitchManomater")
+
+title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 32)
+air_b = ui.button("AirPressureButton", "Air pressure: the can", color=ui.NAVY)
+liquid_b = ui.button("LiquidPressureButton", "Liquid pressure: the funnel", color=[0.38, 0.4, 0.46, 1])
+medium = ui.text("MediumCaption", "can", 24)
+medium_panel = ui.paint(O("MediumCaptionPanel", [], [medium], ui=True), ui.PANEL)
+for part in (medium, medium_panel):  # a caption: a drag of the view may start under it
+    part["components"][-1]["raycastTarget"] = False
+medium_bar = ui.group("MediumBar", [air_b, liquid_b], ((0, -82), (900, 60), T, T))
+
+# The can's reading, its sign and the boil timer (left).
+pressure_value = ui.text("CanPressureValue", "101.33 kPa", 40)
+sign_text = ui.text("CanSign", "Pressure in the can = air outside", 22)
+sign = ui.paint(O("SignImage", [], ui=True), [1, 1, 1, 0])
+air_panel = ui.paint(O("AirPressurePanel", [], [ui.text("CanPressureTitle", "Pressure of the air in the can", 24),
+                                                pressure_value, sign_text, sign], ui=True), ui.PANEL)
+timer_value = ui.text("TimerValue", "30", 30)
+timer_panel = ui.paint(O("TimerPanel", [], [ui.text("TimerTitle", "Boil countdown", 22), timer_value],
+                         ui=True, active=False), ui.YELLOW)
+fast_slow = ui.group("FastSlowPanel", [], ((0, 0), (10, 10), BL, BL), active=False)
+pipe_b = ui.button("JoinPipeButton", "Join the pipe")
+pour_b = ui.button("PourWaterButton", "Pour water")
+pour_b["components"][-1]["interactable"] = False
+lift_b = ui.button("LiftCanButton", "Lift the can into the bowl", active=False)
+air_buttons = ui.group("CanButtons", [pipe_b, pour_b, lift_b], ((0, 36), (1000, 64), B, B))
+glass_set_b = ui.button("SetGlassButton", "Set the magnifying glass")
+glass_reset_b = ui.button("PutGlassBackButton", "Put the glass back", active=False)
+glass_panel = ui.group("MagnifyingGlassPanel", [glass_set_b, glass_reset_b], ((30, 320), (360, 64), BL, BL),
+                       active=False)
+
+# The liquid's reading and the three liquids (left).
+liquid_value = ui.text("LiquidPressureValue", "101.33 kPa", 40)
+water_b = ui.button("WaterButton", "Water", color=ui.WHITE)
+glycerine_b = ui.button("GlycerineButton", "Glycerine", color=ui.WHITE)
+alcohol_b = ui.button("AlcoholButton", "Alcohol", color=ui.WHITE)
+for b in (water_b, glycerine_b, alcohol_b):
+    b["children"][0]["components"][0]["color"] = list(ui.INK)
+    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
+    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
+liquid_panel = ui.paint(O("LiquidPressurePanel", [], [ui.text("LiquidPressureTitle", "Pressure at the funnel", 24),
+                                                      liquid_value, ui.text("LiquidHint", "Drag the funnel down", 20),
+                                                      water_b, glycerine_b, alcohol_b], ui=True, active=False), ui.PANEL)
+
+formula_b = ui.button("FormulaButton", "Formula")
+formula_air = ui.notice("FormulaAir", "P = P0 + \u03c1 g \u0394h\n\u0394h = 2 x (B - A) cm of mercury, "
+                        "\u03c1 = 13593 kg/m\u00b3", ((30, 420), (520, 100), BL, BL), (14, 8), 22, active=False)
+formula_liquid = ui.notice("FormulaLiquid", "Deeper in the liquid: a larger \u0394h.\nA denser liquid: "
+                           "a larger \u0394h at the same depth.", ((30, 540), (520, 100), BL, BL), (14, 8), 22,
+                           active=False)
+reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
+
+# The views and the close-ups (right).
+view_names = ["Front", "Left", "Right", "Top"]
+view_b = [ui.button("%sViewButton" % v, "%s view" % v) for v in view_names]
+view_caption = ui.text("ViewCaption", "Front View", 22)
+tube_in = ui.button("UTubeCloseButton", "U-tube close-up")
+tube_out = ui.button("UTubeBackButton", "Back from the U-tube", active=False)
+can_in = ui.button("CanCloseButton", "Can close-up")
+can_out = ui.button("CanBackButton", "Back from the can", active=False)
+zoom = ui.slider("ZoomSlider", 20, 120, 60)
+zoom_in = ui.button("ZoomIn", "Zoom +")
+zoom_out = ui.button("ZoomOut", "Zoom -")
+touch_hint = ui.notice("TouchHint", "Pinch to zoom, drag one finger to look round", ((0, 200), (640, 60), B, B),
+                       active=False)
+
+# The tour: its button, exit, banner, objective and hints (one at a time, above the buttons).
+g = own.on(lab, "InstructionDataScriptManomater")
+HINT_AT = ((0, 190), (820, 64), B, B)
+HINTS = [("cameraLeftClickI", "LeftHint", "Press Left view"),
+         ("cameraFrontClickI", "FrontHint", "Press Front view"),
+         ("cameraZoomInOutI", "ZoomHint", "Zoom with the mouse wheel"),
+         ("cameraOrbitI", "OrbitHint", "Drag on the bench to look round it"),
+         ("tubeConnectI", "PipeHint", "Press Join the pipe"),
+         ("waterDropI", "PourHint", "Press Pour water"),
+         ("canTransparentI", "SeeThroughHint", "Press on the can to see inside it"),
+         ("canTextureI", "OpaqueHint", "When the water has poured, press on the can again"),
+         ("burnerOnI", "BurnerHint", "Press the green knob to light the burner"),
+         ("showMoleculeasI", "GlassHint", "Press Set the magnifying glass to watch the air"),
+         ("canZoomI", "CanZoomHint", "Press Can close-up"),
+         ("tubeZoomI", "TubeZoomHint", "Press U-tube close-up: read limbs A and B"),
+         ("tubeZoomOutI", "TubeBackHint", "Press Back from the U-tube"),
+         ("canLiftI", "LiftHint", "The boil is over: press Lift the can into the bowl"),
+         ("measureLiquidI", "LiquidHint", "Press Liquid pressure"),
+         ("dragFunnelI", "FunnelHint", "Drag the funnel down to the bottom of the vessel"),
+         ("glycerineI", "GlycerineHint", "Press Glycerine and take the funnel down again"),
+         ("instructionDoneMI", "TourDone", "Well done! Leave the tour to try it on your own.")]
+tour_screen, hint_of, tour_rects = tour.first_visit(
+    g, "Objective: see how a manometer measures the pressure of a gas and of a liquid", "ObjectiveNextInstruction",
+    HINTS, HINT_AT, buttons=(("cameraZoomInOutI", "ZoomForMe", "Zoom for me", "CameraZoomInInstruction"),
+                             ("cameraOrbitI", "TurnForMe", "Turn for me", "CameraOrbitInstruction"),
+                             ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")))
+guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+
+canvas = ui.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
+                              glass_panel, formula_b, formula_air, formula_liquid, reset_b] + view_b +
+                   [view_caption, tube_in, tube_out, can_in, can_out, zoom, zoom_in, zoom_out, touch_hint, fast_slow] +
+                   hints + [objective, banner, guide_b, exit_b], sorting=1)
+SCREEN = {
+    "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
+    "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
+    "MediumCaptionPanel": ((0, -146), (200, 36), T, T),
+    "MediumCaptionPanel/MediumCaption": ui.FULL,
+    "AirPressurePanel": ((30, -200), (480, 220), TL, TL),
+    "AirPressurePanel/CanPressureTitle": ((0, -10), (460, 34), T, T),
+    "AirPressurePanel/CanPressureValue": ((0, -56), (460, 56), T, T),
+    "AirPressurePanel/CanSign": ((0, -124), (460, 34), T, T),
+    "AirPressurePanel/SignImage": ((0, 14), (40, 20), B, B),
+    "TimerPanel": ((30, -440), (480, 90), TL, TL),
+    "TimerPanel/TimerTitle": ((0, -8), (460, 32), T, T),
+    "TimerPanel/TimerValue": ((0, 8), (460, 40), B, B),
+    "LiquidPressurePanel": ((30, -200), (480, 300), TL, TL),
+    "LiquidPressurePanel/LiquidPressureTitle": ((0, -10), (460, 34), T, T),
+    "LiquidPressurePanel/LiquidPressureValue": ((0, -56), (460, 56), T, T),
+    "LiquidPressurePanel/LiquidHint": ((0, -124), (460, 30), T, T),
+    "LiquidPressurePanel/WaterButton": ((20, 30), (135, 60), BL, BL),
+    "LiquidPressurePanel/GlycerineButton": ((0, 30), (150, 60), B, B),
+    "LiquidPressurePanel/AlcoholButton": ((-20, 30), (135, 60), BR, BR),
+    "CanButtons/JoinPipeButton": ((0, 0), (300, 64), L, L),
+    "CanButtons/PourWaterButton": ((0, 0), (300, 64), C, C),
+    "CanButtons/LiftCanButton": ((0, 0), (360, 64), RIGHT, RIGHT),
+    "MagnifyingGlassPanel/SetGlassButton": ui.FULL,
+    "MagnifyingGlassPanel/PutGlassBackButton": ui.FULL,
+    "FormulaButton": ((30, 36), (200, 64), BL, BL),
+    "ResetButton": ((250, 36), (180, 64), BL, BL),
+    "ViewCaption": ((-30, -190), (260, 32), TR, TR),
+    "ZoomSlider": ((-40, 260), (240, 26), BR, BR),
+    "ZoomOut": ((-160, 300), (120, 56), BR, BR),
+    "ZoomIn": ((-30, 300), (120, 56), BR, BR),
+    "UTubeCloseButton": ((-30, 190), (260, 56), BR, BR),
+    "UTubeBackButton": ((-30, 190), (260, 56), BR, BR),
+    "CanCloseButton": ((-30, 120), (260, 56), BR, BR),
+    "CanBackButton": ((-30, 120), (260, 56), BR, BR),
+    "TourButton": ((-30, -30), (260, 64), TR, TR),
+    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+    "ObjectivePanel": ((0, 0), (760, 200), T, (0.5, -2.4)),
+    "TitleBar": ((0, -14), (900, 56), T, T),
+}
+for i, v in enumerate(view_names):
+    SCREEN["%sViewButton" % v] = ((-30, -230 - 64 * i), (260, 56), TR, TR)
+SCREEN.update(tour_rects)
+ui.lay(canvas, SCREEN)
+ui.legible_tints(canvas)
+
+# --- the components --------------------------------------------------------------------------------
+post = tour.look()[0]
+cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
+cam["components"] += [
+    own.comp("MouseMovement", target=R(target_air, "Transform"), targetAir=R(target_air, "Transform"),
+             targetLiquid=R(target_liquid, "Transform"), distance=1.2, yMinLimit=0, yMaxLimit=80, xSpeed=60,
+             ySpeed=60, cameraZoomInOutSlider=R(zoom, "Slider"), camZoomInButton=R(zoom_in, "Button"),
+             camZoomOutButton=R(zoom_out, "Button"), mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=120,
+             ZoomMaxBound=100),
+    own.comp("MouseCursor")]
+bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
+bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+zoom["components"][0]["onValueChanged"] = [own.call(cam, "MouseMovement", "SliderValueCameraChanged")]
+
+lab["components"] = [
+    own.comp("MercuryLevel", uTubeMercury_A=R(column_a), uTubeMercury_B=R(column_b)),
+    own.comp("PressureMeasureMediumSwitch", airPressureB=R(air_b, "Button"), liquidPressureB=R(liquid_b, "Button"),
+             mediumName=R(medium, "Text"), airPressureMeasureObjects=R(air_group),
+             liquidPressureMeasureObjects=R(liquid_group)),
+    own.comp("UIManagerManometer", greyColor=[0.38, 0.4, 0.46, 1], blackColor=ui.NAVY, formulaPanelAir=R(formula_air),
+             formulaPanelLiquid=R(formula_liquid), timerPanel=R(timer_panel), timerValue=R(timer_value, "Text"),
+             fastSlowBPanel=R(fast_slow), airPressurePanel=R(air_panel), liquidPressurePanel=R(liquid_panel),
+             magnifyinGlassPanel=R(glass_panel), resetButton=R(reset_b, "Button")),
+    own.comp("MagnifyingGlass", magnifingGlassGO=R(magnifier), setmGlassB=R(glass_set_b, "Button"),
+             resetmGlassB=R(glass_reset_b, "Button"), mGlassStartPos=R(glass_start), mGlassSetPos=R(glass_set),
+             mGlassMovespeed=1.5),
+    own.comp("ScaleDrag"),
+    own.comp("DragMagnifyingGlass", xPosMagnifyingMin=CAN_X - 0.12, xPosMagnifyingMax=CAN_X + 0.12),
+    own.comp("WaterBottlesNormalCold", liftBottleButton_Normal=R(pour_b, "Button"), bottle=R(bottle),
+             bottlePourPos=R(bottle_pour), fluidFallBattle=R(water_fall), pourSeconds=6),
+    {"type": "AudioSource", "playOnAwake": False},
+]
+# The can takes the press on itself.
+can["components"].append(
+    own.comp("CanObject", can=R(can), canCrushMesh=R(crushed), canRedn=R(can, "MeshRenderer"),
+             canMaterial={"colors": {"_Color": TIN}}, canMaterialTransperant={"colors": {"_Color": TIN_SEE}},
+             rubberPipeConnectB=R(pipe_b), pipeLoose=R(pipe_loose), pipeJoined=R(pipe_joined), canLiftB=R(lift_b),
+             canBody=R(can_body), canInBowlPos=R(can_in_bowl), bowlGO=R(bowl), bowlLiftPos=R(bowl_lift),
+             bowlMoveSpeed=1, canWater=R(can_water), canWaterLevel=R(water_level), canAudio=R(lab, "AudioSource")))
+lab["components"] += [
+    own.comp("BurnerSwitchOnOff", pressureValue=R(pressure_value, "Text"), signCaption=R(sign_text, "Text"),
+             burnerOnButton=R(knob_on), burnerFlame=R(flame), burnerOnLamp=R(lamp_on, "MeshRenderer"),
+             burnerOffLamp=R(lamp_off, "MeshRenderer"), signComparision=R(sign, "Image"), value=30, delay=2,
+             waterBoilDelayValue=60, aMoleculesSpeed=1, aMoleculesSpeedFactor=0.05,
+             airMoleculesMove=[R(m) for m in molecules], whiteSmoke=R(steam, "ParticleSystem"), canCapObject=R(cap),
+             canCapRot=R(cap_open)),
+    own.comp("LiquidSelection", waterB=R(water_b, "Button"), glycerineB=R(glycerine_b, "Button"),
+             alcoholB=R(alcohol_b, "Button"), liquidMat=R(liquid_body, "MeshRenderer"),
+             waterPlane=R(surface, "MeshRenderer"), funnelGO=R(funnel),
+             **{k: {"colors": {"_Color": c}} for k, c in LIQUIDS.items()},
+             **{k + "Liquid": {"colors": {"_Color": c}} for k, c in SURFACES.items()}),
+    own.comp("FunnelDrag", minValue=0.2, maxValue=0.7, targetStartPos=R(funnel_start), funnelObject=R(funnel),
+             pipeTop=R(pipe_top), funnelPipe=R(funnel_pipe), pressureInLiquid=R(liquid_value, "Text")),
+    own.comp("CameraSwitchManomater", frontCamGO=R(pose["Front"]), frontCamLiquidGO=R(pose["FrontLiquid"]),
+             leftCamGO=R(pose["Left"]), rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]),
+             leftCamLiquidGO=R(pose["LeftLiquid"]), rightCamLiquidGO=R(pose["RightLiquid"]),
+             topCamLiquidGO=R(pose["TopLiquid"]), utubeCloseViewGO=R(pose["UTubeClose"]),
+             CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in), zoomOUTButton=R(tube_out),
+             zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), mainCam=R(cam), camMoveSpeed=1.5,
+             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
+             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"),
+             camViewText=R(view_caption, "Text")),
+    own.comp("InstructionDataScriptManomater", objectivePanel=R(objective),
+             objectiveTransform=R(objective, "RectTransform"), instrusctionButton=R(guide_b, "Button"),
+             exitInstruction=R(exit_b), instructionImage=R(banner), postProcessVolume=R(post, "PostProcessVolume"),
+             instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                        "colorGrading.saturation": -30}},
+             uTubeConnectorButton=R(pipe_b, "Button"), canCollider=R(can, "BoxCollider"),
+             utubeZoomButton=R(tube_in, "Button"), uTubeZooOutButton=R(tube_out, "Button"),
+             canZoomButton=R(can_in, "Button"), canZoomOutButton=R(can_out, "Button"),
+             magnifyingGlassResetButton=R(glass_reset_b, "Button"), funnelBottomPos=R(funnel_bottom),
+             **{f: R(h) for f, h in hint_of.items()}),
+]
+bind(air_b, switch_call("AirPressureMeasure"))
+bind(liquid_b, switch_call("LiquidPressureMeasure"))
+bind(reset_b, tui("ResetScene"))
+bind(formula_b, tui("FormulaToggle"))
+bind(glass_set_b, own.call(lab, "MagnifyingGlass", "ClickSetMagnifyingGlass"))
+bind(glass_reset_b, own.call(lab, "MagnifyingGlass", "ClickResetMagnifyingGlass"))
+bind(pipe_b, own.call(can, "CanObject", "RubberPipeConnect"))
+bind(lift_b, own.call(can, "CanObject", "LiftCanPlaceInBowl"))
+bind(pour_b, own.call(lab, "WaterBottlesNormalCold", "LiftBottelAndRotateNormal"))
+bind(water_b, own.call(lab, "LiquidSelection", "WaterSelected"))
+bind(glycerine_b, own.call(lab, "LiquidSelection", "GlycerineSelected"))
+bind(alcohol_b, own.call(lab, "LiquidSelection", "AlcoholSelected"))
+for v, b in zip(view_names, view_b):
+    bind(b, views_call("%sCameraView" % v))
+bind(tube_in, views_call("UtubeZoomINView"))
+bind(tube_out, views_call("UtubeZoomOutView"))
+bind(can_in, views_call("CanZoomINView"))
+bind(can_out, views_call("CanZoomOutView"))
+bind(guide_b, g("InstructionClick"))
+bind(exit_b, g("ExitInstructionMode"))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, gauge, air_group, liquid_group,
+                     target_air, target_liquid, poses, lab, post, canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Manometer.json"), scene)

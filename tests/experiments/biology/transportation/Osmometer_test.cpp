@@ -1,0 +1,320 @@
+// The potato osmometer and the frame around it, headless from the module's own scene: the lab
+// objects in their order (a click out of turn does nothing), each clip's result on the bench, the
+// clock, the liquid rising and the conclusion, the reset in the middle of the last steps, the way
+// back, the tab groups and the labels button's guidance reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/biology/transportation/Frame.h"
+#include "experiments/biology/transportation/Osmometer.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/biology/transportation/TransportLab.h"
+
+namespace {
+
+using namespace TransportationInAnimalsAndPlants;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+using transport_test::kScene;
+const std::string kBench = "PotatoWorld/PotatoBench/";
+const std::string kUi = "UICanvas/PotatoUI/";
+
+class TransportationPotatoBench : public transport_test::TransportLab {
+  protected:
+    void Open() {
+        Click("UICanvas/TabBar/PlantsTab");
+        Click("UICanvas/TabBar/PlantsRow/PotatoTab");
+    }
+    void Press(const std::string& object) { engine::testkit::PressPart(world, kBench + object); }
+    // Clicks the object and lets its clip run to its end.
+    void Play(const std::string& object) {
+        Press(object);
+        world.RunFor(3.5f);
+    }
+    TransportationActivity* Bench() { return Obj(kBench)->GetComponent<TransportationActivity>(); }
+    engine::Vector3 At(const std::string& object) { return Obj(kBench + object)->transform()->localPosition; }
+};
+
+TEST_F(TransportationPotatoBench, OpensOnTheUntouchedBenchWithItsFirstStep) {
+    Open();
+    EXPECT_FALSE(Shown("UICanvas/TabBar"));
+    EXPECT_TRUE(Shown(kBench + "Potato/PotatoCap"));
+    EXPECT_FALSE(Shown(kBench + "Potato/PotatoLiquid"));
+    EXPECT_FALSE(Shown(kBench + "PetriDish/PetriWater"));
+    EXPECT_FALSE(Shown(kUi + "Conclusion"));
+    EXPECT_FALSE(Shown("ConceptCirculatoryWorld"));
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::KnifeCuttingPotato);
+    EXPECT_TRUE(kit::AtStep(kPotatoActivity));
+}
+
+TEST_F(TransportationPotatoBench, AClickOutOfTurnPlaysNothingAndReportsNothing) {
+    Open();
+    const int counter = kit::GuidanceCounter();
+    for (const char* object : {"WaterBeaker", "Potato", "SugarSolution", "Pin"}) {
+        const engine::Vector3 before = At(object);
+        Press(object);
+        world.RunFor(1.5f);
+        EXPECT_EQ(At(object).x, before.x) << object;
+        EXPECT_EQ(At(object).y, before.y) << object;
+        EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::KnifeCuttingPotato) << object;
+        EXPECT_EQ(kit::GuidanceCounter(), counter) << object;
+    }
+    EXPECT_FALSE(Shown(kBench + "PetriDish/PetriWater"));
+}
+
+TEST_F(TransportationPotatoBench, EachObjectInTurnDoesItsStepAndTheGuidanceFollows) {
+    Open();
+    // (object, what the bench waits for after its clip, the step the guidance shows, what shows the step done)
+    const struct {
+        const char* object;
+        NextAnimationIs next;
+        const Lab::Step& shows;
+        const char* seen;
+        bool shown;
+    } kCases[] = {
+        {"Knife", NextAnimationIs::WaterFillingToPetridish, kPourWater, "Potato/PotatoPlug", false},
+        {"WaterBeaker", NextAnimationIs::PotatoMoveToPetridish, kPotatoInDish, "PetriDish/PetriWater", true},
+        {"Potato", NextAnimationIs::SugarSolutionFilling, kPourSugar, "Potato/PotatoBack", true},
+        {"SugarSolution", NextAnimationIs::PinSticking, kMarkLevel, "Potato/PotatoLiquid", true},
+    };
+    for (const auto& c : kCases) {
+        Play(c.object);
+        EXPECT_EQ(Bench()->nextAnimation, c.next) << c.object;
+        EXPECT_TRUE(kit::AtStep(c.shows)) << c.object;
+        EXPECT_EQ(Shown(kBench + c.seen), c.shown) << c.object;
+    }
+    // The potato stands in the dish; the streams are gone; the front half is off, showing the hollow.
+    EXPECT_NEAR(At("Potato").x, At("PetriDish").x, 1e-3f);
+    EXPECT_FALSE(Shown(kBench + "WaterStream"));
+    EXPECT_FALSE(Shown(kBench + "SugarStream"));
+    EXPECT_FALSE(Shown(kBench + "Potato/PotatoFront"));
+    EXPECT_FALSE(Shown(kBench + "Potato/PotatoCap"));
+}
+
+TEST_F(TransportationPotatoBench, AfterThePinTheClockTheRiseAndTheConclusionComeInTime) {
+    Open();
+    for (const char* object : {"Knife", "WaterBeaker", "Potato", "SugarSolution"}) Play(object);
+    auto* liquid = Obj(kBench + "Potato/PotatoLiquid")->transform();
+    const float firstLevel = liquid->localScale.y;
+    Press("Pin");
+    ASSERT_TRUE(world.RunUntil([] { return Shown(kUi + "ClockHost/ClockPanel"); }, 3));
+    world.RunFor(1.f);
+    EXPECT_NE(ShownTextOf(kUi + "ClockHost/ClockPanel/ClockReading"), "00:00");
+    world.RunFor(1.5f);
+    EXPECT_FALSE(Shown(kUi + "ClockHost/ClockPanel")) << "the clock shows for 2 s";
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::None);
+    world.RunFor(5);
+    EXPECT_FALSE(Shown(kUi + "Conclusion"));
+    world.RunFor(5);
+    EXPECT_GT(liquid->localScale.y, firstLevel + 0.1f) << "the liquid rises above the pin";
+    EXPECT_FALSE(Shown(kUi + "Conclusion"));
+    world.RunFor(4);
+    EXPECT_TRUE(Shown(kUi + "Conclusion"));
+    // Done: the objects ignore clicks.
+    const engine::Vector3 knife = At("Knife");
+    Press("Knife");
+    world.RunFor(1);
+    EXPECT_EQ(At("Knife").y, knife.y);
+}
+
+TEST_F(TransportationPotatoBench, TheKnifeClickedAgainMidClipGoesOnAndAfterItsClipIsIgnored) {
+    Open();
+    Press("Knife");
+    world.RunFor(1);
+    const float midway = At("Knife").y;
+    Press("Knife");  // a second press: the clip goes on, the step is reported again (it stays done)
+    world.RunFor(0.2f);
+    EXPECT_NE(At("Knife").y, midway);
+    EXPECT_TRUE(kit::AtStep(kPourWater));
+    world.RunFor(3);
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::WaterFillingToPetridish);
+    const engine::Vector3 rest = At("Knife");
+    Press("Knife");
+    world.RunFor(1);
+    EXPECT_EQ(At("Knife").y, rest.y);
+}
+
+TEST_F(TransportationPotatoBench, ResetAfterThePinCancelsTheRestAndPutsTheBenchBack) {
+    Open();
+    const engine::Vector3 potatoAt = At("Potato"), beakerAt = At("WaterBeaker");
+    for (const char* object : {"Knife", "WaterBeaker", "Potato", "SugarSolution"}) Play(object);
+    Press("Pin");
+    world.RunFor(3);
+    Click("UICanvas/ResetButton");
+    world.RunFor(16);
+    EXPECT_FALSE(Shown(kUi + "Conclusion"));
+    EXPECT_FALSE(Shown(kBench + "Potato/PotatoLiquid"));
+    EXPECT_FALSE(Shown(kUi + "ClockHost/ClockPanel"));
+    EXPECT_EQ(engine::testkit::TextOf(kUi + "ClockHost/ClockPanel/ClockReading"), "00:00");
+    EXPECT_TRUE(Shown(kBench + "Potato/PotatoCap"));
+    EXPECT_TRUE(Shown(kBench + "Potato/PotatoPlug"));
+    EXPECT_TRUE(Shown(kBench + "Potato/PotatoFront"));
+    EXPECT_FALSE(Shown(kBench + "PetriDish/PetriWater"));
+    EXPECT_NEAR(At("Potato").x, potatoAt.x, 1e-4f);
+    EXPECT_NEAR(At("WaterBeaker").y, beakerAt.y, 1e-4f);
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::KnifeCuttingPotato);
+    EXPECT_TRUE(kit::AtStep(kPotatoActivity));
+    // And it plays again from the knife.
+    Play("Knife");
+    EXPECT_FALSE(Shown(kBench + "Potato/PotatoCap"));
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::WaterFillingToPetridish);
+}
+
+TEST_F(TransportationPotatoBench, TheWayBackMidPourResetsTheBenchAndRestsTheGuidance) {
+    Open();
+    Play("Knife");
+    Press("WaterBeaker");
+    world.RunFor(1.5f);
+    engine::Time::timeScale = 0;  // a paused scene comes back running
+    Click("UICanvas/TabsBackButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(Shown("UICanvas/TabBar/PlantsTab"));
+    EXPECT_FALSE(Shown("PotatoWorld"));
+    EXPECT_FALSE(Shown("UICanvas/PotatoUI"));
+    EXPECT_EQ(kit::GuidanceCounter(), kGuidanceAtRest);
+    Open();
+    world.RunFor(3);
+    EXPECT_FALSE(Shown(kBench + "WaterStream"));
+    EXPECT_FALSE(Shown(kBench + "PetriDish/PetriWater"));
+    EXPECT_TRUE(Shown(kBench + "Potato/PotatoCap"));
+    EXPECT_EQ(Bench()->nextAnimation, NextAnimationIs::KnifeCuttingPotato);
+}
+
+TEST_F(TransportationPotatoBench, ATabShowsItsTopicsGroupAndItsOwnOnly) {
+    auto* tabs = TabsObjectsController::instance.get();
+    ASSERT_NE(tabs, nullptr);
+    // (the tab's operation, the groups' objects shown, the ones hidden)
+    const struct {
+        void (TabsObjectsController::*tab)();
+        std::vector<const char*> shown, hidden;
+    } kCases[] = {
+        {&TabsObjectsController::Button_TransportSystemInPlants, {"UICanvas/PlantsTopicUI"},
+         {"UICanvas/PotatoUI", "PotatoWorld", "ConceptCirculatoryWorld", "UICanvas/CirculatoryTopicUI"}},
+        {&TabsObjectsController::Button_TransportationActivity, {"UICanvas/PlantsTopicUI", "PotatoWorld", "UICanvas/PotatoUI"},
+         {"ConceptCirculatoryWorld", "UICanvas/CirculatoryTopicUI"}},
+        {&TabsObjectsController::Button_ConceptAndSystem_Circulatory,
+         {"UICanvas/CirculatoryTopicUI", "ConceptCirculatoryWorld"}, {"PotatoWorld", "UICanvas/PlantsTopicUI"}},
+        {&TabsObjectsController::Button_CirculatorySystem, {"UICanvas/CirculatoryTopicUI"},
+         {"ConceptCirculatoryWorld", "PotatoWorld"}},
+        // A tab whose groups the scene does not hold yet hides every group and shows nothing.
+        {&TabsObjectsController::Button_KidneyQuiz, {},
+         {"ConceptCirculatoryWorld", "PotatoWorld", "UICanvas/CirculatoryTopicUI", "UICanvas/PlantsTopicUI"}},
+    };
+    for (const auto& c : kCases) {
+        (tabs->*c.tab)();
+        for (const char* p : c.shown) EXPECT_TRUE(Shown(p)) << p;
+        for (const char* p : c.hidden) EXPECT_FALSE(Shown(p)) << p;
+    }
+}
+
+TEST_F(TransportationPotatoBench, TheLabelsButtonFinishesTheLabelsStepOfWhereTheGuidanceIs) {
+    const int circulatory = kit::StepIndex(kCirculatoryLabels), plants = kit::StepIndex(kPlantLabels);
+    ASSERT_LT(circulatory, plants);
+    // (the counter before the press, the counter after)
+    const struct {
+        int before, after;
+    } kCases[] = {
+        {0, circulatory + 1},
+        {circulatory, circulatory + 1},
+        {circulatory + 1, plants + 1},
+        {plants, plants + 1},
+        {plants + 1, plants + 1},  // past the plants' labels step: left alone
+    };
+    auto* toggle = Obj("UICanvas/LabelsButton")->GetComponent<HideContextualsByLabelsToggle>();
+    for (const auto& c : kCases) {
+        kit::JumpToStep(c.before);
+        toggle->HideContextualByLabelsToggleButton();
+        EXPECT_EQ(kit::GuidanceCounter(), c.after) << "from " << c.before;
+    }
+}
+
+TEST_F(TransportationPotatoBench, TheDemonstrationsGateLeavesOnlyTheButtonsItNamesInteractable) {
+    auto* gate = InstruSpecifiButtonsControl::instance.get();
+    ASSERT_NE(gate, nullptr);
+    using G = InstruSpecifiButtonsControl;
+    const std::vector<std::pair<const char*, engine::Ref<engine::Button> G::*>> all = {
+        {"left", &G::leftButton},
+        {"top", &G::topButton},
+        {"front", &G::frontButton},
+        {"right", &G::rightButton},
+        {"circulatory", &G::circularSystem_parentButton},
+        {"concept", &G::concept_CircuSyst_childButton},
+        {"plants", &G::transportationSystem_parentButton},
+        {"potato", &G::transportationActivity_childButton},
+        {"zoom in", &G::zoomIn_Button},
+        {"zoom out", &G::zoomOut_Button},
+        {"back", &G::tabsBackButton},
+        {"reset", &G::restartButton},
+        {"labels", &G::contextualToggleButton}};
+    // (the operation, the buttons it leaves interactable)
+    const struct {
+        void (G::*op)();
+        std::vector<std::string> free;
+    } kCases[] = {
+        {&G::Activate_LEFT, {"left"}},
+        {&G::Activate_All_LTFR, {"left", "top", "front", "right"}},
+        {&G::Activate_CirculatorySystem, {"circulatory"}},
+        {&G::Activate_Concept_CirculatorySystem, {"concept"}},
+        {&G::Activate_TransportationSystem, {"plants"}},
+        {&G::Activate_TransportationActivity, {"potato"}},
+        {&G::Activate_RestartButton, {"reset"}},
+        {&G::Activate_BackButton, {"back"}},
+        // A button the scene does not hold: everything locked.
+        {&G::Activate_KidneyQuiz, {}},
+        {&G::SetAllButtonsInteractable_True,
+         {"left", "top", "front", "right", "circulatory", "concept", "plants", "potato", "zoom in", "zoom out", "back",
+          "reset", "labels"}},
+    };
+    for (const auto& c : kCases) {
+        (gate->*c.op)();
+        for (const auto& [name, field] : all) {
+            auto* b = (gate->*field).get();
+            ASSERT_NE(b, nullptr) << name;
+            const bool free = std::find(c.free.begin(), c.free.end(), name) != c.free.end();
+            EXPECT_EQ(b->interactable, free) << name;
+        }
+    }
+}
+
+TEST(TransportationClock, ReadsMinutesAndSecondsAndStopsAtThreeMinutes) {
+    // (seconds shown, the reading)
+    const struct {
+        float seconds;
+        const char* reading;
+    } kCases[] = {{0, "00:00"}, {127.4f, "02:07"}, {59.99f, "00:59"}, {180, "03:00"}};
+    for (const auto& c : kCases) EXPECT_EQ(Timer::Reading(c.seconds), c.reading) << c.seconds;
+}
+
+TEST_F(TransportationPotatoBench, TheClockRunsTenTimesRealTimeToThreeMinutesAndTwiceAsFastWhenStartedTwice) {
+    Open();
+    auto* clock = Obj(kUi + "ClockHost")->GetComponent<Timer>();
+    ASSERT_NE(clock, nullptr);
+    // (times started, seconds of real time, the seconds the clock shows then)
+    const struct {
+        int starts;
+        float seconds, shows;
+    } kCases[] = {{1, 6.f, 60}, {1, 18.5f, 180}, {1, 30.f, 180}, {2, 3.f, 60}, {2, 9.5f, 180}};
+    for (const auto& c : kCases) {
+        clock->ResetTimer();
+        for (int k = 0; k < c.starts; ++k) clock->IncrementTimerBy180Minutes();
+        world.RunFor(c.seconds);
+        EXPECT_NEAR(clock->timeToDisplay, c.shows, 0.5f) << c.starts << " x " << c.seconds << " s";
+        clock->PauseTimer();
+        clock->ResetTimer();
+        world.Step();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The precipitate bench on its own scene, headless with a fixed step, clicked as a student clicks
+// it: magnesium sulphate chosen from the salt tab, its tube into the stand, the alkali poured, the
+// shake that forms the white precipitate and the board's equation, the alkali in excess; clicks
+// out of turn, Reset in the middle, the salt chosen again; the tab's lists; the shakes of a tube
+// whose precipitate forms or dissolves; an oxide's powder by the spatula, stirred in the alkali with
+// the glass rod until it dissolves; the guidance each apparatus reports on its first and later uses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "experiments/chemistry/precipitate_reactions/Apparatus.h"
+#include "experiments/chemistry/precipitate_reactions/Environments.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace PrecipitateReactions;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/precipitate_reactions/scenes/PrecipitateReactions.json";
+const std::string kMg = "Salts/MagnesiumSulphateTest/";
+
+struct PrecipitateBench : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    engine::Vector3 At(const std::string& part) { return Any(kMg + part)->transform()->position(); }
+    float PptHeight() { return Any(kMg + "SaltTube/Precipitate")->transform()->localScale.y; }
+    bool PptSeen() { return Shown(kMg + "SaltTube/Precipitate") && PptHeight() > 0.9f; }
+    float Added() { return Any(kMg + "SaltTube/Liquid")->transform()->localScale.y; }
+    TasksManager* Script() { return Any("Salts/MagnesiumSulphateTest")->GetComponent<TasksManager>(); }
+    TestTube_1* Tube() { return Any(kMg + "SaltTube")->GetComponent<TestTube_1>(); }
+    void ChooseMagnesium() {
+        Click(Shown("Canvas/SaltTabCurrent") ? "Canvas/SaltTabCurrent" : "Canvas/SaltTab");
+        Click("Canvas/SaltList/MagnesiumSulphateItem");
+        Run(0.3f);
+    }
+    void PutTubeAndPour() {
+        Press(kMg + "SaltTube");
+        Run(2.5f);
+        Press(kMg + "AlkaliTube");
+        Run(6.5f);
+    }
+};
+
+TEST_F(PrecipitateBench, MagnesiumSulphateFormsItsWhitePrecipitateClickByClick) {
+    EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest")) << "no salt chosen yet";
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    EXPECT_TRUE(kit::AtStep("ChooseSalt"));
+    ChooseMagnesium();
+    EXPECT_TRUE(Shown("Salts/MagnesiumSulphateTest"));
+    EXPECT_FALSE(Shown("Canvas/SaltList")) << "the list closes on a choice";
+    EXPECT_NE(ShownTextOf("Canvas/SaltTabCurrent/SaltTabCurrentText").find("Magnesium Sulphate"), std::string::npos);
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText").substr(0, 4), "00:0");
+    EXPECT_TRUE(kit::AtStep("PutTube"));
+
+    const engine::Vector3 rack = At("SaltTube");
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    const engine::Vector3 stand = At("SaltTube");
+    EXPECT_LT(stand.x, rack.x - 0.3f) << "carried left to the stand";
+    EXPECT_GT(stand.y, rack.y + 0.15f) << "held up in the clamp";
+    EXPECT_TRUE(kit::AtStep("FillTube"));
+
+    const engine::Vector3 alkaliRest = At("AlkaliTube");
+    Press(kMg + "AlkaliTube");
+    Run(2.2f);
+    EXPECT_TRUE(Shown(kMg + "AlkaliTube/Stream")) << "pouring";
+    EXPECT_LT(At("AlkaliTube").x, alkaliRest.x - 0.2f) << "over the stand's tube";
+    Run(4.3f);
+    EXPECT_FALSE(Shown(kMg + "AlkaliTube/Stream"));
+    EXPECT_NEAR(At("AlkaliTube").x, alkaliRest.x, 0.01f) << "back in the rack";
+    EXPECT_GT(Added(), 0.9f) << "the alkali stands in the salt's tube";
+    EXPECT_FALSE(PptSeen()) << "nothing forms before the shake";
+    EXPECT_TRUE(kit::AtStep("ShakeTube"));
+
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    EXPECT_TRUE(PptSeen()) << "the white precipitate has formed";
+    EXPECT_NEAR(At("SaltTube").x, stand.x, 0.01f) << "the shake ends in the clamp";
+    EXPECT_FALSE(Shown(kMg + "Board/Equation0")) << "the board waits its five seconds";
+    Run(3.5f);
+    EXPECT_NE(ShownTextOf(kMg + "Board/Equation0").find("Mg(OH)₂↓"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("FillAgain"));
+    Run(1.5f);  // the student reads the board, as the hint asks, before the next click
+
+    Press(kMg + "AlkaliTube");
+    Run(6.5f);
+    Press(kMg + "SaltTube");
+    Run(7.0f);
+    EXPECT_TRUE(PptSeen()) << "magnesium hydroxide does not dissolve in excess";
+    EXPECT_NE(ShownTextOf(kMg + "Board/Equation1").find("does not dissolve"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("ReadBoard"));
+    EXPECT_TRUE(Script()->Finished());
+}
+
+TEST_F(PrecipitateBench, TimedTasksWaitFiveSecondsWhateverTheSceneWrote) {
+    ChooseMagnesium();  // the bench sets the waits when the salt's script first shows
+    for (const kit::Task& t : Script()->tasks) EXPECT_EQ(t.afterTimeAfterPrevTask, 5.f) << t.name;
+}
+
+TEST_F(PrecipitateBench, ClicksOutOfTurnAndResetLeaveASoundBench) {
+    ChooseMagnesium();
+    const engine::Vector3 alkaliRest = At("AlkaliTube"), rack = At("SaltTube");
+    Press(kMg + "AlkaliTube");
+    Run(1.0f);
+    EXPECT_EQ(At("AlkaliTube"), alkaliRest) << "the alkali waits for the tube in the stand";
+    EXPECT_EQ(Script()->taskCounter, 0);
+    Press(kMg + "SaltTube");
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    EXPECT_EQ(Script()->taskCounter, 1) << "the second press did nothing";
+    Press(kMg + "AlkaliTube");
+    Run(2.2f);
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_EQ(Script()->taskCounter, 0);
+    EXPECT_NEAR(At("SaltTube").x, rack.x, 0.001f);
+    EXPECT_NEAR(At("AlkaliTube").x, alkaliRest.x, 0.001f);
+    EXPECT_FALSE(Shown(kMg + "AlkaliTube/Stream"));
+    EXPECT_LT(Added(), 0.01f) << "the poured alkali gone";
+    // The salt chosen again: the test runs from its first click once more.
+    ChooseMagnesium();
+    PutTubeAndPour();
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    EXPECT_TRUE(PptSeen());
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_FALSE(PptSeen()) << "a reset clears the precipitate at once";
+    EXPECT_FALSE(Shown(kMg + "Board/Equation0"));
+}
+
+// The shakes of the salt's tube as the scene sets its two flags: what the student sees after each.
+TEST_F(PrecipitateBench, ShakesFormAndDissolveThePrecipitateAsTheTubeIsSet) {
+    struct Case {
+        bool appear, dissolve;
+        bool afterFirst, afterSecond, afterThird;
+    };
+    const Case cases[] = {
+        {true, false, true, true, true},     // forms, stays in excess
+        {true, true, true, false, false},    // forms, dissolves in excess, a third shake changes nothing
+        {false, false, false, false, false}, // nothing forms
+    };
+    ChooseMagnesium();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "appear " << c.appear << ", dissolve " << c.dissolve);
+        Click("Canvas/ResetButton");
+        Run(0.3f);
+        Tube()->appearPrecipitate_OnFirstTimeShake = c.appear;
+        Tube()->disAppearPrecipitate_OnSecondTimeShake = c.dissolve;
+        const bool seen[] = {c.afterFirst, c.afterSecond, c.afterThird};
+        for (bool expected : seen) {
+            Tube()->Play_TestTubeShakingThenBackToStand();
+            Run(3.5f);
+            EXPECT_EQ(PptSeen(), expected);
+        }
+    }
+}
+
+TEST_F(PrecipitateBench, TheSaltTabsListsOpenAndCloseByIndex) {
+    auto* tabs = Any("TabsDropdown")->GetComponent<TabsDropdown>();
+    struct Case {
+        int index;
+        bool before, after;
+    };
+    const Case cases[] = {{1, false, true}, {0, true, false}, {2, true, false}, {3, true, true}, {-1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        tabs->ShowHideDropDown(c.before ? 1 : 0);
+        tabs->ShowHideDropDown(c.index);
+        EXPECT_EQ(Shown("Canvas/SaltList"), c.after);
+    }
+    // A caption index outside the two leaves the captions and closes the lists.
+    tabs->ShowCurrentSelected(1, "Magnesium Sulphate");
+    tabs->ShowHideDropDown(1);
+    tabs->ShowCurrentSelected(3, "x");
+    EXPECT_TRUE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    tabs->ShowCurrentSelected(0, "");
+    EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_TRUE(Shown("Canvas/SaltTab")) << "the tab's own button back";
+}
+
+TEST_F(PrecipitateBench, TheLabelsStartShownAndToggle) {
+    ChooseMagnesium();
+    EXPECT_TRUE(Shown(kMg + "SaltLabel"));
+    Click("Canvas/LabelsButton");
+    EXPECT_FALSE(Shown(kMg + "SaltLabel"));
+    EXPECT_FALSE(Shown(kMg + "AlkaliLabel"));
+    Click("Canvas/LabelsButton");
+    EXPECT_TRUE(Shown(kMg + "AlkaliLabel"));
+}
+
+// Pause stops the clock, the pour and the chain's waits; its caption says what the next press does.
+TEST_F(PrecipitateBench, PauseFreezesTheBenchAndPlayGoesOn) {
+    ChooseMagnesium();
+    Press(kMg + "SaltTube");
+    Run(2.5f);
+    Press(kMg + "AlkaliTube");
+    Run(1.0f);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Play");
+    const engine::Vector3 held = At("AlkaliTube");
+    const std::string clock = ShownTextOf("Canvas/BenchClock/ClockText");
+    Run(8.0f);
+    EXPECT_EQ(At("AlkaliTube"), held) << "the pour stands still";
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText"), clock) << "the clock stands still";
+    EXPECT_LT(Added(), 0.9f);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Pause");
+    Run(5.5f);
+    EXPECT_GT(Added(), 0.9f) << "the pour went on from where it stood";
+    EXPECT_TRUE(kit::AtStep("ShakeTube"));
+
+    // Whatever slowed the bench, a press brings it back to normal speed; only normal speed pauses.
+    auto* ui = Any("UIManager")->GetComponent<UIManager>();
+    const std::pair<float, float> cases[] = {{1.f, 0.f}, {0.f, 1.f}, {0.5f, 1.f}};
+    for (const auto& [before, after] : cases) {
+        engine::Time::timeScale = before;
+        ui->PlayPauseGame();
+        EXPECT_EQ(engine::Time::timeScale, after) << "from " << before;
+    }
+}
+
+TEST_F(PrecipitateBench, TheTabsCaptionTheChosenSaltOnItsOwnTab) {
+    Click("Canvas/OxideTab");
+    EXPECT_TRUE(Shown("Canvas/OxideList"));
+    EXPECT_FALSE(Shown("Canvas/SaltList"));
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Canvas/OxideTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/OxideList"));
+    EXPECT_NE(ShownTextOf("Canvas/OxideTabCurrent/OxideTabCurrentText").find("Zinc Oxide"), std::string::npos);
+    EXPECT_FALSE(Shown("Canvas/OxideTab")) << "the caption stands in for its tab's button";
+    EXPECT_TRUE(Shown("Canvas/SaltTab"));
+    EXPECT_TRUE(Shown("Salts/ZincOxideTest"));
+    EXPECT_TRUE(kit::AtStep("PutOxideTube"));
+    Click("Canvas/SaltTab");
+    Click("Canvas/SaltList/LeadNitrateItem");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Canvas/SaltTabCurrent"));
+    EXPECT_FALSE(Shown("Canvas/OxideTabCurrent"));
+    EXPECT_FALSE(Shown("Salts/ZincOxideTest"));
+    EXPECT_TRUE(Shown("Salts/LeadNitrateTest"));
+    EXPECT_TRUE(kit::AtStep("PutTube"));
+}
+
+TEST_F(PrecipitateBench, ChoosingAnotherSaltMidTestResetsTheOneBefore) {
+    ChooseMagnesium();
+    PutTubeAndPour();
+    Press(kMg + "SaltTube");
+    Run(3.2f);
+    ASSERT_TRUE(PptSeen());
+    Run(20.f);  // the clock has run on
+    Click("Canvas/SaltTabCurrent");  // the tab's caption, naming magnesium sulphate, lies over it
+    Click("Canvas/SaltList/CopperSulphateItem");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Salts/MagnesiumSulphateTest"));
+    EXPECT_TRUE(Shown("Salts/CopperSulphateTest"));
+    EXPECT_EQ(ShownTextOf("Canvas/BenchClock/ClockText").substr(0, 4), "00:0") << "the clock restarted";
+    EXPECT_EQ(Script()->taskCounter, 0);
+    EXPECT_FALSE(PptSeen()) << "magnesium sulphate's test was put back";
+}
+
+// An oxide: the empty tube into the stand, the spatula's powder, the alkali, the rod's stirring.
+TEST_F(PrecipitateBench, AnOxidesPowderDissolvesWhenStirredInTheAlkali) {
+    const std::string zn = "Salts/ZincOxideTest/";
+    auto powder = [&] { return Any(zn + "OxideTube/Precipitate")->transform()->localScale.y; };
+    Click("Canvas/OxideTab");
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    Press(zn + "OxideTube");
+    Run(2.5f);
+    EXPECT_TRUE(kit::AtStep("AddPowder"));
+    const engine::Vector3 spoonRest = Any(zn + "Spatula")->transform()->position();
+    Press(zn + "Spatula");
+    Run(1.3f);
+    EXPECT_TRUE(Shown(zn + "Spatula/Powder")) << "scooped from the plate";
+    Run(1.0f);
+    EXPECT_TRUE(Shown(zn + "OxideTube/FallingPowder")) << "tipped into the tube";
+    EXPECT_FALSE(Shown(zn + "Spatula/Powder"));
+    Run(2.5f);
+    EXPECT_NEAR(Any(zn + "Spatula")->transform()->position().x, spoonRest.x, 0.01f) << "laid back";
+    EXPECT_FALSE(Shown(zn + "OxideTube/FallingPowder"));
+    EXPECT_GT(powder(), 0.9f) << "the powder lies in the tube";
+    EXPECT_TRUE(kit::AtStep("PourOnOxide"));
+    Press(zn + "StirringRod");
+    Run(1.0f);
+    EXPECT_TRUE(kit::AtStep("PourOnOxide")) << "the rod waits for the alkali";
+    Press(zn + "AlkaliTube");
+    Run(6.5f);
+    EXPECT_TRUE(kit::AtStep("StirOxide"));
+    Press(zn + "StirringRod");
+    Run(2.0f);
+    EXPECT_GT(powder(), 0.2f) << "still dissolving while the rod stirs";
+    Run(3.0f);
+    EXPECT_LT(powder(), 0.05f) << "dissolved";
+    Run(5.0f);
+    EXPECT_NE(ShownTextOf(zn + "Board/Equation0").find("Na₂ZnO₂"), std::string::npos);
+    EXPECT_TRUE(kit::AtStep("ReadOxideBoard"));
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_TRUE(kit::AtStep("PutOxideTube")) << "a reset sends the guidance to the oxide's first step";
+    EXPECT_LT(powder(), 0.05f);
+}
+
+// The spatula and the rod tell their first use after a reset from the later ones.
+TEST_F(PrecipitateBench, SpatulaAndRodReportFirstUseThenLaterUses) {
+    Click("Canvas/OxideTab");
+    Click("Canvas/OxideList/ZincOxideItem");
+    Run(0.3f);
+    auto* spoon = Any("Salts/ZincOxideTest/Spatula")->GetComponent<Spatula>();
+    auto* rod = Any("Salts/ZincOxideTest/StirringRod")->GetComponent<StirringRod>();
+    auto* rec = Any("Salts/ZincOxideTest/Spatula")->GetComponent<CallContextual>();
+    rec->onSecondTubeDropping_Spatula = "PourOnOxide";
+    auto* rodRec = Any("Salts/ZincOxideTest/StirringRod")->GetComponent<CallContextual>();
+    rodRec->onSecondTimeStirr = "ShakeTube";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        kit::JumpToStep("AddPowder");
+        spoon->Spatula_ToPlate_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("PourOnOxide")) << "the first drop";
+        spoon->Spatula_ToPlate_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("StirOxide")) << "a later drop reports its own step";
+        rod->StirringRod_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("ReadOxideBoard")) << "the first stirring";
+        kit::JumpToStep("ShakeTube");
+        rod->StirringRod_ToLeftStandTube_ToBack();
+        EXPECT_TRUE(kit::AtStep("FillAgain")) << "a later stirring";
+        spoon->ResetObjectToInitial();
+        rod->ResetObjectToInitial();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// The buoyancy lab, headless, on its own scene, as a student uses it: the spring balance with an
+// object hung on its hook and lowered a step at a time by dragging the slider (the readings, the
+// overflow weighed, the slider locked while the liquid runs over, steps out of turn refused), a
+// floating object, a second pick mid-carry; the cargo ship lowered by the crane onto the water and
+// floating there, the questions that free the containers, each load making it ride deeper, the
+// overload that sinks it, a water reset; and the guided tour's order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/physics/archimedes/ConceptController.h"
+#include "experiments/physics/archimedes/FloatingObject.h"
+#include "experiments/physics/archimedes/PlaygroundController.h"
+
+namespace {
+
+using namespace Archimedes;
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/archimedes/scenes/Archimedes.json";
+const std::string kHandle = "ConceptCanvas/SliderPanel/ImmersionSlider/Handle Slide Area/Handle";
+
+class ArchimedesLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.5f);
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.Step();
+    }
+    void Press(const std::string& path) {
+        engine::testkit::PressPart(world, path);
+        world.RunFor(0.1f);
+    }
+    // A drag over `frames` frames; in one frame the handle jumps, as when the student flicks it.
+    void Drag(const std::string& path, float dx, int frames = 5) {
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(path), {dx, 0}, frames, [&] { world.Step(); })) << path;
+    }
+    ConceptController* Concept() {
+        Click("Canvas/TabBar/Concept");
+        world.RunFor(0.5f);
+        auto* c = ConceptController::instance.get();
+        EXPECT_NE(c, nullptr);
+        return c;
+    }
+    PlaygroundController* Playground() {
+        Click("Canvas/TabBar/Playground");
+        world.RunFor(0.5f);
+        auto* p = PlaygroundController::instance.get();
+        EXPECT_NE(p, nullptr);
+        return p;
+    }
+    std::string Spring() { return TextOf("ConceptCanvas/Readings/SpringReading"); }
+    std::string Scale() { return TextOf("ConceptCanvas/Readings/ScaleReading"); }
+    float SliderValue() {
+        return Obj("ConceptCanvas/SliderPanel/ImmersionSlider")->GetComponent<engine::Slider>()->value();
+    }
+    bool SliderFree() {
+        return Obj("ConceptCanvas/SliderPanel/ImmersionSlider")->GetComponent<engine::Slider>()->interactable;
+    }
+};
+
+TEST_F(ArchimedesLab, TheIronBallInWaterStepByStep) {
+    ConceptController* c = Concept();
+    ASSERT_NE(c, nullptr);
+    Click("ConceptCanvas/LiquidPanel/Liquid1");
+    EXPECT_EQ(c->liquids, Liquids::Water);
+    EXPECT_FALSE(engine::testkit::Shown("ConceptCanvas/SliderPanel"));  // nothing hangs yet
+    Press("Iron-ball");
+    world.RunFor(3.5f);
+    GameObject* ball = c->HangingObject();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->name, "Iron-ball");
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 100");
+    EXPECT_FLOAT_EQ(c->pointerMark, 100);
+    const float hangingBottom = ball->GetComponent<engine::Renderer>()->bounds().min().y;
+
+    Drag(kHandle, 96);
+    world.RunFor(0.3f);
+    EXPECT_EQ(SliderValue(), 1);
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 97");
+    EXPECT_FLOAT_EQ(c->pointerMark, 96);
+    EXPECT_FALSE(SliderFree()) << "the slider waits while the water runs over";
+    // The scale still shows the empty beaker until the overflow has run into it.
+    EXPECT_EQ(TextOf("ScaleDisplay"), "100");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(engine::testkit::Shown("Stream"));
+    world.RunFor(8);
+    EXPECT_EQ(TextOf("ScaleDisplay"), "103");
+    EXPECT_EQ(Scale(), "Reading on the weighing scale : 103");
+    EXPECT_TRUE(SliderFree());
+    EXPECT_FALSE(engine::testkit::Shown("Stream"));
+    // A fifth of the ball is under the surface.
+    const auto b = ball->GetComponent<engine::Renderer>()->bounds();
+    const float surface = c->canLiquid->bounds().max().y;
+    EXPECT_LT(b.min().y, surface);
+    EXPECT_LT(b.min().y, hangingBottom);
+    EXPECT_NEAR((surface - b.min().y) / b.size().y, 0.2f, 0.03f);
+}
+
+TEST_F(ArchimedesLab, TheSliderMovesOneStepForwardAtATime) {
+    ConceptController* c = Concept();
+    ASSERT_NE(c, nullptr);
+    Click("ConceptCanvas/LiquidPanel/Liquid4");  // mercury
+    Press("Golden_Cube");
+    world.RunFor(3.5f);
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 200");
+    struct Move {
+        float dx;
+        int frames;
+        float value;  // where the slider ends
+        const char* spring;
+    } moves[] = {
+        {192, 1, 0, "Reading on the spring balance: 200"},  // flicked two steps ahead: back to 0
+        {96, 5, 1, "Reading on the spring balance: 172"},   // 200 - 28.19
+    };
+    for (const Move& m : moves) {
+        Drag(kHandle, m.dx, m.frames);
+        world.RunFor(0.3f);
+        EXPECT_EQ(SliderValue(), m.value) << m.dx;
+        EXPECT_EQ(Spring(), m.spring) << m.dx;
+    }
+    world.RunFor(10);
+    EXPECT_EQ(Scale(), "Reading on the weighing scale : 128");
+    Drag(kHandle, -96);  // back: refused
+    world.RunFor(0.3f);
+    EXPECT_EQ(SliderValue(), 1);
+    EXPECT_EQ(c->perevalue, 1);
+    // Four more, each once the overflow has been weighed: the whole cube is under at the fifth.
+    for (int step = 2; step <= 5; ++step) {
+        Drag(kHandle, 96);
+        world.RunFor(10);
+        EXPECT_EQ(c->perevalue, step);
+    }
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 59");  // 200 - 140.93
+    EXPECT_EQ(Scale(), "Reading on the weighing scale : 241");
+}
+
+TEST_F(ArchimedesLab, TheWoodenBoxFloatsAndTheBalanceReadsNothing) {
+    ConceptController* c = Concept();
+    ASSERT_NE(c, nullptr);
+    Press("Wooden_Box");  // in glycerin, the tab's first liquid
+    world.RunFor(3.5f);
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 40");
+    Drag(kHandle, 288);
+    world.RunFor(1.5f);
+    EXPECT_EQ(SliderValue(), 3);  // it floats: the slider goes where it is put
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 0");
+    EXPECT_EQ(Scale(), "Reading on the weighing scale : 100");
+    EXPECT_TRUE(SliderFree());
+    GameObject* box = c->HangingObject();
+    ASSERT_NE(box, nullptr);
+    const auto b = box->GetComponent<engine::Renderer>()->bounds();
+    const float surface = c->canLiquid->bounds().max().y;
+    EXPECT_NEAR((surface - b.min().y) / b.size().y, 0.8f / 1.26f, 0.04f);
+    EXPECT_FALSE(engine::testkit::Shown("Stream"));
+}
+
+TEST_F(ArchimedesLab, ASecondPickOrAResetMidStepStartsAfresh) {
+    ConceptController* c = Concept();
+    ASSERT_NE(c, nullptr);
+    Press("Iron-ball");
+    world.RunFor(0.3f);
+    Press("Golden_Cube");  // while the ball is still on its way to the hook
+    world.RunFor(3.5f);
+    ASSERT_NE(c->HangingObject(), nullptr);
+    EXPECT_EQ(c->HangingObject()->name, "Golden_Cube");
+    EXPECT_EQ(Obj("Iron-ball")->transform()->parent(), c->transform()) << "the ball went back to the bench";
+    Drag(kHandle, 96);
+    world.RunFor(1);
+    Click("Canvas/ResetButton");
+    world.RunFor(1);
+    c = ConceptController::instance.get();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->balls, Balls::Null);
+    EXPECT_EQ(Spring(), "Reading on the spring balance: 0");
+    EXPECT_EQ(Scale(), "Reading on the weighing scale : 100");
+    EXPECT_EQ(TextOf("ScaleDisplay"), "100");
+    world.RunFor(10);
+    EXPECT_EQ(TextOf("ScaleDisplay"), "100") << "the old overflow does not reach the fresh bench";
+}
+
+TEST_F(ArchimedesLab, TheShipFloatsDeeperWithEachLoadAndSinksOverloaded) {
+    PlaygroundController* p = Playground();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(Obj("SimulationLab")) << "the harbour is out of doors";
+    GameObject* ship = Obj("Ship");
+    ASSERT_NE(ship, nullptr);
+    Press("HookShip");
+    world.RunFor(p->lowerSeconds + 6);
+    ASSERT_TRUE(p->lowered);
+    auto* floating = ship->GetComponent<FloatingObject>();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_FLOAT_EQ(floating->density, 2.2f);
+    const float water = -0.1f;
+    auto draft = [&] { return water - (ship->transform()->position().y - 0.08f); };
+    EXPECT_NEAR(draft(), 0.16f * 2.2f / 7.25f, 0.02f) << "afloat with 30% of its hull under";
+    ASSERT_TRUE(engine::testkit::Shown("Q_one"));
+
+    struct Load {
+        const char* question;
+        const char* answer;
+        const char* container;
+        float mass, density;
+    } loads[] = {{"Q_one", "1000", "ContainerL", 1600, 5.9f},
+                 {"Q_two", "600", "ContainerM", 2000, 7.f},
+                 {"Q3", "400", "ContainerS", 2300, 9.f}};
+    float last = draft();
+    for (const Load& l : loads) {
+        SCOPED_TRACE(l.container);
+        const std::string q = l.question;
+        engine::testkit::Type(world, q + "/" + q + "Answer", l.answer);
+        Click(q + "/" + q + "Submit");
+        world.RunFor(2.5f);
+        EXPECT_FALSE(engine::testkit::Shown(q));
+        Press(l.container);
+        world.RunFor(p->carrySeconds + 6);
+        EXPECT_FLOAT_EQ(p->Massoftheboat, l.mass);
+        EXPECT_FLOAT_EQ(floating->density, l.density);
+        if (l.density < 7.25f) {
+            EXPECT_GT(draft(), last + 0.01f);
+            EXPECT_NEAR(draft(), 0.16f * l.density / 7.25f, 0.025f);
+        }
+        last = draft();
+    }
+    EXPECT_LT(ship->transform()->position().y, water - 0.2f) << "overloaded, it went down";
+    engine::testkit::Type(world, "Q4/Q4Answer", "300");
+    Click("Q4/Q4Submit");
+    world.RunFor(0.5f);
+    EXPECT_NE(TextOf("InferencePanel/Message").find("so the ship sinks"), std::string::npos);
+}
+
+TEST_F(ArchimedesLab, WrongAnswersTheHintAndAWaterReset) {
+    PlaygroundController* p = Playground();
+    ASSERT_NE(p, nullptr);
+    auto locked = [](const std::string& path) {
+        return !Obj(path)->GetComponent<engine::Button>()->interactable;
+    };
+    EXPECT_TRUE(locked("PlaygroundCanvas/WaterPanel/SeaWater"));
+    Press("HookShip");
+    world.RunFor(p->lowerSeconds + 3);
+    EXPECT_TRUE(locked("PlaygroundCanvas/WaterPanel/FreshWater"));
+    EXPECT_FALSE(locked("PlaygroundCanvas/WaterPanel/SeaWater"));
+    EXPECT_TRUE(locked("Q_one/Q_oneShowAnswer"));
+    for (const char* wrong : {"970", "", "abc"}) {
+        engine::testkit::Type(world, "Q_one/Q_oneAnswer", wrong);
+        Click("Q_one/Q_oneSubmit");
+        EXPECT_TRUE(engine::testkit::Shown("Q_one")) << wrong;
+        EXPECT_FALSE(Obj("ContainerL")->GetComponent<engine::Collider>()->enabled()) << wrong;
+    }
+    EXPECT_FALSE(locked("Q_one/Q_oneShowAnswer"));
+    Click("Q_one/Q_oneShowAnswer");
+    EXPECT_EQ(TextOf("Q_one/Q_oneAnswer/Q_oneAnswerText"), "1000");
+    world.RunFor(2.5f);
+    EXPECT_TRUE(Obj("ContainerL")->GetComponent<engine::Collider>()->enabled());
+    Press("ContainerL");
+    world.RunFor(1);  // mid-carry: another water
+    Click("PlaygroundCanvas/WaterPanel/SeaWater");
+    world.RunFor(0.5f);
+    EXPECT_FLOAT_EQ(p->DensityofLiquid, 1.05f);
+    EXPECT_FLOAT_EQ(p->Massoftheboat, 1000);
+    EXPECT_FALSE(p->lowered);
+    EXPECT_FALSE(engine::testkit::Shown("Q_one"));
+    EXPECT_FALSE(Obj("ContainerL")->GetComponent<engine::Collider>()->enabled());
+    world.RunFor(p->carrySeconds + 1);
+    EXPECT_FLOAT_EQ(p->Massoftheboat, 1000) << "the interrupted load adds nothing";
+    EXPECT_EQ(TextOf("PlaygroundCanvas/WaterPanel/ShipDisplacement"), "Water displaced: 952 cm\u00b3");
+    Press("HookShip");
+    world.RunFor(p->lowerSeconds + 3);
+    EXPECT_TRUE(engine::testkit::Shown("Q_one"));
+}
+
+TEST(ArchimedesTour, VisitsTheConceptThenThePlayground) {
+    const kit::LabFrameSettings s = Settings();
+    ASSERT_EQ(s.tourSequence.size(), 2u);
+    EXPECT_EQ(s.tourSequence[0], "Concept");
+    EXPECT_EQ(s.tourSequence[1], "Playground");
+    EXPECT_EQ(s.tourEnd, "Congratulations");
+}
+
+}  // namespace

@@ -1,0 +1,652 @@
+// The electric-current lab, headless, on its own scene, as a student uses it: the tab bar built
+// from the lab's tree, every experiment walked by pressing (or carrying) its parts when each step
+// awaits them, the compass's needle and the electromagnet's pins answering the panels' sliders, the
+// bell's hammer stepped by hand, the match quiz; and the tables the controllers read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "experiments/physics/effects_of_electric_current/Circuits.h"
+#include "experiments/physics/effects_of_electric_current/ExperimentObject.h"
+#include "experiments/physics/effects_of_electric_current/Heating.h"
+#include "experiments/physics/effects_of_electric_current/MatchController.h"
+#include "experiments/physics/effects_of_electric_current/RealLife.h"
+#include "experiments/physics/effects_of_electric_current/SymbolBoard.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "engine/media/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace effects_of_electric_current;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/physics/effects_of_electric_current/scenes/effects_of_electric_current.json";
+
+// ---- the tables ----
+
+TEST(ElectricCurrentTables, TheBatterySliderSetsVoltsFlowAndGlow) {
+    struct Row {
+        int position, volts;
+        float flow, glow, light;
+    };
+    for (const Row& r : std::vector<Row>{{0, 2, 1.0f, 5, 5}, {1, 4, 1.2f, 10, 7}, {2, 6, 1.5f, 15, 9}}) {
+        auto s = ElectromagnetSupply(r.position);
+        ASSERT_TRUE(s) << r.position;
+        EXPECT_EQ(s->volts, r.volts);
+        EXPECT_FLOAT_EQ(s->flowSpeed, r.flow);
+        EXPECT_FLOAT_EQ(s->glow, r.glow);
+        EXPECT_FLOAT_EQ(s->light, r.light);
+    }
+    EXPECT_FALSE(ElectromagnetSupply(3));
+    EXPECT_FALSE(ElectromagnetSupply(-1));
+}
+
+TEST(ElectricCurrentTables, TheHeightSliderRaisesThePins) {
+    struct Row {
+        int position;
+        const char* name;
+        float blend, y;
+    };
+    for (const Row& r : std::vector<Row>{{0, "Low", 0, -0.572f}, {1, "Medium", 20, -0.506f}, {2, "High", 39, -0.442f}}) {
+        auto h = ElectromagnetHeight(r.position);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->name, r.name);
+        EXPECT_FLOAT_EQ(h->blend, r.blend);
+        EXPECT_FLOAT_EQ(h->standY, r.y);
+    }
+    EXPECT_FALSE(ElectromagnetHeight(5));
+}
+
+TEST(ElectricCurrentTables, AStrongerCurrentPullsThePinsFromFurther) {
+    struct Row {
+        int volts;
+        const char* height;
+        bool pulls;
+    };
+    for (const Row& r : std::vector<Row>{{2, "Low", true}, {2, "Medium", false}, {2, "High", false},
+                                         {4, "Low", true}, {4, "Medium", true}, {4, "High", false},
+                                         {6, "Low", true}, {6, "Medium", true}, {6, "High", true},
+                                         {3, "Low", false}, {6, "Top", false}})
+        EXPECT_EQ(PullsPins(r.volts, r.height), r.pulls) << r.volts << " V, " << r.height;
+}
+
+TEST(ElectricCurrentTables, TheCompassTurnsFurtherWithMoreCurrentAndTheOtherWayReversed) {
+    struct Row {
+        int volts;
+        float normal;
+    };
+    for (const Row& r : std::vector<Row>{{2, -68.405f}, {4, -78.438f}, {6, -88.365f}, {5, 0}}) {
+        EXPECT_FLOAT_EQ(CompassDeflection(r.volts, false), r.normal) << r.volts;
+        EXPECT_FLOAT_EQ(CompassDeflection(r.volts, true), -r.normal) << r.volts;
+    }
+    EXPECT_EQ(CompassBulb(4), (std::pair<float, float>{7, 30}));
+    EXPECT_EQ(CompassBulb(1), (std::pair<float, float>{0, 0}));
+}
+
+TEST(ElectricCurrentTables, EachBulbGlowsAndTurnsTheMeterByItsOwnAmountAtEachSupply) {
+    struct Row {
+        const char* bulb;
+        int volts;
+        float glow, light, meter;
+    };
+    for (const Row& r : std::vector<Row>{{"CFL", 9, 10, 4, -85}, {"CFL", 12, 20, 6, -167}, {"LED", 9, 10, 5, -58},
+                                         {"LED", 12, 20, 7, -138}, {"Tungsten", 9, 5, 3, -138},
+                                         {"Tungsten", 12, 8, 5, -282}}) {
+        auto got = HeatingReading(r.bulb, r.volts);
+        ASSERT_TRUE(got) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->glow, r.glow) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->light, r.light) << r.bulb << " " << r.volts;
+        EXPECT_FLOAT_EQ(got->meter, r.meter) << r.bulb << " " << r.volts;
+    }
+    EXPECT_FALSE(HeatingReading("LED", 6));
+    EXPECT_FALSE(HeatingReading("Candle", 9));
+}
+
+TEST(ElectricCurrentTables, APlaceIsRightOnlyWithTheComponentItExpects) {
+    struct Row {
+        std::vector<std::string> placed;
+        std::vector<bool> right;
+    };
+    const std::vector<std::string> expected{"Bulb", "Cell", "Wire"};
+    for (const Row& r : std::vector<Row>{{{"Bulb", "Cell", "Wire"}, {true, true, true}},
+                                         {{"Cell", "Bulb", "Wire"}, {false, false, true}},
+                                         {{"Bulb", "", "Wire"}, {true, false, true}},
+                                         {{}, {false, false, false}}})
+        EXPECT_EQ(MatchPlaces(r.placed, expected), r.right);
+}
+
+TEST(ElectricCurrentTables, ALayoutMarksTheSymbolItFindsRepeatedLast) {
+    struct Row {
+        std::vector<std::string> drawn;
+        std::string repeated;
+    };
+    for (const Row& r : std::vector<Row>{{{"battry", "bulb", "switch-off-button", "battry"}, "battry"},
+                                         {{"bulb", "battry", "bulb", "battry"}, "battry"},
+                                         {{"battry", "bulb", "switch-off-button", "bulb"}, "bulb"},
+                                         {{"battry", "bulb", "switch-off-button", ""}, ""},
+                                         {{"", "bulb", "", "battry"}, ""},
+                                         {{}, ""}})
+        EXPECT_EQ(RepeatedSymbol(r.drawn), r.repeated);
+}
+
+// ---- on the scene ----
+
+class ElectricCurrentLab : public lab_test::LabScene {
+  protected:
+    ExperimentObject* bench = nullptr;
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+
+    void Open(const std::string& experiment) {
+        const std::string tab = MainTabOf(experiment);
+        Click("Canvas/TabBar/" + tab);
+        Click("Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + experiment);
+        Run(0.5f);
+        bench = Obj("Controller/" + experiment)->GetComponent<ExperimentObject>();
+        ASSERT_NE(bench, nullptr);
+        ASSERT_NE(bench->childObject(), nullptr) << experiment << " set up no bench";
+    }
+    static bool Awaited(const std::string& part) {
+        GameObject* go = Obj(part);
+        auto* c = go ? go->GetComponent<engine::CapsuleCollider>() : nullptr;
+        return c && c->enabled();
+    }
+    void Use(const std::string& part) {
+        ASSERT_TRUE(world.RunUntil([&] { return Awaited(part); }, 30)) << part << " is never awaited";
+        Press(part);
+    }
+    // Carries a part from where it shows to where `onto` shows.
+    void Carry(const std::string& part, const std::string& onto) {
+        engine::Camera* cam = engine::Camera::main();
+        GameObject* go = Obj(part);
+        ASSERT_NE(go, nullptr);
+        engine::Vector3 at = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) at = c->bounds().center;
+        const engine::Vector3 from = cam->WorldToScreenPoint(at),
+                              to = cam->WorldToScreenPoint(Obj(onto)->transform()->position());
+        engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+        Run(0.5f);
+    }
+};
+
+TEST_F(ElectricCurrentLab, TheTabBarHoldsTheThreeTabsAndTheirSevenExperiments) {
+    for (const std::string& e : kTourSequence) {
+        const std::string tab = MainTabOf(e);
+        ASSERT_FALSE(tab.empty()) << e;
+        EXPECT_NE(engine::testkit::Any("Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + e), nullptr) << e;
+        EXPECT_NE(Obj("Controller") ? kit::BelowIfAny(Obj("Controller"), e) : nullptr, nullptr) << e;
+    }
+    EXPECT_EQ(MainTabOf("Congratulations"), "");
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/TabBar/Heating Effects of Current/TabHint/TabHintBox/TabHintText"),
+              "Click here to start Heating Effects of Current experiments");
+}
+
+struct Walk {
+    const char* experiment;
+    std::vector<std::string> parts;
+};
+std::ostream& operator<<(std::ostream& os, const Walk& w) { return os << w.experiment; }
+
+class ElectricCurrentWalks : public ElectricCurrentLab, public ::testing::WithParamInterface<Walk> {};
+
+TEST_P(ElectricCurrentWalks, EveryStepPressedTheSequenceEnds) {
+    const Walk& w = GetParam();
+    Open(w.experiment);
+    for (size_t i = 0; i < w.parts.size(); ++i) {
+        SCOPED_TRACE(w.parts[i]);
+        ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == static_cast<int>(i); }, 30));
+        Use(w.parts[i]);
+    }
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == bench->StepCount(); }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Benches, ElectricCurrentWalks,
+    ::testing::Values(Walk{"Heating Effects on Various Items", {"Plug1"}},
+                      Walk{"Electric Bell", {"Bell_Cover", "Box"}}));
+
+TEST_F(ElectricCurrentLab, TheCellAndBulbAreCarriedOntoTheirPlacesAndTheClosedCircuitLightsTheBulb) {
+    Open("Designing an Electric Circuit");
+    const engine::Vector3 start = Obj("Bulb")->transform()->position();
+    Carry("Cell", "CellPlace");
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5)) << "the cell was put on its place";
+    // The bulb let go far from its place goes back and its step still waits.
+    Carry("Bulb", "CellPlace");
+    EXPECT_LT((Obj("Bulb")->transform()->position() - start).magnitude(), 0.01f);
+    EXPECT_EQ(bench->currentObjectIndex(), 1);
+    Carry("Bulb", "BulbPlace");
+    EXPECT_LT((Obj("Bulb")->transform()->position() - Obj("BulbPlace")->transform()->position()).magnitude(), 0.01f);
+    Use("Wires_Coil");
+    ASSERT_TRUE(world.RunUntil([&] { return Obj("Wires") != nullptr; }, 5)) << "the wires show";
+    Use("Pin");
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == bench->StepCount(); }, 10))
+        << "at step " << bench->currentObjectIndex() << " of " << bench->StepCount();
+    Run(2);
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("the bulb glows"), std::string::npos);
+    // The closed circuit lets the student design one on the layout board: a symbol used twice
+    // turns red and brings no Next; each once, all green and Next, which empties the board.
+    auto* layout = Obj("Controller/Designing an Electric Circuit")->GetComponent<imageClick>();
+    ASSERT_NE(layout, nullptr);
+    Click("Canvas/InferencePanel/Message");
+    Click("Canvas/DesignButton");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("Pin")) << "the board takes the bench's place";
+    auto draw = [&](const std::vector<std::string>& symbols) {
+        for (size_t i = 0; i < symbols.size(); ++i) {
+            if (symbols[i].empty()) continue;
+            Press("Tile_" + symbols[i]);
+            Press("LayoutSlot" + std::to_string(i) + "Mark");
+        }
+        Click("Canvas/LayoutPanel/Submit");
+    };
+    draw({"battry", "bulb", "bulb"});
+    EXPECT_TRUE(engine::testkit::Shown("LayoutSlot1_bulb"));
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/LayoutPanel/Next"));
+    // A place takes the symbol drawn last; a gap in the loop is no circuit.
+    Press("Tile_switch-off-button");
+    Press("LayoutSlot2Mark");
+    EXPECT_FALSE(engine::testkit::Shown("LayoutSlot2_bulb"));
+    Click("Canvas/LayoutPanel/Submit");
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/LayoutPanel/Next"));
+    Click("Canvas/LayoutPanel/Next");
+    EXPECT_EQ(layout->Drawn(), (std::vector<std::string>(3, "")));
+    draw({"battry", "", "bulb"});
+    EXPECT_EQ(layout->Drawn(), (std::vector<std::string>{"battry", "", "bulb"}));
+}
+
+TEST_F(ElectricCurrentLab, TheElectromagnetHoldsThePinsOnceTheCurrentIsStrongEnough) {
+    Open("Electromagnet");
+    auto* em = Obj("Controller/Electromagnet")->GetComponent<ElectromagnetController>();
+    ASSERT_NE(em, nullptr);
+    Run(6);
+    EXPECT_FALSE(Awaited("Key")) << "the key's plug answers only once the circuit is made";
+    Click("Canvas/ElectromagnetPanel/CreateCircuit");
+    EXPECT_TRUE(Awaited("Key"));
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ElectromagnetPanel/ReverseCurrent"));
+    Use("Key");
+    ASSERT_TRUE(world.RunUntil([&] { return em->key; }, 10));
+    // 2 V with the pins at Medium does not lift them; 4 V does, and they stay held back at 2 V.
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/HeightSlider", 1);
+    Run(0.2f);
+    EXPECT_EQ(em->Needlehight, "Medium");
+    EXPECT_FALSE(em->PinsHeld());
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 1);
+    Run(0.2f);
+    EXPECT_TRUE(em->PinsHeld());
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 0);
+    Run(0.2f);
+    EXPECT_TRUE(em->PinsHeld()) << "the coil keeps its pull";
+    EXPECT_NEAR(Obj("Stand")->transform()->localPosition.y, -0.506f, 1e-4f);
+    // 6 V reversed does not count as the strongest normal current; the reverse button's first press
+    // reverses, its second restores.
+    Click("Canvas/ElectromagnetPanel/ReverseCurrent");
+    EXPECT_TRUE(em->reversOn);
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 2);
+    EXPECT_FALSE(em->one);
+    EXPECT_EQ(em->Currentvoltage, 6);
+    Click("Canvas/ElectromagnetPanel/ReverseCurrent");
+    EXPECT_FALSE(em->reversOn);
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 1);
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/BatterySlider", 2);
+    EXPECT_TRUE(em->one);
+    engine::testkit::SetSlider("Canvas/ElectromagnetPanel/HeightSlider", 2);
+    EXPECT_TRUE(em->two);
+    // The conclusion comes 3 s after the last of the three, not before.
+    Run(2.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/InferencePanel/Message") &&
+                 engine::testkit::TextOf("Canvas/InferencePanel/Message").find("electromagnets") != std::string::npos);
+    Run(1.5f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("Such coils are called electromagnets"),
+              std::string::npos);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ElectromagnetPanel/ReverseCurrent"));
+}
+
+TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsReversed) {
+    Open("Compass");
+    auto* cc = Obj("Controller/Compass")->GetComponent<CardboardCompassController>();
+    ASSERT_NE(cc, nullptr);
+    Use("Magnet");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 20));
+    EXPECT_FALSE(Awaited("Plug")) << "the key's plug answers only once the circuit is made";
+    Click("Canvas/CompassPanel/CreateCircuit");
+    Use("Plug");
+    ASSERT_TRUE(world.RunUntil([&] { return cc->Keyon; }, 10));
+    engine::testkit::SetSlider("Canvas/CompassPanel/SupplySlider", 1);
+    Run(3);
+    EXPECT_NEAR(cc->NeedleAngle(), -78.438f, 0.5f);
+    Click("Canvas/CompassPanel/ReverseCurrent");
+    Run(3);
+    EXPECT_NEAR(cc->NeedleAngle(), 78.438f, 0.5f);
+    EXPECT_TRUE(engine::testkit::Shown("ReverseArrows"));
+    // 6 V brings the conclusion once, 3 s later.
+    engine::testkit::SetSlider("Canvas/CompassPanel/SupplySlider", 2);
+    Run(3.5f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("magnetic effect of the electric current"),
+              std::string::npos);
+}
+
+TEST_F(ElectricCurrentLab, TheNeedleBesideTheBarMagnetTurnsAtEachStopOfItsPathAndTheInferenceFollowsItsEnd) {
+    Open("Compass");
+    auto* needle = Obj("Magnet")->GetComponent<Needlemove>();
+    ASSERT_NE(needle, nullptr);
+    auto inferenceUp = [] {
+        return engine::testkit::TextOf("Canvas/InferencePanel/Message").find("magnetic field of Bar Magnet") !=
+               std::string::npos;
+    };
+    Use("Magnet");
+    // At each stop in turn the needle comes to that stop's angle, the magnet somewhere new.
+    const std::vector<float> angles{-90, 90, 135, -90, -45, -90, -45, -90, 45, 90};
+    std::vector<engine::Vector3> stops;
+    for (size_t k = 0; k < angles.size(); ++k) {
+        EXPECT_TRUE(world.RunUntil([&] { return std::fabs(needle->Angle() - angles[k]) < 1; }, 2.5f))
+            << "stop " << k + 1 << ": the needle at " << needle->Angle();
+        stops.push_back(Obj("Magnet")->transform()->position());
+        EXPECT_FALSE(inferenceUp()) << "the inference waits for the path's end, stop " << k + 1;
+    }
+    for (size_t k = 1; k < stops.size(); ++k)
+        EXPECT_GT((stops[k] - stops[k - 1]).magnitude(), 0.05f) << "the magnet has moved on to stop " << k + 1;
+    // Back at its rest the needle points north again, and only then the inference rises.
+    ASSERT_TRUE(world.RunUntil(inferenceUp, 5));
+    EXPECT_NEAR(needle->Angle(), 0, 1);
+    EXPECT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 5)) << "the circuit's step follows";
+}
+
+TEST_F(ElectricCurrentLab, TheDesignedCircuitsPinIsOutlinedForItsBenchsFirstFiveSeconds) {
+    Open("Designing an Electric Circuit");
+    auto outlined = [] {
+        GameObject* pin = Obj("Pin");
+        auto* o = pin ? pin->GetComponent<engine::MeshOutline>() : nullptr;
+        if (!o && pin && pin->transform()->childCount() > 0)
+            o = pin->transform()->GetChild(0)->gameObject()->GetComponent<engine::MeshOutline>();
+        return o && o->enabled();
+    };
+    EXPECT_TRUE(outlined());
+    Run(4);
+    EXPECT_TRUE(outlined());
+    // A reset builds the bench anew: its pin has its own five seconds, the first bench's end puts
+    // nothing out.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_TRUE(outlined());
+    Run(4);
+    EXPECT_TRUE(outlined());
+    Run(1);
+    EXPECT_FALSE(outlined());
+}
+
+TEST_F(ElectricCurrentLab, TheBellRingsWithTheKeyClosedAndIsSteppedByHand) {
+    Open("Electric Bell");
+    auto* bell = Obj("Controller/Electric Bell")->GetComponent<ElectricBellController>();
+    ASSERT_NE(bell, nullptr);
+    Use("Bell_Cover");
+    Use("Box");
+    ASSERT_TRUE(world.RunUntil([&] { return bell->Keyon; }, 10));
+    // Ringing, the hammer goes to the gong and back again and again.
+    int strokes = 0;
+    std::string last = bell->hammerState;
+    for (int i = 0; i < 60; ++i) {
+        world.Step();
+        if (bell->hammerState != last) ++strokes, last = bell->hammerState;
+    }
+    EXPECT_GE(strokes, 4);
+    // Each stroke rings the gong; the sound button mutes it, and a second press gives it back.
+    auto* gong = Obj("BellSound")->GetComponent<engine::AudioSource>();
+    ASSERT_NE(gong, nullptr);
+    EXPECT_FLOAT_EQ(gong->volume(), 1);
+    Click("Canvas/BellPanel/MuteButton");
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Unmute");
+    EXPECT_FLOAT_EQ(gong->volume(), 0);
+    Click("Canvas/BellPanel/MuteButton");
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/BellPanel/MuteButton"), "Mute");
+    EXPECT_FLOAT_EQ(gong->volume(), 1);
+    Click("Canvas/BellPanel/StrikeButton");
+    EXPECT_EQ(bell->hammerState, "Hammer");
+    EXPECT_TRUE(bell->isOn1);
+    EXPECT_FALSE(bell->isOn);
+    Run(1);
+    EXPECT_EQ(bell->hammerState, "Hammer") << "stepped by hand, the hammer holds still";
+    Click("Canvas/BellPanel/StrikeButton");
+    EXPECT_EQ(bell->hammerState, "Hammer 1");
+    EXPECT_TRUE(bell->isOn);
+    Run(4.5f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("principle of electromagnet"),
+              std::string::npos);
+    Run(1);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("principle of electromagnet"),
+              std::string::npos);
+}
+
+TEST_F(ElectricCurrentLab, ComponentsPlacedOnTheirSymbolsTurnGreenAndAWrongOneGoesBack) {
+    Open("Electrical Components & Symbols");
+    auto* board = Obj("Controller/Electrical Components & Symbols")->GetComponent<TouchReplace>();
+    ASSERT_NE(board, nullptr);
+    const engine::Vector3 keyHome = Obj("Key")->transform()->position();
+    // The board's symbols, in order: bulb, cell, wire, battery, key. The cell and the bulb swapped.
+    struct Put {
+        const char *piece, *place;
+    };
+    for (const Put& p : std::vector<Put>{{"Cell", "Place0Mark"}, {"Bulb", "Place1Mark"}, {"Wire", "Place2Mark"},
+                                         {"Battery", "Place3Mark"}, {"Key", "Place4Mark"}}) {
+        Press(p.piece);
+        Press(p.place);
+    }
+    EXPECT_LT((Obj("Key")->transform()->position() - Obj("Place4")->transform()->position()).magnitude(), 0.01f);
+    // A second component on a filled place sends the first back.
+    Press("Key");
+    Press("Place4Mark");
+    EXPECT_EQ(board->Placed()[4], "Key");
+    Click("Canvas/SymbolsPanel/Submit");
+    EXPECT_EQ(board->Marks(), (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(board->Placed()[0], "") << "a wrong component goes back";
+    EXPECT_GT((Obj("Cell")->transform()->position() - Obj("Place0")->transform()->position()).magnitude(), 0.1f);
+    Press("Bulb");
+    Press("Place0Mark");
+    Press("Cell");
+    Press("Place1Mark");
+    Click("Canvas/SymbolsPanel/Submit");
+    EXPECT_EQ(board->Marks(), (std::vector<bool>(5, true)));
+    // Reset empties the board: the key is back at the front.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_LT((Obj("Key")->transform()->position() - keyHome).magnitude(), 0.01f);
+}
+
+TEST_F(ElectricCurrentLab, TheBulbInTheHolderTurnsTheMeterByItsSupplyAndAllOfThemBringTheConclusion) {
+    Open("Heating Effects on Various Items");
+    auto* heat = Obj("Controller/Heating Effects on Various Items")->GetComponent<HeatingEffectsonVariousItemsController>();
+    ASSERT_NE(heat, nullptr);
+    // Without the key closed a fitted bulb stays dark and the meter at 0.
+    Press("LED");
+    Run(2);
+    EXPECT_EQ(heat->CurrentLight, "LED");
+    EXPECT_NEAR(heat->NeedleAngle(), 0, 0.5f);
+    Use("Plug1");
+    ASSERT_TRUE(world.RunUntil([&] { return heat->keyon; }, 10));
+    Run(3);
+    EXPECT_NEAR(heat->NeedleAngle(), -58, 1);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/HeatPanel/SupplyCaption"), "Voltage Supply\n<Low>");
+    Click("Canvas/HeatPanel/SupplySwitch");
+    Run(3);
+    EXPECT_NEAR(heat->NeedleAngle(), -138, 1);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/HeatPanel/SupplyCaption"), "Voltage Supply\n<High>");
+    // A second bulb takes the holder; the first goes back to the tray, unlit.
+    Press("Tungsten");
+    Run(3);
+    EXPECT_EQ(heat->CurrentLight, "Tungsten");
+    EXPECT_FALSE(heat->LEDon);
+    EXPECT_NEAR(heat->NeedleAngle(), -282, 1);
+    EXPECT_LT((Obj("LED")->transform()->position() - Obj("LEDHome")->transform()->position()).magnitude(), 0.01f);
+    Press("CFL");
+    Run(2);
+    EXPECT_FALSE(heat->end) << "9 V has not been chosen since the start";
+    Click("Canvas/HeatPanel/SupplySwitch");
+    Run(1);
+    EXPECT_TRUE(heat->end);
+    Run(3.5f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("LED bulbs"), std::string::npos);
+    Run(1);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("LED bulbs consume less electricity"),
+              std::string::npos);
+    // The reset hint comes only once the inference is put down.
+    Run(3);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+    Click("Canvas/InferencePanel/Notch");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+    Run(1);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/ResetButton/ResetHint"));
+}
+
+TEST_F(ElectricCurrentLab, TheTourHandsOnFromAnExperimentByItsOwnEventUnlessABubbleIsOpen) {
+    auto* ui = Obj("UIManager")->GetComponent<UIManager>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->experimentSequence.size(), 7u);
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Electrical Components & Symbols"));
+    EXPECT_EQ(ui->experimentSequence.front(), "Designing an Electric Circuit");
+    EXPECT_TRUE(ui->resetButton->interactable);
+    // Dropped while a bubble is still open: the list and the buttons stay as they were.
+    GameObject* holder = Obj("Canvas/ExperimentInstructions");
+    ASSERT_NE(holder, nullptr);
+    GameObject* open = GameObject::Create("OpenBubble");
+    open->transform()->SetParent(holder->transform());
+    ui->resetButton->interactable = false;
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Designing an Electric Circuit"));
+    EXPECT_EQ(ui->experimentSequence.front(), "Designing an Electric Circuit");
+    EXPECT_FALSE(ui->resetButton->interactable);
+    open->transform()->SetParent(nullptr);
+    // An unknown name leaves the list as it is.
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Nothing"));
+    EXPECT_EQ(ui->experimentSequence.size(), 6u);
+    // With one experiment left, both buttons lead to the congratulations and the list keeps it.
+    ui->experimentSequence = {"Electric Bell"};
+    kit::ModuleEventBus::TriggerEvent(kModule, kElectricalEvent, std::string("Electric Bell"));
+    EXPECT_EQ(ui->experimentSequence.size(), 1u);
+    std::vector<std::string> started;
+    kit::ModuleEventBus::StartListening(kModule, "instructionStart",
+                                        [&](const std::any& a) { started.push_back(kit::ArgText(a)); });
+    engine::testkit::Any("Canvas/TourNext")->SetActive(true);
+    Click("Canvas/TourNext/TourNextButton");
+    EXPECT_EQ(started, (std::vector<std::string>{"Congratulations"}));
+}
+
+TEST_F(ElectricCurrentLab, EachRealLifeExampleEndsWithItsInferenceAndTheSixthApplianceTripsTheBreaker) {
+    Open("Real-Life Examples");
+    auto* rl = Obj("Controller/Real-Life Examples")->GetComponent<RealLifeExamplesController>();
+    ASSERT_NE(rl, nullptr);
+    Run(0.2f);
+    auto locked = [](const char* b) {
+        return !engine::testkit::Any(std::string("Canvas/RealLifePanel/") + b)->GetComponent<engine::Button>()->interactable;
+    };
+    EXPECT_TRUE(locked("HeaterAndIron"));
+    EXPECT_FALSE(locked("FuseExample"));
+    // The iron cannot be opened before it is plugged in.
+    EXPECT_FALSE(Awaited("Iron"));
+    Press("HeaterPlug");
+    Press("IronPlug");
+    Use("Iron");
+    EXPECT_FALSE(engine::testkit::Shown("IronCasing"));
+    Run(1.2f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("alloy"), std::string::npos);
+    Run(0.6f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("alloy which has very high resistance"),
+              std::string::npos);
+    // The fuse: both plugs in, the wire shows melted.
+    Click("Canvas/RealLifePanel/FuseExample");
+    Run(0.2f);
+    EXPECT_TRUE(locked("FuseExample"));
+    EXPECT_TRUE(engine::testkit::Shown("FuseWire"));
+    Press("HeaterPlug3");
+    Press("OvenPlug");
+    Run(0.2f);
+    EXPECT_FALSE(engine::testkit::Shown("FuseWire"));
+    EXPECT_TRUE(engine::testkit::Shown("FuseMelted"));
+    Run(2.5f);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("fuse wire heats up and melts"),
+              std::string::npos);
+    // The breaker: the appliances are switched on in their order; the sixth trips it.
+    Click("Canvas/RealLifePanel/BreakerExample");
+    Run(0.2f);
+    EXPECT_FALSE(Awaited("Kettle")) << "the iron comes first";
+    for (const char* a : {"ElectricIron", "Kettle", "AirConditioner", "MicrowaveOven", "AirPurifier"}) Use(a);
+    EXPECT_TRUE(engine::testkit::Shown("AirPurifierOn"));
+    EXPECT_FALSE(rl->realLife2);
+    Use("Refrigerator");
+    Run(0.2f);
+    EXPECT_TRUE(rl->realLife2);
+    EXPECT_TRUE(engine::testkit::Shown("MCBOff"));
+    EXPECT_FALSE(engine::testkit::Shown("AirPurifierOn")) << "every appliance goes off";
+    Run(3);
+    EXPECT_NE(engine::testkit::TextOf("Canvas/InferencePanel/Message").find("miniature circuit breaker"),
+              std::string::npos);
+    // Reset comes back to the example shown.
+    Click("Canvas/ResetButton");
+    Run(0.5f);
+    EXPECT_TRUE(engine::testkit::Shown("Refrigerator"));
+    EXPECT_FALSE(rl->realLife2);
+}
+
+TEST_F(ElectricCurrentLab, LeavingAnExperimentPutsItsInferenceDown) {
+    Open("Real-Life Examples");
+    Run(0.2f);
+    for (const char* part : {"HeaterPlug", "IronPlug", "Iron"}) Use(part);
+    ASSERT_TRUE(world.RunUntil([] { return InferencePanelSetText::instance && InferencePanelSetText::instance->UP; }, 5));
+    Click("Canvas/TabBar/Magnetic Effects of Current");
+    Click("Canvas/TabBar/Magnetic Effects of Current/subTab_Magnetic Effects of Current/Compass");
+    Run(0.5f);
+    EXPECT_FALSE(InferencePanelSetText::instance->UP);
+}
+
+TEST_F(ElectricCurrentLab, TheMatchQuizCountsRightPairsAndRetryFreesOnlyTheWrongOnes) {
+    Click("Canvas/QuizButton");
+    auto* quiz = Obj("Canvas/MatchQuiz")->GetComponent<MatchController>();
+    ASSERT_NE(quiz, nullptr);
+    // A right pick with no left pick standing does nothing.
+    Click("Canvas/MatchQuiz/Rights/Cell");
+    EXPECT_TRUE(engine::testkit::Any("Canvas/MatchQuiz/Rights/Cell")->GetComponent<engine::Button>()->interactable);
+    struct Pick {
+        const char *left, *right;
+    };
+    for (const Pick& p : std::vector<Pick>{{"Cell", "Cell"}, {"Key", "Bulb"}, {"Bulb", "Key"}, {"Fuse", "Fuse"}}) {
+        Click(std::string("Canvas/MatchQuiz/Lefts/") + p.left);
+        Click(std::string("Canvas/MatchQuiz/Rights/") + p.right);
+    }
+    EXPECT_EQ(quiz->RightPairs(), 2);
+    // A pair is shown by two marks of its left button's own colour, and both buttons are locked.
+    for (const char* left : {"Key", "Fuse"}) {
+        const std::string right = quiz->SelectedResult().at(left);
+        auto colour = [](const std::string& path) {
+            return engine::testkit::Any(path)->GetComponent<engine::Image>()->color;
+        };
+        const engine::Color l = colour(std::string("Canvas/MatchQuiz/Lefts/") + left + "/" + left + "Mark");
+        const engine::Color r = colour("Canvas/MatchQuiz/Rights/" + right + "/" + right + "Mark");
+        EXPECT_FLOAT_EQ(l.r, r.r) << left;
+        EXPECT_FLOAT_EQ(l.b, r.b) << left;
+        EXPECT_FALSE(engine::testkit::Any(std::string("Canvas/MatchQuiz/Lefts/") + left)
+                         ->GetComponent<engine::Button>()
+                         ->interactable);
+    }
+    Click("Canvas/MatchQuiz/Submit");
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/MatchQuiz/QuizResult"), "Correct answers: 2 of 5");
+    Click("Canvas/MatchQuiz/Retry");
+    EXPECT_EQ(quiz->SelectedResult().at("Cell"), "Cell");
+    EXPECT_EQ(quiz->SelectedResult().at("Key"), "");
+    EXPECT_FALSE(engine::testkit::Any("Canvas/MatchQuiz/Rights/Cell")->GetComponent<engine::Button>()->interactable)
+        << "a right pair stays";
+    EXPECT_TRUE(engine::testkit::Any("Canvas/MatchQuiz/Rights/Bulb")->GetComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/MatchQuiz/Submit"));
+}
+
+}  // namespace

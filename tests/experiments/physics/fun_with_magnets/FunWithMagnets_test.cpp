@@ -1,0 +1,562 @@
+// The magnet lab: the lab clock's pace and face, the compass's judgement and drag turn as tables,
+// then the lab's own scene headless as a student uses it: the tabs and panels, the activities by
+// their clicks and drags, the reset mid-way, and the guided tour's gate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/fun_with_magnets/AttractionRepulsion.h"
+#include "experiments/physics/fun_with_magnets/Demagnetisation.h"
+#include "experiments/physics/fun_with_magnets/MagnetPoles.h"
+#include "experiments/physics/fun_with_magnets/Magnetisation.h"
+#include "experiments/physics/fun_with_magnets/PlayGround.h"
+#include "experiments/physics/fun_with_magnets/Poles.h"
+#include "experiments/physics/fun_with_magnets/WhatIsMagnet.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using namespace funWithMagnets;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/fun_with_magnets/scenes/funWithMagnets.json";
+
+TEST(MagnetLabClock, FaceOfTheShownSeconds) {
+    struct Case {
+        float seconds;
+        const char* face;
+    } cases[] = {{0, "00:00"},      {59.9f, "00:59"},   {60, "01:00"},  {125, "02:05"},
+                 {599.9f, "09:59"}, {600, "10:00"},     {-3, "00:00"},  {3725, "62:05"}};
+    for (const Case& c : cases) EXPECT_EQ(Timer::ClockText(c.seconds), c.face) << c.seconds;
+}
+
+TEST(MagnetLabClock, GathersPaceAsItRuns) {
+    // 1.5 t^2 + 3 t of the bench's seconds: ten minutes shown just before 19 s, fifteen by 23.5 s.
+    struct Case {
+        float t, shown;
+    } cases[] = {{0, 0}, {1, 4.5f}, {10, 180}, {19, 598.5f}, {20, 660}, {23.5f, 898.875f}};
+    for (const Case& c : cases) EXPECT_NEAR(Timer::ShownSeconds(c.t), c.shown, 1e-3f) << c.t;
+    EXPECT_LT(Timer::ShownSeconds(18.9f), 600);
+    EXPECT_GE(Timer::ShownSeconds(19.1f), 600);
+    EXPECT_LT(Timer::ShownSeconds(23.4f), 900);
+    EXPECT_GE(Timer::ShownSeconds(23.6f), 900);
+}
+
+TEST(MagnetCompass, JudgementAndDragTurn) {
+    struct Case {
+        float yaw;
+        bool right;
+    } cases[] = {{85, true}, {84.99f, false}, {90, true}, {94.99f, true}, {95, false}, {0, false}, {275, false}};
+    for (const Case& c : cases) EXPECT_EQ(CompassYawIsRight(c.yaw), c.right) << c.yaw;
+    // Right or up turns it back; right-and-down leaves it still.
+    EXPECT_FLOAT_EQ(RotateCompass::TurnFor({10, 0, 0}, 2), -20);
+    EXPECT_FLOAT_EQ(RotateCompass::TurnFor({0, 1, 0}, 1), -1);
+    EXPECT_FLOAT_EQ(RotateCompass::TurnFor({5, -5, 0}, 1), 0);
+    EXPECT_FLOAT_EQ(RotateCompass::TurnFor({-90, 0, 0}, 1), 90);
+}
+
+const char* kClosePlan = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
+
+struct MagnetBench : ::testing::Test {
+    engine::testkit::TestWorld world;
+
+    void SetUp() override {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        // The guidance's plan covers the bench until the student closes it.
+        world.RunFor(0.3f);
+        if (Shown(kClosePlan)) Click(kClosePlan);
+        world.RunFor(0.5f);
+    }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    void Press(const std::string& path) { engine::testkit::PressPart(world, path); }
+    // A drag of a 3D part from where the student sees it, by pixels on the screen.
+    void Drag(const std::string& path, float dx, float dy) {
+        GameObject* go = engine::testkit::Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        engine::Vector3 at = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) at = c->bounds().center;
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y + dy}, 20);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+    void Open(std::initializer_list<const char*> tabs) {
+        for (const char* t : tabs) Click(t);
+    }
+    static bool Collider(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
+        return c && c->enabled();
+    }
+    static int GuidanceStep() {
+        auto* h = framework::ContextualHelpSystem::instance.get();
+        return h ? h->indexCounter : -1;
+    }
+};
+
+const char* kWhat = "Activities/WhatIsMagnet/";
+const char* kAR = "Activities/Attraction&Repulsion/Activity1_AR/";
+
+TEST_F(MagnetBench, TabsShowOnePanelAtATimeAndTheRowsFollowTheMainTab) {
+    EXPECT_FALSE(Shown("Canvas/ConceptSubTabs"));
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    EXPECT_TRUE(Shown("Activities/WhatIsMagnet"));
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    EXPECT_FALSE(Shown("Activities/WhatIsMagnet"));
+    EXPECT_TRUE(Shown("Activities/PolesOfMagnet"));
+    Open({"Canvas/AdvancedTab"});
+    EXPECT_FALSE(Shown("Canvas/ConceptSubTabs"));
+    EXPECT_TRUE(Shown("Canvas/AdvanceSubTabs"));
+    EXPECT_FALSE(Shown("Activities/PolesOfMagnet")) << "a main tab hides every panel";
+    Open({"Canvas/AdvanceSubTabs/DemagnetisationTab", "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
+    EXPECT_TRUE(Shown("Activities/Demagnetisation/Beating"));
+    Click("Canvas/DemagnetisationSubTabs/ByACTab");
+    EXPECT_FALSE(Shown("Activities/Demagnetisation/Beating"));
+    EXPECT_TRUE(Shown("Activities/Demagnetisation/Electricity"));
+    EXPECT_TRUE(Shown("Activities/Demagnetisation/Electricity/ElectricityScreen/ACClickHere"));
+}
+
+TEST_F(MagnetBench, WhatIsAMagnetGoesInOrderAndTheStandLiftsThePin) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/WhatIsMagnetTab"});
+    EXPECT_FALSE(Collider(std::string(kWhat) + "WhatBarMagnet")) << "the magnet waits for the bowl";
+    EXPECT_FALSE(Collider(std::string(kWhat) + "Paper"));
+    Press(std::string(kWhat) + "Bowl");
+    EXPECT_FALSE(Collider(std::string(kWhat) + "Bowl")) << "each object is clicked once";
+    world.RunFor(3);
+    ASSERT_TRUE(Collider(std::string(kWhat) + "WhatBarMagnet"));
+    Press(std::string(kWhat) + "WhatBarMagnet");
+    world.RunFor(4.5f);
+    ASSERT_TRUE(Collider(std::string(kWhat) + "Paper"));
+    Press(std::string(kWhat) + "Paper");
+    world.RunFor(5);
+    ASSERT_TRUE(Collider(std::string(kWhat) + "StandSlide/StandClamp"));
+    GameObject* pin = Any(std::string(kWhat) + "PinHome/StandPin");
+    ASSERT_NE(pin, nullptr);
+    const float pinY = pin->transform()->position().y;
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, -220);
+    EXPECT_GT(pin->transform()->position().y, pinY + 0.03f) << "the pin hangs on the magnet";
+    {
+        // Under the magnet, not beside it in the air.
+        const engine::Vector3 p = pin->transform()->position();
+        const engine::Vector3 m = Any(std::string(kWhat) + "StandSlide/StandClamp/OnStand/WhatBarMagnet")->transform()->position();
+        EXPECT_LT(std::fabs(p.x - m.x), 0.08f);
+        EXPECT_LT(std::fabs(p.z - m.z), 0.02f);
+        EXPECT_LT(p.y, m.y);
+        EXPECT_GT(p.y, m.y - 0.08f);
+    }
+    Drag(std::string(kWhat) + "StandSlide/StandClamp", 0, 300);
+    EXPECT_NEAR(pin->transform()->position().y, pinY, 1e-3f) << "lifted away, the pin drops back";
+    world.RunFor(5.5f);
+    EXPECT_TRUE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
+    // Another tab resets the activity: back to the bowl alone clickable, the inference gone.
+    Click("Canvas/ConceptSubTabs/PolesOfMagnetTab");
+    Click("Canvas/ConceptSubTabs/WhatIsMagnetTab");
+    EXPECT_TRUE(Collider(std::string(kWhat) + "Bowl"));
+    EXPECT_FALSE(Collider(std::string(kWhat) + "StandSlide/StandClamp"));
+    EXPECT_FALSE(Shown("Activities/WhatIsMagnet/WhatIsMagnetScreen/WhatIsMagnetInference"));
+}
+
+TEST_F(MagnetBench, PolesResetWithinThreeSecondsShowsNoInferenceLater) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/PolesOfMagnetTab"});
+    const std::string magnet = "Activities/PolesOfMagnet/PolesBarMagnet";
+    const engine::Vector3 home = Any(magnet)->transform()->position();
+    Press(magnet);
+    world.RunFor(2);
+    Click("Canvas/ResetButton");
+    world.RunFor(9);
+    EXPECT_FALSE(Shown("Activities/PolesOfMagnet/PolesOfMagnetScreen/PolesInference"));
+    EXPECT_FALSE(Shown("Activities/PolesOfMagnet/PolesOfMagnetScreen/PolesResetPopUp"));
+    EXPECT_NEAR((Any(magnet)->transform()->position() - home).magnitude(), 0, 1e-4f);
+    EXPECT_TRUE(Collider(magnet)) << "free mode: the reset leaves the magnet clickable";
+    Press(magnet);
+    world.RunFor(6);
+    EXPECT_TRUE(Shown("Activities/PolesOfMagnet/PolesOfMagnetScreen/PolesInference"));
+    // The pins end at the two poles, none in the middle.
+    for (int i = 0; i < 5; ++i) {
+        GameObject* p = engine::testkit::AnyNamed("HeapPin" + std::to_string(i));
+        ASSERT_NE(p, nullptr);
+        const float x = Any(magnet)->transform()->InverseTransformPoint(p->transform()->position()).x;
+        EXPECT_GT(std::fabs(x), 0.06f) << "pin " << i;
+    }
+}
+
+TEST_F(MagnetBench, UnlikePolesSnapTogetherLikePolesPushApart) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
+    GameObject* left = Any(std::string(kAR) + "Magnets/LeftMagnet");
+    GameObject* right = Any(std::string(kAR) + "Magnets/RightMagnet");
+    ASSERT_TRUE(left && right);
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
+    world.RunFor(0.2f);
+    // The pressed magnet holds the other: north meets south and the right one snaps onto it.
+    EXPECT_EQ(right->transform()->parent(), left->transform()) << "north meets south: they snap";
+    EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
+    auto* turn = Any(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet")->GetComponent<engine::Button>();
+    EXPECT_FALSE(turn->interactable) << "the turn buttons go off at the contact";
+
+    Click("Canvas/ResetButton");
+    EXPECT_NE(right->transform()->parent(), left->transform());
+    EXPECT_TRUE(turn->interactable);
+    EXPECT_EQ(left->tag, "North");
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
+    EXPECT_EQ(left->tag, "South");
+    const float before = right->transform()->position().x;
+    Drag(std::string(kAR) + "Magnets/LeftMagnet", 260, 0);
+    world.RunFor(1.5f);
+    EXPECT_NE(right->transform()->parent(), left->transform()) << "south meets south: no snap";
+    EXPECT_GT(right->transform()->position().x, before) << "the right magnet is pushed away";
+    EXPECT_TRUE(Shown(std::string(kAR) + "Activity1_ARScreen/Activity1Inference"));
+    // Turned twice, a magnet is back to its start tag.
+    Click("Canvas/ResetButton");
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
+    EXPECT_EQ(left->tag, "North");
+}
+
+TEST_F(MagnetBench, ACutMagnetsPiecesAttractOrRepelAsTheirCutEndsFace) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity2Tab"});
+    const std::string base = "Activities/Attraction&Repulsion/Activity2_AR/";
+    const std::string piece = base + "CutMagnets/CutNorthPiece";
+    GameObject* cut = Any(piece);
+    GameObject* other = Any(base + "CutMagnets/CutSouthPiece");
+    ASSERT_TRUE(cut && other);
+    EXPECT_FALSE(Collider(piece)) << "the cut comes first";
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/CutterHand"));
+    Press(base + "Cutter");
+    EXPECT_FALSE(Collider(base + "Cutter")) << "one magnet, one cut";
+    world.RunFor(1.5f);
+    EXPECT_TRUE(Collider(piece));
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/TurnCutPiece"));
+    EXPECT_FALSE(Shown(piece + "/MagnetNorthText")) << "the whole magnet's N is now the piece's own";
+    EXPECT_TRUE(Shown(piece + "/NorthTextBarMagnet"));
+    // The cut end (south) faces the other piece's cut end (north): they snap end to end.
+    Drag(piece, 150, 0);
+    world.RunFor(0.2f);
+    EXPECT_EQ(other->transform()->parent(), cut->transform());
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+
+    Click("Canvas/ResetButton");
+    EXPECT_NE(other->transform()->parent(), cut->transform());
+    EXPECT_FALSE(Collider(piece)) << "cut again first";
+    EXPECT_FALSE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    EXPECT_TRUE(Shown(piece + "/MagnetNorthText"));
+    Press(base + "Cutter");
+    world.RunFor(1.5f);
+    // Turned end for end, the piece faces the other with its north end: pushed away, never snapped.
+    Click(base + "Activity2_ARScreen/TurnCutPiece");
+    EXPECT_EQ(cut->tag, "South");
+    const float before = other->transform()->position().x;
+    Drag(piece, 150, 0);
+    world.RunFor(1.5f);
+    EXPECT_NE(other->transform()->parent(), cut->transform());
+    EXPECT_GT(other->transform()->position().x, before + 0.001f) << "the other piece is pushed away";
+    EXPECT_TRUE(Shown(base + "Activity2_ARScreen/Activity2Inference"));
+    // The far ends are labelled: south and south, so north faces north.
+    EXPECT_TRUE(Shown(piece + "/SouthTextBarMagnet") && Shown(base + "CutMagnets/CutSouthPiece/SouthTextBarMagnet1"))
+        << "the same pole twice";
+}
+
+const char* kPoles = "Activities/FindThePolesOfMagnet/";
+
+TEST_F(MagnetBench, TheUnmarkedMagnetRestsLikeTheFloatingOneAndPoleAIsNorth) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string base = kPoles, content = base + "FindPolesContent/", screen = base + "FindThePolesOfMagnetScreen/";
+    ASSERT_TRUE(Shown("Activities/FindThePolesOfMagnet"));
+    EXPECT_FALSE(Shown("Activities/FindingDirectionOfSunrise"));
+    const std::string floating = content + "FloatDish/FloatingMagnet", magnet = content + "PolesMagnet";
+    EXPECT_TRUE(Shown(screen + "FloatHand"));
+    EXPECT_FALSE(Collider(magnet)) << "the floating magnet shows north first";
+    // North is the bench's far side (+z): an end points north when it lies further off than the other.
+    auto pointsNorth = [](const std::string& end, const std::string& other) {
+        GameObject *e = engine::testkit::AnyNamed(end), *o = engine::testkit::AnyNamed(other);
+        EXPECT_TRUE(e && o) << end;
+        return e && o && e->transform()->position().z - o->transform()->position().z > 0.05f;
+    };
+    const std::string floatN = "FloatBarNorth", floatS = "FloatBarSouth";
+    EXPECT_FALSE(pointsNorth(floatN, floatS));
+    Press(floating);
+    EXPECT_FALSE(Collider(floating)) << "one float";
+    world.RunFor(3.5f);
+    EXPECT_TRUE(pointsNorth(floatN, floatS)) << "at rest its N end points north";
+    ASSERT_TRUE(Collider(magnet));
+    EXPECT_TRUE(Shown(screen + "PolesMagnetHand"));
+    GameObject* m = Any(magnet);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(Any(content + "PolesHolder"), nullptr);
+    const engine::Vector3 home = m->transform()->position();
+    Press(magnet);
+    world.RunFor(2.5f);
+    // Hung on the holder, the magnet is found under it.
+    const std::string hung = content + "PolesHolder/PolesMagnet";
+    EXPECT_FALSE(Collider(hung)) << "no press while it turns";
+    world.RunFor(3);
+    EXPECT_EQ(m->transform()->parent(), Any(content + "PolesHolder")->transform()) << "hung on the holder";
+    EXPECT_TRUE(pointsNorth("PolesMagnetEndA", "PolesMagnetEndB")) << "at rest pole A points north, as the floating N does";
+    EXPECT_FALSE(Shown(screen + "PolesQuestion"));
+    ASSERT_TRUE(Collider(hung));
+    Press(hung);
+    world.RunFor(1);
+    ASSERT_TRUE(Shown(screen + "PolesQuestion"));
+    auto interactable = [](const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    // A wrong answer first: pole B red, pole A locked, the wrong text.
+    Click(screen + "PolesQuestion/PoleB");
+    EXPECT_TRUE(Shown(screen + "PolesWrong"));
+    EXPECT_FALSE(Shown(screen + "PolesCorrect"));
+    EXPECT_FALSE(interactable(screen + "PolesQuestion/PoleA"));
+    // The reset puts everything back: the magnet on the table, the float turned away, the answers open.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(m->transform()->parent(), Any(base + "FindPolesContent")->transform());
+    EXPECT_NEAR((m->transform()->position() - home).magnitude(), 0, 1e-4f);
+    EXPECT_FALSE(pointsNorth(floatN, floatS));
+    EXPECT_FALSE(Shown(screen + "PolesQuestion"));
+    EXPECT_FALSE(Shown(screen + "PolesWrong"));
+    EXPECT_TRUE(interactable(screen + "PolesQuestion/PoleA") && interactable(screen + "PolesQuestion/PoleB"));
+    EXPECT_TRUE(Collider(floating));
+    EXPECT_FALSE(Collider(magnet));
+    Press(floating);
+    world.RunFor(3.5f);
+    Press(magnet);
+    world.RunFor(5.5f);
+    Press(hung);
+    world.RunFor(1);
+    Click(screen + "PolesQuestion/PoleA");
+    EXPECT_TRUE(Shown(screen + "PolesCorrect"));
+    EXPECT_FALSE(interactable(screen + "PolesQuestion/PoleB"));
+}
+
+TEST_F(MagnetBench, ThePlaygroundsTwoActivitiesSwapAndEachStartsAfresh) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindPolesTab"});
+    const std::string content = std::string(kPoles) + "FindPolesContent/";
+    Press(content + "FloatDish/FloatingMagnet");
+    world.RunFor(3.5f);
+    Press(content + "PolesMagnet");
+    world.RunFor(2);  // left mid-lift
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_FALSE(Shown("Activities/FindThePolesOfMagnet"));
+    EXPECT_TRUE(Shown("Activities/FindingDirectionOfSunrise"));
+    Press("Activities/FindingDirectionOfSunrise/DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    Click("Canvas/PlayGroundSubTabs/FindPolesTab");
+    EXPECT_FALSE(Shown("Activities/FindingDirectionOfSunrise"));
+    world.RunFor(6);
+    EXPECT_EQ(Any(content + "PolesMagnet")->transform()->parent(), Any(std::string(kPoles) + "FindPolesContent")->transform())
+        << "the routines of the lift stopped with the panel";
+    EXPECT_TRUE(Collider(content + "FloatDish/FloatingMagnet"));
+    EXPECT_FALSE(Collider(content + "PolesMagnet"));
+    Click("Canvas/PlayGroundSubTabs/FindingDirectionTab");
+    EXPECT_TRUE(Shown("Activities/FindingDirectionOfSunrise/FindingDirectionOfSunriseScreen/DirectionHand"));
+    EXPECT_TRUE(Collider("Activities/FindingDirectionOfSunrise/DirectionContent/HangingMagnet"));
+    EXPECT_FALSE(Collider("Activities/FindingDirectionOfSunrise/DirectionContent/Compass"));
+}
+
+TEST_F(MagnetBench, TheCompassIsSetByItsButtonsAndJudged) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string base = "Activities/FindingDirectionOfSunrise/";
+    EXPECT_FALSE(Collider(base + "DirectionContent/Compass")) << "the compass waits for the swings";
+    Press(base + "DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    Press(base + "DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    ASSERT_TRUE(Collider(base + "DirectionContent/Compass"));
+    // Five turns clockwise: 75 degrees, wrong; the compass is then shown at 95.
+    for (int i = 0; i < 5; ++i) Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassClockwise");
+    Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassSet");
+    EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionWrong"));
+    EXPECT_FALSE(Collider(base + "DirectionContent/Compass"));
+    Click("Canvas/ResetButton");
+    EXPECT_FALSE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionWrong"));
+    Press(base + "DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    Press(base + "DirectionContent/HangingMagnet");
+    world.RunFor(4);
+    for (int i = 0; i < 6; ++i) Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassClockwise");
+    Click(base + "FindingDirectionOfSunriseScreen/CompassButtons/CompassSet");
+    EXPECT_TRUE(Shown(base + "FindingDirectionOfSunriseScreen/DirectionCorrect"));
+}
+
+TEST_F(MagnetBench, ADragAcrossTheCompassTurnsItByThePixelsRightOrUpTurningItBack) {
+    Open({"Canvas/PlayGroundTab", "Canvas/PlayGroundSubTabs/FindingDirectionTab"});
+    const std::string base = "Activities/FindingDirectionOfSunrise/DirectionContent/";
+    Press(base + "HangingMagnet");
+    world.RunFor(4);
+    Press(base + "HangingMagnet");
+    world.RunFor(4);
+    ASSERT_TRUE(Collider(base + "Compass"));
+    engine::Transform* compass = Any(base + "Compass")->transform();
+    auto turnedBy = [&](float dx, float dy) {
+        const float before = compass->eulerAngles().y;
+        Drag(base + "Compass", dx, dy);
+        return std::remainder(compass->eulerAngles().y - before, 360.f);
+    };
+    struct Case {
+        float dx, dy, turn;
+    } cases[] = {{40, 0, -40}, {-30, 0, 30}, {0, 25, -25}, {20, -20, 0}};
+    for (const Case& c : cases) EXPECT_NEAR(turnedBy(c.dx, c.dy), c.turn, 0.5f) << c.dx << "," << c.dy;
+    EXPECT_FALSE(Any(base + "Compass")->GetComponent<RotateCompass>()->_isRotating) << "released with the drag";
+}
+
+TEST_F(MagnetBench, TheTwoMagnetsPolesPullOrPushAsTheirFacingEndsSay) {
+    Open({"Canvas/ConceptTab", "Canvas/ConceptSubTabs/AttractionRepulsionTab",
+          "Canvas/AttractionRepulsionSubTabs/Activity1Tab"});
+    auto pole = [&](const char* name) { return Any(std::string(kAR) + "Magnets/" + name)->GetComponent<Magnet>(); };
+    Magnet* leftNorth = pole("LeftMagnet/LeftMagnetNorth");
+    Magnet* leftSouth = pole("LeftMagnet/LeftMagnetSouth");
+    Magnet* rightSouth = pole("RightMagnet/RightMagnetSouth");
+    ASSERT_TRUE(leftNorth && leftSouth && rightSouth && MagnetWorld::instance);
+    MagnetWorld* poles = MagnetWorld::instance.get();
+    // The nearer pole of the left magnet (north) pulls the right magnet's south end towards it.
+    const float nearPull = poles->CalculateGilbertForce(rightSouth, leftNorth).x;
+    EXPECT_LT(nearPull, 0) << "pulled left, towards the left magnet";
+    EXPECT_GT(std::fabs(nearPull), std::fabs(poles->CalculateGilbertForce(rightSouth, leftSouth).x))
+        << "the facing end acts the more";
+    // Turned end for end, the left magnet faces the right one with its south end: a push.
+    Click(std::string(kAR) + "Activity1_ARScreen/TurnLeftMagnet");
+    EXPECT_GT(poles->CalculateGilbertForce(rightSouth, leftSouth).x, 0) << "pushed right, away";
+    EXPECT_GT(std::fabs(poles->CalculateGilbertForce(rightSouth, leftSouth).x),
+              std::fabs(poles->CalculateGilbertForce(rightSouth, leftNorth).x));
+}
+
+TEST_F(MagnetBench, RubbingStrokesOnlyAtTheSliderEndAndLiftsMorePinsEachTime) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab", "Canvas/MagnetisationSubTabs/ByRubbingTab"});
+    const std::string base = "Activities/Magnetisation/ByRubbing/";
+    Press(base + "RubbingMagnet");
+    world.RunFor(1.5f);
+    auto* slider = Any(base + "ByRubbingScreen/StrokeControls/StrokeSlider")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    slider->set_value(0.99f);
+    world.RunFor(3.5f);
+    EXPECT_FALSE(Shown(base + "ByRubbingScreen/RubMessage1")) << "short of the end: no stroke";
+    auto* magnet = Any(base + "RubbingMagnet")->GetComponent<MagnetControllerM>();
+    auto moved = [&] {
+        int n = 0;
+        for (auto& p : magnet->pins)
+            if (p->transform()->position().y > 0.02f) ++n;
+        return n;
+    };
+    struct Stroke {
+        const char* message;
+        int pins;
+    } strokes[] = {{"RubMessage1", 0}, {"RubMessage2", 4}, {"RubMessage3", 8}};
+    for (const Stroke& s : strokes) {
+        slider->set_value(1);
+        world.RunFor(3.2f + 10);
+        EXPECT_TRUE(Shown(base + "ByRubbingScreen/" + s.message)) << s.message;
+        EXPECT_EQ(moved(), s.pins) << s.message;
+        if (Shown(base + "ByRubbingScreen/RepeatButton")) {
+            Click(base + "ByRubbingScreen/RepeatButton");
+            world.RunFor(2);
+        }
+    }
+    world.RunFor(6);
+    EXPECT_TRUE(Shown(base + "ByRubbingScreen/RubbingResetPopUp"));
+}
+
+TEST_F(MagnetBench, TheCoilsClockRunsOnceAndThePinsJumpAtTenMinutes) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/MagnetisationTab",
+          "Canvas/MagnetisationSubTabs/ByElectricityTab"});
+    const std::string base = "Activities/Magnetisation/ByElectricity/";
+    Press(base + "CoilSwitch");
+    EXPECT_FALSE(Collider(base + "CoilSwitch")) << "no second press before the pins come";
+    world.RunFor(10);
+    // 1.5 t^2 + 3 t: one clock, one pace (three minutes after ten seconds, the press's frames aside).
+    const std::string face = engine::testkit::TextOf("LabClock");
+    ASSERT_EQ(face.size(), 5u) << face;
+    const int shown = std::stoi(face.substr(0, 2)) * 60 + std::stoi(face.substr(3, 2));
+    EXPECT_GE(shown, 180) << face;
+    EXPECT_LE(shown, 184) << face;
+    world.RunFor(9.5f);
+    auto* sw = Any(base + "CoilSwitch")->GetComponent<SwitchController>();
+    EXPECT_TRUE(sw->attracting);
+    world.RunFor(11);
+    EXPECT_TRUE(sw->isSwitchOn);
+    EXPECT_TRUE(Collider(base + "CoilSwitch"));
+    // Leaving mid-way stops the clock and puts the pins back.
+    Click("Canvas/MagnetisationSubTabs/ByRubbingTab");
+    EXPECT_EQ(engine::testkit::TextOfNamed("ClockText"), "00:00") << "shown again at 00:00 next time";
+    EXPECT_FALSE(Timer::instance->runTimer);
+    EXPECT_FALSE(sw->isSwitchOn);
+}
+
+TEST_F(MagnetBench, TheHammerDropsFivePinsAtFifteenBlowsAndFiveAtThirty) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab",
+          "Canvas/DemagnetisationSubTabs/ByBeatingTab"});
+    const std::string base = "Activities/Demagnetisation/Beating/";
+    Press(base + "BeatenMagnet");
+    world.RunFor(6.5f);
+    Press(base + "BeatenMagnet");
+    world.RunFor(2.5f);
+    ASSERT_TRUE(Collider(base + "MachineSwitch"));
+    Press(base + "MachineSwitch");
+    auto* hammer = engine::testkit::AnyNamed("HammerMachineHammer")->GetComponent<HammerController>();
+    ASSERT_TRUE(world.RunUntil([&] { return hammer->hitCount >= 10; }, 10));
+    Press(base + "BeatenMagnet");  // mid-beating: nothing
+    EXPECT_TRUE(Collider(base + "BeatenMagnet"));
+    ASSERT_TRUE(world.RunUntil([&] { return hammer->isMagnetBeaten; }, 20));
+    EXPECT_EQ(hammer->hitCount, 30);
+    world.RunFor(21);
+    auto* magnet = Any(base + "BeatenMagnet")->GetComponent<BeatingMagnetController>();
+    for (size_t i = 0; i < magnet->pins.size(); ++i)
+        EXPECT_LT(magnet->pins[i]->transform()->position().y, 0.01f) << "pin " << i << " fell";
+    Press(base + "BeatenMagnet");
+    world.RunFor(2.5f);
+    EXPECT_TRUE(Shown(base + "BeatingScreen/BeatingInference"));
+}
+
+TEST_F(MagnetBench, AResetDuringTheACFallLeavesNoInferenceBehind) {
+    Open({"Canvas/AdvancedTab", "Canvas/AdvanceSubTabs/DemagnetisationTab", "Canvas/DemagnetisationSubTabs/ByACTab"});
+    const std::string base = "Activities/Demagnetisation/Electricity/";
+    Press(base + "ACRegulator");
+    EXPECT_FALSE(Collider(base + "ACRegulator")) << "no click during the fifteen seconds";
+    world.RunFor(15.2f);
+    ASSERT_TRUE(Collider(base + "ACRegulator"));
+    Press(base + "ACRegulator");
+    world.RunFor(7);
+    Click("Canvas/ResetButton");
+    world.RunFor(25);
+    EXPECT_FALSE(Shown(base + "ElectricityScreen/ACInference"));
+    EXPECT_FALSE(Shown(base + "ElectricityScreen/ACResetPopUp"));
+    EXPECT_TRUE(Collider(base + "ACRegulator"));
+}
+
+TEST_F(MagnetBench, GuidedModeLocksTheRowAndHidesResetPopUps) {
+    Click("Canvas/GuidedTourButton");
+    EXPECT_TRUE(Guided());
+    auto interactable = [](const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    };
+    EXPECT_FALSE(interactable("Canvas/PlayGroundTab"));
+    EXPECT_FALSE(interactable("Canvas/ResetButton"));
+    Click("TourCanvas/TourCard/GuideNext");
+    Click("Canvas/ConceptTab");
+    EXPECT_FALSE(interactable("Canvas/ConceptTab"));
+    EXPECT_TRUE(interactable("Canvas/ConceptSubTabs/WhatIsMagnetTab"));
+    EXPECT_FALSE(interactable("Canvas/ConceptSubTabs/PolesOfMagnetTab"));
+    EXPECT_FALSE(interactable("Canvas/ConceptSubTabs/AttractionRepulsionTab"));
+    // A second press of the tour's button changes nothing: it is hidden.
+    EXPECT_FALSE(Shown("Canvas/GuidedTourButton"));
+    EXPECT_TRUE(Shown("Canvas/ExitTourButton"));
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The manometer lab: the U-tube's readings and the funnel's columns for each liquid, and the bench on
+// its own scene, headless, with a fixed time step: the heated can from the pipe to the crush (the
+// burner refused without water, the boil's ticks, the late end of the boil, the crushed reading),
+// a switch of set-up in the middle of the boil, the funnel dragged by hand, the magnifying glass
+// that slides only once set, the views of each set-up, and the guided tour's key and order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/manometer/Aids.h"
+#include "experiments/physics/manometer/Can.h"
+#include "experiments/physics/manometer/Gauge.h"
+#include "experiments/physics/manometer/Liquid.h"
+#include "experiments/physics/manometer/Tour.h"
+#include "experiments/physics/manometer/Views.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+using namespace manometer;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/manometer/scenes/Manometer.json";
+
+TEST(ManometerGauge, TheReadingIsTheAirOutsidePlusTheMercuryColumn) {
+    struct Case {
+        const char* what;
+        float a, b;
+        const char* reading;
+    } cases[] = {{"level", 3, 3, "101.33 kPa"},
+                 {"water at 0.2", 0.642857f, 5.357143f, "113.90 kPa"},
+                 {"water at its deepest", 0.25f, 5.75f, "115.99 kPa"},
+                 {"glycerine at its deepest", 0.02f, 5.98f, "117.22 kPa"},
+                 {"alcohol at its deepest", 0.75f, 5.25f, "113.33 kPa"},
+                 {"limb A pushed up: below the air outside", 5.05f, 0.95f, "90.39 kPa"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gauge::Kpa(gauge::Reading(c.a, c.b)), c.reading);
+    }
+}
+
+TEST(ManometerGauge, TheFunnelsDepthSetsTheColumnsWithinTheLiquidsLimits) {
+    struct Case {
+        Liquid liquid;
+        float y, a, b;
+        const char* what;
+    } cases[] = {{Liquid::Water, 0.2f, 0.6429f, 5.3571f, "water at the lowest stop"},
+                 {Liquid::Glycerine, 0.2f, 0.4457f, 5.5543f, "glycerine at the lowest stop"},
+                 {Liquid::Alcohol, 0.2f, 1.0714f, 4.9286f, "alcohol at the lowest stop"},
+                 {Liquid::Water, 0.15f, 0.25f, 5.75f, "water at the deepest limit"},
+                 {Liquid::Water, 0.05f, 0.25f, 5.75f, "below the deepest limit the mercury goes no further"},
+                 {Liquid::Glycerine, 0.6f, 3, 3, "above the surface: level"},
+                 {Liquid::Alcohol, 0.5f, 3, 3, "at the surface: level"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Columns got = ColumnsAt(LimitsOf(c.liquid), c.y);
+        EXPECT_NEAR(got.a, c.a, 1e-3f);
+        EXPECT_NEAR(got.b, c.b, 1e-3f);
+        EXPECT_NEAR(got.a + got.b, 6, 1e-4f) << "the mercury neither comes nor goes";
+    }
+}
+
+struct ManometerBench : lab_test::LabScene {
+    void SetUp() override {
+        engine::HeadlessInput::Reset();
+        engine::Prefs::DeleteKey("manometer");
+        LoadLab(kScene, 0.5f);
+    }
+    void TearDown() override {
+        engine::Prefs::DeleteKey("manometer");
+        engine::HeadlessInput::Reset();
+        lab_test::LabScene::TearDown();
+    }
+    MercuryLevel* gaugeColumns() { return MercuryLevel::Get(); }
+    BurnerSwitchOnOff* burner() { return BurnerSwitchOnOff::Get(); }
+    std::string CanReading() { return TextOf("Canvas/AirPressurePanel/CanPressureValue"); }
+    std::string LiquidReading() { return TextOf("Canvas/LiquidPressurePanel/LiquidPressureValue"); }
+    bool Usable(const std::string& path) {
+        engine::GameObject* go = engine::testkit::Any(path);
+        return go && go->GetComponent<engine::Button>()->interactable;
+    }
+    // The pointer pressed on a part, moved by (dx, dy) pixels and let go.
+    void DragPart(const std::string& path, float dx, float dy) {
+        engine::GameObject* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        engine::HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y + dy}, 8);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        Run(0.1f);
+    }
+    void FillTheCan() {
+        Click("Canvas/CanButtons/JoinPipeButton");
+        Click("Canvas/CanButtons/PourWaterButton");
+        Run(9);
+    }
+    float FunnelY() { return FunnelDrag::Get()->funnelObject->transform()->localPosition.y; }
+};
+
+TEST_F(ManometerBench, TheBurnerNeedsWaterInTheCanThenTheBoilPushesTheMercury) {
+    EXPECT_EQ(CanReading(), "101.33 kPa");
+    EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3);
+    EXPECT_FALSE(Usable("Canvas/CanButtons/PourWaterButton")) << "the bottle waits for the pipe";
+
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    EXPECT_FALSE(burner()->isBurnerOn) << "no water in the can";
+    EXPECT_TRUE(burner()->burnerOnButton->GetComponent<engine::Collider>()->enabled()) << "the knob stays usable";
+
+    FillTheCan();
+    EXPECT_TRUE(WaterBottlesNormalCold::Get()->iswaterInCan);
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    ASSERT_TRUE(burner()->isBurnerOn);
+    EXPECT_TRUE(Shown("AirPressureSetup/Burner/Flame"));
+    EXPECT_TRUE(Shown("Canvas/TimerPanel"));
+    EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can > air outside");
+
+    // Five ticks of two seconds: the columns 0.4 apart each way, the reading from them.
+    Run(10.5f);
+    EXPECT_NEAR(gaugeColumns()->HeightA(), 2.6f, 1e-3f);
+    EXPECT_NEAR(gaugeColumns()->HeightB(), 3.4f, 1e-3f);
+    EXPECT_EQ(CanReading(), gauge::Kpa(gauge::Reading(2.6f, 3.4f)));
+    EXPECT_EQ(TextOf("Canvas/TimerPanel/TimerValue"), "26") << "each tick shows the count, then counts down";
+
+    // The countdown at 3 or below says much greater; then the boil's end puts the burner out and
+    // offers the lift.
+    Run(50);
+    EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can >> air outside");
+    EXPECT_FALSE(burner()->isBurnerOn);
+    EXPECT_TRUE(Shown("Canvas/CanButtons/LiftCanButton"));
+    EXPECT_FALSE(Shown("Canvas/TimerPanel"));
+
+    Click("Canvas/CanButtons/LiftCanButton");
+    EXPECT_FALSE(Shown("Canvas/CanButtons/LiftCanButton")) << "one lift: the button goes";
+    Run(7);
+    EXPECT_TRUE(Shown("AirPressureSetup/CanBody/CrushedCan"));
+    EXPECT_FALSE(Shown("AirPressureSetup/CanBody/Can"));
+    EXPECT_EQ(CanReading(), "90.39 kPa");
+    EXPECT_EQ(gauge::Kpa(gauge::Reading(gaugeColumns()->HeightA(), gaugeColumns()->HeightB())), "90.39 kPa")
+        << "the columns show what the reading says";
+    EXPECT_EQ(TextOf("Canvas/AirPressurePanel/CanSign"), "Pressure in the can < air outside");
+}
+
+TEST_F(ManometerBench, TheOffKnobWorksAnyTimeAndTheBoilsEndStillComes) {
+    Press("AirPressureSetup/BurnerControl/KnobOff");
+    EXPECT_FALSE(Shown("Canvas/TimerPanel"));
+    FillTheCan();
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Run(3);
+    Press("AirPressureSetup/BurnerControl/KnobOff");
+    EXPECT_FALSE(burner()->isBurnerOn);
+    const float a = gaugeColumns()->HeightA();
+    Run(10);
+    EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), a) << "no ticks once it is out";
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    EXPECT_FALSE(burner()->isBurnerOn) << "one burn a load";
+    EXPECT_FALSE(Shown("Canvas/CanButtons/LiftCanButton"));
+    Run(50);
+    EXPECT_TRUE(Shown("Canvas/CanButtons/LiftCanButton")) << "the boil's end, at its time";
+}
+
+TEST_F(ManometerBench, TheLiquidSetUpInTheMiddleOfTheBoilLeavesTheCanHeatingAndItsGaugeAlone) {
+    FillTheCan();
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Run(4.5f);
+    Click("Canvas/MediumBar/LiquidPressureButton");
+    EXPECT_FALSE(Shown("AirPressureSetup"));
+    EXPECT_TRUE(Shown("LiquidPressureSetup"));
+    EXPECT_EQ(TextOf("Canvas/MediumCaptionPanel/MediumCaption"), "liquid");
+    Run(6);
+    EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3) << "the can's ticks do not move the funnel's gauge";
+    EXPECT_TRUE(burner()->isBurnerOn);
+    Click("Canvas/MediumBar/AirPressureButton");
+    EXPECT_NEAR(gaugeColumns()->HeightA(), burner()->tubeDecreaseValue_A, 1e-5f) << "the can as it has heated";
+    EXPECT_LT(gaugeColumns()->HeightA(), 2.7f);
+}
+
+TEST_F(ManometerBench, TheFunnelFollowsTheHandAndTheGaugeFollowsTheFunnel) {
+    Click("Canvas/MediumBar/LiquidPressureButton");
+    Run(2);
+    EXPECT_EQ(LiquidReading(), "101.33 kPa");
+    // A press that starts off the funnel drags nothing.
+    DragPart("LiquidPressureSetup/Vessel/VesselGlass", 0, -300);
+    EXPECT_FLOAT_EQ(FunnelY(), 0.55f);
+
+    DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+    EXPECT_NEAR(FunnelY(), 0.2f, 1e-4f) << "the lowest stop";
+    EXPECT_EQ(LiquidReading(), "113.90 kPa");
+    EXPECT_NEAR(gaugeColumns()->HeightA(), 0.6429f, 1e-3f);
+
+    // Lifted out of the liquid: the columns level, the reading of its last place under the surface
+    // kept (shallower than the bottom, deeper than the surface).
+    DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, 900);
+    EXPECT_GT(FunnelY(), 0.5f);
+    EXPECT_FLOAT_EQ(gaugeColumns()->HeightA(), 3);
+    EXPECT_NE(LiquidReading(), "101.33 kPa");
+    EXPECT_LT(LiquidReading(), "113.90 kPa");
+
+    // A liquid chosen with the funnel deep: the funnel back at the surface, the gauge level.
+    DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+    Click("Canvas/LiquidPressurePanel/GlycerineButton");
+    EXPECT_FLOAT_EQ(FunnelY(), 0.55f);
+    EXPECT_EQ(LiquidReading(), "101.33 kPa");
+    EXPECT_FLOAT_EQ(gaugeColumns()->HeightB(), 3);
+    DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+    EXPECT_EQ(LiquidReading(), "114.95 kPa");
+}
+
+TEST_F(ManometerBench, TheGlassSlidesOnlyOnceSetAndTheScaleSlidesWithinItsStops) {
+    engine::Transform* glass = MagnifyingGlass::Get()->magnifingGlassGO->transform();
+    const float x0 = glass->position().x;
+    DragPart("AirPressureSetup/MagnifyingGlass", 120, 0);
+    EXPECT_FLOAT_EQ(glass->position().x, x0) << "on the table it does not slide";
+
+    FillTheCan();
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Click("Canvas/MagnifyingGlassPanel/SetGlassButton");
+    Run(2);
+    const float set = glass->position().x;
+    DragPart("AirPressureSetup/MagnifyingGlass", 2000, 0);
+    EXPECT_NEAR(glass->position().x, -0.2f + 0.12f, 1e-4f) << "its stop beside the can";
+    EXPECT_NE(glass->position().x, set);
+
+    engine::Transform* scale = Obj("UTube/ScaleHolder/Scale")->transform();
+    DragPart("UTube/ScaleHolder/Scale", -3000, 0);
+    EXPECT_NEAR(scale->localPosition.x, -0.157f, 1e-4f);
+    DragPart("UTube/ScaleHolder/Scale", 3000, 0);
+    EXPECT_NEAR(scale->localPosition.x, 0.083f, 1e-4f);
+}
+
+TEST_F(ManometerBench, EachSetUpHasItsOwnViewsAndTheTopViewLooksDownFlat) {
+    auto* views = CameraSwitchManomater::Get();
+    engine::Camera* cam = engine::Camera::main();
+    Click("Canvas/MediumBar/LiquidPressureButton");
+    Click("Canvas/LeftViewButton");
+    Run(2);
+    const engine::Vector3 want = views->leftCamLiquidGO->transform()->localPosition;
+    EXPECT_NEAR((cam->transform()->position() - want).magnitude(), 0, 1e-3f);
+    EXPECT_EQ(TextOf("Canvas/ViewCaption"), "Left View");
+    Click("Canvas/TopViewButton");
+    EXPECT_TRUE(cam->orthographic);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.6f);
+    Click("Canvas/FrontViewButton");
+    EXPECT_FALSE(cam->orthographic);
+}
+
+TEST_F(ManometerBench, AFreshInstallNeverStartsTheTourAndTheButtonStartsItForOneLoad) {
+    EXPECT_FALSE(engine::Prefs::HasKey("manometer")) << "the key is not created";
+    EXPECT_EQ(InstructionDataScriptManomater::On(), nullptr);
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    auto* tour = InstructionDataScriptManomater::On();
+    ASSERT_NE(tour, nullptr);
+    EXPECT_EQ(engine::Prefs::GetString("manometer"), "0");
+    EXPECT_FALSE(Usable("Canvas/ResetButton"));
+    EXPECT_FALSE(Usable("Canvas/MediumBar/LiquidPressureButton"));
+    EXPECT_FALSE(Usable("Canvas/CanButtons/JoinPipeButton"));
+    EXPECT_FALSE(MouseMovement::instance->enabled());
+
+    // Out of order nothing moves: the front view before the left, the pipe before the camera.
+    Click("Canvas/ObjectivePanel/ObjectiveButton");
+    EXPECT_TRUE(Shown("Canvas/LeftHint"));
+    tour->FrontViewShown();
+    tour->PipeJoined();
+    EXPECT_TRUE(Shown("Canvas/LeftHint"));
+    Click("Canvas/LeftViewButton");
+    EXPECT_TRUE(Shown("Canvas/FrontHint"));
+    EXPECT_FALSE(Usable("Canvas/LeftViewButton"));
+    Click("Canvas/FrontViewButton");
+    EXPECT_TRUE(Shown("Canvas/ZoomHint"));
+    EXPECT_TRUE(MouseMovement::instance->enabled());
+    Click("Canvas/ZoomHint/ZoomForMe");
+    EXPECT_TRUE(Shown("Canvas/OrbitHint"));
+    Click("Canvas/OrbitHint/TurnForMe");
+    EXPECT_TRUE(Shown("Canvas/PipeHint"));
+    EXPECT_TRUE(Usable("Canvas/CanButtons/JoinPipeButton"));
+    EXPECT_FALSE(MouseMovement::instance->enabled());
+
+    // The water may finish before the see-through press: the chain takes it up at the press.
+    Click("Canvas/CanButtons/JoinPipeButton");
+    Click("Canvas/CanButtons/PourWaterButton");
+    Run(9);
+    Press("AirPressureSetup/CanBody/Can");
+    EXPECT_TRUE(Shown("Canvas/OpaqueHint"));
+    Press("AirPressureSetup/CanBody/Can");
+    EXPECT_TRUE(Shown("Canvas/BurnerHint")) << "the burner's hint comes with its knob";
+
+    // Leaving reloads in free use.
+    Click("Canvas/ExitTourButton");
+    Run(1);
+    EXPECT_EQ(InstructionDataScriptManomater::On(), nullptr);
+    EXPECT_TRUE(Usable("Canvas/ResetButton"));
+}
+
+TEST_F(ManometerBench, TheToursFunnelStepEndsAtTheLowestStopAndAgainInGlycerine) {
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    auto* tour = InstructionDataScriptManomater::On();
+    ASSERT_NE(tour, nullptr);
+    // The chain as far as the liquid, each step by its own action.
+    Click("Canvas/ObjectivePanel/ObjectiveButton");
+    Click("Canvas/LeftViewButton");
+    Click("Canvas/FrontViewButton");
+    Click("Canvas/ZoomHint/ZoomForMe");
+    Click("Canvas/OrbitHint/TurnForMe");
+    Click("Canvas/CanButtons/JoinPipeButton");
+    Click("Canvas/CanButtons/PourWaterButton");
+    Press("AirPressureSetup/CanBody/Can");
+    Run(9);
+    Press("AirPressureSetup/CanBody/Can");
+    Press("AirPressureSetup/BurnerControl/KnobOn");
+    Click("Canvas/MagnifyingGlassPanel/SetGlassButton");
+    Click("Canvas/CanCloseButton");
+    Click("Canvas/UTubeCloseButton");
+    Click("Canvas/UTubeBackButton");
+    Run(62);
+    ASSERT_TRUE(Shown("Canvas/LiftHint"));
+    Click("Canvas/CanButtons/LiftCanButton");
+    Run(7);
+    ASSERT_TRUE(Shown("Canvas/LiquidHint"));
+    Click("Canvas/MediumBar/LiquidPressureButton");
+    Run(2);
+    ASSERT_TRUE(Shown("Canvas/FunnelHint"));
+    EXPECT_FALSE(Usable("Canvas/LiquidPressurePanel/GlycerineButton"));
+
+    DragPart("LiquidPressureSetup/FunnelRig/Funnel", 0, -900);
+    EXPECT_TRUE(Shown("Canvas/GlycerineHint"));
+    EXPECT_TRUE(Usable("Canvas/LiquidPressurePanel/GlycerineButton"));
+    Click("Canvas/LiquidPressurePanel/GlycerineButton");
+    EXPECT_TRUE(Shown("Canvas/FunnelHint"));
+    Click("Canvas/FunnelHint/FunnelForMe");
+    EXPECT_TRUE(Shown("Canvas/TourDone"));
+    EXPECT_EQ(LiquidReading(), "114.95 kPa") << "the reading for the funnel at the bottom in glycerine";
+}
+
+}  // namespace
