@@ -34,11 +34,21 @@ def Part(name, trigger, seconds, look, curves, kids=()):
 
 
 def Pile(name, trigger, seconds, pos, size, color, curves):
-    """A part that is a pile ("Heap", hidden until a step before brings it) the student clicks once;
-    its clip moves the part, so a step before shows the heap, not the part."""
-    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)], pos=pos,
-                    kids=[apparatus.prop("Heap", "sphere", (0, 0, 0), size, color, active=False)])
+    """A pile the student clicks once, drawn and clicked by its own mesh: it lies gathered to nothing
+    (HIDDEN of its size) until a step before grows it (grown()); its clip then moves it."""
+    part = kit.part(NS, name, [trigger], states=[(trigger, seconds)])
+    apparatus.look(part, "sphere", pos, hidden(size), color)
     return kit.clips(part, **{trigger: curves})
+
+
+def hidden(size):
+    """A pile's scale before a step brings it: its height, and no width to see."""
+    return (0.001, size[1], 0.001)
+
+
+def grown(path, size, at):
+    """The curve that brings the pile at `path` (of `size`) into sight at `at` seconds."""
+    return scale(path, (0, hidden(size)), (at, hidden(size)), (at + 0.1, tuple(size)))
 
 
 def later(name, pos, size, color):
@@ -87,7 +97,9 @@ def wheat_bunch(pos):
 STICK_REST = ((-0.65, 0.05, -0.3), (0, 0, -80))
 STICK_UP = ((-0.3, 0.45, -0.1), (0, 0, -20))
 STICK_DOWN = ((0.0, 0.12, -0.05), (0, 0, -75))
-GRAINS_AT, GRAINS_IN_SACK = (-0.35, 0.02, -0.2), (0.62, 0.22, 0.25)
+# The gathered grain ends down in the sack, narrower than its mouth.
+GRAINS_AT, GRAINS_IN_SACK = (-0.35, 0.02, -0.2), (0.62, 0.1, 0.25)
+GRAINS_SIZE, GRAIN_HEAP_SIZE = (0.24, 0.04, 0.14), (0.26, 0.06, 0.26)
 
 threshing = Bench("Threshing", [
     Part("Stick", "beatStalks", 3, ("cylinder", STICK_REST[0], (0.03, 0.35, 0.03), WOOD, STICK_REST[1]),
@@ -95,11 +107,10 @@ threshing = Bench("Threshing", [
                (1.9, STICK_DOWN[0]), (3, STICK_REST[0])),
           turn("", (0, STICK_REST[1]), (0.6, STICK_UP[1]), (1.0, STICK_DOWN[1]), (1.5, STICK_UP[1]),
                (1.9, STICK_DOWN[1]), (3, STICK_REST[1])),
-          show("../Grains/Heap", (0, False), (1.0, True)),
+          grown("../Grains", GRAINS_SIZE, 1.0),
           show("../WheatBunch/Ears", (0, True), (1.9, False))]),
-    Pile("Grains", "gatherGrains", 2, GRAINS_AT, (0.3, 0.04, 0.16), GRAIN,
-         [move("", (0, GRAINS_AT), (1, (0.2, 0.45, 0.1)), (2, GRAINS_IN_SACK)),
-          scale("", (0, (1, 1, 1)), (2, (0.6, 0.6, 0.6)))]),
+    Pile("Grains", "gatherGrains", 2, GRAINS_AT, GRAINS_SIZE, GRAIN,
+         [move("", (0, GRAINS_AT), (1, (0.2, 0.45, 0.1)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET), wheat_bunch((-0.05, 0.02, 0)),
     sack((0.62, 0, 0.25))])
 
@@ -122,26 +133,40 @@ winnowing = Bench("Winnowing", [
           show("Husk", (0, True), (3.1, False)),
           show("Grain", (0, True), (1.8, False)),
           show("../Chaff", (0, False), (2.8, True)),
-          show("../GrainHeap/Heap", (0, False), (1.6, True))],
+          grown("../GrainHeap", GRAIN_HEAP_SIZE, 1.6)],
          kids=[heap("Grain", (0, 0.06, 0), (0.45, 0.04, 0.45), GRAIN), O("Husk", [], husk_bits)]),
-    Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, (0.32, 0.06, 0.32), GRAIN,
-         [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (2, GRAINS_IN_SACK)),
-          scale("", (0, (1, 1, 1)), (2, (0.6, 0.6, 0.6)))]),
+    Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, GRAIN_HEAP_SIZE, GRAIN,
+         [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
     later("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK), sack((0.62, 0, 0.25))])
 
 # Sieving: flour with bran is poured into the sieve over the bowl; the sieve is shaken: fine flour
 # falls through into the bowl, the bran stays on the mesh.
-sieve_rim = g.vessel([(0.2, 0.0), (0.2, 0.07)], 0.006, lip=True)
 bowl_mesh = g.vessel([(0, 0), (0.12, 0.01), (0.2, 0.08), (0.24, 0.14)], 0.006, lip=True)
 # The jar stands left of the bowl, so that the tour's bubble beside it keeps off the camera controls.
-SIEVE_AT, JAR_REST, JAR_POUR = (0, 0.2, 0), ((-0.55, 0.12, 0), (0, 0, 0)), ((-0.3, 0.42, 0), (0, 0, -110))
+JAR_REST, JAR_POUR = ((-0.55, 0.12, 0), (0, 0, 0)), ((-0.3, 0.42, 0), (0, 0, -110))
 
-sieve_kids = [apparatus.prop("Rim", made(sieve_rim, "sieve_rim", (1, 1, 1)), (0, 0, 0), (1, 1, 1), STEEL),
-              apparatus.prop("Mesh", "cylinder", (0, 0.004, 0), (0.4, 0.002, 0.4), (0.45, 0.47, 0.5, 0.8)),
-              apparatus.prop("Handle", "cylinder", (-0.33, 0.05, 0), (0.02, 0.13, 0.02), WOOD, (0, 0, 80)),
-              later("Mixture", (0, 0.02, 0), (0.3, 0.035, 0.3), (0.86, 0.8, 0.68, 1)),
-              later("Bran", (0, 0.012, 0), (0.22, 0.015, 0.22), BRAN)]
+# The sieve is drawn and clicked by its own mesh, its rim with the handle, which stands in for a
+# cylinder of SIEVE_SCALE round its middle; what lies in it is placed in that scaled space.
+SIEVE_SCALE = (0.4, 0.035, 0.4)
+SIEVE_AT = (0, 0.235, 0)
+sieve_mesh = g.vessel([(0.2, -0.035), (0.2, 0.035)], 0.006, lip=True).merged(
+    g.sweep([(-0.2, 0.0, 0), (-0.33, 0.02, 0), (-0.46, 0.045, 0)], 0.014))
+
+
+def in_sieve(size):
+    """A size in the sieve's scaled space."""
+    return tuple(v / k for v, k in zip(size, SIEVE_SCALE))
+
+
+def on_mesh(height):
+    """A height above the sieve's mesh, in its scaled space."""
+    return (0, (height - 0.031) / SIEVE_SCALE[1], 0)
+
+
+sieve_kids = [apparatus.prop("Mesh", "cylinder", on_mesh(0), in_sieve((0.4, 0.002, 0.4)), (0.45, 0.47, 0.5, 0.8)),
+              later("Mixture", on_mesh(0.016), in_sieve((0.3, 0.035, 0.3)), (0.86, 0.8, 0.68, 1)),
+              later("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN)]
 sieving = Bench("Sieving", [
     Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
          [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
@@ -149,20 +174,17 @@ sieving = Bench("Sieving", [
           show("Contents", (0, True), (1.6, False)),
           show("../Sieve/Mixture", (0, False), (1.4, True))],
          kids=[heap("Contents", (0, 0.3, 0), (0.85, 0.5, 0.85), (0.86, 0.8, 0.68, 1))]),
-    Part("Sieve", "shakeSieve", 3, ("cylinder", SIEVE_AT, (1, 1, 1), STEEL),
+    Part("Sieve", "shakeSieve", 3, (made(sieve_mesh, "sieve", SIEVE_SCALE), SIEVE_AT, SIEVE_SCALE, STEEL),
          [move("", (0, SIEVE_AT), *[(0.3 * (i + 1), (0.05 * (-1) ** i, SIEVE_AT[1], 0)) for i in range(9)],
                (3, SIEVE_AT)),
-          scale("Mixture", (0, (0.3, 0.035, 0.3)), (2.6, (0.001, 0.001, 0.001))),
+          scale("Mixture", (0, in_sieve((0.3, 0.035, 0.3))), (2.6, in_sieve((0.001, 0.001, 0.001)))),
           show("Bran", (0, False), (0.8, True)),
-          scale("Bran", (0, (0.05, 0.005, 0.05)), (2.6, (0.22, 0.015, 0.22))),
+          scale("Bran", (0, in_sieve((0.05, 0.005, 0.05))), (2.6, in_sieve((0.22, 0.015, 0.22)))),
           show("../Flour", (0, False), (0.4, True)),
           scale("../Flour", (0, (0.05, 0.01, 0.05)), (2.8, (0.3, 0.05, 0.3)))],
          kids=sieve_kids),
 ], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
     later("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR)])
-# The sieve's own renderer is its rim's: the part is drawn by its children.
-sieving["children"][1]["components"] = [c for c in sieving["children"][1]["components"]
-                                        if c["type"] not in ("MeshRenderer", "MeshFilter")]
 
 # Magnetic separation: iron filings are shaken from their jar onto the sand in the dish; the magnet
 # is moved over the mixture and the filings cling to its ends, the sand stays in the dish.

@@ -30,12 +30,15 @@ struct Step {
     float seconds;        // how long its animation plays
 };
 
-// What the student sees once an experiment has run: an object still shown, one gone, or one that a
-// step brought into sight.
+// What the student sees once an experiment has run: an object still shown, one gone, one that a
+// step brought into sight, or a pile that lay gathered to nothing until a step grew it.
 struct Outcome {
     const char* object;
-    enum { Shown, Hidden, Appeared } seen;
+    enum { Shown, Hidden, Appeared, Grown } seen;
 };
+
+// A pile is seen once it has a width; before, it lies gathered to nothing.
+bool Wide(GameObject* go) { return go && go->activeInHierarchy() && go->transform()->localScale.x > 0.05f; }
 
 struct Course {
     const char* experiment;
@@ -54,13 +57,13 @@ const std::vector<Course> kCourses = {
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Threshing"},
      {{"Stick", "Click the stick to beat the bunch of wheat.", 3},
       {"Grains", "Click the grains to gather them into the sack.", 2}},
-     {{"Grains/Heap", Outcome::Appeared}, {"WheatBunch/Ears", Outcome::Hidden}},
+     {{"Grains", Outcome::Grown}, {"WheatBunch/Ears", Outcome::Hidden}},
      "Threshing: beating the dried stalks loosens the grains from the ears."},
     {"Winnowing",
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Winnowing"},
      {{"Basket", "Click the basket to winnow the grain in the breeze.", 3.5f},
       {"GrainHeap", "Click the heap of grain to gather it into the sack.", 2}},
-     {{"GrainHeap/Heap", Outcome::Appeared}, {"Chaff", Outcome::Appeared}, {"Basket/Husk", Outcome::Hidden}},
+     {{"GrainHeap", Outcome::Grown}, {"Chaff", Outcome::Appeared}, {"Basket/Husk", Outcome::Hidden}},
      "Winnowing: the wind blows the light husk away; the heavier grain falls straight down."},
     {"Sieving",
      {"Traditional Methods", "Traditional Methods/subTab_Traditional Methods/Sieving"},
@@ -143,6 +146,7 @@ TEST_P(SeparationRuns, EachStepWaitsForItsPartAndTheEndSaysWhatItShowed) {
             case Outcome::Shown:
             case Outcome::Appeared: EXPECT_TRUE(go->activeInHierarchy()) << o.object; break;
             case Outcome::Hidden: EXPECT_FALSE(go->activeInHierarchy()) << o.object; break;
+            case Outcome::Grown: EXPECT_TRUE(Wide(go)) << o.object; break;
         }
     }
     EXPECT_FALSE(Shown("Canvas/ResetButton/ResetHint"));
@@ -159,8 +163,10 @@ TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
     Run(0.5f);
     EXPECT_EQ(ShownTextOf(kCaption), c.steps[0].caption);
     // The bench is set up afresh: nothing the steps bring into sight is there yet.
-    for (const Outcome& o : c.after)
+    for (const Outcome& o : c.after) {
         if (o.seen == Outcome::Appeared) EXPECT_FALSE(Shown(o.object)) << o.object;
+        if (o.seen == Outcome::Grown) EXPECT_FALSE(Wide(engine::testkit::Any(o.object))) << o.object;
+    }
     // And the experiment still runs to its end.
     for (const Step& s : c.steps) {
         Press(s.part);
