@@ -1,7 +1,10 @@
 #include "experiments/chemistry/separation_of_substances/ExperimentObject.h"
 
+#include "experiments/chemistry/separation_of_substances/Activities.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/parts/InteractiveObjectTrigger.h"
 
 namespace SeparationOfSubstances {
 
@@ -11,14 +14,41 @@ void ExperimentObject::Say(const std::string& text) {
     if (auto* t = kit::FindTextComponent(caption.get())) kit::SetText(t, text);
 }
 
+ExperimentOpening* ExperimentObject::Opening() const {
+    return childObject_ ? childObject_->GetComponentInChildren<ExperimentOpening>(true) : nullptr;
+}
+
+void ExperimentObject::ShowHint() {
+    if (auto* part = AwaitedPart()) kit::SetOutlineOrFirstChild(part->gameObject(), true);
+}
+
+bool ExperimentObject::OnApparatusCreated() {
+    // A fresh bench: neither panel brings back what the last experiment gave until this one gives its own.
+    if (auto* p = InferencePanelSetText::instance.get()) p->FirstClick = false;
+    if (auto* p = StartInstructions::instance.get()) p->FirstClick = false;
+    return true;
+}
+
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
+    if (auto* o = Opening()) o->OnStepShown(index);
     // The tour's bubble says it at the part already.
     if (TourOn()) return Say("");
     Say(index >= 0 && index < static_cast<int>(instructionSequence.size()) ? instructionSequence[index] : "");
 }
 
+void ExperimentObject::OnPartEvent(kit::InteractiveObjectTrigger*, const std::string& eventName) {
+    if (auto* o = Opening()) o->OnPartEvent(eventName);
+}
+
+engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectTrigger>, std::string, bool*) {
+    // The step has played: the bench clock is back to its own pace.
+    Lab::Bus::TriggerEvent("TimeLapse", std::string("Stop"));
+    co_return;
+}
+
 void ExperimentObject::OnSequenceEnd() {
-    Say(inference);
+    Say("");
+    RaiseInference(1);
     StepSequencer::OnSequenceEnd();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One separation experiment: the kit's step walk, with the step's instruction written on the
 // lab's caption while its part is awaited (free mode has no bubbles, and a student must still
-// know what to click), and what the experiment showed written there after the last step.
+// know what to click), the bench's own controller told of each step and part event, and the
+// inference panel raised with what the experiment showed after the last step.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,17 +11,26 @@
 
 namespace SeparationOfSubstances {
 
+class ExperimentOpening;
+
 class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, "ExperimentObject"> {
   public:
     engine::Ref<engine::GameObject> caption;  // the card at the top of the screen with its text
-    std::string inference;                    // what the experiment showed
+
+    // The hint button outside the tour: the awaited part lights now.
+    void ShowHint();
 
   protected:
+    bool OnApparatusCreated() override;
     void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
+    void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
+    engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
+                               bool* advance) override;
     void OnSequenceEnd() override;
 
   private:
     void Say(const std::string& text);
+    ExperimentOpening* Opening() const;
 };
 
 }  // namespace SeparationOfSubstances

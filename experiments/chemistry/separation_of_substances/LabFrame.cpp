@@ -1,5 +1,8 @@
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 
+#include "experiments/chemistry/separation_of_substances/ExperimentObject.h"
+#include "experiments/kit/common/Children.h"
+
 namespace SeparationOfSubstances {
 
 kit::LabFrameSettings Settings() {
@@ -15,6 +18,31 @@ kit::LabFrameSettings Settings() {
     // The tour opens "Traditional Methods" before pointing at an experiment in its row.
     for (const char* e : {"Threshing", "Winnowing", "Sieving"}) s.tourTabs[e] = {"Traditional Methods"};
     return s;
+}
+
+}  // namespace SeparationOfSubstances
+
+namespace SeparationOfSubstances {
+
+void InstructionDataScript::LabelClick() {
+    // Only while the tour's labels step is on.
+    if (!isInstructionClick || !Label || !kit::Shown(labelInstruction)) return;
+    kit::Show(labelInstruction, false);
+    if (Hint) kit::Show(kit::ChildIfAny(Hint->gameObject(), 0), true);
+}
+
+void InstructionDataScript::HintClick() {
+    if (!isInstructionClick) {
+        if (!Controller::instance) return;
+        for (auto& a : Controller::instance->activities)
+            if (a && a->activeInHierarchy())
+                if (auto* e = a->GetComponent<ExperimentObject>()) e->ShowHint();
+        return;
+    }
+    engine::GameObject* pointer = Hint ? kit::ChildIfAny(Hint->gameObject(), 0) : nullptr;
+    if (!kit::Shown(pointer)) return;
+    kit::Show(pointer, false);
+    Lab::Bus::TriggerEvent("instructionStart", kTourSequence.front());
 }
 
 }  // namespace SeparationOfSubstances
