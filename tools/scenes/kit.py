@@ -324,13 +324,16 @@ def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=
     return container
 
 
-def inference_tray(ns, size=(1100, 230)):
+def inference_tray(ns, size=(1100, 230), lay=True, clicks_through=True):
     """The inference panel (inference_panel's shape) at the bottom middle whose heading (on its plate,
     child 0) and message (on its tray, child 1) show only while it is up; the notch stays, to bring
-    the last inference back."""
+    the last inference back. `lay` lays the plate, the tray and the notch out in the panel (else the
+    lab does); `clicks_through` lets the clear panel take no clicks, only its cards and notch."""
     from .curves import show
     p = inference_panel(ns)
-    p["components"][0].update(color=[1, 1, 1, 0], raycastTarget=False)  # only its cards and notch take clicks
+    p["components"][0]["color"] = [1, 1, 1, 0]
+    if clicks_through:
+        p["components"][0]["raycastTarget"] = False
     head, msg = p["children"][0], p["children"][1]
     plate = ui.paint(O("HeadingPlate", [], [ui.fill(head, 4)], ui=True), ui.YELLOW)
     tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
@@ -339,8 +342,9 @@ def inference_tray(ns, size=(1100, 230)):
         up = st["name"] == "inferencePanelUp"
         st.setdefault("curves", []).extend([show("HeadingPlate", (0, up)), show("Tray", (0, up))])
     plate["active"] = tray["active"] = False
-    ui.lay(p, {"HeadingPlate": ui.top_strip(50, 0), "Tray": ((0, 0), (0, size[1] - 56), ui.BL, ui.B, ui.BR),
-               "Notch": ((0, 0), (120, 34), ui.T, ui.B)})
+    if lay:
+        ui.lay(p, {"HeadingPlate": ui.top_strip(50, 0), "Tray": ((0, 0), (0, size[1] - 56), ui.BL, ui.B, ui.BR),
+                   "Notch": ((0, 0), (120, 34), ui.T, ui.B)})
     return ui.rect(p, (0, 16), size, ui.B, ui.B)
 
 

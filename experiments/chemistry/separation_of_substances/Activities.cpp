@@ -127,13 +127,20 @@ void WheetMillController::Update() {
     SetSpeed();
 }
 
+namespace {
+// The strainer is in its shaking state and has not yet shaken through.
+bool Shaking(engine::Animator* a, const char* state) {
+    return a && kit::StateName(a) == state && kit::NormalizedTime(a) < 1;
+}
+}  // namespace
+
 void WheetMillController::SetSpeed() {
     const float v = slider ? slider->value() : 1;
-    if (Stianer_B && kit::StateName(Stianer_B.get()) == "Stianer_Shake") {
+    if (Shaking(Stianer_B.get(), "Stianer_Shake")) {
         Stianer_B->speed = ShakeSpeed(v);
         return;
     }
-    if (Stianer_S && kit::StateName(Stianer_S.get()) == "Stianer_2_Shake") {
+    if (Shaking(Stianer_S.get(), "Stianer_2_Shake")) {
         Stianer_S->speed = ShakeSpeed(v);
         return;
     }

@@ -68,8 +68,8 @@ class SievingController : public Lab::Thin<SievingController, ExperimentOpening,
 };
 
 // The wheat mill: milled wheat is put in a strainer and shaken over the bowl, first the fine one,
-// then the coarse one. While a strainer shakes the slider sets its speed (1 slow, 2 steady, above
-// fast); otherwise both move at speed 1. At step 1 the start panel gives the strainers' task.
+// then the coarse one. While a strainer shakes (until its shaking has played through) the slider sets
+// its speed (1 slow, 2 steady, above fast); otherwise both move at speed 1. At step 1 the start panel gives the strainers' task.
 class WheetMillController : public Lab::Thin<WheetMillController, SievingController, "WheetMillController"> {
   public:
     engine::Ref<engine::Slider> slider;

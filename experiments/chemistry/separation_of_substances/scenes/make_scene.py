@@ -351,6 +351,7 @@ sat_slider, sat_panel = slider_panel("SaltBurnerFlame", "Burner flame", 1, 5, 3,
 SPOON_REST, ROD_REST = ((-0.62, 0.02, -0.2), (0, 0, 80)), ((-0.35, 0.01, -0.3), (0, 90, 90))
 B0, B1, B2 = (-0.2, 0, 0), (0.2, 0, 0), (0.62, 0, 0)
 FUNNEL_AT = (0.62, 0.42, 0)
+FUNNEL_FOOT = 0.24  # the stem's end, inside the third beaker
 # What is in the first beaker, in its scaled space (it stands in for a cylinder of (0.24, 0.15, 0.24)).
 MUD_SIZE, MURK_SIZE = (0.5, 0.2, 0.5), (0.9375, 0.513, 0.9375)
 MURK_AT, SEDIMENT_AT = (0, -0.467, 0), (0, -0.867, 0)
@@ -379,7 +380,7 @@ def rod(name, rest, states):
     return Steps(name, states, ("cylinder", rest[0], (0.012, 0.16, 0.012), GLASSROD, rest[1]))
 
 
-filtration_clock = apparatus.group("BenchClock", (0.0, 0, 0.32), [
+filtration_clock = apparatus.group("BenchClock", (0.92, 0, 0.25), [
     apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
     kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
 filtration_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
@@ -409,8 +410,8 @@ filtration = Bench("Filtration", [
                         (lump("Mud", SOIL, active=False), (0, 0.17, 0), (0.12, 0.03, 0.12)),
                         (liquid("Sediment", SOIL, active=False), (0, 0.02, 0), (0.22, 0.003, 0.22))]),
     glass_part("Beaker1", [
-        ("Beaker1", 3.5, [move("", (0, middle(B1, 0.3)), (1, (0.45, 0.72, 0)), (2.6, (0.45, 0.72, 0)),
-                              (3.5, middle(B1, 0.3))),
+        ("Beaker1", 3.5, [move("", (0, middle(B1, 0.28)), (1, (0.43, 0.6, 0)), (2.6, (0.43, 0.6, 0)),
+                              (3.5, middle(B1, 0.28))),
                           turn("", (0, (0, 0, 0)), (1, (0, 0, -75)), (2.6, (0, 0, -75)), (3.5, (0, 0, 0))),
                           scale("Water", (0, (0.9, 0.25, 0.9)), (2.6, (0.001, 0.001, 0.001))),
                           show("../Residue", (0, False), (1.4, True)),
@@ -421,17 +422,19 @@ filtration = Bench("Filtration", [
         B1, 0.11, 0.28, [(liquid("Water", (0.45, 0.6, 0.85, 0.7)), (0, 0.01, 0), (0.001, 0.001, 0.001))]),
 ], [beaker_prop("Beaker2", B2, 0.11, 0.28),
     apparatus.prop("Filtrate", "cylinder", (B2[0], 0.01, 0), (0.001, 0.001, 0.001), WATER),
-    apparatus.stand_and_clamp("FunnelStand", (B2[0] - 0.13, 0, 0.0), height=0.62, clamp_at=0.45, reach=0.18),
-    apparatus.prop("Funnel", M.asset(M.funnel(0.09, 0.1, 0.012, 0.12).in_frame((0, 0, 0), (1, 1, 1)), "funnel",
-                                     "cylinder"), (FUNNEL_AT[0], 0.3, 0), (1, 1, 1), apparatus.GLASS_WALL),
-    apparatus.prop("FilterPaper", "cylinder", (FUNNEL_AT[0], 0.39, 0), (0.15, 0.04, 0.15), PAPER),
-    apparatus.prop("Residue", "cylinder", (FUNNEL_AT[0], 0.375, 0), (0.06, 0.01, 0.06), SOIL, ),
-    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.22, 0), (0.006, 0.06, 0.006), WATER),
+    apparatus.stand_and_clamp("FunnelStand", (B2[0] - 0.13, 0, 0.0), height=0.5, clamp_at=0.3, reach=0.18,
+                              grip=0.012),
+    apparatus.prop("Funnel", M.asset(M.funnel(0.09, 0.22, 0.012, 0.12), "funnel", "cylinder"),
+                   (FUNNEL_AT[0], FUNNEL_FOOT, 0), (1, 1, 1), apparatus.GLASS_WALL),
+    apparatus.prop("FilterPaper", M.asset(g.vessel([(0, 0), (0.08, 0.09)], 0.002, lip=False), "filter_paper",
+                                          "cylinder"), (FUNNEL_AT[0], FUNNEL_FOOT + 0.125, 0), (1, 1, 1), PAPER),
+    apparatus.prop("Residue", "sphere", (FUNNEL_AT[0], FUNNEL_FOOT + 0.14, 0), (0.04, 0.015, 0.04), SOIL),
+    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.2, 0), (0.006, 0.06, 0.006), WATER),
     apparatus.prop("SoilDish", "cylinder", (SPOON_REST[0][0], 0.01, 0.05), (0.16, 0.01, 0.16), SOIL),
     filtration_clock,
     name_label("BeakerLabel", "Muddy water", (B0[0], 0.4, -0.15)),
     name_label("FilterLabel", "Filter paper", (FUNNEL_AT[0], 0.55, -0.15)),
-    name_label("ClockLabel", "Clock", (0.0, 0.2, 0.32))],
+    name_label("ClockLabel", "Clock", (0.92, 0.2, 0.25))],
     comps=[{"type": NS + "FiltrationController", "SedimentationBtn": R(settle, "Button"),
             "startsClock": ["Spoon"], "stageSteps": [3, 4],
             "startInstruction": "Prepare a mixture of soil with water and understand the three-step process to "
@@ -455,7 +458,7 @@ for k in ("Residue", "Drip"):
 TRIPOD_TOP = 0.3
 EV = (0, TRIPOD_TOP + 0.01, 0)
 EV_CATCH = (0.5, 0, 0)
-THERMO_REST = ((-0.42, 0.02, -0.3), (0, 0, 90))
+THERMO_REST = ((-0.52, 0.012, 0.2), (0, 0, 90))
 THERMO_IN = ((0.05, EV[1] + 0.3, 0.02), (0, 0, 10))
 DISH_REST = ((0.45, 0.03, -0.32), (0, 0, 0))
 DISH_OVER = ((0.12, EV[1] + 0.42, 0), (0, 0, -25))
@@ -464,8 +467,8 @@ DISH_OVER = ((0.12, EV[1] + 0.42, 0), (0, 0, -25))
 def flame_group(name, foot, width=0.6):
     """The burner's flame over its barrel: a group whose x and z scale the slider sets (value / 5),
     its cone inside, hidden until the burner is lit."""
-    cone = apparatus.prop(name + "Cone", "capsule", (0, 0, 0), (0.05, 0.06, 0.05), apparatus.FLAME)
-    g_ = apparatus.group(name, (foot[0], 0.28, foot[2]), [cone], active=False)
+    cone = apparatus.prop(name + "Cone", "capsule", (0, 0, 0), (0.04, 0.035, 0.04), apparatus.FLAME)
+    g_ = apparatus.group(name, (foot[0], 0.26, foot[2]), [cone], active=False)
     g_["transform"]["scale"] = [width, 1, width]
     return g_
 
@@ -486,8 +489,8 @@ evap_thermo = reading("ThermometerReading", "25\u00b0C", (-0.32, 0, 0.3),
                               "slider": R(heat_slider, "Slider")}])
 evap_thermo["components"][0]["displayText"] = R(evap_thermo["children"][1], "TextMesh")
 vapour = apparatus.group("Vapour", (0, 0.32, 0), [
-    apparatus.prop("Steam%d" % i, "sphere", (0.03 * (i - 1), 0.05 * i, 0.02 * (i % 2)), (0.06, 0.05, 0.06),
-                   (1, 1, 1, 0.45)) for i in range(3)], active=False)
+    apparatus.prop("Steam%d" % i, "sphere", (0.03 * (i - 1), 0.05 * i, 0.02 * (i % 2)), (0.09, 0.05, 0.09),
+                   (1, 1, 1, 0.3)) for i in range(3)], active=False)
 evaporation = Bench("Evaporation", [
     spoon("Spoon_1", SPOON_REST, [("Spoon_1", 2.5, scoop(SPOON_REST, (EV[0], EV[1] + 0.45, 0)) + [
         show("../EvapBeaker/Salt", (0, False), (1.3, True))])]),
