@@ -1,6 +1,8 @@
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 
 #include "experiments/chemistry/separation_of_substances/ExperimentObject.h"
+#include "engine/physics/SphereCollider.h"
+#include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
 
 namespace SeparationOfSubstances {
@@ -43,6 +45,25 @@ void InstructionDataScript::HintClick() {
     if (!kit::Shown(pointer)) return;
     kit::Show(pointer, false);
     Lab::Bus::TriggerEvent("instructionStart", kTourSequence.front());
+}
+
+}  // namespace SeparationOfSubstances
+
+namespace SeparationOfSubstances {
+
+void MakeTransparent::Start() {
+    Lab::Bus::StartListening("ChangeMaterial", [this](const std::any& a) { Switch(kit::ArgText(a)); }, this);
+    if (auto* c = GetComponent<engine::SphereCollider>()) c->set_enabled(false);
+}
+
+void MakeTransparent::Update() {
+    if (auto* c = GetComponent<engine::SphereCollider>(); c && c->enabled() != change) c->set_enabled(change);
+}
+
+void MakeTransparent::OnMouseDown() { Switch(gameObject()->name); }
+
+void MakeTransparent::Switch(const std::string& name) {
+    if (toggle) ChangeMaterialNamed(name);
 }
 
 }  // namespace SeparationOfSubstances

@@ -64,8 +64,17 @@ class ClockController : public Lab::Thin<ClockController, kit::ClockController, 
 };
 // A label that hides while its part moves and comes back when it rests.
 class HandleLabel : public Lab::Thin<HandleLabel, kit::HandleLabel, "HandleLabel"> {};
-// A vessel the student clicks to see through.
-class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {};
+// A vessel the student clicks to see into: its sphere collider takes presses exactly while `change`
+// allows the switch, and `toggle` off keeps it as it is.
+class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {
+  public:
+    bool toggle = true;
+
+    void Start() override;
+    void Update() override;
+    void OnMouseDown() override;
+    void Switch(const std::string& name);
+};
 // The sound button: the lab opens quiet.
 class AudioMAnager : public Lab::Thin<AudioMAnager, kit::SoundToggle, "AudioMAnager"> {};
 // A held instruction text shown enlarged on a phone.

@@ -1,6 +1,8 @@
 // Separation of substances's classes, by the names its scene uses ("SeparationOfSubstances.UIManager").
 #include "engine/anim/Animator.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/separation_of_substances/Activities.h"
 #include "experiments/chemistry/separation_of_substances/ExperimentObject.h"
@@ -9,7 +11,7 @@ using namespace SeparationOfSubstances;
 
 QUILLET_REGISTER(SeparationOfSubstancesModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger, MouseMovement, CameraSwitch,
-                      MouseCursor, InferencePanelSetText, ClockController, HandleLabel, MakeTransparent, AudioMAnager,
+                      MouseCursor, InferencePanelSetText, ClockController, HandleLabel,
                       ZoomManager, InstructionZoom, CameraLookAt, ThreshingController, WinnowingController,
                       MagneticController>();
     kit::ClassOf<Lab, ExperimentOpening>()
@@ -63,6 +65,18 @@ QUILLET_REGISTER(SeparationOfSubstancesModule) {
         .Field("Hint", &InstructionDataScript::Hint)
         .Method("LabelClick", &InstructionDataScript::LabelClick)
         .Method("HintClick", &InstructionDataScript::HintClick);
+    kit::ClassOf<Lab, AudioMAnager>()
+        .Field("AudioButton", &AudioMAnager::AudioButton)
+        .Field("SoundOn", &AudioMAnager::SoundOn)
+        .Field("SoundOff", &AudioMAnager::SoundOff)
+        .Field("exemptSource", &AudioMAnager::exemptSource)
+        .Method("Sound", &AudioMAnager::Sound);
+    kit::ClassOf<Lab, MakeTransparent>()
+        .Field("Normal", &MakeTransparent::Normal)
+        .Field("Transparent", &MakeTransparent::Transparent)
+        .Field("change", &MakeTransparent::change)
+        .Field("toggle", &MakeTransparent::toggle)
+        .Method("Switch", &MakeTransparent::Switch);
     kit::ClassOf<Lab, StartInstructions>()
         .Field("MessageText", &StartInstructions::MessageText)
         .Field("NotchButton", &StartInstructions::NotchButton)

@@ -70,9 +70,14 @@ def heap(name, pos, size, color):
 
 
 def sack(pos):
-    """An open jute sack on the table that the gathered grain goes into."""
+    """An open jute sack on the table that the gathered grain goes into; a click makes it see-through,
+    to see the grain in it, and the next one plain again."""
     body = M.asset(g.vessel([(0, 0), (0.13, 0.01), (0.15, 0.12), (0.12, 0.3)], 0.01), "sack")
-    return apparatus.prop("Sack", body, pos, (1, 1, 1), SACK)
+    o = apparatus.prop("Sack", body, pos, (1, 1, 1), SACK)
+    o["components"] += [{"type": NS + "MakeTransparent", "Normal": {"colors": {"_Color": list(SACK)}},
+                         "Transparent": {"colors": {"_Color": list(SACK[:3]) + [0.35]}}, "change": True},
+                        {"type": "SphereCollider", "radius": 0.16, "center": [0, 0.15, 0], "enabled": False}]
+    return o
 
 
 def Bench(name, parts, props, comps=()):
@@ -646,6 +651,10 @@ def strainer(name, rest, fill, shake, powder, bowl_heap, said):
         (made(strainer_mesh, "strainer", STRAINER_SCALE), rest[0], STRAINER_SCALE, STEEL, rest[1]), kids=kids)
 
 
+# The bag's name, above it, hides while the bag is moved and comes back when it rests.
+bag_tag = O("BagTag", [{"type": NS + "HandleLabel"}], [
+    labels.text3d("BagTagText", "Milled wheat", (0, 0, 0), size=0.012, font=48, color=labels.DARK_INK)],
+    pos=(0, 0.36, 0))
 bag_mesh = g.vessel([(0, 0), (0.11, 0.01), (0.13, 0.1), (0.1, 0.26)], 0.01)
 BAG_REST = ((-0.75, 0, 0.15), (0, 0, 0))
 wheat_mill = Bench("WheatMill", [
@@ -653,7 +662,7 @@ wheat_mill = Bench("WheatMill", [
         move("", (0, BAG_REST[0]), (0.8, (-0.55, 0.25, 0.1)), (1.8, (-0.55, 0.25, 0.1)), (2.5, BAG_REST[0])),
         turn("", (0, BAG_REST[1]), (0.8, (0, 0, -70)), (1.8, (0, 0, -70)), (2.5, BAG_REST[1])),
         show("../Dish1/Milled", (0, False), (1.2, True)), show("../Dish2/Milled", (0, False), (1.4, True))])],
-          (made(bag_mesh, "sack", (1, 1, 1)), BAG_REST[0], (1, 1, 1), SACK, BAG_REST[1])),
+          (made(bag_mesh, "sack", (1, 1, 1)), BAG_REST[0], (1, 1, 1), SACK, BAG_REST[1]), kids=[bag_tag]),
     strainer("Stianer_2", FINE_REST, "Stianer_2", "Stianer_2_Shake", (0.2, 0.035, 0.2), "FinePowder",
              "fine"),
     strainer("Stianer", COARSE_REST, "Stianer", "Stianer_Shake", (0.24, 0.05, 0.24), "CoarsePowder", "coarse"),

@@ -442,3 +442,54 @@ INSTANTIATE_TEST_SUITE_P(Platforms, SeparationZoom,
                          ::testing::Values(engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer));
 
 }  // namespace
+
+namespace {
+
+struct SeparationAids : SeparationBenches {};
+
+TEST_F(SeparationAids, TheSackTurnsSeeThroughOnAClickAndBackOnTheNext) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Threshing");
+    Run(1);
+    GameObject* sack = Obj("ThreshingBench(Clone)/Sack");
+    ASSERT_NE(sack, nullptr);
+    auto* see = sack->GetComponent<sep::MakeTransparent>();
+    ASSERT_NE(see, nullptr);
+    EXPECT_FALSE(see->toggleState);
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_TRUE(see->toggleState) << "see-through";
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_FALSE(see->toggleState) << "plain again";
+    // Locked, it takes no click.
+    see->change = false;
+    Run(0.1f);
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_FALSE(see->toggleState);
+}
+
+TEST_F(SeparationAids, TheBagsTagHidesWhileTheBagMovesAndReturnsWhenItRests) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Sieving");
+    Run(0.5f);
+    Click("Canvas/SievingChoice/WheatMillButton");
+    Run(1);
+    const std::string text = "WheatMillBench(Clone)/WheatBag/BagTag/BagTagText";
+    EXPECT_TRUE(Shown(text));
+    Press("WheatBag");
+    Run(0.4f);
+    EXPECT_FALSE(Shown(text)) << "hidden while the bag is carried";
+    Run(2.6f);
+    EXPECT_TRUE(Shown(text)) << "back once the bag rests";
+}
+
+TEST_F(SeparationAids, TheLabOpensQuietAndTheSoundButtonSoundsIt) {
+    auto* audio = sep::AudioMAnager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->sound) << "quiet";
+    Click("Canvas/SoundButton");
+    EXPECT_FALSE(audio->sound);
+    Click("Canvas/SoundButton");
+    EXPECT_TRUE(audio->sound);
+}
+
+}  // namespace
