@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/separation_of_substances/ExperimentObject.h"
 #include "experiments/kit/bench/BenchParts.h"
+#include "experiments/kit/bench/ThermometerSteps.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
@@ -253,14 +254,10 @@ void Thermameter::StopThermameter() {
 engine::Routine Thermameter::Count(float after) {
     co_await engine::WaitForSeconds(after);
     for (;;) {
-        const bool full = slider && slider->value() >= slider->maxValue;
-        co_await engine::WaitForSeconds(full ? speed / 2 : speed);
+        co_await engine::WaitForSeconds(kit::ThermometerStepWait(speed, slider.get()));
         if (add) {
             if (Temp_limit_Min >= Temp_limit_Max) {
-                if (slider) {
-                    slider->set_value(slider->minValue);
-                    slider->interactable = false;
-                }
+                kit::TurnFlameDown(slider.get());
                 co_return;
             }
             ++Temp_limit_Min;

@@ -46,6 +46,9 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     co_return;
 }
 
+// Put away (another experiment chosen, the tour begun) or set up afresh: its step is asked for no more.
+void ExperimentObject::OnReset() { Say(""); }
+
 void ExperimentObject::OnSequenceEnd() {
     Say("");
     RaiseInference(1);

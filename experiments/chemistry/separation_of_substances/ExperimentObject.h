@@ -27,6 +27,7 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::Routine OnStepDone(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName,
                                bool* advance) override;
     void OnSequenceEnd() override;
+    void OnReset() override;
 
   private:
     void Say(const std::string& text);

@@ -385,7 +385,7 @@ def rod(name, rest, states):
     return Steps(name, states, ("cylinder", rest[0], (0.012, 0.16, 0.012), GLASSROD, rest[1]))
 
 
-filtration_clock = apparatus.group("BenchClock", (0.92, 0, 0.25), [
+filtration_clock = apparatus.group("BenchClock", (1.1, 0, 0.4), [
     apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
     kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
 filtration_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
@@ -439,7 +439,7 @@ filtration = Bench("Filtration", [
     filtration_clock,
     name_label("BeakerLabel", "Muddy water", (B0[0], 0.4, -0.15)),
     name_label("FilterLabel", "Filter paper", (FUNNEL_AT[0], 0.55, -0.15)),
-    name_label("ClockLabel", "Clock", (0.92, 0.2, 0.25))],
+    name_label("ClockLabel", "Clock", (1.1, 0.2, 0.4))],
     comps=[{"type": NS + "FiltrationController", "SedimentationBtn": R(settle, "Button"),
             "startsClock": ["Spoon"], "stageSteps": [3, 4],
             "startInstruction": "Prepare a mixture of soil with water and understand the three-step process to "

@@ -482,6 +482,15 @@ TEST_F(SeparationAids, TheBagsTagHidesWhileTheBagMovesAndReturnsWhenItRests) {
     EXPECT_TRUE(Shown(text)) << "back once the bag rests";
 }
 
+TEST_F(SeparationAids, AnExperimentPutAwayByTheTourTakesItsCaptionWithIt) {
+    Click(kBar + "Magnetic Separation");
+    Run(1);
+    ASSERT_TRUE(Shown("Canvas/Caption"));
+    Click("Canvas/TourButton");
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/Caption")) << "no step is awaited while the tour's camera lesson runs";
+}
+
 TEST_F(SeparationAids, TheLabOpensQuietAndTheSoundButtonSoundsIt) {
     auto* audio = sep::AudioMAnager::instance.get();
     ASSERT_NE(audio, nullptr);
