@@ -25,8 +25,19 @@ void ExperimentObject::ShowHint() {
 bool ExperimentObject::OnApparatusCreated() {
     // A fresh bench: neither panel brings back what the last experiment gave until this one gives its own.
     if (auto* p = InferencePanelSetText::instance.get()) p->FirstClick = false;
-    if (auto* p = StartInstructions::instance.get()) p->FirstClick = false;
-    return true;
+    auto* task = StartInstructions::instance.get();
+    if (task) task->FirstClick = false;
+    if (!TourOn() || !task) return true;
+    task->UP = true;
+    StartCoroutine(AfterTask(run_));
+    return false;
+}
+
+engine::Routine ExperimentObject::AfterTask(int run) {
+    auto* task = StartInstructions::instance.get();
+    co_await engine::WaitUntil([task] { return !task || !task->UP; });
+    co_await engine::WaitForSeconds(0.5f);
+    if (run == run_ && childObject_) InitSequence();
 }
 
 void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {

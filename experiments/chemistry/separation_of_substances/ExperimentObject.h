@@ -2,7 +2,8 @@
 // One separation experiment: the kit's step walk, with the step's instruction written on the
 // lab's caption while its part is awaited (free mode has no bubbles, and a student must still
 // know what to click), the bench's own controller told of each step and part event, and the
-// inference panel raised with what the experiment showed after the last step.
+// inference panel raised with what the experiment showed after the last step. In the tour the
+// first step's bubble waits until the student has read the experiment's task and put it away.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     void OnReset() override;
 
   private:
+    // The tour's first step is shown once the student has put the experiment's task away.
+    engine::Routine AfterTask(int run);
     void Say(const std::string& text);
     ExperimentOpening* Opening() const;
 };

@@ -419,6 +419,37 @@ TEST_F(SeparationBenches, TheToursLabelsAndHintStepsLeadIntoTheFirstExperiment) 
     EXPECT_FALSE(Shown("Canvas/HintButton/HintPointer"));
 }
 
+TEST_F(SeparationBenches, InTheTourTheFirstBubbleWaitsUntilTheTaskIsPutAway) {
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Run(1.2f);
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    Run(0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    Run(1.2f);
+    Click("Canvas/BottomPanel/LabelsButton");
+    Click("Canvas/HintButton");
+    Run(0.2f);
+    Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
+    Run(0.3f);
+    Click(kRow + "Threshing/TabHint/TabHintActions/TabHintStart");
+    Run(3);
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage")) << "the task first";
+    GameObject* bubbles = Obj("Canvas/ExperimentInstructions");
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->transform()->childCount(), 0) << "no bubble over the task";
+    Click("Canvas/StartPanel/StartMessage");
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/StartPanel/StartMessage"));
+    ASSERT_EQ(bubbles->transform()->childCount(), 1) << "the first step's bubble, once the task is read";
+    EXPECT_EQ(engine::testkit::TextOf(bubbles->transform()->GetChild(0)->gameObject()),
+              "Click the stick to beat the bunch of wheat.");
+}
+
 struct SeparationZoom : SeparationBenches, ::testing::WithParamInterface<engine::RuntimePlatform> {};
 
 TEST_P(SeparationZoom, AHeldInstructionShowsEnlargedOnlyOnAPhone) {
