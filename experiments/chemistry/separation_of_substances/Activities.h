@@ -112,7 +112,6 @@ class FiltrationController : public Lab::Thin<FiltrationController, ExperimentOp
     engine::Routine ButtonAfter(float seconds);
     engine::Routine NextStageText(int stage);
     std::vector<bool> raised_;
-    int stirs_ = 0;
 };
 
 // The bench thermometer: "StartThermameter" counts its reading up one degree every `speed` seconds
