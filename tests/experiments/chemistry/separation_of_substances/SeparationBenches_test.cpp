@@ -463,7 +463,9 @@ TEST_P(SeparationZoom, AHeldInstructionShowsEnlargedOnlyOnAPhone) {
     zoom->OnPointerDown(press);
     Run(0.1f);
     EXPECT_EQ(Shown("Canvas/InstructionZoomManager/ZoomPanel"), phone);
-    if (phone) EXPECT_EQ(ShownTextOf("Canvas/InstructionZoomManager/ZoomPanel/ZoomText"), ShownTextOf("Canvas/Caption"));
+    if (phone) {
+        EXPECT_EQ(ShownTextOf("Canvas/InstructionZoomManager/ZoomPanel/ZoomText"), ShownTextOf("Canvas/Caption"));
+    }
     zoom->OnPointerUp(press);
     Run(0.1f);
     EXPECT_FALSE(Shown("Canvas/InstructionZoomManager/ZoomPanel"));
