@@ -98,7 +98,11 @@ void SelectSeperationTypes::Select(Method m) {
             kit::Show(At(seperationMethodsSoftBoard, 1), true);
             break;
         case Method::Centrifugation: kit::Show(At(seperationMethodsSoftBoard, 2), true); break;
-        case Method::FractionalDistillation: kit::Show(objectMouseOver, false); break;
+        case Method::FractionalDistillation:
+            // The tower's entry panel is its board (the bench's fourth).
+            kit::Show(At(seperationMethodsSoftBoard, 3), true);
+            kit::Show(objectMouseOver, false);
+            break;
     }
     auto* ui = Ui();
     if (ui && static_cast<size_t>(k) < ui->seperationButtons.size() && ui->seperationButtons[k])

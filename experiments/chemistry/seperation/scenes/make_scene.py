@@ -547,7 +547,7 @@ objective = ui.panel("ObjectivePanel", [
     ui.text_at("ObjectiveText", "In this tour you learn to move the camera, then run all four separations in turn.",
                ((0, 30), (760, 120), ui.C, ui.C), size=26),
     ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))], active=False,
-    where=((0, 0), (820, 260), ui.C, ui.C))
+    where=((0, 1500), (820, 260), ui.C, ui.C))
 banner = ui.notice("TourBanner", "Guided tour", ((-30, 100), (200, 44), ui.BR, ui.BR), size=22, color=ui.NAVY,
                    ink=ui.WHITE, active=False)
 exit_tour = ui.button_at("EndTourButton", "End Tour", ((24, 30), (200, 56), ui.BL, ui.BL), size=22, active=False,
@@ -665,12 +665,12 @@ ui_mgr["showHideLabelsContainer"] = R(labels_shown)
 selector = ns.comp("SelectSeperationTypes", classRoomPrefab=R(room), simpleDistillationObject=R(simple),
                    chromatographyObject=R(chromatography), centrifugeObject=R(centrifuge),
                    fractionalDistillationObject=R(fractional),
-                   seperationMethodsSoftBoard=[R(board_simple), R(board_chrom), R(board_centrifuge)],
+                   seperationMethodsSoftBoard=[R(board_simple), R(board_chrom), R(board_centrifuge), R(fractional_screen)],
                    separationTypeLabels=[R(t) for t in type_labels], gameSpeedControlButtons=R(speed_buttons),
                    objectMouseOver=R(turn_hint), openingDistance=RADIUS)
 tour = ns.comp("InstructionDataScriptSeparation", instructionButton=R(tour_button), instructionImage=R(tour_mode),
                instructionMode=R(banner), exitInstructionMode=R(exit_tour), objectivePanel=R(objective),
-               objectivePanleTransform=R(objective, "RectTransform"), objectiveOutPosition=[0, -1500],
+               objectivePanleTransform=R(objective, "RectTransform"), objectiveOutPosition=[0, 0],
                zoomSlider=R(zoom_slider, "Slider"),
                lockedAtStart=[R(view_buttons[v], "Button") for v in ("Front", "Top", "Left", "Right")]
                + [R(zoom_in, "Button"), R(zoom_out, "Button"), R(pause, "Button"), R(show_labels, "Button"),
