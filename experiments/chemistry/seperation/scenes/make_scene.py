@@ -39,7 +39,7 @@ MUD = [0.45, 0.33, 0.2, 1]
 VAPOUR = [1, 1, 1, 0.45]
 HINT = [1, 0.93, 0.45, 0.98]
 OFF = [0.3, 0.3, 0.32, 1]
-LABEL = 0.0035       # the apparatus labels' letters
+LABEL = 0.0055       # the apparatus labels' letters (a line 4.8 x this high)
 
 
 def liquid(name, pos, radius, bottom, top, empty_at, full_at, color, fill, mesh="cylinder", active=True):
@@ -56,15 +56,16 @@ def bubbles(name, spots, size, color, rise, period=1.2, active=False):
     return group(name, (0, 0, 0), kids, active=active, comps=[ns.comp("Bob", rise=rise, period=period)])
 
 
+def note(name, text, pos, active=False, size=LABEL):
+    """A label: dark letters on a white card, facing the student."""
+    line = 4.8 * size
+    return group(name, pos, [labels.ink(name + "Text", text, (0, 0, -0.002), size=size),
+                             prop(name + "Card", "cube", (0, 0, 0.001), (0.56 * line * len(text) + 2 * line, 1.5 * line,
+                                                                         0.001), [1, 1, 1, 0.95])], active=active)
+
+
 def tag(name, text, pos, active=True, size=LABEL):
-    return labels.ink(name, text, pos, size=size, active=active)
-
-
-def note(name, text, pos, active=False):
-    """An info label: dark letters on a white card, facing the student."""
-    return group(name, pos, [labels.ink(name + "Text", text, (0, 0, -0.002), size=LABEL),
-                             prop(name + "Card", "cube", (0, 0, 0.001), (0.012 * len(text) * 0.55 + 0.02, 0.03, 0.001),
-                                  [1, 1, 1, 0.95])], active=active)
+    return note(name, text, pos, active=active, size=size)
 
 
 # ================= simple distillation =================
@@ -142,11 +143,11 @@ stand = apparatus.stand_and_clamp("FlaskStand", (FLASK_X - 0.17, 0, 0.08), heigh
 # The thermometer: stem, bulb and mercury; it waits in its holder until it is set in the neck.
 mercury = prop("Mercury", "cylinder", (0, 0.03, 0), (0.004, 0.03, 0.004), [0.85, 0.1, 0.1, 1])
 thermo_info = note("ThermometerInfo", "Thermometer: click to set it in the flask", (0.12, 0.2, -0.02))
-thermo_reading3d = tag("ThermometerScale", "\u00b0C", (0.012, 0.28, -0.004), size=0.0028)
+thermo_reading3d = tag("ThermometerScale", "\u00b0C", (0.012, 0.28, -0.004))
 thermometer = group("Thermometer", (-0.45, 0.03, -0.12), [
     prop("Stem", "cylinder", (0, 0.155, 0), (0.01, 0.155, 0.01), [0.9, 0.95, 1, 0.55]),
     prop("Bulb", "sphere", (0, 0.0, 0), (0.014, 0.02, 0.014), [0.85, 0.15, 0.15, 1]),
-    mercury, thermo_reading3d, thermo_info,
+    mercury, thermo_info,
     bubbles("ThermometerBubbles", [(0, 0.02, 0), (0.006, 0.04, 0)], 0.006, [1, 1, 1, 0.7], 0.04, 0.7)],
     comps=[box_collider((0.03, 0.33, 0.03), (0, 0.15, 0))])
 thermo_bubbles = thermometer["children"][-1]
@@ -234,7 +235,7 @@ chrom_stand = group("ChromatographyStand", (0, 0, 0), [
 ruler = group("Ruler", (0.085, 0, -0.02), [block("RulerBody", (0, 0.13, 0), (0.025, 0.26, 0.004), [0.95, 0.9, 0.6, 1])]
               + [prop("Tick%d" % k, "cube", (-0.007, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.0025),
                       (0.01 if k % 5 else 0.016, 0.0012, 0.0005), DARK) for k in range(11)]
-              + [tag("TickText%d" % k, str(k), (0.006, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003), size=0.0022)
+              + [tag("TickText%d" % k, str(k), (0.006, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
                  for k in range(0, 11, 2)])
 # The loose paper lies on the bench, its foot towards the student; the marker pen beside it.
 PAPER_AT = (0.26, 0.001, -0.02)
@@ -259,8 +260,8 @@ chrom_labels = group("ChromatographyLabels", (0, 0, 0), [
     tag("LabelJar", "Solvent in a jar", (0, 0.05, -0.08)),
     tag("LabelRod", "Rod: drag it down", (-0.18, ROD_UP + 0.05, -0.03)),
     tag("LabelRuler", "Ruler (cm)", (0.1, 0.28, -0.02)),
-    tag("LabelPaper", "Chromatography paper", (PAPER_AT[0], 0.004, -0.16), size=0.0028),
-    tag("LabelPen", "Marker pen", (0.48, 0.004, -0.1), size=0.0028)], active=False)
+    tag("LabelPaper", "Chromatography paper", (PAPER_AT[0], 0.004, -0.16)),
+    tag("LabelPen", "Marker pen", (0.48, 0.004, -0.1))], active=False)
 chromatography = group("Chromatography", AT, [chrom_stand, jar, rod, ruler, paper, pen, chrom_labels], active=False)
 
 # ================= centrifugation =================
@@ -341,7 +342,7 @@ for i, y in enumerate(TRAYS):
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
         prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (0.2, 0.17, 0.2), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
-        tag("Jar%dName" % (i + 1), FRACTIONS[i], (0.22, 0.17, -0.12), size=0.02)]))
+        tag("Jar%dName" % (i + 1), FRACTIONS[i], (0.22, 0.17, -0.12), size=0.03)]))
 oils = group("Oils", (0, 0, 0), columns, active=False)
 tower = group("Tower", (0, 0, 0), [shell] + trays,
               comps=[box_collider((2 * TOWER_R, TOWER_H, 2 * TOWER_R), (0, TOWER_H / 2, 0))])
@@ -359,8 +360,8 @@ ground = prop("Yard", "plane", (0, 0, 0), (2, 1, 2), [0.5, 0.55, 0.5, 1])
 tower_labels = group("TowerLabels", (0, 0, 0), [
     tag("LabelTower", "Fractionating tower", (0, TOWER_H + 0.35, -0.4), size=0.03),
     tag("LabelFurnace", "Furnace", (-1.3, 0.8, -0.4), size=0.03),
-    tag("LabelSwitch", "Switch", (-1.05, 0.45, -0.4), size=0.02),
-    tag("LabelCrude", "Crude oil in", (-0.7, 0.12, -0.1), size=0.02)], active=False)
+    tag("LabelSwitch", "Switch", (-1.05, 0.45, -0.4), size=0.03),
+    tag("LabelCrude", "Crude oil in", (-0.7, 0.12, -0.1), size=0.03)], active=False)
 fractional = group("FractionalDistillation", TOWER_AT, [ground, furnace, feed, switch, tower, tower_vapour_one,
                                                         tower_vapour_two, oils, tower_labels] + pipes + jars,
                    active=False)
@@ -380,19 +381,20 @@ for b in select_buttons:
     for k in b.get("children", []):
         if k["components"] and k["components"][0].get("type") == "Text":
             k["components"][0]["color"] = list(ui.INK)
-type_labels = [ui.text_at(n.replace(" ", "") + "Title", n, ((0, -88), (700, 50), ui.T, ui.T), size=36)
-               for _, n in METHODS]
+type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
+                         text_name=n.replace(" ", "") + "TitleText") for _, n in METHODS]
 for t in type_labels:
     t["active"] = False
 
 
-def board(name, title, lines, extra=(), height=560):
-    """The experiment's board on the left, below the app's Back corner."""
+def board(name, title, lines, extra=(), height=560, active=False):
+    """The experiment's board on the left, below the app's Back corner (simple distillation's shown as
+    the bench opens)."""
     kids = [ui.text_at(name + "Heading", title, ((0, -16), (480, 44), ui.T, ui.T), size=30)]
     for i, line in enumerate(lines):
         kids.append(ui.text_at("%sLine%d" % (name, i), line, ((20, -70 - 48 * i), (480, 46), ui.TL, ui.TL), size=22,
                                align="MiddleLeft"))
-    return ui.panel(name, kids + list(extra), where=((24, -140), (520, height), ui.TL, ui.TL))
+    return ui.panel(name, kids + list(extra), where=((24, -140), (520, height), ui.TL, ui.TL), active=active)
 
 
 # Simple distillation's board: the reading, the water-in button and the burner's level.
@@ -419,9 +421,12 @@ burner_level = ui.group("BurnerLevelContainer", [
 board_simple = board("SimpleBoard", "Simple Distillation",
                      ["1. Click a mixture's tube to pour it.", "2. Click the thermometer to set it.",
                       "3. Press Water In, then click the burner's knob.", "4. Choose the burner's level."],
-                     [acetone_structure, salt_structure, reading, molecule_button, water_in, burner_level], height=580)
+                     [acetone_structure, salt_structure, reading, molecule_button, water_in, burner_level], height=580,
+                     active=True)
+# The finish messages slide up by 600 from below the screen's bottom edge to just above the hint line.
 finish = ui.notice("FinishMessage", "Distillation finished: the distillate is in the receiver.",
                    ((0, 0), (760, 90), ui.B, ui.T), size=26, color=ui.YELLOW, active=False)
+finish_holder = ui.group("FinishHolder", [finish], ((0, -300), (760, 0), ui.B, ui.B))
 
 # Chromatography's board: the timer, the chromatogram's progress, the lowering button.
 timer = ui.text_at("ChromatographyTimer", "00 : 00", ((20, -300), (220, 50), ui.TL, ui.TL), size=34,
@@ -511,6 +516,7 @@ oil_msg = ui.notice("OilCollectionMessage", "The fractions are collecting in the
                     color=ui.YELLOW, active=False)
 done_msg = ui.notice("FractionalDoneMessage", "Fractional distillation finished: each fraction is in its jar.",
                      ((0, 0), (820, 90), ui.B, ui.T), size=26, color=ui.YELLOW, active=False)
+done_holder = ui.group("DoneHolder", [done_msg], ((0, -300), (820, 0), ui.B, ui.B))
 layer_buttons = [ui.button_at("Layer%dZoom" % (k + 1), "Layer %d" % (k + 1), ((-200, 200 + 60 * k), (140, 52), ui.BR,
                                                                               ui.BR), size=20)
                  for k in range(7)]
@@ -531,8 +537,8 @@ hide_labels = ui.button_at("HideLabelsButton", "Hide Labels", ((-30, -610), (160
 labels_buttons = ui.group("LabelButtons", [show_labels, hide_labels])
 hover = ui.notice("HoverMarker", "Click it", ((-30, -680), (160, 44), ui.TR, ui.TR), size=20, color=ui.YELLOW,
                   active=False)
-turn_hint = ui.text_at("TurnHint", "Drag on the bench to turn it; the wheel zooms", ((-30, 92), (460, 36), ui.BR, ui.BR),
-                       size=20)
+turn_hint = ui.notice("TurnHint", "Drag on the bench to turn it; the wheel zooms", ((-30, 96), (500, 44), ui.BR,
+                                                                                      ui.BR), size=20)
 slower = ui.button_at("SlowerButton", "Slower", ((-470, 30), (140, 56), ui.BR, ui.BR), size=22, color=ui.NAVY)
 faster = ui.button_at("FasterButton", "Faster", ((-320, 30), (140, 56), ui.BR, ui.BR), size=22, color=ui.NAVY)
 speed_buttons = ui.group("SpeedButtons", [slower, faster, beaker_close], active=False)
@@ -548,7 +554,7 @@ objective = ui.panel("ObjectivePanel", [
                ((0, 30), (760, 120), ui.C, ui.C), size=26),
     ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))], active=False,
     where=((0, 1500), (820, 260), ui.C, ui.C))
-banner = ui.notice("TourBanner", "Guided tour", ((-30, 100), (200, 44), ui.BR, ui.BR), size=22, color=ui.NAVY,
+banner = ui.notice("TourBanner", "Guided tour", ((24, 100), (200, 44), ui.BL, ui.BL), size=22, color=ui.NAVY,
                    ink=ui.WHITE, active=False)
 exit_tour = ui.button_at("EndTourButton", "End Tour", ((24, 30), (200, 56), ui.BL, ui.BL), size=22, active=False,
                          color=ui.RESET_RED)
@@ -610,11 +616,15 @@ for field, said, act in HINTS:
 hints = ui.group("TourHints", list(hint_objs.values()))
 
 screen = ui.canvas("Canvas", select_buttons + type_labels + [
-    board_simple, board_chrom, board_centrifuge, fractional_screen, calculation, finish, done_msg, furnace_msg,
+    board_simple, board_chrom, board_centrifuge, fractional_screen, calculation, finish_holder, done_holder, furnace_msg,
     oil_msg, view_holder, zoom_panel, labels_buttons, hover, turn_hint, speed_buttons, pause, reset, tour_button,
     leave, tour_mode, exit_tour, objective, hints])
 for b in (zoom_in, zoom_out):
     b["components"][0]["color"] = list(ui.BLUE)
+# Locked controls stay readable: the white selection buttons only dim, the others darken.
+for b in select_buttons:
+    ui.tints(b, disabled=[0.84, 0.84, 0.84, 1])
+ui.legible_tints(screen)
 
 # ================= the camera =================
 # The bench is seen right of the screen's middle, clear of the board on the left; the orbit's target
