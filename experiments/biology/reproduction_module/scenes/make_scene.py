@@ -98,7 +98,7 @@ def male_system():
         parts.append(organ("SpermDuct%s" % ("Right" if side < 0 else "Left"),
                            tube([(side * 0.09, y - 0.24, 0.01), (side * 0.2, y + 0.05, 0.0), (side * 0.2, y + 0.36, 0.08),
                                  (side * 0.06, y + 0.28, 0.14), (side * 0.03, y + 0.1, 0.07)], 0.012),
-                           "duct", TUBE, lv, "Sperm duct (vas deferens)" if side > 0 else None, (0.4, y + 0.02, -0.1)))
+                           "duct", TUBE, lv, "Sperm duct" if side > 0 else None, (0.3, y + 0.02, -0.1)))
     add(lv, parts)
     return lv
 
@@ -221,23 +221,24 @@ GUIDANCE = ("The human reproductive system",
 
 # Guided mode: its cards in order, each (name, words, what moves it on, its Next's calls). What moves
 # a card on: "next" (its Next), a control's name (its press), "click" (an organ the student clicks,
-# which presses the Next itself, the Next hidden meanwhile).
+# which presses the Next itself, the Next hidden meanwhile). A control moves its card on without
+# the Next's calls, so what follows a control's press is the calls of the card before it.
 CARDS = [
-    ("Welcome", "Guided mode shows you round the human reproductive organs. Each control waits for its turn. Press Next.",
-     "next", ["L_interactable"]),
+    ("Welcome", "Guided mode shows you round the human reproductive organs. Each control waits for its turn. "
+     "Press Next.", "next", ["L_interactable"]),
     ("LeftView", "Press the Left view button to see the model from its left.", "left", []),
     ("FrontView", "Press the Front view button to look from the front again.", "front", []),
-    ("Zoom", "Move the zoom slider to look closer, then press Next.", "next", ["EnableCamMovement"]),
-    ("Orbit", "Drag over the model to turn the camera round it, then press Next.", "next", ["EnableParent"]),
-    ("System", "Press Human reproductive system.", "parent", ["ParentSelected", "DisableBackBtn", "hide"]),
+    ("Zoom", "Move the zoom slider to look closer or farther, then press Next.", "next", ["EnableCamMovement"]),
+    ("Orbit", "Drag over the lab to turn the camera round it, then press Next.", "next",
+     ["EnableParent", "DisableBackBtn", "hide"]),
+    ("System", "Press Human reproductive system.", "parent", []),
     ("Male", "Press Male to open the male reproductive system.", "male", []),
-    ("Testis", "The testes make sperm. Click a testis on the model.", "click", ["EnableBackBtn", "show"]),
-    ("Sperm", "Inside, coiled tubules make the sperm. Press Next, then click the testis to see a sperm.", "next",
-     ["DisableBackBtn", "hide"]),
-    ("SpermCell", "Click the testis.", "click", ["show"]),
-    ("Labels", "Press Show labels to name the parts of the sperm.", "labels", ["EnableBackBtn"]),
-    ("Up", "Press Back twice to return to the male organ system.", "next", ["ActivateAllBtns"]),
-    ("Done", "You can now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
+    ("Testis", "The testes make the sperm. Click a testis on the model.", "click", []),
+    ("Tubules", "Inside the testis, coiled tubules make the sperm. Click the tubules to see a sperm.", "click",
+     ["EnableBackBtn", "show"]),
+    ("Labels", "Press Show labels to name the parts of the sperm.", "labels", []),
+    ("Up", "Press Back twice to go up to the male organ system, then press Next.", "next", ["ActivateAllBtns"]),
+    ("Done", "Now explore on your own: the female system, the ovary and the ovum.", "next", ["InstructionEnded"]),
 ]
 
 
@@ -256,8 +257,8 @@ def main():
         apparatus.lab_room("BioRoom", 0.0, (3.0, 1.0), (2.8, 0.9), 1.6),
         apparatus.microscope("Microscope", (1.3, 0.8, 0.1)),
         # The models are mounted on a display board standing on its foot on the floor.
-        apparatus.block("DisplayBoard", (0, 0.66, -0.69), (1.1, 1.16, 0.04), [0.88, 0.9, 0.94, 1]),
-        apparatus.barrel("DisplayFoot", (0, 0.04, -0.69), (0.7, 0.08, 0.3), [0.35, 0.37, 0.42, 1])], active=False)
+        apparatus.block("DisplayBoard", (0, 0.66, -0.69), (1.9, 1.16, 0.04), [0.88, 0.9, 0.94, 1]),
+        apparatus.barrel("DisplayFoot", (0, 0.04, -0.69), (1.0, 0.08, 0.34), [0.35, 0.37, 0.42, 1])], active=False)
     for room, wall in ((chemistry, [0.84, 0.88, 0.92, 1]), (biology, [0.82, 0.9, 0.82, 1])):
         room["children"][0]["children"][2]["components"][0]["material"]["colors"]["_Color"] = wall
 
