@@ -323,7 +323,7 @@ def main():
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 
     # Guided mode: the cards on their displayer (its Next the explorer's instructionNext).
-    displayer = tour.displayer("InstructionCard", ((40, -250), (460, 260), ui.L, ui.L),
+    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
                                ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
     next_button = displayer["children"][1]
     start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
@@ -334,7 +334,7 @@ def main():
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": parent_btn, "male": male_btn,
                 "labels": show_labels}
     moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
-    place = tour.card_place(ui.L, (40, -380), (500, -120), hand=False)
+    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
     cards = []
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if s in moves else call(explorer, GUIDE, s) for s in steps]
