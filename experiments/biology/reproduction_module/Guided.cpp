@@ -173,8 +173,8 @@ void BeginingInstruction::Lady5Cycle3() {
 // ----- the organs copy -----------------------------------------------------------------------------
 
 void SexualInstructionScript::Awake() {
+    Thin::Awake();
     if (engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer) kit::Show(backFirstScreenB, false);
-    GuidedControls::Awake();
 }
 
 void SexualInstructionScript::InstructionStarted() {

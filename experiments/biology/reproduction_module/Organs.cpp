@@ -21,6 +21,7 @@ using kit::Show;
 // ----- the screens -------------------------------------------------------------------------------
 
 void ButtonsScript::Awake() {
+    Thin::Awake();
     Show(maleOrganParent, false);
     Show(femaleOrganParent, false);
     BindBack(Back::ToMain);
@@ -223,6 +224,7 @@ void ButtonsScript::Guidance_Off() {
 // ----- the clickable parts ----------------------------------------------------------------------
 
 void ObjectClick::Awake() {
+    Thin::Awake();
     // The scene's one controller: awoken before the parts, which sit under its model sets.
     if (!buttonsScript) buttonsScript = ButtonsScript::instance;
     if (buttonsScript) instructionScript = buttonsScript->instructionScript;
