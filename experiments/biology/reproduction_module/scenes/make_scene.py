@@ -387,3 +387,5 @@ def main():
 
 if __name__ == "__main__":
     main()
+    from asexual_scene import asexual
+    asexual()
