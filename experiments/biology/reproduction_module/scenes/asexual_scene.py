@@ -24,18 +24,18 @@ PICTURES = "sprites/Reproduction_Module/"
 CELL, NUCLEUS, YEAST = [0.62, 0.78, 0.92, 1], [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
 
 BINARY_STAGES = [
-    ("The amoeba grows to its full size and\\ncopies its nucleus's material.", 1.0, 0.0),
-    ("The nucleus stretches and divides\\ninto two.", 1.15, 0.25),
-    ("The cell grows long, a nucleus at\\neach end.", 1.35, 0.55),
-    ("The cytoplasm pinches in at the\\nmiddle.", 1.45, 0.8),
-    ("Two daughter amoebae, each a whole\\nnew organism.", 1.5, 1.0),
+    ("The amoeba grows to its full size and\ncopies its nucleus's material.", 1.0, 0.0),
+    ("The nucleus stretches and divides\ninto two.", 1.15, 0.25),
+    ("The cell grows long, a nucleus at\neach end.", 1.35, 0.55),
+    ("The cytoplasm pinches in at the\nmiddle.", 1.45, 0.8),
+    ("Two daughter amoebae, each a whole\nnew organism.", 1.5, 1.0),
 ]
 BUDDING_STAGES = [
     ("A full-grown yeast cell.", 0.0),
-    ("A small bulge, the bud, grows out of\\nits side.", 0.3),
-    ("The nucleus divides; one nucleus\\nmoves into the bud.", 0.55),
-    ("The bud grows nearly as big as the\\nparent.", 0.8),
-    ("The bud breaks away, or stays on and\\nbuds again: a chain.", 1.0),
+    ("A small bulge, the bud, grows out of\nits side.", 0.3),
+    ("The nucleus divides; one nucleus\nmoves into the bud.", 0.55),
+    ("The bud grows nearly as big as the\nparent.", 0.8),
+    ("The bud breaks away, or stays on and\nbuds again: a chain.", 1.0),
 ]
 MESSAGES = ["The cell of the white goat gives its nucleus: all the genes of the new lamb.",
             "The egg of the black goat has its own nucleus taken out, then the white goat's nucleus is put in.",
@@ -71,7 +71,7 @@ def yeast_stage(bud):
     return out
 
 
-def stage_view(name, stages, picture_of, slider_name, step_names):
+def stage_view(name, heading, stages, picture_of, slider_name, step_names):
     """A stage view: the pictures and descriptions (one shown at a time by the stage slider), the
     slider and its previous and next buttons."""
     pictures, texts = [], []
@@ -86,7 +86,7 @@ def stage_view(name, stages, picture_of, slider_name, step_names):
     slider = ui.rect(ui.slider(slider_name, 0, 4, 0, whole=True), (0, -210), (420, 30), ui.C, ui.C)
     prev = ui.button_at(step_names[0], "Previous", ((-330, -210), (180, 56), ui.C, ui.C), size=24)
     nxt = ui.button_at(step_names[1], "Next stage", ((330, -210), (200, 56), ui.C, ui.C), size=24)
-    title = ui.text_at(name + "Title", "Stages of " + name.replace("Stages", "").lower(),
+    title = ui.text_at(name + "Title", heading,
                        ((0, 240), (620, 50), ui.C, ui.C), 30)
     view = ui.panel(name, [title] + pictures + texts + [slider, prev, nxt], ui.PANEL, False,
                     ((0, -10), (900, 600), ui.C, ui.C))
@@ -107,7 +107,7 @@ def goat(name, pos, colour):
                                                                        0.015), "leg"), (0, 0, 0), (1, 1, 1), dark))
     for side in (-1, 1):
         kids.append(apparatus.prop(name + "Horn%d" % side, M.asset(g.sweep(
-            [(x + 0.21, y + 0.39, z + side * 0.02), (x + 0.17, y + 0.45, z + side * 0.03)], 0.008), "horn"),
+            [(x + 0.2, y + 0.365, z + side * 0.02), (x + 0.16, y + 0.43, z + side * 0.03)], 0.008), "horn"),
             (0, 0, 0), (1, 1, 1), [0.85, 0.8, 0.7, 1]))
     return apparatus.group(name, (0, 0, 0), kids)
 
@@ -140,7 +140,7 @@ def asexual():
     binary_eye = ui.button_at("BinaryEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
                               active=False)
     binary_view, b_pics, b_texts, b_slider, b_prev, b_next = stage_view(
-        "BinaryFissionStages", BINARY_STAGES, amoeba_stage, "BinarySlider", ("PreviousButton1", "NextButton1"))
+        "BinaryFissionStages", "The stages of binary fission", BINARY_STAGES, amoeba_stage, "BinarySlider", ("PreviousButton1", "NextButton1"))
     binary = O("BinaryFission", [{"type": NS + "TopicActivity"}], [dish("AmoebaDish", 0), amoeba], active=False)
 
     # Budding: a yeast cell whose bud grows when it is played.
@@ -155,7 +155,7 @@ def asexual():
     budding_eye = ui.button_at("BuddingEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
                                active=False)
     budding_view, y_pics, y_texts, y_slider, y_prev, y_next = stage_view(
-        "BuddingStages", BUDDING_STAGES, yeast_stage, "BuddingSlider", ("PreviousButton2", "NextButton2"))
+        "BuddingStages", "The stages of budding", BUDDING_STAGES, yeast_stage, "BuddingSlider", ("PreviousButton2", "NextButton2"))
     budding = O("Budding", [{"type": NS + "TopicActivity"}], [dish("YeastDish", 0), yeast], active=False)
 
     # Cloning: the two donor goats on the table, the surrogate mother and the lamb hidden until the end.
@@ -167,9 +167,9 @@ def asexual():
     lamb["transform"]["scale"] = [0.6, 0.6, 0.6]
     lamb["transform"]["position"] = [0.0, 0.32, 0.0]
     lamb["active"] = False
-    white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 40), (420, 64), ui.B, ui.B),
+    white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 130), (420, 64), ui.B, ui.B),
                              size=24)
-    black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black goat", ((300, 40), (420, 64), ui.B, ui.B),
+    black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black goat", ((300, 130), (420, 64), ui.B, ui.B),
                              size=24)
     goat_buttons = ui.group("GoatButtons", [white_btn, black_btn])
     white_marker = O("WhiteGoatPlace", pos=(-0.5, 0.8, 0))
@@ -180,12 +180,12 @@ def asexual():
     # The cloning story's panel: the messages, the video with its play and pause, the end panel.
     messages = [ui.notice("Message%d" % k, m, ((0, 150), (900, 70), ui.C, ui.C), size=24, active=False)
                 for k, m in enumerate(MESSAGES)]
-    picture = ui.rect(O("VideoPicture", [{"type": "RawImage", "color": ui.WHITE}], ui=True), (0, -60), (640, 360),
-                      ui.C, ui.C)
-    video = O("CloningVideo", [{"type": "VideoPlayer", "source": "Url", "playOnAwake": False},
-                               {"type": NS + "videoScript", "videoName": "Cloning", "videoImage": None}], [picture],
-              ui=True)
-    video["components"][1]["videoImage"] = R(picture)
+    # The player draws on the picture it sits on; the panel names it.
+    picture = ui.rect(O("VideoPicture", [{"type": "RawImage", "color": ui.WHITE},
+                                         {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
+                      (0, -60), (640, 360), ui.C, ui.C)
+    video = O("CloningVideo", [{"type": NS + "videoScript", "videoName": "Cloning"}], [picture], ui=True)
+    video["components"][0].update(videoImage=R(picture), moviePlayer=R(picture, "VideoPlayer"))
     pause = ui.button_at("PauseButton", "Pause", ((-120, -280), (200, 56), ui.C, ui.C), size=24)
     play = ui.button_at("PlayButton", "Play", ((120, -280), (200, 56), ui.C, ui.C), size=24, active=False)
     anim_panel = ui.panel("AnimPanel", [video, pause, play], [0, 0, 0, 0], True, ui.FULL)
