@@ -388,4 +388,6 @@ def main():
 if __name__ == "__main__":
     main()
     from asexual_scene import asexual
+    from fertilisation_scene import fertilisation
     asexual()
+    fertilisation()
