@@ -97,8 +97,8 @@ def fertilisation():
                 kid["components"][0]["sprite"] = children[2 * k + j]
                 kid_bgs.append(bg)
                 kids.append(kid)
-    baby_bg_o = picture("BabyBg", ((400, -90), (200, 200)))
-    baby_o = picture("Baby", ((400, -90), (150, 150)))
+    baby_bg_o = picture("BabyBg", ((640, 40), (200, 200)))
+    baby_o = picture("Baby", ((640, 40), (150, 150)))
     baby_bg_o["components"][0]["sprite"], baby_o["components"][0]["sprite"] = baby_bg, baby
     auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
     internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
@@ -183,7 +183,8 @@ def fertilisation():
                                ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
     next_button = displayer["children"][1]
     guide["components"][0]["instructionNext"] = R(next_button, "Button")
-    bind(mothers[4], call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
+    # The last mother picture also frees the autoplay in guided mode.
+    bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
     place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
     cards = [tour.instruction("Guided mode shows how a child grows in its mother. Press Next.", place, name="Welcome"),
              tour.instruction("Press Internal fertilisation.", place, name="Open", button=open_internal)]
