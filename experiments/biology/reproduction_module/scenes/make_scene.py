@@ -373,6 +373,13 @@ def main():
                 if c["type"] == NS + "ObjectClick":
                     c["buttonsScript"] = R(explorer, EXPLORER)
 
+    # The organs' names turn to face the camera as it goes round the model.
+    def names(o):
+        own = [o] if any(k["type"] == "TextMesh" for k in o["components"]) else []
+        return own + [n for kid in o["children"] for n in names(kid)]
+    explorer["components"].append({"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
+                                   "allLbls": [R(n, "Transform") for n in names(male) + names(female)]})
+
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
                                   zoom, zoom_in, zoom_out, guidance, displayer, banner, start, leave])
     for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, start, next_button):

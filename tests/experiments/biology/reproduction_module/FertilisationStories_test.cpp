@@ -46,7 +46,9 @@ TEST_F(Fertilisation, EachMotherPictureUncoversItsChildrenAndFreesTheNext) {
         EXPECT_FALSE(ButtonAt(lady)->enabled()) << "a picture answers one click";
         if (k < 5) {
             for (int i : {2 * k - 1, 2 * k}) EXPECT_FALSE(Covered(kMother + "ChildImage" + std::to_string(i))) << i;
-            if (k < 4) EXPECT_TRUE(Covered(kMother + "ChildImage" + std::to_string(2 * k + 1)));
+            if (k < 4) {
+                EXPECT_TRUE(Covered(kMother + "ChildImage" + std::to_string(2 * k + 1)));
+            }
             EXPECT_TRUE(ButtonAt(kMother + "LadyImage" + std::to_string(k + 1))->interactable);
         } else {
             EXPECT_FALSE(Covered(kMother + "Baby"));
@@ -71,8 +73,12 @@ TEST_F(Fertilisation, TheMothersShowRevealsAStepASecondToTheBabyAtTenSeconds) {
         SCOPED_TRACE(s.at);
         Run(s.at - now);
         now = s.at;
-        if (*s.shown) EXPECT_TRUE(Shown(kMother + s.shown)) << s.shown;
-        if (*s.hidden) EXPECT_FALSE(Shown(kMother + s.hidden)) << s.hidden;
+        if (*s.shown) {
+            EXPECT_TRUE(Shown(kMother + s.shown)) << s.shown;
+        }
+        if (*s.hidden) {
+            EXPECT_FALSE(Shown(kMother + s.hidden)) << s.hidden;
+        }
     }
     EXPECT_TRUE(ButtonAt("Canvas/BackButton")->interactable);
     EXPECT_FALSE(ButtonAt("Canvas/ResetButton")->interactable);
