@@ -8,7 +8,8 @@ files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
 them (control and coordination's reflex, brain-quiz and plant videos, respiration's breathing, nutrition
-in plants' water, light and pitcher-plant videos), the sounds under sounds/,
+in plants' water, light and pitcher-plant videos, human reproduction's cloning video), the sounds
+under sounds/,
 the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
 pictures under Textures/ (drawn by vector_pictures).
 
@@ -413,6 +414,33 @@ BREATHING_VIDEOS = {"BreathingSlow": (10, breathing("Slow", 5)), "BreathingMediu
                     "BreathingFast": (6, breathing("Fast", 1.5)),
                     "BreathingSmoker": (9, breathing("A smoker's", 3, smoker=True))}
 
+def cloning():
+    """How a lamb is cloned: a body cell of the white goat and an egg of the black goat; the egg's
+    own nucleus is taken out, the white goat's cell joins it, the egg divides into an embryo, and the
+    embryo grows into a white lamb."""
+    white, black, egg, nucleus = "0xf2efe6", "0x2b2626", "0xf6d8b8", "0x6a4c93"
+    things = [box(40, 120, 150, 80, white), box(170, 96, 40, 40, white), box(60, 200, 14, 40, white),
+              box(150, 200, 14, 40, white), note("white goat: a body cell", 30, 262),
+              box(450, 120, 150, 80, black), box(430, 96, 40, 40, black), box(470, 200, 14, 40, black),
+              box(560, 200, 14, 40, black), note("black goat: an egg", 450, 262)]
+    # The white goat's cell travels to the middle; the black goat's egg does too.
+    things += [box("140+150*%s" % ramp(1, 3), 150, 30, 30, "0xe6c9a8", "lt(t,7)"),
+               box("146+150*%s" % ramp(1, 3), 158, 14, 14, nucleus, "lt(t,7)"),
+               box("470-170*%s" % ramp(1, 3), 140, 50, 50, egg, "lt(t,7)"),
+               box("488-170*%s" % ramp(1, 3), "158-120*%s" % ramp(4, 5.5), 14, 14, nucleus, "lt(t,6)")]
+    things.append(note("the egg's own nucleus taken out", 360, 60))
+    things.append(box(270, 130, 100, 80, egg, "between(t,7,9)"))
+    things.append(box(312, 160, 16, 16, nucleus, "between(t,7,9)"))
+    for k in range(4):
+        things.append(box(272 + 48 * (k % 2), 132 + 38 * (k // 2), 44, 36, egg, "between(t,9,11)"))
+    things += [box(250, 140, 130, 60, white, "gte(t,11)"), box(360, 118, 34, 30, white, "gte(t,11)"),
+               box(262, 200, 10, 30, white, "gte(t,11)"), box(350, 200, 10, 30, white, "gte(t,11)")]
+    return things + [caption("Cloning: a lamb with the genes of the white goat alone", 12, 22), clock()]
+
+
+# The human reproduction module's videos, by the names its scenes give them.
+REPRODUCTION_VIDEOS = {"Cloning": (13, cloning())}
+
 # Each video: its file name (as the modules name it), its length in seconds and its drawing.
 VIDEOS = {}
 for stimulus, label in (("ice", "Ice"), ("burner", "Burner")):
@@ -427,6 +455,7 @@ VIDEOS.update(MIGRATION_VIDEOS)
 VIDEOS.update(ORGANISM_VIDEOS)
 VIDEOS.update(BREATHING_VIDEOS)
 VIDEOS.update(PLANT_NUTRITION_VIDEOS)
+VIDEOS.update(REPRODUCTION_VIDEOS)
 
 
 def make_video(path, seconds, drawing):
