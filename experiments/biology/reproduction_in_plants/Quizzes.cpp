@@ -138,11 +138,15 @@ void PollinationQuizUI::Start() {
     BackButtonHandler::OnBack(this, [this] { OnBackPressed(); });
 }
 
+// A quiz opened starts with no answers, so an answer of an earlier visit is not scored again.
 void PollinationQuizUI::Init() {
     kit::Show(QuestionPanel, true);
     kit::Show(ResultPanel, false);
     if (Pollination::instance) Pollination::instance->TopControls(false);
-    if (auto* q = Q()) q->ShowFirstQuestion();
+    if (auto* q = Q()) {
+        q->ResetAnswers();
+        q->ShowFirstQuestion();
+    }
 }
 
 void PollinationQuizUI::Select(int option) {
@@ -188,7 +192,6 @@ void PollinationQuizUI::Reset() {
     kit::Show(QuestionPanel, false);
     kit::Show(ResultPanel, false);
     if (Pollination::instance) Pollination::instance->TopControls(true);
-    // A quiz opened again starts with no answers, so an old one is not scored again.
     if (auto* q = Q()) {
         q->ResetAnswers();
         q->ShowFirstQuestion();

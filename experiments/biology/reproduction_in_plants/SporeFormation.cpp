@@ -27,7 +27,12 @@ void SporeFormation::OnEnable() {
     kit::Show(TopPanel, false);
 }
 
-void SporeFormation::OnDisable() { kit::Show(LFTR, true); }
+// The panel hidden for the question comes back with the camera's buttons: left hidden, it would be
+// gone from every other topic.
+void SporeFormation::OnDisable() {
+    kit::Show(LFTR, true);
+    kit::Show(TopPanel, true);
+}
 
 void SporeFormation::PlantClicked() {
     ShowScreen(0, false);

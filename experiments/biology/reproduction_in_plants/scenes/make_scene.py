@@ -345,10 +345,13 @@ def step_curves(k):
 
 
 STEP_EVENTS = {5: [(1.8, "DropperParticle")], 6: [(2.0, "ShowBtn")]}
+# The stirring's end outlines nothing: the next item is outlined once the clock has run its hour.
+NEXT_AT_END = {1, 2, 3, 5, 6}
 bench_anim = anim("YeastBench", [{"name": "SeqNum", "type": "Int"}],
                   [state("Idle", 1)] +
                   [state("Step%d" % k, 2.6 if k != 6 else 2.0, step_curves(k),
-                         STEP_EVENTS.get(k, []) + [(2.6 if k != 6 else 2.0, "EnableHighlightAfterAnim")])
+                         STEP_EVENTS.get(k, []) + ([(2.6 if k != 6 else 2.0, "EnableHighlightAfterAnim")]
+                                                   if k in NEXT_AT_END else []))
                    for k in range(1, 7)],
                   [{"from": "AnyState", "to": "Step%d" % k,
                     "conditions": [{"mode": "Equals", "parameter": "SeqNum", "threshold": k}]} for k in range(1, 7)] +
@@ -516,9 +519,10 @@ label_btn = Btn("LabelButton", "Labels", ((470, 30), (180, 64), ui.BL, ui.BL), s
 
 def guidance_text(i, words):
     close = Btn("Guidance%dClose" % i, "OK", ((-12, 0), (90, 48), ui.RIGHT, ui.RIGHT), size=24)
-    p = Panel("Guidance%d" % i, [Label("Guidance%dText" % i, words, ((-50, 0), (860, 80), ui.C, ui.C), size=24,
+    # Above the back and reset buttons, clear of the topics' own controls along the bottom.
+    p = Panel("Guidance%d" % i, [Label("Guidance%dText" % i, words, ((-50, 0), (450, 110), ui.C, ui.C), size=24,
                                        align="MiddleLeft"), close],
-              color=ui.YELLOW, active=False, where=((0, 110), (1000, 90), ui.B, ui.B))
+              color=ui.YELLOW, active=False, where=((30, 110), (580, 124), ui.BL, ui.BL))
     p["components"].append(ns.comp("GuidanceBack"))
     return p
 
@@ -588,7 +592,7 @@ spore_ui = ui.group("SpareFormationUI", [spore_screen0, spore_screen1, spore_scr
 spore_ui["components"].append(ns.comp(
     "SporeFormation", Screens=[R(spore_screen0), R(spore_screen1), R(spore_screen2)],
     Options=[{"highlightButton": R(h), "answerID": right} for h, (_, right) in zip(highlights, SPORE_OPTIONS)],
-    TickMarks=[R(t) for t in ticks], LFTR=R(lftr), TopPanel=R(title_panel)))
+    TickMarks=[R(t) for t in ticks], LFTR=R(lftr), TopPanel=R(top_menu)))
 spore = ns.on(spore_ui, "SporeFormation")
 bind(plant_btn, spore("PlantClicked"))
 for i, b in enumerate(opt_btns):
@@ -611,14 +615,13 @@ micro_view = Panel("MicroscopicView", [ui.rect(O("YeastCellsPicture", [{"type": 
                                              ((0, 20), (600, 50), ui.B, ui.B), size=26)],
                    active=False, where=((0, -20), (660, 560), ui.C, ui.C))
 stage_slider = ui.slider("BuddingSlider", 0, 4, 0, whole=True)
-ui.rect(stage_slider, (0, 100), (600, 36), ui.B, ui.B)
-descriptions = [Label("YeastStageText%d" % i, words, ((0, 150), (900, 50), ui.B, ui.B), size=28)
+ui.rect(stage_slider, (0, 260), (600, 36), ui.B, ui.B)
+descriptions = [ui.notice("YeastStageText%d" % i, words, ((0, 330), (900, 64), ui.B, ui.B), size=28, active=i == 0)
                 for i, (words, _) in enumerate(STAGES)]
-for d in descriptions[1:]:
-    d["active"] = False
-step_down = Btn("StageDown", "<", ((-350, 100), (70, 56), ui.B, ui.B), size=30)
-step_up = Btn("StageUp", ">", ((350, 100), (70, 56), ui.B, ui.B), size=30)
-budding_ui = ui.group("BuddingUIScreen", [stage_slider, step_down, step_up] + descriptions, active=False)
+step_down = Btn("StageDown", "<", ((-350, 250), (70, 56), ui.B, ui.B), size=30)
+step_up = Btn("StageUp", ">", ((350, 250), (70, 56), ui.B, ui.B), size=30)
+stage_back = Panel("StageControls", [], color=[1, 1, 1, 0.85], where=((0, 250), (840, 84), ui.B, ui.B))
+budding_ui = ui.group("BuddingUIScreen", [stage_back, stage_slider, step_down, step_up] + descriptions, active=False)
 budding_ui["components"].append(ns.comp("SliderScript", mainSlider1=R(stage_slider, "Slider"),
                                         panels1=[R(s) for s in stage_objects], discriptions1=[R(d) for d in descriptions]))
 bind(step_up, ns.call(budding_ui, "SliderScript", "valueIncreace1"))
@@ -630,14 +633,15 @@ budding_model["components"][0]["buddingSlider"] = R(stage_slider, "Slider")
 agent_btns, agent_bgs = [], []
 for i, (name, _) in enumerate(AGENTS):
     bg = ui.panel(name + "ButtonBG", [], [0.98, 0.75, 0.2, 1], False, ((0, 0), (12, 12), (0, 0), ui.C, (1, 1)))
-    b = Btn(name + "Button", name, ((-390 + 260 * i, 40), (240, 64), ui.B, ui.B), size=26)
+    # Right of the back, reset and labels buttons.
+    b = Btn(name + "Button", name, ((-140 + 250 * i, 40), (230, 64), ui.B, ui.B), size=26)
     bg["rect"] = {"anchoredPosition": [0, -4], "sizeDelta": [0, 8], "anchorMin": [0, 0], "anchorMax": [1, 0],
                   "pivot": [0.5, 1]}
     b["children"].append(bg)
     agent_btns.append(b)
     agent_bgs.append(bg)
 button_panel = ui.group("AgentButtons", agent_btns, ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
-agent_title = Label("AgentTitle", "Choose a pollinator", ((0, 120), (700, 50), ui.B, ui.B), size=28)
+agent_title = Label("AgentTitle", "Choose a pollinator", ((235, 120), (700, 50), ui.B, ui.B), size=28)
 again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B), size=26)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
 end_screen = Panel("AnimationEndScreen", [Label("EndScreenText", "The pollen went from one flower to the other.",
@@ -779,13 +783,13 @@ option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-
 images, pic_buttons = [], []
 for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
     bg = ui.panel("Seed%dBG" % i, [], ui.WHITE, True, ((0, 0), (170, 210), ui.C, ui.C))
-    main = ui.rect(O("Seed%dPicture" % i, [{"type": "Image", "sprite": pic}, {"type": "Button"}], ui=True), (0, 15),
-                   (140, 140), ui.C, ui.C)
-    words = Label("Seed%dName" % i, name, ((0, -80), (170, 40), ui.C, ui.C), size=22)
-    hint_b = Btn("Seed%dHint" % i, "?", ((70, 85), (44, 44), ui.C, ui.C), size=24, color=ORANGE)
-    check = ui.notice("Seed%dCheck" % i, "Right", ((0, 120), (110, 40), ui.C, ui.C), size=22, color=[0.55, 0.9, 0.5, 1],
+    main = ui.rect(O("Seed%dPicture" % i, [{"type": "Image", "sprite": pic}, {"type": "Button"}], ui=True), (0, 0),
+                   (130, 130), ui.C, ui.C)
+    words = Label("Seed%dName" % i, name, ((0, -90), (170, 40), ui.C, ui.C), size=22)
+    hint_b = Btn("Seed%dHint" % i, "?", ((72, 100), (44, 44), ui.C, ui.C), size=24, color=ORANGE)
+    check = ui.notice("Seed%dCheck" % i, "Right", ((0, -135), (110, 36), ui.C, ui.C), size=22, color=[0.55, 0.9, 0.5, 1],
                       active=False)
-    cross = ui.notice("Seed%dCross" % i, "Wrong", ((0, 120), (110, 40), ui.C, ui.C), size=22, color=[1, 0.5, 0.45, 1],
+    cross = ui.notice("Seed%dCross" % i, "Wrong", ((0, -135), (110, 36), ui.C, ui.C), size=22, color=[1, 0.5, 0.45, 1],
                       active=False)
     opt = ui.group("SeedOption%d" % i, [bg, main, words, hint_b, check, cross], ((-110 + 200 * i, -40), (190, 300), ui.C,
                                                                                   ui.C))
@@ -857,9 +861,9 @@ for key, (words, press) in HINTS.items():
             Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)],
             color=ui.YELLOW, active=False, where=((0, 200), (780, 64), ui.B, ui.B))
 # The tour's own steps of the two bench topics (the student's clicks are not read in the tour).
-cut_steps = [Btn("TourCutPot%d" % k, "Cut pot %d" % k, ((-560 + 150 * k, 0), (140, 52), ui.C, ui.C), size=22,
+cut_steps = [Btn("TourCutPot%d" % k, "Cut pot %d" % k, ((-700 + 150 * k, 0), (140, 52), ui.C, ui.C), size=22,
                  color=ORANGE) for k in range(1, 5)]
-yeast_steps = [Btn("TourYeastStep%d" % k, "Yeast %d" % k, ((-100 + 120 * k, 0), (110, 52), ui.C, ui.C), size=22,
+yeast_steps = [Btn("TourYeastStep%d" % k, "Yeast %d" % k, ((-20 + 120 * k, 0), (110, 52), ui.C, ui.C), size=22,
                    color=ORANGE) for k in range(1, 7)]
 tour_steps = Panel("TourSteps", cut_steps + yeast_steps, color=[1, 1, 1, 0.8], active=False,
                    where=((0, 130), (1560, 70), ui.B, ui.B))
