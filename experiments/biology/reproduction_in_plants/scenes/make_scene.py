@@ -66,7 +66,7 @@ def after(src, dst):
 
 # --- the camera --------------------------------------------------------------------------------
 
-FRONT = ((CX, 1.75, -3.6), (13, 0, 0))
+FRONT = ((CX, 1.8, -4.0), (12, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((CX - 2.6, 1.7, -2.4), (12, 48, 0)), "Right": ((CX + 2.6, 1.7, -2.4), (12, -48, 0)),
           "Top": ((CX, 4.2, -1.2), (65, 0, 0))}
 column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
@@ -141,7 +141,7 @@ for k in range(1, 5):
     cane_anim = anim("Pot%dCane" % k, [{"name": "isCut", "type": "Bool"}, {"name": "Start", "type": "Trigger"}],
                      [state("Idle", 0.1, back), state("Fall", 0.6, fall), state("Planted", 1, [
                          move("Pot%dPiece" % k, (0, (0, 0.19, 0)), (1, (0, 0.19, 0)))])],
-                     [{"from": "AnyState", "to": "Fall", "conditions": [{"mode": "If", "parameter": "isCut"}]},
+                     [{"from": "Idle", "to": "Fall", "conditions": [{"mode": "If", "parameter": "isCut"}]},
                       after("Fall", "Planted"),
                       {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "If", "parameter": "Start"}]}])
     soil = mesh("Pot%dSoil" % k, soil_mesh(), "soil", SOIL, (0, 0.175, 0))
@@ -195,7 +195,7 @@ def chop(k):
     over, down = (x, CANE_Y + 0.42, -0.02), (x, CANE_Y + 0.17, -0.02)
     return state("Cut%d" % k, 2.5, [move("Machete", (0, REST), (0.6, over), (1.0, down), (1.3, over), (2.2, REST)),
                                     turn("Machete", (0, REST_TURN), (0.6, (0, 0, 0)), (2.2, (0, 0, 0)), (2.5, REST_TURN)),
-                                    show("CutLine%d" % k, (0, False), (1.0, True))])
+                                    show("CutLine%d" % k, (0, False), (1.0, True), (2.2, False))])
 
 
 mach = machete()
@@ -249,18 +249,27 @@ def filament(name, cells, pos):
     return group(name, pos, kids)
 
 
-dish = group("FragDish", (CX, BENCH_TOP, 0), [
+# The dish and its spirogyra drawn two and a half times their size, as through a hand lens; each
+# filament breaks in two and the halves drift apart, again and again.
+MAG = 2.5
+dish_kids = [
     mesh("FragDishGlass", g.revolve([(0, 0), (0.3, 0), (0.3, 0.05), (0.29, 0.05), (0.29, 0.006), (0, 0.006)], 48).outward(),
          "petri-dish", GLASS),
     mesh("FragDishWater", g.revolve([(0, 0), (0.288, 0), (0.288, 0.03), (0, 0.03)], 48).outward(), "water", WATER,
-         (0, 0.006, 0))])
-FY = BENCH_TOP + 0.02
-threads = [filament("Filament%d" % i, 8, (CX - 0.16, FY, -0.1 + 0.1 * i)) for i in range(3)]
-frag_anim = anim("Fragment", [], [state("Break", 4, [move("Filament1", (0, (CX - 0.16, FY, 0)), (2, (CX - 0.2, FY, 0.02)),
-                                                          (4, (CX - 0.16, FY, 0)))], loop=True)], [],
-                 "Break")
-frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8)), dish] +
-              threads, active=False)
+         (0, 0.006, 0))]
+FY = 0.02
+halves = []
+for i in range(3):
+    z = -0.12 + 0.12 * i
+    halves += [filament("Filament%dA" % i, 5, (-0.2, FY, z)), filament("Filament%dB" % i, 5, (0.0, FY, z))]
+dish = group("FragDish", (CX, BENCH_TOP, 0), dish_kids + halves)
+dish["transform"]["scale"] = [MAG, MAG, MAG]
+frag_anim = anim("Fragment", [], [state("Break", 4, [move("FragDish/Filament%dB" % i, (0, (0.0, FY, -0.12 + 0.12 * i)),
+                                                          (2, (0.05, FY, -0.12 + 0.12 * i + 0.02)),
+                                                          (4, (0.0, FY, -0.12 + 0.12 * i))) for i in range(3)],
+                                          loop=True)], [], "Break")
+frag_root = O("FragmentationRoot", [frag_anim], [apparatus.lab_room("FragRoom", 0.0, (2.6, 1.0), (2.3, 0.8)), dish],
+              active=False)
 frag_root["children"][0]["transform"] = {"position": [CX, 0, 0]}
 
 # --- budding in yeast: the bench items ---------------------------------------------------------------
@@ -317,8 +326,8 @@ MIX = (0.1, 0.0, -0.05)  # the beaker the culture is mixed in
 mix_beaker = apparatus.beaker("MixBeaker", MIX, height=0.14, radius=0.06, liquid=0.0)
 culture = mesh("Culture", M.beaker_liquid(0.06, 0.14, 0.5), "culture", [0.85, 0.78, 0.55, 0.85])
 mix_beaker["children"].append(culture)
-drop = O("DropParticle", [{"type": "ParticleSystem", "playOnAwake": False, "startLifetime": 0.6,
-                            "startSize": 0.01, "startColor": [0.85, 0.78, 0.55, 1]}], pos=(0.62, 0.08, -0.2))
+# The drop the dropper puts on the slide, shown by the dropper's step.
+drop = prop("CultureDrop", "sphere", (0.62, 0.004, -0.2), (0.012, 0.004, 0.012), [0.85, 0.78, 0.55, 1], active=False)
 clock_box = mesh("BenchClock", g.rounded_box((0.16, 0.1, 0.05), 0.01, steps=2), "bench-timer", [0.15, 0.15, 0.18, 1],
                  (-0.7, 0.05, 0.1))
 clock_box["transform"]["position"] = [-0.7, 0.05, 0.1]
@@ -339,12 +348,14 @@ def step_curves(k):
     if k == 5:
         slide_at = ITEMS[5][2]
         return [move(name, (0, pos), (0.6, (MIX[0] - 0.05, 0.18, MIX[2])), (1.2, (MIX[0] - 0.05, 0.1, MIX[2])),
-                     (1.8, (slide_at[0] - 0.06, 0.08, slide_at[2])), (2.6, pos))]
+                     (1.8, (slide_at[0] - 0.06, 0.08, slide_at[2])), (2.6, pos)), show("CultureDrop", (0, False), (1.8, True))]
     stage = (0.95 - 0.0, 0.225, 0.18)
-    return [move(name, (0, pos), (1.2, (pos[0], 0.3, pos[2])), (2.0, stage))]
+    return [move(name, (0, pos), (1.2, (pos[0], 0.3, pos[2])), (2.0, stage)),
+            move("CultureDrop", (0, (pos[0], 0.004, pos[2])), (1.2, (pos[0], 0.304, pos[2])),
+                 (2.0, (stage[0], stage[1] + 0.004, stage[2])))]
 
 
-STEP_EVENTS = {5: [(1.8, "DropperParticle")], 6: [(2.0, "ShowBtn")]}
+STEP_EVENTS = {6: [(2.0, "ShowBtn")]}
 # The stirring's end outlines nothing: the next item is outlined once the clock has run its hour.
 NEXT_AT_END = {1, 2, 3, 5, 6}
 bench_anim = anim("YeastBench", [{"name": "SeqNum", "type": "Int"}],
@@ -390,16 +401,16 @@ PETAL, CENTRE = [0.95, 0.55, 0.2, 1], [0.55, 0.3, 0.05, 1]
 
 
 def flower(name, pos, colour):
-    petals = [blob("%sPetal%d" % (name, k), (0, 0, 0), (0.05, 0.012, 0.025), "petal", colour,
-                   (0.05 * math.cos(a), 0, 0.05 * math.sin(a)), (0, -math.degrees(a), 0))
+    petals = [blob("%sPetal%d" % (name, k), (0, 0, 0), (0.09, 0.02, 0.045), "petal", colour,
+                   (0.09 * math.cos(a), 0, 0.09 * math.sin(a)), (0, -math.degrees(a), 0))
               for k, a in enumerate(i * math.pi / 4 for i in range(8))]
-    head = group(name + "Head", (0, 0.9, 0), petals + [blob(name + "Centre", (0, 0, 0), (0.035, 0.02, 0.035), "anther",
+    head = group(name + "Head", (0, 0.9, 0), petals + [blob(name + "Centre", (0, 0, 0), (0.06, 0.035, 0.06), "anther",
                                                             CENTRE, (0, 0.01, 0))], rot=(-20, 0, 0))
     return group(name, pos, [rod(name + "Stem", (0, 0, 0), (0, 0.9, 0), 0.012, STEM),
                              blob(name + "Leaf", (0, 0, 0), (0.09, 0.01, 0.03), "leaf", LEAF, (0.07, 0.4, 0)), head])
 
 
-FLOWER_A, FLOWER_B = (CX - 0.45, 0, 0), (CX + 0.45, 0, 0)
+FLOWER_A, FLOWER_B = (CX - 0.35, 0, 0), (CX + 0.35, 0, 0)
 
 
 def insect(name, body_c, wing_c, big=1.0):
@@ -429,6 +440,7 @@ A_TOP, B_TOP = (FLOWER_A[0], 0.95, FLOWER_A[2] - 0.05), (FLOWER_B[0], 0.95, FLOW
 agents, agent_anims = [], []
 for name, kids in AGENTS:
     body = group(name + "Model", (0, 0, 0), kids)
+    body["transform"]["scale"] = [2, 2, 2]
     fly = [move(name + "Model", (0, (CX - 1.4, 1.5, -0.3)), (1.5, A_TOP), (2.5, A_TOP), (4.0, B_TOP), (5.0, B_TOP),
                 (6.0, (CX + 1.4, 1.5, -0.3))),
            turn(name + "Model", (0, (0, 0, 0)), (2.5, (0, 0, 0)), (4.0, (0, 0, 0)), (6.0, (0, 0, 10)))]
@@ -441,13 +453,13 @@ pollination_root = O("PollinationRoot", [], [prop("MeadowGround", "plane", (CX, 
                                                   [0.2, 0.45, 0.18, 1]),
                                              flower("FlowerA", FLOWER_A, PETAL),
                                              flower("FlowerB", FLOWER_B, [0.9, 0.3, 0.45, 1])] + agents, active=False)
-camera_position = O("PollinationCameraPosition", pos=(CX, 1.35, -2.0))
+camera_position = O("PollinationCameraPosition", pos=(CX, 1.2, -1.5))
 screen_target = O("PollinationScreenTarget", pos=(CX, 0.9, 0))
 
 # --- seed dispersal: a dandelion clock on the meadow -------------------------------------------------
-seed_kids = [rod("DandelionStem", (CX, 0, 0.3), (CX, 0.7, 0.3), 0.008, STEM),
+seed_kids = [rod("DandelionStem", (CX + 1.3, 0, 0.3), (CX + 1.3, 0.7, 0.3), 0.008, STEM),
              blob("DandelionClock", (0, 0, 0), (0.08, 0.08, 0.08), "dandelion-clock", [0.95, 0.95, 0.92, 0.9],
-                  (CX, 0.76, 0.3)),
+                  (CX + 1.3, 0.76, 0.3)),
              prop("SeedGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS)]
 seed_root = O("SeedDispersal", [], seed_kids, active=False)
 
@@ -778,8 +790,8 @@ for b in way_btns:
     b["children"][0]["components"][0]["color"] = list(ui.INK)
 way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), size=22, active=False)
              for k, (_, _, _, words) in enumerate(WAYS)]
-option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-380, -60), (260, 290), ui.T, ui.T)),
-                                            ui.group("WayTexts", way_texts, ((-380, -410), (420, 90), ui.T, ui.T))])
+option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
+                                            ui.group("WayTexts", way_texts, ((-420, -510), (420, 90), ui.T, ui.T))])
 images, pic_buttons = [], []
 for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
     bg = ui.panel("Seed%dBG" % i, [], ui.WHITE, True, ((0, 0), (170, 210), ui.C, ui.C))
@@ -908,7 +920,7 @@ veg_root["components"] = [ns.comp(
 budding_root["components"].append(ns.comp(
     "Budding", anim=R(budding_root, "Animator"),
     sceneItems=[R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0]) for i in bench_items], microscopicView=R(micro_view),
-    labTitle=R(lab_title), dropParticle=R(drop, "ParticleSystem"), waterRenderer=R(culture, "MeshRenderer")))
+    labTitle=R(lab_title), waterRenderer=R(culture, "MeshRenderer")))
 clock_box["components"].append(ns.comp("TimmerCoutDown", timerText=R(clock_text, "Text")))
 bind(view_btn, ns.call(budding_root, "Budding", "ViewBtn"))
 for k, b in enumerate(cut_steps, 1):
