@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/biology/reproduction_in_plants/Body.h"
 #include "experiments/biology/reproduction_in_plants/Budding.h"
 #include "experiments/biology/reproduction_in_plants/Frame.h"
 #include "experiments/biology/reproduction_in_plants/Pollination.h"
@@ -298,4 +299,29 @@ QUILLET_REGISTER(ReproductionInPlantsModule) {
             .Method("Finish", &T::Finish)
             .Method("OnBackPressed", &T::OnBackPressed);
     }
+    kit::RegisterThin<Lab, BodyTransparent>();
+    {
+        using T = RespiratorySystem;
+        kit::ClassOf<Lab, T>()
+            .Field("ModelOutline", &T::ModelOutline)
+            .Field("Humanbody", &T::Humanbody)
+            .Field("MainCamera", &T::MainCamera)
+            .Field("camfocusPosition", &T::camfocusPosition)
+            .Field("camMoveSpeed", &T::camMoveSpeed)
+            .Field("LFTR", &T::LFTR)
+            .Method("StopCameraMotion", &T::StopCameraMotion)
+            .Method("StartCameraMotion", &T::StartCameraMotion)
+            .Method("OnBackPressed", &T::OnBackPressed);
+    }
+    kit::ClassOf<Lab, HotSpotManager>()
+        .Field("Hotspots", &HotSpotManager::Hotspots)
+        .Field("HotspotsInfo", &HotSpotManager::HotspotsInfo)
+        .Field("leftView", &HotSpotManager::leftView)
+        .Field("rightView", &HotSpotManager::rightView)
+        .Field("current", &HotSpotManager::current)
+        .Method("SelectHotspot", &HotSpotManager::SelectHotspot)
+        .Method("DeselectHotSpot", &HotSpotManager::DeselectHotSpot)
+        .Method("OnBackPressed", &HotSpotManager::OnBackPressed);
+    kit::ClassOf<Lab, Hotspot>().Field("id", &Hotspot::id).Field("hotspotSide", &Hotspot::hotspotSide);
+    kit::ClassOf<Lab, LungsInAction>().Field("Body", &LungsInAction::Body);
 }

@@ -1,10 +1,11 @@
-// The highlight family: blinking and pulsing screen images and grouped mesh outlines.
+// The highlight family: blinking and pulsing screen images, grouped mesh outlines, the see-through body.
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/highlight/ImageBlink.h"
 #include "experiments/kit/highlight/ImagePulse.h"
 #include "experiments/kit/highlight/OutlineGroup.h"
+#include "experiments/kit/highlight/SeeThroughBody.h"
 
 using engine::Behaviour;
 using engine::Class;
@@ -30,4 +31,9 @@ QUILLET_REGISTER(KitHighlightFamily) {
         .Field("Outlines", &OutlineGroup::Outlines)
         .Method("SetEnable", &OutlineGroup::SetEnable)
         .Method("SetDisable", &OutlineGroup::SetDisable);
+    Class<SeeThroughBody, Behaviour>("kit.SeeThroughBody")
+        .Field("opaque", &SeeThroughBody::opaque)
+        .Field("transparent", &SeeThroughBody::transparent)
+        .Method("MakeTransparent", &SeeThroughBody::MakeTransparent)
+        .Method("MakeOpaque", &SeeThroughBody::MakeOpaque);
 }
