@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/biology/reproduction_in_plants/Frame.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/PoseRecorder.h"
 
 namespace ReproductionInPlants {
 
@@ -20,12 +21,6 @@ namespace {
 constexpr int kStirring = 4;
 constexpr float kHour = 3600;
 const char* const kTags[] = {"water", "sugar", "yeast", "stirrer", "dropper", "slab"};
-
-void ActiveTransforms(engine::Transform* t, bool root, std::vector<engine::Transform*>& out) {
-    if (!root && !t->gameObject()->activeSelf()) return;
-    out.push_back(t);
-    for (auto* c : t->children()) ActiveTransforms(c, false, out);
-}
 }  // namespace
 
 const char* Budding::TagFor(int step) { return step >= 1 && step <= 6 ? kTags[step - 1] : ""; }
@@ -42,8 +37,7 @@ void Budding::Awake() {
 }
 
 void Budding::Start() {
-    std::vector<engine::Transform*> list;
-    ActiveTransforms(transform(), true, list);
+    const auto list = kit::ActiveTree(transform());
     children.clear();
     defPos.clear();
     defRot.clear();

@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "experiments/biology/reproduction_in_plants/Frame.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/PoseRecorder.h"
 
 namespace ReproductionInPlants {
 
@@ -20,12 +21,6 @@ const char* const kPotTags[] = {"pot1", "pot2", "pot3", "pot4"};
 constexpr engine::Vector3 kGrownRootAt{-2.202475f, 1.243091f, -1.74f};
 constexpr float kGrownRootScale = 1.71f, kGrownPlantScale = 2.553166f;
 constexpr engine::Vector3 kGrownPlantTurn{-53.934f, 0, 16.742f};
-
-void ActiveTransforms(engine::Transform* t, bool root, std::vector<engine::Transform*>& out) {
-    if (!root && !t->gameObject()->activeSelf()) return;
-    out.push_back(t);
-    for (auto* c : t->children()) ActiveTransforms(c, false, out);
-}
 }  // namespace
 
 engine::GameObject* VegetativePropogation::Root() const {
@@ -45,8 +40,7 @@ void VegetativePropogation::Outline(int k, bool on) {
 }
 
 void VegetativePropogation::Start() {
-    std::vector<engine::Transform*> list;
-    ActiveTransforms(transform(), true, list);
+    const auto list = kit::ActiveTree(transform());
     children.clear();
     defpos.clear();
     defrot.clear();

@@ -11,21 +11,21 @@
 
 namespace kit {
 
-std::vector<engine::Transform*> PoseRecorder::Listed() {
+std::vector<engine::Transform*> ActiveTree(engine::Transform* root) {
     std::vector<engine::Transform*> out;
-    std::function<void(engine::Transform*, bool)> walk = [&](engine::Transform* t, bool root) {
-        if (!root && !t->gameObject()->activeSelf()) return;
+    std::function<void(engine::Transform*, bool)> walk = [&](engine::Transform* t, bool top) {
+        if (!top && !t->gameObject()->activeSelf()) return;
         out.push_back(t);
         for (engine::Transform* c : t->children()) walk(c, false);
     };
-    walk(transform(), true);
+    if (root) walk(root, true);
     return out;
 }
 
 void PoseRecorder::Start() {
     defPos.clear();
     defRot.clear();
-    for (engine::Transform* t : Listed()) {
+    for (engine::Transform* t : ActiveTree(transform())) {
         defPos.push_back(t->position());
         defRot.push_back(t->eulerAngles());
     }
@@ -40,7 +40,7 @@ void PoseRecorder::ResetAnimation() {
         return;
     }
     if (logsCalls) engine::Log::Info(gameObject()->name + ": poses put back");
-    auto now = Listed();
+    auto now = ActiveTree(transform());
     size_t recorded = std::min(defPos.size(), defRot.size()) - (keepsLast ? 1 : 0);
     size_t count = std::min(now.size(), recorded);
     for (size_t i = 0; i < count; ++i) {

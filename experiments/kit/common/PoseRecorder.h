@@ -16,6 +16,10 @@ class Transform;
 
 namespace kit {
 
+// `root` and its active descendants (those shown themselves, under shown parents), the root first,
+// then depth first: the list a pose recording pairs by place.
+std::vector<engine::Transform*> ActiveTree(engine::Transform* root);
+
 class PoseRecorder : public engine::Behaviour {
   public:
     std::vector<engine::Vector3> defPos, defRot;  // world positions; Euler angles in degrees
@@ -25,9 +29,6 @@ class PoseRecorder : public engine::Behaviour {
     void Start() override;
     // Before the first frame (nothing recorded) it does nothing.
     void ResetAnimation();
-
-  private:
-    std::vector<engine::Transform*> Listed();
 };
 
 }  // namespace kit
