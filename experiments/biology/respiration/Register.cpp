@@ -178,18 +178,7 @@ QUILLET_REGISTER(RespirationModule) {
     }
     // A scene component's "type" names its class, so the label's type is written as "labelType".
     kit::ClassOf<Lab, LabelScript>().Field("labelType", &LabelScript::type);
-    {
-        using T = BodyTransparent;
-        kit::ClassOf<Lab, T>()
-            .Field("opaque", &T::opaque)
-            .Field("transparent", &T::transparent)
-            .Method("MakeTransparent", &T::MakeTransparent)
-            .Method("MakeOpaque", &T::MakeOpaque);
-    }
-    kit::ClassOf<Lab, OutlineManager>()
-        .Field("Outlines", &OutlineManager::Outlines)
-        .Method("SetEnable", &OutlineManager::SetEnable)
-        .Method("SetDisable", &OutlineManager::SetDisable);
+    kit::RegisterThin<Lab, BodyTransparent, OutlineManager>();
     {
         using T = ToggleGameObject;
         kit::ClassOf<Lab, T>()

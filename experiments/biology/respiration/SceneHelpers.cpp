@@ -56,66 +56,6 @@ void LabelScript::OnEnable() {
         kit::ReportMissing("LabelShowHide", this);
 }
 
-// --- BodyTransparent -----------------------------------------------------------------------------
-
-void BodyTransparent::Start() { Collect(); }
-
-void BodyTransparent::Collect() {
-    if (collected_) return;
-    collected_ = true;
-    for (auto* r : gameObject()->GetComponentsInChildren<engine::Renderer>(false)) {
-        skinnedMeshRenderer.emplace_back(r);
-        for (auto& m : r->materials()) {
-            materials.push_back(m);
-            own_.push_back(m ? m->color() : engine::Color::white());
-        }
-    }
-}
-
-void BodyTransparent::Apply(bool seeThrough) {
-    Collect();
-    const engine::Color& look = seeThrough ? transparent : opaque;
-    for (std::size_t i = 0; i < materials.size(); ++i) {
-        auto& m = materials[i];
-        if (!m) continue;
-        m->SetInt("_SrcBlend", 1);                    // one
-        m->SetInt("_DstBlend", seeThrough ? 10 : 0);  // one minus source alpha, or zero
-        m->SetInt("_ZWrite", seeThrough ? 0 : 1);
-        m->DisableKeyword("_ALPHATEST_ON");
-        m->DisableKeyword("_ALPHABLEND_ON");
-        if (seeThrough)
-            m->EnableKeyword("_ALPHAPREMULTIPLY_ON");
-        else
-            m->DisableKeyword("_ALPHAPREMULTIPLY_ON");
-        m->renderQueue = seeThrough ? 3000 : -1;
-        engine::Color c = own_[i];
-        c.a = look.a;
-        m->set_color(c);
-    }
-}
-
-void BodyTransparent::MakeTransparent() { Apply(true); }
-void BodyTransparent::MakeOpaque() { Apply(false); }
-
-// --- OutlineManager ------------------------------------------------------------------------------
-
-void OutlineManager::Start() {
-    if (!Outlines.empty()) return;
-    for (auto* o : gameObject()->GetComponentsInChildren<engine::MeshOutline>(false))
-        Outlines.emplace_back(o);
-    SetEnable();
-}
-
-void OutlineManager::SetEnable() {
-    for (auto& o : Outlines)
-        if (o) o->set_enabled(true);
-}
-
-void OutlineManager::SetDisable() {
-    for (auto& o : Outlines)
-        if (o) o->set_enabled(false);
-}
-
 // --- ToggleGameObject ----------------------------------------------------------------------------
 
 void ToggleGameObject::OnEnable() {

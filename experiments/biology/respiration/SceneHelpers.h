@@ -11,6 +11,8 @@
 #include "engine/core/Math.h"
 #include "experiments/biology/respiration/LabFrame.h"
 #include "experiments/kit/common/TagSetter.h"
+#include "experiments/kit/highlight/OutlineGroup.h"
+#include "experiments/kit/highlight/SeeThroughBody.h"
 
 namespace engine {
 class Material;
@@ -52,31 +54,15 @@ class LabelScript : public Lab::Thin<LabelScript, engine::Behaviour, "LabelScrip
 
 // The body's materials between opaque and see-through. Each keeps its own colour (only its alpha
 // changes), so a skin-coloured body comes back skin-coloured, not white.
-class BodyTransparent : public Lab::Thin<BodyTransparent, engine::Behaviour, "BodyTransparent"> {
+class BodyTransparent : public Lab::Thin<BodyTransparent, kit::SeeThroughBody, "BodyTransparent"> {
   public:
-    std::vector<engine::Ref<engine::Renderer>> skinnedMeshRenderer;
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    engine::Color opaque{1, 1, 1, 1}, transparent{1, 1, 1, 0.05f};
-
-    void Start() override;
-    void MakeTransparent();
-    void MakeOpaque();
-
-  private:
-    bool collected_ = false;
-    std::vector<engine::Color> own_;  // each material's colour as it was collected
-    void Collect();
-    void Apply(bool seeThrough);
+    BodyTransparent() { keepsOwnColour = true; }
 };
 
-class OutlineManager : public Lab::Thin<OutlineManager, engine::Behaviour, "OutlineManager"> {
+// The kit's outline group; the body's outlines go on once they are taken on the first frame.
+class OutlineManager : public Lab::Thin<OutlineManager, kit::OutlineGroup, "OutlineManager"> {
   public:
-    std::vector<engine::Ref<engine::MeshOutline>> Outlines;
-    void Start() override;
-    void OnEnable() override { SetEnable(); }
-    void OnDisable() override { SetDisable(); }
-    void SetEnable();
-    void SetDisable();
+    OutlineManager() { showsOnFirstFrame = true; }
 };
 
 class ToggleGameObject : public Lab::Thin<ToggleGameObject, engine::Behaviour, "ToggleGameObject"> {

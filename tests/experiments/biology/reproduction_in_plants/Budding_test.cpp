@@ -1,0 +1,126 @@
+// The yeast bench: the six items in their order, the clock's hour, its hand-over to the dropper,
+// the reset, the microscope and the model's slider.
+#include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/reproduction_in_plants/Budding.h"
+#include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
+
+namespace PlantsTest {
+namespace {
+
+const char* const kItems[] = {"BuddingRoot/Water", "BuddingRoot/Sugar", "BuddingRoot/YeastPacket",
+                              "BuddingRoot/Stirrer", "BuddingRoot/Dropper/DropperTube", "BuddingRoot/Slab/SlabGlass"};
+
+class ReproductionInPlantsYeast : public ReproductionInPlantsLab {
+  protected:
+    Budding* Bench() { return Budding::instance.get(); }
+    TimmerCoutDown* Clock() { return TimmerCoutDown::instance.get(); }
+    std::string ClockText() { return ShownTextOf(kUi + "BuddingLabTitle/ClockText"); }
+    int Outlined() {
+        int at = -1, count = 0;
+        for (int i = 0; i < static_cast<int>(Bench()->outlineItems.size()); ++i)
+            if (Bench()->outlineItems[i]->enabled()) {
+                at = i;
+                ++count;
+            }
+        return count == 1 ? at : -1 - count;
+    }
+    void Item(int k, float wait = 2.8f) {
+        Press(kItems[k - 1]);
+        Wait(wait);
+    }
+    bool Liquid() { return Obj("BuddingRoot/MixBeaker/Culture")->GetComponent<engine::Renderer>()->enabled(); }
+};
+
+TEST(ReproductionInPlantsClock, ShowsHoursMinutesAndSecondsInTwoDigitsEach) {
+    const std::pair<int, const char*> cases[] = {{0, "00:00:00"}, {10, "00:00:10"}, {600, "00:10:00"},
+                                                 {3590, "00:59:50"}, {3600, "01:00:00"}};
+    for (auto [seconds, text] : cases) EXPECT_EQ(TimmerCoutDown::Format(seconds), text) << seconds;
+}
+
+TEST_F(ReproductionInPlantsYeast, TheItemsGoInTheirOrderAndAWrongOneChangesNothing) {
+    OpenAsexual("BuddingButton");
+    ASSERT_NE(Bench(), nullptr);
+    EXPECT_EQ(Outlined(), 0) << "the water first";
+    Press(kItems[1]);
+    EXPECT_EQ(Bench()->animSeqNum, 1);
+    EXPECT_EQ(Outlined(), 0);
+    Item(1);
+    EXPECT_EQ(Bench()->animSeqNum, 2);
+    EXPECT_EQ(Outlined(), 1) << "the sugar is outlined at the end of the pour";
+    Item(2);
+    Item(3);
+    EXPECT_FALSE(Liquid());
+    Item(4, 3);
+    EXPECT_TRUE(Liquid()) << "the culture shows with the stirring";
+    EXPECT_EQ(Bench()->animSeqNum, 5);
+}
+
+TEST_F(ReproductionInPlantsYeast, TheClockRunsAnHourFromFiveSecondsAfterTheStirringAndThenOutlinesTheDropper) {
+    OpenAsexual("BuddingButton");
+    for (int k = 1; k <= 3; ++k) Item(k);
+    EXPECT_EQ(ClockText(), "00:00:00") << "no clock before the stirring";
+    Press(kItems[3]);
+    Wait(4.9f);
+    EXPECT_EQ(Outlined(), -1) << "nothing outlined while the culture stands";
+    EXPECT_EQ(Clock()->_elapsedSeconds, 0);
+    world.RunUntil([&] { return Clock()->_elapsedSeconds > 0; }, 1);
+    EXPECT_EQ(ClockText(), "00:00:10") << "its first counting frame";
+    for (int i = 0; i < 360; ++i) world.Step();
+    EXPECT_EQ(ClockText(), "01:00:00");
+    for (int i = 0; i < 30; ++i) world.Step();
+    EXPECT_EQ(ClockText(), "01:00:00") << "it stops at the hour";
+    Wait(5.1f);
+    EXPECT_EQ(Outlined(), 4) << "the dropper, 5 s after the hour";
+    Item(5);
+    Item(6, 2.2f);
+    EXPECT_EQ(Bench()->animSeqNum, 7);
+    EXPECT_TRUE(Shown(kUi + "BuddingButtons"));
+    Press(kItems[0]);
+    EXPECT_EQ(Bench()->animSeqNum, 7) << "done: further clicks do nothing";
+}
+
+TEST_F(ReproductionInPlantsYeast, ResetWhileTheClockRunsStopsItAtZeroWithTheWaterOutlined) {
+    OpenAsexual("BuddingButton");
+    for (int k = 1; k <= 4; ++k) Item(k);
+    Wait(4);
+    ASSERT_GT(Clock()->_elapsedSeconds, 0);
+    Reset();
+    EXPECT_EQ(ClockText(), "00:00:00");
+    Wait(12);
+    EXPECT_EQ(ClockText(), "00:00:00") << "the clock cycle ended";
+    EXPECT_FALSE(Liquid());
+    EXPECT_EQ(Outlined(), 0);
+    EXPECT_EQ(Bench()->animSeqNum, 1);
+}
+
+TEST_F(ReproductionInPlantsYeast, TheFinishedBenchOpensTheMicroscopeViewAndTheModelWithItsSlider) {
+    OpenAsexual("BuddingButton");
+    for (int k = 1; k <= 4; ++k) Item(k);
+    ASSERT_TRUE(world.RunUntil([&] { return Outlined() == 4; }, 20));
+    EXPECT_EQ(ClockText(), "01:00:00") << "the dropper waits for the hour";
+    Item(5);
+    Item(6, 2.2f);
+    Click(kUi + "BuddingButtons/MicroscopeViewButton");
+    EXPECT_TRUE(Shown(kUi + "MicroscopicView"));
+    EXPECT_EQ(Title(), "Yeast Cell");
+    EXPECT_FALSE(Shown(kUi + "BuddingLabTitle"));
+    Back();
+    OpenAsexual("BuddingButton");
+    EXPECT_EQ(ClockText(), "01:00:00") << "the clock keeps its reading";
+    EXPECT_EQ(Outlined(), 0) << "the steps start again";
+    GameManager::instance->BuddingModelScreen();
+    auto* slider = Obj(kUi + "BuddingUIScreen/BuddingSlider")->GetComponent<engine::Slider>();
+    EXPECT_EQ(slider->value(), 0);
+    Click(kUi + "BuddingUIScreen/StageUp");
+    EXPECT_TRUE(Shown("BuddingModel/YeastStage1"));
+    EXPECT_FALSE(Shown("BuddingModel/YeastStage0"));
+    Back();
+    EXPECT_FALSE(Shown(kUi + "BuddingUIScreen")) << "leaving the model hides its panel";
+    GameManager::instance->BuddingModelScreen();
+    EXPECT_EQ(slider->value(), 0) << "opened again on the first stage";
+}
+
+}  // namespace
+}  // namespace PlantsTest

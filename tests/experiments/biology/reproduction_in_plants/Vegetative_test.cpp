@@ -1,0 +1,123 @@
+// The sugarcane over four pots: each click cuts one pot, a click during a cut does nothing, the
+// question comes 7 s after the fourth click, any pot answers it, the growth and the reset.
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/render/Renderer.h"
+#include "experiments/biology/reproduction_in_plants/VegetativePropogation.h"
+#include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
+
+namespace PlantsTest {
+namespace {
+
+const std::string kRoot = "VegetativePropagationRoot/";
+const char* const kPots[] = {"Pot1", "Pot2", "Pot3/Pot3Body", "Pot4"};
+
+class ReproductionInPlantsSugarcane : public ReproductionInPlantsLab {
+  protected:
+    VegetativePropogation* Veg() { return VegetativePropogation::instance.get(); }
+    void Open() { OpenAsexual("VegetativeButton"); }
+    void Cut(int k, float wait = 4.6f) {
+        Press(kRoot + kPots[k - 1]);
+        Wait(wait);
+    }
+    float PotAlpha(int k) {
+        return Veg()->pots[k - 1]->GetComponent<engine::Renderer>()->material()->color().a;
+    }
+};
+
+TEST_F(ReproductionInPlantsSugarcane, EachClickCutsItsPotOnceAndAClickDuringACutDoesNothing) {
+    Open();
+    ASSERT_NE(Veg(), nullptr);
+    Press(kRoot + "Pot1");
+    EXPECT_EQ(Veg()->potcount, 1);
+    EXPECT_FALSE(Veg()->potColliders[0]->enabled()) << "a cut pot takes no more clicks";
+    Wait(1);
+    Press(kRoot + "Pot2");
+    EXPECT_EQ(Veg()->potcount, 1) << "pressed while the first cut plays";
+    Wait(3.6f);
+    EXPECT_NEAR(PotAlpha(1), 100 / 255.f, 1e-3) << "the cut pot is marked";
+    EXPECT_NEAR(PotAlpha(2), 1, 1e-3);
+    EXPECT_EQ(Obj("VegetativePropagationRoot/MacheteHolder")->GetComponent<engine::Animator>()->GetInteger("PotNumber"), 1);
+    Cut(2);
+    EXPECT_EQ(Veg()->potcount, 2);
+}
+
+TEST_F(ReproductionInPlantsSugarcane, TheQuestionComesSevenSecondsAfterTheFourthClickAndAnyPotAnswersIt) {
+    Open();
+    for (int k = 1; k <= 3; ++k) Cut(k);
+    Press(kRoot + "Pot4");
+    Wait(6.8f);
+    EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
+    Wait(0.3f);
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
+    EXPECT_NE(ShownTextOf(kUi + "VegetativeUI/VegQuestionPanel/VegQuestionText").find("Which pot"), std::string::npos);
+    for (auto& c : Veg()->potColliders) EXPECT_TRUE(c->enabled()) << "every pot answers";
+    Press(kRoot + "Pot3/Pot3Body");
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel/VegAnswerText"));
+    EXPECT_TRUE(Veg()->pots[2]->GetComponent<engine::MeshOutline>()->enabled()) << "the pot that answered";
+    EXPECT_TRUE(Shown(kRoot + "TempCane"));
+    EXPECT_FALSE(Shown(kRoot + "Pot4")) << "the spare pot stands in for pot 4";
+    Wait(3.2f);
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/Calendar"));
+    EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegQuestionPanel"));
+    Wait(11);
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/VegEndText"));
+    EXPECT_NEAR(Veg()->growPlant[0]->transform()->localScale.x, 2.553166f, 1e-3) << "the shoots grew";
+    auto* root = Obj("VegetativePropagationRoot")->transform();
+    EXPECT_NEAR(root->position().z, -1.74f, 1e-3);
+    EXPECT_NEAR(root->localScale.x, 1.71f, 1e-3);
+}
+
+TEST_F(ReproductionInPlantsSugarcane, ResetDuringTheGrowthPutsTheRootBackAtOnceAndStartsOverFromNoCut) {
+    Open();
+    auto* root = Obj("VegetativePropagationRoot")->transform();
+    const engine::Vector3 at = root->position();
+    for (int k = 1; k <= 4; ++k) Cut(k, k < 4 ? 4.6f : 7.2f);
+    Press(kRoot + "Pot1");
+    Wait(6);
+    ASSERT_GT(root->localScale.x, 1.1f) << "the growth is under way";
+    Reset();
+    EXPECT_NEAR(root->position().z, at.z, 1e-4);
+    EXPECT_NEAR(root->localScale.x, 1, 1e-4);
+    EXPECT_EQ(Veg()->potcount, 0);
+    EXPECT_FALSE(Shown(kUi + "VegetativeUI/Calendar"));
+    EXPECT_FALSE(Shown(kRoot + "TempCane"));
+    EXPECT_TRUE(Shown(kRoot + "Pot4"));
+    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(PotAlpha(k), 1, 1e-3) << k;
+    Wait(12);
+    EXPECT_FALSE(Shown(kUi + "VegetativeUI/VegEndText")) << "the old growth's routine was stopped";
+    Cut(1);
+    EXPECT_EQ(Veg()->potcount, 1);
+}
+
+TEST_F(ReproductionInPlantsSugarcane, WithAGuidanceTextShownAClickOnPotOneClearsTheOutlinesOthersLeaveThem) {
+    Open();
+    ASSERT_TRUE(GameManager::instance->isGuidance);
+    Veg()->EnableCertainOutline(1);
+    Press(kRoot + "Pot3/Pot3Body");
+    EXPECT_TRUE(Veg()->pots[1]->GetComponent<engine::MeshOutline>()->enabled());
+    Wait(4.6f);
+    Press(kRoot + "Pot1");
+    EXPECT_FALSE(Veg()->pots[1]->GetComponent<engine::MeshOutline>()->enabled());
+}
+
+TEST_F(ReproductionInPlantsSugarcane, InTheTourClicksAreIgnoredAndTheTourStepsCutThePots) {
+    Click(kUi + "TourButton");
+    ASSERT_TRUE(GameManager::instance->isInstructionOn);
+    OpenAsexual("VegetativeButton");
+    EXPECT_TRUE(GuidanceShown().empty()) << "no guidance text in the tour";
+    for (int k = 1; k <= 4; ++k) {
+        Click(kUi + "TourSteps/TourCutPot" + std::to_string(k));
+        Wait(4.6f);
+    }
+    EXPECT_EQ(Veg()->potcount, 4);
+    Wait(3);
+    Click(kUi + "TourSteps/TourCutPot4");
+    EXPECT_TRUE(Shown(kUi + "VegetativeUI/VegQuestionPanel/VegAnswerText")) << "pot 4's step answers";
+}
+
+}  // namespace
+}  // namespace PlantsTest
