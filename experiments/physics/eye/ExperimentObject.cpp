@@ -11,6 +11,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/labframe/Model.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
+#include "experiments/physics/eye/EyeModel.h"
 #include "experiments/physics/eye/SubExperiment.h"
 
 namespace Eye {
@@ -86,6 +87,14 @@ void ExperimentObject::SetUpGraph() {
 
 void ExperimentObject::Update() {
     if (engine::Input::GetButtonDown("Fire1")) kit::Model::Instance().NoteObjectAtCentre();
+}
+
+void ExperimentObject::OnStepShown(kit::InteractiveObjectTrigger*, int index) {
+    if (TourOn() || index < 0 || index >= static_cast<int>(instructionSequence.size())) return;
+    if (auto* panel = StartInstructions::instance.get()) {
+        panel->StartInstruction(instructionSequence[index], 0.5f);
+        panel->FirstClick = true;
+    }
 }
 
 void ExperimentObject::OnEvent(const std::string& eventName) {

@@ -73,6 +73,8 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
 
   protected:
     bool OnApparatusCreated() override;
+    // Outside the tour the step's text comes up on the instruction panel.
+    void OnStepShown(kit::InteractiveObjectTrigger* part, int index) override;
     void OnEvent(const std::string& eventName) override;
     void OnPartEvent(kit::InteractiveObjectTrigger* part, const std::string& eventName) override;
     engine::Routine AwaitStep(engine::Ref<kit::InteractiveObjectTrigger> part, std::string eventName) override;

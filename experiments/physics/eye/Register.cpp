@@ -42,6 +42,8 @@ QUILLET_REGISTER(EyeModule) {
         .Field("eyeCamera", &SE::eyeCamera)
         .Field("eyeCamera2", &SE::eyeCamera2)
         .Field("InstructionParent", &SE::InstructionParent)
+        .Field("firstStageText", &SE::firstStageText)
+        .Field("secondStageText", &SE::secondStageText)
         .Method("ShowSecondGuidedText", &SE::ShowSecondGuidedText)
         .Method("ChangeCameraBlur", &SE::ChangeCameraBlur)
         .Method("ChangeCameraBlur2", &SE::ChangeCameraBlur2)

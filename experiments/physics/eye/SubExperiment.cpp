@@ -11,6 +11,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/eye/ExperimentObject.h"
+#include "experiments/physics/eye/EyeModel.h"
 
 namespace Eye {
 
@@ -23,14 +24,13 @@ void CameraBlur::Update() {
     const auto& kids = view->transform()->children();
     for (size_t i = 0; i < kids.size(); ++i) {
         GameObject* k = kids[i]->gameObject();
-        // The sharp picture fades but never goes; its ghosts show and spread as the blur grows.
-        const float alpha = i == 0 ? 1 - 0.7f * blur : 0.4f * blur;
-        if (auto* group = k->GetComponent<engine::CanvasGroup>()) {
-            group->alpha = alpha;
-        } else if (auto* g = k->GetComponent<engine::Graphic>()) {
-            g->color.a = alpha;
+        if (i == 0) {
+            // The sharp picture fades but never goes.
+            if (auto* group = k->GetComponent<engine::CanvasGroup>()) group->alpha = 1 - 0.7f * blur;
+            continue;
         }
-        if (i == 0) continue;
+        // A ghost shows with the blur, each off in its own direction, farther as the blur grows.
+        for (auto* g : k->GetComponentsInChildren<engine::Graphic>(true)) g->color.a = 0.4f * blur;
         if (auto* r = dynamic_cast<engine::RectTransform*>(k->transform())) {
             const float dx[] = {1, -1, 0, 0, 0.7f, -0.7f}, dy[] = {0, 0, 1, -1, -0.7f, 0.7f};
             const size_t d = (i - 1) % 6;
@@ -61,6 +61,15 @@ void SubExperimentController::Start() {
         }
     } else {
         kit::Show(InstructionParent.get(), false);
+        Say(firstStageText);
+    }
+}
+
+void SubExperimentController::Say(const std::string& text) {
+    if (TourOn() || text.empty()) return;
+    if (auto* panel = StartInstructions::instance.get()) {
+        panel->StartInstruction(text, 0.5f);
+        panel->FirstClick = true;
     }
 }
 
@@ -79,6 +88,7 @@ engine::Routine SubExperimentController::NextSubExperiment(float delay) {
         inst->SetActive(true);
     else
         engine::Log::Info("No more sub experiments");
+    Say(secondStageText);
 }
 
 void SubExperimentController::ShowSecondGuidedText() { kit::ReportStep(kLook); }

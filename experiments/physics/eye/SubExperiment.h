@@ -7,8 +7,8 @@
 // or the reset prompt when the experiment has none.
 //
 // `CameraBlur`: the eye camera's view blurred by a blend from 0 (sharp) to 1 (fully blurred): the
-// view panel's sharp picture (child 0) fades and its ghost copies (children 1 on) spread out and
-// show, so a student sees the eye's view blur and clear as lenses are tried.
+// view panel's sharp picture (child 0) fades and its ghost copies (children 1 on, drawn only while
+// blurred) show and spread out, so a student sees the eye's view blur and clear as lenses are tried.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -44,6 +44,8 @@ class SubExperimentController
     engine::Ref<engine::GameObject> LensParent, noLensRays, FirstQuiz;
     engine::Ref<engine::Camera> eyeCamera, eyeCamera2;
     engine::Ref<engine::GameObject> InstructionParent, inst;
+    // What the student is asked outside the tour at each stage (the instruction panel).
+    std::string firstStageText, secondStageText;
 
     void Start() override;
     void SubExperimentEnd(const std::any& from);
@@ -57,6 +59,7 @@ class SubExperimentController
 
   private:
     void FireEnd();
+    void Say(const std::string& text);
 };
 
 }  // namespace Eye

@@ -59,6 +59,26 @@ def rays(name, paths, color=RAY, radius=0.0022, active=True):
     return shape(name, mesh, name.lower(), (0, 0, 0), color, active=active)
 
 
+def real_part(name, triggers, mesh, label, pos, color, rot=(0, 0, 0), kids=(), **fields):
+    """A part drawn by `mesh` made at its real size, standing in for a cube of the mesh's size (so its
+    capsule is the one fitted round a cube, along the mesh's longest side); what it carries hangs
+    under "<name>Parts", which undoes that scale."""
+    lo, hi = mesh.bounds()
+    size = tuple(round(max(h - l, 0.004), 5) for h, l in zip(hi, lo))
+    centre = [round((h + l) / 2 / z, 4) for h, l, z in zip(hi, lo, size)]
+    extra = []
+    if kids:
+        holder = apparatus.group(name + "Parts", (0, 0, 0), list(kids))
+        holder["transform"]["scale"] = [round(1 / z, 5) for z in size]
+        extra = [holder]
+    p = kit.part(NS, name, list(triggers), kids=extra, **fields)
+    apparatus.look(p, M.asset(mesh.in_frame((0, 0, 0), size), label, "cube"), pos, size, color, rot)
+    for c in p["components"]:
+        if c["type"] == "CapsuleCollider":
+            c.update(center=centre, direction=max(range(3), key=lambda i: size[i]))
+    return p
+
+
 def stand(name, pos, height, top=0.02):
     """A stand on the table: a round foot and a rod up to `height`."""
     x, _, z = pos
@@ -108,31 +128,34 @@ def model_eye(name, pos, radius=R_EYE, opened=False):
 
 
 # ---- the pictures the eye sees --------------------------------------------------------------------
-def picture(name, far):
-    """What the eye looks at, drawn from blocks: a house and a tree far off, or a page of a book."""
-    def block(n, pos, size, color):
-        return ui.rect(O(n, [{"type": "Image", "color": list(color), "raycastTarget": False}], ui=True), pos, size)
+def picture(name, far, ghost=False):
+    """What the eye looks at, drawn from blocks on its backdrop, none on another: a house and a tree
+    far off, or a page of a book. A ghost copy (the blur's) is drawn only while the view is blurred."""
+    def block(n, pos, size, color, kids=()):
+        c = list(color[:3]) + [0 if ghost else color[3]]
+        return ui.rect(O(n, [{"type": "Image", "color": c, "raycastTarget": False}], list(kids), ui=True), pos, size)
     if far:
-        kids = [block("Sky", (0, 0), (300, 170), [0.75, 0.88, 1, 1]),
-                block("Ground", (0, -60), (300, 50), [0.4, 0.7, 0.35, 1]),
-                block("Wall", (-50, -15), (110, 80), [0.9, 0.75, 0.55, 1]),
-                block("Roof", (-50, 40), (130, 30), [0.7, 0.2, 0.15, 1]),
-                block("Door", (-50, -35), (26, 40), [0.4, 0.25, 0.1, 1]),
-                block("Window", (-20, -5), (24, 24), [0.3, 0.5, 0.85, 1]),
-                block("Trunk", (80, -30), (16, 50), [0.45, 0.3, 0.15, 1]),
+        wall = block("Wall", (-50, -20), (110, 50), [0.9, 0.75, 0.55, 1], [
+            block("Door", (-20, -10), (22, 30), [0.4, 0.25, 0.1, 1]),
+            block("Window", (25, 5), (20, 20), [0.3, 0.5, 0.85, 1])])
+        kids = [block("Ground", (0, -65), (300, 40), [0.4, 0.7, 0.35, 1]), wall,
+                block("Roof", (-50, 18), (130, 26), [0.7, 0.2, 0.15, 1]),
+                block("Trunk", (80, -30), (16, 30), [0.45, 0.3, 0.15, 1]),
                 block("Crown", (80, 15), (70, 60), [0.2, 0.55, 0.2, 1])]
+        back = block("Sky", (0, 0), (300, 170), [0.75, 0.88, 1, 1], kids)
     else:
-        kids = [block("Page", (0, 0), (300, 170), [1, 1, 0.96, 1]),
-                block("Heading", (0, 60), (200, 18), [0.15, 0.2, 0.45, 1])]
+        kids = [block("Heading", (0, 60), (200, 18), [0.15, 0.2, 0.45, 1])]
         kids += [block("Line%d" % i, (-30, 30 - 20 * i), (200, 8), [0.2, 0.2, 0.2, 1]) for i in range(5)]
         kids += [block("Figure", (105, -5), (70, 80), [0.85, 0.45, 0.2, 1])]
-    return ui.rect(O(name, [{"type": "CanvasGroup"}], kids, ui=True), (0, 0), (300, 170))
+        back = block("Page", (0, 0), (300, 170), [1, 1, 0.96, 1], kids)
+    return ui.rect(O(name, [{"type": "CanvasGroup"}], [back], ui=True), (0, 0), (300, 170))
 
 
 def eye_view(name, caption, far, blur, where):
     """A card with what the eye sees, blurred by the eye camera's blur: its caption above the view
     (the sharp picture, child 0, and four ghosts of it)."""
-    view = ui.rect(O(name + "View", [], [picture(name + ("Sharp" if i == 0 else "Ghost%d" % i), far) for i in range(5)],
+    view = ui.rect(O(name + "View", [], [picture(name + ("Sharp" if i == 0 else "Ghost%d" % i), far, i > 0)
+                                     for i in range(5)],
                      ui=True), (0, -20), (300, 170))
     card = ui.panel(name, [ui.text_at(name + "Caption", caption, ((0, -8), (340, 34), ui.T, ui.T), size=22), view],
                     where=where)
@@ -292,25 +315,17 @@ def lower_of(eye):
     return next(k for k in eye["children"] if k["name"].endswith("ScleraBottom"))
 
 
-def candle(name, pos, lit=False):
-    x, y, z = pos
-    body = apparatus.prop(name + "Wax", "cylinder", (0, 0.08, 0), (0.04, 0.08, 0.04), WAX)
-    wick = apparatus.rod(name + "Wick", (0, 0.16, 0), (0, 0.175, 0), 0.0015, DARK)
-    flame = apparatus.prop(name + "Flame", "sphere", (0, 0.19, 0), (0.018, 0.035, 0.018), FLAME, active=lit)
-    return body, wick, flame
-
-
 def image_bench():
     """A candle before the eye: lighting it, then the rays from its tip and foot through the eye's lens
     to the retina, where its image stands small and upside down."""
     cx = -0.6
-    body, wick, flame = candle("Candle", (cx, 0, 0))
-    lit = kit.part(NS, "Candle", ["LightCandle"], kids=[body, wick, flame], pos=(cx, 0.1, 0))
-    kit.clips(lit, LightCandle=[show("CandleFlame", (0, True))])
-    for c in lit["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(radius=0.05, height=0.4, center=[0, 0.08, 0])
-    tip, foot = (cx, 0.39, 0), (cx, 0.2, 0)
+    wax = geometry.revolve([(0, 0), (0.02, 0), (0.02, 0.16), (0, 0.16)], 24).outward()
+    lit = real_part("Candle", ["LightCandle"], wax, "candle", (cx, 0.1, 0), WAX,
+                    kids=[apparatus.rod("CandleWick", (0, 0.16, 0), (0, 0.175, 0), 0.0015, DARK),
+                          apparatus.prop("CandleFlame", "sphere", (0, 0.19, 0), (0.018, 0.035, 0.018), FLAME,
+                                         active=False)])
+    kit.clips(lit, LightCandle=[show("CandleParts/CandleFlame", (0, True))])
+    tip, foot = (cx, 0.3, 0), (cx, 0.12, 0)
     centre = (LENS_X, EYE[1], 0)
     def on_retina(p):
         slope = (centre[1] - p[1]) / (centre[0] - p[0])
@@ -323,19 +338,18 @@ def image_bench():
         apparatus.rod("ImageCandle", (RETINA_X - 0.006, rf[1], 0), (RETINA_X - 0.006, rt[1] + 0.004, 0), 0.0035, WAX),
         apparatus.prop("ImageFlame", "sphere", (RETINA_X - 0.006, rt[1], 0), (0.006, 0.01, 0.006), FLAME)],
         active=False)
-    watch = kit.part(NS, "EyeToWatch", ["ShowRays"], kids=[rays_obj, image], pos=(0, 0, 0),
-                     extra=[{"type": NS + "ObserveTrigger", "observeTime": 4}])
-    kit.clips(watch, ShowRays=[show("ImageRays", (0, True)), show("RetinaImage", (0.5, True))])
-    for c in watch["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(radius=0.13, height=0.3, center=list(EYE), direction=0)
+    globe = geometry.revolve(geometry.arc(0, 0, R_EYE * 1.02, -90, 90, 16), 32).outward()
+    watch = real_part("EyeToWatch", ["ShowRays"], globe, "eye-globe", EYE, [0.95, 0.93, 0.9, 0.12],
+                      extra=[{"type": NS + "ObserveTrigger", "observeTime": 4}])
+    kit.clips(watch, ShowRays=[show("../ImageRays", (0, True)), show("../RetinaImage", (0.5, True))])
     quiz = choice_quiz("ImageQuiz", "What kind of image forms on the retina?",
                        ["Real and inverted", "Virtual and erect", "Real and erect", "Virtual and inverted"],
                        "Real and inverted")
     screen = bench_screen("Image", [quiz])
     sub = {"type": NS + "SubExperimentController", "FirstQuiz": R(quiz)}
     return O("ImageBench", [sub], [O("Nothing"), O("NoDiagrams"), target(), stand("CandleStand", (cx, 0, 0), 0.1),
-                                   stand("EyeStand", EYE, EYE[1] - R_EYE), lit, eye, watch, screen], active=False)
+                                   stand("EyeStand", EYE, EYE[1] - R_EYE), lit, eye, watch, rays_obj, image, screen],
+             active=False)
 
 
 def lens_mesh(kind, radius=0.07):
@@ -381,14 +395,10 @@ def tray(lenses):
     kids = [apparatus.block("TrayBoard", (0, -0.035, 0), (0.7, 0.02, 0.16), WOOD)]
     for i, (obj, trigger, kind, letter) in enumerate(lenses):
         x = -0.27 + 0.135 * i
-        p = kit.part(NS, obj, [trigger], pos=(x, 0.02, 0), animator=False,
-                     kids=[])
         kids.append(text3d(obj + "Letter", letter, (x + 0.04, -0.02, -0.04), 0.012, DARK_INK, rot=(30, 0, 0)))
-        apparatus.look(p, M.asset(bifocal_mesh() if kind == "bifocal" else lens_mesh(kind, 0.05), kind + "-tray-lens"),
-                       (x, 0.02, 0), (1, 1, 1), GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], (0, 0, 90))
-        for c in p["components"]:
-            if c["type"] == "CapsuleCollider":
-                c.update(radius=0.05, height=0.12, center=[0, 0, 0], direction=1)
+        mesh = bifocal_mesh() if kind == "bifocal" else lens_mesh(kind, 0.05)
+        p = real_part(obj, [trigger], mesh, kind + "-tray-lens", (x, 0.02, 0),
+                      GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], rot=(0, 0, 90), animator=False)
         kids.append(p)
     return apparatus.group("LensTray", TRAY, kids)
 
@@ -427,7 +437,8 @@ def defect_bench(name, far, choices, diagrams, no_lens, views, quizzes, first_bl
     t = tray(choices_tray[name])
     sub = {"type": NS + "SubExperimentController", "ShowRayDiagram": R(show_rays, "Button"), "LensParent": R(t),
            "noLensRays": R(no_lens_obj), "FirstQuiz": R(quizzes[0]), "eyeCamera": R(cams[0], "Camera"),
-           "InstructionParent": R(tour_hint)}
+           "InstructionParent": R(tour_hint), "firstStageText": tour_text,
+           "secondStageText": "Now press each lens on the tray to hold it before the eye, and watch what the eye sees."}
     if len(cams) > 1:
         sub["eyeCamera2"] = R(cams[1], "Camera")
     holder = apparatus.group("LensHolder", (0, 0, 0), [stand("LensStand", (CORRECT_X, 0, 0), EYE[1] - 0.07)])
@@ -506,6 +517,9 @@ for s in instruction_states:
 instruction_box = ui.panel("InstructionBox", [ui.fill(instruction_text, 10)], ui.YELLOW, active=False,
                            where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 instruction_box["rect"]["anchorMax"] = [1, 1]
+# A message, not a control: a press on it reaches the bench behind it (and slides it away).
+instruction_box["components"][0]["raycastTarget"] = False
+instruction_text["components"][0]["raycastTarget"] = False
 instruction_panel = ui.at(O("StartInstructionPanel", [
     kit.anim("StartInstructions", instruction_states, [{"name": "IN", "type": "Bool"}], [
         {"from": "Idle", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},

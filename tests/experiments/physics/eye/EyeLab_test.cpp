@@ -264,12 +264,12 @@ TEST_F(EyeLab, MyopiaShowsTheRaysFirstThenTheLensesClearTheView) {
     }
     // The sharp picture shows fully only for the right lens; the ghosts show with the blur.
     auto* sharp = Obj("FarViewSharp")->GetComponent<engine::CanvasGroup>();
-    auto* ghost = Obj("FarViewGhost1")->GetComponent<engine::CanvasGroup>();
+    auto* ghost = Obj("FarViewGhost1/Sky")->GetComponent<engine::Image>();
     EXPECT_FLOAT_EQ(sharp->alpha, 1);
-    EXPECT_FLOAT_EQ(ghost->alpha, 0);
+    EXPECT_FLOAT_EQ(ghost->color.a, 0);
     Press("Concave_D 1");
     Run(0.1f);
-    EXPECT_GT(ghost->alpha, 0);
+    EXPECT_GT(ghost->color.a, 0);
     EXPECT_LT(sharp->alpha, 1);
     Run(2.2f);
     EXPECT_TRUE(Active("MyopiaMatch"));
