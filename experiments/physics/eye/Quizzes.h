@@ -27,6 +27,7 @@
 
 namespace engine {
 class Button;
+class Graphic;
 class Image;
 class ToggleGroup;
 }  // namespace engine
@@ -41,7 +42,7 @@ class MatchController : public Lab::Thin<MatchController, engine::Behaviour, "Ma
     static constexpr float kRetrySeconds = 3, kNextSeconds = 5;
 
     std::vector<engine::Ref<engine::Button>> LHSButtons, RHSButtons;
-    std::vector<engine::Ref<engine::Image>> TickMarks;  // one per right item, in its order
+    std::vector<engine::Ref<engine::Graphic>> TickMarks;  // one per right item, in its order
     engine::Ref<engine::Button> submit;
     engine::Ref<engine::GameObject> WrongAnswerPanel;  // the verdict line
     engine::Color defaultColor{0.85f, 0.85f, 0.85f, 1};  // a right item that has no partner yet

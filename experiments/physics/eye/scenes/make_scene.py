@@ -179,9 +179,9 @@ def match_quiz(name, title, pairs, right_order, next_quiz=None):
     for i, k in enumerate(right_order):
         n, _, said = pairs[k]
         rights.append(ui.button_at(n, said, ((120, -110 - 74 * i), (520, 60), ui.T, ui.T), color=UNPAIRED, size=22))
-        tick = ui.rect(O(n + "Tick", [{"type": "Image", "color": [0.1, 0.6, 0.2, 1], "enabled": False}], [
-            ui.fill(ui.text(n + "TickText", "OK", size=20, color=ui.WHITE))], ui=True), (420, -110 - 74 * i), (60, 60),
-            ui.T, ui.T)
+        tick = ui.text_at(n + "Tick", "Right", ((420, -110 - 74 * i), (100, 60), ui.T, ui.T), size=22,
+                          color=[0.1, 0.45, 0.18, 1])
+        tick["components"][0]["enabled"] = False
         ticks.append(tick)
     submit = ui.button_at("Submit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), size=22)
     answer = ui.button_at("ShowAnswer", "Show answer", ((120, 24), (220, 56), ui.B, ui.B), size=22)
@@ -191,7 +191,7 @@ def match_quiz(name, title, pairs, right_order, next_quiz=None):
                     active=False,
                     where=((0, -30), (1100, 560), ui.C, ui.C))
     comp = {"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
-            "RHSButtons": [R(b, "Button") for b in rights], "TickMarks": [R(t, "Image") for t in ticks],
+            "RHSButtons": [R(b, "Button") for b in rights], "TickMarks": [R(t, "Text") for t in ticks],
             "submit": R(submit, "Button"), "WrongAnswerPanel": R(verdict), "defaultColor": UNPAIRED}
     if next_quiz is not None:
         comp["nextQuiz"] = R(next_quiz)
@@ -524,7 +524,7 @@ instruction_panel = ui.at(O("StartInstructionPanel", [
     kit.anim("StartInstructions", instruction_states, [{"name": "IN", "type": "Bool"}], [
         {"from": "Idle", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},
         {"from": "StartInstructionOut", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "IN"}]}],
-        "Idle", idle=False)], [instruction_box, notch], ui=True), (24, -120), (440, 100), ui.L)
+        "Idle", idle=False)], [instruction_box, notch], ui=True), (210, -90), (440, 100), ui.T)
 instruction_panel["components"].append({"type": NS + "StartInstructions", "MessageText": R(instruction_text, "Text"),
                                         "NotchButton": R(notch, "Button")})
 inference = chembench.inference(NS, (1000, 170))

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/common/Children.h"
@@ -356,7 +357,7 @@ struct MatchQuiz : EyeLab {
     static engine::Button* Btn(const std::string& path) { return Obj(path)->GetComponent<engine::Button>(); }
     static engine::Color Colour(const std::string& path) { return Obj(path)->GetComponent<engine::Image>()->color; }
     static bool Ticked(const std::string& right) {
-        return Any("MyopiaMatch/" + right + "Tick")->GetComponent<engine::Image>()->enabled();
+        return Any("MyopiaMatch/" + right + "Tick")->GetComponent<engine::Text>()->enabled();
     }
 };
 
