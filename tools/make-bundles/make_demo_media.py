@@ -8,8 +8,8 @@ files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
 them (control and coordination's reflex, brain-quiz and plant videos, respiration's breathing, nutrition
-in plants' water, light and pitcher-plant videos, human reproduction's cloning video), the sounds
-under sounds/,
+in plants' water, light and pitcher-plant videos, human reproduction's cloning video, the prism's
+refraction and dispersion videos), the sounds under sounds/,
 the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
 pictures under Textures/ (drawn by vector_pictures).
 
@@ -377,6 +377,63 @@ def pitcher_plant():
     return things + [caption("The pitcher plant traps and digests insects", 20, 22), clock()]
 
 
+def glass_prism(cx=320, base=300, height=170, half=98):
+    """A glass prism standing on its base, drawn as a stack of thin boxes narrowing to its apex."""
+    rows = 34
+    out = []
+    for k in range(rows):
+        y = base - (k + 1) * height / rows
+        w = 2 * half * (1 - (k + 0.5) / rows)
+        out.append(box(int(cx - w / 2), int(y), max(2, int(w)), int(height / rows) + 1, "0x9fd8ff@0.35"))
+    return out
+
+
+def dotted(points, colour, step=9, enable=None):
+    """A still path of small dots through `points`."""
+    out = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        n = max(1, int(math.hypot(bx - ax, by - ay) / step))
+        out += [box(int(ax + (bx - ax) * k / n) - 2, int(ay + (by - ay) * k / n) - 2, 5, 5, colour, enable)
+                for k in range(n)]
+    return out
+
+
+# Where the beam of the concept videos runs: from the torch, into the prism's first face, across it,
+# out of the second face (the prism's apex at the top middle).
+BEAM_IN, BEAM_FACE1, BEAM_FACE2 = (60, 250), (262, 210), (378, 212)
+
+
+def refraction_concept():
+    """A torch's beam meets a glass prism, bends towards the normal as it enters and away from it as it
+    leaves: the three straight pieces of its path drawn as it travels."""
+    out = [box(30, 238, 40, 24, "0x546e7a")] + glass_prism()
+    path = [BEAM_IN, BEAM_FACE1, BEAM_FACE2, (600, 300)]
+    out += dotted(path, "0xffe066@0.7", enable="gte(t,1.5)")
+    out += [box(*along(path, 3.0, phase=0.5 * k), 9, 9, "0xffe066") for k in range(6)]
+    out += dotted([(232, 160), (292, 262)], "0x7cd67c", step=12, enable="gte(t,3)")  # the first face's normal
+    return out + [caption("Refraction: light bends as it enters and leaves the glass", 20, 22), clock()]
+
+
+SPECTRUM = ["0x8f00ff", "0x4b0082", "0x0059ff", "0x00d91a", "0xffeb00", "0xff8000", "0xff0000"]
+
+
+def dispersion_concept():
+    """White light enters the prism and leaves it as seven colours fanning out, violet bent most."""
+    out = [box(30, 238, 40, 24, "0x546e7a")] + glass_prism()
+    white = [BEAM_IN, BEAM_FACE1]
+    out += dotted(white, "0xffffff@0.8")
+    out += [box(*along(white, 1.5, phase=0.3 * k), 9, 9, "0xffffff") for k in range(4)]
+    for k, colour in enumerate(SPECTRUM):
+        inside = (BEAM_FACE2[0], BEAM_FACE2[1] + 8 - 2 * k)
+        end = (610, 330 - 14 * k)
+        out += dotted([BEAM_FACE1, inside, end], colour, enable="gte(t,%.1f)" % (1.0 + 0.2 * k))
+    return out + [caption("Dispersion: the prism splits white light into seven colours", 20, 22), clock()]
+
+
+# The prism module's concept videos, by the names its bench opens.
+PRISM_VIDEOS = {"RefractionVideo": (8, refraction_concept()), "DispersionVideo": (8, dispersion_concept())}
+
+
 # The nutrition-in-plants module's videos, by the names its screens give them.
 PLANT_NUTRITION_VIDEOS = {"PlantWater": (9, plant_water()), "PlantLight": (12, plant_light()),
                           "PitcherPlant": (12, pitcher_plant())}
@@ -456,6 +513,7 @@ VIDEOS.update(ORGANISM_VIDEOS)
 VIDEOS.update(BREATHING_VIDEOS)
 VIDEOS.update(PLANT_NUTRITION_VIDEOS)
 VIDEOS.update(REPRODUCTION_VIDEOS)
+VIDEOS.update(PRISM_VIDEOS)
 
 
 def make_video(path, seconds, drawing):
