@@ -4,15 +4,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineEffect.h"
-#include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Nutrients_In_Plants {
 
-static int Byte(int v) { return ((v % 256) + 256) % 256; }
-
 engine::Color FlashColour(int red, int green, int blue) {
-    return {Byte(red) / 255.0f, Byte(green) / 255.0f, Byte(blue) / 255.0f, 200 / 255.0f};
+    return {kit::ByteChannel(red), kit::ByteChannel(green), kit::ByteChannel(blue), kit::ByteChannel(200)};
 }
 
 // --- a 3D object ------------------------------------------------------------------------------
@@ -35,31 +32,6 @@ void HighlightScript::Switch(engine::GameObject* go, bool flashing) {
 
 HighlightScript* HighlightScript::First(engine::GameObject* go) {
     return go ? go->GetComponentInChildren<HighlightScript>(true) : nullptr;
-}
-
-// --- a screen image ---------------------------------------------------------------------------
-
-void HighlightScriptIMG::Awake() {
-    Thin::Awake();
-    if (!renderer) renderer = gameObject()->GetComponent<engine::Image>();
-    if (renderer) color = renderer->color;
-}
-
-engine::Routine HighlightScriptIMG::Pulse() {
-    for (;;) {
-        co_await engine::WaitForSeconds(0.1f);
-        kit::ColourPulse::StepChannels(greenCol, blueCol, flashingIn, kGreenStep);
-    }
-}
-
-void HighlightScriptIMG::OnEnable() { StartCoroutine(Pulse()); }
-
-void HighlightScriptIMG::Update() {
-    if (renderer) renderer->color = FlashColour(redCol, greenCol, blueCol);
-}
-
-void HighlightScriptIMG::OnDisable() {
-    if (renderer) renderer->color = color;
 }
 
 // --- the camera's outline ---------------------------------------------------------------------

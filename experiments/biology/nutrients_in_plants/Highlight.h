@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "experiments/biology/nutrients_in_plants/LabFrame.h"
+#include "experiments/kit/highlight/ImagePulse.h"
 #include "experiments/kit/tissue/Cues.h"
 
 namespace engine {
@@ -36,20 +37,10 @@ class HighlightScript : public Lab::Thin<HighlightScript, kit::ColourPulse, "Hig
     static HighlightScript* First(engine::GameObject* go);
 };
 
-class HighlightScriptIMG : public Lab::Thin<HighlightScriptIMG, engine::Behaviour, "HighlightScriptIMG"> {
+// The kit's image pulse, green moving by 20 with each step of blue, shown at alpha 200.
+class HighlightScriptIMG : public Lab::Thin<HighlightScriptIMG, kit::ImagePulse, "HighlightScriptIMG"> {
   public:
-    int redCol = 255, greenCol = 255, blueCol = 255;
-    bool flashingIn = true;
-    engine::Ref<engine::Image> renderer;
-    engine::Color color;
-
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-
-  private:
-    engine::Routine Pulse();
+    HighlightScriptIMG() { alpha = 200; }
 };
 
 class FlashOutline : public Lab::Thin<FlashOutline, engine::Behaviour, "FlashOutline"> {

@@ -78,11 +78,7 @@ QUILLET_REGISTER(Nutrients_In_PlantsModule) {
         .Method("CheckState", &ButtonsScript::CheckState)
         .Method("LeafReset", &ButtonsScript::LeafReset);
     kit::ClassOf<Lab, HighlightScript>().Method("SetOriginalColor", &HighlightScript::SetOriginalColor);
-    kit::ClassOf<Lab, HighlightScriptIMG>()
-        .Field("redCol", &HighlightScriptIMG::redCol)
-        .Field("greenCol", &HighlightScriptIMG::greenCol)
-        .Field("blueCol", &HighlightScriptIMG::blueCol)
-        .Field("flashingIn", &HighlightScriptIMG::flashingIn);
+    kit::RegisterThin<Lab, HighlightScriptIMG>();
     kit::ClassOf<Lab, FlashOutline>()
         .Field("outlineEffectScript", &FlashOutline::outlineEffectScript)
         .Field("minIntensity", &FlashOutline::minIntensity)

@@ -186,10 +186,7 @@ QUILLET_REGISTER(RespirationModule) {
             .Method("MakeTransparent", &T::MakeTransparent)
             .Method("MakeOpaque", &T::MakeOpaque);
     }
-    kit::ClassOf<Lab, OutlineManager>()
-        .Field("Outlines", &OutlineManager::Outlines)
-        .Method("SetEnable", &OutlineManager::SetEnable)
-        .Method("SetDisable", &OutlineManager::SetDisable);
+    kit::RegisterThin<Lab, OutlineManager>();
     {
         using T = ToggleGameObject;
         kit::ClassOf<Lab, T>()

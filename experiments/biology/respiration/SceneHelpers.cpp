@@ -97,25 +97,6 @@ void BodyTransparent::Apply(bool seeThrough) {
 void BodyTransparent::MakeTransparent() { Apply(true); }
 void BodyTransparent::MakeOpaque() { Apply(false); }
 
-// --- OutlineManager ------------------------------------------------------------------------------
-
-void OutlineManager::Start() {
-    if (!Outlines.empty()) return;
-    for (auto* o : gameObject()->GetComponentsInChildren<engine::MeshOutline>(false))
-        Outlines.emplace_back(o);
-    SetEnable();
-}
-
-void OutlineManager::SetEnable() {
-    for (auto& o : Outlines)
-        if (o) o->set_enabled(true);
-}
-
-void OutlineManager::SetDisable() {
-    for (auto& o : Outlines)
-        if (o) o->set_enabled(false);
-}
-
 // --- ToggleGameObject ----------------------------------------------------------------------------
 
 void ToggleGameObject::OnEnable() {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "experiments/biology/respiration/LabFrame.h"
 #include "experiments/kit/common/TagSetter.h"
+#include "experiments/kit/highlight/OutlineGroup.h"
 
 namespace engine {
 class Material;
@@ -69,14 +70,10 @@ class BodyTransparent : public Lab::Thin<BodyTransparent, engine::Behaviour, "Bo
     void Apply(bool seeThrough);
 };
 
-class OutlineManager : public Lab::Thin<OutlineManager, engine::Behaviour, "OutlineManager"> {
+// The kit's outline group; the body's outlines go on once they are taken on the first frame.
+class OutlineManager : public Lab::Thin<OutlineManager, kit::OutlineGroup, "OutlineManager"> {
   public:
-    std::vector<engine::Ref<engine::MeshOutline>> Outlines;
-    void Start() override;
-    void OnEnable() override { SetEnable(); }
-    void OnDisable() override { SetDisable(); }
-    void SetEnable();
-    void SetDisable();
+    OutlineManager() { showsOnFirstFrame = true; }
 };
 
 class ToggleGameObject : public Lab::Thin<ToggleGameObject, engine::Behaviour, "ToggleGameObject"> {

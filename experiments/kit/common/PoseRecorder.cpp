@@ -1,8 +1,11 @@
 #include "experiments/kit/common/PoseRecorder.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
 
@@ -26,12 +29,21 @@ void PoseRecorder::Start() {
         defPos.push_back(t->position());
         defRot.push_back(t->eulerAngles());
     }
+    if (logsCalls)
+        engine::Log::Info(gameObject()->name + ": recorded the poses of " + std::to_string(defPos.size()) +
+                          " transforms");
 }
 
 void PoseRecorder::ResetAnimation() {
-    if (defPos.empty()) return;
+    if (defPos.empty() || defRot.empty()) {
+        if (logsCalls) engine::Log::Info(gameObject()->name + ": no poses recorded to put back");
+        return;
+    }
+    if (logsCalls) engine::Log::Info(gameObject()->name + ": poses put back");
     auto now = Listed();
-    for (size_t i = 0; i < now.size() && i < defPos.size() && i < defRot.size(); ++i) {
+    size_t recorded = std::min(defPos.size(), defRot.size()) - (keepsLast ? 1 : 0);
+    size_t count = std::min(now.size(), recorded);
+    for (size_t i = 0; i < count; ++i) {
         now[i]->SetPosition(defPos[i]);
         now[i]->SetEulerAngles(defRot[i]);
     }
@@ -43,5 +55,6 @@ QUILLET_REGISTER(KitPoseRecorder) {
     engine::Class<kit::PoseRecorder, engine::Behaviour>("kit.PoseRecorder")
         .Field("defPos", &kit::PoseRecorder::defPos)
         .Field("defRot", &kit::PoseRecorder::defRot)
+        .Field("keepsLast", &kit::PoseRecorder::keepsLast)
         .Method("ResetAnimation", &kit::PoseRecorder::ResetAnimation);
 }

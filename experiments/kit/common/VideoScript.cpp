@@ -14,7 +14,9 @@
 
 namespace kit {
 
-engine::VideoPlayer* VideoScript::Player() const { return gameObject()->GetComponent<engine::VideoPlayer>(); }
+engine::VideoPlayer* VideoScript::Player() const {
+    return moviePlayer ? moviePlayer.get() : gameObject()->GetComponent<engine::VideoPlayer>();
+}
 
 void VideoScript::AddEvent(const std::string& eventType) {
     engine::Log::Info("[SimpleController] Event: " + eventType);
@@ -41,7 +43,9 @@ std::string VideoScript::VideoPath() const {
     return path ? path->string() : std::string();
 }
 
-void VideoScript::Awake() {
+void VideoScript::Awake() { OpenByName(); }
+
+void VideoScript::OpenByName() {
     if (VideoPath().empty()) {
         engine::Log::Warning("videoScript on '" + gameObject()->name + "': the video name '" + videoName +
                              "' is not a plain file name; it is not opened");
@@ -124,6 +128,7 @@ QUILLET_REGISTER(KitVideoScript) {
     engine::Class<kit::VideoScript, engine::Behaviour>("kit.videoScript")
         .Field("videoName", &kit::VideoScript::videoName)
         .Field("videoImage", &kit::VideoScript::videoImage)
+        .Field("moviePlayer", &kit::VideoScript::moviePlayer)
         .Field("missingText", &kit::VideoScript::missingText)
         .Method("PlayVideo", &kit::VideoScript::PlayVideo);
 }

@@ -31,6 +31,7 @@ class VideoScript : public engine::Behaviour {
 
     std::string videoName;
     engine::Ref<engine::GameObject> videoImage;  // the surface shown while the video plays
+    engine::Ref<engine::VideoPlayer> moviePlayer;  // the panel's player; unset: the one on its own object
     engine::Ref<engine::Text> missingText;       // the notice shown on the surface when the file is not there
     std::deque<std::string> events;              // the last media events, for diagnostics (at most 5)
     bool loop = false;
@@ -48,8 +49,11 @@ class VideoScript : public engine::Behaviour {
     std::string VideoPath() const;
     bool opened() const { return opened_; }
 
-  protected:
     engine::VideoPlayer* Player() const;
+
+  protected:
+    // Opens `videoName` + ".mp4" (a refused name is a diagnostic and a notice on the surface).
+    void OpenByName();
     // The object shown again after the video was opened: by default the clip starts over from its
     // beginning when its player was switched off, and plays (looping when `loop`).
     virtual void ShownAgain(engine::VideoPlayer* player);

@@ -8,6 +8,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/highlight/ImagePulse.h"
 
 namespace kit {
 
@@ -60,15 +61,10 @@ engine::Routine ColourPulse::FlashObj() {
 
 void ColourPulse::Update() { UpdateMaterialColors(); }
 
-namespace {
-// A component as an 8-bit one: a value past 255 (green climbing from white) wraps round.
-float Channel(int v) { return static_cast<float>(((v % 256) + 256) % 256) / 255.f; }
-}  // namespace
-
 void ColourPulse::UpdateMaterialColors() {
     auto* r = renderer.get();
     if (!r) return;
-    engine::Color c{Channel(redCol), Channel(greenCol), Channel(blueCol), 200 / 255.f};
+    engine::Color c{ByteChannel(redCol), ByteChannel(greenCol), ByteChannel(blueCol), ByteChannel(alpha)};
     for (auto& m : r->materials())
         if (m) m->set_color(c);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tissue explorers' cues that draw the student's eye or show a change of shape:
 // - `ColourPulse` (a module's HighlightScript): the object's colour pulses, blue (and green beside it)
-//   stepping by 25 every 0.1 s between 30 and 200 (green by `greenStep`), alpha 200 of 255, from each
+//   stepping by 25 every 0.1 s between 30 and 200 (green by `greenStep`), alpha `alpha` of 255, from each
 //   enable; with `restoresColours` switching it off gives the materials their first colours back;
 // - `ArrowBob` (ArrowScript): a pointer arrow moves down to `end_arrow_val` and snaps back to
 //   `start_arrow_val`, again and again, from each enable;
@@ -30,6 +30,7 @@ class ColourPulse : public engine::Behaviour {
     bool startedFlashing = false;  // the scene's; no code reads it
     engine::Ref<engine::Renderer> renderer;
     int greenStep = 1;             // how far green moves with each step of blue
+    int alpha = 200;               // of 255
     bool restoresColours = false;  // switched off, its materials take back the colours recorded at creation
     std::vector<std::shared_ptr<engine::Material>> materials;  // the shared materials as created
 

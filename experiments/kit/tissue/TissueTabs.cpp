@@ -1,11 +1,8 @@
 #include "experiments/kit/tissue/TissueTabs.h"
 
-#include <string>
-
 #include "engine/platform/Application.h"
-#include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
-#include "framework/events/EventManager.h"
+#include "experiments/kit/explorer/TabRelay.h"
 
 namespace kit {
 
@@ -15,13 +12,6 @@ void TissueTabs::Awake() {
         Show(backButton, false);
 }
 
-void TissueTabs::Start() {
-    for (auto& ref : tabularButtons) {
-        auto* button = ref.get();
-        if (!button) continue;
-        std::string name = button->gameObject()->name;
-        button->onClick.AddListener([name] { framework::EventManager::TriggerEvent("iAmEvent", name); });
-    }
-}
+void TissueTabs::Start() { RelayTabClicks(tabularButtons); }
 
 }  // namespace kit

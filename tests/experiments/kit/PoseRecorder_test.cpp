@@ -46,4 +46,22 @@ TEST_F(PoseRecorderTest, PutsTheRecordedWorldPosesBackAndLeavesHiddenPartsAlone)
     EXPECT_NEAR((cover->position() - arm->position()).x, 4, 1e-4);
 }
 
+// A recorder that keeps the last part where the animation left it: the hand (last in the list)
+// stays, the arm goes back; a reset before the first frame says it has nothing to put back.
+TEST_F(PoseRecorderTest, KeepingTheLastLeavesTheLastRecordedPartWhereTheAnimationPutIt) {
+    recorder->keepsLast = true;
+    recorder->logsCalls = true;
+    recorder->ResetAnimation();
+    EXPECT_TRUE(world.log().Contains("no poses recorded"));
+    world.Step();
+    EXPECT_TRUE(world.log().Contains("recorded the poses of 2 transforms"));
+    arm->SetPosition({5, 5, 5});
+    hand->SetPosition({7, 7, 7});
+    recorder->ResetAnimation();
+    EXPECT_NEAR(arm->position().x, 1, 1e-4);
+    // Not put back, the hand keeps its place on the arm where the animation left it.
+    EXPECT_NEAR((hand->position() - arm->position()).x, 2, 1e-4);
+    EXPECT_NEAR((hand->position() - arm->position()).y, 2, 1e-4);
+}
+
 }  // namespace

@@ -1,0 +1,33 @@
+// The highlight family: blinking and pulsing screen images and grouped mesh outlines.
+#include "engine/reflect/Reflect.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/ui/Image.h"
+#include "experiments/kit/highlight/ImageBlink.h"
+#include "experiments/kit/highlight/ImagePulse.h"
+#include "experiments/kit/highlight/OutlineGroup.h"
+
+using engine::Behaviour;
+using engine::Class;
+using namespace kit;
+
+QUILLET_REGISTER(KitHighlightFamily) {
+    Class<ImageBlink, Behaviour>("kit.ImageBlink")
+        .Field("highlightColor", &ImageBlink::highlightColor)
+        .Field("originalColor", &ImageBlink::originalColor)
+        .Field("blinkInterval", &ImageBlink::blinkInterval)
+        .Field("flashingIn", &ImageBlink::flashingIn)
+        .Field("targetImage", &ImageBlink::targetImage)
+        .Field("currentColor", &ImageBlink::currentColor)
+        .Field("tick", &ImageBlink::tick);
+    Class<ImagePulse, Behaviour>("kit.ImagePulse")
+        .Field("redCol", &ImagePulse::redCol)
+        .Field("greenCol", &ImagePulse::greenCol)
+        .Field("blueCol", &ImagePulse::blueCol)
+        .Field("flashingIn", &ImagePulse::flashingIn)
+        .Field("renderer", &ImagePulse::renderer)
+        .Field("color", &ImagePulse::color);
+    Class<OutlineGroup, Behaviour>("kit.OutlineGroup")
+        .Field("Outlines", &OutlineGroup::Outlines)
+        .Method("SetEnable", &OutlineGroup::SetEnable)
+        .Method("SetDisable", &OutlineGroup::SetDisable);
+}
