@@ -42,7 +42,7 @@ class Regenaration : public Lab::Thin<Regenaration, Activity, "Regenaration"> {
     engine::Ref<engine::Animator> animator;
     Objects spotlight, cutModels, sliders, restCutModels;
     std::vector<engine::Ref<engine::Button>> cutBtns;
-    engine::Ref<MouseMovement> mouseMovement;
+    engine::Ref<MouseMovement> mouseMovement;  // the orbit camera, held still while a cut is studied
 
     void Update() override;
     void OnClickRegeneration();

@@ -5,6 +5,14 @@
 
 namespace Modes_Of_Reproduction {
 
+void videoScript2::VideoPartOver() {
+    if (pollination) pollination->PanelActive();
+}
+
+void videoScript3::VideoPartOver() {
+    if (doubleFertilization) doubleFertilization->OnClickDoubleFertilization();
+}
+
 const std::vector<bool>& Pollination::Key() {
     static const std::vector<bool> key = {true, false, true, true, true, true};
     return key;

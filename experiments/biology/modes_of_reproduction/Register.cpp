@@ -18,7 +18,11 @@
 using namespace Modes_Of_Reproduction;
 
 QUILLET_REGISTER(Modes_Of_ReproductionModule) {
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor>();
+    Explorer::Register();
+    kit::RegisterThin<Lab, SliderScriptForPlanaria, videoScript1, VideoScript, Highlight, OutlineManager,
+                      AnimationReset>();
+    kit::ClassOf<Lab, videoScript2>().Field("pollination", &videoScript2::pollination);
+    kit::ClassOf<Lab, videoScript3>().Field("doubleFertilization", &videoScript3::doubleFertilization);
 
     using S = SeedDispersal;
     kit::ClassOf<Lab, S>()

@@ -12,10 +12,6 @@ class Renderer;
 class Texture2D;
 }  // namespace engine
 
-namespace kit {
-class PoseRecorder;
-}
-
 namespace Modes_Of_Reproduction {
 
 class SporeFormation : public Lab::Thin<SporeFormation, Activity, "SporeFormation"> {
@@ -27,7 +23,7 @@ class SporeFormation : public Lab::Thin<SporeFormation, Activity, "SporeFormatio
     engine::Ref<engine::MeshOutline> bread1, bread2, sprayBottle;
     engine::Ref<engine::Renderer> mold1rend, mold2rend;
     std::shared_ptr<engine::Texture2D> mold1, mold2, mold3;
-    engine::Ref<kit::PoseRecorder> scene2, scene3;
+    engine::Ref<AnimationReset> scene2, scene3;
     engine::Ref<engine::GameObject> sporangiumModel, sporangiumTitle, labelsBtn;
     engine::Ref<engine::GameObject> breadPos, platePos;
     engine::Vector3 originalPos1, originalPos2;

@@ -31,7 +31,7 @@ void VegitativePropogation::Enter(int which) {
     engine::Ref<engine::GameObject> shoots[] = {newLeaf, newPotato, newSweetPotato};
     engine::Ref<engine::BoxCollider> parts[] = {bropleaf, potato, sweetPotato};
     engine::Ref<engine::Animator> anims[] = {leaf, stem, root};
-    engine::Ref<kit::PoseRecorder> resets[] = {resetAnimLeaf, resetAnimPotato, resetAnimSweetPotato};
+    engine::Ref<AnimationReset> resets[] = {resetAnimLeaf, resetAnimPotato, resetAnimSweetPotato};
     for (int k = 0; k < 3; ++k)
         if (k != which) {
             Show(setups[k], false);

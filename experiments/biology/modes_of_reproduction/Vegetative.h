@@ -11,10 +11,6 @@ namespace engine {
 class BoxCollider;
 }
 
-namespace kit {
-class PoseRecorder;
-}
-
 namespace Modes_Of_Reproduction {
 
 class VegitativePropogation : public Lab::Thin<VegitativePropogation, Activity, "VegitativePropogation"> {
@@ -24,7 +20,7 @@ class VegitativePropogation : public Lab::Thin<VegitativePropogation, Activity, 
     engine::Ref<engine::BoxCollider> bropleaf, potato, sweetPotato;
     engine::Ref<engine::GameObject> newLeaf, newPotato, newSweetPotato;
     Objects leafModel, stemModel, rootModel;
-    engine::Ref<kit::PoseRecorder> resetAnimLeaf, resetAnimPotato, resetAnimSweetPotato;
+    engine::Ref<AnimationReset> resetAnimLeaf, resetAnimPotato, resetAnimSweetPotato;
     Objects childTabs, titles;
     engine::Ref<engine::GameObject> labelsBtn;
     std::vector<engine::Ref<engine::MeshOutline>> highlights;

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
@@ -30,22 +30,12 @@ SHOOT = [0.42, 0.72, 0.25, 1]
 ROOT = [0.93, 0.9, 0.78, 1]
 WATER = apparatus.WATER
 CARD = [1, 1, 1, 0.96]
+VIDEO_SCREEN = [1, 1, 1, 1]  # a video's screen is white, so its picture shows in its own colours
 LOCKED = [0.55, 0.55, 0.6, 1]
 
 
 def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
     return ui.button_at(name, caption, where, calls=calls, color=color, size=size, active=active, locked=LOCKED)
-
-
-EXPLORER = False  # the explorer frame's classes (the tab relay, video panels, stage slider) are bound
-
-
-def explorer(o, kind, **fields):
-    return ns.add(o, kind, **fields) if EXPLORER else o
-
-
-def explorer_calls(target, kind, method):
-    return [ns.call(target, kind, method)] if EXPLORER else []
 
 
 def Hidden(o):
@@ -431,7 +421,7 @@ new_leaf = Hidden(clickable("NewLeaf", ellipsoid((0.02, 0.018, 0.02)), "new-plan
 new_leaf["components"][-1]["enabled"] = True
 new_leaf["children"].append(stalk("NewLeafPlant", (0, -0.5, 0), 0.6, leaves=2, leaf=0.3))
 leaf_setup = Hidden(O("LeafSetup", [growing("LeafSetup", "leaf", ["Plantlet%dHolder" % k for k in range(6)], 12),
-                                    {"type": "kit.PoseRecorder"}],
+                                    ns.comp("AnimationReset")],
                       tray("LeafTray", SETUP_AT) + [bleaf, new_leaf] + plantlets +
                       [bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12))]))
 # The grown model: the leaf with its young plants rooted along its edge.
@@ -458,7 +448,7 @@ new_potato = Hidden(clickable("NewPotato", ellipsoid((0.02, 0.03, 0.02)), "potat
 new_potato["components"][-1]["enabled"] = True
 new_potato["children"].append(stalk("NewPotatoPlant", (0, -0.5, 0), 0.9, leaves=2, leaf=0.3))
 stem_setup = Hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHolder" % k for k in range(4)], 10),
-                                    {"type": "kit.PoseRecorder"}],
+                                    ns.comp("AnimationReset")],
                       tray("PotatoTray", SETUP_AT) + [potato] + eyes + sprouts + [new_potato] +
                       [bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12))]))
 cutaway = made("StemModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block", (0, TOP + 0.07, 0.15),
@@ -489,7 +479,7 @@ new_sweet = Hidden(clickable("NewSweetPotato", ellipsoid((0.02, 0.03, 0.02)), "s
 new_sweet["components"][-1]["enabled"] = True
 new_sweet["children"].append(stalk("NewSweetPlant", (0, -0.5, 0), 0.9, leaves=2, leaf=0.3))
 root_setup = Hidden(O("RootSetup", [dict(growing("RootSetup", "sweetPotato", ["SweetRootsHolder", "SweetShootsHolder"],
-                                                 11), enabled=False), {"type": "kit.PoseRecorder"}],
+                                                 11), enabled=False), ns.comp("AnimationReset")],
                       [jar, jar_water, sweet] + picks + [sweet_roots, sweet_shoots, new_sweet] +
                       [bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08))]))
 root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block",
@@ -512,6 +502,14 @@ veg_hint = ui.notice("VegHint", "Choose a part of a plant below, then click it o
                      "the new shoot when it appears.", ((0, 210), (1100, 70), ui.B, ui.B), size=24)
 veg_screen = ui.group("VegetativeActivity", [veg_hint] + veg_choice + back_and_reset("Veg", [], []), active=False)
 veg_highlights = [bleaf, potato, sweet, new_leaf, new_potato, new_sweet]
+for shoot in (new_leaf, new_potato, new_sweet):
+    # The new shoot's plant pulses and is outlined whole while it waits for its click.
+    plant = shoot["children"][-1]
+    for leaf_ in plant["children"][1:]:
+        leaf_["components"].append(ns.comp("Highlight", redCol=40, greenCol=150, blueCol=200,
+                                           renderer=R(leaf_, "MeshRenderer")))
+        leaf_["components"].append({"type": "MeshOutline", "enabled": False})
+    shoot["components"].append(ns.comp("OutlineManager"))
 veg_manager = O("VegetativePropagation", [ns.comp(
     "VegitativePropogation", active=R(veg_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
     leafSetup=R(leaf_setup), stemSetup=R(stem_setup), rootSetup=R(root_setup), leaf=R(leaf_setup, "Animator"),
@@ -519,8 +517,8 @@ veg_manager = O("VegetativePropagation", [ns.comp(
     potato=R(potato, "BoxCollider"), sweetPotato=R(sweet, "BoxCollider"), newLeaf=R(new_leaf),
     newPotato=R(new_potato), newSweetPotato=R(new_sweet), leafModel=[R(x) for x in leaf_model],
     stemModel=[R(x) for x in stem_model], rootModel=[R(x) for x in root_model],
-    resetAnimLeaf=R(leaf_setup, "kit.PoseRecorder"), resetAnimPotato=R(stem_setup, "kit.PoseRecorder"),
-    resetAnimSweetPotato=R(root_setup, "kit.PoseRecorder"), childTabs=[R(b) for b in child_tabs],
+    resetAnimLeaf=R(leaf_setup, NS + "AnimationReset"), resetAnimPotato=R(stem_setup, NS + "AnimationReset"),
+    resetAnimSweetPotato=R(root_setup, NS + "AnimationReset"), childTabs=[R(b) for b in child_tabs],
     titles=[R(t) for t in veg_titles], labelsBtn=R(veg_labels_btn),
     highlights=[R(x, "MeshOutline") for x in veg_highlights])])
 veg_do = ns.on(veg_manager, "VegitativePropogation")
@@ -606,7 +604,9 @@ scene2_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController"
     "name": "BreadScene2", "parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Look", "states": [
         St("Look", 5.5, curves=[move("HandLens", (0, (0.22, TOP, 0.1)), (2, (0.03, TOP + 0.09, 0.12)),
                                      (5.5, (0.03, TOP + 0.09, 0.12)))])], "transitions": []}]}}
-bread_scene2 = Hidden(O("BreadScene2", [scene2_anim, {"type": "kit.PoseRecorder"}], [s2_plate, s2_bread, s2_top, lens]))
+bread_scene2 = Hidden(O("BreadScene2", [scene2_anim, ns.comp("AnimationReset")],
+                        [s2_plate, s2_bread, s2_top, lens,
+                         bench_label("BreadScene2Label", "Three days later", (0, TOP + 0.12, 0.2))]))
 
 # Scene 3: a fresh slice sprayed with water carrying spores: the mould spreads over it.
 s3_plate = made("Plate3", G.revolve(plate_profile, 36), "plate", (0, TOP, 0.12), [0.96, 0.96, 0.94, 1])
@@ -623,8 +623,9 @@ scene3_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController"
                         (1.5, (0.14, TOP + 0.1, 0.12)), (6, (0.14, TOP + 0.1, 0.12)),
                         (7.5, bottle["transform"]["position"])),
                    show("SporeMist", (0, False), (1.6, True), (6, False))])], "transitions": []}]}}
-bread_scene3 = Hidden(O("BreadScene3", [scene3_anim, {"type": "kit.PoseRecorder"}],
-                        [s3_plate, s3_bread, s3_top, bottle, Hidden(mist3)]))
+bread_scene3 = Hidden(O("BreadScene3", [scene3_anim, ns.comp("AnimationReset")],
+                        [s3_plate, s3_bread, s3_top, bottle, Hidden(mist3),
+                         bench_label("BreadScene3Label", "Spray bottle of water with mould spores", (0.22, TOP + 0.23, 0.12))]))
 # The sporangium model: threads (hyphae) over the bread, upright stalks with round spore cases.
 hyphae = [apparatus.tube("Hypha%d" % k, [(-0.2 + 0.13 * k, TOP + 0.04, 0.1), (-0.14 + 0.13 * k, TOP + 0.05, 0.16),
                                          (-0.08 + 0.13 * k, TOP + 0.04, 0.2)], 0.004, [0.95, 0.95, 0.9, 1])
@@ -668,8 +669,8 @@ spore_manager["components"].append(ns.comp(
     infoPanel1=R(spore_cards[0]), infoPanel2=R(spore_cards[1]), infoPanel3=R(spore_cards[2]),
     sceneTitle=[R(t) for t in spore_titles], bread1=R(s1_bread, "MeshOutline"), bread2=R(s2_bread, "MeshOutline"),
     sprayBottle=R(bottle, "MeshOutline"), mold1rend=R(s2_top, "MeshRenderer"), mold2rend=R(s3_top, "MeshRenderer"),
-    mold1=MOULDS[0], mold2=MOULDS[1], mold3=MOULDS[2], scene2=R(bread_scene2, "kit.PoseRecorder"),
-    scene3=R(bread_scene3, "kit.PoseRecorder"), sporangiumModel=R(sporangium_model),
+    mold1=MOULDS[0], mold2=MOULDS[1], mold3=MOULDS[2], scene2=R(bread_scene2, NS + "AnimationReset"),
+    scene3=R(bread_scene3, NS + "AnimationReset"), sporangiumModel=R(sporangium_model),
     sporangiumTitle=R(sporangium_title), labelsBtn=R(spore_labels_btn), breadPos=R(s1_plate), platePos=R(dropper)))
 bind(spore_screen["children"][1], spore_do("GoBack"))
 bind(spore_screen["children"][2], spore_do("ResetSporeFormation"))
@@ -780,11 +781,15 @@ scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-
 micro_setup = Hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
 regen = O("Regeneration")
 regen_do = ns.on(regen, "Regenaration")
+eye_clip = ui.rect(O("EyepieceVideo", [{"type": "RawImage", "color": VIDEO_SCREEN},
+                                        {"type": "VideoPlayer", "source": "Url", "playOnAwake": False, "isLooping": True},
+                                        ns.comp("VideoScript", videoName="PlanariaGliding")], ui=True),
+                   (0, -96), (320, 180), ui.T, ui.T)
 eye_view = ui.panel("EyepieceView", [
     ui.text_at("EyepieceText", "Through the eyepiece: a planaria, a small flatworm that lives in ponds.",
-               ((0, -30), (560, 120), ui.T, ui.T), 26),
+               ((0, -20), (560, 70), ui.T, ui.T), 24), eye_clip,
     Btn("LookCloser", "Look closer", ((0, 24), (260, 60), ui.B, ui.B), [regen_do("OnClickEye")])],
-    CARD, False, ((-40, -60), (620, 260), ui.RIGHT, ui.RIGHT))
+    CARD, False, ((-40, -90), (620, 420), ui.RIGHT, ui.RIGHT))
 regen_hint = ui.notice("RegenHint", "Click the slide to put it under the microscope.",
                        ((0, 140), (800, 70), ui.B, ui.B), size=24)
 spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 1.2, "spotAngle": 50,
@@ -841,10 +846,10 @@ for c, (caption, pieces) in enumerate(CUTS):
     panel = ui.panel("Cut%dPanel" % (c + 1), words + [bar, down, up, ui.text_at(
         "Cut%dCaption" % (c + 1), "Drag the slider to watch the pieces regrow.", ((0, 14), (560, 40), ui.B, ui.B), 22)],
         CARD, False, ((0, 110), (640, 200), ui.B, ui.B))
-    explorer(panel, "SliderScriptForPlanaria", mainSlider1=R(bar, "Slider"), panels1=[R(s) for s in stages],
+    ns.add(panel, "SliderScriptForPlanaria", mainSlider1=R(bar, "Slider"), panels1=[R(s) for s in stages],
            discriptions1=[R(w) for w in words])
-    bind(down, *explorer_calls(panel, "SliderScriptForPlanaria", "valueDecreace1"))
-    bind(up, *explorer_calls(panel, "SliderScriptForPlanaria", "valueIncreace1"))
+    bind(down, ns.call(panel, "SliderScriptForPlanaria", "valueDecreace1"))
+    bind(up, ns.call(panel, "SliderScriptForPlanaria", "valueIncreace1"))
     cut_sliders.append(panel)
     cut_btns.append(Btn("CutButton%d" % (c + 1), caption, ((-450 + 300 * c, 110), (280, 60), ui.B, ui.B),
                         [regen_do("ClickCut%d" % (c + 1))], active=False))
@@ -864,7 +869,6 @@ world_kids += [micro_setup, scope_label, main_planaria] + spots + cut_models + [
 
 # --- videos: multiple fission, pollination, double fertilisation -------------------------------------
 
-VIDEO_SCREEN = [1, 1, 1, 1]
 VIDEO_AT = ((0, 60), (1120, 630), ui.C, ui.C)
 
 
@@ -874,7 +878,7 @@ def video(name, kind, clip, where=VIDEO_AT, kids=(), **fields):
     missing = ui.text_at(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), 22)
     v = ui.group(name, [missing] + list(kids), where, False, comps=[
         {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return explorer(v, kind, videoName=clip, videoImage=R(v), missingText=R(missing, "Text"), **fields)
+    return ns.add(v, kind, videoName=clip, videoImage=R(v), missingText=R(missing, "Text"), **fields)
 
 
 def caption(name, said, active=True):
@@ -907,8 +911,8 @@ world_kids.append(mf)
 pollination = O("Pollination")
 poll_do = ns.on(pollination, "Pollination")
 manager = O("UIManager")
-poll_pause = Btn("PollinationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), explorer_calls(manager, "UIManager", "PauseVideo"))
-poll_play = Btn("PollinationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), explorer_calls(manager, "UIManager", "PlayVideo"))
+poll_pause = Btn("PollinationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
+poll_play = Btn("PollinationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 poll_text1 = caption("PollinationCaption1", "Pollination: pollen is carried from the anther to the stigma.")
 poll_text2 = caption("PollinationCaption2", "Bees, birds, wind and water all carry pollen between flowers.", False)
 poll_video = video("PollinationVideo", "videoScript2", "Pollination", kids=[poll_text1, poll_text2],
@@ -1002,8 +1006,8 @@ screen_kids += [poll_screen, poll_video, poll_pause, poll_play, poll_panel, matc
 world_kids += [pollination, match]
 
 # Double fertilisation: its video with two captions, then picture questions answered by two buttons.
-df_pause = Btn("FertilisationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), explorer_calls(manager, "UIManager", "PauseVideo"))
-df_play = Btn("FertilisationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), explorer_calls(manager, "UIManager", "PlayVideo"))
+df_pause = Btn("FertilisationPause", "Pause", ((-120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PauseVideo")])
+df_play = Btn("FertilisationPlay", "Play", ((120, 40), (200, 56), ui.B, ui.B), [ns.call(manager, "UIManager", "PlayVideo")])
 df_text1 = caption("FertilisationCaption1", "A pollen tube grows down to the ovule with two male gametes.")
 df_text2 = caption("FertilisationCaption2", "One gamete joins the egg, the other the two polar nuclei.", False)
 DF_QUESTIONS = [("A male gamete fuses with the egg and makes the zygote.", 1),
@@ -1079,13 +1083,37 @@ for b in (poll_pause, poll_play, df_pause, df_play):
 
 # --- the frame: tab relay, camera, tour lock ---------------------------------------------------------
 
-explorer(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in child_tabs],
+ns.add(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in [asexual_tab, sexual_tab] + child_tabs],
                                      videoScript2=R(poll_video, NS + "videoScript2"),
                                      videoScript3=R(df_video, NS + "videoScript3")))
-canvas = ui.canvas("UICanvas", [tab_bar, welcome, column, zoom_panel] + screen_kids)
+# The guided tour: the camera lesson on the home bench, then the seed bench with its sprayer and
+# calendar shown ahead. The tab bar is locked for the tour, which lasts until the scene reloads.
+tour_ = tour.Sliding("The guided tour: first learn to move the camera round the table, then sow and grow "
+                     "seeds.")
+hints = tour.lesson()
+cube_button = Btn("TourSeedsButton", "Show me the seed bench", ((0, -70), (320, 56), ui.T, ui.T))
+hints["cubeClickI"] = Hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
+    ui.text_at("cubeText", "Well done. Now try the seed bench.", ((0, -10), (560, 50), ui.T, ui.T), 24), cube_button],
+    ui=True), (0, 200), (600, 150), ui.C, ui.C))
+volume, look_fields = tour.look("postProcessingObject")[:2]
+tour_holder = O("GuidedTour")
+lock = ns.comp("InstructionScript", objects=[], setBtnDisactive=[R(asexual_tab, "Button"), R(sexual_tab, "Button")],
+               sliders=[])
+tour_holder["components"].append(lock)
+tour_.script(tour_holder, NS, hints, **look_fields)
+bind(tour_.button, ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"))
+bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
+     set_active(welcome, False), set_active(tab_bar, False), seed_do("ForInstructions"))
+tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],
+                                        "ExitTourButton": tour.BUTTON_RECTS["ExitTourButton"],
+                                        "TourScreen/TourBanner": ((250, -86), (640, 40), ui.T, ui.T)})
+tour_rects.pop("cubeClickI")
+canvas = ui.canvas("UICanvas", [tab_bar, welcome, column, zoom_panel] + screen_kids +
+                   [tour_.button, tour_.leave, tour_.screen] + list(hints.values()))
+ui.lay(canvas, tour_rects)
 ui.legible_tints(canvas)
 scene = {"objects": [camera, cam_target, O("CameraPoses", [], list(cam_poses.values())), cam_switch,
                      views.sun(), room, home, canvas, manager, O("Benches", [], world_kids)] +
-         [O("Pointer", [ns.comp("MouseCursor")]),
+         [volume, tour_holder, O("EventManager", [{"type": "EventManager"}]), O("Pointer", [ns.comp("MouseCursor")]),
           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Modes_Of_Reproduction.json"), scene)
