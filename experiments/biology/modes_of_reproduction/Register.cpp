@@ -156,6 +156,9 @@ QUILLET_REGISTER(Modes_Of_ReproductionModule) {
         .Method("ChangeTexture1", &F::ChangeTexture1)
         .Method("ChangeTexture2", &F::ChangeTexture2);
 
+    kit::ClassOf<Lab, MouldEvents>()
+        .Field("spores", &MouldEvents::spores)
+        .Method("ChangeTexture2", &MouldEvents::ChangeTexture2);
     kit::ClassOf<Lab, ChildScript>()
         .Field("childButtons", &ChildScript::childButtons)
         .Method("ToggleChildren", &ChildScript::ToggleChildren);

@@ -103,6 +103,10 @@ void SporeFormation::ActivateInfo3() { Show(infoPanel3, true); }
 void SporeFormation::ChangeTexture1() { Texture(mold1rend, mold2); }
 void SporeFormation::ChangeTexture2() { Texture(mold2rend, mold3); }
 
+void MouldEvents::ChangeTexture2() {
+    if (spores) spores->ChangeTexture2();
+}
+
 void SporeFormation::GoBack() {
     if (!Open()) return;
     Show(active, false);

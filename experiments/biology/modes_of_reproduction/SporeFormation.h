@@ -50,4 +50,13 @@ class SporeFormation : public Lab::Thin<SporeFormation, Activity, "SporeFormatio
                const char* said, const char* texture, float textureDelay, const char* card, float cardDelay);
 };
 
+// The third scene's clip reaches the activity through this: the mould spreads when the spray has
+// settled on the bread.
+class MouldEvents : public Lab::Thin<MouldEvents, engine::Behaviour, "MouldEvents"> {
+  public:
+    engine::Ref<SporeFormation> spores;
+
+    void ChangeTexture2();
+};
+
 }  // namespace Modes_Of_Reproduction

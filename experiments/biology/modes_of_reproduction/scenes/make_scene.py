@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -353,7 +353,8 @@ infos = [card("PotInfo%d" % (p + 1), "Pot %d: %s" % (p + 1, k.lower()), said) fo
 seed_hint = ui.notice("SeedHint", "Click the beans, maize, wheat and gram to soak them in water, then each pot "
                       "to sow them, then the sprayer to water the pots.", ((0, 140), (980, 80), ui.B, ui.B), size=24)
 seed_screen = ui.group("SeedActivity", [seed_hint] + back_and_reset("Seed", [], []), active=False)
-seed_manager = O("SeedGermination", [ns.comp(
+# The bench carries its own activity, so that the spraying's clip events reach it.
+seed_bench["components"].append(ns.comp(
     "SeedDispersal", animator=R(seed_bench, "Animator"), scene=R(seed_bench),
     seeds=[R(t, "BoxCollider") for t in seed_targets], highlights=[R(t, "MeshOutline") for t in seed_targets],
     childTabs=[R(b) for b in child_tabs], title=R(seed_title), labelsBtn=R(seed_labels_btn),
@@ -362,15 +363,15 @@ seed_manager = O("SeedGermination", [ns.comp(
     sprayer1=R(sprayer), calendar=R(calendar), sprayerAndCalender=[R(sprayer), R(calendar)],
     maizePlant=[R(x) for x in maize_plant], maizeRoot=[R(x) for x in maize_root],
     wheatRoot=[R(x) for x in wheat_root], background=R(seed_bench), waterSpray=[R(s) for s in sprays],
-    spray=[R(s, "ParticleSystem") for s in sprays], poses=R(seed_bench, "kit.PoseRecorder"))])
+    spray=[R(s, "ParticleSystem") for s in sprays], poses=R(seed_bench, "kit.PoseRecorder")))
 # The beans' collider is the first target's: on from the start, as the bench opens at the first step.
 heaps["Beans"]["components"][-1]["enabled"] = True
-seed_do = ns.on(seed_manager, "SeedDispersal")
+seed_do = ns.on(seed_bench, "SeedDispersal")
 bind(seed_screen["children"][1], seed_do("GoBack"), set_active(seed_screen, False), set_active(welcome, True),
      set_active(tab_bar, True))
 bind(seed_screen["children"][2], seed_do("RestartSpeedDispersal"), set_active(seed_screen, True))
 screen_kids += [seed_screen, seed_title, seed_labels_btn, bowl_info] + infos
-world_kids += [seed_bench, seed_manager]
+world_kids += [seed_bench]
 
 # --- vegetative propagation --------------------------------------------------------------------------
 
@@ -623,7 +624,7 @@ scene3_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController"
                         (1.5, (0.14, TOP + 0.1, 0.12)), (6, (0.14, TOP + 0.1, 0.12)),
                         (7.5, bottle["transform"]["position"])),
                    show("SporeMist", (0, False), (1.6, True), (6, False))])], "transitions": []}]}}
-bread_scene3 = Hidden(O("BreadScene3", [scene3_anim, ns.comp("AnimationReset")],
+bread_scene3 = Hidden(O("BreadScene3", [scene3_anim, ns.comp("AnimationReset"), ns.comp("MouldEvents")],
                         [s3_plate, s3_bread, s3_top, bottle, Hidden(mist3),
                          bench_label("BreadScene3Label", "Spray bottle of water with mould spores", (0.22, TOP + 0.23, 0.12))]))
 # The sporangium model: threads (hyphae) over the bread, upright stalks with round spore cases.
@@ -662,6 +663,7 @@ spore_cards = [card("SporeInfo1", "Moist bread", "A slice of bread is moistened 
                card("SporeInfo3", "Spores spread", "Spores are light and are carried by air and water. On moist food "
                     "each grows into new mould.", [Btn("SporeZoom", "Zoom in", ((0, 20), (200, 56), ui.B, ui.B),
                                                        [spore_do("OnClickZoomIn")])])]
+bread_scene3["components"][-1]["spores"] = R(spore_manager, NS + "SporeFormation")
 spore_manager["components"].append(ns.comp(
     "SporeFormation", active=R(spore_screen), parentAndChildTabsAndLab=[R(x) for x in TABS_AND_LAB],
     breadScene1=R(bread_scene1), breadScene2=R(bread_scene2), breadScene3=R(bread_scene3),
@@ -1101,7 +1103,9 @@ lock = ns.comp("InstructionScript", objects=[], setBtnDisactive=[R(asexual_tab, 
                sliders=[])
 tour_holder["components"].append(lock)
 tour_.script(tour_holder, NS, hints, **look_fields)
-bind(tour_.button, ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"))
+# The lock goes on with the tour, before the tour's own entry.
+component(tour_.button, "Button")["onClick"].insert(0, ns.call(tour_holder, "InstructionScript",
+                                                               "OnClickStartInstructions"))
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
      set_active(welcome, False), set_active(tab_bar, False), seed_do("ForInstructions"))
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],

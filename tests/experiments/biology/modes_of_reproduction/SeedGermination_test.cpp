@@ -84,7 +84,14 @@ TEST_F(SeedLab, TwoSprayingsGrowThreeDaysAndOpenThePotsCards) {
     Press(kBench + "Sprayer");
     EXPECT_TRUE(Flag("Sprayer"));
     EXPECT_FALSE(Outlined(kBench + "Sprayer"));
-    Run(15);
+    // The sprayer's clip mists each pot in turn while it is over it.
+    Run(1.5f);
+    EXPECT_TRUE(Shown(kBench + "Spray1"));
+    EXPECT_FALSE(Shown(kBench + "Spray2"));
+    Run(2.5f);
+    EXPECT_FALSE(Shown(kBench + "Spray1"));
+    EXPECT_TRUE(Shown(kBench + "Spray2"));
+    Run(11);
     EXPECT_TRUE(Shown(kBench + "MaizeDay1"));
     Run(2.2f);
     EXPECT_TRUE(Outlined(kBench + "Sprayer")) << "the sprayer is ready again 17 s after the press";
