@@ -185,6 +185,11 @@ void DoubleFertilizationQuizUI::Awake() {
     if (Options.empty()) Options = {fertilisationBtn, doubleFertBtn};
 }
 
+void DoubleFertilizationQuizUI::Start() {
+    MultipleChoiceQuiz::Start();
+    OptionsInteraction(true);
+}
+
 void DoubleFertilizationQuizUI::DoubleFertilization() {
     kit::Show(videoPlayer.get(), true);
     Invoke("Text2", 20);

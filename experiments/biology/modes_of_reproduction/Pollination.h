@@ -92,6 +92,8 @@ class DoubleFertilizationQuizUI
     Objects parentAndChildTabsAndLab;
 
     void Awake() override;
+    // The two answer buttons are the quiz's shared row of options, open from the first picture.
+    void Start() override;
     void DoubleFertilization();
     void Text2();
     void OnClickDoubleFertilization();
