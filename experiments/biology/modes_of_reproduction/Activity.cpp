@@ -25,8 +25,9 @@ engine::GameObject* Activity::PressedPart() {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return nullptr;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, engine::Physics::Infinity,
-                                  engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore))
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit,
+                                  engine::Physics::Infinity, engine::Physics::DefaultRaycastLayers,
+                                  engine::QueryTriggerInteraction::Ignore))
         return nullptr;
     return hit.collider ? hit.collider->gameObject() : nullptr;
 }
@@ -34,8 +35,6 @@ engine::GameObject* Activity::PressedPart() {
 void Activity::ShowAll(const Objects& objects, bool on) {
     for (const auto& o : objects) kit::Show(o.get(), on);
 }
-
-void Activity::Show(const engine::Ref<engine::GameObject>& o, bool on) { kit::Show(o.get(), on); }
 
 bool Activity::Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
 

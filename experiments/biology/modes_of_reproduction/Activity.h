@@ -43,7 +43,6 @@ class Activity : public engine::Behaviour {
     // The collider hit by a press of the primary button this frame (not on a panel), or null.
     static engine::GameObject* PressedPart();
     static void ShowAll(const Objects& objects, bool on);
-    static void Show(const engine::Ref<engine::GameObject>& o, bool on);
     static bool Shown(const engine::Ref<engine::GameObject>& o);
     static void Outline(const engine::Ref<engine::MeshOutline>& o, bool on);
     static void Collide(const engine::Ref<engine::Collider>& c, bool on);

@@ -18,28 +18,28 @@ const std::vector<bool>& Fragmentation::Key() {
 
 void Fragmentation::OnClickFragmentation() {
     DisableParentAndLab();
-    Show(spyrogiraModel, true);
-    Show(spyrogiratitle, true);
+    kit::Show(spyrogiraModel, true);
+    kit::Show(spyrogiratitle, true);
 }
 
 void Fragmentation::Update() {
     // Gated by the filament on show, not by the activity's root.
-    if (Shown(spyrogiraModel) && PressedPart()) Show(panel, true);
+    if (Shown(spyrogiraModel) && PressedPart()) kit::Show(panel, true);
 }
 
 void Fragmentation::Option(int k) {
     marks.Toggle(options, k);
-    Show(submitBtn, true);
+    kit::Show(submitBtn, true);
 }
 
 void Fragmentation::OnSubmit() {
     marks.Submit(options, Key());
-    Show(submitBtn, false);
-    Show(showExplanation, true);
+    kit::Show(submitBtn, false);
+    kit::Show(showExplanation, true);
 }
 
 void Fragmentation::OnClickShowExplanation() {
-    if (!explanationPanel.empty()) Show(explanationPanel[0], true);
+    if (!explanationPanel.empty()) kit::Show(explanationPanel[0], true);
     currentPos = 0;
 }
 
@@ -47,7 +47,7 @@ void Fragmentation::NextPanel() {
     engine::Log::Info(std::to_string(currentPos));
     if (currentPos > 3 || currentPos + 1 >= int(explanationPanel.size())) return;
     ++currentPos;
-    Show(explanationPanel[currentPos], true);
+    kit::Show(explanationPanel[currentPos], true);
 }
 
 void Fragmentation::PreviousPanel() {
@@ -55,36 +55,36 @@ void Fragmentation::PreviousPanel() {
     ShowAll(explanationPanel, false);
     if (currentPos < 1) return;
     --currentPos;
-    if (currentPos < int(explanationPanel.size())) Show(explanationPanel[currentPos], true);
+    if (currentPos < int(explanationPanel.size())) kit::Show(explanationPanel[currentPos], true);
 }
 
 void Fragmentation::GoBack() {
     if (!Open()) return;
-    Show(active, false);
-    Show(panel, false);
+    kit::Show(active, false);
+    kit::Show(panel, false);
     ShowAll(explanationPanel, false);
     ShowAll(parentAndChildTabsAndLab, true);
-    Show(spyrogiraModel, false);
-    Show(spyrogiratitle, false);
-    Show(submitBtn, false);
-    Show(showExplanation, false);
+    kit::Show(spyrogiraModel, false);
+    kit::Show(spyrogiratitle, false);
+    kit::Show(submitBtn, false);
+    kit::Show(showExplanation, false);
     marks.Clear(options);
 }
 
 void Fragmentation::RestartFragmentation() {
     if (!Open()) return;
     GoBack();
-    Show(active, true);
+    kit::Show(active, true);
     OnClickFragmentation();
 }
 
 // --- regeneration ---
 
 void Regenaration::OnClickRegeneration() {
-    Show(microScopeSetup, true);
-    Show(label, true);
+    kit::Show(microScopeSetup, true);
+    kit::Show(label, true);
     SetBool(animator, "isSlide", false);
-    Show(labelsBtn, true);
+    kit::Show(labelsBtn, true);
 }
 
 void Regenaration::Update() {
@@ -94,28 +94,28 @@ void Regenaration::Update() {
 }
 
 void Regenaration::ActivateEye() {
-    Show(eye, true);
-    Show(eyeBudding, false);
+    kit::Show(eye, true);
+    kit::Show(eyeBudding, false);
 }
 
 void Regenaration::OnClickEye() {
     ShowAll(spotlight, true);
-    Show(labelsBtn, false);
-    Show(label, false);
-    Show(planariaTitle, true);
-    Show(eye, false);
+    kit::Show(labelsBtn, false);
+    kit::Show(label, false);
+    kit::Show(planariaTitle, true);
+    kit::Show(eye, false);
     DisableParentAndLab();
     for (const auto& b : cutBtns) kit::Show(b, true);
-    Show(mainPlanariaModel, true);
+    kit::Show(mainPlanariaModel, true);
 }
 
 void Regenaration::ClickCut(int k) {
-    Show(planariaTitle, false);
+    kit::Show(planariaTitle, false);
     if (mouseMovement) mouseMovement->set_enabled(false);
-    Show(mainPlanariaModel, false);
+    kit::Show(mainPlanariaModel, false);
     for (const auto& b : cutBtns) kit::Show(b, false);
-    if (k < int(cutModels.size())) Show(cutModels[k], true);
-    if (k < int(sliders.size())) Show(sliders[k], true);
+    if (k < int(cutModels.size())) kit::Show(cutModels[k], true);
+    if (k < int(sliders.size())) kit::Show(sliders[k], true);
 }
 
 void Regenaration::ResetToPlanaria() {
@@ -129,22 +129,22 @@ void Regenaration::ResetToPlanaria() {
 void Regenaration::GoBack() {
     if (!Open()) return;
     ShowAll(spotlight, false);
-    Show(label, false);
-    Show(eye, false);
-    Show(planariaTitle, false);
+    kit::Show(label, false);
+    kit::Show(eye, false);
+    kit::Show(planariaTitle, false);
     if (mouseMovement) mouseMovement->set_enabled(true);
-    Show(active, false);
-    Show(mainPlanariaModel, false);
+    kit::Show(active, false);
+    kit::Show(mainPlanariaModel, false);
     for (const auto& b : cutBtns) kit::Show(b, false);
     ShowAll(sliders, false);
     ShowAll(parentAndChildTabsAndLab, true);
-    Show(microScopeSetup, false);
+    kit::Show(microScopeSetup, false);
     SetBool(animator, "isSlide", false);
     // The pieces of the last cut and an eyepiece still to come belong to the visit just left.
     ShowAll(cutModels, false);
     ShowAll(restCutModels, false);
     CancelInvoke("ActivateEye");
-    Show(eyeBudding, true);
+    kit::Show(eyeBudding, true);
 }
 
 // --- multiple fission ---
@@ -154,19 +154,19 @@ void MultipleFission::Button(int k, bool shown) {
 }
 
 void MultipleFission::Video(int from, int to) {
-    if (from >= 0 && from < int(videoPlayers.size())) Show(videoPlayers[from], false);
-    if (to < int(videoPlayers.size())) Show(videoPlayers[to], true);
+    if (from >= 0 && from < int(videoPlayers.size())) kit::Show(videoPlayers[from], false);
+    if (to < int(videoPlayers.size())) kit::Show(videoPlayers[to], true);
 }
 
 void MultipleFission::ShowMultipleFission() {
-    Show(title, true);
+    kit::Show(title, true);
     ShowAll(parentAndChildTabs, false);
     Video(-1, 0);
 }
 
 void MultipleFission::OnClickWaterAndFood() {
     ShowAll(parentAndChildTabs, false);
-    Show(title, false);
+    kit::Show(title, false);
     Video(0, 1);
     if (optionBtns.size() > 1) Interactable(optionBtns[1], false);
     Button(1, false);
@@ -175,7 +175,7 @@ void MultipleFission::OnClickWaterAndFood() {
 
 void MultipleFission::OnClickNoWaterAndFood() {
     ShowAll(parentAndChildTabs, false);
-    Show(title, false);
+    kit::Show(title, false);
     Video(0, 2);
     if (!optionBtns.empty()) Interactable(optionBtns[0], false);
     Button(0, false);
@@ -202,10 +202,10 @@ void MultipleFission::OnClickNWAF() {
 
 void MultipleFission::GoBack() {
     if (!Open()) return;
-    Show(active, false);
+    kit::Show(active, false);
     ShowAll(parentAndChildTabs, true);
     ShowAll(videoPlayers, false);
-    Show(title, false);
+    kit::Show(title, false);
     for (int k = 0; k < int(optionBtns.size()); ++k) {
         Button(k, false);
         Interactable(optionBtns[k], true);
@@ -215,7 +215,7 @@ void MultipleFission::GoBack() {
 void MultipleFission::ResetMultipleFission() {
     if (!Open()) return;
     GoBack();
-    Show(active, true);
+    kit::Show(active, true);
     ShowMultipleFission();
     for (const auto& b : optionBtns) Interactable(b, true);
 }

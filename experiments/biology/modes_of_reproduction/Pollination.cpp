@@ -19,24 +19,24 @@ const std::vector<bool>& Pollination::Key() {
 }
 
 void Pollination::SetActivePanel() {
-    Show(videoPlayer, true);
+    kit::Show(videoPlayer, true);
     Invoke("Text2", 8);
     DisableParentAndLab();
 }
 
 void Pollination::Text2() {
-    Show(text1, false);
-    Show(text2, true);
+    kit::Show(text1, false);
+    kit::Show(text2, true);
 }
 
 void Pollination::PanelActive() {
-    Show(videoPlayer, false);
-    Show(panel, true);
+    kit::Show(videoPlayer, false);
+    kit::Show(panel, true);
 }
 
 void Pollination::Option(int k) {
     marks.Toggle(options, k);
-    Show(submitBtn, true);
+    kit::Show(submitBtn, true);
 }
 
 void Pollination::OnSubmit() {
@@ -45,24 +45,24 @@ void Pollination::OnSubmit() {
 }
 
 void Pollination::NextPanel() {
-    if (quiz2) Show(quiz2->panel, true);
+    if (quiz2) kit::Show(quiz2->panel, true);
 }
 
 void Pollination::ResetQuiz1() {
     marks.Clear(options);
-    Show(submitBtn, false);
+    kit::Show(submitBtn, false);
 }
 
 void Pollination::GoBack() {
     if (!Open()) return;
-    Show(active, false);
-    Show(panel, false);
+    kit::Show(active, false);
+    kit::Show(panel, false);
     ResetQuiz1();
-    Show(text2, false);
+    kit::Show(text2, false);
     ShowAll(parentAndChildTabsAndLab, true);
-    if (quiz2) Show(quiz2->panel, false);
-    Show(videoPlayer, false);
-    Show(text1, true);
+    if (quiz2) kit::Show(quiz2->panel, false);
+    kit::Show(videoPlayer, false);
+    kit::Show(text1, true);
     // The caption and the matching panel still to come belong to the visit just left.
     CancelInvoke();
 }
@@ -70,7 +70,7 @@ void Pollination::GoBack() {
 void Pollination::ResetPollination() {
     if (!Open()) return;
     GoBack();
-    Show(active, true);
+    kit::Show(active, true);
     SetActivePanel();
     ResetQuiz1();
     if (quiz) {
@@ -79,7 +79,7 @@ void Pollination::ResetPollination() {
         quiz->ResetMatches();
         kit::Show(quiz->panel.get(), false);
     }
-    Show(pauseBtn, true);
+    kit::Show(pauseBtn, true);
 }
 
 void PollinationQuiz::Bind(std::vector<engine::Ref<engine::Button>>& pair, size_t clear, const char* first,
@@ -97,8 +97,12 @@ void PollinationQuiz::Bind(std::vector<engine::Ref<engine::Button>>& pair, size_
     }
 }
 
-void PollinationQuiz::OnClickFirstButton() { Bind(topOptions, topOpt.size(), "StraightArrowT", "TopDownArrow"); }
-void PollinationQuiz::OnClickSecondButton() { Bind(topOptions, topOpt.size(), "DownTopArrow", "StraightArrowB"); }
+void PollinationQuiz::OnClickFirstButton() {
+    Bind(topOptions, topOpt.size(), "StraightArrowT", "TopDownArrow");
+}
+void PollinationQuiz::OnClickSecondButton() {
+    Bind(topOptions, topOpt.size(), "DownTopArrow", "StraightArrowB");
+}
 void PollinationQuiz::OnClickThirdButton() {
     Bind(bottomOptions, bottomOptions.size(), "StraightArrowT2", "TopDownArrow2");
 }
@@ -146,7 +150,8 @@ void PollinationQuiz::ResetMatches() {
     if (!panel || !panel->activeInHierarchy()) return;
     clickFirstBox = clickSecondBox = clickThirdBox = clickFourthBox = true;
     t = td = dt = b = t1 = td1 = dt1 = b1 = false;
-    for (const Objects* set : {&redArrows, &greenArrows, &redArrows2, &greenArrows2, &arrowsTop, &arrowsBottom})
+    for (const Objects* set :
+         {&redArrows, &greenArrows, &redArrows2, &greenArrows2, &arrowsTop, &arrowsBottom})
         for (const auto& a : *set) kit::Show(a.get(), false);
 }
 

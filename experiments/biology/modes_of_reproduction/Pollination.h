@@ -71,7 +71,8 @@ class PollinationQuiz : public Lab::Thin<PollinationQuiz, engine::Behaviour, "Po
   private:
     // The pair's two option buttons lead from the clicked box: option 0 and option 1 draw the arrows
     // named, in place of what the previous box bound.
-    void Bind(std::vector<engine::Ref<engine::Button>>& pair, size_t clear, const char* first, const char* second);
+    void Bind(std::vector<engine::Ref<engine::Button>>& pair, size_t clear, const char* first,
+              const char* second);
     void Draw(bool& box, const Objects& arrows, int index, bool& drawn);
 };
 

@@ -26,10 +26,11 @@ struct Row {
     const char* later;
     float delay;
 };
-const Row kRows[] = {{"BeansToBowl", kMaize, nullptr, 0}, {"MaizeToBowl", kWheat, nullptr, 0},
-                     {"WheatToBowl", kGram, nullptr, 0},  {"GramsToBowl", -1, "BowlInfo", 4},
-                     {"MaizeToPot", kPot2, nullptr, 0},   {"BeansToPot", kPot3, nullptr, 0},
-                     {"WheatToPot", kPot4, nullptr, 0},   {"GramToPot", kSprayer, "SprayerAndCalendar", 3.3f}};
+const Row kRows[] = {
+    {"BeansToBowl", kMaize, nullptr, 0}, {"MaizeToBowl", kWheat, nullptr, 0},
+    {"WheatToBowl", kGram, nullptr, 0},  {"GramsToBowl", -1, "BowlInfo", 4},
+    {"MaizeToPot", kPot2, nullptr, 0},   {"BeansToPot", kPot3, nullptr, 0},
+    {"WheatToPot", kPot4, nullptr, 0},   {"GramToPot", kSprayer, "SprayerAndCalendar", 3.3f}};
 
 void ShowStage(const Objects& stages, int i, bool on) {
     if (i >= 0 && i < int(stages.size())) kit::Show(stages[i].get(), on);
@@ -38,8 +39,8 @@ void ShowStage(const Objects& stages, int i, bool on) {
 }  // namespace
 
 const std::vector<const char*>& SeedDispersal::Tags() {
-    static const std::vector<const char*> tags = {"Beans", "Maize", "Wheat", "Gram", "1",    "2",   "3",
-                                                  "4",     "Sprayer", "Pot1", "Pot2", "Pot3", "Pot4"};
+    static const std::vector<const char*> tags = {"Beans", "Maize",   "Wheat", "Gram", "1",    "2",   "3",
+                                                  "4",     "Sprayer", "Pot1",  "Pot2", "Pot3", "Pot4"};
     return tags;
 }
 
@@ -87,27 +88,34 @@ void SeedDispersal::Step(int k) {
     }
     ShowAll(infos, false);
     const int card = k - kCard1;
-    if (card < int(infos.size())) Show(infos[card], true);
+    if (card < int(infos.size())) kit::Show(infos[card], true);
 }
 
 void SeedDispersal::BowlInfo() {
-    Show(bowlInfo, true);
+    kit::Show(bowlInfo, true);
     Target(kPot1, true);
 }
 
-void SeedDispersal::PotsTint(engine::Color c) {
+void SeedDispersal::PotsSeeThrough(bool on) {
     for (const auto& pot : pots) {
         auto* r = pot ? pot->GetComponent<engine::Renderer>() : nullptr;
-        if (auto m = r ? r->material() : nullptr) m->set_color(c);
+        auto m = r ? r->material() : nullptr;
+        if (!m) continue;
+        // The pot keeps its own clay colour; only how much it lets through changes.
+        engine::Color c = m->color();
+        c.a = on ? 120 / 255.f : 1;
+        m->set_color(c);
     }
 }
 
 void SeedDispersal::SprayerAndCalendar() {
-    Show(sprayer1, true);
-    Show(calendar, true);
+    // The bowls' card belongs to their stage: the pots' cards take its place.
+    kit::Show(bowlInfo, false);
+    kit::Show(sprayer1, true);
+    kit::Show(calendar, true);
     // The pots turn see-through, so the roots growing in them can be watched.
-    PotsTint({1, 1, 1, 120 / 255.f});
-    Show(labelsBtn, false);
+    PotsSeeThrough(true);
+    kit::Show(labelsBtn, false);
     ShowAll(labels, false);
     ShowAll(labels2, true);
 }
@@ -138,26 +146,26 @@ void SeedDispersal::Day3() {
 }
 
 void SeedDispersal::ActivateSprayAndCalen() {
-    Show(sprayer1, true);
-    Show(calendar, true);
+    kit::Show(sprayer1, true);
+    kit::Show(calendar, true);
     ShowAll(labels2, true);
 }
 
 void SeedDispersal::PlayWaterSpray(int k) {
-    if (k < int(waterSpray.size())) Show(waterSpray[k], true);
+    if (k < int(waterSpray.size())) kit::Show(waterSpray[k], true);
     if (k < int(spray.size()) && spray[k]) spray[k]->Play();
     engine::Log::Info("play now");
 }
 
 void SeedDispersal::OffWaterSpray(int k) {
     if (k < int(spray.size()) && spray[k]) spray[k]->Stop();
-    if (k < int(waterSpray.size())) Show(waterSpray[k], false);
+    if (k < int(waterSpray.size())) kit::Show(waterSpray[k], false);
 }
 
 void SeedDispersal::SceneOn() {
-    Show(title, true);
-    Show(labelsBtn, true);
-    Show(active, true);
+    kit::Show(title, true);
+    kit::Show(labelsBtn, true);
+    kit::Show(active, true);
     ShowAll(childTabs, false);
     ShowAll(labels, true);
     if (!highlights.empty()) Outline(highlights[0], true);
@@ -165,17 +173,17 @@ void SeedDispersal::SceneOn() {
 
 void SeedDispersal::GoBack() {
     if (!Open()) return;
-    Show(active, false);
-    Show(title, false);
-    Show(bowlInfo, false);
+    kit::Show(active, false);
+    kit::Show(title, false);
+    kit::Show(bowlInfo, false);
     ShowAll(childTabs, true);
     ShowAll(infos, false);
     for (const auto& c : seeds) Collide(c, false);
     if (!seeds.empty()) Collide(seeds[0], true);
     t = 0;
-    Show(labelsBtn, false);
+    kit::Show(labelsBtn, false);
     ShowAll(labels, false);
-    PotsTint({1, 1, 1, 1});
+    PotsSeeThrough(false);
     PositionReset();
     for (const auto& b : bowls)
         if (b) b->set_enabled(true);

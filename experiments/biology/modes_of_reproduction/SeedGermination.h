@@ -65,7 +65,7 @@ class SeedDispersal : public Lab::Thin<SeedDispersal, Activity, "SeedDispersal">
   private:
     void Target(int k, bool on);
     void Step(int k);
-    void PotsTint(engine::Color c);
+    void PotsSeeThrough(bool on);
 };
 
 class WaterShower : public Lab::Thin<WaterShower, engine::Behaviour, "WaterShower"> {

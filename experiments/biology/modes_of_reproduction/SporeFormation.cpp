@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/render/Renderer.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/PoseRecorder.h"
 
 namespace Modes_Of_Reproduction {
@@ -24,19 +25,19 @@ void SporeFormation::Start() {
 }
 
 void SporeFormation::Title(int k, bool on) {
-    if (k < int(sceneTitle.size())) Show(sceneTitle[k], on);
+    if (k < int(sceneTitle.size())) kit::Show(sceneTitle[k], on);
 }
 
 void SporeFormation::Scene1() {
     DisableParentAndLab();
-    Show(breadScene1, true);
+    kit::Show(breadScene1, true);
     Outline(bread1, true);
     Title(0, true);
 }
 
 void SporeFormation::Scene2() {
     DisableParentAndLab();
-    Show(breadScene2, true);
+    kit::Show(breadScene2, true);
     Outline(bread2, true);
     Title(1, true);
     Texture(mold1rend, mold1);
@@ -44,33 +45,33 @@ void SporeFormation::Scene2() {
 
 void SporeFormation::Scene3() {
     DisableParentAndLab();
-    Show(breadScene3, true);
+    kit::Show(breadScene3, true);
     Outline(sprayBottle, true);
     Title(2, true);
     Texture(mold2rend, mold1);
 }
 
 void SporeFormation::OnNext() {
-    Show(breadScene1, false);
-    Show(infoPanel1, false);
+    kit::Show(breadScene1, false);
+    kit::Show(infoPanel1, false);
     Title(0, false);
     Scene2();
 }
 
 void SporeFormation::OnNext2() {
-    Show(breadScene2, false);
-    Show(infoPanel2, false);
+    kit::Show(breadScene2, false);
+    kit::Show(infoPanel2, false);
     Title(1, false);
     Scene3();
 }
 
 void SporeFormation::OnClickZoomIn() {
-    Show(breadScene3, false);
-    Show(infoPanel3, false);
+    kit::Show(breadScene3, false);
+    kit::Show(infoPanel3, false);
     Title(2, false);
-    Show(sporangiumModel, true);
-    Show(labelsBtn, true);
-    Show(sporangiumTitle, true);
+    kit::Show(sporangiumModel, true);
+    kit::Show(labelsBtn, true);
+    kit::Show(sporangiumTitle, true);
 }
 
 void SporeFormation::Update() {
@@ -83,9 +84,9 @@ void SporeFormation::Update() {
         Begin(animator3, sprayBottle, "hi K", nullptr, 0, "ActivateInfo3", 12);
 }
 
-void SporeFormation::Begin(const engine::Ref<engine::Animator>& a, const engine::Ref<engine::MeshOutline>& outline,
-                           const char* said, const char* texture, float textureDelay, const char* card,
-                           float cardDelay) {
+void SporeFormation::Begin(const engine::Ref<engine::Animator>& a,
+                           const engine::Ref<engine::MeshOutline>& outline, const char* said,
+                           const char* texture, float textureDelay, const char* card, float cardDelay) {
     if (said) engine::Log::Info(said);
     if (a) a->set_enabled(true);
     Outline(outline, false);
@@ -97,9 +98,9 @@ void SporeFormation::Begin(const engine::Ref<engine::Animator>& a, const engine:
     Invoke(card, cardDelay);
 }
 
-void SporeFormation::ActivateInfo1() { Show(infoPanel1, true); }
-void SporeFormation::ActivateInfo2() { Show(infoPanel2, true); }
-void SporeFormation::ActivateInfo3() { Show(infoPanel3, true); }
+void SporeFormation::ActivateInfo1() { kit::Show(infoPanel1, true); }
+void SporeFormation::ActivateInfo2() { kit::Show(infoPanel2, true); }
+void SporeFormation::ActivateInfo3() { kit::Show(infoPanel3, true); }
 void SporeFormation::ChangeTexture1() { Texture(mold1rend, mold2); }
 void SporeFormation::ChangeTexture2() { Texture(mold2rend, mold3); }
 
@@ -109,19 +110,19 @@ void MouldEvents::ChangeTexture2() {
 
 void SporeFormation::GoBack() {
     if (!Open()) return;
-    Show(active, false);
-    Show(labelsBtn, false);
+    kit::Show(active, false);
+    kit::Show(labelsBtn, false);
     ShowAll(parentAndChildTabsAndLab, true);
-    Show(breadScene1, false);
-    Show(breadScene2, false);
-    Show(breadScene3, false);
-    Show(infoPanel1, false);
-    Show(infoPanel2, false);
-    Show(infoPanel3, false);
+    kit::Show(breadScene1, false);
+    kit::Show(breadScene2, false);
+    kit::Show(breadScene3, false);
+    kit::Show(infoPanel1, false);
+    kit::Show(infoPanel2, false);
+    kit::Show(infoPanel3, false);
     for (const auto* a : {&animator1, &animator2, &animator3})
         if (*a) (*a)->set_enabled(false);
-    Show(sporangiumModel, false);
-    Show(sporangiumTitle, false);
+    kit::Show(sporangiumModel, false);
+    kit::Show(sporangiumTitle, false);
     ShowAll(sceneTitle, false);
     CancelInvoke();
     if (scene3) scene3->ResetAnimation();
@@ -133,7 +134,7 @@ void SporeFormation::GoBack() {
 void SporeFormation::ResetSporeFormation() {
     if (!Open()) return;
     GoBack();
-    Show(active, true);
+    kit::Show(active, true);
     Scene1();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshOutline.h"
+#include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/PoseRecorder.h"
 
 namespace Modes_Of_Reproduction {
@@ -34,18 +35,22 @@ void VegitativePropogation::Enter(int which) {
     engine::Ref<AnimationReset> resets[] = {resetAnimLeaf, resetAnimPotato, resetAnimSweetPotato};
     for (int k = 0; k < 3; ++k)
         if (k != which) {
-            Show(setups[k], false);
-            Show(shoots[k], false);
+            kit::Show(setups[k], false);
+            kit::Show(shoots[k], false);
         }
-    Show(setups[which], true);
+    kit::Show(setups[which], true);
+    // A grown plant on show gives way to the new set-up.
+    ShowAll(leafModel, false);
+    ShowAll(stemModel, false);
+    ShowAll(rootModel, false);
     Collide(parts[which], true);
     SetBool(anims[which], kWays[which].flag, false);
     // One title at a time: a set-up chosen after another names only itself.
-    for (int k = 0; k < int(titles.size()); ++k) Show(titles[k], k == which);
+    for (int k = 0; k < int(titles.size()); ++k) kit::Show(titles[k], k == which);
     if (resets[which]) resets[which]->ResetAnimation();
     for (int k = 0; k < 3; ++k)
         if (k != which) CancelInvoke(kWays[k].shoot);
-    Show(labelsBtn, true);
+    kit::Show(labelsBtn, true);
     ShowAll(childTabs, false);
     if (which < int(highlights.size())) Outline(highlights[which], true);
 }
@@ -83,7 +88,7 @@ void VegitativePropogation::Shoot(int which) {
     engine::Ref<engine::GameObject> shoots[] = {newLeaf, newPotato, newSweetPotato};
     // A set-up closed while it grew shows nothing.
     if (!Shown(setups[which])) return;
-    Show(shoots[which], true);
+    kit::Show(shoots[which], true);
     if (3 + which < int(highlights.size())) Outline(highlights[3 + which], true);
 }
 
@@ -100,41 +105,41 @@ void VegitativePropogation::Model(int which) {
 
 void VegitativePropogation::Leaf() {
     DisableParentAndLab();
-    Show(labelsBtn, false);
-    Show(newLeaf, false);
-    Show(leafSetup, false);
+    kit::Show(labelsBtn, false);
+    kit::Show(newLeaf, false);
+    kit::Show(leafSetup, false);
     ShowAll(leafModel, true);
 }
 
 void VegitativePropogation::Stem() {
     DisableParentAndLab();
-    Show(labelsBtn, false);
-    Show(newPotato, false);
-    Show(stemSetup, false);
+    kit::Show(labelsBtn, false);
+    kit::Show(newPotato, false);
+    kit::Show(stemSetup, false);
     ShowAll(stemModel, true);
 }
 
 void VegitativePropogation::Root() {
     DisableParentAndLab();
-    Show(labelsBtn, false);
-    Show(newSweetPotato, false);
-    Show(rootSetup, false);
+    kit::Show(labelsBtn, false);
+    kit::Show(newSweetPotato, false);
+    kit::Show(rootSetup, false);
     ShowAll(rootModel, true);
 }
 
 void VegitativePropogation::GoBack() {
     if (!Open()) return;
-    Show(active, false);
-    Show(leafSetup, false);
-    Show(stemSetup, false);
-    Show(rootSetup, false);
+    kit::Show(active, false);
+    kit::Show(leafSetup, false);
+    kit::Show(stemSetup, false);
+    kit::Show(rootSetup, false);
     ShowAll(parentAndChildTabsAndLab, true);
     ShowAll(leafModel, false);
     ShowAll(stemModel, false);
     ShowAll(rootModel, false);
-    Show(newLeaf, false);
-    Show(newPotato, false);
-    Show(newSweetPotato, false);
+    kit::Show(newLeaf, false);
+    kit::Show(newPotato, false);
+    kit::Show(newSweetPotato, false);
     Collide(bropleaf, false);
     Collide(potato, false);
     Collide(sweetPotato, false);
@@ -149,14 +154,14 @@ void VegitativePropogation::GoBack() {
     CancelInvoke("ActivateStem");
     CancelInvoke("ActivateLeaf");
     CancelInvoke("ActivateRoot");
-    Show(labelsBtn, false);
+    kit::Show(labelsBtn, false);
     for (const auto& h : highlights) Outline(h, false);
 }
 
 void VegitativePropogation::ResetVegetativePropogation() {
     if (!Open()) return;
     GoBack();
-    Show(active, true);
+    kit::Show(active, true);
 }
 
 }  // namespace Modes_Of_Reproduction

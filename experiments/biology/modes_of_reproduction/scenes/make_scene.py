@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
+from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -29,7 +29,7 @@ LEAF = [0.2, 0.55, 0.18, 1]
 SHOOT = [0.42, 0.72, 0.25, 1]
 ROOT = [0.93, 0.9, 0.78, 1]
 WATER = apparatus.WATER
-CARD = [1, 1, 1, 0.96]
+CARD = [1, 1, 1, 1]
 VIDEO_SCREEN = [1, 1, 1, 1]  # a video's screen is white, so its picture shows in its own colours
 LOCKED = [0.55, 0.55, 0.6, 1]
 
@@ -136,15 +136,20 @@ def roots(name, base, depth, active=True, n=4, color=ROOT):
     return O(name, [], kids, active=active)
 
 
-def card(name, heading, body, buttons=(), where=((-30, 200), (620, 360), ui.BR, ui.BR), active=False):
-    """An information card: its heading, its words and its buttons along its foot."""
-    kids = [ui.text_at(name + "Heading", heading, ((0, -16), (-40, 50), ui.T, ui.T, (1, 1)), 30),
-            ui.text_at(name + "Text", body, ((0, 10), (-40, -150), ui.C, ui.C, (1, 1)), 24, align="UpperLeft")]
+CARD_AT = ((30, -140), (560, 300), ui.TL, ui.TL)       # beside the bench, under the title
+STRIP_AT = ((0, 200), (1100, 120), ui.B, ui.B)        # under the seed bench's front row
+
+
+def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
+    """An information card: its heading, its words and its buttons along its foot (or, on a strip,
+    at its right)."""
+    strip = where[1][1] < 200
+    kids = [ui.text_at(name + "Heading", heading, ((0, -8), (-40, 40), ui.T, ui.T), 28),
+            ui.text_at(name + "Text", body, ((0, 10), (-40, -150), ui.C, ui.C), 24, align="UpperLeft")]
     kids[0]["rect"].update({"anchorMin": [0, 1], "anchorMax": [1, 1]})
-    kids[1]["rect"].update({"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 10],
-                            "sizeDelta": [-40, -150]})
-    for k, b in enumerate(buttons):
-        kids.append(b)
+    kids[1]["rect"].update({"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -22 if strip else 10],
+                            "sizeDelta": [-40, -56 if strip else -150]})
+    kids += list(buttons)
     return ui.panel(name, kids, CARD, active, where)
 
 
@@ -154,13 +159,15 @@ def title(name, said, active=False):
 
 
 def bench_label(name, said, pos, active=True):
-    return labels.ink(name, said, pos, 0.012, active)
+    return labels.ink(name, said, pos, 0.005, active)
 
 
 # --- camera, room, home bench ------------------------------------------------------------------------
 
-FRONT = ((0, 1.32, -0.95), (24, 0, 0))
+FRONT = ((0, 1.2, -0.62), (28, 0, 0))
 column, view_buttons, zoom, zoom_panel = views.view_column(button=Btn)
+# The zoom's caption stands clear above the slider, whose handle rises over the track as it moves.
+ui.paint(ui.rect(zoom_panel["children"][0], (-30, -326), (140, 30), ui.TR, ui.TR), ui.PANEL)
 camera, cam_target, cam_poses, cam_switch = views.orbit(
     NS, (0, TOP + 0.08, 0.2),
     {"Front": FRONT, "Left": ((-1.0, 1.3, -0.45), (24, 58, 0)), "Right": ((1.0, 1.3, -0.45), (24, -58, 0)),
@@ -262,11 +269,12 @@ sprayer = clickable("Sprayer", sprayer_mesh, "sprayer", (0.52, TOP, POT_Z), [0.2
                     active=False)
 seed_targets.append(sprayer)
 seed_targets += pot_cards
+CAL_X = -0.5
 calendar_board = made("CalendarBoard", G.rounded_box((0.16, 0.2, 0.015), 0.004), "calendar",
-                      (0.5, TOP + 0.1, 0.55), [0.97, 0.97, 0.95, 1])
-calendar = O("Calendar", [], [calendar_board, bench_label("CalendarTitle", "Calendar", (0.5, TOP + 0.17, 0.54)),
+                      (CAL_X, TOP + 0.11, 0.5), [0.97, 0.97, 0.95, 1])
+calendar = O("Calendar", [], [calendar_board, bench_label("CalendarTitle", "Calendar", (CAL_X, TOP + 0.18, 0.49)),
                               made("CalendarStand", G.rounded_box((0.12, 0.01, 0.06), 0.003), "stand",
-                                   (0.5, TOP + 0.005, 0.57), apparatus.WOOD)], active=False)
+                                   (CAL_X, TOP + 0.005, 0.52), apparatus.WOOD)], active=False)
 seed_kids += [sprayer, calendar]
 # The mist of each pot's spraying.
 sprays, spray_systems = [], []
@@ -283,8 +291,8 @@ maize_plant, maize_root, wheat_root = [], [], []
 for d in range(3):
     shoot = stalk("MaizeDay%d" % (d + 1), (XS[0], TOP + 0.088, POT_Z), 0.04 + 0.06 * d, leaves=1 + (d > 0),
                   leaf=0.015 + 0.01 * d)
-    shoot["children"].append(labels.ink("CalendarDay%d" % (d + 1), "Day %d" % (d + 1), (0.5, TOP + 0.09, 0.54),
-                                        0.02))
+    shoot["children"].append(labels.ink("CalendarDay%d" % (d + 1), "Day %d" % (d + 1), (CAL_X, TOP + 0.1, 0.49),
+                                        0.008))
     maize_plant.append(Hidden(shoot))
     maize_root.append(roots("MaizeRootDay%d" % (d + 1), (XS[0], TOP + 0.085, POT_Z), 0.02 + 0.02 * d, False))
 for d in range(2):
@@ -343,15 +351,16 @@ seed_bench = O("SeedBench", [seed_anim, seed_poses], seed_kids, active=False)
 seed_title = title("SeedTitle", "Seed germination")
 seed_labels_btn = labels_button("SeedLabelsButton", seed_labels)
 bowl_info = card("BowlInfo", "Soaking the seeds", "The seeds take up water and swell. Soaked seeds germinate "
-                 "sooner. Now click each pot to sow its seeds: the maize in pot 1 first.")
+                 "sooner. Now click each pot to sow its seeds: the maize in pot 1 first.", where=STRIP_AT)
 SEED_CARDS = [("Maize", "A maize grain has one seed leaf. Its shoot pushes straight up and thin roots grow from "
                "its base."),
               ("Beans", "A bean has two seed leaves. They are lifted out of the soil as its stem grows."),
               ("Wheat", "A wheat grain sends out several fine roots first, then a thin green shoot."),
               ("Gram", "A gram seed keeps its two seed leaves under the soil while its shoot grows up.")]
-infos = [card("PotInfo%d" % (p + 1), "Pot %d: %s" % (p + 1, k.lower()), said) for p, (k, said) in enumerate(SEED_CARDS)]
+infos = [card("PotInfo%d" % (p + 1), "Pot %d: %s" % (p + 1, k.lower()), said, where=STRIP_AT)
+         for p, (k, said) in enumerate(SEED_CARDS)]
 seed_hint = ui.notice("SeedHint", "Click the beans, maize, wheat and gram to soak them in water, then each pot "
-                      "to sow them, then the sprayer to water the pots.", ((0, 140), (980, 80), ui.B, ui.B), size=24)
+                      "to sow them, then the sprayer to water the pots.", ((0, 100), (980, 84), ui.B, ui.B), size=24)
 seed_screen = ui.group("SeedActivity", [seed_hint] + back_and_reset("Seed", [], []), active=False)
 # The bench carries its own activity, so that the spraying's clip events reach it.
 seed_bench["components"].append(ns.comp(
@@ -368,7 +377,7 @@ seed_bench["components"].append(ns.comp(
 heaps["Beans"]["components"][-1]["enabled"] = True
 seed_do = ns.on(seed_bench, "SeedDispersal")
 bind(seed_screen["children"][1], seed_do("GoBack"), set_active(seed_screen, False), set_active(welcome, True),
-     set_active(tab_bar, True))
+     set_active(tab_bar, True), set_active(home, True))
 bind(seed_screen["children"][2], seed_do("RestartSpeedDispersal"), set_active(seed_screen, True))
 screen_kids += [seed_screen, seed_title, seed_labels_btn, bowl_info] + infos
 world_kids += [seed_bench]
@@ -379,13 +388,11 @@ SETUP_AT = (0, TOP, 0.12)
 
 
 def tray(name, at, size=(0.34, 0.035, 0.22)):
+    """A shallow seed tray of moist soil standing on the bench at `at`."""
     x, y, z = at
-    return [made(name, G.vessel([(0.0, 0.0), (0.5, 0.0), (0.52, 1.0)], 0.08, lip=False, segments=4).moved(
-                 scale=(size[0] * 1.35, size[1], size[2] * 1.35), rot=lambda v: (
-                     v[0] * 0.7071 - v[2] * 0.7071, v[1], v[0] * 0.7071 + v[2] * 0.7071)), "tray", at,
-                 [0.3, 0.3, 0.32, 1]),
-            made(name + "Soil", G.rounded_box((size[0] * 0.92, size[1] * 0.7, size[2] * 0.92), 0.004), "tray-soil",
-                 (x, y + size[1] * 0.4, z), SOIL)]
+    return [made(name, G.rounded_box(size, 0.006), "tray", (x, y + size[1] / 2, z), [0.25, 0.27, 0.3, 1]),
+            made(name + "Soil", G.rounded_box((size[0] * 0.92, 0.006, size[2] * 0.92), 0.002), "tray-soil",
+                 (x, y + size[1] + 0.002, z), SOIL)]
 
 
 def grow_curves(paths, grows, length):
@@ -402,22 +409,22 @@ def growing(name, flag, paths, length):
 
 
 def model_card(name, heading, said):
-    return card(name, heading, said, where=((-30, 200), (620, 300), ui.BR, ui.BR))
+    return card(name, heading, said)
 
 
 # The leaf of a Bryophyllum on moist soil: little plants come from the notches of its edge.
 lx, ly, lz = SETUP_AT
 leaf_mesh = ellipsoid((0.11, 0.006, 0.05), 28)
-bleaf = clickable("BryophyllumLeaf", leaf_mesh, "bryophyllum-leaf", (lx, ly + 0.03, lz), [0.25, 0.5, 0.2, 1])
+bleaf = clickable("BryophyllumLeaf", leaf_mesh, "bryophyllum-leaf", (lx, ly + 0.045, lz), [0.25, 0.5, 0.2, 1])
 plantlets = []
 for k in range(6):
     a = math.pi * (0.15 + 0.7 * (k % 3) / 2)
     side = 1 if k < 3 else -1
     px, pz = lx + 0.11 * math.cos(a) * (1 if k % 2 else -1) * 0.8, lz + side * 0.05 * math.sin(a)
-    p = stalk("Plantlet%d" % k, (px, ly + 0.034, pz), 0.025, leaves=1, leaf=0.008)
-    p["children"].append(roots("Plantlet%dRoots" % k, (px, ly + 0.035, pz), 0.006))
+    p = stalk("Plantlet%d" % k, (px, ly + 0.048, pz), 0.025, leaves=1, leaf=0.008)
+    p["children"].append(roots("Plantlet%dRoots" % k, (px, ly + 0.049, pz), 0.006))
     plantlets.append(group("Plantlet%dHolder" % k, (0, 0, 0), [p]))
-new_leaf = Hidden(clickable("NewLeaf", ellipsoid((0.02, 0.018, 0.02)), "new-plantlet", (lx + 0.07, ly + 0.05, lz),
+new_leaf = Hidden(clickable("NewLeaf", ellipsoid((0.02, 0.018, 0.02)), "new-plantlet", (lx + 0.07, ly + 0.065, lz),
                             SHOOT))
 new_leaf["components"][-1]["enabled"] = True
 new_leaf["children"].append(stalk("NewLeafPlant", (0, -0.5, 0), 0.6, leaves=2, leaf=0.3))
@@ -437,14 +444,14 @@ leaf_model = [Hidden(O("LeafModel", [], [made("LeafModelLeaf", ellipsoid((0.2, 0
 
 # A potato (a stem tuber) with its eyes: shoots sprout from the eyes.
 potato_mesh = ellipsoid((0.07, 0.045, 0.05), 24)
-potato = clickable("Potato", potato_mesh, "potato", (lx, ly + 0.052, lz), [0.72, 0.55, 0.32, 1])
+potato = clickable("Potato", potato_mesh, "potato", (lx, ly + 0.083, lz), [0.72, 0.55, 0.32, 1])
 eyes = [made("PotatoEye%d" % k, ellipsoid((0.006, 0.004, 0.006)), "eye",
-             (lx - 0.04 + 0.027 * k, ly + 0.052 + 0.044 - 0.012 * abs(k - 1.5), lz + (0.015 if k % 2 else -0.015)),
+             (lx - 0.04 + 0.027 * k, ly + 0.083 + 0.044 - 0.012 * abs(k - 1.5), lz + (0.015 if k % 2 else -0.015)),
              [0.35, 0.25, 0.15, 1]) for k in range(4)]
 sprouts = [group("Sprout%dHolder" % k, (0, 0, 0),
                  [stalk("Sprout%d" % k, eyes[k]["transform"]["position"], 0.03, color=[0.55, 0.4, 0.55, 1], leaves=1,
                         leaf=0.007)]) for k in range(4)]
-new_potato = Hidden(clickable("NewPotato", ellipsoid((0.02, 0.03, 0.02)), "potato-shoot", (lx - 0.013, ly + 0.15, lz),
+new_potato = Hidden(clickable("NewPotato", ellipsoid((0.02, 0.03, 0.02)), "potato-shoot", (lx - 0.013, ly + 0.18, lz),
                               SHOOT))
 new_potato["components"][-1]["enabled"] = True
 new_potato["children"].append(stalk("NewPotatoPlant", (0, -0.5, 0), 0.9, leaves=2, leaf=0.3))
@@ -744,20 +751,16 @@ GROWN = [0.72, 0.62, 0.55, 1]
 
 
 def planaria_mesh(u0=0.0, u1=1.0, length=0.3):
-    """The flatworm's body from u0 (head) to u1 (tail) of its length, along x: a flat leaf shape with
-    the head's two ear-like points."""
-    def half_width(u):
-        w = 0.045 * math.sin(math.pi * min(max(u, 0.02), 0.98)) ** 0.6
-        return w + (0.012 if 0.04 < u < 0.12 else 0)
-    steps = 14
-    pieces = []
-    for k in range(steps):
-        a = u0 + (u1 - u0) * k / steps
-        b = u0 + (u1 - u0) * (k + 1) / steps
-        mid = (a + b) / 2
-        w = half_width(mid)
-        pieces.append(ellipsoid(((b - a) * length * 0.8, 0.008, w), 12).moved(offset=(-(mid - 0.5) * length, 0, 0)))
-    return pieces[0].merged(*pieces[1:])
+    """The flatworm's body from u0 (head) to u1 (tail) of its length, along x: one flat smooth body,
+    the head's two ear-like points on a piece that holds the head."""
+    half = (u1 - u0) * length / 2
+    mid = -((u0 + u1) / 2 - 0.5) * length
+    body = ellipsoid((half, 0.008, 0.04 * min(1.0, 0.5 + (u1 - u0))), 24).moved(offset=(mid, 0, 0))
+    if u0 < 0.05:
+        ears = [ellipsoid((0.014, 0.006, 0.01), 12).moved(offset=(length / 2 - 0.03, 0, side * 0.032))
+                for side in (-1, 1)]
+        body = body.merged(*ears)
+    return body
 
 
 def planaria(name, pos, u0=0.0, u1=1.0, color=PLANARIA, active=True):
@@ -866,6 +869,7 @@ regen["components"].append(ns.comp(
     planariaTitle=R(planaria_title), mainPlanariaModel=R(main_planaria), cutBtns=[R(b, "Button") for b in cut_btns],
     cutModels=[R(m) for m in cut_models], sliders=[R(s) for s in cut_sliders], restCutModels=[],
     mouseMovement=R(camera, NS + "MouseMovement")))
+component(find(eye_view, "LookCloser"), "Button")["onClick"].append(set_active(micro_setup, False))
 screen_kids += [regen_screen, regen_labels_btn, eye_view, planaria_title] + cut_btns + cut_sliders
 world_kids += [micro_setup, scope_label, main_planaria] + spots + cut_models + [regen]
 
@@ -1066,14 +1070,15 @@ screen_kids += [df_screen, df_video, df_pause, df_play, df_quiz, df_result_panel
 
 # --- the tab buttons open their activities -------------------------------------------------------------
 
-OPENS = {"VegetativeButton": [set_active(veg_screen, True), set_active(welcome, False), set_active(tab_bar, False)],
+OPENS = {"VegetativeButton": [set_active(veg_screen, True), set_active(welcome, False), set_active(tab_bar, False),
+                              set_active(home, False)],
          "SporeButton": [set_active(spore_screen, True), spore_do("Scene1")],
          "FragmentationButton": [set_active(frag_screen, True), frag_do("OnClickFragmentation")],
          "RegenerationButton": [set_active(regen_screen, True), regen_do("OnClickRegeneration")],
          "MultipleFissionButton": [set_active(mf_screen, True), mf_do("ShowMultipleFission"),
                                    set_active(mf_buttons[0], True), set_active(mf_buttons[1], True)],
          "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn"), set_active(welcome, False),
-                        set_active(tab_bar, False)],
+                        set_active(tab_bar, False), set_active(home, False)],
          "PollinationButton": [set_active(poll_screen, True), poll_do("SetActivePanel"), set_active(poll_pause, True),
                                set_active(poll_play, True)],
          "DoubleFertilisationButton": [set_active(df_screen, True), df_ui("DoubleFertilization"),
@@ -1107,7 +1112,7 @@ tour_.script(tour_holder, NS, hints, **look_fields)
 component(tour_.button, "Button")["onClick"].insert(0, ns.call(tour_holder, "InstructionScript",
                                                                "OnClickStartInstructions"))
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
-     set_active(welcome, False), set_active(tab_bar, False), seed_do("ForInstructions"))
+     set_active(welcome, False), set_active(tab_bar, False), set_active(home, False), seed_do("ForInstructions"))
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],
                                         "ExitTourButton": tour.BUTTON_RECTS["ExitTourButton"],
                                         "TourScreen/TourBanner": ((250, -86), (640, 40), ui.T, ui.T)})

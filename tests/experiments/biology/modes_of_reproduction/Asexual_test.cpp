@@ -29,11 +29,14 @@ struct Way {
 const Way kWays[] = {
     {"LeafChoice", "LeafSetup", "BryophyllumLeaf", "leaf", 13, "NewLeaf", "LeafModel", "LeafTitle"},
     {"StemChoice", "StemSetup", "Potato", "potato", 11, "NewPotato", "StemModel", "StemTitle"},
-    {"RootChoice", "RootSetup", "SweetPotato", "sweetPotato", 12, "NewSweetPotato", "RootModel", "RootTitle"}};
+    {"RootChoice", "RootSetup", "SweetPotato", "sweetPotato", 12, "NewSweetPotato", "RootModel",
+     "RootTitle"}};
 
 struct AsexualLab : ModesLab {
     static std::string Bench(const std::string& rest) { return "Benches/" + rest; }
-    static engine::Animator* Anim(const Way& w) { return Any(Bench(w.setup))->GetComponent<engine::Animator>(); }
+    static engine::Animator* Anim(const Way& w) {
+        return Any(Bench(w.setup))->GetComponent<engine::Animator>();
+    }
 };
 
 TEST_F(AsexualLab, EachPartGrowsItsShootAndTheShootOpensTheGrownPlant) {
@@ -123,7 +126,8 @@ TEST_F(AsexualLab, LeavingTheBreadMidWayCancelsItsCardAndPutsThePlateBack) {
     const auto plateAt = Any(Bench("BreadScene1/Plate1"))->transform()->position();
     Press(Bench("BreadScene1/Plate1/Bread1"));
     Run(7);
-    EXPECT_NE(Any(Bench("BreadScene1/Plate1"))->transform()->position(), plateAt) << "the plate is on its way";
+    EXPECT_NE(Any(Bench("BreadScene1/Plate1"))->transform()->position(), plateAt)
+        << "the plate is on its way";
     Click(kUi + "SporeActivity/SporeBack");
     EXPECT_TRUE(Shown(kUi + "TabBar"));
     Run(6);

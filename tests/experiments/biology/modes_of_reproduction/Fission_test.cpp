@@ -1,11 +1,12 @@
 // Fragmentation, regeneration and multiple fission on the explorer's own scene: the spirogyra's
 // question and its explanation pages, the planaria put under the microscope, cut and regrowing by
 // its slider, and the multiple-fission videos chosen by their buttons.
+#include "experiments/biology/modes_of_reproduction/Fission.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "experiments/biology/modes_of_reproduction/Activity.h"
-#include "experiments/biology/modes_of_reproduction/Fission.h"
 #include "tests/experiments/biology/modes_of_reproduction/ModesLab.h"
 
 namespace {

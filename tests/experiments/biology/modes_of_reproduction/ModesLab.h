@@ -14,8 +14,9 @@ namespace modes_test {
 using engine::testkit::Any;
 using engine::testkit::Obj;
 
-inline const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
-                                  "/experiments/biology/modes_of_reproduction/scenes/Modes_Of_Reproduction.json";
+inline const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) +
+    "/experiments/biology/modes_of_reproduction/scenes/Modes_Of_Reproduction.json";
 inline const std::string kUi = "UICanvas/";
 
 struct ModesLab : lab_test::LabScene {

@@ -59,8 +59,9 @@ TEST_F(SeedLab, EachClickSoaksOrSowsTheNextSeedAndOutlinesTheOneAfter) {
         EXPECT_FALSE(Outlined(kBench + c.part)) << c.part << " is used";
         Run(c.wait);
         EXPECT_TRUE(Outlined(kBench + c.nextOutlined)) << "after " << c.part;
+        if (std::string(c.part) == "Gram") EXPECT_TRUE(Shown(kUi + "BowlInfo"));
     }
-    EXPECT_TRUE(Shown(kUi + "BowlInfo"));
+    EXPECT_FALSE(Shown(kUi + "BowlInfo")) << "the bowls' card goes with the bowl stage";
     EXPECT_TRUE(Shown(kBench + "Calendar"));
     EXPECT_TRUE(Shown(kBench + "Pot1Label"));
     auto pot = Any(kBench + "Pot1")->GetComponent<engine::Renderer>()->material();
@@ -131,7 +132,8 @@ TEST_F(SeedLab, GoingBackMidGrowthStopsTheDaysAndTheBenchOpensAfresh) {
     EXPECT_TRUE(Shown(kUi + "TabBar/SeedButton"));
     EXPECT_TRUE(Shown(kUi + "Welcome"));
     Run(20);
-    EXPECT_FALSE(Any(kBench + "MaizeDay1")->activeSelf()) << "a day that falls due after leaving grows nothing";
+    EXPECT_FALSE(Any(kBench + "MaizeDay1")->activeSelf())
+        << "a day that falls due after leaving grows nothing";
     OpenSeeds();
     EXPECT_EQ(Any(kBench + "Beans")->transform()->position(), beansAt);
     EXPECT_FALSE(Shown(kBench + "Sprayer"));

@@ -128,8 +128,8 @@ TEST_F(SexualLab, EachAnswerMovesToTheNextPictureAndTheMarksFollowTheAnswers) {
     ASSERT_TRUE(Shown(kUi + "FertilisationQuiz"));
     EXPECT_FALSE(Shown(kUi + "FertilisationVideo"));
     // Answers: right, wrong, none (moved past by Next), right, wrong.
-    const char* answers[] = {"FertilisationAnswer", "FertilisationAnswer", nullptr, "DoubleFertilisationAnswer",
-                             "FertilisationAnswer"};
+    const char* answers[] = {"FertilisationAnswer", "FertilisationAnswer", nullptr,
+                             "DoubleFertilisationAnswer", "FertilisationAnswer"};
     for (int q = 0; q < 5; ++q) {
         SCOPED_TRACE(q);
         EXPECT_TRUE(Shown(kQuiz + "FertilisationPages/FertilisationQuestion" + std::to_string(q + 1)));
@@ -162,7 +162,8 @@ TEST_F(SexualLab, AnswersDoNotOutliveTheVisit) {
     OpenFertilisation();
     Run(24.7f);
     ASSERT_TRUE(Shown(kUi + "FertilisationQuiz"));
-    EXPECT_TRUE(Shown(kQuiz + "FertilisationPages/FertilisationQuestion1")) << "the quiz opens on its first picture";
+    EXPECT_TRUE(Shown(kQuiz + "FertilisationPages/FertilisationQuestion1"))
+        << "the quiz opens on its first picture";
     for (int q = 0; q < 4; ++q) Click(kQuiz + "FertilisationNext");
     Click(kQuiz + "FertilisationSubmit");
     EXPECT_TRUE(Same(Colour(kUi + "FertilisationResults/FertilisationResult1"), engine::Color::white()))
