@@ -167,7 +167,8 @@ def bench_label(name, said, pos, active=True):
 FRONT = ((0, 1.2, -0.62), (28, 0, 0))
 column, view_buttons, zoom, zoom_panel = views.view_column(button=Btn)
 # The zoom's caption stands clear above the slider, whose handle rises over the track as it moves.
-ui.paint(ui.rect(zoom_panel["children"][0], (-30, -326), (140, 30), ui.TR, ui.TR), ui.PANEL)
+ui.paint(ui.rect(zoom_panel["children"][0], (-30, -358), (140, 30), ui.TR, ui.TR), ui.PANEL)
+ui.rect(zoom_panel["children"][1], (-30, -400), (140, 30), ui.TR, ui.TR)
 camera, cam_target, cam_poses, cam_switch = views.orbit(
     NS, (0, TOP + 0.08, 0.2),
     {"Front": FRONT, "Left": ((-1.0, 1.3, -0.45), (24, 58, 0)), "Right": ((1.0, 1.3, -0.45), (24, -58, 0)),
