@@ -156,6 +156,19 @@ measure_objs = O("MeasureObjs", [], spots)
 KEY = "TopKey"
 top_tabs = [ui.button_at("TopTab%d" % k, c, ((300 + k * 262, -20), (250, 56), ui.TL, ui.TL), color=ui.NAVY)
             for k, c in enumerate(("Refraction", "Angles", "Dispersion", "In water"))]
+# A tab's look, chosen or not: the bench's navy, and a brighter blue for the chosen one.
+TAB, TAB_CHOSEN = "sprites/tab.png", "sprites/tab-chosen.png"
+drawn_picture(TAB, 8, 8, [("rect", 0, 0, 1, 1, 0, (0.13, 0.19, 0.3))])
+drawn_picture(TAB_CHOSEN, 8, 8, [("rect", 0, 0, 1, 1, 0, (0.16, 0.38, 0.72))])
+
+
+def tab_look(tabs):
+    for t in tabs:
+        image = next(c for c in t["components"] if c["type"] == "Image")
+        image.update({"color": [1, 1, 1, 1], "sprite": {"asset": TAB}})
+
+
+tab_look(top_tabs)
 top_images = [R(t, "Image") for t in top_tabs]
 title = ui.text_at("Title", TITLE, ((300, -84), (1050, 40), ui.TL, ui.TL), 26, ui.WHITE, "MiddleLeft")
 
@@ -230,6 +243,7 @@ variable_bg = ui.panel("VariableControls", groups, color=ui.NAVY, where=((0, 84)
 for k, t in enumerate(bottom_tabs):
     bind(t, call(manager, GM, "SelectBottomButtons", k), *[call(g, None, "SetActive", k == j + 1) for j, g in
                                                          enumerate(groups)])
+tab_look(bottom_tabs)
 bottom_panel = ui.group("BottomPanel", bottom_tabs + [variable_bg])
 
 # Colour buttons of white light (the dispersion experiment).
@@ -371,9 +385,10 @@ for k, b in enumerate(colour_buttons):
 bind(top_tabs[0], *(tab_calls[0] + [call(colour_selector, None, "SetActive", False)]))
 
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-20, 60), (300, 30), ui.BR, ui.BR)
+zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-20, 96), (300, 34), ui.BR, ui.BR), 22, ui.WHITE)
 screen = ui.canvas("Canvas", top_tabs + [title, board, left_column, measure_btn, protractor_btn, instruction_btn,
                                          rotator, size_btns, angle_val, measure_inputs, bottom_panel, colour_selector,
-                                         notes, tab_panel, zoom, close_btn, menu])
+                                         notes, tab_panel, zoom, zoom_label, close_btn, menu])
 # Over the bench's screen (under the guidance's): the angle check, the cards and the video, each on a
 # canvas of its own.
 check_canvas = ui.canvas("CheckCanvas", [check_panel], sorting=1)
@@ -406,7 +421,7 @@ manager["components"].append({
     "water": R(water), "boardCanvasGO": R(board), "notesGO": R(notes), "tabPanel": R(tab_panel),
     **{k + "Board": R(board_values[v], "Text") for k, v in (("n1", "n1"), ("n2", "n2"), ("a", "A"), ("i", "i"),
                                                             ("r1", "r1"), ("r2", "r2"), ("e", "e"), ("d", "d"))},
-    "topButtonImages": top_images, "bottomButtonImages": [R(t, "Image") for t in bottom_tabs],
+    "unselectedSprite": {"asset": TAB}, "selectedSprite": {"asset": TAB_CHOSEN}, "topButtonImages": top_images, "bottomButtonImages": [R(t, "Image") for t in bottom_tabs],
     "instructionsManager": R(cards, NS + "InstructionsManager"), "instructionButton": R(instruction_btn),
     "playPauseBtnText": R(play_btn["children"][0], "Text"), "waterToggle": R(water_toggle, "Toggle"),
     "mouseMovement": R(cam, NS + "MouseMovement"), "LabObj": R(lab), "worldUIBoard": R(board),
