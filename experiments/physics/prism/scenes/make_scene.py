@@ -250,7 +250,7 @@ bottom_panel = ui.group("BottomPanel", bottom_tabs + [variable_bg])
 def colour_button(k, name, colour):
     """A colour of the beam to pick: its caption beside a swatch of it, on the bench's navy."""
     swatch = ui.rect(O("Swatch", [{"type": "Image", "color": list(colour)}], ui=True), (10, 0), (26, 26), ui.L, ui.L)
-    b = ui.button_at("Colour%d" % k, name, ((-20 - (k % 2) * 170, -610 - (k // 2) * 52), (160, 46), ui.TR, ui.TR),
+    b = ui.button_at("Colour%d" % k, name, ((-20 - (1 - k % 2) * 170, -610 - (k // 2) * 52), (160, 46), ui.TR, ui.TR),
                      color=ui.NAVY, size=22)
     b["children"][0] = ui.rect(b["children"][0], (18, 0), (-40, 0), (0, 0), ui.C, (1, 1))
     b["children"].append(swatch)
