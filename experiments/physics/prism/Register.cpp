@@ -45,6 +45,7 @@ QUILLET_REGISTER(PrismModule) {
         .Field("normalLR2", &L::normalLR2)
         .Field("incidentLR", &L::incidentLR)
         .Field("incidentLR2", &L::incidentLR2)
+        .Field("whiteBeamLR", &L::whiteBeamLR)
         .Field("normalWidth", &L::normalWidth)
         .Field("normalColor", &L::normalColor)
         .Field("incidentColor", &L::incidentColor)

@@ -122,7 +122,8 @@ def line(name, color, width):
 
 rays = [line("Ray%d" % k, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]
 guides = [line(n, (1, 1, 1, 1), 0.01) for n in ("NormalLine1", "NormalLine2", "IncidentGuide1", "IncidentGuide2")]
-beam = O("LightSource", [], rays + guides)
+white_beam = line("WhiteBeam", (1, 1, 1, 1), 0.01)
+beam = O("LightSource", [], rays + [white_beam] + guides)
 beam["components"].append({
     "type": NS + "LightSource", "origin": R(emitter, "Transform"), "maxBounceCount": 5, "maxDistance": 10,
     "width": 0.01, "waterIndex": 1.33, "probeAxis": [0, 0, -1], "_sphereCastDistance": 0.05,
@@ -130,6 +131,7 @@ beam["components"].append({
     "lineRenderers": [R(r, "LineRenderer") for r in rays],
     "normalLR": R(guides[0], "LineRenderer"), "normalLR2": R(guides[1], "LineRenderer"),
     "incidentLR": R(guides[2], "LineRenderer"), "incidentLR2": R(guides[3], "LineRenderer"),
+    "whiteBeamLR": R(white_beam, "LineRenderer"),
     "normalWidth": 0.012, "normalColor": [0.2, 1, 0.4, 1], "incidentColor": [0.85, 0.85, 0.85, 1],
     "normalDrawLength": 0.22, "incidentDrawLength": 0.3, "incidentDrawLength2": 0.3,
     "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2})

@@ -140,6 +140,9 @@ TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
     world.Step();
     EXPECT_TRUE(light->drawingWhite());
     EXPECT_EQ(Ray(0)->positionCount(), 0) << "white is drawn as its seven colours";
+    // Up to the prism the seven share one piece, drawn white over them.
+    ASSERT_EQ(light->whiteBeamLR->positionCount(), 2);
+    EXPECT_NEAR((light->whiteBeamLR->GetPosition(1) - Ray(1)->GetPosition(1)).magnitude(), 0, 1e-6f);
     float below = -1e9f;
     for (int k = 1; k <= 7; ++k) {
         ASSERT_EQ(Ray(k)->positionCount(), 4) << light->lightColors[k].name;
@@ -157,6 +160,7 @@ TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
     EXPECT_FALSE(light->drawingWhite());
     EXPECT_EQ(Ray(7)->positionCount(), 4);
     EXPECT_EQ(Ray(1)->positionCount(), 0);
+    EXPECT_EQ(light->whiteBeamLR->positionCount(), 0);
     // Back to refraction: the single colour again, the notes away.
     Click("Canvas/TopTab0");
     world.Step();
