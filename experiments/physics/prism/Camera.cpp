@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Slider.h"
@@ -78,6 +79,16 @@ void MouseMovement::OrthographicFrame() {
     GameManager* gm = GameManager::instance.get();
     // Without the protractor out the close-up holds still.
     if (!gm || !gm->protractorObj || !gm->protractorObj->activeInHierarchy()) {
+        panning_ = false;
+        return;
+    }
+    // Two fingers: closing them widens the view by a hundredth of the pixels they closed by.
+    if (Input::touchCount >= 2) {
+        const engine::Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+        const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
+        const float now = (a.position - b.position).magnitude();
+        isScrolling = true;
+        SetOrthographicSize(cam->orthographicSize + (before - now) / 100);
         panning_ = false;
         return;
     }

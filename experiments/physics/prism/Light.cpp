@@ -38,6 +38,10 @@ void LightSource::SetLineRenderers() {
         lr->startWidth = lr->endWidth = normalWidth;
         lr->startColor = lr->endColor = engine::Color(c.r, c.g, c.b, 1);
     };
+    if (whiteBeamLR && !lightColors.empty()) {
+        whiteBeamLR->startWidth = whiteBeamLR->endWidth = width;
+        whiteBeamLR->startColor = whiteBeamLR->endColor = lightColors[0].color;
+    }
     guide(normalLR.get(), normalColor);
     guide(normalLR2.get(), normalColor);
     guide(incidentLR.get(), incidentColor);
@@ -47,6 +51,7 @@ void LightSource::SetLineRenderers() {
 void LightSource::LightUpdate() {
     CollectBodies();
     if (!_ifDrawingWhite) {
+        if (whiteBeamLR) whiteBeamLR->set_positionCount(0);
         CastLight();
         DrawLight(_savedIndex);
         return;
@@ -55,6 +60,12 @@ void LightSource::LightUpdate() {
         currentColor = lightColors[k];
         CastLight();
         DrawLightWhite(k);
+    }
+    if (whiteBeamLR) {
+        if (_lightSegments.empty())
+            whiteBeamLR->set_positionCount(0);
+        else
+            whiteBeamLR->SetPositions({_lightSegments.front().start, _lightSegments.front().end});
     }
 }
 

@@ -66,6 +66,9 @@ class LightSource : public Lab::Thin<LightSource, engine::Behaviour, "LightSourc
     LightColor currentColor;
     std::vector<engine::Ref<engine::LineRenderer>> lineRenderers;
     engine::Ref<engine::LineRenderer> normalLR, normalLR2, incidentLR, incidentLR2;
+    // White light up to the prism: the seven colours share that piece, so it is drawn white over
+    // them (optional).
+    engine::Ref<engine::LineRenderer> whiteBeamLR;
     float normalWidth = 0.01f;
     engine::Color normalColor{1, 1, 1, 1}, incidentColor{1, 1, 1, 1};
     float normalDrawLength = 0.3f, incidentDrawLength = 0.3f, incidentDrawLength2 = 0.3f;

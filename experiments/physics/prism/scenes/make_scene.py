@@ -122,7 +122,8 @@ def line(name, color, width):
 
 rays = [line("Ray%d" % k, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]
 guides = [line(n, (1, 1, 1, 1), 0.01) for n in ("NormalLine1", "NormalLine2", "IncidentGuide1", "IncidentGuide2")]
-beam = O("LightSource", [], rays + guides)
+white_beam = line("WhiteBeam", (1, 1, 1, 1), 0.01)
+beam = O("LightSource", [], rays + [white_beam] + guides)
 beam["components"].append({
     "type": NS + "LightSource", "origin": R(emitter, "Transform"), "maxBounceCount": 5, "maxDistance": 10,
     "width": 0.01, "waterIndex": 1.33, "probeAxis": [0, 0, -1], "_sphereCastDistance": 0.05,
@@ -130,6 +131,7 @@ beam["components"].append({
     "lineRenderers": [R(r, "LineRenderer") for r in rays],
     "normalLR": R(guides[0], "LineRenderer"), "normalLR2": R(guides[1], "LineRenderer"),
     "incidentLR": R(guides[2], "LineRenderer"), "incidentLR2": R(guides[3], "LineRenderer"),
+    "whiteBeamLR": R(white_beam, "LineRenderer"),
     "normalWidth": 0.012, "normalColor": [0.2, 1, 0.4, 1], "incidentColor": [0.85, 0.85, 0.85, 1],
     "normalDrawLength": 0.22, "incidentDrawLength": 0.3, "incidentDrawLength2": 0.3,
     "refractiveEmissionIntensity": 2, "dispersionEmissionIntensity": 1.2})
@@ -156,6 +158,19 @@ measure_objs = O("MeasureObjs", [], spots)
 KEY = "TopKey"
 top_tabs = [ui.button_at("TopTab%d" % k, c, ((300 + k * 262, -20), (250, 56), ui.TL, ui.TL), color=ui.NAVY)
             for k, c in enumerate(("Refraction", "Angles", "Dispersion", "In water"))]
+# A tab's look, chosen or not: the bench's navy, and a brighter blue for the chosen one.
+TAB, TAB_CHOSEN = "sprites/tab.png", "sprites/tab-chosen.png"
+drawn_picture(TAB, 8, 8, [("rect", 0, 0, 1, 1, 0, (0.13, 0.19, 0.3))])
+drawn_picture(TAB_CHOSEN, 8, 8, [("rect", 0, 0, 1, 1, 0, (0.16, 0.38, 0.72))])
+
+
+def tab_look(tabs):
+    for t in tabs:
+        image = next(c for c in t["components"] if c["type"] == "Image")
+        image.update({"color": [1, 1, 1, 1], "sprite": {"asset": TAB}})
+
+
+tab_look(top_tabs)
 top_images = [R(t, "Image") for t in top_tabs]
 title = ui.text_at("Title", TITLE, ((300, -84), (1050, 40), ui.TL, ui.TL), 26, ui.WHITE, "MiddleLeft")
 
@@ -230,13 +245,14 @@ variable_bg = ui.panel("VariableControls", groups, color=ui.NAVY, where=((0, 84)
 for k, t in enumerate(bottom_tabs):
     bind(t, call(manager, GM, "SelectBottomButtons", k), *[call(g, None, "SetActive", k == j + 1) for j, g in
                                                          enumerate(groups)])
+tab_look(bottom_tabs)
 bottom_panel = ui.group("BottomPanel", bottom_tabs + [variable_bg])
 
 # Colour buttons of white light (the dispersion experiment).
 def colour_button(k, name, colour):
     """A colour of the beam to pick: its caption beside a swatch of it, on the bench's navy."""
     swatch = ui.rect(O("Swatch", [{"type": "Image", "color": list(colour)}], ui=True), (10, 0), (26, 26), ui.L, ui.L)
-    b = ui.button_at("Colour%d" % k, name, ((-20 - (k % 2) * 170, -610 - (k // 2) * 52), (160, 46), ui.TR, ui.TR),
+    b = ui.button_at("Colour%d" % k, name, ((-20 - (1 - k % 2) * 170, -610 - (k // 2) * 52), (160, 46), ui.TR, ui.TR),
                      color=ui.NAVY, size=22)
     b["children"][0] = ui.rect(b["children"][0], (18, 0), (-40, 0), (0, 0), ui.C, (1, 1))
     b["children"].append(swatch)
@@ -371,9 +387,10 @@ for k, b in enumerate(colour_buttons):
 bind(top_tabs[0], *(tab_calls[0] + [call(colour_selector, None, "SetActive", False)]))
 
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-20, 60), (300, 30), ui.BR, ui.BR)
+zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-20, 96), (300, 34), ui.BR, ui.BR), 22, ui.WHITE)
 screen = ui.canvas("Canvas", top_tabs + [title, board, left_column, measure_btn, protractor_btn, instruction_btn,
                                          rotator, size_btns, angle_val, measure_inputs, bottom_panel, colour_selector,
-                                         notes, tab_panel, zoom, close_btn, menu])
+                                         notes, tab_panel, zoom, zoom_label, close_btn, menu])
 # Over the bench's screen (under the guidance's): the angle check, the cards and the video, each on a
 # canvas of its own.
 check_canvas = ui.canvas("CheckCanvas", [check_panel], sorting=1)
@@ -406,7 +423,7 @@ manager["components"].append({
     "water": R(water), "boardCanvasGO": R(board), "notesGO": R(notes), "tabPanel": R(tab_panel),
     **{k + "Board": R(board_values[v], "Text") for k, v in (("n1", "n1"), ("n2", "n2"), ("a", "A"), ("i", "i"),
                                                             ("r1", "r1"), ("r2", "r2"), ("e", "e"), ("d", "d"))},
-    "topButtonImages": top_images, "bottomButtonImages": [R(t, "Image") for t in bottom_tabs],
+    "unselectedSprite": {"asset": TAB}, "selectedSprite": {"asset": TAB_CHOSEN}, "topButtonImages": top_images, "bottomButtonImages": [R(t, "Image") for t in bottom_tabs],
     "instructionsManager": R(cards, NS + "InstructionsManager"), "instructionButton": R(instruction_btn),
     "playPauseBtnText": R(play_btn["children"][0], "Text"), "waterToggle": R(water_toggle, "Toggle"),
     "mouseMovement": R(cam, NS + "MouseMovement"), "LabObj": R(lab), "worldUIBoard": R(board),

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/physics/prism/Camera.h"
 #include "experiments/physics/prism/CheckAngleValues.h"
 #include "experiments/physics/prism/GameManager.h"
@@ -139,6 +140,9 @@ TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
     world.Step();
     EXPECT_TRUE(light->drawingWhite());
     EXPECT_EQ(Ray(0)->positionCount(), 0) << "white is drawn as its seven colours";
+    // Up to the prism the seven share one piece, drawn white over them.
+    ASSERT_EQ(light->whiteBeamLR->positionCount(), 2);
+    EXPECT_NEAR((light->whiteBeamLR->GetPosition(1) - Ray(1)->GetPosition(1)).magnitude(), 0, 1e-6f);
     float below = -1e9f;
     for (int k = 1; k <= 7; ++k) {
         ASSERT_EQ(Ray(k)->positionCount(), 4) << light->lightColors[k].name;
@@ -156,6 +160,7 @@ TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
     EXPECT_FALSE(light->drawingWhite());
     EXPECT_EQ(Ray(7)->positionCount(), 4);
     EXPECT_EQ(Ray(1)->positionCount(), 0);
+    EXPECT_EQ(light->whiteBeamLR->positionCount(), 0);
     // Back to refraction: the single colour again, the notes away.
     Click("Canvas/TopTab0");
     world.Step();
@@ -258,6 +263,11 @@ TEST_F(PrismLab, TheMeasuringViewIsAFlatCloseUpThatPansAndZoomsAndGivesTheCamera
         world.Step();
     }
     EXPECT_NEAR(cam->orthographicSize, 0.1f, 1e-5f);
+    // Two fingers closing by 20 pixels widen the view by 0.2.
+    engine::HeadlessInput::Pinch({960, 540}, 220, 200, 4);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    EXPECT_NEAR(cam->orthographicSize, 0.3f, 1e-4f);
+    EXPECT_NEAR(Ray(5)->startWidth, 0.003f, 1e-6f);
     Click("Canvas/MeasureButton");
     EXPECT_FALSE(cam->orthographic);
     EXPECT_NEAR((cam->transform()->position() - pos).magnitude(), 0, 1e-5f);
@@ -299,6 +309,49 @@ TEST_F(PrismLab, TheProtractorDraggedOntoTheFirstFaceShowsItsNormalWhileTheViewS
     EXPECT_TRUE(Shown("Protractor/Rot/Vertical"));
     Click("Canvas/RotatorButtons/ScaleSwitch");
     EXPECT_EQ(drag->protractorScale->sprite, drag->scale180);
+}
+
+TEST_F(PrismLab, TheGuidanceWaitsUntilStartedThenMovesOnlyForTheStepThatIsDue) {
+    EXPECT_EQ(kit::GuidanceCounter(), kGuidanceParked) << "no step is due before the student starts";
+    Click("Canvas/LabControls/WaterToggle");  // nothing is due: nothing moves
+    Click("Canvas/LabControls/WaterToggle");
+    EXPECT_EQ(kit::GuidanceCounter(), kGuidanceParked);
+    kit::JumpToStep(kChooseRefraction);
+    struct Step {
+        std::vector<std::string> clicks;
+        const Lab::Step* due;  // the step due after the clicks
+    } steps[] = {
+        {{"Canvas/LabControls/WaterToggle", "Canvas/LabControls/WaterToggle"}, &kChooseRefraction},  // out of order
+        {{"Canvas/TopTab0"}, &kMoveTorch},
+        {{"Canvas/BottomPanel/BottomTab1", "Canvas/BottomPanel/VariableControls/PrismControls/RemovePrismButton"},
+         &kMoveTorch},  // out of order
+        {{"Canvas/BottomPanel/VariableControls/PrismControls/Prism60Button"}, &kMoveTorch},
+    };
+    for (const Step& st : steps) {
+        for (const std::string& c : st.clicks) Click(c);
+        EXPECT_TRUE(kit::AtStep(*st.due)) << st.clicks.front() << ": due " << st.due->name();
+    }
+    gm->ShowBoard(false);
+    ToTorch();
+    DragHandle(kHandle, 80);
+    EXPECT_TRUE(kit::AtStep(kRemovePrism));
+    EXPECT_TRUE(Shown("Canvas/AngleBoard")) << "the board comes with the torch's step";
+    Click("Canvas/BottomPanel/BottomTab1");
+    Click("Canvas/BottomPanel/VariableControls/PrismControls/RemovePrismButton");
+    Click("Canvas/BottomPanel/VariableControls/PrismControls/Prism60Button");
+    EXPECT_TRUE(kit::AtStep(kShowNormals));
+    Click("Canvas/LabControls/NormalsToggle");
+    EXPECT_TRUE(kit::AtStep(kAddWater));
+    Click("Canvas/LabControls/WaterToggle");
+    EXPECT_TRUE(kit::AtStep(kOpenMeasuring));
+    EXPECT_TRUE(Shown("Water"));
+    world.RunFor(3.2f);
+    EXPECT_FALSE(Shown("Water")) << "the water of its step is taken away again after a moment";
+    EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_n1/Value"), "1.00");
+    Click("Canvas/MeasureButton");
+    EXPECT_TRUE(kit::AtStep(kCloseMeasuring));
+    Click("Canvas/MeasureButton");
+    EXPECT_TRUE(kit::AtStep(kChooseDispersion));
 }
 
 TEST(PrismAngleCheck, ATypedAngleIsRightToTheWholeDegreeOneEitherWay) {
