@@ -1,5 +1,6 @@
 #include "experiments/physics/bending_of_light/Beam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -383,6 +384,35 @@ void BendingOfLight::Trace() {
     }
     Draw(p);
     if (pointLight && flareBrightness > 0) pointLight->transform()->SetPosition(p[3]);
+    PlaceLabels(i);
+}
+
+void BendingOfLight::PlaceLabels(float i) {
+    // Each angle's label sits in the middle of its angle, beyond its arc; an angle too narrow to hold
+    // it has it just across the normal, so that a label never lies on a ray.
+    if (labelRadius <= 0 || !incidencePoint) return;
+    auto* angles = Angles();
+    const float r = !angles ? i : Rarer() ? angles->anglerefraction1Case : angles->anglerefraction2Case;
+    const Vector3 o = incidencePoint->position();
+    auto put = [&](engine::GameObject* label, Vector3 dir) {
+        if (!label) return;
+        const float y = label->transform()->position().y;
+        Vector3 at = o + dir * labelRadius;
+        at.y = y;
+        label->transform()->SetPosition(at);
+    };
+    auto where = [](float a, float side) {
+        const float w = std::fabs(a) >= 24 ? std::fabs(a) / 2 : -10.f;
+        return side * w;
+    };
+    const float side = i >= 0 ? 1.f : -1.f;
+    if (auto* laser = Laser()) {
+        put(laser->iAngleImgUp.get(), -Turned(where(i, 1)));
+        put(laser->iAngleImgDown.get(), -Turned(where(i, -1)));
+    }
+    engine::GameObject* rLabel = (i < 0 ? rAngleImgUp : rAngleImgDown).get();
+    if (totalReflection) put(rLabel, -Turned(-where(i, side)));
+    else put(rLabel, Turned(where(r, side)));
 }
 
 void BendingOfLight::InstructionLaserRare() {

@@ -99,6 +99,7 @@ class BendingOfLight : public Lab::Thin<BendingOfLight, engine::Behaviour, "Bend
     engine::Ref<engine::GameObject> sphereTrigger_Two;  // kept where the beam leaves the medium
     bool isProtEnableInst = false;
     bool totalReflection = false;  // the last step reflected the beam back into the tank
+    float labelRadius = 0.45f;     // how far from the point of incidence the angles' labels sit
     std::array<engine::Vector3, 4> positions{};
 
     void Start() override;
@@ -119,6 +120,7 @@ class BendingOfLight : public Lab::Thin<BendingOfLight, engine::Behaviour, "Bend
     void Flare(bool on, float brightness, float fade);
     void Draw(const std::array<engine::Vector3, 4>& p);
     void Place(engine::GameObject* o, engine::Vector3 local);
+    void PlaceLabels(float i);
     bool suppressTour_ = false;  // a preset draw of the guided mode moves no hint
 };
 

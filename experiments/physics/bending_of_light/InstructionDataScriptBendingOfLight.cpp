@@ -19,6 +19,7 @@
 #include "experiments/physics/bending_of_light/Laser.h"
 #include "experiments/physics/bending_of_light/Optics.h"
 #include "experiments/physics/bending_of_light/Panel.h"
+#include "experiments/physics/bending_of_light/ProtractorDrag.h"
 
 namespace BendingOfLight {
 
@@ -333,6 +334,16 @@ void InstructionDataScriptBendingOfLight::EnterLateralShift() {
 }  // namespace BendingOfLight
 
 namespace BendingOfLight {
-void InstructionDataScriptBendingOfLight::ProtractorButtons(bool, bool) {}
-void InstructionDataScriptBendingOfLight::ProtractorMove() {}
+
+void InstructionDataScriptBendingOfLight::ProtractorButtons(bool number, bool turn) {
+    if (auto* drag = ProtractorDrag::instance.get()) {
+        Interactable(drag->protNumberB, number);
+        Interactable(drag->protRotB, turn);
+    }
+}
+
+void InstructionDataScriptBendingOfLight::ProtractorMove() {
+    if (auto* drag = ProtractorDrag::instance.get()) drag->PlacedByGuide();
+}
+
 }  // namespace BendingOfLight

@@ -16,6 +16,7 @@
 #include "experiments/physics/bending_of_light/CameraSwitchBendingOfLight.h"
 #include "experiments/physics/bending_of_light/InstructionDataScriptBendingOfLight.h"
 #include "experiments/physics/bending_of_light/Laser.h"
+#include "experiments/physics/bending_of_light/ProtractorDrag.h"
 
 namespace BendingOfLight {
 
@@ -333,6 +334,20 @@ void InfoHover::OnDisable() { kit::Show(info, false); }
 }  // namespace BendingOfLight
 
 namespace BendingOfLight {
-void UIManagerBendingOfLight::ProtractorToStart() {}
-void UIManagerBendingOfLight::LockProtractorButtons() {}
+
+void UIManagerBendingOfLight::ProtractorToStart() {
+    auto* drag = ProtractorDrag::instance.get();
+    if (!drag) return;
+    kit::Show(drag->normalLine, false);
+    drag->protCount = 0;
+    drag->ProtractorRotClockWise();
+}
+
+void UIManagerBendingOfLight::LockProtractorButtons() {
+    if (auto* drag = ProtractorDrag::instance.get()) {
+        Interactable(drag->protNumberB, false);
+        Interactable(drag->protRotB, false);
+    }
+}
+
 }  // namespace BendingOfLight

@@ -14,6 +14,7 @@
 #include "experiments/physics/bending_of_light/InstructionDataScriptBendingOfLight.h"
 #include "experiments/physics/bending_of_light/Laser.h"
 #include "experiments/physics/bending_of_light/Panel.h"
+#include "experiments/physics/bending_of_light/ProtractorDrag.h"
 
 using namespace BendingOfLight;
 
@@ -83,6 +84,7 @@ QUILLET_REGISTER(BendingOfLightModule) {
         .Field("laserNose", &B::laserNose)
         .Field("reachInMedium", &B::reachInMedium)
         .Field("reachOut", &B::reachOut)
+        .Field("labelRadius", &B::labelRadius)
         .Field("beamLayers", &B::beamLayers)
         .Field("criticalAngle", &B::criticalAngle)
         .Field("hitmessage", &B::hitmessage)
@@ -348,6 +350,12 @@ QUILLET_REGISTER(BendingOfLightModule) {
     kit::ClassOf<Lab, SingleMediumMouseHover>().Field("airInfoImage", &SingleMediumMouseHover::info);
     kit::ClassOf<Lab, RareToDensarMouseHover>().Field("rToDSprite", &RareToDensarMouseHover::info);
     kit::ClassOf<Lab, DenserToRarerMouseHover>().Field("dToRSprite", &DenserToRarerMouseHover::info);
+
+    kit::ClassOf<Lab, ProtractorDrag>()
+        .Field("protNumberB", &ProtractorDrag::protNumberB)
+        .Field("protRotB", &ProtractorDrag::protRotB)
+        .Field("protractoMovePos", &ProtractorDrag::protractoMovePos)
+        .Method("PlacedByGuide", &ProtractorDrag::PlacedByGuide);
 
     kit::ClassOf<Lab, MouseMovement>().Field("isScrolling", &MouseMovement::isScrolling);
     kit::RegisterThin<Lab, MouseCursor, ComponentButtonClickBendingOfLight, VideoProgressBar>();

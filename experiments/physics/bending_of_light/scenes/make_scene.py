@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, geometry, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -38,6 +38,7 @@ BEAM = 0.08
 O_AT = (0.0, BEAM, 1.0)
 THICK = 0.5  # the slab, 5 cm
 BEAM_LAYER = 8
+MARKS_Y = 0.3  # the angle marks and the normal, above every medium's top, so the top view shows them over the glass
 INDEX = {"Oil": 1.5, "Water": 1.33, "BoilingWater": 1.31}
 
 
@@ -114,18 +115,16 @@ laser_arm = apparatus.prop("LaserArm", "cube", (0.5, 0.004 - BEAM, 0), (0.85, 0.
 laser_clamp = apparatus.block("LaserClamp", (0.55, (0.004 - BEAM) / 2, 0), (0.05, BEAM - 0.01, 0.05), METAL)
 nose_point = O("LaserNose", pos=(NOSE, 0, 0))
 arrows = O("LaserArrows", [], [
-    apparatus.arrow("TurnArrowUp", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, -90, 0), pos=(0.82, 0.04, 0.05), thick=0.014),
-    apparatus.arrow("TurnArrowDown", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, 90, 0), pos=(0.82, 0.04, -0.05), thick=0.014)])
+    apparatus.arrow("TurnArrowUp", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, -90, 0), pos=(0.82, 0.012 - BEAM, 0.05), thick=0.022),
+    apparatus.arrow("TurnArrowDown", 0.12, [0.95, 0.55, 0.1, 1], rot=(0, 90, 0), pos=(0.82, 0.012 - BEAM, -0.05), thick=0.022)])
 laser_label = flat("LaserLabel", "Laser", (0.55, 0.02, -0.12), active=False)
 # The way the beam would go on without a medium, dotted grey along the incident ray (so the shift of
 # the emergent ray shows against it).
 guide_points = [(-0.06 * k - (0.03 if s else 0), 0, 0) for k in range(35) for s in (0, 1)]
 dotted = O("DottedGuide", [], [line("Dash%d" % k, [guide_points[2 * k], guide_points[2 * k + 1]], [0.45, 0.45, 0.5, 1],
                                     0.008, world=False) for k in range(35)])
-dotted_line = line("DottedBeam", [(0, 0, 0), (-2.1, 0, 0)], [0.6, 0.6, 0.65, 0.5], 0.004, world=False)
 laser = O("Laser", [box((0.8, 0.1, 0.12), (0.55, 0, 0))],
-          [laser_arm, laser_clamp, laser_body, laser_nose, laser_switch, nose_point, arrows, laser_label, dotted,
-           dotted_line], pos=O_AT, rot=(0, 180, 0))
+          [laser_arm, laser_clamp, laser_body, laser_nose, laser_switch, nose_point, arrows, laser_label, dotted], pos=O_AT, rot=(0, 180, 0))
 incidence_ref = O("IncidenceReference", pos=O_AT, rot=(0, 90, 0))
 incidence_point = O("IncidencePoint", pos=O_AT)
 # The guided mode's poses of the laser: 20 degrees into the slab, 45 degrees in the tank (past the
@@ -195,9 +194,11 @@ object_label = flat("MediumLabel", "Medium", (THICK / 2, 0.17, Z1 + 0.1), active
 # ---- the normal and the angle marks ------------------------------------------------------------
 # The normal's object keeps its width on its local x (the bench widens it with the zoom), so it is
 # turned to lie along the bench's x.
-normal = O("NormalLine", [], [apparatus.prop("NormalBar%d" % k, "cube", (0, 0.002, -0.7 + 0.1 * k + 0.03), (0.05, 0.002, 0.06),
-                                             BLUE_INK) for k in range(15)], pos=(0, 0, 1), rot=(0, 90, 0), scale=(0.125, 1, 1))
-normal_label = flat("NormalLabel", "Normal", (0.95, 0.004, 1.06), 0.011, BLUE_INK)
+# The normal, dashed, drawn over the media (its dashes are drawn lines, not parts of the bench).
+normal = O("NormalLine", [], [line("NormalDash%d" % k, [(0, 0, -0.7 + 0.1 * k), (0, 0, -0.64 + 0.1 * k)], BLUE_INK, 0.008,
+                                   world=False) for k in range(15)], pos=(0, MARKS_Y - 0.01, 1), rot=(0, 90, 0),
+           scale=(0.125, 1, 1))
+normal_label = flat("NormalLabel", "Normal", (0.95, MARKS_Y, 1.06), 0.011, BLUE_INK)
 
 
 def arc(name, base, turn, radius, color):
@@ -220,12 +221,12 @@ angle_labels = {n: flat(n + "Text", t, (0, 0, 0), 0.012, c) for n, t, c in (
     ("RAngleUp", "r = 0\u00b0", [0.05, 0.4, 0.1, 1]), ("RAngleDown", "r = 0\u00b0", [0.05, 0.4, 0.1, 1]))}
 label_objs = {n: O(n, [], [angle_labels[n]], pos=R_POS[p], active=False)
               for n, p in (("IAngleUp", "IUp"), ("IAngleDown", "IDown"), ("RAngleUp", "RUp"), ("RAngleDown", "RDown"))}
-i_and_r = O("IAndRAngle", [], list(label_objs.values()) + list(arcs.values()), pos=O_AT)
-emergence_mark = O("EmergenceMark", [], [apparatus.prop("EmergenceNormal%d" % k, "cube", (-0.2 + 0.1 * k + 0.03, -BEAM + 0.002, 0),
-                                                        (0.06, 0.002, 0.006), BLUE_INK) for k in range(4)],
-                   pos=(THICK, BEAM, 1))
+i_and_r = O("IAndRAngle", [], list(label_objs.values()) + list(arcs.values()), pos=(O_AT[0], MARKS_Y, O_AT[2]))
+emergence_mark = O("EmergenceMark", [], [line("EmergenceNormal%d" % k, [(-0.2 + 0.1 * k, MARKS_Y - BEAM, 0),
+                                                                      (-0.14 + 0.1 * k, MARKS_Y - BEAM, 0)],
+                                              BLUE_INK, 0.008, world=False) for k in range(4)], pos=(THICK, BEAM, 1))
 angle_world = O("AngleWorldUI", [], [i_and_r, emergence_mark])
-exit_marker = O("ExitPointMarker", pos=(THICK, BEAM, 1))
+exit_marker = O("PTrigger_Two", [box((0.06, 0.3, 0.06), trigger=True)], pos=(THICK, BEAM, 1), layer=2)
 
 # ---- the target --------------------------------------------------------------------------------
 TX = 1.3
@@ -268,60 +269,27 @@ for key, n in INDEX.items():
         crit_markers[key + side] = O("CriticalPose%s%s" % (key, side), pos=O_AT, rot=(0, 180 + sign * c, 0))
 
 # ---- the protractor and the scale --------------------------------------------------------------
-# The protractor: a clear half disc of 8 cm radius with a degree at every tick, numbered every 10
-# degrees both ways round, its centre mark on the point it measures from.
-PR = 0.8
-
-
-def protractor_ticks():
-    parts = []
-    for a in range(0, 181):
-        long = 0.1 if a % 10 == 0 else (0.07 if a % 5 == 0 else 0.045)
-        t = math.radians(a)
-        cx, cz = math.cos(t), math.sin(t)
-        r0, r1 = PR - long, PR
-        w = 0.004 if a % 10 else 0.006
-        tick = slab_mesh(-w / 2, w / 2, 0, 0.003, r0, r1)
-        # turned so the tick points from the centre at angle a (0 along +x, 90 along +z)
-        rotd = 90 - a
-        rr = math.radians(rotd)
-        tick = tick.moved(rot=lambda v, rr=rr: (v[0] * math.cos(rr) + v[2] * math.sin(rr), v[1],
-                                                -v[0] * math.sin(rr) + v[2] * math.cos(rr)))
-        parts.append(tick)
-    parts.append(slab_mesh(-PR, PR, 0, 0.003, -0.003, 0.003))  # the base line
-    parts.append(slab_mesh(-0.003, 0.003, 0, 0.003, 0, 0.12))  # the centre mark
-    m = parts[0].merged(*parts[1:])
-    return meshes.asset(m.painted((0.05, 0.05, 0.1, 1)), "protractor-ticks", "cube")
-
-
-disc = geometry.revolve([(0, 0), (PR + 0.03, 0), (PR + 0.03, 0.004), (0, 0.004)], segments=64)
-half_disc = geometry.Mesh()
-half_disc = disc  # the clear disc under the printing
-numbers0 = [flat("N0_%d" % a, str(a), ((PR - 0.16) * math.cos(math.radians(a)), 0.006,
-                                       (PR - 0.16) * math.sin(math.radians(a))), 0.008) for a in range(0, 181, 10)]
-numbers180 = [flat("N180_%d" % a, str(180 - a), ((PR - 0.25) * math.cos(math.radians(a)), 0.006,
-                                               (PR - 0.25) * math.sin(math.radians(a))), 0.007, BLUE_INK)
-              for a in range(0, 181, 10)]
-prot_rot = O("ProtractorRot", [], [
-    apparatus.prop("ProtractorDisc", meshes.asset(half_disc, "protractor-disc", "cylinder"), (0, 0, 0), (1, 1, 1),
-                   [0.8, 0.92, 1, 0.35]),
-    apparatus.prop("ProtractorTicks", protractor_ticks(), (0, 0, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1]),
-    O("Scale0", [], numbers0), O("Scale180", [], numbers180, active=False),
-    O("NormalLineVertical", [], [apparatus.prop("PNormalV", "cube", (0, 0.004, 0.4), (0.005, 0.002, 0.8), BLUE_INK)],
-      active=False),
-    O("NormalLineHorizontal", [], [apparatus.prop("PNormalH", "cube", (0, 0.004, 0), (1.6, 0.002, 0.005), BLUE_INK)],
-      active=False)])
-prot_presets = [O("ProtPreset%d" % k, rot=(0, r, 0)) for k, r in enumerate((0, 90, 180, 270))]
-protractor = O("Protractor", [box((2 * PR, 0.02, 2 * PR), (0, 0.01, 0))], [prot_rot] + prot_presets,
-               pos=(0.3, 0.004, 0.3), active=False)
-prot_move_pos = O("ProtractorMovePos", pos=(0, 0.004, 1))
+# The protractor: the scene library's, lying flat on the paper (its own frame stands upright, so a
+# holder turns it down onto the bench); its marked spots are the point of incidence and the point
+# where the beam leaves the slab.
+SCALE0, SCALE180 = "sprites/protractor-0.png", "sprites/protractor-180.png"
+drawn_picture(SCALE0, 640, 320, apparatus.protractor_printing(True))
+drawn_picture(SCALE180, 640, 320, apparatus.protractor_printing(False))
+PR = 0.75
+protractor, pparts = apparatus.protractor("Protractor", (0.3, 0.3, 0), PR, scale0=SCALE0, scale180=SCALE180,
+                                          active=False)
+pparts["rot"]["children"][0]["components"][0]["material"]["colors"]["_Color"] = [0.97, 0.98, 1, 0.22]
+prot_move_pos = O("ProtractorMovePos", pos=(0, O_AT[2], 0))
+# It lies on the top of the media (so it is seen over the glass), the beam under its clear plastic.
+protractor_place = O("ProtractorPlace", [], [protractor, prot_move_pos], pos=(0, 0.27, 0), rot=(90, 0, 0))
+spot = O("PTrigger", [box((0.06, 0.3, 0.06), trigger=True)], pos=O_AT, layer=2)
 
 # The scale: a clear 15 cm ruler with a millimetre at every tick and the centimetres numbered.
 SL = 1.5
 
 
 def ruler_ticks():
-    parts = [slab_mesh(-0.002 + 0.01 * k - 0.0 if False else 0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
+    parts = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
                        0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
     m = parts[0].merged(*parts[1:])
     return meshes.asset(m.painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
@@ -339,14 +307,14 @@ scale_rotate_pos = O("ScaleRotatePos", rot=(0, -20, 0))
 
 measure_plane = apparatus.prop("MeasurePlane", "cube", (0.3, 0.0015, 1), (3.6, 0.001, 2.4), [0.93, 0.96, 1, 1],
                                active=False)
-paper = apparatus.prop("Paper", "cube", (0.0, 0.001, 1), (4.0, 0.002, 2.8), PAPER)
+paper = apparatus.prop("Paper", "cube", (0.2, 0.001, 1), (5.4, 0.002, 3.0), PAPER)
 table = apparatus.table(top=0.0, size=(8, 0.2, 5.5))
 
 bench = O("RefractionBench", [], [table, paper, measure_plane, laser, incidence_ref, incidence_point, pose_rare, pose_dense,
                                   glass, water_tank, boiling_tank, oil_large, water_large, boiling_large, glass_large,
                                   block_width, object_label, normal, normal_label, angle_world, exit_marker, target, glow, beam]
           + target_poses + list(crit_pictures.values()) + list(crit_markers.values())
-          + [protractor, prot_move_pos, scale_move, scale_start])
+          + [protractor_place, spot, scale_move, scale_start])
 scale_move["children"] += [scale_move_pos, scale_rotate_pos]
 
 # ---- the screen --------------------------------------------------------------------------------
@@ -363,7 +331,9 @@ def info(name, said):
 # The medium panel (left), its hover pictures beside it.
 medium_buttons = [("GlassButton", "Glass"), ("VegetableOilButton", "Vegetable Oil"), ("WaterButton", "Water"),
                   ("BoilingWaterButton", "Boiling Water"), ("WithoutMediumButton", "Without Medium")]
-mb = {n: button(n, c, ((0, 0), (230, 54), T, T), color=ui.WHITE) for n, c in medium_buttons}
+# Glass and vegetable oil share a place: the setting shows one of them (vegetable oil in the tanks).
+mb = {n: button(n, c, ((0, 0), (230, 54), T, T), color=ui.WHITE, active=n != "VegetableOilButton")
+      for n, c in medium_buttons}
 for b_ in mb.values():
     b_["children"][0]["components"][0]["color"] = list(ui.INK)
 hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
@@ -440,21 +410,21 @@ def field_row(name, caption, y):
     return [w, f]
 
 
-rare_rows = (field_row("IncidenceField", "Angle of incidence i (\u00b0)", 75) +
-             field_row("RefractionField", "Angle of refraction r (\u00b0)", 20) +
-             field_row("EmergenceField", "Angle of emergence e (\u00b0)", -35) +
-             field_row("ShiftField", "Lateral shift d (cm)", -90))
+rare_rows = (field_row("IncidenceField", "Angle of incidence i (\u00b0)", 110) +
+             field_row("RefractionField", "Angle of refraction r (\u00b0)", 55) +
+             field_row("EmergenceField", "Angle of emergence e (\u00b0)", 0) +
+             field_row("ShiftField", "Lateral shift d (cm)", -55))
 check_rare = button("CheckRareButton", "Check", ((0, 14), (160, 52), B, B))
 rare_group = ui.group("RarerEntries", rare_rows + [check_rare])
-dense_rows = (field_row("IncidenceDenseField", "Angle of incidence i (\u00b0)", 50) +
-              field_row("ReflectiveField", "Angle of the ray leaving (\u00b0)", -10))
+dense_rows = (field_row("IncidenceDenseField", "Angle of incidence i (\u00b0)", 60) +
+              field_row("ReflectiveField", "Angle of the ray leaving (\u00b0)", 0))
 check_dense = button("CheckDenseButton", "Check", ((0, 14), (160, 52), B, B))
 dense_group = ui.group("DenserEntries", dense_rows + [check_dense], active=False)
 close_b = button("CloseEntriesButton", "Close", ((-10, -10), (120, 46), TR, TR), size=20, color=ui.RESET_RED)
 entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14), (330, 40), TL, TL), size=22,
                          align="MiddleLeft")
 entry_panel = ui.panel("AngleMeasure", [entry_title, close_b, rare_group, dense_group], [0.9, 0.93, 0.98, 0.97],
-                       active=False, where=((20, 20), (480, 330), BL, BL))
+                       active=False, where=((20, 20), (480, 380), BL, BL))
 hand_rare = ui.notice("HandRare", "\u2191 Close", ((-10, -62), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
 hand_dense = ui.notice("HandDense", "\u2191 Close", ((-10, -62), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
 entry_panel["children"] += [hand_rare, hand_dense]
@@ -589,8 +559,8 @@ SCREEN = {
     "ZoomControls/ZoomSlider": ((40, 0), (260, 24), C, C),
     "ZoomControls/ZoomInButton": ((-10, 0), (50, 50), RT, RT),
     "UseTopViewHint": ((0, -210), (520, 56), T, T),
-    "AngleMeasure/RarerEntries": ((0, -60), (480, 270), T, T),
-    "AngleMeasure/DenserEntries": ((0, -60), (480, 270), T, T),
+    "AngleMeasure/RarerEntries": ((0, -64), (480, 310), T, T),
+    "AngleMeasure/DenserEntries": ((0, -64), (480, 310), T, T),
     "ToleranceMessage": ((0, 0), (900, 64), T, B),
     "CloseMessage": ((0, 0), (900, 64), T, B),
     "LaserLockMessage": ((0, 0), (1000, 64), T, B),
@@ -640,8 +610,6 @@ pose = {"Top": ((0.2, 3, 1), (90, 0, 0)), "Front": ((0.1, 1.6, -1.8), (30, 0, 0)
         "Left": ((-2.8, 1.6, 1), (30, 90, 0)), "Right": ((3.0, 1.6, 1), (30, -90, 0))}
 pose_objs = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in pose.items()}
 pan_pos = O("CameraPanPos", pos=(0.25, 3, 0.8))
-arrow3d = apparatus.arrow("Arrow3d", 0.2, [0.95, 0.55, 0.1, 1], rot=(0, 90, 0), pos=(-0.3, 0.02, 1.5))
-arrow_top, arrow_other = O("ArrowTopPos", pos=(-0.3, 0.02, 1.5)), O("ArrowOtherPos", pos=(-0.3, 0.3, 1.5))
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 manager = O("Manager", [])
@@ -664,9 +632,8 @@ manager["components"] = [
                                                                           ("BoilingWater", "boiledW"))
         for s in ("Up", "Down")},
      "exitCriticalAngleB": R(critical_exit), "laserBeamOriginal": R(beam)},
-    {"type": NS + "BendingOfLight", "lrLeserBeam": R(beam, "LineRenderer"), "lrDotedLeserBeam": R(dotted_line, "LineRenderer"),
-     "incidencePoint": R(incidence_point, "Transform"), "laserNose": R(nose_point, "Transform"),
-     "reachInMedium": 2.0, "reachOut": 3.0, "beamLayers": 1 << BEAM_LAYER,
+    {"type": NS + "BendingOfLight", "lrLeserBeam": R(beam, "LineRenderer"), "incidencePoint": R(incidence_point, "Transform"), "laserNose": R(nose_point, "Transform"),
+     "reachInMedium": 2.0, "reachOut": 1.6, "beamLayers": 1 << BEAM_LAYER,
      "rAngleImgDown": R(label_objs["RAngleDown"]), "rAngleImgUp": R(label_objs["RAngleUp"]),
      "rAnglePosUp": list(R_POS["RlUp"]), "rAnglePosDown": list(R_POS["RlDown"]),
      "rAnglePosUpStarting": list(R_POS["RUp"]), "rAnglePosDownStarting": list(R_POS["RDown"]),
@@ -689,8 +656,7 @@ manager["components"] = [
     {"type": NS + "CameraSwitchBendingOfLight", **{"%sCam%sGO" % (n.lower(), "e" if n in ("Left", "Right") else ""):
                                                    R(pose_objs[n]) for n in pose},
      "mainCam": R(cam), "camRotationSpeed": 0.8, "CamView": R(cam_caption, "Text"), "angleWorldUI": R(angle_world),
-     "normalLine": R(normal), "arrow3d": R(arrow3d), "topViewPosArrow": R(arrow_top, "Transform"),
-     "otherViewPosArrow": R(arrow_other, "Transform"),
+     "normalLine": R(normal),
      "frontButton": R(view_b["Front"], "Button"), "leftButton": R(view_b["Left"], "Button"),
      "rightButton": R(view_b["Right"], "Button"), "topButton": R(view_b["Top"], "Button"),
      "camButtonC": R(views), "useTopViewDragObject": R(drag_hint), "cameraZoomContainer": R(zoom),
@@ -721,6 +687,15 @@ scale_rot["components"].append({
     "scaleRot": R(scale_rot), "rotSpeedP": 2.5, "moveB": R(scale_move_b, "Button"), "rotateB": R(scale_turn_b, "Button"),
     "moveBoarder": R(move_border), "rotateBoarder": R(turn_border), "scaleMovePos": R(scale_move_pos),
     "scaleRotatePos": R(scale_rotate_pos)})
+protractor["components"].append({
+    "type": NS + "ProtractorDrag", "protractorScale": R(pparts["image"], "Image"),
+    "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180}, "normalLine": R(pparts["normal"]),
+    "normaLineVertical": R(pparts["vertical"]), "normalLineHorizontal": R(pparts["horizontal"]),
+    "protractorRot": R(pparts["rot"]), "protRotVectors": [R(p) for p in pparts["presets"]],
+    "rotSpeedP": 2.5, "totalProCount": 4, "protNumberB": R(prot_number_b, "Button"),
+    "protRotB": R(prot_turn_b, "Button"), "protractoMovePos": R(prot_move_pos)})
+bind(prot_number_b, call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle"))
+bind(prot_turn_b, call(protractor, NS + "ProtractorDrag", "ProtractorRotClockWise"))
 guide["components"] = [{"type": NS + "InstructionDataScriptBendingOfLight", "objectivePanel": R(objective),
                         "objectiveTransform": R(objective, "RectTransform"), "objectiveShownAt": [0, -420],
                         **{field: R(hints[n]) for n, field, *_ in HINTS},
@@ -791,7 +766,7 @@ STEPS = [("ChooseWater", "Press Water to shine the laser into a tank of water.")
          ("TurnLaserInTank", "Turn the laser in the tank past the critical angle.")]
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [cam, cams.sun(), orbit_target, bench, arrow3d, arrow_top, arrow_other, pan_pos]
+scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,
                                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "BendingOfLight.json"), scene)
