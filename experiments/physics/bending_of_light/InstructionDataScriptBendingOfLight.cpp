@@ -73,6 +73,11 @@ void InstructionDataScriptBendingOfLight::InstructionButtonClick() {
     if (laserCol) laserCol->set_enabled(false);
 
     if (ui) ui->ResestScene();
+    // The scale from its starting place, in its move mode, whatever the student did with it before.
+    if (auto* scale = ScaleMoveRotation::instance.get()) {
+        scale->ResetScaleRotAndMove();
+        scale->ScaleMove();
+    }
     if (auto* media = Media()) media->GlassSelected();
     if (views) views->CameraTopView();
     if (ui) ui->isLaserInRarer = true;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/LeanTween.h"
 #include "engine/ui/Button.h"
@@ -49,6 +50,12 @@ void Interactable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
 std::string Degrees(float v) { return Whole(std::fabs(v)); }
+// The pointer's movement counted on a 1080-high screen, so that a drag across the same share of any
+// window turns the laser and moves the scale as far (the bench's view scales with the window).
+float PerScreen() {
+    const int h = engine::Screen::height();
+    return h > 0 ? 1080.f / static_cast<float>(h) : 1.f;
+}
 void Write(const std::vector<engine::Ref<engine::Component>>& texts, std::initializer_list<std::string> lines) {
     size_t k = 0;
     for (const auto& line : lines) {
@@ -136,7 +143,7 @@ void LaserRotation::OnMouseDrag() {
         t->SetEulerAngles(e);
     };
     clampYaw();
-    t->Rotate(Vector3::up(), engine::Input::GetAxis("Mouse Y") * rotSpeed, true);
+    t->Rotate(Vector3::up(), engine::Input::GetAxis("Mouse Y") * PerScreen() * rotSpeed, true);
     clampYaw();
     const float i = incidentAngle;
     if (std::fabs(i) <= 1) return;
@@ -232,7 +239,7 @@ void LaserRotation::CheckValues() {
         Write(densarCText, {"Incident Angle(~) =  " + Whole(i) + " \u00b0", "Reflective Angle(~) =  " + Whole(e) + " \u00b0"});
     }
     PutToolsAway();
-    Slide(angleTolarenceMessg.get(), messageShownAt, 1);
+    Slide(angleTolarenceMessg.get(), toleranceShownAt, 1);
     Invoke("DisableTolarenceM", 4);
     if (auto* ui = Panel()) {
         Interactable(ui->protractorB, false);
@@ -246,7 +253,7 @@ void LaserRotation::CheckValues() {
 }
 
 void LaserRotation::EnableCloseB() {
-    Slide(closeBWarningMssg.get(), messageShownAt, 1);
+    Slide(closeBWarningMssg.get(), closeShownAt, 1);
     kit::Show(handrarer, true);
     kit::Show(handDenser, true);
 }
@@ -263,6 +270,10 @@ void LaserRotation::DisableTolarenceM() {
 }
 
 void LaserRotation::SubmitClick() {
+    // The check's messages still to come are for a panel now closed.
+    CancelInvoke("EnableCloseB");
+    CancelInvoke("DisableCloseB");
+    CancelInvoke("DisableTolarenceM");
     ResetLaserRotation();
     kit::Show(laserArrows, true);
     Slide(angleTolarenceMessg.get(), messageHiddenAt, 0.5f);
@@ -369,8 +380,8 @@ void ScaleMoveRotation::OnMouseDown() {
 
 void ScaleMoveRotation::OnMouseDrag() {
     if (!held_) return;
-    const float h = engine::Input::GetAxis("Mouse X") * rotSpeedP;
-    const float v = engine::Input::GetAxis("Mouse Y") * rotSpeedP;
+    const float h = engine::Input::GetAxis("Mouse X") * PerScreen() * rotSpeedP;
+    const float v = engine::Input::GetAxis("Mouse Y") * PerScreen() * rotSpeedP;
     if (isMoving && scaleMove) {
         // Seen from above: the scale follows the pointer across the bench.
         scaleMove->transform()->Translate(Vector3(h, 0, v) * 0.017453292f, false);

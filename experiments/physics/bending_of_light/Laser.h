@@ -43,7 +43,9 @@ class LaserRotation : public Lab::Thin<LaserRotation, engine::Behaviour, "LaserR
     engine::Ref<engine::GameObject> angleCInRarer, angleCInDensar, emergenceAngleMark;
     float glassThickness = 5;
     engine::Ref<engine::RectTransform> angleTolarenceMessg, closeBWarningMssg, laserLockCloseBWMssg;
-    engine::Vector2 messageShownAt{0, -800}, messageHiddenAt{0, 0};
+    // Where each message slides to (the laser's lock, the tolerance, the close button's): each its own
+    // row, since a check can come while the lock's message is still down.
+    engine::Vector2 messageShownAt{0, -800}, toleranceShownAt{0, -800}, closeShownAt{0, -800}, messageHiddenAt{0, 0};
     engine::Ref<engine::GameObject> handrarer, handDenser;
     bool isAngleMeasuring = false;
     float preIncidentAngle = 0;

@@ -53,8 +53,9 @@ void ProtractorDrag::PresetTurned(int count) {
     ShowHint(Tour()->protractorMoveI, true);
 }
 
-void ProtractorDrag::ScaleSwitched(bool toScale180) {
-    if (!Guided() || !toScale180 || !kit::Shown(Tour()->protractorNumberI)) return;
+void ProtractorDrag::ScaleSwitched(bool) {
+    // Either printing will do: a student who switched it before the guided mode switches it back.
+    if (!Guided() || !kit::Shown(Tour()->protractorNumberI)) return;
     ShowHint(Tour()->protractorNumberI, false);
     Interactable(protNumberB, false);
     Interactable(protRotB, true);

@@ -26,7 +26,7 @@ class ProtractorDrag : public Lab::Thin<ProtractorDrag, kit::Protractor, "Protra
     void Dragged() override;
     void Released() override;
     void PresetTurned(int count) override;
-    void ScaleSwitched(bool toScale180) override;
+    void ScaleSwitched(bool toScale180) override;  // either way, in the guided mode
 
   private:
     void SetCollider(bool on);

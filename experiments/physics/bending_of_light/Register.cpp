@@ -146,6 +146,8 @@ QUILLET_REGISTER(BendingOfLightModule) {
         .Field("closeBWarningMssg", &L::closeBWarningMssg)
         .Field("laserLockCloseBWMssg", &L::laserLockCloseBWMssg)
         .Field("messageShownAt", &L::messageShownAt)
+        .Field("toleranceShownAt", &L::toleranceShownAt)
+        .Field("closeShownAt", &L::closeShownAt)
         .Field("messageHiddenAt", &L::messageHiddenAt)
         .Field("handrarer", &L::handrarer)
         .Field("handDenser", &L::handDenser)

@@ -217,7 +217,7 @@ arcs = {n: arc(n, b, t, r, c) for n, b, t, r, c in (
 R_POS = {"IUp": (-0.34, 0.01, 0.1), "IDown": (-0.34, 0.01, -0.1), "RUp": (0.34, 0.01, 0.1), "RDown": (0.34, 0.01, -0.1),
          "RlUp": (-0.36, 0.01, 0.22), "RlDown": (-0.36, 0.01, -0.22)}
 angle_labels = {n: flat(n + "Text", t, (0, 0, 0), 0.012, c) for n, t, c in (
-    ("IAngleUp", "i = 0\u00b0", [0.75, 0.25, 0.02, 1]), ("IAngleDown", "i = 0\u00b0", [0.75, 0.25, 0.02, 1]),
+    ("IAngleUp", "i = 0\u00b0", [0.55, 0.15, 0.0, 1]), ("IAngleDown", "i = 0\u00b0", [0.55, 0.15, 0.0, 1]),
     ("RAngleUp", "r = 0\u00b0", [0.05, 0.4, 0.1, 1]), ("RAngleDown", "r = 0\u00b0", [0.05, 0.4, 0.1, 1]))}
 label_objs = {n: O(n, [], [angle_labels[n]], pos=R_POS[p], active=False)
               for n, p in (("IAngleUp", "IUp"), ("IAngleDown", "IDown"), ("RAngleUp", "RUp"), ("RAngleDown", "RDown"))}
@@ -225,7 +225,7 @@ i_and_r = O("IAndRAngle", [], list(label_objs.values()) + list(arcs.values()), p
 emergence_mark = O("EmergenceMark", [], [line("EmergenceNormal%d" % k, [(-0.2 + 0.1 * k, MARKS_Y - BEAM, 0),
                                                                       (-0.14 + 0.1 * k, MARKS_Y - BEAM, 0)],
                                               BLUE_INK, 0.008, world=False) for k in range(4)], pos=(THICK, BEAM, 1))
-angle_world = O("AngleWorldUI", [], [i_and_r, emergence_mark])
+angle_world = O("AngleWorldUI", [], [i_and_r, emergence_mark, normal_label])
 exit_marker = O("PTrigger_Two", [box((0.06, 0.3, 0.06), trigger=True)], pos=(THICK, BEAM, 1), layer=2)
 
 # ---- the target --------------------------------------------------------------------------------
@@ -312,7 +312,7 @@ table = apparatus.table(top=0.0, size=(8, 0.2, 5.5))
 
 bench = O("RefractionBench", [], [table, paper, measure_plane, laser, incidence_ref, incidence_point, pose_rare, pose_dense,
                                   glass, water_tank, boiling_tank, oil_large, water_large, boiling_large, glass_large,
-                                  block_width, object_label, normal, normal_label, angle_world, exit_marker, target, glow, beam]
+                                  block_width, object_label, normal, angle_world, exit_marker, target, glow, beam]
           + target_poses + list(crit_pictures.values()) + list(crit_markers.values())
           + [protractor_place, spot, scale_move, scale_start])
 scale_move["children"] += [scale_move_pos, scale_rotate_pos]
@@ -406,6 +406,8 @@ drag_hint = ui.notice("UseTopViewHint", "Choose Top View to turn the laser", ((0
 # The entry panel: the rarer-to-denser fields and the denser-to-rarer ones, the check buttons, the close.
 def field_row(name, caption, y):
     f = ui.field_at(name, ((-20, y), (120, 50), RT, RT), size=24, content="Standard")
+    # Black words: they read on the white, the green and the red the check paints the field.
+    f["children"][0]["components"][0]["color"] = [0, 0, 0, 1]
     w = ui.text_at(name + "Caption", caption, ((20, y), (300, 50), L, L), size=22, align="MiddleLeft")
     return [w, f]
 
@@ -424,10 +426,13 @@ close_b = button("CloseEntriesButton", "Close", ((-10, -10), (120, 46), TR, TR),
 entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14), (330, 40), TL, TL), size=22,
                          align="MiddleLeft")
 entry_panel = ui.panel("AngleMeasure", [entry_title, close_b, rare_group, dense_group], [0.9, 0.93, 0.98, 0.97],
-                       active=False, where=((20, 20), (480, 380), BL, BL))
-hand_rare = ui.notice("HandRare", "\u2191 Close", ((-10, -62), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
-hand_dense = ui.notice("HandDense", "\u2191 Close", ((-10, -62), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
-entry_panel["children"] += [hand_rare, hand_dense]
+                       active=False, where=((20, 20), (480, 400), BL, BL))
+# The hands that point at Close, one in each setting's entries, beside the button.
+hand_rare = ui.notice("HandRare", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
+hand_dense = ui.notice("HandDense", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
+                       active=False)
+rare_group["children"].append(hand_rare)
+dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
 corr_dense = [ui.text("CorrectedDense%d" % k, "", 22, align="MiddleLeft") for k in range(2)]
 corrected_rare = ui.panel("CorrectedRarer", corr_rare, ui.PANEL, active=False, where=((520, 20), (440, 190), BL, BL))
@@ -559,12 +564,12 @@ SCREEN = {
     "ZoomControls/ZoomSlider": ((40, 0), (260, 24), C, C),
     "ZoomControls/ZoomInButton": ((-10, 0), (50, 50), RT, RT),
     "UseTopViewHint": ((0, -210), (520, 56), T, T),
-    "AngleMeasure/RarerEntries": ((0, -64), (480, 310), T, T),
-    "AngleMeasure/DenserEntries": ((0, -64), (480, 310), T, T),
+    "AngleMeasure/RarerEntries": ((0, -80), (480, 310), T, T),
+    "AngleMeasure/DenserEntries": ((0, -80), (480, 310), T, T),
     "ToleranceMessage": ((0, 0), (900, 64), T, B),
     "CloseMessage": ((0, 0), (900, 64), T, B),
     "LaserLockMessage": ((0, 0), (1000, 64), T, B),
-    "GuidedBanner": ((0, -80), (300, 46), T, T),
+    "GuidedBanner": ((320, -80), (300, 46), TL, TL),
     "ObjectivePanel": ((0, 0), (900, 220), T, B),
 }
 for k, n in enumerate(RIGHT_COL):
@@ -585,6 +590,8 @@ ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 for b_ in list(mb.values()) + [rarer_b, denser_b]:
     b_["children"][0]["components"][0]["color"] = list(ui.INK)
+    # Dark words on a light face: locked, the face only greys a little, so the words still read.
+    ui.tints(b_, disabled=[0.82, 0.82, 0.82, 1])
 
 # The hover pictures on their buttons.
 HOVER = {"GlassButton": "GlassMouseHover", "WaterButton": "WaterMouseHover", "VegetableOilButton": "VegetableOilMouseHover",
@@ -680,7 +687,8 @@ laser["components"].append({
     "angleCInRarer": R(rare_group), "angleCInDensar": R(dense_group), "emergenceAngle": R(emergence_mark),
     "glassThickness": 5, "angleTolarenceMessg": R(tolerance_msg, "RectTransform"),
     "closeBWarningMssg": R(close_msg, "RectTransform"), "laserLockCloseBWMssg": R(lock_msg, "RectTransform"),
-    "messageShownAt": [0, -250], "messageHiddenAt": [0, 0], "handrarer": R(hand_rare), "handDenser": R(hand_dense),
+    "messageShownAt": [0, -250], "toleranceShownAt": [0, -320],
+    "closeShownAt": [0, -390], "messageHiddenAt": [0, 0], "handrarer": R(hand_rare), "handDenser": R(hand_dense),
     "checkValueButton_Rarer": R(check_rare, "Button"), "checkValueButton_Denser": R(check_dense, "Button")})
 scale_rot["components"].append({
     "type": NS + "ScaleMoveRotation", "scaleStartPosRot": R(scale_start), "scaleMove": R(scale_move),

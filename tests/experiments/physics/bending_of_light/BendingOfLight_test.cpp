@@ -341,6 +341,10 @@ TEST_F(RefractionBench, MeasuredAnglesAndTheShiftAreCheckedWithinTheirTolerance)
     EXPECT_EQ(FieldColour(kRare + "IncidenceField"), engine::Color(1, 1, 1, 1));
     EXPECT_TRUE(EntryEmpty(laser->incidentText->text()));
     EXPECT_NEAR(laser->incidentAngle, 0, 0.01f);
+    // The check's messages still to come are dropped with the panel: none slides down later.
+    world.RunFor(2.0f);
+    EXPECT_EQ(laser->closeBWarningMssg->anchoredPosition, laser->messageHiddenAt);
+    EXPECT_FALSE(Shown("Canvas/AngleMeasure/RarerEntries/HandRare"));
     // A release after a turn of 2 degrees or less does not lock it.
     DragLaser(4);
     world.RunFor(0.7f);
