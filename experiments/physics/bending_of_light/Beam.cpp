@@ -108,31 +108,28 @@ void MediumChange::Choose(Choice c) {
     kit::Show(waterTankLarge, !rarer && isWaterSelected);
     kit::Show(boilingWaterTankLarge, !rarer && isWaterBoiledSelected);
 
-    float index = rIndexAir, critical = Beam() ? Beam()->criticalAngle : glassCriticalA;
-    std::string name;
-    switch (c) {
-        case Choice::Glass:
-            index = rarer ? rIndexGlass : rIndexCookingOil;
-            critical = glassCriticalA;
-            name = rarer ? "Glass" : "Vegetable Oil";
-            if (ui) ui->ColourMediumButtons(ui->glassB.get(), ui->vegetableOilB.get());
-            break;
-        case Choice::Water:
-            index = rIndexWater;
-            critical = waterCriticalA;
-            name = "Water";
-            if (ui) ui->ColourMediumButtons(ui->waterB.get());
-            break;
-        case Choice::BoilingWater:
-            index = rIndexBoilingWater;
-            critical = bWaterCriticalA;
-            name = "Boiling Water";
-            if (ui) ui->ColourMediumButtons(ui->hotWaterB.get());
-            break;
-        case Choice::None:
-            if (ui) ui->ColourMediumButtons(ui->withoutMediumB.get());
-            break;
-    }
+    // Each choice's index, critical angle, name and buttons; without a medium the critical angle
+    // stays the last medium's.
+    struct Row {
+        float index, critical;
+        const char* name;
+        engine::Button *button, *alsoButton;
+    };
+    const float kept = Beam() ? Beam()->criticalAngle : glassCriticalA;
+    auto b = [&](engine::Ref<engine::Button> UIManagerBendingOfLight::*field) {
+        return ui ? (ui->*field).get() : nullptr;
+    };
+    const Row rows[] = {
+        {rarer ? rIndexGlass : rIndexCookingOil, glassCriticalA, rarer ? "Glass" : "Vegetable Oil",
+         b(&UIManagerBendingOfLight::glassB), b(&UIManagerBendingOfLight::vegetableOilB)},
+        {rIndexWater, waterCriticalA, "Water", b(&UIManagerBendingOfLight::waterB), nullptr},
+        {rIndexBoilingWater, bWaterCriticalA, "Boiling Water", b(&UIManagerBendingOfLight::hotWaterB), nullptr},
+        {rIndexAir, kept, "", b(&UIManagerBendingOfLight::withoutMediumB), nullptr},
+    };
+    const Row& row = rows[static_cast<int>(c)];
+    if (ui) ui->ColourMediumButtons(row.button, row.alsoButton);
+    const float index = row.index, critical = row.critical;
+    const std::string name = row.name;
     refractiveIndex = index;
     if (auto* beam = Beam()) beam->criticalAngle = critical;
     kit::SetText(textRIndex.get(), kit::FormatGeneral(index));

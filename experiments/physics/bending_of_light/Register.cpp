@@ -76,7 +76,7 @@ QUILLET_REGISTER(BendingOfLightModule) {
         .Method("CriticalAngleCase", &A::CriticalAngleCase)
         .Method("ExitCriticalAngle", &A::ExitCriticalAngle);
 
-    using B = BendingOfLight::BendingOfLight;
+    using B = ::BendingOfLight::BendingOfLight;
     kit::ClassOf<Lab, B>()
         .Field("lrLeserBeam", &B::lrLeserBeam)
         .Field("lrDotedLeserBeam", &B::lrDotedLeserBeam)

@@ -296,7 +296,7 @@ def ruler_ticks():
 
 
 scale_rot = O("ScaleRot", [box((SL + 0.1, 0.03, 0.3), (SL / 2, 0.01, 0.14))], [
-    apparatus.prop("RulerBody", "cube", (SL / 2, 0.004, 0.14), (SL + 0.1, 0.008, 0.3), [0.95, 0.95, 0.75, 0.5]),
+    apparatus.prop("RulerBody", "cube", (SL / 2, 0.004, 0.14), (SL + 0.1, 0.008, 0.3), [0.99, 0.99, 0.93, 0.35]),
     apparatus.prop("RulerTicks", ruler_ticks(), (0, 0.009, 0), (1, 1, 1), [0.05, 0.05, 0.1, 1])] +
     [flat("Cm%d" % k, str(k), (0.1 * k, 0.012, 0.1), 0.007) for k in range(0, 16)] +
     [flat("RulerUnit", "cm", (SL / 2, 0.012, 0.22), 0.008)])
@@ -692,7 +692,7 @@ laser["components"].append({
     "checkValueButton_Rarer": R(check_rare, "Button"), "checkValueButton_Denser": R(check_dense, "Button")})
 scale_rot["components"].append({
     "type": NS + "ScaleMoveRotation", "scaleStartPosRot": R(scale_start), "scaleMove": R(scale_move),
-    "scaleRot": R(scale_rot), "rotSpeedP": 2.5, "moveB": R(scale_move_b, "Button"), "rotateB": R(scale_turn_b, "Button"),
+    "scaleRot": R(scale_rot), "rotSpeedP": 1.3, "moveB": R(scale_move_b, "Button"), "rotateB": R(scale_turn_b, "Button"),
     "moveBoarder": R(move_border), "rotateBoarder": R(turn_border), "scaleMovePos": R(scale_move_pos),
     "scaleRotatePos": R(scale_rotate_pos)})
 protractor["components"].append({
@@ -700,7 +700,7 @@ protractor["components"].append({
     "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180}, "normalLine": R(pparts["normal"]),
     "normaLineVertical": R(pparts["vertical"]), "normalLineHorizontal": R(pparts["horizontal"]),
     "protractorRot": R(pparts["rot"]), "protRotVectors": [R(p) for p in pparts["presets"]],
-    "rotSpeedP": 2.5, "totalProCount": 4, "protNumberB": R(prot_number_b, "Button"),
+    "rotSpeedP": 1.3, "totalProCount": 4, "protNumberB": R(prot_number_b, "Button"),
     "protRotB": R(prot_turn_b, "Button"), "protractoMovePos": R(prot_move_pos)})
 bind(prot_number_b, call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle"))
 bind(prot_turn_b, call(protractor, NS + "ProtractorDrag", "ProtractorRotClockWise"))

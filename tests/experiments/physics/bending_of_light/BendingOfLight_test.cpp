@@ -117,7 +117,7 @@ const std::string kDense = "Canvas/AngleMeasure/DenserEntries/";
 struct RefractionBench : ::testing::Test {
     engine::testkit::TestWorld world;
     LaserRotation* laser = nullptr;
-    BendingOfLight::BendingOfLight* beam = nullptr;
+    ::BendingOfLight::BendingOfLight* beam = nullptr;
     UIManagerBendingOfLight* ui = nullptr;
     CameraSwitchBendingOfLight* views = nullptr;
     void SetUp() override {
@@ -125,7 +125,7 @@ struct RefractionBench : ::testing::Test {
         ASSERT_TRUE(r.ok) << r.error;
         world.RunFor(0.2f);
         laser = LaserRotation::instance.get();
-        beam = BendingOfLight::BendingOfLight::instance.get();
+        beam = ::BendingOfLight::BendingOfLight::instance.get();
         ui = UIManagerBendingOfLight::instance.get();
         views = CameraSwitchBendingOfLight::instance.get();
         ASSERT_TRUE(laser && beam && ui && views);
