@@ -401,6 +401,26 @@ TEST_F(RefractionBench, TheTopViewZoomsWithTheWheelAndTheBeamKeepsItsWidthOnTheS
     EXPECT_NEAR(cam->orthographicSize, 1.25f, 1e-4f);
 }
 
+TEST_F(RefractionBench, WhileMeasuringADragOnThePaperPansTheTopViewWithinItsBox) {
+    auto* cam = engine::Camera::main();
+    const Vector3 start = cam->transform()->position();
+    // Before a tool is out a drag on the paper moves nothing.
+    engine::HeadlessInput::Drag({1500, 300}, {1200, 300}, 10);
+    world.RunFor(0.3f);
+    EXPECT_NEAR(cam->transform()->position().x, start.x, 1e-4f);
+    Click("Canvas/Controls/MeasureButton");
+    Click("Canvas/MeasureTools/ScaleButton");
+    // A drag to the left moves the view to the right, as far as its box allows.
+    for (int k = 0; k < 6; ++k) {
+        engine::HeadlessInput::Drag({1500, 250}, {700, 250}, 10);
+        world.RunFor(0.3f);
+    }
+    EXPECT_NEAR(cam->transform()->position().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(cam->transform()->position().y, 3.f, 1e-4f);
+    EXPECT_GE(cam->transform()->position().z, 0.f);
+    EXPECT_LE(cam->transform()->position().z, 2.f);
+}
+
 TEST_F(RefractionBench, TheTargetStepsThroughItsPosesAndTheLabelsNameTheParts) {
     std::vector<float> z;
     for (int k = 0; k < 7; ++k) {
