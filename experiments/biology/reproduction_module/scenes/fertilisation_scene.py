@@ -101,11 +101,12 @@ def fertilisation():
     baby_o = picture("Baby", ((640, 40), (150, 150)))
     baby_bg_o["components"][0]["sprite"], baby_o["components"][0]["sprite"] = baby_bg, baby
     auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    again1 = ui.button_at("PlayAgain1", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
                               "mother's body; the child grows in her womb for about 38 weeks.",
                               ((0, -280), (1000, 80), ui.C, ui.C), size=24)
     internal_board = ui.panel("InternalContent", [*weeks, *mothers, *kid_bgs, *kids, baby_bg_o, baby_o, auto1,
-                                                  internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
+                                                  again1, internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
 
     external = O("Instructions2")
     birds_o, bird_bgs = [], []
@@ -121,10 +122,11 @@ def fertilisation():
     hen = picture("Chicken", ((0, -150), (180, 140)))
     hen_bg["components"][0]["sprite"], hen["components"][0]["sprite"] = yard, chicken
     auto2 = ui.button_at("AutoPlayButton2", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    again2 = ui.button_at("PlayAgain2", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     external_text = ui.notice("ExternalFertilizationText", "External fertilisation in frogs and fish; in the hen the "
                               "egg is fertilised inside, then laid and kept warm until the chick hatches.",
                               ((-150, -280), (1000, 80), ui.C, ui.C), size=24)
-    external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, external_text], ui.PANEL,
+    external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, again2, external_text], ui.PANEL,
                               False, ((0, -20), (1600, 720), ui.C, ui.C))
 
     # The menu, the back and reset buttons, the way to the organs.
@@ -141,6 +143,7 @@ def fertilisation():
     reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
     tabs = ui.group("ParentTab", [])
 
+    guide_holder = O("Guide")
     ip = NS + "Instructions"
     internal["components"].append(dict(
         {"type": ip, "back": R(back), "reset": R(reset), "internalContent": R(internal_board),
@@ -164,6 +167,18 @@ def fertilisation():
         **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
         **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)},
         **{"chick%d" % (k + 1): s for k, s in enumerate(birds)}))
+    # The boards' cycles: the whole strip again at the show's own pace (guided mode frees their button).
+    cycles = O("Cycles", [
+        dict({"type": NS + "AutoplayCycle1", "baby": R(baby_o), "babyBg": R(baby_bg_o)},
+             **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(mothers)},
+             **{"childImage%d" % (k + 1): R(o) for k, o in enumerate(kids)},
+             **{"childImage%dbg" % (k + 1): R(o) for k, o in enumerate(kid_bgs)},
+             **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(weeks)}),
+        dict({"type": NS + "AutoplayCycle2", "baby": R(hen), "babyBg": R(hen_bg)},
+             **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
+             **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)})])
+    bind(again1, call(cycles, NS + "AutoplayCycle1", "PlayCycle1"))
+    bind(again2, call(cycles, NS + "AutoplayCycle2", "PlayCycle2"))
     for k, m in enumerate(mothers):
         bind(m, call(internal, ip, "OnClickLadyImage%d" % (k + 1)))
     for k, b in enumerate(birds_o):
@@ -171,20 +186,28 @@ def fertilisation():
     bind(auto1, call(internal, ip, "OnAutoPlayClick"))
     bind(auto2, call(external, ep, "OnAutoPlayClick2"))
     # Back hides a story's board and its words; opening the story shows them again.
-    bind(open_internal, call(internal, ip, "InternalFertilizationInstruction"), set_active(internal_text, True))
-    bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True))
-    bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"), set_active(menu, True))
+    bind(open_internal, call(internal, ip, "InternalFertilizationInstruction"), set_active(internal_text, True),
+         call(guide_holder, NS + "BeginingInstruction", "Auto"))
+    bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True),
+         call(guide_holder, NS + "BeginingInstruction", "Auto2"))
+    bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
+         call(cycles, NS + "AutoplayCycle1", "ExitAutoplay"), call(cycles, NS + "AutoplayCycle2", "ExitAutoplay"),
+         set_active(again1, False), set_active(again2, False), set_active(menu, True))
     bind(reset, call(internal, ip, "ResetAutoplay"), call(external, ep, "ResetAutoplay"))
 
     # Guided mode: the mother's strip, each picture in its turn.
-    guide = O("Guide", [{"type": NS + "BeginingInstruction", "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"),
-                         "auto1": R(auto1, "Button"), "auto1Again": R(auto1, "Button")}])
+    guide = guide_holder
+    guide["components"] = [{"type": NS + "BeginingInstruction", "backBtn": R(back, "Button"),
+                            "resetBtn": R(reset, "Button"), "auto1": R(auto1, "Button"),
+                            "auto1Again": R(again1, "Button"), "auto2": R(auto2, "Button"),
+                            "auto2Again": R(again2, "Button")}]
     displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
                                ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
     next_button = displayer["children"][1]
     guide["components"][0]["instructionNext"] = R(next_button, "Button")
     # The last mother picture also frees the autoplay in guided mode.
     bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
+    bind(birds_o[4], call(external, ep, "OnClickChick5"), call(guide, NS + "BeginingInstruction", "Bird5Cycle2"))
     place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
     cards = [tour.instruction("Guided mode shows how a child grows in its mother. Press Next.", place, name="Welcome"),
              tour.instruction("Press Internal fertilisation.", place, name="Open", button=open_internal)]
@@ -212,6 +235,6 @@ def fertilisation():
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
-                         external, manager, screen,
+                         external, cycles, manager, screen,
                          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
     write_json(out_path(__file__, "Fertilisation.json"), scene)
