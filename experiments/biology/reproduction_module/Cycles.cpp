@@ -20,74 +20,41 @@ std::vector<std::vector<engine::GameObject*>> MotherCycle::Stages() const {
             {baby.get(), babyBg.get()}};
 }
 
-void MotherCycle::ShowAll(bool on) {
+void StripCycle::ShowAll(bool on) {
     for (const auto& stage : Stages())
         for (auto* o : stage) Show(o, on);
 }
 
-// A second press while a cycle runs starts it over rather than running two side by side.
-void MotherCycle::Play() {
+void StripCycle::Play() {
     StopAllCoroutines();
     StartCoroutine(LetsStart());
 }
 
-engine::Routine MotherCycle::LetsStart() {
+engine::Routine StripCycle::LetsStart() {
     ResetAutoplay();
     co_await engine::WaitForSeconds(1);
     auto stages = Stages();
     for (std::size_t k = 0; k < stages.size(); ++k) {
-        if (k > 0) co_await engine::WaitForSeconds(1.5f);
+        if (k > 0) co_await engine::WaitForSeconds(pace);
         for (auto* o : stages[k]) Show(o, true);
     }
 }
 
-void MotherCycle::ResetAutoplay() { ShowAll(false); }
-
-void MotherCycle::ExitAutoplay() {
+void StripCycle::ExitAutoplay() {
     StopAllCoroutines();
     ResetAutoplay();
 }
 
-void MotherCycle::ResetImageState() {
+void StripCycle::ResetImageState() {
     if (showDelay > 0)
         Invoke("ShowCycle3", showDelay);
     else
         ShowAll(true);
 }
 
-std::vector<std::vector<engine::GameObject*>> AutoplayCycle2::Stages() const {
+std::vector<std::vector<engine::GameObject*>> BirdCycle::Stages() const {
     return {{bird1.get(), bird1bg.get()}, {bird2.get(), bird2bg.get()}, {bird3.get(), bird3bg.get()},
             {bird4.get(), bird4bg.get()}, {bird5.get(), bird5bg.get()}, {baby.get(), babyBg.get()}};
-}
-
-void AutoplayCycle2::PlayCycle2() {
-    StopAllCoroutines();
-    StartCoroutine(LetsStart2());
-}
-
-engine::Routine AutoplayCycle2::LetsStart2() {
-    ResetAutoplay();
-    co_await engine::WaitForSeconds(1);
-    auto stages = Stages();
-    for (std::size_t k = 0; k < stages.size(); ++k) {
-        if (k > 0) co_await engine::WaitForSeconds(2);
-        for (auto* o : stages[k]) Show(o, true);
-    }
-}
-
-void AutoplayCycle2::ResetAutoplay() {
-    for (const auto& stage : Stages())
-        for (auto* o : stage) Show(o, false);
-}
-
-void AutoplayCycle2::ExitAutoplay() {
-    StopAllCoroutines();
-    ResetAutoplay();
-}
-
-void AutoplayCycle2::ResetImageState() {
-    for (const auto& stage : Stages())
-        for (auto* o : stage) Show(o, true);
 }
 
 }  // namespace Reproduction_Module

@@ -11,27 +11,39 @@
 
 namespace Reproduction_Module {
 
-// The mother's strip shown stage by stage.
-class MotherCycle : public engine::Behaviour {
+// A strip shown stage by stage, `pace` seconds apart, after a first second with the strip hidden.
+class StripCycle : public engine::Behaviour {
+  public:
+    float pace = 1.5f;
+    // ResetImageState shows the strip after this many seconds (0: at once).
+    float showDelay = 0;
+
+    // Starts the show (over, when one runs: never two side by side).
+    void Play();
+    void ResetAutoplay() { ShowAll(false); }
+    void ExitAutoplay();
+    void ResetImageState();
+    void ShowCycle3() { ShowAll(true); }
+
+  protected:
+    virtual std::vector<std::vector<engine::GameObject*>> Stages() const = 0;
+
+  private:
+    void ShowAll(bool on);
+    engine::Routine LetsStart();
+};
+
+// The mother's strip: the mother and her week, then the two pictures of the child, to the baby.
+class MotherCycle : public StripCycle {
   public:
     engine::Ref<engine::GameObject> ladyImage1, ladyImage2, ladyImage3, ladyImage4, ladyImage5;
     engine::Ref<engine::GameObject> childImage1, childImage2, childImage3, childImage4, childImage5, childImage6, childImage7, childImage8;
     engine::Ref<engine::GameObject> childImage1bg, childImage2bg, childImage3bg, childImage4bg, childImage5bg, childImage6bg, childImage7bg, childImage8bg;
     engine::Ref<engine::GameObject> baby, babyBg;
     engine::Ref<engine::GameObject> weeksText1, weeksText2, weeksText3, weeksText4, weeksText5;
-    // ResetImageState shows the strip after this many seconds (0: at once).
-    float showDelay = 0;
 
-    void Play();
-    void ResetAutoplay();
-    void ExitAutoplay();
-    void ResetImageState();
-    void ShowCycle3() { ShowAll(true); }
-
-  private:
-    std::vector<std::vector<engine::GameObject*>> Stages() const;
-    void ShowAll(bool on);
-    engine::Routine LetsStart();
+  protected:
+    std::vector<std::vector<engine::GameObject*>> Stages() const override;
 };
 
 class AutoplayCycle1 : public Lab::Thin<AutoplayCycle1, MotherCycle, "AutoplayCycle1"> {
@@ -44,21 +56,21 @@ class AutoplayCycle3 : public Lab::Thin<AutoplayCycle3, MotherCycle, "AutoplayCy
     void PlayCycle3() { Play(); }
 };
 
-// The bird strip shown stage by stage.
-class AutoplayCycle2 : public Lab::Thin<AutoplayCycle2, engine::Behaviour, "AutoplayCycle2"> {
+// The bird strip: a bird and its background a stage, 2 s apart, to the grown chicken.
+class BirdCycle : public StripCycle {
   public:
     engine::Ref<engine::GameObject> bird1, bird2, bird3, bird4, bird5;
     engine::Ref<engine::GameObject> bird1bg, bird2bg, bird3bg, bird4bg, bird5bg;
     engine::Ref<engine::GameObject> baby, babyBg;
+    BirdCycle() { pace = 2; }
 
-    void PlayCycle2();
-    void ResetAutoplay();
-    void ExitAutoplay();
-    void ResetImageState();
+  protected:
+    std::vector<std::vector<engine::GameObject*>> Stages() const override;
+};
 
-  private:
-    std::vector<std::vector<engine::GameObject*>> Stages() const;
-    engine::Routine LetsStart2();
+class AutoplayCycle2 : public Lab::Thin<AutoplayCycle2, BirdCycle, "AutoplayCycle2"> {
+  public:
+    void PlayCycle2() { Play(); }
 };
 
 }  // namespace Reproduction_Module
