@@ -12,6 +12,7 @@
 #include "experiments/biology/reproduction_module/Cycles.h"
 #include "experiments/biology/reproduction_module/Fertilisation.h"
 #include "experiments/biology/reproduction_module/Guided.h"
+#include "experiments/biology/reproduction_module/InVitro.h"
 #include "engine/assets/Sprite.h"
 #include "framework/instructions/InstructionsManager.h"
 #include "experiments/biology/reproduction_module/Organs.h"
@@ -437,4 +438,54 @@ QUILLET_REGISTER(Reproduction_ModuleModule) {
         .Method("ResetAutoplay", &AutoplayCycle2::ResetAutoplay)
         .Method("ExitAutoplay", &AutoplayCycle2::ExitAutoplay)
         .Method("ResetImageState", &AutoplayCycle2::ResetImageState);
+    // The in vitro story.
+    using V = InVitroBeginingAnim;
+    kit::ClassOf<Lab, V>()
+        .Field("myAnimationController", &V::myAnimationController)
+        .Field("animatorControl", &V::animatorControl)
+        .Field("video1", &V::video1)
+        .Field("womenModel", &V::womenModel)
+        .Field("womenModel2", &V::womenModel2)
+        .Field("embryoModel", &V::embryoModel)
+        .Field("testTubeModel", &V::testTubeModel)
+        .Field("podium1", &V::podium1)
+        .Field("podium", &V::podium)
+        .Field("resetButton", &V::resetButton)
+        .Field("backButton", &V::backButton)
+        .Field("pauseBtn", &V::pauseBtn)
+        .Field("playBtn", &V::playBtn)
+        .Field("instructionBtn", &V::instructionBtn)
+        .Field("rawImage", &V::rawImage)
+        .Field("big2", &V::big2)
+        .Field("discriptionText", &V::discriptionText)
+        .Field("testTube", &V::testTube)
+        .Field("text1", &V::text1)
+        .Field("text2", &V::text2)
+        .Field("text3", &V::text3)
+        .Field("videoPanel", &V::videoPanel)
+        .Field("testTubeVideoPosition", &V::testTubeVideoPosition)
+        .Field("defaultZoom", &V::defaultZoom)
+        .Field("instructionManagerRef", &V::instructionManagerRef)
+        .Field("instructionBackground", &V::instructionBackground)
+        .Method("PlayVideo1", &V::PlayVideo1)
+        .Method("PlayVideo2", &V::PlayVideo2)
+        .Method("DiscriptionTextChange", &V::DiscriptionTextChange)
+        .Method("PlayVideo3", &V::PlayVideo3)
+        .Method("SecondSetUp", &V::SecondSetUp)
+        .Method("ResetAnimator", &V::ResetAnimator)
+        .Method("Zoom", &V::Zoom);
+    using F = InVitoFertilization;
+    kit::ClassOf<Lab, F>()
+        .Field("background", &F::background)
+        .Field("womenModel", &F::womenModel)
+        .Field("testTube", &F::testTube)
+        .Field("podium1", &F::podium1)
+        .Field("slider", &F::slider)
+        .Field("autoPlayButton", &F::autoPlayButton)
+        .Field("animatorRef", &F::animatorRef)
+        .Field("strip", &F::strip)
+        .Field("instructionManagerRef", &F::instructionManagerRef)
+        .Field("instructionBackground", &F::instructionBackground)
+        .Method("UseCoroutine", &F::UseCoroutine)
+        .Method("FinishAnimation", &F::FinishAnimation);
 }

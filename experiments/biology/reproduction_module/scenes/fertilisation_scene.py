@@ -8,7 +8,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import anatomy, apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.curves import turn  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
 NS = "Reproduction_Module."
@@ -129,14 +132,77 @@ def fertilisation():
     external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, again2, external_text], ui.PANEL,
                               False, ((0, -20), (1600, 720), ui.C, ui.C))
 
+    # In vitro fertilisation: the mother on her podium (a press starts the story), the video part, the
+    # second set-up with the test tube (a press plays it), and the board with the mother week by week.
+    lab_pos = (0, 0.8, 0.3)
+    podium = apparatus.barrel("Podium", (-0.35, 0.82, 0.3), (0.5, 0.04, 0.5), [0.35, 0.37, 0.42, 1])
+    woman = anatomy.body("WomanModel", comps=[{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.3]},
+                                             Anim("EggOut", ["PlayAnim1"], [St("Idle"), St("EggOut", 3)],
+                                                  [When("Idle", "EggOut", "PlayAnim1")])])
+    woman["tag"] = "Player"
+    woman["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
+    embryo = apparatus.prop("EmbryoModel", "sphere", (0.2, 1.0, 0.2), (0.06, 0.06, 0.06), [0.95, 0.8, 0.65, 1],
+                            active=False)
+    woman2 = anatomy.body("WomanModel2", active=False)
+    woman2["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
+    podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
+    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.025, 0.18), "test-tube", "cylinder"), (0.35, 0.84, 0.3),
+                          (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
+    tube["tag"] = "Testtube"
+    tube["components"] += [{"type": "BoxCollider", "center": [0, 0.09, 0], "size": [0.08, 0.2, 0.08]},
+                           Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
+                               turn("", (0, (0, 0, 0)), (3, (0, 0, -40)))])], [When("Idle", "Tilt", "PlayAnim2")])]
+    in_vitro_lab = O("InVitroLab", [], [podium, woman, embryo, woman2, podium1, tube], active=False)
+    del lab_pos
+    ivf_picture = ui.rect(O("InVitroPicture", [{"type": "RawImage", "color": ui.WHITE},
+                                               {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
+                          (0, 0), (640, 360), ui.C, ui.C)
+    ivf_video = O("InVitroVideo", [{"type": NS + "videoScript", "videoName": "InVitro"}], [ivf_picture], ui=True,
+                  active=False)
+    ivf_video["components"][0].update(videoImage=R(ivf_picture), moviePlayer=R(ivf_picture, "VideoPlayer"))
+    texts = [[ui.notice("InVitroText%d" % k, words, ((0, 260), (900, 64), ui.C, ui.C), size=24, active=False)]
+             for k, words in enumerate(("Eggs are taken from the mother's ovary into a dish.",
+                                        "Sperm are added: one enters an egg and fertilises it, outside the body.",
+                                        "The fertilised egg divides into an embryo, which is put into the womb."))]
+    dish_picture = ui.rect(O("RawImage", [{"type": "Image", "sprite": sprite("dish", [
+        ("circle", 0.5, 0.5, 0.45, (0.8, 0.9, 0.96)), ("circle", 0.45, 0.5, 0.1, (0.96, 0.85, 0.72))]),
+        "preserveAspect": True}], ui=True, active=False), (-560, 0), (220, 220), ui.C, ui.C)
+    description = ui.notice("DiscriptionText", "In vitro means in glass: the egg meets the sperm in a dish.",
+                            ((0, -240), (900, 64), ui.C, ui.C), size=24, active=False)
+    big2 = ui.notice("Big2", "The embryo grows on in the mother's womb.", ((0, -240), (900, 64), ui.C, ui.C),
+                     size=24, active=False)
+    ivf_pause = ui.button_at("InVitroPause", "Pause", ((-120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    ivf_play = ui.button_at("InVitroPlay", "Play", ((120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
+    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"))
+    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"))
+    ivf_mothers, ivf_weeks = [], []
+    for k in range(5):
+        x = -640 + 260 * k
+        ivf_weeks.append(ui.text_at("InVitroWeeks%d" % (k + 1), WEEKS[k], ((x, 200), (220, 40), ui.C, ui.C), 24))
+        m = picture("InVitroLady%d" % (k + 1), ((x, 40), (200, 220)))
+        m["components"][0]["sprite"] = ladies[k]
+        ivf_mothers.append(m)
+    ivf_baby = picture("InVitroBaby", ((0, -170), (150, 150)))
+    ivf_baby["components"][0]["sprite"] = baby
+    auto3 = ui.button_at("AutoPlayButton3", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    ivf_board = ui.panel("InVitroBoard", [*ivf_weeks, *ivf_mothers, ivf_baby, auto3], ui.PANEL, False,
+                         ((0, -20), (1600, 720), ui.C, ui.C))
+    cycle3 = O("Cycle3", [dict({"type": NS + "AutoplayCycle3", "baby": R(ivf_baby)},
+                               **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(ivf_mothers)},
+                               **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(ivf_weeks)})])
+    bind(auto3, call(cycle3, NS + "AutoplayCycle3", "PlayCycle3"))
+
     # The menu, the back and reset buttons, the way to the organs.
     open_internal = ui.button_at("InternalButton", "Internal fertilisation", ((60, 80), (380, 70), ui.L, ui.L), size=26)
     open_external = ui.button_at("ExternalButton", "External fertilisation", ((60, -10), (380, 70), ui.L, ui.L), size=26)
-    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -100), (380, 64), ui.L, ui.L), size=22,
+    open_in_vitro = ui.button_at("InVitroButton", "In vitro fertilisation", ((60, -100), (380, 70), ui.L, ui.L),
+                                 size=26)
+    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -190), (380, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
     organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
     bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
-    menu = ui.group("StoryMenu", [open_internal, open_external, organs])
+    menu = ui.group("StoryMenu", [open_internal, open_external, open_in_vitro, organs])
     title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
                       color=ui.NAVY, ink=ui.WHITE)
     back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
@@ -190,7 +256,24 @@ def fertilisation():
          call(guide_holder, NS + "BeginingInstruction", "Auto"))
     bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True),
          call(guide_holder, NS + "BeginingInstruction", "Auto2"))
+    bind(open_in_vitro, set_active(menu, False), set_active(in_vitro_lab, True))
+    in_vitro = NS + "InVitroBeginingAnim"
+    woman["components"].insert(0, {"type": in_vitro, "myAnimationController": R(woman, "Animator"),
+                                   "animatorControl": R(tube, NS + "InVitoFertilization"), "video1": R(ivf_video),
+                                   "womenModel": R(woman), "womenModel2": R(woman2), "embryoModel": R(embryo),
+                                   "testTubeModel": R(tube), "podium1": R(podium1), "podium": R(podium),
+                                   "resetButton": R(reset), "backButton": R(back), "pauseBtn": R(ivf_pause),
+                                   "playBtn": R(ivf_play), "rawImage": R(dish_picture), "big2": R(big2),
+                                   "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
+                                   "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
+                                   "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
+                                   "testTubeVideoPosition": [0.35, 0.84, 0.3]})
+    tube["components"].insert(0, {"type": NS + "InVitoFertilization", "background": R(ivf_board),
+                                  "womenModel": R(woman2), "testTube": R(tube), "podium1": R(podium1),
+                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"),
+                                  "strip": R(cycle3, NS + "AutoplayCycle3")})
     bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
+         set_active(in_vitro_lab, False), set_active(ivf_board, False),
          call(cycles, NS + "AutoplayCycle1", "ExitAutoplay"), call(cycles, NS + "AutoplayCycle2", "ExitAutoplay"),
          set_active(again1, False), set_active(again2, False), set_active(menu, True))
     bind(reset, call(internal, ip, "ResetAutoplay"), call(external, ep, "ResetAutoplay"))
@@ -228,13 +311,14 @@ def fertilisation():
          call(manager, "InstructionsManager", "ShowNextInstruction"))
     bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
-    screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, back, reset, displayer, banner,
-                                  start, leave])
-    for o in (menu, internal_board, external_board, back, reset, start, next_button):
+    screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
+                                  *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
+                                  ivf_board, back, reset, displayer, banner, start, leave])
+    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset, start, next_button):
         ui.legible_tints(o)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
-                         external, cycles, manager, screen,
+                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen,
                          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
     write_json(out_path(__file__, "Fertilisation.json"), scene)
