@@ -146,10 +146,10 @@ def fertilisation():
     woman2 = anatomy.body("WomanModel2", active=False)
     woman2["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
     podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
-    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.025, 0.18), "test-tube", "cylinder"), (0.35, 0.84, 0.3),
+    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.045, 0.34), "test-tube", "cylinder"), (0.35, 0.86, 0.3),
                           (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
     tube["tag"] = "Testtube"
-    tube["components"] += [{"type": "BoxCollider", "center": [0, 0.09, 0], "size": [0.08, 0.2, 0.08]},
+    tube["components"] += [{"type": "BoxCollider", "center": [0, 0.17, 0], "size": [0.12, 0.36, 0.12]},
                            Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
                                turn("", (0, (0, 0, 0)), (3, (0, 0, -40)))])], [When("Idle", "Tilt", "PlayAnim2")])]
     in_vitro_lab = O("InVitroLab", [], [podium, woman, embryo, woman2, podium1, tube], active=False)
@@ -267,7 +267,7 @@ def fertilisation():
                                    "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
                                    "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
                                    "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
-                                   "testTubeVideoPosition": [0.35, 0.84, 0.3]})
+                                   "testTubeVideoPosition": [0.35, 0.86, 0.3]})
     tube["components"].insert(0, {"type": NS + "InVitoFertilization", "background": R(ivf_board),
                                   "womenModel": R(woman2), "testTube": R(tube), "podium1": R(podium1),
                                   "slider": R(tabs), "animatorRef": R(tube, "Animator"),
@@ -306,6 +306,10 @@ def fertilisation():
                        color=ui.NAVY, ink=ui.WHITE, active=False)
     manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
     manager["components"][0]["instructionBackground"] = R(banner)
+    # The in vitro models move the cards on when pressed in guided mode.
+    for holder in (woman, tube):
+        holder["components"][0].update(instructionManagerRef=R(manager, "InstructionsManager"),
+                                       instructionBackground=R(banner))
     bind(start, call(guide, NS + "BeginingInstruction", "InstructionStarted"),
          call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
          call(manager, "InstructionsManager", "ShowNextInstruction"))
