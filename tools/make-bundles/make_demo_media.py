@@ -8,10 +8,9 @@ files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
 them (control and coordination's reflex, brain-quiz and plant videos, respiration's breathing, nutrition
-in plants' water, light and pitcher-plant videos, human reproduction's cloning and in vitro videos), the sounds
-under sounds/,
-the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
-pictures under Textures/ (drawn by vector_pictures).
+in plants' water, light and pitcher-plant videos, human reproduction's cloning and in vitro
+videos), the sounds under sounds/, the screen font the labs load by name (a copy of the system's
+DejaVu Sans) and the pointer's pictures under Textures/ (drawn by vector_pictures).
 
 usage: tools/make-bundles/make_demo_media.py --content DIR
 """

@@ -173,6 +173,9 @@ def fertilisation():
                      size=24, active=False)
     ivf_pause = ui.button_at("InVitroPause", "Pause", ((-120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
     ivf_play = ui.button_at("InVitroPlay", "Play", ((120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    # The hint over the lab; the video part hides it and the second set-up shows it again.
+    ivf_hint = ui.notice("InVitroHint", "Click the model on its podium to go on.", ((0, -96), (700, 56), ui.T, ui.T),
+                         size=26, active=False)
     freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
     bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"))
     bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"))
@@ -256,14 +259,14 @@ def fertilisation():
          call(guide_holder, NS + "BeginingInstruction", "Auto"))
     bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True),
          call(guide_holder, NS + "BeginingInstruction", "Auto2"))
-    bind(open_in_vitro, set_active(menu, False), set_active(in_vitro_lab, True))
+    bind(open_in_vitro, set_active(menu, False), set_active(in_vitro_lab, True), set_active(ivf_hint, True))
     in_vitro = NS + "InVitroBeginingAnim"
     woman["components"].insert(0, {"type": in_vitro, "myAnimationController": R(woman, "Animator"),
                                    "animatorControl": R(tube, NS + "InVitoFertilization"), "video1": R(ivf_video),
                                    "womenModel": R(woman), "womenModel2": R(woman2), "embryoModel": R(embryo),
                                    "testTubeModel": R(tube), "podium1": R(podium1), "podium": R(podium),
                                    "resetButton": R(reset), "backButton": R(back), "pauseBtn": R(ivf_pause),
-                                   "playBtn": R(ivf_play), "rawImage": R(dish_picture), "big2": R(big2),
+                                   "playBtn": R(ivf_play), "instructionBtn": R(ivf_hint), "rawImage": R(dish_picture), "big2": R(big2),
                                    "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
                                    "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
                                    "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
@@ -273,7 +276,7 @@ def fertilisation():
                                   "slider": R(tabs), "animatorRef": R(tube, "Animator"),
                                   "strip": R(cycle3, NS + "AutoplayCycle3")})
     bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
-         set_active(in_vitro_lab, False), set_active(ivf_board, False),
+         set_active(in_vitro_lab, False), set_active(ivf_board, False), set_active(ivf_hint, False),
          call(cycles, NS + "AutoplayCycle1", "ExitAutoplay"), call(cycles, NS + "AutoplayCycle2", "ExitAutoplay"),
          set_active(again1, False), set_active(again2, False), set_active(menu, True))
     bind(reset, call(internal, ip, "ResetAutoplay"), call(external, ep, "ResetAutoplay"))
@@ -317,7 +320,7 @@ def fertilisation():
 
     screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
                                   *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
-                                  ivf_board, back, reset, displayer, banner, start, leave])
+                                  ivf_hint, ivf_board, back, reset, displayer, banner, start, leave])
     for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset, start, next_button):
         ui.legible_tints(o)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
