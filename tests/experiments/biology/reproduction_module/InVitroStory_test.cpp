@@ -6,12 +6,11 @@
 
 #include <string>
 
-#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Probes.h"
 #include "experiments/biology/reproduction_module/InVitro.h"
 #include "framework/instructions/InstructionsManager.h"
-#include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
 
@@ -19,18 +18,10 @@ namespace R = Reproduction_Module;
 using engine::testkit::Any;
 using engine::testkit::Shown;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Fertilisation.json";
-
-struct InVitro : lab_test::LabScene {
+struct InVitro : reproduction_test::ReproductionScene {
     void SetUp() override {
-        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
-        LoadLab(kScene, 0.5f);
+        Load("Fertilisation");
         Click("Canvas/StoryMenu/InVitroButton");
-    }
-    void TearDown() override {
-        engine::Resources::SetFolder("");
-        LabScene::TearDown();
     }
 };
 
