@@ -7,10 +7,7 @@ brakes and crash, the shots of a machine gun, a tank and a rocket launcher) and 
 files. Every run makes the same bytes.
 
 They go to <content>/resources/, the app's own folder: the videos by the names the modules give
-them (control and coordination's reflex, brain-quiz and plant videos, respiration's breathing, nutrition
-in plants' water, light and pitcher-plant videos, human reproduction's cloning video, the modes of
-reproduction's fission, pollination and planaria videos, the prism's refraction and dispersion
-videos), the sounds under sounds/,
+them (each module's list below is named for its module), the sounds under sounds/,
 the screen font the labs load by name (a copy of the system's DejaVu Sans) and the pointer's
 pictures under Textures/ (drawn by vector_pictures).
 
@@ -496,8 +493,25 @@ def cloning():
     return things + [caption("Cloning: a lamb with the genes of the white goat alone", 12, 22), clock()]
 
 
+def in_vitro():
+    """In vitro fertilisation: eggs taken from the mother into a dish, sperm added, an egg
+    fertilised and dividing in the dish, the embryo put back into the mother's womb."""
+    dish, egg, sperm, womb = "0xcfe8f5", "0xf6d8b8", "0x9fb8d9", "0xe8a0a8"
+    things = [box(200, 200, 240, 40, dish), note("the dish", 290, 250)]
+    things += [box("60+200*%s" % ramp(1, 4), 170, 40, 40, egg, "lt(t,14)"),
+               note("an egg from the mother", 40, 130)]
+    for k in range(4):
+        things.append(box("600-260*%s" % ramp(5 + 0.4 * k, 8 + 0.4 * k), 150 + 12 * k, 14, 6, sperm, "lt(t,10)"))
+    things.append(box(280, 170, 40, 40, "0xf0c090", "between(t,10,14)"))
+    for k in range(4):
+        things.append(box(282 + 20 * (k % 2), 172 + 18 * (k // 2), 18, 16, egg, "between(t,14,19)"))
+    things += [box(420, 60, 160, 120, womb, "gte(t,19)"), note("the mother's womb", 430, 190),
+               box("300+160*%s" % ramp(19, 22), "180-70*%s" % ramp(19, 22), 24, 24, egg, "gte(t,19)")]
+    return things + [caption("In vitro fertilisation: the egg is fertilised in a dish", 12, 22), clock()]
+
+
 # The human reproduction module's videos, by the names its scenes give them.
-REPRODUCTION_VIDEOS = {"Cloning": (13, cloning())}
+REPRODUCTION_VIDEOS = {"Cloning": (13, cloning()), "InVitro": (24, in_vitro())}
 
 def dividing_cell(x, y, colour, times, until=99, nucleus="0x5b3f7a"):
     """A round cell (boxes), shown until `until`, whose nuclei double at each of `times` (1, 2, 4, 8

@@ -8,7 +8,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import anatomy, apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.curves import turn  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
 NS = "Reproduction_Module."
@@ -101,11 +104,12 @@ def fertilisation():
     baby_o = picture("Baby", ((640, 40), (150, 150)))
     baby_bg_o["components"][0]["sprite"], baby_o["components"][0]["sprite"] = baby_bg, baby
     auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    again1 = ui.button_at("PlayAgain1", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
                               "mother's body; the child grows in her womb for about 38 weeks.",
                               ((0, -280), (1000, 80), ui.C, ui.C), size=24)
     internal_board = ui.panel("InternalContent", [*weeks, *mothers, *kid_bgs, *kids, baby_bg_o, baby_o, auto1,
-                                                  internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
+                                                  again1, internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
 
     external = O("Instructions2")
     birds_o, bird_bgs = [], []
@@ -121,26 +125,94 @@ def fertilisation():
     hen = picture("Chicken", ((0, -150), (180, 140)))
     hen_bg["components"][0]["sprite"], hen["components"][0]["sprite"] = yard, chicken
     auto2 = ui.button_at("AutoPlayButton2", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    again2 = ui.button_at("PlayAgain2", "Play again", ((640, -200), (220, 60), ui.C, ui.C), size=26, active=False)
     external_text = ui.notice("ExternalFertilizationText", "External fertilisation in frogs and fish; in the hen the "
                               "egg is fertilised inside, then laid and kept warm until the chick hatches.",
                               ((-150, -280), (1000, 80), ui.C, ui.C), size=24)
-    external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, external_text], ui.PANEL,
+    external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, again2, external_text], ui.PANEL,
                               False, ((0, -20), (1600, 720), ui.C, ui.C))
+
+    # In vitro fertilisation: the mother on her podium (a press starts the story), the video part, the
+    # second set-up with the test tube (a press plays it), and the board with the mother week by week.
+    lab_pos = (0, 0.8, 0.3)
+    podium = apparatus.barrel("Podium", (-0.35, 0.82, 0.3), (0.5, 0.04, 0.5), [0.35, 0.37, 0.42, 1])
+    woman = anatomy.body("WomanModel", comps=[{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.3]},
+                                             Anim("EggOut", ["PlayAnim1"], [St("Idle"), St("EggOut", 3)],
+                                                  [When("Idle", "EggOut", "PlayAnim1")])])
+    woman["tag"] = "Player"
+    woman["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
+    embryo = apparatus.prop("EmbryoModel", "sphere", (0.2, 1.0, 0.2), (0.06, 0.06, 0.06), [0.95, 0.8, 0.65, 1],
+                            active=False)
+    woman2 = anatomy.body("WomanModel2", active=False)
+    woman2["transform"] = {"position": [-0.35, 0.84, 0.3], "rotation": [0, 0, 0], "scale": [0.5, 0.5, 0.5]}
+    podium1 = apparatus.barrel("Podium1", (0.35, 0.82, 0.3), (0.24, 0.04, 0.24), [0.35, 0.37, 0.42, 1], active=False)
+    tube = apparatus.prop("TestTube", M.asset(M.test_tube(0.045, 0.34), "test-tube", "cylinder"), (0.35, 0.86, 0.3),
+                          (1, 1, 1), [0.85, 0.92, 0.98, 0.7], active=False)
+    tube["tag"] = "Testtube"
+    tube["components"] += [{"type": "BoxCollider", "center": [0, 0.17, 0], "size": [0.12, 0.36, 0.12]},
+                           Anim("TubeTilts", ["PlayAnim2"], [St("Idle"), St("Tilt", 3, curves=[
+                               turn("", (0, (0, 0, 0)), (3, (0, 0, -40)))])], [When("Idle", "Tilt", "PlayAnim2")])]
+    in_vitro_lab = O("InVitroLab", [], [podium, woman, embryo, woman2, podium1, tube], active=False)
+    del lab_pos
+    ivf_picture = ui.rect(O("InVitroPicture", [{"type": "RawImage", "color": ui.WHITE},
+                                               {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
+                          (0, 0), (640, 360), ui.C, ui.C)
+    ivf_video = O("InVitroVideo", [{"type": NS + "videoScript", "videoName": "InVitro"}], [ivf_picture], ui=True,
+                  active=False)
+    ivf_video["components"][0].update(videoImage=R(ivf_picture), moviePlayer=R(ivf_picture, "VideoPlayer"))
+    texts = [[ui.notice("InVitroText%d" % k, words, ((0, 260), (900, 64), ui.C, ui.C), size=24, active=False)]
+             for k, words in enumerate(("Eggs are taken from the mother's ovary into a dish.",
+                                        "Sperm are added: one enters an egg and fertilises it, outside the body.",
+                                        "The fertilised egg divides into an embryo, which is put into the womb."))]
+    dish_picture = ui.rect(O("RawImage", [{"type": "Image", "sprite": sprite("dish", [
+        ("circle", 0.5, 0.5, 0.45, (0.8, 0.9, 0.96)), ("circle", 0.45, 0.5, 0.1, (0.96, 0.85, 0.72))]),
+        "preserveAspect": True}], ui=True, active=False), (-560, 0), (220, 220), ui.C, ui.C)
+    description = ui.notice("DiscriptionText", "In vitro means in glass: the egg meets the sperm in a dish.",
+                            ((0, -240), (900, 64), ui.C, ui.C), size=24, active=False)
+    big2 = ui.notice("Big2", "The embryo grows on in the mother's womb.", ((0, -240), (900, 64), ui.C, ui.C),
+                     size=24, active=False)
+    ivf_pause = ui.button_at("InVitroPause", "Pause", ((-120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    ivf_play = ui.button_at("InVitroPlay", "Play", ((120, -310), (200, 56), ui.C, ui.C), size=24, active=False)
+    # The hint over the lab; the video part hides it and the second set-up shows it again.
+    ivf_hint = ui.notice("InVitroHint", "Click the model on its podium to go on.", ((0, -96), (700, 56), ui.T, ui.T),
+                         size=26, active=False)
+    freeze = O("VideoControl", [{"type": NS + "VideoPlayerInitControl"}])
+    bind(ivf_pause, call(freeze, NS + "VideoPlayerInitControl", "ScenePause"))
+    bind(ivf_play, call(freeze, NS + "VideoPlayerInitControl", "ScenePlay"))
+    ivf_mothers, ivf_weeks = [], []
+    for k in range(5):
+        x = -640 + 260 * k
+        ivf_weeks.append(ui.text_at("InVitroWeeks%d" % (k + 1), WEEKS[k], ((x, 200), (220, 40), ui.C, ui.C), 24))
+        m = picture("InVitroLady%d" % (k + 1), ((x, 40), (200, 220)))
+        m["components"][0]["sprite"] = ladies[k]
+        ivf_mothers.append(m)
+    ivf_baby = picture("InVitroBaby", ((0, -170), (150, 150)))
+    ivf_baby["components"][0]["sprite"] = baby
+    auto3 = ui.button_at("AutoPlayButton3", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    ivf_board = ui.panel("InVitroBoard", [*ivf_weeks, *ivf_mothers, ivf_baby, auto3], ui.PANEL, False,
+                         ((0, -20), (1600, 720), ui.C, ui.C))
+    cycle3 = O("Cycle3", [dict({"type": NS + "AutoplayCycle3", "baby": R(ivf_baby)},
+                               **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(ivf_mothers)},
+                               **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(ivf_weeks)})])
+    bind(auto3, call(cycle3, NS + "AutoplayCycle3", "PlayCycle3"))
 
     # The menu, the back and reset buttons, the way to the organs.
     open_internal = ui.button_at("InternalButton", "Internal fertilisation", ((60, 80), (380, 70), ui.L, ui.L), size=26)
     open_external = ui.button_at("ExternalButton", "External fertilisation", ((60, -10), (380, 70), ui.L, ui.L), size=26)
-    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -100), (380, 64), ui.L, ui.L), size=22,
+    open_in_vitro = ui.button_at("InVitroButton", "In vitro fertilisation", ((60, -100), (380, 70), ui.L, ui.L),
+                                 size=26)
+    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -190), (380, 64), ui.L, ui.L), size=22,
                           color=ui.NAVY)
     organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
     bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
-    menu = ui.group("StoryMenu", [open_internal, open_external, organs])
+    menu = ui.group("StoryMenu", [open_internal, open_external, open_in_vitro, organs])
     title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
                       color=ui.NAVY, ink=ui.WHITE)
     back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
     reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
     tabs = ui.group("ParentTab", [])
 
+    guide_holder = O("Guide")
     ip = NS + "Instructions"
     internal["components"].append(dict(
         {"type": ip, "back": R(back), "reset": R(reset), "internalContent": R(internal_board),
@@ -164,6 +236,18 @@ def fertilisation():
         **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
         **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)},
         **{"chick%d" % (k + 1): s for k, s in enumerate(birds)}))
+    # The boards' cycles: the whole strip again at the show's own pace (guided mode frees their button).
+    cycles = O("Cycles", [
+        dict({"type": NS + "AutoplayCycle1", "baby": R(baby_o), "babyBg": R(baby_bg_o)},
+             **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(mothers)},
+             **{"childImage%d" % (k + 1): R(o) for k, o in enumerate(kids)},
+             **{"childImage%dbg" % (k + 1): R(o) for k, o in enumerate(kid_bgs)},
+             **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(weeks)}),
+        dict({"type": NS + "AutoplayCycle2", "baby": R(hen), "babyBg": R(hen_bg)},
+             **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
+             **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)})])
+    bind(again1, call(cycles, NS + "AutoplayCycle1", "PlayCycle1"))
+    bind(again2, call(cycles, NS + "AutoplayCycle2", "PlayCycle2"))
     for k, m in enumerate(mothers):
         bind(m, call(internal, ip, "OnClickLadyImage%d" % (k + 1)))
     for k, b in enumerate(birds_o):
@@ -171,20 +255,45 @@ def fertilisation():
     bind(auto1, call(internal, ip, "OnAutoPlayClick"))
     bind(auto2, call(external, ep, "OnAutoPlayClick2"))
     # Back hides a story's board and its words; opening the story shows them again.
-    bind(open_internal, call(internal, ip, "InternalFertilizationInstruction"), set_active(internal_text, True))
-    bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True))
-    bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"), set_active(menu, True))
+    bind(open_internal, call(internal, ip, "InternalFertilizationInstruction"), set_active(internal_text, True),
+         call(guide_holder, NS + "BeginingInstruction", "Auto"))
+    bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True),
+         call(guide_holder, NS + "BeginingInstruction", "Auto2"))
+    bind(open_in_vitro, set_active(menu, False), set_active(in_vitro_lab, True), set_active(ivf_hint, True))
+    in_vitro = NS + "InVitroBeginingAnim"
+    woman["components"].insert(0, {"type": in_vitro, "myAnimationController": R(woman, "Animator"),
+                                   "animatorControl": R(tube, NS + "InVitoFertilization"), "video1": R(ivf_video),
+                                   "womenModel": R(woman), "womenModel2": R(woman2), "embryoModel": R(embryo),
+                                   "testTubeModel": R(tube), "podium1": R(podium1), "podium": R(podium),
+                                   "resetButton": R(reset), "backButton": R(back), "pauseBtn": R(ivf_pause),
+                                   "playBtn": R(ivf_play), "instructionBtn": R(ivf_hint), "rawImage": R(dish_picture), "big2": R(big2),
+                                   "discriptionText": R(description), "testTube": R(tube, "MeshRenderer"),
+                                   "text1": [R(o) for o in texts[0]], "text2": [R(o) for o in texts[1]],
+                                   "text3": [R(o) for o in texts[2]], "videoPanel": R(ivf_video, NS + "videoScript"),
+                                   "testTubeVideoPosition": [0.35, 0.86, 0.3]})
+    tube["components"].insert(0, {"type": NS + "InVitoFertilization", "background": R(ivf_board),
+                                  "womenModel": R(woman2), "testTube": R(tube), "podium1": R(podium1),
+                                  "slider": R(tabs), "animatorRef": R(tube, "Animator"),
+                                  "strip": R(cycle3, NS + "AutoplayCycle3")})
+    bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"),
+         set_active(in_vitro_lab, False), set_active(ivf_board, False), set_active(ivf_hint, False),
+         call(cycles, NS + "AutoplayCycle1", "ExitAutoplay"), call(cycles, NS + "AutoplayCycle2", "ExitAutoplay"),
+         set_active(again1, False), set_active(again2, False), set_active(menu, True))
     bind(reset, call(internal, ip, "ResetAutoplay"), call(external, ep, "ResetAutoplay"))
 
     # Guided mode: the mother's strip, each picture in its turn.
-    guide = O("Guide", [{"type": NS + "BeginingInstruction", "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"),
-                         "auto1": R(auto1, "Button"), "auto1Again": R(auto1, "Button")}])
+    guide = guide_holder
+    guide["components"] = [{"type": NS + "BeginingInstruction", "backBtn": R(back, "Button"),
+                            "resetBtn": R(reset, "Button"), "auto1": R(auto1, "Button"),
+                            "auto1Again": R(again1, "Button"), "auto2": R(auto2, "Button"),
+                            "auto2Again": R(again2, "Button")}]
     displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
                                ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
     next_button = displayer["children"][1]
     guide["components"][0]["instructionNext"] = R(next_button, "Button")
     # The last mother picture also frees the autoplay in guided mode.
     bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
+    bind(birds_o[4], call(external, ep, "OnClickChick5"), call(guide, NS + "BeginingInstruction", "Bird5Cycle2"))
     place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
     cards = [tour.instruction("Guided mode shows how a child grows in its mother. Press Next.", place, name="Welcome"),
              tour.instruction("Press Internal fertilisation.", place, name="Open", button=open_internal)]
@@ -200,18 +309,23 @@ def fertilisation():
                        color=ui.NAVY, ink=ui.WHITE, active=False)
     manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
     manager["components"][0]["instructionBackground"] = R(banner)
+    # The in vitro models move the cards on when pressed in guided mode.
+    for holder in (woman, tube):
+        holder["components"][0].update(instructionManagerRef=R(manager, "InstructionsManager"),
+                                       instructionBackground=R(banner))
     bind(start, call(guide, NS + "BeginingInstruction", "InstructionStarted"),
          call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
          call(manager, "InstructionsManager", "ShowNextInstruction"))
     bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
-    screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, back, reset, displayer, banner,
-                                  start, leave])
-    for o in (menu, internal_board, external_board, back, reset, start, next_button):
+    screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
+                                  *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
+                                  ivf_hint, ivf_board, back, reset, displayer, banner, start, leave])
+    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset, start, next_button):
         ui.legible_tints(o)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
     scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
-                         external, manager, screen,
+                         external, cycles, cycle3, freeze, in_vitro_lab, manager, screen,
                          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
     write_json(out_path(__file__, "Fertilisation.json"), scene)

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/media/VideoPlayer.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/biology/reproduction_module/Asexual.h"
 #include "framework/instructions/InstructionsManager.h"
-#include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
 
@@ -24,19 +23,8 @@ using engine::testkit::Any;
 using engine::testkit::Obj;
 using engine::testkit::Shown;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Asexual_Reproduction.json";
-
-struct Asexual : lab_test::LabScene {
-    // The videos where the app keeps the ones it ships.
-    void SetUp() override {
-        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
-        LoadLab(kScene, 0.5f);
-    }
-    void TearDown() override {
-        engine::Resources::SetFolder("");
-        LabScene::TearDown();
-    }
+struct Asexual : reproduction_test::ReproductionScene {
+    void SetUp() override { Load("Asexual_Reproduction"); }
     framework::InstructionsManager* Cards() {
         return Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
     }
@@ -61,7 +49,7 @@ TEST_F(Asexual, ASampleClickMovesTheCardsOnlyInGuidedModeOnceAClick) {
     } cases[] = {{"free mode", false, 1, 0}, {"guided mode", true, 1, 1}, {"guided mode, two quick clicks", true, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LoadLab(kScene, 0.5f);
+        Load("Asexual_Reproduction");
         if (c.guided) {
             Click("Canvas/GuidedModeButton");
             Click("Canvas/InstructionCard/GuideNext");

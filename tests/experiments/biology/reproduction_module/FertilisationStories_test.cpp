@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/reproduction_module/Fertilisation.h"
-#include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
 
@@ -19,13 +19,11 @@ namespace R = Reproduction_Module;
 using engine::testkit::Any;
 using engine::testkit::Shown;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Fertilisation.json";
 const std::string kMother = "Canvas/InternalContent/";
 const std::string kBirds = "Canvas/ExternalContent/";
 
-struct Fertilisation : lab_test::LabScene {
-    void SetUp() override { LoadLab(kScene, 0.5f); }
+struct Fertilisation : reproduction_test::ReproductionScene {
+    void SetUp() override { Load("Fertilisation"); }
     R::Instructions* Internal() { return Any("Instructions")->GetComponent<R::Instructions>(); }
     engine::Button* ButtonAt(const std::string& path) { return Any(path)->GetComponent<engine::Button>(); }
     bool Covered(const std::string& path) {

@@ -18,7 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/biology/reproduction_module/Guided.h"
 #include "experiments/biology/reproduction_module/Organs.h"
-#include "tests/experiments/LabScene.h"
+#include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
 
 namespace {
 
@@ -28,13 +28,11 @@ using engine::testkit::Obj;
 using engine::testkit::Shown;
 using engine::testkit::TextOf;
 
-const std::string kScene =
-    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Reproduction_Module.json";
 const std::string kMale = "MaleReproductiveSystem/";
 const std::string kFemale = "FemaleReproductiveSystem/";
 
-struct Organs : lab_test::LabScene {
-    void SetUp() override { LoadLab(kScene, 0.5f); }
+struct Organs : reproduction_test::ReproductionScene {
+    void SetUp() override { Load("Reproduction_Module"); }
     R::ButtonsScript* E() { return R::ButtonsScript::instance.get(); }
     R::SexualInstructionScript* Guide() { return R::SexualInstructionScript::instance.get(); }
     engine::Slider* Zoom() { return Any("Canvas/ZoomSlider")->GetComponent<engine::Slider>(); }

@@ -1,0 +1,85 @@
+// The in vitro story, headless on the fertilisation scene at a fixed step: the video part's texts in
+// turn, the second set-up only once the video has ended (not at the texts' last step), its pending
+// steps dropped then, and the test tube opening the board 3.1 s after its press; in guided mode a
+// press on a model moves the cards on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Probes.h"
+#include "experiments/biology/reproduction_module/InVitro.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/biology/reproduction_module/ReproductionScene.h"
+
+namespace {
+
+namespace R = Reproduction_Module;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+
+struct InVitro : reproduction_test::ReproductionScene {
+    void SetUp() override {
+        Load("Fertilisation");
+        Click("Canvas/StoryMenu/InVitroButton");
+    }
+};
+
+TEST_F(InVitro, TheVideoPartRunsItsTextsAndEndsWithTheVideo) {
+    Press("InVitroLab/WomanModel");
+    struct Step {
+        float at;           // seconds after the press
+        const char* shown;  // the text on screen
+        bool video;         // the video part still shown
+    } steps[] = {{3.5f, "", false},      {4.2f, "InVitroText0", true}, {9.6f, "InVitroText1", true},
+                 {23.6f, "InVitroText2", true}, {27.5f, "InVitroText2", true}, {28.3f, "", false}};
+    float now = 0.1f;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        Run(s.at - now);
+        now = s.at;
+        for (int k = 0; k < 3; ++k) {
+            const std::string text = "Canvas/InVitroText" + std::to_string(k);
+            EXPECT_EQ(Shown(text), text == std::string("Canvas/") + s.shown) << text;
+        }
+        EXPECT_EQ(Shown("Canvas/InVitroVideo"), s.video);
+    }
+    EXPECT_TRUE(Shown("InVitroLab/WomanModel2"));
+    EXPECT_TRUE(Shown("InVitroLab/TestTube"));
+    EXPECT_FALSE(Shown("InVitroLab/WomanModel"));
+}
+
+TEST_F(InVitro, AVideoThatEndsEarlyDropsTheStepsStillDue) {
+    Press("InVitroLab/WomanModel");
+    Run(4.5f);
+    Any("InVitroLab/WomanModel")->GetComponent<R::InVitroBeginingAnim>()->SecondSetUp();
+    Run(25);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(Shown("Canvas/InVitroText" + std::to_string(k))) << k;
+    EXPECT_FALSE(Shown("Canvas/Big2"));
+}
+
+TEST_F(InVitro, TheTestTubeOpensTheBoardThreeSecondsLater) {
+    Press("InVitroLab/WomanModel");
+    Run(29);
+    Press("InVitroLab/TestTube");
+    Run(2.8f);
+    EXPECT_FALSE(Shown("Canvas/InVitroBoard"));
+    Run(0.4f);
+    EXPECT_TRUE(Shown("Canvas/InVitroBoard"));
+    EXPECT_TRUE(Shown("Canvas/InVitroBoard/InVitroLady5"));
+    EXPECT_FALSE(Shown("InVitroLab/WomanModel2"));
+}
+
+TEST_F(InVitro, InGuidedModeAPressMovesTheCardsOnEvenWithoutTheStorysTag) {
+    Click("Canvas/GuidedModeButton");
+    auto* cards = Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    const int before = cards->instructionCounter;
+    auto* woman = Any("InVitroLab/WomanModel");
+    woman->tag = "Untagged";
+    Press("InVitroLab/WomanModel");
+    EXPECT_EQ(cards->instructionCounter, before + 1);
+    Run(5);
+    EXPECT_FALSE(Shown("Canvas/InVitroVideo")) << "without its tag the story does not start";
+}
+
+}  // namespace
