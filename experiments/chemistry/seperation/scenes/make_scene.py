@@ -313,8 +313,8 @@ centrifuge_labels = group("CentrifugeLabels", (0, 0, 0), [
     tag("LabelRotor", "Rotor", (0, 0.27, -0.12))], active=False)
 centrifuge = group("Centrifugation", AT, [centrifuge_body, rotor, hub, spin_button, crack, centrifuge_labels],
                    active=False)
-milk_close = O("MilkCloseView", pos=(-0.05, AT[1] + 0.43, -0.85))
-mud_close = O("MudCloseView", pos=(0.05, AT[1] + 0.43, -0.85))
+milk_close = O("MilkCloseView", pos=(-0.06, AT[1] + 0.47, -1.1))
+mud_close = O("MudCloseView", pos=(0.06, AT[1] + 0.47, -1.1))
 
 # ================= fractional distillation =================
 TOWER_H, TOWER_R = 3.0, 0.35
@@ -783,7 +783,7 @@ STEPS = [
     ("BurnerLevel", "Choose the burner's level."),
     ("WatchThermometer", "Watch the thermometer: the reading climbs to the boiling point."),
     ("WatchFlask", "Watch the vapour cool in the condenser and drip into the receiver."),
-    ("DistillationDone", "Press Reset to run the other mixture.", {"autoGoToNextAfterSecs": 0}),
+    ("DistillationDone", "The distillate drips into the receiver; when it stops, press Reset for the other mixture."),
     ("DrawInkDot", "Click the marker pen to put an ink dot on the paper."),
     ("PaperToStand", "Click the paper to hang it on the rod."),
     ("LowerPaper", "Drag the rod down to lower the paper into the solvent."),

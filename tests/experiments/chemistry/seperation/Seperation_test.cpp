@@ -531,13 +531,7 @@ class SeperationTour : public SeperationBench {
         Run(1.2f);
     }
     void SimpleDistillationInTour() {
-        Press("SimpleDistillation/AcetoneTube");
-        Run(5);
-        Press("SimpleDistillation/Thermometer");
-        Run(1.2f);
-        Click("Canvas/SimpleBoard/WaterInButton");
-        Run(4.5f);
-        Press("SimpleDistillation/BurnerKnob");
+        ReadyToHeat("AcetoneTube");
         Click("Canvas/TourHints/burnerSliderClickI/burnerSliderClickIButton");
         Click("Canvas/TourHints/observeTempreturevalueI/observeTempreturevalueIButton");
         Click("Canvas/ResetButton");
