@@ -659,7 +659,8 @@ mm = cam["components"][1]
 bind(zoom_in, ns.call(cam, "MouseMovement", "CameraZoomIn"))
 bind(zoom_out, ns.call(cam, "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
-pointer = O("MouseCursor", [ns.comp("MouseCursor")])
+# Over a piece of apparatus the pointer is a hand: the part takes a click.
+pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 
 # ================= the bench's scripts =================
 bench = O("SeparationBench")

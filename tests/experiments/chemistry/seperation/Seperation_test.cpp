@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -93,6 +94,7 @@ TEST(SeperationNumbers, AnAnswerIsRightWhenItIsTheKeysNumber) {
 class SeperationBench : public lab_test::LabScene {
   protected:
     void SetUp() override {
+        engine::Cursor::Reset();
         LoadLab(kScene, 0.3f);
         Run(0.5f);
     }
@@ -477,6 +479,29 @@ TEST_F(SeperationBench, TheCameraOrbitsByDragButNotRoundTheTower) {
     Click("Canvas/FractionalScreen/LayerZoomButtons/Layer1Zoom");
     Run(1.2f);
     EXPECT_LT((main->transform()->position() - tower).magnitude(), 1e-3f);
+}
+
+TEST_F(SeperationBench, APressOnApparatusOrAPanelIsNeverATurnAndThePointerShowsWhatTakesAClick) {
+    Run(1);
+    engine::HeadlessInput::MoveMouse(ScreenOf("SimpleDistillation/Burner/BurnerBarrel"));
+    Run(0.1f);
+    EXPECT_EQ(engine::Cursor::texture(), MouseCursor::instance->normalCursor) << "the burner's barrel takes no click";
+    engine::HeadlessInput::MoveMouse(ScreenOf("SimpleDistillation/SaltWaterTube"));
+    Run(0.1f);
+    ASSERT_NE(MouseCursor::instance->selectableCursor, nullptr);
+    EXPECT_EQ(engine::Cursor::texture(), MouseCursor::instance->selectableCursor) << "over a part that takes a click";
+    DragPart("SimpleDistillation/Condenser", 0, 0);
+    EXPECT_FALSE(kit::PointerFlag::IsSet(kModule)) << "a press on the bench where nothing takes a click";
+    DragPart("SimpleDistillation/SaltWaterTube", 100, 0);
+    EXPECT_TRUE(kit::PointerFlag::IsSet(kModule));
+    // A drag that starts on a panel stays the panel's to its end, even over the bench.
+    GameObject* main = Obj("Main Camera");
+    Run(6);
+    const engine::Vector3 at = main->transform()->position();
+    engine::HeadlessInput::Drag({200, 700}, {900, 500}, 10);
+    Run(0.3f);
+    EXPECT_TRUE(kit::PointerFlag::IsSet(kModule));
+    EXPECT_LT((main->transform()->position() - at).magnitude(), 1e-3f);
 }
 
 TEST_F(SeperationBench, TheBeakerCloseViewTogglesWithItsCaption) {
