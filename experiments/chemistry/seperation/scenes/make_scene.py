@@ -235,7 +235,7 @@ chrom_stand = group("ChromatographyStand", (0, 0, 0), [
 ruler = group("Ruler", (0.085, 0, -0.02), [block("RulerBody", (0, 0.13, 0), (0.025, 0.26, 0.004), [0.95, 0.9, 0.6, 1])]
               + [prop("Tick%d" % k, "cube", (-0.007, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.0025),
                       (0.01 if k % 5 else 0.016, 0.0012, 0.0005), DARK) for k in range(11)]
-              + [tag("TickText%d" % k, str(k), (0.006, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
+              + [tag("TickText%d" % k, str(k), (0.032, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
                  for k in range(0, 11, 2)])
 # The loose paper lies on the bench, its foot towards the student; the marker pen beside it.
 PAPER_AT = (0.26, 0.001, -0.02)
@@ -471,7 +471,7 @@ right_dist = ui.notice("RightDistances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow
 right_rf = ui.notice("RightRf", "Rf: Blue 0.16, Red 0.58, Yellow 0.95", ((20, -416), (500, 44), ui.TL, ui.TL), size=22,
                      color=ui.YELLOW, active=False)
 calculation = ui.panel("ChromatographyCalculation", calc_kids + [submit_dist, submit_rf, right_dist, right_rf],
-                       active=False, where=((-210, 150), (540, 470), ui.BR, ui.BR))
+                       active=False, where=((-210, 210), (540, 470), ui.BR, ui.BR))
 
 # Centrifugation's board: the speed panel and the timer.
 speed_slider = ui.rect(ui.slider("CentrifugeSpeedSlider", 0, 2, 0, whole=True), (20, -330), (300, 28), ui.TL, ui.TL)
