@@ -278,6 +278,23 @@ void ThermometerController::ShowMercury() {
 }
 
 void ThermometerController::OnMouseDown() {
+    if (isThermometerPlace) carry_.Press(transform());
+}
+
+void ThermometerController::OnMouseDrag() { carry_.Drag(transform()); }
+
+void ThermometerController::OnMouseUp() {
+    if (!carry_.Held()) return;
+    const engine::Vector3 from = carry_.start();
+    const bool click = carry_.Release();
+    if (click || (dropTarget && AcrossView(transform()->position(), dropTarget->transform()->position()) < dropRadius)) {
+        Place();
+        return;
+    }
+    engine::DOMove(transform(), from, 0.5f);
+}
+
+void ThermometerController::Place() {
     if (!isThermometerPlace) return;
     if (auto* b = BurnerController::instance.get()) {
         SetLocked(b->waterInButton.get(), false);
@@ -359,6 +376,24 @@ MixtureTube* MixtureTube::Other() const {
 }
 
 void MixtureTube::OnMouseDown() {
+    auto* b = BurnerController::instance.get();
+    if (b && !b->isSimpleDistillationStart) carry_.Press(transform());
+}
+
+void MixtureTube::OnMouseDrag() { carry_.Drag(transform()); }
+
+void MixtureTube::OnMouseUp() {
+    if (!carry_.Held()) return;
+    const engine::Vector3 from = carry_.start();
+    const bool click = carry_.Release();
+    if (click || (dropTarget && AcrossView(transform()->position(), dropTarget->transform()->position()) < dropRadius)) {
+        StartPour();
+        return;
+    }
+    engine::DOMove(transform(), from, 0.5f);
+}
+
+void MixtureTube::StartPour() {
     auto* b = BurnerController::instance.get();
     if (!b || b->isSimpleDistillationStart) return;
     b->isSimpleDistillationStart = true;

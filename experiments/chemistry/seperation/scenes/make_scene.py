@@ -195,7 +195,9 @@ simple_labels = group("SimpleLabels", (0, 0, 0), [
     tag("LabelReceiver", "Receiver", (0.3, 0.2, -0.08)),
     tag("LabelBurner", "Burner (click the knob)", (FLASK_X, -0.015, -0.1)),
     tag("LabelTripod", "Tripod and gauze", (FLASK_X + 0.16, 0.22, -0.09))], active=False)
-simple = group("SimpleDistillation", AT, [
+# Where a tube or the thermometer carried by the student is taken (let go near it).
+flask_mouth = O("FlaskMouth", pos=(FLASK_X, NECK_TOP, 0))
+simple = group("SimpleDistillation", AT, [flask_mouth, 
     tripod, burner, knob, stand, flask_glass, acetone_flask, salt_flask, crystals_one, crystals_two, flask_bubbles,
     boil_bubbles, vapour_one, side_arm, condenser, adapter, receiver, acetone_collect, salt_collect, drops, holder,
     thermometer, rack, acetone_tube, salt_tube, acetone_caption, salt_caption, molecule, simple_labels],
@@ -717,18 +719,19 @@ burner_slider["components"][0]["onValueChanged"] = [ns.call(knob, "BurnerControl
 thermometer["components"].append(ns.comp(
     "ThermometerController", thermometerInfo=R(thermo_info), thermometerText=R(reading),
     thermometerMercuryObejct=R(mercury), bubbleParticleSystem=R(boil_bubbles),
-    placedPosition=[FLASK_X, NECK_TOP - 0.09, 0]))
+    placedPosition=[FLASK_X, NECK_TOP - 0.09, 0], dropTarget=R(flask_mouth)))
 acetone_tube["components"].append(ns.comp(
     "AcetoneSolutionTestTube", solutionInfo=R(acetone_info), acetoneFlaskObject=R(acetone_flask),
     acetoneCollectObject=R(acetone_collect), acetoneText=R(acetone_caption), acetoneStructure=R(acetone_structure),
     acetone3dStructure=R(molecule), acetoneCloseViewPos=R(molecule_pose), testTubeMat=R(acetone_tube_liquid),
     acetoneSolutionFlask=R(acetone_flask["children"][0]), acetoneCollectMat=R(acetone_collect["children"][0]),
-    pourPosition=pour_at, pourEuler=[0, 0, POUR_TILT]))
+    pourPosition=pour_at, pourEuler=[0, 0, POUR_TILT], dropTarget=R(flask_mouth)))
 salt_tube["components"].append(ns.comp(
     "SaltWaterTestTube", solutionInfo=R(salt_info), saltFlaskObject=R(salt_flask), saltCollectObject=R(salt_collect),
     saltText=R(salt_caption), saltStructure=R(salt_structure), testTubeMat=R(salt_tube_liquid),
     saltSolutionFlask=R(salt_flask["children"][0]), saltCollectMat=R(salt_collect["children"][0]),
-    pourPosition=[pour_at[0], pour_at[1], pour_at[2] + 0.002], pourEuler=[0, 0, POUR_TILT]))
+    pourPosition=[pour_at[0], pour_at[1], pour_at[2] + 0.002], pourEuler=[0, 0, POUR_TILT],
+    dropTarget=R(flask_mouth)))
 bind(molecule_button, ns.call(acetone_tube, "AcetoneSolutionTestTube", "EnableAcetone3dStructure"))
 
 chrom = O("ChromatographyScript", [ns.comp(

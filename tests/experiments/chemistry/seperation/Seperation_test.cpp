@@ -167,6 +167,35 @@ TEST_F(SeperationBench, ActionsOutOfOrderChangeNothing) {
     EXPECT_FALSE(Shown("SimpleDistillation/SaltFlask"));
 }
 
+TEST_F(SeperationBench, ATubeCarriedToTheFlasksMouthPoursAndOneLetGoElsewhereGoesBack) {
+    Run(1);
+    GameObject* tube = Obj("SimpleDistillation/SaltWaterTube");
+    const engine::Vector3 rack = tube->transform()->position();
+    // Carried to the right, away from the flask: back to the rack, nothing poured.
+    DragPart("SimpleDistillation/SaltWaterTube", 120, 60);
+    EXPECT_FALSE(SaltWaterTestTube::instance->added);
+    Run(0.6f);
+    EXPECT_LT((tube->transform()->position() - rack).magnitude(), 1e-3f);
+    // Carried over the flask's mouth and let go there: the pour.
+    const engine::Vector2 mouth = ScreenOf("SimpleDistillation/FlaskMouth");
+    const engine::Vector2 from = ScreenOf("SimpleDistillation/SaltWaterTube");
+    engine::HeadlessInput::Drag({from.x, from.y + 20}, {mouth.x, mouth.y + 20}, 12);
+    Run(0.3f);
+    EXPECT_TRUE(SaltWaterTestTube::instance->added);
+    Run(5);
+    EXPECT_LT((tube->transform()->position() - rack).magnitude(), 1e-3f) << "back in its rack after the pour";
+    EXPECT_LT(FillOf(Obj("SimpleDistillation/SaltFlask/SaltFlaskLiquid")), 0.8f);
+    // The thermometer carried to the mouth is set in the neck.
+    DragPart("SimpleDistillation/Thermometer", 40, 0);
+    Run(0.6f);
+    EXPECT_FALSE(Thermo()->setThermometer) << "let go beside the flask";
+    const engine::Vector2 t = ScreenOf("SimpleDistillation/Thermometer");
+    engine::HeadlessInput::Drag({t.x, t.y + 30}, {mouth.x, mouth.y + 30}, 12);
+    Run(1.2f);
+    EXPECT_TRUE(Thermo()->setThermometer);
+    EXPECT_FALSE(Locked("Canvas/SimpleBoard/WaterInButton"));
+}
+
 TEST_F(SeperationBench, TheMixtureBoilsAtItsBoilingPointWhateverTheBurnersLevel) {
     struct Case {
         const char* tube;
