@@ -1,8 +1,11 @@
 #include "experiments/chemistry/seperation/Apparatus.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
@@ -58,5 +61,47 @@ void Bob::Update() {
         transform()->GetChild(static_cast<int>(i))->localPosition = p;
     }
 }
+
+namespace {
+// Where the pointer's ray meets the upright plane z = `z` (the part's own plane), if it does.
+std::optional<engine::Vector3> OnPlane(float z) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return std::nullopt;
+    engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition);
+    if (std::fabs(ray.direction.z) < 1e-4f) return std::nullopt;
+    const float t = (z - ray.origin.z) / ray.direction.z;
+    if (t <= 0) return std::nullopt;
+    return ray.GetPoint(t);
+}
+}  // namespace
+
+void Carry::Press(engine::Transform* part) {
+    held_ = true;
+    dragging_ = false;
+    pressAt_ = engine::Input::mousePosition;
+    start_ = part->position();
+    std::optional<engine::Vector3> p = OnPlane(start_.z);
+    grabOffset_ = p ? start_ - *p : engine::Vector3();
+}
+
+bool Carry::Drag(engine::Transform* part) {
+    if (!held_) return false;
+    if (!dragging_ && (engine::Input::mousePosition - pressAt_).magnitude() < 8) return false;
+    dragging_ = true;
+    if (std::optional<engine::Vector3> p = OnPlane(start_.z)) {
+        engine::Vector3 at = *p + grabOffset_;
+        at.y = std::max(at.y, start_.y);  // never through the bench
+        part->SetPosition(at);
+    }
+    return true;
+}
+
+bool Carry::Release() {
+    const bool click = held_ && !dragging_;
+    held_ = dragging_ = false;
+    return click;
+}
+
+float AcrossView(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2(a.x - b.x, a.y - b.y).magnitude(); }
 
 }  // namespace Seperation

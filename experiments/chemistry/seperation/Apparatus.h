@@ -39,4 +39,26 @@ class Bob : public Lab::Thin<Bob, engine::Behaviour, "Bob"> {
     float t_ = 0;
 };
 
+// A part the student either clicks or carries: pressed and let go where it was pressed it is a
+// click; dragged, it follows the pointer in the upright plane it stands in and, let go, it is
+// "dropped" where it is (its owner then judges the place, and puts it back when it is not the one).
+class Carry {
+  public:
+    // The press on the part; its world position then is where a drop that misses sends it back.
+    void Press(engine::Transform* part);
+    // A frame of the held button: true once the pointer has moved far enough to be a drag.
+    bool Drag(engine::Transform* part);
+    // The release: true for a click, false for the end of a drag.
+    bool Release();
+    bool Held() const { return held_; }
+    engine::Vector3 start() const { return start_; }
+
+  private:
+    bool held_ = false, dragging_ = false;
+    engine::Vector3 pressAt_, start_, grabOffset_;
+};
+
+// The distance across the student's view (x and y, not depth) between two world points.
+float AcrossView(engine::Vector3 a, engine::Vector3 b);
+
 }  // namespace Seperation

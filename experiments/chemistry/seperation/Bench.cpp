@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/core/Transform.h"
@@ -54,9 +55,17 @@ void SlideMessage(engine::RectTransform* message, bool in) {
     });
 }
 
+float ObserveDelay() { return BenchUi() ? static_cast<float>(BenchUi()->observeCHelpDelay) : 8.f; }
+
+void Paint(engine::GameObject* go, engine::Color c) {
+    if (!go) return;
+    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
+        if (auto m = r->material()) m->set_color(c);
+}
+
 namespace {
-UIManangerSeperation* Ui() { return UIManangerSeperation::instance.get(); }
-InstructionDataScriptSeparation* Tour() { return InstructionDataScriptSeparation::instance.get(); }
+UIManangerSeperation* Ui() { return BenchUi(); }
+InstructionDataScriptSeparation* Tour() { return BenchTour(); }
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& v, size_t i) {
     return i < v.size() ? v[i].get() : nullptr;
 }

@@ -136,4 +136,12 @@ class InstructionDataScriptSeparation
     void AfterOrbitLesson() override { OpenFirstExperiment(); }
 };
 
+// The bench's screen controls and its tour (null in a scene without them).
+inline UIManangerSeperation* BenchUi() { return UIManangerSeperation::instance.get(); }
+inline InstructionDataScriptSeparation* BenchTour() { return InstructionDataScriptSeparation::instance.get(); }
+// Seconds from an action to the guidance's follow-up observation.
+float ObserveDelay();
+// Every renderer under `go` takes the colour (a switch lit or out).
+void Paint(engine::GameObject* go, engine::Color c);
+
 }  // namespace Seperation

@@ -16,13 +16,6 @@
 namespace Seperation {
 
 namespace {
-UIManangerSeperation* Ui() { return UIManangerSeperation::instance.get(); }
-InstructionDataScriptSeparation* Tour() { return InstructionDataScriptSeparation::instance.get(); }
-void Paint(engine::GameObject* go, engine::Color c) {
-    if (!go) return;
-    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
-        if (auto m = r->material()) m->set_color(c);
-}
 void Spin(engine::GameObject* go, float degrees) {
     if (!go) return;
     engine::Transform* t = go->transform();
@@ -68,8 +61,8 @@ void CentrifugationController::Step(float dt) {
         Paint(centrifugeButton.get(), offButtonMat);
         ShowSeparated(true);
         Unspin(centrifugeRotatingObject.get());
-        if (auto* t = Tour(); t && InTour()) kit::Show(t->observeTimerI, false);
-        auto* ui = Ui();
+        if (auto* t = BenchTour(); t && InTour()) kit::Show(t->observeTimerI, false);
+        auto* ui = BenchUi();
         if (ui && !ui->centrifugationCHelp) {
             ui->centrifugationCHelp = true;
             kit::ReportStep(kRunOver);
@@ -89,12 +82,12 @@ void CentrifugationController::Step(float dt) {
     if (milk && mud && milk->set && mud->set) {
         LowCentrifugation();
         kit::Show(centrifugSpeedButton, true);
-        if (auto* t = Tour(); t && InTour()) kit::Show(t->centrifugeSpeedClickI, true);
+        if (auto* t = BenchTour(); t && InTour()) kit::Show(t->centrifugeSpeedClickI, true);
     }
 }
 
 void CentrifugationController::TestTubeClose() {
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->milkTUbeAfterCentrifugeClickI, true);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->milkTUbeAfterCentrifugeClickI, true);
 }
 
 void CentrifugationController::Choose(float speed, float steps) {
@@ -107,7 +100,7 @@ void CentrifugationController::Choose(float speed, float steps) {
 void CentrifugationController::LowCentrifugation() { Choose(centrifugLowSpeed, lowSpeedTime); }
 void CentrifugationController::MediumCentrifugation() {
     Choose(centrifugeMediumSpeed, mediumSpeedTime);
-    if (auto* t = Tour()) TourSwap(t->centrifugeSpeedClickI.get(), t->centrifugeButtonClickI.get());
+    if (auto* t = BenchTour()) TourSwap(t->centrifugeSpeedClickI.get(), t->centrifugeButtonClickI.get());
 }
 void CentrifugationController::HighCentrifugation() { Choose(centrifugeHighSpeed, highSpeedTime); }
 
@@ -126,7 +119,7 @@ void CentrifugationController::OnMouseDown() {
     if (!userSelectedSpeed || isCentriguationsStarted || isCentrifugeDone) return;
     isCentriguationsStarted = true;
     Paint(centrifugeButton.get(), onButtonMat);
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         kit::Show(t->centrifugeButtonClickI, false);
         kit::Show(t->centrifugeSpeedClickI, false);
         kit::Show(t->observeTimerI, true);
@@ -152,7 +145,7 @@ void CentrifugationController::ResetCentrifugation() {
     Unspin(centrifugeRotatingObject.get());
     if (centrifugeSpeedSlider) centrifugeSpeedSlider->SetValueWithoutNotify(0);
     ShowSeparated(false);
-    if (auto* ui = Ui()) ui->centrifugationCHelp = false;
+    if (auto* ui = BenchUi()) ui->centrifugationCHelp = false;
 }
 
 // ---- the tubes ----
@@ -168,7 +161,7 @@ CentrifugeTube* CentrifugeTube::Other() const {
 }
 
 void CentrifugeTube::OnMouseEnter() {
-    auto* ui = Ui();
+    auto* ui = BenchUi();
     if (MoveToCDBool) {
         if (IsMilk()) {
             if (ui) kit::Show(ui->hideLabelsMouseOver, false);
@@ -181,7 +174,7 @@ void CentrifugeTube::OnMouseEnter() {
 }
 
 void CentrifugeTube::OnMouseExit() {
-    if (auto* ui = Ui()) kit::Show(ui->hideLabelsMouseOver, false);
+    if (auto* ui = BenchUi()) kit::Show(ui->hideLabelsMouseOver, false);
     kit::Show(solutionInfo, false);
 }
 
@@ -193,7 +186,7 @@ void CentrifugeTube::OnMouseDown() {
         MoveToCDBool = true;
         kit::Show(solutionInfo, false);
         StartCoroutine(Load());
-        if (auto* t = Tour(); t && InTour()) {
+        if (auto* t = BenchTour(); t && InTour()) {
             if (IsMilk()) {
                 kit::Show(t->milkTEstTubeClickI, false);
                 kit::Show(t->mudTestTubeClickI, true);
@@ -215,20 +208,20 @@ void CentrifugeTube::OnMouseDown() {
         cam->SetFieldOfView(50);
         cam->set_enabled(false);
     }
-    auto* t = Tour();
+    auto* t = BenchTour();
     if (IsMilk()) {
         if (t && InTour()) {
             if (auto* mud = MudWaterTestTube::instance.get()) SetClickable(mud->gameObject(), true);
             kit::Show(t->milkTUbeAfterCentrifugeClickI, false);
         }
         kit::ReportStep(kViewMilk);
-        c->Invoke("ObserveMilkTubeCHelp", Ui() ? static_cast<float>(Ui()->observeCHelpDelay) : 8.f);
+        c->Invoke("ObserveMilkTubeCHelp", ObserveDelay());
     } else {
         if (t && InTour()) {
             if (auto* milk = MilkTestTube::instance.get()) SetClickable(milk->gameObject(), false);
             kit::Show(t->mudTubeAfeterCentrifugeClickI, false);
             kit::Show(t->resetExperiment, true);
-            if (auto* ui = Ui()) SetLocked(ui->resetButton.get(), false);
+            if (auto* ui = BenchUi()) SetLocked(ui->resetButton.get(), false);
         }
         kit::ReportStep(kViewMud);
     }
@@ -291,7 +284,7 @@ void CentrifugeTube::ResetTube() {
 }
 
 void MilkTestTube::CloseUpEnded() {
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->mudTubeAfeterCentrifugeClickI, true);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->mudTubeAfeterCentrifugeClickI, true);
 }
 
 }  // namespace Seperation

@@ -20,9 +20,6 @@
 namespace Seperation {
 
 namespace {
-UIManangerSeperation* Ui() { return UIManangerSeperation::instance.get(); }
-InstructionDataScriptSeparation* Tour() { return InstructionDataScriptSeparation::instance.get(); }
-float ObserveDelay() { return Ui() ? static_cast<float>(Ui()->observeCHelpDelay) : 8.f; }
 std::string TwoDigits(long long v) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%02lld", v);
@@ -63,12 +60,12 @@ void ChromatograpgyScript::Develop(float dt) {
     kit::Show(chromatographyCalculation, true);
     isChromatographyStart = false;
     fillAmountPaper = 1;
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         SetLocked(submitDistanceValueButton.get(), false);
         SetLocked(submitRfValueButton.get(), true);
         kit::Show(t->entersolventValueI, true);
     }
-    auto* ui = Ui();
+    auto* ui = BenchUi();
     if (ui && !ui->chromatographyCHelp) {
         ui->chromatographyCHelp = true;
         kit::ReportStep(kChromatogramDone);
@@ -108,7 +105,7 @@ void ChromatograpgyScript::AddPaperInSolution() {
             if (self) self->StartChromatographySimulation();
         });
     }
-    if (auto* t = Tour()) TourSwap(t->dragMeClickI.get(), t->beakerZoomInI.get());
+    if (auto* t = BenchTour()) TourSwap(t->dragMeClickI.get(), t->beakerZoomInI.get());
     kit::ReportStep(kLowerPaper);
     Invoke("ObservePaperCHelp", ObserveDelay());
 }
@@ -121,7 +118,7 @@ void ChromatograpgyScript::SubmitDistanceValue() {
     SetLocked(submitRfValueButton.get(), false);
     Mark(distanceTravelled, kDistanceKey.data(), kDistanceKey.size(), rightColor, wrongColor);
     kit::Show(rightValuesDistance, true);
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         SetLocked(submitDistanceValueButton.get(), true);
         kit::Show(t->entersolventValueI, false);
         SetLocked(submitRfValueButton.get(), false);
@@ -132,11 +129,11 @@ void ChromatograpgyScript::SubmitDistanceValue() {
 void ChromatograpgyScript::SubmitRfValues() {
     kit::Show(rightValuesRf, true);
     Mark(rfValue, kRfKey.data(), kRfKey.size(), rightColor, wrongColor);
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         SetLocked(submitRfValueButton.get(), true);
         kit::Show(t->enterRfValueI, false);
         kit::Show(t->resetExperiment, true);
-        if (auto* ui = Ui()) SetLocked(ui->resetButton.get(), false);
+        if (auto* ui = BenchUi()) SetLocked(ui->resetButton.get(), false);
     }
     kit::ReportStep(kSubmitRf);
 }
@@ -163,7 +160,7 @@ void ChromatograpgyScript::ResetChromatography() {
     SetLocked(submitRfValueButton.get(), true);
     SetLocked(dragMeButton.get(), true);
     if (chromatographyImage) chromatographyImage->gameObject()->SetActive(false);
-    if (auto* ui = Ui()) ui->chromatographyCHelp = false;
+    if (auto* ui = BenchUi()) ui->chromatographyCHelp = false;
 }
 
 // ---- the marker pen ----
@@ -180,7 +177,7 @@ void MarkerController::Start() {
 void MarkerController::OnMouseDown() {
     if (MoveToPaper) return;
     MoveToPaper = true;
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->penClickI, false);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->penClickI, false);
     StartCoroutine(Draw());
     kit::ReportStep(kDrawInkDot);
 }
@@ -202,7 +199,7 @@ void MarkerController::DrawDotOnPaper() {
 
 void MarkerController::EnablePaperCollider() {
     if (auto* paper = PaperClick::instance.get()) SetClickable(paper->paperObject.get(), true);
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->paperClickI, true);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->paperClickI, true);
 }
 
 void MarkerController::ResetPen() {
@@ -225,7 +222,7 @@ void PaperClick::OnMouseDown() {
     if (MoveToStand || !paperObject) return;
     MoveToStand = true;
     SetClickable(paperObject.get(), false);
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->paperClickI, false);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->paperClickI, false);
     StartCoroutine(Carry());
     kit::ReportStep(kPaperToStand);
 }
@@ -242,7 +239,7 @@ engine::Routine PaperClick::Carry() {
 
 void PaperClick::EnableDragMeButton() {
     if (auto* c = ChromatograpgyScript::instance.get()) SetLocked(c->dragMeButton.get(), false);
-    if (auto* t = Tour(); t && InTour()) kit::Show(t->dragMeClickI, true);
+    if (auto* t = BenchTour(); t && InTour()) kit::Show(t->dragMeClickI, true);
 }
 
 void PaperClick::ResetPaper() {

@@ -13,16 +13,6 @@
 
 namespace Seperation {
 
-namespace {
-UIManangerSeperation* Ui() { return UIManangerSeperation::instance.get(); }
-InstructionDataScriptSeparation* Tour() { return InstructionDataScriptSeparation::instance.get(); }
-void Paint(engine::GameObject* go, engine::Color c) {
-    if (!go) return;
-    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
-        if (auto m = r->material()) m->set_color(c);
-}
-}  // namespace
-
 bool SameAnswer(const std::string& typed, const char* key) {
     std::optional<kit::Decimal> a = kit::Decimal::Parse(typed), b = kit::Decimal::Parse(key);
     return a && b && *a == *b;
@@ -45,7 +35,7 @@ void FractionalDistillation::OnMouseDown() {
     isTowerTransperant = !isTowerTransperant;
     SetSeeThrough(fractionTowerObject.get(), isTowerTransperant);
     if (!isTowerTransperant) return;
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         kit::Show(t->towerClickI, false);
         SetClickable(fractionTowerObject.get(), false);
         kit::Show(t->furnanceClickI, true);
@@ -76,7 +66,7 @@ void FractionalDistillation::SubmitTempValues() {
             if (auto* img = enterImages[i]->GetComponent<engine::Image>())
                 img->color = SameAnswer(typed, kLayerTemperatures[i]) ? answerRightColor : wrongAnswerColor;
     }
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         SetLocked(submitButton.get(), true);
         kit::Show(t->enterValueI, false);
         kit::Show(t->pressSubmitButtonI, false);
@@ -164,7 +154,7 @@ void Furnance::OnMouseDown() {
     isFurnanceTransparent = !isFurnanceTransparent;
     SetSeeThrough(furnanceObject.get(), isFurnanceTransparent);
     if (!isFurnanceTransparent) return;
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         kit::Show(t->furnanceClickI, false);
         SetClickable(furnanceObject.get(), false);
         kit::Show(t->enterValueI, true);
@@ -203,13 +193,13 @@ void FurnanceButtonOnOff::OnMouseDown() {
     SetClickable(burnerButttonObject.get(), false);
     Invoke("EnableSmoke", 3);
     Invoke("FractionallDistillationStaart", 10);
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         kit::Show(t->furnanceButtonOnI, false);
         kit::Show(t->zoomTowerLayerClickI, true);
         if (!fd->towerLayerZoomButton.empty()) SetLocked(fd->towerLayerZoomButton.front().get(), false);
     }
     kit::ReportStep(kFurnaceOn);
-    Invoke("ObserveTowerCHelp", Ui() ? static_cast<float>(Ui()->observeCHelpDelay) : 8.f);
+    Invoke("ObserveTowerCHelp", ObserveDelay());
 }
 
 void FurnanceButtonOnOff::EnableSmoke() {
@@ -237,9 +227,9 @@ void FurnanceButtonOnOff::StopFractionalProcess() {
         kit::Show(fd->smokePSContainer_One, false);
         kit::Show(fd->smokePSContainer_Two, false);
     }
-    if (auto* t = Tour(); t && InTour()) {
+    if (auto* t = BenchTour(); t && InTour()) {
         kit::Show(t->resetExperiment, true);
-        if (auto* ui = Ui()) SetLocked(ui->resetButton.get(), false);
+        if (auto* ui = BenchUi()) SetLocked(ui->resetButton.get(), false);
     }
 }
 

@@ -19,16 +19,8 @@
 namespace Seperation {
 
 namespace {
-UIManangerSeperation* Ui() { return UIManangerSeperation::instance.get(); }
-InstructionDataScriptSeparation* Tour() { return InstructionDataScriptSeparation::instance.get(); }
-float ObserveDelay() { return Ui() ? static_cast<float>(Ui()->observeCHelpDelay) : 8.f; }
-void Paint(engine::GameObject* go, engine::Color c) {
-    if (!go) return;
-    for (auto* r : go->GetComponentsInChildren<engine::Renderer>(true))
-        if (auto m = r->material()) m->set_color(c);
-}
 void Hover(engine::GameObject* info, bool on) {
-    if (auto* ui = Ui()) kit::Show(ui->hideLabelsMouseOver, on);
+    if (auto* ui = BenchUi()) kit::Show(ui->hideLabelsMouseOver, on);
     kit::Show(info, on);
 }
 }  // namespace
@@ -75,7 +67,7 @@ void BurnerController::OnMouseDown() {
         t->mercuryIncrease = t->mercuryLevelIncreaseLow;
         t->StartRising();
     }
-    if (auto* tour = Tour(); tour && InTour()) {
+    if (auto* tour = BenchTour(); tour && InTour()) {
         kit::Show(tour->burnerOnClickI, false);
         SetLocked(burnerLevelSlider.get(), false);
         kit::Show(tour->burnerSliderClickI, true);
@@ -90,7 +82,7 @@ void BurnerController::WaterInClick() {
     StartCoroutine(FillCondenser());
     Invoke("StopWaterFillCondenser", 4);
     isBurnerButtonClick = true;
-    if (auto* tour = Tour()) TourSwap(tour->waterInClickI.get(), tour->burnerOnClickI.get());
+    if (auto* tour = BenchTour()) TourSwap(tour->waterInClickI.get(), tour->burnerOnClickI.get());
     kit::ReportStep(kWaterIn);
 }
 
@@ -116,7 +108,7 @@ void BurnerController::BurnerFlameLevel(int) {
         t->mercuryIncrease = level->mercuryStep;
     }
     if (value == 2)
-        if (auto* tour = Tour(); tour && InTour()) {
+        if (auto* tour = BenchTour(); tour && InTour()) {
             SetLocked(burnerLevelSlider.get(), true);
             kit::Show(tour->burnerSliderClickI, false);
             kit::Show(tour->observeTempreturevalueI, true);
@@ -214,9 +206,9 @@ void BurnerController::StopSeperationProcess() {
     if (auto* a = AcetoneSolutionTestTube::instance.get()) SetClickable(a->gameObject(), false);
     if (auto* s = SaltWaterTestTube::instance.get()) SetClickable(s->gameObject(), false);
     if (auto* t = ThermometerController::instance.get()) kit::Show(t->bubbleParticleSystem, false);
-    if (auto* tour = Tour(); tour && InTour()) {
+    if (auto* tour = BenchTour(); tour && InTour()) {
         kit::Show(tour->observeTempreturevalueI, false);
-        if (auto* ui = Ui()) SetLocked(ui->resetButton.get(), false);
+        if (auto* ui = BenchUi()) SetLocked(ui->resetButton.get(), false);
         kit::Show(tour->resetExperiment, true);
     }
 }
@@ -286,6 +278,23 @@ void ThermometerController::ShowMercury() {
 }
 
 void ThermometerController::OnMouseDown() {
+    if (isThermometerPlace) carry_.Press(transform());
+}
+
+void ThermometerController::OnMouseDrag() { carry_.Drag(transform()); }
+
+void ThermometerController::OnMouseUp() {
+    if (!carry_.Held()) return;
+    const engine::Vector3 from = carry_.start();
+    const bool click = carry_.Release();
+    if (click || (dropTarget && AcrossView(transform()->position(), dropTarget->transform()->position()) < dropRadius)) {
+        Place();
+        return;
+    }
+    engine::DOMove(transform(), from, 0.5f);
+}
+
+void ThermometerController::Place() {
     if (!isThermometerPlace) return;
     if (auto* b = BurnerController::instance.get()) {
         SetLocked(b->waterInButton.get(), false);
@@ -296,8 +305,8 @@ void ThermometerController::OnMouseDown() {
     setThermometer = true;
     engine::DOLocalMove(transform(), placedPosition, 1);
     kit::Show(thermometerInfo, false);
-    if (auto* ui = Ui()) kit::Show(ui->hideLabelsMouseOver, false);
-    if (auto* tour = Tour()) TourSwap(tour->thermometerClickI.get(), tour->waterInClickI.get());
+    if (auto* ui = BenchUi()) kit::Show(ui->hideLabelsMouseOver, false);
+    if (auto* tour = BenchTour()) TourSwap(tour->thermometerClickI.get(), tour->waterInClickI.get());
     kit::ReportStep(kPlaceThermometer);
 }
 
@@ -368,6 +377,24 @@ MixtureTube* MixtureTube::Other() const {
 
 void MixtureTube::OnMouseDown() {
     auto* b = BurnerController::instance.get();
+    if (b && !b->isSimpleDistillationStart) carry_.Press(transform());
+}
+
+void MixtureTube::OnMouseDrag() { carry_.Drag(transform()); }
+
+void MixtureTube::OnMouseUp() {
+    if (!carry_.Held()) return;
+    const engine::Vector3 from = carry_.start();
+    const bool click = carry_.Release();
+    if (click || (dropTarget && AcrossView(transform()->position(), dropTarget->transform()->position()) < dropRadius)) {
+        StartPour();
+        return;
+    }
+    engine::DOMove(transform(), from, 0.5f);
+}
+
+void MixtureTube::StartPour() {
+    auto* b = BurnerController::instance.get();
     if (!b || b->isSimpleDistillationStart) return;
     b->isSimpleDistillationStart = true;
     added = true;
@@ -390,7 +417,7 @@ void MixtureTube::OnMouseDown() {
 
 void MixtureTube::OnMouseEnter() {
     const bool on = !added;
-    if (auto* ui = Ui()) kit::Show(ui->hideLabelsMouseOver, on);
+    if (auto* ui = BenchUi()) kit::Show(ui->hideLabelsMouseOver, on);
     kit::Show(solutionInfo, on);
 }
 void MixtureTube::OnMouseExit() { Hover(solutionInfo.get(), false); }
@@ -455,11 +482,11 @@ void MixtureTube::ResetTube() {
 }
 
 void AcetoneSolutionTestTube::AfterPourStarted() {
-    if (auto* tour = Tour(); tour && InTour()) kit::Show(tour->cubeClickI, false);
+    if (auto* tour = BenchTour(); tour && InTour()) kit::Show(tour->cubeClickI, false);
 }
 
 void AcetoneSolutionTestTube::AfterThermometerAllowed() {
-    if (auto* tour = Tour(); tour && InTour()) kit::Show(tour->thermometerClickI, true);
+    if (auto* tour = BenchTour(); tour && InTour()) kit::Show(tour->thermometerClickI, true);
 }
 
 void AcetoneSolutionTestTube::EnableAcetone3dStructure() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routine.h"
+#include "experiments/chemistry/seperation/Apparatus.h"
 #include "experiments/chemistry/seperation/LabFrame.h"
 
 namespace engine {
@@ -88,23 +89,33 @@ class ThermometerController : public Lab::Thin<ThermometerController, engine::Be
     float mercuryLevel = -0.171f, mercuryIncrease = 0.0022f;
     float mercuryLevelIncreaseLow = 0.0022f, mercuryLevelIncreaseMedium = 0.0033f, mercuryLevelIncreaseHigh = 0.0066f;
 
+    // The flask's mouth, where a drag sets the thermometer (a click sets it too), and how near.
+    engine::Ref<engine::GameObject> dropTarget;
+    float dropRadius = 0.18f;
+
     void Awake() override;
     void Start() override;
     void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
     void OnMouseEnter() override;
     void OnMouseExit() override;
+    // Set in the flask's neck (only while it waits to be placed).
+    void Place();
     void StartRising();
     void ShowReading(bool rising);
     void ShowMercury();
     void ResetThermometer();
 
   private:
+    Carry carry_;
     engine::Routine Rise();
     engine::Routine CoolByOne();
 };
 
-// A mixture's test tube: pressed, it pours into the distillation flask (tipped over the funnel,
-// the flask filling a hundredth each 0.1 s, set upright again), then the thermometer may be set.
+// A mixture's test tube: clicked, or carried to the flask's mouth and let go there, it pours into
+// the distillation flask (tipped over the neck, the flask filling a hundredth each 0.1 s, set
+// upright again), then the thermometer may be set. Let go anywhere else it goes back to its rack.
 class MixtureTube : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> solutionInfo;
@@ -115,10 +126,16 @@ class MixtureTube : public engine::Behaviour {
     bool added = false, filling = false;
     // The tube's pour is under way (its animation's bool).
     bool pouring = false;
+    engine::Ref<engine::GameObject> dropTarget;
+    float dropRadius = 0.18f;
 
     void Awake() override;
     void Start() override;
     void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+    // The pour (nothing once a run has started).
+    void StartPour();
     void OnMouseEnter() override;
     void OnMouseExit() override;
     void ShowLevel();
@@ -133,6 +150,7 @@ class MixtureTube : public engine::Behaviour {
     virtual void AfterThermometerAllowed() {}
 
   private:
+    Carry carry_;
     engine::Vector3 restPosition_, restEuler_;
     engine::Routine Pour();
     engine::Routine FillFlask();

@@ -102,7 +102,7 @@ vapour_one = bubbles("VapourInNeck", [(FLASK_X, NECK_TOP - 0.11 + dy, 0) for dy 
 HIGH, LOW = (-0.1, 0.47), (0.22, 0.28)
 dx, dy = LOW[0] - HIGH[0], LOW[1] - HIGH[1]
 C_LEN = math.hypot(dx, dy)
-C_TILT = math.degrees(math.atan2(-dx, -dy))  # turns the group's y to point from the low end up to the high end
+C_TILT = math.degrees(math.atan2(dx, -dy))  # turns the group's y to point from the low end up to the high end
 mid = ((HIGH[0] + LOW[0]) / 2, (HIGH[1] + LOW[1]) / 2, 0)
 condenser_water = liquid("CondenserWater", (0, 0, 0), 0.018, -C_LEN / 2, C_LEN / 2, 0.7, 0.0, WATER, 0.7)
 vapour_two = bubbles("VapourInCondenser", [(0, y, 0) for y in (0.1, 0.0, -0.1)], 0.012, VAPOUR, -0.08, 1.2)
@@ -116,7 +116,7 @@ condenser = group("Condenser", mid, [
 vapour_two_ref = vapour_two
 side_arm = apparatus.rod("SideArm", (FLASK_X + 0.02, NECK_TOP - 0.06, 0), (HIGH[0] + 0.01, HIGH[1] + 0.005, 0), 0.007,
                          [0.85, 0.95, 1, 0.5])
-adapter = apparatus.rod("Adapter", (LOW[0] - 0.01, LOW[1] + 0.005, 0), (0.3, 0.19, 0), 0.007, [0.85, 0.95, 1, 0.5])
+adapter = apparatus.rod("Adapter", (LOW[0] + 0.05, LOW[1] - 0.03, 0), (0.3, 0.15, 0), 0.007, [0.85, 0.95, 1, 0.5])
 receiver = group("Receiver", (0.3, 0, 0), [shaped("ReceiverGlass", M.conical_flask(0.065, 0.17, 0.018),
                                                   "conical-flask", (0, 0.085, 0), (0.13, 0.085, 0.13), GLASS_WALL)])
 
@@ -128,7 +128,7 @@ def collected(name, color):
 
 acetone_collect = collected("AcetoneCollected", [0.85, 0.95, 0.9, 0.6])
 salt_collect = collected("WaterCollected", WATER)
-drops = bubbles("Drops", [(0.3, 0.19, 0), (0.3, 0.15, 0), (0.3, 0.11, 0)], 0.008, [0.4, 0.65, 1, 0.9], -0.1, 0.9)
+drops = bubbles("Drops", [(0.3, 0.14, 0), (0.3, 0.11, 0), (0.3, 0.08, 0)], 0.008, [0.4, 0.65, 1, 0.9], -0.1, 0.9)
 
 # The burner on the bench under the tripod; its knob is the switch.
 flame = O("BurnerFlame", active=False)
@@ -195,7 +195,9 @@ simple_labels = group("SimpleLabels", (0, 0, 0), [
     tag("LabelReceiver", "Receiver", (0.3, 0.2, -0.08)),
     tag("LabelBurner", "Burner (click the knob)", (FLASK_X, -0.015, -0.1)),
     tag("LabelTripod", "Tripod and gauze", (FLASK_X + 0.16, 0.22, -0.09))], active=False)
-simple = group("SimpleDistillation", AT, [
+# Where a tube or the thermometer carried by the student is taken (let go near it).
+flask_mouth = O("FlaskMouth", pos=(FLASK_X, NECK_TOP, 0))
+simple = group("SimpleDistillation", AT, [flask_mouth, 
     tripod, burner, knob, stand, flask_glass, acetone_flask, salt_flask, crystals_one, crystals_two, flask_bubbles,
     boil_bubbles, vapour_one, side_arm, condenser, adapter, receiver, acetone_collect, salt_collect, drops, holder,
     thermometer, rack, acetone_tube, salt_tube, acetone_caption, salt_caption, molecule, simple_labels],
@@ -226,7 +228,7 @@ rod = group("PaperRod", (0, ROD_UP, 0), [
     block("RodBoss", (-0.18, 0.004, 0), (0.035, 0.035, 0.035), DARK),
     prop("PaperClip", "cube", (0, -0.002, 0), (0.046, 0.01, 0.006), [0.25, 0.25, 0.28, 1]),
     hung_paper],
-    comps=[box_collider((0.07, 0.07, 0.07), (-0.18, 0.004, 0)), ns.comp("RodHandle")])
+    comps=[box_collider((0.13, 0.04, 0.04), (0, 0, 0)), ns.comp("RodHandle")])
 rod_start = O("PaperRodStart", pos=(AT[0], AT[1] + ROD_UP, AT[2]))
 rod_down = O("PaperRodDown", pos=(AT[0], AT[1] + ROD_DOWN, AT[2]))
 chrom_stand = group("ChromatographyStand", (0, 0, 0), [
@@ -235,7 +237,7 @@ chrom_stand = group("ChromatographyStand", (0, 0, 0), [
 ruler = group("Ruler", (0.085, 0, -0.02), [block("RulerBody", (0, 0.13, 0), (0.025, 0.26, 0.004), [0.95, 0.9, 0.6, 1])]
               + [prop("Tick%d" % k, "cube", (-0.007, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.0025),
                       (0.01 if k % 5 else 0.016, 0.0012, 0.0005), DARK) for k in range(11)]
-              + [tag("TickText%d" % k, str(k), (0.006, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
+              + [tag("TickText%d" % k, str(k), (0.032, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
                  for k in range(0, 11, 2)])
 # The loose paper lies on the bench, its foot towards the student; the marker pen beside it.
 PAPER_AT = (0.26, 0.001, -0.02)
@@ -258,7 +260,7 @@ pen["components"].append(ns.comp("MarkerController", penObject=R(pen),
                                  drawPosition=[PAPER_AT[0] + 0.002, 0.008, PAPER_AT[2] - PAPER_L / 2 + BASE_LINE]))
 chrom_labels = group("ChromatographyLabels", (0, 0, 0), [
     tag("LabelJar", "Solvent in a jar", (0, 0.05, -0.08)),
-    tag("LabelRod", "Rod: drag it down", (-0.18, ROD_UP + 0.05, -0.03)),
+    tag("LabelRod", "Rod: drag it down", (0, ROD_UP + 0.05, -0.03)),
     tag("LabelRuler", "Ruler (cm)", (0.1, 0.28, -0.02)),
     tag("LabelPaper", "Chromatography paper", (PAPER_AT[0], 0.004, -0.16)),
     tag("LabelPen", "Marker pen", (0.48, 0.004, -0.1))], active=False)
@@ -294,8 +296,8 @@ def spin_tube(name, x, before_color, layers, info_text, after_text):
                                                    (0.02, (b - a) / 2, 0.02), c) for i, (a, b, c) in enumerate(layers)],
                   active=False)
     info = note(name + "Info", info_text, (0, 0.19, -0.02))
-    label = note(name + "Result", after_text, (0, 0.19, -0.02))
-    t["children"] += [before, after, info, label]
+    label = note(name + "Result", after_text, (x, 0.16 if x < 0 else 0.22, -0.05))
+    t["children"] += [before, after, info]
     t["components"].append(box_collider((0.03, 0.15, 0.03), (0, 0.075, 0)))
     return t, before, after, info, label
 
@@ -306,15 +308,15 @@ milk, milk_before, milk_after, milk_info, milk_result = spin_tube(
 mud, mud_before, mud_after, mud_info, mud_result = spin_tube(
     "MudTube", 0.05, MUD, [(0.004, 0.035, [0.35, 0.24, 0.12, 1]), (0.035, 0.1, [0.7, 0.8, 0.9, 0.6])], "Muddy water",
     "Mud at the bottom, clear water on top")
-crack["children"] += [milk, mud]
+crack["children"] += [milk, mud, milk_result, mud_result]
 centrifuge_labels = group("CentrifugeLabels", (0, 0, 0), [
     tag("LabelCentrifuge", "Centrifuge", (-0.12, 0.24, -0.2)),
     tag("LabelButton", "Start button", (0.05, 0.04, -0.2)),
     tag("LabelRotor", "Rotor", (0, 0.27, -0.12))], active=False)
 centrifuge = group("Centrifugation", AT, [centrifuge_body, rotor, hub, spin_button, crack, centrifuge_labels],
                    active=False)
-milk_close = O("MilkCloseView", pos=(-0.05, AT[1] + 0.43, -0.85))
-mud_close = O("MudCloseView", pos=(0.05, AT[1] + 0.43, -0.85))
+milk_close = O("MilkCloseView", pos=(-0.06, AT[1] + 0.47, -1.1))
+mud_close = O("MudCloseView", pos=(0.06, AT[1] + 0.47, -1.1))
 
 # ================= fractional distillation =================
 TOWER_H, TOWER_R = 3.0, 0.35
@@ -443,34 +445,35 @@ board_chrom = board("ChromatographyBoard", "Paper Chromatography",
                     [ui.text_at("TimeCaption", "Time", ((240, -300), (100, 50), ui.TL, ui.TL), size=26), timer,
                      progress, drag_me], height=500)
 
-FIELD_W = 150
+FIELD_W = 110
+ENTRY = [0.9, 0.93, 0.98, 1]
 dist_fields, rf_fields = [], []
-calc_kids = [ui.text_at("CalcHeading", "Measure on the ruler (cm)", ((0, -14), (640, 40), ui.T, ui.T), size=26)]
+calc_kids = [ui.text_at("CalcHeading", "Measure on the ruler (cm)", ((0, -14), (540, 40), ui.T, ui.T), size=26)]
 for i, (n, _, _) in enumerate([("Solvent", None, None)] + SPOTS):
     y = -64 - 56 * i
-    calc_kids.append(ui.text_at("Dist%sName" % n, n, ((20, y), (150, 48), ui.TL, ui.TL), size=22, align="MiddleLeft"))
-    f = ui.field_at("Distance%s" % n, ((170, y), (FIELD_W, 48), ui.TL, ui.TL), size=24)
+    calc_kids.append(ui.text_at("Dist%sName" % n, n, ((20, y), (110, 48), ui.TL, ui.TL), size=22, align="MiddleLeft"))
+    f = ui.field_at("Distance%s" % n, ((130, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
     dist_fields.append(f)
     calc_kids.append(f)
 for i, (n, _, _) in enumerate(SPOTS):
     y = -120 - 56 * i
-    calc_kids.append(ui.text_at("Rf%sName" % n, "Rf " + n, ((350, y), (120, 48), ui.TL, ui.TL), size=22,
+    calc_kids.append(ui.text_at("Rf%sName" % n, "Rf " + n, ((280, y), (130, 48), ui.TL, ui.TL), size=22,
                                 align="MiddleLeft"))
-    f = ui.field_at("Rf%s" % n, ((470, y), (FIELD_W, 48), ui.TL, ui.TL), size=24)
+    f = ui.field_at("Rf%s" % n, ((420, y), (FIELD_W, 48), ui.TL, ui.TL), size=24, color=ENTRY)
     rf_fields.append(f)
     calc_kids.append(f)
-submit_dist = ui.button_at("SubmitDistances", "Check distances", ((20, -300), (300, 54), ui.TL, ui.TL), size=22,
+submit_dist = ui.button_at("SubmitDistances", "Check distances", ((20, -300), (240, 54), ui.TL, ui.TL), size=22,
                            locked=ui.LOCKED_GREY)
-submit_rf = ui.button_at("SubmitRf", "Check Rf values", ((350, -300), (270, 54), ui.TL, ui.TL), size=22,
+submit_rf = ui.button_at("SubmitRf", "Check Rf values", ((280, -300), (240, 54), ui.TL, ui.TL), size=22,
                          locked=ui.LOCKED_GREY)
 submit_rf["components"][1]["interactable"] = False
-right_dist = ui.notice("RightDistances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow 9 cm", ((20, -366), (600, 44), ui.TL,
+right_dist = ui.notice("RightDistances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow 9 cm", ((20, -366), (500, 44), ui.TL,
                                                                                           ui.TL), size=22,
                        color=ui.YELLOW, active=False)
-right_rf = ui.notice("RightRf", "Rf: Blue 0.16, Red 0.58, Yellow 0.95", ((20, -416), (600, 44), ui.TL, ui.TL), size=22,
+right_rf = ui.notice("RightRf", "Rf: Blue 0.16, Red 0.58, Yellow 0.95", ((20, -416), (500, 44), ui.TL, ui.TL), size=22,
                      color=ui.YELLOW, active=False)
 calculation = ui.panel("ChromatographyCalculation", calc_kids + [submit_dist, submit_rf, right_dist, right_rf],
-                       active=False, where=((24, 150), (640, 470), ui.BL, ui.BL))
+                       active=False, where=((-210, 210), (540, 470), ui.BR, ui.BR))
 
 # Centrifugation's board: the speed panel and the timer.
 speed_slider = ui.rect(ui.slider("CentrifugeSpeedSlider", 0, 2, 0, whole=True), (20, -330), (300, 28), ui.TL, ui.TL)
@@ -495,7 +498,7 @@ for i in range(7):
     temp_rows.append(ui.text_at("LayerName%d" % (i + 1), "Layer %d: %s" % (i + 1, FRACTIONS[i]), ((20, y), (300, 48),
                                                                                                   ui.TL, ui.TL),
                                 size=22, align="MiddleLeft"))
-    f = ui.field_at("LayerTemp%d" % (i + 1), ((330, y), (130, 48), ui.TL, ui.TL), size=24)
+    f = ui.field_at("LayerTemp%d" % (i + 1), ((330, y), (130, 48), ui.TL, ui.TL), size=24, color=ENTRY)
     f["components"][1]["interactable"] = True
     temp_fields.append(f)
     temp_rows.append(f)
@@ -658,7 +661,8 @@ mm = cam["components"][1]
 bind(zoom_in, ns.call(cam, "MouseMovement", "CameraZoomIn"))
 bind(zoom_out, ns.call(cam, "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
-pointer = O("MouseCursor", [ns.comp("MouseCursor")])
+# Over a piece of apparatus the pointer is a hand: the part takes a click.
+pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 
 # ================= the bench's scripts =================
 bench = O("SeparationBench")
@@ -715,18 +719,19 @@ burner_slider["components"][0]["onValueChanged"] = [ns.call(knob, "BurnerControl
 thermometer["components"].append(ns.comp(
     "ThermometerController", thermometerInfo=R(thermo_info), thermometerText=R(reading),
     thermometerMercuryObejct=R(mercury), bubbleParticleSystem=R(boil_bubbles),
-    placedPosition=[FLASK_X, NECK_TOP - 0.09, 0]))
+    placedPosition=[FLASK_X, NECK_TOP - 0.09, 0], dropTarget=R(flask_mouth)))
 acetone_tube["components"].append(ns.comp(
     "AcetoneSolutionTestTube", solutionInfo=R(acetone_info), acetoneFlaskObject=R(acetone_flask),
     acetoneCollectObject=R(acetone_collect), acetoneText=R(acetone_caption), acetoneStructure=R(acetone_structure),
     acetone3dStructure=R(molecule), acetoneCloseViewPos=R(molecule_pose), testTubeMat=R(acetone_tube_liquid),
     acetoneSolutionFlask=R(acetone_flask["children"][0]), acetoneCollectMat=R(acetone_collect["children"][0]),
-    pourPosition=pour_at, pourEuler=[0, 0, POUR_TILT]))
+    pourPosition=pour_at, pourEuler=[0, 0, POUR_TILT], dropTarget=R(flask_mouth)))
 salt_tube["components"].append(ns.comp(
     "SaltWaterTestTube", solutionInfo=R(salt_info), saltFlaskObject=R(salt_flask), saltCollectObject=R(salt_collect),
     saltText=R(salt_caption), saltStructure=R(salt_structure), testTubeMat=R(salt_tube_liquid),
     saltSolutionFlask=R(salt_flask["children"][0]), saltCollectMat=R(salt_collect["children"][0]),
-    pourPosition=[pour_at[0], pour_at[1], pour_at[2] + 0.002], pourEuler=[0, 0, POUR_TILT]))
+    pourPosition=[pour_at[0], pour_at[1], pour_at[2] + 0.002], pourEuler=[0, 0, POUR_TILT],
+    dropTarget=R(flask_mouth)))
 bind(molecule_button, ns.call(acetone_tube, "AcetoneSolutionTestTube", "EnableAcetone3dStructure"))
 
 chrom = O("ChromatographyScript", [ns.comp(
@@ -765,7 +770,7 @@ tower["components"].append(ns.comp(
     gasesTempValue=R(answers), towerLayerZoomButton=[R(layer_buttons[6], "Button")]
     + [R(b, "Button") for b in layer_buttons[:6]], smokePSContainer_One=R(tower_vapour_one),
     smokePSContainer_Two=R(tower_vapour_two), oilsContainer=R(oils), oilCollected=[R(c) for c in columns],
-    oilCollectionMessage=R(oil_msg)))
+    oilCollectionMessage=R(oil_msg), valueEnterColor=ENTRY))
 bind(submit_temps, ns.call(tower, "FractionalDistillation", "SubmitTempValues"))
 bind(skip_temps, ns.call(tower, "FractionalDistillation", "SkipEnterValue"))
 furnace["components"].append(ns.comp("Furnance", furnanceObject=R(furnace)))
@@ -782,7 +787,7 @@ STEPS = [
     ("BurnerLevel", "Choose the burner's level."),
     ("WatchThermometer", "Watch the thermometer: the reading climbs to the boiling point."),
     ("WatchFlask", "Watch the vapour cool in the condenser and drip into the receiver."),
-    ("DistillationDone", "Press Reset to run the other mixture.", {"autoGoToNextAfterSecs": 0}),
+    ("DistillationDone", "The distillate drips into the receiver; when it stops, press Reset for the other mixture."),
     ("DrawInkDot", "Click the marker pen to put an ink dot on the paper."),
     ("PaperToStand", "Click the paper to hang it on the rod."),
     ("LowerPaper", "Drag the rod down to lower the paper into the solvent."),
