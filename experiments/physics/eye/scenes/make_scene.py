@@ -395,7 +395,9 @@ def tray(lenses):
     kids = [apparatus.block("TrayBoard", (0, -0.035, 0), (0.7, 0.02, 0.16), WOOD)]
     for i, (obj, trigger, kind, letter) in enumerate(lenses):
         x = -0.27 + 0.135 * i
-        kids.append(text3d(obj + "Letter", letter, (x + 0.04, -0.02, -0.04), 0.012, DARK_INK, rot=(30, 0, 0)))
+        # Its letter on a white card standing on the board before it.
+        kids.append(apparatus.block(obj + "Tag", (x, -0.0, -0.07), (0.07, 0.05, 0.003), WHITE))
+        kids.append(text3d(obj + "Letter", letter, (x, -0.0, -0.0725), 0.008, [0, 0, 0, 1]))
         mesh = bifocal_mesh() if kind == "bifocal" else lens_mesh(kind, 0.05)
         p = real_part(obj, [trigger], mesh, kind + "-tray-lens", (x, 0.02, 0),
                       GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], rot=(0, 0, 90), animator=False)

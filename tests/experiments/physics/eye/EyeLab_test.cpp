@@ -321,8 +321,8 @@ TEST_F(EyeLab, TheRayButtonWorksOnceAndTheQuizChainEndsInTheResetHint) {
     Open(kDefects, "Hypermetropia & Presbyopia");
     ClickUI("HypermetropiaScreen/ShowRayButton");
     Run(5.2f);
-    // A second press shows no second set of rays: the button was cleared.
-    ClickUI("HypermetropiaScreen/ShowRayButton");
+    // The button works once and goes; the lensless rays have made way for the lenses.
+    EXPECT_FALSE(Active("HypermetropiaScreen/ShowRayButton"));
     EXPECT_FALSE(Active("HypermetropiaNoLensRays"));
     for (const char* lens : {"Concave_B 1", "Convex_A 1", "Convex_B 1", "Convex_C 1", "Convex_D 1"}) Press(lens);
     Run(2.2f);
