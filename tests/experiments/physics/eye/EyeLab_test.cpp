@@ -95,7 +95,7 @@ TEST(EyeTables, ALabelStaysInsideTheScreensEdgesAndHidesOutOfView) {
         const auto p = LabeledObject::Place(r.viewport, 1000, 500, 40);
         EXPECT_NEAR(p.screen.x, r.x, 1e-3) << r.viewport.x << "," << r.viewport.y;
         EXPECT_NEAR(p.screen.y, r.y, 1e-3) << r.viewport.x << "," << r.viewport.y;
-        EXPECT_EQ(p.outOfScreen, r.out) << r.viewport.x << "," << r.viewport.y;
+        EXPECT_EQ(p.offScreen, r.out) << r.viewport.x << "," << r.viewport.y;
     }
     EXPECT_EQ(LabeledObject::Vector3Maxamize({0, 0, 0}), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(LabeledObject::Vector3Maxamize({-2, -1, -3}), (engine::Vector3{-2, -1, -3}));
