@@ -15,9 +15,7 @@
 // `InterestPointGroup`: labels on a circle round a central object on the screen, each with a
 // line from its point to its place on the circle, the text growing away from the centre.
 //
-// `StartInstructions`: the instruction panel: a message slides in after a delay (a newer message
-// replaces a waiting one; "ResetInstruction" cancels it), any press while it is in slides it away,
-// and its notch brings it back 0.3 s later.
+// `StartInstructions`: the kit's instruction panel, which a student's action cancels.
 #include <any>
 #include <string>
 #include <vector>
@@ -27,6 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/panels/InstructionPanel.h"
 #include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/eye/LabFrame.h"
@@ -130,30 +129,10 @@ class InterestPointGroup {
     engine::Ref<engine::Camera> camera;
 };
 
-class StartInstructions : public Lab::Thin<StartInstructions, engine::Behaviour, "StartInstructions"> {
+// The kit's instruction panel; a student's action ("ResetInstruction") cancels a message still waiting.
+class StartInstructions : public Lab::Thin<StartInstructions, kit::InstructionPanel, "StartInstructions"> {
   public:
-    static constexpr float kNotchBackSeconds = 0.3f;
-
-    engine::Ref<engine::Component> MessageText;
-    bool UP = false;
-    bool FirstClick = false;
-    engine::Ref<engine::Button> NotchButton;
-
-    void Start() override;
-    // A press is a frame's event: a physics step of that frame may not see it, so the look is each frame.
-    void Update() override;
-    void StartInstruction(const std::string& message, float time);
-    void ResetInstruction(const std::any& from);
-    void SetActiveInference();
-    // The panel is in (its shown state plays).
-    bool IsShown() const;
-
-  private:
-    engine::Animator* animator() const;
-    engine::Routine DisplayInstruction(float time, int ticket);
-    engine::Routine NotchBack();
-    int ticket_ = 0;          // the message whose wait may still show the panel
-    bool everStarted_ = false;
+    StartInstructions() { hearsResetInstruction = true; }
 };
 
 }  // namespace Eye

@@ -84,10 +84,5 @@ QUILLET_REGISTER(EyeModule) {
     using LO = LabeledObject;
     kit::ClassOf<Lab, LO>().Field("InfoTextContainer", &LO::InfoTextContainer).Method("ShowInfo", &LO::ShowInfo);
     kit::ClassOf<Lab, RenderLine>().Field("targetPoint", &RenderLine::targetPoint);
-    using SI = StartInstructions;
-    kit::ClassOf<Lab, SI>()
-        .Field("MessageText", &SI::MessageText)
-        .Field("FirstClick", &SI::FirstClick)
-        .Field("NotchButton", &SI::NotchButton)
-        .Method("SetActiveInference", &SI::SetActiveInference);
+    kit::RegisterThin<Lab, StartInstructions>();
 }
