@@ -544,23 +544,6 @@ TABS = {"Eye & it's working": ["Eye", "Image Formation"],
 manager = shell.manager(TABS)
 
 
-def parts_of(bench_):
-    out = []
-
-    def visit(o):
-        if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"]):
-            out.append(o["name"])
-        for k in o["children"]:
-            visit(k)
-    visit(bench_)
-    return out
-
-
-def order(bench_, names):
-    found = parts_of(bench_)
-    return [found.index(n) for n in names]
-
-
 LENS_STEPS = ["Try this lens before the eye.", "Try lens A.", "Try lens B.", "Try lens C.", "Try lens D."]
 EXPERIMENTS = [
     ("Eye", benches[0], [], [], "The eye's parts work together like a camera: the lens focuses an image on the "
@@ -587,7 +570,7 @@ for name, bench_, steps, observe, conclusion in EXPERIMENTS:
     fields = dict(InferenceSoftboard=conclusion)
     if observe:
         fields.update(observeInstructionPrefab=R(shell.observe), observeInstructionSequence=observe)
-    experiments.append(shell.experiment(name, bench_, order(bench_, [s[0] for s in steps]), [s[1] for s in steps],
+    experiments.append(shell.experiment(name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps]), [s[1] for s in steps],
                                         **fields))
 controller = labframe.controller(NS, manager, experiments)
 
