@@ -24,6 +24,7 @@
 #include "experiments/kit/molecules/MolecularMotion.h"
 #include "experiments/kit/panels/InferencePanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
+#include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/parts/IdleHint.h"
 #include "experiments/kit/parts/InteractiveObjectTrigger.h"
 #include "experiments/kit/parts/Markers.h"
@@ -179,6 +180,15 @@ QUILLET_REGISTER(ExperimentsKit) {
         .Method("ShowGuidedTextWithDelay", &ShowGuidedText::ShowGuidedTextWithDelay);
     Class<ClampLocationOfInstructions, Behaviour>("kit.ClampLocationOfInstructions");
     Class<HandleLabel, Behaviour>("kit.HandleLabel").Method("UpdateLabel", &HandleLabel::UpdateLabel);
+    Class<ScreenLabel, Behaviour>("kit.ScreenLabel")
+        .Field("bus", &ScreenLabel::bus)
+        .Field("mainCanvas", &ScreenLabel::mainCanvas)
+        .Field("m_targetIconOnScreen", &ScreenLabel::m_targetIconOnScreen)
+        .Field("SectorName", &ScreenLabel::SectorName)
+        .Field("size", &ScreenLabel::size)
+        .Field("InfoText", &ScreenLabel::InfoText)
+        .Field("m_edgeBuffer", &ScreenLabel::m_edgeBuffer)
+        .Field("m_targetIconScale", &ScreenLabel::m_targetIconScale);
     Class<Label, Behaviour>("kit.Label");
     Class<InstructionObject, Behaviour>("kit.InstructionObject");
 

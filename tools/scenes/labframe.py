@@ -113,6 +113,22 @@ def experiment(ns, name, bench, sequence, reset, bubble=None, instructions=None,
     return O(name, [c], [bench] if holds else [], active=False)
 
 
+def step_order(ns, bench, names, kinds=("InteractiveObjectTrigger",)):
+    """The step order of an experiment: for each step's part (by name), its index among the bench's
+    parts (objects with one of `kinds`, under the module's namespace) in the order the sequencer
+    finds them, depth first."""
+    types = {ns + k for k in kinds}
+    found = []
+
+    def visit(o):
+        if any(c["type"] in types for c in o["components"]):
+            found.append(o["name"])
+        for k in o["children"]:
+            visit(k)
+    visit(bench)
+    return [found.index(n) for n in names]
+
+
 def controller(ns, manager, experiments, name="Controller", **fields):
     """The experiments under the `Controller` that shows one at a time."""
     return O(name, [dict({"type": ns + "Controller", "uiManager": R(manager, ns + "UIManager")}, **fields)],

@@ -10,13 +10,14 @@ cards (each card's button its own step, every piece laid out and named in its sc
 tab's steps (given whole or by name and hint, in their order), the tab holders' frame (its top
 buttons side by side with or without sound, each wired) and their tour (each card's control and
 object in its place of the manager's lists), and the benches' field lines (a line at every height
-and depth, each spanning its ends, named by both)."""
+and depth, each spanning its ends, named by both), and a tabbed experiment's step order (each step's
+part by its place among the bench's parts, depth first, of the kinds the lab names)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import apparatus, browser, camera, chembench, guidance, holders, panels, tour, ui  # noqa: E402
+from scenes import apparatus, browser, camera, chembench, guidance, holders, labframe, panels, tour, ui  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -85,6 +86,19 @@ class BrowserChrome(unittest.TestCase):
         refs = [f[k]["ref"] for f in (first, second) for k in ("generatedTopButton", "generatedBottomButton")]
         self.assertEqual(refs, [k["id"] for k in holder["children"]])
         self.assertFalse(holder["active"])
+
+
+class StepOrder(unittest.TestCase):
+    def test_each_step_is_its_parts_place_depth_first_among_the_named_kinds(self):
+        def part(name, kind="InteractiveObjectTrigger", kids=()):
+            return O(name, [{"type": NS + kind}], list(kids))
+        bench = O("Bench", [], [part("Cell", kids=[part("Cap")]), O("Board", [], [part("Plug", "draganddrop")]),
+                                part("Key")])
+        self.assertEqual(labframe.step_order(NS, bench, ["Key", "Cell", "Cap"]), [2, 0, 1])
+        self.assertEqual(labframe.step_order(NS, bench, ["Key", "Plug"], ("InteractiveObjectTrigger", "draganddrop")),
+                         [3, 2])
+        with self.assertRaises(ValueError):  # a step whose part the bench lacks stops the build
+            labframe.step_order(NS, bench, ["Plug"])
 
 
 class InferenceTray(unittest.TestCase):

@@ -71,10 +71,5 @@ QUILLET_REGISTER(ExtractionOfMetalsModule) {
         .Field("walls", &ElectrodeView::walls)
         .Field("labels", &ElectrodeView::labels)
         .Method("Show", &ElectrodeView::Show);
-    kit::ClassOf<Lab, StartInstructions>()
-        .Field("MessageText", &StartInstructions::MessageText)
-        .Field("NotchButton", &StartInstructions::NotchButton)
-        .Field("UP", &StartInstructions::UP)
-        .Field("FirstClick", &StartInstructions::FirstClick)
-        .Method("SetActiveInference", &StartInstructions::SetActiveInference);
+    kit::RegisterThin<Lab, StartInstructions>();
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The kit's message panel under this module's name, held back while this lab's inference panel is up.
+// The message panel that tells the student what to do next: the kit's instruction panel, whose
+// message slides in once the inference panel is down (and after the given delay).
+#include <string>
+
+#include "experiments/kit/panels/InstructionPanel.h"
 #include "experiments/chemistry/extraction_of_metals/LabFrame.h"
-#include "experiments/kit/panels/StartInstructions.h"
 
 namespace ExtractionOfMetals {
 
-class StartInstructions : public Lab::Thin<StartInstructions, kit::StartInstructions, "StartInstructions"> {
+class StartInstructions : public Lab::Thin<StartInstructions, kit::InstructionPanel, "StartInstructions"> {
   protected:
-    const kit::InferencePanel* Inference() const override { return InferencePanelSetText::instance.get(); }
+    // A message waits while the inference panel is up with content.
+    bool InferenceUp() const override;
 };
 
 }  // namespace ExtractionOfMetals

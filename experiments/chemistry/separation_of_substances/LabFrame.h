@@ -9,7 +9,7 @@
 #include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/frame/LabKit.h"
 #include "experiments/kit/panels/InferencePanel.h"
-#include "experiments/kit/panels/StartInstructions.h"
+#include "experiments/kit/panels/InstructionPanel.h"
 #include "experiments/kit/parts/HandleLabel.h"
 #include "experiments/kit/sequencer/StepSequencer.h"
 #include "experiments/kit/stopwatch/ClockController.h"
@@ -52,9 +52,12 @@ class InstructionDataScript
 class InferencePanelSetText
     : public Lab::Thin<InferencePanelSetText, kit::InferencePanel, "InferencePanelSetText"> {};
 // The start-instruction panel, held back while the inference panel is up.
-class StartInstructions : public Lab::Thin<StartInstructions, kit::StartInstructions, "StartInstructions"> {
+class StartInstructions : public Lab::Thin<StartInstructions, kit::InstructionPanel, "StartInstructions"> {
   protected:
-    const kit::InferencePanel* Inference() const override { return InferencePanelSetText::instance.get(); }
+    bool InferenceUp() const override {
+        auto* inference = InferencePanelSetText::instance.get();
+        return inference && inference->UP && inference->FirstClick;
+    }
 };
 // The bench clock: "StartClock" starts it from 00:00, "TimeLapse" "Start"/"Stop" runs it 20 times
 // faster while a slow step (settling, heating, stirring) plays.

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/panels/GraphViewer.h"
 #include "experiments/kit/panels/InferencePanel.h"
+#include "experiments/kit/panels/InstructionPanel.h"
 #include "experiments/kit/panels/PHMeter.h"
 
 using engine::Behaviour;
@@ -22,4 +23,12 @@ QUILLET_REGISTER(ExperimentsKitPanels) {
         .Field("UP", &kit::InferencePanel::UP)
         .Field("FirstClick", &kit::InferencePanel::FirstClick)
         .Method("SetActiveInference", &kit::InferencePanel::SetActiveInference);
+    Class<kit::InstructionPanel, Behaviour>("kit.InstructionPanel")
+        .Field("bus", &kit::InstructionPanel::bus)
+        .Field("MessageText", &kit::InstructionPanel::MessageText)
+        .Field("NotchButton", &kit::InstructionPanel::NotchButton)
+        .Field("UP", &kit::InstructionPanel::UP)
+        .Field("FirstClick", &kit::InstructionPanel::FirstClick)
+        .Field("hearsResetInstruction", &kit::InstructionPanel::hearsResetInstruction)
+        .Method("SetActiveInference", &kit::InstructionPanel::SetActiveInference);
 }

@@ -96,42 +96,11 @@ void DismissPopup::Update() {
 void EnableObjectOnClick::OnMouseDown() { kit::Show(ObjectToEnable, true); }
 void DisableObjectOnClick::OnMouseDown() { kit::Show(ObjectToDisable, false); }
 
-engine::Vector3 LabeledObject::Vector3Maxamize(engine::Vector3 v) {
-    const float m = std::max({v.x, v.y, v.z, 0.f});
-    return m == 0 ? v : v / m;
-}
-
-LabeledObject::Placement LabeledObject::Place(engine::Vector3 vp, float width, float height, float edge) {
-    const bool off = vp.x > 1 || vp.y > 1 || vp.x < 0 || vp.y < 0;
-    if (vp.z < 0) vp = Vector3Maxamize({1 - vp.x, 1 - vp.y, 0});
-    engine::Vector3 s{vp.x * width, vp.y * height, 0};
-    s.x = std::clamp(s.x, edge, std::max(edge, width - edge));
-    s.y = std::clamp(s.y, edge, std::max(edge, height - edge));
-    return {s, off};
-}
-
-engine::GameObject* LabeledObject::InstainateTargetIcon() {
-    if (!m_targetIconOnScreen || !mainCanvas) return nullptr;
-    engine::GameObject* holder = kit::ChildIfAny(mainCanvas.get(), 0);
-    engine::GameObject* icon =
-        engine::Instantiate(m_targetIconOnScreen.get(), holder ? holder->transform() : mainCanvas->transform());
-    icon->SetActive(true);
-    icon->name = "Marker " + SectorName;  // each marker named after its caption, not "(Clone)"
-    if (engine::Component* caption = kit::FindTextComponent(kit::ChildIfAny(icon, 0))) kit::SetText(caption, SectorName);
-    if (auto* b = icon->GetComponent<engine::Button>()) {
-        engine::Ref<engine::GameObject> inset = Inset;
-        b->onClick.AddListener([inset] { EventManager::TriggerEvent("ShowInfo", inset.get()); });
-        b->onClick.AddListener([] { EventManager::TriggerEvent("ResetInstruction", std::string()); });
-    }
-    icon->transform()->localScale = m_targetIconScale;
-    m_icon = icon;
-    return icon;
-}
-
-void LabeledObject::OnEnable() {
-    if (!m_icon) InstainateTargetIcon();
-    if (listener_ < 0)
-        listener_ = EventManager::StartListening("ShowInfo", [this](const std::any& a) { ShowInfoPopup(a); }, this);
+void LabeledObject::IconMade(engine::GameObject*, engine::Button* b) {
+    if (!b) return;
+    engine::Ref<engine::GameObject> inset = Inset;
+    b->onClick.AddListener([inset] { EventManager::TriggerEvent("ShowInfo", inset.get()); });
+    b->onClick.AddListener([] { EventManager::TriggerEvent("ResetInstruction", std::string()); });
 }
 
 void LabeledObject::ShowInfoPopup(const std::any& a) {
@@ -143,29 +112,11 @@ void LabeledObject::ShowInfoPopup(const std::any& a) {
 
 void LabeledObject::ShowInfo() { ShowInfoPopup(std::any(InfoText)); }
 
-void LabeledObject::Update() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!m_icon || !cam) return;
-    const engine::Vector3 vp = cam->WorldToViewportPoint(transform()->position());
-    const Placement p = Place(vp, static_cast<float>(engine::Screen::width()),
-                              static_cast<float>(engine::Screen::height()), m_edgeBuffer);
-    m_outOfScreen = p.offScreen;
-    m_icon->transform()->SetPosition(p.screen);
-    if (m_outOfScreen) {
-        m_icon->SetActive(false);
-        if (PointTarget) {
-            const engine::Vector3 local = cam->transform()->InverseTransformPoint(transform()->position());
-            const float angle = std::atan2(local.x, local.y) * -57.29578f - 90.f;
-            m_icon->transform()->SetLocalEulerAngles({0, 0, angle});
-        }
-    } else {
-        m_icon->SetActive((transform()->position() - cam->transform()->position()).magnitude() <= 32000.f);
-        m_icon->transform()->SetLocalEulerAngles({0, 0, 0});
-    }
-}
-
-void LabeledObject::OnDestroy() {
-    if (m_icon) engine::World::Current().RequestDestroy(m_icon.get());
+void LabeledObject::WhileOutOfScreen(engine::Camera* cam) {
+    if (!PointTarget) return;
+    const engine::Vector3 local = cam->transform()->InverseTransformPoint(transform()->position());
+    const float angle = std::atan2(local.x, local.y) * -57.29578f - 90.f;
+    m_icon->transform()->SetLocalEulerAngles({0, 0, angle});
 }
 
 void MakeTransparent::Start() {

@@ -9,6 +9,7 @@
 #include "engine/routines/Routine.h"
 #include "experiments/kit/bench/MakeTransparent.h"
 #include "experiments/kit/parts/IdleHint.h"
+#include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/elasticity/LabFrame.h"
 
@@ -104,39 +105,22 @@ class DisableObjectOnClick
     void OnMouseDown() override;
 };
 
-// A captioned marker on the screen over a 3D object, kept inside the screen's edges; clicking it
-// opens the object's inset (and closes the other objects').
-class LabeledObject : public Lab::Thin<LabeledObject, engine::Behaviour, "LabeledObject"> {
+// A captioned marker on the screen over a 3D object (the kit's screen label); clicking it opens the
+// object's inset (and closes the other objects'); while the object is out of view the marker points
+// at it.
+class LabeledObject : public Lab::Thin<LabeledObject, kit::ScreenLabel, "LabeledObject"> {
   public:
-    engine::Ref<engine::GameObject> m_icon;
-    engine::Ref<engine::GameObject> mainCanvas;
-    engine::Ref<engine::GameObject> m_targetIconOnScreen;
-    std::string SectorName;
-    float size = 18;
-    std::string InfoText;
     engine::Ref<engine::GameObject> Inset;
-    float m_edgeBuffer = 0;
-    engine::Vector3 m_targetIconScale{1, 1, 1};
     bool PointTarget = true;
     bool ShowDebugLines = false;
-    bool m_outOfScreen = false;
 
-    void OnEnable() override;
-    void Update() override;
-    void OnDestroy() override;
     void ShowInfo();
-    void ShowInfoPopup(const std::any& inset);
-    static engine::Vector3 Vector3Maxamize(engine::Vector3 v);
-    // Where the marker goes for a viewport point on a screen of that size, and whether it is off.
-    struct Placement {
-        engine::Vector3 screen;
-        bool offScreen;
-    };
-    static Placement Place(engine::Vector3 viewport, float width, float height, float edge);
 
-  private:
-    engine::GameObject* InstainateTargetIcon();
-    int listener_ = -1;
+  protected:
+    void IconMade(engine::GameObject* icon, engine::Button* button) override;
+    void ShowInfoPopup(const std::any& inset) override;
+    void WhileOutOfScreen(engine::Camera* cam) override;
+    std::string IconName() const override { return "Marker " + SectorName; }
 };
 
 class MakeTransparent : public Lab::Thin<MakeTransparent, kit::MakeTransparent, "MakeTransparent"> {

@@ -232,14 +232,7 @@ QUILLET_REGISTER(ElasticityModule) {
     kit::ClassOf<Lab, DisableObjectOnClick>().Field("ObjectToDisable", &DisableObjectOnClick::ObjectToDisable);
     using LO = LabeledObject;
     kit::ClassOf<Lab, LO>()
-        .Field("mainCanvas", &LO::mainCanvas)
-        .Field("m_targetIconOnScreen", &LO::m_targetIconOnScreen)
-        .Field("SectorName", &LO::SectorName)
-        .Field("size", &LO::size)
-        .Field("InfoText", &LO::InfoText)
         .Field("Inset", &LO::Inset)
-        .Field("m_edgeBuffer", &LO::m_edgeBuffer)
-        .Field("m_targetIconScale", &LO::m_targetIconScale)
         .Field("PointTarget", &LO::PointTarget)
         .Field("ShowDebugLines", &LO::ShowDebugLines)
         .Method("ShowInfo", &LO::ShowInfo);

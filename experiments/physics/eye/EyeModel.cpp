@@ -7,13 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Mesh.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -92,58 +89,23 @@ bool LabeledObject::NameOnly(const std::string& sector) {
     return std::find(std::begin(kNames), std::end(kNames), sector) != std::end(kNames);
 }
 
-Vector3 LabeledObject::Vector3Maxamize(Vector3 v) {
-    const float m = std::max({v.x, v.y, v.z, 0.f});
-    return m == 0 ? v : v / m;
-}
-
-LabeledObject::Placement LabeledObject::Place(Vector3 vp, float width, float height, float edge) {
-    const bool out = vp.x > 1 || vp.y > 1 || vp.x < 0 || vp.y < 0;
-    if (vp.z < 0) vp = Vector3Maxamize({1 - vp.x, 1 - vp.y, 0});
-    Vector3 s{vp.x * width, vp.y * height, 0};
-    s.x = std::clamp(s.x, edge, std::max(edge, width - edge));
-    s.y = std::clamp(s.y, edge, std::max(edge, height - edge));
-    return {s, out};
-}
-
-GameObject* LabeledObject::InstainateTargetIcon() {
-    if (!m_targetIconOnScreen || !mainCanvas) return nullptr;
-    GameObject* holder = kit::ChildIfAny(mainCanvas.get(), 0);
-    GameObject* icon =
-        engine::Instantiate(m_targetIconOnScreen.get(), holder ? holder->transform() : mainCanvas->transform());
-    icon->SetActive(true);
-    icon->name = "Label " + SectorName;  // each label found by its part's name
-    auto* text = dynamic_cast<engine::Text*>(kit::FindTextComponent(kit::ChildIfAny(icon, 0)));
-    if (text) {
-        text->SetText(SectorName);
-        text->fontSize = size;
+void LabeledObject::IconMade(GameObject*, engine::Button* b) {
+    if (!b) return;
+    const std::string info = InfoText;
+    engine::Ref<LabeledObject> self(this);
+    b->onClick.AddListener([info, self] {
+        if (!info.empty()) EventManager::TriggerEvent("ShowInfo", info);
+        if (self)
+            if (auto* model = self->gameObject()->GetComponentInParent<SliderControlledAnimation>())
+                model->secondGuidedText.clear();
+        EventManager::TriggerEvent("ResetInstruction", std::string());
+    });
+    if (NameOnly(SectorName)) {
+        b->interactable = false;
+        b->colors.disabledColor = engine::Color(0.23f, 0.23f, 0.23f, 1);
+        if (auto* text = dynamic_cast<engine::Text*>(kit::FindTextComponent(kit::ChildIfAny(b->gameObject(), 0))))
+            text->color = engine::Color::white();
     }
-    if (auto* b = icon->GetComponent<engine::Button>()) {
-        const std::string info = InfoText;
-        engine::Ref<LabeledObject> self(this);
-        b->onClick.AddListener([info, self] {
-            if (!info.empty()) EventManager::TriggerEvent("ShowInfo", info);
-            if (self)
-                if (auto* model = self->gameObject()->GetComponentInParent<SliderControlledAnimation>())
-                    model->secondGuidedText.clear();
-            EventManager::TriggerEvent("ResetInstruction", std::string());
-        });
-        if (NameOnly(SectorName)) {
-            b->interactable = false;
-            b->colors.disabledColor = engine::Color(0.23f, 0.23f, 0.23f, 1);
-            if (text) text->color = engine::Color::white();
-        }
-    }
-    icon->transform()->localScale = m_targetIconScale;
-    m_icon = icon;
-    return icon;
-}
-
-void LabeledObject::OnEnable() {
-    // Enabled again (an experiment shown again), the part keeps its one label and listener.
-    if (!m_icon) InstainateTargetIcon();
-    if (listener_ < 0)
-        listener_ = EventManager::StartListening("ShowInfo", [this](const std::any& a) { ShowInfoPopup(a); }, this);
 }
 
 void LabeledObject::ShowInfo() {
@@ -166,26 +128,6 @@ void LabeledObject::ShowInfoPopup(const std::any& a) {
     if (!InfoTextContainer) return;
     if (engine::Transform* popup = InfoTextContainer->transform()->parent()) popup->gameObject()->SetActive(true);
     if (const auto* s = std::any_cast<std::string>(&a)) kit::SetText(InfoTextContainer.get(), *s);
-}
-
-void LabeledObject::Update() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!m_icon || !cam) return;
-    const Vector3 vp = cam->WorldToViewportPoint(transform()->position());
-    const Placement p = Place(vp, static_cast<float>(engine::Screen::width()),
-                              static_cast<float>(engine::Screen::height()), m_edgeBuffer);
-    m_outOfScreen = p.outOfScreen;
-    m_icon->transform()->SetPosition(p.screen);
-    if (m_outOfScreen) {
-        m_icon->SetActive(false);
-    } else {
-        m_icon->SetActive((transform()->position() - cam->transform()->position()).magnitude() <= kFarthest);
-        m_icon->transform()->SetLocalEulerAngles({0, 0, 0});
-    }
-}
-
-void LabeledObject::OnDestroy() {
-    if (m_icon) engine::World::Current().RequestDestroy(m_icon.get());
 }
 
 void RenderLine::Update() {
@@ -292,67 +234,6 @@ void InterestPointGroup::OnMove() {
         const Vector3 place = cam->WorldToViewportPoint(p.CirclePosition(cam, c.get(), radius));
         InterestPoint::MoveLabel(p, {place.x, place.y}, {cv.x, cv.y});
     }
-}
-
-// ---- the instruction panel ----
-
-engine::Animator* StartInstructions::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
-
-bool StartInstructions::IsShown() const {
-    auto* a = animator();
-    if (!a) return false;
-    const auto clips = a->GetCurrentAnimatorClipInfo(0);
-    if (!clips.empty() && clips.front().clip) return clips.front().clip->name == "StartInstructionOut";
-    return a->GetCurrentAnimatorStateInfo(0).IsName("StartInstructionOut");
-}
-
-void StartInstructions::Start() {
-    if (!MessageText) MessageText = kit::FindTextComponent(kit::ChildIfAny(gameObject(), 0));
-    if (NotchButton) NotchButton->onClick.AddListener([this] { SetActiveInference(); });
-    EventManager::StartListening("ResetInstruction", [this](const std::any& a) { ResetInstruction(a); }, this);
-}
-
-void StartInstructions::Update() {
-    if (engine::Input::GetButtonDown("Fire1") && IsShown()) {
-        UP = false;
-        if (auto* a = animator()) a->SetBool("IN", false);
-        StartCoroutine(NotchBack());
-    }
-}
-
-engine::Routine StartInstructions::NotchBack() {
-    co_await engine::WaitForSeconds(kNotchBackSeconds);
-    if (NotchButton) NotchButton->interactable = true;
-}
-
-void StartInstructions::StartInstruction(const std::string& message, float time) {
-    ResetInstruction(std::string());
-    UP = true;
-    if (MessageText) kit::SetText(MessageText.get(), message);
-    if (NotchButton) NotchButton->interactable = false;
-    everStarted_ = true;
-    StartCoroutine(DisplayInstruction(time, ++ticket_));
-}
-
-engine::Routine StartInstructions::DisplayInstruction(float time, int ticket) {
-    co_await engine::WaitForSeconds(time);
-    if (ticket != ticket_ || IsShown()) co_return;
-    if (auto* a = animator()) a->SetBool("IN", UP);
-}
-
-void StartInstructions::ResetInstruction(const std::any& from) {
-    if (!everStarted_) return;
-    const auto* s = std::any_cast<std::string>(&from);
-    engine::Log::Info("Resetting instruction " + (s ? *s : std::string()));
-    ++ticket_;  // the waiting show, if any, no longer shows
-}
-
-void StartInstructions::SetActiveInference() {
-    engine::Log::Info("inside Notch");
-    if (!FirstClick || UP) return;
-    UP = true;
-    if (auto* a = animator()) a->SetBool("IN", true);
-    if (NotchButton) NotchButton->interactable = false;
 }
 
 }  // namespace Eye

@@ -7,19 +7,15 @@
 // slider's end the model's inference comes up on the inference panel, once, and in the tour the
 // experiment's turn ends.
 //
-// `LabeledObject`: a part of the model named by a label on the screen, kept over the part and
-// inside the screen's edges (`m_edgeBuffer` pixels), hidden while the part is out of view. A label
-// with an explanation opens the info pop-up with it; six name-only labels are dark and take no
-// press. Enabled again, a part keeps its one label and its one listener.
+// `LabeledObject`: a part of the model named by the kit's screen label. A label with an explanation
+// opens the info pop-up with it; six name-only labels are dark and take no press.
 //
 // `RenderLine`: a leader line from its object to `targetPoint`.
 //
 // `InterestPointGroup`: labels on a circle round a central object on the screen, each with a
 // line from its point to its place on the circle, the text growing away from the centre.
 //
-// `StartInstructions`: the instruction panel: a message slides in after a delay (a newer message
-// replaces a waiting one; "ResetInstruction" cancels it), any press while it is in slides it away,
-// and its notch brings it back 0.3 s later.
+// `StartInstructions`: the kit's instruction panel, which a student's action cancels.
 #include <any>
 #include <string>
 #include <vector>
@@ -29,6 +25,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/panels/InstructionPanel.h"
+#include "experiments/kit/parts/ScreenLabel.h"
 #include "experiments/kit/sky/SkySimulation.h"
 #include "experiments/physics/eye/LabFrame.h"
 
@@ -61,41 +59,18 @@ class SliderControlledAnimation
     std::string ExperimentName() const;
 };
 
-class LabeledObject : public Lab::Thin<LabeledObject, engine::Behaviour, "LabeledObject"> {
+class LabeledObject : public Lab::Thin<LabeledObject, kit::ScreenLabel, "LabeledObject"> {
   public:
-    static constexpr float kFarthest = 32000;
+    LabeledObject() { captionTakesSize = true; }
+    engine::Ref<engine::Component> InfoTextContainer;  // the pop-up's text; its parent is the pop-up
 
-    engine::Ref<engine::GameObject> m_icon;
-    engine::Ref<engine::GameObject> mainCanvas;
-    engine::Ref<engine::GameObject> m_targetIconOnScreen;
-    std::string SectorName;
-    float size = 18;
-    std::string InfoText;
-    engine::Ref<engine::Component> InfoTextContainer;
-    float m_edgeBuffer = 0;
-    engine::Vector3 m_targetIconScale{1, 1, 1};
-    bool m_outOfScreen = false;
-
-    void OnEnable() override;
-    void Update() override;
-    void OnDestroy() override;
     void ShowInfo();
-    void ShowInfoPopup(const std::any& text);
-
     // The labels that only name their part: dark grey, no press.
     static bool NameOnly(const std::string& sector);
-    static engine::Vector3 Vector3Maxamize(engine::Vector3 v);
-    // Where the label goes for a viewport point on a screen of that size, and whether the part is
-    // out of the view.
-    struct Placement {
-        engine::Vector3 screen;
-        bool outOfScreen;
-    };
-    static Placement Place(engine::Vector3 viewport, float width, float height, float edge);
 
-  private:
-    engine::GameObject* InstainateTargetIcon();
-    int listener_ = -1;
+  protected:
+    void IconMade(engine::GameObject* icon, engine::Button* button) override;
+    void ShowInfoPopup(const std::any& text) override;
 };
 
 class RenderLine : public Lab::Thin<RenderLine, engine::Behaviour, "RenderLine"> {
@@ -154,30 +129,10 @@ class InterestPointGroup {
     engine::Ref<engine::Camera> camera;
 };
 
-class StartInstructions : public Lab::Thin<StartInstructions, engine::Behaviour, "StartInstructions"> {
+// The kit's instruction panel; a student's action ("ResetInstruction") cancels a message still waiting.
+class StartInstructions : public Lab::Thin<StartInstructions, kit::InstructionPanel, "StartInstructions"> {
   public:
-    static constexpr float kNotchBackSeconds = 0.3f;
-
-    engine::Ref<engine::Component> MessageText;
-    bool UP = false;
-    bool FirstClick = false;
-    engine::Ref<engine::Button> NotchButton;
-
-    void Start() override;
-    // A press is a frame's event: a physics step of that frame may not see it, so the look is each frame.
-    void Update() override;
-    void StartInstruction(const std::string& message, float time);
-    void ResetInstruction(const std::any& from);
-    void SetActiveInference();
-    // The panel is in (its shown state plays).
-    bool IsShown() const;
-
-  private:
-    engine::Animator* animator() const;
-    engine::Routine DisplayInstruction(float time, int ticket);
-    engine::Routine NotchBack();
-    int ticket_ = 0;          // the message whose wait may still show the panel
-    bool everStarted_ = false;
+    StartInstructions() { hearsResetInstruction = true; }
 };
 
 }  // namespace Eye

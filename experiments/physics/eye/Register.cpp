@@ -82,21 +82,7 @@ QUILLET_REGISTER(EyeModule) {
         .Method("ContextualShowRay", &SA::ContextualShowRay)
         .Method("ShowResetInstruction", &SA::ShowResetInstruction);
     using LO = LabeledObject;
-    kit::ClassOf<Lab, LO>()
-        .Field("mainCanvas", &LO::mainCanvas)
-        .Field("m_targetIconOnScreen", &LO::m_targetIconOnScreen)
-        .Field("SectorName", &LO::SectorName)
-        .Field("size", &LO::size)
-        .Field("InfoText", &LO::InfoText)
-        .Field("InfoTextContainer", &LO::InfoTextContainer)
-        .Field("m_edgeBuffer", &LO::m_edgeBuffer)
-        .Field("m_targetIconScale", &LO::m_targetIconScale)
-        .Method("ShowInfo", &LO::ShowInfo);
+    kit::ClassOf<Lab, LO>().Field("InfoTextContainer", &LO::InfoTextContainer).Method("ShowInfo", &LO::ShowInfo);
     kit::ClassOf<Lab, RenderLine>().Field("targetPoint", &RenderLine::targetPoint);
-    using SI = StartInstructions;
-    kit::ClassOf<Lab, SI>()
-        .Field("MessageText", &SI::MessageText)
-        .Field("FirstClick", &SI::FirstClick)
-        .Field("NotchButton", &SI::NotchButton)
-        .Method("SetActiveInference", &SI::SetActiveInference);
+    kit::RegisterThin<Lab, StartInstructions>();
 }

@@ -76,7 +76,12 @@ void SubExperimentController::Say(const std::string& text) {
 void SubExperimentController::SubExperimentEnd(const std::any&) {
     if (!isActiveAndEnabled()) return;
     kit::Show(noLensRays.get(), true);
-    if (ShowRayDiagram) ShowRayDiagram->onClick.RemoveAllListeners();
+    // The button works once: it goes, rather than stand there dead.
+    if (ShowRayDiagram) {
+        ShowRayDiagram->onClick.RemoveAllListeners();
+        ShowRayDiagram->gameObject()->SetActive(false);
+    }
+    kit::Show(InstructionParent.get(), false);  // the tour's card for this stage has done its work
     StartCoroutine(NextSubExperiment(kSecondStageSeconds));
 }
 

@@ -2,7 +2,7 @@
 // The two stages of a defect experiment and what the eye sees.
 //
 // `SubExperimentController`: first the rays without a lens ("Show ray diagram" shows where the
-// image forms; the button works once), then 5 s later the tray of lenses to try. At the end of the
+// image forms; the button works once and then goes), then 5 s later the tray of lenses to try. At the end of the
 // walk it opens the experiment's first quiz (the frame's bottom controls hidden while it is open),
 // or the reset prompt when the experiment has none.
 //

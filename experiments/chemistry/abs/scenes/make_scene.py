@@ -458,25 +458,6 @@ find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()  # the lab carries its tab tree in code
 
 
-def parts_of(bench_):
-    """The bench's parts in the order the sequencer finds them (depth first)."""
-    out = []
-
-    def walk(o):
-        if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"]):
-            out.append(o["name"])
-        for k in o["children"]:
-            walk(k)
-    walk(bench_)
-    return out
-
-
-def order(bench_, names):
-    """The step order: each step's part by its name."""
-    found = parts_of(bench_)
-    return [found.index(n) for n in names]
-
-
 def hints(*texts):
     return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
 
@@ -559,7 +540,7 @@ EXPERIMENTS = [
 experiments = []
 for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS:
     experiments.append(shell.experiment(
-        name, bench_, order(bench_, seq), [s[0] for s in steps], ActiveExperiment=key,
+        name, bench_, labframe.step_order(NS, bench_, seq), [s[0] for s in steps], ActiveExperiment=key,
         guidanceTextContextual=hints(*[s[1] for s in steps]), softBoardFormulae=[s[2] for s in steps],
         InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + heading + "</b>",
         InferenceText=text, inference_Text=contextual))

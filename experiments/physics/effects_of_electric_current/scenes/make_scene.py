@@ -639,23 +639,6 @@ find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager(nextButton=R(tour_next_button, "Button"))  # the lab carries its tab tree in code
 
 
-def parts_of(bench_):
-    out = []
-
-    def visit(o):
-        if any(c["type"] in (NS + "InteractiveObjectTrigger", NS + "draganddrop") for c in o["components"]):
-            out.append(o["name"])
-        for k in o["children"]:
-            visit(k)
-    visit(bench_)
-    return out
-
-
-def order(bench_, names):
-    found = parts_of(bench_)
-    return [found.index(n) for n in names]
-
-
 HEAT_TEXT = ("For producing a given intensity of light, LED bulbs consume less electricity as compared to incandescent "
              "bulbs (tungsten bulb), fluorescent tubes, or CFL tubes. Thus, LED bulbs are much more electricity "
              "efficient and hence preferred in general.")
@@ -696,7 +679,7 @@ EXPERIMENTS = [
 experiments = []
 for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS:
     experiments.append(shell.experiment(
-        name, bench_, order(bench_, [s[0] for s in steps]), [s[1] for s in steps], InferenceHeader=heading,
+        name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps], ("InteractiveObjectTrigger", "draganddrop")), [s[1] for s in steps], InferenceHeader=heading,
         inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer], tourMessage=message,
         tourDelay=delay, guidePanel=R(guide_panel), resett=R(tour_next)))
 

@@ -7,7 +7,6 @@ the eye and watches the eye's view blur or clear, and ends with quizzes. The tou
 five. Laid out against 1920 x 1080; every builder is the scene library's, this file holds the
 bench's data. Run it from any folder after changing it.
 """
-import math
 import os
 import sys
 
@@ -15,9 +14,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find, walk  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
-from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
 
 NS = "Eye."
 EYE = (0.25, 0.28, 0)   # the model eye of the defect benches, looking along -x
@@ -356,9 +355,12 @@ def lens_mesh(kind, radius=0.07):
     return geometry.lens(radius, 0.006, 0.16 if kind == "convex" else -0.16)
 
 
-def bifocal_mesh():
-    top = geometry.lens(0.07, 0.006, -0.16).moved(scale=(1, 1, 1))
-    return top
+def bifocal_mesh(radius=0.07):
+    """A bifocal lens: concave for far things, with a convex reading segment at its foot (the lens
+    stands with its axis along x, its foot towards -x before it is turned upright)."""
+    far = geometry.lens(radius, 0.006, -0.16)
+    near = geometry.lens(radius * 0.36, 0.008, 0.05).moved((-radius * 0.5, 0, 0))
+    return far.merged(near)
 
 
 def lens_before_eye(name, kind):
@@ -395,15 +397,17 @@ def tray(lenses):
     kids = [apparatus.block("TrayBoard", (0, -0.035, 0), (0.7, 0.02, 0.16), WOOD)]
     for i, (obj, trigger, kind, letter) in enumerate(lenses):
         x = -0.27 + 0.135 * i
-        kids.append(text3d(obj + "Letter", letter, (x + 0.04, -0.02, -0.04), 0.012, DARK_INK, rot=(30, 0, 0)))
-        mesh = bifocal_mesh() if kind == "bifocal" else lens_mesh(kind, 0.05)
+        # Its letter on a white card standing on the board before it.
+        kids.append(apparatus.block(obj + "Tag", (x, -0.0, -0.07), (0.07, 0.05, 0.003), WHITE))
+        kids.append(text3d(obj + "Letter", letter, (x, -0.0, -0.0725), 0.008, [0, 0, 0, 1]))
+        mesh = bifocal_mesh(0.05) if kind == "bifocal" else lens_mesh(kind, 0.05)
         p = real_part(obj, [trigger], mesh, kind + "-tray-lens", (x, 0.02, 0),
                       GLASS if kind != "bifocal" else [0.8, 0.7, 1, 0.6], rot=(0, 0, 90), animator=False)
         kids.append(p)
     return apparatus.group("LensTray", TRAY, kids)
 
 
-def defect_bench(name, far, choices, diagrams, no_lens, views, quizzes, first_blur, tour_text):
+def defect_bench(name, far, choices, diagrams, no_lens, views, quizzes, tour_text):
     """A defect bench: the eye and what it looks at, the lenses before the eye (child 0) and their ray
     diagrams (child 1), the rays without a lens, the tray, the eye's view card(s), the two stages'
     button and the quizzes."""
@@ -480,7 +484,7 @@ def myopia_bench():
                         [("Concave A", "concave"), ("Concave B", "concave"), ("Concave C", "concave"),
                          ("Concave D", "concave"), ("Convex", "convex")], diagrams,
                         ray_paths(None, HEIGHTS, 0.30, 0), [("FarView", "What the eye sees far away", True, 0.8)],
-                        [match, choice], 0.8, "Click Show ray diagram to see where the image forms.")
+                        [match, choice], "Click Show ray diagram to see where the image forms.")
 
 
 def hyper_bench():
@@ -491,7 +495,7 @@ def hyper_bench():
                         [("Convex A", "convex"), ("Convex B", "convex"), ("Convex C", "convex"),
                          ("Convex D", "convex"), ("Concave", "concave")], diagrams,
                         ray_paths(NEAR, HEIGHTS, 0.42, 0), [("NearView", "What the eye sees up close", False, 0.8)],
-                        [choice], 0.8, "Click Show ray diagram to see where the image forms.")
+                        [choice], "Click Show ray diagram to see where the image forms.")
 
 
 def both_bench():
@@ -505,7 +509,7 @@ def both_bench():
                         ray_paths(None, HEIGHTS, 0.30, 0) + ray_paths(NEAR, HEIGHTS, 0.42, 0, False),
                         [("NearView", "What the eye sees up close", False, 0.8),
                          ("FarView", "What the eye sees far away", True, 0.8)],
-                        [choice], 0.8, "Click Show ray diagram to see where the images form.")
+                        [choice], "Click Show ray diagram to see where the images form.")
 
 
 # ---- the lab ---------------------------------------------------------------------------------------
@@ -542,23 +546,6 @@ TABS = {"Eye & it's working": ["Eye", "Image Formation"],
 manager = shell.manager(TABS)
 
 
-def parts_of(bench_):
-    out = []
-
-    def visit(o):
-        if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"]):
-            out.append(o["name"])
-        for k in o["children"]:
-            visit(k)
-    visit(bench_)
-    return out
-
-
-def order(bench_, names):
-    found = parts_of(bench_)
-    return [found.index(n) for n in names]
-
-
 LENS_STEPS = ["Try this lens before the eye.", "Try lens A.", "Try lens B.", "Try lens C.", "Try lens D."]
 EXPERIMENTS = [
     ("Eye", benches[0], [], [], "The eye's parts work together like a camera: the lens focuses an image on the "
@@ -585,7 +572,7 @@ for name, bench_, steps, observe, conclusion in EXPERIMENTS:
     fields = dict(InferenceSoftboard=conclusion)
     if observe:
         fields.update(observeInstructionPrefab=R(shell.observe), observeInstructionSequence=observe)
-    experiments.append(shell.experiment(name, bench_, order(bench_, [s[0] for s in steps]), [s[1] for s in steps],
+    experiments.append(shell.experiment(name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps]), [s[1] for s in steps],
                                         **fields))
 controller = labframe.controller(NS, manager, experiments)
 

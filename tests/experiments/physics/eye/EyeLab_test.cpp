@@ -95,7 +95,7 @@ TEST(EyeTables, ALabelStaysInsideTheScreensEdgesAndHidesOutOfView) {
         const auto p = LabeledObject::Place(r.viewport, 1000, 500, 40);
         EXPECT_NEAR(p.screen.x, r.x, 1e-3) << r.viewport.x << "," << r.viewport.y;
         EXPECT_NEAR(p.screen.y, r.y, 1e-3) << r.viewport.x << "," << r.viewport.y;
-        EXPECT_EQ(p.outOfScreen, r.out) << r.viewport.x << "," << r.viewport.y;
+        EXPECT_EQ(p.offScreen, r.out) << r.viewport.x << "," << r.viewport.y;
     }
     EXPECT_EQ(LabeledObject::Vector3Maxamize({0, 0, 0}), (engine::Vector3{0, 0, 0}));
     EXPECT_EQ(LabeledObject::Vector3Maxamize({-2, -1, -3}), (engine::Vector3{-2, -1, -3}));
@@ -321,8 +321,8 @@ TEST_F(EyeLab, TheRayButtonWorksOnceAndTheQuizChainEndsInTheResetHint) {
     Open(kDefects, "Hypermetropia & Presbyopia");
     ClickUI("HypermetropiaScreen/ShowRayButton");
     Run(5.2f);
-    // A second press shows no second set of rays: the button was cleared.
-    ClickUI("HypermetropiaScreen/ShowRayButton");
+    // The button works once and goes; the lensless rays have made way for the lenses.
+    EXPECT_FALSE(Active("HypermetropiaScreen/ShowRayButton"));
     EXPECT_FALSE(Active("HypermetropiaNoLensRays"));
     for (const char* lens : {"Concave_B 1", "Convex_A 1", "Convex_B 1", "Convex_C 1", "Convex_D 1"}) Press(lens);
     Run(2.2f);

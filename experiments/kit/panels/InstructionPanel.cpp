@@ -1,13 +1,14 @@
-#include "experiments/kit/panels/StartInstructions.h"
+#include "experiments/kit/panels/InstructionPanel.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
-#include "experiments/kit/panels/InferencePanel.h"
 
 namespace kit {
 
@@ -15,14 +16,17 @@ namespace {
 constexpr char kShownState[] = "StartInstructionOut";
 }
 
-engine::Animator* StartInstructions::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
+engine::Animator* InstructionPanel::animator() const { return gameObject()->GetComponent<engine::Animator>(); }
 
-void StartInstructions::Start() {
-    if (!MessageText) MessageText = kit::FindTextComponent(kit::Child(gameObject(), 0));
+void InstructionPanel::Start() {
+    if (!MessageText) MessageText = FindTextComponent(Child(gameObject(), 0));
     if (NotchButton) NotchButton->onClick.AddListener([this] { SetActiveInference(); });
+    if (hearsResetInstruction)
+        ModuleEventBus::StartListening(
+            bus, "ResetInstruction", [this](const std::any& a) { ResetInstruction(a); }, this);
 }
 
-bool StartInstructions::IsShown() const {
+bool InstructionPanel::IsShown() const {
     engine::Animator* a = animator();
     if (!a) return false;
     auto clips = a->GetCurrentAnimatorClipInfo(0);
@@ -30,16 +34,17 @@ bool StartInstructions::IsShown() const {
     return a->GetCurrentAnimatorStateInfo(0).IsName(kShownState);
 }
 
-std::string StartInstructions::Message() const { return MessageText ? kit::GetText(MessageText.get()) : ""; }
+std::string InstructionPanel::Message() const { return MessageText ? GetText(MessageText.get()) : ""; }
 
-void StartInstructions::StartInstruction(const std::string& message, float time) {
+void InstructionPanel::StartInstruction(const std::string& message, float time) {
     UP = true;
-    if (MessageText) kit::SetText(MessageText.get(), message);
+    if (MessageText) SetText(MessageText.get(), message);
     if (NotchButton) NotchButton->interactable = false;
+    everStarted_ = true;
     StartCoroutine(DisplayTextAnimate(time, ++message_));
 }
 
-engine::Routine StartInstructions::DisplayTextAnimate(float time, int message) {
+engine::Routine InstructionPanel::DisplayTextAnimate(float time, int message) {
     auto inferenceDown = [this] { return !isInferenceUp; };
     co_await engine::WaitUntil(inferenceDown);
     if (time > 0) co_await engine::WaitForSeconds(time);
@@ -49,7 +54,13 @@ engine::Routine StartInstructions::DisplayTextAnimate(float time, int message) {
         if (auto* a = animator()) a->SetBool("IN", UP);
 }
 
-void StartInstructions::Update() {
+void InstructionPanel::ResetInstruction(const std::any& from) {
+    if (!everStarted_) return;
+    engine::Log::Info("Resetting instruction " + ArgText(from));
+    ++message_;
+}
+
+void InstructionPanel::Update() {
     // Read every frame, where the press is seen once (not on a fixed step that may see it twice or
     // miss it).
     if (engine::Input::GetMouseButtonDown(0) && IsShown()) {
@@ -57,16 +68,15 @@ void StartInstructions::Update() {
         if (auto* a = animator()) a->SetBool("IN", false);
         StartCoroutine(WaitBeforActive());
     }
-    const InferencePanel* inference = Inference();
-    isInferenceUp = inference && inference->UP && inference->FirstClick;
+    isInferenceUp = InferenceUp();
 }
 
-engine::Routine StartInstructions::WaitBeforActive() {
-    co_await engine::WaitForSeconds(0.3f);
+engine::Routine InstructionPanel::WaitBeforActive() {
+    co_await engine::WaitForSeconds(kNotchBackSeconds);
     if (NotchButton) NotchButton->interactable = true;
 }
 
-void StartInstructions::SetActiveInference() {
+void InstructionPanel::SetActiveInference() {
     engine::Log::Info("inside Notch");
     if (!FirstClick || UP) return;
     UP = true;
