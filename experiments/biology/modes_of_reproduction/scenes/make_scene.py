@@ -341,13 +341,22 @@ for i, kind in enumerate(SEEDS):
 for kind, flag in (("Maize", "MaizeToPot"), ("Beans", "BeansToPot"), ("Wheat", "WheatToPot"), ("Gram", "GramToPot")):
     seed_states.append(St(flag, 1.5, curves=[to_pot(kind, SEEDS.index(kind))]))
     flags.append(flag)
-seed_states += [spraying("Sprayer"), spraying("Sprayer2"), St("ForInstructions")]
+# The tour's preview: a shower over the bowls as the sprayer and calendar come out.
+seed_states += [spraying("Sprayer"), spraying("Sprayer2"),
+                St("ForInstructions", 2, [(0.1, "PlayWaterShower"), (1.5, "OffWaterShower")])]
 flags += ["Sprayer", "Sprayer2"]
 order = ["Idle"] + flags
 seed_anim = Anim("SeedBench", flags + ["ForInstructions"], seed_states,
-                 [When(a, b, b) for a, b in zip(order, order[1:])])
+                 [When(a, b, b) for a, b in zip(order, order[1:])] +
+                 [When("Idle", "ForInstructions", "ForInstructions"),
+                  When("ForInstructions", "BeansToBowl", "BeansToBowl")])
+shower = O("Shower", [{"type": "ParticleSystem", "main": {
+    "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.01, "startSpeed": 0.2, "startLifetime": 0.4,
+    "startColor": [0.75, 0.88, 1, 0.8]}, "emission": {"rateOverTime": 80}}], pos=(0, TOP + 0.25, BOWL_Z), active=False)
+seed_kids.append(shower)
 seed_poses = {"type": "kit.PoseRecorder"}
-seed_bench = O("SeedBench", [seed_anim, seed_poses], seed_kids, active=False)
+seed_bench = O("SeedBench", [seed_anim, seed_poses, ns.comp("WaterShower", water1=R(shower, "ParticleSystem"),
+                                                              shower=R(shower))], seed_kids, active=False)
 
 seed_title = title("SeedTitle", "Seed germination")
 seed_labels_btn = labels_button("SeedLabelsButton", seed_labels)
@@ -1098,6 +1107,8 @@ ns.add(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in [ase
 # calendar shown ahead. The tab bar is locked for the tour, which lasts until the scene reloads.
 tour_ = tour.Sliding("The guided tour: first learn to move the camera round the table, then sow and grow "
                      "seeds.")
+# The banner shows with the tour's screen, which the tour shows and hides.
+tour_.banner["active"] = True
 hints = tour.lesson()
 cube_button = Btn("TourSeedsButton", "Show me the seed bench", ((0, -70), (320, 56), ui.T, ui.T))
 hints["cubeClickI"] = Hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
@@ -1110,8 +1121,9 @@ lock = ns.comp("InstructionScript", objects=[], setBtnDisactive=[R(asexual_tab, 
 tour_holder["components"].append(lock)
 tour_.script(tour_holder, NS, hints, **look_fields)
 # The lock goes on with the tour, before the tour's own entry.
-component(tour_.button, "Button")["onClick"].insert(0, ns.call(tour_holder, "InstructionScript",
-                                                               "OnClickStartInstructions"))
+component(tour_.button, "Button")["onClick"][:0] = [
+    ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"),
+    ns.call(asexual_tab, "ChildScript", "ToggleChildren", False), ns.call(sexual_tab, "ChildScript", "ToggleChildren", False)]
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
      set_active(welcome, False), set_active(tab_bar, False), set_active(home, False), seed_do("ForInstructions"))
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],
