@@ -441,7 +441,7 @@ new_leaf["children"].append(stalk("NewLeafPlant", (0, -0.5, 0), 0.6, leaves=2, l
 leaf_setup = Hidden(O("LeafSetup", [growing("LeafSetup", "leaf", ["Plantlet%dHolder" % k for k in range(6)], 12),
                                     ns.comp("AnimationReset")],
                       tray("LeafTray", SETUP_AT) + [bleaf, new_leaf] + plantlets +
-                      [bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12))]))
+                      [Hidden(bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12)))]))
 # The grown model: the leaf with its young plants rooted along its edge.
 leaf_model = [Hidden(O("LeafModel", [], [made("LeafModelLeaf", ellipsoid((0.2, 0.01, 0.09), 28), "big-leaf",
                                                 (0, TOP + 0.05, 0.15), [0.25, 0.5, 0.2, 1])] +
@@ -468,7 +468,7 @@ new_potato["children"].append(stalk("NewPotatoPlant", (0, -0.5, 0), 0.9, leaves=
 stem_setup = Hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHolder" % k for k in range(4)], 10),
                                     ns.comp("AnimationReset")],
                       tray("PotatoTray", SETUP_AT) + [potato] + eyes + sprouts + [new_potato] +
-                      [bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12))]))
+                      [Hidden(bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12)))]))
 cutaway = made("StemModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block", (0, TOP + 0.07, 0.15),
                [0.45, 0.31, 0.18, 1])
 stem_model = [Hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TOP + 0.14, 0.15), 0.22, leaves=3,
@@ -499,7 +499,7 @@ new_sweet["children"].append(stalk("NewSweetPlant", (0, -0.5, 0), 0.9, leaves=2,
 root_setup = Hidden(O("RootSetup", [dict(growing("RootSetup", "sweetPotato", ["SweetRootsHolder", "SweetShootsHolder"],
                                                  11), enabled=False), ns.comp("AnimationReset")],
                       [jar, jar_water, sweet] + picks + [sweet_roots, sweet_shoots, new_sweet] +
-                      [bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08))]))
+                      [Hidden(bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08)))]))
 root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block",
                                               (0, TOP + 0.07, 0.15), [0.45, 0.31, 0.18, 1]),
                                          stalk("RootModelPlant", (0, TOP + 0.14, 0.15), 0.18, leaves=3, leaf=0.045)] +
@@ -512,7 +512,8 @@ root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.
 
 veg_titles = [title("LeafTitle", "New plant from a leaf"), title("StemTitle", "New plant from a stem"),
               title("RootTitle", "New plant from a root")]
-veg_labels_btn = labels_button("VegLabelsButton", [])
+veg_labels_btn = labels_button("VegLabelsButton", [find(leaf_setup, "LeafSetupLabel"), find(stem_setup, "StemSetupLabel"),
+                                                   find(root_setup, "RootSetupLabel")])
 veg_choice = [Btn(n, c, ((-340 + 340 * k, 130), (320, 64), ui.B, ui.B), color=[0.15, 0.5, 0.25, 1])
               for k, (n, c) in enumerate((("LeafChoice", "From a leaf"), ("StemChoice", "From a stem (potato)"),
                                           ("RootChoice", "From a root (sweet potato)")))]
