@@ -58,6 +58,11 @@ void Activity::Interactable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
 
+void ToggledOptions::Option(int k) {
+    marks.Toggle(options, k);
+    kit::Show(submitBtn, true);
+}
+
 void OptionMarks::Toggle(const Objects& options, int index) {
     if (index < 0 || index >= int(options.size())) return;
     if (int(marked.size()) < int(options.size())) marked.resize(options.size(), false);

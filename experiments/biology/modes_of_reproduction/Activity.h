@@ -61,4 +61,21 @@ struct OptionMarks {
     void Clear(const Objects& options);
 };
 
+// An activity whose question is answered by toggling its options: each press marks or unmarks
+// one and brings up the submit button.
+class ToggledOptions : public Activity {
+  public:
+    Objects options;
+    engine::Ref<engine::GameObject> submitBtn;
+    OptionMarks marks;
+
+    void Option(int k);
+    void Option1() { Option(0); }
+    void Option2() { Option(1); }
+    void Option3() { Option(2); }
+    void Option4() { Option(3); }
+    void Option5() { Option(4); }
+    void Option6() { Option(5); }
+};
+
 }  // namespace Modes_Of_Reproduction

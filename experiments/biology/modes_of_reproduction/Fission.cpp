@@ -27,11 +27,6 @@ void Fragmentation::Update() {
     if (Shown(spyrogiraModel) && PressedPart()) kit::Show(panel, true);
 }
 
-void Fragmentation::Option(int k) {
-    marks.Toggle(options, k);
-    kit::Show(submitBtn, true);
-}
-
 void Fragmentation::OnSubmit() {
     marks.Submit(options, Key());
     kit::Show(submitBtn, false);

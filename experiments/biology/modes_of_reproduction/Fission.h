@@ -9,11 +9,10 @@
 
 namespace Modes_Of_Reproduction {
 
-class Fragmentation : public Lab::Thin<Fragmentation, Activity, "Fragmentation"> {
+class Fragmentation : public Lab::Thin<Fragmentation, ToggledOptions, "Fragmentation"> {
   public:
-    engine::Ref<engine::GameObject> spyrogiraModel, spyrogiratitle, panel, submitBtn, showExplanation;
-    Objects options, explanationPanel;
-    OptionMarks marks;
+    engine::Ref<engine::GameObject> spyrogiraModel, spyrogiratitle, panel, showExplanation;
+    Objects explanationPanel;
     int currentPos = 0;
 
     // Options 3 and 4 are right.
@@ -21,12 +20,6 @@ class Fragmentation : public Lab::Thin<Fragmentation, Activity, "Fragmentation">
 
     void Update() override;
     void OnClickFragmentation();
-    void Option(int k);
-    void Option1() { Option(0); }
-    void Option2() { Option(1); }
-    void Option3() { Option(2); }
-    void Option4() { Option(3); }
-    void Option5() { Option(4); }
     void OnSubmit();
     void OnClickShowExplanation();
     void NextPanel();

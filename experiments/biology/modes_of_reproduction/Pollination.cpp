@@ -34,11 +34,6 @@ void Pollination::PanelActive() {
     kit::Show(panel, true);
 }
 
-void Pollination::Option(int k) {
-    marks.Toggle(options, k);
-    kit::Show(submitBtn, true);
-}
-
 void Pollination::OnSubmit() {
     marks.Submit(options, Key());
     Invoke("NextPanel", 3);

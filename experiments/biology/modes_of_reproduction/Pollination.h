@@ -16,12 +16,10 @@ namespace Modes_Of_Reproduction {
 
 class PollinationQuiz;
 
-class Pollination : public Lab::Thin<Pollination, Activity, "Pollination"> {
+class Pollination : public Lab::Thin<Pollination, ToggledOptions, "Pollination"> {
   public:
-    engine::Ref<engine::GameObject> panel, submitBtn, videoPlayer, pauseBtn, text1, text2;
-    Objects options;
+    engine::Ref<engine::GameObject> panel, videoPlayer, pauseBtn, text1, text2;
     engine::Ref<PollinationQuiz> quiz, quiz2;
-    OptionMarks marks;
 
     // Option 2 is the wrong one: the others are true of pollination.
     static const std::vector<bool>& Key();
@@ -29,13 +27,6 @@ class Pollination : public Lab::Thin<Pollination, Activity, "Pollination"> {
     void SetActivePanel();
     void Text2();
     void PanelActive();
-    void Option(int k);
-    void Option1() { Option(0); }
-    void Option2() { Option(1); }
-    void Option3() { Option(2); }
-    void Option4() { Option(3); }
-    void Option5() { Option(4); }
-    void Option6() { Option(5); }
     void OnSubmit();
     void NextPanel();
     void ResetQuiz1();

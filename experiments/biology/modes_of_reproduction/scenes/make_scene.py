@@ -341,13 +341,22 @@ for i, kind in enumerate(SEEDS):
 for kind, flag in (("Maize", "MaizeToPot"), ("Beans", "BeansToPot"), ("Wheat", "WheatToPot"), ("Gram", "GramToPot")):
     seed_states.append(St(flag, 1.5, curves=[to_pot(kind, SEEDS.index(kind))]))
     flags.append(flag)
-seed_states += [spraying("Sprayer"), spraying("Sprayer2"), St("ForInstructions")]
+# The tour's preview: a shower over the bowls as the sprayer and calendar come out.
+seed_states += [spraying("Sprayer"), spraying("Sprayer2"),
+                St("ForInstructions", 2, [(0.1, "PlayWaterShower"), (1.5, "OffWaterShower")])]
 flags += ["Sprayer", "Sprayer2"]
 order = ["Idle"] + flags
 seed_anim = Anim("SeedBench", flags + ["ForInstructions"], seed_states,
-                 [When(a, b, b) for a, b in zip(order, order[1:])])
+                 [When(a, b, b) for a, b in zip(order, order[1:])] +
+                 [When("Idle", "ForInstructions", "ForInstructions"),
+                  When("ForInstructions", "BeansToBowl", "BeansToBowl")])
+shower = O("Shower", [{"type": "ParticleSystem", "main": {
+    "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.01, "startSpeed": 0.2, "startLifetime": 0.4,
+    "startColor": [0.75, 0.88, 1, 0.8]}, "emission": {"rateOverTime": 80}}], pos=(0, TOP + 0.25, BOWL_Z), active=False)
+seed_kids.append(shower)
 seed_poses = {"type": "kit.PoseRecorder"}
-seed_bench = O("SeedBench", [seed_anim, seed_poses], seed_kids, active=False)
+seed_bench = O("SeedBench", [seed_anim, seed_poses, ns.comp("WaterShower", water1=R(shower, "ParticleSystem"),
+                                                              shower=R(shower))], seed_kids, active=False)
 
 seed_title = title("SeedTitle", "Seed germination")
 seed_labels_btn = labels_button("SeedLabelsButton", seed_labels)
@@ -432,7 +441,7 @@ new_leaf["children"].append(stalk("NewLeafPlant", (0, -0.5, 0), 0.6, leaves=2, l
 leaf_setup = Hidden(O("LeafSetup", [growing("LeafSetup", "leaf", ["Plantlet%dHolder" % k for k in range(6)], 12),
                                     ns.comp("AnimationReset")],
                       tray("LeafTray", SETUP_AT) + [bleaf, new_leaf] + plantlets +
-                      [bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12))]))
+                      [Hidden(bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12)))]))
 # The grown model: the leaf with its young plants rooted along its edge.
 leaf_model = [Hidden(O("LeafModel", [], [made("LeafModelLeaf", ellipsoid((0.2, 0.01, 0.09), 28), "big-leaf",
                                                 (0, TOP + 0.05, 0.15), [0.25, 0.5, 0.2, 1])] +
@@ -459,7 +468,7 @@ new_potato["children"].append(stalk("NewPotatoPlant", (0, -0.5, 0), 0.9, leaves=
 stem_setup = Hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHolder" % k for k in range(4)], 10),
                                     ns.comp("AnimationReset")],
                       tray("PotatoTray", SETUP_AT) + [potato] + eyes + sprouts + [new_potato] +
-                      [bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12))]))
+                      [Hidden(bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12)))]))
 cutaway = made("StemModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block", (0, TOP + 0.07, 0.15),
                [0.45, 0.31, 0.18, 1])
 stem_model = [Hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TOP + 0.14, 0.15), 0.22, leaves=3,
@@ -490,7 +499,7 @@ new_sweet["children"].append(stalk("NewSweetPlant", (0, -0.5, 0), 0.9, leaves=2,
 root_setup = Hidden(O("RootSetup", [dict(growing("RootSetup", "sweetPotato", ["SweetRootsHolder", "SweetShootsHolder"],
                                                  11), enabled=False), ns.comp("AnimationReset")],
                       [jar, jar_water, sweet] + picks + [sweet_roots, sweet_shoots, new_sweet] +
-                      [bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08))]))
+                      [Hidden(bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08)))]))
 root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block",
                                               (0, TOP + 0.07, 0.15), [0.45, 0.31, 0.18, 1]),
                                          stalk("RootModelPlant", (0, TOP + 0.14, 0.15), 0.18, leaves=3, leaf=0.045)] +
@@ -503,7 +512,8 @@ root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.
 
 veg_titles = [title("LeafTitle", "New plant from a leaf"), title("StemTitle", "New plant from a stem"),
               title("RootTitle", "New plant from a root")]
-veg_labels_btn = labels_button("VegLabelsButton", [])
+veg_labels_btn = labels_button("VegLabelsButton", [find(leaf_setup, "LeafSetupLabel"), find(stem_setup, "StemSetupLabel"),
+                                                   find(root_setup, "RootSetupLabel")])
 veg_choice = [Btn(n, c, ((-340 + 340 * k, 130), (320, 64), ui.B, ui.B), color=[0.15, 0.5, 0.25, 1])
               for k, (n, c) in enumerate((("LeafChoice", "From a leaf"), ("StemChoice", "From a stem (potato)"),
                                           ("RootChoice", "From a root (sweet potato)")))]
@@ -751,14 +761,14 @@ PLANARIA = [0.45, 0.35, 0.3, 1]
 GROWN = [0.72, 0.62, 0.55, 1]
 
 
-def planaria_mesh(u0=0.0, u1=1.0, length=0.3):
+def planaria_mesh(u0=0.0, u1=1.0, length=0.42):
     """The flatworm's body from u0 (head) to u1 (tail) of its length, along x: one flat smooth body,
     the head's two ear-like points on a piece that holds the head."""
     half = (u1 - u0) * length / 2
     mid = -((u0 + u1) / 2 - 0.5) * length
-    body = ellipsoid((half, 0.008, 0.04 * min(1.0, 0.5 + (u1 - u0))), 24).moved(offset=(mid, 0, 0))
+    body = ellipsoid((half, 0.01, 0.055 * min(1.0, 0.5 + (u1 - u0))), 24).moved(offset=(mid, 0, 0))
     if u0 < 0.05:
-        ears = [ellipsoid((0.014, 0.006, 0.01), 12).moved(offset=(length / 2 - 0.03, 0, side * 0.032))
+        ears = [ellipsoid((0.02, 0.007, 0.014), 12).moved(offset=(length / 2 - 0.04, 0, side * 0.045))
                 for side in (-1, 1)]
         body = body.merged(*ears)
     return body
@@ -769,21 +779,21 @@ def planaria(name, pos, u0=0.0, u1=1.0, color=PLANARIA, active=True):
     if u0 < 0.05:
         for side in (-1, 1):
             o["children"].append(made(name + "Eye" + ("L" if side < 0 else "R"), ellipsoid((0.004, 0.003, 0.004)),
-                                      "eyespot", (0.12, 0.007, side * 0.012), [0.05, 0.05, 0.05, 1]))
+                                      "eyespot", (0.17, 0.009, side * 0.016), [0.05, 0.05, 0.05, 1]))
     return o
 
 
 # The microscope with the planaria's slide beside it; the slide goes onto the stage.
-scope = apparatus.microscope("Microscope", (0.05, TOP, 0.2), comps=[{"type": "BoxCollider", "size": [0.22, 0.5, 0.3],
+scope = apparatus.microscope("Microscope", (0.05, TOP, 0.6), comps=[{"type": "BoxCollider", "size": [0.22, 0.5, 0.3],
                                                                        "center": [0, 0.25, 0.04]}])
-slide_at, stage_at = (-0.22, TOP, 0.05), (0.05, TOP + 0.224, 0.18)
+slide_at, stage_at = (-0.2, TOP, 0.3), (0.05, TOP + 0.224, 0.58)
 scope_slide = apparatus.slide("PlanariaSlide", slide_at, comps=[{"type": "BoxCollider", "size": [0.08, 0.02, 0.03]}])
 slide_anim = Anim("MicroscopeSetup", ["isSlide"],
                   [St("Idle", 1, curves=[move("PlanariaSlide", (0, slide_at))]),
-                   St("SlideIn", 1.6, curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.1, TOP + 0.3, 0.1)),
+                   St("SlideIn", 1.6, curves=[move("PlanariaSlide", (0, slide_at), (0.8, (-0.08, TOP + 0.3, 0.45)),
                                                    (1.6, stage_at))])],
                   [When("Idle", "SlideIn", "isSlide"), When("SlideIn", "Idle", "isSlide", False)])
-scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.22, TOP + 0.06, 0.05), False)
+scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3), False)
 micro_setup = Hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
 regen = O("Regeneration")
 regen_do = ns.on(regen, "Regenaration")
@@ -795,7 +805,7 @@ eye_view = ui.panel("EyepieceView", [
     ui.text_at("EyepieceText", "Through the eyepiece: a planaria, a small flatworm that lives in ponds.",
                ((0, -20), (560, 70), ui.T, ui.T), 24), eye_clip,
     Btn("LookCloser", "Look closer", ((0, 24), (260, 60), ui.B, ui.B), [regen_do("OnClickEye")])],
-    CARD, False, ((-40, -90), (620, 420), ui.RIGHT, ui.RIGHT))
+    CARD, False, ((-40, -120), (620, 420), ui.RIGHT, ui.RIGHT))
 regen_hint = ui.notice("RegenHint", "Click the slide to put it under the microscope.",
                        ((0, 140), (800, 70), ui.B, ui.B), size=24)
 spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity": 1.2, "spotAngle": 50,
@@ -823,25 +833,25 @@ for c, (caption, pieces) in enumerate(CUTS):
             for side in (-1, 1):
                 half = made("Cut%dStage%dHalf%s" % (c + 1, st, "L" if side < 0 else "R"),
                             planaria_mesh(0, 0.45).moved(scale=(1, 1, 0.5 + 0.5 * f)), "planaria-head",
-                            (0.13 - 0.04 * f, TOP + 0.022, 0.15 + side * (0.03 + 0.02 * f)), PLANARIA,
+                            (0.18 - 0.05 * f, TOP + 0.022, 0.15 + side * (0.04 + 0.03 * f)), PLANARIA,
                             (0, side * 12 * (1 - f), 0))
                 kids.append(half)
             kids.append(made("Cut%dStage%dBody" % (c + 1, st), planaria_mesh(0.45, 1), "planaria", (0, TOP + 0.022, 0.15),
                              PLANARIA))
         else:
             for p, (u0, u1) in enumerate(pieces):
-                x = (0.5 - (u0 + u1) / 2) * 0.3 * 1.8
+                x = (0.5 - (u0 + u1) / 2) * 0.42 * 1.5
                 kids.append(made("Cut%dStage%dPiece%d" % (c + 1, st, p), planaria_mesh(u0, u1), "planaria",
                                  (x, TOP + 0.022, 0.15), PLANARIA))
                 grown = max(f * (1 - (u1 - u0)), 0.02)
                 if st > 0:
                     kids.append(made("Cut%dStage%dGrowth%d" % (c + 1, st, p),
-                                     ellipsoid((0.15 * grown, 0.007, 0.03)), "regrowth",
+                                     ellipsoid((0.21 * grown, 0.009, 0.04)), "regrowth",
                                      (x + (0.02 if u0 > 0 else -0.02) * (1 if u0 > 0 else -1), TOP + 0.022, 0.15),
                                      GROWN))
         stages.append(O("Cut%dStage%d" % (c + 1, st), [], kids, active=st == 0))
     cut_models.append(Hidden(O("CutModel%d" % (c + 1), [], [made("CutDish%d" % (c + 1), G.revolve(plate_profile, 36)
-                                                                  .moved(scale=(2.6, 1, 1.3)), "dish",
+                                                                  .moved(scale=(3.4, 1, 1.6)), "dish",
                                                                   (0, TOP, 0.15), [0.9, 0.95, 1, 0.9])] + stages)))
     words = [Hidden(ui.text_at("Cut%dWords%d" % (c + 1, st), w, ((0, -20), (560, 70), ui.T, ui.T), 24))
              for st, w in enumerate(STAGE_WORDS)]
@@ -1075,7 +1085,8 @@ OPENS = {"VegetativeButton": [set_active(veg_screen, True), set_active(welcome, 
                               set_active(home, False)],
          "SporeButton": [set_active(spore_screen, True), spore_do("Scene1")],
          "FragmentationButton": [set_active(frag_screen, True), frag_do("OnClickFragmentation")],
-         "RegenerationButton": [set_active(regen_screen, True), regen_do("OnClickRegeneration")],
+         "RegenerationButton": [set_active(regen_screen, True), regen_do("OnClickRegeneration"),
+                                set_active(tab_bar, False), set_active(welcome, False), set_active(home, False)],
          "MultipleFissionButton": [set_active(mf_screen, True), mf_do("ShowMultipleFission"),
                                    set_active(mf_buttons[0], True), set_active(mf_buttons[1], True)],
          "SeedButton": [set_active(seed_screen, True), seed_do("SceneOn"), set_active(welcome, False),
@@ -1098,6 +1109,8 @@ ns.add(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in [ase
 # calendar shown ahead. The tab bar is locked for the tour, which lasts until the scene reloads.
 tour_ = tour.Sliding("The guided tour: first learn to move the camera round the table, then sow and grow "
                      "seeds.")
+# The banner shows with the tour's screen, which the tour shows and hides.
+tour_.banner["active"] = True
 hints = tour.lesson()
 cube_button = Btn("TourSeedsButton", "Show me the seed bench", ((0, -70), (320, 56), ui.T, ui.T))
 hints["cubeClickI"] = Hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
@@ -1110,8 +1123,9 @@ lock = ns.comp("InstructionScript", objects=[], setBtnDisactive=[R(asexual_tab, 
 tour_holder["components"].append(lock)
 tour_.script(tour_holder, NS, hints, **look_fields)
 # The lock goes on with the tour, before the tour's own entry.
-component(tour_.button, "Button")["onClick"].insert(0, ns.call(tour_holder, "InstructionScript",
-                                                               "OnClickStartInstructions"))
+component(tour_.button, "Button")["onClick"][:0] = [
+    ns.call(tour_holder, "InstructionScript", "OnClickStartInstructions"),
+    ns.call(asexual_tab, "ChildScript", "ToggleChildren", False), ns.call(sexual_tab, "ChildScript", "ToggleChildren", False)]
 bind(cube_button, set_active(hints["cubeClickI"], False), set_active(seed_screen, True), seed_do("SceneOn"),
      set_active(welcome, False), set_active(tab_bar, False), set_active(home, False), seed_do("ForInstructions"))
 tour_rects = dict(tour.LESSON_RECTS, **{"TourButton": tour.BUTTON_RECTS["TourButton"],

@@ -16,10 +16,6 @@ using namespace Modes_Of_Reproduction;
 
 const std::string kFrag = kUi + "FragQuestion/";
 
-bool Same(engine::Color a, engine::Color b) {
-    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
-}
-
 struct FissionLab : ModesLab {};
 
 TEST_F(FissionLab, TheFilamentsQuestionIsMarkedByItsKeyAndExplainedPageByPage) {

@@ -1,6 +1,7 @@
 #pragma once
 // The modes of reproduction explorer loaded headless from its own scene, with a student's clicks:
 // the tab bar's buttons, and the bench's parts pressed where the camera sees them.
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +19,11 @@ inline const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) +
     "/experiments/biology/modes_of_reproduction/scenes/Modes_Of_Reproduction.json";
 inline const std::string kUi = "UICanvas/";
+
+// Two colours the same to the eye (alpha aside).
+inline bool Same(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+}
 
 struct ModesLab : lab_test::LabScene {
     void SetUp() override {

@@ -18,10 +18,6 @@ const std::string kQuestion = kUi + "PollinationQuestion/";
 const std::string kMatch = kUi + "MatchingQuestion/";
 const std::string kQuiz = kUi + "FertilisationQuiz/";
 
-bool Same(engine::Color a, engine::Color b) {
-    return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
-}
-
 struct SexualLab : ModesLab {
     void OpenPollination() { Open("SexualTab", "PollinationButton"); }
     // The video watched to its end: the six options come up.
