@@ -890,6 +890,9 @@ frame = O("PlantsFrame")
 instruction = ns.comp("Instruction_Script", allBoxColliders=[c for c in pot_colliders] +
                       [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "BoxCollider")
                        for i in bench_items],
+                      allOutlines=[R(p, "MeshOutline") for p in pots] +
+                      [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "MeshOutline")
+                       for i in bench_items],
                       allButtons=[R(reset), R(label_btn)], yeastSlider=R(stage_slider, "Slider"))
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(bio_lab), gardenScene=R(garden), VegetativePropagationRoot=R(veg_root),
