@@ -393,7 +393,10 @@ STAGES = [("A yeast cell", [yeast_cell("Stage0Cell", (0, 0, 0))]),
                                                     yeast_cell("Stage4Bud2", (0.33, 0.18, 0), 0.06)])]
 plinth = mesh("ModelPlinth", g.revolve([(0, 0), (0.3, 0), (0.3, 0.06), (0.06, 0.14), (0.06, 0.8), (0.16, 0.86),
                                         (0.16, 0.9), (0, 0.9)], 40).outward(), "plinth", [0.3, 0.32, 0.38, 1])
-stage_objects = [group("YeastStage%d" % i, (0, 1.05, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
+# The cells drawn twice their size over the plinth, a model to look at from the front.
+stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
+for st in stage_objects:
+    st["transform"]["scale"] = [2, 2, 2]
 budding_model = O("BuddingModel", [ns.comp("Yeast")], [plinth] + stage_objects, active=False, pos=(CX, 0, 0))
 
 # --- pollination --------------------------------------------------------------------------------------
@@ -658,7 +661,7 @@ again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
 end_screen = Panel("AnimationEndScreen", [Label("EndScreenText", "The pollen went from one flower to the other.",
                                                ((0, -24), (640, 44), ui.T, ui.T), size=26), again_btn, quiz_btn],
-                   active=False, where=((0, 30), (700, 170), ui.B, ui.B))
+                   active=False, where=((235, 30), (700, 170), ui.B, ui.B))
 POLL_QUESTIONS = {
     "Honeybee": [("What sticks to the bee's hairy body?", ("Pollen", "Nectar"), 1),
                  ("Where does the bee carry the pollen?", ("To another flower", "Back to the soil"), 1)],
