@@ -140,6 +140,11 @@ function(quillet_content_tests)
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # These read sources and built content only, never a compiled program of ours, so the sanitized
+  # pass leaves them out (label "sources"): running them twice finds nothing new.
+  get_property(content_tests DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)
+  list(FILTER content_tests INCLUDE REGEX "^(Scenes|DemoContent)\\.")
+  set_tests_properties(${content_tests} PROPERTIES LABELS sources)
 endfunction()
 
 # Programs and tests that read the built content: they know where it is and build it first.

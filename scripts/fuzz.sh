@@ -16,7 +16,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUILLET_FUZZ=ON >/dev/null
-if ! cmake --build build-fuzz -j"$(nproc)" >build-fuzz/build.log 2>&1; then
+if ! cmake --build build-fuzz -j"$(nproc)" --target fuzz >build-fuzz/build.log 2>&1; then
   grep -E "error|FAILED" build-fuzz/build.log | head -40
   echo "fuzz: the targets did not build (full log: build-fuzz/build.log; free disk: $(df -h --output=avail . | tail -1))"
   exit 1

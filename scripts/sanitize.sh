@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer (clang, -O1) into build-asan/
 # and runs its whole test suite there, found as the normal suite finds it (every area of tests/ but
-# the window tests, which that build leaves out with the benchmarks); through the tool tests that is
-# every module scenario in the headless app, itself sanitized. The first report stops its program,
+# the window tests, which that build leaves out with the benchmarks, and the checks labelled
+# "sources", which run no program of ours and so find nothing new here); through the tool tests that
+# is every module scenario in the headless app, itself sanitized. The first report stops its program,
 # which fails its test and the pass; the pass ends with the failing tests' names and their reports.
 #
 #   bash scripts/sanitize.sh [ctest arguments, e.g. -R WholeLab]     JOBS=N sets the parallelism
@@ -35,7 +36,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:print_summary=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 start=$SECONDS
 status=0
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900 "$@" \
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900 -LE '^sources$' "$@" \
   >build-asan/sanitize.log 2>&1 || status=$?
 ran=$((SECONDS - start))
 grep -E "tests passed|tests failed" build-asan/sanitize.log | tail -1 || true

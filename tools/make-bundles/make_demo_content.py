@@ -355,14 +355,19 @@ def build_server(content):
 
 
 def build_all(content):
-    """Everything, as the build makes it; the modules' scene sources run side by side."""
-    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+    """Everything, as the build makes it, side by side where the steps allow: the modules' scene
+    sources (their own processes), then the bundles and the media (pure Python, so processes, not
+    threads), then the catalogue, which hashes the built bundles."""
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         for done in [pool.submit(build_scenes, content, d) for d in scene_folders()]:
             done.result()
-    for d in [os.path.relpath(m["folder"], ROOT) for m in manifests()]:
-        build_bundle(content, d)
+    with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
+        jobs = [pool.submit(make_demo_media.build_media, content)]
+        jobs += [pool.submit(build_bundle, content, os.path.relpath(m["folder"], ROOT)) for m in manifests()]
+        for done in jobs:
+            done.result()
     build_server(content)
-    make_demo_media.build_media(content)
 
 
 def main(argv):

@@ -491,3 +491,87 @@ def classroom(name, top=0.8, bench=(1.5, 0.9), room=(7.0, 3.2, 6.0), lamps=3):
         kids.append(tube)
         tubes.append(tube)
     return O(name, [], kids), tubes
+
+
+# The protractor's printed scale: upright numbers in a stroke font of seven segments (x right, y down
+# in a box one wide and 1.6 tall), so that they read at any size the picture is drawn.
+_SEGMENTS = {"a": ((0, 0), (1, 0)), "b": ((1, 0), (1, 0.8)), "c": ((1, 0.8), (1, 1.6)), "d": ((0, 1.6), (1, 1.6)),
+             "e": ((0, 0.8), (0, 1.6)), "f": ((0, 0), (0, 0.8)), "g": ((0, 0.8), (1, 0.8)),
+             "i": ((0.5, 0), (0.5, 1.6)), "j": ((0.5, 0), (0.2, 0.3))}
+_DIGITS = {"0": "abcdef", "1": "ij", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
+           "7": "abc", "8": "abcdefg", "9": "abfgcd"}
+
+
+def stroke_number(text, cx, cy, height, width, colour):
+    """Line shapes (as drawn pictures take them) of the digits of `text`, centred on (cx, cy)."""
+    w = height / 1.6 * 0.6
+    gap = w * 0.55
+    total = len(text) * w + (len(text) - 1) * gap
+    x0, y0 = cx - total / 2, cy - height / 2
+    shapes = []
+    for k, ch in enumerate(text):
+        left = x0 + k * (w + gap)
+        for s in _DIGITS[ch]:
+            (ax, ay), (bx, by) = _SEGMENTS[s]
+            shapes.append(("line", [(left + ax * w, y0 + ay * height / 1.6), (left + bx * w, y0 + by * height / 1.6)],
+                           width, colour))
+    return shapes
+
+
+def protractor_printing(zero_right=True, ink=(0.08, 0.1, 0.3)):
+    """The shapes of a protractor's printed scale on a picture twice as wide as tall (its centre at
+    the middle of the bottom edge): a tick every degree, longer every five and ten, the baseline, and
+    the numbers every ten degrees, counted from the right (`zero_right`) or from the left."""
+    cx, cy, r = 0.5, 0.97, 0.92
+    shapes = [("line", [(cx - r, cy), (cx + r, cy)], 0.006, ink), ("ring", cx, cy, r, 0.005, ink),
+              ("circle", cx, cy, 0.012, ink)]
+    for d in range(181):
+        a = math.radians(d)
+        length = 0.09 if d % 10 == 0 else 0.06 if d % 5 == 0 else 0.035
+        cos, sin = math.cos(a), math.sin(a)
+        shapes.append(("line", [(cx + r * cos, cy - r * sin), (cx + (r - length) * cos, cy - (r - length) * sin)],
+                       0.005 if d % 10 == 0 else 0.003, ink))
+    for d in range(0, 181, 10):
+        a = math.radians(d)
+        value = d if zero_right else 180 - d
+        rn = r - 0.17
+        lift = 0.05 * (1 - abs(math.sin(a)))  # the end numbers clear of the baseline
+        shapes += stroke_number(str(value), cx + rn * math.cos(a), cy - rn * math.sin(a) - lift, 0.075, 0.008, ink)
+    return shapes
+
+
+PROTRACTOR_PLASTIC = [0.92, 0.96, 1, 0.45]
+
+
+def protractor(name, pos, radius, comps=(), scale0=None, scale180=None, presets=(0, 90, 180, 270),
+               line_color=(0.85, 0.1, 0.1, 1), normal_color=(0.1, 0.55, 0.15, 1), active=True):
+    """A protractor a student recognises: the clear half-disc on its baseline strip (radius `radius`,
+    2 mm thick) lying in the x-y plane with its centre at `pos`, its printed scale on a canvas on its
+    face (the pictures `scale0` and `scale180`, drawn by protractor_printing; the first shown), the
+    vertical and horizontal normal lines through its centre, the normal line of the marked spots, one
+    preset orientation per angle of `presets`, its collider and a kinematic body. The object is turned
+    a quarter round (its own left and up axes are the screen's up and right, as the kit's drag
+    reads them); the rotating part ("Rot") turns it back. Returns the object and its parts by role."""
+    from . import ui
+    strip = radius * 0.12
+    plate = geometry.extruded([(radius * math.cos(math.radians(d)), radius * math.sin(math.radians(d)))
+                               for d in range(0, 181, 6)] + [(-radius, -strip), (radius, -strip)], 0.002)
+    body = prop("Plate", M.asset(plate, "protractor"), (0, 0, 0), color=PROTRACTOR_PLASTIC)
+    side = 2 * radius * 1.04
+    px = 400.0  # canvas units across the picture
+    image = ui.rect(O("Scale", [{"type": "Image", "sprite": {"asset": scale0}, "raycastTarget": False}], ui=True),
+                    (0, px / 4 - px / 2 * 0.03), (px, px / 2))
+    canvas = O("ScaleCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [image], ui=True, size=(px, px / 2))
+    canvas["transform"] = {"position": [0, 0, -0.0015], "scale": [side / px] * 3}
+    vertical = rod("Vertical", (0, -strip, -0.0016), (0, radius, -0.0016), 0.0008, line_color, active=False)
+    horizontal = rod("Horizontal", (-radius, 0, -0.0016), (radius, 0, -0.0016), 0.0008, line_color)
+    rot = group("Rot", (0, 0, 0), [body, canvas, vertical, horizontal], rot=(0, 0, 90))
+    normal = rod("NormalLine", (0, -radius * 1.6, -0.0018), (0, radius * 1.6, -0.0018), 0.001, normal_color,
+                 active=False)
+    marks = [group("Preset%d" % k, (0, 0, 0), [], rot=(0, 0, 90 + a)) for k, a in enumerate(presets)]
+    o = group(name, pos, [rot, normal, group("Presets", (0, 0, 0), marks)], rot=(0, 0, -90), active=active,
+              comps=[{"type": "BoxCollider", "size": [radius + strip, 2 * radius, 0.004],
+                      "center": [(strip - radius) / 2, 0, 0]},
+                     {"type": "Rigidbody", "useGravity": False, "isKinematic": True}] + list(comps))
+    return o, {"rot": rot, "image": image, "vertical": vertical, "horizontal": horizontal, "normal": normal,
+               "presets": marks, "scale0": scale0, "scale180": scale180}

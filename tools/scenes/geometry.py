@@ -386,6 +386,34 @@ def _orient_by_parts(mesh, side_vertices):
     return mesh
 
 
+def extruded(outline, depth):
+    """A flat slab: the convex polygon `outline` ((x, y) points in order, either way round) in the x-y
+    plane, `depth` thick along z and centred on z = 0, with flat faces and sharp edges (a prism's
+    glass, a protractor's plate)."""
+    pts = [(float(x), float(y)) for x, y in outline]
+    h = depth / 2
+    mesh = Mesh()
+    cx = sum(p[0] for p in pts) / len(pts)
+    cy = sum(p[1] for p in pts) / len(pts)
+
+    def facing(tri, n):  # wound so that (b - a) x (c - a) points along n
+        a, b, c = (mesh.positions[k] for k in tri)
+        return tri if _dot(_cross(_sub(b, a), _sub(c, a)), n) > 0 else (tri[0], tri[2], tri[1])
+
+    for z, nz in ((-h, -1.0), (h, 1.0)):
+        c = mesh.add((cx, cy, z), (0, 0, nz))
+        ring = [mesh.add((x, y, z), (0, 0, nz)) for x, y in pts]
+        for i in range(len(ring)):
+            mesh.triangles.append(facing((c, ring[i], ring[(i + 1) % len(ring)]), (0, 0, nz)))
+    for i in range(len(pts)):
+        (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % len(pts)]
+        n = _unit((y1 - y0, -(x1 - x0), 0.0))
+        if (x0 + x1) / 2 * n[0] - cx * n[0] + (y0 + y1) / 2 * n[1] - cy * n[1] < 0:
+            n = (-n[0], -n[1], 0.0)
+        q = [mesh.add((x0, y0, -h), n), mesh.add((x1, y1, -h), n), mesh.add((x1, y1, h), n), mesh.add((x0, y0, h), n)]
+        mesh.triangles += [facing((q[0], q[1], q[2]), n), facing((q[0], q[2], q[3]), n)]
+    return mesh
+
 # ---------------------------------------------------------------------------------------------------
 # Boxes
 

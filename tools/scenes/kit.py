@@ -322,3 +322,44 @@ def point_graph_area(inset=(-150, -130), offset=(40, 10), label_width=80, pivot=
         k["rect"].update(anchorMin=[0, 0], anchorMax=[0, 0])
     ui.rect(container, offset, inset, (0, 0), pivot, (1, 1))
     return container
+
+
+def inference_tray(ns, size=(1100, 230), lay=True, clicks_through=True):
+    """The inference panel (inference_panel's shape) at the bottom middle whose heading (on its plate,
+    child 0) and message (on its tray, child 1) show only while it is up; the notch stays, to bring
+    the last inference back. `lay` lays the plate, the tray and the notch out in the panel (else the
+    lab does); `clicks_through` lets the clear panel take no clicks, only its cards and notch."""
+    from .curves import show
+    p = inference_panel(ns)
+    p["components"][0]["color"] = [1, 1, 1, 0]
+    if clicks_through:
+        p["components"][0]["raycastTarget"] = False
+    head, msg = p["children"][0], p["children"][1]
+    plate = ui.paint(O("HeadingPlate", [], [ui.fill(head, 4)], ui=True), ui.YELLOW)
+    tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
+    p["children"][0], p["children"][1] = plate, tray
+    for st in p["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
+        up = st["name"] == "inferencePanelUp"
+        st.setdefault("curves", []).extend([show("HeadingPlate", (0, up)), show("Tray", (0, up))])
+    plate["active"] = tray["active"] = False
+    if lay:
+        ui.lay(p, {"HeadingPlate": ui.top_strip(50, 0), "Tray": ((0, 0), (0, size[1] - 56), ui.BL, ui.B, ui.BR),
+                   "Notch": ((0, 0), (120, 34), ui.T, ui.B)})
+    return ui.rect(p, (0, 16), size, ui.B, ui.B)
+
+
+def start_panel(ns, box=((0, 0), (900, 150)), notch_caption="Task", size=22):
+    """The start-instruction panel (a module's `StartInstructions`): the message box (child 0, with its
+    text) shows while the animator's bool "IN" holds it out (state "StartInstructionOut"); the notch
+    button (child 1) brings the last message back. Lay the box and the notch out under the panel."""
+    text = ui.text("StartMessageText", "", size=size, align="MiddleLeft")
+    message_box = ui.paint(O("StartMessage", [], [ui.fill(text, 14)], active=False, ui=True), ui.YELLOW)
+    notch = ui.button("StartNotch", notch_caption, size=20)
+    states = [state("Hidden", 0.3), state("StartInstructionOut", 0.3)]
+    for s in states:
+        s["curves"] = [{"path": "StartMessage", "property": "active", "keys": [[0, s["name"] != "Hidden"]]}]
+    moves = [{"from": "Hidden", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},
+             {"from": "StartInstructionOut", "to": "Hidden", "conditions": [{"mode": "IfNot", "parameter": "IN"}]}]
+    return O("StartPanel", [anim("StartPanel", states, [{"name": "IN", "type": "Bool"}], moves, "Hidden", idle=False),
+                            {"type": ns + "StartInstructions", "MessageText": R(text, "Text"),
+                             "NotchButton": R(notch, "Button")}], [message_box, notch], ui=True)

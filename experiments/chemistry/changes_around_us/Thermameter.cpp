@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/changes_around_us/LabFrame.h"
 #include "experiments/chemistry/changes_around_us/ThermameterObject.h"
+#include "experiments/kit/bench/ThermometerSteps.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace ChangesAroundUs {
@@ -47,19 +48,14 @@ engine::Routine Thermameter::Intermediate(float time) {
 
 engine::Routine Thermameter::Count() {
     for (;;) {
-        float wait = speed;
-        if (slider && slider->value() >= slider->maxValue) wait = speed * 0.5f;
-        co_await engine::WaitForSeconds(wait);
+        co_await engine::WaitForSeconds(kit::ThermometerStepWait(speed, slider.get()));
         if (add) {
             if (speed == 0) {
                 kit::SetText(displayText.get(), std::to_string(Temp_limit_Max));
                 co_return;
             }
             if (Temp_limit_Min >= Temp_limit_Max) {
-                if (slider) {
-                    slider->set_value(slider->minValue);
-                    slider->interactable = false;
-                }
+                kit::TurnFlameDown(slider.get());
                 co_return;
             }
             ++Temp_limit_Min;

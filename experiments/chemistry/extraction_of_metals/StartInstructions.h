@@ -1,45 +1,13 @@
 #pragma once
-// The message panel that tells the student what to do next: a message slides in once the
-// inference panel is down (and after the given delay), any press slides it away, and the notch
-// brings the last message back. Its animator's bool "IN" shows it; the state that plays while it
-// is shown is "StartInstructionOut"; the text is the first text under its child 0.
-#include <string>
-
-#include "engine/core/Behaviour.h"
-#include "engine/routines/Routine.h"
+// The kit's message panel under this module's name, held back while this lab's inference panel is up.
 #include "experiments/chemistry/extraction_of_metals/LabFrame.h"
-
-namespace engine {
-class Animator;
-class Button;
-}  // namespace engine
+#include "experiments/kit/panels/StartInstructions.h"
 
 namespace ExtractionOfMetals {
 
-class StartInstructions : public Lab::Thin<StartInstructions, engine::Behaviour, "StartInstructions"> {
-  public:
-    engine::Ref<engine::Component> MessageText;
-    bool UP = false;          // the panel is meant to be shown (pending or shown)
-    bool FirstClick = false;  // a message has been given: the notch may bring it back
-    engine::Ref<engine::Button> NotchButton;
-    bool isInferenceUp = false;
-
-    void Start() override;
-    void Update() override;
-    // Gives a message: the text at once, the slide once the inference panel is down and `time`
-    // seconds have passed.
-    void StartInstruction(const std::string& message, float time);
-    void SetActiveInference();
-    // The panel is on the screen (its shown state plays).
-    bool IsShown() const;
-    std::string Message() const;
-
-  private:
-    engine::Animator* animator() const;
-    engine::Routine DisplayTextAnimate(float time, int message);
-    engine::Routine WaitBeforActive();
-    // The message being given: a newer message's wait replaces an older one's.
-    int message_ = 0;
+class StartInstructions : public Lab::Thin<StartInstructions, kit::StartInstructions, "StartInstructions"> {
+  protected:
+    const kit::InferencePanel* Inference() const override { return InferencePanelSetText::instance.get(); }
 };
 
 }  // namespace ExtractionOfMetals

@@ -3,11 +3,28 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
-#include "experiments/kit/tissue/Cues.h"
 
 namespace kit {
 
 float ByteChannel(int v) { return static_cast<float>(v & 0xFF) / 255.f; }
+
+void StepPulseChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
+    if (flashingIn) {
+        if (blueCol <= 30) {
+            flashingIn = false;
+            blueCol += 25;
+            greenCol += greenStep;
+        } else {
+            blueCol -= 25;
+            greenCol -= greenStep;
+        }
+    } else if (blueCol >= 200) {
+        flashingIn = true;
+    } else {
+        blueCol += 25;
+        greenCol += greenStep;
+    }
+}
 
 void ImagePulse::Awake() {
     if (!renderer) renderer = gameObject()->GetComponent<engine::Image>();
@@ -20,7 +37,7 @@ void ImagePulse::Awake() {
 engine::Routine ImagePulse::Pulse() {
     for (;;) {
         co_await engine::WaitForSeconds(0.1f);
-        ColourPulse::StepChannels(greenCol, blueCol, flashingIn, greenStep);
+        StepPulseChannels(greenCol, blueCol, flashingIn, greenStep);
     }
 }
 

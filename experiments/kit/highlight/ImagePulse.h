@@ -38,5 +38,8 @@ class ImagePulse : public engine::Behaviour {
 
 // A channel as an 8-bit one: a value past 0 to 255 wraps by its low 8 bits.
 float ByteChannel(int v);
+// One step of a pulse's channels, the screen image's and the material pulse's alike: blue by 25
+// between 30 or below and 200 or above (turning with no change at the top), green by `greenStep`.
+void StepPulseChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep);
 
 }  // namespace kit

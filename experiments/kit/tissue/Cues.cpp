@@ -26,21 +26,7 @@ void ColourPulse::OnDisable() {
 void ColourPulse::Step() { StepChannels(greenCol, blueCol, flashingIn, greenStep); }
 
 void ColourPulse::StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
-    if (flashingIn) {
-        if (blueCol <= 30) {
-            flashingIn = false;
-            blueCol += 25;
-            greenCol += greenStep;
-        } else {
-            blueCol -= 25;
-            greenCol -= greenStep;
-        }
-    } else if (blueCol >= 200) {
-        flashingIn = true;
-    } else {
-        blueCol += 25;
-        greenCol += greenStep;
-    }
+    StepPulseChannels(greenCol, blueCol, flashingIn, greenStep);
 }
 
 void ColourPulse::SetOriginalColor() {

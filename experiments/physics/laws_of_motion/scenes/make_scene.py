@@ -496,20 +496,9 @@ bind(jump_btn, call(boat_bench, JM, "Jump1"))
 
 # ---- the screen: the message box of the idle hints and the inference panel ----------------------
 def inference_tray():
-    """The inference panel (kit.inference_panel's shape): its heading (on its plate, child 0) and its
-    message (on its tray, child 1) show only while it is up; the notch stays to bring the last
-    inference back."""
-    p = kit.inference_panel(NS)
-    p["components"][0]["color"] = [1, 1, 1, 0]
-    head, msg = p["children"][0], p["children"][1]
-    plate = ui.paint(O("HeadingPlate", [], [ui.fill(head, 4)], ui=True), ui.YELLOW)
-    tray = ui.paint(O("Tray", [], [ui.fill(msg, 10)], ui=True), ui.YELLOW)
-    p["children"][0], p["children"][1] = plate, tray
-    for st in p["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
-        up = st["name"] == "inferencePanelUp"
-        st.setdefault("curves", []).extend([show("HeadingPlate", (0, up)), show("Tray", (0, up))])
-    plate["active"] = tray["active"] = False
-    return ui.rect(p, (0, 16), (1100, 230), ui.B, ui.B)
+    """The inference panel (kit.inference_tray): its heading and message show only while it is up; the
+    notch stays to bring the last inference back. The shell lays it out."""
+    return kit.inference_tray(NS, lay=False, clicks_through=False)
 
 
 message_box = ui.at(ui.paint(O("CustomMessageBox", [], [ui.fill(ui.text("CustomMessageText", "", size=24), 12)],

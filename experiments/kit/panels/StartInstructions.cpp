@@ -1,4 +1,4 @@
-#include "experiments/chemistry/extraction_of_metals/StartInstructions.h"
+#include "experiments/kit/panels/StartInstructions.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -7,8 +7,9 @@
 #include "engine/ui/Button.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/panels/InferencePanel.h"
 
-namespace ExtractionOfMetals {
+namespace kit {
 
 namespace {
 constexpr char kShownState[] = "StartInstructionOut";
@@ -56,7 +57,7 @@ void StartInstructions::Update() {
         if (auto* a = animator()) a->SetBool("IN", false);
         StartCoroutine(WaitBeforActive());
     }
-    auto* inference = InferencePanelSetText::instance.get();
+    const InferencePanel* inference = Inference();
     isInferenceUp = inference && inference->UP && inference->FirstClick;
 }
 
@@ -73,4 +74,4 @@ void StartInstructions::SetActiveInference() {
     if (NotchButton) NotchButton->interactable = false;
 }
 
-}  // namespace ExtractionOfMetals
+}  // namespace kit

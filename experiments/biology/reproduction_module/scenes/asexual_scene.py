@@ -1,0 +1,354 @@
+"""Writes Asexual_Reproduction.json, the asexual reproduction stories: a menu of three stories on the
+lab table. Binary fission: an amoeba in a dish; a click splits it in two, the eye then opens its
+stages one by one on the stage slider. Budding: a yeast cell; a click grows its bud, the eye opens
+the budding stages. Cloning: the white and the black goat each give their cell; once both have, a
+timed run of three messages over the animation panel and the cloning video, then the surrogate
+mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
+and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import geometry as g  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.curves import move, scale, show  # noqa: E402
+
+NS = "Reproduction_Module."
+Y = 0.95  # the samples' height, on their stand on the table
+PICTURES = "sprites/Reproduction_Module/"
+
+CELL, NUCLEUS, YEAST = [0.62, 0.78, 0.92, 1], [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
+
+BINARY_STAGES = [
+    ("The amoeba grows to its full size and\ncopies its nucleus's material.", 1.0, 0.0),
+    ("The nucleus stretches and divides\ninto two.", 1.15, 0.25),
+    ("The cell grows long, a nucleus at\neach end.", 1.35, 0.55),
+    ("The cytoplasm pinches in at the\nmiddle.", 1.45, 0.8),
+    ("Two daughter amoebae, each a whole\nnew organism.", 1.5, 1.0),
+]
+BUDDING_STAGES = [
+    ("A full-grown yeast cell.", 0.0),
+    ("A small bulge, the bud, grows out of\nits side.", 0.3),
+    ("The nucleus divides; one nucleus\nmoves into the bud.", 0.55),
+    ("The bud grows nearly as big as the\nparent.", 0.8),
+    ("The bud breaks away, or stays on and\nbuds again: a chain.", 1.0),
+]
+MESSAGES = ["The cell of the white goat gives its nucleus: all the genes of the new lamb.",
+            "The egg of the black goat has its own nucleus taken out, then the white goat's nucleus is put in.",
+            "The egg grows into an embryo, which is placed in the womb of a third goat, the surrogate mother."]
+
+
+def stage_picture(name, shapes):
+    asset = PICTURES + name + ".png"
+    drawn_picture(asset, 160, 120, shapes, background=(0.97, 0.98, 1.0))
+    return {"asset": asset}
+
+
+def amoeba_stage(stretch, split):
+    """An amoeba as it divides: two halves drawn apart by `split`, their nuclei in them."""
+    gap = 0.22 * split
+    out = []
+    for side in (-1, 1):
+        cx = 0.5 + side * (0.12 * stretch - 0.12 + gap)
+        out.append(("circle", cx, 0.5, 0.2 if split > 0.2 else 0.28, tuple(CELL[:3])))
+    out += [("rect", 0.5 - 0.12 * stretch, 0.38, 0.5 + 0.12 * stretch, 0.62, 0.1, tuple(CELL[:3]))] if split < 0.9 else []
+    for side in (-1, 1):
+        nx = 0.5 + side * 0.17 * split * 1.6 if split > 0 else 0.5
+        out.append(("circle", nx, 0.5, 0.06, tuple(NUCLEUS[:3])))
+    return out
+
+
+def yeast_stage(bud):
+    out = [("circle", 0.4, 0.5, 0.22, tuple(YEAST[:3])), ("circle", 0.4, 0.5, 0.05, tuple(NUCLEUS[:3]))]
+    if bud > 0:
+        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04 + 0.14 * bud, tuple(YEAST[:3])))
+    if bud >= 0.55:
+        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04, tuple(NUCLEUS[:3])))
+    return out
+
+
+def stage_view(name, heading, stages, picture_of, slider_name, step_names):
+    """A stage view: the pictures and descriptions (one shown at a time by the stage slider), the
+    slider and its previous and next buttons."""
+    pictures, texts = [], []
+    for k, stage in enumerate(stages):
+        words = stage[0]
+        pic = ui.rect(O("%sPicture%d" % (name, k), [{"type": "Image", "sprite": stage_picture(
+            "%s%d" % (name.lower(), k), picture_of(*stage[1:])), "preserveAspect": True}], ui=True,
+            active=k == 0), (0, 60), (420, 300), ui.C, ui.C)
+        pictures.append(pic)
+        texts.append(ui.text_at("%sText%d" % (name, k), words, ((0, -140), (620, 90), ui.C, ui.C), 24))
+        texts[-1]["active"] = k == 0
+    slider = ui.rect(ui.slider(slider_name, 0, 4, 0, whole=True), (0, -210), (420, 30), ui.C, ui.C)
+    prev = ui.button_at(step_names[0], "Previous", ((-330, -210), (180, 56), ui.C, ui.C), size=24)
+    nxt = ui.button_at(step_names[1], "Next stage", ((330, -210), (200, 56), ui.C, ui.C), size=24)
+    title = ui.text_at(name + "Title", heading,
+                       ((0, 240), (620, 50), ui.C, ui.C), 30)
+    view = ui.panel(name, [title] + pictures + texts + [slider, prev, nxt], ui.PANEL, False,
+                    ((0, -10), (900, 600), ui.C, ui.C))
+    return view, pictures, texts, slider, prev, nxt
+
+
+def goat(name, pos, colour):
+    """A goat standing on the table: its body, neck and head, four legs and two horns."""
+    dark = [c * 0.6 for c in colour[:3]] + [1]
+    x, y, z = pos
+    body = g.smooth_union([g.ellipsoid_field((x, y + 0.2, z), (0.16, 0.08, 0.07)),
+                           g.capsule_field((x + 0.13, y + 0.24, z), (x + 0.19, y + 0.34, z), 0.035),
+                           g.ellipsoid_field((x + 0.22, y + 0.36, z), (0.06, 0.035, 0.035))], 0.03)
+    kids = [apparatus.prop(name + "Body", M.asset(g.implicit(body, (x, y + 0.25, z), reach=0.35), "goat"), (0, 0, 0),
+                           (1, 1, 1), colour)]
+    for k, (dx, dz) in enumerate(((-0.1, -0.04), (-0.1, 0.04), (0.1, -0.04), (0.1, 0.04))):
+        kids.append(apparatus.prop(name + "Leg%d" % k, M.asset(g.sweep([(x + dx, y + 0.15, z + dz), (x + dx, y, z + dz)],
+                                                                       0.015), "leg"), (0, 0, 0), (1, 1, 1), dark))
+    for side in (-1, 1):
+        kids.append(apparatus.prop(name + "Horn%d" % side, M.asset(g.sweep(
+            [(x + 0.2, y + 0.365, z + side * 0.02), (x + 0.16, y + 0.43, z + side * 0.03)], 0.008), "horn"),
+            (0, 0, 0), (1, 1, 1), [0.85, 0.8, 0.7, 1]))
+    return apparatus.group(name, (0, 0, 0), kids)
+
+
+def dish(name, x):
+    """A glass dish on its stand: the sample lies in it."""
+    return apparatus.group(name, (x, 0, 0), [
+        apparatus.barrel(name + "Stand", (0, 0.82, 0), (0.14, 0.08, 0.14), [0.35, 0.37, 0.42, 1]),
+        apparatus.barrel(name + "Glass", (0, 0.875, 0), (0.34, 0.03, 0.34), [0.8, 0.9, 0.95, 0.5])])
+
+
+def asexual():
+    # The room and the table (its top at 0.8).
+    room = apparatus.lab_room("Lab", 0.3, (2.6, 1.0), (2.4, 0.9), 2.0)
+
+    # Binary fission: the amoeba's two halves, together until it is played.
+    halves = []
+    for side, word in ((-1, "Left"), (1, "Right")):
+        half = apparatus.group("AmoebaHalf" + word, (0, 0, 0), [
+            apparatus.prop("Cytoplasm" + word, "sphere", (0, 0, 0), (0.16, 0.08, 0.14), CELL),
+            apparatus.prop("Nucleus" + word, "sphere", (0, 0.02, 0), (0.05, 0.04, 0.05), NUCLEUS)])
+        halves.append(half)
+    split = St("Divide", 3, curves=[move("AmoebaHalfLeft", (0, (0, 0, 0)), (3, (-0.12, 0, 0))),
+                                   move("AmoebaHalfRight", (0, (0, 0, 0)), (3, (0.12, 0, 0))),
+                                   scale("AmoebaHalfLeft", (0, (1.3, 1, 1)), (3, (1, 1, 1))),
+                                   scale("AmoebaHalfRight", (0, (1.3, 1, 1)), (3, (1, 1, 1)))])
+    amoeba = O("Amoeba", [Anim("AmoebaDivides", ["Play"], [St("Idle"), split], [When("Idle", "Divide", "Play")]),
+                          {"type": "BoxCollider", "size": [0.5, 0.12, 0.2]}, {"type": "MeshOutline"}],
+               halves, pos=(0, Y, 0))
+    binary_eye = ui.button_at("BinaryEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
+                              active=False)
+    binary_view, b_pics, b_texts, b_slider, b_prev, b_next = stage_view(
+        "BinaryFissionStages", "The stages of binary fission", BINARY_STAGES, amoeba_stage, "BinarySlider", ("PreviousButton1", "NextButton1"))
+    binary = O("BinaryFission", [{"type": NS + "TopicActivity"}], [dish("AmoebaDish", 0), amoeba], active=False)
+
+    # Budding: a yeast cell whose bud grows when it is played.
+    bud = apparatus.prop("Bud", "sphere", (0.13, 0, 0), (0.1, 0.09, 0.09), YEAST)
+    grow = St("Grow", 3, curves=[scale("Bud", (0, (0.05, 0.05, 0.05)), (3, (1, 1, 1)))])
+    yeast = O("Yeast", [Anim("YeastBuds", ["Play"], [St("Idle", curves=[scale("Bud", (0, (0.05, 0.05, 0.05)))]), grow],
+                             [When("Idle", "Grow", "Play")]),
+                        {"type": "BoxCollider", "size": [0.4, 0.2, 0.2]}, {"type": "MeshOutline"}],
+              [apparatus.prop("YeastCell", "sphere", (0, 0, 0), (0.2, 0.18, 0.18), YEAST),
+               apparatus.prop("YeastNucleus", "sphere", (0, 0.02, -0.06), (0.05, 0.05, 0.05), NUCLEUS), bud],
+              pos=(0, Y + 0.03, 0))
+    budding_eye = ui.button_at("BuddingEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
+                               active=False)
+    budding_view, y_pics, y_texts, y_slider, y_prev, y_next = stage_view(
+        "BuddingStages", "The stages of budding", BUDDING_STAGES, yeast_stage, "BuddingSlider", ("PreviousButton2", "NextButton2"))
+    budding = O("Budding", [{"type": NS + "TopicActivity"}], [dish("YeastDish", 0), yeast], active=False)
+
+    # Cloning: the two donor goats on the table, the surrogate mother and the lamb hidden until the end.
+    white, black = goat("WhiteGoat", (-0.55, 0.8, 0), [0.95, 0.94, 0.9, 1]), goat("BlackGoat", (0.3, 0.8, 0),
+                                                                                 [0.2, 0.18, 0.18, 1])
+    mother = goat("SurrogateMother", (-0.55, 0.8, 0), [0.72, 0.55, 0.38, 1])
+    mother["active"] = False
+    lamb = goat("Lamb", (0.05, 0.8, -0.1), [0.95, 0.94, 0.9, 1])
+    lamb["transform"]["scale"] = [0.6, 0.6, 0.6]
+    lamb["transform"]["position"] = [0.0, 0.32, 0.0]
+    lamb["active"] = False
+    white_btn = ui.button_at("WhiteGoatButton", "Take a cell of the white goat", ((-300, 130), (420, 64), ui.B, ui.B),
+                             size=24)
+    black_btn = ui.button_at("BlackGoatButton", "Take an egg of the black goat", ((300, 130), (420, 64), ui.B, ui.B),
+                             size=24)
+    goat_buttons = ui.group("GoatButtons", [white_btn, black_btn])
+    white_marker = O("WhiteGoatPlace", pos=(-0.5, 0.8, 0))
+    black_marker = O("BlackGoatPlace", pos=(0.35, 0.8, 0))
+    cloning = O("Cloning", [{"type": NS + "TopicActivity"}], [white, black, mother, lamb, white_marker, black_marker],
+                active=False)
+
+    # The cloning story's panel: the messages, the video with its play and pause, the end panel.
+    messages = [ui.notice("Message%d" % k, m, ((0, 150), (900, 70), ui.C, ui.C), size=24, active=False)
+                for k, m in enumerate(MESSAGES)]
+    # The player draws on the picture it sits on; the panel names it.
+    picture = ui.rect(O("VideoPicture", [{"type": "RawImage", "color": ui.WHITE},
+                                         {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}], ui=True),
+                      (0, -60), (640, 360), ui.C, ui.C)
+    video = O("CloningVideo", [{"type": NS + "videoScript", "videoName": "Cloning"}], [picture], ui=True)
+    video["components"][0].update(videoImage=R(picture), moviePlayer=R(picture, "VideoPlayer"))
+    pause = ui.button_at("PauseButton", "Pause", ((-120, -280), (200, 56), ui.C, ui.C), size=24)
+    play = ui.button_at("PlayButton", "Play", ((120, -280), (200, 56), ui.C, ui.C), size=24, active=False)
+    anim_panel = ui.panel("AnimPanel", [video, pause, play], [0, 0, 0, 0], True, ui.FULL)
+    heading = ui.notice("CloningHeading", "Cloning: Dolly the sheep's way", ((0, -96), (700, 56), ui.T, ui.T), size=30,
+                        color=ui.NAVY, ink=ui.WHITE, active=False)
+    tube_btn = ui.button_at("TubeButton", "Place the embryo in the surrogate mother", ((0, 40), (560, 64), ui.B, ui.B),
+                            size=24)
+    done_btn = ui.button_at("DoneButton", "Done", ((0, 120), (200, 56), ui.B, ui.B), size=24)
+    panel4 = ui.group("AnimPanel4", [ui.notice("EndText", "The lamb is born: a clone of the white goat, with all its genes.",
+                                               ((0, 200), (900, 70), ui.C, ui.C), size=24), tube_btn, done_btn],
+                      active=False)
+    new_panel = ui.group("NewAnimPanel", messages, active=False)
+    anim1 = ui.group("Anim1Panel", [new_panel, anim_panel, panel4], active=False)
+
+    story = O("CloningStory")
+    # The screen: the menu of the three stories, back, reset, the way to the organs scene.
+    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
+                               ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
+    next_button = displayer["children"][1]
+    tabs = [ui.button_at(n, w, ((60, 140 - 90 * k), (360, 70), ui.L, ui.L), size=26)
+            for k, (n, w) in enumerate((("BinaryFission", "Binary fission"), ("Budding", "Budding"),
+                                        ("Cloning", "Cloning")))]
+    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -160), (360, 64), ui.L, ui.L), size=22,
+                          color=ui.NAVY)
+    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
+    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    about = ui.button_at("AboutButton", "What is asexual reproduction?", ((60, 230), (360, 64), ui.L, ui.L), size=22,
+                         color=ui.NAVY)
+    menu = ui.group("DisplayMenu", tabs + [organs, about])
+    info_ok = ui.button_at("AboutOk", "OK", ((0, 24), (160, 56), ui.B, ui.B), size=26)
+    info = ui.panel("AsexualInfo", [
+        ui.text_at("AboutTitle", "Asexual reproduction", ((0, -20), (460, 50), ui.T, ui.T), 28),
+        ui.text_at("AboutText", "One parent makes new organisms on\nits own, with no germ cells: a single\n"
+                   "cell splits in two (binary fission),\na bud grows out and breaks away\n(budding); a "
+                   "clone is made from\none body cell.", ((0, -80), (460, 220), ui.T, ui.T), 23,
+                   align="UpperCenter"), info_ok], ui.PANEL, False, ((460, 60), (500, 400), ui.L, ui.L))
+    bind(info_ok, set_active(info, False))
+    title = ui.notice("Title", "Asexual reproduction: one parent, no germ cells", ((0, -24), (760, 60), ui.T, ui.T),
+                      size=28, color=ui.NAVY, ink=ui.WHITE)
+    back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
+    reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
+    views, view_buttons = camera.view_buttons(caption=None)
+    zoom = ui.rect(ui.slider("ZoomSlider", 20, 80, 50, whole=True), (-24, -120), (220, 30), ui.RIGHT, ui.RIGHT)
+    zoom_label = ui.notice("ZoomLabel", "Zoom", ((-24, -84), (220, 38), ui.RIGHT, ui.RIGHT), size=24)
+
+    cam = camera.main(pos=(0, 1.25, -1.5), rot=(14, 0, 0), outline=True)
+    poses = camera.poses({"Front": ((0, 1.25, -1.5), (14, 0, 0)), "Left": ((-1.4, 1.3, -0.7), (18, 60, 0)),
+                          "Right": ((1.4, 1.3, -0.7), (18, -60, 0)), "Top": ((0, 2.4, -0.2), (80, 0, 0))})
+    target = O("OrbitTarget", pos=(0, Y, 0))
+    camera.switch(cam, NS, poses, view_buttons, cam, caption=None)
+    cam["components"] += [{"type": NS + "MouseMovement", "target": R(target, "Transform"),
+                           "cameraZoomInOutSlider": R(zoom, "Slider"), "minZoomV": 20, "maxZoomV": 80},
+                          {"type": NS + "MouseCursor"}]
+    zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
+
+    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
+                         color=ui.RESET_RED, size=26, active=False)
+    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
+                       color=ui.NAVY, ink=ui.WHITE, active=False)
+
+    guide = O("Guide")
+    chain = NS + "Intruction_Manager"
+    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
+    cards = [
+        tour.instruction("Guided mode walks you through binary fission. Press Next.", place, name="Welcome",
+                         nexts=[call(guide, chain, "I_asexual")]),
+        tour.instruction("Press Binary fission.", place, name="Binary", button=tabs[0],
+                         nexts=[set_active(next_button, False)]),
+        tour.instruction("Click the amoeba in the dish to see it divide.", place, name="Amoeba"),
+        tour.instruction("Press Look at the stages.", place, name="Eye", button=binary_eye),
+        tour.instruction("Press Next stage to go through the stages.", place, name="Stages", button=b_next),
+        tour.instruction("Press Previous to look again, then Next.", place, name="Previous", button=b_prev,
+                         nexts=[set_active(next_button, True)]),
+        tour.instruction("Now explore budding and cloning on your own.", place, name="Done",
+                         nexts=[call(guide, NS + "Instruction_", "ActivateAllBtns"),
+                                call(guide, NS + "Instruction_", "InstructionEnded")] +
+                         [call(guide, chain, "ToggleButton", R(b, "Button")) for b in tabs]),
+    ]
+    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
+    manager["components"][0]["instructionBackground"] = R(banner)
+    bind(start, call(guide, NS + "Instruction_", "InstructionStarted"),
+         call(guide, chain, "MainScreen"),
+         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+         call(manager, "InstructionsManager", "ShowNextInstruction"))
+    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+
+    # The samples and the story wired.
+    for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):
+        sample["components"].insert(0, {"type": NS + kind, "eyeButton": R(eye), "_Sample": R(sample),
+                                        "_Instruction": R(manager, "InstructionsManager"),
+                                        "refInstraction": R(guide, NS + "Instruction_")})
+    bind(binary_eye, set_active(binary_view, True), set_active(binary_eye, False), call(guide, chain, "I_EyeButton"))
+    bind(budding_eye, set_active(budding_view, True), set_active(budding_eye, False),
+         call(guide, chain, "I_EyeButton2"))
+    slides = O("StageSliders", [{"type": NS + "SliderScript", "mainSlider1": R(b_slider, "Slider"),
+                                 "panels1": [R(p) for p in b_pics], "discriptions1": [R(t) for t in b_texts],
+                                 "mainSlider2": R(y_slider, "Slider"), "panels2": [R(p) for p in y_pics],
+                                 "discriptions2": [R(t) for t in y_texts]}])
+    bind(b_next, call(slides, NS + "SliderScript", "valueIncreace1"), call(guide, chain, "I_NextButton"))
+    bind(b_prev, call(slides, NS + "SliderScript", "valueDecreace1"), call(guide, chain, "I_Previous"))
+    bind(y_next, call(slides, NS + "SliderScript", "valueIncreace2"), call(guide, chain, "I_NextButton2"))
+    bind(y_prev, call(slides, NS + "SliderScript", "valueDecreace2"), call(guide, chain, "I_Previous2"))
+
+    eggs = [O("WhiteGoatEgg"), O("BlackGoatEgg")]
+    for egg in eggs:
+        egg["components"].append({"type": NS + "EggReleaseControl", "AnimBeginControl": R(story, NS + "wait_for_second")})
+    eggs[0]["components"][0]["otherGoatEggControl"] = R(eggs[1], NS + "EggReleaseControl")
+    eggs[1]["components"][0]["otherGoatEggControl"] = R(eggs[0], NS + "EggReleaseControl")
+    bind(white_btn, call(eggs[0], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Wgoat"),
+         set_active(white_btn, False))
+    bind(black_btn, call(eggs[1], NS + "EggReleaseControl", "ReleaseEgg"), call(guide, chain, "I_Bgoat"),
+         set_active(black_btn, False))
+    story["components"].append({"type": NS + "wait_for_second", "anim1Panel": R(anim1), "newAnimPanel": R(new_panel),
+                                "heading": R(heading), "animPanel": R(anim_panel), "animPanel4": R(panel4),
+                                "playPause": [R(play), R(pause)], "Messages": [R(m) for m in messages],
+                                "goat1": R(white), "goat2": R(black), "goat1Button": R(white_btn),
+                                "goat2Button": R(black_btn), "goat1Placeholder": R(white_marker),
+                                "goat2PlaceHolder": R(black_marker), "cameraViewButtons": R(views),
+                                "tabsContainer": R(menu), "backToFirstScreen": R(back), "resetB": R(reset),
+                                "ParentSheepButton": R(done_btn, "Button"), "ChildShip": R(lamb),
+                                "videoPanel": R(video, NS + "videoScript")})
+    bind(pause, call(story, NS + "wait_for_second", "PlayPause"), set_active(pause, False), set_active(play, True))
+    bind(play, call(story, NS + "wait_for_second", "PlayPause"), set_active(play, False), set_active(pause, True))
+    bind(tube_btn, call(story, NS + "wait_for_second", "Panel4"), set_active(mother, True), set_active(tube_btn, False),
+         call(guide, chain, "I_tube"))
+    bind(done_btn, call(story, NS + "wait_for_second", "ShowChildSheep"), call(guide, chain, "I_DoneButton"),
+         set_active(back, True), set_active(reset, True))
+    bind(reset, call(story, NS + "wait_for_second", "ReloadScene"))
+    # Back: from a story to the menu (the story and its views closed).
+    bind(back, set_active(menu, True), set_active(binary_view, False), set_active(budding_view, False),
+         set_active(binary_eye, False), set_active(budding_eye, False), set_active(goat_buttons, False),
+         set_active(binary, False), set_active(budding, False), set_active(cloning, False),
+         call(guide, chain, "I_Back"), call(guide, chain, "I_Back2"))
+    for tab, extra in zip(tabs, ([call(guide, chain, "I_Budding")] if False else [], [call(guide, chain, "I_Budding")],
+                                 [call(guide, chain, "I_Cloning"), set_active(goat_buttons, True)])):
+        bind(tab, set_active(menu, False), *extra)
+    guide["components"] = [
+        {"type": NS + "Instruction_", **{v.lower() + "Btn": R(b, "Button") for v, b in view_buttons.items()},
+         "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"), "camSlider": R(zoom, "Slider"),
+         "mainCam": R(cam), "instructionNext": R(next_button, "Button")},
+        {"type": chain, "displayMenu": R(info), "binnaryButton": R(tabs[0], "Button"),
+         "buddingButton": R(tabs[1], "Button"), "cloningButton": R(tabs[2], "Button"),
+         "nextButton1": R(b_next, "Button"), "PreviousButton1": R(b_prev, "Button"),
+         "nextButton2": R(y_next, "Button"), "PreviousButton2": R(y_prev, "Button"), "BackButton": R(back, "Button"),
+         "resetButton": R(reset, "Button"), "WGoat": R(white_btn, "Button"), "BGoat": R(black_btn, "Button"),
+         "tubeButton": R(tube_btn, "Button"), "doneButton": R(done_btn, "Button"),
+         "refInstraction": R(guide, NS + "Instruction_"), "_Instruction": R(manager, "InstructionsManager")},
+        {"type": NS + "UIManager", "tabularButtons": [R(t, "Button") for t in tabs], "backButton": None}]
+    del guide["components"][2]["backButton"]
+
+    goat_buttons["active"] = False
+    bind(about, call(guide, chain, "Display_asexual"))
+    screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons, binary_view,
+                                  budding_view, anim1, back, reset, views, zoom_label, zoom, displayer, banner,
+                                  start, leave])
+    for o in (menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1, back, reset, views,
+              start, next_button):
+        ui.legible_tints(o)
+    ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
+
+    topics = O("Topics", [{"type": "Controller"}], [binary, budding, cloning])
+    scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), target, room,
+                         topics, story, slides] + eggs + [manager, screen] + list(poses.values()) +
+             [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    write_json(out_path(__file__, "Asexual_Reproduction.json"), scene)

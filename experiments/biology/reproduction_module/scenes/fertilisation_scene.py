@@ -1,0 +1,217 @@
+"""Writes Fertilisation.json, the fertilisation picture stories on the classroom's board: internal
+fertilisation (five pictures of the mother, week by week, two of the child under each, then the
+baby) and external fertilisation (five pictures from the hen's egg to the grown chicken). Only the
+first picture can be clicked; each click uncovers the next; Autoplay then replays the strip, a step
+a second. Back stops a show and closes the story; guided mode leads through the mother's strip.
+This file holds only the scene's data."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+
+NS = "Reproduction_Module."
+PICTURES = "sprites/Reproduction_Module/"
+SKIN, DRESS, WOMB, CHILD = (0.88, 0.7, 0.56), (0.35, 0.55, 0.8), (0.95, 0.75, 0.78), (0.93, 0.62, 0.55)
+WEEKS = ["4 weeks", "8 weeks", "16 weeks", "28 weeks", "38 weeks"]
+
+
+def sprite(name, shapes, background=(1, 1, 1)):
+    asset = PICTURES + name + ".png"
+    drawn_picture(asset, 120, 120, shapes, background=background)
+    return {"asset": asset}
+
+
+def mother(k):
+    """The mother standing, her belly rounder stage by stage."""
+    belly = 0.06 + 0.035 * k
+    return [("circle", 0.5, 0.16, 0.1, SKIN), ("rect", 0.38, 0.27, 0.62, 0.75, 0.05, DRESS),
+            ("circle", 0.56, 0.52, belly, DRESS), ("rect", 0.4, 0.75, 0.47, 0.97, 0.02, SKIN),
+            ("rect", 0.53, 0.75, 0.6, 0.97, 0.02, SKIN)]
+
+
+def child(i):
+    """The child in the womb at its stage: a ball of cells, then the curled embryo growing."""
+    size = 0.08 + 0.045 * i
+    out = [("circle", 0.5, 0.5, size, CHILD)]
+    if i >= 2:
+        out += [("circle", 0.5 + size * 0.55, 0.5 - size * 0.5, size * 0.55, CHILD)]
+    if i >= 5:
+        out += [("line", [(0.5 - size * 0.6, 0.5 + size * 0.6), (0.5 - size * 0.9, 0.5 + size * 0.2)], 0.04, CHILD)]
+    return out
+
+
+def bird(k):
+    """From the egg to the grown chicken."""
+    yellow, white, brown = (0.98, 0.85, 0.3), (0.97, 0.95, 0.9), (0.75, 0.45, 0.25)
+    if k == 0:
+        return [("circle", 0.5, 0.55, 0.28, white)]
+    if k == 1:
+        return [("circle", 0.5, 0.55, 0.28, white), ("line", [(0.3, 0.5), (0.45, 0.6), (0.55, 0.45), (0.7, 0.55)],
+                                                    0.03, (0.4, 0.4, 0.4))]
+    if k == 2:
+        return [("circle", 0.5, 0.6, 0.22, yellow), ("circle", 0.62, 0.38, 0.12, yellow),
+                ("poly", [(0.72, 0.38), (0.82, 0.42), (0.72, 0.44)], (0.95, 0.55, 0.1))]
+    if k == 3:
+        return [("circle", 0.45, 0.6, 0.25, (0.9, 0.75, 0.45)), ("circle", 0.65, 0.33, 0.12, (0.9, 0.75, 0.45)),
+                ("poly", [(0.75, 0.33), (0.86, 0.37), (0.75, 0.4)], (0.95, 0.55, 0.1))]
+    return [("circle", 0.45, 0.6, 0.3, brown), ("circle", 0.68, 0.3, 0.13, brown),
+            ("poly", [(0.62, 0.15), (0.68, 0.08), (0.74, 0.15)], (0.85, 0.1, 0.1)),
+            ("poly", [(0.79, 0.3), (0.9, 0.34), (0.79, 0.37)], (0.95, 0.55, 0.1))]
+
+
+def picture(name, where, clickable=False):
+    comps = [{"type": "Image", "color": ui.WHITE, "preserveAspect": True}]
+    if clickable:
+        comps.append({"type": "Button"})
+    return ui.rect(O(name, comps, ui=True), *where)
+
+
+def fertilisation():
+    black = sprite("covered", [("rect", 0.02, 0.02, 0.98, 0.98, 0.05, (0.08, 0.08, 0.1))], (0.08, 0.08, 0.1))
+    ladies = [sprite("mother%d" % (k + 1), mother(k)) for k in range(5)]
+    children = [sprite("child%d" % (i + 1), child(i), WOMB) for i in range(8)]
+    womb = sprite("womb", [("circle", 0.5, 0.5, 0.46, WOMB)], (1, 1, 1))
+    baby = sprite("baby", [("circle", 0.5, 0.35, 0.16, SKIN), ("rect", 0.32, 0.48, 0.68, 0.85, 0.12, (0.95, 0.9, 0.6))])
+    baby_bg = sprite("crib", [("rect", 0.05, 0.55, 0.95, 0.95, 0.05, (0.75, 0.6, 0.45))])
+    birds = [sprite("bird%d" % (k + 1), bird(k), (0.85, 0.93, 0.8)) for k in range(5)]
+    nest = sprite("nest", [("rect", 0.1, 0.6, 0.9, 0.9, 0.15, (0.6, 0.45, 0.25))], (0.85, 0.93, 0.8))
+    chicken = sprite("chicken", bird(4), (0.8, 0.9, 1.0))
+    yard = sprite("yard", [("rect", 0.0, 0.7, 1.0, 1.0, 0.0, (0.45, 0.7, 0.35))], (0.8, 0.9, 1.0))
+
+    # The mother's strip: a column a stage, the week, the mother, her two pictures of the child.
+    internal = O("Instructions")
+    mothers, weeks, kids, kid_bgs = [], [], [], []
+    for k in range(5):
+        x = -640 + 260 * k
+        weeks.append(ui.text_at("WeeksText%d" % (k + 1), WEEKS[k], ((x, 270), (220, 40), ui.C, ui.C), 24))
+        m = picture("LadyImage%d" % (k + 1), ((x, 130), (200, 220)), clickable=True)
+        m["components"][0]["sprite"] = ladies[k] if k == 0 else black
+        mothers.append(m)
+        if k < 4:
+            for j in range(2):
+                bg = picture("ChildImage%dbg" % (2 * k + j + 1), ((x - 55 + 110 * j, -90), (104, 104)))
+                bg["components"][0]["sprite"] = womb
+                kid = picture("ChildImage%d" % (2 * k + j + 1), ((x - 55 + 110 * j, -90), (90, 90)))
+                kid["components"][0]["sprite"] = children[2 * k + j]
+                kid_bgs.append(bg)
+                kids.append(kid)
+    baby_bg_o = picture("BabyBg", ((640, 40), (200, 200)))
+    baby_o = picture("Baby", ((640, 40), (150, 150)))
+    baby_bg_o["components"][0]["sprite"], baby_o["components"][0]["sprite"] = baby_bg, baby
+    auto1 = ui.button_at("AutoPlayButton1", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    internal_text = ui.notice("InterFertilizationText", "Internal fertilisation: the sperm meets the egg inside the "
+                              "mother's body; the child grows in her womb for about 38 weeks.",
+                              ((0, -280), (1000, 80), ui.C, ui.C), size=24)
+    internal_board = ui.panel("InternalContent", [*weeks, *mothers, *kid_bgs, *kids, baby_bg_o, baby_o, auto1,
+                                                  internal_text], ui.PANEL, False, ((0, -20), (1600, 720), ui.C, ui.C))
+
+    external = O("Instructions2")
+    birds_o, bird_bgs = [], []
+    for k in range(5):
+        x = -640 + 260 * k
+        bg = picture("Bird%dbg" % (k + 1), ((x, 60), (220, 220)))
+        bg["components"][0]["sprite"] = nest
+        b = picture("Bird%d" % (k + 1), ((x, 60), (200, 200)), clickable=True)
+        b["components"][0]["sprite"] = birds[k]
+        bird_bgs.append(bg)
+        birds_o.append(b)
+    hen_bg = picture("ChickenBg", ((0, -150), (200, 160)))
+    hen = picture("Chicken", ((0, -150), (180, 140)))
+    hen_bg["components"][0]["sprite"], hen["components"][0]["sprite"] = yard, chicken
+    auto2 = ui.button_at("AutoPlayButton2", "Autoplay", ((640, -280), (220, 60), ui.C, ui.C), size=26)
+    external_text = ui.notice("ExternalFertilizationText", "External fertilisation in frogs and fish; in the hen the "
+                              "egg is fertilised inside, then laid and kept warm until the chick hatches.",
+                              ((-150, -280), (1000, 80), ui.C, ui.C), size=24)
+    external_board = ui.panel("ExternalContent", [*bird_bgs, *birds_o, hen_bg, hen, auto2, external_text], ui.PANEL,
+                              False, ((0, -20), (1600, 720), ui.C, ui.C))
+
+    # The menu, the back and reset buttons, the way to the organs.
+    open_internal = ui.button_at("InternalButton", "Internal fertilisation", ((60, 80), (380, 70), ui.L, ui.L), size=26)
+    open_external = ui.button_at("ExternalButton", "External fertilisation", ((60, -10), (380, 70), ui.L, ui.L), size=26)
+    organs = ui.button_at("OrgansButton", "Human reproductive organs", ((60, -100), (380, 64), ui.L, ui.L), size=22,
+                          color=ui.NAVY)
+    organs["components"].append({"type": NS + "SceneSwitch", "sceneName": "Reproduction_Module"})
+    bind(organs, call(organs, NS + "SceneSwitch", "OpenScene"))
+    menu = ui.group("StoryMenu", [open_internal, open_external, organs])
+    title = ui.notice("Title", "Fertilisation: how the young develop", ((0, -24), (760, 60), ui.T, ui.T), size=28,
+                      color=ui.NAVY, ink=ui.WHITE)
+    back = ui.button_at("BackButton", "Back", ((-120, 30), (200, 64), ui.BR, ui.BR), size=26)
+    reset = ui.button_at("ResetButton", "Reset", ((-340, 30), (200, 64), ui.BR, ui.BR), size=26, color=ui.RESET_RED)
+    tabs = ui.group("ParentTab", [])
+
+    ip = NS + "Instructions"
+    internal["components"].append(dict(
+        {"type": ip, "back": R(back), "reset": R(reset), "internalContent": R(internal_board),
+         "parentTab": R(menu), "childTab": R(tabs), "rightButtons": R(tabs), "slider": R(tabs),
+         "baby": R(baby_o), "babyBg": R(baby_bg_o), "autoPlayButton1": R(auto1), "board": R(internal_board),
+         "interFertilizationText": R(internal_text), "interFertilizationBg": R(internal_text),
+         "blackImage": black, "childBgSprite": womb, "babySprite": baby, "babyBgSprite": baby_bg},
+        **{"ladyImage%d" % (k + 1): R(o) for k, o in enumerate(mothers)},
+        **{"childImage%d" % (k + 1): R(o) for k, o in enumerate(kids)},
+        **{"childImage%dbg" % (k + 1): R(o) for k, o in enumerate(kid_bgs)},
+        **{"weeksText%d" % (k + 1): R(o) for k, o in enumerate(weeks)},
+        **{"lady%d" % (k + 1): s for k, s in enumerate(ladies)},
+        **{"child%d" % (k + 1): s for k, s in enumerate(children)}))
+    ep = NS + "Instructions2"
+    external["components"].append(dict(
+        {"type": ep, "back": R(back), "reset": R(reset), "externalContent": R(external_board),
+         "parentTab": R(menu), "childTab": R(tabs), "rightButtons": R(tabs), "slider": R(tabs),
+         "baby": R(hen), "babyBg": R(hen_bg), "autoPlayButton2": R(auto2), "board": R(external_board),
+         "externalFertilizationText": R(external_text), "externalFertilizationBg": R(external_text),
+         "chickBlackBg": black, "chickBg": nest, "chicken": chicken, "chickenBg": yard},
+        **{"bird%d" % (k + 1): R(o) for k, o in enumerate(birds_o)},
+        **{"bird%dbg" % (k + 1): R(o) for k, o in enumerate(bird_bgs)},
+        **{"chick%d" % (k + 1): s for k, s in enumerate(birds)}))
+    for k, m in enumerate(mothers):
+        bind(m, call(internal, ip, "OnClickLadyImage%d" % (k + 1)))
+    for k, b in enumerate(birds_o):
+        bind(b, call(external, ep, "OnClickChick%d" % (k + 1)))
+    bind(auto1, call(internal, ip, "OnAutoPlayClick"))
+    bind(auto2, call(external, ep, "OnAutoPlayClick2"))
+    # Back hides a story's board and its words; opening the story shows them again.
+    bind(open_internal, call(internal, ip, "InternalFertilizationInstruction"), set_active(internal_text, True))
+    bind(open_external, call(external, ep, "ExternalFertilizationInstruction"), set_active(external_text, True))
+    bind(back, call(internal, ip, "OnBackClick"), call(external, ep, "OnBackClick"), set_active(menu, True))
+    bind(reset, call(internal, ip, "ResetAutoplay"), call(external, ep, "ResetAutoplay"))
+
+    # Guided mode: the mother's strip, each picture in its turn.
+    guide = O("Guide", [{"type": NS + "BeginingInstruction", "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"),
+                         "auto1": R(auto1, "Button"), "auto1Again": R(auto1, "Button")}])
+    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
+                               ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
+    next_button = displayer["children"][1]
+    guide["components"][0]["instructionNext"] = R(next_button, "Button")
+    # The last mother picture also frees the autoplay in guided mode.
+    bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
+    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
+    cards = [tour.instruction("Guided mode shows how a child grows in its mother. Press Next.", place, name="Welcome"),
+             tour.instruction("Press Internal fertilisation.", place, name="Open", button=open_internal)]
+    cards += [tour.instruction("Click the mother's picture: %s." % WEEKS[k], place, name="Mother%d" % (k + 1),
+                               button=mothers[k]) for k in range(5)]
+    cards += [tour.instruction("Press Autoplay to see the whole strip again.", place, name="Autoplay", button=auto1),
+              tour.instruction("Watch the strip, then press Back and try external fertilisation.", place, name="Done",
+                               nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
+    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
+                         color=ui.RESET_RED, size=26, active=False)
+    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
+                       color=ui.NAVY, ink=ui.WHITE, active=False)
+    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
+    manager["components"][0]["instructionBackground"] = R(banner)
+    bind(start, call(guide, NS + "BeginingInstruction", "InstructionStarted"),
+         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
+         call(manager, "InstructionsManager", "ShowNextInstruction"))
+    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+
+    screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, back, reset, displayer, banner,
+                                  start, leave])
+    for o in (menu, internal_board, external_board, back, reset, start, next_button):
+        ui.legible_tints(o)
+    cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
+    room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)
+    scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), guide, cam, camera.sun(), room, internal,
+                         external, manager, screen,
+                         O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    write_json(out_path(__file__, "Fertilisation.json"), scene)

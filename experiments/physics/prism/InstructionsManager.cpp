@@ -1,0 +1,50 @@
+#include "experiments/physics/prism/InstructionsManager.h"
+
+#include "experiments/kit/common/Children.h"
+#include "experiments/physics/prism/Camera.h"
+#include "experiments/physics/prism/GameManager.h"
+
+namespace Prism {
+
+void InstructionsManager::StartIns(bool ifFirst) {
+    if (GameManager* gm = GameManager::instance.get()) gm->ChangeToRefraction();
+    if (CameraController* cam = CameraController::instance.get()) cam->SetCamera(2);
+    _ifFirst = ifFirst;
+    auto& deck = Deck();
+    if (deck.empty()) {
+        kit::ReportMissing(ifFirst ? "the first deck's cards" : "the second deck's cards", this);
+        return;
+    }
+    kit::Show(bg, true);
+    kit::Show(stopPanel, true);
+    kit::ShowAll(firstIns, false);
+    kit::ShowAll(secondIns, false);
+    _index = 0;
+    kit::Show(deck[0], true);
+    open_ = true;
+}
+
+void InstructionsManager::Next() {
+    if (!open_) return;  // a Next left on the screen after the deck closed pages nothing
+    const int shown = _index;
+    ++_index;
+    if (shown == lastRefractionCard)
+        if (GameManager* gm = GameManager::instance.get()) gm->ChangeToDispersion();
+    auto& deck = Deck();
+    if (_index >= static_cast<int>(deck.size())) {
+        StopIns();
+        return;
+    }
+    kit::Show(deck[_index - 1], false);
+    kit::Show(deck[_index], true);
+}
+
+void InstructionsManager::StopIns() {
+    kit::Show(bg, false);
+    kit::Show(stopPanel, false);
+    kit::ShowAll(firstIns, false);
+    kit::ShowAll(secondIns, false);
+    open_ = false;
+}
+
+}  // namespace Prism

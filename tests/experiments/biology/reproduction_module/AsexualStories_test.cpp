@@ -1,0 +1,196 @@
+// The asexual stories, headless on their own scene at a fixed step: a sample's click (the cards
+// moved on only in guided mode, once a click; the eye button 2 s later), the cloning story's eggs
+// (the second release moves it on once, 2.5 s later), its messages' timing, its pause, the end panel
+// after the video, and the guided chain's back steps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/biology/reproduction_module/Asexual.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+namespace R = Reproduction_Module;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Asexual_Reproduction.json";
+
+struct Asexual : lab_test::LabScene {
+    // The videos where the app keeps the ones it ships.
+    void SetUp() override {
+        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+        LoadLab(kScene, 0.5f);
+    }
+    void TearDown() override {
+        engine::Resources::SetFolder("");
+        LabScene::TearDown();
+    }
+    framework::InstructionsManager* Cards() {
+        return Any("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    }
+    R::wait_for_second* Story() { return Any("CloningStory")->GetComponent<R::wait_for_second>(); }
+    R::Intruction_Manager* Chain() { return Any("Guide")->GetComponent<R::Intruction_Manager>(); }
+    engine::Button* ButtonAt(const std::string& path) {
+        auto* go = Any(path) ? Any(path) : engine::testkit::AnyNamed(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    void OpenCloning() {
+        Click("Canvas/DisplayMenu/Cloning");
+        Run(0.5f);
+    }
+};
+
+TEST_F(Asexual, ASampleClickMovesTheCardsOnlyInGuidedModeOnceAClick) {
+    struct Case {
+        const char* what;
+        bool guided;
+        int clicks;
+        int moved;  // cards moved on
+    } cases[] = {{"free mode", false, 1, 0}, {"guided mode", true, 1, 1}, {"guided mode, two quick clicks", true, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadLab(kScene, 0.5f);
+        if (c.guided) {
+            Click("Canvas/GuidedModeButton");
+            Click("Canvas/InstructionCard/GuideNext");
+        }
+        Click("Canvas/DisplayMenu/BinaryFission");
+        const int before = Cards()->instructionCounter;
+        for (int k = 0; k < c.clicks; ++k) Press("Topics/BinaryFission/Amoeba");
+        EXPECT_EQ(Cards()->instructionCounter - before, c.moved);
+    }
+}
+
+TEST_F(Asexual, APlayedSampleShowsItsEyeTwoSecondsLaterWithItsOutlineOff) {
+    Click("Canvas/DisplayMenu/BinaryFission");
+    auto* amoeba = Obj("Topics/BinaryFission/Amoeba");
+    EXPECT_TRUE(amoeba->GetComponent<engine::MeshOutline>()->enabled());
+    Press("Topics/BinaryFission/Amoeba");
+    EXPECT_FALSE(amoeba->GetComponent<engine::MeshOutline>()->enabled());
+    Run(1.5f);
+    EXPECT_FALSE(Shown("Canvas/BinaryEyeButton"));
+    Run(0.6f);
+    EXPECT_TRUE(Shown("Canvas/BinaryEyeButton"));
+    // The halves have moved apart: the amoeba divided.
+    EXPECT_LT(Obj("Topics/BinaryFission/Amoeba/AmoebaHalfLeft")->transform()->localPosition.x, -0.05f);
+}
+
+TEST_F(Asexual, TheSecondEggMovesTheStoryOnOnceTwoAndAHalfSecondsLater) {
+    OpenCloning();
+    auto* story = Story();
+    Click("Canvas/GoatButtons/WhiteGoatButton");
+    Run(3);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel")) << "one goat's cell alone moves nothing";
+    // The white goat's egg released again (as a scene event might) still waits for the black goat's.
+    Any("WhiteGoatEgg")->GetComponent<R::EggReleaseControl>()->ReleaseEgg();
+    Run(3);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel"));
+    Click("Canvas/GoatButtons/BlackGoatButton");
+    Run(2.3f);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel"));
+    Run(0.4f);
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel"));
+    EXPECT_FALSE(Shown("Topics/Cloning/WhiteGoat"));
+    EXPECT_FALSE(Shown("Canvas/BackButton")) << "the story runs forward only";
+    // A second release after that starts no second story.
+    Any("BlackGoatEgg")->GetComponent<R::EggReleaseControl>()->ReleaseEgg();
+    Any("WhiteGoatEgg")->GetComponent<R::EggReleaseControl>()->ReleaseEgg();
+    Run(8);
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message1")) << "the messages run once, on their own clock";
+    (void)story;
+}
+
+TEST_F(Asexual, TheMessagesShowEightThenTwelveSecondsAndTheLastStays) {
+    Story()->DisableElements();
+    struct Step {
+        float after;  // seconds since the story started
+        int shown;    // the message shown
+    } steps[] = {{0.2f, 0}, {7.8f, 0}, {8.2f, 1}, {19.8f, 1}, {20.2f, 2}, {40, 2}};
+    float at = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.after);
+        Run(s.after - at);
+        at = s.after;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Shown("Canvas/Anim1Panel/NewAnimPanel/Message" + std::to_string(k)), k == s.shown) << k;
+    }
+}
+
+TEST_F(Asexual, ThePauseFreezesTheStoryAndItsVideoAndPlayGoesOn) {
+    OpenCloning();
+    Click("Canvas/GoatButtons/WhiteGoatButton");
+    Click("Canvas/GoatButtons/BlackGoatButton");
+    Run(3);
+    auto* video = Any("Canvas/Anim1Panel/AnimPanel/CloningVideo/VideoPicture")->GetComponent<engine::VideoPlayer>();
+    EXPECT_TRUE(video->isPlaying());
+    Click("Canvas/Anim1Panel/AnimPanel/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the first press pauses";
+    EXPECT_FALSE(video->isPlaying());
+    Run(20);
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/NewAnimPanel/Message0")) << "the messages wait with the video";
+    Click("Canvas/Anim1Panel/AnimPanel/PlayButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(video->isPlaying());
+}
+
+TEST_F(Asexual, TheEndPanelComesOnlyOnceTheVideoHasEnded) {
+    OpenCloning();
+    Click("Canvas/GoatButtons/WhiteGoatButton");
+    Click("Canvas/GoatButtons/BlackGoatButton");
+    Run(3);
+    Run(9);
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel4")) << "the 13 s video still plays";
+    Run(6);
+    EXPECT_TRUE(Shown("Canvas/Anim1Panel/AnimPanel4"));
+    EXPECT_FALSE(Shown("Canvas/Anim1Panel/AnimPanel"));
+    Click("Canvas/Anim1Panel/AnimPanel4/TubeButton");
+    Run(1.8f);
+    EXPECT_FALSE(Shown("Topics/Cloning/Lamb"));
+    Run(0.4f);
+    EXPECT_TRUE(Shown("Topics/Cloning/Lamb")) << "the lamb 2 s after the embryo is placed";
+}
+
+TEST_F(Asexual, TheChainsBackStepsActOnlyAfterTheirPreviousStep) {
+    Click("Canvas/GuidedModeButton");
+    auto* m = Chain();
+    auto* budding = ButtonAt("Canvas/DisplayMenu/Budding");
+    auto* cloning = ButtonAt("Canvas/DisplayMenu/Cloning");
+    struct Step {
+        const char* what;
+        void (R::Intruction_Manager::*op)();
+        bool budding, cloning;  // usable after the step
+    } steps[] = {
+        {"back before previous", &R::Intruction_Manager::I_Back, false, false},
+        {"previous", &R::Intruction_Manager::I_Previous, false, false},
+        {"back", &R::Intruction_Manager::I_Back, true, false},
+        {"budding", &R::Intruction_Manager::I_Budding, false, false},
+        {"back after budding", &R::Intruction_Manager::I_Back, false, false},
+        {"second back before its previous", &R::Intruction_Manager::I_Back2, false, false},
+        {"second previous", &R::Intruction_Manager::I_Previous2, false, false},
+        {"second back", &R::Intruction_Manager::I_Back2, false, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        (m->*s.op)();
+        EXPECT_EQ(budding->interactable, s.budding);
+        EXPECT_EQ(cloning->interactable, s.cloning);
+    }
+    // Outside guided mode the chain's steps change nothing.
+    m->refInstraction->InstructionEnded();
+    m->I_Cloning();
+    EXPECT_TRUE(cloning->interactable);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The reproductive organs explorer, headless on its own scene at a fixed step: each level a student
+// opens (the title, the models, the backdrop, the zoom range and value, the label button, the view
+// buttons, where the one back button leads), the organs lit under the pointer, the help panel's
+// second back listener, the guided mode's controls (the one-time label button, the camera lesson's
+// front step that happens once), the zoom steps and the restart's way back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/reproduction_module/Guided.h"
+#include "experiments/biology/reproduction_module/Organs.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+namespace R = Reproduction_Module;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/reproduction_module/scenes/Reproduction_Module.json";
+const std::string kMale = "MaleReproductiveSystem/";
+const std::string kFemale = "FemaleReproductiveSystem/";
+
+struct Organs : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+    R::ButtonsScript* E() { return R::ButtonsScript::instance.get(); }
+    R::SexualInstructionScript* Guide() { return R::SexualInstructionScript::instance.get(); }
+    engine::Slider* Zoom() { return Any("Canvas/ZoomSlider")->GetComponent<engine::Slider>(); }
+    engine::Button* ButtonAt(const std::string& path) {
+        auto* go = Any(path) ? Any(path) : engine::testkit::AnyNamed(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    std::string Title() { return Shown("Canvas/NameTab") ? TextOf("Canvas/NameTab/NameTabText") : ""; }
+    void Open(bool male) {
+        Click("Canvas/ParentButtons/HumanReproductiveSystem");
+        Click("Canvas/GuidancePanel/GuidanceOk");
+        Click(male ? "Canvas/ChildButtons/MaleButton" : "Canvas/ChildButtons/FemaleButton");
+        Run(1.2f);
+    }
+    void Hover(const std::string& path) {
+        auto* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto p = engine::Camera::main()->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        engine::HeadlessInput::MoveMouse({p.x, p.y});
+        for (int i = 0; i < 3; ++i) world.Step();
+    }
+    void HoverAway() {
+        engine::HeadlessInput::MoveMouse({5, 5});
+        for (int i = 0; i < 3; ++i) world.Step();
+    }
+};
+
+TEST_F(Organs, EachLevelHasItsTitleModelsBackdropZoomAndWayBack) {
+    using Back = R::ButtonsScript::Back;
+    struct Step {
+        const char* what;
+        const char* click;  // a screen element ("": none)
+        const char* press;  // then a model part ("": none)
+        const char* title;  // "" : the title hidden
+        const char* shown;  // the level model shown ("": none)
+        bool bio, chemistry, labels, views;
+        float low, high, zoom;  // the zoom slider's range and value
+        Back back;
+    } steps[] = {
+        {"the main menu", "", "", "", "", false, true, false, true, 20, 80, 50, Back::ToMain},
+        {"the male system", "Canvas/ChildButtons/MaleButton", "", "Male", "MaleSystemModel", true, false, false, true,
+         20, 80, 50, Back::ToMain},
+        {"the testis", "", "MaleSystemModel/TestisLeft", "Male Reproductive Organ", "MaleOrganModel", true, false, true,
+         true, 5, 40, 20, Back::ToSystem},
+        {"the sperm", "", "MaleOrganModel/Epididymis", "Sperm", "SpermModel", false, false, true, false, 20, 80, 50,
+         Back::ToOrgan},
+        {"back to the testis", "Canvas/BackButton", "", "Male Reproductive Organ", "MaleOrganModel", true, false, true,
+         true, 5, 40, 20, Back::ToSystem},
+        {"back to the system", "Canvas/BackButton", "", "Male", "MaleSystemModel", true, false, false, true, 20, 80, 50,
+         Back::ToMain},
+        {"back to the menu", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50, Back::None},
+        {"a further back leads nowhere", "Canvas/BackButton", "", "", "", false, true, false, true, 20, 80, 50,
+         Back::None},
+    };
+    Click("Canvas/ParentButtons/HumanReproductiveSystem");
+    Click("Canvas/GuidancePanel/GuidanceOk");
+    const char* models[] = {"MaleSystemModel", "MaleOrganModel", "SpermModel"};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (*s.click) Click(s.click);
+        if (*s.press) Press(kMale + s.press);
+        Run(1.2f);
+        EXPECT_EQ(Title(), s.title);
+        for (const char* m : models) EXPECT_EQ(Shown(kMale + m), std::string(m) == s.shown) << m;
+        EXPECT_EQ(Shown("BioLab"), s.bio);
+        EXPECT_EQ(Shown("ChemistryLab"), s.chemistry);
+        EXPECT_EQ(Shown("Canvas/LabelButton"), s.labels);
+        EXPECT_EQ(Shown("Canvas/CamViewButtons"), s.views);
+        EXPECT_FLOAT_EQ(Zoom()->minValue, s.low);
+        EXPECT_FLOAT_EQ(Zoom()->maxValue, s.high);
+        EXPECT_FLOAT_EQ(Zoom()->value(), s.zoom);
+        EXPECT_EQ(E()->boundBack(), s.back);
+    }
+    EXPECT_TRUE(Shown("Canvas/ParentButtons/OtherScenes/AsexualButton"));
+}
+
+TEST_F(Organs, TheFemaleSystemLeadsToTheOvumAndResetReturnsToTheSystem) {
+    Open(false);
+    EXPECT_EQ(Title(), "Female");
+    Press(kFemale + "FemaleSystemModel/OvaryLeft");
+    Run(1.2f);
+    EXPECT_EQ(Title(), "Female Reproductive Organ");
+    Press(kFemale + "FemaleOrganModel/RipeFollicle");
+    Run(1.2f);
+    EXPECT_EQ(Title(), "Ovum");
+    EXPECT_TRUE(Shown(kFemale + "OvumModel"));
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_EQ(Title(), "Female");
+    EXPECT_TRUE(Shown(kFemale + "FemaleSystemModel"));
+    EXPECT_FALSE(Shown(kFemale + "OvumModel"));
+    EXPECT_FLOAT_EQ(Zoom()->value(), 50);
+    EXPECT_EQ(E()->boundBack(), R::ButtonsScript::Back::ToMain);
+}
+
+TEST_F(Organs, AnOrganLightsUpUnderThePointerAndGoesDarkWhenItLeaves) {
+    Open(true);
+    auto* testis = Obj(kMale + "MaleSystemModel/TestisLeft");
+    auto* other = Obj(kMale + "MaleSystemModel/TestisRight");
+    const engine::Color before = testis->GetComponent<engine::Renderer>()->material()->color();
+    Hover(kMale + "MaleSystemModel/TestisLeft");
+    auto mat = testis->GetComponent<engine::Renderer>()->material();
+    EXPECT_TRUE(mat->IsKeywordEnabled("_EMISSION"));
+    EXPECT_GT(mat->color().r + mat->color().g + mat->color().b, before.r + before.g + before.b);
+    EXPECT_FALSE(other->GetComponent<engine::Renderer>()->material()->IsKeywordEnabled("_EMISSION"))
+        << "a part lights its own material";
+    HoverAway();
+    EXPECT_FALSE(mat->IsKeywordEnabled("_EMISSION"));
+    EXPECT_FLOAT_EQ(mat->color().r, before.r);
+}
+
+TEST_F(Organs, TheFemaleOrgansPartsLightTheMaterialsTheyShare) {
+    Open(false);
+    Press(kFemale + "FemaleSystemModel/OvaryLeft");
+    Run(1.2f);
+    auto* follicle = Obj(kFemale + "FemaleOrganModel/RipeFollicle");
+    auto shared = follicle->GetComponent<engine::Renderer>()->sharedMaterials();
+    ASSERT_FALSE(shared.empty());
+    Hover(kFemale + "FemaleOrganModel/RipeFollicle");
+    EXPECT_TRUE(shared[0]->IsKeywordEnabled("_EMISSION"));
+    HoverAway();
+    EXPECT_FALSE(shared[0]->IsKeywordEnabled("_EMISSION"));
+}
+
+TEST_F(Organs, TheHelpPanelTakesOneMoreBackListenerWhileOpen) {
+    Open(true);
+    auto* back = ButtonAt("Canvas/BackButton");
+    const int levelOnly = back->onClick.ListenerCount();
+    E()->ParentBtn();
+    E()->ParentBtn();  // a second press while it is open adds no second listener
+    EXPECT_TRUE(Shown("Canvas/GuidancePanel"));
+    EXPECT_EQ(back->onClick.ListenerCount(), levelOnly + 1);
+    EXPECT_FALSE(ButtonAt("Canvas/ChildButtons/MaleButton")->interactable);
+    Click("Canvas/BackButton");
+    Run(1.2f);
+    EXPECT_FALSE(Shown("Canvas/GuidancePanel")) << "back closes the panel too";
+    EXPECT_EQ(Title(), "") << "and takes the level's own way back";
+    EXPECT_TRUE(ButtonAt("Canvas/ChildButtons/MaleButton")->interactable);
+}
+
+TEST_F(Organs, TheZoomStepsMoveTheSliderByTwoWithinItsRange) {
+    Open(true);
+    struct Case {
+        const char* button;
+        float from, to;
+    } cases[] = {{"Canvas/ZoomInButton", 50, 48}, {"Canvas/ZoomOutButton", 50, 52}, {"Canvas/ZoomInButton", 20, 20},
+                 {"Canvas/ZoomOutButton", 80, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
+        engine::testkit::SetSlider("Canvas/ZoomSlider", c.from);
+        Click(c.button);
+        EXPECT_FLOAT_EQ(Zoom()->value(), c.to);
+    }
+    Run(0.5f);
+    EXPECT_NEAR(engine::Camera::main()->fieldOfView, 80, 0.01f) << "the camera follows the slider";
+}
+
+TEST_F(Organs, InGuidedModeAMaleOrganClickFreesTheLabelButtonForOnePress) {
+    Click("Canvas/GuidedModeButton");
+    ASSERT_TRUE(Guide()->isInstructionsOn);
+    Guide()->ActivateAllBtns();
+    // In guided mode the parent button opens no help panel.
+    Click("Canvas/ParentButtons/HumanReproductiveSystem");
+    EXPECT_FALSE(Shown("Canvas/GuidancePanel"));
+    Click("Canvas/ChildButtons/MaleButton");
+    Run(1.2f);
+    Press(kMale + "MaleSystemModel/TestisLeft");
+    Run(1.2f);
+    auto* labels = ButtonAt("Canvas/LabelButton");
+    EXPECT_FALSE(labels->interactable) << "guided mode keeps the label button locked";
+    Press(kMale + "MaleOrganModel/Tubule1");
+    Run(1.2f);
+    EXPECT_TRUE(labels->interactable);
+    Click("Canvas/LabelButton");
+    EXPECT_FALSE(labels->interactable) << "its first press locks it again";
+    EXPECT_TRUE(Shown(kMale + "SpermModel/SpermLabels"));
+}
+
+TEST_F(Organs, TheCameraLessonsFrontStepHappensOnce) {
+    Click("Canvas/GuidedModeButton");
+    Guide()->L_interactable();
+    Run(2.5f);
+    auto* left = ButtonAt("Canvas/CamViewButtons/LeftViewButton");
+    auto* front = ButtonAt("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(left->interactable);
+    EXPECT_FALSE(front->interactable);
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    EXPECT_TRUE(front->interactable);
+    EXPECT_FALSE(left->interactable);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(Zoom()->interactable) << "after the front view the student may zoom";
+    EXPECT_FALSE(front->interactable);
+    // Everything freed, a later front view leaves the controls as they are.
+    Guide()->ActivateAllBtns();
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(left->interactable);
+    EXPECT_TRUE(ButtonAt("Canvas/ResetButton")->interactable);
+    EXPECT_TRUE(Zoom()->interactable);
+}
+
+TEST_F(Organs, TheOrgansCopyFreesAllTenControlsAndLocksThemAll) {
+    struct Case {
+        const char* what;
+        bool all;
+    } cases[] = {{"all off", false}, {"all on", true}};
+    const char* controls[] = {"Canvas/CamViewButtons/LeftViewButton", "Canvas/CamViewButtons/RightViewButton",
+                              "Canvas/CamViewButtons/TopViewButton",  "Canvas/CamViewButtons/FrontViewButton",
+                              "Canvas/ParentButtons/HumanReproductiveSystem", "MaleButton", "FemaleButton",
+                              "Canvas/BackButton",                     "Canvas/ResetButton"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.all)
+            Guide()->ActivateAllBtns();
+        else
+            Guide()->DeactivateAllBtns();
+        for (const char* path : controls) EXPECT_EQ(ButtonAt(path)->interactable, c.all) << path;
+        EXPECT_EQ(Zoom()->interactable, c.all);
+        EXPECT_EQ(engine::Camera::main()->gameObject()->GetComponent<R::Explorer::MouseMovement>()->enabled(), c.all);
+    }
+}
+
+TEST_F(Organs, TheRestartTakesTheAppsWayBackAndStaysWithoutOne) {
+    Any("Explorer")->AddComponent<R::ResetScene>()->RestartScene();
+    Run(0.2f);
+    EXPECT_TRUE(world.log().Contains("Reproduction_Module"));
+    EXPECT_TRUE(Shown("Canvas/ParentButtons/HumanReproductiveSystem")) << "run on its own, the explorer stays open";
+}
+
+}  // namespace

@@ -1,0 +1,537 @@
+// The separation lab's benches headless on the module's own scene, by a student's clicks and drags:
+// the thermometer and the burner's flame, the bench clock's time lapse, the settling button and the
+// stage conclusions of the filtration, the saturation label, the strainers' shaking speed, the two
+// sieving benches' buttons, the task panel, the labels and hint buttons, the tour's labels and hint
+// steps and the enlarged text on a phone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshOutline.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/separation_of_substances/Activities.h"
+#include "experiments/chemistry/separation_of_substances/LabFrame.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+namespace sep = SeparationOfSubstances;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/separation_of_substances/scenes/SeparationOfSubstances.json";
+const std::string kBar = "Canvas/TabBar/";
+const std::string kRow = kBar + "Traditional Methods/subTab_Traditional Methods/";
+const std::string kHeading = "Canvas/InferencePanel/HeadingPlate/Heading";
+const std::string kTray = "Canvas/InferencePanel/Tray";
+const std::string kSettle = "Canvas/SedimentationButton";
+
+engine::Slider* SliderAt(const std::string& path) {
+    GameObject* go = engine::testkit::Any(path);
+    return go ? go->GetComponent<engine::Slider>() : nullptr;
+}
+
+struct SeparationBenches : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 1.5f); }
+    void TearDown() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        LabScene::TearDown();
+    }
+    // Presses each part in turn, letting each one's step play out.
+    void Steps(const std::vector<std::pair<const char*, float>>& steps) {
+        for (auto& [part, seconds] : steps) {
+            Press(part);
+            Run(seconds + 0.6f);
+        }
+    }
+    int Reading() const { return sep::Thermameter::instance ? sep::Thermameter::instance->Temp_limit_Min : -1; }
+    std::string Caption() { return ShownTextOf("Canvas/Caption"); }
+};
+
+TEST_F(SeparationBenches, TheThermometerRisesToBoilingLocksTheFlameAtItsTopAndCoolsToRoomTemperature) {
+    Click(kBar + "Evaporation & Condensation");
+    Run(0.5f);
+    Steps({{"Spoon_1", 2.5f}, {"Splinter", 3}, {"Burner", 1}});
+    engine::Slider* flame = SliderAt("Canvas/BurnerFlame/BurnerFlameSlider");
+    ASSERT_NE(flame, nullptr);
+    ASSERT_TRUE(flame->interactable);
+    Press("Thermameter");
+    Run(3.6f);
+    EXPECT_EQ(Reading(), 25) << "the thermometer settles in the solution before it reads";
+    EXPECT_EQ(ShownTextOf("EvaporationBench(Clone)/ThermometerReading/ThermometerReadingText"), "25\u00b0C");
+    Run(2.5f);
+    EXPECT_GT(Reading(), 25);
+    EXPECT_LT(Reading(), 80);
+    EXPECT_FALSE(Shown("EvaporationBench(Clone)/EvapBeaker/Vapour")) << "no boiling below 80 degrees";
+    Run(4);
+    EXPECT_GE(Reading(), 80);
+    EXPECT_TRUE(Shown("EvaporationBench(Clone)/EvapBeaker/Vapour")) << "the solution boils at 80 degrees";
+    Run(3);
+    EXPECT_EQ(Reading(), 100) << "the reading stops at the thermometer's top";
+    EXPECT_EQ(flame->value(), flame->minValue) << "the flame is turned down";
+    EXPECT_FALSE(flame->interactable) << "and locked";
+    // Taken out, it falls fast to room temperature and stays there.
+    Press("China_dish");
+    Run(5.6f);
+    Press("Thermameter");
+    Run(1.5f);
+    EXPECT_EQ(Reading(), 25);
+    Run(1);
+    EXPECT_EQ(Reading(), 25) << "it never reads below room temperature";
+    EXPECT_EQ(ShownTextOf("EvaporationBench(Clone)/ThermometerReading/ThermometerReadingText"), "25\u00b0C");
+}
+
+TEST_F(SeparationBenches, TheFlameFollowsItsSliderWhichShowsOnlyWhileTheBurnerBurns) {
+    Click(kBar + "Evaporation & Condensation");
+    Run(0.5f);
+    Steps({{"Spoon_1", 2.5f}, {"Splinter", 3}});
+    EXPECT_FALSE(Shown("Canvas/BurnerFlame")) << "no slider before the burner is lit";
+    Press("Burner");
+    Run(1.6f);
+    ASSERT_TRUE(Shown("Canvas/BurnerFlame"));
+    EXPECT_TRUE(Shown("Canvas/BurnerFlame/BurnerFlameHint"));
+    const struct {
+        float value, width;
+    } cases[] = {{1, 0.2f}, {5, 1.0f}, {2, 0.4f}};
+    for (const auto& c : cases) {
+        engine::testkit::SetSlider("Canvas/BurnerFlame/BurnerFlameSlider", c.value);
+        auto s = Obj("EvaporationBench(Clone)/Flame")->transform()->localScale;
+        EXPECT_FLOAT_EQ(s.x, c.width) << c.value;
+        EXPECT_FLOAT_EQ(s.z, c.width) << c.value;
+        EXPECT_FLOAT_EQ(s.y, 1) << "the flame keeps its height";
+    }
+    EXPECT_FALSE(Shown("Canvas/BurnerFlame/BurnerFlameHint")) << "the hint goes once the slider is moved";
+    // Put out (after the thermometer and the dish), the slider goes.
+    Steps({{"Thermameter", 10}, {"China_dish", 5}, {"Thermameter", 1.5f}, {"Burner", 1}});
+    EXPECT_FALSE(Shown("EvaporationBench(Clone)/Flame"));
+    EXPECT_FALSE(Shown("Canvas/BurnerFlame"));
+    // Another experiment never shows it.
+    Click(kBar + "Magnetic Separation");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/BurnerFlame"));
+}
+
+TEST_F(SeparationBenches, TheBenchClockRunsTwentyTimesFasterWhileTheSoilSettles) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    auto* clock = sep::ClockController::instance.get();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Text(), "00:00") << "the clock waits for the soil";
+    Press("Spoon");
+    Run(3.1f);
+    const int afterSpoon = clock->ShownSeconds();
+    EXPECT_GE(afterSpoon, 2);
+    EXPECT_LE(afterSpoon, 4);
+    Press("Splinter");
+    Run(10.5f);
+    const int beforeSettling = clock->ShownSeconds();
+    EXPECT_NEAR(beforeSettling, afterSpoon + 10.5f, 1.5f) << "stirring runs at the clock's own pace";
+    Click(kSettle);
+    Run(4);
+    EXPECT_NEAR(clock->ShownSeconds(), beforeSettling + 4 * 20, 6) << "settling runs twenty times faster";
+    Run(2);
+    const int settled = clock->ShownSeconds();
+    Run(2);
+    EXPECT_NEAR(clock->ShownSeconds(), settled + 2, 1) << "back at its own pace once the soil has settled";
+}
+
+TEST_F(SeparationBenches, TheSettlingButtonComesTenSecondsAfterTheStirringAndOnlyItSettles) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    Steps({{"Spoon", 2.5f}});
+    auto* button = Obj(kSettle)->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable);
+    Press("Splinter");
+    Run(9);
+    EXPECT_FALSE(button->interactable) << "not before ten seconds";
+    EXPECT_FALSE(Shown(kSettle + "/SettleHint"));
+    // A press on the beaker does not settle it.
+    const std::string waiting = Caption();
+    Press("Beaker");
+    Run(1);
+    EXPECT_EQ(Caption(), waiting);
+    Run(0.5f);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_TRUE(Shown(kSettle + "/SettleHint"));
+    Click(kSettle);
+    EXPECT_FALSE(button->interactable) << "one settling";
+    EXPECT_FALSE(Shown(kSettle + "/SettleHint"));
+    Run(5);
+    EXPECT_TRUE(Shown("FiltrationBench(Clone)/Beaker/Sediment"));
+    EXPECT_EQ(Caption(), "Click the beaker to pour the clear water off into the second beaker.");
+    // Away from the bench, the button goes with it.
+    Click(kBar + "Magnetic Separation");
+    Run(0.5f);
+    EXPECT_FALSE(Shown(kSettle));
+}
+
+TEST_F(SeparationBenches, EachFiltrationStageRaisesItsConclusionAndReadiesTheNext) {
+    Click(kBar + "Sedimentation, Decantation & Filtration");
+    Run(0.5f);
+    Steps({{"Spoon", 2.5f}, {"Splinter", 10.5f}});
+    Click(kSettle);
+    Run(4.6f);
+    // Settled: the sedimentation's conclusion rises.
+    ASSERT_TRUE(Shown(kTray));
+    EXPECT_EQ(ShownTextOf(kHeading), "Sedimentation");
+    Click(kTray);
+    Run(0.6f);
+    EXPECT_FALSE(Shown(kTray)) << "a click puts it down";
+    EXPECT_EQ(engine::testkit::TextOf(kHeading), "Decantation") << "the next stage's conclusion is ready";
+    Steps({{"Beaker", 3}});
+    ASSERT_TRUE(Shown(kTray));
+    EXPECT_EQ(ShownTextOf(kHeading), "Decantation");
+    Click(kTray);
+    Run(0.6f);
+    EXPECT_EQ(engine::testkit::TextOf(kHeading), "Filtration");
+    Steps({{"Beaker1", 3.5f}});
+    Run(1);
+    ASSERT_TRUE(Shown(kTray)) << "the end raises the filtration";
+    EXPECT_EQ(ShownTextOf(kHeading), "Filtration");
+}
+
+TEST_F(SeparationBenches, TheLabelSaysWhetherTheSolutionIsSaturatedAfterEachStirring) {
+    Click(kBar + "Saturated & Unsaturated Solution");
+    Run(0.5f);
+    const std::string label = "SaturationBench(Clone)/SaturationLabel";
+    Steps({{"Jug", 3}, {"Spoon", 2.5f}});
+    EXPECT_FALSE(Shown(label)) << "no label before the salt is stirred";
+    const struct {
+        std::vector<std::pair<const char*, float>> before;  // the steps before the stirring
+        const char* says;
+    } cases[] = {{{}, "Unsaturated"}, {{{"Spoon", 2.5f}}, "Saturated"}, {{{"Burner", 1}, {"Tharmometer", 6}}, "Unsaturated"}};
+    for (const auto& c : cases) {
+        for (auto& [part, seconds] : c.before) {
+            if (Shown(kTray)) {
+                Click(kTray);
+                Run(0.6f);
+            }
+            Press(part);
+            Run(seconds + 0.6f);
+        }
+        Press("Splinter");
+        Run(2.5f);
+        Run(1);
+        ASSERT_TRUE(Shown(label)) << c.says;
+        EXPECT_EQ(ShownTextOf(label + "/SaturationLabelText"), c.says);
+        Run(0.6f);
+    }
+}
+
+TEST_F(SeparationBenches, ReachingTheHeatingRaisesTheTwoKindsOfSolutionThenReadiesTheHeatingsConclusion) {
+    Click(kBar + "Saturated & Unsaturated Solution");
+    Run(0.5f);
+    Steps({{"Jug", 3}, {"Spoon", 2.5f}, {"Splinter", 3}, {"Spoon", 2.5f}, {"Splinter", 3}});
+    Run(0.5f);
+    ASSERT_TRUE(Shown(kTray));
+    EXPECT_EQ(ShownTextOf(kHeading), "Saturated & Unsaturated solution");
+    EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Tray/Message").rfind("Unsaturated solution is a type of solution", 0), 0u);
+    Click(kTray);
+    Run(0.6f);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/InferencePanel/Tray/Message"),
+              "More amount of a substance can be dissolved further in a saturated solution by heating.");
+    Steps({{"Burner", 1}, {"Tharmometer", 6}, {"Splinter", 3}});
+    Run(1);
+    EXPECT_TRUE(Shown(kTray)) << "the end raises the heating's conclusion";
+    EXPECT_EQ(ShownTextOf("Canvas/InferencePanel/Tray/Message"),
+              "More amount of a substance can be dissolved further in a saturated solution by heating.");
+}
+
+TEST_F(SeparationBenches, AStrainerShakesAtTheSlidersSpeedAndOtherwiseAtItsOwn) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Sieving");
+    Run(0.5f);
+    Click("Canvas/SievingChoice/WheatMillButton");
+    Run(0.5f);
+    Steps({{"WheatBag", 2.5f}, {"Stianer_2", 2}});
+    auto* fine = Obj("WheatMillBench(Clone)/Stianer_2")->GetComponent<engine::Animator>();
+    ASSERT_NE(fine, nullptr);
+    const struct {
+        float slider, speed;
+    } cases[] = {{1, 0.5f}, {2, 1.0f}, {3, 1.5f}};
+    Press("Stianer_2");
+    for (const auto& c : cases) {
+        engine::testkit::SetSlider("Canvas/ShakeSpeed/ShakeSpeedSlider", c.slider);
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(fine->speed, c.speed) << "slider " << c.slider;
+    }
+    // Slow: the shaking takes twice its time.
+    engine::testkit::SetSlider("Canvas/ShakeSpeed/ShakeSpeedSlider", 1);
+    Run(4);
+    EXPECT_EQ(Caption(), "Click the strainer to shake it over the bowl; the slider sets how fast.")
+        << "still shaking at half speed";
+    Run(3);
+    EXPECT_EQ(Caption(), "Click the coarse strainer to put a heap of milled wheat in it.");
+    EXPECT_FLOAT_EQ(fine->speed, 1) << "a strainer at rest moves at its own speed";
+    engine::testkit::SetSlider("Canvas/ShakeSpeed/ShakeSpeedSlider", 3);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(fine->speed, 1) << "the slider only speeds a shaking strainer";
+}
+
+TEST_F(SeparationBenches, TheWheatMillGivesTheStrainersTaskOnceItsWheatIsPoured) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Sieving");
+    Run(0.5f);
+    Click("Canvas/SievingChoice/WheatMillButton");
+    Run(1);
+    auto* task = sep::StartInstructions::instance.get();
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Message(),
+              "Put a stack of wheat grains onto a slanted sieve to separate large-sized impurities.");
+    Steps({{"WheatBag", 2.5f}});
+    EXPECT_EQ(task->Message().rfind("Put a stack of wheat flour in a strainer", 0), 0u);
+    EXPECT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+}
+
+TEST_F(SeparationBenches, TheSievingBenchesButtonsOpenEachOtherAndLockTheirOwn) {
+    EXPECT_FALSE(Shown("Canvas/SievingChoice")) << "no sieving bench yet";
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Sieving");
+    Run(0.5f);
+    auto* flour = Obj("Canvas/SievingChoice/FlourSieveButton")->GetComponent<engine::Button>();
+    auto* mill = Obj("Canvas/SievingChoice/WheatMillButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(flour->interactable);
+    EXPECT_TRUE(mill->interactable);
+    Click("Canvas/SievingChoice/WheatMillButton");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("Controller/WheatMill"));
+    EXPECT_FALSE(Shown("Controller/Sieving"));
+    EXPECT_TRUE(flour->interactable);
+    EXPECT_FALSE(mill->interactable);
+    EXPECT_TRUE(Shown("Canvas/ShakeSpeed"));
+    Click("Canvas/SievingChoice/FlourSieveButton");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("Controller/Sieving"));
+    EXPECT_FALSE(Shown("Canvas/ShakeSpeed")) << "the shaking speed is the mill's";
+    Click(kBar + "Magnetic Separation");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/SievingChoice")) << "the buttons go with the sieving benches";
+}
+
+TEST_F(SeparationBenches, TheTaskSlidesInAClickPutsItAwayAndTheNotchBringsItBack) {
+    Click(kBar + "Magnetic Separation");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Canvas/StartPanel/StartMessage")) << "it slides in after half a second";
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+    EXPECT_EQ(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText").rfind("Mix some sand with iron filings", 0),
+              0u);
+    Press("FilingsJar");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/StartPanel/StartMessage")) << "any click puts it away";
+    Click("Canvas/StartPanel/StartNotch");
+    Run(0.5f);
+    EXPECT_TRUE(Shown("Canvas/StartPanel/StartMessage")) << "the notch brings it back";
+}
+
+TEST_F(SeparationBenches, ANewTaskWaitsWhileAConclusionIsUp) {
+    Click(kBar + "Magnetic Separation");
+    Run(0.5f);
+    Steps({{"FilingsJar", 2.5f}, {"Magnet", 3.5f}});
+    Run(1);
+    ASSERT_TRUE(Shown(kTray));
+    // The wheat mill's second task comes while the conclusion is up: it waits for it to go down.
+    sep::StartInstructions::instance->StartInstruction("Next task", 0.5f);
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/StartPanel/StartMessage"));
+    Click(kTray);
+    Run(1);
+    EXPECT_TRUE(Shown("Canvas/StartPanel/StartMessage"));
+    EXPECT_EQ(ShownTextOf("Canvas/StartPanel/StartMessage/StartMessageText"), "Next task");
+}
+
+TEST_F(SeparationBenches, TheLabelsButtonShowsTheApparatusNamesTurnedToTheCamera) {
+    Click(kBar + "Evaporation & Condensation");
+    Run(0.5f);
+    const std::string label = "EvaporationBench(Clone)/EvapBeakerLabel";
+    EXPECT_FALSE(Shown(label));
+    Click("Canvas/BottomPanel/LabelsButton");
+    Run(0.1f);
+    ASSERT_TRUE(Shown(label));
+    GameObject* l = Obj(label);
+    engine::Vector3 toCamera = engine::Camera::main()->transform()->position() - l->transform()->position();
+    EXPECT_GT(engine::Vector3::Dot(l->transform()->forward(), toCamera.normalized()), 0.99f)
+        << "it faces the camera";
+    // The camera moves to the left view: the label turns with it.
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.5f);
+    toCamera = engine::Camera::main()->transform()->position() - l->transform()->position();
+    EXPECT_GT(engine::Vector3::Dot(l->transform()->forward(), toCamera.normalized()), 0.99f);
+    Click("Canvas/BottomPanel/LabelsButton");
+    Run(0.1f);
+    EXPECT_FALSE(Shown(label)) << "a second press hides them again";
+}
+
+TEST_F(SeparationBenches, TheHintButtonLightsThePartTheExperimentWaitsFor) {
+    Click(kBar + "Magnetic Separation");
+    Run(1);
+    auto* outline = Obj("Magnetic SeparationBench(Clone)/FilingsJar")->GetComponent<engine::MeshOutline>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(outline->enabled());
+    Click("Canvas/HintButton");
+    EXPECT_TRUE(outline->enabled());
+    // Not the part of a later step.
+    EXPECT_FALSE(Obj("Magnetic SeparationBench(Clone)/Magnet")->GetComponent<engine::MeshOutline>()->enabled());
+}
+
+TEST_F(SeparationBenches, TheToursLabelsAndHintStepsLeadIntoTheFirstExperiment) {
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Run(1.2f);
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Canvas/BottomPanel/LabelsButton/LabelPointer"));
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown("Canvas/BottomPanel/LabelsButton/LabelPointer")) << "the labels step";
+    EXPECT_FALSE(Shown(kBar + "Traditional Methods/TabHint")) << "no experiment yet";
+    // The hint button does nothing before the labels button is pressed.
+    Click("Canvas/HintButton");
+    EXPECT_FALSE(Shown(kBar + "Traditional Methods/TabHint"));
+    Click("Canvas/BottomPanel/LabelsButton");
+    EXPECT_FALSE(Shown("Canvas/BottomPanel/LabelsButton/LabelPointer"));
+    ASSERT_TRUE(Shown("Canvas/HintButton/HintPointer")) << "the hint step";
+    Click("Canvas/HintButton");
+    Run(0.2f);
+    EXPECT_FALSE(Shown("Canvas/HintButton/HintPointer"));
+    EXPECT_EQ(ShownTextOf(kBar + "Traditional Methods/TabHint/TabHintBox/TabHintText"),
+              "Click here to start Traditional Methods experiments");
+    // A second press of either starts nothing more.
+    Click("Canvas/HintButton");
+    Click("Canvas/BottomPanel/LabelsButton");
+    EXPECT_FALSE(Shown("Canvas/HintButton/HintPointer"));
+}
+
+TEST_F(SeparationBenches, InTheTourTheFirstBubbleWaitsUntilTheTaskIsPutAway) {
+    Click("Canvas/TourButton");
+    Run(1);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Run(1.2f);
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    Run(0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    Run(1.2f);
+    Click("Canvas/BottomPanel/LabelsButton");
+    Click("Canvas/HintButton");
+    Run(0.2f);
+    Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
+    Run(0.3f);
+    Click(kRow + "Threshing/TabHint/TabHintActions/TabHintStart");
+    Run(3);
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage")) << "the task first";
+    GameObject* bubbles = Obj("Canvas/ExperimentInstructions");
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->transform()->childCount(), 0) << "no bubble over the task";
+    Click("Canvas/StartPanel/StartMessage");
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/StartPanel/StartMessage"));
+    ASSERT_EQ(bubbles->transform()->childCount(), 1) << "the first step's bubble, once the task is read";
+    EXPECT_EQ(engine::testkit::TextOf(bubbles->transform()->GetChild(0)->gameObject()),
+              "Click the stick to beat the bunch of wheat.");
+}
+
+struct SeparationZoom : SeparationBenches, ::testing::WithParamInterface<engine::RuntimePlatform> {};
+
+TEST_P(SeparationZoom, AHeldInstructionShowsEnlargedOnlyOnAPhone) {
+    engine::Application::SetPlatform(GetParam());
+    const bool phone = GetParam() == engine::RuntimePlatform::Android;
+    Click(kBar + "Magnetic Separation");
+    Run(1);
+    auto* zoom = Obj("Canvas/Caption/CaptionText")->GetComponent<sep::InstructionZoom>();
+    ASSERT_NE(zoom, nullptr);
+    engine::PointerEventData press;
+    zoom->OnPointerDown(press);
+    Run(0.1f);
+    EXPECT_EQ(Shown("Canvas/InstructionZoomManager/ZoomPanel"), phone);
+    if (phone) {
+        EXPECT_EQ(ShownTextOf("Canvas/InstructionZoomManager/ZoomPanel/ZoomText"), ShownTextOf("Canvas/Caption"));
+    }
+    zoom->OnPointerUp(press);
+    Run(0.1f);
+    EXPECT_FALSE(Shown("Canvas/InstructionZoomManager/ZoomPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, SeparationZoom,
+                         ::testing::Values(engine::RuntimePlatform::Android, engine::RuntimePlatform::LinuxPlayer));
+
+}  // namespace
+
+namespace {
+
+struct SeparationAids : SeparationBenches {};
+
+TEST_F(SeparationAids, TheSackTurnsSeeThroughOnAClickAndBackOnTheNext) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Threshing");
+    Run(1);
+    GameObject* sack = Obj("ThreshingBench(Clone)/Sack");
+    ASSERT_NE(sack, nullptr);
+    auto* see = sack->GetComponent<sep::MakeTransparent>();
+    ASSERT_NE(see, nullptr);
+    EXPECT_FALSE(see->toggleState);
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_TRUE(see->toggleState) << "see-through";
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_FALSE(see->toggleState) << "plain again";
+    // Locked, it takes no click.
+    see->change = false;
+    Run(0.1f);
+    Press("ThreshingBench(Clone)/Sack");
+    EXPECT_FALSE(see->toggleState);
+}
+
+TEST_F(SeparationAids, TheBagsTagHidesWhileTheBagMovesAndReturnsWhenItRests) {
+    Click(kBar + "Traditional Methods");
+    Click(kRow + "Sieving");
+    Run(0.5f);
+    Click("Canvas/SievingChoice/WheatMillButton");
+    Run(1);
+    const std::string text = "WheatMillBench(Clone)/WheatBag/BagTag/BagTagText";
+    EXPECT_TRUE(Shown(text));
+    Press("WheatBag");
+    Run(0.4f);
+    EXPECT_FALSE(Shown(text)) << "hidden while the bag is carried";
+    Run(2.6f);
+    EXPECT_TRUE(Shown(text)) << "back once the bag rests";
+}
+
+TEST_F(SeparationAids, AnExperimentPutAwayByTheTourTakesItsCaptionWithIt) {
+    Click(kBar + "Magnetic Separation");
+    Run(1);
+    ASSERT_TRUE(Shown("Canvas/Caption"));
+    Click("Canvas/TourButton");
+    Run(1);
+    EXPECT_FALSE(Shown("Canvas/Caption")) << "no step is awaited while the tour's camera lesson runs";
+}
+
+TEST_F(SeparationAids, TheLabOpensQuietAndTheSoundButtonSoundsIt) {
+    auto* audio = sep::AudioMAnager::instance.get();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->sound) << "quiet";
+    Click("Canvas/SoundButton");
+    EXPECT_FALSE(audio->sound);
+    Click("Canvas/SoundButton");
+    EXPECT_TRUE(audio->sound);
+}
+
+}  // namespace

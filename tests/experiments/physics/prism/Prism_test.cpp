@@ -1,0 +1,388 @@
+// The prism bench headless, as a student uses it: the traced beam obeys the sine law at both faces
+// and the board's angles are the beam's; white light fans out violet most, red least; the prisms,
+// the water and the critical angle; the measuring view with its protractor; the angle check judged
+// as text; the instruction cards and the video's controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "experiments/physics/prism/Camera.h"
+#include "experiments/physics/prism/CheckAngleValues.h"
+#include "experiments/physics/prism/GameManager.h"
+#include "experiments/physics/prism/InstructionsManager.h"
+#include "experiments/physics/prism/Light.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+using namespace Prism;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/prism/scenes/Prism.json";
+constexpr float kDeg = 180.f / std::numbers::pi_v<float>;
+const std::string kHandle = "Canvas/BottomPanel/VariableControls/TorchControls/TorchHeight/Handle Slide Area/Handle";
+const std::string kIndexHandle =
+    "Canvas/BottomPanel/VariableControls/IndexControls/IndexSlider/Handle Slide Area/Handle";
+
+// The angle between a ray and a face's normal on the ray's side (the tracer's normals face back along
+// the ray).
+float FromNormal(Vector3 ray, Vector3 normal) {
+    return std::acos(std::clamp(-Vector3::Dot(ray.normalized(), normal.normalized()), -1.f, 1.f)) * kDeg;
+}
+float Between(Vector3 a, Vector3 b) {
+    return std::acos(std::clamp(Vector3::Dot(a.normalized(), b.normalized()), -1.f, 1.f)) * kDeg;
+}
+float Board(const std::string& s) { return std::stof(s); }
+
+struct PrismLab : ::testing::Test {
+    engine::testkit::TestWorld world;
+    GameManager* gm = nullptr;
+    LightSource* light = nullptr;
+    void SetUp() override {
+        engine::HeadlessInput::Reset();
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        gm = GameManager::instance.get();
+        light = LightSource::instance.get();
+        ASSERT_TRUE(gm && light);
+        // The guidance's plan, shown on a first visit, closed as a student closes it.
+        if (Shown("ContextualHelp/GamePlan/GamePlanBox")) Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        Click("VideoCanvas/VideoPanel/CloseVideo");
+    }
+    void TearDown() override { engine::HeadlessInput::Reset(); }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    // Drags a slider's handle by `dx` pixels, as the student does, and lets the bench settle.
+    void DragHandle(const std::string& path, float dx) {
+        GameObject* h = Any(path);
+        ASSERT_NE(h, nullptr) << path;
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(h, {dx, 0}, 8, [&] { world.Step(); })) << path;
+        world.RunFor(1.f);
+    }
+    void ToTorch() { Click("Canvas/BottomPanel/BottomTab2"); }
+    const std::vector<LightSegment>& Trace() { return light->segments(); }
+    engine::LineRenderer* Ray(int k) { return light->lineRenderers[k].get(); }
+    float ScreenX() { return GameObject::Find("ScreenFace")->transform()->position().x - 0.01f; }
+    float Stand() { return gm->torchStandTrans->localPosition.y; }
+};
+
+TEST_F(PrismLab, TheBeamBendsByTheSineLawAtBothFacesAndTheBoardReadsItsAngles) {
+    ToTorch();
+    for (float drag : {0.f, 120.f, 120.f, 120.f}) {
+        if (drag != 0) DragHandle(kHandle, drag);
+        const auto& s = Trace();
+        ASSERT_EQ(s.size(), 3u) << "torch at " << gm->standValue();
+        ASSERT_EQ(Ray(5)->positionCount(), 4);
+        const float n = 1.5f;
+        const float i = FromNormal(s[0].direction, s[0].normal), r1 = FromNormal(s[1].direction, s[0].normal);
+        const float r2 = FromNormal(s[1].direction, s[1].normal), e = FromNormal(s[2].direction, s[1].normal);
+        const std::string at = "torch at " + std::to_string(gm->standValue());
+        EXPECT_NEAR(std::sin(i / kDeg), n * std::sin(r1 / kDeg), 1e-4f) << at;
+        EXPECT_NEAR(n * std::sin(r2 / kDeg), std::sin(e / kDeg), 1e-4f) << at;
+        EXPECT_NEAR(r1 + r2, 60.f, 0.01f) << at << ": the normals of the two faces meet at the prism's angle";
+        EXPECT_NEAR(s[2].end.x, ScreenX(), 1e-3f) << at << ": the beam ends on the screen";
+        EXPECT_NEAR(Board(gm->iString), i, 0.01f) << at;
+        EXPECT_NEAR(Board(gm->r1String), r1, 0.02f) << at;
+        EXPECT_NEAR(Board(gm->r2String), r2, 0.02f) << at;
+        EXPECT_NEAR(Board(gm->eString), e, 0.05f) << at;
+        EXPECT_NEAR(Board(gm->dString), Between(s[0].direction, s[2].direction), 0.05f) << at;
+        EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_i/Value"), gm->iString + "\u00B0");
+    }
+}
+
+TEST_F(PrismLab, TheTorchRisesOnlyAsFarAsTheBeamCanStillLeaveTheSixtyDegreePrism) {
+    struct Case {
+        const char* prismButton;  // empty: the 60 degree prism of the start
+        const char* topTab;
+        float reached;  // share of the stand's range
+    } cases[] = {{"", "Canvas/TopTab0", 0.78f},
+                 {"", "Canvas/TopTab3", 0.28f},
+                 {"Canvas/BottomPanel/VariableControls/PrismControls/Prism30Button", "Canvas/TopTab0", 1.f},
+                 {"Canvas/BottomPanel/VariableControls/PrismControls/Prism75Button", "Canvas/TopTab0", 1.f}};
+    for (const Case& c : cases) {
+        Click(c.topTab);
+        if (*c.prismButton) {
+            Click("Canvas/BottomPanel/BottomTab1");
+            Click(c.prismButton);
+        }
+        ToTorch();
+        DragHandle(kHandle, 800);
+        EXPECT_NEAR(Stand(), gm->minY + (gm->maxY - gm->minY) * c.reached, 1e-4f) << c.topTab << c.prismButton;
+        DragHandle(kHandle, -800);
+        EXPECT_NEAR(Stand(), gm->minY, 1e-4f);
+    }
+}
+
+TEST_F(PrismLab, WhiteLightFansOutOnTheScreenVioletLowestRedHighest) {
+    const Vector3 single = Trace().back().end;
+    Click("Canvas/TopTab2");
+    world.Step();
+    EXPECT_TRUE(light->drawingWhite());
+    EXPECT_EQ(Ray(0)->positionCount(), 0) << "white is drawn as its seven colours";
+    float below = -1e9f;
+    for (int k = 1; k <= 7; ++k) {
+        ASSERT_EQ(Ray(k)->positionCount(), 4) << light->lightColors[k].name;
+        const Vector3 end = Ray(k)->GetPosition(3);
+        EXPECT_NEAR(end.x, ScreenX(), 1e-3f) << light->lightColors[k].name;
+        EXPECT_GT(end.y, below + 1e-3f) << light->lightColors[k].name << " lands above the colour before it";
+        below = end.y;
+    }
+    EXPECT_NEAR(Ray(5)->GetPosition(3).y, single.y, 1e-5f) << "the refraction beam's colour falls where it fell";
+    EXPECT_GT(Ray(7)->GetPosition(3).y - Ray(1)->GetPosition(3).y, 0.02f) << "a spectrum a student can see";
+    EXPECT_TRUE(Shown("Canvas/DispersionNotes"));
+    // One colour of white light picked: its beam alone.
+    Click("Canvas/ColourSelector/Colour7");
+    world.Step();
+    EXPECT_FALSE(light->drawingWhite());
+    EXPECT_EQ(Ray(7)->positionCount(), 4);
+    EXPECT_EQ(Ray(1)->positionCount(), 0);
+    // Back to refraction: the single colour again, the notes away.
+    Click("Canvas/TopTab0");
+    world.Step();
+    EXPECT_EQ(light->savedIndex(), 5);
+    EXPECT_FALSE(Shown("Canvas/DispersionNotes"));
+}
+
+TEST_F(PrismLab, EachPrismSetsItsAngleAndCastOffsetAndWithoutOneTheBeamGoesStraight) {
+    Click("Canvas/BottomPanel/BottomTab1");
+    struct Case {
+        const char* button;
+        int angle;
+        float offset;
+    } cases[] = {{"Prism30Button", 30, 0.05f}, {"Prism75Button", 75, 0.15f}, {"Prism60Button", 60, 0.1f}};
+    for (const Case& c : cases) {
+        Click(std::string("Canvas/BottomPanel/VariableControls/PrismControls/") + c.button);
+        world.Step();
+        EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_A/Value"), std::to_string(c.angle) + "\u00B0");
+        EXPECT_NEAR(light->adjustedCastDistance(), c.offset, 1e-6f) << c.button;
+        ASSERT_EQ(Trace().size(), 3u) << c.button;
+        EXPECT_NEAR(FromNormal(Trace()[1].direction, Trace()[0].normal) + FromNormal(Trace()[1].direction, Trace()[1].normal),
+                    static_cast<float>(c.angle), 0.01f)
+            << c.button;
+    }
+    Click("Canvas/BottomPanel/VariableControls/PrismControls/RemovePrismButton");
+    world.Step();
+    // Nothing in its way: one straight piece as long as the casts reach, from the torch's lens.
+    ASSERT_EQ(Trace().size(), 1u);
+    EXPECT_NEAR((Trace()[0].start - light->origin->position()).magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((Trace()[0].end - Trace()[0].start).magnitude(), 10.f, 1e-4f);
+    EXPECT_NEAR(Between(Trace()[0].direction, light->origin->forward()), 0, 1e-3f);
+    EXPECT_EQ(Ray(5)->positionCount(), 2);
+    EXPECT_EQ(gm->iString, "180.00") << "no beam through a prism: the board has nothing to read";
+    EXPECT_NEAR(light->adjustedCastDistance(), 0.05f, 1e-6f);
+}
+
+TEST_F(PrismLab, WaterRoundThePrismBendsTheBeamLessAndTheBoardSaysSo) {
+    Click("Canvas/LabControls/WaterToggle");
+    world.Step();
+    EXPECT_TRUE(Shown("Water"));
+    EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_n1/Value"), "1.33");
+    const auto& s = Trace();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_NEAR(1.33f * std::sin(FromNormal(s[0].direction, s[0].normal) / kDeg),
+                1.5f * std::sin(FromNormal(s[1].direction, s[0].normal) / kDeg), 1e-4f);
+    Click("Canvas/LabControls/WaterToggle");
+    world.Step();
+    EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_n1/Value"), "1.00");
+    EXPECT_FALSE(Shown("Water"));
+}
+
+TEST_F(PrismLab, PastTheCriticalAngleTheBeamStopsAtTheSecondFace) {
+    Click("Canvas/BottomPanel/BottomTab3");
+    DragHandle(kIndexHandle, 800);  // the largest index, 1.70
+    EXPECT_EQ(TextOf("Canvas/BottomPanel/VariableControls/IndexControls/IndexValue"), "1.70");
+    ToTorch();
+    DragHandle(kHandle, 800);  // as high as the torch goes: the smallest angle of incidence
+    const auto& s = Trace();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_NEAR((s[2].end - s[2].start).magnitude(), 0, 1e-6f) << "nothing leaves the second face";
+    EXPECT_EQ(gm->eString, "--");
+    EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_e/Value"), "--");
+    EXPECT_EQ(TextOf("Canvas/AngleBoard/Row_d/Value"), "--");
+}
+
+TEST_F(PrismLab, TheMeasuringViewIsAFlatCloseUpThatPansAndZoomsAndGivesTheCameraBack) {
+    engine::Camera* cam = engine::Camera::main();
+    world.RunFor(1.5f);  // the camera at rest
+    const Vector3 pos = cam->transform()->position(), rot = cam->transform()->eulerAngles();
+    Click("Canvas/MeasureButton");
+    EXPECT_TRUE(cam->orthographic);
+    EXPECT_NEAR(cam->orthographicSize, 0.46f, 1e-6f);
+    EXPECT_TRUE(Shown("Canvas/MeasureButton/Marker"));
+    EXPECT_FALSE(Shown("LabObj"));
+    EXPECT_NEAR(Ray(5)->startWidth, 0.005f, 1e-7f);
+    // Without the protractor the close-up holds still under a drag.
+    engine::HeadlessInput::Drag({900, 500}, {700, 400}, 6);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    EXPECT_NEAR(cam->transform()->position().x, -2.54f, 1e-5f);
+    Click("Canvas/ProtractorButton");
+    EXPECT_TRUE(Shown("Protractor"));
+    EXPECT_TRUE(GameManager::ifDrawNormals);
+    EXPECT_FALSE(Shown("PrismStand"));
+    world.Step();
+    EXPECT_EQ(light->normalLR->positionCount(), 2);
+    EXPECT_NEAR(light->normalLR->startWidth, 0.001f, 1e-7f);
+    // With it, a drag on empty space pans, within the box.
+    engine::HeadlessInput::Drag({1500, 200}, {300, 900}, 8);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    EXPECT_NEAR(cam->transform()->position().x, -2.1f, 1e-4f);
+    EXPECT_NEAR(cam->transform()->position().y, -0.3f, 1e-4f);
+    EXPECT_NEAR(cam->transform()->position().z, -6.96f, 1e-5f);
+    // The wheel: size 0.46 out to the limit 0.4, the rays as wide as a hundredth of it.
+    engine::HeadlessInput::Scroll(-1.f);
+    world.Step();
+    EXPECT_NEAR(cam->orthographicSize, 0.4f, 1e-5f);
+    EXPECT_NEAR(Ray(5)->startWidth, 0.004f, 1e-6f);
+    for (int k = 0; k < 4; ++k) {
+        engine::HeadlessInput::Scroll(1.f);
+        world.Step();
+    }
+    EXPECT_NEAR(cam->orthographicSize, 0.1f, 1e-5f);
+    Click("Canvas/MeasureButton");
+    EXPECT_FALSE(cam->orthographic);
+    EXPECT_NEAR((cam->transform()->position() - pos).magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((cam->transform()->eulerAngles() - rot).magnitude(), 0, 1e-3f);
+    EXPECT_FALSE(Shown("Protractor"));
+    EXPECT_FALSE(GameManager::ifDrawNormals);
+    EXPECT_TRUE(Shown("LabObj"));
+    EXPECT_TRUE(Shown("PrismStand"));
+    EXPECT_FALSE(Shown("Canvas/MeasureButton/Marker"));
+}
+
+TEST_F(PrismLab, TheProtractorDraggedOntoTheFirstFaceShowsItsNormalWhileTheViewStaysPut) {
+    Click("Canvas/MeasureButton");
+    Click("Canvas/ProtractorButton");
+    engine::Camera* cam = engine::Camera::main();
+    const Vector3 view = cam->transform()->position();
+    engine::Transform* p = GameObject::Find("Protractor")->transform();
+    const Vector3 spot = GameObject::Find("PTrigger")->transform()->position();
+    auto screenOf = [&](Vector3 w) {
+        const Vector3 s = cam->WorldToScreenPoint(w);
+        return Vector2{s.x, s.y};
+    };
+    // The pointer's travel in pixels that carries the protractor onto the spot.
+    auto* drag = ProtractorDrag::instance.get();
+    const float perPixel = drag->rotSpeedP * std::numbers::pi_v<float> / 180.f * engine::Input::mouseSensitivity;
+    const Vector3 by = spot - p->position();
+    const Vector2 from = screenOf(p->position() + Vector3(0.05f, 0.05f, 0));
+    engine::HeadlessInput::Drag(from, {from.x + by.x / perPixel, from.y + by.y / perPixel}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.Step();
+    EXPECT_NEAR(p->position().x, spot.x, 2e-3f);
+    EXPECT_NEAR(p->position().y, spot.y, 2e-3f);
+    EXPECT_NEAR((cam->transform()->position() - view).magnitude(), 0, 1e-6f) << "the drag moved the protractor only";
+    EXPECT_TRUE(Shown("Protractor/NormalLine"));
+    // Stepped round to its vertical normal, its printing switched: a student lines it up on the face.
+    Click("Canvas/RotatorButtons/StepTurn");
+    Click("Canvas/RotatorButtons/StepTurn");
+    EXPECT_EQ(drag->protCount, 2);
+    EXPECT_TRUE(Shown("Protractor/Rot/Vertical"));
+    Click("Canvas/RotatorButtons/ScaleSwitch");
+    EXPECT_EQ(drag->protractorScale->sprite, drag->scale180);
+}
+
+TEST(PrismAngleCheck, ATypedAngleIsRightToTheWholeDegreeOneEitherWay) {
+    struct Case {
+        const char* typed;
+        const char* board;
+        bool right;
+    } cases[] = {{"45", "44.62", true}, {"46", "44.62", true},  {"44", "44.62", true},  {"43", "44.62", false},
+                 {"44.6", "44.62", false}, {"45.0", "44.62", false}, {" 45", "44.62", false}, {"3", "-3.40", true},
+                 {"4", "-3.40", true},  {"2", "-3.40", true},  {"-3", "-3.40", false}, {"abc", "44.62", false},
+                 {"45", "--", false},   {"", "44.62", false},  {"180", "180.00", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AngleAccepted(c.typed, c.board), c.right) << "'" << c.typed << "' for " << c.board;
+}
+
+TEST_F(PrismLab, TheCheckPanelJudgesTheTypedAnglesAndTheTorchClearsThem) {
+    Click("Canvas/MeasureButton");
+    Click("Canvas/ProtractorButton");
+    Click("Canvas/MeasureInputs/CheckAnglesButton");
+    ASSERT_TRUE(Shown("CheckCanvas/AngleCheck"));
+    auto* check = CheckAngleValues::instance.get();
+    const std::string base = "CheckCanvas/AngleCheck/";
+    // One field left empty: nothing is judged.
+    engine::testkit::Type(world, base + "IField", "57");
+    Click(base + "CheckAnswers");
+    EXPECT_FALSE(Shown(base + "CorrectedFields"));
+    auto whole = [](const std::string& s) { return std::to_string(static_cast<int>(std::lround(std::fabs(std::stof(s))))); };
+    const std::string typed[] = {whole(gm->iString), "abc", std::to_string(std::stoi(whole(gm->r2String)) + 1),
+                                 whole(gm->eString) + ".0", std::to_string(std::stoi(whole(gm->dString)) - 1)};
+    const bool right[] = {true, false, true, false, true};
+    const char* fields[] = {"IField", "R1Field", "R2Field", "EField", "DField"};
+    for (int k = 0; k < 5; ++k) engine::testkit::Type(world, base + fields[k], typed[k]);
+    Click(base + "CheckAnswers");
+    EXPECT_TRUE(Shown(base + "CorrectedFields"));
+    EXPECT_FALSE(Shown(base + "CheckAnswers"));
+    EXPECT_TRUE(Shown(base + "CheckAlert"));
+    for (int k = 0; k < 5; ++k) {
+        const engine::Color c = Any(base + fields[k])->GetComponent<engine::Image>()->color;
+        EXPECT_EQ(c, right[k] ? kRightField : kWrongField) << fields[k] << " '" << typed[k] << "'";
+    }
+    EXPECT_EQ(TextOf(base + "CorrectedFields/Correct_i/Text"), "Incident Angle(~) =" + gm->iString);
+    world.RunFor(3.1f);
+    EXPECT_FALSE(Shown(base + "CheckAlert"));
+    // The torch moved: the typed angles no longer fit the beam, so they go.
+    Click("Canvas/MeasureButton");
+    ToTorch();
+    DragHandle(kHandle, 100);
+    EXPECT_EQ(check->iField->text(), "");
+    EXPECT_EQ(Any(base + "IField")->GetComponent<engine::Image>()->color, engine::Color::white());
+    EXPECT_FALSE(Shown(base + "CorrectedFields"));
+}
+
+TEST_F(PrismLab, TheCardsWalkRefractionThenTurnTheTorchToWhiteLightAndClose) {
+    Click("Canvas/TopTab2");
+    Click("Canvas/InstructionsButton");
+    EXPECT_FALSE(light->drawingWhite()) << "the cards start on the refraction bench";
+    EXPECT_EQ(light->savedIndex(), 5);
+    auto* cards = InstructionsManager::instance.get();
+    for (int k = 0; k < 15; ++k) {
+        EXPECT_TRUE(Shown("CardsCanvas/InstructionCards/Card" + std::to_string(k))) << k;
+        EXPECT_EQ(light->drawingWhite(), k >= 12) << k;
+        Click("CardsCanvas/InstructionCards/CardButtons/NextCard");
+    }
+    EXPECT_FALSE(cards->open());
+    EXPECT_FALSE(Shown("CardsCanvas/InstructionCards/CardsBackground"));
+    EXPECT_TRUE(light->drawingWhite());
+}
+
+TEST_F(PrismLab, PlayAndPauseTakeTurnsOnTheVideosButton) {
+    Click("Canvas/LabControls/DispersionVideoButton");
+    ASSERT_TRUE(Shown("VideoCanvas/VideoPanel"));
+    const std::string caption = "VideoCanvas/VideoPanel/PlayPause/PlayPauseText";
+    std::string last = TextOf(caption);
+    for (int press = 0; press < 4; ++press) {
+        Click("VideoCanvas/VideoPanel/PlayPause");
+        const std::string now = TextOf(caption);
+        EXPECT_TRUE(now == "Play" || now == "Pause") << now;
+        EXPECT_NE(now, last) << "press " << press;
+        last = now;
+    }
+    Click("VideoCanvas/VideoPanel/Restart");
+    EXPECT_EQ(TextOf(caption), "Pause");
+    Click("VideoCanvas/VideoPanel/CloseVideo");
+    EXPECT_FALSE(Shown("VideoCanvas/VideoPanel"));
+}
+
+}  // namespace
