@@ -852,13 +852,12 @@ objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how plants
                                                             "stem, spores and buds, and from flowers and seeds.",
                                            ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
                                      objective_next],
-                  active=False, where=((0, -120), (760, 130), ui.T, ui.T))
+                  active=False, where=((0, -190), (760, 130), ui.T, ui.T))
 tour_button = Btn("TourButton", "Guided tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ORANGE, size=24)
 tour_exit = Btn("ExitTour", "Leave tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ui.RESET_RED, size=24,
                 active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)
 banner = Panel("TourBanner", [Label("TourBannerText", "Guided tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft"), tour_start], active=False,
+                                    align="MiddleLeft")], active=False,
                where=((0, -120), (480, 60), ui.T, ui.T))
 HINTS = {"left": ("Press Left to see the bench from the left.", None),
          "front": ("Press Front to come back to the front.", None),
@@ -935,7 +934,7 @@ for k, b in enumerate(yeast_steps, 1):
     bind(b, ns.call(budding_root, "Budding", "InsIncrement", k))
 
 tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next, tour_start], objective_rect=objective,
+            nexts=[objective_next],
             before=[ns.call(frame, "Instruction_Script", "StartInstruction"), set_active(tour_steps, True)])
 
 scene = {"objects": [cam, views.sun(), target, poses_holder, camera_position, screen_target, bio_lab, garden, veg_root,

@@ -1,6 +1,7 @@
-// The guided tour's camera lesson on the module's own scene, by the student's gestures: the wheel
-// zooms and a drag on the bench turns the camera round it and ends the lesson, although the tour
-// has put the topics into instruction mode; the camera is locked only once the lesson is over.
+// The guided tour on the module's own scene, by the student's gestures: the objective stays up
+// until its Next; in the camera lesson the wheel zooms and a drag on the bench turns the camera
+// round it and ends the lesson, although the tour has put the topics into instruction mode; the
+// camera is locked only once the lesson is over.
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -25,11 +26,14 @@ class ReproductionInPlantsTour : public ReproductionInPlantsLab {
     static Vector3 CamPos() { return engine::Camera::main()->transform()->position(); }
     static bool HintShown(const std::string& hint) { return Shown(kUi + "Hint_" + hint); }
 
-    // The tour up to its zoom step: entered, started from its banner, the left view, the front view.
+    // The tour up to its zoom step: entered, its objective closed, the left view, the front view.
     void UpToTheZoomStep() {
         Click(kUi + "TourButton");
+        Wait(1.5f);
+        ASSERT_TRUE(Shown(kUi + "ObjectivePanel")) << "the objective went before the student read it";
         Click(kUi + "ObjectivePanel/ObjectiveNext");
-        Click(kUi + "TourBanner/TourStart");
+        EXPECT_FALSE(Shown(kUi + "ObjectivePanel"));
+        ASSERT_TRUE(HintShown("left"));
         Click(kUi + "LFTR/CameraButtons/LeftViewButton");
 
         Wait(1.2f);
