@@ -268,12 +268,28 @@ void Instruction_Script::StartInstruction() {
         return;
     }
     gm->isInstructionOn = true;
-    if (auto* cam = Explorer::MouseMovement::instance.get()) {
-        cam->canCamMove = false;
-        cam->is_test_scrolling = false;
-    }
+    // Decided from the next frame on: the tour button starts instruction mode before the tour.
+    cameraLockPending_ = true;
     gm->HomeScreenShow();
     DisableEverything();
+}
+
+void Instruction_Script::Update() {
+    if (cameraLockPending_) LockCameraAfterItsLesson();
+}
+
+void Instruction_Script::LockCameraAfterItsLesson() {
+    auto* cam = Explorer::MouseMovement::instance.get();
+    if (!cam) return;
+    // The lesson ends with the tour's own orbit step, or with the drag that follows the zoom (the
+    // camera then turns itself off; a drag before the zoom leaves it on, and the lesson goes on).
+    auto* tour = Explorer::InstructionDataScript::instance.get();
+    bool lessonOn = tour && tour->isInstructionClick && !tour->isOrbitInstruction &&
+                    !(cam->isOrbiting && !cam->enabled());
+    if (lessonOn) return;
+    cam->canCamMove = false;
+    cam->is_test_scrolling = false;
+    cameraLockPending_ = false;
 }
 
 void Instruction_Script::DisableEverything() {

@@ -122,6 +122,13 @@ class Instruction_Script : public Lab::Thin<Instruction_Script, engine::Behaviou
 
     void StartInstruction();
     void DisableEverything();
+    void Update() override;
+
+  private:
+    // The tour's camera lesson asks for the wheel and a drag on the bench, so the camera is locked
+    // only once that lesson is over.
+    bool cameraLockPending_ = false;
+    void LockCameraAfterItsLesson();
 };
 
 class HintShowUI : public Lab::Thin<HintShowUI, engine::Behaviour, "HintShowUI"> {

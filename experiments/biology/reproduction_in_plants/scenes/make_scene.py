@@ -393,7 +393,10 @@ STAGES = [("A yeast cell", [yeast_cell("Stage0Cell", (0, 0, 0))]),
                                                     yeast_cell("Stage4Bud2", (0.33, 0.18, 0), 0.06)])]
 plinth = mesh("ModelPlinth", g.revolve([(0, 0), (0.3, 0), (0.3, 0.06), (0.06, 0.14), (0.06, 0.8), (0.16, 0.86),
                                         (0.16, 0.9), (0, 0.9)], 40).outward(), "plinth", [0.3, 0.32, 0.38, 1])
-stage_objects = [group("YeastStage%d" % i, (0, 1.05, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
+# The cells drawn twice their size over the plinth, a model to look at from the front.
+stage_objects = [group("YeastStage%d" % i, (0, 1.105, 0), kids, active=i == 0) for i, (_, kids) in enumerate(STAGES)]
+for st in stage_objects:
+    st["transform"]["scale"] = [2, 2, 2]
 budding_model = O("BuddingModel", [ns.comp("Yeast")], [plinth] + stage_objects, active=False, pos=(CX, 0, 0))
 
 # --- pollination --------------------------------------------------------------------------------------
@@ -658,7 +661,7 @@ again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
 end_screen = Panel("AnimationEndScreen", [Label("EndScreenText", "The pollen went from one flower to the other.",
                                                ((0, -24), (640, 44), ui.T, ui.T), size=26), again_btn, quiz_btn],
-                   active=False, where=((0, 30), (700, 170), ui.B, ui.B))
+                   active=False, where=((235, 30), (700, 170), ui.B, ui.B))
 POLL_QUESTIONS = {
     "Honeybee": [("What sticks to the bee's hairy body?", ("Pollen", "Nectar"), 1),
                  ("Where does the bee carry the pollen?", ("To another flower", "Back to the soil"), 1)],
@@ -849,13 +852,12 @@ objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how plants
                                                             "stem, spores and buds, and from flowers and seeds.",
                                            ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
                                      objective_next],
-                  active=False, where=((0, -120), (760, 130), ui.T, ui.T))
+                  active=False, where=((0, -190), (760, 130), ui.T, ui.T))
 tour_button = Btn("TourButton", "Guided tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ORANGE, size=24)
 tour_exit = Btn("ExitTour", "Leave tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ui.RESET_RED, size=24,
                 active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)
 banner = Panel("TourBanner", [Label("TourBannerText", "Guided tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft"), tour_start], active=False,
+                                    align="MiddleLeft")], active=False,
                where=((0, -120), (480, 60), ui.T, ui.T))
 HINTS = {"left": ("Press Left to see the bench from the left.", None),
          "front": ("Press Front to come back to the front.", None),
@@ -889,6 +891,9 @@ tour_obj = O("InstructionDataScript")
 frame = O("PlantsFrame")
 instruction = ns.comp("Instruction_Script", allBoxColliders=[c for c in pot_colliders] +
                       [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "BoxCollider")
+                       for i in bench_items],
+                      allOutlines=[R(p, "MeshOutline") for p in pots] +
+                      [R(i if i["name"] not in ("Dropper", "Slab") else i["children"][0], "MeshOutline")
                        for i in bench_items],
                       allButtons=[R(reset), R(label_btn)], yeastSlider=R(stage_slider, "Slider"))
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
@@ -929,7 +934,7 @@ for k, b in enumerate(yeast_steps, 1):
     bind(b, ns.call(budding_root, "Budding", "InsIncrement", k))
 
 tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next, tour_start], objective_rect=objective,
+            nexts=[objective_next],
             before=[ns.call(frame, "Instruction_Script", "StartInstruction"), set_active(tour_steps, True)])
 
 scene = {"objects": [cam, views.sun(), target, poses_holder, camera_position, screen_target, bio_lab, garden, veg_root,

@@ -1,0 +1,121 @@
+// The guided tour on the module's own scene, by the student's gestures: the objective stays up
+// until its Next; in the camera lesson the wheel zooms and a drag on the bench turns the camera
+// round it and ends the lesson, although the tour has put the topics into instruction mode; the
+// camera is locked only once the lesson is over.
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/UiTestDriver.h"
+#include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
+
+namespace PlantsTest {
+namespace {
+
+using engine::HeadlessInput;
+using engine::Vector2;
+using engine::Vector3;
+
+const std::string kBench = "BioLab1/BenchRoom/Table";
+
+class ReproductionInPlantsTour : public ReproductionInPlantsLab {
+  protected:
+    static Explorer::MouseMovement* Cam() { return Explorer::MouseMovement::instance.get(); }
+    static Vector3 CamPos() { return engine::Camera::main()->transform()->position(); }
+    static bool HintShown(const std::string& hint) { return Shown(kUi + "Hint_" + hint); }
+
+    // The tour up to its zoom step: entered, its objective closed, the left view, the front view.
+    void UpToTheZoomStep() {
+        Click(kUi + "TourButton");
+        Wait(1.5f);
+        ASSERT_TRUE(Shown(kUi + "ObjectivePanel")) << "the objective went before the student read it";
+        Click(kUi + "ObjectivePanel/ObjectiveNext");
+        EXPECT_FALSE(Shown(kUi + "ObjectivePanel"));
+        ASSERT_TRUE(HintShown("left"));
+        Click(kUi + "LFTR/CameraButtons/LeftViewButton");
+
+        Wait(1.2f);
+        Click(kUi + "LFTR/CameraButtons/FrontViewButton");
+        Wait(1.2f);
+        ASSERT_TRUE(HintShown("zoom"));
+    }
+    void Wheel(float notches) {
+        HeadlessInput::Scroll(notches);
+        world.Step();
+        world.Step();
+    }
+    // A drag on the bench by `dx` pixels to the right, pressed where the student sees the table;
+    // answers how far the camera got from where it stood at the press.
+    float DragOnTheBench(float dx) {
+        engine::GameObject* bench = Obj(kBench);
+        if (!bench) {
+            ADD_FAILURE() << kBench << " is not shown";
+            return 0;
+        }
+        Vector3 at = bench->transform()->position();
+        if (auto* c = bench->GetComponent<engine::Collider>()) at = c->bounds().center;
+        Vector3 s = engine::Camera::main()->WorldToScreenPoint(at);
+        EXPECT_GT(s.z, 0);
+        EXPECT_EQ(engine::UiTestDriver::HitAt({s.x, s.y}), nullptr) << "a screen element lies over the bench";
+        const Vector3 before = CamPos();
+        float farthest = 0;
+        HeadlessInput::Drag({s.x, s.y}, {s.x + dx, s.y}, 10);
+        while (HeadlessInput::PendingFrames() > 0) {
+            world.Step();
+            farthest = std::fmax(farthest, (CamPos() - before).magnitude());
+        }
+        world.Step();
+        return farthest;
+    }
+};
+
+TEST_F(ReproductionInPlantsTour, TheWheelAndADragOnTheBenchTakeTheCameraLessonAndOnlyThenIsTheCameraLocked) {
+    UpToTheZoomStep();
+    Explorer::MouseMovement* cam = Cam();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_TRUE(cam->enabled());
+    // A restless student drags before zooming: the camera turns, the lesson stays at its zoom step.
+    EXPECT_GT(DragOnTheBench(200), 0.05f);
+    EXPECT_TRUE(HintShown("zoom"));
+    EXPECT_FALSE(HintShown("cube"));
+    EXPECT_TRUE(cam->enabled());
+
+    const float fovBefore = engine::Camera::main()->fieldOfView;
+    Wheel(1);
+    EXPECT_NE(engine::Camera::main()->fieldOfView, fovBefore);
+    EXPECT_FALSE(HintShown("zoom"));
+    EXPECT_TRUE(HintShown("orbit"));
+
+    EXPECT_GT(DragOnTheBench(200), 0.05f) << "the drag did not turn the camera round the bench";
+    EXPECT_FALSE(HintShown("orbit"));
+    EXPECT_TRUE(HintShown("cube"));
+    EXPECT_FALSE(cam->enabled());
+    // The camera glides back to the front and stays there: instruction mode now holds it.
+    Wait(1.5f);
+    const Vector3 front = Explorer::CameraSwitch::instance->camFrontPos->transform()->localPosition;
+    EXPECT_LT((CamPos() - front).magnitude(), 0.01f);
+    EXPECT_FALSE(cam->canCamMove);
+    EXPECT_FALSE(cam->is_test_scrolling);
+}
+
+TEST_F(ReproductionInPlantsTour, TheTourButtonsStillTakeTheLessonAndTheCameraIsLockedAfterIt) {
+    UpToTheZoomStep();
+    Click(kUi + "Hint_zoom/Hint_zoomButton");
+    EXPECT_TRUE(HintShown("orbit"));
+    EXPECT_TRUE(Cam()->canCamMove) << "the lesson's own drag is refused";
+    Click(kUi + "Hint_orbit/Hint_orbitButton");
+    world.Step();
+    EXPECT_TRUE(HintShown("cube"));
+    EXPECT_FALSE(Cam()->canCamMove);
+    EXPECT_FALSE(Cam()->is_test_scrolling);
+}
+
+TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {
+    EXPECT_GT(DragOnTheBench(200), 0.05f);
+    EXPECT_FALSE(HintShown("cube"));
+}
+
+}  // namespace
+}  // namespace PlantsTest
