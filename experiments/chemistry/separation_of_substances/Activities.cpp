@@ -90,10 +90,18 @@ void SievingController::Wire() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([name] { Lab::Bus::TriggerEvent("triggerExperiment", name); });
         b->interactable = !tour && name != shown;
+        kit::Show(kit::ChildIfAny(b->gameObject(), 1), false);
     }
 }
 
-// ---- the wheat mill ----
+bool SievingController::OnSequenceEnd() {
+    if (!TourOn() || !WheatMill) return false;
+    WheatMill->interactable = true;
+    kit::Show(kit::ChildIfAny(WheatMill->gameObject(), 1), true);
+    return true;
+}
+
+// ---- winnowing ----
 
 namespace {
 
@@ -165,6 +173,8 @@ engine::Routine WinnowingController::StartProcessing() {
     if (awaited && awaited->HasTrigger(windEvent)) sequencer->TriggerEvent(windEvent);
     ++Count;
 }
+
+// ---- the wheat mill ----
 
 float WheetMillController::ShakeSpeed(float v) {
     if (v == 1) return 0.5f;

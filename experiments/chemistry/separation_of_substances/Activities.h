@@ -40,6 +40,8 @@ class ExperimentOpening : public Lab::Thin<ExperimentOpening, engine::Behaviour,
     virtual void OnPartEvent(const std::string& eventName);
     // The step `index` is awaited.
     virtual void OnStepShown(int index) {}
+    // The last step has played; true when the bench hands the tour on itself (no next experiment yet).
+    virtual bool OnSequenceEnd() { return false; }
 
   protected:
     // The sequencer this bench belongs to (the nearest above it).
@@ -90,6 +92,8 @@ class SievingController : public Lab::Thin<SievingController, ExperimentOpening,
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // In the tour the flour sieve's end unlocks the wheat mill's button, its pointer shown.
+    bool OnSequenceEnd() override;
 
   private:
     void Wire();
@@ -100,6 +104,7 @@ class SievingController : public Lab::Thin<SievingController, ExperimentOpening,
 // its speed (1 slow, 2 steady, above fast); otherwise both move at speed 1. At step 1 the start panel gives the strainers' task.
 class WheetMillController : public Lab::Thin<WheetMillController, SievingController, "WheetMillController"> {
   public:
+    bool OnSequenceEnd() override { return false; }
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::GameObject> sliderPanel;  // shown while the mill is on show
     engine::Ref<engine::Animator> Stianer_S, Stianer_B;

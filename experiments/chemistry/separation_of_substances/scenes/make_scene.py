@@ -378,10 +378,14 @@ def slider_panel(name, caption_, lo, hi, value, said):
 # The two sieving benches' buttons.
 flour_button = ui.at(ui.button("FlourSieveButton", "Sieve flour", size=22), (0, 0), (170, 56), ui.L)
 mill_button = ui.at(ui.button("WheatMillButton", "Wheat mill", size=22), (180, 0), (170, 56), ui.L)
+# In the tour the flour sieve's end points at the wheat mill (the button's child 1).
+mill_button["children"].insert(1, pointer("WheatMillPointer", "Click to sieve the milled wheat", (0, 66)))
 chooser = ui.at(O("SievingChoice", [], [flour_button, mill_button], active=False, ui=True), (24, -560), (360, 56),
                 ui.TL)
 mill_slider, mill_panel = slider_panel("ShakeSpeed", "Shaking speed", 1, 3, 2, "Slide to shake faster or slower")
 mill_panel["rect"]["anchoredPosition"] = [24, -630]
+# Its hint below it, in the left column: beside it, it would cover the fine strainer from an orbited view.
+ui.at(mill_panel["children"][1], (0, -8), (360, 60), ui.B, ui.T)
 wind_slider, wind_panel = slider_panel("Wind", "Wind", 0, 4, 0, "Slide to make the wind blow")
 wind_panel["rect"]["sizeDelta"] = [360, 140]
 wind_label = ui.at(ui.text("WindLabel", "O: Calm Enviroment", size=22), (0, -46), (340, 30), ui.T)

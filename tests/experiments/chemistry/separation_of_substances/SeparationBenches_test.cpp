@@ -59,6 +59,23 @@ struct SeparationBenches : lab_test::LabScene {
             Run(seconds + 0.6f);
         }
     }
+    // The tour begun and its camera lesson, labels and hint steps walked, up to the experiments.
+    void IntoTheExperiments() {
+        Click("Canvas/TourButton");
+        Run(1);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        Click("Canvas/camZoomClickI/ZoomHintButton");
+        Run(0.5f);
+        Click("Canvas/camOrbitClickI/OrbitHintButton");
+        Run(1.2f);
+        Click("Canvas/BottomPanel/LabelsButton");
+        Click("Canvas/HintButton");
+        Run(0.2f);
+    }
     int Reading() const { return sep::Thermameter::instance ? sep::Thermameter::instance->Temp_limit_Min : -1; }
     std::string Caption() { return ShownTextOf("Canvas/Caption"); }
 };
@@ -422,20 +439,7 @@ TEST_F(SeparationBenches, TheToursLabelsAndHintStepsLeadIntoTheFirstExperiment) 
 }
 
 TEST_F(SeparationBenches, InTheTourTheFirstBubbleWaitsUntilTheTaskIsPutAway) {
-    Click("Canvas/TourButton");
-    Run(1);
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    Click("Canvas/CamViewButtons/LeftViewButton");
-    Run(1.2f);
-    Click("Canvas/CamViewButtons/FrontViewButton");
-    Run(1.2f);
-    Click("Canvas/camZoomClickI/ZoomHintButton");
-    Run(0.5f);
-    Click("Canvas/camOrbitClickI/OrbitHintButton");
-    Run(1.2f);
-    Click("Canvas/BottomPanel/LabelsButton");
-    Click("Canvas/HintButton");
-    Run(0.2f);
+    IntoTheExperiments();
     Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
     Run(0.3f);
     Click(kRow + "Threshing/TabHint/TabHintActions/TabHintStart");
@@ -645,6 +649,66 @@ TEST_F(SeparationWind, TheBasketClickedInACalmWindWinnowsAsBeforeAndTheWindPanel
     Run(1);
     EXPECT_TRUE(Shown(kWind));
     EXPECT_EQ(Caption(), kBasketStep);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour walked as a student walks it, up to the experiments.
+struct SeparationTourWalk : SeparationBenches {
+    const std::string kNext = "Canvas/ResetButton/NextExperimentHint";
+    // A row experiment opened by its tab hints, its task read, its parts pressed in turn.
+    void RowExperiment(const std::string& name, const std::vector<std::pair<const char*, float>>& steps) {
+        Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
+        Run(0.3f);
+        Click(kRow + name + "/TabHint/TabHintActions/TabHintStart");
+        Run(3);
+        Click("Canvas/StartPanel/StartMessage");
+        Run(1);
+        Steps(steps);
+    }
+    bool NextOffered() {
+        Run(12);
+        return Shown(kNext);
+    }
+};
+
+TEST_F(SeparationTourWalk, TheFlourSievesEndHandsTheTourOnToTheWheatMillWhoseEndOffersTheNextExperiment) {
+    IntoTheExperiments();
+    RowExperiment("Threshing", {{"Stick", 4}, {"Grains", 3}});
+    ASSERT_TRUE(NextOffered()) << "threshing ends the experiment";
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    RowExperiment("Winnowing", {{"Basket", 3.5f}, {"GrainHeap", 2}});
+    ASSERT_TRUE(NextOffered());
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    const std::string mill = "Canvas/SievingChoice/WheatMillButton";
+    RowExperiment("Sieving", {{"FlourJar", 3}});
+    EXPECT_FALSE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_FALSE(Obj(mill)->GetComponent<engine::Button>()->interactable) << "locked until the sieve has shaken";
+    Steps({{"Sieve", 3}});
+    EXPECT_FALSE(NextOffered()) << "the sieving goes on at the mill";
+    ASSERT_TRUE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_TRUE(Obj(mill)->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Obj("Canvas/SievingChoice/FlourSieveButton")->GetComponent<engine::Button>()->interactable);
+    Click(mill);
+    Run(3);
+    EXPECT_FALSE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_FALSE(Obj(mill)->GetComponent<engine::Button>()->interactable) << "the mill's own button, on show";
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage")) << "the mill's task";
+    Click("Canvas/StartPanel/StartMessage");
+    Run(1);
+    Steps({{"WheatBag", 2.5f}});
+    Run(1);
+    Click("Canvas/StartPanel/StartMessage");  // the strainers' task put away
+    Run(1);
+    Steps({{"Stianer_2", 2}, {"Stianer_2", 3}, {"Stianer", 2}, {"Stianer", 3}});
+    ASSERT_TRUE(NextOffered()) << "the wheat mill's end ends the sieving";
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    EXPECT_TRUE(Shown(kBar + "Sedimentation, Decantation & Filtration/TabHint")) << "the tour goes on in its order";
 }
 
 }  // namespace
