@@ -90,7 +90,88 @@ void SievingController::Wire() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([name] { Lab::Bus::TriggerEvent("triggerExperiment", name); });
         b->interactable = !tour && name != shown;
+        kit::Show(kit::ChildIfAny(b->gameObject(), 1), false);
     }
+}
+
+bool SievingController::OnSequenceEnd() {
+    if (!TourOn() || !WheatMill) return false;
+    WheatMill->interactable = true;
+    kit::Show(kit::ChildIfAny(WheatMill->gameObject(), 1), true);
+    return true;
+}
+
+// ---- winnowing ----
+
+namespace {
+
+struct Wind {
+    const char* label;
+    const char* dial;
+    const char* fan;  // the fan's state at once (none: as it was)
+    float fanSpeed;   // the fan's speed once the wind blows (0: as it was)
+};
+
+// Calm first, then the four winds up to the fan at high.
+constexpr Wind kWinds[] = {{"O: Calm Enviroment", "DialAnimWinnowing", nullptr, 0},
+                           {"A: Casual Wind", "Dail2", "FanDefault", 0},
+                           {"B: Fan <Low>", "Dial3", "Fan", 0.8f},
+                           {"C: Fan <Medium>", "Dial4", nullptr, 1.1f},
+                           {"D: Fan <High>", "Dial5", nullptr, 1.5f}};
+
+}  // namespace
+
+int WinnowingController::Level(float v) {
+    for (int level = 1; level <= 4; ++level)
+        if (v == static_cast<float>(level)) return level;
+    return 0;
+}
+
+void WinnowingController::Start() {
+    ExperimentOpening::Start();
+    kit::Show(SliderParent, true);
+    if (slider)
+        slider->onValueChanged.AddListener([self = engine::Ref<WinnowingController>(this)](float) {
+            if (self) self->ToggleWind();
+        });
+}
+
+void WinnowingController::OnEnable() { kit::Show(SliderParent, true); }
+
+void WinnowingController::OnDisable() { kit::Show(SliderParent, false); }
+
+void WinnowingController::DeactivateSliderInstruction() {
+    if (SliderParent) kit::Show(kit::ChildIfAny(SliderParent.get(), 1), false);
+}
+
+void WinnowingController::ToggleWind() {
+    DeactivateSliderInstruction();
+    if (processing_.IsRunning()) StopCoroutine(processing_);
+    const Wind& wind = kWinds[Level(slider ? slider->value() : 0)];
+    kit::SetText(WindLabel.get(), wind.label);
+    if (Dial) Dial->Play(wind.dial);
+    if (Fan && wind.fan) Fan->Play(wind.fan);
+    for (auto& h : Husk) kit::Show(h, false);
+    processing_ = StartCoroutine(StartProcessing());
+}
+
+engine::Routine WinnowingController::StartProcessing() {
+    co_await engine::WaitForSeconds(0.3f);
+    const int level = Level(slider ? slider->value() : 0);
+    const Wind& wind = kWinds[level];
+    // A still fan in a calm or a casual wind; the fan blows the three strong ones.
+    if (Fan) {
+        Fan->Play(level >= 2 ? "Fan" : "FanDefault");
+        if (wind.fanSpeed > 0) Fan->speed = wind.fanSpeed;
+    }
+    if (level < static_cast<int>(Husk.size())) kit::Show(Husk[level], true);
+    if (!slider || slider->value() != slider->maxValue || Count != 0) co_return;
+    co_await engine::WaitForSeconds(reportAfter);
+    auto* sequencer = Sequencer();
+    auto* awaited = sequencer ? sequencer->AwaitedPart() : nullptr;
+    // Only the basket's own step is winnowed by the wind; once past it the wind just blows.
+    if (awaited && awaited->HasTrigger(windEvent)) sequencer->TriggerEvent(windEvent);
+    ++Count;
 }
 
 // ---- the wheat mill ----

@@ -40,6 +40,8 @@ class ExperimentOpening : public Lab::Thin<ExperimentOpening, engine::Behaviour,
     virtual void OnPartEvent(const std::string& eventName);
     // The step `index` is awaited.
     virtual void OnStepShown(int index) {}
+    // The last step has played; true when the bench hands the tour on itself (no next experiment yet).
+    virtual bool OnSequenceEnd() { return false; }
 
   protected:
     // The sequencer this bench belongs to (the nearest above it).
@@ -48,7 +50,35 @@ class ExperimentOpening : public Lab::Thin<ExperimentOpening, engine::Behaviour,
 };
 
 class ThreshingController : public Lab::Thin<ThreshingController, ExperimentOpening, "ThreshingController"> {};
-class WinnowingController : public Lab::Thin<WinnowingController, ExperimentOpening, "WinnowingController"> {};
+
+// Winnowing in a wind the student sets on the slider, 0 (calm) to 4 (the fan at high): each change
+// names the wind, turns the wind gauge's needle and starts or stops the fan at once; 0.3 s later the
+// husk drifts as far as that wind carries it and the fan turns at the wind's speed. Held at the
+// strongest wind for `reportAfter` seconds, the wind winnows the basket by itself (the basket's step,
+// `windEvent`), once per bench; a change of wind meanwhile starts the wait again.
+class WinnowingController : public Lab::Thin<WinnowingController, ExperimentOpening, "WinnowingController"> {
+  public:
+    engine::Ref<engine::GameObject> SliderParent;  // the wind panel: caption, hint (child 1), slider
+    std::vector<engine::Ref<engine::GameObject>> Husk;  // the husk's drift at each wind, calm first
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Animator> Fan, Dial;
+    engine::Ref<engine::Component> WindLabel;
+    std::string windEvent = "winnow";
+    float reportAfter = 11;
+    int Count = 0;  // the strong wind has winnowed the basket
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ToggleWind();
+    void DeactivateSliderInstruction();
+    // The wind level of a slider value: whole values 1 to 4, anything else calm.
+    static int Level(float sliderValue);
+
+  private:
+    engine::Routine StartProcessing();
+    engine::Coroutine processing_;
+};
 class MagneticController : public Lab::Thin<MagneticController, ExperimentOpening, "MagneticController"> {};
 
 // The two sieving benches, the flour sieve ("Sieving") and the wheat mill, each with the screen's
@@ -62,6 +92,8 @@ class SievingController : public Lab::Thin<SievingController, ExperimentOpening,
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    // In the tour the flour sieve's end unlocks the wheat mill's button, its pointer shown.
+    bool OnSequenceEnd() override;
 
   private:
     void Wire();
@@ -72,6 +104,7 @@ class SievingController : public Lab::Thin<SievingController, ExperimentOpening,
 // its speed (1 slow, 2 steady, above fast); otherwise both move at speed 1. At step 1 the start panel gives the strainers' task.
 class WheetMillController : public Lab::Thin<WheetMillController, SievingController, "WheetMillController"> {
   public:
+    bool OnSequenceEnd() override { return false; }
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::GameObject> sliderPanel;  // shown while the mill is on show
     engine::Ref<engine::Animator> Stianer_S, Stianer_B;

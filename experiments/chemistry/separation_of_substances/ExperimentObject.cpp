@@ -63,6 +63,7 @@ void ExperimentObject::OnReset() { Say(""); }
 void ExperimentObject::OnSequenceEnd() {
     Say("");
     RaiseInference(1);
+    if (auto* o = Opening(); o && o->OnSequenceEnd()) return;
     StepSequencer::OnSequenceEnd();
 }
 

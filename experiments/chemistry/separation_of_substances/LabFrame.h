@@ -35,8 +35,20 @@ using Lab = kit::Module<kModule, Settings>;
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {};
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
+// In the tour the flour sieve's last part does not end the sieving: its bench hands the tour on to the
+// wheat mill, whose last part ends it.
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
+  protected:
+    void Interacting() override {
+        if (experiment != kWheatMill) return;
+        millsEnd_ = true;
+        experiment = "Sieving";  // the tour's name for both sieving benches
+    }
+    bool ReportsTourEnd() const override { return experiment != "Sieving" || millsEnd_; }
+
+  private:
+    bool millsEnd_ = false;
 };
 // The tour: after the camera lesson the labels button's pointer (the tour's `labelInstruction`),
 // whose press moves it to the hint button, whose press opens the first experiment. Outside the tour

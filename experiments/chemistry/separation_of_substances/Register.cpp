@@ -12,7 +12,7 @@ using namespace SeparationOfSubstances;
 QUILLET_REGISTER(SeparationOfSubstancesModule) {
     kit::RegisterThin<Lab, EventManager, UIManager, Controller, InteractiveObjectTrigger, MouseMovement, CameraSwitch,
                       MouseCursor, InferencePanelSetText, ClockController, HandleLabel,
-                      ZoomManager, InstructionZoom, CameraLookAt, ThreshingController, WinnowingController,
+                      ZoomManager, InstructionZoom, CameraLookAt, ThreshingController,
                       MagneticController>();
     kit::ClassOf<Lab, ExperimentOpening>()
         .Field("startInstruction", &ExperimentOpening::startInstruction)
@@ -26,6 +26,15 @@ QUILLET_REGISTER(SeparationOfSubstancesModule) {
         .Field("chooser", &SievingController::chooser)
         .Field("FlourSieve", &SievingController::FlourSieve)
         .Field("WheatMill", &SievingController::WheatMill);
+    kit::ClassOf<Lab, WinnowingController>()
+        .Field("SliderParent", &WinnowingController::SliderParent)
+        .Field("Husk", &WinnowingController::Husk)
+        .Field("slider", &WinnowingController::slider)
+        .Field("Fan", &WinnowingController::Fan)
+        .Field("Dial", &WinnowingController::Dial)
+        .Field("WindLabel", &WinnowingController::WindLabel)
+        .Field("windEvent", &WinnowingController::windEvent)
+        .Field("reportAfter", &WinnowingController::reportAfter);
     kit::ClassOf<Lab, WheetMillController>()
         .Field("slider", &WheetMillController::slider)
         .Field("sliderPanel", &WheetMillController::sliderPanel)

@@ -5,6 +5,7 @@ sieving; "Magnetic Separation" is one experiment), each experiment's bench on th
 parts the student clicks in order, the step bubble, laid out against 1920 x 1080. This file holds
 only the lab's data. Run it from any folder after changing it.
 """
+import math
 import os
 import sys
 
@@ -206,6 +207,44 @@ winnowing = Bench("Winnowing", [
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
     later("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK), sack((0.62, 0, 0.25))])
 
+# The wind: a table fan upwind of the sheet (its blades still, or turning round as it blows), a wind
+# gauge whose needle swings further with each stronger wind, and the husk's drift at each wind, from
+# calm (the husk falls with the grain) to the fan at high (carried far off the sheet).
+FAN_AT = (-0.85, 0, -0.05)
+blades = apparatus.group("Blades", (0.02, 0, 0), [
+    apparatus.prop("Blade%d" % i, "cube", (0, 0.07 * math.cos(i * 2.0944),
+                                           0.07 * math.sin(i * 2.0944)),
+                   (0.006, 0.12, 0.05), (0.3, 0.55, 0.85, 1), (i * 120, 0, 0)) for i in range(3)]
+    + [apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.05, 0.012, 0.05), STEEL, (0, 0, 90))])
+fan = apparatus.group("Fan", FAN_AT, [
+    apparatus.prop("FanBase", "cylinder", (0, 0.012, 0), (0.2, 0.012, 0.2), STEEL),
+    apparatus.prop("FanPole", "cylinder", (0, 0.16, 0), (0.03, 0.15, 0.03), STEEL),
+    apparatus.group("FanHead", (0, 0.36, 0), [
+        apparatus.prop("FanMotor", "cylinder", (-0.04, 0, 0), (0.09, 0.04, 0.09), STEEL, (0, 0, 90)),
+        apparatus.prop("FanGuard", "cylinder", (0.03, 0, 0), (0.3, 0.004, 0.3), (0.85, 0.87, 0.9, 0.35), (0, 0, 90)),
+        blades])],
+    comps=[kit.anim("FanAnimator", [{"name": "Fan", "length": 0.5, "loop": True}],
+                    idle="FanDefault")])
+kit.clips(fan, Fan=[turn("FanHead/Blades", (0, (0, 0, 0)), (0.25, (180, 0, 0)), (0.5, (360, 0, 0)), smooth=False)])
+DIAL_AT = (-0.55, 0, 0.4)
+# The needle's angle at each wind, calm first (the gauge faces the front camera).
+DIAL_ANGLES = [(name, 70 - 35 * i) for i, name in enumerate(["DialAnimWinnowing", "Dail2", "Dial3", "Dial4", "Dial5"])]
+dial = apparatus.group("WindGauge", DIAL_AT, [
+    apparatus.prop("GaugePost", "cylinder", (0, 0.1, 0), (0.025, 0.1, 0.025), WOOD),
+    apparatus.prop("GaugeFace", "cylinder", (0, 0.3, 0), (0.22, 0.006, 0.22), (0.97, 0.97, 0.93, 1), (90, 0, 0)),
+    apparatus.group("Needle", (0, 0.3, -0.01), [apparatus.prop("NeedleBar", "cube", (0, 0.05, 0), (0.012, 0.1, 0.004),
+                                                               RED)], rot=(0, 0, DIAL_ANGLES[0][1]))],
+    comps=[kit.anim("GaugeAnimator", [(name, 0.5) for name, _ in DIAL_ANGLES[1:]], idle=DIAL_ANGLES[0][0])])
+kit.clips(dial, **{name: [turn("Needle", (0, (0, 0, angle)), (0.5, (0, 0, angle)))] for name, angle in DIAL_ANGLES})
+# The husk's drift, calm first: bits down the wind, further and higher off the sheet as it blows harder.
+husk_drifts = [apparatus.group("HuskDrift%d" % level, (0, 0, 0), [
+    apparatus.prop("Bit%d" % i, "cube", (-0.05 + (0.12 + 0.1 * i) * level * 0.6 + 0.03 * i,
+                                         0.03 + 0.05 * level * (i % 3) * 0.5, 0.05 * ((i * 3) % 5 - 2)),
+                   (0.05, 0.006, 0.025), HUSK, (10 * i, 30 * i, 15 * level)) for i in range(6)], active=False)
+               for level in range(5)]
+winnowing["children"] += [fan, dial, name_label("GaugeLabel", "Wind gauge", (DIAL_AT[0], 0.58, DIAL_AT[2])),
+                          name_label("FanLabel", "Fan", (FAN_AT[0], 0.62, FAN_AT[2]))] + husk_drifts
+
 # Sieving: flour with bran is poured into the sieve over the bowl; the sieve is shaken: fine flour
 # falls through into the bowl, the bran stays on the mesh.
 bowl_mesh = g.vessel([(0, 0), (0.12, 0.01), (0.2, 0.08), (0.24, 0.14)], 0.006, lip=True)
@@ -339,10 +378,19 @@ def slider_panel(name, caption_, lo, hi, value, said):
 # The two sieving benches' buttons.
 flour_button = ui.at(ui.button("FlourSieveButton", "Sieve flour", size=22), (0, 0), (170, 56), ui.L)
 mill_button = ui.at(ui.button("WheatMillButton", "Wheat mill", size=22), (180, 0), (170, 56), ui.L)
+# In the tour the flour sieve's end points at the wheat mill (the button's child 1).
+mill_button["children"].insert(1, pointer("WheatMillPointer", "Click to sieve the milled wheat", (0, 66)))
 chooser = ui.at(O("SievingChoice", [], [flour_button, mill_button], active=False, ui=True), (24, -560), (360, 56),
                 ui.TL)
 mill_slider, mill_panel = slider_panel("ShakeSpeed", "Shaking speed", 1, 3, 2, "Slide to shake faster or slower")
 mill_panel["rect"]["anchoredPosition"] = [24, -630]
+# Its hint below it, in the left column: beside it, it would cover the fine strainer from an orbited view.
+ui.at(mill_panel["children"][1], (0, -8), (360, 60), ui.B, ui.T)
+wind_slider, wind_panel = slider_panel("Wind", "Wind", 0, 4, 0, "Slide to make the wind blow")
+wind_panel["rect"]["sizeDelta"] = [360, 140]
+wind_label = ui.at(ui.text("WindLabel", "O: Calm Enviroment", size=22), (0, -46), (340, 30), ui.T)
+wind_label["components"][0]["richText"] = False  # the fan's speed is written in angle brackets
+wind_panel["children"].append(wind_label)
 settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22), (24, -560), (300, 60), ui.TL)
 settle["active"] = False
 settle["children"].append(slider_hint("SettleHint", "Click to leave the mixture to settle"))
@@ -699,7 +747,9 @@ threshing["components"].append({
     "inferenceMessage": "Beating the stalks on a hard object is called threshing. Threshing is performed to separate "
                         "grains from stalks."})
 winnowing["components"].append({
-    "type": NS + "WinnowingController",
+    "type": NS + "WinnowingController", "SliderParent": R(wind_panel), "slider": R(wind_slider, "Slider"),
+    "Husk": [R(h) for h in husk_drifts], "Fan": R(fan, "Animator"), "Dial": R(dial, "Animator"),
+    "WindLabel": R(wind_label, "Text"),
     "startInstruction": "Take the grain mixture and stand on a raised platform. Tilt the plate and let the mixture "
                         "slide out slowly.\n\nObserve how the grain and husk are separated. Is the separation "
                         "affected by air pressure?",
@@ -726,7 +776,7 @@ magnetic["components"].append({
 # the caption's text at each step.
 BENCHES = [("Threshing", threshing, [0, 1], ["Click the stick to beat the bunch of wheat.",
                                              "Click the grains to gather them into the sack."]),
-           ("Winnowing", winnowing, [0, 1], ["Click the basket to winnow the grain in the breeze.",
+           ("Winnowing", winnowing, [0, 1], ["Set the wind on the slider and click the basket to winnow the grain; a strong wind winnows it by itself.",
                                              "Click the heap of grain to gather it into the sack."]),
            ("Sieving", sieving, [0, 1], ["Click the jar to pour the flour into the sieve.",
                                          "Click the sieve to shake it over the bowl."]),
@@ -766,7 +816,7 @@ shell = labframe.Shell(NS, "Separate mixtures as farmers, cooks and chemists do:
                            "filter, evaporate, use a magnet, and dissolve salt till no more will go.",
                        # Below the open row of traditional methods, which it would otherwise cover.
                        ((24, -300), (360, 240), ui.TL), objective_lines=160, tab_width=1150, labels=True, zoom_panel=True,
-                       extra=[caption, chooser, mill_panel, settle, heat_panel, sat_panel, sound, hint, inference,
+                       extra=[caption, chooser, wind_panel, mill_panel, settle, heat_panel, sat_panel, sound, hint, inference,
                               start])
 shell.templates([b[1] for b in BENCHES])
 # The step bubble is solid: the bench's name labels behind it do not show through its text.
@@ -782,6 +832,17 @@ scene = shell.scene(controller, (0, 0.1, 0), {
     "Front": ((0, 1.1, -1.9), (25, 0, 0)), "Left": ((-1.9, 1.0, 0), (25, 90, 0)),
     "Right": ((1.9, 1.0, 0), (25, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}, room=[apparatus.table()],
     extra=[audio])
+# A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
+
+
+def components(o):
+    yield from o.get("components", [])
+    for kid in o.get("children", []):
+        yield from components(kid)
+
+
+next(c for o in scene["objects"] for c in components(o) if c["type"] == NS + "MouseMovement")[
+    "ignoreDragsFromScreenControls"] = True
 # The tour's labels and hint steps: the labels button's pointer is the tour's last camera-lesson hint.
 labels_button = shell.labels_button
 labels_button["children"].insert(0, pointer("LabelPointer", "Click the labels button", (0, 66)))

@@ -16,11 +16,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "experiments/chemistry/separation_of_substances/Activities.h"
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
+#include "experiments/kit/bench/BenchParts.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -56,6 +58,23 @@ struct SeparationBenches : lab_test::LabScene {
             Press(part);
             Run(seconds + 0.6f);
         }
+    }
+    // The tour begun and its camera lesson, labels and hint steps walked, up to the experiments.
+    void IntoTheExperiments() {
+        Click("Canvas/TourButton");
+        Run(1);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        Click("Canvas/CamViewButtons/LeftViewButton");
+        Run(1.2f);
+        Click("Canvas/CamViewButtons/FrontViewButton");
+        Run(1.2f);
+        Click("Canvas/camZoomClickI/ZoomHintButton");
+        Run(0.5f);
+        Click("Canvas/camOrbitClickI/OrbitHintButton");
+        Run(1.2f);
+        Click("Canvas/BottomPanel/LabelsButton");
+        Click("Canvas/HintButton");
+        Run(0.2f);
     }
     int Reading() const { return sep::Thermameter::instance ? sep::Thermameter::instance->Temp_limit_Min : -1; }
     std::string Caption() { return ShownTextOf("Canvas/Caption"); }
@@ -420,20 +439,7 @@ TEST_F(SeparationBenches, TheToursLabelsAndHintStepsLeadIntoTheFirstExperiment) 
 }
 
 TEST_F(SeparationBenches, InTheTourTheFirstBubbleWaitsUntilTheTaskIsPutAway) {
-    Click("Canvas/TourButton");
-    Run(1);
-    Click("Canvas/ObjectivePanel/ObjectiveNext");
-    Click("Canvas/CamViewButtons/LeftViewButton");
-    Run(1.2f);
-    Click("Canvas/CamViewButtons/FrontViewButton");
-    Run(1.2f);
-    Click("Canvas/camZoomClickI/ZoomHintButton");
-    Run(0.5f);
-    Click("Canvas/camOrbitClickI/OrbitHintButton");
-    Run(1.2f);
-    Click("Canvas/BottomPanel/LabelsButton");
-    Click("Canvas/HintButton");
-    Run(0.2f);
+    IntoTheExperiments();
     Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
     Run(0.3f);
     Click(kRow + "Threshing/TabHint/TabHintActions/TabHintStart");
@@ -532,6 +538,177 @@ TEST_F(SeparationAids, TheLabOpensQuietAndTheSoundButtonSoundsIt) {
     EXPECT_FALSE(audio->sound);
     Click("Canvas/SoundButton");
     EXPECT_TRUE(audio->sound);
+}
+
+}  // namespace
+
+namespace {
+
+// The winnowing bench opened from its tab, the wind on its panel.
+struct SeparationWind : SeparationBenches {
+    const std::string kWind = "Canvas/Wind/";
+    const std::string kBench = "WinnowingBench(Clone)/";
+    void Open() {
+        Click(kBar + "Traditional Methods");
+        Click(kRow + "Winnowing");
+        Run(1);
+    }
+    // Drags the wind slider by `by` pixels, as a student drags it.
+    void DragWind(float by) {
+        GameObject* slider = Obj(kWind + "WindSlider");
+        ASSERT_TRUE(engine::UiTestDriver::DragUI(slider, {by, 0}, 5, [&] { world.Step(); }));
+    }
+    engine::Animator* AnimatorAt(const std::string& path) {
+        GameObject* go = Obj(kBench + path);
+        return go ? go->GetComponent<engine::Animator>() : nullptr;
+    }
+    std::vector<int> HuskShown() {
+        std::vector<int> shown;
+        for (int level = 0; level < 5; ++level)
+            if (Shown(kBench + "HuskDrift" + std::to_string(level))) shown.push_back(level);
+        return shown;
+    }
+    const std::string kBasketStep =
+        "Set the wind on the slider and click the basket to winnow the grain; a strong wind winnows it by itself.";
+};
+
+TEST_F(SeparationWind, EachWindIsNamedOnTheGaugeBlowsTheFanAndCarriesTheHuskItsOwnDistance) {
+    Open();
+    ASSERT_TRUE(Shown(kWind)) << "the wind panel comes with the bench";
+    EXPECT_TRUE(Shown(kWind + "WindHint"));
+    EXPECT_EQ(ShownTextOf(kWind + "WindLabel"), "O: Calm Enviroment");
+    auto* fan = AnimatorAt("Fan");
+    auto* gauge = AnimatorAt("WindGauge");
+    ASSERT_NE(fan, nullptr);
+    ASSERT_NE(gauge, nullptr);
+    const struct {
+        float value;
+        const char *label, *gauge, *fan;
+        float fanSpeed;
+    } cases[] = {{2, "B: Fan <Low>", "Dial3", "Fan", 0.8f},       {3, "C: Fan <Medium>", "Dial4", "Fan", 1.1f},
+                 {4, "D: Fan <High>", "Dial5", "Fan", 1.5f},      {1, "A: Casual Wind", "Dail2", "FanDefault", 1.5f},
+                 {0, "O: Calm Enviroment", "DialAnimWinnowing", "FanDefault", 1.5f},
+                 {2, "B: Fan <Low>", "Dial3", "Fan", 0.8f},       {0, "O: Calm Enviroment", "DialAnimWinnowing",
+                                                                    "FanDefault", 0.8f}};
+    for (const auto& c : cases) {
+        engine::testkit::SetSlider(kWind + "WindSlider", c.value);
+        Run(0.1f);
+        EXPECT_EQ(ShownTextOf(kWind + "WindLabel"), c.label) << "wind " << c.value;
+        EXPECT_EQ(kit::StateName(gauge), c.gauge) << "wind " << c.value;
+        EXPECT_TRUE(HuskShown().empty()) << "the husk waits for the wind to blow, wind " << c.value;
+        Run(0.4f);
+        EXPECT_EQ(kit::StateName(fan), c.fan) << "wind " << c.value;
+        EXPECT_FLOAT_EQ(fan->speed, c.fanSpeed) << "a calm or casual wind leaves the fan's speed, wind " << c.value;
+        EXPECT_EQ(HuskShown(), std::vector<int>{static_cast<int>(c.value)}) << "wind " << c.value;
+    }
+    EXPECT_FALSE(Shown(kWind + "WindHint")) << "gone once the slider is moved";
+    for (float odd : {-1.f, 0.5f, 2.5f, 5.f, 7.f}) EXPECT_EQ(sep::WinnowingController::Level(odd), 0) << odd;
+}
+
+TEST_F(SeparationWind, AWindQuicklyChangedLeavesOnlyTheLastWindsHusk) {
+    Open();
+    for (float v : {4.f, 1.f, 3.f, 0.f, 2.f}) {
+        engine::testkit::SetSlider(kWind + "WindSlider", v);
+        Run(0.05f);
+    }
+    Run(0.5f);
+    EXPECT_EQ(HuskShown(), std::vector<int>{2});
+}
+
+TEST_F(SeparationWind, HeldAtTheStrongestWindTheBasketWinnowsOnceAndAChangeStartsTheWaitAgain) {
+    Open();
+    EXPECT_EQ(Caption(), kBasketStep);
+    DragWind(600);
+    EXPECT_EQ(ShownTextOf(kWind + "WindLabel"), "D: Fan <High>");
+    Run(6);
+    DragWind(-120);  // down a little, then up again: the wait starts over
+    EXPECT_NE(ShownTextOf(kWind + "WindLabel"), "D: Fan <High>");
+    DragWind(600);
+    Run(10.5f);
+    EXPECT_EQ(Caption(), kBasketStep) << "the wait started over at the last change";
+    Run(1.5f);
+    Run(4.5f);  // the basket's winnowing plays
+    EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
+    // Down and up again: the basket has been winnowed; the wind only blows.
+    DragWind(-600);
+    DragWind(600);
+    Run(13);
+    EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
+    EXPECT_EQ(HuskShown(), std::vector<int>{4});
+}
+
+TEST_F(SeparationWind, TheBasketClickedInACalmWindWinnowsAsBeforeAndTheWindPanelLeavesWithTheBench) {
+    Open();
+    Steps({{"Basket", 3.5f}});
+    EXPECT_EQ(Caption(), "Click the heap of grain to gather it into the sack.");
+    EXPECT_TRUE(Shown(kWind));
+    Click(kRow + "Threshing");
+    Run(1);
+    EXPECT_FALSE(Shown(kWind)) << "another experiment takes the wind panel away";
+    Click(kRow + "Winnowing");
+    Run(1);
+    EXPECT_TRUE(Shown(kWind));
+    EXPECT_EQ(Caption(), kBasketStep);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour walked as a student walks it, up to the experiments.
+struct SeparationTourWalk : SeparationBenches {
+    const std::string kNext = "Canvas/ResetButton/NextExperimentHint";
+    // A row experiment opened by its tab hints, its task read, its parts pressed in turn.
+    void RowExperiment(const std::string& name, const std::vector<std::pair<const char*, float>>& steps) {
+        Click(kBar + "Traditional Methods/TabHint/TabHintActions/TabHintStart");
+        Run(0.3f);
+        Click(kRow + name + "/TabHint/TabHintActions/TabHintStart");
+        Run(3);
+        Click("Canvas/StartPanel/StartMessage");
+        Run(1);
+        Steps(steps);
+    }
+    bool NextOffered() {
+        Run(12);
+        return Shown(kNext);
+    }
+};
+
+TEST_F(SeparationTourWalk, TheFlourSievesEndHandsTheTourOnToTheWheatMillWhoseEndOffersTheNextExperiment) {
+    IntoTheExperiments();
+    RowExperiment("Threshing", {{"Stick", 4}, {"Grains", 3}});
+    ASSERT_TRUE(NextOffered()) << "threshing ends the experiment";
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    RowExperiment("Winnowing", {{"Basket", 3.5f}, {"GrainHeap", 2}});
+    ASSERT_TRUE(NextOffered());
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    const std::string mill = "Canvas/SievingChoice/WheatMillButton";
+    RowExperiment("Sieving", {{"FlourJar", 3}});
+    EXPECT_FALSE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_FALSE(Obj(mill)->GetComponent<engine::Button>()->interactable) << "locked until the sieve has shaken";
+    Steps({{"Sieve", 3}});
+    EXPECT_FALSE(NextOffered()) << "the sieving goes on at the mill";
+    ASSERT_TRUE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_TRUE(Obj(mill)->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Obj("Canvas/SievingChoice/FlourSieveButton")->GetComponent<engine::Button>()->interactable);
+    Click(mill);
+    Run(3);
+    EXPECT_FALSE(Shown(mill + "/WheatMillPointer"));
+    EXPECT_FALSE(Obj(mill)->GetComponent<engine::Button>()->interactable) << "the mill's own button, on show";
+    ASSERT_TRUE(Shown("Canvas/StartPanel/StartMessage")) << "the mill's task";
+    Click("Canvas/StartPanel/StartMessage");
+    Run(1);
+    Steps({{"WheatBag", 2.5f}});
+    Run(1);
+    Click("Canvas/StartPanel/StartMessage");  // the strainers' task put away
+    Run(1);
+    Steps({{"Stianer_2", 2}, {"Stianer_2", 3}, {"Stianer", 2}, {"Stianer", 3}});
+    ASSERT_TRUE(NextOffered()) << "the wheat mill's end ends the sieving";
+    Click(kNext + "/NextExperimentHintActions/NextExperimentHintStart");
+    Run(0.3f);
+    EXPECT_TRUE(Shown(kBar + "Sedimentation, Decantation & Filtration/TabHint")) << "the tour goes on in its order";
 }
 
 }  // namespace
