@@ -158,7 +158,11 @@ class Sliding:
     lays the tour's buttons, the banner, the camera lesson's hints and the view buttons."""
 
     def __init__(self, said):
-        self.button, self.leave, self.banner = buttons()
+        self.button, self.leave, _ = buttons()
+        # The banner stands in the tour's screen, which the script shows and hides, so it is shown
+        # itself; white on navy, since it lies over the bench.
+        self.banner = ui.paint(O("TourBanner", [], [ui.fill(ui.text("TourBannerText", "Guided tour", 26,
+                                                                    color=ui.WHITE))], ui=True), ui.NAVY)
         self.next = ui.button_at("ObjectiveNext", "Next", ((0, 24), (180, 56), ui.B, ui.B))
         self.objective = ui.rect(ui.paint(O("ObjectivePanel", [], [
             ui.text_at("ObjectiveText", said, ((0, -20), (820, 120), ui.T, ui.T), 26), self.next], ui=True), ui.PANEL),

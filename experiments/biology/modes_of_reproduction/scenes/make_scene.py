@@ -1109,8 +1109,6 @@ ns.add(manager, "UIManager", **dict(tabularButtons=[R(b, "Button") for b in [ase
 # calendar shown ahead. The tab bar is locked for the tour, which lasts until the scene reloads.
 tour_ = tour.Sliding("The guided tour: first learn to move the camera round the table, then sow and grow "
                      "seeds.")
-# The banner shows with the tour's screen, which the tour shows and hides.
-tour_.banner["active"] = True
 hints = tour.lesson()
 cube_button = Btn("TourSeedsButton", "Show me the seed bench", ((0, -70), (320, 56), ui.T, ui.T))
 hints["cubeClickI"] = Hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
