@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "experiments/kit/bench/BoolListCodec.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/SoundToggle.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
@@ -44,6 +45,14 @@ using engine::Class;
 
 QUILLET_REGISTER(ExperimentsKit) {
     Class<ModuleEventBus, Behaviour>("kit.ModuleEventBus");
+
+    Class<SoundToggle, Behaviour>("kit.SoundToggle")
+        .Field("AudioButton", &SoundToggle::AudioButton)
+        .Field("SoundOn", &SoundToggle::SoundOn)
+        .Field("SoundOff", &SoundToggle::SoundOff)
+        .Field("exemptSource", &SoundToggle::exemptSource)
+        .Field("sound", &SoundToggle::sound)
+        .Method("Sound", &SoundToggle::Sound);
 
     Class<TabbedLabUI, Behaviour>("kit.TabbedLabUI")
         .Field("labConfigJson", &TabbedLabUI::labConfigJson)

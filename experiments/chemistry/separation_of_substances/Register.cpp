@@ -74,22 +74,14 @@ QUILLET_REGISTER(SeparationOfSubstancesModule) {
         .Field("Hint", &InstructionDataScript::Hint)
         .Method("LabelClick", &InstructionDataScript::LabelClick)
         .Method("HintClick", &InstructionDataScript::HintClick);
-    kit::ClassOf<Lab, AudioMAnager>()
-        .Field("AudioButton", &AudioMAnager::AudioButton)
-        .Field("SoundOn", &AudioMAnager::SoundOn)
-        .Field("SoundOff", &AudioMAnager::SoundOff)
-        .Field("exemptSource", &AudioMAnager::exemptSource)
-        .Method("Sound", &AudioMAnager::Sound);
+    kit::ClassOf<Lab, AudioMAnager>();
     kit::ClassOf<Lab, MakeTransparent>()
         .Field("Normal", &MakeTransparent::Normal)
         .Field("Transparent", &MakeTransparent::Transparent)
         .Field("change", &MakeTransparent::change)
         .Field("toggle", &MakeTransparent::toggle)
         .Method("Switch", &MakeTransparent::Switch);
-    kit::ClassOf<Lab, StartInstructions>()
-        .Field("MessageText", &StartInstructions::MessageText)
-        .Field("NotchButton", &StartInstructions::NotchButton)
-        .Method("SetActiveInference", &StartInstructions::SetActiveInference);
+    kit::ClassOf<Lab, StartInstructions>();
     kit::ClassOf<Lab, ExperimentObject>().Field("caption", &ExperimentObject::caption);
     kit::ClassOf<Lab, Thermameter>()
         .Field("speed", &Thermameter::speed)

@@ -23,11 +23,7 @@ void ColourPulse::OnDisable() {
     if (restoresColours) SetOriginalColor();
 }
 
-void ColourPulse::Step() { StepChannels(greenCol, blueCol, flashingIn, greenStep); }
-
-void ColourPulse::StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep) {
-    StepPulseChannels(greenCol, blueCol, flashingIn, greenStep);
-}
+void ColourPulse::Step() { StepPulseChannels(greenCol, blueCol, flashingIn, greenStep); }
 
 void ColourPulse::SetOriginalColor() {
     auto* r = renderer.get();

@@ -44,9 +44,6 @@ class ColourPulse : public engine::Behaviour {
     void Step();
     // Each of the renderer's own materials gets the colour its recorded material has now.
     void SetOriginalColor();
-    // One step of a pulse's channels: blue by 25 between 30 or below and 200 or above (turning with
-    // no change at the top), green by `greenStep` beside it.
-    static void StepChannels(int& greenCol, int& blueCol, bool& flashingIn, int greenStep);
 };
 
 class ArrowBob : public engine::Behaviour {

@@ -188,11 +188,5 @@ QUILLET_REGISTER(InclinedPlaneModule) {
         .Field("change", &M::change)
         .Field("Target", &M::Target)
         .Method("ChangeMaterial", &M::ChangeMaterial);
-    using A = AudioMAnager;
-    kit::ClassOf<Lab, A>()
-        .Field("AudioButton", &A::AudioButton)
-        .Field("SoundOn", &A::SoundOn)
-        .Field("SoundOff", &A::SoundOff)
-        .Field("exemptSource", &A::exemptSource)
-        .Method("Sound", &A::Sound);
+    kit::ClassOf<Lab, AudioMAnager>();
 }

@@ -20,12 +20,7 @@ using namespace LawsOfMotion;
 QUILLET_REGISTER(LawsOfMotionModule) {
     kit::RegisterThin<Lab, EventManager, ExperimentObject, LawsOfMotion::InteractiveObjectTrigger,
                       InstructionDataScript, InferencePanelSetText, MouseMovement, CameraSwitch, MouseCursor>();
-    kit::ClassOf<Lab, AudioMAnager>()
-        .Field("AudioButton", &AudioMAnager::AudioButton)
-        .Field("SoundOn", &AudioMAnager::SoundOn)
-        .Field("SoundOff", &AudioMAnager::SoundOff)
-        .Field("sound", &AudioMAnager::sound)
-        .Method("Sound", &AudioMAnager::Sound);
+    kit::ClassOf<Lab, AudioMAnager>();
     kit::ClassOf<Lab, UIManager>().Field("customMessageBox", &UIManager::customMessageBox);
     kit::ClassOf<Lab, Controller>()
         .Field("PhysicsLab", &Controller::PhysicsLab)

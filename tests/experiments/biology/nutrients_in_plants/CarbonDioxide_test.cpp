@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/biology/nutrients_in_plants/Camera.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/highlight/ImagePulse.h"
 #include "tests/experiments/biology/nutrients_in_plants/NutrientsInPlantsLab.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(PlantsFlash, BlueSwingsBetweenItsBoundsAndTurnsWithoutAStep) {
     bool in = true;
     std::vector<int> blues;
     for (int i = 0; i < 20; ++i) {
-        kit::ColourPulse::StepChannels(green, blue, in, kGreenStep);
+        kit::StepPulseChannels(green, blue, in, kGreenStep);
         blues.push_back(blue);
     }
     // Down by 25 to 30, one step past it as it turns, up to 205, a step with no change, down again.
