@@ -39,6 +39,12 @@ void GlobeTopic::EnterGlobe() {
     OrbitTarget(_camTarget.get());
 }
 
+void GlobeTopic::LeaveGlobe(const std::string& next) {
+    // Left for another of the globe's topics, the globe stays: that topic shows it on its entry,
+    // which may run before this leave, and the student would be left with pins round no globe.
+    if (next.empty()) kit::Show(globeObj, false);
+}
+
 // ----- consequences ---------------------------------------------------------------------------
 
 std::vector<engine::GameObject*> ConsequencesTopic::Panels() const {
@@ -112,10 +118,13 @@ std::vector<engine::GameObject*> RemediesTopic::Panels() const {
             kangarooPnl.get(),  squirrelPnl.get()};
 }
 
+std::vector<engine::GameObject*> RemediesTopic::PinGroups() const {
+    return {sanctuaryHSObj.get(), nationalParkHSObj.get(), floraHSObj.get(), faunaHSObj.get()};
+}
+
 void RemediesTopic::Enter() {
     HideLabelsButton(uiConnect.get());
-    for (auto* g : {sanctuaryHSObj.get(), nationalParkHSObj.get(), floraHSObj.get(), faunaHSObj.get()})
-        kit::Show(g, true);
+    ShowAll(PinGroups(), true);
     ShowAll(Panels(), false);
     EnterGlobe();
 }
@@ -138,10 +147,12 @@ void RemediesTopic::onExit(const std::string& eventName) {
     Log::Info("onExit " + gameObject()->name);
     if (isOnEnter) {
         kit::Show(stateObjects, false);
-        kit::Show(globeObj, false);
+        LeaveGlobe(eventName);
         isOnEnter = false;
-        // Its panels go with it: they would stay over the next topic's, in the same place.
+        // Its panels go with it: they would stay over the next topic's, in the same place; and its
+        // pins, which would float where the globe was, or open these panels in another topic.
         ShowAll(Panels(), false);
+        ShowAll(PinGroups(), false);
     }
     if (eventName.empty()) {
         kit::Show(stateObjects, false);
@@ -154,8 +165,7 @@ void RemediesTopic::onExit(const std::string& eventName) {
 void RemediesTopic::enableExample(const std::string& exampleName) {
     if (!Lists(exampleName)) return;
     Log::Info("enableExample " + exampleName);
-    engine::GameObject* groupOf[] = {sanctuaryHSObj.get(), nationalParkHSObj.get(), floraHSObj.get(),
-                                     faunaHSObj.get()};
+    const std::vector<engine::GameObject*> groupOf = PinGroups();
     const char* names[] = {"Sanctuary", "NationalPark", "Flora", "Fauna"};
     for (int i = 0; i < 4; ++i) {
         if (currExampleName != names[i]) continue;
@@ -242,14 +252,15 @@ void MigrationTopic::onEnter(const std::string& eventName) {
     }
 }
 
-void MigrationTopic::onExit(const std::string&) {
+void MigrationTopic::onExit(const std::string& eventName) {
     if (!isOnEnter) return;
     Log::Info("onExit " + gameObject()->name);
     kit::Show(stateObjects, false);
-    kit::Show(globeObj, false);
+    LeaveGlobe(eventName);
     isOnEnter = false;
-    // Its panels go with it: they would stay over the next topic's, in the same place.
+    // Its panels and pins go with it, as the remedies' do.
     for (auto* p : {migrationPnl.get(), birdPnl.get(), animalPnl.get()}) kit::Show(p, false);
+    kit::Show(migrationHSObj, false);
 }
 
 void MigrationTopic::enableExample(const std::string& exampleName) {

@@ -31,6 +31,8 @@ class GlobeTopic : public Lab::Thin<GlobeTopic, kit::EventTopic, "GlobeTopic"> {
     // The entry every globe topic shares: sky, camera, limits, title, the globe instead of the
     // forest, the topic current and orbited.
     void EnterGlobe();
+    // The globe goes with a leaving topic only on a reset (`next` empty).
+    void LeaveGlobe(const std::string& next);
 };
 
 class ConsequencesTopic : public Lab::Thin<ConsequencesTopic, GlobeTopic, "ConsequencesTopic"> {
@@ -71,6 +73,8 @@ class RemediesTopic : public Lab::Thin<RemediesTopic, GlobeTopic, "RemediesTopic
     void OnSanctuaryCloseBtn(int index);
     // The seventeen information panels, in their order.
     std::vector<engine::GameObject*> Panels() const;
+    // The pins of the sanctuaries, the parks and biospheres, the plants and the animals.
+    std::vector<engine::GameObject*> PinGroups() const;
 
   private:
     void Enter();

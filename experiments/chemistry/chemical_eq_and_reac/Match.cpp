@@ -24,30 +24,12 @@ void ShowAt(engine::Button* b, int child, bool on) {
 }
 }  // namespace
 
-engine::Button* MatchController::Left(const std::string& name) const {
-    for (auto& b : LHSButtons)
-        if (b && b->gameObject()->name == name) return b.get();
-    return nullptr;
-}
-
-engine::Button* MatchController::Right(const std::string& name) const {
-    for (auto& b : RHSButtons)
-        if (b && b->gameObject()->name == name) return b.get();
-    return nullptr;
-}
-
-std::string* MatchController::Entry(const std::string& left) {
-    for (auto& e : selected_)
-        if (e.first == left) return &e.second;
-    return nullptr;
-}
-
 void MatchController::Start() {
+    pairs_.Reset(LHSButtons);
     for (auto& b : LHSButtons)
         if (b) {
             std::string n = b->gameObject()->name;
             b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectLHS", n); });
-            if (!Entry(n)) selected_.push_back({n, ""});
         }
     for (auto& b : RHSButtons)
         if (b) {
@@ -70,49 +52,44 @@ void MatchController::SelectLHS(const std::string& name) {
     engine::Log::Info("str: " + name);
     engine::Button* left = Left(name);
     if (!left) return;
-    if (curLeft_) {
+    if (const auto& prevName = pairs_.waiting()) {
         // The earlier choice, still unpaired, is dropped.
-        if (engine::Button* prev = Left(*curLeft_)) {
+        if (engine::Button* prev = Left(*prevName)) {
             prev->interactable = true;
             ShowAt(prev, 1, false);
         }
-        if (std::string* e = Entry(*curLeft_); e && !e->empty())
+        if (std::string* e = pairs_.PartnerOf(*prevName); e && !e->empty())
             if (engine::Button* r = Right(*e)) r->interactable = true;
     }
-    curLeft_ = name;
+    pairs_.Wait(name);
     left->interactable = false;
     if (engine::Image* marker = ImageAt(left, 1)) highlight_ = marker->color;
     ShowAt(left, 1, true);
 }
 
 void MatchController::SelectRHS(const std::string& name) {
-    if (curLeft_) {
+    if (const auto& left = pairs_.waiting()) {
         if (engine::Button* right = Right(name)) {
             right->interactable = false;
             if (engine::Image* mark = ImageAt(right, 2)) mark->color = highlight_;
             ShowAt(right, 2, true);
-            if (std::string* e = Entry(*curLeft_)) *e = name;
-            engine::Log::Info("curLeftSelection: " + *curLeft_ + " ::: curRightSelection: " + name);
+            engine::Log::Info("curLeftSelection: " + *left + " ::: curRightSelection: " + name);
+            pairs_.Join(name);
         }
     }
     // Submit once every left item has an entry to judge.
-    if (submit) submit->interactable = selected_.size() == LHSButtons.size() && !selected_.empty();
-    curLeft_.reset();
-}
-
-int MatchController::rightPairs() const {
-    int n = 0;
-    for (auto& [l, r] : selected_) n += l == r;
-    return n;
+    if (submit) submit->interactable = pairs_.size() == static_cast<int>(LHSButtons.size()) && pairs_.size() > 0;
+    pairs_.StopWaiting();
 }
 
 void MatchController::Submit() {
     int right = 0;
-    for (size_t i = 0; i < selected_.size(); ++i) {
-        if (selected_[i].first != selected_[i].second) continue;
+    const auto& pairs = pairs_.pairs();
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].first != pairs[i].second) continue;
         ++right;
         if (i < TickMarks.size() && TickMarks[i]) TickMarks[i]->set_enabled(true);
-        engine::Log::Info("LHS:" + selected_[i].first + " ==> RHS:" + selected_[i].second);
+        engine::Log::Info("LHS:" + pairs[i].first + " ==> RHS:" + pairs[i].second);
     }
     if (submit) submit->gameObject()->SetActive(false);
     kit::Show(WrongAnswerPanel.get(), right < static_cast<int>(LHSButtons.size()));
@@ -123,8 +100,7 @@ void MatchController::Retry() {
     if (submit) submit->gameObject()->SetActive(true);
     // A fresh try: the feedback of the last one goes.
     kit::Show(WrongAnswerPanel.get(), false);
-    for (auto& [l, r] : selected_) {
-        if (l == r) continue;
+    pairs_.ForEachWrong([this](const std::string& l, const std::string& r) {
         if (engine::Button* left = Left(l)) {
             left->interactable = true;
             ShowAt(left, 1, false);
@@ -133,7 +109,7 @@ void MatchController::Retry() {
             right->interactable = true;
             ShowAt(right, 2, false);
         }
-    }
+    });
 }
 
 }  // namespace ChemicalEqAndReac

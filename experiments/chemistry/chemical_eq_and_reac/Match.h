@@ -3,8 +3,6 @@
 // right item (its type) that bears the same object name; a pair is locked and the right item takes
 // the left item's marker colour. Submit ticks the right pairs and shows the wrong-answer panel when
 // any pair is wrong or missing; Retry frees the wrong pairs and keeps the right ones.
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/chemical_eq_and_reac/LabFrame.h"
 #include "experiments/chemistry/chemical_eq_and_reac/ScreenQuiz.h"
+#include "experiments/kit/quiz/MatchPairs.h"
 
 namespace engine {
 class Image;
@@ -35,15 +34,13 @@ class MatchController : public Lab::Thin<MatchController, engine::Behaviour, "Ma
     void Retry();
 
     // Left name -> right name it is paired with (empty while unpaired), in the left items' order.
-    const std::vector<std::pair<std::string, std::string>>& pairs() const { return selected_; }
-    int rightPairs() const;
+    const std::vector<std::pair<std::string, std::string>>& pairs() const { return pairs_.pairs(); }
+    int rightPairs() const { return pairs_.Right(); }
 
   private:
-    engine::Button* Left(const std::string& name) const;
-    engine::Button* Right(const std::string& name) const;
-    std::string* Entry(const std::string& left);
-    std::vector<std::pair<std::string, std::string>> selected_;
-    std::optional<std::string> curLeft_;
+    engine::Button* Left(const std::string& name) const { return kit::MatchPairs::Find(LHSButtons, name); }
+    engine::Button* Right(const std::string& name) const { return kit::MatchPairs::Find(RHSButtons, name); }
+    kit::MatchPairs pairs_;
     engine::Color highlight_{1, 1, 1, 1};
 };
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/browser/BrowserBridge.h"
+#include "experiments/kit/browser/CategoryEvents.h"
 #include "experiments/kit/browser/Topic.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 
@@ -32,6 +33,16 @@ int BrowserTour::ResetSceneSubscribers() const {
     int n = 0;
     for (auto& s : resetScene_) n += s.who ? 1 : 0;
     return n;
+}
+
+void BrowserTour::Start() {
+    GuidedTour::Start();
+    // A browser opens no experiment: its first chosen category is what takes the camera lesson's
+    // last hint down, which would otherwise stand over the topic for the rest of the tour.
+    CategoryEvents::Subscribe(bus, CategoryEvents::Kind::Category, this,
+                              [self = engine::Ref<BrowserTour>(this)](const std::string&) {
+                                  if (self && self->cubeClickI) self->cubeClickI->SetActive(false);
+                              });
 }
 
 void BrowserTour::BeforeTourStarts() {

@@ -34,6 +34,8 @@ class BrowserTour : public GuidedTour {
     // Whether the scene shows every branch of the module (not one branch alone).
     virtual bool ShowsBothBranches() const { return true; }
 
+    void Start() override;
+
   protected:
     void BeforeTourStarts() override;
     void AfterTourStarts() override;

@@ -16,13 +16,6 @@ std::string Named(const std::any& a) {
 }
 }  // namespace
 
-engine::Button* MatchController::Find(const std::vector<engine::Ref<engine::Button>>& column,
-                                      const std::string& name) const {
-    for (const auto& b : column)
-        if (b && b->gameObject()->name == name) return b.get();
-    return nullptr;
-}
-
 void MatchController::Mark(engine::Button* b, bool on, bool lock) {
     if (!b) return;
     b->interactable = !lock;
@@ -31,10 +24,10 @@ void MatchController::Mark(engine::Button* b, bool on, bool lock) {
 }
 
 void MatchController::Start() {
+    pairs_.Reset(LHSButtons);
     for (const auto& b : LHSButtons) {
         if (!b) continue;
         const std::string n = b->gameObject()->name;
-        selected_[n] = "";
         b->onClick.AddListener([n] { Lab::Bus::TriggerEvent("SelectLHS", n); });
         Mark(b.get(), false, false);
     }
@@ -57,14 +50,17 @@ void MatchController::SelectLHS(const std::string& name) {
     engine::Button* left = Find(LHSButtons, name);
     if (!left) return;
     // The earlier left pick, still unpaired, lets go.
-    if (curLeft_ && *curLeft_ != name && selected_[*curLeft_].empty()) Mark(Find(LHSButtons, *curLeft_), false, false);
+    if (const auto& waiting = pairs_.waiting(); waiting && *waiting != name) {
+        if (const std::string* partner = pairs_.PartnerOf(*waiting); partner && partner->empty())
+            Mark(Find(LHSButtons, *waiting), false, false);
+    }
     engine::Log::Info("str: " + name);
     // Picked again, a paired left button gives its right button back.
-    if (std::string& paired = selected_[name]; !paired.empty()) {
-        Mark(Find(RHSButtons, paired), false, false);
-        paired.clear();
+    if (std::string* paired = pairs_.PartnerOf(name); paired && !paired->empty()) {
+        Mark(Find(RHSButtons, *paired), false, false);
+        paired->clear();
     }
-    curLeft_ = name;
+    pairs_.Wait(name);
     Mark(left, true, true);
     // The pair is shown by two marks of the left button's own colour.
     if (engine::GameObject* mark = kit::ChildIfAny(left->gameObject(), 1))
@@ -73,32 +69,25 @@ void MatchController::SelectLHS(const std::string& name) {
 
 void MatchController::SelectRHS(const std::string& name) {
     engine::Button* right = Find(RHSButtons, name);
-    if (!right || !curLeft_) return;  // a right pick needs a left one standing
+    if (!right || !pairs_.waiting()) return;  // a right pick needs a left one standing
     Mark(right, true, true);
     if (engine::GameObject* mark = kit::ChildIfAny(right->gameObject(), 1))
         if (auto* img = mark->GetComponent<engine::Image>()) img->color = highlightCol;
-    selected_[*curLeft_] = name;
-    engine::Log::Info("curLeftSelection: " + *curLeft_ + " ::: curRightSelection: " + name);
-    curLeft_.reset();
-}
-
-int MatchController::RightPairs() const {
-    int n = 0;
-    for (const auto& [left, right] : selected_) n += left == right ? 1 : 0;
-    return n;
+    engine::Log::Info("curLeftSelection: " + *pairs_.waiting() + " ::: curRightSelection: " + name);
+    pairs_.Join(name);
 }
 
 void MatchController::Submit() {
     const int right = RightPairs();
     engine::Log::Info("Correct answers:" + std::to_string(right));
     if (submit) kit::Show(submit->gameObject(), false);
-    if (retry) kit::Show(retry->gameObject(), right < static_cast<int>(selected_.size()));
+    if (retry) kit::Show(retry->gameObject(), right < pairs_.size());
     if (result) {
         kit::Show(result, true);
-        const std::string said = right == static_cast<int>(selected_.size())
+        const std::string said = right == pairs_.size()
                                      ? "All " + std::to_string(right) + " pairs are right. Well done!"
                                      : "Correct answers: " + std::to_string(right) + " of " +
-                                           std::to_string(selected_.size());
+                                           std::to_string(pairs_.size());
         if (auto* t = result->GetComponent<engine::Text>()) t->text = said;
     }
 }
@@ -107,13 +96,12 @@ void MatchController::Retry() {
     if (submit) kit::Show(submit->gameObject(), true);
     if (retry) kit::Show(retry->gameObject(), false);
     kit::Show(result, false);
-    curLeft_.reset();
-    for (auto& [left, right] : selected_) {
-        if (left == right) continue;  // a right pair stays as it is
+    pairs_.StopWaiting();
+    // A right pair stays as it is; the others are undone.
+    pairs_.FreeWrong([this](const std::string& left, const std::string& right) {
         Mark(Find(LHSButtons, left), false, false);
         if (!right.empty()) Mark(Find(RHSButtons, right), false, false);
-        right.clear();
-    }
+    });
 }
 
 }  // namespace effects_of_electric_current

@@ -4,12 +4,12 @@
 // a pair is right when both buttons bear the same object name. Submit counts the right pairs and
 // shows the count; Retry frees the wrong and missing pairs and keeps the right ones.
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "experiments/kit/quiz/MatchPairs.h"
 #include "experiments/physics/effects_of_electric_current/LabFrame.h"
 
 namespace effects_of_electric_current {
@@ -28,14 +28,15 @@ class MatchController : public Lab::Thin<MatchController, engine::Behaviour, "Ma
     void Retry();
 
     // The right name paired with each left one ("" while unpaired).
-    const std::map<std::string, std::string>& SelectedResult() const { return selected_; }
-    int RightPairs() const;
+    std::map<std::string, std::string> SelectedResult() const { return pairs_.AsMap(); }
+    int RightPairs() const { return pairs_.Right(); }
 
   private:
-    engine::Button* Find(const std::vector<engine::Ref<engine::Button>>& column, const std::string& name) const;
+    static engine::Button* Find(const kit::MatchPairs::Column& column, const std::string& name) {
+        return kit::MatchPairs::Find(column, name);
+    }
     void Mark(engine::Button* b, bool on, bool lock);
-    std::map<std::string, std::string> selected_;
-    std::optional<std::string> curLeft_;
+    kit::MatchPairs pairs_;
     bool listening_ = false;
 };
 

@@ -41,12 +41,6 @@ void EndOfQuiz(GameObject* quiz, GameObject* nextQuiz) {
 
 // ---- match the columns ----
 
-Button* MatchController::Find(const std::vector<engine::Ref<Button>>& column, const std::string& name) const {
-    for (auto& b : column)
-        if (b && b->gameObject()->name == name) return b.get();
-    return nullptr;
-}
-
 int MatchController::IndexOfRight(const std::string& name) const {
     for (size_t i = 0; i < RHSButtons.size(); ++i)
         if (RHSButtons[i] && RHSButtons[i]->gameObject()->name == name) return static_cast<int>(i);
@@ -74,12 +68,11 @@ std::string MatchController::Verdict() const {
 bool MatchController::Open() const { return isActiveAndEnabled() && !finishing_; }
 
 void MatchController::Start() {
-    selected_.clear();
+    pairs_.Reset(LHSButtons);
     for (auto& b : LHSButtons)
         if (b) {
             std::string n = b->gameObject()->name;
             b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectLHS", n); });
-            selected_[n] = "";
         }
     for (auto& b : RHSButtons)
         if (b) {
@@ -104,11 +97,12 @@ void MatchController::SelectLHS(const std::any& arg) {
     const std::string name = Text(arg);
     Button* left = Find(LHSButtons, name);
     if (!left) return;
-    if (curLeftSelection_) {
-        if (Button* waiting = Find(LHSButtons, *curLeftSelection_)) waiting->interactable = true;
-        if (Button* partner = Find(RHSButtons, selected_[*curLeftSelection_])) partner->interactable = true;
+    if (const auto& waitingName = pairs_.waiting()) {
+        if (Button* waiting = Find(LHSButtons, *waitingName)) waiting->interactable = true;
+        if (const std::string* partnerName = pairs_.PartnerOf(*waitingName))
+            if (Button* partner = Find(RHSButtons, *partnerName)) partner->interactable = true;
     }
-    curLeftSelection_ = name;
+    pairs_.Wait(name);
     left->interactable = false;
     highlightCol_ = ColourOf(left);
     engine::Log::Info("Selected left " + name);
@@ -119,12 +113,11 @@ void MatchController::SelectRHS(const std::any& arg) {
     const std::string name = Text(arg);
     Button* right = Find(RHSButtons, name);
     if (!right) return;
-    if (curLeftSelection_) {
-        curRightSelection_ = name;
+    if (pairs_.waiting()) {
         right->interactable = false;
         Paint(right, highlightCol_);
-        selected_[*curLeftSelection_] = name;
-        engine::Log::Info("Joined " + *curLeftSelection_ + " to " + name);
+        engine::Log::Info("Joined " + *pairs_.waiting() + " to " + name);
+        pairs_.Join(name);
     }
     if (submit) {
         bool all = true;
@@ -132,27 +125,20 @@ void MatchController::SelectRHS(const std::any& arg) {
             if (b && SameColour(ColourOf(b.get()), defaultColor)) all = false;
         submit->interactable = all;
     }
-    curLeftSelection_.reset();
-}
-
-int MatchController::RightPairs() const {
-    int n = 0;
-    for (const auto& [left, right] : selected_)
-        if (left == right) ++n;
-    return n;
+    pairs_.StopWaiting();
 }
 
 void MatchController::Submit(const std::any&) {
     if (!Open()) return;
     const int right = RightPairs();
-    for (const auto& [left, partner] : selected_)
+    for (const auto& [left, partner] : pairs_.pairs())
         if (left == partner) {
             const int i = IndexOfRight(partner);
             if (i >= 0 && i < static_cast<int>(TickMarks.size()) && TickMarks[i]) TickMarks[i]->set_enabled(true);
         }
     engine::Log::Info("Correct answers:" + std::to_string(right));
     if (submit) submit->gameObject()->SetActive(false);
-    if (right < static_cast<int>(selected_.size())) {
+    if (right < pairs_.size()) {
         kit::Show(WrongAnswerPanel.get(), true);
         SetVerdict("That is incorrect, try again");
         StartCoroutine(RetryWithDelay(kRetrySeconds));
@@ -170,8 +156,7 @@ engine::Routine MatchController::RetryWithDelay(float delay) {
 
 void MatchController::Retry() {
     if (submit) submit->gameObject()->SetActive(true);
-    for (const auto& [left, partner] : selected_) {
-        if (left == partner) continue;
+    pairs_.ForEachWrong([this](const std::string& left, const std::string& partner) {
         if (Button* l = Find(LHSButtons, left)) l->interactable = true;
         if (Button* r = Find(RHSButtons, partner)) {
             r->interactable = true;
@@ -180,7 +165,7 @@ void MatchController::Retry() {
                 if (t) t->set_enabled(false);
             SetVerdict("");
         }
-    }
+    });
     // Right items that were never joined have no colour yet, so submit waits for them again.
     if (submit) {
         bool all = true;

@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
+#include "experiments/kit/quiz/MatchPairs.h"
 #include "experiments/physics/eye/LabFrame.h"
 
 namespace engine {
@@ -58,20 +59,20 @@ class MatchController : public Lab::Thin<MatchController, engine::Behaviour, "Ma
     engine::Routine StartNextOrQuit(float delay);
 
     // Each left item's partner ("" while it has none).
-    const std::map<std::string, std::string>& SelectedResult() const { return selected_; }
-    int RightPairs() const;
+    std::map<std::string, std::string> SelectedResult() const { return pairs_.AsMap(); }
+    int RightPairs() const { return pairs_.Right(); }
     std::string Verdict() const;
 
   private:
-    engine::Button* Find(const std::vector<engine::Ref<engine::Button>>& column, const std::string& name) const;
+    static engine::Button* Find(const kit::MatchPairs::Column& column, const std::string& name) {
+        return kit::MatchPairs::Find(column, name);
+    }
     int IndexOfRight(const std::string& name) const;
     static engine::Color ColourOf(const engine::Button* b);
     static void Paint(engine::Button* b, engine::Color c);
     void SetVerdict(const std::string& text);
     bool Open() const;
-    std::map<std::string, std::string> selected_;
-    std::optional<std::string> curLeftSelection_;
-    std::string curRightSelection_;
+    kit::MatchPairs pairs_;
     engine::Color highlightCol_{1, 1, 1, 1};
     bool finishing_ = false;
 };

@@ -337,7 +337,7 @@ def globe_scene():
                                                                        "OnConsequenceCloseBtn")])
         c_pins.append(globe_pin("Consequence%dHS" % (i + 1), lat, lon,
                                 [call(cons_t, NS + "ConsequencesTopic", "OnHSClick", i + 1)], PIN))
-    c_group = O("ConsequenceHotspots", [], c_pins)
+    c_group = O("ConsequenceHotspots", [], c_pins, active=False)  # shown with its topic, as the others
 
     # Remedies.
     rem_intro = ui.text_at("RemediesText", "Remedies: protect the forests and what lives in them. Press a pin.",

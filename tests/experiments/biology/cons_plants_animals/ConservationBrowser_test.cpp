@@ -283,4 +283,49 @@ TEST_F(Conservation, TheGlobeTourLeadsThroughItsThreeCategories) {
     EXPECT_FALSE(Shown("Canvas/birdHSClickI"));
 }
 
+// A globe topic's pins belong to it: chosen in turn they never mix, the globe stays under them
+// whichever topic is left, and the tour's start leaves no pin in the air where the globe was. The camera lesson's last hint goes
+// with the first category the tour asks for, rather than standing over the globe.
+TEST_F(Conservation, PinsLeaveWithTheirTopicAndTheCameraLessonsLastHintWithTheFirstCategory) {
+    Load(2);
+    const char* groups[] = {"ConsequenceHotspots", "sanctuaryHotspots", "nationalParkHotspots", "floraHotspots",
+                            "faunaHotspots", "MigrationHotspots"};
+    auto shownGroups = [&] {
+        std::vector<std::string> out;
+        for (const char* g : groups)
+            if (Shown(g)) out.push_back(g);
+        return out;
+    };
+    const struct {
+        const char* button;
+        std::vector<std::string> pins;
+    } visits[] = {
+        {"Canvas/RemediesButton", {"sanctuaryHotspots", "nationalParkHotspots", "floraHotspots", "faunaHotspots"}},
+        {"Canvas/MigrationButton", {"MigrationHotspots"}},
+        {"Canvas/ConsequencesButton", {"ConsequenceHotspots"}},
+        {"Canvas/RemediesButton", {"sanctuaryHotspots", "nationalParkHotspots", "floraHotspots", "faunaHotspots"}},
+    };
+    for (const auto& v : visits) {
+        Click(v.button);
+        EXPECT_EQ(shownGroups(), v.pins) << v.button;
+        EXPECT_TRUE(Shown("Globe")) << v.button;
+    }
+    Click("Canvas/ResetButton");  // the chosen category starts again
+    EXPECT_EQ(shownGroups(), visits[3].pins);
+    EXPECT_TRUE(Shown("Globe"));
+
+    Click("Canvas/TourButton", 1.5f);
+    Click("Canvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext", 0.5f);
+    Click("Canvas/CamViewButtons/LeftViewButton", 1.2f);
+    Click("Canvas/CamViewButtons/FrontViewButton", 1.2f);
+    Click("Canvas/camZoomClickI/ZoomHintButton", 0.5f);
+    Click("Canvas/camOrbitClickI/OrbitHintButton", 1.2f);
+    EXPECT_TRUE(Shown("Canvas/cubeClickI"));
+    EXPECT_EQ(shownGroups(), std::vector<std::string>{}) << "the tour's reset leaves no pin in the air";
+    Click("Canvas/ConsequencesButton");
+    EXPECT_FALSE(Shown("Canvas/cubeClickI")) << "it would stand over the globe";
+    EXPECT_TRUE(Shown("Canvas/consequencesHSClickI"));
+    EXPECT_EQ(shownGroups(), std::vector<std::string>{"ConsequenceHotspots"});
+}
+
 }  // namespace
