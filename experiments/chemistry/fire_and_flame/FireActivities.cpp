@@ -45,6 +45,12 @@ void Clickable(GameObject* go, bool on) {
 
 void ClockController::OnEnable() { ExpOver = false; }
 
+void ClockController::Restart() {
+    t = 0;
+    ExpOver = false;
+    Write(timerText, kit::ClockText(0));
+}
+
 void ClockController::Update() {
     t += engine::Time::deltaTime * timer * 3.2f;
     if (!ExpOver) Write(timerText, kit::ClockText(t));
@@ -65,6 +71,7 @@ void FuelInteractivity::Start() {
 
 void FuelInteractivity::OnEnable() {
     BenchPanel::OnEnable();
+    SetShown(FireTriangle, false);
     InteractiveObjectTrigger::picked.clear();
     ticked_.clear();
     for (auto& t : imageTick) SetShown(t, false);
@@ -153,6 +160,11 @@ void OxygenInteractivity::Start() {
 
 void OxygenInteractivity::OnEnable() {
     BenchPanel::OnEnable();
+    // A new visit: the candle burns under nothing, its triangle whole again.
+    if (FireTriangle) {
+        FireTriangle->SetActive(true);
+        FireTriangle->transform()->localScale = {1, 1, 1};
+    }
     Paint(oxygen.get(), Side::Green);
     SetShown(candleFlame, true);
     InteractiveObjectTrigger::picked.clear();
@@ -233,6 +245,7 @@ void HeatInteractivity::Start() {
     if (clock) {
         clock->set_enabled(false);
         clock->timer = 1;
+        clock->Restart();
     }
     SetShown(paperGlass1Smoke, false);
     SetShown(paperGlass1, true);

@@ -35,6 +35,8 @@ class ClockController : public Lab::Thin<ClockController, engine::Behaviour, "Cl
     float t = 0;
     void OnEnable() override;
     void Update() override;
+    // A new run of its experiment: back to 00:00 (the clock is on the screen, not on the bench).
+    void Restart();
 };
 
 // The screen panel of a bench, shown while the bench is up.

@@ -111,7 +111,11 @@ void CandleFlameClock::Start() {
     if (clock) {
         clock->set_enabled(false);
         clock->timer = 1;
+        clock->Restart();
     }
+    // The readings are on the screen: a new run starts them again.
+    if (phTextMeter1) kit::SetText(phTextMeter1.get(), Reading(phSecond1));
+    if (phTextMeter2) kit::SetText(phTextMeter2.get(), Reading(phSecond2));
 }
 
 void CandleFlameClock::Update() {

@@ -72,14 +72,15 @@ const char* SideName(Side side) {
 }
 
 namespace {
-// The colour a side is drawn in, so that it reads without its picture too.
+// The colour a side is drawn in, so that it reads without its picture too (each dark enough for its
+// white caption).
 engine::Color Tint(Side side) {
     switch (side) {
-        case Side::Green: return {0.2f, 0.7f, 0.3f, 1};
-        case Side::Blue: return {0.25f, 0.45f, 0.9f, 1};
-        case Side::Gr1: return {0.62f, 0.62f, 0.64f, 1};
-        case Side::Gr2: return {0.42f, 0.42f, 0.44f, 1};
-        case Side::Red: return {0.85f, 0.2f, 0.15f, 1};
+        case Side::Green: return {0.1f, 0.45f, 0.18f, 1};
+        case Side::Blue: return {0.15f, 0.3f, 0.7f, 1};
+        case Side::Gr1: return {0.4f, 0.4f, 0.42f, 1};
+        case Side::Gr2: return {0.26f, 0.26f, 0.28f, 1};
+        case Side::Red: return {0.7f, 0.15f, 0.1f, 1};
     }
     return engine::Color::white();
 }
@@ -135,9 +136,13 @@ void UIManager::Start() {
         std::string n = b->gameObject()->name;
         b->onClick.AddListener([this, n] { Fire("triggerExperiment", n); });
     }
-    // Every tab and experiment button also takes the side hint away.
+    // Every tab and experiment button also takes the side hint away (and the last inference, which
+    // would stand over the next bench).
     auto hideHint = [] {
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
+        if (auto* help = framework::ContextualHelpSystem::instance.get()) {
+            help->HideGuidanceText_Separately();
+            help->HideInference_Separately();
+        }
     };
     for (auto* list : {&tabularButtons, &experimentTabs})
         for (auto& b : *list)

@@ -107,6 +107,8 @@ class InteractiveObjectTrigger
 
   protected:
     void Interacted(int state) override;
+    // Only the tour moves on to the next experiment; outside it the last step offers the reset.
+    bool ReportsTourEnd() const override { return TourOn(); }
 };
 
 // The guided tour: the kit's camera lesson, then the frame's tour through the seven experiments

@@ -79,6 +79,35 @@ def clips(part, **curves):
     return part
 
 
+def shaped_part(part, real_mesh, label, foot, size, colour_):
+    """A part drawn by a mesh made at its real size, standing with its foot at `foot`, `size` its
+    (width, height): the part stands in for a cylinder of that size (its centre half-way up), so its
+    capsule is the fitted one. Gives the part's scale, for placing its children (`inside`)."""
+    w, h = size
+    sc = (w, h / 2, w)
+    centre = (foot[0], foot[1] + h / 2, foot[2])
+    apparatus.look(part, M.asset(real_mesh.in_frame((0, h / 2, 0), sc), label, "cylinder"), centre, sc, colour_)
+    return sc
+
+
+def inside(o, sc):
+    """A child made at its real size and place (from its parent's origin) put in a scaled parent's space."""
+    t = o.setdefault("transform", {})
+    if "position" in t:
+        t["position"] = [p / k for p, k in zip(t["position"], sc)]
+    t["scale"] = [v / k for v, k in zip(t.get("scale", [1, 1, 1]), sc)]
+    return o
+
+
+def bunsen_flame(name, pos, size):
+    """A burner's flame with its air hole open: a pale blue cone round a bright blue inner one."""
+    w, h = size
+    o = apparatus.prop(name, FLAME_MESH, (pos[0], pos[1] + h / 2, pos[2]), (w, h / 2, w), FLAME_BLUE, active=False)
+    o["children"] = [apparatus.prop(name + "Inner", FLAME_MESH, (0, -0.35, 0), (0.55, 0.45, 0.55),
+                                    [0.35, 0.5, 1, 0.9])]
+    return o
+
+
 def fire_particles(rate=30):
     return {"type": "ParticleSystem", "main": {"startLifetime": 0.5, "startSpeed": 0.3, "startSize": 0.05,
                                                "startColor": [1, 0.6, 0.15, 0.9]},
@@ -94,12 +123,12 @@ SIDE_W, SIDE_H = 104, 54
 def side(name, caption):
     """A fire-triangle side: a tile whose colour (and picture) is its state, its caption on it."""
     return ui.paint(O(name, [], [ui.fill(ui.text(name + "Caption", caption, size=22, color=ui.WHITE))], ui=True),
-                    [0.25, 0.45, 0.9, 1])
+                    [0.15, 0.3, 0.7, 1])
 
 
 def triangle(name, caption="Fire triangle: it burns!"):
     return ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", caption, size=22, color=ui.WHITE))], active=False,
-                      ui=True), [0.85, 0.35, 0.1, 1])
+                      ui=True), [0.72, 0.25, 0.05, 1])
 
 
 def card(name, title, kids, rects, active=False):
@@ -124,38 +153,38 @@ def lay_rects(rects):
 
 # ---- Fuel: materials to a lit burner ---------------------------------------------------------------
 
-OVER_BURNER = (0, 0.36, 0.3)
-MATERIALS = [  # name, fuel, look (mesh, scale, colour), where it lies
-    ("Paper", True, ("cube", (0.12, 0.004, 0.09), PAPER), (-0.55, 0.004, 0.15)),
-    ("Wood", True, ("cube", (0.14, 0.04, 0.05), WOOD), (-0.35, 0.02, 0.15)),
-    ("Stone", False, ("sphere", (0.07, 0.05, 0.07), STONE), (0.35, 0.025, 0.15)),
-    ("Iron Nail", False, ("cylinder", (0.012, 0.06, 0.012), IRON), (0.55, 0.006, 0.15)),
+OVER_BURNER = (0, 0.31, 0.3)
+MATERIALS = [  # name, fuel, look (mesh, scale, colour), where it lies and how it is turned
+    ("Paper", True, ("cube", (0.12, 0.004, 0.09), PAPER), (-0.3, 0.002, 0.08), (0, 0, 0)),
+    ("Wood", True, ("cube", (0.14, 0.04, 0.05), WOOD), (-0.16, 0.02, 0.04), (0, 0, 0)),
+    ("Stone", False, ("sphere", (0.07, 0.05, 0.07), STONE), (0.16, 0.025, 0.04), (0, 0, 0)),
+    ("Iron Nail", False, ("cylinder", (0.012, 0.06, 0.012), IRON), (0.3, 0.006, 0.08), (0, 0, 90)),
 ]
 
 
 def fuel_bench(panel, sides, fire_triangle, ticks):
     parts = []
-    burner_flame = flame("BurnerFlame", (0, 0.22, 0), (0.05, 0.12), active=False)
     burner = kit.part(NS, "Burner", ["lightBunsen"], animator=False)
-    apparatus.look(burner, "cylinder", (0, 0.11, 0.3), (0.045, 0.11, 0.045), apparatus.BRASS)
+    barrel = (0.045, 0.11, 0.045)
+    apparatus.look(burner, "cylinder", (0, 0.11, 0.3), barrel, apparatus.BRASS)
     apparatus.dress(burner, "burner")
-    burner_flame["transform"]["position"] = [0, 1.55, 0]
-    burner_flame["transform"]["scale"] = [1.1, 1.2, 1.1]
+    burner_flame = inside(bunsen_flame("BurnerFlame", (0, 0.11, 0), (0.04, 0.13)), barrel)
     burner["children"].append(burner_flame)
     parts.append(burner)
     states = [kit.state("lightBunsen", 1.2, [(0.5, "HeatOnlyOn"), (1.0, "DIsbleBurner")],
                         [show("Burner/BurnerFlame", (0, False), (0.3, True)),
-                         scale("Burner/BurnerFlame", (0.3, (0.4, 0.4, 0.4)), (1.0, (1.1, 1.2, 1.1)))])]
-    for name, fuel, (mesh, size, col), rest in MATERIALS:
+                         scale("Burner/BurnerFlame", (0.3, tuple(v * 0.4 for v in burner_flame["transform"]["scale"])),
+                               (1.0, tuple(burner_flame["transform"]["scale"])))])]
+    for name, fuel, (mesh, size, col), rest, rot in MATERIALS:
         trigger = name.replace(" ", "") + "ToBurner"
         p = kit.part(NS, name, [trigger], animator=False)
-        apparatus.look(p, mesh, rest, size, col)
+        apparatus.look(p, mesh, rest, size, col, rot)
         over = (OVER_BURNER[0], OVER_BURNER[1] + size[1], OVER_BURNER[2])
         lifted = (rest[0] * 0.5, 0.45, rest[2] + 0.1)
         curves = [move(name, (0, rest), (0.6, lifted), (1.1, over), (4.0, over), (4.6, lifted), (5.2, rest))]
         if fuel:
-            p["children"].append(flame(name + "Flame", (0, 0.5, 0), (0.9 if mesh == "cube" else 0.8, 2.2),
-                                       active=False))
+            top = size[1] / 2 if mesh == "cube" else size[1]
+            p["children"].append(inside(flame(name + "Flame", (0, top, 0), (0.07, 0.14), active=False), size))
             curves += [show(name + "/" + name + "Flame", (0, False), (1.2, True), (3.6, False)),
                        colour(name, (0, tuple(col)), (1.4, tuple(col)), (3.6, tuple(ASH)))]
             events = [(1.1, "FuelOn"), (1.2, "HeatOn"), (3.6, "HeatOff")]
@@ -175,10 +204,10 @@ fuel_sides = [side("FuelSide", "Fuel"), side("OxygenSide", "Oxygen"), side("Heat
 fuel_triangle = triangle("FuelTriangle")
 fuel_ticks = []
 fuel_rows = []
-for i, (name, fuel, _, _) in enumerate(MATERIALS):
+for i, (name, fuel, _, _, _) in enumerate(MATERIALS):
     row = O("Row" + str(i), [], [ui.text("RowName" + str(i), name, size=22, align="MiddleLeft")], ui=True)
     tick = ui.paint(O(name, [], [ui.fill(ui.text(name + "Tick", "tried", size=20, color=ui.WHITE))], active=False,
-                      ui=True), [0.2, 0.6, 0.3, 1])
+                      ui=True), [0.1, 0.45, 0.18, 1])
     row["children"].append(tick)
     ui.lay(row, {"RowName" + str(i): ((0, 0), (170, 36), ui.L, (0, 0.5)), name: ((-4, 0), (90, 32), ui.RIGHT, (1, 0.5))})
     fuel_ticks.append(tick)
@@ -204,27 +233,22 @@ def candle(name, pos, height=0.12, lit=True, zones=False, flame_size=(0.02, 0.06
 
 CANDLE_AT = (0, 0, 0.3)
 CYLINDERS = [  # part, trigger, where it waits, its look (radius, height), open at the top
-    ("Cylinder", "CylinderToCandel", (-0.45, 0, 0.25), (0.07, 0.24), True),
-    ("Cylinder_1", "Cylinder1ToCandel", (0.35, 0, 0.25), (0.07, 0.18), False),
-    ("Cylinder_2", "Cylinder2ToCandel", (0.6, 0, 0.25), (0.09, 0.32), False),
+    ("Cylinder", "CylinderToCandel", (-0.3, 0, 0.2), (0.07, 0.24), True),
+    ("Cylinder_1", "Cylinder1ToCandel", (0.24, 0, 0.2), (0.07, 0.18), False),
+    ("Cylinder_2", "Cylinder2ToCandel", (0.42, 0, 0.25), (0.09, 0.32), False),
 ]
 
 
-def glass_jar(name, radius, height, open_top):
-    """A glass jar standing on its mouth (closed at the top) or an open chimney on three blocks."""
-    kids = [apparatus.shaped(name + "Glass", M.beaker(radius, height, with_spout=False), "jar-%g-%g" % (radius, height),
-                             (0, height / 2, 0), (2 * radius, height / 2, 2 * radius), apparatus.GLASS_WALL,
-                             rot=(180, 0, 0) if not open_top else (0, 0, 0))]
+def jar_mesh(radius, height, open_top, wall=0.004):
+    """A glass jar standing on its mouth (closed at its top), or, `open_top`, a chimney open at both
+    ends whose foot is notched, so that air comes in below."""
+    r, t = radius, wall
     if open_top:
-        # Open at both ends and lifted on blocks: fresh air comes in below.
-        kids[0] = apparatus.prop(name + "Glass", M.asset(geometry.revolve(
-            [(radius, 0), (radius, height), (radius - 0.004, height), (radius - 0.004, 0)], 32, crease=60),
-            "chimney-%g-%g" % (radius, height), "cylinder"), (0, 0.02, 0), (1, 1, 1), apparatus.GLASS_WALL)
-        for k in range(3):
-            a = 2 * math.pi * k / 3
-            kids.append(apparatus.prop("%sBlock%d" % (name, k), "cube",
-                                       (radius * math.cos(a), 0.01, radius * math.sin(a)), (0.02, 0.02, 0.02), WOOD))
-    return kids
+        prof = [(r - t, 0.012), (r, 0.012), (r, height), (r - t, height)]
+        return geometry.revolve(prof + [prof[0]], 32, crease=60)
+    prof = [(0, height - t), (r - t, height - t), (r - t, 0), (r, 0), (r, height - 0.012), (r - 0.012, height),
+            (0, height)]
+    return geometry.revolve(prof, 32, crease=50).outward()
 
 
 def oxygen_bench(panel, sides, fire_triangle):
@@ -240,18 +264,13 @@ def oxygen_bench(panel, sides, fire_triangle):
     parts = []
     for name, trigger, rest, (r, h), open_top in CYLINDERS:
         p = kit.part(NS, name, [trigger], states=[trigger, "reverse"])
-        apparatus.look(p, "cylinder", rest, (1, 1, 1), apparatus.GLASS_WALL)
-        p["components"] = [c for c in p["components"] if c["type"] not in ("MeshRenderer", "MeshFilter")]
-        for c in p["components"]:
-            if c["type"] == "CapsuleCollider":
-                c.update(radius=r + 0.01, height=h + 0.04, center=[0, h / 2, 0])
-        p["children"] = glass_jar(name, r, h, open_top)
-        over = (CANDLE_AT[0], 0, CANDLE_AT[2])
+        shaped_part(p, jar_mesh(r, h, open_top), "jar-%s" % name.lower(), rest, (2 * r, h), apparatus.GLASS_WALL)
+        rest = tuple(p["transform"]["position"])
+        over = (CANDLE_AT[0], h / 2, CANDLE_AT[2])
         up = (rest[0] * 0.5, h + 0.2, rest[2])
-        clips(p, **{trigger: [move("", (0, rest), (0.5, up), (1.0, (over[0], h + 0.12, over[2])),
-                                       (1.4, over))],
-                        "reverse": [move("", (0, over), (0.5, (over[0], h + 0.12, over[2])), (1.0, up),
-                                         (1.4, rest))]})
+        above = (over[0], h + 0.14, over[2])
+        clips(p, **{trigger: [move("", (0, rest), (0.5, up), (1.0, above), (1.4, over))],
+                    "reverse": [move("", (0, over), (0.5, above), (1.0, up), (1.4, rest))]})
         parts.append(p)
     comps = [{"type": NS + "OxygenInteractivity", "panel": R(panel), "oxygen": R(sides[0], "Image"),
               "heat": R(sides[1], "Image"), "candleFlame": R(lamp_flame),
@@ -262,14 +281,16 @@ def oxygen_bench(panel, sides, fire_triangle):
 
 
 oxygen_sides = [side("OxygenLeft", "Oxygen"), side("HeatLeft", "Heat")]
-oxygen_triangle = triangle("OxygenTriangle", "The candle burns")
-oxygen_triangle["active"] = True
-oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [oxygen_triangle, ui.text(
-    "OxygenNote", "Open chimney, small jar, large jar: cover the candle with each in turn.", size=22,
-    align="UpperLeft")], lay_rects(dict(
-        row_of(["OxygenLeft", "HeatLeft"], -56),
-        OxygenTriangle=((14, -118), (-28, 40), ui.TL, (0, 1), ui.TR),
-        OxygenNote=((14, -170), (-28, 120), ui.TL, (0, 1), ui.TR))))
+# The fire triangle here is a bar that shrinks as the flame weakens (its caption stays beside it).
+oxygen_triangle = ui.paint(O("OxygenTriangle", [], ui=True), [0.72, 0.25, 0.05, 1])
+oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
+    ui.text("OxygenTriangleCaption", "Fire:", size=22, align="MiddleLeft"), oxygen_triangle, ui.text(
+        "OxygenNote", "Open chimney, small jar, large jar: cover the candle with each in turn.", size=22,
+        align="UpperLeft")], lay_rects(dict(
+            row_of(["OxygenLeft", "HeatLeft"], -56),
+            OxygenTriangleCaption=((14, -118), (70, 40), ui.TL, (0, 1), None),
+            OxygenTriangle=((90, -118), (250, 40), ui.TL, (0, 1), None),
+            OxygenNote=((14, -170), (-28, 120), ui.TL, (0, 1), ui.TR))))
 
 
 # ---- Heat: paper cups over two burners -------------------------------------------------------------
@@ -278,58 +299,63 @@ def tripod_burner(prefix, x, light_state):
     """A burner under a tripod with its gauze; its flame, its part."""
     stand = apparatus.tripod(prefix + "Tripod", (x, 0, 0.3), height=0.3, radius=0.1)
     b = kit.part(NS, prefix.replace("Stand", "Burner"), [light_state])
-    apparatus.look(b, "cylinder", (x, 0.09, 0.3), (0.04, 0.09, 0.04), apparatus.BRASS)
+    barrel = (0.04, 0.09, 0.04)
+    apparatus.look(b, "cylinder", (x, 0.09, 0.3), barrel, apparatus.BRASS)
     apparatus.dress(b, "burner")
-    f = flame(b["name"] + "Flame", (0, 1.3, 0), (1.1, 1.6), active=False)
+    f = inside(bunsen_flame(b["name"] + "Flame", (0, 0.09, 0), (0.035, 0.1)), barrel)
     b["children"].append(f)
     clips(b, **{light_state: [show(f["name"], (0, False), (0.3, True))]})
     return stand, b, f
+
+
+CUP_W, CUP_H = 0.1, 0.11
 
 
 def paper_cup(name, trigger, rest, seat, water, burn_state):
     """A paper cup (a part) carried from the table onto the gauze; with `water` its three water
     levels, the water's surface and its smoke; its burn clip chars it and shows its flame."""
     p = kit.part(NS, name, [trigger], states=[trigger, burn_state])
-    apparatus.look(p, M.asset(geometry.revolve([(0, 0), (0.035, 0), (0.05, 0.11), (0.046, 0.11), (0.031, 0.004),
-                                                (0, 0.004)], 32, crease=50).outward(), "paper-cup", "cylinder"),
-                   rest, (1, 1, 1), PAPER)
-    for c in p["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(radius=0.055, height=0.13, center=[0, 0.055, 0])
-    kids = [flame(name + "Flame", (0, 0.06, 0), (0.09, 0.18), active=False)]
+    cup = geometry.revolve([(0, 0), (0.035, 0), (0.05, CUP_H), (0.046, CUP_H), (0.031, 0.004), (0, 0.004)], 32,
+                           crease=50).outward()
+    sc = shaped_part(p, cup, "paper-cup", rest, (CUP_W, CUP_H), PAPER)
+    # Its children are placed from the cup's centre, half-way up.
+    lift = -CUP_H / 2
+    kids = [flame(name + "Flame", (0, 0.07 + lift, 0), (0.1, 0.13), active=False)]
     levels = []
     if water:
         for k, y in enumerate((0.085, 0.06, 0.035)):
-            lv = apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004, 0), (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25),
-                                apparatus.WATER, active=(k == 0))
+            lv = apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004 + lift, 0),
+                                (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25), apparatus.WATER, active=(k == 0))
             levels.append(lv)
-        surface = apparatus.prop("WaterSurface", "cylinder", (0, 0.09, 0), (0.088, 0.002, 0.088), [0.5, 0.75, 1, 0.8])
+        surface = apparatus.prop("WaterSurface", "cylinder", (0, 0.09 + lift, 0), (0.088, 0.002, 0.088),
+                                 [0.5, 0.75, 1, 0.8])
         smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startLifetime": 1.5, "startSpeed": 0.15,
                                                                   "startSize": 0.04, "startColor": [0.8, 0.8, 0.8, 0.6]},
                              "emission": {"rateOverTime": 20}, "shape": {"angle": 10, "radius": 0.03}}],
-                  pos=(0, 0.12, 0), active=False)
+                  pos=(0, 0.12 + lift, 0), active=False)
         kids += levels + [surface, smoke]
-    p["children"] = kids
-    clips(p, **{trigger: [move("", (0, rest), (0.5, (rest[0], 0.5, rest[2])), (1.0, (seat[0], 0.5, seat[2])),
-                                   (1.5, seat))],
-                    burn_state: [show(name + "Flame", (0, True), (4, False)),
-                                 colour("", (0, tuple(PAPER)), (3, tuple(ASH)))]})
+    p["children"] = [inside(k, sc) for k in kids]
+    r0 = tuple(p["transform"]["position"])
+    s0 = (seat[0], seat[1] + CUP_H / 2, seat[2])
+    clips(p, **{trigger: [move("", (0, r0), (0.5, (r0[0], 0.5, r0[2])), (1.0, (s0[0], 0.5, s0[2])), (1.5, s0))],
+                burn_state: [show(name + "Flame", (0, True), (4, False)),
+                             colour("", (0, tuple(PAPER)), (3, tuple(ASH)))]})
     return p, levels, (kids[-2] if water else None), (kids[-1] if water else None)
 
 
 def heat_bench(panel, sides, triangles, clock, fast):
     stand1, burner1, flame1 = tripod_burner("Stand1", -0.3, "lightBunsen1")
     stand2, burner2, flame2 = tripod_burner("Stand2", 0.3, "lightBunsen2")
-    cup1, levels, surface, smoke = paper_cup("Paper_Glass1", "PaperGlass1ToBurner1", (-0.55, 0, 0.1),
+    cup1, levels, surface, smoke = paper_cup("Paper_Glass1", "PaperGlass1ToBurner1", (-0.45, 0, 0.05),
                                              (-0.3, 0.31, 0.3), True, "Glass1Burn")
-    cup2, _, _, _ = paper_cup("Paper_Glass2", "PaperGlass2ToBurner2", (0.55, 0, 0.1), (0.3, 0.31, 0.3), False,
+    cup2, _, _, _ = paper_cup("Paper_Glass2", "PaperGlass2ToBurner2", (0.45, 0, 0.05), (0.3, 0.31, 0.3), False,
                               "Glass2Burn")
     thermometer = O("Thermometer", [kit.anim("Thermometer", [kit.state("Ph_meterToBurner", 1.5, curves=[
-        move("", (0, (-0.75, 0.0, 0.3)), (0.7, (-0.5, 0.6, 0.3)), (1.5, (-0.31, 0.36, 0.31))),
-        turn("", (0, (0, 0, 90)), (1.5, (0, 0, 10)))])])], [
-        apparatus.prop("ThermometerTube", "cylinder", (0, 0.12, 0), (0.012, 0.12, 0.012), apparatus.GLASS),
+        move("", (0, (-0.55, 0.02, 0.2)), (0.7, (-0.45, 0.6, 0.3)), (1.5, (-0.33, 0.345, 0.29))),
+        turn("", (0, (0, 0, 90)), (1.5, (0, 0, 0)))])])], [
+        apparatus.prop("ThermometerTube", "cylinder", (0, 0.09, 0), (0.012, 0.09, 0.012), apparatus.GLASS),
         apparatus.prop("ThermometerBulb", "sphere", (0, 0.0, 0), (0.018, 0.018, 0.018), [0.85, 0.2, 0.15, 1])],
-        pos=(-0.75, 0.01, 0.3), rot=(0, 0, 90))
+        pos=(-0.55, 0.02, 0.2), rot=(0, 0, 90))
     ash1 = apparatus.prop("Ash1", "cylinder", (0.3, 0.315, 0.3), (0.07, 0.006, 0.07), ASH, active=False)
     ash2 = apparatus.prop("Ash2", "cylinder", (-0.3, 0.315, 0.3), (0.07, 0.006, 0.07), ASH, active=False)
     comps = [{"type": NS + "HeatInteractivity", "panel": R(panel),
@@ -377,7 +403,7 @@ def drop(name, tag, colour_):
     return d
 
 
-def fire_spot(name, pos, size=(0.09, 0.16)):
+def fire_spot(name, pos, size=(0.07, 0.12)):
     """One flame of a fire: its particles, its picture and the trigger the agent's drops hit."""
     f = flame(name, pos, size)
     f["components"] += [fire_particles(), {"type": NS + "FireOFF"},
@@ -415,22 +441,28 @@ def hose_nozzle(name, pos, sides, icon, tag):
 
 
 def extinguisher(name, pos, sides, icon, tag):
-    body = [apparatus.barrel(name + "Body", (0, -0.02, -0.05), (0.09, 0.14, 0.09), [0.82, 0.1, 0.08, 1]),
-            apparatus.prop(name + "Valve", "cylinder", (0, 0.14, -0.05), (0.03, 0.02, 0.03), apparatus.METAL),
-            apparatus.prop(name + "Horn", "cylinder", (0, 0.1, 0.08), (0.035, 0.07, 0.035), apparatus.DARK,
+    """A carbon dioxide extinguisher held by its horn: the cylinder below it, the horn pointing where
+    the drag aims, the thrower at its mouth (on the aiming axis, so its puffs go where it points)."""
+    body = [apparatus.barrel(name + "Body", (0, -0.16, -0.08), (0.09, 0.14, 0.09), [0.82, 0.1, 0.08, 1]),
+            apparatus.prop(name + "Valve", "cylinder", (0, -0.01, -0.08), (0.03, 0.02, 0.03), apparatus.METAL),
+            apparatus.prop(name + "Pipe", "cylinder", (0, -0.005, -0.03), (0.012, 0.05, 0.012), apparatus.DARK,
+                           rot=(90, 0, 0)),
+            apparatus.prop(name + "Horn", "cylinder", (0, 0, 0.06), (0.035, 0.06, 0.035), apparatus.DARK,
                            rot=(90, 0, 0))]
     n, spray = nozzle(name, pos, drop("CurrentBullet" if tag == "CurrentBullet" else "Bullet", tag,
                                       [0.95, 0.95, 0.97, 0.8]), 6, body, sides=sides, icon=icon)
-    find(n, "Thrower")["transform"]["position"] = [0, 0.1, 0.2]
+    box = next(c for c in n["components"] if c["type"] == "BoxCollider")
+    box.update(size=[0.12, 0.34, 0.3], center=[0, -0.1, 0])
     return n, spray
 
 
 def house(name):
-    walls = [apparatus.block(name + "Walls", (0, 0.2, 0.55), (0.5, 0.4, 0.35), [0.82, 0.72, 0.58, 1]),
-             apparatus.prop(name + "Roof", "cube", (0, 0.45, 0.55), (0.56, 0.1, 0.4), [0.55, 0.22, 0.16, 1]),
-             apparatus.prop(name + "Door", "cube", (0, 0.1, 0.374), (0.09, 0.18, 0.01), WOOD)]
-    for k, x in enumerate((-0.15, 0.15)):
-        walls.append(apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.27, 0.374), (0.1, 0.09, 0.01),
+    """A model house: walls, roof, door, two windows."""
+    walls = [apparatus.block(name + "Walls", (0, 0.13, 0.62), (0.34, 0.26, 0.24), [0.82, 0.72, 0.58, 1]),
+             apparatus.prop(name + "Roof", "cube", (0, 0.29, 0.62), (0.38, 0.06, 0.28), [0.55, 0.22, 0.16, 1]),
+             apparatus.prop(name + "Door", "cube", (0, 0.065, 0.498), (0.06, 0.12, 0.008), WOOD)]
+    for k, x in enumerate((-0.1, 0.1)):
+        walls.append(apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.17, 0.498), (0.07, 0.06, 0.008),
                                     [0.15, 0.1, 0.08, 1]))
     return walls
 
@@ -457,7 +489,7 @@ def agent_buttons(prefix):
 building_sides = fire_sides("Building")
 building_icon = ui.paint(O("BuildingFireIcon", [], [ui.fill(ui.text("BuildingFireIconText", "The fire burns",
                                                                     size=22, color=ui.WHITE))], ui=True),
-                         [0.85, 0.35, 0.1, 1])
+                         [0.72, 0.25, 0.05, 1])
 b_water, b_co2 = agent_buttons("")
 b_water["name"], b_co2["name"] = "ButtonWater", "ButtonCO2"
 building_result = ui.paint(O("BuildingResult", [], [ui.fill(ui.text(
@@ -469,7 +501,7 @@ building_card = fire_card("BuildingCard", "A building on fire", building_sides, 
 electric_sides = fire_sides("Electric")
 electric_icon = ui.paint(O("ElectricFireIcon", [], [ui.fill(ui.text("ElectricFireIconText", "The fire burns",
                                                                     size=22, color=ui.WHITE))], ui=True),
-                         [0.85, 0.35, 0.1, 1])
+                         [0.72, 0.25, 0.05, 1])
 e_water, e_co2 = ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
 electric_result = ui.paint(O("ElectricResult", [], [ui.fill(ui.text(
     "ElectricResultText", "Never use water here: it carries the current!", size=20))], active=False, ui=True),
@@ -481,10 +513,10 @@ electric_card = fire_card("ElectricCard", "An electric fire", electric_sides, el
 
 def building_bench(cam):
     fires = [fire_spot("BuildingFire%d" % k, p) for k, p in
-             enumerate([(-0.15, 0.24, 0.36), (0.15, 0.24, 0.36), (0.05, 0.5, 0.5)])]
-    hose, hose_spray = hose_nozzle("moving_part", (-0.5, 0.12, -0.15), building_sides, building_icon, "Bullet")
-    ext, ext_spray = extinguisher("Fire Extinguisher", (0.5, 0.16, -0.15), building_sides, building_icon, "Bullet")
-    reel = apparatus.barrel("HoseReel", (-0.7, 0.08, -0.05), (0.16, 0.04, 0.16), [0.75, 0.15, 0.1, 1], rot=(0, 0, 90))
+             enumerate([(-0.1, 0.145, 0.49), (0.1, 0.145, 0.49), (0.04, 0.32, 0.6)])]
+    hose, hose_spray = hose_nozzle("moving_part", (-0.22, 0.1, 0.1), building_sides, building_icon, "Bullet")
+    ext, ext_spray = extinguisher("Fire Extinguisher", (0.24, 0.3, 0.1), building_sides, building_icon, "Bullet")
+    reel = apparatus.barrel("HoseReel", (-0.4, 0.08, 0.25), (0.16, 0.04, 0.16), [0.75, 0.15, 0.1, 1], rot=(0, 0, 90))
     ctrl = {"type": NS + "BuildingInteractivity", "panel": R(building_card), "waterNozel": R(hose),
             "watterParticles": R(hose_spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
             "cameraObject": R(cam, "Camera"), "btnCO2": R(b_co2, "Button"), "btnWater": R(b_water, "Button"),
@@ -505,8 +537,8 @@ def electric_bench(cam):
                                               (-0.2 + 0.1 * k, 0.18 + 0.03 * ((k + 1) % 2), 0.2 + 0.1 * k), 0.006,
                                               [1, 0.95, 0.3, 1]) for k in range(4)], active=False)
     # Its water takes no fire here (a fire near electricity is not put out by water).
-    nozzle_, spray = hose_nozzle("Water nozel", (-0.5, 0.12, -0.15), electric_sides, electric_icon, "Untagged")
-    ext, ext_spray = extinguisher("Fire Extinguisher", (0.5, 0.16, -0.15), electric_sides, electric_icon,
+    nozzle_, spray = hose_nozzle("Water nozel", (-0.22, 0.1, 0.1), electric_sides, electric_icon, "Untagged")
+    ext, ext_spray = extinguisher("Fire Extinguisher", (0.24, 0.3, 0.1), electric_sides, electric_icon,
                                   "CurrentBullet")
     ctrl = {"type": NS + "ElectricInteractivity", "panel": R(electric_card), "waterNozel": R(nozzle_),
             "watterParticles": R(spray), "co2Cylinder": R(ext), "co2Particles": R(ext_spray),
@@ -528,29 +560,32 @@ appearance_card = card("AppearanceCard", "Light of their own?", [ui.text(
 
 
 def appearance_bench(volume):
-    lamp, _ = candle("RoomCandle", (-0.3, 0, 0.35))
-    charcoal = apparatus.group("Charcoal", (0.1, 0, 0.35), [
+    lamp, _ = candle("RoomCandle", (-0.2, 0, 0.35), flame_size=(0.03, 0.08))
+    charcoal = apparatus.group("Charcoal", (0.2, 0, 0.35), [
         apparatus.prop("CharcoalDish", "cylinder", (0, 0.01, 0), (0.16, 0.01, 0.16), apparatus.METAL),
         apparatus.prop("CharcoalLump", "sphere", (0, 0.035, 0), (0.09, 0.05, 0.07), [0.9, 0.25, 0.05, 1]),
         apparatus.prop("CharcoalLump2", "sphere", (0.04, 0.03, 0.03), (0.06, 0.04, 0.05), [0.8, 0.2, 0.05, 1])])
-    bulb = apparatus.group("Bulb", (0.45, 0, 0.35), [
-        apparatus.prop("BulbBase", "cylinder", (0, 0.02, 0), (0.06, 0.02, 0.06), apparatus.DARK),
-        apparatus.prop("BulbGlass", "sphere", (0, 0.08, 0), (0.07, 0.08, 0.07), [1, 0.97, 0.7, 0.8])])
-    room = [apparatus.prop("BackWall", "cube", (0, 0.5, 0.8), (1.6, 1.0, 0.04), [0.86, 0.84, 0.78, 1])]
+    room = [apparatus.prop("BackWall", "cube", (0, 0.5, 0.8), (1.6, 1.0, 0.04), [0.86, 0.84, 0.78, 1]),
+            apparatus.prop("RoomFloor", "cube", (0, 0.001, 0.2), (1.6, 0.002, 1.3), [0.72, 0.6, 0.45, 1])]
     switch = apparatus.group("Switch 1", (0.65, 0.45, 0.775), [
         apparatus.block("SwitchPlate", (0, 0, 0), (0.09, 0.13, 0.015), [0.97, 0.97, 0.95, 1]),
         apparatus.block("SwitchKey", (0, 0.015, -0.012), (0.03, 0.05, 0.015), [0.3, 0.3, 0.32, 1])],
         comps=[{"type": NS + "SwitchAppearanceInteractivity"}, {"type": "BoxCollider", "size": [0.09, 0.13, 0.05]}])
     light = O("RoomLight", [{"type": "Light", "lightType": "Point", "range": 3, "intensity": 1.2,
                              "color": [1, 0.97, 0.9, 1]}], pos=(0, 0.9, 0.2))
-    dark = [colour("BackWall", (0, (0.86, 0.84, 0.78, 1)), (0.5, (0.12, 0.12, 0.14, 1))),
-            show("RoomLight", (0, False)), colour("Bulb/BulbGlass", (0, (0.3, 0.3, 0.28, 0.8)))]
-    lit = [colour("BackWall", (0, (0.12, 0.12, 0.14, 1)), (0.5, (0.86, 0.84, 0.78, 1))),
-           show("RoomLight", (0, True)), colour("Bulb/BulbGlass", (0, (1, 0.97, 0.7, 0.8)))]
+    # In the dark the room and what only reflects light go dark; the flame and the glowing charcoal
+    # keep their light.
+    shaded = {"BackWall": (0.86, 0.84, 0.78, 1), "RoomFloor": (0.72, 0.6, 0.45, 1),
+              "RoomCandle/RoomCandleWax": tuple(WAX), "RoomCandle/RoomCandleSaucer": (0.8, 0.8, 0.82, 1),
+              "Charcoal/CharcoalDish": tuple(apparatus.METAL)}
+    dark = [show("RoomLight", (0, False))] + [colour(k, (0, v), (0.5, (v[0] * 0.12, v[1] * 0.12, v[2] * 0.14, 1)))
+                                              for k, v in shaded.items()]
+    lit = [show("RoomLight", (0, True))] + [colour(k, (0, (v[0] * 0.12, v[1] * 0.12, v[2] * 0.14, 1)), (0.5, v))
+                                            for k, v in shaded.items()]
     comps = [{"type": NS + "ReflectionLightOnOff", "panel": R(appearance_card), "postProcessing": R(volume,
                                                                                                     "PostProcessVolume")},
              kit.anim("Room", [kit.state("liightOn", 0.5, curves=lit), kit.state("lightsOff", 0.5, curves=dark)])]
-    bench = O("2.1", comps, room + [lamp, charcoal, bulb, switch, light], active=False)
+    bench = O("2.1", comps, room + [lamp, charcoal, switch, light], active=False)
     comps[0]["reflectionAnimation"] = R(bench)
     return bench
 
@@ -583,19 +618,16 @@ def candle_bench():
     stick["components"] = [{"type": NS + "CandleFlameInteractivity", "flame": R(stick_flame)},
                            {"type": "BoxCollider", "size": [0.1, 0.1, 0.1], "center": [0, wick_top + 0.03, 0],
                             "isTrigger": True}]
-    rest, at = (0.45, 0.012, 0.1), (0.065, wick_top - 0.045, 0.3)
+    rest, at = (0.3, 0.012, 0.1), (0.065, wick_top - 0.045, 0.3)
     # The splinter: a thin stick burning at its end, held by its other end; its burning tip is what
     # enters the candle's trigger (the stick's own capsule takes the student's press).
     splinter = kit.part(NS, "Splinter", ["SplinterToCandel"], extra=[{"type": "Rigidbody", "isKinematic": True,
                                                                       "useGravity": False}])
-    splinter["transform"] = {"position": list(rest), "rotation": [0, 0, 80], "scale": [1, 1, 1]}
-    for c in splinter["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(radius=0.02, height=0.2)
-    splinter_flame = flame("SplinterFlame", (0, 0.1, 0), (0.02, 0.05))
-    tip = O("SplinterTip", [{"type": "SphereCollider", "radius": 0.015}], pos=(0, 0.1, 0))
-    splinter["children"] = [apparatus.prop("SplinterStick", "cylinder", (0, 0, 0), (0.008, 0.1, 0.008), WOOD),
-                            splinter_flame, tip]
+    rod = (0.008, 0.1, 0.008)
+    apparatus.look(splinter, "cylinder", rest, rod, WOOD, rot=(0, 0, 80))
+    splinter_flame = inside(flame("SplinterFlame", (0, 0.1, 0), (0.02, 0.05)), rod)
+    tip = inside(O("SplinterTip", [{"type": "SphereCollider", "radius": 0.15}], pos=(0, 0.1, 0)), rod)
+    splinter["children"] = [splinter_flame, tip]
     clips(splinter, SplinterToCandel=[move("", (0, rest), (0.8, (0.25, 0.35, 0.3)), (1.6, at)),
                                           turn("", (0, (0, 0, 80)), (1.6, (0, 0, 40)))])
     plate = apparatus.group("GlassPlate", (0, 0.29, 0.3), [
@@ -626,8 +658,8 @@ shell = labframe.Shell(NS, "Find out what a fire needs to burn, how to put fires
                        extra=cards + [narration])
 ui.legible_tints(shell.canvas)
 
-views = {"Front": ((0, 0.8, -1.0), (22, 0, 0)), "Left": ((-1.3, 0.75, 0.3), (22, 90, 0)),
-         "Right": ((1.3, 0.75, 0.3), (22, -90, 0)), "Top": ((0, 1.8, 0.3), (88, 0, 0))}
+views = {"Front": ((0, 0.62, -0.55), (28, 0, 0)), "Left": ((-0.95, 0.55, 0.25), (25, 90, 0)),
+         "Right": ((0.95, 0.55, 0.25), (25, -90, 0)), "Top": ((0, 1.35, 0.25), (88, 0, 0))}
 
 volume = O("PostProcessing", [{"type": "PostProcessVolume", "isGlobal": True,
                                "sharedProfile": {"asset": "fire-and-flame-look"}}])
@@ -689,16 +721,18 @@ NARRATIONS = [
     ("Fuel", "Choose Fuel: which materials burn in a flame?"),
     ("Burner", "Light the burner: heat is one side of the fire triangle."),
     ("Paper", "Carry the paper to the flame and watch the three sides."),
-    ("Wood", "Now the wood."), ("Stone", "Now the stone: does it burn?"), ("Iron Nail", "And the iron nail."),
+    ("Wood", "Now the wood: is it a fuel too?"), ("Stone", "Now the stone: does it burn?"),
+    ("Iron Nail", "And the iron nail: does iron burn?"),
     ("Next experiment", "Press Next experiment to go on."),
     ("Oxygen", "Choose Oxygen: does a fire need air?"),
     ("Cylinder", "Cover the candle with the open chimney: air still comes in below."),
     ("Cylinder_1", "Now the small closed jar: watch the flame and the oxygen."),
     ("Cylinder_2", "Now the large closed jar: it holds more air."),
     ("Heat", "Choose Heat: why does one paper cup not burn?"),
-    ("Paper_Glass1", "Put the cup with water on the first tripod."),
-    ("Paper_Glass2", "Put the empty cup on the second tripod."),
-    ("Burner1", "Light the first burner."), ("Burner2", "Light the second burner, and watch the clock."),
+    ("Paper_Glass1", "Set the cup of water over the first burner."),
+    ("Paper_Glass2", "Set the empty cup over the second burner."),
+    ("Burner1", "Light the burner under the cup of water."),
+    ("Burner2", "Light the burner under the empty cup, and watch the clock."),
     ("Watch Heat", "The water takes the heat until it has boiled away; then the cup burns."),
     ("Controlling fire", "Open Controlling fire: how do we put fires out?"),
     ("Building On Fire", "Choose Building On Fire."),
@@ -712,7 +746,7 @@ NARRATIONS = [
     ("Appearance of substance", "Choose Appearance of substance."),
     ("Switch 1", "Press the switch on the wall: off, then on again."),
     ("Candle flame", "Choose Candle flame."),
-    ("Splinter", "Bring the burning splinter to the candle's wick."),
+    ("Splinter", "Light the candle with the burning splinter."),
     ("Watch Candle flame", "Watch the soot on the glass and the two zone readings."),
     ("Congratulations", "Well done! Press OK to finish the tour."),
 ]
@@ -720,7 +754,7 @@ NARRATIONS = [
 
 def finish():
     """The scene, then the experiments: the fire scenes aim with the main camera, which the scene makes."""
-    scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.2, 0.3), views, room=chembench.room(),
+    scene = shell.scene(labframe.controller(NS, manager, []), (0, 0.15, 0.25), views, room=chembench.room(),
                         extra=[chembench.help_windows(
                             "Fire and flame: choose Fire or Flame in the bar above, then an experiment. Press each "
                             "part the hint asks for and watch the fire triangle at the left."), volume])
