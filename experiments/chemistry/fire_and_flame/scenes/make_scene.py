@@ -31,6 +31,7 @@ FLAME_OUTER = [1, 0.62, 0.15, 0.9]
 FLAME_INNER = [1, 0.92, 0.45, 1]
 FLAME_CORE = [0.25, 0.2, 0.3, 0.9]
 FLAME_BLUE = [0.45, 0.65, 1, 0.55]
+FLAME_OUTER_ZONE = [1, 0.8, 0.45, 0.4]  # the candle's outer zone: faint, where the wax burns completely
 OXYGEN_BLUE = [0.4, 0.75, 1, 0.9]
 
 
@@ -54,14 +55,17 @@ FLAME_MESH = M.asset(_teardrop(0.5, 2.0).moved((0, -1.0, 0)), "flame-teardrop", 
 
 def flame(name, pos, size, active=True, zones=False, comps=()):
     """A flame standing at `pos` (its foot), `size` its (width, height): an orange teardrop round a
-    yellow heart; with `zones` a candle's three zones (the dark inner one, the bright middle one, the
-    pale outer one)."""
+    yellow heart; with `zones` a candle's three zones: the faint outer one, the bright yellow middle
+    one and the dark inner one round the wick, a little blue at its foot."""
     w, h = size
-    kids = [apparatus.prop(name + "Heart", FLAME_MESH, (0, -0.12, 0), (0.6, 0.7, 0.6), FLAME_INNER)]
     if zones:
-        kids.append(apparatus.prop(name + "Core", FLAME_MESH, (0, -0.45, 0), (0.3, 0.3, 0.3), FLAME_CORE))
+        kids = [apparatus.prop(name + "Luminous", FLAME_MESH, (0, -0.1, 0), (0.78, 0.82, 0.78), FLAME_INNER),
+                apparatus.prop(name + "Core", FLAME_MESH, (0, -0.55, 0), (0.32, 0.32, 0.32), FLAME_CORE),
+                apparatus.prop(name + "Base", "sphere", (0, -0.82, 0), (0.7, 0.2, 0.7), FLAME_BLUE)]
+    else:
+        kids = [apparatus.prop(name + "Heart", FLAME_MESH, (0, -0.12, 0), (0.6, 0.7, 0.6), FLAME_INNER)]
     o = apparatus.prop(name, FLAME_MESH, (pos[0], pos[1] + h / 2, pos[2]), (w, h / 2, w),
-                       FLAME_BLUE if zones else FLAME_OUTER, active=active)
+                       FLAME_OUTER_ZONE if zones else FLAME_OUTER, active=active)
     o["children"] = kids
     o["components"].extend(comps)
     return o

@@ -66,6 +66,17 @@ struct FireLab : lab_test::LabScene {
         }
         Run(0.5f);
     }
+    // The heat bench with both cups carried onto their tripods and the first burner lit; its path.
+    std::string CupsOnTheirBurners() {
+        Open("Heat");
+        const std::string bench = Bench("Heat", "1.1.3");
+        Press(bench + "Paper_Glass1");
+        Run(2);
+        Press(bench + "Paper_Glass2");
+        Run(2);
+        Press(bench + "Burner1");
+        return bench;
+    }
     static std::string Bench(const std::string& experiment, const std::string& bench) {
         return "Controller/" + experiment + "/" + bench + "(Clone)/";
     }
@@ -249,13 +260,7 @@ TEST_F(FireLab, EachCylinderDoesWhatItsAirAllows) {
 // ---- heat ----
 
 TEST_F(FireLab, TheCupWithWaterBurnsOnlyOnceItsWaterHasBoiledAway) {
-    Open("Heat");
-    const std::string bench = Bench("Heat", "1.1.3");
-    Press(bench + "Paper_Glass1");
-    Run(2);
-    Press(bench + "Paper_Glass2");
-    Run(2);
-    Press(bench + "Burner1");
+    const std::string bench = CupsOnTheirBurners();
     Run(0.5f);
     auto* heat = Obj(bench.substr(0, bench.size() - 1))->GetComponent<HeatInteractivity>();
     ASSERT_NE(heat, nullptr);
@@ -291,13 +296,7 @@ TEST_F(FireLab, TheCupWithWaterBurnsOnlyOnceItsWaterHasBoiledAway) {
 }
 
 TEST_F(FireLab, TheEmptyCupAloneBurnsAtOnce) {
-    Open("Heat");
-    const std::string bench = Bench("Heat", "1.1.3");
-    Press(bench + "Paper_Glass1");
-    Run(2);
-    Press(bench + "Paper_Glass2");
-    Run(2);
-    Press(bench + "Burner1");
+    const std::string bench = CupsOnTheirBurners();
     Run(1.5f);
     // The second burner lit straight after: its cup's own timeline, whatever the first does.
     Press(bench + "Burner2");
