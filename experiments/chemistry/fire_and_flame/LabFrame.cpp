@@ -36,6 +36,9 @@ kit::LabFrameSettings Settings() {
     // The fire-control scenes and the dark room have no step list: their own controllers run them.
     s.selfRunExperiments = {"Building On Fire", "Electric Fire", "Appearance of substance"};
     s.closeRowsOnChoice = true;
+    s.closeRowsOnChoiceInTour = true;
+    // The tour's bubble points at the awaited part, its text beside it, the part free to press.
+    s.bubbleAtPart = true;
     s.hideBackButtonInBrowser = true;
     return s;
 }
@@ -136,13 +139,9 @@ void UIManager::Start() {
         std::string n = b->gameObject()->name;
         b->onClick.AddListener([this, n] { Fire("triggerExperiment", n); });
     }
-    // Every tab and experiment button also takes the side hint away (and the last inference, which
-    // would stand over the next bench).
+    // Every tab and experiment button also takes the side hint away.
     auto hideHint = [] {
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) {
-            help->HideGuidanceText_Separately();
-            help->HideInference_Separately();
-        }
+        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideGuidanceText_Separately();
     };
     for (auto* list : {&tabularButtons, &experimentTabs})
         for (auto& b : *list)
@@ -162,6 +161,8 @@ void UIManager::Chosen(const std::string& name) {
         if (name == "Electric Fire") tour->FireScene = "electric";
     }
     InteractiveObjectTrigger::picked.clear();
+    // The last experiment's inference would stand over the next bench, however it was chosen.
+    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->HideInference_Separately();
     // The tab of the fire-control experiments also closes the running experiment; its row (which
     // choosing closes) stays open, for the student to choose one of them.
     if (name == kControllingFire) ShowTabs(std::any(name));

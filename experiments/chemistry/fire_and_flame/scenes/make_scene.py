@@ -652,9 +652,10 @@ def candle_bench():
 narration_text = ui.fill(ui.text("NarrationText", "", size=22, align="MiddleLeft"), 14)
 next_button = ui.button("TourNextButton", "Next", size=22)
 narration = ui.paint(O("NarrationCard", [], [narration_text, next_button], active=False, ui=True), ui.YELLOW)
-ui.at(narration, (0, 110), (1000, 90), ui.B)
-ui.lay(narration, {"NarrationText": ((14, 0), (-180, 0), ui.BL, (0, 0), ui.TR),
-                   "TourNextButton": ((-14, 0), (140, 56), ui.RIGHT, (1, 0.5))})
+# At the bottom right, clear of the bench's parts, the inference (bottom middle) and the reset's cards.
+ui.at(narration, (-24, 24), (520, 120), ui.BR)
+ui.lay(narration, {"NarrationText": ((14, 0), (-150, 0), ui.BL, (0, 0), ui.TR),
+                   "TourNextButton": ((-12, 0), (120, 56), ui.RIGHT, (1, 0.5))})
 cards = [fuel_card, oxygen_card, heat_card, building_card, electric_card, appearance_card, candle_card]
 
 shell = labframe.Shell(NS, "Find out what a fire needs to burn, how to put fires out safely, and what a flame "
