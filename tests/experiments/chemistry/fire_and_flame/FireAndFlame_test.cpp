@@ -480,4 +480,48 @@ TEST_F(FireLab, TheToursNextLeadsThroughEveryStepByName) {
     EXPECT_EQ(tour->AwaitedStep(), "Oxygen");
 }
 
+TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    tour->CameraOrbitClick();
+    Run(0.5f);
+    auto* next = Any("Canvas/NarrationCard/TourNextButton")->GetComponent<engine::Button>();
+    std::vector<std::string> seen;
+    // The student presses Next at each step, and drags where the tour asks for a drag (Next is
+    // locked there), onto a flame still burning.
+    for (int k = 0; k < 600 && tour->AwaitedStep() != "Congratulations"; ++k) {
+        const std::string step = tour->AwaitedStep();
+        if (!step.empty() && step.rfind("Watch ", 0) != 0 && (seen.empty() || seen.back() != step))
+            seen.push_back(step);
+        if (step == "moving_part" || step == "Fire Extinguisher") {
+            EXPECT_FALSE(next->interactable) << "a drag is the student's own";
+            const std::string experiment = step == "moving_part" ? "Building On Fire" : "Electric Fire";
+            const std::string bench = Bench(experiment, step == "moving_part" ? "1.2.1" : "1.2.2");
+            const std::string fire = step == "moving_part" ? "BuildingFire" : "ElectricFire";
+            for (int f = 0; f < 3; ++f)
+                if (GameObject* flame = Obj(bench + fire + std::to_string(f));
+                    flame && flame->GetComponent<engine::ParticleSystem>()->emission.enabled) {
+                    DragOnto(bench + step, flame->transform()->position() + engine::Vector3{0, 0.05f, 0}, 1.0f);
+                    break;
+                }
+        } else if (next->interactable) {
+            Click("Canvas/NarrationCard/TourNextButton");
+        }
+        Run(0.5f);
+    }
+    const std::vector<std::string> expected = {
+        "Fire", "Fuel", "Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
+        "Fire", "Oxygen", "Cylinder", "Cylinder_1", "Cylinder_2", "Next experiment",
+        "Fire", "Heat", "Paper_Glass1", "Paper_Glass2", "Burner1", "Burner2", "Next experiment",
+        "Fire", "Controlling fire", "Building On Fire", "ButtonWater", "moving_part", "Next experiment",
+        "Fire", "Controlling fire", "Electric Fire", "ButtonCO2", "Fire Extinguisher", "Next experiment",
+        "Flame", "Appearance of substance", "Switch 1", "Next experiment",
+        "Flame", "Candle flame", "Splinter", "Next experiment"};
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(tour->AwaitedStep(), "Congratulations");
+    EXPECT_EQ(TextOf("Canvas/NarrationCard/NarrationText"), "Well done! Press OK to finish the tour.");
+}
+
 }  // namespace
