@@ -1,0 +1,527 @@
+// The fire and flame lab on its own scene, headless with a fixed step, by the student's clicks and
+// drags: the tab tree (and its resource), the fuel test's sides and ticks, the candle under the
+// three cylinders, the paper cups' timeline, water and carbon dioxide on the two fires (a drag
+// held on the flames), the dark room's switch, the candle flame's readings, and the tour's Next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/chemistry/fire_and_flame/FireActivities.h"
+#include "experiments/chemistry/fire_and_flame/FireControl.h"
+#include "experiments/chemistry/fire_and_flame/FlameActivities.h"
+#include "experiments/chemistry/fire_and_flame/LabFrame.h"
+#include "experiments/kit/tabtree/TabTree.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace FireAndFlame;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/fire_and_flame/scenes/FireAndFlame.json";
+const std::string kFire = "Canvas/TabBar/Fire";
+const std::string kFireRow = kFire + "/subTab_Fire/";
+const std::string kControlRow = kFireRow + "Controlling fire/subTab_Controlling fire/";
+const std::string kFlameRow = "Canvas/TabBar/Flame/subTab_Flame/";
+
+std::string SideAt(const std::string& path) {
+    GameObject* go = Any(path);
+    return go ? SideOf(go->GetComponent<engine::Image>()) : "<missing " + path + ">";
+}
+
+struct FireLab : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+    // The experiment chosen as a student does: its tab, then its button in the row.
+    void Open(const std::string& experiment) {
+        if (experiment == "Building On Fire" || experiment == "Electric Fire") {
+            Click(kFire);
+            Click(kFireRow + "Controlling fire");
+            Click(kControlRow + experiment);
+        } else if (experiment == "Appearance of substance" || experiment == "Candle flame") {
+            Click("Canvas/TabBar/Flame");
+            Click(kFlameRow + experiment);
+        } else {
+            Click(kFire);
+            Click(kFireRow + experiment);
+        }
+        Run(0.5f);
+    }
+    // The heat bench with both cups carried onto their tripods and the first burner lit; its path.
+    std::string CupsOnTheirBurners() {
+        Open("Heat");
+        const std::string bench = Bench("Heat", "1.1.3");
+        Press(bench + "Paper_Glass1");
+        Run(2);
+        Press(bench + "Paper_Glass2");
+        Run(2);
+        Press(bench + "Burner1");
+        return bench;
+    }
+    static std::string Bench(const std::string& experiment, const std::string& bench) {
+        return "Controller/" + experiment + "/" + bench + "(Clone)/";
+    }
+    // A drag as the student makes it: pressed on what they hold, carried onto `onto` (a point of the
+    // world) over a few frames, held there `hold` seconds, let go.
+    void DragOnto(const std::string& what, engine::Vector3 onto, float hold) {
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        GameObject* go = Obj(what);
+        ASSERT_NE(go, nullptr) << what;
+        engine::Vector3 at = go->transform()->position();
+        if (auto* c = go->GetComponent<engine::Collider>()) at = c->bounds().center;
+        const engine::Vector3 from = cam->WorldToScreenPoint(at), to = cam->WorldToScreenPoint(onto);
+        engine::HeadlessInput::MoveMouse({from.x, from.y});
+        world.Step();
+        engine::HeadlessInput::PressMouse(0);
+        world.Step();
+        for (int k = 1; k <= 8; ++k) {
+            const float f = k / 8.f;
+            engine::HeadlessInput::MoveMouse({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            world.Step();
+        }
+        Run(hold);
+        engine::HeadlessInput::ReleaseMouse(0);
+        world.Step();
+    }
+};
+
+// ---- numbers ----
+
+TEST(FireTimers, APhysicsStepIsKeptToHundredthsWithHalvesToEven) {
+    struct Case {
+        float seconds, step, expected;
+    } cases[] = {{0, 0.02f, 0.02f}, {0.125f, 0, 0.12f}, {0.135f, 0, 0.14f}, {14.99f, 0.02f, 15.01f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(AddStep(c.seconds, c.step), c.expected) << c.seconds << " + " << c.step;
+    float t = 0;
+    for (int k = 0; k < 50; ++k) t = AddStep(t, 0.02f);
+    EXPECT_FLOAT_EQ(t, 1.0f) << "fifty steps of 0.02 s make a second, without drift";
+}
+
+// ---- the tree ----
+
+TEST_F(FireLab, TheTreeBuildsTheTwoTabsWithControllingFireAsATabOfFire) {
+    auto* ui = UIManager::instance.get();
+    ASSERT_NE(ui, nullptr);
+    std::vector<std::string> tabs, experiments;
+    for (auto& b : ui->tabularButtons) tabs.push_back(b->gameObject()->name);
+    for (auto& b : ui->experimentTabs) experiments.push_back(b->gameObject()->name);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Fire", "Controlling fire", "Flame"}));
+    EXPECT_EQ(experiments, kExperiments);
+    ASSERT_EQ(ui->subExperimentTabs.size(), 1u);
+    EXPECT_FALSE(Shown(kFire + "/subTab_Fire")) << "a tab's row opens only when it is chosen";
+    Click(kFire);
+    EXPECT_TRUE(Shown(kFireRow + "Fuel"));
+    EXPECT_EQ(TextOf(kFireRow + "Fuel/TabHint"), "Click here to start Fuel experiment");
+
+    // Choosing "Controlling fire" with an experiment running closes it and opens the row.
+    Click(kFireRow + "Fuel");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("Controller/Fuel"));
+    Click(kFire);
+    Click(kFireRow + "Controlling fire");
+    EXPECT_FALSE(Shown("Controller/Fuel"));
+    EXPECT_TRUE(Shown(kControlRow + "Electric Fire"));
+}
+
+TEST(FireTree, TheResourceTreeIsUsedWhenItReadsAndTheLabsOwnOtherwise) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "fire_and_flame_tree";
+    struct Case {
+        const char* text;  // nullptr: no resource at all
+        const char* firstTab;
+    } cases[] = {
+        {nullptr, "Fire"},
+        {R"({"levels": 2, "mainTabs": [{"name": "Burning", "subTabs": [{"name": "Fuel"}]}]})", "Burning"},
+        {"{ not a tree", "Fire"},
+        {R"({"levels": 3, "mainTabs": [{"name": 7}]})", "Fire"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "ConfigsCombustion");
+        if (c.text) std::ofstream(folder / "ConfigsCombustion" / "labConfig.json") << c.text;
+        engine::Resources::SetFolder(folder.string());
+        auto tree = kit::TabTree::Parse(TabTreeText());
+        engine::Resources::SetFolder("");
+        ASSERT_TRUE(tree) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(tree.tree->mainTabs.front().name, c.firstTab) << (c.text ? c.text : "(none)");
+    }
+    fs::remove_all(folder);
+}
+
+// ---- fuel ----
+
+TEST_F(FireLab, FuelsBurnAtTheFlameAndTheOthersDoNot) {
+    Open("Fuel");
+    const std::string bench = Bench("Fuel", "1.1.1");
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "blue") << "no fuel at the burner yet";
+    EXPECT_EQ(SideAt("Canvas/FuelCard/OxygenSide"), "green") << "the air is there";
+    Press(bench + "Burner");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(bench + "Burner/BurnerFlame"));
+    EXPECT_EQ(SideAt("Canvas/FuelCard/HeatSide"), "green");
+    EXPECT_FALSE(Shown("Canvas/FuelCard/FuelTriangle"));
+
+    Press(bench + "Paper");
+    Run(1.4f);
+    EXPECT_TRUE(Shown(bench + "Paper/PaperFlame")) << "the paper burns over the burner";
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "green");
+    EXPECT_TRUE(Shown("Canvas/FuelCard/FuelTriangle")) << "fuel, oxygen and heat: the triangle is whole";
+    EXPECT_FALSE(Shown("Canvas/FuelCard/Row0/Paper")) << "the tick comes 4 s after the pick";
+    Run(2.7f);
+    EXPECT_TRUE(Shown("Canvas/FuelCard/Row0/Paper"));
+    EXPECT_FALSE(Shown(bench + "Paper/PaperFlame")) << "burnt out";
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "red") << "the fuel is used up";
+    EXPECT_FALSE(Shown("Canvas/FuelCard/FuelTriangle"));
+    Run(2);
+
+    Press(bench + "Wood");
+    Run(5.6f);
+    Press(bench + "Stone");
+    Run(1.5f);
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "blue") << "a stone is no fuel";
+    EXPECT_FALSE(Shown("Canvas/FuelCard/FuelTriangle"));
+    EXPECT_EQ(Any(bench + "Stone")->GetComponentsInChildren<engine::Transform>(true).size(), 1u)
+        << "nothing burns on the stone";
+
+    // Back to the fuel test: the ticks go and the sides start again.
+    Click("Canvas/ResetButton");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("Canvas/FuelCard/Row0/Paper"));
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "blue");
+    EXPECT_EQ(SideAt("Canvas/FuelCard/OxygenSide"), "green");
+}
+
+TEST_F(FireLab, APartPressedOutOfTurnDoesNothing) {
+    Open("Fuel");
+    const std::string bench = Bench("Fuel", "1.1.1");
+    Press(bench + "Paper");
+    Run(2);
+    EXPECT_FALSE(Shown(bench + "Paper/PaperFlame")) << "the burner comes first";
+    EXPECT_EQ(SideAt("Canvas/FuelCard/FuelSide"), "blue");
+}
+
+// ---- oxygen ----
+
+TEST_F(FireLab, EachCylinderDoesWhatItsAirAllows) {
+    Open("Oxygen");
+    const std::string bench = Bench("Oxygen", "1.1.2");
+    const std::string flame = bench + "Candle/CandleFlame";
+    ASSERT_TRUE(Shown(flame));
+    Press(bench + "Cylinder");
+    Run(3.6f);
+    EXPECT_TRUE(Shown(flame)) << "the open chimney lets air in below";
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/OxygenLeft"), "gr1");
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/HeatLeft"), "green");
+    EXPECT_TRUE(Shown(bench + "OxygenMolecules1"));
+    Run(1.5f);
+
+    Press(bench + "Cylinder_1");
+    Run(3.0f);
+    EXPECT_TRUE(Shown(flame)) << "for a moment the small jar's air keeps it";
+    Run(0.4f);
+    EXPECT_FALSE(Shown(flame)) << "then the small jar's oxygen is used up";
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/OxygenLeft"), "gr2");
+    Run(1.5f);
+
+    Press(bench + "Cylinder_2");
+    Run(1.5f);
+    EXPECT_TRUE(Shown(flame)) << "the large jar's flame flickers back";
+    Run(1.0f);
+    EXPECT_FALSE(Shown(flame));
+    Run(3.0f);
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/OxygenLeft"), "gr2");
+    EXPECT_TRUE(Shown("Canvas/OxygenCard/OxygenTriangle"));
+    Run(10.0f);
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/OxygenLeft"), "red");
+    EXPECT_EQ(SideAt("Canvas/OxygenCard/HeatLeft"), "red");
+    EXPECT_FALSE(Shown("Canvas/OxygenCard/OxygenTriangle"));
+}
+
+// ---- heat ----
+
+TEST_F(FireLab, TheCupWithWaterBurnsOnlyOnceItsWaterHasBoiledAway) {
+    const std::string bench = CupsOnTheirBurners();
+    Run(0.5f);
+    auto* heat = Obj(bench.substr(0, bench.size() - 1))->GetComponent<HeatInteractivity>();
+    ASSERT_NE(heat, nullptr);
+    EXPECT_EQ(TextOf("Canvas/HeatCard/MeterReading"), "25");
+    Run(6.4f);  // 7 s after the flame
+    EXPECT_EQ(TextOf("Canvas/HeatCard/MeterReading"), "25");
+    EXPECT_FALSE(Shown("Canvas/HeatCard/FastForward"));
+    Run(2.1f);
+    EXPECT_TRUE(Shown("Canvas/HeatCard/FastForward")) << "nothing to see for a while: the clock runs fast";
+    // About 1.7 s past the cup's 7 s (the flame shows 0.3 s into the burner's clip): 5 degrees a second.
+    const int reading = std::stoi(TextOf("Canvas/HeatCard/MeterReading"));
+    EXPECT_GE(reading, 33);
+    EXPECT_LE(reading, 35);
+    EXPECT_TRUE(Shown(bench + "Paper_Glass1/WaterLevel0"));
+    Run(14);  // 23 s
+    EXPECT_EQ(TextOf("Canvas/HeatCard/MeterReading"), "100") << "it stops at boiling";
+    EXPECT_TRUE(Shown(bench + "Paper_Glass1/WaterLevel1")) << "the water boils away";
+    EXPECT_FALSE(Shown(bench + "Paper_Glass1/Paper_Glass1Flame"));
+    Run(1.5f);  // 24.5 s
+    EXPECT_TRUE(Shown(bench + "Paper_Glass1/Paper_Glass1Flame")) << "dry, the cup burns";
+    Run(1.0f);
+    EXPECT_FALSE(Shown("Canvas/HeatCard/FastForward"));
+    EXPECT_FALSE(Shown(bench + "Paper_Glass1/WaterSurface"));
+    Run(1.0f);  // 26.5 s
+    EXPECT_TRUE(Shown("Canvas/HeatCard/TriangleWater"));
+    EXPECT_EQ(SideAt("Canvas/HeatCard/HeatWater"), "green");
+    Run(2.0f);  // 28.5 s
+    EXPECT_FALSE(Shown("Canvas/HeatCard/TriangleWater"));
+    EXPECT_TRUE(Shown(bench + "Ash2"));
+    const std::string shown = TextOf("Canvas/HeatCard/ClockText");
+    Run(2);
+    EXPECT_EQ(TextOf("Canvas/HeatCard/ClockText"), shown) << "the clock stops when the experiment is over";
+}
+
+TEST_F(FireLab, TheEmptyCupAloneBurnsAtOnce) {
+    const std::string bench = CupsOnTheirBurners();
+    Run(1.5f);
+    // The second burner lit straight after: its cup's own timeline, whatever the first does.
+    Press(bench + "Burner2");
+    Run(3.3f);
+    EXPECT_TRUE(Shown(bench + "Paper_Glass2/Paper_Glass2Flame")) << "the empty cup catches fire at 3 s";
+    Run(1);
+    EXPECT_TRUE(Shown(bench + "Ash1"));
+    EXPECT_EQ(SideAt("Canvas/HeatCard/HeatEmpty"), "green");
+    Run(3);
+    EXPECT_FALSE(Shown(bench + "Paper_Glass2")) << "burnt away at 7 s";
+    EXPECT_EQ(SideAt("Canvas/HeatCard/FuelEmpty"), "red");
+    EXPECT_TRUE(Shown(bench + "Paper_Glass1/WaterLevel0")) << "the cup with water still stands";
+}
+
+// ---- controlling fire ----
+
+TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
+    Open("Building On Fire");
+    const std::string bench = Bench("Building On Fire", "1.2.1");
+    EXPECT_FALSE(Shown(bench + "moving_part")) << "the agent is chosen first";
+    Click("Canvas/BuildingCard/ButtonWater");
+    EXPECT_TRUE(Shown(bench + "moving_part"));
+    EXPECT_FALSE(Any("Canvas/BuildingCard/ButtonCO2")->GetComponent<engine::Button>()->interactable)
+        << "one agent a visit";
+    for (int k = 0; k < 3; ++k) {
+        GameObject* fire = Obj(bench + "BuildingFire" + std::to_string(k));
+        ASSERT_NE(fire, nullptr);
+        DragOnto(bench + "moving_part", fire->transform()->position() + engine::Vector3{0, 0.05f, 0}, 1.0f);
+        EXPECT_FALSE(fire->GetComponent<engine::ParticleSystem>()->emission.enabled) << "flame " << k;
+    }
+    Run(0.5f);
+    EXPECT_TRUE(MouseDetect::fireoff);
+    EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingHeat"), "red");
+    EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingOxygen"), "red");
+    EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult"));
+    EXPECT_FALSE(BuildingInteractivity::sprays.onController) << "let go, nothing sprays";
+}
+
+TEST_F(FireLab, DropsThatFlyWhileNothingIsHeldPutOutNothing) {
+    Open("Building On Fire");
+    const std::string bench = Bench("Building On Fire", "1.2.1");
+    Click("Canvas/BuildingCard/ButtonWater");
+    GameObject* fire = Obj(bench + "BuildingFire0");
+    DragOnto(bench + "moving_part", fire->transform()->position() + engine::Vector3{0, 0.5f, 0}, 0.5f);
+    EXPECT_TRUE(fire->GetComponent<engine::ParticleSystem>()->emission.enabled) << "aimed above the flame";
+    Run(3);
+    EXPECT_EQ(GameObject::Find("Bullet(Clone)"), nullptr) << "every drop is gone a moment later";
+}
+
+TEST_F(FireLab, TheExtinguisherOnTheBuildingGreysTheTriangleAndEndsTheFire) {
+    Open("Building On Fire");
+    const std::string bench = Bench("Building On Fire", "1.2.1");
+    Click("Canvas/BuildingCard/ButtonCO2");
+    GameObject* fire = Obj(bench + "BuildingFire0");
+    DragOnto(bench + "Fire Extinguisher", fire->transform()->position(), 2.3f);
+    EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingFuel"), "gr2") << "2 s into the drag";
+    Run(7);
+    EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult")) << "9 s after the drag began";
+    EXPECT_FALSE(Shown(bench + "Fire Extinguisher"));
+}
+
+TEST_F(FireLab, WaterOnTheElectricFireCarriesTheCurrentAndIsWrong) {
+    Open("Electric Fire");
+    const std::string bench = Bench("Electric Fire", "1.2.2");
+    Click("Canvas/ElectricCard/ButtonWater");
+    GameObject* fire = Obj(bench + "ElectricFire0");
+    DragOnto(bench + "Water nozel", fire->transform()->position(), 2.4f);
+    EXPECT_TRUE(Shown(bench + "Current")) << "the current runs along the jet";
+    EXPECT_EQ(SideAt("Canvas/ElectricCard/ElectricFuel"), "green") << "the fire still has its fuel";
+    Run(3);
+    EXPECT_TRUE(Shown("Canvas/ElectricCard/ElectricResult"));
+    EXPECT_EQ(TextOf("Canvas/ElectricCard/ElectricResult"), "Never use water here: it carries the current!");
+    EXPECT_TRUE(fire->GetComponent<engine::ParticleSystem>()->emission.enabled) << "water does not put it out";
+    EXPECT_FALSE(Shown(bench + "Water nozel"));
+}
+
+TEST_F(FireLab, CarbonDioxidePutsTheElectricFireOut) {
+    Open("Electric Fire");
+    const std::string bench = Bench("Electric Fire", "1.2.2");
+    Click("Canvas/ElectricCard/ButtonCO2");
+    for (int k = 0; k < 2; ++k) {
+        GameObject* fire = Obj(bench + "ElectricFire" + std::to_string(k));
+        DragOnto(bench + "Fire Extinguisher", fire->transform()->position() + engine::Vector3{0, 0.05f, 0}, 1.0f);
+        EXPECT_FALSE(fire->GetComponent<engine::ParticleSystem>()->emission.enabled) << "flame " << k;
+    }
+    Run(0.5f);
+    EXPECT_EQ(SideAt("Canvas/ElectricCard/ElectricHeat"), "red");
+    EXPECT_TRUE(Shown("Canvas/ElectricCard/ElectricResult"));
+}
+
+// ---- flame ----
+
+TEST_F(FireLab, TheSwitchTurnsTheRoomDarkAndTheGlowUp) {
+    Open("Appearance of substance");
+    auto* glow = Any("Controller/Appearance of substance/2.1(Clone)")->GetComponent<ReflectionLightOnOff>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FLOAT_EQ(glow->Bloom(), 1);
+    const std::string sw = Bench("Appearance of substance", "2.1") + "Switch 1";
+    PressPart(sw);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(glow->Bloom(), 10);
+    EXPECT_FALSE(Shown(Bench("Appearance of substance", "2.1") + "RoomLight"));
+    PressPart(sw);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(glow->Bloom(), 1) << "a second press brings the light back";
+    PressPart(sw);
+    Run(0.6f);
+    ASSERT_FLOAT_EQ(glow->Bloom(), 10);
+    // Leaving in the dark: the next experiment starts with the room lit, and so does a return.
+    Open("Candle flame");
+    auto* volume = Any("PostProcessing")->GetComponent<engine::PostProcessVolume>();
+    EXPECT_FLOAT_EQ(volume->activeProfile()->bloom.intensity, 1);
+    Open("Appearance of substance");
+    EXPECT_FALSE(SwitchAppearanceInteractivity::statusOfLight) << "the switch is back on";
+    EXPECT_FLOAT_EQ(volume->activeProfile()->bloom.intensity, 1);
+}
+
+TEST_F(FireLab, TheCandleFlameSootsThePlateAndItsReadingsStopAtTheirEnds) {
+    Open("Candle flame");
+    const std::string bench = Bench("Candle flame", "2.2");
+    EXPECT_FALSE(Shown(bench + "candle/candleFlame"));
+    Press(bench + "Splinter");
+    // The splinter is carried to the wick: the candle lights when its burning tip gets there.
+    for (int k = 0; k < 180 && !Shown(bench + "candle/candleFlame"); ++k) world.Step();
+    ASSERT_TRUE(Shown(bench + "candle/candleFlame")) << "the burning splinter lights the wick";
+    Run(14.8f);
+    EXPECT_FALSE(Shown(bench + "GlassPlate/Soot"));
+    Run(0.4f);
+    EXPECT_TRUE(Shown(bench + "GlassPlate/Soot")) << "soot from the bright zone at 15 s";
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "20");
+    Run(4.8f);
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "20") << "the readings start at 20 s";
+    Run(4);  // 24 s after lighting
+    EXPECT_TRUE(Shown("Canvas/CandleCard/CandleFastForward"));
+    const int middle = std::stoi(TextOf("Canvas/CandleCard/Zone1Reading"));
+    EXPECT_GT(middle, 24);
+    EXPECT_LT(middle, 32);
+    Run(16.5f);  // past 40 s
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "60");
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone2Reading"), "70");
+    EXPECT_TRUE(Shown("Canvas/CandleCard/CandleResult"));
+    EXPECT_FALSE(Shown("Canvas/CandleCard/CandleFastForward"));
+    EXPECT_FALSE(Shown(bench + "candle/candleFlame")) << "burnt down";
+    const std::string clock = TextOf("Canvas/CandleCard/CandleClockText");
+    Run(5);
+    EXPECT_EQ(TextOf("Canvas/CandleCard/Zone1Reading"), "60");
+    EXPECT_EQ(TextOf("Canvas/CandleCard/CandleClockText"), clock);
+}
+
+// ---- the tour ----
+
+TEST_F(FireLab, TheToursNextLeadsThroughEveryStepByName) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_TRUE(tour->isInstructionClick);
+    EXPECT_EQ(tour->AwaitedStep(), "") << "the camera lesson first";
+    tour->CameraOrbitClick();
+    Run(0.5f);
+    EXPECT_EQ(tour->AwaitedStep(), "Fire");
+    EXPECT_EQ(TextOf("Canvas/NarrationCard/NarrationText"), "What does a fire need? Open the Fire tab.");
+    Click("Canvas/NarrationCard/TourNextButton");
+    EXPECT_EQ(tour->AwaitedStep(), "Fuel");
+    // Out of order in the tour: another experiment's button is locked.
+    EXPECT_FALSE(Any(kFireRow + "Heat")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/NarrationCard/TourNextButton");
+    Run(0.5f);
+    EXPECT_EQ(tour->AwaitedStep(), "Burner");
+    std::vector<std::string> seen;
+    // Next all the way through the fuel test: each awaited part by its name.
+    for (int k = 0; k < 200 && tour->AwaitedStep() != "Oxygen"; ++k) {
+        const std::string step = tour->AwaitedStep();
+        if (step.rfind("Watch ", 0) != 0 && (seen.empty() || seen.back() != step)) seen.push_back(step);
+        if (Any("Canvas/NarrationCard/TourNextButton")->GetComponent<engine::Button>()->interactable)
+            Click("Canvas/NarrationCard/TourNextButton");
+        Run(0.5f);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
+                                              "Fire"}));
+    EXPECT_EQ(tour->AwaitedStep(), "Oxygen");
+}
+
+TEST_F(FireLab, TheWholeTourRunsByItsNamedStepsToTheCongratulations) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    auto* tour = InstructionDataScript::instance.get();
+    ASSERT_NE(tour, nullptr);
+    tour->CameraOrbitClick();
+    Run(0.5f);
+    auto* next = Any("Canvas/NarrationCard/TourNextButton")->GetComponent<engine::Button>();
+    std::vector<std::string> seen;
+    // The student presses Next at each step, and drags where the tour asks for a drag (Next is
+    // locked there), onto a flame still burning.
+    for (int k = 0; k < 600 && tour->AwaitedStep() != "Congratulations"; ++k) {
+        const std::string step = tour->AwaitedStep();
+        if (!step.empty() && step.rfind("Watch ", 0) != 0 && (seen.empty() || seen.back() != step))
+            seen.push_back(step);
+        if (step == "moving_part" || step == "Fire Extinguisher") {
+            EXPECT_FALSE(next->interactable) << "a drag is the student's own";
+            const std::string experiment = step == "moving_part" ? "Building On Fire" : "Electric Fire";
+            const std::string bench = Bench(experiment, step == "moving_part" ? "1.2.1" : "1.2.2");
+            const std::string fire = step == "moving_part" ? "BuildingFire" : "ElectricFire";
+            for (int f = 0; f < 3; ++f)
+                if (GameObject* flame = Obj(bench + fire + std::to_string(f));
+                    flame && flame->GetComponent<engine::ParticleSystem>()->emission.enabled) {
+                    DragOnto(bench + step, flame->transform()->position() + engine::Vector3{0, 0.05f, 0}, 1.0f);
+                    break;
+                }
+        } else if (next->interactable) {
+            Click("Canvas/NarrationCard/TourNextButton");
+        }
+        Run(0.5f);
+    }
+    const std::vector<std::string> expected = {
+        "Fire", "Fuel", "Burner", "Paper", "Wood", "Stone", "Iron Nail", "Next experiment",
+        "Fire", "Oxygen", "Cylinder", "Cylinder_1", "Cylinder_2", "Next experiment",
+        "Fire", "Heat", "Paper_Glass1", "Paper_Glass2", "Burner1", "Burner2", "Next experiment",
+        "Fire", "Controlling fire", "Building On Fire", "ButtonWater", "moving_part", "Next experiment",
+        "Fire", "Controlling fire", "Electric Fire", "ButtonCO2", "Fire Extinguisher", "Next experiment",
+        "Flame", "Appearance of substance", "Switch 1", "Next experiment",
+        "Flame", "Candle flame", "Splinter", "Next experiment"};
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(tour->AwaitedStep(), "Congratulations");
+    EXPECT_EQ(TextOf("Canvas/NarrationCard/NarrationText"), "Well done! Press OK to finish the tour.");
+}
+
+}  // namespace
