@@ -86,7 +86,11 @@ class InstructionDataScript
   public:
     InstructionDataScript() { firstExperimentAfterOrbit = kFormation; }
 };
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {};
+class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitCamera, "MouseMovement"> {
+  public:
+    // Dragging the flame slider moves the flame, not the camera.
+    MouseMovement() { ignoreDragsFromScreenControls = true; }
+};
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 

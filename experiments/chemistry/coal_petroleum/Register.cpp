@@ -114,7 +114,9 @@ QUILLET_REGISTER(coal_petroleumModule) {
         .Field("lastInExperiment", &interactionoflamp::lastInExperiment)
         .Field("experiment", &interactionoflamp::experiment)
         .Method("Interact", &interactionoflamp::Interact);
-    kit::RegisterThin<Lab, CandleObserve, CandleInfotext, coke>();
+    kit::ClassOf<Lab, CandleObserve>().Field("offset1", &CandleObserve::offset1);
+    kit::ClassOf<Lab, CandleInfotext>().Field("offset1", &CandleInfotext::offset1);
+    kit::ClassOf<Lab, coke>().Field("offset1", &coke::offset1).Field("offset2", &coke::offset2);
     kit::ClassOf<Lab, BubbleScript>().Field("lifetime", &BubbleScript::lifetime).Field("riseSpeed", &BubbleScript::riseSpeed);
     kit::ClassOf<Lab, bubbleRelease>()
         .Field("bubble", &bubbleRelease::bubble)

@@ -78,7 +78,7 @@ title_text = ui.fill(ui.text("TitleText", "", size=30, color=ui.WHITE))
 title_card = ui.paint(O("TitleCard", [], [ui.fill(O("TitleRow", [], [title_text], ui=True))], ui=True), ui.NAVY)
 title_bar = O("TitleBar", [], [O("TitleLeft", ui=True), O("TitleMid", ui=True), O("TitleRight", ui=True),
                                title_card], ui=True)
-title_canvas = ui.canvas("TitleCanvas", [O("TitleSpacer", ui=True), ui.fill(title_bar)], sorting=1)
+title_canvas = ui.canvas("TitleCanvas", [O("TitleSpacer", ui=True), ui.fill(title_bar)], sorting=0)
 ui.lay(title_canvas, {"TitleBar/TitleCard": ((0, -96), (980, 50), ui.T, ui.T)})
 
 
@@ -88,7 +88,8 @@ def gauge(name, caption, where):
     face = ui.paint(O(name + "Face", [], [needle], ui=True), (0.95, 0.95, 0.9, 1))
     g = ui.paint(O(name, [], [
         ui.rect(face, (0, 16), (130, 130), ui.C, ui.C),
-        ui.rect(ui.text(name + "Caption", caption, size=20), (0, 6), (-8, 30), ui.B, ui.B, (1, 0))], ui=True),
+        ui.rect(ui.text(name + "Caption", caption, size=20), (0, 6), (-8, 30), (0, 0), (0.5, 0), (1, 0)),
+        ui.rect(ui.paint(O(name + "Hub", ui=True), (0.2, 0.2, 0.25, 1)), (0, 16), (14, 14), ui.C, ui.C)], ui=True),
         ui.PANEL)
     ui.lay(g, {})
     return ui.at(g, *where), needle
@@ -189,14 +190,14 @@ f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"
                                                       ("Flood", "Flood"), ("Finished", "Finish"))]
 f_temp, f_temp_needle = gauge("CoalTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 f_press, f_press_needle = gauge("CoalPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
-formation_panel = O("FormationPanel", [], [
+formation_panel = ui.fill(O("FormationPanel", [], [
     ui.at(f_slider, (0, -160), (1000, 22), ui.T),
     ui.at(f_slider_caption, (-580, -160), (140, 30), ui.T),
     ui.at(ui.text("StageCaption", "Stages", size=20), (-580, -206), (140, 30), ui.T),
     *[ui.at(b, (-500 + 100 * (k + 1) - 50, -206), (60, 40), ui.T) for k, b in enumerate(f_milestones)],
     ui.at(ui.text("DisasterCaption", "Natural disasters", size=20), (-580, -262), (180, 30), ui.T),
     *[ui.at(b, (-300 + 200 * i, -262), (180, 48), ui.T) for i, b in enumerate(f_disasters)],
-    f_temp, f_press], active=False, ui=True)
+    f_temp, f_press], active=False, ui=True))
 for b in f_milestones:
     b["components"].append({"type": NS + "Slider_milestone_button", "milstonebutton": R(b, "Button")})
 for b in f_disasters:
@@ -259,28 +260,24 @@ def distillation_bench():
     stand = apparatus.stand_and_clamp("Stand", (-0.52, 0, 0.02), height=0.45, clamp_at=0.26, reach=0.26)
 
     # The burner under the coal: its click lights it (the flame grows, Burneronanim) and brings the
-    # flame slider.
+    # flame slider. The part is the burner's barrel; foot, collar and flame sit in its scaled space.
     flame = O("Flame", [{"type": "MeshRenderer", "material": {"floats": {"_Flame_Size": 0}}}], active=False)
+    apparatus.look(flame, "capsule", (0, 1.86, 0), (1.1, 0.86, 1.1), apparatus.FLAME)
     burner_part = Part("Burner", ["on"], [state("on", 1, [(0.9, "Burneronanim")],
-                                               curves=[show("BurnerBody/Flame", (0, True)),
-                                                       scale("BurnerBody/Flame", (0, (0.01, 0.01, 0.01)),
-                                                             (1, (0.05, 0.06, 0.05)))]),
-                                         state("Default", 0.2, curves=[show("BurnerBody/Flame", (0, False))])],
-                       kids=[apparatus.burner("BurnerBody", (0, 0, 0), height=0.14, flame=flame)],
-                       extra=[{"type": NS + "Burneron"}], pos=(-0.2, 0, 0))
-    kit.fit_collider(burner_part, "cylinder")
-    burner_part["components"][1].update(radius=0.06, height=0.3, center=[0, 0.1, 0])
+                                               curves=[show("Flame", (0, True)),
+                                                       scale("Flame", (0, (0.2, 0.2, 0.2)), (1, (1.1, 0.86, 1.1)))]),
+                                         state("Default", 0.2, curves=[show("Flame", (0, False))])],
+                       kids=[flame], extra=[{"type": NS + "Burneron"}])
+    apparatus.look(burner_part, "cylinder", (-0.2, 0.07, 0), (0.045, 0.07, 0.045), apparatus.BRASS)
+    apparatus.dress(burner_part, "burner")
 
     # The coal jar: carried over the tube's mouth and tipped; the coal is in the tube at its end.
-    jar_rest = (-0.6, 0, -0.25)
+    jar_rest, jar_over = (-0.6, 0.05, -0.25), (-0.15, 0.39, -0.05)
     coal_jar = Part("CoalJar", ["coal"], [state("coal", 1.6, [(1.2, "oncoal")], curves=[
-        move("", (0, jar_rest), (0.7, (-0.15, 0.34, -0.05)), (1.2, (-0.15, 0.34, -0.05)), (1.6, jar_rest)),
+        move("", (0, jar_rest), (0.7, jar_over), (1.2, jar_over), (1.6, jar_rest)),
         turn("", (0, (0, 0, 0)), (0.7, (0, 0, 70)), (1.2, (0, 0, 70)), (1.6, (0, 0, 0)))])],
-        kids=[apparatus.prop("JarGlass", "cylinder", (0, 0.05, 0), (0.07, 0.05, 0.07), (0.85, 0.9, 0.95, 0.45)),
-              apparatus.prop("JarCoal", "cylinder", (0, 0.03, 0), (0.06, 0.028, 0.06), COAL)],
-        pos=jar_rest)
-    kit.fit_collider(coal_jar, "cylinder")
-    coal_jar["components"][1].update(radius=0.05, height=0.14, center=[0, 0.05, 0])
+        kids=[apparatus.prop("JarCoal", "cylinder", (0, -0.4, 0), (0.86, 0.56, 0.86), COAL)])
+    apparatus.look(coal_jar, "cylinder", jar_rest, (0.07, 0.05, 0.07), (0.85, 0.9, 0.95, 0.45))
 
     # The beaker of cold water round the collecting tube: the jug pours the water in.
     beaker = apparatus.beaker("ColdBath", COLLECT_AT, height=0.16, radius=0.08, liquid=0)
@@ -292,15 +289,12 @@ def distillation_bench():
     tar["components"].append(kit.anim("Tar", [state("Tar", 3, curves=[
         scale("", (0, (0.034, 0.001, 0.034)), (3, (0.034, 0.02, 0.034))),
         move("", (0, (COLLECT_AT[0], 0.022, 0)), (3, (COLLECT_AT[0], 0.04, 0)))])], idle=False))
-    jug_rest = (0.62, 0, -0.2)
+    jug_rest, jug_over = (0.62, 0.07, -0.2), (0.42, 0.29, -0.02)
     jug = Part("WaterJug", ["water"], [state("water", 2, [(0.6, "onwater"), (0.6, "startliquidfill")], curves=[
-        move("", (0, jug_rest), (0.6, (0.42, 0.22, -0.02)), (1.6, (0.42, 0.22, -0.02)), (2, jug_rest)),
+        move("", (0, jug_rest), (0.6, jug_over), (1.6, jug_over), (2, jug_rest)),
         turn("", (0, (0, 0, 0)), (0.6, (0, 0, 60)), (1.6, (0, 0, 60)), (2, (0, 0, 0)))])],
-        kids=[apparatus.prop("JugBody", "cylinder", (0, 0.07, 0), (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45)),
-              apparatus.prop("JugWater", "cylinder", (0, 0.05, 0), (0.07, 0.045, 0.07), WATER)],
-        pos=jug_rest)
-    kit.fit_collider(jug, "cylinder")
-    jug["components"][1].update(radius=0.05, height=0.16, center=[0, 0.07, 0])
+        kids=[apparatus.prop("JugWater", "cylinder", (0, -0.3, 0), (0.88, 0.64, 0.88), WATER)])
+    apparatus.look(jug, "cylinder", jug_rest, (0.08, 0.07, 0.08), (0.85, 0.9, 0.95, 0.45))
     fill = {"type": NS + "Coalandwateronoff", "testtubewater": R(bath_water), "liquid1": R(bath_water, "MeshRenderer")}
     jug["components"].append(fill)
     coal_jar["components"].append({"type": NS + "Coalandwateronoff", "testubecoal": R(coal_in_tube)})
@@ -314,12 +308,12 @@ def distillation_bench():
                                         (COLLECT_AT[0] + 0.09, 0.3, 0)], 0.005, GLASS, active=False),
               apparatus.prop("Cork", "cylinder", (COLLECT_AT[0], 0.19, 0), (0.044, 0.012, 0.044), (0.6, 0.45, 0.3, 1),
                              active=False)]
-    loose = apparatus.group("LooseTube", (0, 0, 0), [apparatus.tube("LooseGlass", [(-0.05, 0.008, -0.3),
-                                                                                  (0.25, 0.008, -0.3),
-                                                                                  (0.25, 0.008, -0.22)], 0.006, GLASS)])
+    # The loose tube lying on the table is the part; joined, it gives way to the bent pipe.
+    loose_at, joined_at = (0.1, 0.008, -0.3), (0.1, 0.24, 0)
     delivery = Part("DeliveryTube", ["Conical_Flask"], [state("Conical_Flask", 1.2, curves=[
-        move("LooseTube", (0, (0, 0, 0)), (1.2, (0.05, 0.18, 0.26)))])], kids=[loose])
-    delivery["components"][1].update(radius=0.05, height=0.35, center=[0.1, 0.01, -0.28], direction=0)
+        move("", (0, loose_at), (1.2, joined_at))])])
+    apparatus.look(delivery, "cylinder", loose_at, (0.012, 0.15, 0.012), GLASS, (0, 0, 90))
+    loose = delivery
 
     # The products: fumes in the tube, in the delivery pipe and at the jet; drops and bubbles in the
     # collecting tube; the candle that tests the gas at the jet.
@@ -376,7 +370,7 @@ flame_panel = ui.at(ui.paint(O("FlamePanel", [], [
 coke_hint = ui.paint(O("CokeHint", [], [ui.fill(ui.text("CokeHintText", "The coal left in the tube turns into coke.",
                                                         size=20), 6)], active=False, ui=True), ui.YELLOW)
 products = [ui.button(n.replace(" ", ""), n, size=22) for n in ("Coke", "Coal Tar", "Coal Gas")]
-candle_callout = O("CandleCallout", [{"type": NS + "CandleInfotext"}], [
+candle_callout = O("CandleCallout", [{"type": NS + "CandleInfotext", "offset1": [40, 90, 0]}], [
     ui.rect(ui.paint(O("CandleMarker", ui=True), (1, 0.55, 0.1, 1)), size=(18, 18)),
     ui.rect(O("CandleActions", [], [ui.fill(ui.button("TestGas", "Test the gas with the candle", size=20))], ui=True),
             size=(330, 48))], ui=True)
@@ -384,11 +378,14 @@ coke_callout = O("CokeCallout", [{"type": NS + "coke"}], [
     ui.rect(ui.paint(O("CokeMarker", ui=True), (1, 0.55, 0.1, 1)), size=(14, 14)),
     ui.rect(ui.paint(O("CokeLabel", [], [ui.fill(ui.text("CokeLabelText", "Coal / coke", size=20), 4)], ui=True),
                      ui.PANEL), size=(150, 36))], ui=True)
-distillation_panel = O("DistillationPanel", [], [
-    ui.at(ui.text("ProductsCaption", "Products", size=20), (-330, -160), (140, 30), ui.T),
-    *[ui.at(b, (-170 + 170 * i, -160), (160, 48), ui.T) for i, b in enumerate(products)],
+product_row = ui.at(ui.paint(O("Products", [], [
+    ui.at(ui.text("ProductsCaption", "Products:", size=22), (12, 0), (110, 40), ui.L, ui.L),
+    *[ui.at(b, (130 + 170 * i, 0), (160, 48), ui.L, ui.L) for i, b in enumerate(products)]], ui=True), ui.PANEL),
+    (0, -150), (660, 64), ui.T)
+distillation_panel = ui.fill(O("DistillationPanel", [], [
+    product_row,
     ui.at(coke_hint, (0, -220), (520, 56), ui.T), ui.fill(candle_callout), ui.fill(coke_callout)],
-    active=False, ui=True)
+    active=False, ui=True))
 # The slider's component sits on a holder that is always there, so that it hears the burner's click.
 flame_control = ui.fill(O("FlameControl", [{"type": NS + "Slidermove", "slider": R(flame_slider, "Slider"),
                                             "BurnerSlider": R(flame_panel), "Instrection": R(slider_hint),
@@ -474,14 +471,14 @@ SEA_TEXTS = ["Press 8 to let millions of years pass: dead sea organisms sink and
 sea_cards = [ui.at(ui.paint(O("SeaText%d" % i, [], [ui.fill(ui.text("SeaText%dText" % i, said, size=24), 12)],
                               active=False, ui=True), ui.YELLOW), (0, -280), (900, 90), ui.T)
              for i, said in enumerate(SEA_TEXTS)]
-petroleum_panel = O("PetroleumPanel", [
+petroleum_panel = ui.fill(O("PetroleumPanel", [
     {"type": NS + "infotextseacontroller", "Sequence": [R(c) for c in sea_cards],
      "milestone": [R(p_milestones[3], "Button"), R(p_milestones[5], "Button")]}], [
     ui.at(p_slider, (0, -160), (1000, 22), ui.T),
     ui.at(p_slider_caption, (-580, -160), (140, 30), ui.T),
     ui.at(ui.text("SeaStageCaption", "Millions of years", size=20), (-590, -206), (180, 30), ui.T),
     *[ui.at(b, (-500 + 1000 * v / 12, -206), (60, 40), ui.T) for v, b in zip((2, 4, 6, 8, 10, 12), p_milestones)],
-    p_temp, p_press, *sea_cards], active=False, ui=True)
+    p_temp, p_press, *sea_cards], active=False, ui=True))
 # The timeline's own copy binds each button to its stop point (its value over 12); the tour's texts
 # move on from the first.
 bind(p_milestones[3], call(petroleum_panel, NS + "infotextseacontroller", "Addcount"))
@@ -493,10 +490,8 @@ petroleum["components"].append({
 # ---- the lab --------------------------------------------------------------------------------------------
 inference = chembench.inference(NS, (960, 200))
 extra = [formation_panel, distillation_panel, petroleum_panel, flame_control, inference]
-# The activity panels sit under the frame's tour and lesson screens.
-kids = shell.canvas["children"]
-at = kids.index(shell.instructions)
-shell.canvas["children"] = kids[:at] + extra + kids[at:]
+# The activity panels lie under the frame's tab bar (an open row covers them) and its tour screens.
+shell.canvas["children"] = extra + shell.canvas["children"]
 ui.lay(shell.canvas, dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)}))
 ui.legible_tints(shell.canvas)
 

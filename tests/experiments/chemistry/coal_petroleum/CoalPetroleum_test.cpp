@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -184,7 +185,10 @@ TEST_F(CoalLab, FlameFollowsTheSliderOnlyOnceTheBurnerIsLit) {
     auto flame = [&] { return d->Bunsane_Plane->GetComponent<engine::MeshRenderer>()->material()->GetFloat("_Flame_Size"); };
     // Dragged up by the student (the burner catches as its clip ends).
     EXPECT_FALSE(d->Burneron);
+    const engine::Quaternion view = engine::Camera::main()->transform()->rotation();
     engine::UiTestDriver::DragUI(Obj("Canvas/FlameControl/FlamePanel/FlameSlider"), {130, 0}, 10);
+    EXPECT_NEAR(engine::Quaternion::Angle(view, engine::Camera::main()->transform()->rotation()), 0, 0.01f)
+        << "dragging the slider leaves the camera where it is";
     float dragged = Obj("Canvas/FlameControl/FlamePanel/FlameSlider")->GetComponent<engine::Slider>()->value();
     EXPECT_GT(dragged, 0.3f);
     EXPECT_LT(flame(), 0.01f) << "the unlit burner's flame does not follow the slider";
@@ -207,15 +211,15 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
     Run(4);
     EXPECT_EQ(TextOf(d->text->gameObject()), "") << "no gas yet, nothing to test";
-    EXPECT_FALSE(Shown("Canvas/DistillationPanel/CoalGas"));
+    EXPECT_FALSE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
     Run(9);
-    EXPECT_TRUE(Shown("Canvas/DistillationPanel/CoalGas"));
-    EXPECT_FALSE(ButtonOf("Canvas/DistillationPanel/CoalGas")->interactable);
+    EXPECT_TRUE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_FALSE(ButtonOf("Canvas/DistillationPanel/Products/CoalGas")->interactable);
     EXPECT_GT(d->cloud3->emission.rateOverTime, 0);
     Press("Candle");
     Run(3.2f);
     EXPECT_EQ(TextOf(d->text->gameObject()), kCoalGasNote);
-    EXPECT_TRUE(ButtonOf("Canvas/DistillationPanel/Coke")->interactable);
+    EXPECT_TRUE(ButtonOf("Canvas/DistillationPanel/Products/Coke")->interactable);
     Run(8);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("destructive distillation of coal"),
               std::string::npos);
