@@ -72,6 +72,7 @@ void DistillationofcoalController::Awake() {
     kit::Show(BurnerSilderGO, false);
     if (flameSlider) flameSlider->SetValueWithoutNotify(0);
     if (text) kit::SetText(text.get(), "");
+    kit::Show(note, false);
     kit::Show(popup, false);
     if (Bunsane_Plane) flameFullScale = Bunsane_Plane->transform()->localScale;
 }
@@ -215,6 +216,7 @@ void DistillationofcoalController::Offoutline() {
 }
 
 void DistillationofcoalController::lightm() {
+    kit::Show(note, true);
     if (text) kit::SetText(text.get(), kCoalGasNote);
 }
 

@@ -47,6 +47,7 @@ class DistillationofcoalController
     float sliderchangedvalue = 0;
     engine::Ref<engine::GameObject> tar;
     engine::Ref<engine::Component> text;  // the apparatus note
+    engine::Ref<engine::GameObject> note;  // its card, shown with it
     engine::Ref<engine::GameObject> Waterdrop, bubbles;
     engine::Ref<engine::Button> Coke, CoalTar, CoalGas;
     engine::Ref<engine::Button> resetButton;

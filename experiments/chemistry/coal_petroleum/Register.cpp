@@ -79,6 +79,7 @@ QUILLET_REGISTER(coal_petroleumModule) {
         .Field("Bunsane_Plane", &C::Bunsane_Plane)
         .Field("tar", &C::tar)
         .Field("text", &C::text)
+        .Field("note", &C::note)
         .Field("Waterdrop", &C::Waterdrop)
         .Field("bubbles", &C::bubbles)
         .Field("Coke", &C::Coke)

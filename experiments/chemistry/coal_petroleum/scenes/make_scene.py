@@ -102,6 +102,14 @@ def timeline(name, hi, whole, marks, caption):
     return s, ui.text(name + "Caption", caption, size=20, color=ui.INK)
 
 
+def backdrop(name, top, height):
+    """The light card behind a block of the activity's controls, so that their captions read over
+    the bench; it takes no clicks."""
+    b = ui.at(ui.paint(O(name, ui=True), ui.PANEL), (0, top), (1380, height), ui.T)
+    b["components"][0]["raycastTarget"] = False
+    return b
+
+
 def milestone_buttons(values, hi, y, width=1000):
     out = []
     for v, caption in values:
@@ -191,6 +199,7 @@ f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"
 f_temp, f_temp_needle = gauge("CoalTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 f_press, f_press_needle = gauge("CoalPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 formation_panel = ui.fill(O("FormationPanel", [], [
+    backdrop("TimelineBack", -140, 156),
     ui.at(f_slider, (0, -160), (1000, 22), ui.T),
     ui.at(f_slider_caption, (-580, -160), (140, 30), ui.T),
     ui.at(ui.text("StageCaption", "Stages", size=20), (-580, -206), (140, 30), ui.T),
@@ -349,12 +358,11 @@ def distillation_bench():
                 apparatus.prop("Lamp", "capsule", (0, 0.14, 0), (0.015, 0.02, 0.015), apparatus.FLAME),
                 apparatus.prop("GasFlame", "capsule", (-0.06, 0.22, 0), (0.03, 0.05, 0.03), (0.3, 0.5, 1, 0.8),
                                active=False)], pos=candle_rest)
-    note = O("ApparatusNote", [{"type": "FormulaText", "text": ""}], pos=(0, 0.72, 1.3))
     bench = apparatus.group("DistillationBench", (0, 0, 0), [
         stand, hard_tube, burner_part, coal_jar, beaker, bath_water, collect, tar, jug, *joined, delivery,
-        fumes2, gas, drops, bubbles, candle, note], active=False)
+        fumes2, gas, drops, bubbles, candle], active=False)
     return bench, dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=loose, fumes=[fumes1, fumes2, gas],
-                       candle=candle, flame=flame, tar=tar, note=note, drops=drops, bubbles=bubbles,
+                       candle=candle, flame=flame, tar=tar, drops=drops, bubbles=bubbles,
                        burner=burner_part)
 
 
@@ -378,13 +386,16 @@ coke_callout = O("CokeCallout", [{"type": NS + "coke"}], [
     ui.rect(ui.paint(O("CokeMarker", ui=True), (1, 0.55, 0.1, 1)), size=(14, 14)),
     ui.rect(ui.paint(O("CokeLabel", [], [ui.fill(ui.text("CokeLabelText", "Coal / coke", size=20), 4)], ui=True),
                      ui.PANEL), size=(150, 36))], ui=True)
+# The apparatus note, on a card under the products once the gas has been tested.
+note_text = ui.fill(ui.text("ApparatusNote", "", size=24), 8)
+note_card = ui.at(ui.paint(O("NoteCard", [], [note_text], active=False, ui=True), ui.YELLOW), (0, -290), (620, 56), ui.T)
 product_row = ui.at(ui.paint(O("Products", [], [
     ui.at(ui.text("ProductsCaption", "Products:", size=22), (12, 0), (110, 40), ui.L, ui.L),
     *[ui.at(b, (130 + 170 * i, 0), (160, 48), ui.L, ui.L) for i, b in enumerate(products)]], ui=True), ui.PANEL),
     (0, -150), (660, 64), ui.T)
 distillation_panel = ui.fill(O("DistillationPanel", [], [
     product_row,
-    ui.at(coke_hint, (0, -220), (520, 56), ui.T), ui.fill(candle_callout), ui.fill(coke_callout)],
+    ui.at(coke_hint, (0, -220), (520, 56), ui.T), note_card, ui.fill(candle_callout), ui.fill(coke_callout)],
     active=False, ui=True))
 # The slider's component sits on a holder that is always there, so that it hears the burner's click.
 flame_control = ui.fill(O("FlameControl", [{"type": NS + "Slidermove", "slider": R(flame_slider, "Slider"),
@@ -396,7 +407,7 @@ distillation["components"].append({
     "cloud1": R(d["fumes"][0], "ParticleSystem"), "cloud2": R(d["fumes"][1], "ParticleSystem"),
     "cloud3": R(d["fumes"][2], "ParticleSystem"), "candle": R(d["candle"]), "outlinecandles": [R(d["candle"])],
     "BurnerSilderGO": R(flame_panel), "flameSlider": R(flame_slider, "Slider"), "Bunsane_Plane": R(d["flame"]),
-    "tar": R(d["tar"]), "text": R(d["note"], "FormulaText"), "Waterdrop": R(d["drops"]), "bubbles": R(d["bubbles"]),
+    "tar": R(d["tar"]), "text": R(note_text, "Text"), "note": R(note_card), "Waterdrop": R(d["drops"]), "bubbles": R(d["bubbles"]),
     "Coke": R(products[0], "Button"), "CoalTar": R(products[1], "Button"), "CoalGas": R(products[2], "Button"),
     "resetButton": R(shell.reset, "Button"), "Burner": R(d["burner"]), "panel": R(distillation_panel)})
 
@@ -474,6 +485,7 @@ sea_cards = [ui.at(ui.paint(O("SeaText%d" % i, [], [ui.fill(ui.text("SeaText%dTe
 petroleum_panel = ui.fill(O("PetroleumPanel", [
     {"type": NS + "infotextseacontroller", "Sequence": [R(c) for c in sea_cards],
      "milestone": [R(p_milestones[3], "Button"), R(p_milestones[5], "Button")]}], [
+    backdrop("SeaTimelineBack", -140, 100),
     ui.at(p_slider, (0, -160), (1000, 22), ui.T),
     ui.at(p_slider_caption, (-580, -160), (140, 30), ui.T),
     ui.at(ui.text("SeaStageCaption", "Millions of years", size=20), (-590, -206), (180, 30), ui.T),
@@ -488,11 +500,12 @@ petroleum["components"].append({
     "milestones": [R(b, "Button") for b in p_milestones], "panel": R(petroleum_panel)})
 
 # ---- the lab --------------------------------------------------------------------------------------------
-inference = chembench.inference(NS, (960, 200))
+# Tall enough for the formation conclusion's nine lines.
+inference = chembench.inference(NS, (1100, 350))
 extra = [formation_panel, distillation_panel, petroleum_panel, flame_control, inference]
 # The activity panels lie under the frame's tab bar (an open row covers them) and its tour screens.
 shell.canvas["children"] = extra + shell.canvas["children"]
-ui.lay(shell.canvas, dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 130), ui.BL, ui.B, ui.BR)}))
+ui.lay(shell.canvas, dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 286), ui.BL, ui.B, ui.BR)}))
 ui.legible_tints(shell.canvas)
 
 shell.templates([formation, distillation, petroleum])

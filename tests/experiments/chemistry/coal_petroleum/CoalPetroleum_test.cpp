@@ -210,7 +210,7 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     }
     Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
     Run(4);
-    EXPECT_EQ(TextOf(d->text->gameObject()), "") << "no gas yet, nothing to test";
+    EXPECT_FALSE(Shown("Canvas/DistillationPanel/NoteCard")) << "no gas yet, nothing to test";
     EXPECT_FALSE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
     Run(9);
     EXPECT_TRUE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
@@ -218,7 +218,7 @@ TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
     EXPECT_GT(d->cloud3->emission.rateOverTime, 0);
     Press("Candle");
     Run(3.2f);
-    EXPECT_EQ(TextOf(d->text->gameObject()), kCoalGasNote);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/DistillationPanel/NoteCard/ApparatusNote"), kCoalGasNote);
     EXPECT_TRUE(ButtonOf("Canvas/DistillationPanel/Products/Coke")->interactable);
     Run(8);
     EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("destructive distillation of coal"),
