@@ -1,0 +1,259 @@
+// The coal and petroleum lab on its own scene, headless at a fixed step, by the student's gestures:
+// the formation of coal's disaster windows, buttons, milestones, gauges and conclusion (also after a
+// reset); the distillation's flame slider, product chain and candle test; the petroleum timeline's
+// milestones, stop at petroleum and its reset; the tour's info texts handing the tour on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/coal_petroleum/Distillation.h"
+#include "experiments/chemistry/coal_petroleum/Formation.h"
+#include "experiments/chemistry/coal_petroleum/LabFrame.h"
+#include "experiments/chemistry/coal_petroleum/Petroleum.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace coal_petroleum;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/coal_petroleum/scenes/coal_petroleum.json";
+
+TEST(CoalDisasterWindows, TheDueDisasterByTheTimelineValue) {
+    struct Case {
+        float v;
+        const char* due;
+        int window;
+    };
+    for (Case c : {Case{17.9f, "", 0}, Case{18, "Earthquake", 1}, Case{21, "Earthquake", 1}, Case{21.1f, "", 0},
+                   Case{38, "", 0}, Case{38.5f, "Volcano", 2}, Case{41, "Volcano", 2}, Case{60, "Flood", 3},
+                   Case{80, "Earthquake", 4}, Case{100, "Volcano", 5}, Case{120, "Flood", 6},
+                   Case{140, "Earthquake", 7}, Case{160, "Volcano", 8}, Case{181, "Flood", 9}, Case{200, "", 0}}) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(DueDisaster(c.v), c.due);
+        EXPECT_EQ(WindowOf(c.v), c.window);
+    }
+}
+
+TEST(CoalGauges, NeedlesTurnAStepWithEveryDisaster) {
+    for (int k = 0; k <= 9; ++k) {
+        float deg = 0;
+        ASSERT_TRUE(NeedleAngle(static_cast<float>(k), deg));
+        EXPECT_NEAR(deg, -24.3f * (k + 1), 1e-4f);
+    }
+    float deg = 7;
+    EXPECT_FALSE(NeedleAngle(10, deg));
+    EXPECT_FALSE(NeedleAngle(2.5f, deg));
+    EXPECT_EQ(deg, 7) << "a count off the table leaves the needles";
+}
+
+TEST(DistillationFumes, RateFollowsTheFlameAndNeverStops) {
+    EXPECT_EQ(FumeRate(0), 10);
+    EXPECT_EQ(FumeRate(0.5f), 10);
+    EXPECT_EQ(FumeRate(1), 20);
+    EXPECT_EQ(FumeRate(0.25f), 5);
+}
+
+TEST(SeaStages, WholeValuesOnlyChangeTheStage) {
+    ASSERT_NE(StageAt(2), nullptr);
+    EXPECT_STREQ(StageAt(4)->title, "Burial of dead bodies under the sand and rocks");
+    EXPECT_EQ(StageAt(8)->temperature, -227);
+    EXPECT_EQ(StageAt(12)->pressure, -270);
+    EXPECT_EQ(StageAt(3), nullptr);
+    EXPECT_EQ(StageAt(7.9f), nullptr);
+}
+
+class CoalLab : public lab_test::LabScene {
+  protected:
+    void SetUp() override { LoadLab(kScene, 1.5f); }
+    void Open(const std::string& tab, const std::string& experiment) {
+        Click("Canvas/TabBar/" + tab);
+        Run(0.3f);
+        if (!experiment.empty()) Click("Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + experiment);
+        Run(0.5f);
+    }
+    engine::Button* ButtonOf(const std::string& path) {
+        auto* go = engine::testkit::Any(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+    bool Usable(const std::string& name) { return ButtonOf("Canvas/FormationPanel/" + name)->interactable; }
+    float NeedleZ(const std::string& path) {
+        float z = Obj(path)->transform()->localEulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+};
+
+TEST_F(CoalLab, FirstCycleEndsWithOnlyTheEarthquakeToPress) {
+    Open("Coal", kFormation);
+    EXPECT_EQ(Title(), kSeasonTitle);
+    EXPECT_TRUE(Usable("Finished"));
+    Run(5.6f);
+    auto* slider = Obj("Canvas/FormationPanel/CoalTimeline")->GetComponent<engine::Slider>();
+    EXPECT_EQ(DueDisaster(slider->value()), "Earthquake") << slider->value();
+    EXPECT_TRUE(Usable("Earthquake"));
+    EXPECT_FALSE(Usable("Volcano"));
+    EXPECT_FALSE(Usable("Flood"));
+    // The seasons wait at the cycle's end until the student brings the disaster.
+    Run(3);
+    EXPECT_NEAR(slider->value(), 20, 1);
+    Click("Canvas/FormationPanel/Earthquake");
+    Run(2.6f);
+    EXPECT_EQ(Title(), "Earthquake");
+    EXPECT_GT(DisasterEvent::instance->Crack(), 1.2f) << "the ground has cracked";
+    EXPECT_TRUE(engine::testkit::AnyNamed("FelledForest(Clone)")) << "the forest lies felled";
+    Run(3);
+    EXPECT_EQ(Title(), kSeasonTitle);
+    EXPECT_EQ(FOC_Controller::instance->count, 1);
+    EXPECT_FLOAT_EQ(DisasterEvent::instance->Crack(), 0) << "the ground whole again";
+    EXPECT_NEAR(NeedleZ("Canvas/FormationPanel/CoalTemperature/CoalTemperatureFace/CoalTemperatureNeedle"), -48.6f,
+                0.01f);
+    // The earthquake button stays usable until the second window makes the volcano the only one.
+    Run(5);
+    EXPECT_TRUE(Usable("Volcano"));
+    EXPECT_FALSE(Usable("Earthquake"));
+}
+
+TEST_F(CoalLab, AMilestoneRunsTheDueDisastersByThemselves) {
+    Open("Coal", kFormation);
+    Run(1);
+    Click("Canvas/FormationPanel/3");
+    Run(40);
+    EXPECT_EQ(FOC_Controller::instance->count, 3);
+    EXPECT_TRUE(Usable("Earthquake")) << "the story waits at the fourth cycle's end for the student";
+    EXPECT_FALSE(Usable("Volcano"));
+    // A milestone already passed: the story waits here too rather than stall with a red button.
+    Click("Canvas/FormationPanel/1");
+    Run(1);
+    Click("Canvas/FormationPanel/Earthquake");
+    Run(12);
+    EXPECT_EQ(FOC_Controller::instance->count, 4);
+    EXPECT_TRUE(Usable("Volcano"));
+}
+
+TEST_F(CoalLab, FinishPlaysTheStoryToCarbonisationAndAResetStartsItAfresh) {
+    Open("Coal", kFormation);
+    Click("Canvas/FormationPanel/Finished");
+    EXPECT_FALSE(Usable("5")) << "Finish locks the milestones";
+    Run(120);
+    EXPECT_EQ(FOC_Controller::instance->count, 9);
+    EXPECT_EQ(Title(), "Coal");
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("5.Carbonisation"),
+              std::string::npos);
+    Click("Canvas/InferencePanel/Message");
+    Run(1.5f);
+    EXPECT_TRUE(Shown("Canvas/ResetButton/ResetHint"));
+    Click("Canvas/ResetButton");
+    Run(1);
+    EXPECT_EQ(FOC_Controller::instance->count, 0);
+    EXPECT_TRUE(Usable("5")) << "a fresh story opens the milestones again";
+    // The disaster buttons are found again after the reset: the first window's button works.
+    Run(5.6f);
+    ASSERT_TRUE(Usable("Earthquake"));
+    Click("Canvas/FormationPanel/Earthquake");
+    Run(5.5f);
+    EXPECT_EQ(FOC_Controller::instance->count, 1);
+}
+
+TEST_F(CoalLab, FlameFollowsTheSliderOnlyOnceTheBurnerIsLit) {
+    Open("Coal", kDistillation);
+    auto* d = DistillationofcoalController::instance.get();
+    ASSERT_NE(d, nullptr);
+    for (const char* part : {"CoalJar", "WaterJug", "DeliveryTube"}) {
+        Press(part);
+        Run(2.5f);
+    }
+    EXPECT_TRUE(d->tube_pipe[0]->activeSelf()) << "the delivery tube is joined";
+    EXPECT_FALSE(d->tubes[0]->activeSelf()) << "the loose tube is put away";
+    EXPECT_TRUE(d->testtubecoal->activeSelf()) << "the coal is in the test tube";
+    EXPECT_TRUE(d->testtubewater->activeSelf()) << "the cold water is in the beaker";
+    Press("Burner");
+    Run(0.3f);
+    ASSERT_TRUE(Shown("Canvas/FlameControl/FlamePanel"));
+    auto flame = [&] { return d->Bunsane_Plane->GetComponent<engine::MeshRenderer>()->material()->GetFloat("_Flame_Size"); };
+    // Dragged up by the student (the burner catches as its clip ends).
+    EXPECT_FALSE(d->Burneron);
+    const engine::Quaternion view = engine::Camera::main()->transform()->rotation();
+    engine::UiTestDriver::DragUI(Obj("Canvas/FlameControl/FlamePanel/FlameSlider"), {130, 0}, 10);
+    EXPECT_NEAR(engine::Quaternion::Angle(view, engine::Camera::main()->transform()->rotation()), 0, 0.01f)
+        << "dragging the slider leaves the camera where it is";
+    float dragged = Obj("Canvas/FlameControl/FlamePanel/FlameSlider")->GetComponent<engine::Slider>()->value();
+    EXPECT_GT(dragged, 0.3f);
+    EXPECT_LT(flame(), 0.01f) << "the unlit burner's flame does not follow the slider";
+    Run(1);
+    ASSERT_TRUE(d->Burneron);
+    EXPECT_NEAR(flame(), dragged, 1e-4f) << "the stored value is applied once it is lit";
+    engine::UiTestDriver::DragUI(Obj("Canvas/FlameControl/FlamePanel/FlameSlider"), {-400, 0}, 10);
+    EXPECT_FLOAT_EQ(d->sliderchangedvalue, 0);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(flame(), 0.1f) << "a lit flame never goes below 0.1";
+}
+
+TEST_F(CoalLab, TheCandleTestsTheGasOnlyOnceItEscapes) {
+    Open("Coal", kDistillation);
+    auto* d = DistillationofcoalController::instance.get();
+    for (const char* part : {"CoalJar", "WaterJug", "DeliveryTube", "Burner"}) {
+        Press(part);
+        Run(2.5f);
+    }
+    Click("Canvas/DistillationPanel/CandleCallout/CandleActions/TestGas");
+    Run(4);
+    EXPECT_FALSE(Shown("Canvas/DistillationPanel/NoteCard")) << "no gas yet, nothing to test";
+    EXPECT_FALSE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    Run(9);
+    EXPECT_TRUE(Shown("Canvas/DistillationPanel/Products/CoalGas"));
+    EXPECT_FALSE(ButtonOf("Canvas/DistillationPanel/Products/CoalGas")->interactable);
+    EXPECT_GT(d->cloud3->emission.rateOverTime, 0);
+    Press("Candle");
+    Run(3.2f);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/DistillationPanel/NoteCard/ApparatusNote"), kCoalGasNote);
+    EXPECT_TRUE(ButtonOf("Canvas/DistillationPanel/Products/Coke")->interactable);
+    Run(8);
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("destructive distillation of coal"),
+              std::string::npos);
+}
+
+TEST_F(CoalLab, PetroleumStopsAtPetroleumAndGoesOnWhenThePanelCloses) {
+    Open("Petroleum and Natural gas", "");
+    auto* slider = Obj("Canvas/PetroleumPanel/SeaTimeline")->GetComponent<engine::Slider>();
+    Click("Canvas/PetroleumPanel/4");
+    Run(6);
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(Title(), "Burial of dead bodies under the sand and rocks");
+    // A stop point below the current one does nothing.
+    Click("Canvas/PetroleumPanel/2");
+    Run(2);
+    EXPECT_EQ(slider->value(), 4);
+    Click("Canvas/PetroleumPanel/12");
+    Run(8);
+    EXPECT_EQ(slider->value(), 8) << "petroleum stops the timeline whatever was chosen";
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("petroleum or crude oil"),
+              std::string::npos);
+    Click("Canvas/InferencePanel/Message");
+    Run(6);
+    EXPECT_EQ(slider->value(), 12);
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/InferencePanel/Message").find("methane"), std::string::npos);
+    Click("Canvas/InferencePanel/Message");
+    Run(1.5f);
+    Click("Canvas/ResetButton");
+    Run(1);
+    EXPECT_EQ(slider->value(), 0);
+    Click("Canvas/PetroleumPanel/12");
+    Run(10);
+    EXPECT_EQ(slider->value(), 8) << "after a reset the petroleum conclusion comes again";
+    EXPECT_TRUE(Shown("Canvas/InferencePanel/Message"));
+}
+
+}  // namespace
