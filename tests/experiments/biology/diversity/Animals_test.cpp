@@ -1,0 +1,153 @@
+// The animal kingdom on the browser's own scene: each phylum's panel, each specimen's view with its
+// model, caption and labels, leaving by Exit and Back, the key characteristics of what is open, and
+// the orbit that only the sponge and cnidarian views free.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/HeadlessInput.h"
+#include "experiments/biology/diversity/Animals.h"
+#include "tests/experiments/biology/diversity/DiversityLab.h"
+
+namespace {
+
+using namespace diversity_test;
+
+struct DiversityAnimals : DiversityLab {
+    static Diversity::MouseMovement* Camera() {
+        return engine::Camera::main()->gameObject()->GetComponent<Diversity::MouseMovement>();
+    }
+};
+
+struct SpecimenCase {
+    const char* phylum;
+    const char* panel;
+    const char* button;  // the specimen's button on the panel
+    const char* caption;
+    const char* model;  // under AnimalWorld
+    bool freesOrbit;
+};
+
+const std::vector<SpecimenCase> kSpecimens = {
+    {"Porifera", "poliferaUI", "syconButton", "sycon", "poliferaWorld/syconModel", true},
+    {"Porifera", "poliferaUI", "spongillaButton", "spongilla", "poliferaWorld/spongillaModel", true},
+    {"Coelenterata", "coelenterataUI", "hydraButton", "hydra", "coelenterataWorld/hydraModel", true},
+    {"Platyhelminthes", "platyhelminthesUI", "liverflukeButton", "liverfluke", "platyhelminthesWorld/liverflukeModel",
+     false},
+    {"Nematoda", "nematodaUI", "ascariswormButton", "ascarisworm", "nematodaWorld/ascariswormModel", false},
+    {"Annelida", "annelidaUI", "earthwormButton", "earthworm", "annelidaWorld/earthwormModel", false},
+    {"Protochordata", "protochordataUI", "amphioxusButton", "amphioxus", "protochordataWorld/amphioxusModel", false},
+};
+
+TEST_F(DiversityAnimals, EachSpecimenOpensItsModelCaptionAndLabelsAndExitLeadsBackToItsPanel) {
+    for (const auto& s : kSpecimens) {
+        SCOPED_TRACE(s.button);
+        OpenPhylum(s.phylum);
+        ASSERT_TRUE(Shown(kUi + s.panel));
+        EXPECT_FALSE(Shown(kUi + "KingdomTabs")) << "the panel takes the tab rows' place";
+        Camera()->canCamMove = true;
+        Ui(std::string(s.panel) + "/" + s.button);
+        EXPECT_TRUE(Shown(std::string("AnimalWorld/") + s.model));
+        EXPECT_TRUE(Shown(kUi + "Titles/" + s.caption));
+        EXPECT_TRUE(Shown(kUi + "AnimalBar/ExitButton"));
+        EXPECT_TRUE(Shown(kUi + "AnimalBar/LabelsTab"));
+        EXPECT_FALSE(Shown(kUi + s.panel));
+        EXPECT_FALSE(Shown("Lab")) << "the stage stands alone";
+        EXPECT_TRUE(Camera()->canCamMove);
+        Ui("AnimalBar/ExitButton");
+        EXPECT_TRUE(Shown(kUi + s.panel)) << "Exit goes back to the phylum's panel";
+        EXPECT_FALSE(Shown(std::string("AnimalWorld/") + s.model));
+        EXPECT_FALSE(Shown(kUi + "Titles/" + s.caption));
+        EXPECT_EQ(Camera()->canCamMove, !s.freesOrbit) << "leaving a sponge or cnidarian locks the orbit";
+        Ui("AnimalBar/BackButton");
+        EXPECT_TRUE(Shown(kUi + "KingdomTabs"));
+        EXPECT_TRUE(Shown("Lab"));
+        EXPECT_FALSE(Shown(kUi + s.panel));
+        EXPECT_TRUE(Camera()->canCamMove) << "the overview's orbit is free";
+    }
+}
+
+TEST_F(DiversityAnimals, AHabitatsNameBoardOpensItsSpecimenAndOnlyItsOwn) {
+    OpenPhylum("Coelenterata");
+    ASSERT_TRUE(Shown("AnimalWorld/CoelenterataHabitat"));
+    EXPECT_FALSE(Camera()->canCamMove) << "the habitat is seen from the front";
+    Press("AnimalWorld/CoelenterataHabitat/coralsBoard");
+    EXPECT_TRUE(Shown("AnimalWorld/coelenterataWorld/coralsModel"));
+    EXPECT_FALSE(Shown("AnimalWorld/coelenterataWorld/anemoneModel"));
+    EXPECT_FALSE(Shown("AnimalWorld/CoelenterataHabitat"));
+    EXPECT_TRUE(Camera()->canCamMove);
+}
+
+TEST_F(DiversityAnimals, KeyCharacteristicsShowThoseOfTheOneViewOpenAndNothingOtherwise) {
+    Ui("KingdomTabs/Animalia");
+    Any(kUi + "AnimalBar/KeyButton")->SetActive(true);  // the key control with nothing open
+    Ui("AnimalBar/KeyButton");
+    EXPECT_FALSE(Shown(kUi + "CharacteristicsBackdrop")) << "nothing open, nothing shown";
+    Ui("AnimalGroups/Mollusca");
+    ASSERT_TRUE(Shown(kUi + "AnimalBar/KeyButton")) << "a panel-only phylum offers its key at once";
+    Ui("AnimalBar/KeyButton");
+    EXPECT_TRUE(Shown(kUi + "molluscaCharacteristics"));
+    EXPECT_TRUE(Shown(kUi + "CharacteristicsBackdrop"));
+    EXPECT_FALSE(Shown(kUi + "arthropodaCharacteristics"));
+    Ui("molluscaCharacteristics/molluscaCharacteristicsClose");
+    EXPECT_FALSE(Shown(kUi + "molluscaCharacteristics"));
+    EXPECT_FALSE(Shown(kUi + "CharacteristicsBackdrop"));
+    // Opening a phylum hides that phylum's own card, not another's.
+    Ui("molluscaUI/MolluscaPanelBack");
+    Ui("AnimalGroups/Arthropoda");
+    Ui("AnimalBar/KeyButton");
+    EXPECT_TRUE(Shown(kUi + "arthropodaCharacteristics"));
+}
+
+TEST_F(DiversityAnimals, AVertebrateClassOpensItsPanelAndExitReturnsToTheClasses) {
+    OpenPhylum("Vertebrata");
+    ASSERT_TRUE(Shown(kUi + "AnimalGroups/Pisces"));
+    Ui("AnimalGroups/Pisces");
+    EXPECT_TRUE(Shown(kUi + "piscesUI"));
+    EXPECT_FALSE(Shown(kUi + "AnimalGroups"));
+    Ui("AnimalBar/KeyButton");
+    EXPECT_TRUE(Shown(kUi + "piscesCharacteristics"));
+    Ui("piscesCharacteristics/piscesCharacteristicsClose");
+    Ui("piscesUI/piscesExit");
+    EXPECT_FALSE(Shown(kUi + "piscesUI"));
+    EXPECT_TRUE(Shown(kUi + "AnimalGroups/Aves")) << "the classes again";
+    EXPECT_FALSE(Shown(kUi + "AnimalBar/KeyButton"));
+}
+
+TEST_F(DiversityAnimals, ExitWithNoStageOrTwoStagesChangesNothing) {
+    OpenPhylum("Annelida");
+    Ui("annelidaUI/leechButton");
+    Any("AnimalWorld/nematodaWorld")->SetActive(true);  // a second stage showing
+    Ui("AnimalBar/ExitButton");
+    EXPECT_TRUE(Shown("AnimalWorld/annelidaWorld/leechModel")) << "two stages: Exit cannot tell which to leave";
+    Any("AnimalWorld/nematodaWorld")->SetActive(false);
+    Ui("AnimalBar/ExitButton");
+    EXPECT_TRUE(Shown(kUi + "annelidaUI"));
+}
+
+TEST_F(DiversityAnimals, TheLabelsButtonHidesAndShowsTheSpecimensPartLabels) {
+    OpenPhylum("Porifera");
+    Ui("poliferaUI/syconButton");
+    const std::string label = "AnimalWorld/poliferaWorld/syconModel/syconLabel0/syconLabel0Shown";
+    EXPECT_TRUE(Shown(label));
+    Ui("AnimalBar/LabelsTab/LabelsButton");
+    EXPECT_FALSE(Shown(label));
+    Ui("AnimalBar/LabelsTab/LabelsButton");
+    EXPECT_TRUE(Shown(label));
+}
+
+TEST_F(DiversityAnimals, AWheelNotchTurnsTheFieldOfViewByADegreeAndMovesTheSlider) {
+    const float before = FieldOfView();
+    engine::HeadlessInput::Scroll(1.f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(FieldOfView(), before - 1);
+    Camera()->is_test_scrolling = false;  // the tour's wheel switch off
+    engine::HeadlessInput::Scroll(1.f);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(FieldOfView(), before - 1) << "with the wheel switch off the wheel does nothing";
+    engine::testkit::SetSlider(kUi + "RightButtons/ZoomSlider", 58);
+    Run(0.05f);
+    EXPECT_FLOAT_EQ(FieldOfView(), 58) << "the slider's value is the field of view";
+}
+
+}  // namespace

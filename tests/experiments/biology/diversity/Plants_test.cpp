@@ -1,0 +1,136 @@
+// The plant kingdom on the browser's own scene: a group unfolds its specimens, a specimen opens on
+// its tray, its name board opens its model, the model its key panel; Restart closes all; the
+// spirogyra's three models; the life spans' titles and key panels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/experiments/biology/diversity/DiversityLab.h"
+
+namespace {
+
+using namespace diversity_test;
+
+struct PlantCase {
+    const char* group;
+    const char* name;  // the specimen's caption and the start of its objects' names
+};
+
+const std::vector<PlantCase> kPlants = {
+    {"Thallophyta", "Chara"}, {"Bryophyta", "Riccia"}, {"Bryophyta", "Marchantia"}, {"Pteridophyta", "Marsilea"},
+    {"Pteridophyta", "Fern"}};
+
+struct DiversityPlants : DiversityLab {
+    std::string Bar(const std::string& n) { return kUi + "PlantBar/" + n; }
+};
+
+TEST_F(DiversityPlants, AGroupUnfoldsItsOwnSpecimensAndFoldsTheOthers) {
+    Ui("KingdomTabs/Plantae");
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/Thallophyta"));
+    EXPECT_FALSE(Shown(kUi + "PlantGroups/SpirogyraButton")) << "no group open yet";
+    EXPECT_FALSE(Shown(kUi + "AnimalGroups/Porifera"));
+    Ui("PlantGroups/Thallophyta");
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/SpirogyraButton"));
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/CharaButton"));
+    EXPECT_TRUE(Shown(kUi + "ThallophytaGuidance"));
+    Ui("PlantGroups/Bryophyta");
+    EXPECT_FALSE(Shown(kUi + "PlantGroups/SpirogyraButton"));
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/RicciaButton"));
+    EXPECT_FALSE(Shown(kUi + "ThallophytaGuidance")) << "one group's guidance at a time";
+    EXPECT_TRUE(Shown(kUi + "BryophytaGuidance"));
+}
+
+TEST_F(DiversityPlants, EachSpecimenGoesFromTrayToModelToKeyPanelAndRestartClosesIt) {
+    for (const auto& p : kPlants) {
+        SCOPED_TRACE(p.name);
+        const std::string n = p.name;
+        OpenPlantGroup(p.group);
+        Ui("PlantGroups/" + n + "Button");
+        EXPECT_TRUE(Shown("PlantWorld/" + n + "Environment"));
+        EXPECT_TRUE(Shown("PlantWorld/" + n + "Board"));
+        EXPECT_TRUE(Shown(kUi + "PlantGroups/" + n + "Close"));
+        EXPECT_FALSE(Shown(kUi + "PlantGroups/" + n + "Button"));
+        Press("PlantWorld/" + n + "Board");
+        EXPECT_TRUE(Shown("PlantWorld/" + n + "Model")) << "its board opens the model";
+        EXPECT_FALSE(Shown("PlantWorld/" + n + "Environment"));
+        EXPECT_FALSE(Shown(kUi + "PlantGroups")) << "the model has the screen to itself";
+        EXPECT_TRUE(Shown(Bar(n + "ModelButtons")));
+        EXPECT_TRUE(Shown(Bar(n + "Quit")));
+        Click(Bar(n + "ModelButtons/" + n + "Key"));
+        EXPECT_TRUE(Shown(Bar(n + "KeyPanel")));
+        EXPECT_FALSE(Shown("PlantWorld/" + n + "Model"));
+        Click(Bar(n + "KeyPanel/" + n + "KeyPanelClose"));
+        EXPECT_TRUE(Shown("PlantWorld/" + n + "Model")) << "closing the key panel returns to the model";
+        EXPECT_FALSE(Shown(Bar(n + "KeyPanel")));
+        Click(Bar("PlantRestart"));
+        EXPECT_FALSE(Shown("PlantWorld/" + n + "Model"));
+        EXPECT_FALSE(Shown(Bar(n + "KeyPanel")));
+        EXPECT_TRUE(Shown(kUi + "PlantGroups")) << "restart brings the groups back";
+        EXPECT_FALSE(Shown(Bar(n + "ModelButtons"))) << "no model's buttons are left behind";
+        EXPECT_FALSE(Shown(Bar(n + "Quit")));
+        EXPECT_TRUE(Shown(kUi + "PlantGroups/" + n + "Button"));
+    }
+}
+
+TEST_F(DiversityPlants, ASecondVisitToASpecimenShowsItsNameBoardAgain) {
+    OpenPlantGroup("Bryophyta");
+    Ui("PlantGroups/RicciaButton");
+    Ui("PlantGroups/RicciaClose");
+    EXPECT_FALSE(Shown("PlantWorld/RicciaEnvironment"));
+    EXPECT_FALSE(Shown("PlantWorld/RicciaBoard"));
+    Ui("PlantGroups/RicciaButton");
+    EXPECT_TRUE(Shown("PlantWorld/RicciaBoard")) << "the board comes back with its tray";
+    Press("PlantWorld/RicciaBoard");
+    EXPECT_TRUE(Shown("PlantWorld/RicciaModel"));
+}
+
+TEST_F(DiversityPlants, QuittingAModelReturnsToItsTrayAndBackToTheGroups) {
+    OpenPlantGroup("Pteridophyta");
+    Ui("PlantGroups/FernButton");
+    Press("PlantWorld/FernBoard");
+    Click(Bar("FernQuit"));
+    EXPECT_TRUE(Shown("PlantWorld/FernEnvironment"));
+    EXPECT_TRUE(Shown("PlantWorld/FernBoard"));
+    EXPECT_FALSE(Shown("PlantWorld/FernModel"));
+    Click(Bar("FernBack"));
+    EXPECT_FALSE(Shown("PlantWorld/FernEnvironment"));
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/FernButton"));
+}
+
+TEST_F(DiversityPlants, SpirogyrasFilamentOpensCloserThenOneCellAndItsKeyPanelReturnsToTheCell) {
+    OpenPlantGroup("Thallophyta");
+    Ui("PlantGroups/SpirogyraButton");
+    Press("PlantWorld/SpirogyraBoard");
+    ASSERT_TRUE(Shown("PlantWorld/SpirogyraModel"));
+    EXPECT_FALSE(Shown("PlantWorld/SpirogyraEnvironment"));
+    Press("PlantWorld/SpirogyraModel");
+    EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel2")) << "a click on the filament looks closer";
+    EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel"));
+    Click(Bar("SpirogyraCloser"));
+    EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel3"));
+    EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel2"));
+    Click(Bar("SpirogyraModelButtons/SpirogyraKey"));
+    EXPECT_TRUE(Shown(Bar("SpirogyraKeyPanel")));
+    EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel3"));
+    Click(Bar("SpirogyraKeyPanel/SpirogyraKeyPanelClose"));
+    EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel3")) << "back to the one cell, not the whole filament";
+    EXPECT_FALSE(Shown("PlantWorld/SpirogyraModel"));
+}
+
+TEST_F(DiversityPlants, ALifeSpanOpensItsPlantsTitlesAndItsKeyPanel) {
+    OpenPlantGroup("Gymnosperms");
+    Ui("PlantGroups/PerennialButton");
+    EXPECT_TRUE(Shown(Bar("PerennialTitle")));
+    EXPECT_TRUE(Shown(Bar("PerennialPlant0")));
+    EXPECT_TRUE(Shown(Bar("PerennialPlant1")));
+    Click(Bar("PerennialKeyButton"));
+    EXPECT_TRUE(Shown(Bar("PerennialKeyPanel")));
+    EXPECT_FALSE(Shown(Bar("PerennialPlant0")));
+    Click(Bar("PerennialKeyPanel/PerennialKeyPanelClose"));
+    EXPECT_TRUE(Shown(Bar("PerennialPlant0")));
+    Click(Bar("PerennialSpanBack"));
+    EXPECT_FALSE(Shown(Bar("PerennialTitle")));
+    EXPECT_TRUE(Shown(kUi + "PlantGroups/PerennialButton"));
+}
+
+}  // namespace

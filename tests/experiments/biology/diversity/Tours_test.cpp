@@ -1,0 +1,126 @@
+// The two guided tours on the browser's own scene, by the student's presses: the animal tour leaves
+// only the asked phylum usable and visits the classes in their order; the plant tour's gates pass
+// the one usable control on, and a name board's click moves the cards on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/HeadlessInput.h"
+#include "engine/testing/Probes.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/biology/diversity/DiversityLab.h"
+
+namespace {
+
+using namespace diversity_test;
+
+struct DiversityTours : DiversityLab {
+    int Card(const std::string& manager) {
+        return Any("Managers/" + manager)->GetComponent<framework::InstructionsManager>()->instructionCounter;
+    }
+    std::string CardText(const std::string& card) { return engine::testkit::TextOf(kUi + card + "/GuideText"); }
+    void Next(const std::string& card) {
+        Click(kUi + card + "/GuideNext");
+        Run(0.2f);
+    }
+};
+
+const char* kPhyla[] = {"Porifera", "Coelenterata", "Platyhelminthes", "Nematoda", "Annelida",
+                        "Arthropoda", "Mollusca", "Echinodermata", "Protochordata", "Vertebrata"};
+
+TEST_F(DiversityTours, TheAnimalTourLeavesOnlyTheAskedPhylumUsableAndWalksTheClassesInOrder) {
+    Ui("AnimalTourButton");
+    Run(0.2f);
+    EXPECT_TRUE(Shown(kUi + "AnimalTourBanner"));
+    for (const char* p : kPhyla) EXPECT_FALSE(Usable(kUi + "AnimalGroups/" + p)) << p;
+    EXPECT_FALSE(Usable(kUi + "RightButtons/ZoomInButton"));
+    for (int i = 0; i < 5; ++i) Next("AnimalTourCard");  // the camera, labels and key cards
+    EXPECT_TRUE(Usable(kUi + "AnimalGroups/Porifera"));
+    EXPECT_FALSE(Usable(kUi + "AnimalGroups/Platyhelminthes"));
+    Ui("AnimalGroups/Porifera");
+    EXPECT_TRUE(Shown(kUi + "poliferaUI"));
+    int before = Card("AnimalTourManager");
+    Ui("poliferaUI/spongillaButton");
+    EXPECT_EQ(Card("AnimalTourManager"), before + 1) << "the Spongilla view moves the cards on once";
+    EXPECT_TRUE(Shown("AnimalWorld/poliferaWorld/spongillaModel"));
+    Next("AnimalTourCard");  // leave Spongilla
+    EXPECT_TRUE(Shown(kUi + "poliferaUI"));
+    Ui("AnimalBar/BackButton");
+    EXPECT_TRUE(Usable(kUi + "AnimalGroups/Platyhelminthes"));
+    EXPECT_FALSE(Usable(kUi + "AnimalGroups/Porifera")) << "a visited phylum is locked again";
+    Ui("AnimalGroups/Platyhelminthes");
+    EXPECT_FALSE(Usable(kUi + "platyhelminthesUI/tapewormButton"));
+    ASSERT_TRUE(Usable(kUi + "platyhelminthesUI/liverflukeButton"));
+    Ui("platyhelminthesUI/liverflukeButton");
+    EXPECT_TRUE(Shown("AnimalWorld/platyhelminthesWorld/liverflukeModel"));
+    // The rest is read and moved on by Next: fluke, back, annelids, leech, arthropods, molluscs,
+    // echinoderms, then the vertebrates' classes one at a time.
+    for (int i = 0; i < 12; ++i) Next("AnimalTourCard");
+    ASSERT_TRUE(Shown(kUi + "AnimalGroups/Cyclostomata"));
+    const char* order[] = {"Cyclostomata", "Pisces", "Amphibia", "Reptilia", "Aves", "Mammalia"};
+    for (const char* cls : order) {
+        SCOPED_TRACE(cls);
+        for (const char* other : order)
+            EXPECT_EQ(Usable(kUi + "AnimalGroups/" + other), std::string(other) == cls) << other;
+        Ui(std::string("AnimalGroups/") + cls);
+        std::string panel = std::string(cls);
+        panel[0] = static_cast<char>(panel[0] - 'A' + 'a');
+        EXPECT_TRUE(Shown(kUi + panel + "UI"));
+        Next("AnimalTourCard");
+    }
+    EXPECT_FALSE(Shown(kUi + "AnimalGroups/Cyclostomata")) << "the tour's end folds the rows";
+}
+
+TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {
+    OpenPhylum("Porifera");
+    Ui("poliferaUI/spongillaButton");
+    Ui("AnimalBar/ExitButton");
+    Press("AnimalWorld/PoriferaHabitat/syconBoard");
+    EXPECT_TRUE(Shown("AnimalWorld/poliferaWorld/syconModel")) << "outside the tour the sycon board still works";
+}
+
+TEST_F(DiversityTours, ThePlantTourPassesTheOneUsableControlOnAndABoardClickMovesTheCardsOn) {
+    Ui("PlantTourButton");
+    Run(0.2f);
+    Next("PlantTourCard");
+    EXPECT_TRUE(Usable(kUi + "RightButtons/CamViewButtons/LeftViewButton"));
+    EXPECT_FALSE(Usable(kUi + "RightButtons/CamViewButtons/FrontViewButton"));
+    EXPECT_FALSE(Usable(kUi + "RightButtons/CamViewButtons/TopViewButton"));
+    Ui("RightButtons/CamViewButtons/LeftViewButton");
+    Run(1.2f);
+    EXPECT_TRUE(Usable(kUi + "RightButtons/CamViewButtons/FrontViewButton"));
+    Ui("RightButtons/CamViewButtons/FrontViewButton");
+    Run(1.2f);
+    engine::HeadlessInput::Drag({700, 500}, {820, 500}, 6);
+    Run(0.3f);
+    Next("PlantTourCard");
+    EXPECT_TRUE(Usable(kUi + "RightButtons/ZoomInButton"));
+    Next("PlantTourCard");
+    Next("PlantTourCard");
+    EXPECT_TRUE(Usable(kUi + "KingdomTabs/Plantae"));
+    Ui("KingdomTabs/Plantae");
+    EXPECT_TRUE(Usable(kUi + "PlantGroups/Thallophyta"));
+    EXPECT_FALSE(Usable(kUi + "PlantGroups/Bryophyta")) << "only Thallophyta leads on";
+    Ui("PlantGroups/Thallophyta");
+    EXPECT_TRUE(Usable(kUi + "PlantGroups/SpirogyraButton"));
+    EXPECT_FALSE(Usable(kUi + "PlantGroups/CharaButton"));
+    Ui("PlantGroups/SpirogyraButton");
+    int before = Card("PlantTourManager");
+    Press("PlantWorld/SpirogyraBoard");
+    EXPECT_EQ(Card("PlantTourManager"), before + 1) << "the board moves the cards on";
+    Press("PlantWorld/SpirogyraModel");
+    EXPECT_EQ(Card("PlantTourManager"), before + 2) << "and so does the filament";
+    EXPECT_TRUE(Shown("PlantWorld/SpirogyraModel2"));
+}
+
+TEST_F(DiversityTours, OutsideThePlantTourTheGatesLeaveEveryControlAsItWas) {
+    OpenPlantGroup("Bryophyta");
+    Ui("PlantGroups/RicciaButton");
+    Press("PlantWorld/RicciaBoard");
+    EXPECT_TRUE(Shown(kUi + "PlantBar/RicciaQuit")) << "the model keeps its own quit button";
+    EXPECT_FALSE(Shown(kUi + "PlantBar/RicciaTourQuit"));
+    EXPECT_TRUE(Usable(kUi + "PlantBar/RicciaModelButtons/RicciaKey"));
+}
+
+}  // namespace
