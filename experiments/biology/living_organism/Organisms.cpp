@@ -245,7 +245,13 @@ void octopus::octopusQuit() {
     if (camel_) camel_->scrollFalse();
 }
 
-void octopus::inkSpreadPlay() { StartCoroutine(Ink()); }
+void octopus::inkSpreadPlay() {
+    // The octopus's picture (this component's object) is hidden while its model shows, and a hidden
+    // object runs no timed routine: the ink's wait then runs on the scene's frame.
+    engine::Behaviour* host = gameObject()->activeInHierarchy() ? static_cast<engine::Behaviour*>(this)
+                                                                : UIManager::instance.get();
+    if (host) host->StartCoroutine(Ink());
+}
 
 engine::Routine octopus::Ink() {
     engine::Ref<engine::ParticleSystem> ink = inkParticle;

@@ -65,10 +65,11 @@ def bubble(name, words, pos, width=2.6, active=True, pages=None):
 
 # --- the camera, the stage, the views ------------------------------------------------------------
 
-FRONT = ((0, 2.3, -9.5), (8, 0, 0))
+FRONT = ((0, 2.1, -8.2), (8, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5, 2.6, -5), (10, -56, 0)),
           "Top": ((0, 9.5, -3.5), (62, 0, 0))}
 column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
+zoom_panel["children"].insert(0, Panel("ZoomBacking", [], ui.WHITE, where=((-30, -340), (160, 90), ui.TR, ui.TR)))
 lftr = ui.group("CameraControls", [column, zoom_panel])
 target = O("Target", pos=(0, 1.2, 0))
 poses = views.poses(PLACES)
@@ -110,15 +111,12 @@ def model_text(name, words):
 
 # --- the chooser: the two children and the three habitats ----------------------------------------
 
-def pedestal(name, x, z=2.0, height=1.2):
-    return apparatus.rod(name, (x, 0, z), (x, height, z), 0.6, [0.45, 0.42, 0.4, 1])
-
-
 def tile(name, x, kids, comps=(), active=True, clickable=True):
     """A habitat's picture: a round board on a pedestal with the habitat in small on it."""
     board = S.mesh(name + "Board", g.revolve([(0, 0), (1.5, 0), (1.5, 0.12), (0, 0.12)], 48).outward(),
                    "tile-board", [0.4, 0.3, 0.22, 1])
-    t = group(name, (x, 1.2, 2.0), [board] + kids, comps=comps, active=active)
+    stand = apparatus.rod(name + "Pedestal", (0, -1.2, 0), (0, 0, 0), 0.6, [0.45, 0.42, 0.4, 1])
+    t = group(name, (x, 1.2, 2.0), [stand, board] + kids, comps=comps, active=active)
     t["components"].append(apparatus.box_collider((3.2, 2.2, 3.2), (0, 1.0, 0), active=clickable))
     return t
 
@@ -136,14 +134,12 @@ sea_tile = tile("AquaticPicture", 4.2, [
     S.mesh("AquaticTileWater", g.revolve([(0, 0.12), (1.45, 0.12), (1.45, 0.22), (0, 0.22)], 48).outward(),
            "tile-water", [0.2, 0.5, 0.85, 1]),
     S.octopus("TileOctopus", (-0.4, 0.22, 0.1), 0.35), S.coral("TileCoral", (0.6, 0.22, 0.3), 0.45)])
-pedestals = group("Pedestals", (0, 0, 0), [pedestal("DesertPedestal", -4.2), pedestal("MountainPedestal", 0),
-                                           pedestal("AquaticPedestal", 4.2)])
 desert_title = plate("DesertTitle", "Desert", (-4.2, 0.6, 1.37))
 mountain_title = plate("MountainTitle", "Mountain", (0, 0.6, 1.37))
 aqua_title = plate("AquaticTitle", "Water", (4.2, 0.6, 1.37))
 
 # The two children: each figure is a button (a click on it presses it).
-girl_ring = S.mesh("GirlChosen", g.revolve([(0.36, 0), (0.45, 0), (0.45, 0.03), (0.36, 0.03)], 40).outward(),
+girl_ring = S.mesh("GirlChosen", g.revolve([(0.36, 0), (0.45, 0), (0.45, 0.03), (0.36, 0.03), (0.36, 0)], 40).outward(),
                    "chosen-ring", YELLOW) | {"active": False}
 boy_fig = collider(S.person("Boy", pos=(-1.3, 0, -2.6), kids=[plate("BoyName", "Boy", (0, 0.12, -0.45), 0.2)]),
                    (0.8, 1.4, 0.6), (0, 0.7, 0))
@@ -152,14 +148,14 @@ girl_fig = collider(S.person("Girl", girl=True, pos=(1.3, 0, -2.6),
                     (0.8, 1.4, 0.6), (0, 0.7, 0))
 for f in (boy_fig, girl_fig):
     f["components"] += [{"type": "Button"}, ns.comp("CharacterButton")]
-chooser = group("Chooser", (0, 0, 0), [pedestals, desert_tile, mountain_tile, sea_tile, desert_title, mountain_title,
+chooser = group("Chooser", (0, 0, 0), [desert_tile, mountain_tile, sea_tile, desert_title, mountain_title,
                                        aqua_title, boy_fig, girl_fig])
 
 # --- the desert ----------------------------------------------------------------------------------
 
 SAND = [0.9, 0.76, 0.5, 1]
 desert_bg = off(group("DesertBackground", (0, 0, 0), [
-    S.ground("DesertSand", SAND), S.backdrop("DesertSky", [0.98, 0.85, 0.6, 1]),
+    S.ground("DesertSand", SAND), S.backdrop("DesertSky", [0.96, 0.92, 0.8, 1]),
     prop("DesertSun", "cylinder", (5, 6.5, 5.9), (1.4, 0.02, 1.4), [1, 0.9, 0.3, 1], rot=(90, 0, 0)),
     S.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), S.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
     S.dune("DuneMiddle", (0, 0.02, 5), (3, 0.8, 1.2))]))
@@ -171,7 +167,7 @@ for p in (camel_pic, cactus_pic):
 
 
 def ring(name):
-    r = S.mesh(name, g.revolve([(0.42, 0), (0.55, 0), (0.55, 0.03), (0.42, 0.03)], 40).outward(), "click-ring", YELLOW)
+    r = S.mesh(name, g.revolve([(0.42, 0), (0.55, 0), (0.55, 0.03), (0.42, 0.03), (0.42, 0)], 40).outward(), "click-ring", YELLOW)
     return collider(r, (1.1, 0.1, 1.1), (0, 0.02, 0))
 
 
@@ -179,7 +175,7 @@ def plain_child(name, girl, said, spot):
     """The chosen child as the habitat first shows them: in everyday clothes, saying what they need,
     a yellow ring at their feet to click."""
     rng = ring(name + "Ring")
-    speech, _ = bubble(name + "Speech", said, (0, 1.65, 0), 2.9)
+    speech, _ = bubble(name + "Speech", said, (0, 1.95, 0), 2.9)
     fig = collider(S.person(name, girl, pos=spot, kids=[rng, speech], active=False), (0.8, 1.4, 0.6), (0, 0.7, 0))
     return fig, rng, speech
 
@@ -191,7 +187,7 @@ d_girl, d_girl_ring, d_girl_speech = plain_child("DesertGirl", True, "Phew, it i
 DESERT_SPEECH = ["Loose white cotton keeps me cool:\nit lets the air through.",
                  "It covers my skin and head\nfrom the hot sun and sand.",
                  "Now click the camel or the cactus\nto see how they live here."]
-d_speech, d_pages = bubble("DesertSpeech", "", (0, 1.65, -1.5), 3.4, pages=DESERT_SPEECH)
+d_speech, d_pages = bubble("DesertSpeech", "", (0, 1.95, -1.5), 3.4, pages=DESERT_SPEECH)
 d_dressed_figs = [S.person(n, girl, o, DESERT_SPOT, active=False) for n, girl, o in
                   (("DesertBoyRobe", False, "desert1"), ("DesertBoyKurta", False, "desert2"),
                    ("DesertGirlRobe", True, "desert1"), ("DesertGirlKurta", True, "desert2"))]
@@ -228,7 +224,7 @@ def shop_inside(name, wall, items):
         prop(name + "ArrowHead", M.asset(g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head"),
              (0, 1.45, 0.3), (1, 1, 1), YELLOW),
         plate(name + "ArrowWords", "Click me!", (0, 1.95, 0.3), 0.22, YELLOW, [0.1, 0.1, 0.1, 1])]))
-    inside = off(group(name, (0, 0, 0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
+    inside = off(group(name, (0, 0, -2.0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
     return inside, corners, mirror, arrow
 
 
@@ -262,7 +258,7 @@ m_speech1, _ = bubble("MountainSpeech1", "Thick wool traps warm air\nand keeps t
                       active=False)
 m_speech2, _ = bubble("MountainSpeech2", "Now click the polar bear or\nthe pine tree to see them.", (0, 0, 0), 3.4,
                       active=False)
-m_speech = group("MountainSpeech", (0, 1.65, -1.5), [m_speech1, m_speech2])
+m_speech = group("MountainSpeech", (0, 1.95, -1.5), [m_speech1, m_speech2])
 m_dressed = off(group("MountainDressed", (0, 0, 0), m_dressed_figs + [m_speech]))
 m_front = S.shop_front("MountainShopFront", (0, 0, 2.0), [0.55, 0.38, 0.25, 1], YELLOW, active=False,
                        kids=[plate("MountainShopSign", "Clothes Shop", (0, 2.6, -1.25), 0.3, [0.6, 0.2, 0.15, 1])])
@@ -349,9 +345,9 @@ OCTOPUS = {"Arms": ("Eight arms", "Its arms have suckers to hold on to rocks and
                     (0.25, 1.0, -0.4), (1.8, 1.5, -0.4), ((0.3, 1.5, -3.4), (8, 0, 0)))}
 octo_model, octo_panels = model("OctopusModel", S.octopus("Octopus", (0, 0.25, 0), 1.2), OCTOPUS)
 HYACINTH = {"Floats": ("Spongy stalks", "Swollen stalks full of air keep the plant afloat.",
-                       (0.25, 1.05, -0.25), (1.8, 1.6, -0.5), ((0.3, 1.4, -3.2), (8, 0, 0))),
+                       (0.25, 1.05, -0.25), (1.2, 1.7, -0.5), ((0.3, 1.4, -3.2), (8, 0, 0))),
             "Roots": ("Roots in the water", "Its roots hang in the water and take in what it needs from it.",
-                      (0.12, 0.45, -0.15), (-1.9, 0.5, -0.5), ((0, 0.8, -3.2), (4, 0, 0)))}
+                      (0.12, 0.45, -0.15), (-1.3, 0.4, -0.5), ((0, 0.8, -3.2), (4, 0, 0)))}
 tank = prop("HyacinthTank", "cube", (0, 0.75, 0), (1.4, 1.0, 1.4), [0.45, 0.7, 0.9, 0.45])
 hya_model, hya_panels = model("HyacinthModel", group("HyacinthOnWater", (0, 0, 0), [
     tank, S.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
@@ -597,6 +593,18 @@ canvas = ui.canvas("UICanvas", [living_part, quizzes, instruction, habi_hint, li
                    list(backs.values()) + [quiz_back, lftr, guidance_panel, objective, tour_button, tour_exit, banner] +
                    list(hints.values()))
 quizzes["children"][0]["active"] = False
+
+
+def opaque(o):
+    """Every panel drawn solid: the stage's words and the models' labels never show through one."""
+    for c in o.get("components", []):
+        if c["type"] == "Image" and 0.9 <= c.get("color", [1, 1, 1, 1])[3] < 1:
+            c["color"] = c["color"][:3] + [1]
+    for k in o.get("children", []):
+        opaque(k)
+
+
+opaque(canvas)
 tour_obj = O("InstructionDataScript")
 tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
             nexts=[objective_next, tour_start], objective_rect=objective)
@@ -656,7 +664,7 @@ comp(desert_tile, "desert", dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mo
 SHOP_OUTSIDE_HIDES = dict(camel_=R(camel_pic), cactus_=R(cactus_pic), polarBear_=R(bear_pic), pineTree_=R(tree_pic),
                           desertBg=R(desert_bg), mountainBg=R(mountain_bg))
 for o in (d_boy, d_boy_ring, d_girl, d_girl_ring):
-    comp(o, "clothShop", boy_=R(d_dressed), girl_=R(d_boy if o in (d_girl, d_girl_ring) else d_girl),
+    comp(o, "clothShop", boy_=R(d_boy), girl_=R(d_girl),
          desertBck=R(desert_back), shopOutside=R(d_front), **SHOP_OUTSIDE_HIDES)
 
 
@@ -727,7 +735,7 @@ comp(mountain_tile, "mountainj", mountain=R(mountain_tile), desert_=R(desert_til
      mounGirlCol1=R(m_girl), mounGirlCol2=R(m_girl_ring), GetSlider=slider, GetGirl=T(girl_fig, "girl"),
      GetBoy=T(boy_fig, "boy"))
 for o in (m_boy, m_boy_ring, m_girl, m_girl_ring):
-    comp(o, "clothShopMoun", boy_=R(m_dressed), girl_=R(m_girl if o in (m_boy, m_boy_ring) else m_boy),
+    comp(o, "clothShopMoun", boy_=R(m_boy), girl_=R(m_girl),
          desertBck=R(mountain_back), bckBtn=R(mountain_back), shopOustideMountain=R(m_front), **SHOP_OUTSIDE_HIDES)
 m_boy_coat, m_boy_parka, m_girl_coat, m_girl_parka = m_dressed_figs
 comp(shop_exits, "MountainShopExit", mountainBoy1=R(m_boy_coat), mountainBoy2=R(m_boy_parka),
@@ -767,10 +775,12 @@ comp(tree_pic, "pineTree", treeModel=R(pine_model), treeImg=R(tree_pic), bearImg
      mountainBg=R(mountain_bg), boy2=R(m_boy), girl2=R(m_girl), shopInside=R(m_inside), mountainTxt=R(mountain_done),
      pineTitle=R(TITLES["Pine"]), labelBtn=R(model_controls), modelTxt=R(MODEL_TEXTS["Pine"]), camel_=CAMEL_REF,
      GetGuidancetext=T(frame, "Guidancetext"), GetSlider=slider)
-bind(backs["Camel"], ns.call(camel_pic, "camel", "camelModelFalse"))
-bind(backs["Cactus"], ns.call(cactus_pic, "cactus", "cactusModelFalse"))
-bind(backs["Bear"], ns.call(bear_pic, "polarBear", "bearModelFalse"))
-bind(backs["Pine"], ns.call(tree_pic, "pineTree", "treeModelFalse"))
+# Every way out of a model closes its parts' panels too.
+CLOSE_PANELS = ns.call(frame, "InfoPanelList", "DisableAllInfoPanels")
+bind(backs["Camel"], ns.call(camel_pic, "camel", "camelModelFalse"), CLOSE_PANELS)
+bind(backs["Cactus"], ns.call(cactus_pic, "cactus", "cactusModelFalse"), CLOSE_PANELS)
+bind(backs["Bear"], ns.call(bear_pic, "polarBear", "bearModelFalse"), CLOSE_PANELS)
+bind(backs["Pine"], ns.call(tree_pic, "pineTree", "treeModelFalse"), CLOSE_PANELS)
 bind(reset_view, ns.call(camel_pic, "camel", "resetScreen"))
 
 # The water.
@@ -799,7 +809,7 @@ WATER_MODEL_FIELDS = dict(octopusModel=R(octo_model), hyacinthModel_=R(hya_model
 comp(octo_pic, "octopus", modelTxt=R(MODEL_TEXTS["Octopus"]), inkParticle=R(ink, "ParticleSystem"), camel_=CAMEL_REF,
      GetLabelsManager=R(labels_manager, "LabelsManager"), GetGuidancetext=T(frame, "Guidancetext"), GetSlider=slider,
      **WATER_MODEL_FIELDS)
-bind(backs["Water"], ns.call(octo_pic, "octopus", "octopusQuit"))
+bind(backs["Water"], ns.call(octo_pic, "octopus", "octopusQuit"), CLOSE_PANELS)
 bind(ink_button, ns.call(octo_pic, "octopus", "inkSpreadPlay"))
 comp(coral_pic, "coral", coralModel=R(coral_model), coralInfo=R(coral_info), coralInfoBtn=R(coral_info_btns),
      coralImg=R(coral_pic), underwaterBg=R(underwater), octopusImg=R(octo_pic), lakeBck=R(backs["Ocean"]),
@@ -813,7 +823,7 @@ comp(rooted_hya, "hyacinthModel", hyacinthImg=R(floating_hya), hyacinthImg2=R(la
      hyaQuit=R(backs["Hyacinth"]), labelBtn=R(model_controls), lakeBck=R(backs["Lake"]), hycaTitle=R(TITLES["Hyacinth"]),
      modelTxt=R(MODEL_TEXTS["Hyacinth"]), camel_=CAMEL_REF, octo=T(octo_pic, "octopus"),
      GetGuidancetext=T(frame, "Guidancetext"), GetSlider=slider)
-bind(backs["Hyacinth"], ns.call(rooted_hya, "hyacinthModel", "hyacinthModelFalse"))
+bind(backs["Hyacinth"], ns.call(rooted_hya, "hyacinthModel", "hyacinthModelFalse"), CLOSE_PANELS)
 
 # The living-organisms part.
 comp(living_part, "QuesManager", questions=[R(p) for p in pages], count=-1)

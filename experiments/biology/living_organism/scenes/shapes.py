@@ -53,20 +53,23 @@ GIRL_SHIRT = {"plain": [0.9, 0.4, 0.65, 1], "desert1": None, "desert2": [0.98, 0
 @functools.lru_cache(None)
 def robe_mesh(bottom=0.08, flare=0.27):
     """A long loose robe from the shoulders down to the ankles."""
-    return g.revolve([(0, 1.46), (0.2, 1.44), (0.2, 1.2), (0.21, 0.9), (flare, bottom), (0, bottom)], 40) \
+    return g.revolve([(0, bottom), (flare, bottom), (0.21, 0.9), (0.2, 1.2), (0.2, 1.44), (0, 1.46)], 40) \
         .outward().moved(scale=(1, 1, 0.62))
 
 
 @functools.lru_cache(None)
 def skirt_mesh():
-    return g.revolve([(0, 0.96), (0.17, 0.96), (0.27, 0.55), (0, 0.55)], 40).outward().moved(scale=(1, 1, 0.7))
+    return g.revolve([(0, 0.55), (0.27, 0.55), (0.17, 0.96), (0, 0.96)], 40).outward().moved(scale=(1, 1, 0.7))
 
 
 @functools.lru_cache(None)
 def hair_mesh(girl):
     parts = [g.ellipsoid_field((0, 1.74, 0.01), (0.105, 0.1, 0.115))]
     if girl:
+        # Long hair down her back and over her shoulders, so she reads as a girl from the front.
         parts += [g.ellipsoid_field((0, 1.56, 0.07), (0.11, 0.2, 0.06)),
+                  g.ellipsoid_field((-0.1, 1.58, 0.0), (0.045, 0.17, 0.07)),
+                  g.ellipsoid_field((0.1, 1.58, 0.0), (0.045, 0.17, 0.07)),
                   g.ellipsoid_field((0, 1.67, 0.11), (0.05, 0.06, 0.05))]
     f = g.smooth_cut(g.smooth_union(parts, 0.03), g.ellipsoid_field((0, 1.62, -0.08), (0.1, 0.12, 0.09)), 0.02)
     return g.implicit(f, (0, 1.68, 0.03), reach=0.4)
@@ -80,7 +83,7 @@ def headcloth_mesh():
 
 
 def brim_hat(color):
-    return [mesh("Brim", g.revolve([(0, 1.81), (0.24, 1.8), (0.24, 1.79), (0, 1.79)], 40).outward(), "hat-brim",
+    return [mesh("Brim", g.revolve([(0, 1.79), (0.24, 1.79), (0.24, 1.8), (0, 1.81)], 40).outward(), "hat-brim",
                  color),
             mesh("Crown", g.revolve([(0, 1.79), (0.11, 1.79), (0.1, 1.9), (0, 1.91)], 32).outward(), "hat-crown",
                  color)]

@@ -20,6 +20,7 @@
 #include "experiments/biology/living_organism/Habitats.h"
 #include "experiments/biology/living_organism/Organisms.h"
 #include "experiments/biology/living_organism/Quizzes.h"
+#include "framework/labels/LabelsManager.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(LivingOrganismLab, TheHabitatsWaitForAChildAndTheChoiceIsWrittenToBothSho
 }
 
 TEST_F(LivingOrganismLab, TheBoyLeavesTheDesertLockedWhileAnInstructionCardIsUp) {
-    Any("InstructionBackground")->SetActive(true);
+    engine::testkit::AnyNamed("InstructionBackground")->SetActive(true);
     Press("Chooser/Boy");
     EXPECT_FALSE(Clickable("Chooser/DesertPicture"));
     EXPECT_TRUE(Clickable("Chooser/MountainPicture"));
@@ -305,12 +306,13 @@ TEST_F(LivingOrganismLab, EachModelOpensAtItsOwnZoomWithTheCameraFreeAndClosesBa
                 EXPECT_TRUE(Shown("LakeWater/HyacinthWithRoots")) << "the roots under the water";
             }
         }
-        engine::Camera::main()->fieldOfView = 45;
-        MouseMovement::instance->cameraZoomInOutSlider->set_value(45);
+        // A zoom of the student's own, which only some models replace.
+        MouseMovement::instance->cameraZoomInOutSlider->set_value(62);
+        ASSERT_EQ(Fov(), 62) << c.model;
         Press(c.picture);
         EXPECT_TRUE(Shown(c.model)) << c.model;
         EXPECT_TRUE(Shown(c.title)) << c.model;
-        EXPECT_EQ(Fov(), c.zoom == 0 ? 45 : c.zoom) << c.model;
+        EXPECT_EQ(Fov(), c.zoom == 0 ? 62 : c.zoom) << c.model;
         EXPECT_TRUE(MouseMovement::instance->canCamMove) << c.model << ": dragging turns the model";
         EXPECT_TRUE(MouseMovement::instance->is_test_scrolling) << c.model << ": the wheel zooms";
         EXPECT_TRUE(Shown("UICanvas/CameraControls")) << c.model;
@@ -338,12 +340,17 @@ TEST_F(LivingOrganismLab, APartOpensItsPanelAndTakesTheCameraCloseThenBackToTheF
         Vector3 want = k % 2 == 0 ? close : front;
         EXPECT_NEAR((camAt() - want).magnitude(), 0, 0.02f) << "click " << k;
     }
-    // Another part: its own panel alone, its own flag (a first click: close up).
+    // Another part: its own panel alone, its own flag (a first click: close up). From the front,
+    // where the student sees the feet.
+    Press("CamelModel/CamelModelHumpSpot");
+    Wait(1.1f);
     Press("CamelModel/CamelModelFeetSpot");
     Wait(1.1f);
     EXPECT_TRUE(Shown("UICanvas/CamelModelFeetInfo"));
     EXPECT_FALSE(Shown("UICanvas/CamelModelHumpInfo"));
     EXPECT_NEAR((camAt() - Any("CamelModel/CamelModelFeetClose")->transform()->position()).magnitude(), 0, 0.02f);
+    Click("UICanvas/CamelBack");
+    EXPECT_FALSE(Shown("UICanvas/CamelModelFeetInfo")) << "the way out closes the part's panel";
 }
 
 TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndTheirButtonsTurnAtTheEnds) {
