@@ -69,8 +69,9 @@ FRONT = ((0, 2.1, -8.2), (8, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5, 2.6, -5), (10, -56, 0)),
           "Top": ((0, 9.5, -3.5), (62, 0, 0))}
 column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
-zoom_panel["children"].insert(0, Panel("ZoomBacking", [], ui.WHITE, where=((-30, -340), (160, 90), ui.TR, ui.TR)))
-lftr = ui.group("CameraControls", [column, zoom_panel])
+# The view buttons and the zoom on a white card of their own: the zoom's caption reads over any habitat.
+lftr = ui.group("CameraControls", [Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 310), ui.TR, ui.TR)),
+                                   column, zoom_panel])
 target = O("Target", pos=(0, 1.2, 0))
 poses = views.poses(PLACES)
 cam = views.main(*FRONT, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),

@@ -32,6 +32,24 @@ def mesh(name, made, label, color, pos=(0, 0, 0)):
     return prop(name, M.asset(made, label), pos, (1, 1, 1), color)
 
 
+@functools.lru_cache(None)
+def _ball(radii):
+    return g.revolve([(0, -radii[1])] + [(radii[0] * math.sin(math.radians(a)), -radii[1] * math.cos(math.radians(a)))
+                                          for a in range(15, 180, 15)] + [(0, radii[1])], 24).outward() \
+        .moved(scale=(1, 1, radii[2] / radii[0]))
+
+
+def ball(name, pos, size, color):
+    """A small round part (an eye, a flower, a sucker) made in one piece with the organism."""
+    r = tuple(v / 2 for v in size)
+    return mesh(name, _ball(r), "ball-%g-%g-%g" % r, color, pos)
+
+
+def stick(name, a, b, radius, color):
+    """A thin straight part (a spine, a stalk, a trunk) from a to b."""
+    return mesh(name, g.sweep([a, b], radius, smooth=False), "stick", color)
+
+
 # --- children and their clothes ------------------------------------------------------------------
 
 # The costumes: (shirt, sleeves, legs, extras) colours and the pieces they add.
@@ -123,7 +141,7 @@ def person(name, girl=False, outfit="plain", pos=(0, 0, 0), scale=0.72, rot=(0, 
     if o.get("woolhat"):
         parts += [mesh(name + "WoolHat", g.revolve([(0, 1.74), (0.115, 1.74), (0.11, 1.82), (0.06, 1.88), (0, 1.89)],
                                                     32).outward(), "wool-hat", o["woolhat"]),
-                  prop(name + "Bobble", "sphere", (0, 1.91, 0), (0.06, 0.06, 0.06), [0.95, 0.95, 0.95, 1])]
+                  ball(name + "Bobble", (0, 1.91, 0), (0.06, 0.06, 0.06), [0.95, 0.95, 0.95, 1])]
     if o.get("hood"):
         parts.append(mesh(name + "Hood", g.revolve([(0, 1.62), (0.17, 1.6), (0.16, 1.8), (0.05, 1.88), (0, 1.88)],
                                                    32).outward().moved(scale=(1, 1, 1.1), offset=(0, 0, 0.03)),
@@ -186,8 +204,8 @@ def camel(name, pos, s=1.0, rot=(0, 0, 0), active=True, comps=(), kids=()):
                                      0.05 * s), P(-1.25, 2.25), reach=0.5 * s)
     parts = [mesh(name + "Body", body, "camel-body", SAND_BROWN), mesh(name + "Neck", neck, "camel-neck", SAND_BROWN),
              mesh(name + "Head", head, "camel-head", SAND_BROWN),
-             prop(name + "EyeL", "sphere", P(-1.24, 2.3, -0.11), (0.035 * s,) * 3, [0.05, 0.05, 0.05, 1]),
-             prop(name + "EyeR", "sphere", P(-1.24, 2.3, 0.11), (0.035 * s,) * 3, [0.05, 0.05, 0.05, 1]),
+             ball(name + "EyeL", P(-1.24, 2.3, -0.11), (0.035 * s,) * 3, [0.05, 0.05, 0.05, 1]),
+             ball(name + "EyeR", P(-1.24, 2.3, 0.11), (0.035 * s,) * 3, [0.05, 0.05, 0.05, 1]),
              mesh(name + "Tail", g.sweep([P(0.72, 1.6), P(0.85, 1.4), P(0.86, 1.15)], 0.03 * s), "camel-tail",
                   SAND_BROWN)]
     for k, (x, z) in enumerate(((-0.5, -0.2), (-0.45, 0.2), (0.5, -0.2), (0.55, 0.2))):
@@ -217,12 +235,12 @@ def cactus(name, pos, s=1.0, active=True, comps=(), kids=()):
     parts = [mesh(name + "Trunk", trunk, "saguaro-trunk", CACTUS_GREEN),
              mesh(name + "ArmLeft", arms[0], "saguaro-arm-left", CACTUS_GREEN),
              mesh(name + "ArmRight", arms[1], "saguaro-arm-right", CACTUS_GREEN),
-             prop(name + "Flower", "sphere", (0, 2.05 * s, 0), (0.14 * s, 0.08 * s, 0.14 * s), [0.95, 0.9, 0.55, 1])]
+             ball(name + "Flower", (0, 2.05 * s, 0), (0.14 * s, 0.08 * s, 0.14 * s), [0.95, 0.9, 0.55, 1])]
     for k in range(10):
         a = k * math.tau / 10
         y = (0.3 + 0.15 * k) * s
         x, z = 0.22 * s * math.cos(a), 0.22 * s * math.sin(a)
-        parts.append(apparatus.rod("%sSpine%d" % (name, k + 1), (x, y, z), (x * 1.35, y + 0.03 * s, z * 1.35),
+        parts.append(stick("%sSpine%d" % (name, k + 1), (x, y, z), (x * 1.35, y + 0.03 * s, z * 1.35),
                                    0.006 * s, [0.95, 0.93, 0.85, 1]))
     return group(name, pos, parts + list(kids), comps=comps, active=active)
 
@@ -245,9 +263,9 @@ def polar_bear(name, pos, s=1.0, rot=(0, 0, 0), active=True, comps=(), kids=()):
                                       g.ellipsoid_field(P(-1.0, 1.26, 0.13), (0.06 * s, 0.06 * s, 0.04 * s))],
                                      0.07 * s), P(-1.15, 1.05), reach=0.6 * s)
     parts = [mesh(name + "Body", body, "bear-body", BEAR_WHITE), mesh(name + "Head", head, "bear-head", BEAR_WHITE),
-             prop(name + "Nose", "sphere", P(-1.51, 1.0), (0.07 * s,) * 3, [0.05, 0.05, 0.06, 1]),
-             prop(name + "EyeL", "sphere", P(-1.24, 1.13, -0.14), (0.04 * s,) * 3, [0.05, 0.05, 0.06, 1]),
-             prop(name + "EyeR", "sphere", P(-1.24, 1.13, 0.14), (0.04 * s,) * 3, [0.05, 0.05, 0.06, 1])]
+             ball(name + "Nose", P(-1.51, 1.0), (0.07 * s,) * 3, [0.05, 0.05, 0.06, 1]),
+             ball(name + "EyeL", P(-1.24, 1.13, -0.14), (0.04 * s,) * 3, [0.05, 0.05, 0.06, 1]),
+             ball(name + "EyeR", P(-1.24, 1.13, 0.14), (0.04 * s,) * 3, [0.05, 0.05, 0.06, 1])]
     for k, (x, z) in enumerate(((-0.55, -0.22), (-0.55, 0.22), (0.55, -0.22), (0.6, 0.22))):
         parts.append(mesh("%sLeg%d" % (name, k + 1), g.sweep([P(x, 0.9, z), P(x, 0.45, z), P(x - 0.03, 0.1, z)],
                                                             0.15 * s, radii=[0.2 * s, 0.15 * s, 0.14 * s]),
@@ -265,7 +283,7 @@ BARK = [0.4, 0.26, 0.14, 1]
 
 def pine_tree(name, pos, s=1.0, snow=True, active=True, comps=(), kids=()):
     """A pine tree: a straight trunk and layered cones of needles, narrowing to the top, snow on each."""
-    parts = [apparatus.rod(name + "Trunk", (0, 0, 0), (0, 1.0 * s, 0), 0.12 * s, BARK)]
+    parts = [stick(name + "Trunk", (0, 0, 0), (0, 1.0 * s, 0), 0.12 * s, BARK)]
     layers = [(0.6, 1.1, 1.2), (1.2, 0.9, 1.0), (1.75, 0.7, 0.85), (2.25, 0.45, 0.7)]
     for k, (y, r, h) in enumerate(layers):
         cone = g.revolve([(0, y * s), (r * s, y * s), (0, (y + h) * s)], 40).outward()
@@ -288,9 +306,9 @@ def octopus(name, pos, s=1.0, active=True, comps=(), kids=()):
                                        0.12 * s), (0, 0.55 * s, 0), reach=1.0 * s)
     parts = [mesh(name + "Mantle", mantle, "octopus-mantle", OCTO)]
     for side in (-1, 1):
-        parts += [prop(name + ("EyeL" if side < 0 else "EyeR"), "sphere", (side * 0.2 * s, 0.45 * s, -0.25 * s),
+        parts += [ball(name + ("EyeL" if side < 0 else "EyeR"), (side * 0.2 * s, 0.45 * s, -0.25 * s),
                        (0.12 * s,) * 3, [0.98, 0.95, 0.8, 1]),
-                  prop(name + ("PupilL" if side < 0 else "PupilR"), "sphere", (side * 0.21 * s, 0.45 * s, -0.31 * s),
+                  ball(name + ("PupilL" if side < 0 else "PupilR"), (side * 0.21 * s, 0.45 * s, -0.31 * s),
                        (0.06 * s,) * 3, [0.05, 0.05, 0.05, 1])]
     for k in range(8):
         a = math.radians(-160 + k * 40 + (10 if k >= 4 else 0))
@@ -304,7 +322,7 @@ def octopus(name, pos, s=1.0, active=True, comps=(), kids=()):
                           "octopus-arm-%d" % (k + 1), OCTO))
         for j in (1, 2):
             px, _, pz = pts[j]
-            parts.append(prop("%sSucker%d_%d" % (name, k + 1, j), "sphere", (px, 0.02 * s, pz), (0.07 * s, 0.03 * s,
+            parts.append(ball("%sSucker%d_%d" % (name, k + 1, j), (px, 0.02 * s, pz), (0.07 * s, 0.03 * s,
                                                                                                  0.07 * s),
                               [0.97, 0.85, 0.85, 1]))
     return group(name, pos, parts + list(kids), comps=comps, active=active)
@@ -357,11 +375,11 @@ def hyacinth(name, pos, s=1.0, roots=True, active=True, comps=(), kids=()):
         parts.append(mesh("%sLeaf%d" % (name, k + 1), g.implicit(g.ellipsoid_field(
             (0.32 * s * dx, 0.3 * s, 0.32 * s * dz), (0.17 * s, 0.03 * s, 0.17 * s)),
             (0.32 * s * dx, 0.3 * s, 0.32 * s * dz), reach=0.4 * s), "hyacinth-leaf", LEAF))
-    parts.append(apparatus.rod(name + "Spike", (0, 0.1 * s, 0), (0, 0.75 * s, 0), 0.02 * s, PETIOLE))
+    parts.append(stick(name + "Spike", (0, 0.1 * s, 0), (0, 0.75 * s, 0), 0.02 * s, PETIOLE))
     for k in range(9):
         a = k * 2.4
         y = (0.48 + 0.035 * k) * s
-        parts.append(prop("%sFlower%d" % (name, k + 1), "sphere", (0.06 * s * math.cos(a), y, 0.06 * s * math.sin(a)),
+        parts.append(ball("%sFlower%d" % (name, k + 1), (0.06 * s * math.cos(a), y, 0.06 * s * math.sin(a)),
                           (0.08 * s, 0.06 * s, 0.08 * s), LAVENDER))
     if roots:
         for k in range(7):
@@ -421,5 +439,5 @@ def shop_front(name, pos, color, sign_color, door_comps=(), active=True, kids=()
     window = prop(name + "Window", "cube", (-1.2, 1.5, -1.22), (1.4, 1.1, 0.05), [0.65, 0.85, 0.95, 1])
     door = prop(name + "Door", "cube", (0.9, 1.05, -1.23), (1.0, 2.1, 0.06), [0.45, 0.28, 0.15, 1])
     door["components"] += list(door_comps)
-    knob = prop(name + "Knob", "sphere", (0.5, 1.05, -1.28), (0.08, 0.08, 0.08), [0.9, 0.8, 0.3, 1])
+    knob = ball(name + "Knob", (0.5, 1.05, -1.28), (0.08, 0.08, 0.08), [0.9, 0.8, 0.3, 1])
     return group(name, pos, [walls, roof, window, door, knob] + list(kids), active=active)
