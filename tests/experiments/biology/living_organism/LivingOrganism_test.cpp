@@ -1,0 +1,502 @@
+// The living-organisms scene, headless from its own scene file, by the student's clicks: the
+// character choice and the habitats it unlocks, the shops that dress the child for the desert and
+// the mountain, the speech bubbles' pages, the organisms' model views with their zoom and parts,
+// the water's ocean and lake, the coral's pages, the octopus's ink, and the two quizzes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "experiments/biology/living_organism/Frame.h"
+#include "experiments/biology/living_organism/Habitats.h"
+#include "experiments/biology/living_organism/Organisms.h"
+#include "experiments/biology/living_organism/Quizzes.h"
+#include "framework/labels/LabelsManager.h"
+
+namespace {
+
+using namespace LivingOrganism;
+using engine::GameObject;
+using engine::Vector3;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/living_organism/scenes/LivingOrganism.json";
+
+class LivingOrganismLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.Step();
+    }
+    void Press(const std::string& part) {
+        engine::testkit::PressPart(world, part);
+        world.Step();
+    }
+    void Wait(float s) { world.RunFor(s); }
+    bool Clickable(const std::string& path) {
+        GameObject* go = Any(path);
+        if (!go) return false;
+        auto* c = go->GetComponent<engine::Collider>();
+        return c && c->enabled();
+    }
+    float Fov() { return engine::Camera::main()->fieldOfView; }
+    std::string Guidance() { return ShownTextOf("UICanvas/GuidancePanel/GuidanceText"); }
+    // The child chosen, the habitat opened, the child clicked, the shop's door, a costume, the
+    // dressed child: the road into a habitat dressed.
+    void Dress(bool girl, bool mountain, int costume) {
+        Press(girl ? "Chooser/Girl" : "Chooser/Boy");
+        Press(mountain ? "Chooser/MountainPicture" : "Chooser/DesertPicture");
+        const std::string place = mountain ? "Mountain" : "Desert";
+        const std::string who = girl ? "Girl" : "Boy";
+        Press(place + who);
+        Press(place + "ShopFront/" + place + "ShopFrontDoor");
+        const std::string corner = place + "ShopInside/" + place + "ShopInside" + who + "Corner/" + place +
+                                   "ShopInside" + who;
+        Press(corner + "Costume" + std::to_string(costume));
+        Press(corner + "In" + std::to_string(costume));
+    }
+};
+
+// --- the chooser ---------------------------------------------------------------------------------
+
+TEST_F(LivingOrganismLab, TheHabitatsWaitForAChildAndTheChoiceIsWrittenToBothShops) {
+    EXPECT_FALSE(Clickable("Chooser/DesertPicture"));
+    EXPECT_FALSE(Clickable("Chooser/MountainPicture"));
+    EXPECT_TRUE(Clickable("Chooser/AquaticPicture")) << "the water needs no clothes";
+    struct Case {
+        const char* child;
+        const char* other;
+        int charIndex;
+    };
+    for (const Case& c : {Case{"Boy", "Girl", 0}, Case{"Girl", "Boy", 1}}) {
+        Click("UICanvas/TabRow/Habitats");  // the chooser afresh
+        Press(std::string("Chooser/") + c.child);
+        EXPECT_TRUE(Shown(std::string("Chooser/") + c.child)) << c.child;
+        EXPECT_FALSE(Shown(std::string("Chooser/") + c.other)) << c.child;
+        EXPECT_FALSE(Shown("UICanvas/ChooseCharacter")) << c.child;
+        EXPECT_TRUE(Clickable("Chooser/DesertPicture")) << c.child;
+        EXPECT_TRUE(Clickable("Chooser/MountainPicture")) << c.child;
+        EXPECT_EQ(desertShopExit::instance->charIndex, c.charIndex) << c.child;
+        EXPECT_EQ(MountainShopExit::instance->charIndex, c.charIndex) << c.child;
+        EXPECT_EQ(boy::instance->isBoi, c.charIndex == 0);
+        EXPECT_EQ(girl::instance->isGirl, c.charIndex == 1);
+    }
+}
+
+TEST_F(LivingOrganismLab, TheBoyLeavesTheDesertLockedWhileAnInstructionCardIsUp) {
+    engine::testkit::AnyNamed("InstructionBackground")->SetActive(true);
+    Press("Chooser/Boy");
+    EXPECT_FALSE(Clickable("Chooser/DesertPicture"));
+    EXPECT_TRUE(Clickable("Chooser/MountainPicture"));
+    Click("UICanvas/TabRow/Habitats");
+    Press("Chooser/Girl");
+    EXPECT_TRUE(Clickable("Chooser/DesertPicture")) << "the girl opens both";
+}
+
+TEST_F(LivingOrganismLab, TheChooserHintComesFiveSecondsOnAndGoesFourSecondsLaterUnlessInTheQuizPart) {
+    Wait(4.8f);
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel"));
+    EXPECT_TRUE(Shown("UICanvas/HabitatHint"));
+    Wait(0.4f);
+    EXPECT_EQ(Guidance(), "Select the character and then select the habitat.");
+    EXPECT_FALSE(Shown("UICanvas/HabitatHint"));
+    Wait(4.1f);
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel"));
+    // In the living-organisms part a quiz started: the hint routine hides its hints and says nothing.
+    Click("UICanvas/TabRow/LivingOrganisms");
+    Click("UICanvas/LivingPart/LivingButtons/ReproductionQuizButton");
+    Wait(5.2f);
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel"));
+    EXPECT_FALSE(Shown("UICanvas/LivingHint"));
+}
+
+TEST_F(LivingOrganismLab, AMessageShownSoonAfterAnotherGoesWhenTheEarlierHideFallsDue) {
+    UIManager::instance->ShowMessage("first");
+    Wait(3.0f);
+    UIManager::instance->ShowMessage("second");
+    Wait(1.2f);
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel")) << "no scheduled hide is cancelled";
+}
+
+// --- dressed for the habitat ---------------------------------------------------------------------
+
+TEST_F(LivingOrganismLab, TheShopDressesTheChosenChildInTheChosenCostume) {
+    struct Case {
+        bool girl, mountain;
+        int costume;
+        const char* dressed;      // the figure in the habitat
+        const char* organism;     // an organism shown once dressed
+        const char* done;         // the completion text
+    };
+    const Case cases[] = {
+        {false, false, 1, "DesertDressed/DesertBoyRobe", "CamelPicture", "UICanvas/DesertDone"},
+        {false, false, 2, "DesertDressed/DesertBoyKurta", "CactusPicture", "UICanvas/DesertDone"},
+        {true, false, 1, "DesertDressed/DesertGirlRobe", "CamelPicture", "UICanvas/DesertDone"},
+        {true, false, 2, "DesertDressed/DesertGirlKurta", "CactusPicture", "UICanvas/DesertDone"},
+        {false, true, 1, "MountainDressed/MountainBoyCoat", "PolarBearPicture", "UICanvas/MountainDone"},
+        {false, true, 2, "MountainDressed/MountainBoyParka", "PineTreePicture", "UICanvas/MountainDone"},
+        {true, true, 1, "MountainDressed/MountainGirlCoat", "PolarBearPicture", "UICanvas/MountainDone"},
+        {true, true, 2, "MountainDressed/MountainGirlParka", "PineTreePicture", "UICanvas/MountainDone"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Dress(c.girl, c.mountain, c.costume);
+        const std::string place = c.mountain ? "Mountain" : "Desert";
+        EXPECT_TRUE(Shown(c.dressed)) << c.dressed;
+        int shownFigures = 0;
+        for (const char* f : {"BoyRobe", "BoyKurta", "GirlRobe", "GirlKurta", "BoyCoat", "BoyParka", "GirlCoat",
+                              "GirlParka"})
+            shownFigures += Shown(place + "Dressed/" + place + f) ? 1 : 0;
+        EXPECT_EQ(shownFigures, 1) << c.dressed << ": one child, in one costume";
+        EXPECT_TRUE(Shown(c.organism)) << c.dressed;
+        EXPECT_TRUE(Shown(c.done)) << c.dressed;
+        EXPECT_FALSE(Shown(place + "ShopInside")) << c.dressed << ": the shop has gone";
+        EXPECT_FALSE(Shown(place + "ShopFront")) << c.dressed;
+        EXPECT_FALSE(Shown(place + (c.girl ? "Girl" : "Boy"))) << c.dressed << ": no longer in everyday clothes";
+        EXPECT_FALSE(Shown("UICanvas/GuidancePanel")) << c.dressed;
+        EXPECT_FALSE(Any(c.girl ? "Chooser/Girl" : "Chooser/Boy")->GetComponent<engine::Button>()->interactable)
+            << c.dressed << ": the choice is made until the chooser opens again";
+    }
+}
+
+TEST_F(LivingOrganismLab, TheShopShowsOnlyTheChosenChildsRailAndSpeaksAtTheFirstPickOfAVisit) {
+    Press("Chooser/Girl");
+    Press("Chooser/DesertPicture");
+    EXPECT_EQ(Guidance(), "Click character to select proper clothing.");
+    Press("DesertGirl");
+    EXPECT_TRUE(Shown("DesertShopFront"));
+    EXPECT_FALSE(Shown("DesertBackground")) << "outside the shop, the desert's view goes";
+    Press("DesertShopFront/DesertShopFrontDoor");
+    const std::string shop = "DesertShopInside/DesertShopInsideGirlCorner/DesertShopInsideGirl";
+    EXPECT_TRUE(Shown("DesertShopInside/DesertShopInsideGirlCorner"));
+    EXPECT_FALSE(Shown("DesertShopInside/DesertShopInsideBoyCorner"));
+    EXPECT_TRUE(Shown(shop)) << "the girl without a costume";
+    EXPECT_EQ(UIManager::instance->clothSelCount, 0);
+    Wait(4.5f);  // the habitat's message has gone
+    Press(shop + "Costume1");
+    EXPECT_EQ(Guidance(), " After selecting the costume click the character to explore the habitat.");
+    EXPECT_FALSE(Shown(shop)) << "the girl without a costume goes";
+    EXPECT_TRUE(Shown(shop + "In1"));
+    EXPECT_FALSE(Shown(shop + "Costume1")) << "the costume is off its rail, on the girl";
+    EXPECT_TRUE(Shown("DesertShopInside/DesertShopInsideArrow"));
+    Wait(4.5f);
+    Press(shop + "Costume2");
+    EXPECT_FALSE(Shown("UICanvas/GuidancePanel")) << "a second pick of the same visit says nothing";
+    EXPECT_TRUE(Shown(shop + "In2"));
+    EXPECT_FALSE(Shown(shop + "In1"));
+    EXPECT_TRUE(Shown(shop + "Costume1")) << "the first costume is back on its rail";
+    EXPECT_EQ(desertShopExit::instance->dressIndex, 1);
+    EXPECT_EQ(MountainShopExit::instance->dressIndex, 1) << "a pick is written to both shops";
+}
+
+TEST_F(LivingOrganismLab, TheDesertSpeechTurnsItsPagesAndADressingStartsThemAgain) {
+    Dress(false, false, 1);
+    const std::string pages = "DesertDressed/DesertSpeech/DesertSpeechPage";
+    auto page = [&]() {
+        int shown = -1;
+        for (int k = 1; k <= 3; ++k)
+            if (Shown(pages + std::to_string(k))) shown = shown == -1 ? k : 0;
+        return shown;
+    };
+    EXPECT_EQ(page(), 1);
+    Wait(5.1f);
+    EXPECT_EQ(page(), 2);
+    Wait(5.0f);
+    EXPECT_EQ(page(), 3);
+    Wait(10.0f);
+    EXPECT_EQ(page(), 3) << "the last page stays";
+    desertShopExit::instance->DressChange();
+    EXPECT_EQ(page(), 1) << "dressed again: from the first page";
+    Wait(5.1f);
+    EXPECT_EQ(page(), 2);
+}
+
+TEST_F(LivingOrganismLab, MountainSpeechesStartedTwiceEachTurnFiveSecondsAfterTheirStart) {
+    Dress(true, true, 2);
+    EXPECT_TRUE(Shown("MountainDressed/MountainSpeech/MountainSpeech1"));
+    Wait(3.0f);
+    MountainShopExit::instance->DressChange();
+    Wait(2.1f);
+    EXPECT_FALSE(Shown("MountainDressed/MountainSpeech/MountainSpeech1"));
+    EXPECT_TRUE(Shown("MountainDressed/MountainSpeech/MountainSpeech2"));
+    Any("MountainDressed/MountainSpeech/MountainSpeech1")->SetActive(true);
+    Wait(3.0f);
+    EXPECT_FALSE(Shown("MountainDressed/MountainSpeech/MountainSpeech1")) << "the second run ends too";
+}
+
+TEST_F(LivingOrganismLab, LeavingAHabitatBringsTheChooserBackAtItsZoom) {
+    struct Case {
+        bool mountain;
+        const char* back;
+        float zoom;
+    };
+    for (const Case& c : {Case{false, "UICanvas/DesertBack", 63}, Case{true, "UICanvas/MountainBack", 60}}) {
+        SetUp();
+        Dress(false, c.mountain, 1);
+        Click(c.back);
+        EXPECT_EQ(Fov(), c.zoom) << c.back;
+        for (const char* p : {"Chooser/DesertPicture", "Chooser/MountainPicture", "Chooser/AquaticPicture",
+                              "Chooser/Boy", "Chooser/DesertTitle"})
+            EXPECT_TRUE(Shown(p)) << c.back << ": " << p;
+        EXPECT_TRUE(Shown("UICanvas/TabRow")) << c.back;
+        EXPECT_FALSE(Shown(c.mountain ? "MountainBackground" : "DesertBackground")) << c.back;
+        EXPECT_FALSE(Shown(c.mountain ? "MountainDressed" : "DesertDressed")) << c.back;
+    }
+}
+
+// --- the organisms' models -----------------------------------------------------------------------
+
+TEST_F(LivingOrganismLab, EachModelOpensAtItsOwnZoomWithTheCameraFreeAndClosesBackToItsHabitat) {
+    struct Case {
+        const char* road;      // "desert", "mountain", "ocean" or "lake"
+        const char* picture;   // what the student clicks
+        const char* model;
+        const char* title;
+        float zoom;            // 0: the zoom is left as it was
+        const char* back;
+        const char* after;     // shown again once closed
+    };
+    const Case cases[] = {
+        {"desert", "CamelPicture", "CamelModel", "UICanvas/CamelTitle", 0, "UICanvas/CamelBack", "CamelPicture"},
+        {"desert", "CactusPicture", "CactusModel", "UICanvas/CactusTitle", 0, "UICanvas/CactusBack",
+         "CamelPicture"},
+        {"mountain", "PolarBearPicture", "BearModel", "UICanvas/BearTitle", 60, "UICanvas/BearBack",
+         "PineTreePicture"},
+        {"mountain", "PineTreePicture", "PineModel", "UICanvas/PineTitle", 58, "UICanvas/PineBack",
+         "PolarBearPicture"},
+        {"ocean", "OctopusPicture", "OctopusModel", "UICanvas/OctopusTitle", 63, "UICanvas/WaterBack",
+         "OceanPicture"},
+        {"ocean", "CoralPicture", "CoralModel", "UICanvas/CoralTitle", 72, "UICanvas/WaterBack", "LakePicture"},
+        {"lake", "LakeWater/HyacinthWithRoots", "HyacinthModel", "UICanvas/HyacinthTitle", 37,
+         "UICanvas/HyacinthBack", "OceanPicture"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::string road = c.road;
+        if (road == "desert" || road == "mountain") {
+            Dress(false, road == "mountain", 1);
+        } else {
+            Press("Chooser/AquaticPicture");
+            if (road == "ocean") {
+                Press("OceanPicture");
+                EXPECT_EQ(Fov(), 52) << c.model;
+            } else {
+                Press("LakePicture");
+                Press("FloatingHyacinth");
+                EXPECT_TRUE(Shown("LakeWater/HyacinthWithRoots")) << "the roots under the water";
+            }
+        }
+        // A zoom of the student's own, which only some models replace.
+        MouseMovement::instance->cameraZoomInOutSlider->set_value(62);
+        ASSERT_EQ(Fov(), 62) << c.model;
+        Press(c.picture);
+        EXPECT_TRUE(Shown(c.model)) << c.model;
+        EXPECT_TRUE(Shown(c.title)) << c.model;
+        EXPECT_EQ(Fov(), c.zoom == 0 ? 62 : c.zoom) << c.model;
+        EXPECT_TRUE(MouseMovement::instance->canCamMove) << c.model << ": dragging turns the model";
+        EXPECT_TRUE(MouseMovement::instance->is_test_scrolling) << c.model << ": the wheel zooms";
+        EXPECT_TRUE(Shown("UICanvas/CameraControls")) << c.model;
+        EXPECT_FALSE(Shown(c.picture)) << c.model;
+        Click(c.back);
+        EXPECT_FALSE(Shown(c.model)) << c.model;
+        EXPECT_FALSE(Shown(c.title)) << c.model << ": its title goes with it";
+        EXPECT_TRUE(Shown(c.after)) << c.model;
+        EXPECT_FALSE(MouseMovement::instance->canCamMove) << c.model;
+        EXPECT_FALSE(Shown("UICanvas/CameraControls")) << c.model;
+    }
+}
+
+TEST_F(LivingOrganismLab, APartOpensItsPanelAndTakesTheCameraCloseThenBackToTheFront) {
+    Dress(false, false, 1);
+    Press("CamelPicture");
+    Vector3 front = Any("CamFrontPos")->transform()->position();
+    Vector3 close = Any("CamelModel/CamelModelHumpClose")->transform()->position();
+    auto camAt = [] { return engine::Camera::main()->transform()->position(); };
+    for (int k = 0; k < 3; ++k) {
+        Press("CamelModel/CamelModelHumpSpot");
+        Wait(1.1f);
+        EXPECT_TRUE(Shown("UICanvas/CamelModelHumpInfo")) << k;
+        EXPECT_EQ(Fov(), 58) << k;
+        Vector3 want = k % 2 == 0 ? close : front;
+        EXPECT_NEAR((camAt() - want).magnitude(), 0, 0.02f) << "click " << k;
+    }
+    // Another part: its own panel alone, its own flag (a first click: close up). From the front,
+    // where the student sees the feet.
+    Press("CamelModel/CamelModelHumpSpot");
+    Wait(1.1f);
+    Press("CamelModel/CamelModelFeetSpot");
+    Wait(1.1f);
+    EXPECT_TRUE(Shown("UICanvas/CamelModelFeetInfo"));
+    EXPECT_FALSE(Shown("UICanvas/CamelModelHumpInfo"));
+    EXPECT_NEAR((camAt() - Any("CamelModel/CamelModelFeetClose")->transform()->position()).magnitude(), 0, 0.02f);
+    Click("UICanvas/CamelBack");
+    EXPECT_FALSE(Shown("UICanvas/CamelModelFeetInfo")) << "the way out closes the part's panel";
+}
+
+TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndTheirButtonsTurnAtTheEnds) {
+    Press("Chooser/AquaticPicture");
+    Press("OceanPicture");
+    Press("CoralPicture");
+    EXPECT_TRUE(Shown("UICanvas/CoralInfo/CoralPage1"));
+    auto next = Any("UICanvas/CoralPageButtons/CoralNext")->GetComponent<engine::Button>();
+    auto prev = Any("UICanvas/CoralPageButtons/CoralPrev")->GetComponent<engine::Button>();
+    EXPECT_FALSE(prev->interactable);
+    for (int k = 2; k <= 7; ++k) {
+        Click("UICanvas/CoralPageButtons/CoralNext");
+        EXPECT_TRUE(Shown("UICanvas/CoralInfo/CoralPage" + std::to_string(k))) << k;
+        EXPECT_FALSE(Shown("UICanvas/CoralInfo/CoralPage" + std::to_string(k - 1))) << k;
+    }
+    EXPECT_FALSE(next->interactable) << "the last page";
+    EXPECT_TRUE(prev->interactable);
+    for (int k = 6; k >= 1; --k) Click("UICanvas/CoralPageButtons/CoralPrev");
+    EXPECT_TRUE(Shown("UICanvas/CoralInfo/CoralPage1"));
+    EXPECT_TRUE(next->interactable);
+    EXPECT_FALSE(prev->interactable);
+}
+
+TEST_F(LivingOrganismLab, InkSquirtedTwiceStopsTenSecondsAfterEachSquirt) {
+    Press("Chooser/AquaticPicture");
+    Press("OceanPicture");
+    Press("OctopusPicture");
+    Click("UICanvas/InkButton");
+    EXPECT_TRUE(Shown("OctopusModel/Ink"));
+    Wait(5.0f);
+    Click("UICanvas/InkButton");
+    Wait(5.5f);
+    EXPECT_FALSE(Shown("OctopusModel/Ink")) << "the first squirt's end";
+    Any("OctopusModel/Ink")->SetActive(true);
+    Wait(5.0f);
+    EXPECT_FALSE(Shown("OctopusModel/Ink")) << "and the second's";
+}
+
+TEST_F(LivingOrganismLab, OctopusLabelsHideOnceAndStayHidden) {
+    Press("Chooser/AquaticPicture");
+    Press("OceanPicture");
+    Press("OctopusPicture");
+    auto* o = octopus::instance.get();
+    ASSERT_NE(o, nullptr);
+    o->hideLabels();
+    EXPECT_FALSE(o->GetLabelsManager->isShowingLabel);
+    o->hideLabels();
+    EXPECT_FALSE(o->GetLabelsManager->isShowingLabel) << "hiding hidden labels leaves them hidden";
+}
+
+// --- the quizzes ---------------------------------------------------------------------------------
+
+class LivingOrganismQuiz : public LivingOrganismLab {
+  protected:
+    const std::string q = "UICanvas/Quizzes/QuizBoard/ReproductionQuiz/";
+    void Open() {
+        Click("UICanvas/TabRow/LivingOrganisms");
+        Click("UICanvas/LivingPart/LivingButtons/ReproductionQuizButton");
+        Click(q + "ReproductionInfo/ReproductionStart");
+    }
+    void Pick(char letter) { Click(q + "ReproductionOptionPanel/ReproductionOption" + std::string(1, letter)); }
+    int Current() { return Any(q.substr(0, q.size() - 1))->GetComponent<QuizManager>()->currentQuestion; }
+    engine::Color Mark(int k) {
+        return Any(q + "ReproductionResultPanel/ReproductionResult" + std::to_string(k))
+            ->GetComponent<engine::Image>()
+            ->color;
+    }
+};
+
+TEST_F(LivingOrganismQuiz, APickMovesOnHalfASecondLaterAndTwoQuickPicksMoveOnce) {
+    Open();
+    EXPECT_TRUE(Shown(q + "ReproductionQuestionPanel/ReproductionQuestion1"));
+    Pick('B');
+    Wait(0.3f);
+    EXPECT_EQ(Current(), 0);
+    Wait(0.3f);
+    EXPECT_EQ(Current(), 1);
+    Pick('A');
+    Wait(0.2f);
+    Pick('C');
+    Wait(0.7f);
+    EXPECT_EQ(Current(), 2) << "the second pick replaces the first's move";
+    Click(q + "ReproductionQuestionPanel/ReproductionPrevious");
+    EXPECT_EQ(Current(), 1);
+    auto* img = Any(q + "ReproductionOptionPanel/ReproductionOptionC")->GetComponent<engine::Image>();
+    EXPECT_NE(img->color, engine::Color::white()) << "the stored pick is coloured again";
+}
+
+TEST_F(LivingOrganismQuiz, SubmittedAnswersAreMarkedRightWrongOrNotAnsweredAndTryAgainClearsThem) {
+    Open();
+    Pick('B');  // right
+    Wait(0.6f);
+    Pick('A');  // wrong
+    Wait(0.6f);
+    Wait(0.1f);  // question 3 left unanswered
+    Click(q + "ReproductionQuestionPanel/ReproductionNext");
+    Pick('D');  // right, on the last question
+    Wait(0.6f);
+    EXPECT_EQ(Current(), 3);
+    Click(q + "ReproductionQuestionPanel/ReproductionSubmit");
+    EXPECT_TRUE(Shown(q + "ReproductionResultPanel"));
+    auto* ui = Any(q.substr(0, q.size() - 1))->GetComponent<QuizUI>();
+    EXPECT_EQ(Mark(1), ui->CorrectAnswer);
+    EXPECT_EQ(Mark(2), ui->WrongAnswer);
+    EXPECT_EQ(Mark(3), engine::Color::white());
+    EXPECT_EQ(Mark(4), ui->CorrectAnswer);
+    Click(q + "ReproductionResultButtons/ReproductionShowAnswers");
+    // One mark a question, in its right option's column.
+    const char* right[] = {"B", "C", "A", "D"};
+    for (int k = 1; k <= 4; ++k)
+        for (const char* L : {"A", "B", "C", "D"})
+            EXPECT_EQ(Shown(q + "ReproductionCorrectAnswerPanel/ReproductionGrid" + std::to_string(k) + L),
+                      std::string(L) == right[k - 1])
+                << k << L;
+    Click(q + "ReproductionCorrectAnswerPanel/ReproductionGridTryAgain");
+    EXPECT_EQ(Current(), 0);
+    for (auto& question : Any(q.substr(0, q.size() - 1))->GetComponent<QuizManager>()->questions)
+        EXPECT_FALSE(kit::QuizQuestions::Chosen(question.answerInput)) << "every pick cleared";
+}
+
+TEST_F(LivingOrganismQuiz, LeavingAQuizPutsBothBackAndTheLivingPartReturns) {
+    Open();
+    Pick('B');
+    Wait(0.6f);
+    Click("UICanvas/QuizBack");
+    EXPECT_FALSE(Shown("UICanvas/Quizzes/QuizBoard"));
+    EXPECT_TRUE(Shown("UICanvas/LivingPart/LivingButtons"));
+    EXPECT_TRUE(Shown("UICanvas/TabRow"));
+    auto* m = Any(q.substr(0, q.size() - 1))->GetComponent<QuizManager>();
+    EXPECT_EQ(m->currentQuestion, 0);
+    EXPECT_FALSE(kit::QuizQuestions::Chosen(m->questions[0].answerInput));
+    Click("UICanvas/LivingPart/LivingButtons/RespirationQuizButton");
+    EXPECT_TRUE(Shown("UICanvas/Quizzes/QuizBoard/RespirationQuiz/RespirationInfo"));
+    EXPECT_FALSE(Shown("UICanvas/Quizzes/QuizBoard/ReproductionQuiz"));
+}
+
+TEST_F(LivingOrganismLab, TheSignsOfLifePageOneAtATime) {
+    Click("UICanvas/TabRow/LivingOrganisms");
+    EXPECT_TRUE(Shown("UICanvas/LivingPart/Sign1"));
+    Click("UICanvas/LivingPart/LivingButtons/SignNext");
+    EXPECT_TRUE(Shown("UICanvas/LivingPart/Sign2"));
+    EXPECT_FALSE(Shown("UICanvas/LivingPart/Sign1"));
+    Click("UICanvas/LivingPart/LivingButtons/SignPrevious");
+    Click("UICanvas/LivingPart/LivingButtons/SignPrevious");
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(Shown("UICanvas/LivingPart/Sign" + std::to_string(k))) << k;
+    EXPECT_EQ(QuesManager::instance->count, -1) << "back from the first page: no page shown";
+}
+
+}  // namespace
