@@ -78,10 +78,9 @@ TEST(PendulumPhysics, FrictionDampsTheSwingAndNothingMovesARestingBob) {
             StepSwing(s, 9.8f, 1, drag, 0.02f);
             if (i > 400) peak = std::max(peak, std::fabs(s.angle));
         }
-        if (drag == 0)
-            EXPECT_NEAR(peak, 20, 0.3f);
-        else
-            EXPECT_LT(peak, 20 * std::exp(-drag * 9.f / 2) * 1.2f) << drag;
+        // The widest angle falls as e^(-drag t / 2).
+        EXPECT_LT(peak, 20 * std::exp(-drag * 8.f / 2) * 1.05f + 0.05f) << drag;
+        EXPECT_GT(peak, 20 * std::exp(-drag * 10.f / 2) * 0.95f) << drag;
     }
     Swing rest;
     StepSwing(rest, 9.8f, 1, 0, 1);
@@ -198,13 +197,26 @@ struct PendulumLab : lab_test::LabScene {
         ClickUI(chooser + "/" + name + "Head");
         ClickUI(chooser + "/" + name + "List/" + name + "Option" + std::to_string(option));
     }
-    // The bob pressed where the student sees it and dragged to the screen point of `to` (world).
+    // The bob pressed where the student sees it and dragged to the screen point of `to` (world),
+    // let go there unless the press is to last.
     void DragBob(PendulumController* p, engine::Vector3 to, bool letGo = true) {
         engine::Camera* cam = engine::Camera::main();
         const engine::Vector3 from = cam->WorldToScreenPoint(p->PivotForBob->transform()->position());
         const engine::Vector3 at = cam->WorldToScreenPoint(to);
-        engine::HeadlessInput::Drag({from.x, from.y}, {at.x, at.y}, 10);
-        while (engine::HeadlessInput::PendingFrames() > (letGo ? 0 : 1)) world.Step();
+        engine::HeadlessInput::MoveMouse({from.x, from.y});
+        world.Step();
+        engine::HeadlessInput::PressMouse();
+        world.Step();
+        for (int i = 1; i <= 10; ++i) {
+            const float t = static_cast<float>(i) / 10;
+            engine::HeadlessInput::MoveMouse({from.x + (at.x - from.x) * t, from.y + (at.y - from.y) * t});
+            world.Step();
+        }
+        if (letGo) LetGo();
+    }
+    void LetGo() {
+        engine::HeadlessInput::ReleaseMouse();
+        world.Step();
         world.Step();
     }
     template <typename T>
@@ -241,9 +253,7 @@ TEST_F(PendulumLab, TheRedBobFollowsTheDragAndSwingsWithThePeriodOnTheBoard) {
     EXPECT_NEAR(red->angle(), 25, 1.5f) << "the bob stays under the pointer";
     Run(0.5f);
     EXPECT_NEAR(red->angle(), 25, 1.5f) << "held still while pressed";
-    engine::HeadlessInput::ReleaseMouse();
-    world.Step();
-    world.Step();
+    LetGo();
     EXPECT_FALSE(red->held());
     EXPECT_GE(red->Releases(), 1);
     // Let go from 25 degrees it swings to the other side and back.
@@ -268,8 +278,7 @@ TEST_F(PendulumLab, ADragPastTheSideStopsAtNinetyDegrees) {
     ASSERT_NE(red, nullptr);
     DragBob(red, red->transform()->position() + engine::Vector3{1.0f, 0.3f, 0}, false);
     EXPECT_FLOAT_EQ(red->angle(), 90);
-    engine::HeadlessInput::ReleaseMouse();
-    world.Step();
+    LetGo();
 }
 
 TEST_F(PendulumLab, TheSlidersChangeLengthSizeAndFrictionButNotThePeriodByMass) {
@@ -311,9 +320,7 @@ TEST_F(PendulumLab, BothPendulumsDraggedTogetherAreLetGoTogether) {
     DragBob(red, BobAt(red, -20), false);
     EXPECT_NEAR(blue->angle(), red->angle(), 1e-4f);
     EXPECT_TRUE(blue->held());
-    engine::HeadlessInput::ReleaseMouse();
-    world.Step();
-    world.Step();
+    LetGo();
     EXPECT_FALSE(blue->held());
     // The shorter blue string swings faster: it comes back first.
     Run(3);
@@ -392,8 +399,8 @@ TEST_F(PendulumLab, TheCradleSendsOutAsManyBallsAsCameIn) {
         // Between the knock and the balls' return: the widest swing of each ball.
         std::vector<float> widest(5, 0);
         Run(0.45f);
-        for (int i = 0; i < 27; ++i) {
-            Run(0.02f);
+        for (int i = 0; i < 32; ++i) {  // half a second, frame by frame
+            world.Step();
             for (size_t b = 0; b < 5; ++b) widest[b] = std::max(widest[b], std::fabs(cradle->Arms[b]->swing.angle));
         }
         for (int b = 0; b < 5; ++b) {
@@ -465,8 +472,8 @@ TEST_F(PendulumLab, InTheCradlesCasesBallsComeFromBothSides) {
     // After the middle knock each end ball goes back out on its own side.
     std::vector<float> low(5, 0), high(5, 0);
     Run(0.45f);
-    for (int i = 0; i < 27; ++i) {
-        Run(0.02f);
+    for (int i = 0; i < 32; ++i) {  // half a second, frame by frame
+        world.Step();
         for (size_t b = 0; b < 5; ++b) {
             low[b] = std::min(low[b], cradle->Arms[b]->swing.angle);
             high[b] = std::max(high[b], cradle->Arms[b]->swing.angle);
