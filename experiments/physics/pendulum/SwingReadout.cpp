@@ -27,7 +27,7 @@ void PendulumBehaviour::Update() {
     const float theta = pivot->transform()->localEulerAngles().z;
     curangle = CalculateAngle(theta);
     if (std::fabs(curangle) <= 0.5f) return;
-    if (text) kit::SetText(text.get(), "Swinging angle: " + Caption(curangle) + "\u00b0");
+    if (text) kit::SetText(text.get(), "Angle: " + Caption(curangle) + "\u00b0");
     if (ab) kit::SetText(ab.get(), "Swinging Angle : " + Caption(curangle) + "\u00b0");
 }
 

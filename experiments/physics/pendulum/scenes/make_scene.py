@@ -20,7 +20,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
@@ -96,21 +95,22 @@ def board(name, pos, size, lines):
     step = h / (len(lines) + 1)
     texts = {}
     for i, (n, caption) in enumerate(lines):
-        t = text3d(n, caption, (x, y + h / 2 - step * (i + 1), z - 0.012), 0.02, CHALK, font=48)
+        t = text3d(n, caption, (x, y + h / 2 - step * (i + 1), z - 0.012), 0.028, CHALK, font=48)
         kids.append(t)
         texts[n] = t
     return apparatus.group(name, (0, 0, 0), kids), texts
 
 
-def ruler(name, top, x):
-    """A metre rule standing beside the pendulum from the table, marked every 10 cm from the pivot's
-    height down."""
-    kids = [apparatus.block(name + "Body", (x, top / 2, -0.05), (0.04, top, 0.008), [0.95, 0.85, 0.3, 1]),
-            apparatus.block(name + "Foot", (x, 0.01, -0.05), (0.12, 0.02, 0.08), DARK)]
+def ruler(name, top, x, z=0.09):
+    """A metre rule standing behind the pendulum's plane from the table, marked every 10 cm from the
+    pivot's height down."""
+    kids = [apparatus.block(name + "Body", (x, top / 2, z), (0.05, top, 0.008), [0.95, 0.85, 0.3, 1]),
+            apparatus.block(name + "Foot", (x, 0.01, z), (0.14, 0.02, 0.08), DARK)]
     for i in range(0, 11):
         y = top - 0.1 * i
-        kids.append(apparatus.block(name + "Tick%d" % i, (x + 0.012, y, -0.055), (0.016, 0.003, 0.002), DARK))
-        kids.append(text3d(name + "Mark%d" % i, "%d" % (10 * i), (x - 0.04, y, -0.055), 0.012, DARK, font=48))
+        kids.append(apparatus.block(name + "Tick%d" % i, (x + 0.015, y, z - 0.005), (0.02, 0.003, 0.002), DARK))
+        kids.append(text3d(name + "Mark%d" % i, "%d cm" % (10 * i), (x - 0.075, y, z - 0.005), 0.013, DARK,
+                           font=48))
     return apparatus.group(name, (0, 0, 0), kids, active=False)
 
 
@@ -223,7 +223,7 @@ def concept_bench():
     ui.at(time_text, (-10, -4), (120, 32), ui.TR)
     time_row["children"].append(time_text)
     reset = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
-    column = side_panel("ConceptControls", [], ((24, -150), (380, 690), ui.TL, ui.TL))
+    column = side_panel("ConceptControls", [], ((24, -150), (380, 640), ui.TL, ui.TL))
     items = [(single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70), (reset, 52),
              (shape, 50), (mode, 50)]
     y = -12
@@ -263,30 +263,24 @@ def concept_bench():
     rows["Blue"]["length"][1]["components"][0]["value"] = 7
     red["components"][0]["SecondPendulum"] = R(blue, PC)
     blue["components"][0]["SecondPendulum"] = R(red, PC)
-    the_board, texts = board("PeriodBoard", (0.05, 1.62, 0.45), (1.1, 0.36), [
+    the_board, texts = board("PeriodBoard", (1.08, 1.0, 0.25), (1.15, 1.0), [
         ("BoardRedTitle", "Red pendulum"), ("BoardRed", "T = 2.007 s"), ("MeasuredRed", "Measured: -"),
-        ("AngleRed", "")])
-    blue_texts = [text3d("BoardBlue", "-", (0.42, 1.62 + 0.36 / 2 - 0.36 / 5 * 2, 0.438), 0.02, CHALK, font=48),
-                  text3d("MeasuredBlue", "", (0.42, 1.62 + 0.36 / 2 - 0.36 / 5 * 3, 0.438), 0.02, CHALK, font=48),
-                  text3d("BoardBlueTitle", "Blue pendulum", (0.42, 1.62 + 0.36 / 2 - 0.36 / 5, 0.438), 0.02, CHALK,
-                         font=48)]
-    for n in ("BoardRedTitle", "BoardRed", "MeasuredRed", "AngleRed"):
-        texts[n]["transform"]["position"][0] = -0.3
-    the_board["children"] += blue_texts
+        ("AngleRed", ""), ("BoardBlueTitle", "Blue pendulum"), ("BoardBlue", "-"), ("MeasuredBlue", "")])
+    blue_texts = [texts["BoardBlue"], texts["MeasuredBlue"]]
     red["components"].append({"type": NS + "PendulumBehaviour", "text": R(texts["AngleRed"], "TextMesh"),
                               "pivot": R(red)})
     trail_red, trail_blue = trail("RedTrace", red, [1, 0.45, 0.3, 1]), trail("BlueTrace", blue, [0.35, 0.6, 1, 1])
-    scale = ruler("Scale", PIVOT_Y, -0.5)
+    scale = ruler("Scale", PIVOT_Y, RED_X - 0.1)
     normal = apparatus.group("NormalSetup", (0, 0, 0), [
         stand("ConceptStand", -0.62, PIVOT_Y, 0.95), clamp("RedClamp", (RED_X, PIVOT_Y, 0)),
         clamp("BlueClamp", (BLUE_X, PIVOT_Y, 0)), red, blue, scale, trail_red, trail_blue, the_board])
 
     # The gravity bench: two stands, each with its planet's pendulum and board.
     gravity_objects, gboards = [], {}
-    for i, (x, option) in enumerate(((-0.45, 0), (0.45, 3)), start=1):
+    for i, (x, option) in enumerate(((-0.56, 0), (0.56, 3)), start=1):
         p = pendulum("Gravity%d" % i, (x, PIVOT_Y - 0.1, 0), 1.0, [0.9, 0.6, 0.15, 1], shapes=False,
                      gravity=PLANETS[option][1])
-        b, t = board("PlanetBoard%d" % i, (x, 1.58, 0.45), (0.6, 0.3), [
+        b, t = board("PlanetBoard%d" % i, (x, 1.66, 0.45), (0.98, 0.44), [
             ("BoardName_%d" % i, PLANETS[option][0]), ("BoardGravity_%d" % i, "g = %s m/s\u00b2" % PLANETS[option][2]),
             ("BoardTP_%d" % i, "T = ")])
         gboards.update(t)
@@ -415,9 +409,9 @@ def wave_bench():
 
 
 # ---- Newton's cradle ------------------------------------------------------------------------------------
-BALL_R = 0.04
-ARM = 0.45
-BAR_Y = 0.62
+BALL_R = 0.06
+ARM = 0.6
+BAR_Y = 0.82
 BALLS = 5
 GAP = 0.0005
 
@@ -431,21 +425,21 @@ def cradle_bench():
                                {"type": "SphereCollider", "radius": 0.5}]
         ball["components"].append({"type": NS + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
         ball["tag"] = "NewtonBall"
-        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -ARM + BALL_R * 0.6, 0), 0.0012, STRING)
-                   for s, z in enumerate((-0.09, 0.09))]
+        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -ARM + BALL_R * 0.6, 0), 0.0015, STRING)
+                   for s, z in enumerate((-0.12, 0.12))]
         arm = O("Arm-%d" % (i + 1), [{"type": NS + "NewtonsCradle", "Bob": R(ball), "ArmLength": ARM}],
                 strings + [ball], pos=(x, BAR_Y, 0))
         arms.append(arm)
-    frame = [apparatus.block("CradleBase", (0, 0.02, 0), (0.7, 0.04, 0.36), WOOD),
-             *[apparatus.rod("CradlePost%d" % k, (sx, 0.04, sz), (sx, BAR_Y, sz), 0.008, METAL)
-               for k, (sx, sz) in enumerate([(-0.3, -0.09), (-0.3, 0.09), (0.3, -0.09), (0.3, 0.09)])],
-             apparatus.rod("CradleBarFront", (-0.3, BAR_Y, -0.09), (0.3, BAR_Y, -0.09), 0.007, METAL),
-             apparatus.rod("CradleBarBack", (-0.3, BAR_Y, 0.09), (0.3, BAR_Y, 0.09), 0.007, METAL)]
+    frame = [apparatus.block("CradleBase", (0, 0.025, 0), (0.95, 0.05, 0.44), WOOD),
+             *[apparatus.rod("CradlePost%d" % k, (sx, 0.05, sz), (sx, BAR_Y, sz), 0.01, METAL)
+               for k, (sx, sz) in enumerate([(-0.42, -0.12), (-0.42, 0.12), (0.42, -0.12), (0.42, 0.12)])],
+             apparatus.rod("CradleBarFront", (-0.42, BAR_Y, -0.12), (0.42, BAR_Y, -0.12), 0.009, METAL),
+             apparatus.rod("CradleBarBack", (-0.42, BAR_Y, 0.12), (0.42, BAR_Y, 0.12), 0.009, METAL)]
     vacuum = apparatus.group("VacuumChamber", (0, 0, 0), [
-        apparatus.prop("ChamberGlass", "cylinder", (0, 0.36, 0), (0.8, 0.34, 0.5), GLASS),
-        apparatus.prop("ChamberLid", "cylinder", (0, 0.71, 0), (0.82, 0.012, 0.52), DARK),
-        apparatus.rod("ChamberPipe", (0.42, 0.05, 0), (0.7, 0.05, 0), 0.012, DARK)], active=False)
-    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.02, 0], "size": [0.7, 0.04, 0.36]},
+        apparatus.prop("ChamberGlass", "cylinder", (0, 0.46, 0), (1.1, 0.44, 0.62), GLASS),
+        apparatus.prop("ChamberLid", "cylinder", (0, 0.91, 0), (1.12, 0.015, 0.64), DARK),
+        apparatus.rod("ChamberPipe", (0.56, 0.05, 0), (0.9, 0.05, 0), 0.014, DARK)], active=False)
+    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.025, 0], "size": [0.95, 0.05, 0.44]},
                           {"type": NS + "RotateOnDrag", "_sensitivity": 0.3, "y": True}],
                frame + arms, pos=(0, 0, 0))
     # The bench screen: the mode, the slider or the cases, release, reset, air or vacuum, the sound.
@@ -503,24 +497,15 @@ def cradle_bench():
 
 
 # ---- the lab ---------------------------------------------------------------------------------------
-instruction_text = ui.text("InstructionMessage", "", size=22, align="MiddleLeft")
-notch = ui.button_at("InstructionNotch", "Hint", ((0, 0), (80, 50), ui.RIGHT, ui.L), size=22)
-instruction_states = [state("Idle", 0.3), state("StartInstructionOut", 0.3)]
-for s in instruction_states:
-    s["curves"] = [{"path": "InstructionBox", "property": "active", "keys": [[0, s["name"] == "StartInstructionOut"]]}]
-instruction_box = ui.panel("InstructionBox", [ui.fill(instruction_text, 12)], ui.YELLOW, active=False,
-                           where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-instruction_box["rect"]["anchorMax"] = [1, 1]
-# A message, not a control: a press on it reaches the bench behind it (and slides it away).
-instruction_box["components"][0]["raycastTarget"] = False
-instruction_text["components"][0]["raycastTarget"] = False
-instruction_panel = ui.at(O("StartInstructionPanel", [
-    kit.anim("StartInstructions", instruction_states, [{"name": "IN", "type": "Bool"}], [
-        {"from": "Idle", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},
-        {"from": "StartInstructionOut", "to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "IN"}]}],
-        "Idle", idle=False)], [instruction_box, notch], ui=True), (150, -100), (640, 170), ui.T)
-instruction_panel["components"].append({"type": NS + "StartInstructions", "MessageText": R(instruction_text, "Text"),
-                                        "NotchButton": R(notch, "Button")})
+# The start-instruction panel under the tab bar; a message, not a control: a press on it reaches the
+# bench behind it (and slides it away).
+instruction_panel = ui.at(kit.start_panel(NS, notch_caption="Hint"), (150, -100), (640, 170), ui.T)
+ui.lay(instruction_panel, {"StartMessage": ui.FULL, "StartNotch": ((0, 0), (80, 50), ui.RIGHT, ui.L)})
+for path in ("StartMessage", "StartMessage/StartMessageText"):
+    o = instruction_panel
+    for name in path.split("/"):
+        o = next(k for k in o["children"] if k["name"] == name)
+    o["components"][0]["raycastTarget"] = False
 inference = chembench.inference(NS, (1000, 170))
 
 shell = labframe.Shell(NS, "Swing a pendulum and find what its time period depends on, watch a row of pendulums "

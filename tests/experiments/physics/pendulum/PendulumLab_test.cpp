@@ -262,7 +262,7 @@ TEST_F(PendulumLab, TheRedBobFollowsTheDragAndSwingsWithThePeriodOnTheBoard) {
     EXPECT_LT(low, -20);
     Run(5);
     EXPECT_NEAR(red->MeasuredPeriod(), Period(1, 9.8f), 0.06f);
-    EXPECT_TRUE(HasText("Swinging angle"));
+    EXPECT_TRUE(HasText("Angle: "));
     // Reset stops it, and the inference follows the first reset after a drag.
     ClickUI(Concept() + "ConceptScreen/ConceptControls/ResetPendulums");
     EXPECT_EQ(red->angle(), 0);
