@@ -9,6 +9,7 @@
 #include "engine/render/FormulaText.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,6 +51,8 @@ SceneContents SceneContents::Collect() {
                     filter = f;
                 } else if (auto* line = dynamic_cast<LineRenderer*>(comp)) {
                     if (line->isVisible()) out.lines.push_back(line);
+                } else if (auto* trail = dynamic_cast<TrailRenderer*>(comp)) {
+                    if (trail->isVisible() && trail->positionCount() >= 2) out.trails.push_back(trail);
                 } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(comp)) {
                     if (skinned->isVisible() && skinned->sharedMesh())
                         out.meshes.push_back({skinned, skinned->sharedMesh()});

@@ -23,6 +23,7 @@ class ParticleSystem;
 class Renderer;
 class Mesh;
 class Text;
+class TrailRenderer;
 }  // namespace engine
 
 namespace engine::window {
@@ -45,6 +46,7 @@ class SceneContents {
     std::vector<Canvas*> worldCanvases;  // canvases placed in the 3D scene, farthest first
     std::vector<MeshDraw> meshes;
     std::vector<LineRenderer*> lines;
+    std::vector<TrailRenderer*> trails;  // those with a path of two points or more
     std::vector<ParticleSystem*> particles;  // those with living particles
     std::vector<Light*> lights;
     std::vector<Text*> worldTexts;

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshOutline.h"
@@ -316,7 +317,35 @@ void DrawParticles(const SceneContents& contents, const Camera* camera, const Ma
     }
 }
 
-// Lines: strips facing the camera, unlit.
+// Lines and trails: strips facing the camera, unlit.
+void DrawStrip(const std::vector<Vector3>& pts, Vector3 eye, float startWidth, float endWidth, Color startColor,
+               Color endColor, Color tint) {
+    glBegin(GL_TRIANGLE_STRIP);
+    const size_t count = pts.size();
+    for (size_t i = 0; i < count; ++i) {
+        float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
+        Vector3 along = pts[std::min(i + 1, count - 1)] - pts[i > 0 ? i - 1 : 0];
+        Vector3 side = Vector3::Cross(along, eye - pts[i]);
+        float len = side.magnitude();
+        if (len < 1e-6f)
+            side = {0, 1, 0};
+        else
+            side = side / len;
+        float half = Mathf::LerpUnclamped(startWidth, endWidth, t) / 2;
+        Color c = Color::Lerp(startColor, endColor, t);
+        glColor4f(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
+        Vector3 a = pts[i] + side * half, b = pts[i] - side * half;
+        glVertex3f(a.x, a.y, a.z);
+        glVertex3f(b.x, b.y, b.z);
+    }
+    glEnd();
+}
+
+Color TintOf(const Renderer* r) {
+    auto material = r->sharedMaterial();
+    return material && material->HasColor("_Color") ? material->color() : Color::white();
+}
+
 void DrawLines(const SceneContents& contents, const Camera* camera, const Mat4& view, std::vector<Vector3>& pts) {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
@@ -330,27 +359,15 @@ void DrawLines(const SceneContents& contents, const Camera* camera, const Mat4& 
         pts.clear();
         for (int i = 0; i < n; ++i) pts.push_back(l->GetWorldPosition(i));
         if (l->loop) pts.push_back(pts.front());
-        auto material = l->sharedMaterial();
-        Color tint = material && material->HasColor("_Color") ? material->color() : Color::white();
-        glBegin(GL_TRIANGLE_STRIP);
-        const size_t count = pts.size();
-        for (size_t i = 0; i < count; ++i) {
-            float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.f;
-            Vector3 along = pts[std::min(i + 1, count - 1)] - pts[i > 0 ? i - 1 : 0];
-            Vector3 side = Vector3::Cross(along, eye - pts[i]);
-            float len = side.magnitude();
-            if (len < 1e-6f)
-                side = {0, 1, 0};
-            else
-                side = side / len;
-            float half = Mathf::LerpUnclamped(l->startWidth, l->endWidth, t) * l->widthMultiplier / 2;
-            Color c = Color::Lerp(l->startColor, l->endColor, t);
-            glColor4f(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a);
-            Vector3 a = pts[i] + side * half, b = pts[i] - side * half;
-            glVertex3f(a.x, a.y, a.z);
-            glVertex3f(b.x, b.y, b.z);
-        }
-        glEnd();
+        DrawStrip(pts, eye, l->startWidth * l->widthMultiplier, l->endWidth * l->widthMultiplier, l->startColor,
+                  l->endColor, TintOf(l));
+    }
+    // A trail's newest point is its head, where its start width and colour are.
+    for (TrailRenderer* t : contents.trails) {
+        if (!Sees(camera, t->gameObject())) continue;
+        pts.clear();
+        for (int i = t->positionCount() - 1; i >= 0; --i) pts.push_back(t->GetPosition(i));
+        DrawStrip(pts, eye, t->startWidth, t->endWidth, t->startColor, t->endColor, TintOf(t));
     }
 }
 
@@ -707,6 +724,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     }
     bool anything = !opaque_.empty() || !clear_.empty();
     for (LineRenderer* l : contents.lines) anything = anything || Sees(camera, l->gameObject());
+    for (TrailRenderer* t : contents.trails) anything = anything || Sees(camera, t->gameObject());
     for (ParticleSystem* p : contents.particles) anything = anything || Sees(camera, p->gameObject());
     if (!anything) return;
     // Solid meshes by texture, then nearest first; see-through ones farthest first (below), as

@@ -1,0 +1,525 @@
+#!/usr/bin/env python3
+"""Writes Pendulum.json, the pendulum lab on the scene library's tabbed lab: three tabs, each an
+experiment run by its own controller.
+
+"Concept": a red pendulum (and a blue one on request) hanging from the clamp of a tall stand; the
+student drags the bob aside and lets go. Sliders change the string's length, the bob's mass and the
+friction; a reading table, the bob's shape, a ruler, the period traces and a time slider; the board
+behind the stand gives each pendulum's period, 2 pi sqrt(L / g), beside the one measured on its
+swing. The gravity bench swings two pendulums on planets the student picks. "Pendulum Wave": a row
+of eight pendulums of four kinds (same or different masses and lengths) pulled aside together and
+let go. "Newton's Cradle": five steel balls on twin strings, lifted on one side by a slider or on
+both sides by a case, let go in air or in a vacuum chamber.
+
+Laid out against 1920 x 1080; every builder is the scene library's, this file holds the benches'
+data. Run it from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
+
+NS = "Pendulum."
+WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
+RED, BLUE_BOB = [0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1]
+STEEL = [0.78, 0.8, 0.84, 1]
+STRING = [0.95, 0.95, 0.9, 1]
+BOARD = [0.12, 0.25, 0.18, 1]
+CHALK = [0.97, 0.97, 0.92, 1]
+GLASS = [0.75, 0.88, 1.0, 0.22]
+PC = NS + "PendulumController"
+
+
+# ---- shapes ------------------------------------------------------------------------------------------
+def pendulum(name, pivot, length, colour, bob=0.035, draggable=True, shapes=True, active=True, gravity=9.8,
+             extra=(), rot=(0, 0, 0), constraints=False, sliders=None):
+    """A pendulum at `pivot`: the object turns about z there, its string (a holder stretched to the
+    length, the thread from 0 to -1 inside it) and its bob (the sphere, or the four shapes the
+    shape chooser picks among) at the string's lower end. The bob takes the drag."""
+    holder = apparatus.group(name + "StringHolder", (0, 0, 0), [
+        apparatus.rod(name + "Thread", (0, 0, 0), (0, -1, 0), 0.0018, STRING)])
+    if shapes:
+        kids = [apparatus.prop(name + "Sphere", "sphere", (0, 0, 0), (2 * bob,) * 3, colour),
+                apparatus.prop(name + "Cube", "cube", (0, 0, 0), (1.6 * bob,) * 3, colour, active=False),
+                apparatus.prop(name + "Cuboid", "cube", (0, 0, 0), (2.4 * bob, 1.2 * bob, 1.2 * bob), colour,
+                               active=False),
+                apparatus.prop(name + "Cylinder", "cylinder", (0, 0, 0), (1.8 * bob, bob, 1.8 * bob), colour,
+                               active=False)]
+    else:
+        kids = [apparatus.prop(name + "Sphere", "sphere", (0, 0, 0), (2 * bob,) * 3, colour)]
+    hook = apparatus.rod(name + "Hook", (0, 0, 0), (0, bob * 0.9, 0), 0.004, METAL)
+    bob_obj = apparatus.group(name + "Bob", (0, 0, 0), kids + [hook])
+    end = apparatus.group(name + "PivotForBob", (0, -length, 0), [bob_obj])
+    c = {"type": PC, "StringHolder": R(holder), "PivotForBob": R(end), "Bob": R(bob_obj), "length": length,
+         "setGravity": [0, -gravity, 0], "draggable": draggable, "ToggleConstraints": constraints}
+    if sliders:
+        c.update({k: R(s, "Slider") for k, s in sliders.items() if s is not None})
+    comps = [c]
+    if draggable:
+        comps.append({"type": "SphereCollider", "center": [0, -length, 0], "radius": bob * 1.8})
+    comps += list(extra)
+    return O(name, comps, [holder, end], pos=pivot, rot=rot, active=active)
+
+
+def stand(name, x, top, reach, foot=(0.42, 0.3)):
+    """A retort stand on the table: a heavy base, the upright rod at `x` and the clamp's arm reaching
+    `reach` along x at height `top`, with a boss where the arm meets the rod."""
+    return apparatus.group(name, (0, 0, 0), [
+        apparatus.block(name + "Base", (x + reach / 2 * 0.3, 0.015, 0), (foot[0], 0.03, foot[1]), DARK),
+        apparatus.rod(name + "Rod", (x, 0.03, 0), (x, top + 0.08, 0), 0.011, METAL),
+        apparatus.block(name + "Boss", (x, top, 0), (0.05, 0.05, 0.05), DARK),
+        apparatus.rod(name + "Arm", (x, top, 0), (x + reach, top, 0), 0.008, METAL)])
+
+
+def clamp(name, at):
+    """The small clamp on the arm that holds a string's top."""
+    x, y, z = at
+    return apparatus.block(name, (x, y + 0.008, z), (0.03, 0.035, 0.035), DARK)
+
+
+def board(name, pos, size, lines):
+    """A chalk board on two legs standing on the table: its lines of text (name, caption) from the
+    top down."""
+    x, y, z = pos
+    w, h = size
+    kids = [apparatus.block(name + "Face", (x, y, z), (w, h, 0.02), BOARD),
+            apparatus.block(name + "Frame", (x, y, z + 0.004), (w + 0.03, h + 0.03, 0.02), WOOD),
+            apparatus.rod(name + "LegL", (x - w / 2 + 0.05, 0, z + 0.02), (x - w / 2 + 0.05, y - h / 2, z + 0.02),
+                          0.012, WOOD),
+            apparatus.rod(name + "LegR", (x + w / 2 - 0.05, 0, z + 0.02), (x + w / 2 - 0.05, y - h / 2, z + 0.02),
+                          0.012, WOOD)]
+    step = h / (len(lines) + 1)
+    texts = {}
+    for i, (n, caption) in enumerate(lines):
+        t = text3d(n, caption, (x, y + h / 2 - step * (i + 1), z - 0.012), 0.028, CHALK, font=48)
+        kids.append(t)
+        texts[n] = t
+    return apparatus.group(name, (0, 0, 0), kids), texts
+
+
+def ruler(name, top, x, z=0.09):
+    """A metre rule standing behind the pendulum's plane from the table, marked every 10 cm from the
+    pivot's height down."""
+    kids = [apparatus.block(name + "Body", (x, top / 2, z), (0.05, top, 0.008), [0.95, 0.85, 0.3, 1]),
+            apparatus.block(name + "Foot", (x, 0.01, z), (0.14, 0.02, 0.08), DARK)]
+    for i in range(0, 11):
+        y = top - 0.1 * i
+        kids.append(apparatus.block(name + "Tick%d" % i, (x + 0.015, y, z - 0.005), (0.02, 0.003, 0.002), DARK))
+        kids.append(text3d(name + "Mark%d" % i, "%d cm" % (10 * i), (x - 0.075, y, z - 0.005), 0.013, DARK,
+                           font=48))
+    return apparatus.group(name, (0, 0, 0), kids, active=False)
+
+
+def trail(name, string, colour):
+    """The period trace of a pendulum: a trail following its bob."""
+    return O(name, [{"type": "TrailRenderer", "time": 10000, "minVertexDistance": 0.01, "startWidth": 0.006,
+                     "endWidth": 0.006, "startColor": colour, "endColor": colour},
+                    {"type": NS + "TrailMoment", "String": R(string, PC)}], active=False)
+
+
+# ---- the screen pieces -------------------------------------------------------------------------------
+def hint(name, caption, where):
+    """A yellow card the tour shows beside a control."""
+    return ui.notice(name, caption, where, color=ui.YELLOW, active=False)
+
+
+def toggle(name, caption, on=False):
+    """A toggle: its box (the tick shown while on) and its caption."""
+    mark = ui.rect(O(name + "Check", [{"type": "Image", "color": list(ui.BLUE)}], ui=True), (0, 0), (22, 22))
+    box = ui.at(ui.paint(O(name + "Box", [], [mark], ui=True), ui.GREY), (8, 0), (34, 34), ui.L)
+    label = ui.text_at(name + "Label", caption, ((52, 0), (280, 40), ui.L, ui.L), size=22, align="MiddleLeft")
+    return O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
+                    {"type": "Toggle", "isOn": on, "graphic": R(mark, "Image")}], [box, label], ui=True)
+
+
+def chooser(name, options, value=-1, prompt="Choose", width=300, size=22):
+    """A drop-down chooser: its head (the chosen option) and its list of option buttons below it,
+    shown while open."""
+    head = ui.fill(ui.button(name + "Head", prompt, size=size))
+    caption = head["children"][0]
+    buttons = [ui.at(ui.button(name + "Option%d" % i, o, size=size, color=ui.NAVY), (0, -4 - 50 * i),
+                     (width, 46), ui.T) for i, o in enumerate(options)]
+    lst = ui.at(ui.paint(O(name + "List", [], buttons, active=False, ui=True), ui.PANEL), (0, -2),
+                (width + 8, 8 + 50 * len(options)), ui.B, ui.T)
+    o = O(name, [], [head, lst], ui=True)
+    comp = {"type": NS + "ChoiceList", "head": R(head, "Button"), "caption": R(caption, "Text"), "list": R(lst),
+            "options": list(options), "prompt": prompt}
+    o["components"].append(comp)
+    for i, b in enumerate(buttons):
+        bind(b, call(o, NS + "ChoiceList", "Choose", i))
+    if value >= 0:
+        comp["value"] = value
+    return o
+
+
+def slider_row(name, caption, lo, hi, value, whole=True):
+    """A slider with its caption above it."""
+    s = ui.slider(name, lo, hi, value, whole=whole)
+    row = O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22, align="MiddleLeft"), (10, -4),
+                                     (360, 32), ui.TL),
+                               ui.at(s, (0, 8), (-30, 26), ui.B)], ui=True)
+    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
+    return row, s
+
+
+def side_panel(name, kids, where, active=True):
+    return ui.panel(name, kids, ui.PANEL, active, where)
+
+
+# ---- the concept bench ---------------------------------------------------------------------------------
+PIVOT_Y = 1.38
+RED_X, BLUE_X = -0.12, 0.2
+
+
+def concept_bench():
+    # The slider panels first: the red and the blue pendulum each have a length, mass and friction slider.
+    rows = {}
+    for colour in ("Red", "Blue"):
+        rows[colour] = {
+            "length": slider_row(colour + "LengthSlider", "%s string's length (x 10 cm)" % colour, 2, 13, 10),
+            "mass": slider_row(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1, 5, 1),
+            "friction": slider_row(colour + "FrictionSlider", "%s friction: low, medium, high" % colour, 0, 2, 0)}
+    panels = {}
+    blue_groups = []
+    for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Friction")):
+        red_row, blue_row = rows["Red"][key][0], rows["Blue"][key][0]
+        ui.at(red_row, (0, -50), (-20, 70), ui.T)
+        red_row["rect"]["anchorMin"], red_row["rect"]["anchorMax"] = [0, 1], [1, 1]
+        ui.at(blue_row, (0, -130), (-20, 70), ui.T)
+        blue_row["rect"]["anchorMin"], blue_row["rect"]["anchorMax"] = [0, 1], [1, 1]
+        blue_groups.append(blue_row)
+        panels[key] = side_panel(title + "Panel", [ui.at(ui.text(title + "Title", title, size=24), (0, -6), (300, 36),
+                                                         ui.T), red_row, blue_row],
+                                 ((-24, 140), (440, 220), ui.BR, ui.BR), active=False)
+    friction_note = ui.notice("FrictionInstruction", "Friction slows the swing down: watch it die away.",
+                              ((-24, 372), (440, 60), ui.BR, ui.BR), color=ui.YELLOW, active=False)
+    cells = {}
+    table_rows = [ui.at(ui.text("TableHead%d" % i, h, size=22), (-120 + 120 * i, -50), (120, 34), ui.T)
+                  for i, h in enumerate(["", "Length", "Mass", "Friction"])]
+    for r, colour in enumerate(("Red", "Blue")):
+        table_rows.append(ui.at(ui.text("Table%sName" % colour, colour, size=22), (-120, -92 - 40 * r), (120, 34), ui.T))
+        for i, what in enumerate(("Length", "Mass", "Friction")):
+            t = ui.at(ui.text(colour + what, "-", size=22), (120 * i, -92 - 40 * r), (120, 34), ui.T)
+            cells[colour + what] = t
+            table_rows.append(t)
+    table = side_panel("InfoPanel_Chart", [ui.at(ui.text("TableTitle", "Reading table", size=24), (0, -8), (300, 34),
+                                                 ui.T)] + table_rows, ((-24, 140), (520, 190), ui.BR, ui.BR),
+                       active=False)
+    one = ui.notice("DisablePanel", "One pendulum on the bench", ((-24, 92), (440, 40), ui.BR, ui.BR), size=20)
+
+    # The left column: what the student changes.
+    mode = chooser("SelectMode", ["Length", "Mass", "Friction", "Reading table", "Gravity"], prompt="Change a factor")
+    shape = chooser("SelectShape", ["Sphere", "Cube", "Cuboid", "Cylinder"], value=0, prompt="Bob's shape")
+    single = ui.button("SinglePendulum", "One pendulum", size=22)
+    double = ui.button("DoublePendulum", "Two pendulums", size=22)
+    ruler_t, trace_t, both_t = toggle("RulerToggle", "Ruler"), toggle("TraceToggle", "Period trace"), \
+        toggle("DragBothToggle", "Drag both together")
+    time_row, time_slider = slider_row("TimeSlider", "Slow motion", 0.1, 1, 1, whole=False)
+    time_text = ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight")
+    ui.at(time_text, (-10, -4), (120, 32), ui.TR)
+    time_row["children"].append(time_text)
+    reset = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
+    column = side_panel("ConceptControls", [], ((24, -150), (380, 640), ui.TL, ui.TL))
+    items = [(single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70), (reset, 52),
+             (shape, 50), (mode, 50)]
+    y = -12
+    for o, h in items:
+        ui.at(o, (0, y), (340, h), ui.T)
+        y -= h + 12
+    # The choosers last, so that their open lists lie over the controls above which they open.
+    order = [single, double, ruler_t, trace_t, both_t, time_row, reset, shape, mode]
+    column["children"] = order
+    drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
+    reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
+
+    # The gravity bench's screen: a planet chooser under each pendulum and the way back.
+    case1 = chooser("SetCase1", [p[0] for p in PLANETS], value=0, prompt="Planet")
+    case2 = chooser("SetCase2", [p[0] for p in PLANETS], value=3, prompt="Planet")
+    back = ui.button("BackToNormal", "Back to the Earth", size=22)
+    gravity_panel = side_panel("GravityControls", [
+        ui.at(ui.text("GravityTitle", "Pendulums on other planets", size=24), (0, -8), (340, 34), ui.T),
+        ui.at(ui.text("Case1Caption", "Left pendulum", size=22), (0, -52), (340, 30), ui.T),
+        ui.at(case1, (0, -88), (300, 50), ui.T),
+        ui.at(ui.text("Case2Caption", "Right pendulum", size=22), (0, -152), (340, 30), ui.T),
+        ui.at(case2, (0, -188), (300, 50), ui.T),
+        ui.at(back, (0, 16), (300, 52), ui.B)], ((24, -150), (380, 340), ui.TL, ui.TL))
+    # The second chooser's list opens over the first's: the second comes after it, the first's list
+    # after both while open lies under the second's head only when both are open, which the list's
+    # closing on the next press prevents.
+    canvas1 = ui.canvas("ConceptScreen", [panels["length"], panels["mass"], panels["friction"], table, friction_note,
+                                          one, column, drag_hint, reset_hint], sorting=2)
+    canvas2 = ui.canvas("GravityScreen", [gravity_panel], sorting=2, active=False)
+
+    # The normal bench: the stand, the red and the blue pendulum, the ruler, the traces, the board.
+    sl = {c: {"LengthSlider": rows[c]["length"][1], "MassSlider": rows[c]["mass"][1],
+              "FrictionSlider": rows[c]["friction"][1]} for c in ("Red", "Blue")}
+    red = pendulum("RedString", (RED_X, PIVOT_Y, 0), 1.0, RED, constraints=True, sliders=sl["Red"])
+    blue = pendulum("BlueString", (BLUE_X, PIVOT_Y, 0), 0.7, BLUE_BOB, constraints=True, sliders=sl["Blue"],
+                    active=False)
+    rows["Blue"]["length"][1]["components"][0]["value"] = 7
+    red["components"][0]["SecondPendulum"] = R(blue, PC)
+    blue["components"][0]["SecondPendulum"] = R(red, PC)
+    the_board, texts = board("PeriodBoard", (1.08, 1.0, 0.25), (1.15, 1.0), [
+        ("BoardRedTitle", "Red pendulum"), ("BoardRed", "T = 2.007 s"), ("MeasuredRed", "Measured: -"),
+        ("AngleRed", ""), ("BoardBlueTitle", "Blue pendulum"), ("BoardBlue", "-"), ("MeasuredBlue", "")])
+    blue_texts = [texts["BoardBlue"], texts["MeasuredBlue"]]
+    red["components"].append({"type": NS + "PendulumBehaviour", "text": R(texts["AngleRed"], "TextMesh"),
+                              "pivot": R(red)})
+    trail_red, trail_blue = trail("RedTrace", red, [1, 0.45, 0.3, 1]), trail("BlueTrace", blue, [0.35, 0.6, 1, 1])
+    scale = ruler("Scale", PIVOT_Y, RED_X - 0.1)
+    normal = apparatus.group("NormalSetup", (0, 0, 0), [
+        stand("ConceptStand", -0.62, PIVOT_Y, 0.95), clamp("RedClamp", (RED_X, PIVOT_Y, 0)),
+        clamp("BlueClamp", (BLUE_X, PIVOT_Y, 0)), red, blue, scale, trail_red, trail_blue, the_board])
+
+    # The gravity bench: two stands, each with its planet's pendulum and board.
+    gravity_objects, gboards = [], {}
+    for i, (x, option) in enumerate(((-0.56, 0), (0.56, 3)), start=1):
+        p = pendulum("Gravity%d" % i, (x, PIVOT_Y - 0.1, 0), 1.0, [0.9, 0.6, 0.15, 1], shapes=False,
+                     gravity=PLANETS[option][1])
+        b, t = board("PlanetBoard%d" % i, (x, 1.66, 0.45), (0.98, 0.44), [
+            ("BoardName_%d" % i, PLANETS[option][0]), ("BoardGravity_%d" % i, "g = %s m/s\u00b2" % PLANETS[option][2]),
+            ("BoardTP_%d" % i, "T = ")])
+        gboards.update(t)
+        gravity_objects += [stand("GravityStand%d" % i, x - 0.3, PIVOT_Y - 0.1, 0.36),
+                            clamp("GravityClamp%d" % i, (x, PIVOT_Y - 0.1, 0)), p, b]
+        gboards["p%d" % i] = p
+    gravity_setup = apparatus.group("GravitySetup", (0, 0, 0), gravity_objects, active=False)
+
+    bench = O("ConceptBench", [], [normal, gravity_setup, canvas1, canvas2], active=False)
+    c = {"type": NS + "ConceptController", "benchName": "Concept",
+         "startText": "Drag a pendulum to either side and observe its motion.\n\nPlay with multiple factors such as "
+                      "length, mass, shape, gravity, friction to observe and understand their impact on the motion of "
+                      "the pendulum.",
+         "inference": "The time period of a pendulum is dependent only on the length of its string and acceleration "
+                      "due to gravity.",
+         "tourHints": [R(drag_hint), R(reset_hint)], "DragHint": R(drag_hint), "ResetHint": R(reset_hint),
+         "RedString": R(red, PC), "BlueString": R(blue, PC), "Gravity1": R(gboards["p1"], PC),
+         "Gravity2": R(gboards["p2"], PC), "BlueBall": R(blue), "BlueControls": [R(g) for g in blue_groups],
+         "DisablePanel": R(one), "SinglePendulumBtn": R(single, "Button"), "DoublePendulumBtn": R(double, "Button"),
+         "BacktoNormal": R(back, "Button"), "ResetBtn": R(reset, "Button"),
+         "selectMode": R(mode, NS + "ChoiceList"), "SelectShape": R(shape, NS + "ChoiceList"),
+         "SetCase1": R(case1, NS + "ChoiceList"), "SetCase2": R(case2, NS + "ChoiceList"),
+         "LengthPannel": R(panels["length"]), "MassPanel": R(panels["mass"]), "FrictionPanel": R(panels["friction"]),
+         "InfoPanel_Chart": R(table), "FrictionInstruction": R(friction_note),
+         "TimeSlider": R(time_slider, "Slider"), "TimeText": R(time_text, "Text"),
+         "Ruler": R(ruler_t, "Toggle"), "PeriodTress": R(trace_t, "Toggle"), "DragBothToggle": R(both_t, "Toggle"),
+         "Scale": R(scale), "TrailRed": R(trail_red), "TrailBlue": R(trail_blue),
+         "BoardtextRed": R(texts["BoardRed"], "TextMesh"), "MeasuredRed": R(texts["MeasuredRed"], "TextMesh"),
+         "BoardTextBlue": R(blue_texts[0], "TextMesh"), "MeasuredBlue": R(blue_texts[1], "TextMesh"),
+         "GravitySetup": R(gravity_setup), "NormalSetup": R(normal), "Canvas1": R(canvas1), "Canvas2": R(canvas2)}
+    for k in ("BoardName_1", "BoardName_2", "BoardGravity_1", "BoardGravity_2", "BoardTP_1", "BoardTP_2"):
+        c[k] = R(gboards[k], "TextMesh")
+    for k, t in cells.items():
+        c[k] = R(t, "Text")
+    bench["components"].append(c)
+    return bench
+
+
+PLANETS = [("Mars", 3.72, "3.72"), ("Mercury", 3.59, "3.59"), ("Moon", 1.64, "1.64"), ("Jupiter", 25.58, "25.58"),
+           ("Space", 0.0, "0")]
+
+
+# ---- the pendulum wave -------------------------------------------------------------------------------
+WAVE_BAR_Y = 1.05
+WAVE_N = 8
+
+
+def wave_lengths(different):
+    """Lengths that make the wave: pendulum i swings 20 + i times in 30 s; or all the same."""
+    if not different:
+        return [0.45] * WAVE_N
+    return [round(9.8 * (30 / (2 * math.pi * (20 + i))) ** 2, 4) for i in range(WAVE_N)]
+
+
+CASES = [("Same masses, same lengths", False, False), ("Same masses, different lengths", False, True),
+         ("Different masses, same lengths", True, False), ("Different masses, different lengths", True, True)]
+BOB_COLOURS = [[0.85, 0.15, 0.12, 1], [0.95, 0.55, 0.1, 1], [0.9, 0.8, 0.1, 1], [0.3, 0.7, 0.2, 1],
+               [0.1, 0.6, 0.7, 1], [0.2, 0.35, 0.85, 1], [0.5, 0.25, 0.75, 1], [0.8, 0.3, 0.6, 1]]
+
+
+def wave_bench():
+    xs = [-0.56 + 0.16 * i for i in range(WAVE_N)]
+    frame = [apparatus.block("WaveBase", (0, 0.015, 0), (1.45, 0.03, 0.5), DARK),
+             apparatus.rod("WavePostL", (-0.7, 0.03, 0), (-0.7, WAVE_BAR_Y + 0.03, 0), 0.014, METAL),
+             apparatus.rod("WavePostR", (0.7, 0.03, 0), (0.7, WAVE_BAR_Y + 0.03, 0), 0.014, METAL),
+             apparatus.rod("WaveBar", (-0.72, WAVE_BAR_Y, 0), (0.72, WAVE_BAR_Y, 0), 0.012, METAL)]
+    groups = []
+    for k, (caption, masses, lengths) in enumerate(CASES):
+        ls = wave_lengths(lengths)
+        kids = []
+        for i, x in enumerate(xs):
+            size = 0.022 * (1 + 0.06 * i) if masses else 0.028
+            colour = BOB_COLOURS[i] if masses else [0.8, 0.2, 0.15, 1]
+            # Each swings across the row (about the row's direction), so that the row's pendulums never meet.
+            holder = apparatus.group("Wave%dHolder%d" % (k, i), (x, WAVE_BAR_Y, 0), [
+                pendulum("Wave%dPendulum%d" % (k, i), (0, 0, 0), ls[i], colour, bob=size, draggable=False,
+                         shapes=False)], rot=(0, 90, 0))
+            kids.append(holder)
+            kids.append(clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0)))
+        groups.append(apparatus.group("Case%d" % k, (0, 0, 0), kids, active=k == 0))
+    select = chooser("SelectCase", [c[0] for c in CASES], prompt="Choose a case", width=420, size=20)
+    angle_row, angle = slider_row("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)
+    angle_text = ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight")
+    ui.at(angle_text, (-10, -4), (90, 32), ui.TR)
+    angle_row["children"].append(angle_text)
+    release = ui.button("ReleaseRow", "Release", size=22)
+    release["components"][1]["interactable"] = False
+    period_btn = ui.button("TimePeriodButton", "Show Time Period", size=22)
+    caption = ui.text("CaseCaption", CASES[0][0], size=22)
+    column = side_panel("WaveControls", [], ((24, -150), (460, 420), ui.TL, ui.TL))
+    y = -12
+    placed = []
+    for o, h in ((caption, 40), (angle_row, 70), (release, 52), (period_btn, 52), (select, 50)):
+        ui.at(o, (0, y), (420, h), ui.T)
+        placed.append(o)
+        y -= h + 14
+    column["children"] = placed
+    period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"), (20, -50 - 36 * i), (360, 32), ui.TL)
+                    for i in range(WAVE_N)]
+    period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods", size=24), (0, -8),
+                                                    (300, 34), ui.T)] + period_texts,
+                              ((-24, 120), (420, 360), ui.BR, ui.BR), active=False)
+    hints = {"CaseHint": hint("CaseHint", "Choose a case here.", ((500, -380), (360, 70), ui.TL, ui.TL)),
+             "SliderHint": hint("SliderHint", "Drag the slider to pull the row aside.", ((500, -230), (420, 70), ui.TL,
+                                                                                          ui.TL)),
+             "ReleaseHint": hint("ReleaseHint", "Release the row.", ((500, -300), (300, 60), ui.TL, ui.TL)),
+             "PeriodHint": hint("PeriodHint", "See each pendulum's time period.", ((500, -366), (420, 60), ui.TL,
+                                                                                    ui.TL))}
+    screen = ui.canvas("WaveScreen", [period_panel, column] + list(hints.values()), sorting=2)
+    bench = O("WaveBench", [], [apparatus.group("WaveFrame", (0, 0, 0), frame + groups, rot=(0, -35, 0)), screen],
+              active=False)
+    frame_group = bench["children"][0]
+    bench["components"].append(dict({
+        "type": NS + "WaveController", "benchName": "Pendulum Wave",
+        "startText": "Explore through multiple cases to observe the pattern produced because of the motion of "
+                     "multiple pendulums.\n\nUnderstand the cause of the wave - like pattern",
+        "inference": "The wave-like pattern is produced due to the difference in time periods of the pendulums due "
+                     "to variation in string lengths.",
+        "tourHints": [R(h) for h in hints.values()], "Case": [R(g) for g in groups], "captions": [c[0] for c in CASES],
+        "Case1Slider": R(angle, "Slider"), "releasePendulum": R(release, "Button"),
+        "TimePeroiod": R(period_btn, "Button"), "PeriodPanel": R(period_panel), "TextCase": R(caption, "Text"),
+        "AngleText": R(angle_text, "Text"), "PeriodTime": [R(t, "Text") for t in period_texts],
+        "SelectCase": R(select, NS + "ChoiceList")}, **{k: R(h) for k, h in hints.items()}))
+    del frame_group
+    return bench
+
+
+# ---- Newton's cradle ------------------------------------------------------------------------------------
+BALL_R = 0.06
+ARM = 0.6
+BAR_Y = 0.82
+BALLS = 5
+GAP = 0.0005
+
+
+def cradle_bench():
+    xs = [(i - (BALLS - 1) / 2) * (2 * BALL_R + GAP) for i in range(BALLS)]
+    arms = []
+    for i, x in enumerate(xs):
+        ball = apparatus.prop("Bob-%d" % (i + 1), "sphere", (0, -ARM, 0), (2 * BALL_R,) * 3, STEEL)
+        ball["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/click.wav"}},
+                               {"type": "SphereCollider", "radius": 0.5}]
+        ball["components"].append({"type": NS + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
+        ball["tag"] = "NewtonBall"
+        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -ARM + BALL_R * 0.6, 0), 0.0015, STRING)
+                   for s, z in enumerate((-0.12, 0.12))]
+        arm = O("Arm-%d" % (i + 1), [{"type": NS + "NewtonsCradle", "Bob": R(ball), "ArmLength": ARM}],
+                strings + [ball], pos=(x, BAR_Y, 0))
+        arms.append(arm)
+    frame = [apparatus.block("CradleBase", (0, 0.025, 0), (0.95, 0.05, 0.44), WOOD),
+             *[apparatus.rod("CradlePost%d" % k, (sx, 0.05, sz), (sx, BAR_Y, sz), 0.01, METAL)
+               for k, (sx, sz) in enumerate([(-0.42, -0.12), (-0.42, 0.12), (0.42, -0.12), (0.42, 0.12)])],
+             apparatus.rod("CradleBarFront", (-0.42, BAR_Y, -0.12), (0.42, BAR_Y, -0.12), 0.009, METAL),
+             apparatus.rod("CradleBarBack", (-0.42, BAR_Y, 0.12), (0.42, BAR_Y, 0.12), 0.009, METAL)]
+    vacuum = apparatus.group("VacuumChamber", (0, 0, 0), [
+        apparatus.prop("ChamberGlass", "cylinder", (0, 0.46, 0), (1.1, 0.44, 0.62), GLASS),
+        apparatus.prop("ChamberLid", "cylinder", (0, 0.91, 0), (1.12, 0.015, 0.64), DARK),
+        apparatus.rod("ChamberPipe", (0.56, 0.05, 0), (0.9, 0.05, 0), 0.014, DARK)], active=False)
+    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.025, 0], "size": [0.95, 0.05, 0.44]},
+                          {"type": NS + "RotateOnDrag", "_sensitivity": 0.3, "y": True}],
+               frame + arms, pos=(0, 0, 0))
+    # The bench screen: the mode, the slider or the cases, release, reset, air or vacuum, the sound.
+    mode = chooser("SelectCaseMode", ["Lift balls on one side", "Balls on both sides"], value=0,
+                   prompt="How to lift the balls", width=420, size=20)
+    ball_row, balls = slider_row("BallSlider", "Balls lifted on the left", 0, 4, 0)
+    case_names = ["One and one", "Two and one", "Three and one", "Three and two", "Two and two"]
+    case_buttons = []
+    for k, n in enumerate(case_names):
+        b = ui.button("Case%d" % (k + 1), n, size=20)
+        mark = ui.at(ui.paint(ui.text("Case%dMark" % (k + 1), "\u25b6", size=22, active=False), ui.ORANGE),
+                     (-36, 0), (30, 30), ui.L, ui.RIGHT)
+        b["children"].insert(0, mark)
+        case_buttons.append(ui.at(b, (0, -50 - 50 * k), (380, 44), ui.T))
+    slider_panel = O("BallSliderPanel", [], [ui.at(ball_row, (0, 0), (420, 70), ui.T)], ui=True)
+    ui.at(slider_panel, (0, -76), (420, 80), ui.T)
+    case_panel = O("CaseButtonPanel", [], [ui.at(ui.text("CasesTitle", "Lift:", size=22), (0, -6), (300, 34), ui.T)]
+                   + case_buttons, active=False, ui=True)
+    ui.at(case_panel, (0, -76), (420, 310), ui.T)
+    release, reset = ui.button("ReleaseBalls", "Release", size=22), ui.button("ResetBalls", "Reset", size=22,
+                                                                              color=ui.RESET_RED)
+    vacuum_on, vacuum_off = ui.button("VacuumOn", "Vacuum", size=22), ui.button("VacuumOff", "Air", size=22)
+    sound = ui.button("SoundButton", "Sound: on", size=22)
+    release["components"][1]["interactable"] = False
+    clock_face = ui.text("ClockFace", "00:00", size=30)
+    clock = ui.paint(O("CradleClock", [{"type": NS + "ClockController"}], [ui.fill(clock_face)], ui=True), ui.PANEL)
+    column = side_panel("CradleControls", [], ((24, -150), (460, 640), ui.TL, ui.TL))
+    lower = [(release, (-108, -400)), (reset, (108, -400)), (vacuum_on, (-108, -466)), (vacuum_off, (108, -466)),
+             (sound, (-108, -532)), (clock, (108, -532))]
+    for o, (x, y) in lower:
+        ui.at(o, (x, y), (196, 52), ui.T)
+    ui.at(mode, (0, -12), (420, 50), ui.T)
+    column["children"] = [slider_panel, case_panel] + [o for o, _ in lower] + [mode]
+    hints = {"SliderHint": hint("CradleSliderHint", "Drag the slider to lift balls.", ((500, -230), (380, 60), ui.TL,
+                                                                                     ui.TL)),
+             "ReleaseHint": hint("CradleReleaseHint", "Release the balls.", ((500, -550), (300, 60), ui.TL, ui.TL)),
+             "ResetHint": hint("CradleResetHint", "Reset the cradle.", ((500, -620), (300, 60), ui.TL, ui.TL))}
+    screen = ui.canvas("CradleScreen", [column] + list(hints.values()), sorting=2)
+    bench = O("CradleBench", [], [cradle, vacuum, screen], active=False)
+    bench["components"].append(dict({
+        "type": NS + "CradleController", "benchName": "Newton's Cradle",
+        "startText": "Observe the pattern of pendulums when a bob/combination of spheres is set into motion.\n\n"
+                     "Observe the pattern and understand the phenomenon of momentum transfer.",
+        "inference": "When pendulum spheres of the same mass, material, and size are struck against another as part "
+                     "of their free motion, they transmit a force that pushes another sphere and sets it in motion.",
+        "tourHints": [R(h) for h in hints.values()], "Arms": [R(a, NS + "NewtonsCradle") for a in arms],
+        "bobslider": R(balls, "Slider"), "Release": R(release, "Button"), "Reset": R(reset, "Button"),
+        "Release2": R(release, "Button"), "Reset2": R(reset, "Button"), "Vaccum": R(vacuum_on, "Button"),
+        "Normal": R(vacuum_off, "Button"), "AudioBtn": R(sound, "Button"),
+        "CaseButtons": [R(b, "Button") for b in case_buttons], "SelectCase": R(mode, NS + "ChoiceList"),
+        "SliderPanel": R(slider_panel), "Case2ButtonPanel": R(case_panel), "VaccumObj": R(vacuum),
+        "Clock": R(clock, NS + "ClockController"), "ballGap": GAP},
+        **{k: R(h) for k, h in hints.items()}))
+    return bench
+
+
+# ---- the lab ---------------------------------------------------------------------------------------
+# The start-instruction panel under the tab bar; a message, not a control: a press on it reaches the
+# bench behind it (and slides it away).
+instruction_panel = ui.at(kit.start_panel(NS, notch_caption="Hint"), (150, -100), (640, 170), ui.T)
+ui.lay(instruction_panel, {"StartMessage": ui.FULL, "StartNotch": ((0, 0), (80, 50), ui.RIGHT, ui.L)})
+for path in ("StartMessage", "StartMessage/StartMessageText"):
+    o = instruction_panel
+    for name in path.split("/"):
+        o = next(k for k in o["children"] if k["name"] == name)
+    o["components"][0]["raycastTarget"] = False
+inference = chembench.inference(NS, (1000, 170))
+
+shell = labframe.Shell(NS, "Swing a pendulum and find what its time period depends on, watch a row of pendulums "
+                           "make a wave, and see Newton's cradle pass a knock from ball to ball.",
+                       ((24, -300), (380, 230), ui.TL), objective_lines=150, tab_width=960,
+                       extra=[inference, instruction_panel], rects=dict(kit.INFERENCE_RECTS))
+benches = [concept_bench(), wave_bench(), cradle_bench()]
+shell.templates(benches)
+manager = shell.manager()
+controller = labframe.controller(NS, manager, [shell.experiment(n, b, [], []) for n, b in
+                                               (("Concept", benches[0]), ("Pendulum Wave", benches[1]),
+                                                ("Newton's Cradle", benches[2]))], name="Main")
+scene = shell.scene(controller, (0, 0.75, 0), {
+    "Front": ((0, 0.95, -2.7), (6, 0, 0)), "Left": ((-2.6, 0.95, 0), (6, 90, 0)),
+    "Right": ((2.6, 0.95, 0), (6, -90, 0)), "Top": ((0, 3.2, -0.05), (88, 0, 0))},
+    room=[apparatus.table(size=(4, 0.2, 2.4))])
+write_json(out_path(__file__, "Pendulum.json"), scene, ensure_ascii=False)
