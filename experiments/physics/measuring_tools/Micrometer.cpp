@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,7 +43,18 @@ void Micrometer::PlaceSpindle() {
     // half millimetre, its lines passing the sleeve's datum.
     if (spindle) spindle->transform()->localPosition.x = gapMm * kMm;
     if (thimble) thimble->transform()->localPosition.x = gapMm * kMm;
-    if (thimbleScale) thimbleScale->transform()->SetLocalEulerAngles({-readings::ThimbleDegrees(gapMm), 0, 0});
+    const float turn = -readings::ThimbleDegrees(gapMm);
+    if (thimbleScale) thimbleScale->transform()->SetLocalEulerAngles({turn, 0, 0});
+    // Only the numbers facing the student near the datum: round the thimble's sides they would be
+    // foreshortened past reading.
+    if (!thimbleFigures) return;
+    for (engine::Transform* t : thimbleFigures->transform()->children()) {
+        const std::string& name = t->gameObject()->name;
+        if (name.rfind("Thimble", 0) != 0) continue;
+        const float line = std::strtof(name.c_str() + 7, nullptr);
+        const float at = std::remainder(line * 360.f / readings::kThimbleDivisions + turn, 360.f);
+        t->gameObject()->SetActive(std::fabs(at) <= figuresWithin);
+    }
 }
 
 void Micrometer::SetGap(float mm) {

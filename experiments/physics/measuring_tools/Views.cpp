@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -63,6 +64,8 @@ void CameraSwitchVernierCaliper::MoveTo(engine::GameObject* pose, const char* ca
 
 void CameraSwitchVernierCaliper::Close(bool on) {
     isToolCloseView = on;
+    for (auto& f : closeViewFigures) kit::Show(f, on);
+    kit::Show(tabletReading, false);
     panning_ = false;
     if (engine::Camera* c = MainCamera()) {
         c->orthographic = on;
@@ -122,6 +125,13 @@ void CameraSwitchVernierCaliper::VernierCaliperCloseView() {
     if (vc && c && vc->vernierScaleSlideGO && vernierCaliperGO) {
         Vector3 at = vernierCaliperGO->transform()->position();
         at.x = vc->vernierScaleSlideGO->transform()->position().x + closeViewLead;
+        // The window's edges fall between the main scale's figures (a centimetre apart), so no
+        // figure is cut in half by them.
+        const float half = orthographicSizeToolClose * static_cast<float>(engine::Screen::width()) /
+                           static_cast<float>(std::max(1, engine::Screen::height()));
+        const float zero = vc->transform()->position().x, cm = 0.1f;
+        const float k = std::round((at.x - half - zero - cm / 2) / cm);
+        at.x = zero + cm / 2 + k * cm + half;
         engine::LeanTween::move(c->gameObject(), at, camMoveSpeed);
         panCentre_ = at;
     }
@@ -139,6 +149,7 @@ void CameraSwitchVernierCaliper::MicrometerCloseView() {
 
 void CameraSwitchVernierCaliper::TabletCloseView() {
     Close(false);
+    kit::Show(tabletReading, true);
     MoveTo(tabletViewGO.get(), "Tablet Close View", View::TabletClose);
     Orbit(false);
     if (UIManager* ui = UIManager::instance.get()) kit::Show(ui->showHideBContainer, false);

@@ -2,6 +2,8 @@
 // The camera's poses: four bench views by their buttons, and three close views (the caliper and the
 // micrometer, orthographic so the scales read without perspective, zoomed by the wheel and panned
 // by a drag; the tablet). The tablet on the bench toggles its close view.
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "experiments/physics/measuring_tools/LabFrame.h"
 
@@ -23,6 +25,10 @@ class CameraSwitchVernierCaliper
     engine::Ref<engine::Button> frontButton, leftButton, topButton, rightButton;
     engine::Ref<engine::GameObject> mainCam;
     engine::Ref<engine::Text> camViewText;
+    // The scales' printed figures: read only in the close views, left out of the others (too small
+    // there to read).
+    std::vector<engine::Ref<engine::GameObject>> closeViewFigures;
+    engine::Ref<engine::GameObject> tabletReading;  // the tablet's words, read in its close view
     float orthographicSizeToolClose = 0.4f;
     float camMoveSpeed = 1;
     float minScrollV = 0.2f, maxScrollV = 0.4f;

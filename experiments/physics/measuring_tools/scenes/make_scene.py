@@ -83,25 +83,27 @@ SLIDE_FACE = -0.0315  # the slide plate's front face
 LINE = 0.07          # where the main scale's lines meet the vernier's
 ZERO_ERRORS_CM = [0.0, 0.03, -0.02, 0.04]
 
-main_lines = boxes([(k * U - 0.0006, k * U + 0.0006, LINE, LINE + (0.05 if k % 10 == 0 else 0.035 if k % 5 == 0
+main_lines = boxes([(k * U - 0.0008, k * U + 0.0008, LINE, LINE + (0.05 if k % 10 == 0 else 0.035 if k % 5 == 0
                                                                    else 0.025), FACE - 0.001, FACE)
                     for k in range(0, 151)], "caliper-main-scale")
+# The figures are printed where the close view reads them; its edges fall between them (a centimetre
+# apart), and the unit stands where a figure would.
 cm_numbers = [ink("Cm%d" % k, str(k), (k * 10 * U, 0.137, FACE - 0.001), 0.016) for k in range(0, 16)]
-mm_numbers = [ink("Mm%d" % k, str(10 * k), (k * 10 * U, 0.137, FACE - 0.001), 0.013) for k in range(0, 16)]
-cm_scale = O("CmScale", [], cm_numbers + [ink("CmUnit", "cm", (1.58, 0.137, FACE - 0.001), 0.016)], active=False)
+mm_numbers = [ink("Mm%d" % k, str(10 * k), (k * 10 * U, 0.137, FACE - 0.001), 0.014) for k in range(0, 16)]
+cm_scale = O("CmScale", [], cm_numbers + [ink("CmUnit", "cm", (1.60, 0.137, FACE - 0.001), 0.016)], active=False)
 mm_scale = O("MmScale", [], mm_numbers + [ink("MmUnit", "mm", (1.60, 0.137, FACE - 0.001), 0.016)])
+caliper_figures = O("CaliperFigures", [], [cm_scale, mm_scale], active=False)
 
 # The slide: its plate in front of the beam's lower half and its back behind it, the moving jaws, the
 # vernier's ten divisions over nine millimetres (set off by the zero error), the grip and the arrows,
 # and the depth rod inside the beam that comes out of its end.
-vernier_lines = boxes([(k * 0.9 * U - 0.0005, k * 0.9 * U + 0.0005, LINE - (0.03 if k % 5 == 0 else 0.02), LINE,
+vernier_lines = boxes([(k * 0.9 * U - 0.0008, k * 0.9 * U + 0.0008, LINE - (0.03 if k % 5 == 0 else 0.02), LINE,
                         SLIDE_FACE - 0.001, SLIDE_FACE) for k in range(0, 11)], "caliper-vernier-scale")
-vernier_print = O("VernierPrint", [], [
-    apparatus.prop("VernierLines", vernier_lines, (0, 0, 0)),
-    ink("V0", "0", (0, 0.028, SLIDE_FACE - 0.001), 0.012),
-    ink("V5", "5", (4.5 * U, 0.028, SLIDE_FACE - 0.001), 0.012),
-    ink("V10", "10", (9 * U, 0.028, SLIDE_FACE - 0.001), 0.012),
-    ink("VernierUnit", "0.1 mm", (0.155, 0.028, SLIDE_FACE - 0.001), 0.010)])
+vernier_figures = O("VernierFigures", [], [
+    ink("V0", "0", (0, 0.027, SLIDE_FACE - 0.001), 0.015),
+    ink("V5", "5", (4.5 * U, 0.027, SLIDE_FACE - 0.001), 0.015),
+    ink("V10", "10", (9 * U, 0.027, SLIDE_FACE - 0.001), 0.015)], active=False)
+vernier_print = O("VernierPrint", [], [apparatus.prop("VernierLines", vernier_lines, (0, 0, 0)), vernier_figures])
 grip = solid("ThumbGrip", 0.17, 0.23, -0.06, -0.01, -0.036, 0.036, DARK_STEEL)
 grip["components"] += [{"type": "BoxCollider", "size": [1.6, 1.6, 1.4]}, own.comp("DragObject")]
 grip_ridges = apparatus.prop("GripRidges", boxes([(0.175 + 0.008 * i, 0.179 + 0.008 * i, -0.058, -0.012, -0.038, -0.036)
@@ -139,27 +141,27 @@ beam = O("Beam", [], [
     apparatus.prop("MainScaleLines", main_lines, (0, 0, 0)),
     solid("FixedOutsideJaw", -0.08, 0.0, -0.40, 0.0, -0.012, 0.012, STEEL),
     solid("FixedInsideJaw", 0.0, 0.006, 0.16, 0.32, -0.008, -0.002, STEEL),
-    cm_scale, mm_scale])
+    caliper_figures])
 
 
-BUTTONS_Y = (0.84, 0.98)
+BUTTONS_Y = (0.82, 0.98)
 
 
 def scale_button(name, caption, comp, x):
     """A push button on the plate clamped to the stand's post: pressed, the main scale is numbered in
     its unit."""
-    b = solid(name, x - 0.065, x + 0.065, BUTTONS_Y[0] + 0.01, BUTTONS_Y[1] - 0.01, -0.045, -0.02,
+    b = solid(name, x - 0.08, x + 0.08, BUTTONS_Y[0] + 0.01, BUTTONS_Y[1] - 0.01, -0.045, -0.02,
               [0.85, 0.86, 0.88, 1])
     b["components"] += [{"type": "BoxCollider", "size": [1.2, 1.2, 2]}, own.comp(comp)]
-    b["children"].append(ink(name + "Text", caption, (0, 0, -0.51), 0.05))
-    b["children"][-1]["transform"]["scale"] = [1 / 0.13, 1 / 0.12, 1 / 0.025]
+    b["children"].append(ink(name + "Text", caption, (0, 0, -0.51), 0.085))
+    b["children"][-1]["transform"]["scale"] = [1 / 0.16, 1 / 0.14, 1 / 0.025]
     return b
 
 
-cm_button = scale_button("CmButton", "cm", "CentimeterScale", 0.67)
-mm_button = scale_button("MmButton", "mm", "MiliMeterSelection", 0.85)
+cm_button = scale_button("CmButton", "cm", "CentimeterScale", 0.675)
+mm_button = scale_button("MmButton", "mm", "MiliMeterSelection", 0.865)
 scale_buttons = O("ScaleButtons", [], [
-    solid("ScalePlate", 0.575, 0.95, BUTTONS_Y[0], BUTTONS_Y[1], -0.02, 0.02, DARK_STEEL), cm_button, mm_button])
+    solid("ScalePlate", 0.575, 0.965, BUTTONS_Y[0], BUTTONS_Y[1], -0.02, 0.02, DARK_STEEL), cm_button, mm_button])
 CALIPER_AT = (-1.0, 1.2, 0.0)
 caliper_stand = O("CaliperStand", [], [
     solid("StandFoot", 0.05, 0.75, 0.0, 0.04, -0.36, 0.2, WOOD),
@@ -177,7 +179,9 @@ sleeve_lines = boxes([(S0 + k * U - 0.0006, S0 + k * U + 0.0006, 0, 0.03 if k % 
                      [(S0 + (k + 0.5) * U - 0.0006, S0 + (k + 0.5) * U + 0.0006, -0.02, 0, -SLEEVE_R - 0.002,
                        -SLEEVE_R) for k in range(0, 25)] +
                      [(S0 - 0.01, S0 + 0.27, -0.0006, 0.0006, -SLEEVE_R - 0.002, -SLEEVE_R)], "sleeve-lines")
-sleeve_numbers = [ink("Sleeve%d" % k, str(k), (S0 + k * U, 0.045, -SLEEVE_R - 0.003), 0.016) for k in range(0, 26, 5)]
+sleeve_figures = O("SleeveFigures", [], [ink("Sleeve%d" % k, str(k), (S0 + k * U, 0.045, -SLEEVE_R - 0.003), 0.016)
+                                     for k in range(0, 26, 5)] +
+                   [ink("SleeveUnit", "mm", (S0 + 0.22, -0.04, -SLEEVE_R - 0.003), 0.016)], active=False)
 
 
 def thimble_marks():
@@ -198,8 +202,9 @@ def thimble_marks():
         phi = k * 7.2
         r = THIMBLE_R + 0.002
         pos = (0.055, r * math.sin(math.radians(phi)), -r * math.cos(math.radians(phi)))
-        numbers.append(ink("Thimble%d" % k, str(k), pos, 0.014, rot=(phi, 0, 0)))
-    return [apparatus.prop("ThimbleLines", M.asset(mesh, "thimble-lines", "cube"), (0, 0, 0))] + numbers
+        numbers.append(ink("Thimble%d" % k, str(k), pos, 0.02, rot=(phi, 0, 0)))
+    return [apparatus.prop("ThimbleLines", M.asset(mesh, "thimble-lines", "cube"), (0, 0, 0)),
+            O("ThimbleFigures", [], numbers, active=False)]
 
 
 def along_x(name, x0, x1, radius, color):
@@ -207,6 +212,7 @@ def along_x(name, x0, x1, radius, color):
 
 
 thimble_scale = O("ThimbleScale", [], thimble_marks())
+thimble_figures = thimble_scale["children"][1]
 thimble = O("Thimble", [], [along_x("ThimbleBody", S0, S0 + 0.22, THIMBLE_R, STEEL),
                             along_x("Ratchet", S0 + 0.22, S0 + 0.29, 0.04, DARK_STEEL),
                             O("ThimbleScaleHolder", [], [thimble_scale], pos=(S0, 0, 0))])
@@ -219,8 +225,7 @@ gauge = O("Micrometer", [{"type": "BoxCollider", "size": [0.34, 0.2, 0.2], "cent
     solid("FrameRight", 0.20, 0.30, -0.38, 0.06, -0.03, 0.03, frame_color),
     along_x("Sleeve", 0.28, S0 + 0.27, SLEEVE_R, [0.88, 0.88, 0.9, 1]),
     apparatus.prop("SleeveLines", sleeve_lines, (0, 0, 0)),
-    ink("SleeveUnit", "mm", (S0 + 0.22, -0.04, -SLEEVE_R - 0.003), 0.016),
-    spindle, thimble] + sleeve_numbers, pos=(-0.4, 0.75, 0.0))
+    sleeve_figures, spindle, thimble], pos=(-0.4, 0.75, 0.0))
 gauge_stand = O("MicrometerStand", [], [
     solid("GaugeFoot", -0.7, -0.2, 0.0, 0.04, -0.2, 0.2, WOOD),
     apparatus.rod("GaugePost", (-0.45, 0.04, 0.0), (-0.45, 0.37, 0.0), 0.03, DARK_STEEL)])
@@ -281,9 +286,12 @@ micrometer_objects = O("MicrometerObjects", [], [bearing, sheet, thin_wire, thic
 micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l, thick_l], active=False)
 
 # ---- the tablet on the bench ---------------------------------------------------------------------
-tablet_face = labels.text3d("TabletFace", "Tablet", (0, 0, -0.012), 0.006, [0.9, 0.95, 1, 1], font=48)
+tablet_name = ink("TabletName", "Tablet", (0, 0.1, -0.012), 0.1, [0.9, 0.95, 1, 1])
+tablet_face = ink("TabletFace", "Choose an object and cross-check it here", (0, 0, 0), 0.026, [0.9, 0.95, 1, 1])
+tablet_reading = O("TabletReading", [], [tablet_face], pos=(0, -0.06, -0.012), active=False)
 tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.6, 0.4, 0.03]}, own.comp("TabletScript")],
-           [apparatus.block("TabletBody", (0, 0, 0), (0.6, 0.4, 0.02), [0.12, 0.14, 0.2, 1]), tablet_face],
+           [apparatus.block("TabletBody", (0, 0, 0), (0.6, 0.4, 0.02), [0.12, 0.14, 0.2, 1]), tablet_name,
+            tablet_reading],
            pos=(1.35, 0.21, 0.55), rot=(-15, 0, 0))
 tablet_stand = solid("TabletStand", 1.2, 1.5, 0.0, 0.12, 0.63, 0.75, DARK_STEEL)
 
@@ -303,7 +311,7 @@ def round_aim(yaw, pitch, dist):
 POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
          "Top": round_aim(0, 80, 4.0),
          "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.2, 0.76, -2.0), (0, 0, 0)),
-         "TabletClose": ((1.6, 0.45, -0.45), (12, 0, 0))}
+         "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0))}
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 target = O("OrbitTarget", pos=AIM)
 
@@ -322,8 +330,9 @@ welcome = ui.text("WelcomeText", "Then click an object on the table to measure i
 objective_title = ui.text("ObjectiveTitle", "Task", 24, active=False)
 objective_text = ui.text("ObjectiveTaskText", "Measure the Given Objects Dimensions", 24)
 status = ui.text("StatusText", "", 22)
-lc_field = ui.field_at("LeastCountField", ((0, 0), (160, 50), C, C))
-ze_field = ui.field_at("ZeroErrorField", ((0, 0), (160, 50), C, C))
+FIELD = [0.86, 0.9, 0.97, 1]  # a pale fill, so the field stands out on the white tablet
+lc_field = ui.field_at("LeastCountField", ((0, 0), (160, 50), C, C), color=FIELD)
+ze_field = ui.field_at("ZeroErrorField", ((0, 0), (160, 50), C, C), color=FIELD)
 lc_submit = ui.button("LeastCountSubmit", "Submit")
 lc_status = O("LeastCountStatus", [], [ui.text("LeastCountRight", "The answer is correct", 22, color=[0.1, 0.5, 0.15, 1],
                                                active=False),
@@ -332,12 +341,12 @@ lc_status = O("LeastCountStatus", [], [ui.text("LeastCountRight", "The answer is
 lczr = O("LeastCountPanel", [], [ui.text("LeastCountLabel", "Least count (cm)", 22), lc_field,
                                  ui.text("ZeroErrorLabel", "Zero error (cm)", 22), ze_field, lc_submit, lc_status],
          ui=True, active=False)
-reading_field = ui.field_at("ReadingField", ((0, 0), (200, 50), C, C))
+reading_field = ui.field_at("ReadingField", ((0, 0), (200, 50), C, C), color=FIELD)
 unit = ui.text("ReadingUnit", "mm", 24)
 reading_submit = ui.button("ReadingSubmit", "Submit")
 reading = O("ReadingPanel", [], [ui.text("ReadingLabel", "Your reading", 22), reading_field, unit, reading_submit],
             ui=True, active=False)
-micro_field = ui.field_at("MicrometerField", ((0, 0), (200, 50), C, C))
+micro_field = ui.field_at("MicrometerField", ((0, 0), (200, 50), C, C), color=FIELD)
 micro_submit = ui.button("MicrometerSubmit", "Submit")
 micro_reading = O("MicrometerReadingPanel", [], [ui.text("MicrometerLabel", "Your reading", 22), micro_field,
                                                  ui.text("MicrometerUnit", "mm", 24), micro_submit], ui=True, active=False)
@@ -376,17 +385,18 @@ lower_b = ui.button("OutsideJawsButton", "Outside jaws", active=False)
 depth_b = ui.button("DepthRodButton", "Depth rod")
 jaw_panel = O("JawModePanel", [], [upper_b, lower_b, depth_b], ui=True, active=False)
 caliper_controls = ui.paint(O("CaliperControls", [], [ui.text("SlideLabel", "Slide:", 24), set_b, reset_b, freeze,
-                                                       zoom_in, zoom_out, turn_b, turn_back, jaw_panel], ui=True),
-                            ui.PANEL)
+                                                       zoom_in, zoom_out, turn_b, turn_back, jaw_panel], ui=True,
+                              active=False), ui.PANEL)
 m_turn = ui.button("TurnThimbleButton", "Turn the thimble")
 m_open = ui.button("OpenSpindleButton", "Open the spindle")
 m_zoom_in = ui.button("MicrometerCloseButton", "Close view")
 m_zoom_out = ui.button("MicrometerBackButton", "Back to bench", active=False)
-micrometer_controls = ui.paint(O("MicrometerControls", [], [m_turn, m_open, m_zoom_in, m_zoom_out], ui=True), ui.PANEL)
+micrometer_controls = ui.paint(O("MicrometerControls", [], [m_turn, m_open, m_zoom_in, m_zoom_out], ui=True,
+                                 active=False), ui.PANEL)
 
 # The guided mode: its button, exit, banner, objective and hints (one at a time, under the title).
 g = own.on(lab, "InstructionMeasuringTools")
-HINT_AT = ((-250, -84), (900, 64), T, T)
+HINT_AT = ((-150, -84), (880, 64), T, T)
 HINTS = [("clickVernierCaliperI", "CaliperToolHint", "Choose Vernier Caliper on the tablet"),
          ("micrometerClickI", "MicrometerToolHint", "... or Micrometer Screw Gauge"),
          ("cameraLeftClickI", "LeftViewHint", "Press Left View"),
@@ -427,8 +437,8 @@ back_spot = O("LabBackSpot", [], ui=True)
 canvas = ui.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
                               micrometer_controls, back_spot] + hints + [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
-    "TitleBar": ((-250, -14), (1000, 56), T, T),
-    "TabletPanel": ((-20, -20), (520, 900), TR, TR),
+    "TitleBar": ((-150, -14), (900, 56), T, T),
+    "TabletPanel": ((-20, -20), (520, 880), TR, TR),
     "TabletPanel/TabletTitle": ((0, -10), (480, 40), T, T),
     "TabletPanel/ObjectiveTitle": ((0, -56), (480, 32), T, T),
     "TabletPanel/ObjectiveTaskText": ((0, -92), (480, 70), T, T),
@@ -471,7 +481,7 @@ SCREEN = {
     "LabelPanel/LabelButtons/ShowLabelsButton": ui.FULL,
     "LabelPanel/LabelButtons/HideLabelsButton": ui.FULL,
     "StartAgainButton": ((20, -560), (240, 60), TL, TL),
-    "CaliperControls": ((-250, 16), (1380, 150), B, B),
+    "CaliperControls": ((-270, 16), (1300, 150), B, B),
     "CaliperControls/SlideLabel": ((16, -12), (90, 54), TL, TL),
     "CaliperControls/SetButton": ((110, -12), (140, 54), TL, TL),
     "CaliperControls/ResetButton": ((260, -12), (140, 54), TL, TL),
@@ -484,7 +494,7 @@ SCREEN = {
     "CaliperControls/JawModePanel/InsideJawsButton": ((0, 0), (240, 54), L, L),
     "CaliperControls/JawModePanel/OutsideJawsButton": ((0, 0), (240, 54), C, C),
     "CaliperControls/JawModePanel/DepthRodButton": ((0, 0), (240, 54), RT, RT),
-    "MicrometerControls": ((-250, 16), (1000, 86), B, B),
+    "MicrometerControls": ((-270, 16), (1000, 86), B, B),
     "MicrometerControls/TurnThimbleButton": ((16, 0), (280, 56), L, L),
     "MicrometerControls/OpenSpindleButton": ((310, 0), (280, 56), L, L),
     "MicrometerControls/MicrometerCloseButton": ((-16, 0), (260, 56), RT, RT),
@@ -493,7 +503,7 @@ SCREEN = {
     "TourButton": ((20, -640), (240, 60), TL, TL),
     "ExitTourButton": ((20, -640), (240, 60), TL, TL),
     "TourBanner": ((20, -710), (240, 44), TL, TL),
-    "ObjectivePanel": ((-250, 300), (760, 200), T, C),
+    "ObjectivePanel": ((-150, 300), (760, 200), T, C),
 }
 for i, (v, _) in enumerate(view_names):
     SCREEN["CameraPanel/%sViewButton" % v] = ((0, -68 * i), (240, 60), T, T)
@@ -512,7 +522,9 @@ cam["components"] += [
              micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
              frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
              rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"), mainCam=R(cam),
-             camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6)]
+             camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
+             closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
+             tabletReading=R(tablet_reading))]
 views = lambda m: own.call(cam, "CameraSwitchVernierCaliper", m)  # noqa: E731
 for (v, _), b in zip(view_names, view_b):
     bind(b, views("%sCameraView" % v))
@@ -532,6 +544,7 @@ bind(zoom_out, vc("ZoomOutVC"))
 
 gauge["components"].append(own.comp(
     "Micrometer", spindle=R(spindle), thimble=R(thimble), thimbleScale=R(thimble_scale),
+    thimbleFigures=R(thimble_figures),
     zoomInMB_Micrometer=R(m_zoom_in), zoomOutMB_Micrometer=R(m_zoom_out)))
 mm_call = lambda m: own.call(gauge, "Micrometer", m)  # noqa: E731
 bind(m_turn, mm_call("LeftDragM"))

@@ -303,8 +303,14 @@ TEST_F(MeasuringBench, TheCentimetreScaleTakesReadingsInCentimetresUntilTheNextS
     Press("CaliperBench/CaliperStand/ScaleButtons/CmButton");
     EXPECT_TRUE(vc->isCMSelected);
     EXPECT_EQ(TextOf("Canvas/TabletPanel/ReadingPanel/ReadingUnit"), "cm");
-    EXPECT_TRUE(Shown("CaliperBench/VernierCaliper/Beam/CmScale"));
-    EXPECT_FALSE(Shown("CaliperBench/VernierCaliper/Beam/MmScale"));
+    // The figures in cm, read in the close view.
+    Click("Canvas/CaliperControls/CaliperCloseButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown("CaliperBench/VernierCaliper/Beam/CaliperFigures/CmScale"));
+    EXPECT_FALSE(Shown("CaliperBench/VernierCaliper/Beam/CaliperFigures/MmScale"));
+    Click("Canvas/CaliperControls/CaliperBackButton");
+    Run(1.2f);
+    EXPECT_FALSE(Shown("CaliperBench/VernierCaliper/Beam/CaliperFigures")) << "too small to read from the bench";
     Click("Canvas/CaliperControls/SetButton");
     Run(3);
     Submit(rd::Written(rd::CorrectedReading(Size()) / 10, 2));
