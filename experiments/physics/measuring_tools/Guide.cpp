@@ -34,20 +34,6 @@ void ViewButtons(bool on) {
 }
 }  // namespace
 
-kit::FirstVisitProfile GuidedProfile() {
-    kit::FirstVisitProfile p;
-    p.key = "measuringtools";
-    p.objectiveTarget = {0, -950};
-    p.names.objectiveRect = "objectiveTransform";
-    p.names.exitControl = "exitInstructionMode";
-    p.names.guidedImage = "instructionImage";
-    p.names.imageEffect = "postProcessVolume";
-    p.names.guidedProfile = "instructionModeProfile";
-    p.names.exit = "ExitInstructionMode";
-    p.names.objectiveNext = "ObjectiveNextClick";
-    return p;
-}
-
 void InstructionMeasuringTools::ReloadBench() {
     if (UIManager* ui = Ui())
         ui->Reset();

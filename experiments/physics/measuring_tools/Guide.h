@@ -13,7 +13,7 @@ namespace MeasuringTools {
 class InstructionMeasuringTools
     : public Lab::Thin<InstructionMeasuringTools, kit::FirstVisitGuide, "InstructionMeasuringTools"> {
   public:
-    InstructionMeasuringTools() { settings = GuidedProfile(); }
+    InstructionMeasuringTools() { settings = kit::FirstVisitProfile::MeasuringTools(); }
     engine::Ref<engine::GameObject> clickVernierCaliperI, cameraLeftClickI, cameraFrontClickI, cameraZoomI,
         cameraOrbitI, showLablesI, hideLablesI, clickCmAndMmI, coinSelectedI, vernierCaliperZoomInI, coinRotationI,
         setVernierCliaperI, submitAnswerI, checkAnswareI, tabletClickI, ductTapeSelectedI, ductTapePositionI, resetI,

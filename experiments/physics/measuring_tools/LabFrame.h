@@ -35,9 +35,6 @@ inline const Lab::Step kMicrometerCrossCheck{"MicrometerCrossCheck"};
 inline const Lab::Step kMicrometerTablet{"MicrometerTablet"};
 inline const Lab::Step kAnotherMicrometerObject{"AnotherMicrometerObject"};
 
-// The guided mode's key and where its objective panel slides.
-kit::FirstVisitProfile GuidedProfile();
-
 // The orbit camera round the bench (off until a tool is chosen and in the close views); in the
 // guided mode its first zoom and its first turn move the hints on.
 class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {

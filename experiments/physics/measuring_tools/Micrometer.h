@@ -16,7 +16,7 @@ class Micrometer : public Lab::Thin<Micrometer, engine::Behaviour, "Micrometer">
   public:
     engine::Ref<engine::GameObject> spindle, thimble, thimbleScale;
     engine::Ref<engine::GameObject> thimbleFigures;  // the thimble's numbers, "Thimble0" ... "Thimble45"
-    float figuresWithin = 45;  // degrees either side of the datum a number is printed in sight
+    float figuresWithin = 40;  // degrees either side of the datum a number is printed in sight
     engine::Ref<engine::GameObject> zoomInMB_Micrometer, zoomOutMB_Micrometer;
     std::vector<float> rotValRod{8.5f, 10.25f, 12.0f};  // the three open gaps a load starts from, mm
     int startCase = 0;

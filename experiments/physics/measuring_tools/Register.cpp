@@ -182,7 +182,7 @@ QUILLET_REGISTER(MeasuringToolsModule) {
     kit::ClassOf<Lab, TabletScript>().Field("isTabletCloseView", &TabletScript::isTabletCloseView);
 
     using G = InstructionMeasuringTools;
-    kit::FirstVisitGuideFields(kit::ClassOf<Lab, G>(), GuidedProfile())
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, G>(), kit::FirstVisitProfile::MeasuringTools())
         .Field("clickVernierCaliperI", &G::clickVernierCaliperI)
         .Field("cameraLeftClickI", &G::cameraLeftClickI)
         .Field("cameraFrontClickI", &G::cameraFrontClickI)

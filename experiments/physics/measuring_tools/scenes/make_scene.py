@@ -83,7 +83,7 @@ SLIDE_FACE = -0.0315  # the slide plate's front face
 LINE = 0.07          # where the main scale's lines meet the vernier's
 ZERO_ERRORS_CM = [0.0, 0.03, -0.02, 0.04]
 
-main_lines = boxes([(k * U - 0.0008, k * U + 0.0008, LINE, LINE + (0.05 if k % 10 == 0 else 0.035 if k % 5 == 0
+main_lines = boxes([(k * U - 0.0012, k * U + 0.0012, LINE, LINE + (0.05 if k % 10 == 0 else 0.035 if k % 5 == 0
                                                                    else 0.025), FACE - 0.001, FACE)
                     for k in range(0, 151)], "caliper-main-scale")
 # The figures are printed where the close view reads them; its edges fall between them (a centimetre
@@ -97,13 +97,13 @@ caliper_figures = O("CaliperFigures", [], [cm_scale, mm_scale], active=False)
 # The slide: its plate in front of the beam's lower half and its back behind it, the moving jaws, the
 # vernier's ten divisions over nine millimetres (set off by the zero error), the grip and the arrows,
 # and the depth rod inside the beam that comes out of its end.
-vernier_lines = boxes([(k * 0.9 * U - 0.0008, k * 0.9 * U + 0.0008, LINE - (0.03 if k % 5 == 0 else 0.02), LINE,
+vernier_lines = boxes([(k * 0.9 * U - 0.0011, k * 0.9 * U + 0.0011, LINE - (0.03 if k % 5 == 0 else 0.02), LINE,
                         SLIDE_FACE - 0.001, SLIDE_FACE) for k in range(0, 11)], "caliper-vernier-scale")
 vernier_figures = O("VernierFigures", [], [
     ink("V0", "0", (0, 0.027, SLIDE_FACE - 0.001), 0.015),
     ink("V5", "5", (4.5 * U, 0.027, SLIDE_FACE - 0.001), 0.015),
     ink("V10", "10", (9 * U, 0.027, SLIDE_FACE - 0.001), 0.015)], active=False)
-vernier_print = O("VernierPrint", [], [apparatus.prop("VernierLines", vernier_lines, (0, 0, 0)), vernier_figures])
+vernier_print = O("VernierPrint", [], [apparatus.prop("VernierLines", vernier_lines, (0, 0, 0), color=INK), vernier_figures])
 grip = solid("ThumbGrip", 0.17, 0.23, -0.06, -0.01, -0.036, 0.036, DARK_STEEL)
 grip["components"] += [{"type": "BoxCollider", "size": [1.6, 1.6, 1.4]}, own.comp("DragObject")]
 grip_ridges = apparatus.prop("GripRidges", boxes([(0.175 + 0.008 * i, 0.179 + 0.008 * i, -0.058, -0.012, -0.038, -0.036)
@@ -138,7 +138,7 @@ slide = O("Slide", [], [
 
 beam = O("Beam", [], [
     solid("BeamBar", -0.03, BEAM_END, 0.0, 0.16, -0.015, 0.015, STEEL),
-    apparatus.prop("MainScaleLines", main_lines, (0, 0, 0)),
+    apparatus.prop("MainScaleLines", main_lines, (0, 0, 0), color=INK),
     solid("FixedOutsideJaw", -0.08, 0.0, -0.40, 0.0, -0.012, 0.012, STEEL),
     solid("FixedInsideJaw", 0.0, 0.006, 0.16, 0.32, -0.008, -0.002, STEEL),
     caliper_figures])
@@ -203,7 +203,7 @@ def thimble_marks():
         r = THIMBLE_R + 0.002
         pos = (0.055, r * math.sin(math.radians(phi)), -r * math.cos(math.radians(phi)))
         numbers.append(ink("Thimble%d" % k, str(k), pos, 0.02, rot=(phi, 0, 0)))
-    return [apparatus.prop("ThimbleLines", M.asset(mesh, "thimble-lines", "cube"), (0, 0, 0)),
+    return [apparatus.prop("ThimbleLines", M.asset(mesh, "thimble-lines", "cube"), (0, 0, 0), color=INK),
             O("ThimbleFigures", [], numbers, active=False)]
 
 
@@ -213,7 +213,7 @@ def along_x(name, x0, x1, radius, color):
 
 thimble_scale = O("ThimbleScale", [], thimble_marks())
 thimble_figures = thimble_scale["children"][1]
-thimble = O("Thimble", [], [along_x("ThimbleBody", S0, S0 + 0.22, THIMBLE_R, STEEL),
+thimble = O("Thimble", [], [along_x("ThimbleBody", S0, S0 + 0.22, THIMBLE_R, [0.93, 0.94, 0.96, 1]),
                             along_x("Ratchet", S0 + 0.22, S0 + 0.29, 0.04, DARK_STEEL),
                             O("ThimbleScaleHolder", [], [thimble_scale], pos=(S0, 0, 0))])
 spindle = O("Spindle", [], [along_x("SpindleRod", 0, S0, 0.03, [0.9, 0.9, 0.92, 1])])
@@ -224,7 +224,7 @@ gauge = O("Micrometer", [{"type": "BoxCollider", "size": [0.34, 0.2, 0.2], "cent
     solid("FrameBottom", -0.16, 0.30, -0.38, -0.30, -0.03, 0.03, frame_color),
     solid("FrameRight", 0.20, 0.30, -0.38, 0.06, -0.03, 0.03, frame_color),
     along_x("Sleeve", 0.28, S0 + 0.27, SLEEVE_R, [0.88, 0.88, 0.9, 1]),
-    apparatus.prop("SleeveLines", sleeve_lines, (0, 0, 0)),
+    apparatus.prop("SleeveLines", sleeve_lines, (0, 0, 0), color=INK),
     sleeve_figures, spindle, thimble], pos=(-0.4, 0.75, 0.0))
 gauge_stand = O("MicrometerStand", [], [
     solid("GaugeFoot", -0.7, -0.2, 0.0, 0.04, -0.2, 0.2, WOOD),
@@ -287,13 +287,13 @@ micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l,
 
 # ---- the tablet on the bench ---------------------------------------------------------------------
 tablet_name = ink("TabletName", "Tablet", (0, 0.1, -0.012), 0.1, [0.9, 0.95, 1, 1])
-tablet_face = ink("TabletFace", "Choose an object and cross-check it here", (0, 0, 0), 0.026, [0.9, 0.95, 1, 1])
+tablet_face = ink("TabletFace", "Choose an object and cross-check it here", (0, 0, 0), 0.036, [0.9, 0.95, 1, 1])
 tablet_reading = O("TabletReading", [], [tablet_face], pos=(0, -0.06, -0.012), active=False)
-tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.6, 0.4, 0.03]}, own.comp("TabletScript")],
-           [apparatus.block("TabletBody", (0, 0, 0), (0.6, 0.4, 0.02), [0.12, 0.14, 0.2, 1]), tablet_name,
+tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.8, 0.45, 0.03]}, own.comp("TabletScript")],
+           [apparatus.block("TabletBody", (0, 0, 0), (0.8, 0.45, 0.02), [0.12, 0.14, 0.2, 1]), tablet_name,
             tablet_reading],
            pos=(1.35, 0.21, 0.55), rot=(-15, 0, 0))
-tablet_stand = solid("TabletStand", 1.2, 1.5, 0.0, 0.12, 0.63, 0.75, DARK_STEEL)
+tablet_stand = solid("TabletStand", 1.15, 1.55, 0.0, 0.12, 0.63, 0.75, DARK_STEEL)
 
 table = apparatus.table(top=0.0, size=(6, 0.2, 3.2))
 
@@ -310,7 +310,7 @@ def round_aim(yaw, pitch, dist):
 
 POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
          "Top": round_aim(0, 80, 4.0),
-         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.2, 0.76, -2.0), (0, 0, 0)),
+         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.12, 0.76, -2.0), (0, 0, 0)),
          "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0))}
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 target = O("OrbitTarget", pos=AIM)
@@ -595,10 +595,15 @@ bind(depth_b, uim("DepthRodPosition"))
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
+# A light from the front and below, so the undersides the student reads (the thimble's lower half)
+# are not in shadow.
+fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.45)
+fill_light["name"] = "FillLight"
 help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)), table, caliper_group, micrometer_group,
+scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
+                     fill_light, table, caliper_group, micrometer_group,
                      caliper_objects, caliper_labels, micrometer_objects, micrometer_labels, tablet, tablet_stand,
                      target, O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
