@@ -96,6 +96,18 @@ FirstVisitProfile FirstVisitProfile::HydraulicLift() {
     return p;
 }
 
+FirstVisitProfile FirstVisitProfile::MeasuringTools() {
+    FirstVisitProfile p = Preset("measuringtools", {0, -950});
+    p.names.objectiveRect = "objectiveTransform";
+    p.names.exitControl = "exitInstructionMode";
+    p.names.guidedImage = "instructionImage";
+    p.names.imageEffect = "postProcessVolume";
+    p.names.guidedProfile = "instructionModeProfile";
+    p.names.exit = "ExitInstructionMode";
+    p.names.objectiveNext = "ObjectiveNextClick";
+    return p;
+}
+
 bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog) {
     if (!engine::Prefs::HasKey(key)) {
         if (!missingLog.empty()) engine::Log::Info(missingLog);

@@ -43,6 +43,7 @@ struct FirstVisitProfile {
     static FirstVisitProfile Diver();
     static FirstVisitProfile Manometer();
     static FirstVisitProfile HydraulicLift();
+    static FirstVisitProfile MeasuringTools();
 };
 
 class FirstVisitGuide : public engine::Behaviour {

@@ -1,0 +1,610 @@
+#!/usr/bin/env python3
+"""Writes MeasuringTools.json, the bench of module MeasuringTools: a vernier caliper held in its stand
+(main scale on the beam, the slide with its vernier, outside and inside jaws, the depth rod, the
+thumb grip and its arrows, the cm and mm buttons), a micrometer screw gauge on its stand (anvil,
+spindle, sleeve with its lines, thimble of fifty divisions, ratchet), the five objects of the caliper
+and the four of the micrometer resting on the table, and the tablet. On the screen: the tablet's panel
+(tool choice, least count and zero error, the reading, the marks, the cross-check), the views, the
+labels, the caliper's and the micrometer's controls, a fresh bench, the guided mode with its hints,
+and the guidance with its steps, laid out against 1920 x 1080.
+
+Bench coordinates: 1 unit = 10 cm, 1 mm = 0.01; the table's top at y = 0; the camera looks along +z.
+The caliper's frame: its origin at the fixed jaw's face on the beam's lower edge, the beam along +x.
+The micrometer's frame: its origin at the anvil's face on the spindle's axis. Run it from any folder.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import meshes as M  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+own = Namespace("MeasuringTools.")
+TITLE = "Measuring Tools: the vernier caliper and the micrometer"
+PLAN = ("Measure everyday objects with a vernier caliper (least count 0.01 cm) and a micrometer screw gauge "
+        "(least count 0.01 mm). Choose a tool on the tablet, click an object, close the jaws or turn the "
+        "thimble onto it, read the scales in the close view and type your reading.")
+STEPS = [("ChooseCaliper", "On the tablet choose Vernier Caliper."),
+         ("ShowLabels", "Press Show labels to see the objects' names."),
+         ("LeastCount", "Look at the closed jaws in the close view: type the least count and the zero error, then Submit."),
+         ("ChooseObject", "Click an object on the table: it goes between the jaws."),
+         ("CaliperCloseView", "Press Close view to read the scales."),
+         ("CloseJaws", "Press Set: the slide closes onto the object."),
+         ("SubmitReading", "Read the main scale and the vernier line that meets a main scale line, subtract the zero error, type the reading and Submit."),
+         ("CrossCheck", "Press Cross-check to see the true size."),
+         ("BackFromTablet", "Click the tablet on the bench to go back to the front view."),
+         ("ChooseDuctTape", "Click the duct tape."),
+         ("InsideJaws", "Press Inside jaws to measure its inner diameter."),
+         ("DepthRod", "Press Depth rod to measure its depth."),
+         ("FreshBench", "Press Start again to take the micrometer."),
+         ("ChooseMicrometer", "On the tablet choose Micrometer Screw Gauge."),
+         ("MicrometerLabels", "Press Show labels to see the objects' names."),
+         ("MicrometerObject", "Click an object: it goes between the anvil and the spindle."),
+         ("MicrometerCloseView", "Press Close view to read the sleeve and the thimble."),
+         ("TurnThimble", "Press Turn the thimble, or drag the thimble up, until the spindle meets the object."),
+         ("SubmitMicrometer", "Add the sleeve reading and the thimble line on the datum line x 0.01 mm; type it and Submit."),
+         ("MicrometerCrossCheck", "Press Cross-check to see the true size."),
+         ("MicrometerTablet", "Click the tablet to go back to the front view."),
+         ("AnotherMicrometerObject", "Measure another object: click it on the table.")]
+
+U = 0.01  # scene units per millimetre
+STEEL = [0.78, 0.8, 0.83, 1]
+DARK_STEEL = [0.45, 0.47, 0.5, 1]
+INK = [0.05, 0.05, 0.08, 1]
+WOOD = [0.55, 0.38, 0.22, 1]
+T, B, TL, TR, BL, BR, C, L, RT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+
+
+def boxes(parts, label, color=INK):
+    """Boxes (x0, x1, y0, y1, z0, z1) as one mesh: the printed lines of a scale."""
+    meshes = [geometry.rounded_box((x1 - x0, y1 - y0, z1 - z0), 0).moved(((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2))
+              for x0, x1, y0, y1, z0, z1 in parts]
+    return M.asset(meshes[0].merged(*meshes[1:]).painted(color), label, "cube")
+
+
+def solid(name, x0, x1, y0, y1, z0, z1, color, active=True):
+    """A block of the apparatus from corner to corner."""
+    return apparatus.block(name, ((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), (x1 - x0, y1 - y0, z1 - z0), color,
+                           active=active)
+
+
+def ink(name, text, pos, height, color=INK, rot=None, anchor="MiddleCenter"):
+    """Printed figures `height` high (font 48: a line is size x 4.8 high)."""
+    return labels.text3d(name, text, pos, height / 4.8, color, font=48, rot=rot, anchor=anchor)
+
+
+# ---- the vernier caliper -------------------------------------------------------------------------
+BEAM_END = 1.75
+FACE = -0.0155       # the beam's front face
+SLIDE_FACE = -0.0315  # the slide plate's front face
+LINE = 0.07          # where the main scale's lines meet the vernier's
+ZERO_ERRORS_CM = [0.0, 0.03, -0.02, 0.04]
+
+main_lines = boxes([(k * U - 0.0012, k * U + 0.0012, LINE, LINE + (0.05 if k % 10 == 0 else 0.035 if k % 5 == 0
+                                                                   else 0.025), FACE - 0.001, FACE)
+                    for k in range(0, 151)], "caliper-main-scale")
+# The figures are printed where the close view reads them; its edges fall between them (a centimetre
+# apart), and the unit stands where a figure would.
+cm_numbers = [ink("Cm%d" % k, str(k), (k * 10 * U, 0.137, FACE - 0.001), 0.016) for k in range(0, 16)]
+mm_numbers = [ink("Mm%d" % k, str(10 * k), (k * 10 * U, 0.137, FACE - 0.001), 0.014) for k in range(0, 16)]
+cm_scale = O("CmScale", [], cm_numbers + [ink("CmUnit", "cm", (1.60, 0.137, FACE - 0.001), 0.016)], active=False)
+mm_scale = O("MmScale", [], mm_numbers + [ink("MmUnit", "mm", (1.60, 0.137, FACE - 0.001), 0.016)])
+caliper_figures = O("CaliperFigures", [], [cm_scale, mm_scale], active=False)
+
+# The slide: its plate in front of the beam's lower half and its back behind it, the moving jaws, the
+# vernier's ten divisions over nine millimetres (set off by the zero error), the grip and the arrows,
+# and the depth rod inside the beam that comes out of its end.
+vernier_lines = boxes([(k * 0.9 * U - 0.0011, k * 0.9 * U + 0.0011, LINE - (0.03 if k % 5 == 0 else 0.02), LINE,
+                        SLIDE_FACE - 0.001, SLIDE_FACE) for k in range(0, 11)], "caliper-vernier-scale")
+vernier_figures = O("VernierFigures", [], [
+    ink("V0", "0", (0, 0.027, SLIDE_FACE - 0.001), 0.015),
+    ink("V5", "5", (4.5 * U, 0.027, SLIDE_FACE - 0.001), 0.015),
+    ink("V10", "10", (9 * U, 0.027, SLIDE_FACE - 0.001), 0.015)], active=False)
+vernier_print = O("VernierPrint", [], [apparatus.prop("VernierLines", vernier_lines, (0, 0, 0), color=INK), vernier_figures])
+grip = solid("ThumbGrip", 0.17, 0.23, -0.06, -0.01, -0.036, 0.036, DARK_STEEL)
+grip["components"] += [{"type": "BoxCollider", "size": [1.6, 1.6, 1.4]}, own.comp("DragObject")]
+grip_ridges = apparatus.prop("GripRidges", boxes([(0.175 + 0.008 * i, 0.179 + 0.008 * i, -0.058, -0.012, -0.038, -0.036)
+                                                  for i in range(7)], "grip-ridges"), (0, 0, 0), color=INK)
+
+
+def arrow_mesh(right):
+    """A flat triangular arrow head pointing along the beam, on the grip's side."""
+    s = 1 if right else -1
+    outline = [(0, -0.022), (s * 0.04, 0), (0, 0.022)]
+    return geometry.extruded(outline if right else list(reversed(outline)), 0.012)
+
+
+def slide_arrow(name, comp, right):
+    x = 0.245 if right else 0.155
+    o = apparatus.prop(name, M.asset(arrow_mesh(right), "slide-arrow-%s" % ("right" if right else "left"), "cube"),
+                       (x, -0.035, -0.042), color=[0.95, 0.55, 0.1, 1])
+    o["components"] += [{"type": "BoxCollider", "size": [0.05, 0.05, 0.05], "center": [0, 0, 0]}, own.comp(comp)]
+    return o
+
+
+slide = O("Slide", [], [
+    solid("SlidePlate", -0.02, 0.26, -0.01, LINE, SLIDE_FACE, FACE, STEEL),
+    solid("SlideBack", -0.02, 0.26, -0.01, 0.17, 0.0155, 0.03, STEEL),
+    solid("SlideTop", -0.02, 0.26, 0.16, 0.17, -0.0155, 0.0155, STEEL),
+    solid("SlideBottom", -0.02, 0.26, -0.01, 0.0, -0.0155, 0.0155, STEEL),
+    solid("MovingOutsideJaw", 0.0, 0.07, -0.40, -0.01, -0.012, 0.012, STEEL),
+    solid("MovingInsideJaw", -0.006, 0.0, 0.17, 0.32, 0.002, 0.008, STEEL),
+    solid("DepthRod", 0.26, BEAM_END, 0.075, 0.085, -0.004, 0.004, DARK_STEEL),
+    vernier_print, grip, grip_ridges, slide_arrow("LeftArrow", "LeftArrow", False),
+    slide_arrow("RightArrow", "RightArrow", True)])
+
+beam = O("Beam", [], [
+    solid("BeamBar", -0.03, BEAM_END, 0.0, 0.16, -0.015, 0.015, STEEL),
+    apparatus.prop("MainScaleLines", main_lines, (0, 0, 0), color=INK),
+    solid("FixedOutsideJaw", -0.08, 0.0, -0.40, 0.0, -0.012, 0.012, STEEL),
+    solid("FixedInsideJaw", 0.0, 0.006, 0.16, 0.32, -0.008, -0.002, STEEL),
+    caliper_figures])
+
+
+BUTTONS_Y = (0.82, 0.98)
+
+
+def scale_button(name, caption, comp, x):
+    """A push button on the plate clamped to the stand's post: pressed, the main scale is numbered in
+    its unit."""
+    b = solid(name, x - 0.08, x + 0.08, BUTTONS_Y[0] + 0.01, BUTTONS_Y[1] - 0.01, -0.045, -0.02,
+              [0.85, 0.86, 0.88, 1])
+    b["components"] += [{"type": "BoxCollider", "size": [1.2, 1.2, 2]}, own.comp(comp)]
+    b["children"].append(ink(name + "Text", caption, (0, 0, -0.51), 0.085))
+    b["children"][-1]["transform"]["scale"] = [1 / 0.16, 1 / 0.14, 1 / 0.025]
+    return b
+
+
+cm_button = scale_button("CmButton", "cm", "CentimeterScale", 0.675)
+mm_button = scale_button("MmButton", "mm", "MiliMeterSelection", 0.865)
+scale_buttons = O("ScaleButtons", [], [
+    solid("ScalePlate", 0.575, 0.965, BUTTONS_Y[0], BUTTONS_Y[1], -0.02, 0.02, DARK_STEEL), cm_button, mm_button])
+CALIPER_AT = (-1.0, 1.2, 0.0)
+caliper_stand = O("CaliperStand", [], [
+    solid("StandFoot", 0.05, 0.75, 0.0, 0.04, -0.36, 0.2, WOOD),
+    apparatus.rod("StandPost", (0.55, 0.04, 0.09), (0.55, 1.25, 0.09), 0.025, DARK_STEEL),
+    solid("StandClamp", 0.48, 0.62, 1.19, 1.37, 0.03, 0.12, DARK_STEEL),
+    scale_buttons])
+caliper = O("VernierCaliper", [], [beam, slide], pos=CALIPER_AT)
+caliper_group = O("CaliperBench", [], [caliper, caliper_stand], active=False)
+
+# ---- the micrometer ----------------------------------------------------------------------------
+S0 = 0.32  # the sleeve's zero, where the thimble's edge stands with the spindle closed
+SLEEVE_R, THIMBLE_R = 0.05, 0.075
+sleeve_lines = boxes([(S0 + k * U - 0.0006, S0 + k * U + 0.0006, 0, 0.03 if k % 5 == 0 else 0.02,
+                       -SLEEVE_R - 0.002, -SLEEVE_R) for k in range(0, 26)] +
+                     [(S0 + (k + 0.5) * U - 0.0006, S0 + (k + 0.5) * U + 0.0006, -0.02, 0, -SLEEVE_R - 0.002,
+                       -SLEEVE_R) for k in range(0, 25)] +
+                     [(S0 - 0.01, S0 + 0.27, -0.0006, 0.0006, -SLEEVE_R - 0.002, -SLEEVE_R)], "sleeve-lines")
+sleeve_figures = O("SleeveFigures", [], [ink("Sleeve%d" % k, str(k), (S0 + k * U, 0.045, -SLEEVE_R - 0.003), 0.016)
+                                     for k in range(0, 26, 5)] +
+                   [ink("SleeveUnit", "mm", (S0 + 0.22, -0.04, -SLEEVE_R - 0.003), 0.016)], active=False)
+
+
+def thimble_marks():
+    """The thimble's fifty lines round its bevelled edge, every fifth longer and numbered."""
+    parts = []
+    for k in range(50):
+        phi = math.radians(k * 7.2)
+        length = 0.035 if k % 5 == 0 else 0.022
+        tick = geometry.rounded_box((length, 0.0012, 0.002), 0).moved((length / 2 + 0.002, 0, -THIMBLE_R - 0.001))
+
+        def turn(v, phi=phi):
+            x, y, z = v
+            return (x, y * math.cos(phi) - z * math.sin(phi), y * math.sin(phi) + z * math.cos(phi))
+        parts.append(tick.moved(rot=turn))
+    mesh = parts[0].merged(*parts[1:]).painted(INK)
+    numbers = []
+    for k in range(0, 50, 5):
+        phi = k * 7.2
+        r = THIMBLE_R + 0.002
+        pos = (0.055, r * math.sin(math.radians(phi)), -r * math.cos(math.radians(phi)))
+        numbers.append(ink("Thimble%d" % k, str(k), pos, 0.02, rot=(phi, 0, 0)))
+    return [apparatus.prop("ThimbleLines", M.asset(mesh, "thimble-lines", "cube"), (0, 0, 0), color=INK),
+            O("ThimbleFigures", [], numbers, active=False)]
+
+
+def along_x(name, x0, x1, radius, color):
+    return apparatus.rod(name, (x0, 0, 0), (x1, 0, 0), radius, color)
+
+
+thimble_scale = O("ThimbleScale", [], thimble_marks())
+thimble_figures = thimble_scale["children"][1]
+thimble = O("Thimble", [], [along_x("ThimbleBody", S0, S0 + 0.22, THIMBLE_R, [0.93, 0.94, 0.96, 1]),
+                            along_x("Ratchet", S0 + 0.22, S0 + 0.29, 0.04, DARK_STEEL),
+                            O("ThimbleScaleHolder", [], [thimble_scale], pos=(S0, 0, 0))])
+spindle = O("Spindle", [], [along_x("SpindleRod", 0, S0, 0.03, [0.9, 0.9, 0.92, 1])])
+frame_color = [0.25, 0.3, 0.45, 1]
+gauge = O("Micrometer", [{"type": "BoxCollider", "size": [0.34, 0.2, 0.2], "center": [S0 + 0.2, 0, 0]}], [
+    along_x("Anvil", -0.12, 0.0, 0.03, [0.9, 0.9, 0.92, 1]),
+    solid("FrameLeft", -0.16, -0.08, -0.38, 0.05, -0.03, 0.03, frame_color),
+    solid("FrameBottom", -0.16, 0.30, -0.38, -0.30, -0.03, 0.03, frame_color),
+    solid("FrameRight", 0.20, 0.30, -0.38, 0.06, -0.03, 0.03, frame_color),
+    along_x("Sleeve", 0.28, S0 + 0.27, SLEEVE_R, [0.88, 0.88, 0.9, 1]),
+    apparatus.prop("SleeveLines", sleeve_lines, (0, 0, 0), color=INK),
+    sleeve_figures, spindle, thimble], pos=(-0.4, 0.75, 0.0))
+gauge_stand = O("MicrometerStand", [], [
+    solid("GaugeFoot", -0.7, -0.2, 0.0, 0.04, -0.2, 0.2, WOOD),
+    apparatus.rod("GaugePost", (-0.45, 0.04, 0.0), (-0.45, 0.37, 0.0), 0.03, DARK_STEEL)])
+micrometer_group = O("MicrometerBench", [], [gauge, gauge_stand], active=False)
+
+# ---- the objects: their origin where they rest on the table, their centre above it ------------------
+ROW_Z = -0.95
+
+
+def measured(name, comp, pos, mesh_kid, collider, centre, label, **fields):
+    """An object the student clicks: its own mesh, its box collider, its selection component."""
+    o = O(name, [{"type": "BoxCollider", "size": list(collider[0]), "center": list(collider[1])},
+                 own.comp(comp, centreOffset=list(centre), **fields)], [mesh_kid], pos=pos)
+    return o, labels.ink(name + "Label", label, (pos[0], 0.02, pos[2] - 0.28), 0.02, rot=(60, 0, 0))
+
+
+marble, marble_l = measured("Marble", "BallSelection", (-1.7, 0, ROW_Z),
+                            apparatus.prop("MarbleBody", "sphere", (0, 0.0726, 0), (0.1452,) * 3, [0.3, 0.55, 0.9, 0.9]),
+                            ((0.15, 0.15, 0.15), (0, 0.0726, 0)), (0, 0.0726, 0), "Marble")
+coin, coin_l = measured("Coin10", "Coin10Selection", (-1.2, 0, ROW_Z),
+                        apparatus.barrel("CoinBody", (0, 0.00885, 0), (0.27, 0.00885, 0.27), [0.85, 0.72, 0.35, 1]),
+                        ((0.28, 0.02, 0.28), (0, 0.00885, 0)), (0, 0.00885, 0), "INR 10 Coin")
+box_mesh = apparatus.block("MatchboxBody", (0, 0.065, 0), (0.485, 0.13, 0.36), [0.85, 0.3, 0.15, 1])
+box, box_l = measured("Matchbox", "BoxSelection", (-0.6, 0, ROW_Z), box_mesh,
+                      ((0.49, 0.135, 0.365), (0, 0.065, 0)), (0, 0.065, 0), "Matchbox")
+box["children"].append(solid("MatchboxStripe", -0.2, 0.2, 0.131, 0.133, -0.1, 0.1, [0.95, 0.9, 0.75, 1]))
+glass_mesh = M.beaker(0.33, 0.93, 0.03, with_spout=False)
+glass, glass_l = measured("Glass", "GlassSelection", (0.2, 0, ROW_Z),
+                          apparatus.prop("GlassBody", M.asset(glass_mesh, "drinking-glass"), (0, 0, 0),
+                                         color=[0.75, 0.9, 0.95, 0.45]),
+                          ((0.66, 0.93, 0.66), (0, 0.465, 0)), (0, 0.465, 0), "Glass")
+tape_ring = geometry.revolve([(0.40, 0), (0.48, 0), (0.48, 0.48), (0.40, 0.48)], 48).outward()
+core_ring = geometry.revolve([(0.38, 0), (0.40, 0), (0.40, 0.48), (0.38, 0.48)], 48).outward()
+stop_block = solid("StopBlock", -0.42, 0.42, -0.03, 0.0, -0.42, 0.42, WOOD, active=False)
+tape, tape_l = measured("DuctTape", "DuctTapeSelection", (1.3, 0, ROW_Z),
+                        apparatus.prop("TapeBody", M.asset(tape_ring, "duct-tape"), (0, 0, 0), color=[0.7, 0.72, 0.75, 1]),
+                        ((0.96, 0.48, 0.96), (0, 0.24, 0)), (0, 0.24, 0), "Duct Tape", stopBlock=R(stop_block))
+tape["children"] += [apparatus.prop("TapeCore", M.asset(core_ring, "tape-core"), (0, 0, 0), color=[0.62, 0.48, 0.3, 1]),
+                     stop_block]
+caliper_objects = O("CaliperObjects", [], [marble, coin, box, glass, tape], active=False)
+caliper_labels = O("CaliperObjectLabels", [], [marble_l, coin_l, box_l, glass_l, tape_l], active=False)
+
+bearing, bearing_l = measured("BearingBall", "BallMSelection", (-1.0, 0, ROW_Z),
+                              apparatus.prop("BearingBody", "sphere", (0, 0.0302, 0), (0.0604,) * 3, [0.85, 0.87, 0.9, 1]),
+                              ((0.08, 0.08, 0.08), (0, 0.0302, 0)), (0, 0.0302, 0), "Bearing Ball")
+sheet, sheet_l = measured("MetalSheet", "PaperSelection", (-0.4, 0, ROW_Z),
+                          apparatus.block("SheetBody", (0, 0.0075, 0), (0.5, 0.015, 0.4), [0.7, 0.72, 0.76, 1]),
+                          ((0.5, 0.03, 0.4), (0, 0.0075, 0)), (0, 0.0075, 0), "Metal Sheet")
+thin_wire, thin_l = measured("ThinWire", "ThinWireSelection", (0.2, 0, ROW_Z),
+                             apparatus.rod("ThinWireBody", (-0.3, 0.01185, 0), (0.3, 0.01185, 0), 0.01185,
+                                           [0.8, 0.45, 0.2, 1]),
+                             ((0.6, 0.05, 0.05), (0, 0.01185, 0)), (0, 0.01185, 0), "Thin Wire")
+thick_wire, thick_l = measured("ThickWire", "ThickWireSelection", (0.8, 0, ROW_Z),
+                               apparatus.rod("ThickWireBody", (-0.3, 0.03035, 0), (0.3, 0.03035, 0), 0.03035,
+                                             [0.75, 0.77, 0.8, 1]),
+                               ((0.6, 0.07, 0.07), (0, 0.03035, 0)), (0, 0.03035, 0), "Thick Wire")
+micrometer_objects = O("MicrometerObjects", [], [bearing, sheet, thin_wire, thick_wire], active=False)
+micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l, thick_l], active=False)
+
+# ---- the tablet on the bench ---------------------------------------------------------------------
+tablet_name = ink("TabletName", "Tablet", (0, 0.1, -0.012), 0.1, [0.9, 0.95, 1, 1])
+tablet_face = ink("TabletFace", "Choose an object and cross-check it here", (0, 0, 0), 0.036, [0.9, 0.95, 1, 1])
+tablet_reading = O("TabletReading", [], [tablet_face], pos=(0, -0.06, -0.012), active=False)
+tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.8, 0.45, 0.03]}, own.comp("TabletScript")],
+           [apparatus.block("TabletBody", (0, 0, 0), (0.8, 0.45, 0.02), [0.12, 0.14, 0.2, 1]), tablet_name,
+            tablet_reading],
+           pos=(1.35, 0.21, 0.55), rot=(-15, 0, 0))
+tablet_stand = solid("TabletStand", 1.15, 1.55, 0.0, 0.12, 0.63, 0.75, DARK_STEEL)
+
+table = apparatus.table(top=0.0, size=(6, 0.2, 3.2))
+
+# ---- camera poses --------------------------------------------------------------------------------
+AIM = (0.45, 0.62, 0.0)  # what the bench views look at, and the orbit turns round
+
+
+def round_aim(yaw, pitch, dist):
+    """A pose looking at the aim from `dist` away, turned by `yaw` and `pitch`, as the orbit places it."""
+    y, p = math.radians(yaw), math.radians(pitch)
+    forward = (math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p))
+    return (tuple(round(a - f * dist, 4) for a, f in zip(AIM, forward)), (pitch, yaw, 0))
+
+
+POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
+         "Top": round_aim(0, 80, 4.0),
+         "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.12, 0.76, -2.0), (0, 0, 0)),
+         "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0))}
+pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
+target = O("OrbitTarget", pos=AIM)
+
+# ---- the screen ----------------------------------------------------------------------------------
+lab = O("MeasuringTools")
+mt = lambda comp, m: own.call(lab, comp, m)  # noqa: E731
+uim = lambda m: mt("UIManager", m)  # noqa: E731
+
+title = ui.notice("TitleBar", TITLE, ((0, -14), (1000, 56), T, T), (10, 6), 28)
+
+# The tablet's panel, down the right of the screen.
+vc_button = ui.button("VernierCaliperButton", "Vernier Caliper")
+m_button = ui.button("MicrometerButton", "Micrometer Screw Gauge")
+tool_panel = O("ToolPanel", [], [ui.text("ToolPrompt", "Choose a measuring tool", 24), vc_button, m_button], ui=True)
+welcome = ui.text("WelcomeText", "Then click an object on the table to measure it.", 22)
+objective_title = ui.text("ObjectiveTitle", "Task", 24, active=False)
+objective_text = ui.text("ObjectiveTaskText", "Measure the Given Objects Dimensions", 24)
+status = ui.text("StatusText", "", 22)
+FIELD = [0.86, 0.9, 0.97, 1]  # a pale fill, so the field stands out on the white tablet
+lc_field = ui.field_at("LeastCountField", ((0, 0), (160, 50), C, C), color=FIELD)
+ze_field = ui.field_at("ZeroErrorField", ((0, 0), (160, 50), C, C), color=FIELD)
+lc_submit = ui.button("LeastCountSubmit", "Submit")
+lc_status = O("LeastCountStatus", [], [ui.text("LeastCountRight", "The answer is correct", 22, color=[0.1, 0.5, 0.15, 1],
+                                               active=False),
+                                       ui.text("LeastCountWrong", "", 22, color=[0.7, 0.15, 0.1, 1], active=False)],
+              ui=True)
+lczr = O("LeastCountPanel", [], [ui.text("LeastCountLabel", "Least count (cm)", 22), lc_field,
+                                 ui.text("ZeroErrorLabel", "Zero error (cm)", 22), ze_field, lc_submit, lc_status],
+         ui=True, active=False)
+reading_field = ui.field_at("ReadingField", ((0, 0), (200, 50), C, C), color=FIELD)
+unit = ui.text("ReadingUnit", "mm", 24)
+reading_submit = ui.button("ReadingSubmit", "Submit")
+reading = O("ReadingPanel", [], [ui.text("ReadingLabel", "Your reading", 22), reading_field, unit, reading_submit],
+            ui=True, active=False)
+micro_field = ui.field_at("MicrometerField", ((0, 0), (200, 50), C, C), color=FIELD)
+micro_submit = ui.button("MicrometerSubmit", "Submit")
+micro_reading = O("MicrometerReadingPanel", [], [ui.text("MicrometerLabel", "Your reading", 22), micro_field,
+                                                 ui.text("MicrometerUnit", "mm", 24), micro_submit], ui=True, active=False)
+right_mark = ui.text("RightMark", "\u2714 Right!", 26, color=[0.1, 0.5, 0.15, 1], active=False)
+wrong_mark = ui.text("WrongMark", "\u2718 Not right: read the scales again", 24, color=[0.7, 0.15, 0.1, 1], active=False)
+cross_check = ui.button("CrossCheckButton", "Cross-check")
+dimension_text = ui.text("DimensionText", "", 22)
+dimension_panel = ui.paint(O("DimensionPanel", [], [dimension_text], ui=True, active=False), ui.YELLOW)
+marks = O("Marks", [], [right_mark, wrong_mark, cross_check], ui=True)
+tablet_panel = ui.paint(O("TabletPanel", [], [
+    ui.text("TabletTitle", "Tablet", 28), objective_title, objective_text, tool_panel, welcome, lczr, reading,
+    micro_reading, marks, dimension_panel, status], ui=True), ui.PANEL)
+
+# The views and the labels, down the left below the app's Back; a fresh bench under them.
+view_names = [("Front", "Front View"), ("Left", "Left View"), ("Right", "Right View"), ("Top", "Top View")]
+view_b = [ui.button("%sViewButton" % v, caption) for v, caption in view_names]
+view_caption = ui.text("ViewCaption", "Front View", 22)
+caption_panel = ui.paint(O("ViewCaptionPanel", [], [view_caption], ui=True), ui.PANEL)
+camera_panel = O("CameraPanel", [], view_b + [caption_panel], ui=True)
+show_labels = ui.button("ShowLabelsButton", "Show labels")
+hide_labels = ui.button("HideLabelsButton", "Hide labels", active=False)
+label_buttons = O("LabelButtons", [], [show_labels, hide_labels], ui=True)
+label_panel = O("LabelPanel", [], [label_buttons], ui=True)
+fresh = ui.button("StartAgainButton", "Start again", color=ui.RESET_RED)
+
+# The caliper's controls and the micrometer's, along the bottom.
+set_b = ui.button("SetButton", "Set")
+reset_b = ui.button("ResetButton", "Reset")
+freeze = ui.button("FreezeButton", "Freeze to Lock")
+zoom_in = ui.button("CaliperCloseButton", "Close view")
+zoom_out = ui.button("CaliperBackButton", "Back to bench", active=False)
+turn_b = ui.button("TurnObjectButton", "Turn the object", active=False)
+turn_back = ui.button("TurnBackButton", "Turn it back", active=False)
+upper_b = ui.button("InsideJawsButton", "Inside jaws")
+lower_b = ui.button("OutsideJawsButton", "Outside jaws", active=False)
+depth_b = ui.button("DepthRodButton", "Depth rod")
+jaw_panel = O("JawModePanel", [], [upper_b, lower_b, depth_b], ui=True, active=False)
+caliper_controls = ui.paint(O("CaliperControls", [], [ui.text("SlideLabel", "Slide:", 24), set_b, reset_b, freeze,
+                                                       zoom_in, zoom_out, turn_b, turn_back, jaw_panel], ui=True,
+                              active=False), ui.PANEL)
+m_turn = ui.button("TurnThimbleButton", "Turn the thimble")
+m_open = ui.button("OpenSpindleButton", "Open the spindle")
+m_zoom_in = ui.button("MicrometerCloseButton", "Close view")
+m_zoom_out = ui.button("MicrometerBackButton", "Back to bench", active=False)
+micrometer_controls = ui.paint(O("MicrometerControls", [], [m_turn, m_open, m_zoom_in, m_zoom_out], ui=True,
+                                 active=False), ui.PANEL)
+
+# The guided mode: its button, exit, banner, objective and hints (one at a time, under the title).
+g = own.on(lab, "InstructionMeasuringTools")
+HINT_AT = ((-150, -84), (880, 64), T, T)
+HINTS = [("clickVernierCaliperI", "CaliperToolHint", "Choose Vernier Caliper on the tablet"),
+         ("micrometerClickI", "MicrometerToolHint", "... or Micrometer Screw Gauge"),
+         ("cameraLeftClickI", "LeftViewHint", "Press Left View"),
+         ("cameraFrontClickI", "FrontViewHint", "Press Front View"),
+         ("cameraZoomI", "ZoomHint", "Turn the mouse wheel to zoom"),
+         ("cameraOrbitI", "OrbitHint", "Drag on the bench to turn the view"),
+         ("showLablesI", "ShowLabelsHint", "Press Show labels"),
+         ("hideLablesI", "HideLabelsHint", "Press Hide labels"),
+         ("clickCmAndMmI", "CmHint", "Click the cm button on the caliper's stand"),
+         ("leastCountI", "LeastCountHint", "Type the least count 0.01 and the zero error, then Submit"),
+         ("coinSelectedI", "CoinHint", "Click the INR 10 coin on the table"),
+         ("vernierCaliperZoomInI", "CaliperZoomHint", "Press Close view"),
+         ("coinRotationI", "CoinTurnHint", "Press Turn the object to measure its thickness"),
+         ("setVernierCliaperI", "SetHint", "Press Set: the jaws close on the coin"),
+         ("submitAnswerI", "SubmitHint", "Type your reading on the tablet and press Submit"),
+         ("checkAnswareI", "CheckHint", "The tablet marks your reading: press Cross-check"),
+         ("tabletClickI", "TabletHint", "Click the tablet to go back to the bench"),
+         ("ductTapeSelectedI", "TapeHint", "Click the duct tape"),
+         ("ductTapePositionI", "TapeModesHint", "Its buttons choose the outside jaws, inside jaws or depth rod"),
+         ("resetI", "GuidedDoneHint", "Well done! Leave the guided mode to measure on your own."),
+         ("bearingClickI", "BearingHint", "Click the bearing ball on the table"),
+         ("michrometerCloseViewI", "MicrometerZoomHint", "Press Close view"),
+         ("setMichrometerI", "ThimbleHint", "Press Turn the thimble"),
+         ("instructionDoneMI", "MicrometerDoneHint", "Well done! Leave the guided mode to measure on your own.")]
+guide_screen, hint_of, guide_rects = tour.first_visit(
+    g, "Objective: read a vernier caliper and a micrometer screw gauge", "ObjectiveNextClick", HINTS, HINT_AT,
+    buttons=(("cameraZoomI", "ZoomForMe", "Zoom for me", "CameraZoomInstruction"),
+             ("cameraOrbitI", "OrbitForMe", "Turn for me", "CameraOrbitInstruction"),
+             ("ductTapePositionI", "TapeModesNext", "Next", "BackTOStartingScreen"),
+             ("resetI", "LeaveGuided", "Leave", "ExitInstructionMode"),
+             ("instructionDoneMI", "LeaveGuidedM", "Leave", "ExitInstructionMode")),
+    leave="Leave guided mode")
+guide_b, exit_b, banner, objective, hints = (guide_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
+guide_b["children"][0]["components"][0]["text"] = "Guided mode"
+banner["children"][0]["components"][0]["text"] = "Guided mode"
+back_spot = O("LabBackSpot", [], ui=True)
+
+canvas = ui.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
+                              micrometer_controls, back_spot] + hints + [objective, banner, guide_b, exit_b], sorting=1)
+SCREEN = {
+    "TitleBar": ((-150, -14), (900, 56), T, T),
+    "TabletPanel": ((-20, -20), (520, 880), TR, TR),
+    "TabletPanel/TabletTitle": ((0, -10), (480, 40), T, T),
+    "TabletPanel/ObjectiveTitle": ((0, -56), (480, 32), T, T),
+    "TabletPanel/ObjectiveTaskText": ((0, -92), (480, 70), T, T),
+    "TabletPanel/ToolPanel": ((0, -180), (480, 220), T, T),
+    "TabletPanel/ToolPanel/ToolPrompt": ((0, 0), (480, 36), T, T),
+    "TabletPanel/ToolPanel/VernierCaliperButton": ((0, -50), (400, 64), T, T),
+    "TabletPanel/ToolPanel/MicrometerButton": ((0, -130), (400, 64), T, T),
+    "TabletPanel/WelcomeText": ((0, -410), (480, 60), T, T),
+    "TabletPanel/LeastCountPanel": ((0, -180), (480, 250), T, T),
+    "TabletPanel/LeastCountPanel/LeastCountLabel": ((20, -10), (240, 40), TL, TL),
+    "TabletPanel/LeastCountPanel/LeastCountField": ((-20, -5), (180, 50), TR, TR),
+    "TabletPanel/LeastCountPanel/ZeroErrorLabel": ((20, -75), (240, 40), TL, TL),
+    "TabletPanel/LeastCountPanel/ZeroErrorField": ((-20, -70), (180, 50), TR, TR),
+    "TabletPanel/LeastCountPanel/LeastCountSubmit": ((0, -135), (200, 54), T, T),
+    "TabletPanel/LeastCountPanel/LeastCountStatus": ((0, -196), (480, 54), T, T),
+    "TabletPanel/LeastCountPanel/LeastCountStatus/LeastCountRight": ui.FULL,
+    "TabletPanel/LeastCountPanel/LeastCountStatus/LeastCountWrong": ui.FULL,
+    "TabletPanel/ReadingPanel": ((0, -440), (480, 130), T, T),
+    "TabletPanel/ReadingPanel/ReadingLabel": ((20, -10), (200, 40), TL, TL),
+    "TabletPanel/ReadingPanel/ReadingField": ((-90, -5), (180, 50), TR, TR),
+    "TabletPanel/ReadingPanel/ReadingUnit": ((-20, -10), (60, 40), TR, TR),
+    "TabletPanel/ReadingPanel/ReadingSubmit": ((0, -70), (200, 54), T, T),
+    "TabletPanel/MicrometerReadingPanel": ((0, -440), (480, 130), T, T),
+    "TabletPanel/MicrometerReadingPanel/MicrometerLabel": ((20, -10), (200, 40), TL, TL),
+    "TabletPanel/MicrometerReadingPanel/MicrometerField": ((-90, -5), (180, 50), TR, TR),
+    "TabletPanel/MicrometerReadingPanel/MicrometerUnit": ((-20, -10), (60, 40), TR, TR),
+    "TabletPanel/MicrometerReadingPanel/MicrometerSubmit": ((0, -70), (200, 54), T, T),
+    "TabletPanel/Marks": ((0, -580), (480, 120), T, T),
+    "TabletPanel/Marks/RightMark": ((0, 0), (480, 44), T, T),
+    "TabletPanel/Marks/WrongMark": ((0, 0), (480, 44), T, T),
+    "TabletPanel/Marks/CrossCheckButton": ((0, -56), (220, 54), T, T),
+    "TabletPanel/DimensionPanel": ((0, -710), (480, 100), T, T),
+    "TabletPanel/DimensionPanel/DimensionText": ((0, 0), (-16, -8), (0, 0), C, (1, 1)),
+    "TabletPanel/StatusText": ((0, 20), (480, 70), B, B),
+    "CameraPanel": ((20, -130), (240, 330), TL, TL),
+    "CameraPanel/ViewCaptionPanel": ((0, -276), (240, 40), T, T),
+    "CameraPanel/ViewCaptionPanel/ViewCaption": ui.FULL,
+    "LabelPanel": ((20, -480), (240, 60), TL, TL),
+    "LabelPanel/LabelButtons": ui.FULL,
+    "LabelPanel/LabelButtons/ShowLabelsButton": ui.FULL,
+    "LabelPanel/LabelButtons/HideLabelsButton": ui.FULL,
+    "StartAgainButton": ((20, -560), (240, 60), TL, TL),
+    "CaliperControls": ((-270, 16), (1300, 150), B, B),
+    "CaliperControls/SlideLabel": ((16, -12), (90, 54), TL, TL),
+    "CaliperControls/SetButton": ((110, -12), (140, 54), TL, TL),
+    "CaliperControls/ResetButton": ((260, -12), (140, 54), TL, TL),
+    "CaliperControls/FreezeButton": ((410, -12), (250, 54), TL, TL),
+    "CaliperControls/CaliperCloseButton": ((670, -12), (220, 54), TL, TL),
+    "CaliperControls/CaliperBackButton": ((670, -12), (220, 54), TL, TL),
+    "CaliperControls/TurnObjectButton": ((900, -12), (240, 54), TL, TL),
+    "CaliperControls/TurnBackButton": ((900, -12), (240, 54), TL, TL),
+    "CaliperControls/JawModePanel": ((16, 12), (760, 54), BL, BL),
+    "CaliperControls/JawModePanel/InsideJawsButton": ((0, 0), (240, 54), L, L),
+    "CaliperControls/JawModePanel/OutsideJawsButton": ((0, 0), (240, 54), C, C),
+    "CaliperControls/JawModePanel/DepthRodButton": ((0, 0), (240, 54), RT, RT),
+    "MicrometerControls": ((-270, 16), (1000, 86), B, B),
+    "MicrometerControls/TurnThimbleButton": ((16, 0), (280, 56), L, L),
+    "MicrometerControls/OpenSpindleButton": ((310, 0), (280, 56), L, L),
+    "MicrometerControls/MicrometerCloseButton": ((-16, 0), (260, 56), RT, RT),
+    "MicrometerControls/MicrometerBackButton": ((-16, 0), (260, 56), RT, RT),
+    "LabBackSpot": ((0, 0), (1, 1), TL, TL),
+    "TourButton": ((20, -640), (240, 60), TL, TL),
+    "ExitTourButton": ((20, -640), (240, 60), TL, TL),
+    "TourBanner": ((20, -710), (240, 44), TL, TL),
+    "ObjectivePanel": ((-150, 300), (760, 200), T, C),
+}
+for i, (v, _) in enumerate(view_names):
+    SCREEN["CameraPanel/%sViewButton" % v] = ((0, -68 * i), (240, 60), T, T)
+SCREEN.update(guide_rects)
+ui.lay(canvas, SCREEN)
+ui.legible_tints(canvas)
+
+# ---- the components --------------------------------------------------------------------------------
+post = tour.look()[0]
+cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
+cam["components"] += [
+    own.comp("MouseMovement", target=R(target, "Transform"), distance=4.0, x=0, y=12, yMinLimit=0, yMaxLimit=60),
+    own.comp("MouseCursor"),
+    own.comp("CameraSwitchVernierCaliper", frontCamGO=R(pose["Front"]), leftCamGO=R(pose["Left"]),
+             rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]), vernierCaliperGO=R(pose["CaliperClose"]),
+             micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
+             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
+             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"), mainCam=R(cam),
+             camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,
+             closeViewFigures=[R(caliper_figures), R(vernier_figures), R(sleeve_figures), R(thimble_figures)],
+             tabletReading=R(tablet_reading))]
+views = lambda m: own.call(cam, "CameraSwitchVernierCaliper", m)  # noqa: E731
+for (v, _), b in zip(view_names, view_b):
+    bind(b, views("%sCameraView" % v))
+
+caliper["components"].append(own.comp(
+    "VernierCaliper", vernierScaleSlideGO=R(slide), vernierPrint=R(vernier_print), zoomInB_Vernier=R(zoom_in),
+    zoomOutB_Vernier=R(zoom_out), freezButton=R(freeze), cmAndMmButtonParent=R(scale_buttons), mmScale=R(mm_scale),
+    cmScale=R(cm_scale), cmButton=R(cm_button), mmButton=R(mm_button), cmAndmmText=R(unit, "Text"),
+    freezText=R(freeze["children"][0], "Text"), openGapMm=40,
+    colliderDetails=[{"value": v} for v in ZERO_ERRORS_CM]))
+vc = lambda m: own.call(caliper, "VernierCaliper", m)  # noqa: E731
+bind(set_b, vc("LeftClick"))
+bind(reset_b, vc("RightClick"))
+bind(freeze, vc("FreezVernierC"))
+bind(zoom_in, vc("ZoomInVC"))
+bind(zoom_out, vc("ZoomOutVC"))
+
+gauge["components"].append(own.comp(
+    "Micrometer", spindle=R(spindle), thimble=R(thimble), thimbleScale=R(thimble_scale),
+    thimbleFigures=R(thimble_figures),
+    zoomInMB_Micrometer=R(m_zoom_in), zoomOutMB_Micrometer=R(m_zoom_out)))
+mm_call = lambda m: own.call(gauge, "Micrometer", m)  # noqa: E731
+bind(m_turn, mm_call("LeftDragM"))
+bind(m_open, mm_call("RightDragM"))
+bind(m_zoom_in, mm_call("ZoomInMicrometer"))
+bind(m_zoom_out, mm_call("ZoomOutMicrometer"))
+
+lab["components"] = [
+    own.comp("UIManager", toolSelection=R(tool_panel), tabletStartPanel=R(welcome), objectiveTitle=R(objective_title),
+             objectObjective=R(objective_text, "Text"), objectDimensionText=R(dimension_text, "Text"),
+             unitText=R(unit, "Text"), statusText=R(status, "Text"), inputField=R(reading),
+             inputFieldsMicrometer=R(micro_reading), LCZRInputField=R(lczr), ObjectDimensionPanel=R(dimension_panel),
+             objectRotationB=R(turn_b), ObjectOriginalRotationB=R(turn_back), objectPositionOnVC_Panel=R(jaw_panel),
+             upperJawB=R(upper_b), lowerJawB=R(lower_b), depthB=R(depth_b), backB=R(back_spot),
+             vcObjectsLabelCanvas=R(caliper_labels), mObjectsLabelCanvas=R(micrometer_labels),
+             showLabelB=R(show_labels), hideLabelB=R(hide_labels), showHideBContainer=R(label_buttons),
+             caliperControls=R(caliper_controls), micrometerControls=R(micrometer_controls),
+             setB=R(set_b, "Button"), resetB=R(reset_b, "Button"), tabletFaceText=R(tablet_face, "TextMesh")),
+    own.comp("ToolSelection", VernierCaliperGO=R(caliper_group), micrometerGO=R(micrometer_group),
+             vernierObject=R(caliper_objects), micrometerObjects=R(micrometer_objects), startingScene=R(tool_panel),
+             vernierCliperButton=R(vc_button, "Button"), michrometerButton=R(m_button, "Button"),
+             cameraPanel=R(camera_panel), showHidePanel=R(label_panel)),
+    own.comp("CheckAnswereInputField", LCInputAnswer=R(lc_field, "InputField"), ZEInputAnswer=R(ze_field, "InputField"),
+             inputAnswer=R(reading_field, "InputField"), inputAnswerMicro=R(micro_field, "InputField"),
+             wrongAnswer=R(wrong_mark), rightAnswer=R(right_mark), parentAnswerStatus=R(lc_status)),
+    own.comp("InstructionMeasuringTools", objectivePanel=R(objective),
+             objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
+             exitInstructionMode=R(exit_b), instructionImage=R(banner),
+             postProcessVolume=R(post, "PostProcessVolume"),
+             instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4,
+                                                                         "colorGrading.saturation": -30}},
+             **{f: R(h) for f, h in hint_of.items()}),
+]
+bind(vc_button, mt("ToolSelection", "VernierCaliperSelected"))
+bind(m_button, mt("ToolSelection", "MicrometerSelected"))
+bind(show_labels, uim("ShowLabels"))
+bind(hide_labels, uim("HideLabels"))
+bind(fresh, uim("Reset"))
+bind(lc_submit, uim("SubmitLeastCountClick"))
+bind(reading_submit, uim("SubmitClick"))
+bind(micro_submit, uim("SubmitClick"))
+bind(cross_check, uim("CrossCheckScreen"))
+bind(turn_b, uim("ObjectRotation"))
+bind(turn_back, uim("objectOriginalRotation"))
+bind(upper_b, uim("UpperJawsPosition"))
+bind(lower_b, uim("LowerJawsPostion"))
+bind(depth_b, uim("DepthRodPosition"))
+bind(guide_b, g("InstructionClick"))
+bind(exit_b, g("ExitInstructionMode"))
+
+# A light from the front and below, so the undersides the student reads (the thimble's lower half)
+# are not in shadow.
+fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.45)
+fill_light["name"] = "FillLight"
+help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
+                     fill_light, table, caliper_group, micrometer_group,
+                     caliper_objects, caliper_labels, micrometer_objects, micrometer_labels, tablet, tablet_stand,
+                     target, O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "MeasuringTools.json"), scene)
