@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes TimeSpeedDistance.json, the bench of module TimeSpeedDistance: a red car at the start of
 one of four roads on the grass (straight, straight with traffic (a school bus, an orange car and the
-oncoming lane's black car and ambulance), curvy, over a hill), each with its start line, distance
-boards every 500 m and the finish arch whose trigger ("stopingTrigger") stops the car; the follow
+oncoming lane's black car and ambulance), curvy, over a hill), each with its start line and the finish
+arch whose trigger ("stopingTrigger") stops the car; the follow
 camera riding behind the car, the two small cameras of the enlarged graphs; the screen: the choice
 panel (tracks, then self drive or automatic, then constant speed or the track's path), the readouts
 (elapsed time, acceleration, distance covered and remaining, ETA, the assumed speed, the progress
@@ -140,15 +140,6 @@ def road(name, pts, width=8.0, every=1, collider=False, lanes=True):
     return O(name, [], kids)
 
 
-def board(name, words, z, x=6.5, y=0.0):
-    """A distance board on its post beside the road: '500 m'."""
-    post = apparatus.prop(name + "Post", "cylinder", (0, 1.0, 0), (0.12, 1.0, 0.12), [0.6, 0.6, 0.62, 1])
-    plate = apparatus.block(name + "Plate", (0, 2.3, 0), (1.8, 0.7, 0.08), [0.1, 0.45, 0.2, 1])
-    label = text3d(name + "Text", words, (0, 2.3, -0.06), size=0.09, color=WHITE, font=40)
-    label["transform"]["rotation"] = [0, 0, 0]
-    return apparatus.group(name, (x, y, z), [post, plate, label], rot=(0, 180, 0))
-
-
 def arch(name, z, words, color, y=0.0, x=0.0, trigger=False):
     """An arch over the road: two posts and a banner; the finish's carries the trigger."""
     kids = [apparatus.prop(name + "PostL", "cylinder", (-5.2, 2.6, 0), (0.3, 2.6, 0.3), [0.85, 0.85, 0.88, 1]),
@@ -171,16 +162,13 @@ def trees(name, pts, side=1, every=6, offset=11.0, skip=0):
 
 
 def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, extra=(), every=1, width=8.0):
-    """One track: its road, start line, distance boards, finish arch and trees."""
+    """One track: its road, start line, finish arch and trees."""
     finish_z = z_at_length(pts, total / 10.0) + CAR_HALF
     x_of = x_at or (lambda z: 0.0)
     kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
             arch(name + "Start", 0.0, "START", [0.15, 0.4, 0.8, 1]),
             arch(name + "Finish", finish_z, "FINISH", [0.75, 0.12, 0.12, 1], y=y_at(finish_z), x=x_of(finish_z),
                  trigger=True)]
-    for metres in range(500, int(total), 500):
-        z = z_at_length(pts, metres / 10.0)
-        kids.append(board("%sBoard%d" % (name, metres), "%d m" % metres, z, x=x_of(z) + 6.5, y=y_at(z)))
     kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
     return O(name, [], kids + list(extra))
 
@@ -287,12 +275,19 @@ for tyre, (nm, x, z) in zip(shape_wheels, (("FL", -0.85, 1.35), ("FR", 0.85, 1.3
                                                 "mass": 20}], pos=(x, 0.45, z)))
 # The follow camera on its rig, which keeps the car's heading only; the graphs' small cameras.
 main_cam = cameras.main(pos=(0, 5.0, -12.0), rot=(14, 0, 0), fov=60, background=[0.62, 0.8, 0.95, 1])
-speed_cam = O("SpeedCam", [{"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "depth": -2,
-                            "backgroundColor": [0.62, 0.8, 0.95, 1]}, {"type": "AudioListener"}],
-              pos=(11, 2.0, 0), rot=(5, -90, 0), active=False)
-distance_cam = O("DistanceCam", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor", "depth": -2,
-                                  "backgroundColor": [0.62, 0.8, 0.95, 1]}, {"type": "AudioListener"}],
-                 pos=(0, 70, 30), rot=(80, 0, 0), active=False)
+# The window draws no pictures of cameras into textures: each small camera draws its view straight
+# into the small place its graph left, under that view's caption (viewport units of the screen).
+def slot_rect(y_centre):
+    return {"x": (960 + 660 - 275) / 1920, "y": (540 + y_centre - 145) / 1080, "width": 550 / 1920,
+            "height": (290 - 44) / 1080}
+
+
+speed_cam = O("SpeedCam", [{"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "depth": 1,
+                            "backgroundColor": [0.62, 0.8, 0.95, 1], "rect": slot_rect(150)},
+                           {"type": "AudioListener"}], pos=(12, 2.5, 0), rot=(6, -90, 0), active=False)
+distance_cam = O("DistanceCam", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor", "depth": 1,
+                                  "backgroundColor": [0.62, 0.8, 0.95, 1], "rect": slot_rect(-155)},
+                                 {"type": "AudioListener"}], pos=(0, 45, 12), rot=(75, 0, 0), active=False)
 rig = O("CameraRig", [own.comp("DriveCarCameraFollow")], [main_cam, speed_cam, distance_cam])
 start_ground = O("CarPosGroundRoad", pos=(LANE, 0, 0))
 start_hill = O("CarPosHillRoad", pos=(LANE, 0, 0))
@@ -383,17 +378,17 @@ expected["components"].append(own.comp("AverageSpeedMouseOver", averageSpeedMess
 
 def dial():
     """The speedometer: a half dial from 0 (left) over the top to 100 m/s (right), its needle."""
-    kids = [ui.rect(O("DialFace", [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True), (0, 0), (300, 170),
+    kids = [ui.rect(O("DialFace", [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True), (0, 0), (340, 230),
                     B, B)]
     for v in range(0, 101, 20):
         a = math.radians(93.4 - 188.4 * v / 100.0 + 90)
         kids.append(ui.rect(ui.text("DialMark%d" % v, str(v), 24, color=ui.WHITE),
-                            (118 * math.cos(a), 12 + 118 * math.sin(a) * 0.95), (56, 32), B, C))
-    needle = ui.rect(O("SpeedNeedle", [{"type": "Image", "color": list(ui.ORANGE)}], ui=True), (0, 12), (8, 100), B,
+                            (125 * math.cos(a), 70 + 125 * math.sin(a)), (56, 32), B, C))
+    needle = ui.rect(O("SpeedNeedle", [{"type": "Image", "color": list(ui.ORANGE)}], ui=True), (0, 70), (8, 100), B,
                      (0.5, 0))
     needle["transform"] = {"rotation": [0, 0, 93.4]}
-    hub = ui.rect(O("DialHub", [{"type": "Image", "color": list(ui.WHITE)}], ui=True), (0, 6), (20, 20), B, (0.5, 0))
-    kids += [needle, hub, ui.rect(ui.text("SpeedText", "00 m/s", 30, color=ui.WHITE), (0, 60), (200, 40), B, B)]
+    hub = ui.rect(O("DialHub", [{"type": "Image", "color": list(ui.WHITE)}], ui=True), (0, 60), (20, 20), B, (0.5, 0))
+    kids += [needle, hub, ui.rect(ui.text("SpeedText", "00 m/s", 30, color=ui.WHITE), (0, 8), (200, 40), B, B)]
     return O("Speedometer", [], kids, ui=True), needle
 
 
@@ -433,7 +428,7 @@ mobile = O("MobileControllerPanel", [], pedal_buttons, ui=True)
 
 # The graphs: each a panel with its plotting area, the templates beside it, its caption and its button.
 def graph_panel(name, title, y_title, graph_comp, suffix):
-    container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.97, 0.98, 1, 1]}], ui=True)
+    container = O("GraphContainer" + suffix, [{"type": "Image", "color": [0.16, 0.18, 0.24, 1]}], ui=True)
     label_x = O("LabelTemplateX" + suffix, [{"type": "Text", "text": "0", "fontSize": 34, "color": list(ui.INK),
                                             "alignment": "MiddleCenter"}], active=False, ui=True)
     label_y = O("LabelTemplateY" + suffix, [{"type": "Text", "text": "0", "fontSize": 34, "color": list(ui.INK),
@@ -463,9 +458,18 @@ for p, holder, fields, comp in ((speed_graph, speed_holder, speed_fields, "Windo
     p["components"].append(own.comp(comp, **fields, **extra))
 bind(speed_holder["children"][0], u("EnlargeSpeedGraph"))
 bind(distance_holder["children"][0], u("EnlargeDistanceGraph"))
-enlarge_backdrop = O("GraphEnlargePanel", [{"type": "Image", "color": [0.1, 0.12, 0.18, 0.7]}], ui=True, active=False)
-mini_speed = O("MiniMapSpeed", [{"type": "RawImage"}], ui=True, active=False)
-mini_distance = O("MiniMapDistance", [{"type": "RawImage"}], ui=True, active=False)
+# Enlarged, a graph stands on the backdrop over the bench; the small place it left on the right holds
+# the live view of the car (its small camera draws there, under the view's caption).
+enlarge_backdrop = O("GraphEnlargePanel", [{"type": "Image", "color": [0.1, 0.12, 0.18, 1]}], ui=True, active=False)
+
+
+def mini_map(name, caption):
+    strip = ui.notice(name + "Caption", caption, ((0, 0), (550, 44), T, T), (10, 4), 26, ui.NAVY, ink=ui.WHITE)
+    return O(name, [], [strip], ui=True, active=False)
+
+
+mini_speed = mini_map("MiniMapSpeed", "The car from the roadside")
+mini_distance = mini_map("MiniMapDistance", "The car from above")
 graphs = O("GraphsPanel", [], [enlarge_backdrop, mini_speed, mini_distance, speed_graph, distance_graph], ui=True)
 
 # The guided mode's screen: its button, exit, banner, objective and a hint beside each control.
@@ -535,8 +539,8 @@ SCREEN = {
     "SpeedDistancePanel/ExpectedSpeed": ((16, -188), (448, 40), TL, TL),
     "SpeedDistancePanel/ProgressBar": ((16, -240), (448, 22), TL, TL),
     "SpeedDistancePanel/ProgressBar/ProgressFill": ui.FULL,
-    "SpeedDistancePanel/Speedometer": ((0, 16), (300, 250), B, B),
-    "FinishNotice": ((0, -150), (700, 80), T, T),
+    "SpeedDistancePanel/Speedometer": ((0, 16), (340, 230), B, B),
+    "FinishNotice": ((0, -200), (700, 80), T, T),
     "CarDriveBeginingPanel": ((0, 24), (700, 66), B, B),
     "CarDriveBeginingPanel/PauseButton": ((0, 0), (160, 66), L, L),
     "CarDriveBeginingPanel/ResumeButton": ((0, 0), (160, 66), L, L),
@@ -555,9 +559,9 @@ SCREEN = {
     "AccelerationMessage": ((520, -190), (480, 110), TL, TL),
     "AverageSpeedMessage": ((20, -880), (480, 110), TL, TL),
     "GraphsPanel": ui.FULL,
-    "GraphsPanel/GraphEnlargePanel": ui.FULL,
-    "GraphsPanel/MiniMapSpeed": ((-30, 0), (560, 420), RIGHT, RIGHT),
-    "GraphsPanel/MiniMapDistance": ((-30, 0), (560, 420), RIGHT, RIGHT),
+    "GraphsPanel/GraphEnlargePanel": ((-275, 0), (-550, 0), (0, 0), C, (1, 1)),
+    "GraphsPanel/MiniMapSpeed": ((660, 150), (550, 290), C, C),
+    "GraphsPanel/MiniMapDistance": ((660, -155), (550, 290), C, C),
     "ObjectivePanel": ((0, 0), (760, 220), T, (0.5, -2.1)),
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (300, 64), TR, TR),
@@ -568,11 +572,11 @@ for name in ("SpeedGraph", "DistanceGraph"):
     name = "GraphsPanel/" + name
     base = name.rsplit("/", 1)[1]
     SCREEN.update({
-        name: ((0, 0), (1100, 460), C, C),
+        name: ((0, 0), (1100, 580), C, C),
         name + "/" + base + "Title": ((0, -8), (700, 52), T, T),
         name + "/" + base + "YTitle": ((24, -8), (300, 44), TL, TL),
-        name + "/" + base + "XTitle": ((-20, 60), (240, 44), BR, BR),
-        name + "/GraphContainer" + suffix: ((120, 80), (900, 300), BL, BL),
+        name + "/" + base + "XTitle": ((-40, 8), (240, 44), BR, BR),
+        name + "/GraphContainer" + suffix: ((120, 100), (900, 400), BL, BL),
         name + "/LabelTemplateX" + suffix: ((0, 0), (60, 40), (0, 0), (0.2083, 0.5)),
         name + "/LabelTemplateY" + suffix: ((0, 0), (80, 40), (0, 0), (0.5625, 0.2125)),
         name + "/DashTemplateX" + suffix: ((0, 0), (2, 10), (0, 0), (0.5, 1)),
@@ -602,7 +606,7 @@ ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 
 # The graphs' places: small, down the right side; enlarged, left of the middle beside the small camera.
-SMALL = {"SpeedGraph": (645, 250), "DistanceGraph": (645, 0)}
+SMALL = {"SpeedGraph": (660, 150), "DistanceGraph": (660, -155)}
 ENLARGED = {"SpeedGraph": (-280, 0), "DistanceGraph": (-280, 0)}
 for p in (speed_graph, distance_graph):
     p["rect"]["anchoredPosition"] = list(SMALL[p["name"]])
@@ -628,8 +632,6 @@ uim["components"] = [own.comp(
     straightTrack=R(straight), straightTrackWithTraffic=R(traffic), curvyTrack=R(curvy), upDownHillTrack=R(hill),
     carPrefab=R(car), carPosHillRoad=R(start_hill), carPosGroundRoad=R(start_ground),
     speedArrow=R(needle, "RectTransform"), carModel=R(car), distanceCam=R(distance_cam), SpeedCam=R(speed_cam),
-    miniMapTexSpeed={"name": "MiniMapSpeed", "width": 560, "height": 420},
-    miniMapTexDistance={"name": "MiniMapDistance", "width": 560, "height": 420},
     miniMapImageSpeed=R(mini_speed), miniMapImageDistance=R(mini_distance),
     speedGraphStartPos=list(SMALL["SpeedGraph"]), speedGraphChangedPos=list(ENLARGED["SpeedGraph"]),
     distanceGraphStartPos=list(SMALL["DistanceGraph"]), distanceGraphChangedPos=list(ENLARGED["DistanceGraph"]))]
@@ -641,7 +643,7 @@ guide["components"] = [own.comp(
     trackSelectionButton=[R(b) for b in track_buttons], selfDriveInstructionTrigger=R(self_zone),
     **{field: R(hint_of[field]) for field, _, _ in HINTS})]
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-20, -150), (520, 120), TR, TR),
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T),
                                tabs=[guidance.tab(TITLE, [s if isinstance(s, dict) else guidance.step(*s)
                                                           for s in STEPS])])
 
