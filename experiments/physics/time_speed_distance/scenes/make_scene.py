@@ -403,9 +403,9 @@ finish_notice = ui.notice("FinishNotice", "Finish! The car has covered the whole
                           (20, 10), 30, ui.YELLOW, active=False)
 
 # The time controls, new track and reset.
-pause = ui.button("PauseButton", "Pause", calls=[u("PauseGame")])
-resume = ui.button("ResumeButton", "Resume", calls=[u("ResumeGame")])
-faster = ui.button("FastForwardButton", "Faster", calls=[u("FastForward")])
+pause = ui.button("PauseButton", "Pause", calls=[u("PauseGame")], active=False)
+resume = ui.button("ResumeButton", "Resume", calls=[u("ResumeGame")], active=False)  # in Pause's place
+faster = ui.button("FastForwardButton", "Faster", calls=[u("FastForward")], active=False)
 slower = ui.button("SlowSpeedButton", "Slower", calls=[u("SlowSpeed")])
 drive_begin = O("CarDriveBeginingPanel", [], [pause, resume, faster, slower], ui=True)
 new_track = ui.button("NewTrackButton", "New track", calls=[u("TrackSelection")])
@@ -585,21 +585,21 @@ for name in ("SpeedGraph", "DistanceGraph"):
         name + "/" + base + "ButtonHolder/" + base + "Enlarge": ui.FULL,
     })
 # The hints beside their controls.
-HINT_AT = {"TrackSelectionHint": ((0, 330), (640, 70), C, C),
-           "StraightHint": ((-190, 260), (420, 64), C, C),
-           "SelfDriveHint": ((-190, -40), (420, 64), C, C),
-           "AutoDriveHint": ((190, -40), (420, 64), C, C),
-           "SelfDriveHowHint": ((0, 240), (720, 64), B, B),
-           "ConstantHint": ((-190, -330), (420, 64), C, C),
-           "FirstSpeedHint": ((-240, -350), (300, 64), C, C),
+HINT_AT = {"TrackSelectionHint": ((-650, 200), (480, 110), C, C),
+           "StraightHint": ((-650, 200), (480, 64), C, C),
+           "SelfDriveHint": ((-650, -20), (480, 64), C, C),
+           "AutoDriveHint": ((650, -20), (480, 64), C, C),
+           "SelfDriveHowHint": ((0, 250), (720, 64), B, B),
+           "ConstantHint": ((-650, -100), (480, 64), C, C),
+           "FirstSpeedHint": ((-650, -207), (480, 64), C, C),
            "FasterHint": ((0, 100), (520, 64), B, B),
            "PauseHint": ((-180, 100), (300, 64), B, B),
            "ResumeHint": ((-180, 100), (300, 64), B, B),
-           "SpeedGraphHint": ((-30, -80), (520, 64), TR, TR),
-           "SpeedGraphBackHint": ((0, 300), (900, 64), C, C),
-           "DistanceGraphHint": ((-30, -320), (520, 64), TR, TR),
-           "DistanceGraphBackHint": ((0, 300), (980, 64), C, C),
-           "GuideDone": ((0, 200), (900, 80), C, C)}
+           "SpeedGraphHint": ((-30, -110), (520, 64), TR, TR),
+           "SpeedGraphBackHint": ((-280, -340), (900, 64), C, C),
+           "DistanceGraphHint": ((-30, 160), (520, 64), BR, BR),
+           "DistanceGraphBackHint": ((-280, -340), (980, 64), C, C),
+           "GuideDone": ((-280, -340), (900, 80), C, C)}
 SCREEN.update(HINT_AT)
 SCREEN.update(hint_rects)
 ui.lay(canvas, SCREEN)
