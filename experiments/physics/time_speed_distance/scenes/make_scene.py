@@ -19,7 +19,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, guidance, out_path, tour, ui, write_json  # noqa: E402
 from scenes import camera as cameras  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.skydive import tree  # noqa: E402
 
@@ -141,11 +140,18 @@ def road(name, pts, width=8.0, every=1, collider=False, lanes=True):
 
 
 def arch(name, z, words, color, y=0.0, x=0.0, trigger=False):
-    """An arch over the road: two posts and a banner; the finish's carries the trigger."""
+    """An arch over the road: two posts and a banner in `color` with squares of `words` on it; the
+    finish's carries the trigger."""
     kids = [apparatus.prop(name + "PostL", "cylinder", (-5.2, 2.6, 0), (0.3, 2.6, 0.3), [0.85, 0.85, 0.88, 1]),
             apparatus.prop(name + "PostR", "cylinder", (5.2, 2.6, 0), (0.3, 2.6, 0.3), [0.85, 0.85, 0.88, 1]),
-            apparatus.block(name + "Banner", (0, 5.6, 0), (11.0, 1.0, 0.2), color),
-            text3d(name + "Text", words, (0, 5.6, -0.12), size=0.16, color=WHITE, font=40)]
+            apparatus.block(name + "Banner", (0, 5.6, 0), (11.0, 1.0, 0.2), color)]
+    # The banner's squares: the finish's chequered flag, the start's stripes (seen from afar as a
+    # pattern, where letters would be too small to read).
+    for k in range(11):
+        for row in range(2):
+            if (k + row) % 2 == 0:
+                kids.append(apparatus.prop("%sSquare%d_%d" % (name, k, row), "cube",
+                                           (-5.0 + k, 5.35 + 0.5 * row, -0.11), (1.0, 0.5, 0.02), words))
     o = apparatus.group(name, (x, y, z), kids)
     if trigger:
         o["children"].append(O("stopingTrigger", [apparatus.box_collider((40, 8, 1), (0, 4, 0), trigger=True)],
@@ -166,8 +172,8 @@ def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, ext
     finish_z = z_at_length(pts, total / 10.0) + CAR_HALF
     x_of = x_at or (lambda z: 0.0)
     kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
-            arch(name + "Start", 0.0, "START", [0.15, 0.4, 0.8, 1]),
-            arch(name + "Finish", finish_z, "FINISH", [0.75, 0.12, 0.12, 1], y=y_at(finish_z), x=x_of(finish_z),
+            arch(name + "Start", 0.0, WHITE, [0.15, 0.4, 0.8, 1]),
+            arch(name + "Finish", finish_z, BLACK, WHITE, y=y_at(finish_z), x=x_of(finish_z),
                  trigger=True)]
     kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
     return O(name, [], kids + list(extra))
@@ -487,7 +493,7 @@ HINTS = [("trackSelectionI", "TrackSelectionHint", "Pick the road the car will d
          ("speedGraphSmallI", "SpeedGraphBackHint", "A flat line: the speed stays the same. Press Reduce"),
          ("distanceGraphEnlargeI", "DistanceGraphHint", "Press Enlarge on the distance graph"),
          ("distanceGraphSmallI", "DistanceGraphBackHint", "A straight line: equal distances each second. Press Reduce"),
-         ("instructionDoneMI", "GuideDone", "Well done! Leave the guided mode to drive on your own.")]
+         ("instructionDoneMI", "GuideDone", "Well done! Now drive on your own.")]
 pieces, hint_of, hint_rects = tour.first_visit(
     g, "Objective: find how time, speed and distance are linked as a car drives along a road.",
     "ObjectiveNextInsstruction", HINTS, ((0, 0), (520, 64), C, C),
@@ -549,12 +555,12 @@ SCREEN = {
     "NewTrackButton": ((-220, 24), (190, 66), BR, BR),
     "ResetButton": ((-20, 24), (180, 66), BR, BR),
     "BackButton": ((-320, -30), (160, 64), TR, TR),
-    "MobileControllerPanel": ((0, 110), (1900, 120), B, B),
-    "MobileControllerPanel/LeftButton": ((530, 0), (170, 110), L, L),
-    "MobileControllerPanel/RightButton": ((720, 0), (170, 110), L, L),
-    "MobileControllerPanel/BrakeButton": ((-580, 0), (170, 110), RIGHT, RIGHT),
-    "MobileControllerPanel/ReverseButton": ((-390, 0), (170, 110), RIGHT, RIGHT),
-    "MobileControllerPanel/AccelerateButton": ((-180, 0), (190, 110), RIGHT, RIGHT),
+    "MobileControllerPanel": ((0, 100), (1920, 110), B, B),
+    "MobileControllerPanel/LeftButton": ((20, 0), (170, 110), L, L),
+    "MobileControllerPanel/RightButton": ((210, 0), (170, 110), L, L),
+    "MobileControllerPanel/BrakeButton": ((-420, 0), (170, 110), RIGHT, RIGHT),
+    "MobileControllerPanel/ReverseButton": ((-230, 0), (170, 110), RIGHT, RIGHT),
+    "MobileControllerPanel/AccelerateButton": ((-20, 0), (190, 110), RIGHT, RIGHT),
     "EtaMessage": ((20, -880), (480, 110), TL, TL),
     "AccelerationMessage": ((520, -190), (480, 110), TL, TL),
     "AverageSpeedMessage": ((20, -880), (480, 110), TL, TL),
@@ -592,16 +598,19 @@ HINT_AT = {"TrackSelectionHint": ((-650, 200), (480, 110), C, C),
            "SelfDriveHowHint": ((0, 250), (720, 64), B, B),
            "ConstantHint": ((-650, -100), (480, 64), C, C),
            "FirstSpeedHint": ((-650, -207), (480, 64), C, C),
-           "FasterHint": ((0, 100), (520, 64), B, B),
-           "PauseHint": ((-180, 100), (300, 64), B, B),
-           "ResumeHint": ((-180, 100), (300, 64), B, B),
+           "FasterHint": ((0, 190), (520, 64), B, B),
+           "PauseHint": ((-180, 190), (300, 64), B, B),
+           "ResumeHint": ((-180, 190), (300, 64), B, B),
            "SpeedGraphHint": ((-30, -110), (520, 64), TR, TR),
            "SpeedGraphBackHint": ((-280, -340), (900, 64), C, C),
            "DistanceGraphHint": ((-30, 160), (520, 64), BR, BR),
            "DistanceGraphBackHint": ((-280, -340), (980, 64), C, C),
-           "GuideDone": ((-280, -340), (900, 80), C, C)}
+           "GuideDone": ((0, -150), (760, 80), C, C)}
 SCREEN.update(HINT_AT)
 SCREEN.update(hint_rects)
+# A hint with a button: its words over the whole hint but the button's end.
+for hint in ("GuideDone", "TrackSelectionHint"):
+    SCREEN["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), C, (1, 1))
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 
