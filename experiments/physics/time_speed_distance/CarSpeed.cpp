@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "experiments/kit/number/NumberFormat.h"
 #include "experiments/physics/time_speed_distance/InstructionDataScriptTimeSpeedDistance.h"
+#include "experiments/physics/time_speed_distance/Traffic.h"
 #include "experiments/physics/time_speed_distance/UIManager.h"
 
 namespace TimeSpeedDistance {
@@ -102,6 +103,8 @@ void CarSpeed::OnTriggerEnter(engine::Collider* other) {
             rb->SetVelocity({0, 0, 0});
             rb->isKinematic = true;
         }
+        // Along a path the car stops at the finish too, not at the path's last point.
+        if (auto* follower = GetComponent<PathFollower>()) follower->autoStart = false;
         engine::Log::Info("value list :" + std::to_string(speedList.size()));
         isCarStop = false;
     }

@@ -50,7 +50,11 @@ class LineGraphOfTime : public kit::LineGraph {
 class Window_Graph : public Lab::Thin<Window_Graph, LineGraphOfTime, "Window_Graph"> {
   public:
     std::vector<int> valueList1;
-    void Start() override { StoreXValueToList(valueList1, 90, 5); }
+    // The time labels before the first drawing, which comes as the panel is first shown.
+    void Awake() override {
+        Thin::Awake();
+        if (valueList1.empty()) StoreXValueToList(valueList1, 90, 5);
+    }
 
   protected:
     GraphLook Look() const override { return {-35, 1, false}; }
@@ -62,7 +66,10 @@ class WindowGraphDistanceVsTime
   public:
     std::vector<int> valueListDistance;
     engine::Color circleSpriteColor = engine::Color::white();
-    void Start() override { StoreXValueToList(valueListDistance, 90, 5); }
+    void Awake() override {
+        Thin::Awake();
+        if (valueListDistance.empty()) StoreXValueToList(valueListDistance, 90, 5);
+    }
 
   protected:
     GraphLook Look() const override { return {-30, 50, true}; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/Log.h"
@@ -62,7 +63,11 @@ void ReportAtGate(const Lab::Step& step) { kit::ReportStepAtGate(step); }
 
 const Track& TrackOf(int index) { return kTracks[std::clamp(index, 0, 3)]; }
 
-std::string TwoDigits(float value) { return kit::FormatNumber(value, "00"); }
+std::string TwoDigits(float value) {
+    const long whole = std::lround(value);  // half away from zero
+    const std::string digits = std::to_string(std::labs(whole));
+    return (whole < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
+}
 std::string TwoDecimals(float value) {
     // A reading that rounds to zero is no change at all, not "-0.00".
     return kit::FormatNumber(std::fabs(value) < 0.005f ? 0.f : value, "F2");
