@@ -249,11 +249,16 @@ traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
 straight = scenery("StraightTrack", straight_pts, 3046)
 traffic = scenery("StraightTrackWithTraffic", straight_pts, 3046, extra=traffic_extra, width=14.0)
-curvy = scenery("CurvyTrack", curvy_pts, 3165, x_at=curvy_x, every=2)
+curvy = scenery("CurvyTrack", curvy_pts, 3165, x_at=curvy_x)
 hill = scenery("UpDownHillTrack", hill_pts, 3000, y_at=hill_height, collider=True)
-# The hill under its road: columns of grass down to the ground.
-hill_body = [apparatus.prop("HillBody%d" % k, "cube", (0, hill_height(z) / 2, z), (40, hill_height(z), 4.05), GRASS)
-             for k, z in enumerate(range(52, 230, 4)) if hill_height(z) > 0.2]
+# The hill under its road: columns of grass down to the ground, each just under the road's lowest
+# point over it, so the sloping road lies on them.
+def under_road(z):
+    return min(hill_height(z - 2), hill_height(z + 2)) - 0.1
+
+
+hill_body = [apparatus.prop("HillBody%d" % k, "cube", (0, under_road(z) / 2, z), (40, under_road(z), 4.05), GRASS)
+             for k, z in enumerate(range(52, 230, 4)) if under_road(z) > 0.2]
 hill["children"] += hill_body
 for s in (straight, curvy, hill):
     s["active"] = False
