@@ -111,6 +111,28 @@ void InstallDrivers() {
         StepFrames(3);
         return true;
     };
+    d.hold = [](const std::string& path, const std::function<void()>& whileHeld, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        engine::Rect box;
+        if (!engine::RectTransformUtility::GetScreenRect(go->transform(), box)) {
+            error = "'" + path + "' has no screen box";
+            return false;
+        }
+        const engine::Vector2 c{box.x + box.width / 2, box.y + box.height / 2};
+        engine::GameObject* top = engine::UiTestDriver::HitAt(c);
+        if (!Related(top, go)) {
+            error = "'" + path + "' lies under '" + (top ? top->transform()->GetPath() : std::string("nothing")) + "'";
+            return false;
+        }
+        engine::HeadlessInput::MoveMouse(c);
+        engine::HeadlessInput::PressMouse();
+        StepFrames(1);
+        whileHeld();
+        engine::HeadlessInput::ReleaseMouse();
+        StepFrames(2);
+        return true;
+    };
     d.dragBy = [](const std::string& path, float dx, float dy, std::string& error) {
         engine::GameObject* go = Target(path, error);
         if (!go) return false;

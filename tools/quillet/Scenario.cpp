@@ -48,7 +48,7 @@ bool ByPixels(const std::string& rest, float& dx, float& dy) {
 
 void SplitPath(ScenarioLine& l) {
     if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
-        l.command != "drag")
+        l.command != "drag" && l.command != "hold")
         return;
     if (!l.rest.empty() && l.rest[0] == '"') {
         size_t close = l.rest.find('"', 1);
@@ -286,6 +286,16 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
             if (l.path.empty() || onto.size() != 1) return fail(l, "needs an object path and a target path");
             if (!Drivers().drag) return fail(l, "no pointer driver in this build");
             if (!Drivers().drag(l.path, onto[0], error)) return fail(l, error);
+        } else if (l.command == "hold") {
+            float s = 0;
+            try {
+                s = std::stof(l.afterPath);
+            } catch (...) {
+                return fail(l, "needs an object path and a number of seconds");
+            }
+            if (l.path.empty() || s <= 0) return fail(l, "needs an object path and a number of seconds");
+            if (!Drivers().hold) return fail(l, "no pointer driver in this build");
+            if (!Drivers().hold(l.path, [&] { RunSceneSeconds(player, s, frameStep); }, error)) return fail(l, error);
         } else if (l.command == "key") {
             if (l.words.empty()) return fail(l, "needs a key name");
             if (!Drivers().key) return fail(l, "no key driver in this build");

@@ -7,6 +7,8 @@
 //   drag PATH TO               drag a screen element from its centre onto another's, or a 3D object
 //                              from where it shows onto where another shows
 //   drag PATH DX DY            press on a screen element or a 3D object, move DX, DY pixels, release
+//   hold PATH SECONDS          press the pointer on a screen element, keep it down that many seconds of
+//                              the scene, release (a pedal held down)
 //   call PATH METHOD [ARG...]  call a declared method of a component of the object by name: the rest
 //                              of the line is its argument, or one word a parameter for a method of
 //                              several ("two words" in quotes are one)
@@ -68,6 +70,8 @@ struct ScenarioDrivers {
     std::function<bool(const std::string& path, float dx, float dy, std::string& error)> dragBy;
     std::function<bool(const std::string& key, std::string& error)> key;
     std::function<bool(float notches, std::string& error)> scroll;
+    // Presses on the element, runs `whileHeld` with the pointer down, then releases.
+    std::function<bool(const std::string& path, const std::function<void()>& whileHeld, std::string& error)> hold;
 };
 ScenarioDrivers& Drivers();
 // Puts the engine's headless pointer, field and key drivers behind the commands.
