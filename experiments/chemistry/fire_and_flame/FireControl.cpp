@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/camera/PartGrab.h"
 
 namespace FireAndFlame {
 
@@ -118,7 +119,9 @@ void ThrowObject::Update() {
     if (!objectThrow) return;
     const bool held = BuildingInteractivity::sprays.onController || ElectricInteractivity::sprays.onController;
     if (!held) return;
-    GameObject* drop = engine::Instantiate(objectThrow.get(), nullptr);
+    // Under the bench, so that a bench taken down takes its drops with it.
+    FireScene* scene = GetComponentInParent<FireScene>();
+    GameObject* drop = engine::Instantiate(objectThrow.get(), scene ? scene->transform() : nullptr);
     if (!drop) return;
     drop->transform()->SetPosition(transform()->position());
     drop->transform()->SetRotation(transform()->rotation());
@@ -165,6 +168,8 @@ void MouseDetect::Start() {
 void MouseDetect::OnEnable() { fireoff = false; }
 
 void MouseDetect::OnMouseDown() {
+    // The drag aims the nozzle: the camera does not turn with it.
+    kit::PartGrab::Take(this);
     const std::string& n = gameObject()->name;
     if (n == "moving_part") status1 = true;
     if (electric) {
@@ -186,7 +191,12 @@ void MouseDetect::OnMouseDrag() {
     SetSprays(true);
 }
 
-void MouseDetect::OnMouseUp() { SetSprays(false); }
+void MouseDetect::OnMouseUp() {
+    SetSprays(false);
+    kit::PartGrab::Let(this);
+}
+
+void MouseDetect::OnDisable() { kit::PartGrab::Let(this); }
 
 void MouseDetect::FixedUpdate() {
     // One timer, however many presses began it.
