@@ -22,14 +22,7 @@ namespace FireAndFlame {
 using engine::GameObject;
 
 namespace {
-void SetShown(const engine::Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 bool Visible(const engine::Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
-// A reading: the whole part of the value kept to hundredths.
-std::string Reading(float value) {
-    return std::to_string(static_cast<int>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0));
-}
 void Write(const engine::Ref<engine::Component>& text, const std::string& s) {
     if (text) kit::SetText(text.get(), s);
 }
@@ -58,23 +51,23 @@ void ClockController::Update() {
 
 // ---- bench panels ----
 
-void BenchPanel::OnEnable() { SetShown(panel, true); }
-void BenchPanel::OnDisable() { SetShown(panel, false); }
+void BenchPanel::OnEnable() { kit::Show(panel, true); }
+void BenchPanel::OnDisable() { kit::Show(panel, false); }
 
 // ---- fuel ----
 
 void FuelInteractivity::Start() {
-    SetShown(FireTriangle, false);
-    for (auto& t : imageTick) SetShown(t, false);
+    kit::Show(FireTriangle, false);
+    for (auto& t : imageTick) kit::Show(t, false);
     if (fuel) Paint(fuel.get(), Side::Blue);
 }
 
 void FuelInteractivity::OnEnable() {
     BenchPanel::OnEnable();
-    SetShown(FireTriangle, false);
+    kit::Show(FireTriangle, false);
     InteractiveObjectTrigger::picked.clear();
     ticked_.clear();
-    for (auto& t : imageTick) SetShown(t, false);
+    for (auto& t : imageTick) kit::Show(t, false);
     if (fuel) {
         Paint(fuel.get(), Side::Blue);
         Paint(Oxygen.get(), Side::Green);
@@ -96,7 +89,7 @@ void FuelInteractivity::Update() {
 
 engine::Routine FuelInteractivity::TickAfter(engine::Ref<GameObject> tick, float seconds) {
     co_await engine::WaitForSeconds(seconds);
-    SetShown(tick, true);
+    kit::Show(tick, true);
 }
 
 void FuelInteractivity::FuelOn() {
@@ -105,7 +98,7 @@ void FuelInteractivity::FuelOn() {
 }
 void FuelInteractivity::HeatOn() {
     Paint(Heat.get(), Side::Green);
-    SetShown(FireTriangle, true);
+    kit::Show(FireTriangle, true);
     heat = true;
 }
 void FuelInteractivity::HeatOnlyOn() {
@@ -115,13 +108,13 @@ void FuelInteractivity::HeatOnlyOn() {
 void FuelInteractivity::HeatOff() {
     Paint(Heat.get(), Side::Red);
     Paint(fuel.get(), Side::Red);
-    SetShown(FireTriangle, false);
+    kit::Show(FireTriangle, false);
     heat = false;
 }
 void FuelInteractivity::HeatN() {
     Paint(Heat.get(), Side::Blue);
     Paint(fuel.get(), Side::Blue);
-    SetShown(FireTriangle, false);
+    kit::Show(FireTriangle, false);
 }
 void FuelInteractivity::DIsbleBurner() {
     if (engine::Transform* burner = transform()->Find("Burner")) Clickable(burner->gameObject(), false);
@@ -166,7 +159,7 @@ void OxygenInteractivity::OnEnable() {
         FireTriangle->transform()->localScale = {1, 1, 1};
     }
     Paint(oxygen.get(), Side::Green);
-    SetShown(candleFlame, true);
+    kit::Show(candleFlame, true);
     InteractiveObjectTrigger::picked.clear();
     Paint(heat.get(), Side::Green);
     FlameLook();
@@ -184,7 +177,7 @@ void OxygenInteractivity::Update() {
     }
     if (picked == "Cylinder") {
         cylinderStatus = true;
-        if (second0 > 0.9f) SetShown(candleFlame, true);
+        if (second0 > 0.9f) kit::Show(candleFlame, true);
         if (second0 > 3.5f) Molecules(true);
         if (second0 > 3.2f) {
             Paint(oxygen.get(), Side::Gr1);
@@ -196,7 +189,7 @@ void OxygenInteractivity::Update() {
         if (second1 > 3.2f) {
             if (oxygenParticle1) oxygenParticle1->emission.rateOverTime = 10;
             if (oxygenParticle2) oxygenParticle2->emission.rateOverTime = 50;
-            SetShown(candleFlame, false);
+            kit::Show(candleFlame, false);
             Paint(oxygen.get(), Side::Gr2);
             Paint(heat.get(), Side::Gr2);
             if (FireTriangle) FireTriangle->transform()->localScale = {0.4f, 0.4f, 0.4f};
@@ -207,13 +200,13 @@ void OxygenInteractivity::Update() {
         if (second2 > 0)
             for (auto* p : {oxygenParticle1.get(), oxygenParticle2.get()})
                 if (p) p->emission.enabled = false;
-        if (second2 > 1) SetShown(candleFlame, true);
-        if (second2 > 2.15f) SetShown(candleFlame, false);
+        if (second2 > 1) kit::Show(candleFlame, true);
+        if (second2 > 2.15f) kit::Show(candleFlame, false);
         if (second2 > 5) Paint(oxygen.get(), Side::Gr2);
         if (second2 > 15) {
             Paint(oxygen.get(), Side::Red);
             Paint(heat.get(), Side::Red);
-            SetShown(FireTriangle, false);
+            kit::Show(FireTriangle, false);
         }
     }
 }
@@ -229,17 +222,17 @@ void OxygenInteractivity::flameOff() { StartCoroutine(FlameOffAfter(2.2f)); }
 
 engine::Routine OxygenInteractivity::FlameOffAfter(float seconds) {
     co_await engine::WaitForSeconds(seconds);
-    SetShown(candleFlame, false);
+    kit::Show(candleFlame, false);
     Paint(oxygen.get(), Side::Red);
 }
 
 // ---- heat ----
 
 void HeatInteractivity::Start() {
-    SetShown(fastForwardSprit, false);
-    SetShown(waterPlane, true);
-    SetShown(Residues1, false);
-    SetShown(Residues2, false);
+    kit::Show(fastForwardSprit, false);
+    kit::Show(waterPlane, true);
+    kit::Show(Residues1, false);
+    kit::Show(Residues2, false);
     Write(phTextMeter, "25");
     status1 = status2 = phStatus = false;
     if (clock) {
@@ -247,12 +240,12 @@ void HeatInteractivity::Start() {
         clock->timer = 1;
         clock->Restart();
     }
-    SetShown(paperGlass1Smoke, false);
-    SetShown(paperGlass1, true);
-    SetShown(paperGlass2, true);
+    kit::Show(paperGlass1Smoke, false);
+    kit::Show(paperGlass1, true);
+    kit::Show(paperGlass2, true);
     for (auto* i : {heat1.get(), heat2.get(), fuel1.get(), fuel2.get()}) Paint(i, Side::Blue);
-    SetShown(FireTriangle1, false);
-    SetShown(FireTriangle2, false);
+    kit::Show(FireTriangle1, false);
+    kit::Show(FireTriangle2, false);
 }
 
 void HeatInteractivity::FixedUpdate() {
@@ -282,38 +275,38 @@ void HeatInteractivity::FirstCup() {
         meterPlayed_ = kit::PlayState(phMeter.get(), "Ph_meterToBurner");
     }
     if (WaterLevel.size() >= 3) {
-        if (t > 1 && t < 22) SetShown(WaterLevel[0], true);
+        if (t > 1 && t < 22) kit::Show(WaterLevel[0], true);
         if (t > 22 && t < 24) {
-            SetShown(WaterLevel[1], true);
-            SetShown(WaterLevel[0], false);
+            kit::Show(WaterLevel[1], true);
+            kit::Show(WaterLevel[0], false);
         }
         if (t > 24 && t < 25) {
-            SetShown(WaterLevel[2], true);
-            SetShown(WaterLevel[1], false);
+            kit::Show(WaterLevel[2], true);
+            kit::Show(WaterLevel[1], false);
         }
-        if (t > 25) SetShown(WaterLevel[2], false);
+        if (t > 25) kit::Show(WaterLevel[2], false);
     }
     if (t > 7) {
         phStatus = true;
         if (clock) clock->timer = 3;
-        SetShown(fastForwardSprit, true);
+        kit::Show(fastForwardSprit, true);
     }
-    if (t > 23 && t < 27) SetShown(paperGlass1Smoke, true);
+    if (t > 23 && t < 27) kit::Show(paperGlass1Smoke, true);
     if (t > 24 && !burning1_) burning1_ = kit::PlayState(paperGlass1.get(), "Glass1Burn");
     if (t > 25) {
-        SetShown(waterPlane, false);
+        kit::Show(waterPlane, false);
         if (clock) clock->timer = 1;
-        SetShown(fastForwardSprit, false);
+        kit::Show(fastForwardSprit, false);
         HideFlame2();
     }
     if (t > 26 && t < 27) {
         Paint(heat2.get(), Side::Green);
-        SetShown(FireTriangle2, true);
+        kit::Show(FireTriangle2, true);
     }
     if (t > 28) {
-        SetShown(paperGlass1Smoke, false);
-        SetShown(Residues2, true);
-        SetShown(FireTriangle2, false);
+        kit::Show(paperGlass1Smoke, false);
+        kit::Show(Residues2, true);
+        kit::Show(FireTriangle2, false);
         Paint(heat2.get(), Side::Red);
         Paint(fuel2.get(), Side::Red);
         ClockController::ExpOver = true;
@@ -329,17 +322,17 @@ void HeatInteractivity::SecondCup() {
         Paint(heat1.get(), Side::Gr2);
     }
     if (t > 4) {
-        SetShown(Residues1, true);
+        kit::Show(Residues1, true);
         Paint(heat1.get(), Side::Green);
     }
-    if (second1 > 5.7f) SetShown(FireTriangle1, true);
+    if (second1 > 5.7f) kit::Show(FireTriangle1, true);
     if (t > 6) {
         Paint(heat1.get(), Side::Red);
         Paint(fuel1.get(), Side::Red);
-        SetShown(FireTriangle1, false);
+        kit::Show(FireTriangle1, false);
     }
     if (t > 7) {
-        SetShown(paperGlass2, false);
+        kit::Show(paperGlass2, false);
         Paint(heat1.get(), Side::Red);
         Paint(fuel1.get(), Side::Red);
     }
@@ -359,7 +352,7 @@ engine::Routine HeatInteractivity::HideFlameAfter(int cup, float seconds) {
     co_await engine::WaitForSeconds(seconds);
     Paint((cup == 1 ? heat1 : heat2).get(), Side::Red);
     Paint((cup == 1 ? fuel1 : fuel2).get(), Side::Red);
-    SetShown(cup == 1 ? FireTriangle1 : FireTriangle2, false);
+    kit::Show(cup == 1 ? FireTriangle1 : FireTriangle2, false);
 }
 
 }  // namespace FireAndFlame

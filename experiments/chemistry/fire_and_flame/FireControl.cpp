@@ -14,30 +14,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/camera/PartGrab.h"
 
 namespace FireAndFlame {
 
 using engine::GameObject;
 
-namespace {
-void SetShown(const engine::Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
-
 // ---- the scenes ----
 
 void FireScene::Start() {
-    SetShown(co2Cylinder, false);
-    SetShown(uiPanel, false);
+    kit::Show(co2Cylinder, false);
+    kit::Show(uiPanel, false);
     spray() = Spray{};
     if (btnCO2) btnCO2->onClick.AddListener([this] { buttonCO2(); });
     if (btnWater) btnWater->onClick.AddListener([this] { buttonWater(); });
-    SetShown(watterParticles, false);
-    SetShown(co2Particles, false);
-    SetShown(waterNozel, false);
-    SetShown(co2Cylinder, false);
-    if (auto* e = dynamic_cast<ElectricInteractivity*>(this)) SetShown(e->electricCurrent, false);
+    kit::Show(watterParticles, false);
+    kit::Show(co2Particles, false);
+    kit::Show(waterNozel, false);
+    kit::Show(co2Cylinder, false);
+    if (auto* e = dynamic_cast<ElectricInteractivity*>(this)) kit::Show(e->electricCurrent, false);
 }
 
 void FireScene::OnEnable() {
@@ -52,8 +48,8 @@ void FireScene::Choose(engine::Button* chosen, const std::shared_ptr<engine::Spr
     agent_ = water ? "water" : "co2";
     if (chosen && face)
         if (auto* img = chosen->image()) img->sprite = face;
-    SetShown(waterNozel, water);
-    SetShown(co2Cylinder, !water);
+    kit::Show(waterNozel, water);
+    kit::Show(co2Cylinder, !water);
     for (auto* b : {btnCO2.get(), btnWater.get()})
         if (b) b->interactable = false;
 }
@@ -92,14 +88,14 @@ void FireScene::Update() {
         s.statusCo2 = false;
     }
     const bool water = agent_ == "water", co2 = agent_ == "co2";
-    SetShown(watterParticles, s.onController && water);
-    SetShown(co2Particles, s.onController && co2);
+    kit::Show(watterParticles, s.onController && water);
+    kit::Show(co2Particles, s.onController && co2);
     if (i < static_cast<int>(fireParticles.size()) && fireParticles[i] && !fireParticles[i]->emission.enabled) {
         ++i;
         if (i == static_cast<int>(fireParticles.size())) {
             MouseDetect::fireoff = true;
             // Every flame is out: the scene says what put it out.
-            SetShown(uiPanel, true);
+            kit::Show(uiPanel, true);
         }
     }
 }
@@ -118,7 +114,9 @@ void ThrowObject::Update() {
     if (!objectThrow) return;
     const bool held = BuildingInteractivity::sprays.onController || ElectricInteractivity::sprays.onController;
     if (!held) return;
-    GameObject* drop = engine::Instantiate(objectThrow.get(), nullptr);
+    // Under the bench, so that a bench taken down takes its drops with it.
+    FireScene* scene = GetComponentInParent<FireScene>();
+    GameObject* drop = engine::Instantiate(objectThrow.get(), scene ? scene->transform() : nullptr);
     if (!drop) return;
     drop->transform()->SetPosition(transform()->position());
     drop->transform()->SetRotation(transform()->rotation());
@@ -165,6 +163,8 @@ void MouseDetect::Start() {
 void MouseDetect::OnEnable() { fireoff = false; }
 
 void MouseDetect::OnMouseDown() {
+    // The drag aims the nozzle: the camera does not turn with it.
+    kit::PartGrab::Take(this);
     const std::string& n = gameObject()->name;
     if (n == "moving_part") status1 = true;
     if (electric) {
@@ -181,12 +181,17 @@ void MouseDetect::OnMouseDrag() {
         if (n == "Water nozel" && electric) StartCoroutine(ElectricCurrent());
         if (n == "Fire Extinguisher" && building) StartCoroutine(BuildingExtinguisher());
     }
-    if (n != "Water nozel" && electric) SetShown(electric->electricCurrent, false);
-    if (n != "Fire Extinguisher" && building) SetShown(building->co2Cylinder, false);
+    if (n != "Water nozel" && electric) kit::Show(electric->electricCurrent, false);
+    if (n != "Fire Extinguisher" && building) kit::Show(building->co2Cylinder, false);
     SetSprays(true);
 }
 
-void MouseDetect::OnMouseUp() { SetSprays(false); }
+void MouseDetect::OnMouseUp() {
+    SetSprays(false);
+    kit::PartGrab::Let(this);
+}
+
+void MouseDetect::OnDisable() { kit::PartGrab::Let(this); }
 
 void MouseDetect::FixedUpdate() {
     // One timer, however many presses began it.
@@ -222,11 +227,11 @@ engine::Routine MouseDetect::BuildingExtinguisher() {
     Paint(oxygen.get(), Side::Gr2);
     Paint(fuel.get(), Side::Gr2);
     co_await engine::WaitForSeconds(5);
-    if (building) SetShown(building->co2Particles, false);
+    if (building) kit::Show(building->co2Particles, false);
     co_await engine::WaitForSeconds(2);
     if (building) {
-        SetShown(building->uiPanel, true);
-        SetShown(building->co2Cylinder, false);
+        kit::Show(building->uiPanel, true);
+        kit::Show(building->co2Cylinder, false);
     }
     SetSprays(false);
     Ended("Building On Fire");
@@ -234,12 +239,12 @@ engine::Routine MouseDetect::BuildingExtinguisher() {
 
 engine::Routine MouseDetect::ElectricCurrent() {
     co_await engine::WaitForSeconds(2);
-    if (electric) SetShown(electric->electricCurrent, true);
+    if (electric) kit::Show(electric->electricCurrent, true);
     co_await engine::WaitForSeconds(3);
     if (electric) {
-        SetShown(electric->uiPanel, true);
-        SetShown(electric->waterNozel, false);
-        SetShown(electric->electricCurrent, false);
+        kit::Show(electric->uiPanel, true);
+        kit::Show(electric->waterNozel, false);
+        kit::Show(electric->electricCurrent, false);
     }
     SetSprays(false);
     Ended("Electric Fire");

@@ -122,6 +122,7 @@ class MouseDetect : public Lab::Thin<MouseDetect, engine::Behaviour, "MouseDetec
     void OnMouseDown() override;
     void OnMouseDrag() override;
     void OnMouseUp() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     // While held: the spray flags of both scenes on.
     static void SetSprays(bool on);

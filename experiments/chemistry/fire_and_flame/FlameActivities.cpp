@@ -19,14 +19,8 @@ namespace FireAndFlame {
 using engine::GameObject;
 
 namespace {
-void SetShown(const engine::Ref<GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Switched(const engine::Ref<engine::Behaviour>& b, bool on) {
     if (b) b->set_enabled(on);
-}
-std::string Reading(float value) {
-    return std::to_string(static_cast<int>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0));
 }
 }  // namespace
 
@@ -74,13 +68,13 @@ float ReflectionLightOnOff::Bloom() const {
 
 void CandleFlameInteractivity::Start() {
     if (auto* a = kit::AnimatorOf(meterRead.get())) a->set_enabled(false);
-    SetShown(flame, false);
+    kit::Show(flame, false);
     status = phStatus = false;
 }
 
 void CandleFlameInteractivity::Light() {
     status = true;
-    SetShown(flame, true);
+    kit::Show(flame, true);
 }
 
 void CandleFlameInteractivity::StartExp() {
@@ -126,20 +120,20 @@ void CandleFlameClock::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime;
     if (CandleFlameInteractivity::phStatus) {
         if (clock) clock->timer = 4;
-        SetShown(fastForwadSprit, true);
+        kit::Show(fastForwadSprit, true);
         phSecond1 += 2 * dt;
         phSecond2 += 2.5f * dt;
         if (phSecond1 > 60) {
             phSecond1 = 60;
-            SetShown(flame1, false);
-            SetShown(poPup, true);
-            SetShown(candelSprit, true);
-            SetShown(fastForwadSprit, false);
+            kit::Show(flame1, false);
+            kit::Show(poPup, true);
+            kit::Show(candelSprit, true);
+            kit::Show(fastForwadSprit, false);
             if (clock) clock->timer = 1;
         }
         if (phSecond2 > 70) {
             phSecond2 = 70;
-            SetShown(flame2, false);
+            kit::Show(flame2, false);
             Switched(ph1, true);
             Switched(Ph2, true);
             ClockController::ExpOver = true;
@@ -149,7 +143,7 @@ void CandleFlameClock::FixedUpdate() {
     }
     if (CandleFlameInteractivity::status) {
         sec = AddStep(sec, dt);
-        if (sec > 15) SetShown(candleBlackSpot, true);
+        if (sec > 15) kit::Show(candleBlackSpot, true);
     }
 }
 

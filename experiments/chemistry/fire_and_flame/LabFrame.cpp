@@ -108,6 +108,10 @@ float AddStep(float seconds, float step) {
     return static_cast<float>(std::nearbyint((static_cast<double>(seconds) + step) * 100.0) / 100.0);
 }
 
+std::string Reading(float value) {
+    return std::to_string(static_cast<int>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0));
+}
+
 // ---- the frame ----
 
 void UIManager::Awake() {

@@ -56,6 +56,8 @@ const char* SideName(Side side);
 std::string SideOf(const engine::Image* indicator);
 // A running time that counts per physics step, kept to hundredths (halves to the even hundredth).
 float AddStep(float seconds, float step);
+// A meter's reading: the whole part of its value kept to hundredths ("59" for 59.996 is "60").
+std::string Reading(float value);
 
 class EventManager : public Lab::Thin<EventManager, Lab::Bus, "EventManager"> {};
 

@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessProfile.h"
@@ -321,6 +323,7 @@ TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     EXPECT_TRUE(Shown(bench + "moving_part"));
     EXPECT_FALSE(Any("Canvas/BuildingCard/ButtonCO2")->GetComponent<engine::Button>()->interactable)
         << "one agent a visit";
+    const engine::Vector3 view = engine::Camera::main()->transform()->position();
     for (int k = 0; k < 3; ++k) {
         GameObject* fire = Obj(bench + "BuildingFire" + std::to_string(k));
         ASSERT_NE(fire, nullptr);
@@ -333,17 +336,47 @@ TEST_F(FireLab, WaterDraggedOnTheBuildingPutsOutEveryFlame) {
     EXPECT_EQ(SideAt("Canvas/BuildingCard/BuildingOxygen"), "red");
     EXPECT_TRUE(Shown("Canvas/BuildingCard/BuildingResult"));
     EXPECT_FALSE(BuildingInteractivity::sprays.onController) << "let go, nothing sprays";
+    EXPECT_EQ(engine::Camera::main()->transform()->position(), view) << "dragging the nozzle does not turn the view";
 }
 
-TEST_F(FireLab, DropsThatFlyWhileNothingIsHeldPutOutNothing) {
+TEST_F(FireLab, ADropPutsOutAFlameOnlyWhileItsNozzleIsHeld) {
     Open("Building On Fire");
     const std::string bench = Bench("Building On Fire", "1.2.1");
     Click("Canvas/BuildingCard/ButtonWater");
-    GameObject* fire = Obj(bench + "BuildingFire0");
-    DragOnto(bench + "moving_part", fire->transform()->position() + engine::Vector3{0, 0.5f, 0}, 0.5f);
-    EXPECT_TRUE(fire->GetComponent<engine::ParticleSystem>()->emission.enabled) << "aimed above the flame";
-    Run(3);
-    EXPECT_EQ(GameObject::Find("Bullet(Clone)"), nullptr) << "every drop is gone a moment later";
+    GameObject* hose = Obj(bench + "moving_part");
+    GameObject* templ = Any(bench + "moving_part/Bullet");
+    ASSERT_TRUE(hose && templ);
+    // A drop thrown at a flame from just in front of it, as the hose throws them.
+    auto throwAt = [&](GameObject* flame) {
+        GameObject* d = engine::Instantiate(templ, Obj(bench.substr(0, bench.size() - 1))->transform());
+        d->name = "ThrownByHand";  // apart from the nozzle's own drops
+        d->transform()->SetPosition(flame->transform()->position() + engine::Vector3{0, 0, -0.2f});
+        d->SetActive(true);
+        d->GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 3});
+        Run(0.3f);
+    };
+    GameObject* first = Obj(bench + "BuildingFire0");
+    throwAt(first);
+    EXPECT_TRUE(first->GetComponent<engine::ParticleSystem>()->emission.enabled) << "nothing held: no spray";
+
+    // The student holds the nozzle (pressed, not moved): now a drop puts the flame out.
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 at = cam->WorldToScreenPoint(hose->GetComponent<engine::Collider>()->bounds().center);
+    engine::HeadlessInput::MoveMouse({at.x, at.y});
+    world.Step();
+    engine::HeadlessInput::PressMouse(0);
+    world.Step();
+    engine::HeadlessInput::MoveMouse({at.x + 1, at.y});
+    world.Step();
+    ASSERT_TRUE(BuildingInteractivity::sprays.onController);
+    GameObject* second = Obj(bench + "BuildingFire1");
+    throwAt(second);
+    EXPECT_FALSE(second->GetComponent<engine::ParticleSystem>()->emission.enabled);
+    EXPECT_TRUE(first->GetComponent<engine::ParticleSystem>()->emission.enabled) << "only the flame it reached";
+    engine::HeadlessInput::ReleaseMouse(0);
+    world.Step();
+    Run(2);
+    EXPECT_EQ(GameObject::Find("Bullet(Clone)"), nullptr) << "every drop the nozzle threw is gone a moment later";
 }
 
 TEST_F(FireLab, TheExtinguisherOnTheBuildingGreysTheTriangleAndEndsTheFire) {
