@@ -105,18 +105,17 @@ void SeaController::Update() {
     if (doonce || !engine::Input::GetMouseButtonDown(0) || !kit::PointerGuard::IsPointerOverUIObject()) return;
     doonce = true;
     if (auto* s = SeaSlider::instance.get()) s->pause = false;
-    for (auto [o, state] : {std::pair{&Ground, "Sea_Ground"}, std::pair{&terrain, "Sea_Terrain"}})
-        if (*o)
-            if (auto* a = (*o)->GetComponent<engine::Animator>()) {
-                a->speed = 1;
-                a->Play(state, 0);
-            }
-    StartCoroutine(StopAfter(2.4f));
+    RunFloor();
 }
 
 void SeaController::PlayStage(const std::string& said, float from, float to) {
     Title(said);
     if (auto* s = SeaSlider::instance.get()) s->Stage(from, to);
+    RunFloor();
+}
+
+void SeaController::RunFloor() {
+    // The sea floor and its terrain play on for a stretch of 2.4 s, then hold.
     for (auto [o, state] : {std::pair{&Ground, "Sea_Ground"}, std::pair{&terrain, "Sea_Terrain"}})
         if (*o)
             if (auto* a = (*o)->GetComponent<engine::Animator>()) {

@@ -59,6 +59,7 @@ class SeaController : public Lab::Thin<SeaController, engine::Behaviour, "SeaCon
   private:
     void Title(const std::string& text);
     void PlayStage(const std::string& title, float from, float to);
+    void RunFloor();
     engine::Routine StopAfter(float seconds);
     int listeners_[4] = {};
 };
