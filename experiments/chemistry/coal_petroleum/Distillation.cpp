@@ -225,12 +225,7 @@ void DistillationofcoalController::ConclutionMe() {
         p->ShowInference(kDistillation, kDistillationConclusion, 0.1f);
         p->FirstClick = true;
     }
-    GameObject* up = gameObject();
-    while (up && !up->GetComponent<ExperimentObject>()) {
-        engine::Transform* t = up->transform()->parent();
-        up = t ? t->gameObject() : nullptr;
-    }
-    if (up) up->GetComponent<ExperimentObject>()->showresetimages();
+    ShowResetImagesOf(gameObject());
 }
 
 void DistillationofcoalController::kuku() {

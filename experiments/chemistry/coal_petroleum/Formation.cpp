@@ -403,13 +403,7 @@ void FOC_Controller::ConclutionMe() {
         p->ShowInference("", kCoalConclusion, 0.1f);
         p->FirstClick = true;
     }
-    // The activity is the parent of the apparatus copy this controller sits in.
-    GameObject* copy = gameObject();
-    while (copy && !copy->GetComponent<ExperimentObject>()) {
-        engine::Transform* up = copy->transform()->parent();
-        copy = up ? up->gameObject() : nullptr;
-    }
-    if (copy) copy->GetComponent<ExperimentObject>()->showresetimages();
+    ShowResetImagesOf(gameObject());
 }
 
 void FOC_Controller::Setpausetrue() {
@@ -451,6 +445,18 @@ void DisasterEvent::Earthquake(float a) { StartCoroutine(Showcrack(a)); }
 void DisasterEvent::Volcanoo(float a) { StartCoroutine(volcano(a)); }
 void DisasterEvent::Flood(float a) { StartCoroutine(Waterlevelrise(a)); }
 
+void DisasterEvent::FellForest(bool on) {
+    // The standing forest (child 2 of the ground) gives way to the felled one, and back.
+    kit::Show(kit::ChildIfAny(Flood_Earthquake.get(), 2), !on);
+    if (felled_) engine::Destroy(felled_.get());
+    felled_.reset();
+    if (on && Treedestroyprefab && Treeparent) {
+        felled_ = engine::Instantiate(Treedestroyprefab.get(), Treeparent->transform());
+        felled_->transform()->localPosition = {0, 0, 0};
+        felled_->SetActive(true);
+    }
+}
+
 engine::Routine DisasterEvent::Wait(float seconds) {
     count = 0;
     while (count <= seconds) {
@@ -471,12 +477,7 @@ engine::Routine DisasterEvent::Showcrack(float a) {
         SetCrack(from + (1.3f - from) * std::min(count / each, 1.f));
         co_await engine::NextFrame();
     }
-    kit::Show(kit::ChildIfAny(Flood_Earthquake.get(), 2), false);
-    if (Treedestroyprefab && Treeparent) {
-        felled_ = engine::Instantiate(Treedestroyprefab.get(), Treeparent->transform());
-        felled_->transform()->localPosition = {0, 0, 0};
-        felled_->SetActive(true);
-    }
+    FellForest(true);
     count = 0;
     while (count <= each) {
         count += engine::Time::deltaTime;
@@ -487,8 +488,7 @@ engine::Routine DisasterEvent::Showcrack(float a) {
     }
     SetTitle("Deposition of Soil over the older ones");
     co_await Wait(each);
-    if (felled_) engine::Destroy(felled_.get());
-    felled_.reset();
+    FellForest(false);
     reset4eqrthquak();
     EventManager::TriggerEvent("Desatertrigger", std::string());
     StopAllCoroutines();
@@ -570,12 +570,7 @@ engine::Routine DisasterEvent::Waterlevelrise(float a) {
         blend(floodHigh);
         co_await engine::NextFrame();
     }
-    kit::Show(kit::ChildIfAny(Flood_Earthquake.get(), 2), false);
-    if (Treedestroyprefab && Treeparent) {
-        felled_ = engine::Instantiate(Treedestroyprefab.get(), Treeparent->transform());
-        felled_->transform()->localPosition = {0, 0, 0};
-        felled_->SetActive(true);
-    }
+    FellForest(true);
     co_await Wait(each);
     count = 0;
     while (count <= each) {

@@ -162,6 +162,7 @@ class DisasterEvent : public Lab::Thin<DisasterEvent, engine::Behaviour, "Disast
     engine::Routine volcano(float a);
     engine::Routine Waterlevelrise(float a);
     engine::Routine Wait(float seconds);
+    void FellForest(bool on);
     void SetCrack(float v);
     engine::Material* CrackMaterial() const;
     engine::Ref<engine::GameObject> felled_;

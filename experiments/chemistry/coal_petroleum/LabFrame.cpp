@@ -83,6 +83,18 @@ engine::Routine ExperimentObject::OnStepDone(engine::Ref<kit::InteractiveObjectT
     co_return;
 }
 
+ExperimentObject* ExperimentOf(GameObject* go) {
+    while (go && !go->GetComponent<ExperimentObject>()) {
+        engine::Transform* up = go->transform()->parent();
+        go = up ? up->gameObject() : nullptr;
+    }
+    return go ? go->GetComponent<ExperimentObject>() : nullptr;
+}
+
+void ShowResetImagesOf(GameObject* go) {
+    if (ExperimentObject* e = ExperimentOf(go)) e->showresetimages();
+}
+
 void ExperimentObject::showresetimages() { StartCoroutine(ResetImagesWhenPanelDown()); }
 
 engine::Routine ExperimentObject::ResetImagesWhenPanelDown() {

@@ -60,6 +60,11 @@ class ExperimentObject : public Lab::Thin<ExperimentObject, kit::StepSequencer, 
     engine::Routine ResetImagesWhenPanelDown();
 };
 
+// The experiment whose apparatus copy holds `go` (its nearest ancestor with a sequencer), or null.
+ExperimentObject* ExperimentOf(engine::GameObject* go);
+// Offers that experiment's reset hint once its conclusion panel is down.
+void ShowResetImagesOf(engine::GameObject* go);
+
 class InteractiveObjectTrigger
     : public Lab::Thin<InteractiveObjectTrigger, kit::InteractiveObjectTrigger, "InteractiveObjectTrigger"> {
   protected:

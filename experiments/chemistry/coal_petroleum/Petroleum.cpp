@@ -176,14 +176,7 @@ void Petroleum_NaturalGas::settextinInfo() {
     }
 }
 
-void Petroleum_NaturalGas::ResetImages() {
-    engine::GameObject* up = gameObject();
-    while (up && !up->GetComponent<ExperimentObject>()) {
-        engine::Transform* t = up->transform()->parent();
-        up = t ? t->gameObject() : nullptr;
-    }
-    if (up) up->GetComponent<ExperimentObject>()->showresetimages();
-}
+void Petroleum_NaturalGas::ResetImages() { ShowResetImagesOf(gameObject()); }
 
 engine::Routine Petroleum_NaturalGas::EndWatcher() {
     engine::Log::Info("rockuu");

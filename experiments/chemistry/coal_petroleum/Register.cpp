@@ -1,4 +1,5 @@
 // Coal and Petroleum's classes, by the names its scene uses ("coal_petroleum.UIManager").
+#include "engine/anim/Animator.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,6 +9,7 @@
 #include "experiments/chemistry/coal_petroleum/Formation.h"
 #include "experiments/chemistry/coal_petroleum/LabFrame.h"
 #include "experiments/chemistry/coal_petroleum/Petroleum.h"
+#include "experiments/chemistry/coal_petroleum/Timelines.h"
 
 using namespace coal_petroleum;
 
@@ -141,4 +143,33 @@ QUILLET_REGISTER(coal_petroleumModule) {
         .Field("Guid3", &infotextseacontroller::Guid3)
         .Field("present", &infotextseacontroller::present)
         .Method("Addcount", &infotextseacontroller::Addcount);
+
+    kit::ClassOf<Lab, SeaSlider>()
+        .Field("slider", &SeaSlider::slider)
+        .Field("time2move", &SeaSlider::time2move)
+        .Field("seabuttons", &SeaSlider::seabuttons)
+        .Field("compasstempneedle", &SeaSlider::compasstempneedle)
+        .Field("compasspress", &SeaSlider::compasspress);
+    kit::ClassOf<Lab, SeaController>()
+        .Field("Ground", &SeaController::Ground)
+        .Field("terrain", &SeaController::terrain)
+        .Field("finishedshoego", &SeaController::finishedshoego)
+        .Field("title", &SeaController::title)
+        .Method("playanimation", &SeaController::playanimation);
+    using PS = PlayerScript;
+    kit::ClassOf<Lab, PS>()
+        .Field("slider", &PS::slider)
+        .Field("time2move", &PS::time2move)
+        .Field("sliderstartpoint", &PS::sliderstartpoint)
+        .Field("sliderfinishpoint", &PS::sliderfinishpoint)
+        .Field("Earthquake", &PS::Earthquake)
+        .Field("volcana", &PS::volcana)
+        .Field("Flooding", &PS::Flooding)
+        .Field("Finished", &PS::Finished)
+        .Field("compasstempneedle", &PS::compasstempneedle)
+        .Field("compasspress", &PS::compasspress)
+        .Field("light", &PS::light)
+        .Method("AfterEQAnimation", &PS::AfterEQAnimation)
+        .Method("AfterVolcanoAniamtion", &PS::AfterVolcanoAniamtion)
+        .Method("AfterFloodanimation", &PS::AfterFloodanimation);
 }

@@ -199,7 +199,7 @@ f_disasters = [ui.button(n, c, size=22) for n, c in (("Earthquake", "Earthquake"
 f_temp, f_temp_needle = gauge("CoalTemperature", "Temperature", ((-206, 40), (170, 190), ui.BR))
 f_press, f_press_needle = gauge("CoalPressure", "Pressure", ((-24, 40), (170, 190), ui.BR))
 formation_panel = ui.fill(O("FormationPanel", [], [
-    backdrop("TimelineBack", -140, 156),
+    backdrop("TimelineBack", -140, 180),
     ui.at(f_slider, (0, -160), (1000, 22), ui.T),
     ui.at(f_slider_caption, (-580, -160), (140, 30), ui.T),
     ui.at(ui.text("StageCaption", "Stages", size=20), (-580, -206), (140, 30), ui.T),

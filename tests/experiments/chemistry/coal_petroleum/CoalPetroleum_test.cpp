@@ -20,6 +20,7 @@
 #include "experiments/chemistry/coal_petroleum/Formation.h"
 #include "experiments/chemistry/coal_petroleum/LabFrame.h"
 #include "experiments/chemistry/coal_petroleum/Petroleum.h"
+#include "experiments/chemistry/coal_petroleum/Timelines.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -74,6 +75,35 @@ TEST(SeaStages, WholeValuesOnlyChangeTheStage) {
     EXPECT_EQ(StageAt(12)->pressure, -270);
     EXPECT_EQ(StageAt(3), nullptr);
     EXPECT_EQ(StageAt(7.9f), nullptr);
+}
+
+TEST(StagedTimelines, TheSeaRowsAndTheDisasterStops) {
+    struct Row {
+        float v, temperature;
+        int button;
+    };
+    for (Row r : {Row{0, 32.4f, 0}, Row{200, 32.4f, 0}, Row{200.5f, 64.8f, 1}, Row{400, 64.8f, 1},
+                  Row{600, 97.2f, 2}, Row{800, 129.6f, 3}, Row{801, 162, -1}, Row{1000, 162, -1}}) {
+        SCOPED_TRACE(r.v);
+        EXPECT_FLOAT_EQ(SeaRowAt(r.v).temperature, r.temperature);
+        EXPECT_EQ(SeaRowAt(r.v).button, r.button);
+    }
+    struct Stop {
+        float v;
+        int stop;
+        const char* event;
+    };
+    for (Stop s : {Stop{98.9f, 0, ""}, Stop{99, 100, "Eqthquake"}, Stop{100, 100, "Eqthquake"},
+                   Stop{199.5f, 200, "volcana"}, Stop{300, 300, "flood"}, Stop{650, 0, ""},
+                   Stop{900, 900, "flood"}, Stop{999, 1000, ""}}) {
+        SCOPED_TRACE(s.v);
+        const DisasterStop* at = DisasterStopNear(s.v);
+        EXPECT_EQ(at ? at->value : 0, s.stop);
+        if (at) EXPECT_STREQ(at->event, s.event);
+    }
+    EXPECT_EQ(HundredNear(89), 0);
+    EXPECT_EQ(HundredNear(90), 100);
+    EXPECT_EQ(HundredNear(995), 1000);
 }
 
 class CoalLab : public lab_test::LabScene {
