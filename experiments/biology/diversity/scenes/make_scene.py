@@ -58,17 +58,18 @@ def board(name, caption, at, comps=(), height=0.16):
     x, y, z = at
     post = apparatus.prop(name + "Post", "cylinder", (x, y + height / 2, z), (0.008, height / 2, 0.008),
                           [0.5, 0.36, 0.2, 1])
-    plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (0.24, 0.07, 0.008), [1, 0.98, 0.9, 1])
+    width = max(0.24, 0.021 * len(caption) + 0.04)  # the board holds its name with a margin
+    plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (width, 0.07, 0.008), [1, 0.98, 0.9, 1])
     text = labels.text3d(name + "Text", caption, (0, 0, 0), 0.0105, labels.DARK_INK, font=48)
-    sign = O(name, [{"type": "BoxCollider", "size": [0.24, 0.07, 0.02]}] + list(comps), [plate, text],
+    sign = O(name, [{"type": "BoxCollider", "size": [width, 0.07, 0.02]}] + list(comps), [plate, text],
              pos=(x, y + height + 0.035, z))
     return [post, sign]
 
 
-def pointer(name, words, at, to, right=False):
+def pointer(name, words, at, to, right=False, size=0.014):
     """A part label the labels button shows and hides: its words beside the model and a line to the part."""
     line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.0025, ui.INK)
-    text = labels.text3d(name + "Text", words, (0.01 if right else -0.01, 0, 0), 0.014, ui.INK, font=48,
+    text = labels.text3d(name + "Text", words, (0.01 if right else -0.01, 0, 0), size, ui.INK, font=48,
                          anchor="MiddleLeft" if right else "MiddleRight")
     return O(name, [{"type": "Label", "labelText": words, "lookTowardsCamera": False}],
              [O(name + "Shown", [], [text, line])], pos=at)
@@ -469,6 +470,17 @@ def main():
         return list(zip(got, [GREEN, DARK_GREEN, [0.5, 0.35, 0.2, 1]]))
 
     env_objs, env_labels, model_objs, key_panels, model_rows, quits, backs = {}, {}, {}, {}, {}, {}, {}
+    # Each model's part labels: (words, where the words stand, the part the line points at), above the table.
+    plant_parts = {
+        "spirogyra": [("Filament of cells", (0.3, 0.2, -0.05), (0.2, 0.06, 0)),
+                      ("Spiral chloroplast", (-0.3, 0.2, -0.05), (-0.05, 0.06, 0))],
+        "chara": [("Whorl of branches", (0.3, 0.5, -0.05), (0.08, 0.5, 0)), ("Main axis", (-0.25, 0.3, -0.05), (0, 0.3, 0))],
+        "riccia": [("Forked thallus", (0.3, 0.2, -0.05), (0.15, 0.04, 0))],
+        "marchantia": [("Umbrella-like stalk", (0.3, 0.32, -0.05), (0.07, 0.25, 0.04)),
+                       ("Thallus", (-0.3, 0.15, -0.05), (-0.15, 0.04, 0))],
+        "marsilea": [("Four leaflets", (0.32, 0.45, -0.05), (0.17, 0.4, 0)),
+                     ("Stalk", (-0.3, 0.25, -0.05), (-0.15, 0.2, 0))],
+        "fern": [("Frond", (0.36, 0.52, -0.05), (0.3, 0.45, 0)), ("Leaflets", (-0.36, 0.4, -0.05), (-0.25, 0.42, 0))]}
     for member in ("spirogyra", "chara", "riccia", "marchantia", "marsilea", "fern"):
         cap, traits = SPECIMENS[member]
         tray = apparatus.prop(cap + "Tray", "cube", (0, TOP + 0.015, 0.05), (0.7, 0.03, 0.45), [0.82, 0.82, 0.85, 1])
@@ -489,7 +501,10 @@ def main():
                            (0, TOP + 0.03, 0), colour) for j, (mesh, colour) in enumerate(plant_mesh(member))]
         base = apparatus.prop(cap + "ModelBase", "cylinder", (0, TOP + 0.015, 0), (0.7, 0.015, 0.7),
                               [0.95, 0.95, 0.95, 1])
-        model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids, active=False)
+        tags = [pointer("%sLabel%d" % (cap, j), words, (at[0], TOP + at[1], at[2]), (to[0], TOP + to[1], to[2]),
+                        at[0] > 0, 0.011) for j, (words, at, to) in enumerate(plant_parts[member])]
+        facing += [t["children"][0]["children"][0] for t in tags]
+        model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids + tags, active=False)
         plant_models[member] = model_objs[member]
         labels_row = ui.group(cap + "ModelButtons", [], active=False)
         key = Btn(cap + "Key", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26)
