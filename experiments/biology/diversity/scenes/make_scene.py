@@ -58,17 +58,18 @@ def board(name, caption, at, comps=(), height=0.16):
     x, y, z = at
     post = apparatus.prop(name + "Post", "cylinder", (x, y + height / 2, z), (0.008, height / 2, 0.008),
                           [0.5, 0.36, 0.2, 1])
-    plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (0.24, 0.07, 0.008), [1, 0.98, 0.9, 1])
+    width = max(0.24, 0.021 * len(caption) + 0.04)  # the board holds its name with a margin
+    plate = apparatus.prop(name + "Plate", "cube", (0, 0, 0.006), (width, 0.07, 0.008), [1, 0.98, 0.9, 1])
     text = labels.text3d(name + "Text", caption, (0, 0, 0), 0.0105, labels.DARK_INK, font=48)
-    sign = O(name, [{"type": "BoxCollider", "size": [0.24, 0.07, 0.02]}] + list(comps), [plate, text],
+    sign = O(name, [{"type": "BoxCollider", "size": [width, 0.07, 0.02]}] + list(comps), [plate, text],
              pos=(x, y + height + 0.035, z))
     return [post, sign]
 
 
-def pointer(name, words, at, to, right=False):
+def pointer(name, words, at, to, right=False, size=0.014):
     """A part label the labels button shows and hides: its words beside the model and a line to the part."""
     line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.0025, ui.INK)
-    text = labels.text3d(name + "Text", words, (0.01 if right else -0.01, 0, 0), 0.012, ui.INK, font=48,
+    text = labels.text3d(name + "Text", words, (0.01 if right else -0.01, 0, 0), size, ui.INK, font=48,
                          anchor="MiddleLeft" if right else "MiddleRight")
     return O(name, [{"type": "Label", "labelText": words, "lookTowardsCamera": False}],
              [O(name + "Shown", [], [text, line])], pos=at)
@@ -84,7 +85,7 @@ PHYLA = [
      ["Pore-bearing body, fixed to one place", "Cellular level of organisation", "Water canals bring in food "
       "and oxygen", "Skeleton of spicules or spongin", "Mostly marine"],
      [("sycon", "Sycon", "OnClickTopImage", "sycon", [0.9, 0.78, 0.5, 1],
-       [("Osculum (opening)", (0.16, 0.36, 0), (0.04, 0.31, 0)), ("Pores", (-0.16, 0.14, 0), (-0.06, 0.12, 0))]),
+       [("Osculum", (0.14, 0.3, 0), (0.04, 0.31, 0)), ("Pores", (-0.16, 0.14, 0), (-0.06, 0.12, 0))]),
       ("spongilla", "Spongilla", "OnClickBottomImage", "spongilla", [0.55, 0.7, 0.35, 1],
        [("Finger-like branch", (0.2, 0.22, 0), (0.02, 0.22, 0)), ("Crust on the rock", (-0.2, 0.05, 0),
                                                                     (-0.08, 0.03, 0))])]),
@@ -224,7 +225,7 @@ def main():
     kingdoms = ui.group("KingdomTabs", [plants_btn, animals_btn])
     views_holder, view_buttons = views.view_buttons(caption=None)
     zoom = ui.rect(ui.slider("ZoomSlider", 20, 120, 60, whole=True), (-24, -130), (220, 30), ui.RIGHT, ui.RIGHT)
-    zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-24, -94), (220, 34), ui.RIGHT, ui.RIGHT), 24)
+    zoom_label = ui.notice("ZoomLabel", "Zoom", ((-24, -94), (220, 34), ui.RIGHT, ui.RIGHT), size=24)
     zoom_in = Btn("ZoomInButton", "+", ((-24, -200), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     zoom_out = Btn("ZoomOutButton", "-", ((-144, -200), (100, 56), ui.RIGHT, ui.RIGHT), size=30)
     right_buttons = ui.group("RightButtons", [views_holder, zoom_label, zoom, zoom_in, zoom_out])
@@ -252,17 +253,17 @@ def main():
     exit_btn = Btn("ExitButton", "Exit", ((-230, 30), (200, 64), ui.B, ui.B), size=26, active=False)
     labels_btn = Btn("LabelsButton", "Hide Labels", ((0, 30), (220, 64), ui.B, ui.B), size=26)
     labels_tab = ui.group("LabelsTab", [labels_btn], active=False)
-    labels_logo = ui.text_at("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B), 22)
+    labels_logo = ui.notice("LabelsLogo", "Labels", ((0, 100), (220, 34), ui.B, ui.B), size=22)
     labels_tab["children"].append(labels_logo)
     key_btn = Btn("KeyButton", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26, active=False)
-    key_badge = ui.notice("KeyBadge", "i", ((490, 30), (64, 64), ui.B, ui.B), size=30, color=ui.ORANGE,
+    key_badge = ui.notice("KeyBadge", "i", ((520, 30), (64, 64), ui.B, ui.B), size=30, color=ui.NAVY,
                           ink=ui.WHITE, active=False)
     animal_bar = ui.group("AnimalBar", [reset_btn, back_btn, exit_btn, labels_tab, key_btn, key_badge], active=False)
     component(labels_mgr, "LabelsManager")["showHideText"] = R(labels_btn["children"][0], "Text")
     calls(labels_btn, call(labels_mgr, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
     keys = O("KeyCharacteristics")
-    backdrop = ui.panel("CharacteristicsBackdrop", [], [0.05, 0.07, 0.12, 0.6], False, ((0, 0), (1920, 1080), ui.C, ui.C))
+    backdrop = ui.panel("CharacteristicsBackdrop", [], [0.05, 0.07, 0.12, 0.12], False, ((0, 0), (1920, 1080), ui.C, ui.C))
     characteristics_cards = {}
     phylum_buttons, phylum_objs, panels, stages, specimen_caps, specimen_btns = [], {}, {}, {}, {}, {}
     animal_groups = ui.group("AnimalGroups", [])
@@ -312,6 +313,7 @@ def main():
                         for j, (words, at, to) in enumerate(parts)]
                 facing += [t["children"][0]["children"][0] for t in tags]
                 model = apparatus.group("%sModel" % obj, (0, TOP, 0), kids + tags, active=False)
+                model["transform"]["scale"] = [1.4, 1.4, 1.4]  # the specimen seen life-size and more
                 model_field = ("Model%d" if comp == "Porifera" else "model%d") % (i + 1)
                 fields[model_field] = R(model)
                 stage["children"].append(model)
@@ -468,6 +470,17 @@ def main():
         return list(zip(got, [GREEN, DARK_GREEN, [0.5, 0.35, 0.2, 1]]))
 
     env_objs, env_labels, model_objs, key_panels, model_rows, quits, backs = {}, {}, {}, {}, {}, {}, {}
+    # Each model's part labels: (words, where the words stand, the part the line points at), above the table.
+    plant_parts = {
+        "spirogyra": [("Filament of cells", (0.3, 0.2, -0.05), (0.2, 0.06, 0)),
+                      ("Spiral chloroplast", (-0.3, 0.2, -0.05), (-0.05, 0.06, 0))],
+        "chara": [("Whorl of branches", (0.3, 0.5, -0.05), (0.08, 0.5, 0)), ("Main axis", (-0.25, 0.3, -0.05), (0, 0.3, 0))],
+        "riccia": [("Forked thallus", (0.3, 0.2, -0.05), (0.15, 0.04, 0))],
+        "marchantia": [("Umbrella-like stalk", (0.3, 0.32, -0.05), (0.07, 0.25, 0.04)),
+                       ("Thallus", (-0.3, 0.15, -0.05), (-0.15, 0.04, 0))],
+        "marsilea": [("Four leaflets", (0.32, 0.45, -0.05), (0.17, 0.4, 0)),
+                     ("Stalk", (-0.3, 0.25, -0.05), (-0.15, 0.2, 0))],
+        "fern": [("Frond", (0.36, 0.52, -0.05), (0.3, 0.45, 0)), ("Leaflets", (-0.36, 0.4, -0.05), (-0.25, 0.42, 0))]}
     for member in ("spirogyra", "chara", "riccia", "marchantia", "marsilea", "fern"):
         cap, traits = SPECIMENS[member]
         tray = apparatus.prop(cap + "Tray", "cube", (0, TOP + 0.015, 0.05), (0.7, 0.03, 0.45), [0.82, 0.82, 0.85, 1])
@@ -488,7 +501,10 @@ def main():
                            (0, TOP + 0.03, 0), colour) for j, (mesh, colour) in enumerate(plant_mesh(member))]
         base = apparatus.prop(cap + "ModelBase", "cylinder", (0, TOP + 0.015, 0), (0.7, 0.015, 0.7),
                               [0.95, 0.95, 0.95, 1])
-        model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids, active=False)
+        tags = [pointer("%sLabel%d" % (cap, j), words, (at[0], TOP + at[1], at[2]), (to[0], TOP + to[1], to[2]),
+                        at[0] > 0, 0.011) for j, (words, at, to) in enumerate(plant_parts[member])]
+        facing += [t["children"][0]["children"][0] for t in tags]
+        model_objs[member] = apparatus.group(cap + "Model", (0, 0, 0), [base] + model_kids + tags, active=False)
         plant_models[member] = model_objs[member]
         labels_row = ui.group(cap + "ModelButtons", [], active=False)
         key = Btn(cap + "Key", "Key characteristics", ((300, 30), (330, 64), ui.B, ui.B), size=26)
