@@ -8,19 +8,6 @@
 
 namespace LivingOrganism {
 
-MouseMovement::MouseMovement() {
-    kit::CameraProfile p;
-    // The fingers act only while the camera may move; the orbit radius is measured before each
-    // touch frame.
-    p.touch = kit::CameraProfile::When::WithTouch;
-    p.radiusEveryTouchFrame = true;
-    UseProfile(p);
-}
-
-void MouseMovement::FrontViewForTour() {
-    if (CameraSwitch::instance) CameraSwitch::instance->FrontView();
-}
-
 void ShowAll(std::initializer_list<engine::GameObject*> objects, bool on) {
     for (auto* o : objects) kit::Show(o, on);
 }

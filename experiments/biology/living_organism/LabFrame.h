@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "experiments/kit/camera/CameraViews.h"
-#include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
-#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/organism/OrganismFrame.h"
 #include "experiments/kit/quiz/MultipleChoiceQuiz.h"
 #include "experiments/kit/quiz/QuizQuestions.h"
-#include "experiments/kit/tour/GuidedTour.h"
 
 namespace engine {
 class Button;
@@ -29,25 +26,17 @@ class LabelsManager;
 namespace LivingOrganism {
 
 inline constexpr char kModule[] = "LivingOrganism";
-using Lab = kit::Module<kModule>;
-
-// The orbit camera: dragging turns it only while a model view lets it (`canCamMove`), the wheel
-// zooms only while a view shows the zoom slider (`scrollBool`), and a touch screen's fingers act
-// only while it may move.
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
-  public:
-    MouseMovement();
-
-  protected:
-    bool OrbitAllowed() const override { return canCamMove; }
-    void FrontViewForTour() override;
-};
-class CameraSwitch : public Lab::Thin<CameraSwitch, kit::CameraViews, "CameraSwitch"> {};
-class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
+// The organism modules' view controls and camera lesson: dragging turns the camera only while a
+// model view lets it (`canCamMove`), the wheel zooms only while a view shows the zoom slider
+// (`scrollBool`), a touch screen's fingers act only while the camera may move.
+inline kit::OrganismProfile Settings() { return kit::OrganismProfile::LivingOrganism(kModule); }
+using Lab = kit::Module<kModule, Settings>;
+using Organism = kit::OrganismFrame<Lab>;
+using MouseMovement = Organism::MouseMovement;
+using CameraSwitch = Organism::CameraSwitch;
+using MouseCursor = Organism::MouseCursor;
+using InstructionDataScript = Organism::InstructionDataScript;
 class CameraController : public Lab::Thin<CameraController, kit::PanViewCamera, "CameraController"> {};
-// The camera lesson: left view, front view, zoom, turn; leaving it reloads the scene.
-class InstructionDataScript
-    : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
 
 // The two quizzes: the next question comes half a second after a pick.
 class QuizManager : public Lab::Thin<QuizManager, kit::QuizQuestions, "QuizManager"> {

@@ -14,11 +14,8 @@
 using namespace LivingOrganism;
 
 QUILLET_REGISTER(LivingOrganismModule) {
-    kit::RegisterThin<Lab, MouseMovement, CameraSwitch, MouseCursor, CameraController, InstructionDataScript,
-                      QuizManager, QuizUI>();
-    // The wheel's switch, under this module's name for it.
-    kit::ClassOf<Lab, MouseMovement>().Field(
-        "scrollBool", static_cast<bool MouseMovement::*>(&kit::OrbitZoomCamera::is_test_scrolling));
+    Organism::Register();
+    kit::RegisterThin<Lab, CameraController, QuizManager, QuizUI>();
     kit::ClassOf<Lab, UIManager>()
         .Field("tabularButtons", &UIManager::tabularButtons)
         .Field("backButton", &UIManager::backButton)

@@ -70,7 +70,7 @@ PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5
           "Top": ((0, 9.5, -3.5), (62, 0, 0))}
 column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
 # The view buttons and the zoom on a white card of their own: the zoom's caption reads over any habitat.
-lftr = ui.group("CameraControls", [Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 310), ui.TR, ui.TR)),
+lftr = ui.group("CameraControls", [Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR)),
                                    column, zoom_panel])
 target = O("Target", pos=(0, 1.2, 0))
 poses = views.poses(PLACES)
@@ -333,7 +333,7 @@ BEAR = {"Fur": ("Thick white fur", "Thick fur and fat under the skin keep it war
         "Paws": ("Wide paws", "Big paws with rough pads grip the ice and help it swim.",
                  (-0.7, 0.35, -0.4), (-2.3, 0.6, -0.3), ((-0.8, 1.0, -3.6), (6, 0, 0))),
         "Nose": ("Keen nose", "It smells seals from far away across the ice.",
-                 (-1.52, 1.25, 0), (-2.4, 1.9, -0.3), ((-1.5, 1.6, -3.4), (6, 0, 0)))}
+                 (-1.5, 1.08, -0.08), (-2.4, 1.9, -0.3), ((-1.5, 1.6, -3.4), (6, 0, 0)))}
 bear_model, bear_panels = model("BearModel", S.polar_bear("PolarBear", (0.2, 0.25, 0), 1.0), BEAR)
 PINE = {"Needles": ("Needle leaves", "Thin waxy needles lose little water and hold little snow.",
                     (0.55, 2.1, -0.55), (2.0, 2.6, -0.3), ((0.6, 2.4, -4.4), (8, 0, 0))),
