@@ -63,6 +63,17 @@ struct CameraProfile {
     // With sliderStep, the pinch moves the slider by the step too; else it zooms the field of view
     // as PinchZoom does (a copy whose slider steps only on the wheel).
     bool sliderStepPinches = true;
+    // With sliderStep, a wheel notch also turns the field of view by a degree (wider backwards),
+    // within [minZoomV, maxZoomV], and marks the tour's zoom step.
+    bool sliderStepAlsoZooms = false;
+    // The touch branch waits while canCamMove is off (the frame then goes the mouse's way).
+    bool touchNeedsCanCamMove = false;
+    // The first frame's touch hint also slows the touch orbit to 60 (a copy keeps 120).
+    bool hintSetsTouchSpeeds = true;
+    // The whole frame waits while the pointer is over a screen element right now (no press needed).
+    bool skipWhileOverOverlay = false;
+    // The tour's zoom lessons move the zoom slider with the field of view.
+    bool tourZoomSetsSlider = true;
 
     // The free-orbit camera of the benches a student turns round at will (the image-formation
     // bench, the diver): touch and its hint on Android with touch input, the mouse orbit straight

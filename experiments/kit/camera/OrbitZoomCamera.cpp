@@ -77,7 +77,7 @@ void OrbitZoomCamera::Start() {
     if (profile.radiusFromFirstFrameZ)
         if (engine::Transform* t = RadiusSource()) distance = std::fabs(t->position().z);
     if (!Holds(profile.hint)) return;
-    xSpeed = ySpeed = 60;
+    if (profile.hintSetsTouchSpeeds) xSpeed = ySpeed = 60;
     OfferTouchHint(mobileControlMessage.get());
 }
 
@@ -85,7 +85,8 @@ void OrbitZoomCamera::LateUpdate() {
     FollowStep();
     if (FrameSuspended()) return;
     if (profile.skipWhilePointerFlag && PointerOverOverlay()) return;
-    if (TouchFrame()) {
+    if (profile.skipWhileOverOverlay && PointerFlag::IsPointerOverUIObject()) return;
+    if (TouchFrame() && (!profile.touchNeedsCanCamMove || canCamMove)) {
         if (profile.radiusEveryTouchFrame && target)
             distance = (transform()->position() - target->position()).magnitude();
         TouchZoom();
@@ -140,6 +141,7 @@ void OrbitZoomCamera::Pan() {
 }
 
 void OrbitZoomCamera::TourZoom(float fov) {
+    if (!profile.tourZoomSetsSlider) return SetFieldOfView(fov);
     if (!profile.sliderOffsetZoom) return OrbitCamera::TourZoom(fov);
     // The slider holds the offset from 60, so the next frame's rebuild keeps the lesson's view.
     SetFieldOfView(fov);
@@ -187,6 +189,10 @@ void OrbitZoomCamera::WheelZoom(bool inTour) {
     if (wheel == 0) return;
     if (profile.sliderStep) {
         MoveSliderBy(wheel > 0 ? -*profile.sliderStep : *profile.sliderStep);
+        if (profile.sliderStepAlsoZooms) {
+            SetFieldOfView(Mathf::Clamp(fieldOfView() + (wheel < 0 ? 1.f : -1.f), minZoomV, maxZoomV));
+            if (inTour) isScrolling = true;
+        }
     } else if (profile.sliderOffsetZoom) {
         if (cameraZoomInOutSlider) SetZoomSlider(cameraZoomInOutSlider->value() + (wheel < 0 ? 1.f : -1.f));
     } else

@@ -1,5 +1,6 @@
 #include "experiments/kit/camera/ViewSwitch.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -69,8 +70,9 @@ void ViewSwitch::ShowView(CameraView view) {
         engine::DOLocalRotate(mainCam->transform(), camFrontPos->transform()->localEulerAngles(),
                               camMoveSpeed);
     }
+    if (view == CameraView::Front && !frontViewLog.empty()) engine::Debug::Log(frontViewLog);
     GuidedTour* tour = GuidedTour::Of(bus);
-    if (!tour || !tour->isInstructionClick) return;
+    if (!tourHooks || !tour || !tour->isInstructionClick) return;
     if (view == CameraView::Left) {
         isLeftView = true;
         if (leftButton) leftButton->interactable = false;

@@ -40,6 +40,10 @@ class ViewSwitch : public engine::Behaviour, public TourViews {
     float camMoveSpeed = 1;
     bool isLeftView = false;
     float x = 0;
+    // The guided tour's left and front steps follow the views (a copy whose tour moves on by its
+    // buttons alone turns it off).
+    bool tourHooks = true;
+    std::string frontViewLog;  // a diagnostic line written on each front view, when set
 
     static ViewSwitch* Of(const std::string& channel);
     void Awake() override;

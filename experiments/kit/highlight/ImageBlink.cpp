@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
 
@@ -9,10 +10,13 @@ namespace kit {
 
 void ImageBlink::Awake() {
     targetImage = gameObject()->GetComponent<engine::Image>();
+    if (!targetImage) spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
     if (targetImage)
         originalColor = targetImage->color;
+    else if (spriteRenderer)
+        originalColor = spriteRenderer->color;
     else
-        ReportMissing("no screen image on its object to blink", this);
+        ReportMissing("no screen image or sprite on its object to blink", this);
 }
 
 void ImageBlink::Update() {
@@ -21,13 +25,20 @@ void ImageBlink::Update() {
     engine::Color c = flashingIn ? highlightColor : originalColor;
     flashingIn = !flashingIn;
     c.a = 1;
-    if (targetImage) targetImage->color = c;
+    Apply(c);
     currentColor = c;
     tick = 0;
 }
 
 void ImageBlink::OnDisable() {
-    if (targetImage) targetImage->color = originalColor;
+    if (restoresOnDisable) SetOriginalColor();
+}
+
+void ImageBlink::SetOriginalColor() { Apply(originalColor); }
+
+void ImageBlink::Apply(engine::Color c) {
+    if (targetImage) targetImage->color = c;
+    if (spriteRenderer) spriteRenderer->color = c;
 }
 
 }  // namespace kit

@@ -1,10 +1,11 @@
-// The highlight family: blinking and pulsing screen images, grouped mesh outlines, the see-through body.
+// The highlight family: blinking and pulsing screen images, models tinted under the pointer, grouped mesh outlines, the see-through body.
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/highlight/ImageBlink.h"
 #include "experiments/kit/highlight/ImagePulse.h"
 #include "experiments/kit/highlight/OutlineGroup.h"
+#include "experiments/kit/highlight/PointerTint.h"
 #include "experiments/kit/highlight/SeeThroughBody.h"
 
 using engine::Behaviour;
@@ -19,7 +20,16 @@ QUILLET_REGISTER(KitHighlightFamily) {
         .Field("flashingIn", &ImageBlink::flashingIn)
         .Field("targetImage", &ImageBlink::targetImage)
         .Field("currentColor", &ImageBlink::currentColor)
-        .Field("tick", &ImageBlink::tick);
+        .Field("tick", &ImageBlink::tick)
+        .Method("SetOriginalColor", &ImageBlink::SetOriginalColor);
+    Class<ModelTint, Behaviour>("kit.ModelTint")
+        .Field("startcolor", &ModelTint::startcolor)
+        .Field("label", &ModelTint::label);
+    Class<LeafTint, Behaviour>("kit.LeafTint")
+        .Field("rendererd", &LeafTint::rendererd)
+        .Field("startcolor", &LeafTint::startcolor)
+        .Field("LeafImages", &LeafTint::LeafImages)
+        .Method("ResetTag", &LeafTint::ResetTag);
     Class<ImagePulse, Behaviour>("kit.ImagePulse")
         .Field("redCol", &ImagePulse::redCol)
         .Field("greenCol", &ImagePulse::greenCol)

@@ -63,7 +63,7 @@ void GuidedTour::EnterTour() {
     // The tour's camera lesson starts from the objective's next button, so the objective is shown
     // again when a student closed it before starting the tour.
     if (objectivePanel) objectivePanel->SetActive(true);
-    if (objectivePanleTransform) engine::DOAnchorPos(objectivePanleTransform.get(), objectiveOutPosition, 1);
+    if (objectivePanleTransform) engine::DOAnchorPos(objectivePanleTransform.get(), objectiveOutPosition, objectiveSlideSeconds);
     if (instructionImage) instructionImage->SetActive(true);
     if (instructionButton) instructionButton->SetActive(false);
     if (exitInstructionMode) exitInstructionMode->SetActive(true);

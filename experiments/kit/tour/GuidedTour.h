@@ -39,6 +39,7 @@ class GuidedTour : public engine::Behaviour {
     bool isscrollInstruction = false;
     bool isOrbitInstruction = false;
     engine::Vector2 objectiveOutPosition{0, -1200};
+    float objectiveSlideSeconds = 1;  // how long the objective panel takes to slide out
     // A lab whose tour starts on a fresh load of its scene: the tour button writes "1" under this
     // key and reloads; the load that finds "1" enters the tour and writes "0", so the tour lasts for
     // that load only. Empty: the button enters the tour at once.

@@ -29,6 +29,7 @@
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/motor/DragToTurn.h"
+#include "experiments/kit/organism/OrganismProfile.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
 namespace CameraLab {
@@ -771,4 +772,63 @@ TEST_F(CameraFamily, TheCellViewerZoomsThroughItsSliderAndTurnsByItsDistance) {
     }
     EXPECT_GT(yaw[1], 1.f);
     EXPECT_LT(yaw[1], yaw[0] * 0.9f) << "the frames over the panel do not turn it";
+}
+
+// The organism modules' two cameras: the wheel-and-slider copy (a degree a notch, the slider
+// following; the tour's zoom lesson on both) and the interface-gated copy (no input at all while
+// the pointer rests on a panel, the slider by 2 a notch, the tour's lesson on the view alone; the
+// plant copy's notch also turning the view).
+TEST_F(CameraFamily, TheOrganismCamerasZoomByTheirOwnStepsAndTheGatedOneWaitsOverAPanel) {
+    using O = kit::OrganismProfile;
+    auto slider = [] { return Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>()->value(); };
+    Load(O::Diversity("CameraLab").camera);
+    HeadlessInput::MoveMouse(kOnPanel);
+    Wheel(1);
+    EXPECT_FLOAT_EQ(Fov(), 59.f) << "the wheel-and-slider copy zooms over a panel too";
+    EXPECT_FLOAT_EQ(slider(), 59.f);
+    Cam()->TourZoom(40);
+    EXPECT_FLOAT_EQ(Fov(), 40.f);
+    EXPECT_FLOAT_EQ(slider(), 40.f) << "the tour's zoom lesson moves the slider with the view";
+
+    struct Case {
+        kit::CameraProfile camera;
+        float fovAfterNotch;  // one notch towards the scene, off the panel
+        const char* what;
+    } cases[] = {{O::GTKPClassification("CameraLab").camera, 60.f, "the slider alone"},
+                 {O::GettingToKnowPlants("CameraLab").camera, 59.f, "the slider and a degree of view"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load(c.camera);
+        HeadlessInput::MoveMouse(kOnPanel);
+        Wheel(1);
+        EXPECT_FLOAT_EQ(slider(), 60.f) << "resting on a panel the camera takes no input";
+        EXPECT_FLOAT_EQ(Fov(), 60.f);
+        HeadlessInput::MoveMouse(kOnBench);
+        Wheel(1);
+        EXPECT_FLOAT_EQ(slider(), 58.f) << "a notch moves the slider by 2";
+        EXPECT_FLOAT_EQ(Fov(), c.fovAfterNotch);
+        engine::Camera::main()->fieldOfView = 60;
+        Cam()->TourZoom(40);
+        EXPECT_FLOAT_EQ(Fov(), 40.f);
+        EXPECT_FLOAT_EQ(slider(), 58.f) << "the tour's zoom lesson leaves the slider";
+    }
+}
+
+// The habitat explorer's touch branch waits while its orbit is locked (the frame then goes the
+// mouse's way, where the lock holds too); the diversity browser's touch orbit ignores the lock.
+TEST_F(CameraFamily, TheHabitatExplorersTouchOrbitWaitsOnItsLockAndTheBrowsersDoesNot) {
+    using O = kit::OrganismProfile;
+    engine::Input::touchSupported = true;
+    struct Case {
+        kit::CameraProfile camera;
+        bool turns;
+    } cases[] = {{O::LivingOrganism("CameraLab").camera, false}, {O::Diversity("CameraLab").camera, true}};
+    for (const Case& c : cases) {
+        Load(c.camera);
+        Cam()->canCamMove = false;
+        const Vector3 before = CamPos();
+        HeadlessInput::TouchDrag(0, kOnBench, kOnBench + Vector2{200, 0}, 10);
+        Settle();
+        EXPECT_EQ((CamPos() - before).magnitude() > 1e-3f, c.turns);
+    }
 }
