@@ -19,17 +19,17 @@
 namespace {
 
 const char* kModels = R"({'objects': [
-  {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'position': [0, 0, -6], 'components': [{'type': 'Camera'}]},
-  {'name': 'Sponge', 'position': [-1.5, 0, 0], 'components': [
+  {'id': 1, 'name': 'Main Camera', 'tag': 'MainCamera', 'transform': {'position': [0, 0, -6]}, 'components': [{'type': 'Camera'}]},
+  {'name': 'Sponge', 'transform': {'position': [-1.5, 0, 0]}, 'components': [
      {'type': 'MeshFilter', 'mesh': 'cube'}, {'type': 'BoxCollider'},
      {'type': 'MeshRenderer', 'material': {'name': 'Body', 'colors': {'_Color': [0.9, 0.7, 0.2, 1]}}},
      {'type': 'kit.ModelTint', 'label': {'ref': 3}}]},
-  {'id': 3, 'name': 'SpongeLabel', 'active': false, 'position': [-1.5, 1, 0]},
-  {'name': 'Leaf1', 'position': [1.5, 1, 0], 'components': [
+  {'id': 3, 'name': 'SpongeLabel', 'active': false, 'transform': {'position': [-1.5, 1, 0]}},
+  {'name': 'Leaf1', 'transform': {'position': [1.5, 1, 0]}, 'components': [
      {'type': 'MeshFilter', 'mesh': 'cube'}, {'type': 'BoxCollider'}, {'type': 'MeshRenderer'},
      {'type': 'kit.LeafTint', 'LeafImages': {'ref': 5}}]},
   {'id': 5, 'name': 'LeafImages', 'active': false},
-  {'name': 'Spot', 'position': [1.5, -1.5, 0], 'components': [
+  {'name': 'Spot', 'transform': {'position': [1.5, -1.5, 0]}, 'components': [
      {'type': 'SpriteRenderer', 'color': [0.2, 0.4, 0.6, 0.5]},
      {'type': 'kit.ImageBlink', 'highlightColor': [1, 0, 1, 0]}]}
 ]})";
