@@ -17,6 +17,8 @@ from .core import O, R, asset_names, bind, call, set_active
 INK = [0, 0, 0, 1]
 GREEN_PANEL = [0.86, 0.96, 0.86, 1]
 RED_PANEL = [1, 0.9, 0.88, 1]
+# Behind a game's screen, so that a lab's bench does not show through it.
+BACKDROP = [0.9, 0.94, 0.98, 1]
 PICTURES = "textures/Plants/"
 
 
@@ -125,7 +127,8 @@ def two_types(name, game, ns_cls, heading, types, plants, note, has_next=True, s
                       "Not quite: some plants have the wrong colour." +
                       (" Press Next to see which." if has_next else " Change them and submit again."), has_next)
     head = ui.text_at(prefix + "Heading", heading, ((380, -100), (1500, 60), ui.TL, ui.TL), size=30)
-    screen = ui.group(name, [head] + buttons + cards + rows + [note_text, submit, reset] + panels + [parked])
+    screen = ui.paint(ui.group(name, [head] + buttons + cards + rows + [note_text, submit, reset] + panels + [parked]),
+                      BACKDROP)
     comp = {"type": ns_cls,
             "Submit": R(submit), "Correct": R(panels[0]), "Wrong": R(panels[1])}
     for (bname, *_rest), b, g in zip(types, buttons, groups):
@@ -159,7 +162,8 @@ def habits(name, game, ns_cls, heading, types, pictures, order, side=176):
                       "Correct! Every plant has the colour of its habit.",
                       "Not quite: some plants have the wrong colour. Press Next to see which.", True)
     head = ui.text_at(prefix + "Heading", heading, ((400, -96), (1480, 50), ui.TL, ui.TL), size=28)
-    screen = ui.group(name, [head] + buttons + [cells[k] for k in sorted(cells)] + [submit, reset] + panels)
+    screen = ui.paint(ui.group(name, [head] + buttons + [cells[k] for k in sorted(cells)] + [submit, reset] + panels),
+                      BACKDROP)
     # The game whitens and greys this Submit's picture itself: a white button with black words.
     submit["components"][0]["color"] = list(ui.WHITE)
     submit["children"][0]["components"][0]["color"] = list(INK)

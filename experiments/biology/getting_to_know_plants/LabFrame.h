@@ -1,8 +1,11 @@
 #pragma once
-// Getting to Know Plants: the module's name, the kit's sorting games, find steps and part tints
-// under this module's names, and the scene frame's own classes (Frame.h).
+// Getting to Know Plants: the module's name and camera profile, the organism frame, the kit's
+// sorting games, find steps and part tints under this module's names, and the scene frame's own
+// classes (Frame.h).
 #include "experiments/kit/explorer/TopicActivity.h"
 #include "experiments/kit/frame/ModuleFrame.h"
+#include "experiments/kit/highlight/PointerTint.h"
+#include "experiments/kit/organism/OrganismFrame.h"
 #include "experiments/kit/sorting/FoundParts.h"
 #include "experiments/kit/sorting/PartTint.h"
 #include "experiments/kit/sorting/SortingGame.h"
@@ -10,7 +13,15 @@
 namespace GettingTOKnowPlants {
 
 inline constexpr char kModule[] = "GettingTOKnowPlants";
-using Lab = kit::Module<kModule>;
+inline kit::OrganismProfile Settings() { return kit::OrganismProfile::GettingToKnowPlants(kModule); }
+using Lab = kit::Module<kModule, Settings>;
+// The camera (MouseMovement, CameraSwitch, MouseCursor) and the guided tour's camera lesson
+// (InstructionDataScript).
+using Organism = kit::OrganismFrame<Lab>;
+
+// A part of the 3D plant or leaf: red under the pointer (every mesh of the part together, as they
+// share its material); a press shows and tags "Select" its card for the find step.
+class Highliter : public Lab::Thin<Highliter, kit::LeafTint, "Highliter"> {};
 
 // The roots game: Mango, Grass, Coconut and Hibiscus coloured fibrous (pink) or tap (yellow).
 class RootsGM : public Lab::Thin<RootsGM, kit::SortingGame, "RootsGM"> {

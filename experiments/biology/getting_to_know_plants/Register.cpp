@@ -8,6 +8,12 @@
 using namespace GettingTOKnowPlants;
 
 QUILLET_REGISTER(GettingTOKnowPlantsModule) {
+    Organism::Register();
+    kit::ClassOf<Lab, Highliter>()
+        .Field("rendererd", &Highliter::rendererd)
+        .Field("startcolor", &Highliter::startcolor)
+        .Field("LeafImages", &Highliter::LeafImages)
+        .Method("ResetTag", &Highliter::ResetTag);
     kit::SortingGameFields(kit::ClassOf<Lab, RootsGM>(), RootsGM::Profile());
     kit::SortingGameFields(kit::ClassOf<Lab, PartsLeafsGM>(), PartsLeafsGM::Profile());
     kit::FoundPartsFields(kit::ClassOf<Lab, RootsCirclet>());

@@ -1,30 +1,18 @@
 #pragma once
-// A clickable plant part of the sorting chapters (a module's ImageContoller): red while the pointer
-// is over it, its own colour again when the pointer leaves or the part is switched off, and a click
-// opens what it leads to (`EnableLeaf` shown, `DisableLeaf` hidden). The tint is on the material
-// `rendererd` itself; a scene that names none tints the material of the part's own renderer.
-#include <memory>
-
-#include "engine/core/Behaviour.h"
+// A clickable plant part of the sorting chapters (a module's ImageContoller): the leaf tint of the
+// highlight family (red under the pointer on its material, its colour back when the pointer leaves or
+// the part is switched off), whose click opens what the part leads to instead: `EnableLeaf` shown,
+// `DisableLeaf` hidden. A scene that names no material tints the one of the part's own renderer.
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
-
-namespace engine {
-class Material;
-}
+#include "experiments/kit/highlight/PointerTint.h"
 
 namespace kit {
 
-class PartTint : public engine::Behaviour {
+class PartTint : public LeafTint {
   public:
-    std::shared_ptr<engine::Material> rendererd;
-    engine::Color startcolor = engine::Color::white();
     engine::Ref<engine::GameObject> EnableLeaf, DisableLeaf;
 
     void Awake() override;
-    void OnMouseEnter() override;
-    void OnMouseExit() override;
-    void OnDisable() override;
     void OnMouseDown() override;
 };
 

@@ -148,8 +148,8 @@ engine::ClassBuilder<T> FoundPartsFields(engine::ClassBuilder<T> b) {
 }
 template <class T>
 engine::ClassBuilder<T> PartTintFields(engine::ClassBuilder<T> b) {
-    return b.Field("rendererd", &PartTint::rendererd)
-        .Field("startcolor", &PartTint::startcolor)
+    return b.Field("rendererd", &LeafTint::rendererd)
+        .Field("startcolor", &LeafTint::startcolor)
         .Field("EnableLeaf", &PartTint::EnableLeaf)
         .Field("DisableLeaf", &PartTint::DisableLeaf);
 }

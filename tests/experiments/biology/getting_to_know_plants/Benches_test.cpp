@@ -1,0 +1,166 @@
+// The plants lab's 3D benches, by the student's presses and clicks: the parts of a plant and of a
+// leaf found one by one (each card shown, Submit and the circlet with the last), the twig's leaf
+// opening the leaf on its stand, Reset, the zoom buttons, the front view on coming back to a bench,
+// the back control on the browser build, and the guided tour's camera lesson in its order.
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "tests/experiments/biology/getting_to_know_plants/PlantsLab.h"
+
+namespace plants_test {
+namespace {
+
+const std::string kPlant = "Activities/PartsOfPlant/PlantBench/PlantInJar/";
+const std::string kPlantUi = "Activities/PartsOfPlant/PlantCanvas/";
+const std::string kLeaf = "Activities/PartsOfLeaf/LeafBench/LeafOnStand/";
+const std::string kLeafUi = "Activities/PartsOfLeaf/LeafCanvas/";
+
+float Fov() { return Obj("Main Camera")->GetComponent<engine::Camera>()->fieldOfView; }
+float Zoom() { return Obj("FrameCanvas/CameraControls/ZoomSlider")->GetComponent<engine::Slider>()->value(); }
+
+struct Benches : PlantsLab {};
+
+TEST_F(Benches, EachPlantPartFoundShowsItsCardAndTheFourthShowsSubmitAndTheCirclet) {
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"Root/Root1", "Root"}, {"Stem", "Stem"}, {"Leaf2", "Leaf"}, {"Flower/Petal0", "Flower"}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FALSE(Shown(kPlantUi + "Plant" + parts[i].second + "Card")) << parts[i].second;
+        EXPECT_FALSE(Shown(kPlantUi + "PlantSubmit")) << i << " found";
+        EXPECT_FALSE(Shown(kPlantUi + "PlantCirclet"));
+        Press(kPlant + parts[i].first);
+        EXPECT_TRUE(Shown(kPlantUi + "Plant" + parts[i].second + "Card")) << parts[i].second;
+    }
+    EXPECT_TRUE(Shown(kPlantUi + "PlantSubmit"));
+    EXPECT_TRUE(Shown(kPlantUi + "PlantCirclet"));
+}
+
+TEST_F(Benches, OnePartPressedAgainAndAgainIsFoundOnce) {
+    for (const char* leaf : {"Leaf0", "Leaf1", "Leaf2", "Leaf3"}) Press(kPlant + leaf);
+    Press(kPlant + "Stem");
+    Press(kPlant + "Stem");
+    EXPECT_FALSE(Shown(kPlantUi + "PlantSubmit")) << "two parts found, however often pressed";
+}
+
+TEST_F(Benches, ResetHidesTheCardsAndTheFindStartsAgain) {
+    for (const char* p : {"Root/Root1", "Stem", "Leaf0", "Flower/Petal3"}) Press(kPlant + p);
+    ASSERT_TRUE(Shown(kPlantUi + "PlantSubmit"));
+    Click(kPlantUi + "PlantReset");
+    for (const char* c : {"Root", "Stem", "Leaf", "Flower"}) EXPECT_FALSE(Shown(kPlantUi + "Plant" + c + "Card")) << c;
+    EXPECT_FALSE(Shown(kPlantUi + "PlantSubmit"));
+    EXPECT_FALSE(Shown(kPlantUi + "PlantCirclet"));
+    Run(0.2f);
+    EXPECT_FALSE(Shown(kPlantUi + "PlantSubmit")) << "no stale tag brings Submit back";
+    for (const char* p : {"Root/Root1", "Stem", "Leaf1"}) Press(kPlant + p);
+    EXPECT_FALSE(Shown(kPlantUi + "PlantSubmit"));
+    Press(kPlant + "Flower/Petal1");
+    EXPECT_TRUE(Shown(kPlantUi + "PlantSubmit"));
+}
+
+TEST_F(Benches, TheTwigsLeafOpensTheLeafOnItsStandWhoseSixthPartShowsSubmit) {
+    Tab("PartsOfLeaf");
+    Run(1.2f);
+    EXPECT_FALSE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
+    Press("Activities/PartsOfLeaf/LeafBench/Twig/TwigLeaf1");
+    EXPECT_TRUE(Shown(kLeaf.substr(0, kLeaf.size() - 1)));
+    EXPECT_FALSE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"Petiole", "Petiole"}, {"Lamina", "Lamina"}, {"Midrib", "Midrib"}, {"Vein2L", "Vein"}, {"Apex", "Apex"},
+        {"Margin/Margin1", "Margin"}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FALSE(Shown(kLeafUi + "LeafSubmit")) << i << " found";
+        Press(kLeaf + parts[i].first);
+        EXPECT_TRUE(Shown(kLeafUi + "Leaf" + parts[i].second + "Card")) << parts[i].second;
+    }
+    EXPECT_TRUE(Shown(kLeafUi + "LeafSubmit"));
+    Click(kLeafUi + "BackToTwig");
+    EXPECT_TRUE(Shown("Activities/PartsOfLeaf/LeafBench/Twig"));
+}
+
+TEST_F(Benches, SubmitOfTheFindStepGoesOnToTheNextActivity) {
+    for (const char* p : {"Root/Root1", "Stem", "Leaf0", "Flower/Petal2"}) Press(kPlant + p);
+    Click(kPlantUi + "PlantSubmit/PartsOfLeaf");
+    EXPECT_TRUE(Shown("Activities/PartsOfLeaf"));
+    EXPECT_FALSE(Shown("Activities/PartsOfPlant"));
+}
+
+TEST_F(Benches, TheZoomButtonsStepTheSliderByFiveWithinItsRangeAndTheViewFollows) {
+    // (the slider's value, the button, the value after)
+    struct Case {
+        float from;
+        const char* button;
+        float to;
+    };
+    const Case cases[] = {{45, "ZoomInButton", 50}, {68, "ZoomInButton", 70}, {70, "ZoomInButton", 70},
+                          {45, "ZoomOutButton", 40}, {22, "ZoomOutButton", 20}, {20, "ZoomOutButton", 20}};
+    for (const Case& c : cases) {
+        engine::testkit::SetSlider("FrameCanvas/CameraControls/ZoomSlider", c.from);
+        Click("FrameCanvas/CameraControls/" + std::string(c.button));
+        EXPECT_FLOAT_EQ(Zoom(), c.to) << c.from << " " << c.button;
+        EXPECT_FLOAT_EQ(Fov(), c.to) << "the slider's value is the field of view";
+    }
+}
+
+TEST_F(Benches, ComingBackToABenchGlidesTheCameraToItsFrontViewAndGamesHideTheCameraControls) {
+    Click("FrameCanvas/CameraControls/CamViewButtons/LeftViewButton");
+    Run(1.5f);
+    Tab("RootsGame");
+    EXPECT_FALSE(Shown("FrameCanvas/CameraControls"));
+    Tab("PartsOfPlant");
+    EXPECT_TRUE(Shown("FrameCanvas/CameraControls"));
+    Run(1.2f);
+    auto* cam = Obj("Main Camera")->transform();
+    auto* front = Obj("CameraRig/CamFrontPos")->transform();
+    EXPECT_NEAR((cam->position() - front->position()).magnitude(), 0, 0.01f);
+    EXPECT_FLOAT_EQ(Fov(), 65);
+}
+
+struct BrowserBuild : lab_test::LabScene {
+    engine::RuntimePlatform was = engine::Application::platform();
+    void SetUp() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::WebGLPlayer);
+        LoadLab(kScene, 0.3f);
+    }
+    void TearDown() override {
+        engine::Application::SetPlatform(was);
+        LabScene::TearDown();
+    }
+};
+
+TEST_F(BrowserBuild, TheStartAgainControlStaysHiddenOnTheBrowserBuild) {
+    EXPECT_FALSE(Shown("FrameCanvas/StartAgain"));
+    Click("FrameCanvas/PartsOfPlant");
+    EXPECT_FALSE(Shown("FrameCanvas/StartAgain")) << "coming back from a tab leaves it hidden there";
+}
+
+TEST_F(Benches, TheToursCameraLessonGoesLeftFrontZoomOrbitAndItsExitReloadsOutsideTheTour) {
+    const std::string hints = "FrameCanvas/";
+    Click("FrameCanvas/CameraControls/TourButton");
+    Run(1.2f);  // the objective slides in
+    EXPECT_TRUE(Shown("FrameCanvas/TourScreen/TourBanner"));
+    EXPECT_TRUE(Shown("FrameCanvas/CameraControls/ExitTourButton"));
+    Click("FrameCanvas/TourScreen/ObjectiveSlider/ObjectivePanel/ObjectiveNext");
+    EXPECT_TRUE(Shown(hints + "leftClickI"));
+    Click("FrameCanvas/CameraControls/CamViewButtons/LeftViewButton");
+    EXPECT_FALSE(Shown(hints + "leftClickI"));
+    EXPECT_TRUE(Shown(hints + "frontClickI"));
+    Run(1.2f);
+    Click("FrameCanvas/CameraControls/CamViewButtons/FrontViewButton");
+    EXPECT_TRUE(Shown(hints + "camZoomClickI"));
+    Run(1.2f);
+    Click(hints + "camZoomClickI/ZoomHintButton");
+    EXPECT_TRUE(Shown(hints + "camOrbitClickI"));
+    EXPECT_FLOAT_EQ(Fov(), 40);
+    Click(hints + "camOrbitClickI/OrbitHintButton");
+    EXPECT_TRUE(Shown(hints + "cubeClickI"));
+    EXPECT_FLOAT_EQ(Fov(), 50);
+    Click("FrameCanvas/CameraControls/ExitTourButton");
+    Run(0.5f);
+    EXPECT_FALSE(Shown("FrameCanvas/TourScreen")) << "the reloaded lab is outside the tour";
+    EXPECT_TRUE(Shown("FrameCanvas/CameraControls/TourButton"));
+}
+
+}  // namespace
+}  // namespace plants_test
