@@ -94,12 +94,15 @@ add_custom_command(OUTPUT ${server_outputs}
   COMMENT "Writing the demo school's catalogue and server root"
   VERBATIM)
 
-# The app's videos and sounds (resources/), drawn and synthesised by make_demo_media.py.
+# The app's videos and sounds (resources/): each module's own media.py, gathered by
+# make_demo_media.py, and the shared sounds of demo_media.py.
+file(GLOB module_media CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/experiments/*/*/media.py)
 set(media_stamp ${content_stamps}/media.stamp)
 add_custom_command(OUTPUT ${media_stamp}
   COMMAND ${make_content} --media
   COMMAND ${CMAKE_COMMAND} -E touch ${media_stamp}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make-bundles/make_demo_media.py
+    ${CMAKE_SOURCE_DIR}/tools/make-bundles/demo_media.py ${module_media}
     ${CMAKE_SOURCE_DIR}/tools/make-bundles/vector_pictures.py ${content_tool}
   COMMENT "Drawing the demo videos and synthesising the sounds"
   VERBATIM)
@@ -136,6 +139,10 @@ function(quillet_content_tests)
   # The structural diff the scene library's changes are checked with, on planted scenes.
   add_test(NAME Scenes.TheStructuralDiffShowsWhatChanged
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_structural_diff.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
+  add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
+    COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}

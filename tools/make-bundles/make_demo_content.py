@@ -13,8 +13,8 @@ kept in the repository):
   - subjects.json, the catalogue: every module under its subject, then the entries of
     content/demo/coming_soon.json (not built yet, no bundle), with a bundle's "Version" taken from
     the built bundle's bytes, so that a changed bundle is downloaded again;
-- resources/: the app's own folder: the modules' videos and the labs' sounds
-  (make_demo_media.py).
+- resources/: the app's own folder: the modules' videos and sounds (each module's media.py,
+  gathered by make_demo_media.py) and the labs' shared sounds.
 
 Every file is the same, byte for byte, on every run from the same sources.
 
@@ -356,14 +356,15 @@ def build_server(content):
 
 def build_all(content):
     """Everything, as the build makes it, side by side where the steps allow: the modules' scene
-    sources (their own processes), then the bundles and the media (pure Python, so processes, not
-    threads), then the catalogue, which hashes the built bundles."""
+    sources (their own processes), then the videos, the rest of the media and the bundles (pure
+    Python and one ffmpeg a video, so processes, not threads), then the catalogue, which hashes the
+    built bundles."""
     workers = min(8, os.cpu_count() or 1)
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         for done in [pool.submit(build_scenes, content, d) for d in scene_folders()]:
             done.result()
     with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
-        jobs = [pool.submit(make_demo_media.build_media, content)]
+        jobs = [pool.submit(function, *args) for function, args in make_demo_media.jobs(content, ROOT)]
         jobs += [pool.submit(build_bundle, content, os.path.relpath(m["folder"], ROOT)) for m in manifests()]
         for done in jobs:
             done.result()
@@ -388,7 +389,7 @@ def main(argv):
     elif argv == ["--server"]:
         build_server(content)
     elif argv == ["--media"]:
-        make_demo_media.build_media(content)
+        make_demo_media.build_media(content, ROOT)
     elif not argv:
         build_all(content)
     else:
