@@ -1,7 +1,7 @@
 // The scene drawer draws meshes from copies it uploads once: a lab drawn for many frames uploads
 // each of its meshes once, a mesh changed (replaced or edited in place) is drawn as it now is, a
 // mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
-// without harm to the rest.
+// without harm to the rest; a trail is drawn along the path its object took.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
@@ -142,3 +143,25 @@ TEST_F(SceneDrawerTest, AMeshThatCannotBeDrawnIsLeftOut) {
 }
 
 }  // namespace
+
+TEST_F(SceneDrawerTest, ATrailIsDrawnAlongThePathItsObjectTook) {
+    auto* go = GameObject::Create("Trace");
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.4f;
+    trail->startColor = trail->endColor = {1, 0, 0, 1};
+    trail->minVertexDistance = 0.05f;
+    trail->time = 100;
+    go->transform()->SetPosition({-3, 0, 0});
+    world.Step();
+    EXPECT_FALSE(RedAt({-3, 0, 0})) << "one point is no path yet";
+    for (int i = 1; i <= 30; ++i) {
+        go->transform()->SetPosition({-3 + 0.2f * static_cast<float>(i), 0, 0});
+        world.Step();
+    }
+    world.Step();
+    for (float x : {-2.f, 0.f, 2.f}) EXPECT_TRUE(RedAt({x, 0, 0})) << x;
+    EXPECT_FALSE(RedAt({0, 2, 0})) << "only along the path";
+    trail->Clear();
+    world.Step();
+    EXPECT_FALSE(RedAt({0, 0, 0})) << "a cleared trail shows nothing";
+}

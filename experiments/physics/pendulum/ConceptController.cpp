@@ -1,5 +1,6 @@
 #include "experiments/physics/pendulum/ConceptController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,6 +49,8 @@ void ConceptController::Start() {
     if (Ruler) Ruler->onValueChanged.AddListener([this](bool on) { ToggleRuler(on); });
     if (PeriodTress) PeriodTress->onValueChanged.AddListener([this](bool on) { TogglePeriodNum(on); });
     if (DragBothToggle) DragBothToggle->onValueChanged.AddListener([this](bool on) { DragBoth(on); });
+    if (EnergyChartBtn) EnergyChartBtn->onClick.AddListener([this] { EnergyPanelToggle(); });
+    kit::Show(EnergyChart, false);
     kit::ShowAll(BlueControls, false);
     for (auto* o : {BlueBall.get(), LengthPannel.get(), MassPanel.get(), FrictionPanel.get(), InfoPanel_Chart.get(),
                     FrictionInstruction.get(), Canvas2.get(), GravitySetup.get()})
@@ -64,7 +67,7 @@ void ConceptController::Start() {
         // The tour: drag the red pendulum, then reset; the other controls wait.
         for (engine::Selectable* s : std::vector<engine::Selectable*>{
                  SinglePendulumBtn.get(), DoublePendulumBtn.get(), TimeSlider.get(), Ruler.get(), PeriodTress.get(),
-                 DragBothToggle.get(), ResetBtn.get()})
+                 DragBothToggle.get(), ResetBtn.get(), EnergyChartBtn.get()})
             Lock(s, true);
         for (auto* c : {selectMode.get(), SelectShape.get()})
             if (c) c->set_interactable(false);
@@ -75,6 +78,7 @@ void ConceptController::Start() {
 
 void ConceptController::Update() {
     UpdateTable();
+    if (EnergyChart && EnergyChart->activeInHierarchy()) CalculateEnergy();
     if (RedString && RedString->WasDragged()) Dragged = true;
     if (TourOn() && !releasedInTour_ && RedString && RedString->Releases() > 0) {
         releasedInTour_ = true;
@@ -205,6 +209,7 @@ void ConceptController::DragBoth(bool on) {
 
 void ConceptController::ResetAllPendulums() {
     for (PendulumController* p : Strings()) p->ResetSwing();
+    released_ = Lost = 0;
     if (TourOn()) {
         if (releasedInTour_ && ResetBtn && ResetBtn->interactable) {
             Lock(ResetBtn.get(), true);
@@ -213,6 +218,41 @@ void ConceptController::ResetAllPendulums() {
         return;
     }
     if (Dragged && Canvas1 && Canvas1->activeInHierarchy()) Conclude();
+}
+
+void ConceptController::EnergyPanelToggle() { kit::Show(EnergyChart, !(EnergyChart && EnergyChart->activeSelf())); }
+
+void ConceptController::CalculateEnergy() {
+    PendulumController* p = RedString.get();
+    if (!p) return;
+    const float m = (p->MassSlider ? p->MassSlider->value() : 1) * massPerStep;
+    const Energy e = EnergyOf(m, p->gravity(), p->length, p->angle(), p->BobSpeed());
+    KineticEnergy = e.kinetic;
+    PotentialEnergy = e.potential;
+    if (p->held()) {
+        released_ = e.total();
+    } else if (p->Releases() != releasesSeen_) {
+        releasesSeen_ = p->Releases();
+        released_ = e.total();
+    }
+    Lost = std::max(0.f, released_ - e.total());
+    const float top = std::max({released_, e.total(), 1e-3f});
+    auto bar = [top](const engine::Ref<engine::Slider>& s, const engine::Ref<engine::Component>& t, float v) {
+        if (s) {
+            s->minValue = 0;
+            s->maxValue = top;
+            s->SetValueWithoutNotify(v);
+        }
+        if (t) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.3f J", static_cast<double>(v));
+            kit::SetText(t.get(), b);
+        }
+    };
+    bar(KineticEnergySlider, KineticText, KineticEnergy);
+    bar(PotentialEnergySlider, PotentialText, PotentialEnergy);
+    bar(TotalEnergySlider, TotalText, e.total());
+    bar(EThermoSlider, ThermoText, Lost);
 }
 
 void ConceptController::OpenDropDown(const std::string& name) {

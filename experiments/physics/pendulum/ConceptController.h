@@ -6,6 +6,8 @@
 // the normal bench give each pendulum's period, 2 pi sqrt(L / g), beside the period measured on its
 // swing; the time slider slows the whole lab down (the periods stay the same). Toggles show the
 // ruler, the period traces and drag both pendulums together; reset brings every pendulum to rest.
+// The energy chart shows how the red bob's energy passes between potential and kinetic, and what
+// friction takes.
 // The inference comes up after the first reset that follows a drag; in the tour the student drags
 // the red pendulum, then resets.
 #include <vector>
@@ -41,6 +43,14 @@ class ConceptController : public Lab::Thin<ConceptController, Bench, "ConceptCon
     engine::Ref<engine::GameObject> GravitySetup, NormalSetup, Canvas1, Canvas2;
     engine::Ref<engine::Component> BoardName_1, BoardName_2, BoardGravity_1, BoardGravity_2, BoardTP_1, BoardTP_2;
     engine::Ref<engine::GameObject> DragHint, ResetHint;  // the tour's two hints
+    // The energy chart of the red pendulum: kinetic, potential, their total and what friction took
+    // since it was let go, each a bar (a locked slider) with its reading in joules.
+    engine::Ref<engine::GameObject> EnergyChart;
+    engine::Ref<engine::Button> EnergyChartBtn;
+    engine::Ref<engine::Slider> KineticEnergySlider, PotentialEnergySlider, TotalEnergySlider, EThermoSlider;
+    engine::Ref<engine::Component> KineticText, PotentialText, TotalText, ThermoText;
+    float massPerStep = 0.1f;  // kilograms per step of the mass slider
+    float PotentialEnergy = 0, KineticEnergy = 0, Lost = 0;
     bool ActiveBoth = false;
     bool Dragged = false;
 
@@ -59,6 +69,8 @@ class ConceptController : public Lab::Thin<ConceptController, Bench, "ConceptCon
     void TogglePeriodNum(bool on);
     void DragBoth(bool on);
     void ResetAllPendulums();
+    void EnergyPanelToggle();
+    void CalculateEnergy();
     void OpenDropDown(const std::string& name);
     void SetTableValues();
     void UpdateTable();
@@ -68,6 +80,8 @@ class ConceptController : public Lab::Thin<ConceptController, Bench, "ConceptCon
     void ShowPlanet(int value, PendulumController* p, engine::Component* name, engine::Component* gravity,
                     engine::Component* period);
     bool releasedInTour_ = false;
+    int releasesSeen_ = 0;
+    float released_ = 0;  // the energy the red bob was let go with
 };
 
 }  // namespace Pendulum

@@ -113,7 +113,19 @@ QUILLET_REGISTER(PendulumModule) {
         .Field("BoardTP_2", &C::BoardTP_2)
         .Field("DragHint", &C::DragHint)
         .Field("ResetHint", &C::ResetHint)
+        .Field("EnergyChart", &C::EnergyChart)
+        .Field("EnergyChartBtn", &C::EnergyChartBtn)
+        .Field("KineticEnergySlider", &C::KineticEnergySlider)
+        .Field("PotentialEnergySlider", &C::PotentialEnergySlider)
+        .Field("TotalEnergySlider", &C::TotalEnergySlider)
+        .Field("EThermoSlider", &C::EThermoSlider)
+        .Field("KineticText", &C::KineticText)
+        .Field("PotentialText", &C::PotentialText)
+        .Field("TotalText", &C::TotalText)
+        .Field("ThermoText", &C::ThermoText)
+        .Field("massPerStep", &C::massPerStep)
         .Method("ResetAllPendulums", &C::ResetAllPendulums)
+        .Method("EnergyPanelToggle", &C::EnergyPanelToggle)
         .Method("OpenDropDown", &C::OpenDropDown);
 
     using W = WaveController;

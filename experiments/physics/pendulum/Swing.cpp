@@ -75,6 +75,13 @@ float BobScaleOf(float v, float current) {
     return 1.f + 0.1f * static_cast<float>(n - 1);
 }
 
+Energy EnergyOf(float m, float g, float length, float angle, float speed) {
+    Energy e;
+    e.kinetic = 0.5f * m * speed * speed;
+    e.potential = m * g * length * (1 - std::cos(angle * kDeg));
+    return e;
+}
+
 bool HandOver(Swing& left, Swing& right) {
     // Closing: the left ball moves right faster than the right one.
     if (left.speed <= right.speed) return false;

@@ -47,6 +47,14 @@ float DragOf(float frictionValue);
 // The bob's size for the mass slider's value 1..5 (1.0 .. 1.4); other values keep `current`.
 float BobScaleOf(float massValue, float current);
 
+// A bob's energies in joules: kinetic from its speed along its path (m/s), potential from its
+// height above the lowest point at `angle` degrees on a string of `length` metres.
+struct Energy {
+    float kinetic = 0, potential = 0;
+    float total() const { return kinetic + potential; }
+};
+Energy EnergyOf(float massKg, float g, float length, float angle, float speed);
+
 // The hand-over at a touch of two neighbouring cradle balls of equal mass: an elastic collision
 // swaps their speeds when they close on each other (the lower-numbered ball on the left);
 // returns whether they did.

@@ -223,15 +223,32 @@ def concept_bench():
     ui.at(time_text, (-10, -4), (120, 32), ui.TR)
     time_row["children"].append(time_text)
     reset = ui.button("ResetPendulums", "Stop the pendulums", size=22, color=ui.RESET_RED)
-    column = side_panel("ConceptControls", [], ((24, -150), (380, 640), ui.TL, ui.TL))
+    energy_btn = ui.button("EnergyChartButton", "Energy chart", size=22)
+    bars, bar_texts = [], []
+    energy_rows = [ui.at(ui.text("EnergyTitle", "Energy of the red bob", size=24), (0, -8), (400, 34), ui.T)]
+    for i, (n, caption, tint) in enumerate((("Kinetic", "Kinetic", [0.9, 0.45, 0.1, 1]),
+                                            ("Potential", "Potential", [0.2, 0.45, 0.85, 1]),
+                                            ("Total", "Total", [0.2, 0.6, 0.3, 1]),
+                                            ("Thermo", "Lost to friction", [0.7, 0.2, 0.2, 1]))):
+        bar = ui.slider(n + "Bar", 0, 1, 0, handle=False, color=tint)
+        bar["components"][0]["interactable"] = False
+        value = ui.text(n + "Value", "0.000 J", size=22, align="MiddleRight")
+        energy_rows += [ui.at(ui.text(n + "Caption", caption, size=22, align="MiddleLeft"), (14, -50 - 52 * i),
+                              (200, 30), ui.TL),
+                        ui.at(bar, (210, -54 - 52 * i), (140, 20), ui.TL),
+                        ui.at(value, (-10, -50 - 52 * i), (110, 30), ui.TR)]
+        bars.append(bar)
+        bar_texts.append(value)
+    energy_chart = side_panel("EnergyChart", energy_rows, ((-480, 224), (480, 270), ui.BR, ui.BR), active=False)
+    column = side_panel("ConceptControls", [], ((24, -150), (380, 700), ui.TL, ui.TL))
     items = [(single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70), (reset, 52),
-             (shape, 50), (mode, 50)]
+             (energy_btn, 50), (shape, 50), (mode, 50)]
     y = -12
     for o, h in items:
         ui.at(o, (0, y), (340, h), ui.T)
         y -= h + 12
     # The choosers last, so that their open lists lie over the controls above which they open.
-    order = [single, double, ruler_t, trace_t, both_t, time_row, reset, shape, mode]
+    order = [single, double, ruler_t, trace_t, both_t, time_row, reset, energy_btn, shape, mode]
     column["children"] = order
     drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
     reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
@@ -251,7 +268,7 @@ def concept_bench():
     # after both while open lies under the second's head only when both are open, which the list's
     # closing on the next press prevents.
     canvas1 = ui.canvas("ConceptScreen", [panels["length"], panels["mass"], panels["friction"], table, friction_note,
-                                          one, column, drag_hint, reset_hint], sorting=2)
+                                          one, energy_chart, column, drag_hint, reset_hint], sorting=2)
     canvas2 = ui.canvas("GravityScreen", [gravity_panel], sorting=2, active=False)
 
     # The normal bench: the stand, the red and the blue pendulum, the ruler, the traces, the board.
@@ -310,7 +327,12 @@ def concept_bench():
          "Scale": R(scale), "TrailRed": R(trail_red), "TrailBlue": R(trail_blue),
          "BoardtextRed": R(texts["BoardRed"], "TextMesh"), "MeasuredRed": R(texts["MeasuredRed"], "TextMesh"),
          "BoardTextBlue": R(blue_texts[0], "TextMesh"), "MeasuredBlue": R(blue_texts[1], "TextMesh"),
-         "GravitySetup": R(gravity_setup), "NormalSetup": R(normal), "Canvas1": R(canvas1), "Canvas2": R(canvas2)}
+         "GravitySetup": R(gravity_setup), "NormalSetup": R(normal), "Canvas1": R(canvas1), "Canvas2": R(canvas2),
+         "EnergyChart": R(energy_chart), "EnergyChartBtn": R(energy_btn, "Button")}
+    for k, b, t in zip(("KineticEnergySlider", "PotentialEnergySlider", "TotalEnergySlider", "EThermoSlider"), bars,
+                       bar_texts):
+        c[k] = R(b, "Slider")
+        c[k.replace("EnergySlider", "Text").replace("EThermoSlider", "ThermoText")] = R(t, "Text")
     for k in ("BoardName_1", "BoardName_2", "BoardGravity_1", "BoardGravity_2", "BoardTP_1", "BoardTP_2"):
         c[k] = R(gboards[k], "TextMesh")
     for k, t in cells.items():

@@ -127,6 +127,22 @@ TEST(PendulumTables, PlanetsBoardsAndReadingTable) {
     for (float v : {0.f, 6.f, 2.5f}) EXPECT_FLOAT_EQ(BobScaleOf(v, 7), 7) << v;
 }
 
+TEST(PendulumTables, TheBobsEnergies) {
+    struct Row {
+        float m, g, length, angle, speed, kinetic, potential;
+    };
+    for (const Row& r : std::vector<Row>{{0.1f, 9.8f, 1, 30, 0, 0, 0.131296f},
+                                         {0.1f, 9.8f, 1, -30, 0, 0, 0.131296f},
+                                         {0.5f, 9.8f, 0.5f, 0, 2, 1, 0},
+                                         {0.2f, 1.64f, 1, 90, 1, 0.1f, 0.328f},
+                                         {0.1f, 0, 1, 60, 0, 0, 0}}) {
+        const Energy e = EnergyOf(r.m, r.g, r.length, r.angle, r.speed);
+        EXPECT_NEAR(e.kinetic, r.kinetic, 1e-5f) << r.angle;
+        EXPECT_NEAR(e.potential, r.potential, 1e-5f) << r.angle;
+        EXPECT_NEAR(e.total(), r.kinetic + r.potential, 1e-5f);
+    }
+}
+
 TEST(PendulumTables, TheCradlesLiftsAndItsKnock) {
     struct Row {
         int k;
@@ -270,6 +286,35 @@ TEST_F(PendulumLab, TheRedBobFollowsTheDragAndSwingsWithThePeriodOnTheBoard) {
     EXPECT_EQ(red->angle(), 0) << "at rest it stays at rest";
     Run(1.5f);
     EXPECT_TRUE(HasText("dependent only on the length of its string"));
+}
+
+TEST_F(PendulumLab, TheEnergyChartPassesEnergyBetweenItsBarsAndFrictionTakesSome) {
+    Open("Concept");
+    auto* red = Find<PendulumController>(Concept() + "NormalSetup/RedString");
+    auto* bench = Find<ConceptController>(Concept());
+    ASSERT_NE(bench, nullptr);
+    ClickUI(Concept() + "ConceptScreen/ConceptControls/EnergyChartButton");
+    EXPECT_TRUE(engine::testkit::Shown(Concept() + "ConceptScreen/EnergyChart"));
+    DragBob(red, BobAt(red, 30), false);
+    Run(0.1f);
+    const float start = EnergyOf(0.1f, 9.8f, 1, red->angle(), 0).potential;
+    EXPECT_NEAR(bench->PotentialEnergy, start, 1e-4f);
+    EXPECT_EQ(bench->KineticEnergy, 0);
+    LetGo();
+    // Through the lowest point the energy is all kinetic, and none is lost without friction.
+    ASSERT_TRUE(world.RunUntil([&] { return red->angle() < 0; }, 2));
+    EXPECT_NEAR(bench->KineticEnergy, start, start * 0.05f);
+    EXPECT_LT(bench->PotentialEnergy, start * 0.05f);
+    EXPECT_LT(bench->Lost, start * 0.02f);
+    EXPECT_EQ(engine::testkit::TextOf(Concept() + "ConceptScreen/EnergyChart/ThermoValue").substr(0, 4), "0.00");
+    // With high friction most of it is lost within a few swings.
+    ClickUI(Concept() + "ConceptScreen/ConceptControls/ResetPendulums");
+    Choose(Concept() + "ConceptScreen/ConceptControls/SelectMode", 2);
+    DragSlider(Concept() + "ConceptScreen/FrictionPanel/RedFrictionSliderRow/RedFrictionSlider", 600);
+    DragBob(red, BobAt(red, 30));
+    Run(3);
+    EXPECT_GT(bench->Lost, start * 0.8f);
+    EXPECT_NEAR(bench->Lost + bench->KineticEnergy + bench->PotentialEnergy, start, start * 0.05f);
 }
 
 TEST_F(PendulumLab, ADragPastTheSideStopsAtNinetyDegrees) {
