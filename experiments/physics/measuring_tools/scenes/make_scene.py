@@ -153,7 +153,7 @@ def scale_button(name, caption, comp, x):
     b = solid(name, x - 0.08, x + 0.08, BUTTONS_Y[0] + 0.01, BUTTONS_Y[1] - 0.01, -0.045, -0.02,
               [0.85, 0.86, 0.88, 1])
     b["components"] += [{"type": "BoxCollider", "size": [1.2, 1.2, 2]}, own.comp(comp)]
-    b["children"].append(ink(name + "Text", caption, (0, 0, -0.51), 0.085))
+    b["children"].append(ink(name + "Text", caption, (0, 0, -0.51), 0.105))
     b["children"][-1]["transform"]["scale"] = [1 / 0.16, 1 / 0.14, 1 / 0.025]
     return b
 
@@ -286,7 +286,7 @@ micrometer_objects = O("MicrometerObjects", [], [bearing, sheet, thin_wire, thic
 micrometer_labels = O("MicrometerObjectLabels", [], [bearing_l, sheet_l, thin_l, thick_l], active=False)
 
 # ---- the tablet on the bench ---------------------------------------------------------------------
-tablet_name = ink("TabletName", "Tablet", (0, 0.1, -0.012), 0.1, [0.9, 0.95, 1, 1])
+tablet_name = ink("TabletName", "Tablet", (0, 0.11, -0.012), 0.14, [0.9, 0.95, 1, 1])
 tablet_face = ink("TabletFace", "Choose an object and cross-check it here", (0, 0, 0), 0.036, [0.9, 0.95, 1, 1])
 tablet_reading = O("TabletReading", [], [tablet_face], pos=(0, -0.06, -0.012), active=False)
 tablet = O("Tablet", [{"type": "BoxCollider", "size": [0.8, 0.45, 0.03]}, own.comp("TabletScript")],
@@ -508,6 +508,7 @@ SCREEN = {
 for i, (v, _) in enumerate(view_names):
     SCREEN["CameraPanel/%sViewButton" % v] = ((0, -68 * i), (240, 60), T, T)
 SCREEN.update(guide_rects)
+SCREEN["MicrometerToolHint"] = ((-150, -156), (880, 64), T, T)  # shown with the caliper's, under it
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 
@@ -597,7 +598,7 @@ bind(exit_b, g("ExitInstructionMode"))
 
 # A light from the front and below, so the undersides the student reads (the thimble's lower half)
 # are not in shadow.
-fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.45)
+fill_light = camera.sun(pos=(0, 0.5, -4), rot=(-25, 10, 0), intensity=0.25)
 fill_light["name"] = "FillLight"
 help_canvas = guidance.windows(PLAN, hint_rect=((-560, 200), (460, 130), BR, BR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
