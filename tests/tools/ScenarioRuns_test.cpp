@@ -165,7 +165,8 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
       {"id": 6, "name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
     WriteFile(f.path() / "ok.scenario",
               "wait 0.1\ntype \"Form Canvas/Name Field\" Demo School\nexpect Demo School\n"
-              "click \"Form Canvas/Ok Button\"\nclick Form Canvas/Ok Button\n");
+              "click \"Form Canvas/Ok Button\"\nclick Form Canvas/Ok Button\n"
+              "hold \"Form Canvas/Ok Button\" 0.5\n");
     AppRun ok =
         RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "ok.scenario").string());
     EXPECT_EQ(ok.status, 0) << ok.output;
@@ -183,7 +184,10 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
           Bad{"drag \"Form Canvas/Ok Button\" \"Form Canvas", "the quoted target has no closing quote"},
           Bad{"drag \"Form Canvas/Ok Button\" Nowhere", "no active object 'Nowhere'"},
           Bad{"legible \"Form Canvas\"", "takes nothing, or small-letters and the paths it leaves out"},
-          Bad{"legible small-letters", "takes nothing, or small-letters and the paths it leaves out"}}) {
+          Bad{"legible small-letters", "takes nothing, or small-letters and the paths it leaves out"},
+          Bad{"hold \"Form Canvas/Ok Button\"", "needs an object path and a number of seconds"},
+          Bad{"hold \"Form Canvas/Ok Button\" soon", "needs an object path and a number of seconds"},
+          Bad{"hold Nowhere 1", "no active object 'Nowhere'"}}) {
         WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
         AppRun r =
             RunApp((f.path() / "Form.json").string() + " --scenario " + (f.path() / "bad.scenario").string());

@@ -479,6 +479,15 @@ void RenderInto(engine::GameObject* cam, const std::shared_ptr<engine::RenderTex
 }
 }  // namespace
 
+void UIManager::CloseEnlarged() {
+    kit::Show(graphEnlargePanel, false);
+    Listen(distanceCam.get(), false);
+    kit::Show(distanceCam, false);
+    kit::Show(SpeedCam, false);
+    kit::Show(miniMapImageSpeed, false);
+    kit::Show(miniMapImageDistance, false);
+}
+
 void UIManager::EnlargeSpeedGraph() {
     kit::Show(distanceCam, false);
     kit::Show(SpeedCam, true);
@@ -498,12 +507,7 @@ void UIManager::EnlargeSpeedGraph() {
         for (const Lab::Step* s : {&kSpeedGraphStep, &kSpeedGraphAutoStep, &kSpeedGraphSelfStep}) ReportAtGate(*s);
     } else {
         SetCaption(speedGraphButton.get(), "Enlarge");
-        kit::Show(graphEnlargePanel, false);
-        Listen(distanceCam.get(), false);
-        kit::Show(distanceCam, false);
-        kit::Show(SpeedCam, false);
-        kit::Show(miniMapImageSpeed, false);
-        kit::Show(miniMapImageDistance, false);
+        CloseEnlarged();
         if (Guide* g = Guide::On()) g->SpeedGraphReduced();
         Report(kSpeedGraphBackStep);
     }
@@ -526,12 +530,7 @@ void UIManager::EnlargeDistanceGraph() {
         if (Guide* g = Guide::On()) g->DistanceGraphEnlarged();
         Report(kDistanceGraphStep);
     } else {
-        kit::Show(graphEnlargePanel, false);
-        Listen(distanceCam.get(), false);
-        kit::Show(distanceCam, false);
-        kit::Show(SpeedCam, false);
-        kit::Show(miniMapImageSpeed, false);
-        kit::Show(miniMapImageDistance, false);
+        CloseEnlarged();
         SetCaption(distanceGraphButton.get(), "Enlarge");
         if (Guide* g = Guide::On()) g->DistanceGraphReduced();
     }

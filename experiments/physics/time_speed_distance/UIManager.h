@@ -151,6 +151,8 @@ class UIManager : public Lab::Thin<UIManager, engine::Behaviour, "UIManager"> {
     void ShowAcceleration(int k);
     void SetCaption(engine::GameObject* buttonHolder, const std::string& caption);
     void PutGraphsSmall();
+    // The backdrop, the small cameras and their views gone: no graph enlarged.
+    void CloseEnlarged();
     // Constant-mode distance, else the car measurement's (world units).
     float DistanceTravelled() const;
 };

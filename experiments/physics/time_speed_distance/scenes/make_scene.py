@@ -180,6 +180,11 @@ def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, ext
 
 
 # ---- vehicles -------------------------------------------------------------------------------------
+# The traffic slides along the road on its rigid body: no height change and no turning (frozen
+# y position 4 and the three turns 16, 32, 64).
+FREEZE_UP_AND_TURNS = 4 + 16 + 32 + 64
+
+
 def wheel(name, pos, radius=0.5, width=0.35):
     return apparatus.barrel(name, pos, (2 * radius, width / 2, 2 * radius), apparatus.RUBBER, rot=(0, 0, 90),
                             bevel=0.06)
@@ -196,7 +201,7 @@ def bus(name, pos, tag, comps=()):
              for i, (x, z) in enumerate(((-1.1, 3.4), (1.1, 3.4), (-1.1, -2.6), (1.1, -2.6), (-1.1, -3.6),
                                          (1.1, -3.6)))]
     body = {"type": "Rigidbody", "mass": 8, "drag": 0.6, "useGravity": False, "isKinematic": False,
-            "constraints": 126}
+            "constraints": FREEZE_UP_AND_TURNS}
     box = apparatus.box_collider((2.5, 2.6, 10.0), (0, 1.9, 0))
     return O(name, [body, box] + list(comps), kids, pos=pos, tag=tag)
 
@@ -204,8 +209,8 @@ def bus(name, pos, tag, comps=()):
 def small_car(name, pos, color, tag, rot=(0, 0, 0), comps=(), layer=0, kinematic=False):
     """A car facing +z (the scene library's car turned), on a rigid body that only slides along."""
     model = O(name + "Model", [], [apparatus.car(name + "Shape", (0, 0, 0), color)], rot=(0, -90, 0))
-    body = {"type": "Rigidbody", "mass": 4, "drag": 0.6, "useGravity": False, "isKinematic": kinematic,
-            "constraints": 126}
+    body = {"type": "Rigidbody", "mass": 1, "drag": 0.5, "useGravity": False, "isKinematic": kinematic,
+            "constraints": FREEZE_UP_AND_TURNS}
     box = apparatus.box_collider((1.8, 1.2, 4.2), (0, 0.9, 0))
     o = O(name, [body, box] + list(comps), [model], pos=pos, rot=rot, tag=tag)
     o["layer"] = layer
@@ -235,13 +240,13 @@ bus_path = path("BusPath", [(-LANE, 0, 30 + 8.0 * k) for k in range(42)])
 
 school_bus = bus("SchoolBus", (-LANE, 0, 30), "SchoolBus")
 school_bus["components"][0].update({"isKinematic": True})
-orange = small_car("OrangeCar", (-LANE, 0, 70), ORANGE, "OrangeCar", comps=[own.comp("CarMovered", busSpeed=60)])
+orange = small_car("OrangeCar", (-LANE, 0, 70), ORANGE, "OrangeCar", comps=[own.comp("CarMovered", busSpeed=90)])
 # The oncoming lane (layer 7): round and round its stretch, back to its start at the re-entry zone.
 oncoming_start = O("OncomingStart", pos=(-5.25, 0, 300), rot=(0, 180, 0))
 black = small_car("BlackCar", (-5.25, 0, 220), BLACK, "BlackCar", rot=(0, 180, 0), layer=7,
-                  comps=[own.comp("OtherVehicleMove", busSpeed=-70, setPosition=R(oncoming_start))])
+                  comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
 ambulance = small_car("Ambulance", (-5.25, 0, 120), WHITE, "Ambulance", rot=(0, 180, 0), layer=7,
-                      comps=[own.comp("OtherVehicleMove", busSpeed=-70, setPosition=R(oncoming_start))])
+                      comps=[own.comp("OtherVehicleMove", busSpeed=-120, setPosition=R(oncoming_start))])
 reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), trigger=True)], pos=(-5.25, 0, -6),
             tag="OtherCarTrigger1")
 reentry["layer"] = 7

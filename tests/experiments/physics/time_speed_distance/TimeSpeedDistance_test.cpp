@@ -5,6 +5,7 @@
 // and the guided mode's chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -549,6 +550,36 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedSelfDriveHintGoesAtTheFirstStretch) {
     Hold("Canvas/MobileControllerPanel/AccelerateButton", 14);
     EXPECT_GT(Any("Car")->transform()->position().z, 42);
     EXPECT_FALSE(Any("Canvas/SelfDriveHowHint")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The traffic road: the cars in the next lane wait for the drive, the oncoming lane runs from the
+// start and comes round again at the end of its stretch.
+TEST_F(TimeSpeedDistanceBench, TheTrafficWaitsForTheDriveAndTheOncomingLaneComesRound) {
+    Click(world, Choice("TrackButtons/TrafficTrackButton"));
+    auto z = [](const char* name) { return engine::testkit::AnyNamed(name)->transform()->position().z; };
+    const float orange = z("OrangeCar"), bus = z("SchoolBus"), black = z("BlackCar");
+    world.RunFor(3, 0.02f);
+    EXPECT_FLOAT_EQ(z("OrangeCar"), orange) << "waiting for the drive";
+    EXPECT_FLOAT_EQ(z("SchoolBus"), bus);
+    EXPECT_LT(z("BlackCar"), black - 5) << "the oncoming lane moves towards the start";
+    Click(world, Choice("AutoDriveButton"));
+    Click(world, Choice("GameControllerPanel/AutoStartButton"));
+    world.RunFor(3, 0.02f);
+    EXPECT_GT(z("OrangeCar"), orange + 1);
+    EXPECT_GT(z("SchoolBus"), bus + 1);
+    float lowest = z("BlackCar");
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            lowest = std::min(lowest, z("BlackCar"));
+            return z("BlackCar") > lowest + 100;
+        },
+        90, 0.02f))
+        << "the black car comes round to the far end of its stretch";
+    EXPECT_LT(lowest, 0);
 }
 
 }  // namespace
