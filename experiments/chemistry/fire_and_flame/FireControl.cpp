@@ -27,8 +27,11 @@ void FireScene::Start() {
     kit::Show(co2Cylinder, false);
     kit::Show(uiPanel, false);
     spray() = Spray{};
-    if (btnCO2) btnCO2->onClick.AddListener([this] { buttonCO2(); });
-    if (btnWater) btnWater->onClick.AddListener([this] { buttonWater(); });
+    // The agent buttons are the lab's and outlive this scene's copy (a reset or another experiment
+    // destroys it), so their calls hold it by reference and do nothing once it has gone.
+    engine::Ref<FireScene> self(this);
+    if (btnCO2) btnCO2->onClick.AddListener([self] { if (self) self->buttonCO2(); });
+    if (btnWater) btnWater->onClick.AddListener([self] { if (self) self->buttonWater(); });
     kit::Show(watterParticles, false);
     kit::Show(co2Particles, false);
     kit::Show(waterNozel, false);
