@@ -26,16 +26,9 @@ void ShowAt(engine::Button* b, int child, bool on) {
 
 void MatchController::Start() {
     pairs_.Reset(LHSButtons);
-    for (auto& b : LHSButtons)
-        if (b) {
-            std::string n = b->gameObject()->name;
-            b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectLHS", n); });
-        }
-    for (auto& b : RHSButtons)
-        if (b) {
-            std::string n = b->gameObject()->name;
-            b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectRHS", n); });
-        }
+    auto raise = [](const std::string& event, const std::string& name) { EventManager::TriggerEvent(event, name); };
+    kit::MatchPairs::RaiseOnClick(LHSButtons, "SelectLHS", raise);
+    kit::MatchPairs::RaiseOnClick(RHSButtons, "SelectRHS", raise);
     if (submit) {
         std::string n = submit->gameObject()->name;
         submit->onClick.AddListener([n] { EventManager::TriggerEvent("Submit", n); });

@@ -21,6 +21,16 @@ class MatchPairs {
     // Every left item of the column unpaired, in its order; none waiting.
     void Reset(const Column& left);
     static engine::Button* Find(const Column& column, const std::string& name);
+    // Each button of the column, clicked, raises `event` with its own name on the quiz's bus
+    // (`raise(event, name)`: each lab's quiz talks on its module's own bus).
+    template <class Raise>
+    static void RaiseOnClick(const Column& column, const std::string& event, Raise raise) {
+        for (const auto& b : column)
+            if (b) {
+                std::string name = b->gameObject()->name;
+                b->onClick.AddListener([raise, event, name] { raise(event, name); });
+            }
+    }
 
     // The left item picked and waiting for its partner.
     const std::optional<std::string>& waiting() const { return waiting_; }

@@ -25,18 +25,11 @@ void MatchController::Mark(engine::Button* b, bool on, bool lock) {
 
 void MatchController::Start() {
     pairs_.Reset(LHSButtons);
-    for (const auto& b : LHSButtons) {
-        if (!b) continue;
-        const std::string n = b->gameObject()->name;
-        b->onClick.AddListener([n] { Lab::Bus::TriggerEvent("SelectLHS", n); });
-        Mark(b.get(), false, false);
-    }
-    for (const auto& b : RHSButtons) {
-        if (!b) continue;
-        const std::string n = b->gameObject()->name;
-        b->onClick.AddListener([n] { Lab::Bus::TriggerEvent("SelectRHS", n); });
-        Mark(b.get(), false, false);
-    }
+    auto raise = [](const std::string& event, const std::string& name) { Lab::Bus::TriggerEvent(event, name); };
+    kit::MatchPairs::RaiseOnClick(LHSButtons, "SelectLHS", raise);
+    kit::MatchPairs::RaiseOnClick(RHSButtons, "SelectRHS", raise);
+    for (const auto* column : {&LHSButtons, &RHSButtons})
+        for (const auto& b : *column) Mark(b.get(), false, false);
     if (!listening_) {
         listening_ = true;
         Lab::Bus::StartListening("SelectLHS", [this](const std::any& a) { SelectLHS(Named(a)); }, this);

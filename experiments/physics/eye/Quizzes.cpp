@@ -69,17 +69,11 @@ bool MatchController::Open() const { return isActiveAndEnabled() && !finishing_;
 
 void MatchController::Start() {
     pairs_.Reset(LHSButtons);
-    for (auto& b : LHSButtons)
-        if (b) {
-            std::string n = b->gameObject()->name;
-            b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectLHS", n); });
-        }
+    auto raise = [](const std::string& event, const std::string& name) { EventManager::TriggerEvent(event, name); };
+    kit::MatchPairs::RaiseOnClick(LHSButtons, "SelectLHS", raise);
+    kit::MatchPairs::RaiseOnClick(RHSButtons, "SelectRHS", raise);
     for (auto& b : RHSButtons)
-        if (b) {
-            std::string n = b->gameObject()->name;
-            b->onClick.AddListener([n] { EventManager::TriggerEvent("SelectRHS", n); });
-            Paint(b.get(), defaultColor);
-        }
+        if (b) Paint(b.get(), defaultColor);
     if (submit) {
         std::string n = submit->gameObject()->name;
         submit->onClick.AddListener([n] { EventManager::TriggerEvent("Submit", n); });
