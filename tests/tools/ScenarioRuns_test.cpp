@@ -197,6 +197,55 @@ TEST(ScenarioQuotedPaths, NamesWithSpacesTakeTheWordsAfterThem) {
     }
 }
 
+// A greyed control takes no click: a walk's click on it fails, so a walk cannot believe it pressed
+// what did nothing; `click-disabled` says the student tries it and that it is off. `choose` opens a
+// drop-down and picks an option by its text.
+TEST(ScenarioControls, DisabledControlsAndDropDownOptions) {
+    engine::testkit::TempFolder f;
+    WriteFile(f.path() / "Controls.json", R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera"},
+      {"id": 2, "name": "Form Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}], "children": [
+        {"id": 3, "name": "On", "rect": {"anchoredPosition": [0, 200], "sizeDelta": [200, 60]},
+         "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"id": 4, "name": "Off", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [200, 60]},
+         "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]},
+        {"id": 5, "name": "Shape", "rect": {"anchoredPosition": [0, -100], "sizeDelta": [300, 60]},
+         "components": [{"type": "Image"}, {"type": "Dropdown", "options": [{"text": "Sphere"}, {"text": "Flat cube"}],
+                         "captionText": {"ref": 6, "component": "Text"}}],
+         "children": [{"id": 6, "name": "Caption", "components": [{"type": "Text", "text": ""}]}]},
+        {"id": 7, "name": "Locked", "rect": {"anchoredPosition": [0, -200], "sizeDelta": [300, 60]},
+         "components": [{"type": "Image"}, {"type": "Dropdown", "interactable": false, "options": [{"text": "Sphere"}]}]}]},
+      {"id": 8, "name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]}]})");
+    WriteFile(f.path() / "ok.scenario",
+              "wait 0.1\nclick \"Form Canvas/On\"\nclick-disabled \"Form Canvas/Off\"\n"
+              "choose \"Form Canvas/Shape\" \"Flat cube\"\nexpect Flat cube\nchoose \"Form Canvas/Shape\" Sphere\n"
+              "expect Sphere\n");
+    AppRun ok =
+        RunApp((f.path() / "Controls.json").string() + " --scenario " + (f.path() / "ok.scenario").string());
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    struct Bad {
+        const char* line;
+        const char* error;
+    };
+    for (const Bad& b :
+         {Bad{"click \"Form Canvas/Off\"", "'Form Canvas/Off' is disabled: a student's click does nothing"},
+          Bad{"click-disabled \"Form Canvas/On\"", "'Form Canvas/On' is enabled"},
+          Bad{"click-disabled \"Form Canvas\"", "is no control that can be disabled"},
+          Bad{"choose \"Form Canvas/Shape\" Cone", "has no option \"Cone\" (it has \"Sphere\", \"Flat cube\")"},
+          Bad{"choose \"Form Canvas/Shape\"", "needs a drop-down's path and one option"},
+          Bad{"choose \"Form Canvas/On\" Sphere", "'Form Canvas/On' has no drop-down"},
+          Bad{"choose \"Form Canvas/Locked\" Sphere", "'Form Canvas/Locked' is disabled: a student cannot open it"}}) {
+        WriteFile(f.path() / "bad.scenario", (std::string("wait 0.1\n") + b.line + "\n").c_str());
+        AppRun r =
+            RunApp((f.path() / "Controls.json").string() + " --scenario " + (f.path() / "bad.scenario").string());
+        EXPECT_NE(r.status, 0) << b.line;
+        EXPECT_NE(r.output.find("scenario line 2 ("), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(b.error), std::string::npos) << b.line << "\n" << r.output;
+    }
+}
+
 // A click on a control that another lies over reaches the one on top, as a student's would; when that
 // one takes the scene away (as the app's Back does) the walk still stops at its line and names it.
 TEST(ScenarioClick, AClickUnderAControlThatTakesTheSceneAwayNamesIt) {

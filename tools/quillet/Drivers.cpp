@@ -14,6 +14,7 @@
 #include "engine/player/Player.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -60,6 +61,9 @@ std::optional<engine::Vector3> ScreenPointOf(engine::GameObject* go, const std::
     return screen;
 }
 
+// The control's own state decides whether a click does anything: a greyed button takes none.
+engine::Selectable* ControlOf(engine::GameObject* go) { return go->GetComponent<engine::Selectable>(); }
+
 void StepFrames(int n) {
     if (engine::Player* p = engine::Player::Current())
         for (int i = 0; i < n; ++i) p->Step(1.f / 60.f);
@@ -75,6 +79,10 @@ void InstallDrivers() {
         // What lies on top is named, so a walk that fails in the app says what is in the way. It is
         // named before the click: the click reaches what lies on top, and that may take the scene
         // (and both objects) away, as the app's Back does.
+        if (engine::Selectable* control = ControlOf(go); control && !control->IsInteractable()) {
+            error = "'" + path + "' is disabled: a student's click does nothing (click-disabled says so)";
+            return false;
+        }
         std::string cover;
         engine::Rect box;
         if (engine::RectTransformUtility::GetScreenRect(go->transform(), box))
@@ -86,6 +94,59 @@ void InstallDrivers() {
             if (!cover.empty()) error += " ('" + cover + "')";
             return false;
         }
+        return true;
+    };
+    d.clickDisabled = [](const std::string& path, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        engine::Selectable* control = ControlOf(go);
+        if (!control) {
+            error = "'" + path + "' is no control that can be disabled";
+            return false;
+        }
+        if (control->IsInteractable()) {
+            error = "'" + path + "' is enabled: a student's click would do something";
+            return false;
+        }
+        // Clicked all the same, as the student does, so a control that only looks disabled shows it.
+        if (!engine::UiTestDriver::ClickUI(go)) {
+            error = "'" + path + "' has no screen box, or something lies on top of it";
+            return false;
+        }
+        return true;
+    };
+    d.choose = [](const std::string& path, const std::string& option, std::string& error) {
+        engine::GameObject* go = Target(path, error);
+        if (!go) return false;
+        auto* list = go->GetComponent<engine::Dropdown>();
+        if (!list) {
+            error = "'" + path + "' has no drop-down";
+            return false;
+        }
+        if (!list->IsInteractable()) {
+            error = "'" + path + "' is disabled: a student cannot open it";
+            return false;
+        }
+        int index = -1;
+        std::string known;
+        for (size_t i = 0; i < list->options.size(); ++i) {
+            if (list->options[i].text == option) index = static_cast<int>(i);
+            known += (known.empty() ? "\"" : ", \"") + list->options[i].text + "\"";
+        }
+        if (index < 0) {
+            error = "'" + path + "' has no option \"" + option + "\" (it has " + (known.empty() ? "none" : known) + ")";
+            return false;
+        }
+        if (!list->IsExpanded() && !engine::UiTestDriver::ClickUI(go)) {
+            error = "'" + path + "' has no screen box, or something lies on top of it";
+            return false;
+        }
+        if (!list->IsExpanded()) {
+            error = "'" + path + "' did not open on a click";
+            return false;
+        }
+        list->Choose(index);
+        StepFrames(1);
         return true;
     };
     d.press = [](const std::string& path, std::string& error) {

@@ -48,7 +48,7 @@ bool ByPixels(const std::string& rest, float& dx, float& dy) {
 
 void SplitPath(ScenarioLine& l) {
     if (l.command != "click" && l.command != "press" && l.command != "type" && l.command != "call" &&
-        l.command != "drag" && l.command != "hold")
+        l.command != "drag" && l.command != "hold" && l.command != "click-disabled" && l.command != "choose")
         return;
     if (!l.rest.empty() && l.rest[0] == '"') {
         size_t close = l.rest.find('"', 1);
@@ -265,12 +265,21 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
                         return fail(l, "'" + method + "' cannot take " + arg);
             }
             player.Step(frameStep);
-        } else if (l.command == "click" || l.command == "press") {
+        } else if (l.command == "click" || l.command == "press" || l.command == "click-disabled") {
             if (l.path.empty()) return fail(l, "needs an object path");
             if (l.quoted && !l.afterPath.empty()) return fail(l, "takes nothing after the quoted path");
-            auto& driver = l.command == "click" ? Drivers().click : Drivers().press;
+            auto& driver = l.command == "click"   ? Drivers().click
+                           : l.command == "press" ? Drivers().press
+                                                  : Drivers().clickDisabled;
             if (!driver) return fail(l, "no pointer driver in this build");
             if (!driver(l.quoted ? l.path : l.rest, error)) return fail(l, error);
+        } else if (l.command == "choose") {
+            std::vector<std::string> option;
+            if (!SplitWords(l.afterPath, option)) return fail(l, "the quoted option has no closing quote");
+            if (l.path.empty() || option.size() != 1)
+                return fail(l, "needs a drop-down's path and one option (quoted when it has spaces)");
+            if (!Drivers().choose) return fail(l, "no pointer driver in this build");
+            if (!Drivers().choose(l.path, option[0], error)) return fail(l, error);
         } else if (l.command == "type") {
             if (l.path.empty()) return fail(l, "needs an object path and a text");
             if (!Drivers().type) return fail(l, "no input-field driver in this build");

@@ -65,6 +65,10 @@ ScenarioResult RunScenario(engine::Player& player, const std::vector<ScenarioLin
 struct ScenarioDrivers {
     std::function<bool(const std::string& path, std::string& error)> click;
     std::function<bool(const std::string& path, std::string& error)> press;
+    // A click on a control a student sees greyed out: it must be disabled, and nothing follows.
+    std::function<bool(const std::string& path, std::string& error)> clickDisabled;
+    // Opens a drop-down by a click and picks the option whose text is `option`, as a student does.
+    std::function<bool(const std::string& path, const std::string& option, std::string& error)> choose;
     std::function<bool(const std::string& path, const std::string& text, std::string& error)> type;
     std::function<bool(const std::string& path, const std::string& onto, std::string& error)> drag;
     std::function<bool(const std::string& path, float dx, float dy, std::string& error)> dragBy;

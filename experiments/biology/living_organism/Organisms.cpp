@@ -295,14 +295,11 @@ void coralInfoManager::decreamnetInfo() {
 }
 
 void coralInfoManager::buttonSwitch() {
-    if (count == 6) {
-        Enable(nxtButton.get(), false);
-        Enable(bckBttn.get(), true);
-    }
-    if (count == 0) {
-        Enable(nxtButton.get(), true);
-        Enable(bckBttn.get(), false);
-    }
+    // Each way is open while there is a page that way: a student on a middle page can go back too
+    // (switching only at the two ends left Previous greyed on pages 2 to 6).
+    const int last = static_cast<int>(coralInfo.size()) - 1;
+    Enable(nxtButton.get(), count < last);
+    Enable(bckBttn.get(), count > 0);
 }
 
 void hyacinthModel::OnMouseDown() { hyacinthModelTrue(); }

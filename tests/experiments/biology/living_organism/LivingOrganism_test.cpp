@@ -353,7 +353,7 @@ TEST_F(LivingOrganismLab, APartOpensItsPanelAndTakesTheCameraCloseThenBackToTheF
     EXPECT_FALSE(Shown("UICanvas/CamelModelFeetInfo")) << "the way out closes the part's panel";
 }
 
-TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndTheirButtonsTurnAtTheEnds) {
+TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndEachWayIsOpenWhileThereIsAPageThatWay) {
     Press("Chooser/AquaticPicture");
     Press("OceanPicture");
     Press("CoralPicture");
@@ -365,6 +365,8 @@ TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndTheirButtonsTurnAtTheEn
         Click("UICanvas/CoralPageButtons/CoralNext");
         EXPECT_TRUE(Shown("UICanvas/CoralInfo/CoralPage" + std::to_string(k))) << k;
         EXPECT_FALSE(Shown("UICanvas/CoralInfo/CoralPage" + std::to_string(k - 1))) << k;
+        EXPECT_TRUE(prev->interactable) << "a way back from page " << k;
+        EXPECT_EQ(next->interactable, k < 7) << k;
     }
     EXPECT_FALSE(next->interactable) << "the last page";
     EXPECT_TRUE(prev->interactable);
