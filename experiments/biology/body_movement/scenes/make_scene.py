@@ -176,9 +176,10 @@ def joint_label(name, words, at, tip, screen):
 
 
 # The kinds of joint, each a screen of its own (ball and socket, hinge, pivot, fixed).
-def target_ball(name, pos, color, comps=()):
-    """A ball a limb or the head reaches for."""
-    return group(name, pos, [prop(name + "Ball", "sphere", (0, 0, 0), (0.08, 0.08, 0.08), color)], comps=comps)
+def target_ball(name, pos, color, comps=(), rot=(0, 180, 0)):
+    """A ball a limb or the head reaches for, turned as the skeleton is (a hand takes its turn)."""
+    return group(name, pos, [prop(name + "Ball", "sphere", (0, 0, 0), (0.08, 0.08, 0.08), color)], rot=rot,
+                 comps=comps)
 
 
 def ik_model(name, rot, fields, extra=()):
@@ -217,7 +218,7 @@ joystick_driver(ball_socket, bs_hand, (-0.95, 0.35), (0.85, 1.95))
 # Hinge: the skeleton seen from its side, the forearm bending up and down at the elbow like a door on
 # its hinge.
 HG_HAND = (0.12, 0.97, -0.2)
-hg_hand = target_ball("ForearmTarget", HG_HAND, RED)
+hg_hand = target_ball("ForearmTarget", HG_HAND, RED, rot=(0, 90, 0))
 hg_elbow = O("HingeElbowHint", pos=(-0.35, 0.85, -0.22))
 hg_body, _, hg_stand = ik_model("HingeModel", (0, 90, 0), dict(rightHandObj=R(hg_hand), righthintObj=R(hg_elbow)))
 hinge = off(group("HingeScreen", (0, 0, 0), [
@@ -225,9 +226,13 @@ hinge = off(group("HingeScreen", (0, 0, 0), [
 joystick_driver(hinge, hg_hand, (HG_HAND[0], HG_HAND[0]), (0.9, 1.4))
 
 # Pivot: the head turning on the top of the backbone towards a target the joystick moves sideways.
-PV_LOOK = (0, 1.7, -0.9)
+PV_LOOK = (0.45, 1.4, -1.0)
 pv_look = target_ball("LookTarget", PV_LOOK, RED)
 pv_body, pv_bones, pv_stand = ik_model("PivotModel", (0, 180, 0), dict(lookObj=R(pv_look)))
+# The line the eyes look along, kept turned to the red ball.
+gaze = group("GazeLine", (0, 0.1, 0.1), [apparatus.rod("GazeRod", (0, 0, 0), (0, 0, 0.5), 0.006, [1, 0.8, 0.1, 1])])
+pv_bones["Head"]["children"].append(gaze)
+pv_look["components"].append(ns.comp("IKtest", target=R(gaze)))
 pivot = off(group("PivotScreen", (0, 0, 0), [
     pv_stand, pv_body, pv_look], comps=[ns.comp("Reset_IK_Parts")]))
 joystick_driver(pivot, pv_look, (-0.8, 0.8), (PV_LOOK[1], PV_LOOK[1]))
