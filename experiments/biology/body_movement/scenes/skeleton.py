@@ -181,14 +181,14 @@ def _shin():
 
 
 def _foot():
-    # The heel and the ankle's block of small bones, then the long bones of the sole and the toes.
-    tarsals = g.implicit(g.smooth_union([g.ellipsoid_field((0, -0.045, -0.025), (0.028, 0.03, 0.045)),
-                                         g.ellipsoid_field((0, -0.04, 0.03), (0.034, 0.022, 0.035))], 0.02),
-                         (0, -0.045, 0.0), reach=0.09, level=3)
-    out = tarsals
-    for i, x in enumerate((-0.026, -0.013, 0.0, 0.013, 0.026)):
-        t = _bone([(x * 0.7, -0.045, 0.05), (x, -0.06, 0.1), (x * 1.1, -0.068, 0.155 - 0.01 * abs(i - 1))],
-                  [0.0075, 0.0065, 0.0055], sides=8)
+    # The heel and the arch of small bones in one piece, then the toes fanned out in front.
+    arch = g.implicit(g.smooth_union([g.ellipsoid_field((0, -0.05, -0.03), (0.03, 0.03, 0.04)),
+                                      g.ellipsoid_field((0, -0.05, 0.05), (0.042, 0.018, 0.07))], 0.025),
+                      (0, -0.05, 0.02), reach=0.12, level=3)
+    out = arch
+    for i, x in enumerate((-0.03, -0.015, 0.0, 0.015, 0.03)):
+        t = _bone([(x * 0.9, -0.058, 0.1), (x, -0.064, 0.14), (x * 1.05, -0.068, 0.17 - 0.008 * abs(i - 1))],
+                  [0.0075, 0.0065, 0.006], sides=8)
         out = out.merged(t)
     return out
 
