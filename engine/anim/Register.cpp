@@ -2,6 +2,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/HumanoidIK.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
@@ -112,6 +113,22 @@ QUILLET_REGISTER(EngineAnimation) {
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger)
         .Method("Rebind", &Animator::Rebind);
+    Class<HumanoidAvatar, Behaviour>("HumanoidAvatar")
+        .Field("iKPass", &HumanoidAvatar::iKPass)
+        .Field("leftUpperArm", &HumanoidAvatar::leftUpperArm)
+        .Field("leftLowerArm", &HumanoidAvatar::leftLowerArm)
+        .Field("leftHand", &HumanoidAvatar::leftHand)
+        .Field("rightUpperArm", &HumanoidAvatar::rightUpperArm)
+        .Field("rightLowerArm", &HumanoidAvatar::rightLowerArm)
+        .Field("rightHand", &HumanoidAvatar::rightHand)
+        .Field("leftUpperLeg", &HumanoidAvatar::leftUpperLeg)
+        .Field("leftLowerLeg", &HumanoidAvatar::leftLowerLeg)
+        .Field("leftFoot", &HumanoidAvatar::leftFoot)
+        .Field("rightUpperLeg", &HumanoidAvatar::rightUpperLeg)
+        .Field("rightLowerLeg", &HumanoidAvatar::rightLowerLeg)
+        .Field("rightFoot", &HumanoidAvatar::rightFoot)
+        .Field("head", &HumanoidAvatar::head)
+        .Field("lookAtMaxAngle", &HumanoidAvatar::lookAtMaxAngle);
     Record<TimelineSignal>("TimelineSignal")
         .Field("time", &TimelineSignal::time)
         .Field("onReached", &TimelineSignal::onReached);

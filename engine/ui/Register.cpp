@@ -16,6 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
@@ -200,6 +201,11 @@ QUILLET_REGISTER(EngineUi) {
         .Method("set_value", &Slider::set_value)
         .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify)
         .Method("set_normalizedValue", &Slider::set_normalizedValue);
+    Class<Joystick, Behaviour>("Joystick")
+        .Field("background", &Joystick::background)
+        .Field("handle", &Joystick::handle)
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone);
     Class<Scrollbar, Selectable>("Scrollbar")
         .Field("handleRect", &Scrollbar::handleRect)
         .Field("direction", &Scrollbar::direction)
