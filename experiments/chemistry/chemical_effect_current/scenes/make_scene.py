@@ -60,7 +60,7 @@ MATERIAL_FIELDS = ["lemonJuice", "tapWater", "vegetableOil", "milk", "vinegar", 
                    "honey", "acid", "alcohol"]
 TOP_FIELDS = ["lemonJuiceTop", "tapWaterTop", "vegetableOilTop", "milkTop", "vinegarToP", "distilledWaterTOp",
               "naclTop", "sugarTop", "honeyTop", "acidTOp", "alcoholTOP"]
-CLICK, UNCLICK = [0.2, 0.55, 0.3, 1], [0.18, 0.42, 0.8, 1]
+CLICK, UNCLICK = [0.1, 0.42, 0.18, 1], [0.18, 0.42, 0.8, 1]
 DARK = [0.2, 0.21, 0.24, 1]
 CARBON = [0.15, 0.15, 0.16, 1]
 BOARD = [0.78, 0.64, 0.44, 1]
@@ -94,11 +94,13 @@ def marker(name, pos, rot=(0, 0, 0)):
     return O(name, pos=pos, rot=rot)
 
 
-def card(name, said, pos, width=0.11, char=0.0075):
-    """A name printed on a white card lying tilted on the table before what it names."""
+def card(name, said, pos, width=0.11, char=0.0075, height=0.03):
+    """A name printed on a white card leaning back on the table before what it names, its lower edge on
+    the table (so that a second line of its name stays above the table)."""
+    pos = (pos[0], height / 4, pos[2])
     return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
                      "fontSize": 44, "color": list(DARK_INK)}],
-             [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, 0.03, 0.003), [1, 1, 1, 1])],
+             [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])],
              pos=pos, rot=(60, 0, 0))
 
 
@@ -174,7 +176,7 @@ def pour_over(spout_x):
 
 def beaker_of(k, label, obj, tag, color):
     # Six on the left of the centre beaker and five on its right, none hidden behind the tester.
-    x = -0.95 + 0.125 * k if k < 6 else 0.325 + 0.125 * (k - 6)
+    x = -0.95 + 0.125 * k if k < 6 else 0.4 + 0.125 * (k - 6)
     rest = (x, 0, ROW_Z)
     over = pour_over(0.0)
     local_over = (over[0], over[1], over[2])
@@ -205,7 +207,10 @@ def beaker_of(k, label, obj, tag, color):
           [glass, liquid, stream, fluid], pos=rest)
     panel = hover(obj + "Panel", "%s: click the beaker to pour it into the centre beaker" % label)
     b["components"][2].update(beakerPanel=R(panel), beaker=R(b), fluid=R(fluid, "ParticleSystem"))
-    name_card = card(obj + "Name", label, (x, 0.004, ROW_Z - 0.075), width=0.125, char=0.0062)
+    # The names in two staggered rows, so that each has room for its whole name in letters a student
+    # reads from the front.
+    name_card = card(obj + "Name", label, (x, 0.004, ROW_Z - (0.085 if k % 2 == 0 else 0.15)),
+                     width=0.02 + 0.0125 * len(label), char=0.0082)
     return b, panel, name_card, fluid
 
 
@@ -257,6 +262,7 @@ bar = apparatus.block("ElectrodeBar", (0, 0, 0), (0.34, 0.014, 0.05), [0.45, 0.3
 rods = [apparatus.rod("Electrode%s" % s, (x, -0.004, 0), (x, -0.19, 0), 0.006, CARBON)
         for s, x in (("Left", -ELECTRODE_X), ("Right", ELECTRODE_X))]
 tester_cell = electric.cell("TesterCell", (-0.11, 0.007, 0.0))
+tester_cell["children"].pop()  # its printed volts: too small to read on the cell up there
 tester_wires = [electric.wire("TesterWireA", [(-0.17, 0.04, 0), (-0.13, 0.07, -0.01), (-ELECTRODE_X, 0.02, 0),
                                               (-ELECTRODE_X, 0.0, 0)], color=electric.RED, radius=0.0025),
                 electric.wire("TesterWireB", [(-0.05, 0.04, 0), (0.0, 0.06, -0.015), (0.07, 0.03, 0)], radius=0.0025),
