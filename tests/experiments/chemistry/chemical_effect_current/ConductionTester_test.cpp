@@ -1,0 +1,512 @@
+// The conduction tester on its own scene, headless at a fixed step: the bulb per solid block and the
+// chart, the swap of blocks, the guidance steps once per reset, the result per liquid, the pour
+// refused until the drain, the electrode and its indicators, the salt's brightening, the information
+// table, the medium switch's reset, the guided tour's order, and the mended faults (a weak liquid's
+// LED range never below none, a beaker poured again after the drain, the electrode's warning going
+// with the pointer, a pour other than the first vinegar leaving the guidance on a step of its own).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/chemical_effect_current/Circuit.h"
+#include "experiments/chemistry/chemical_effect_current/Frame.h"
+#include "experiments/chemistry/chemical_effect_current/Liquids.h"
+#include "experiments/chemistry/chemical_effect_current/Solids.h"
+#include "experiments/chemistry/chemical_effect_current/Tour.h"
+#include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using namespace ChemicalEffectCurrent;
+namespace tk = engine::testkit;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/chemistry/chemical_effect_current/scenes/ChemicalEffectCurrent.json";
+const std::string kSolid = "SolidObject/";
+const std::string kLiquid = "LiquidObject/";
+const std::string kTable = "LiquidObject/IndicatorTable/";
+
+struct ConductionTester : ::testing::Test {
+    tk::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        if (tk::Shown("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            tk::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(1.2f);
+    }
+    void TearDown() override { engine::Time::timeScale = 1; }
+
+    static std::string Step() {
+        int k = kit::GuidanceCounter();
+        for (const char* name : {"CopperBlock", "SilverBlock", "PourVinegar", "LowerElectrode", "ChooseBulb",
+                                 "DrainBeaker", "FreeTesting"})
+            if (kit::StepIndex(name) == k) return name;
+        return "#" + std::to_string(k);
+    }
+    void PressBlock(const std::string& name) {
+        tk::PressPart(world, kSolid + name + "Block");
+        world.RunFor(1.5f);
+    }
+    void Liquids() {
+        tk::Click(world, "Canvas/LiquidButton");
+        world.RunFor(1.2f);
+    }
+    // A beaker pressed and its pour played to the end (the centre beaker full).
+    void Pour(const std::string& beaker) {
+        tk::PressPart(world, kLiquid + beaker);
+        world.RunFor(5.5f);
+    }
+    void LowerElectrode() {
+        tk::PressPart(world, kLiquid + "ElectrodeCircuit/ElectrodeBar");
+        world.RunFor(2.5f);
+    }
+    void Drain() {
+        tk::Click(world, "Canvas/LiquidControls/TapButton");
+        world.RunFor(1.5f);
+    }
+    static LiquidConductionOfElectricity* Centre() { return LiquidConductionOfElectricity::instance.get(); }
+    static bool Clickable(const std::string& path) {
+        GameObject* go = tk::Any(path);
+        auto* c = go ? go->GetComponent<engine::Collider>() : nullptr;
+        return c && c->enabled();
+    }
+    // An object by its path, or by its name once it has moved under another parent (an indicator
+    // fixed to the electrode).
+    static GameObject* At(const std::string& path) {
+        if (GameObject* go = tk::Any(path)) return go;
+        return tk::AnyNamed(path.substr(path.rfind('/') + 1));
+    }
+    static float Distance(const std::string& a, GameObject* b) {
+        GameObject* go = At(a);
+        if (!go || !b) {
+            ADD_FAILURE() << "no " << a;
+            return 1e9f;
+        }
+        return (go->transform()->position() - b->transform()->position()).magnitude();
+    }
+};
+
+// Each block in the gap lights the bulb as its row says (silver brightest, iron dimmest) or leaves
+// it dark, and its result stays on the chart after the next block has taken its place.
+TEST_F(ConductionTester, EachBlockLightsTheBulbAsItConductsAndTheChartKeepsEveryResult) {
+    struct Case {
+        const char* block;
+        bool lit;
+        float range, intensity;
+    } cases[] = {{"Copper", true, 1, 2},   {"Silver", true, 1.25f, 2.5f}, {"Iron", true, 0.75f, 1.5f},
+                 {"Glass", false, 0, 0},   {"Wood", false, 0, 0},         {"Rubber", false, 0, 0}};
+    auto* ui = UIManagerChemicalEffectCurrent::instance.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->bulbMat);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        PressBlock(c.block);
+        EXPECT_EQ(ui->bulbMat->IsKeywordEnabled("_EMISSION"), c.lit);
+        EXPECT_EQ(tk::Shown(kSolid + "Bulb/HaloBulb"), c.lit);
+        EXPECT_EQ(tk::Shown(kSolid + "Bulb/BulbGlow"), c.lit);
+        if (c.lit) {
+            EXPECT_FLOAT_EQ(tk::Any(kSolid + "Bulb/HaloBulb")->GetComponent<engine::Light>()->range, c.range);
+            EXPECT_FLOAT_EQ(tk::Any(kSolid + "Bulb/BulbGlow")->GetComponent<engine::Light>()->intensity, c.intensity);
+        }
+        std::string chart = std::string("Canvas/ComparePanel/Chart") + c.block;
+        EXPECT_TRUE(tk::Shown(chart + "Result"));
+        EXPECT_FALSE(tk::Shown(chart + "Test"));
+    }
+    for (const Case& c : cases) EXPECT_TRUE(tk::Shown(std::string("Canvas/ComparePanel/Chart") + c.block + "Result"));
+    // The wood lies at its own place in the gap.
+    PressBlock("Wood");
+    EXPECT_LT(Distance(kSolid + "WoodBlock", tk::Any(kSolid + "WoodSetPos")), 0.002f);
+}
+
+TEST_F(ConductionTester, TheBlockInTheGapStaysAndAnotherSendsItHome) {
+    PressBlock("Copper");
+    Vector3 at = tk::Any(kSolid + "CopperBlock")->transform()->position();
+    PressBlock("Copper");
+    EXPECT_LT((tk::Any(kSolid + "CopperBlock")->transform()->position() - at).magnitude(), 1e-4f);
+    EXPECT_TRUE(ConductionOfElectricityC::instance->isCopper);
+    PressBlock("Glass");
+    EXPECT_LT(Distance(kSolid + "CopperBlock", tk::Any(kSolid + "CopperResetPos")), 0.002f);
+    EXPECT_FALSE(ConductionOfElectricityC::instance->isCopper);
+    EXPECT_TRUE(ConductionOfElectricityC::instance->isGlass);
+    // The chart's Test button puts its block in as the press does.
+    tk::Click(world, "Canvas/ComparePanel/ChartIronTest");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(ConductionOfElectricityC::instance->isIron);
+}
+
+// Copper and silver move the guidance on once each until the reset; the reset restarts it at the
+// liquids' first step when the student had got past it, else at the first step.
+TEST_F(ConductionTester, TheBlocksStepsCountOncePerResetAndTheResetRestartsTheGuidance) {
+    EXPECT_EQ(Step(), "CopperBlock");
+    PressBlock("Copper");
+    EXPECT_EQ(Step(), "SilverBlock");
+    PressBlock("Silver");
+    EXPECT_EQ(Step(), "PourVinegar");
+    PressBlock("Copper");
+    EXPECT_EQ(Step(), "PourVinegar") << "a second copper press before the reset reports nothing";
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Step(), "CopperBlock") << "at the liquids' first step, not past it: the first step again";
+    EXPECT_FALSE(CopperControllerCEffect::instance->isCopperContextualHelpHidden);
+
+    kit::JumpToStep("ChooseBulb");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(0.5f);
+    EXPECT_EQ(Step(), "ChooseBulb") << "the restart waits a second";
+    world.RunFor(1);
+    EXPECT_EQ(Step(), "PourVinegar") << "past the liquids' first step: the guidance restarts there";
+
+    kit::JumpToStep("SilverBlock");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Step(), "CopperBlock");
+    PressBlock("Copper");
+    EXPECT_EQ(Step(), "SilverBlock") << "after the reset copper counts again";
+}
+
+// Each liquid shows its caption and result: both lights and the turning needle for a conductor,
+// the LED alone for a weak one, nothing for distilled water; the dish of salt for those that do not
+// conduct fully; the poured beaker locked until the drain, the others free.
+TEST_F(ConductionTester, EachLiquidShowsItsResultAndLocksItsBeakerUntilTheDrain) {
+    struct Case {
+        const char* beaker;
+        const char* caption;
+        Conducts result;
+        bool needleP;
+        float cloudiness;
+    } cases[] = {
+        {"LemonJuice", "Lemon Juice", Conducts::Fully, false, 0},
+        {"TapWater", "Tap Water", Conducts::Fully, false, 0},
+        {"VegetableOil", "Vegetable Oil", Conducts::Weakly, false, 0},
+        {"Milk", "Milk", Conducts::Fully, false, 1.5f},
+        {"Vineager", "Vinegar", Conducts::Fully, false, 0},
+        {"DistilledWater", "Distilled Water", Conducts::Not, true, 0.25f},
+        {"SaltSolution", "Salt Solution", Conducts::Fully, false, 0},
+        {"Sugar", "Sugar", Conducts::Weakly, true, 0.25f},
+        {"Honey", "Honey", Conducts::Weakly, true, 0},
+        {"Acid", "Hydrochloric Acid", Conducts::Fully, false, 0},
+        {"Alcohol", "Alcohol", Conducts::Weakly, true, 0},
+    };
+    Liquids();
+    LiquidConductionOfElectricity* l = Centre();
+    ASSERT_NE(l, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.beaker);
+        Pour(c.beaker);
+        EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), c.caption);
+        float ledR = l->ledLight->range, ledI = l->ledLight->intensity;
+        float bulbR = l->bulbLight->range, bulbI = l->bulbLight->intensity;
+        switch (c.result) {
+            case Conducts::Fully:
+                EXPECT_FLOAT_EQ(ledR, 0.17f);
+                EXPECT_FLOAT_EQ(ledI, 14);
+                EXPECT_FLOAT_EQ(bulbR, 0.25f);
+                EXPECT_FLOAT_EQ(bulbI, 20);
+                break;
+            case Conducts::Weakly:
+                EXPECT_GE(ledR, 0) << "a light's range is never below none";
+                EXPECT_FLOAT_EQ(ledI, 9);
+                EXPECT_FLOAT_EQ(bulbR, 0);
+                EXPECT_FLOAT_EQ(bulbI, 0);
+                break;
+            case Conducts::Not:
+                EXPECT_FLOAT_EQ(ledI, 0);
+                EXPECT_FLOAT_EQ(bulbI, 0);
+                break;
+        }
+        EXPECT_EQ(kit::Shown(l->ledGlowObject), c.result != Conducts::Not);
+        EXPECT_EQ(kit::Shown(l->bulbGlowObject), c.result == Conducts::Fully);
+        EXPECT_EQ(At("CompassLookNeedle")->activeSelf(),
+                  c.result == Conducts::Fully);
+        EXPECT_EQ(kit::Shown(l->saltPlate), c.result != Conducts::Fully);
+        EXPECT_EQ(kit::Shown(l->mCompassNeedleP), c.needleP);
+        EXPECT_FLOAT_EQ(l->clearFluid->floats["_Cloudiness"], c.cloudiness);
+        EXPECT_FALSE(Clickable(kLiquid + c.beaker)) << "its own beaker waits for the drain";
+        EXPECT_TRUE(Clickable(kLiquid + std::string(c.beaker == std::string("Alcohol") ? "Acid" : "Alcohol")));
+        // A second pour before the drain is refused.
+        tk::PressPart(world, kLiquid + std::string(c.beaker == std::string("Honey") ? "Milk" : "Honey"));
+        world.RunFor(1);
+        EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), c.caption);
+        Drain();
+        EXPECT_FALSE(l->isWaterRemove);
+        EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), " ");
+    }
+}
+
+// Pouring a beaker a second time after its drain plays its pour again (the pour's flag is cleared
+// at its end, so the next press starts it afresh).
+TEST_F(ConductionTester, ABeakerDrainedPoursAgain) {
+    Liquids();
+    Pour("TapWater");
+    Drain();
+    Pour("Acid");  // another liquid frees the tap water's beaker
+    Drain();
+    Pour("TapWater");
+    EXPECT_EQ(tk::TextOf("Canvas/LiquidControls/BeakerCaption/BeakerCaptionText"), "Tap Water");
+    EXPECT_TRUE(Centre()->isElectrodeReady);
+}
+
+// The tap opens once the centre beaker holds a liquid, and with it the message to drain.
+TEST_F(ConductionTester, TheTapWaitsForALiquidAndTheDrainEmptiesTheBeaker) {
+    Liquids();
+    auto* tap = tk::Any("Canvas/LiquidControls/TapButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(tap->interactable);
+    EXPECT_FALSE(tk::Shown("Canvas/LiquidControls/DrainMessage"));
+    Pour("Milk");
+    EXPECT_TRUE(tap->interactable);
+    EXPECT_TRUE(tk::Shown("Canvas/LiquidControls/DrainMessage"));
+    EXPECT_EQ(Step(), "FreeTesting");
+    Drain();
+    EXPECT_FALSE(tap->interactable);
+    EXPECT_FALSE(tk::Shown("Canvas/LiquidControls/DrainMessage"));
+    EXPECT_LT(tk::Any(kLiquid + "CenterBeaker/CenterWater")->transform()->localPosition.y,
+              LiquidConductionOfElectricity::kDrainLevel);
+}
+
+// Vinegar first moves the guidance on; any other pour (or vinegar again) leaves the guided path for
+// its free-testing step, where the electrode, bulb and drain steps do not pull it back.
+TEST_F(ConductionTester, OnlyTheFirstVinegarPourMovesTheGuidanceOnAnyOtherLeavesItFree) {
+    kit::JumpToStep("PourVinegar");
+    Liquids();
+    Pour("Vineager");
+    EXPECT_EQ(Step(), "LowerElectrode");
+    LowerElectrode();
+    EXPECT_EQ(Step(), "ChooseBulb");
+    tk::PressPart(world, kTable + "TesterBulb");
+    world.RunFor(1);
+    EXPECT_EQ(Step(), "DrainBeaker");
+    Drain();
+    EXPECT_EQ(Step(), "FreeTesting");
+    Pour("Vineager");
+    EXPECT_EQ(Step(), "FreeTesting") << "vinegar a second time";
+    LowerElectrode();
+    EXPECT_EQ(Step(), "FreeTesting");
+    Drain();
+    EXPECT_EQ(Step(), "FreeTesting");
+}
+
+// The electrodes go down only once a pour has reached them; until then the press does nothing and
+// the warning says why. In the liquid the circuit glows half a second after they touch it, and the
+// chosen compass's needle turns.
+TEST_F(ConductionTester, TheElectrodesWaitForAPourThenLightTheCircuitAndTurnTheNeedle) {
+    Liquids();
+    LiquidCkt* ckt = LiquidCkt::instance.get();
+    ASSERT_NE(ckt, nullptr);
+    LowerElectrode();
+    EXPECT_FALSE(ckt->isCktSet);
+    EXPECT_FALSE(Centre()->isElectrodeInBeaker);
+    tk::PressPart(world, kTable + "MagneticCompass");
+    world.RunFor(1.2f);
+    Pour("SaltSolution");
+    LowerElectrode();
+    EXPECT_TRUE(ckt->isCktSet);
+    EXPECT_TRUE(Centre()->isElectrodeInBeaker);
+    EXPECT_TRUE(kit::Shown(Centre()->cktGlow));
+    // The compass, fixed to the electrode, now stands by the beaker and its needle turns to -44.
+    EXPECT_LT(Distance(kTable + "MagneticCompass", tk::Any(kTable + "CompassSetPosB")), 0.002f);
+    world.RunFor(15);
+    float yaw = At("CompassLookNeedle")->transform()->localEulerAngles().y;
+    EXPECT_NEAR(std::fmod(yaw + 360, 360), 316, 0.5f);
+    Drain();
+    EXPECT_FALSE(ckt->isCktSet);
+    EXPECT_FALSE(kit::Shown(Centre()->cktGlow));
+    EXPECT_TRUE(Clickable(kLiquid + "ElectrodeCircuit")) << "the electrode can be lowered again";
+    EXPECT_LT(Distance(kTable + "MagneticCompass", tk::Any(kLiquid + "ElectrodeCircuit/CompassSetPos")), 0.002f)
+        << "drained, the compass goes back onto the raised electrode";
+}
+
+// One indicator at a time: choosing another sends the chosen one back to the table; the bulb
+// reports its step at each choice; each shows only while it is chosen.
+TEST_F(ConductionTester, OneIndicatorAtATimeEachShowingOnlyWhileChosen) {
+    Liquids();
+    tk::PressPart(world, kTable + "LED");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(LEDSelected::instance->chosen_);
+    EXPECT_LT(Distance(kTable + "LED", tk::Any(kLiquid + "ElectrodeCircuit/LEDSetPos")), 0.002f);
+    EXPECT_TRUE(kit::Shown(Centre()->ledGlow));
+    kit::JumpToStep("ChooseBulb");
+    tk::PressPart(world, kTable + "TesterBulb");
+    world.RunFor(1.2f);
+    EXPECT_EQ(Step(), "DrainBeaker");
+    EXPECT_FALSE(LEDSelected::instance->chosen_);
+    EXPECT_FALSE(kit::Shown(Centre()->ledGlow));
+    EXPECT_TRUE(kit::Shown(Centre()->bulbGlow));
+    EXPECT_LT(Distance(kTable + "LED", tk::Any(kTable + "LEDResetPos")), 0.002f);
+    EXPECT_EQ(tk::Any(kTable + "LED")->transform()->parent()->gameObject()->name, "IndicatorTable");
+}
+
+// Salt in distilled water: 2.5 s after it falls in the glows come and the needle starts turning;
+// the lights brighten frame by frame until the LED's range passes its full value.
+TEST_F(ConductionTester, SaltInDistilledWaterBrightensTheLightsStepByStep) {
+    Liquids();
+    tk::PressPart(world, kTable + "TesterBulb");
+    world.RunFor(1.2f);
+    Pour("DistilledWater");
+    LiquidConductionOfElectricity* l = Centre();
+    EXPECT_FALSE(kit::Shown(l->bulbGlowObject));
+    tk::PressPart(world, kLiquid + "Spoon");
+    EXPECT_FALSE(SpoonPickUpAddDrop::instance->isSaltAdded) << "the spoon waits for the electrodes";
+    LowerElectrode();
+    tk::PressPart(world, kLiquid + "Spoon");
+    ASSERT_TRUE(world.RunUntil([] { return SpoonPickUpAddDrop::instance->isSaltAdded; }, 8));
+    EXPECT_TRUE(kit::Shown(l->bulbGlowObject));
+    EXPECT_TRUE(kit::Shown(l->ledGlowObject));
+    float r0 = l->ledLight->range;
+    world.Step();
+    EXPECT_NEAR(l->ledLight->range - r0, 0.0007f, 1e-5f);
+    ASSERT_TRUE(world.RunUntil([] { return !SpoonPickUpAddDrop::instance->isSaltAdded; }, 10));
+    EXPECT_GT(l->ledLight->range, LiquidConductionOfElectricity::_ledRValue);
+    EXPECT_GT(l->bulbLight->range, 0.17f);
+    // The spoon ignores a press once the salt is in.
+    tk::PressPart(world, kLiquid + "Spoon");
+    EXPECT_FALSE(SpoonPickUpAddDrop::instance->spoonAnim->GetBool("IsSpoonTrig") &&
+                 SpoonPickUpAddDrop::instance->isSaltAdded);
+    Drain();
+    EXPECT_EQ(SpoonPickUpAddDrop::instance->naClSubstance->transform()->parent()->gameObject()->name, "Spoon");
+}
+
+// The information table drains the beaker and holds every beaker until it is closed.
+TEST_F(ConductionTester, TheInformationTableDrainsTheBeakerAndBlocksPouringUntilClosed) {
+    Liquids();
+    Pour("Honey");
+    tk::Click(world, "Canvas/LiquidControls/InfoButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(tk::Shown("Canvas/InfoTable"));
+    EXPECT_FALSE(Centre()->isWaterRemove);
+    EXPECT_FALSE(Clickable(kLiquid + "Milk"));
+    tk::Click(world, "Canvas/InfoTable/InfoClose");
+    EXPECT_FALSE(tk::Shown("Canvas/InfoTable"));
+    EXPECT_TRUE(Clickable(kLiquid + "Milk"));
+}
+
+// Leaving the liquids for the solids drains the beaker, sends the indicator home and reports the
+// drain; choosing the medium shown resets it.
+TEST_F(ConductionTester, SwitchingMediumResetsTheBenchLeft) {
+    Liquids();
+    tk::PressPart(world, kTable + "LED");
+    world.RunFor(1.2f);
+    Pour("Vineager");
+    LowerElectrode();
+    kit::JumpToStep("DrainBeaker");
+    tk::Click(world, "Canvas/SolidButton");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Step(), "FreeTesting") << "the drain inside the reset reports its step";
+    EXPECT_FALSE(Centre()->isWaterRemove);
+    EXPECT_FALSE(LEDSelected::instance->chosen_);
+    EXPECT_TRUE(tk::Shown("SolidObject"));
+    EXPECT_FALSE(tk::Shown("LiquidObject"));
+    PressBlock("Silver");
+    tk::Click(world, "Canvas/SolidButton");
+    world.RunFor(1.5f);
+    EXPECT_LT(Distance(kSolid + "SilverBlock", tk::Any(kSolid + "SilverResetPos")), 0.002f);
+}
+
+// The electrode's panels go with the pointer, the warning too.
+TEST_F(ConductionTester, TheElectrodesPanelsLeaveWithThePointer) {
+    Liquids();
+    GameObject* bar = tk::Any(kLiquid + "ElectrodeCircuit/ElectrodeBar");
+    engine::Camera* cam = engine::Camera::main();
+    Vector3 p = cam->WorldToScreenPoint(bar->transform()->position());
+    engine::HeadlessInput::MoveMouse({p.x, p.y});
+    world.RunFor(0.2f);
+    EXPECT_TRUE(tk::Shown("Canvas/ElectrodeWarning"));
+    EXPECT_TRUE(tk::Shown("Canvas/ElectrodeInfo"));
+    engine::HeadlessInput::MoveMouse({5, 5});
+    world.RunFor(0.2f);
+    EXPECT_FALSE(tk::Shown("Canvas/ElectrodeWarning"));
+    EXPECT_FALSE(tk::Shown("Canvas/ElectrodeInfo"));
+}
+
+// The tour: one hint at a time, each completed by the control it names, from the camera lesson
+// through the solids and the liquids to its last hint.
+TEST_F(ConductionTester, TheTourLeadsOneControlAtATimeToItsEnd) {
+    auto* tour = InstructionDataScriptCurrentEffects::instance.get();
+    ASSERT_NE(tour, nullptr);
+    auto hint = [](const char* name) { return tk::Shown(std::string("Canvas/") + name); };
+    tk::Click(world, "Canvas/TourButton");
+    world.RunFor(1.2f);
+    EXPECT_TRUE(tour->isInstructionClick);
+    EXPECT_FALSE(tk::Any("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(Clickable(kSolid + "CopperBlock"));
+    tk::Click(world, "Canvas/Objective/ObjectiveNext");
+    EXPECT_TRUE(hint("camZoomInOutI"));
+    engine::HeadlessInput::MoveMouse({960, 600});
+    engine::HeadlessInput::Scroll(1);
+    world.RunFor(0.2f);
+    EXPECT_TRUE(hint("camOrbitI"));
+    EXPECT_FALSE(hint("camZoomInOutI"));
+    engine::HeadlessInput::Drag({900, 600}, {1000, 620}, 10);
+    while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(hint("copperClickI"));
+    EXPECT_TRUE(Clickable(kSolid + "CopperBlock"));
+    for (const char* block : {"Copper", "Silver", "Iron", "Glass", "Wood"}) {
+        SCOPED_TRACE(block);
+        PressBlock(block);
+        EXPECT_TRUE(hint("observeBulbBI"));
+        tk::Click(world, "Canvas/observeBulbBI/observeBulbBIButton");
+        EXPECT_FALSE(hint("observeBulbBI"));
+    }
+    EXPECT_FALSE(Clickable(kSolid + "GlassBlock")) << "each press locks the block before it";
+    PressBlock("Rubber");
+    tk::Click(world, "Canvas/observeChartI/observeChartIButton");
+    EXPECT_TRUE(hint("resetClickI"));
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(hint("liquidClickI"));
+    Liquids();
+    EXPECT_TRUE(hint("lemonJuiceI"));
+    EXPECT_FALSE(Clickable(kLiquid + "TapWater")) << "only the lemon juice can be poured";
+    Pour("LemonJuice");
+    EXPECT_TRUE(hint("ledClickI"));
+    tk::PressPart(world, kTable + "LED");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(hint("electrodeI"));
+    LowerElectrode();
+    EXPECT_TRUE(hint("drainClickI"));
+    Drain();
+    EXPECT_TRUE(hint("oilBeakerI"));
+    EXPECT_TRUE(Clickable(kLiquid + "VegetableOil"));
+    Pour("VegetableOil");
+    EXPECT_TRUE(hint("bulbSelectedI"));
+    tk::PressPart(world, kTable + "TesterBulb");
+    world.RunFor(3.5f);
+    EXPECT_TRUE(hint("electrodeI"));
+    LowerElectrode();
+    EXPECT_TRUE(hint("spoonClickI"));
+    tk::PressPart(world, kLiquid + "Spoon");
+    ASSERT_TRUE(world.RunUntil([&] { return hint("observeEffectI"); }, 8));
+    tk::Click(world, "Canvas/observeEffectI/observeEffectIButton");
+    EXPECT_TRUE(hint("mCompassSelectedI"));
+    tk::PressPart(world, kTable + "MagneticCompass");
+    world.RunFor(1.5f);
+    EXPECT_TRUE(hint("obserMCompassEI"));
+    tk::Click(world, "Canvas/obserMCompassEI/obserMCompassEIButton");
+    EXPECT_TRUE(hint("infoClickI"));
+    tk::Click(world, "Canvas/LiquidControls/InfoButton");
+    EXPECT_TRUE(hint("infoExitI"));
+    tk::Click(world, "Canvas/InfoTable/InfoClose");
+    EXPECT_TRUE(hint("instructionDoneI"));
+}
+
+}  // namespace
