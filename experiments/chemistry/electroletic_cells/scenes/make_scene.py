@@ -57,14 +57,16 @@ copper_deposit = apparatus.block("CopperDeposit", (0.16, bar_y - 0.17, 0.03), (0
 clips = [apparatus.block("Clip%d" % i, (x, bar_y - 0.01, 0.03), (0.03, 0.02, 0.02), [0.15, 0.15, 0.15, 1])
          for i, x in enumerate((-0.16, 0.16))]
 stand = apparatus.group("Stand", (0, 0, 0), [bar, zinc_plate, zinc_wear, copper_plate, copper_deposit] + clips)
-bulb_holder = electric.bulb_holder("BulbHolder", (0, 0, 0.22))
-bulb = electric.bulb("Bulb", (0, 0.052, 0.22))
+bulb = electric.bulb("Bulb", (0, 0, 0.22))
+# The filament hangs on its two lead-in wires from the cap.
+bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.036, 0), 0.0008, [0.5, 0.5, 0.5, 1])
+                     for i, x in enumerate((-0.006, 0.006))]
 bulb_glass = find(bulb, "BulbGlass")
 bulb_light = O("BulbLight", [{"type": "Light", "lightType": "Point", "range": 0.6, "intensity": 1.5,
                               "color": [1, 0.9, 0.5, 1]}], pos=(0, 0.12, 0.22), active=False)
-wire_a = E.wire("GalvanicWireZinc", (-0.16, bar_y - STAND_DROP + 0.0, 0.03), (-0.03, 0.055, 0.22), E.WIRE_BLACK,
+wire_a = E.wire("GalvanicWireZinc", (-0.16, bar_y - STAND_DROP + 0.0, 0.03), (-0.03, 0.02, 0.22), E.WIRE_BLACK,
                 sag=0.05)
-wire_b = E.wire("GalvanicWireCopper", (0.16, bar_y - STAND_DROP + 0.0, 0.03), (0.03, 0.055, 0.22), E.WIRE_RED,
+wire_b = E.wire("GalvanicWireCopper", (0.16, bar_y - STAND_DROP + 0.0, 0.03), (0.03, 0.02, 0.22), E.WIRE_RED,
                 sag=0.05)
 wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
 for w in (wire_a, wire_b):
@@ -89,7 +91,7 @@ galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
     text3d("ZincSolutionLabel", "Zinc sulphate", (-0.16, 0.04, -0.085), 0.006, LABEL_INK),
     text3d("CopperSolutionLabel", "Copper sulphate", (0.16, 0.04, -0.085), 0.006, LABEL_INK)])
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
-                           [stand, bulb_holder, bulb, bulb_light, wires, bridge, bridge_at] + ions)
+                           [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
 copper_glass["components"] += [ns.comp("MouseOver")]
 
 # ---- the electrolytic cell: the kit's bench in its cells form ----
