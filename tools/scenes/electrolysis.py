@@ -53,7 +53,7 @@ def power_supply(name, pos, volts="10.0 v"):
     switch = apparatus.block(name + "Switch", (0.07, 0.07, -0.096), (0.05, 0.035, 0.012), [0.75, 0.1, 0.1, 1])
     plus = apparatus.prop(name + "Plus", "cylinder", (0.07, 0.175, -0.055), (0.02, 0.015, 0.02), RED)
     minus = apparatus.prop(name + "Minus", "cylinder", (-0.07, 0.175, -0.055), (0.02, 0.015, 0.02), BLACK)
-    word = text3d(name + "Label", "DC power supply", (0.0, 0.13, -0.0905), 0.008, [0.95, 0.95, 0.95, 1])
+    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1])
     g = apparatus.group(name, pos, [case, meter, display, readout, switch, plus, minus, word])
     needle = next(k for k in meter["children"] if k["name"] == name + "MeterNeedle")
     at = lambda p: tuple(pos[i] + p[i] for i in range(3))
@@ -161,8 +161,8 @@ def view_controls():
     return [column, caption, zoom_panel], buttons, zoom
 
 
-VIEWS = {"Front": ((0, 0.48, -1.05), (16, 0, 0)), "Left": ((-1.0, 0.48, -0.05), (16, 90, 0)),
-         "Right": ((1.0, 0.48, -0.05), (16, -90, 0)), "Top": ((0, 1.25, -0.12), (80, 0, 0))}
+VIEWS = {"Front": ((-0.08, 0.44, -0.86), (17, 0, 0)), "Left": ((-0.9, 0.44, -0.05), (17, 90, 0)),
+         "Right": ((0.9, 0.44, -0.05), (17, -90, 0)), "Top": ((-0.08, 1.1, -0.12), (80, 0, 0))}
 
 
 def bench_camera(ns, screen, buttons, zoom):

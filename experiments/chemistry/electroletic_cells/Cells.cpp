@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -77,7 +78,7 @@ void UIManagerELC::ShowElectroleticCell() {
 }
 
 void UIManagerELC::Reset() {
-    engine::Time::timeScale = 1;
+    kit::BenchClock::Run();
     isPaused = false;
     kit::SetText(playPauseText.get(), "Pause");
     eventFinished = false;
@@ -187,9 +188,7 @@ void UIManagerELC::Update() {
 }
 
 void UIManagerELC::PlayPause() {
-    isPaused = !isPaused;
-    engine::Time::timeScale = isPaused ? 0.f : 1.f;
-    kit::SetText(playPauseText.get(), isPaused ? "Play" : "Pause");
+    kit::SetText(playPauseText.get(), kit::BenchClock::TogglePause(isPaused) ? "Play" : "Pause");
 }
 
 // ---- the galvanic run ----

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -341,7 +342,7 @@ void ElectroClock::ClockStep() {
 }
 
 void ElectroClock::ResetScene() {
-    engine::Time::timeScale = 1;
+    BenchClock::Run();
     auto* cases = ElectroParts::Cases(settings.bus);
     auto* supply = ElectroParts::Supply(settings.bus);
     auto* rod = ElectroParts::Rod(settings.bus);

@@ -23,12 +23,12 @@ PLAN = ("A galvanic cell makes a current from a reaction; an electrolytic cell u
 LABEL_INK = [0.05, 0.05, 0.1, 1]
 STEPS = [("StandDown", "Press Lower the stand to dip the zinc and copper into their solutions."),
          ("TubeIn", "Click the salt bridge (the glass U-tube) to join the two solutions."),
-         ("StandUp", "The bulb lit while the cell ran. Press Raise the stand."),
+         ("StandUp", "Watch the bulb while the cell runs; when the run is over, press Raise the stand."),
          ("Compare", "Press Electrolytic Cell to compare a cell driven by a power supply."),
          ("PlateTip", "Click the plate to tip the zinc chloride into the water."),
          ("RodDown", "Press Lower electrodes."),
          ("PowerOn", "Click the power supply to switch it on."),
-         ("RodUp", "Zinc has coated the cathode. Press Raise electrodes.")]
+         ("RodUp", "Watch zinc coat the cathode and chlorine bubble at the anode. When the run is over, press Raise electrodes.")]
 GALVANIC_EQ = ("Anode (zinc, -): Zn → Zn<sup>2+</sup> + 2e<sup>-</sup>\n"
                "Cathode (copper, +): Cu<sup>2+</sup> + 2e<sup>-</sup> → Cu")
 ELECTROLYTIC_EQ = ("Cathode (-): Zn<sup>2+</sup> + 2e<sup>-</sup> → Zn\n"
@@ -86,8 +86,8 @@ ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
 galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
-    text3d("ZincLabel", "Zinc (anode -)", (-0.2, 0.47, 0.05), 0.008, LABEL_INK),
-    text3d("CopperLabel", "Copper (cathode +)", (0.2, 0.47, 0.05), 0.008, LABEL_INK),
+    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, LABEL_INK),
+    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, LABEL_INK),
     text3d("ZincSolutionLabel", "Zinc sulphate", (-0.16, 0.04, -0.085), 0.006, LABEL_INK),
     text3d("CopperSolutionLabel", "Copper sulphate", (0.16, 0.04, -0.085), 0.006, LABEL_INK)])
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
@@ -95,7 +95,7 @@ galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beake
 copper_glass["components"] += [ns.comp("MouseOver")]
 
 # ---- the electrolytic cell: the kit's bench in its cells form ----
-supply, sp = E.power_supply("PowerSupply", (-0.58, 0, 0.05), volts="6.0 v")
+supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05), volts="6.0 v")
 holder, hp = E.holder("Holder", (0, 0, 0))
 # Graphite on both sides: the cathode takes the zinc, chlorine leaves the anode.
 hp["plating"]["children"] = [k for k in hp["plating"]["children"] if k is not hp["key"] and k is not hp["spoon"]
@@ -120,8 +120,8 @@ down = lambda p: (p[0], p[1] - 0.1, p[2])
 rod_wires = [E.wire("RodWireRed", sp["plus"], down(hp["anode_top"]), E.WIRE_RED),
              E.wire("RodWireBlack", sp["minus"], down(hp["cathode_top"]), E.WIRE_BLACK)]
 electrolytic_labels = apparatus.group("ElectrolyticLabels", (0, 0, 0), [
-    text3d("AnodeLabel", "Graphite anode (+)", (-0.14, 0.47, 0), 0.008, LABEL_INK),
-    text3d("CathodeLabel", "Graphite cathode (-)", (0.14, 0.47, 0), 0.008, LABEL_INK)])
+    text3d("AnodeLabel", "Graphite anode (+)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("CathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")])
 electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, plate, beaker] + rod_wires,
                                active=False)
 bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrolytic_labels])

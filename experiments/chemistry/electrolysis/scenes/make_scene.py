@@ -40,40 +40,40 @@ STEPS = [
     ("CopperPlate", "Click the plate to tip the copper sulphate into the water."),
     ("CopperRodDown", "Press Lower electrodes to dip the copper rod and the key into the solution."),
     ("CopperPowerOn", "Click the power supply to switch the current on."),
-    ("CopperRodUp", "The key is plated with copper. Press Raise electrodes."),
+    ("CopperRodUp", "Watch copper build up on the key. When the run is over, press Raise electrodes."),
     ("SilverNext", "Choose Brass spoon with Silver from the Electroplating list."),
     ("SilverPlate", "Click the plate to tip the silver salt into the water."),
     ("SilverRodDown", "Press Lower electrodes."),
     ("SilverPowerOn", "Click the power supply to switch it on."),
-    ("SilverRodUp", "The spoon is plated with silver. Press Raise electrodes."),
+    ("SilverRodUp", "Watch silver coat the spoon. When the run is over, press Raise electrodes."),
     ("OpenForLeadBromide", "Open the Electrolysis list on the left."),
     ("LeadNext", "Choose Molten Lead Bromide."),
     ("LeadRodDown", "Press Lower electrodes to put the carbon rods into the lead bromide."),
     ("LeadPowerOn", "Click the power supply to switch it on."),
     ("LeadBurner", "Click the burner to melt the lead bromide: the solid does not conduct."),
-    ("LeadGas", "Brown bromine rises at the anode: press Collect gas."),
-    ("LeadRodUp", "Lead collects at the cathode. Press Raise electrodes."),
+    ("LeadGas", "The melt conducts: when brown bromine rises at the anode, press Collect gas."),
+    ("LeadRodUp", "Molten lead collects at the cathode. When the run is over, press Raise electrodes."),
     ("OpenForAlumina", "Open the Electrolysis list again."),
     ("AluminaNext", "Choose Aluminium Oxide."),
     ("AluminaPlate", "Click the plate to add the alumina to the molten cryolite."),
     ("AluminaRodDown", "Press Lower electrodes to dip the graphite electrodes."),
     ("AluminaPowerOn", "Click the power supply to switch it on."),
-    ("AluminaRodUp", "Aluminium collects at the bottom. Press Raise electrodes."),
+    ("AluminaRodUp", "Aluminium collects at the bottom. When the run is over, press Raise electrodes."),
     ("OpenForBrine", "Open the Electrolysis list again."),
     ("BrineNext", "Choose Brine."),
     ("BrinePowerOn", "Click the power supply to switch it on."),
-    ("BrineAnodeTest", "Press Test anode gas: hold moist blue litmus at the anode tube."),
+    ("BrineAnodeTest", "Gas collects in both tubes. When the run is over, press Test anode gas."),
     ("BrineCathodeTest", "Press Test cathode gas: bring a burning splint to the cathode tube."),
     ("OpenForWater", "Open the Electrolysis list again."),
     ("WaterNext", "Choose Acidified Water."),
     ("WaterPowerOn", "Click the power supply to switch it on."),
-    ("WaterAnodeTest", "Press Test anode gas: bring a glowing splint to the anode tube."),
+    ("WaterAnodeTest", "Twice as much gas collects at the cathode. When the run is over, press Test anode gas."),
     ("WaterCathodeTest", "Press Test cathode gas: bring a burning splint to the cathode tube."),
 ]
 
 # ---- the bench ----
 table = apparatus.table(size=(2.4, 0.06, 1.2), color=(0.62, 0.5, 0.38, 1))
-supply, sp = E.power_supply("PowerSupply", (-0.58, 0, 0.05))
+supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05))
 holder, hp = E.holder("Holder", (0, 0, 0))
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
@@ -205,18 +205,16 @@ wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 
 # World labels of the electrodes, over the holder.
 rod_labels = apparatus.group("RodLabels", (0, 0, 0), [
-    text3d("AnodeLabel", "Copper Rod (anode +)", (-0.14, 0.47, 0), 0.008, LABEL_INK),
-    text3d("CathodeLabel", "Brass Key (cathode -)", (0.14, 0.47, 0), 0.008, LABEL_INK)])
+    text3d("AnodeLabel", "Copper Rod (anode +)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("CathodeLabel", "Brass Key (cathode -)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")])
 graphite_labels = apparatus.group("GraphiteLabels", (0, 0, 0), [
-    text3d("GraphiteAnodeLabel", "Graphite anode (+)", (-0.14, 0.47, 0), 0.008, LABEL_INK),
-    text3d("GraphiteCathodeLabel", "Graphite cathode (-)", (0.14, 0.47, 0), 0.008, LABEL_INK)], active=False)
+    text3d("GraphiteAnodeLabel", "Graphite anode (+)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("GraphiteCathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK,
+           anchor="MiddleLeft")], active=False)
 cell_labels = apparatus.group("CellLabels", (0, 0, 0), [
-    text3d("CellAnodeLabel", "Anode (+)", (-0.12, 0.4, 0), 0.008, LABEL_INK),
-    text3d("CellCathodeLabel", "Cathode (-)", (0.12, 0.4, 0), 0.008, LABEL_INK)], active=False)
-for lab in (rod_labels, graphite_labels, cell_labels):
-    for t in lab["children"]:
-        # The label stands on nothing: it is a caption the student reads, as a board's lettering is.
-        t["components"][0]["fontSize"] = 40
+    text3d("CellAnodeLabel", "Anode (+)", (-0.07, 0.36, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("CellCathodeLabel", "Cathode (-)", (0.07, 0.36, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")],
+    active=False)
 copper_case = apparatus.group("CopperCase", (0, 0, 0), [])
 silver_case = apparatus.group("SilverCase", (0, 0, 0), [])
 case_groups = [copper_case, silver_case, lead_case, alumina_case, brine_case, water_case]

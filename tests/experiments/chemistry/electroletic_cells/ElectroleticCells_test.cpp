@@ -150,6 +150,17 @@ TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
     auto* clock = Bench::BenchClock::instance.get();
     ASSERT_TRUE(supply->ispowersupplyOn);
     EXPECT_EQ(Counter(), kit::StepIndex(kRodUp));
+    // Paused, no physics steps run: the clock stands; Play runs it on at full speed.
+    Run(1);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Play");
+    const float paused = clock->timerCount;
+    Run(2);
+    EXPECT_EQ(clock->timerCount, paused);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Run(1);
+    EXPECT_GT(clock->timerCount, paused);
     ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
     EXPECT_EQ(clock->timerCount, 1400);
     EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"),
