@@ -145,7 +145,9 @@ void ElectroCases::ShowCase(int k) {
         case ElectroCase::Water: {
             auto* cell = ElectroParts::Cell(settings.bus, c == ElectroCase::Brine);
             Show(waterBrineCanvas, true);
-            for (auto* o : {&slidingRodParent, &plate, &rodConnectStand}) Show(*o, false);
+            for (auto* o : {&slidingRodParent, &plate, &rodConnectStand, &rodCanvas}) Show(*o, false);
+            // No electrodes to lower: the gas cell's own stand in the water.
+            if (rod && rod->slidingRodButton) Show(rod->slidingRodButton->gameObject(), false);
             if (cell) {
                 cell->ResetCell();
                 Lock(cell->anodeGasTestButton, false);

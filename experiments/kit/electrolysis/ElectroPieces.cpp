@@ -254,8 +254,10 @@ void ElectroRod::PutBack() {
     isRodInSolution = false;
     if (slidingRod) slidingRod->transform()->localPosition = home_;
     ShowWires(false);
+    auto* cases = ElectroParts::Cases(settings.bus);
+    bool gasCell = cases && (cases->Is(ElectroCase::Brine) || cases->Is(ElectroCase::Water));
     if (slidingRodButton) {
-        Show(slidingRodButton->gameObject(), true);
+        Show(slidingRodButton->gameObject(), !gasCell);
         slidingRodButton->interactable = false;
     }
     if (rodUpButton) {

@@ -157,8 +157,8 @@ def gas_cell(prefix, liquid, anode_gas, anode_piece):
     kids = [b]
     parts = {"glass": glass}
     for side, x in (("Left", -0.045), ("Right", 0.045)):
-        t = apparatus.shaped(prefix + side + "Tube", M.test_tube(0.02, 0.3), "gas-tube", (x, 0.156, 0),
-                             (0.04, 0.15, 0.04), apparatus.GLASS_WALL, rot=(180, 0, 0))
+        # Closed end up, its mouth just off the beaker's floor.
+        t = apparatus.test_tube(prefix + side + "Tube", (x, 0.306, 0), length=0.28, radius=0.02, tilt=180)
         column = apparatus.group(prefix + side + "Column", (x, 0.008, 0), [
             apparatus.prop(prefix + side + "ColumnLiquid", "cylinder", (0, 0.14, 0), (0.034, 0.14, 0.034), liquid)])
         tap_holder = O(prefix + side + "Tap", pos=(x, 0.31, 0))
@@ -180,8 +180,8 @@ def gas_cell(prefix, liquid, anode_gas, anode_piece):
                                [1, 0.6, 0.15, 0.9], active=False)
     if not anode_gas:
         piece["children"].append(flame_tip)
-    anode_at = O(prefix + "AnodeTestAt", pos=(-0.09, 0.34, -0.02), rot=(0, 0, 60))
-    cathode_at = O(prefix + "CathodeTestAt", pos=(0.1, 0.34, -0.02), rot=(0, 0, -60))
+    anode_at = O(prefix + "AnodeTestAt", pos=(-0.1, 0.3, -0.03), rot=(0, 0, 60))
+    cathode_at = O(prefix + "CathodeTestAt", pos=(0.11, 0.3, -0.03), rot=(0, 0, -60))
     ions_ = E.ions(prefix + "Ions", (0, 0.06, 0), [[0.9, 0.2, 0.2, 1], [0.3, 0.8, 0.3, 1], [0.95, 0.95, 0.95, 1]])
     anode_fx_ = electrode_glow(prefix + "AnodeEffect", (-0.045, 0.075, 0), [1, 0.6, 0.2, 0.8])
     cathode_fx_ = electrode_glow(prefix + "CathodeEffect", (0.045, 0.075, 0), [0.5, 0.8, 1, 0.8])
@@ -212,8 +212,8 @@ graphite_labels = apparatus.group("GraphiteLabels", (0, 0, 0), [
     text3d("GraphiteCathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK,
            anchor="MiddleLeft")], active=False)
 cell_labels = apparatus.group("CellLabels", (0, 0, 0), [
-    text3d("CellAnodeLabel", "Anode (+)", (-0.07, 0.36, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-    text3d("CellCathodeLabel", "Cathode (-)", (0.07, 0.36, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")],
+    text3d("CellAnodeLabel", "Anode (+)", (-0.03, 0.37, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("CellCathodeLabel", "Cathode (-)", (0.03, 0.37, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")],
     active=False)
 copper_case = apparatus.group("CopperCase", (0, 0, 0), [])
 silver_case = apparatus.group("SilverCase", (0, 0, 0), [])
@@ -251,8 +251,8 @@ water_tests = ui.group("WaterTests", [
     ui.button_at("WaterAnodeTest", "Test anode gas", ((0, 0), (260, 60), ui.TL, ui.TL), size=22),
     ui.button_at("WaterCathodeTest", "Test cathode gas", ((280, 0), (260, 60), ui.TL, ui.TL), size=22)],
     ((0, 0), (540, 60), ui.TL, ui.TL), active=False)
-gas_tests = ui.group("GasTests", [brine_tests, water_tests], ((-120, 120), (540, 60), ui.B, ui.B), active=False)
-done = ui.notice("RunDone", "The run is over: press Raise electrodes (or Reset).", ((0, 200), (760, 60), ui.B, ui.B),
+gas_tests = ui.group("GasTests", [brine_tests, water_tests], ((0, 120), (540, 60), ui.B, ui.B), active=False)
+done = ui.notice("RunDone", "The run is over.", ((0, 200), (540, 60), ui.B, ui.B),
                  size=24, color=ui.YELLOW, active=False)
 equations = [ui.text_at("Equation%d" % k, EQUATIONS[k], ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
                         align="MiddleLeft") for k in range(6)]
@@ -265,9 +265,9 @@ for prefix, anode_said, cathode_said in (
          "Hydrogen at the cathode: the burning splint goes out with a pop."),
         ("Water", "Oxygen at the anode: the glowing splint bursts into flame.",
          "Hydrogen at the cathode: the burning splint goes out with a pop. Twice as much hydrogen as oxygen.")):
-    results[prefix] = (ui.notice(prefix + "AnodeResult", anode_said, ((30, 230), (560, 90), ui.BL, ui.BL), size=22,
+    results[prefix] = (ui.notice(prefix + "AnodeResult", anode_said, ((-30, 270), (620, 80), ui.BR, ui.BR), size=22,
                                  color=ui.YELLOW, active=False),
-                       ui.notice(prefix + "CathodeResult", cathode_said, ((30, 330), (560, 90), ui.BL, ui.BL),
+                       ui.notice(prefix + "CathodeResult", cathode_said, ((-30, 360), (620, 80), ui.BR, ui.BR),
                                  size=22, color=ui.YELLOW, active=False))
 
 
