@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Writes ElectroleticCells.json, the bench of module ElectroleticCells: the galvanic cell (a zinc
+and a copper half-cell, the stand that lowers both electrodes, the salt bridge, the bulb wired
+between them) and, behind the second scene button, the electrolytic cell (zinc chloride solution
+between graphite electrodes, driven by a power supply), with the controls and the guidance, laid out
+against 1920 x 1080 (the app's back button keeps the top-left corner).
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, electric, electrolysis as E, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, find  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
+
+NS = "ElectroleticCells."
+ns = Namespace(NS)
+TITLE = "Galvanic and Electrolytic Cells"
+PLAN = ("A galvanic cell makes a current from a reaction; an electrolytic cell uses a current to drive one. "
+        "Join the half-cells with the salt bridge, lower the stand, and watch the bulb. Then compare the "
+        "electrolytic cell.")
+LABEL_INK = [0.05, 0.05, 0.1, 1]
+STEPS = [("StandDown", "Press Lower the stand to dip the zinc and copper into their solutions."),
+         ("TubeIn", "Click the salt bridge (the glass U-tube) to join the two solutions."),
+         ("StandUp", "Watch the bulb while the cell runs; when the run is over, press Raise the stand."),
+         ("Compare", "Press Electrolytic Cell to compare a cell driven by a power supply."),
+         ("PlateTip", "Click the plate to tip the zinc chloride into the water."),
+         ("RodDown", "Press Lower electrodes."),
+         ("PowerOn", "Click the power supply to switch it on."),
+         ("RodUp", "Watch zinc coat the cathode and chlorine bubble at the anode. When the run is over, press Raise electrodes.")]
+GALVANIC_EQ = ("Anode (zinc, -): Zn → Zn<sup>2+</sup> + 2e<sup>-</sup>\n"
+               "Cathode (copper, +): Cu<sup>2+</sup> + 2e<sup>-</sup> → Cu")
+ELECTROLYTIC_EQ = ("Cathode (-): Zn<sup>2+</sup> + 2e<sup>-</sup> → Zn\n"
+                   "Anode (+): 2Cl<sup>-</sup> → Cl<sub>2</sub> + 2e<sup>-</sup>")
+ZINC_SOLUTION, COPPER_SOLUTION = [0.9, 0.94, 0.97, 0.35], [0.3, 0.5, 0.95, 0.55]
+STAND_DROP = 0.1
+
+table = apparatus.table(size=(2.4, 0.06, 1.2), color=(0.62, 0.5, 0.38, 1))
+
+# ---- the galvanic cell ----
+zinc_beaker, _, zinc_liquid = E.cell_beaker("ZincBeaker", (-0.16, 0, 0), radius=0.08, height=0.16, liquid=0.7,
+                                            liquid_color=ZINC_SOLUTION)
+copper_beaker, copper_glass, copper_liquid = E.cell_beaker("CopperBeaker", (0.16, 0, 0), radius=0.08, height=0.16,
+                                                           liquid=0.7, liquid_color=COPPER_SOLUTION)
+posts = [apparatus.rod("StandPost%d" % i, (x, 0, 0.05), (x, 0.5, 0.05), 0.008, [0.7, 0.72, 0.75, 1])
+         for i, x in enumerate((-0.34, 0.34))]
+feet = [apparatus.block("StandFoot%d" % i, (x, 0.01, 0.05), (0.1, 0.02, 0.12), [0.25, 0.25, 0.28, 1])
+        for i, x in enumerate((-0.34, 0.34))]
+bar_y = 0.4
+bar = apparatus.block("StandBar", (0, bar_y, 0.05), (0.72, 0.025, 0.025), [0.92, 0.92, 0.88, 1])
+zinc_plate = apparatus.block("ZincPlate", (-0.16, bar_y - 0.11, 0.03), (0.04, 0.2, 0.005), E.ZINC, bevel=0.001)
+zinc_wear = apparatus.block("ZincWear", (-0.16, bar_y - 0.17, 0.03), (0.042, 0.07, 0.006), E.ZINC, bevel=0.001)
+copper_plate = apparatus.block("CopperPlate", (0.16, bar_y - 0.11, 0.03), (0.04, 0.2, 0.005), E.COPPER, bevel=0.001)
+copper_deposit = apparatus.block("CopperDeposit", (0.16, bar_y - 0.17, 0.03), (0.043, 0.07, 0.007),
+                                 [0.7, 0.35, 0.2, 1], bevel=0.001, active=False)
+clips = [apparatus.block("Clip%d" % i, (x, bar_y - 0.01, 0.03), (0.03, 0.02, 0.02), [0.15, 0.15, 0.15, 1])
+         for i, x in enumerate((-0.16, 0.16))]
+stand = apparatus.group("Stand", (0, 0, 0), [bar, zinc_plate, zinc_wear, copper_plate, copper_deposit] + clips)
+bulb = electric.bulb("Bulb", (0, 0, 0.22))
+# The filament hangs on its two lead-in wires from the cap.
+bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.036, 0), 0.0008, [0.5, 0.5, 0.5, 1])
+                     for i, x in enumerate((-0.006, 0.006))]
+bulb_glass = find(bulb, "BulbGlass")
+bulb_light = O("BulbLight", [{"type": "Light", "lightType": "Point", "range": 0.6, "intensity": 1.5,
+                              "color": [1, 0.9, 0.5, 1]}], pos=(0, 0.12, 0.22), active=False)
+wire_a = E.wire("GalvanicWireZinc", (-0.16, bar_y - STAND_DROP + 0.0, 0.03), (-0.03, 0.02, 0.22), E.WIRE_BLACK,
+                sag=0.05)
+wire_b = E.wire("GalvanicWireCopper", (0.16, bar_y - STAND_DROP + 0.0, 0.03), (0.03, 0.02, 0.22), E.WIRE_RED,
+                sag=0.05)
+wires = apparatus.group("GalvanicWires", (0, 0, 0), [wire_a, wire_b], active=False)
+for w in (wire_a, wire_b):
+    w["active"] = True
+# The salt bridge, an inverted U-tube of potassium nitrate gel, stands on the bench in front of the
+# cell until the student sets it into both beakers.
+u_points = [(-0.13, 0.0, 0), (-0.13, 0.17, 0), (-0.11, 0.2, 0), (0.11, 0.2, 0), (0.13, 0.17, 0), (0.13, 0.0, 0)]
+bridge = apparatus.tube("SaltTube", u_points, 0.011, [0.718, 0.718, 0.718, 0.51])
+bridge["transform"] = {"position": [0, 0.004, -0.24], "rotation": [0, 0, 0]}
+bridge_mesh = bridge["children"][0]
+bridge_mesh["components"] += [{"type": "BoxCollider", "size": [0.3, 0.22, 0.04], "center": [0, 0.1, 0]},
+                              ns.comp("SaltBridge")]
+bridge_at = O("SaltTubeInPlace", pos=(0, 0.06, -0.02))
+ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0.3, 1]], spread=(0.1, 0.0, 0.0),
+               count=8, size=0.012),
+        E.ions("Electrons", (0, 0.2, 0.13), [[1, 0.9, 0.1, 1]], spread=(0.14, 0.06, 0.0), count=8, size=0.01),
+        E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
+        E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
+galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
+    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, LABEL_INK),
+    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, LABEL_INK),
+    text3d("ZincSolutionLabel", "Zinc sulphate", (-0.16, 0.04, -0.085), 0.006, LABEL_INK),
+    text3d("CopperSolutionLabel", "Copper sulphate", (0.16, 0.04, -0.085), 0.006, LABEL_INK)])
+galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
+                           [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
+copper_glass["components"] += [ns.comp("MouseOver")]
+
+# ---- the electrolytic cell: the kit's bench in its cells form ----
+supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05), volts="6.0 v")
+holder, hp = E.holder("Holder", (0, 0, 0))
+# Graphite on both sides: the cathode takes the zinc, chlorine leaves the anode.
+hp["plating"]["children"] = [k for k in hp["plating"]["children"] if k is not hp["key"] and k is not hp["spoon"]
+                             and k is not hp["overlay"] and k is not find(hp["plating"], "HolderHook")]
+for k in (hp["anode"], hp["cathode"]):
+    k["components"][0]["material"]["colors"]["_Color"] = list(E.GRAPHITE)
+hp["cathode"]["active"] = True
+deposit = apparatus.prop("ZincDeposit", "cylinder", (0.045, 0.41 - 0.2 * 0.72, 0), (0.019, 0.05, 0.019), E.ZINC,
+                         active=False)
+hp["plating"]["children"].append(deposit)
+plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14), powder=(0.95, 0.95, 0.95, 1))
+beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
+stirrer = apparatus.rod("Stirrer", (0.05, 0.01, 0.03), (0.02, 0.26, 0.05), 0.004, [0.88, 0.93, 0.97, 0.6], active=False)
+beaker_ions = E.ions("BeakerIons", (0, 0.09, 0), [[0.66, 0.7, 0.74, 1], [0.4, 0.85, 0.3, 1]])
+chlorine = E.bubbles("Chlorine", (-0.045, 0.12, 0), color=(0.7, 0.85, 0.3, 0.6), rate=20, size=0.012)
+chlorine["active"] = False
+beaker["children"] += [stirrer, beaker_ions, chlorine]
+glow = lambda name, x, c: apparatus.prop(name, "sphere", (x, 0.16, 0), (0.02, 0.01, 0.02), c, active=False)
+anode_fx, cathode_fx = glow("AnodeEffect", -0.045, [1, 0.6, 0.2, 0.8]), glow("CathodeEffect", 0.045, [0.5, 0.8, 1, 0.8])
+beaker["children"] += [anode_fx, cathode_fx]
+down = lambda p: (p[0], p[1] - 0.1, p[2])
+rod_wires = [E.wire("RodWireRed", sp["plus"], down(hp["anode_top"]), E.WIRE_RED),
+             E.wire("RodWireBlack", sp["minus"], down(hp["cathode_top"]), E.WIRE_BLACK)]
+electrolytic_labels = apparatus.group("ElectrolyticLabels", (0, 0, 0), [
+    text3d("AnodeLabel", "Graphite anode (+)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+    text3d("CathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")])
+electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, plate, beaker] + rod_wires,
+                               active=False)
+bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrolytic_labels])
+electrolytic_labels["active"] = False
+
+# ---- the screen ----
+title = ui.text_at("Title", "Galvanic Cells", ((0, -24), (900, 60), ui.T, ui.T), size=40)
+scene_buttons = [ui.button_at("GalvanicButton", "Galvanic Cell", ((30, -130), (300, 60), ui.TL, ui.TL), size=24),
+                 ui.button_at("ElectrolyticButton", "Electrolytic Cell", ((30, -200), (300, 60), ui.TL, ui.TL),
+                              size=24)]
+for b in scene_buttons:
+    b["components"][0]["color"] = [0x98 / 255, 0x98 / 255, 0x98 / 255, 1]
+pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
+galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
+                          ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
+galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+lower = ui.button_at("LowerElectrodes", "Lower electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24)
+raise_ = ui.button_at("RaiseElectrodes", "Raise electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24, active=False)
+clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
+plate_caption = ui.text_at("PlateCaption", "", ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)), size=24)
+plate_panel = ui.panel("PlateCaptionPanel", [plate_caption], where=((30, 150), (560, 56), ui.BL, ui.BL))
+electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: press Raise electrodes.",
+                              ((0, 200), (760, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
+electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
+                                 ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
+pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B), size=24)
+reset = ui.button_at("ResetButton", "Reset", ((400, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
+galvanic_eq = ui.panel("GalvanicEquation", [ui.text_at("GalvanicEquationText", GALVANIC_EQ,
+                                                       ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
+                                                       align="MiddleLeft")],
+                       where=((-30, 150), (620, 110), ui.BR, ui.BR))
+electrolytic_eq = ui.panel("ElectrolyticEquation", [ui.text_at("ElectrolyticEquationText", ELECTROLYTIC_EQ,
+                                                               ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
+                                                               align="MiddleLeft")],
+                           where=((-30, 150), (620, 110), ui.BR, ui.BR), active=False)
+
+
+hint = E.hint
+hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
+supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
+beaker_info = hint("BeakerInfo", "")
+beaker_info["children"][0]["name"] = "BeakerInfoText"
+views, view_buttons, zoom = E.view_controls()
+screen = ui.canvas("Canvas", [title] + scene_buttons + [galvanic_controls, electrolytic_controls, pause, reset,
+                                                        galvanic_eq, electrolytic_eq, galvanic_done, electrolytic_done,
+                                                        hand_hint, supply_hint, beaker_info] + views)
+ui.legible_tints(screen)
+
+rig = E.bench_camera(NS, screen, view_buttons, zoom)
+
+# ---- components ----
+scripts = O("BenchScripts")
+scripts["components"] += [
+    ns.comp("UIManagerELC", sceneButtons=[R(b, "Button") for b in scene_buttons], pullItDownButton=R(pull, "Button"),
+            playPauseButtonn=R(pause, "Button"), resetButton=R(reset, "Button"),
+            titleText=R(title, "Text"), playPauseText=R(pause["children"][0], "Text"),
+            pullItDownText=R(pull["children"][0], "Text"), galvenicCell=R(galvanic), electroleticCell=R(electrolytic),
+            worldCanvasGalvenicCell=R(galvanic_labels), worldCanvasElectroleticCell=R(electrolytic_labels),
+            galvanicEq=R(galvanic_eq), electrolyticEq=R(electrolytic_eq), galvanicControls=R(galvanic_controls),
+            electrolyticControls=R(electrolytic_controls), electroplatingDoneMssg=R(galvanic_done), stand=R(stand),
+            saltTube=R(bridge), tubeAt=R(bridge_at), wires=R(wires), standDrop=STAND_DROP),
+    ns.comp("AppManagerELC", copperSolution=R(copper_liquid), zincSolution=R(zinc_liquid), bulbGlass=R(bulb_glass),
+            bulb_light=R(bulb_light), saltTube=R(bridge_mesh), anode_cutoff=R(zinc_wear),
+            cathode_cutoff=R(copper_deposit), moleculeView=[R(i) for i in ions]),
+    ns.comp("ElectrolysisTypes", eletrolysisTypeText=R(title, "Text"), plateComponentName=R(plate_caption, "Text"),
+            brassMat={"name": "Graphite", "colors": {"_Color": E.GRAPHITE}}, brassKey=R(hp["cathode"]),
+            anodeRod=R(hp["anode"]), atomicStructures=R(beaker_ions), stirrer=R(stirrer), beakerObject=R(beaker),
+            slidingRodParent=R(holder), plate=R(plate), rodConnectStand=R(hp["bar"]), addedRod=R(deposit)),
+    ns.comp("BenchClock", resetButton=R(reset, "Button"), TimerValue=R(find(clock, "ClockText"), "Text"),
+            electroplatingDoneMssg=R(electrolytic_done)),
+    ns.comp("SlidingRod", slidingRodButton=R(lower, "Button"), rodUpButton=R(raise_, "Button"),
+            slidingRodElectroplating=R(hp["plating"]), slidingRodElectrolysis=R(hp["graphite"]),
+            slidingRod=R(hp["bar"]), wires=[R(w) for w in rod_wires], drop=0.1,
+            zincMat={"name": "Zinc", "colors": {"_Color": E.ZINC}})]
+# The title is the view's: the electrolytic half names its case on the plate caption only.
+scripts["components"][2]["eletrolysisTypeText"] = None
+del scripts["components"][2]["eletrolysisTypeText"]
+E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, beaker_info, sp, supply_hint,
+              cathode_fx, anode_fx, greenishGas=R(chlorine))
+
+ui_call = lambda m: ns.call(scripts, "UIManagerELC", m)
+bind(scene_buttons[0], ui_call("ShowGalvenicCell"))
+bind(scene_buttons[1], ui_call("ShowElectroleticCell"))
+bind(pull, ui_call("ToggleStand"))
+bind(pause, ui_call("PlayPause"))
+bind(reset, ui_call("Reset"))
+bind(lower, ns.call(scripts, "SlidingRod", "RodDown"))
+bind(raise_, ns.call(scripts, "SlidingRod", "RodUP"))
+
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+scene = {"objects": rig + [bench, scripts, screen, help_canvas,
+                           O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "ElectroleticCells.json"), scene)

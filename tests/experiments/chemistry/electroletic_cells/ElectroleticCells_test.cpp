@@ -1,0 +1,177 @@
+// The cells bench on its own scene, headless at a fixed step, worked as a student works it: the
+// galvanic cell started by the salt bridge and the stand in either order, its bulb, the worn zinc
+// and the copper deposit put back by a reset, the views switched mid-run, and the electrolytic cell
+// from the plate to the zinc on its cathode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/electroletic_cells/Cells.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace ElectroleticCells;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/electroletic_cells/scenes/ElectroleticCells.json";
+const std::string kCell = "Bench/GalvanicCell/";
+
+bool Interactable(const std::string& path) {
+    GameObject* go = Any(path);
+    return go && go->GetComponent<engine::Button>() && go->GetComponent<engine::Button>()->interactable;
+}
+
+struct CellsBench : lab_test::LabScene {
+    UIManagerELC* ui = nullptr;
+    AppManagerELC* app = nullptr;
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        ui = UIManagerELC::instance.get();
+        app = AppManagerELC::instance.get();
+        ASSERT_TRUE(ui && app);
+    }
+    int Counter() { return kit::GuidanceCounter(); }
+    void TubeIn() {
+        Press(kCell + "SaltTube/SaltTube1");
+        Run(1.1f);
+    }
+    void StandDown() {
+        Click("Canvas/GalvanicControls/PullItDown");
+        Run(1.1f);
+    }
+};
+
+TEST_F(CellsBench, TheGalvanicRunStartsTwoSecondsAfterTheLaterOfBridgeAndWires) {
+    struct Order {
+        bool tubeFirst;
+    } orders[] = {{true}, {false}};
+    for (const Order& o : orders) {
+        Click("Canvas/GalvanicButton");  // a fresh galvanic view
+        ASSERT_FALSE(app->experimentStarted);
+        if (o.tubeFirst) {
+            TubeIn();
+            EXPECT_EQ(Counter(), kit::StepIndex(kTubeIn) + 1);
+            Run(3);
+            EXPECT_FALSE(app->experimentStarted) << "the bridge alone starts nothing";
+            StandDown();
+        } else {
+            StandDown();
+            Run(3);
+            EXPECT_FALSE(app->experimentStarted) << "the wires alone start nothing";
+            TubeIn();
+        }
+        Run(1.5f);
+        EXPECT_FALSE(app->experimentStarted) << o.tubeFirst;
+        Run(0.7f);
+        EXPECT_TRUE(app->experimentStarted) << o.tubeFirst;
+        EXPECT_FALSE(Shown(kCell + "BulbLight"));
+        Run(1.1f);
+        EXPECT_TRUE(Shown(kCell + "BulbLight")) << "the bulb lights a second into the run";
+        EXPECT_TRUE(Shown(kCell + "BridgeIons"));
+        EXPECT_FALSE(Interactable("Canvas/GalvanicControls/PullItDown"));
+    }
+}
+
+TEST_F(CellsBench, TheRunWearsTheZincAndAResetPutsBothElectrodesBack) {
+    GameObject* zinc = Any(kCell + "Stand/ZincWear");
+    const engine::Vector3 whole = zinc->transform()->localScale;
+    const engine::Color blue =
+        Any(kCell + "CopperBeaker/CopperBeakerLiquid")->GetComponent<engine::MeshRenderer>()->material()->color();
+    TubeIn();
+    StandDown();
+    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+    ASSERT_TRUE(world.RunUntil([&] { return !app->experimentStarted; }, 20));
+    EXPECT_GT(app->timerCount1, app->changeFrame);
+    EXPECT_LT(zinc->transform()->localScale.y, whole.y);
+    EXPECT_TRUE(Shown(kCell + "Stand/CopperDeposit"));
+    EXPECT_TRUE(Shown("Canvas/GalvanicDone"));
+    EXPECT_FALSE(Shown(kCell + "BulbLight"));
+    EXPECT_TRUE(Interactable("Canvas/GalvanicControls/PullItDown"));
+    // Raising the stand afterwards is the guidance's next step only when it is at that step.
+    kit::JumpToStep(kStandUp);
+    Click("Canvas/GalvanicControls/PullItDown");
+    EXPECT_EQ(Counter(), kit::StepIndex(kStandUp) + 1);
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(zinc->transform()->localScale.y, whole.y);
+    EXPECT_FALSE(Shown(kCell + "Stand/CopperDeposit"));
+    const engine::Color after =
+        Any(kCell + "CopperBeaker/CopperBeakerLiquid")->GetComponent<engine::MeshRenderer>()->material()->color();
+    EXPECT_FLOAT_EQ(after.b, blue.b);
+    EXPECT_FLOAT_EQ(after.r, blue.r);
+}
+
+TEST_F(CellsBench, SwitchingViewsMidRunResetsTheGalvanicCell) {
+    TubeIn();
+    StandDown();
+    ASSERT_TRUE(world.RunUntil([&] { return app->experimentStarted; }, 5));
+    Run(1.2f);
+    Click("Canvas/ElectrolyticButton");
+    EXPECT_EQ(ShownTextOf("Canvas/Title"), "Electrolytic Cells");
+    EXPECT_TRUE(Shown("Bench/ElectrolyticCell"));
+    EXPECT_FALSE(Shown("Bench/GalvanicCell"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kPlateTip));
+    Click("Canvas/GalvanicButton");
+    EXPECT_FALSE(app->experimentStarted);
+    EXPECT_FALSE(ui->standDown);
+    EXPECT_FALSE(ui->tubeInPlace);
+    EXPECT_FALSE(Shown(kCell + "BulbLight"));
+    EXPECT_FALSE(Shown(kCell + "BridgeIons"));
+    EXPECT_FALSE(Shown(kCell + "GalvanicWires"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kStandDown));
+    const engine::Color tube = Any(kCell + "SaltTube/SaltTube1")->GetComponent<engine::MeshRenderer>()->material()->color();
+    EXPECT_NEAR(tube.a, 0.51f, 0.01f);
+}
+
+TEST_F(CellsBench, TheElectrolyticCellDepositsZincOnItsCathode) {
+    Click("Canvas/ElectrolyticButton");
+    EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/PlateCaptionPanel/PlateCaption"),
+              "Zinc Chloride (ZnCl<sub>2</sub>)");
+    Press("Bench/ElectrolyticCell/Plate/PlateDish");
+    EXPECT_EQ(Counter(), kit::StepIndex(kRodDown));
+    Run(7.5f);
+    ASSERT_TRUE(Interactable("Canvas/ElectrolyticControls/LowerElectrodes"));
+    Click("Canvas/ElectrolyticControls/LowerElectrodes");
+    Run(1.2f);
+    Press("Bench/ElectrolyticCell/PowerSupply/PowerSupplyCase");
+    auto* supply = Bench::PowerSupplyOnOff::instance.get();
+    auto* clock = Bench::BenchClock::instance.get();
+    ASSERT_TRUE(supply->ispowersupplyOn);
+    EXPECT_EQ(Counter(), kit::StepIndex(kRodUp));
+    // Paused, no physics steps run: the clock stands; Play runs it on at full speed.
+    Run(1);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(ShownTextOf("Canvas/PauseButton/PauseButtonText"), "Play");
+    const float paused = clock->timerCount;
+    Run(2);
+    EXPECT_EQ(clock->timerCount, paused);
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Run(1);
+    EXPECT_GT(clock->timerCount, paused);
+    ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
+    EXPECT_EQ(clock->timerCount, 1400);
+    EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"),
+              kit::ClockText(static_cast<int>(1400 * engine::Time::fixedDeltaTime + 1e-4f)));
+    Click("Canvas/ElectrolyticControls/RaiseElectrodes");
+    EXPECT_TRUE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kRodUp) + 1);
+    // A reset takes the zinc off and the clock back.
+    Click("Canvas/ResetButton");
+    EXPECT_FALSE(Shown("Bench/ElectrolyticCell/Holder/HolderBar/HolderPlating/ZincDeposit"));
+    EXPECT_EQ(ShownTextOf("Canvas/ElectrolyticControls/Clock/ClockText"), "00 : 00");
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// The electrolysis bench on its own scene, headless at a fixed step, worked as a student works it:
+// the copper plating from the list to the plated key, the clock's readout in seconds, the list
+// steps that answer only the step the guidance is at, a case chosen mid-run, molten lead bromide
+// with its burner and gas, the gas cells' tubes and tests, and Reset in the middle of a run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/chemistry/electrolysis/LabFrame.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace Electrolysis;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/electrolysis/scenes/Electrolysis.json";
+
+engine::Color ColourOf(const std::string& path) {
+    GameObject* go = Any(path);
+    EXPECT_NE(go, nullptr) << path;
+    if (!go) return {};
+    auto* r = go->GetComponent<engine::MeshRenderer>();
+    return r ? r->material()->color() : engine::Color{};
+}
+
+bool Near(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+bool Interactable(const std::string& path) {
+    GameObject* go = Any(path);
+    return go && go->GetComponent<engine::Button>() && go->GetComponent<engine::Button>()->interactable;
+}
+
+struct ElectrolysisBench : lab_test::LabScene {
+    kit::ElectroCases* cases = nullptr;
+    kit::ElectroClock* clock = nullptr;
+    kit::ElectroSupply* supply = nullptr;
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        cases = Bench::ElectrolysisTypes::instance.get();
+        clock = Bench::BenchClock::instance.get();
+        supply = Bench::PowerSupplyOnOff::instance.get();
+        ASSERT_TRUE(cases && clock && supply);
+    }
+    int Counter() { return kit::GuidanceCounter(); }
+    // Tips the salt, lets it dissolve, lowers the electrodes and switches the supply on.
+    void StartPlatingRun() {
+        Press("Bench/Plate/PlateDish");
+        Run(7.5f);
+        ASSERT_TRUE(Interactable("Canvas/LowerElectrodes"));
+        Click("Canvas/LowerElectrodes");
+        Run(1.2f);
+        Press("Bench/PowerSupply/PowerSupplyCase");
+        ASSERT_TRUE(supply->ispowersupplyOn);
+    }
+    void Choose(const std::string& header, int k) {
+        Click("Canvas/" + header);
+        Click((k < 2 ? "Canvas/ElectroplatingList/Case" : "Canvas/ElectrolysisList/Case") + std::to_string(k));
+    }
+};
+
+TEST_F(ElectrolysisBench, OpensOnTheCopperCaseWithTheGuidanceAtItsStart) {
+    EXPECT_EQ(ShownTextOf("Canvas/CaseTitle"), "Brass key with Copper");
+    EXPECT_EQ(ShownTextOf("Canvas/PlateCaptionPanel/PlateCaption"), "Copper Sulphate (CuSO<sub>4</sub>)");
+    EXPECT_TRUE(Shown("Bench/Holder/HolderBar/HolderPlating/HolderKey"));
+    EXPECT_FALSE(Shown("Bench/Holder/HolderBar/HolderPlating/HolderSpoon"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kOpenPlating));
+    EXPECT_EQ(ShownTextOf("Canvas/Clock/ClockText"), "00 : 00");
+    // Nothing to lower into until the salt has dissolved.
+    EXPECT_FALSE(Interactable("Canvas/LowerElectrodes"));
+}
+
+TEST_F(ElectrolysisBench, CopperPlatingFromTheListToThePlatedKey) {
+    Click("Canvas/ElectroplatingHeader");
+    EXPECT_EQ(Counter(), kit::StepIndex(kZoomIn));
+    Click("Canvas/ElectroplatingList/Case0");
+    Press("Bench/Plate/PlateDish");
+    EXPECT_EQ(Counter(), kit::StepIndex(kCopperRodDown));
+    // A second press on the emptied plate tips nothing more.
+    Press("Bench/Plate/PlateDish");
+    EXPECT_EQ(Counter(), kit::StepIndex(kCopperRodDown));
+    Run(1.2f);
+    EXPECT_EQ(TextOf("Canvas/BeakerInfo/BeakerInfoText"), "Water (H<sub>2</sub>O)+CuSO<sub>4</sub>");
+    EXPECT_FALSE(Interactable("Canvas/LowerElectrodes"));
+    Run(6.3f);
+    ASSERT_TRUE(Interactable("Canvas/LowerElectrodes"));
+    // The supply does nothing while the electrodes are still out of the solution.
+    Press("Bench/PowerSupply/PowerSupplyCase");
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    Click("Canvas/LowerElectrodes");
+    EXPECT_TRUE(Shown("Canvas/RaiseElectrodes"));
+    EXPECT_FALSE(Interactable("Canvas/RaiseElectrodes"));
+    Run(1.2f);
+    EXPECT_TRUE(Shown("Bench/RodWireRed"));
+    Press("Bench/PowerSupply/PowerSupplyCase");
+    EXPECT_TRUE(supply->ispowersupplyOn);
+    EXPECT_TRUE(Shown("Bench/PowerSupply/PowerSupplyReadout"));
+    EXPECT_EQ(TextOf("Bench/PowerSupply/PowerSupplyReadout"), "10.0 v");
+    EXPECT_EQ(Counter(), kit::StepIndex(kCopperRodUp));
+    const engine::Color brass = ColourOf("Bench/Holder/HolderBar/HolderPlating/HolderKey/HolderKeyShaft");
+    // The anode wears away while the key takes its copper.
+    ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
+    EXPECT_EQ(clock->timerCount, 1301);
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    EXPECT_GT(supply->rodCuttOffUp, 0.5f);
+    EXPECT_TRUE(Shown("Canvas/RunDone"));
+    const engine::Color plated = ColourOf("Bench/Holder/HolderBar/HolderPlating/HolderKey/HolderKeyShaft");
+    EXPECT_FALSE(Near(brass, plated));
+    EXPECT_TRUE(Interactable("Canvas/RaiseElectrodes"));
+    // After the end the switch starts nothing until the bench is reset.
+    Press("Bench/PowerSupply/PowerSupplyCase");
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    Click("Canvas/RaiseElectrodes");
+    EXPECT_EQ(Counter(), kit::StepIndex(kCopperRodUp) + 1);
+    EXPECT_TRUE(Near(ColourOf("Bench/Holder/HolderBar/HolderPlating/HolderKey/HolderKeyShaft"),
+                     {0.85f, 0.47f, 0.25f, 1}));
+}
+
+TEST_F(ElectrolysisBench, TheClockShowsTheSecondsTheRunHasTaken) {
+    struct Case {
+        int seconds;
+        const char* shown;
+    } cases[] = {{0, "00 : 00"}, {59, "00 : 59"}, {60, "01 : 00"}, {26, "00 : 26"}, {3599, "59 : 59"}};
+    for (const Case& c : cases) EXPECT_EQ(kit::ClockText(c.seconds), c.shown) << c.seconds;
+    StartPlatingRun();
+    // Counted in physics steps, shown in the seconds they make at the bench's physics rate.
+    Run(10);
+    float seconds = clock->timerCount * engine::Time::fixedDeltaTime;
+    EXPECT_EQ(ShownTextOf("Canvas/Clock/ClockText"), kit::ClockText(static_cast<int>(seconds + 1e-4f)));
+    EXPECT_NEAR(seconds, 10, 0.5f);
+}
+
+TEST_F(ElectrolysisBench, TheElectrolysisListAnswersOnlyTheStepTheGuidanceIsAt) {
+    // Out of turn, opening the list moves nothing on.
+    Click("Canvas/ElectrolysisHeader");
+    EXPECT_EQ(Counter(), kit::StepIndex(kOpenPlating));
+    Click("Canvas/ElectrolysisHeader");  // closed again
+    for (const Lab::Step* step : {&kOpenLead, &kOpenAlumina, &kOpenBrine, &kOpenWater}) {
+        kit::JumpToStep(*step);
+        Click("Canvas/ElectrolysisHeader");
+        EXPECT_EQ(Counter(), kit::StepIndex(*step) + 1) << step->name();
+        // Closing and opening again, however often, answers no later list step.
+        Click("Canvas/ElectrolysisHeader");
+        Click("Canvas/ElectrolysisHeader");
+        EXPECT_EQ(Counter(), kit::StepIndex(*step) + 1) << step->name();
+        Click("Canvas/ElectrolysisHeader");
+    }
+}
+
+TEST_F(ElectrolysisBench, ACaseChosenMidRunStopsTheRunningOne) {
+    StartPlatingRun();
+    Run(8);
+    ASSERT_GT(clock->timerCount, 200);
+    Choose("ElectrolysisHeader", 4);
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    EXPECT_EQ(ShownTextOf("Canvas/Clock/ClockText"), "00 : 00");
+    EXPECT_EQ(ShownTextOf("Canvas/CaseTitle"), "Brine");
+    EXPECT_FALSE(Shown("Bench/Holder"));
+    EXPECT_TRUE(Shown("Bench/BrineCase"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kBrinePowerOn));
+    Run(2.5f);
+    // The copper anode is whole again for the next plating.
+    EXPECT_EQ(supply->rodCuttOffUp, 0);
+}
+
+TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
+    Choose("ElectrolysisHeader", 2);
+    EXPECT_TRUE(Shown("Bench/LeadBromideCase"));
+    EXPECT_FALSE(Shown("Bench/Beaker"));
+    // The burner will not light before the supply is on.
+    Press("Bench/LeadBromideCase/Burner/BurnerFoot");
+    EXPECT_FALSE(Bench::BurnerOnOff::instance->isBurnerOn);
+    ASSERT_TRUE(Interactable("Canvas/LowerElectrodes"));
+    Click("Canvas/LowerElectrodes");
+    Run(1.2f);
+    Press("Bench/PowerSupply/PowerSupplyCase");
+    // The solid salt does not conduct: no current yet.
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    Run(2);
+    EXPECT_EQ(clock->timerCount, 0);
+    Press("Bench/LeadBromideCase/Burner/BurnerFoot");
+    EXPECT_TRUE(Bench::BurnerOnOff::instance->isBurnerOn);
+    EXPECT_TRUE(Shown("Bench/LeadBromideCase/Burner/BurnerFlame"));
+    auto* bowl = Bench::LeadBromideScript::instance.get();
+    ASSERT_TRUE(world.RunUntil([&] { return bowl->isSolidToLiquidLB; }, 5));
+    EXPECT_TRUE(supply->ispowersupplyOn);
+    EXPECT_FALSE(Interactable("Canvas/CollectGas"));
+    ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 500; }, 15));
+    EXPECT_TRUE(Interactable("Canvas/CollectGas"));
+    EXPECT_TRUE(Shown("Bench/LeadBromideCase/LeadDrop"));
+    Click("Canvas/CollectGas");
+    EXPECT_FALSE(Shown("Canvas/CollectGas"));
+    EXPECT_TRUE(Shown("Bench/LeadBromideCase/GasTubeBromine"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kLeadGas) + 1);
+    ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 30));
+    EXPECT_EQ(clock->timerCount, 1501);
+    EXPECT_FALSE(Bench::BurnerOnOff::instance->isBurnerOn);
+    EXPECT_TRUE(Shown("Bench/PowerSupply/PowerSupplyReadout"));
+}
+
+TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheEnd) {
+    struct Case {
+        int k;
+        const char* cell;
+        float leftPerRightRatio;
+        float endStep;
+    } cases[] = {{4, "Brine", 1, 1701}, {5, "Water", 0.5f, 1501}};
+    for (const Case& c : cases) {
+        Choose("ElectrolysisHeader", c.k);
+        auto* cell = kit::ElectroParts::Cell(kModule, c.k == 4);
+        ASSERT_NE(cell, nullptr);
+        const std::string tests = std::string("Canvas/GasTests/") + c.cell + "Tests/" + c.cell;
+        // The tests stay locked (and out of sight) until the run has ended.
+        EXPECT_FALSE(Shown("Canvas/GasTests"));
+        EXPECT_FALSE(Interactable(tests + "AnodeTest"));
+        Press("Bench/PowerSupply/PowerSupplyCase");
+        EXPECT_TRUE(supply->ispowersupplyOn) << c.cell;
+        Run(12);
+        float left = cell->leftTubeValue - 0.1f, right = cell->rightTubeValue - 0.1f;
+        ASSERT_GT(right, 0) << c.cell;
+        EXPECT_NEAR(left / right, c.leftPerRightRatio, 0.01f) << c.cell;
+        ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40)) << c.cell;
+        EXPECT_EQ(clock->timerCount, c.endStep) << c.cell;
+        EXPECT_TRUE(Shown("Canvas/GasTests"));
+        Click(tests + "AnodeTest");
+        Click(tests + "CathodeTest");
+        EXPECT_TRUE(cell->isAnodeTest && cell->isCathodeTest) << c.cell;
+        EXPECT_TRUE(Shown(std::string("Canvas/") + c.cell + "AnodeResult"));
+        EXPECT_TRUE(Shown(std::string("Canvas/") + c.cell + "CathodeResult"));
+    }
+}
+
+TEST_F(ElectrolysisBench, ResetMidRunStopsTheTubesAndPutsTheTestPiecesBack) {
+    Choose("ElectrolysisHeader", 4);
+    auto* cell = kit::ElectroParts::Cell(kModule, true);
+    Press("Bench/PowerSupply/PowerSupplyCase");
+    Run(8);
+    ASSERT_TRUE(cell->isTubeLevel);
+    Click("Canvas/ResetButton");
+    EXPECT_FALSE(cell->isTubeLevel);
+    EXPECT_FALSE(supply->ispowersupplyOn);
+    Run(3);
+    EXPECT_FLOAT_EQ(cell->leftTubeValue, 0.1f);
+    EXPECT_FLOAT_EQ(cell->rightTubeValue, 0.1f);
+    EXPECT_EQ(ShownTextOf("Canvas/Clock/ClockText"), "00 : 00");
+    EXPECT_FALSE(Interactable("Canvas/GasTests/BrineTests/BrineAnodeTest"));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+"""The electrolysis benches' pieces (`kit/electrolysis`): the power supply with its meter, switch and
+readout, the electrode holder that slides down its stand into the cell, the plate of salt, the
+beaker of electrolyte, gas bubbles, ions, and the wires from the supply's terminals. Every piece
+stands on the bench with its origin at its foot (y = 0 on the table top)."""
+import math
+
+from . import apparatus, camera, electric, geometry, ui
+from .core import O, R
+from .labels import text3d
+
+COPPER = [0.85, 0.47, 0.25, 1]
+SILVER = [0.86, 0.87, 0.9, 1]
+BRASS = [0.8, 0.66, 0.3, 1]
+GRAPHITE = [0.2, 0.2, 0.22, 1]
+ZINC = [0.66, 0.7, 0.74, 1]
+CASE = [0.22, 0.3, 0.42, 1]
+RED, BLACK = electric.RED, electric.BLACK
+WATER = [0.84, 0.93, 1, 0.35]
+WIRE_RED, WIRE_BLACK = [0.85, 0.12, 0.1, 1], [0.1, 0.1, 0.12, 1]
+
+
+def bubbles(name, pos, color=(0.95, 0.97, 1, 0.8), rate=30, size=0.008, speed=0.08, life=1.2, radius=0.01):
+    """Gas bubbles rising from an electrode (stopped until the run plays them)."""
+    return O(name, [{"type": "ParticleSystem", "main": {
+        "playOnAwake": False, "loop": True, "duration": 1, "startSize": size, "startSpeed": speed,
+        "startLifetime": life, "startColor": list(color)}, "emission": {"rateOverTime": rate},
+        "shape": {"angle": 8, "radius": radius}}], pos=pos, rot=(-90, 0, 0))
+
+
+def ions(name, centre, colors, spread=(0.06, 0.05, 0.04), count=10, size=0.012, active=False):
+    """A particle view: a few coloured ions (spheres) spread round `centre`, hidden at the start."""
+    kids = []
+    for i in range(count):
+        a = i * 2.39996
+        x = centre[0] + spread[0] * math.cos(a) * ((i % 3 + 1) / 3)
+        y = centre[1] + spread[1] * ((i * 37 % 10) / 10 - 0.5)
+        z = centre[2] + spread[2] * math.sin(a) * ((i % 3 + 1) / 3)
+        kids.append(apparatus.prop("%sIon%d" % (name, i), "sphere", (x, y, z), (size,) * 3, colors[i % len(colors)]))
+    return apparatus.group(name, (0, 0, 0), kids, active=active)
+
+
+def power_supply(name, pos, volts="10.0 v"):
+    """The supply: its case, the meter on top (needle `<name>MeterNeedle`), the readout on the front
+    (`<name>Readout`, hidden until switched on), the switch (`<name>Switch`) and the red (+) and black
+    (-) terminals. Gives (group, parts)."""
+    case = apparatus.block(name + "Case", (0, 0.08, 0), (0.26, 0.16, 0.18), CASE)
+    case["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+    meter = electric.meter(name + "Meter", (0, 0.16, 0.02), caption="", radius=0.05)
+    # The caption under a meter lies on the bench; on the supply's lid it has nothing to say.
+    meter["children"] = [k for k in meter["children"] if not k["name"].endswith("Caption")]
+    display = apparatus.block(name + "Display", (-0.05, 0.07, -0.0905), (0.1, 0.04, 0.004), [0.08, 0.12, 0.1, 1])
+    readout = text3d(name + "Readout", volts, (-0.05, 0.07, -0.0935), 0.012, [0.35, 1, 0.45, 1], active=False)
+    switch = apparatus.block(name + "Switch", (0.07, 0.07, -0.096), (0.05, 0.035, 0.012), [0.75, 0.1, 0.1, 1])
+    plus = apparatus.prop(name + "Plus", "cylinder", (0.07, 0.175, -0.055), (0.02, 0.015, 0.02), RED)
+    minus = apparatus.prop(name + "Minus", "cylinder", (-0.07, 0.175, -0.055), (0.02, 0.015, 0.02), BLACK)
+    word = text3d(name + "Label", "DC power supply", (0.0, 0.135, -0.0905), 0.0045, [0.95, 0.95, 0.95, 1])
+    g = apparatus.group(name, pos, [case, meter, display, readout, switch, plus, minus, word])
+    needle = next(k for k in meter["children"] if k["name"] == name + "MeterNeedle")
+    at = lambda p: tuple(pos[i] + p[i] for i in range(3))
+    return g, {"case": case, "readout": readout, "switch": switch, "needle": needle,
+               "plus": at((0.07, 0.19, -0.055)), "minus": at((-0.07, 0.19, -0.055))}
+
+
+def wire(name, a, b, color, sag=0.06, active=False):
+    """A flexible wire from `a` to `b`, hanging a little between them."""
+    pts = []
+    for i in range(9):
+        t = i / 8
+        p = [a[k] + (b[k] - a[k]) * t for k in range(3)]
+        p[1] += sag * 4 * t * (1 - t) * 0.6
+        pts.append(tuple(p))
+    return apparatus.tube(name, pts, 0.0035, color, active=active)
+
+
+def key(name, pos, color=BRASS):
+    """A brass key hanging bow up: the bow (a ring), the shaft and its bit."""
+    ring = [(0.014 * math.cos(a / 8 * math.pi), 0.014 * math.sin(a / 8 * math.pi), 0) for a in range(17)]
+    kids = [apparatus.tube(name + "Bow", [(p[0], p[1] + 0.0, p[2]) for p in ring], 0.004, color),
+            apparatus.rod(name + "Shaft", (0, -0.014, 0), (0, -0.075, 0), 0.004, color),
+            apparatus.block(name + "Bit", (0.008, -0.066, 0), (0.014, 0.016, 0.004), color, bevel=0.001)]
+    return apparatus.group(name, pos, kids)
+
+
+def spoon(name, pos, color=BRASS):
+    """A spoon hanging bowl down: its handle and the bowl."""
+    kids = [apparatus.rod(name + "Handle", (0, 0.0, 0), (0, -0.06, 0), 0.0035, color),
+            apparatus.prop(name + "Bowl", "sphere", (0, -0.078, 0), (0.026, 0.04, 0.008), color)]
+    return apparatus.group(name, pos, kids)
+
+
+def holder(name, pos, height=0.5, bar_y=0.42, gap=0.09, rod_len=0.2, reach=0.3):
+    """The electrode holder: a stand beside the cell (`pos` is the cell's centre, the stand at +x
+    `reach`) and the insulating bar that slides down it (`<name>Bar`, the moving part), the
+    electrodes hanging from the bar `gap` apart. Two forms hang from it: the plating form
+    (`<name>Plating`: the anode rod and the cathode's hook) and the electrolysis form
+    (`<name>Graphite`: two graphite rods). Gives (group, parts)."""
+    sx = reach
+    base = apparatus.block(name + "Base", (sx, 0.01, 0), (0.16, 0.02, 0.16), [0.25, 0.25, 0.28, 1])
+    post = apparatus.rod(name + "Post", (sx, 0.02, 0), (sx, height, 0), 0.009, [0.7, 0.72, 0.75, 1])
+    boss = apparatus.block(name + "Boss", (sx, bar_y, 0), (0.04, 0.04, 0.04), [0.25, 0.25, 0.28, 1])
+    arm = apparatus.block(name + "Arm", ((sx - 0.02) / 2 - 0.1, bar_y, 0), (sx - 0.02 + 0.2, 0.02, 0.025),
+                          [0.92, 0.92, 0.88, 1])
+    ax, cx = -gap / 2, gap / 2
+    top = bar_y - 0.01
+    anode = apparatus.prop(name + "Anode", "cylinder", (ax, top - rod_len / 2, 0), (0.016, rod_len / 2, 0.016), COPPER)
+    overlay = apparatus.prop(name + "AnodeWear", "cylinder", (ax, top - rod_len * 0.72, 0), (0.017, rod_len * 0.2, 0.017),
+                             COPPER)
+    hook = apparatus.rod(name + "Hook", (cx, top, 0), (cx, top - 0.1, 0), 0.002, [0.6, 0.6, 0.62, 1])
+    cathode = apparatus.prop(name + "CathodeRod", "cylinder", (cx, top - rod_len / 2, 0), (0.016, rod_len / 2, 0.016),
+                             GRAPHITE, active=False)
+    the_key = key(name + "Key", (cx, top - 0.1 - 0.014, 0))
+    the_spoon = spoon(name + "Spoon", (cx, top - 0.1, 0))
+    the_spoon["active"] = False
+    plating = apparatus.group(name + "Plating", (0, 0, 0), [anode, overlay, hook, cathode, the_key, the_spoon])
+    g_anode = apparatus.prop(name + "GraphiteAnode", "cylinder", (ax, top - rod_len / 2, 0), (0.02, rod_len / 2, 0.02),
+                             GRAPHITE)
+    g_cathode = apparatus.prop(name + "GraphiteCathode", "cylinder", (cx, top - rod_len / 2, 0),
+                               (0.02, rod_len / 2, 0.02), GRAPHITE)
+    graphite = apparatus.group(name + "Graphite", (0, 0, 0), [g_anode, g_cathode], active=False)
+    bar = apparatus.group(name + "Bar", (0, 0, 0), [arm, plating, graphite])
+    g = apparatus.group(name, pos, [base, post, boss, bar])
+    at = lambda p: tuple(pos[i] + p[i] for i in range(3))
+    return g, {"bar": bar, "plating": plating, "graphite": graphite, "anode": anode, "overlay": overlay,
+               "cathode": cathode, "key": the_key, "spoon": the_spoon, "g_anode": g_anode, "g_cathode": g_cathode,
+               "anode_top": at((ax, bar_y + 0.01, 0)), "cathode_top": at((cx, bar_y + 0.01, 0))}
+
+
+def plate(name, pos, powder=(0.3, 0.5, 0.95, 1)):
+    """A watch glass of salt on the bench: the dish (`<name>Dish`, which takes the press) and the
+    heap on it (`<name>Salt`). Gives (group, dish, salt)."""
+    dish_mesh = geometry.revolve([(0, 0), (0.05, 0.004), (0.06, 0.012), (0.058, 0.013), (0.048, 0.006), (0, 0.003)],
+                                 32).outward()
+    dish = apparatus.shaped(name + "Dish", dish_mesh, "watch-glass", (0, 0.0065, 0), (0.12, 0.013, 0.12),
+                            [0.9, 0.93, 0.96, 0.7], "cube")
+    dish["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
+    salt = apparatus.prop(name + "Salt", "sphere", (0, 0.013, 0), (0.06, 0.02, 0.06), powder)
+    return apparatus.group(name, pos, [dish, salt]), dish, salt
+
+
+def cell_beaker(name, pos, radius=0.1, height=0.22, liquid=0.6, liquid_color=WATER):
+    """The beaker of electrolyte: its glass (which takes the hover and the press) and the liquid
+    (`<name>Liquid`)."""
+    b = apparatus.beaker(name, pos, height, radius, liquid, liquid_color)
+    glass = b["children"][0]
+    glass["components"].append({"type": "BoxCollider", "size": [1, 2, 1]})
+    return b, glass, b["children"][1]
+
+
+def hint(name, said, active=False):
+    """A caption the pointer brings up (or a bench's hint), on yellow under the title."""
+    return ui.notice(name, said, ((0, -96), (760, 56), ui.T, ui.T), size=24, color=ui.YELLOW, active=active)
+
+
+def view_controls():
+    """The view buttons down the top right, their caption and the zoom slider under them: (the
+    screen elements, the buttons by view, the slider)."""
+    column, buttons, zoom, zoom_panel = camera.view_column()
+    caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 34), ui.TR, ui.TR), size=20)
+    ui.lay(zoom_panel, {"ZoomLabel": ((-30, -410), (140, 30), ui.TR, ui.TR),
+                        "ZoomSlider": ((-30, -440), (140, 30), ui.TR, ui.TR)})
+    return [column, caption, zoom_panel], buttons, zoom
+
+
+VIEWS = {"Front": ((-0.08, 0.44, -0.86), (17, 0, 0)), "Left": ((-0.9, 0.44, -0.05), (17, 90, 0)),
+         "Right": ((0.9, 0.44, -0.05), (17, -90, 0)), "Top": ((-0.08, 1.1, -0.12), (80, 0, 0))}
+
+
+def bench_camera(ns, screen, buttons, zoom):
+    """The orbit camera round the cell at the front view, its view switch and pointer flag: (the
+    scene objects)."""
+    cam, target, poses, switch = camera.orbit(ns, (0, 0.18, 0), VIEWS, buttons, screen, zoom,
+                                              comp="CameraSwitchElectrolysis")
+    cam["components"].append({"type": ns + "MouseCursor"})
+    return [cam, target, camera.sun()] + list(poses.values()) + [switch]
+
+
+SWITCH_ON = {"name": "SwitchOn", "colors": {"_Color": [0.2, 0.8, 0.3, 1]}}
+SWITCH_OFF = {"name": "SwitchOff", "colors": {"_Color": [0.75, 0.1, 0.1, 1]}}
+
+
+def wire_pieces(ns, dish, salt, stirrer, hand_hint, glass, liquid, info, sp, supply_hint, cathode_fx, anode_fx,
+                **supply_more):
+    """The plate, beaker and supply components on their meshes: the plate (its salt, the stirrer, the
+    hand hint), the beaker (its liquid and hover caption `info`, whose text is its child 0) and the
+    supply (its hover hint, readout, switch, needle and electrode glows; `supply_more` its other
+    fields)."""
+    dish["components"].append(ns.comp("PlateController", handObjectname=R(hand_hint), plateMetal=R(salt),
+                                      stirrerObject=R(stirrer), plateAnim=R(dish), metalPowder=[R(salt)]))
+    glass["components"].append(ns.comp("BeakerController", beakerInfoUI=R(info), beakerObject=R(liquid),
+                                       beakerObject3d=R(glass), beakerSolutionName=R(info["children"][0], "Text")))
+    sp["case"]["components"].append(ns.comp(
+        "PowerSupplyOnOff", powerSupplyUI=R(supply_hint), voltageValue=R(sp["readout"]),
+        powerSupplyButton=R(sp["switch"]), animmatorNeedle=R(sp["needle"]), switchOnMat=SWITCH_ON,
+        switchOffMat=SWITCH_OFF, cathodeObject=R(cathode_fx), anodeObject=R(anode_fx), **supply_more))
