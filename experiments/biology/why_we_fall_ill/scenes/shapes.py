@@ -141,7 +141,9 @@ def bin_(name, pos, lid=True, overflowing=False):
     if lid:
         parts.append(prop(name + "Lid", "cylinder", (0, 0.82, 0), (0.58, 0.02, 0.58), [0.15, 0.35, 0.22, 1]))
     if overflowing:
-        parts += [prop(name + "Rubbish%d" % k, "sphere", (x, 0.8 + y, z), (0.22, 0.18, 0.22), c)
+        # The bin full to its rim, the rubbish heaped on top.
+        parts.append(prop(name + "Fill", "cylinder", (0, 0.39, 0), (0.5, 0.39, 0.5), [0.3, 0.3, 0.32, 1]))
+        parts += [prop(name + "Rubbish%d" % k, "sphere", (x, 0.86 + y, z), (0.22, 0.18, 0.22), c)
                   for k, (x, y, z, c) in enumerate([(0, 0, 0, [0.3, 0.3, 0.32, 1]), (0.1, 0.08, -0.05, [0.55, 0.5, 0.2, 1]),
                                                      (-0.1, 0.06, 0.05, [0.7, 0.7, 0.68, 1])])]
         parts += [prop(name + "Litter%d" % k, "cube", (x, 0.02, z), (0.16, 0.04, 0.12), [0.8, 0.78, 0.7, 1])
@@ -153,8 +155,10 @@ def drum(name, pos, open_top=True):
     """A water drum: open, its murky water showing, or closed with a lid."""
     parts = [prop(name + "Body", M.asset(g.vessel([(0.3, 0), (0.3, 0.9)], 0.02), "drum-body"), (0, 0, 0),
                   (1, 1, 1), [0.2, 0.3, 0.7, 1])]
-    parts.append(prop(name + ("Water" if open_top else "Lid"), "cylinder", (0, 0.8 if open_top else 0.91, 0),
-                      (0.56, 0.01, 0.56), MURKY if open_top else [0.15, 0.2, 0.5, 1]))
+    if open_top:  # the water fills the drum to near its rim
+        parts.append(prop(name + "Water", "cylinder", (0, 0.4, 0), (0.56, 0.4, 0.56), MURKY))
+    else:
+        parts.append(prop(name + "Lid", "cylinder", (0, 0.91, 0), (0.56, 0.01, 0.56), [0.15, 0.2, 0.5, 1]))
     return group(name, pos, parts)
 
 
