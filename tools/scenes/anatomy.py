@@ -1,6 +1,8 @@
 """A person's figure for the biology labs' human models: a person 1.8 m tall standing on the floor,
 facing the student (toward -z), the head with its nose and ears, the neck, the torso, the arms hanging
 with their hands, the legs and feet, each a smooth mesh in skin colour. Their left is +x."""
+import functools
+
 from . import geometry as g, meshes as M
 from .apparatus import group, prop
 
@@ -11,6 +13,7 @@ def mesh_prop(name, mesh, label, color, pos=(0, 0, 0)):
     return prop(name, M.asset(mesh, label), pos, (1, 1, 1), color)
 
 
+@functools.lru_cache(None)  # every figure shares them: each made once
 def torso_mesh():
     f = g.smooth_union([g.ellipsoid_field((0, 1.3, 0), (0.19, 0.2, 0.12)),
                         g.ellipsoid_field((0, 1.06, 0), (0.16, 0.19, 0.11)),
@@ -19,6 +22,7 @@ def torso_mesh():
     return g.implicit(f, (0, 1.2, 0), reach=0.5)
 
 
+@functools.lru_cache(None)  # every figure shares them: each made once
 def head_mesh():
     f = g.smooth_union([g.ellipsoid_field((0, 1.7, 0), (0.095, 0.12, 0.105)),
                         g.ellipsoid_field((0, 1.675, -0.1), (0.017, 0.032, 0.028)),
@@ -32,6 +36,7 @@ def limb_mesh(points, radii):
     return g.sweep(points, radii[0], radii=radii)
 
 
+@functools.lru_cache(None)  # every figure shares them: each made once
 def hand_mesh(side):
     # A hand hanging from the wrist, fingers down, the palm toward the thigh.
     made = M.hand(0.17).moved(rot=lambda p: (side * p[2], -p[1], side * p[0]))

@@ -21,15 +21,27 @@ void ImageZoom::Awake() {
     }
 }
 
+namespace {
+void SetSides(engine::RectTransform* rect, bool byScale, float x, float y) {
+    if (!rect) return;
+    if (byScale)
+        rect->localScale = {x, y, 1};
+    else
+        rect->sizeDelta = {x, y};
+}
+}  // namespace
+
 void ImageZoom::SetDefaultZoom() {
-    if (imageRect) imageRect->sizeDelta = {minZoomX, minZoomY};
+    SetSides(imageRect.get(), byScale, minZoomX, minZoomY);
     if (settings.zoomLabels) ToogleLabels(true);
 }
 
 void ImageZoom::ZoomImage(float value) {
     if (!imageRect) return;
-    auto& size = imageRect->sizeDelta;
-    size = {std::clamp(size.x + value, minZoomX, maxZoomX), std::clamp(size.y + value, minZoomY, maxZoomY)};
+    const engine::Vector2 now = byScale ? engine::Vector2{imageRect->localScale.x, imageRect->localScale.y}
+                                        : imageRect->sizeDelta;
+    SetSides(imageRect.get(), byScale, std::clamp(now.x + value, minZoomX, maxZoomX),
+             std::clamp(now.y + value, minZoomY, maxZoomY));
 }
 
 float ImageZoom::GetMappedValue(float inputStart, float inputEnd, float outputStart, float outputEnd, float input) {
@@ -40,7 +52,7 @@ void ImageZoom::ZoomImageFromSlider(float value) {
     if (!isActiveAndEnabled()) return;
     X = GetMappedValue(80, 20, minZoomX, maxZoomX, value);
     Y = GetMappedValue(80, 20, minZoomY, maxZoomY, value);
-    if (imageRect) imageRect->sizeDelta = {X, Y};
+    SetSides(imageRect.get(), byScale, X, Y);
     if (settings.zoomLabels) ToogleLabels(false);
 }
 

@@ -3,7 +3,8 @@
 // both sides by the same step within their bounds; the slider maps 80 to the smallest size and 20
 // to the largest (values past them go on in a straight line). The image is back at its smallest
 // each time the view opens or closes. In the animal explorer the labels over the image hide on a
-// slider move and come back with the default size.
+// slider move and come back with the default size. A copy with `byScale` grows the image by its
+// scale (x and y; z stays 1) instead of its size, so what lies on it grows with it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,6 +28,7 @@ class ImageZoom : public engine::Behaviour {
     float zoomSpeed = 20;
     float minZoomX = 600, minZoomY = 400, maxZoomX = 1500, maxZoomY = 1000;
     float X = 0, Y = 0;  // the size the slider set last
+    bool byScale = false;
     std::vector<engine::Ref<engine::GameObject>> labels;
 
     void Awake() override;

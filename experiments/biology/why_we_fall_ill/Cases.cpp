@@ -1,0 +1,219 @@
+#include "experiments/biology/why_we_fall_ill/Cases.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/Children.h"
+
+namespace Why_We_Fall_Ill {
+
+void BackButton::doctorsetup() {
+    doctorSetupPanel_Check = true;
+    kit::Show(AllPanel, true);
+    kit::Show(doctorSetupPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+void BackButton::reportView() {
+    doctorSetupPanel_Check = false;
+    reportViewPanel_Check = true;
+    kit::Show(reportViewPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+void BackButton::MallView() {
+    reportViewPanel_Check = false;
+    MallViewPanel_Check = true;
+    kit::Show(MallViewPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+void BackButton::assesmentView() {
+    MallViewPanel_Check = false;
+    assesmentPane_Check = true;
+    kit::Show(assesmentPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+void BackButton::assesmentResultView() {
+    assesmentPane_Check = false;
+    assesmentResultPanel_Check = true;
+    kit::Show(assesmentResultPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+void BackButton::finalReport() {
+    assesmentResultPanel_Check = false;
+    finalReportPanel_Check = true;
+    kit::Show(finalReportPanel, true);
+    kit::Show(backScreenB, true);
+}
+
+// Each test reads the flags as the earlier tests left them; a step sets only a flag already
+// tested, so one press goes back one panel.
+void BackButton::Back_Button() {
+    if (doctorSetupPanel_Check) {
+        engine::Log::Info("panel1");
+        kit::Show(AllPanel, false);
+        doctorSetupPanel_Check = false;
+        kit::Show(tabsParent, true);
+        kit::Show(backScreenB, false);
+    }
+    if (reportViewPanel_Check) {
+        engine::Log::Info("panel2");
+        kit::Show(reportViewPanel, false);
+        kit::Show(doctorSetupPanel, true);
+        doctorSetupPanel_Check = true;
+        reportViewPanel_Check = false;
+    }
+    if (MallViewPanel_Check) {
+        engine::Log::Info("panel3");
+        kit::Show(MallViewPanel, false);
+        kit::Show(reportViewPanel, true);
+        reportViewPanel_Check = true;
+        MallViewPanel_Check = false;
+    }
+    if (assesmentPane_Check) {
+        engine::Log::Info("panel4");
+        kit::Show(assesmentPanel, false);
+        kit::Show(MallViewPanel, true);
+        MallViewPanel_Check = true;
+        assesmentPane_Check = false;
+    }
+    if (assesmentResultPanel_Check) {
+        engine::Log::Info("panel5");
+        kit::Show(assesmentResultPanel, false);
+        kit::Show(assesmentPanel, true);
+        assesmentPane_Check = true;
+        assesmentResultPanel_Check = false;
+    }
+    if (finalReportPanel_Check) {
+        engine::Log::Info("panel6");
+        kit::Show(finalReportPanel, false);
+        kit::Show(assesmentResultPanel, true);
+        assesmentResultPanel_Check = true;
+        finalReportPanel_Check = false;
+    }
+}
+
+void BackButton::deactivateAllPanel() {
+    kit::ShowAll({doctorSetupPanel, reportViewPanel, MallViewPanel, assesmentPanel, assesmentResultPanel,
+                  finalReportPanel},
+                 false);
+    finalReportPanel_Check = false;
+}
+
+void BackButton::falseAllBools() {
+    doctorSetupPanel_Check = reportViewPanel_Check = MallViewPanel_Check = assesmentPane_Check =
+        assesmentResultPanel_Check = finalReportPanel_Check = false;
+}
+
+namespace {
+void Unlock(engine::Selectable* control, bool on) {
+    if (control) control->interactable = on;
+}
+}  // namespace
+
+void Instruction_Manager::Awake() {
+    Thin::Awake();
+    if (mainCam) mouseMovement = mainCam->gameObject()->GetComponent<Organism::MouseMovement>();
+    if (!mouseMovement) kit::ReportMissing("the main camera's MouseMovement", this);
+}
+
+void Instruction_Manager::InstructionStarted() {
+    isInstructionsOn = true;
+    Unlock(zoomInBtn.get(), false);
+    Unlock(zoomOutBtn.get(), false);
+    if (mouseMovement) mouseMovement->is_test_scrolling = true;
+    Unlock(case1TopicBtn.get(), false);
+}
+
+void Instruction_Manager::InstructionEnded() {
+    isInstructionsOn = false;
+    Unlock(case1TopicBtn.get(), true);
+}
+
+void Instruction_Manager::GuidancePanel() {
+    if (!isInstructionsOn) kit::Show(Guidance_Panel, true);
+}
+
+void Instruction_Manager::ZoomControls(bool slider, bool buttons) {
+    Unlock(camSlider.get(), slider);
+    Unlock(zoomInBtn.get(), buttons);
+    Unlock(zoomOutBtn.get(), buttons);
+}
+
+void Instruction_Manager::EnableScroll() {
+    CameraMoveActiveState(true, false, true);
+    ZoomControls(true, true);
+    if (mouseMovement) mouseMovement->is_test_scrolling = true;
+}
+
+void Instruction_Manager::DisableScroll() {
+    CameraMoveActiveState(false, false, false);
+    ZoomControls(false, false);
+    if (mouseMovement) mouseMovement->is_test_scrolling = false;
+}
+
+void Instruction_Manager::EnableCamMovement() {
+    CameraMoveActiveState(false, true, true);
+    ZoomControls(false, false);
+}
+
+void Instruction_Manager::DisableCamMovement() {
+    CameraMoveActiveState(false, false, false);
+    Unlock(camSlider.get(), false);
+    Unlock(zoomInBtn.get(), true);
+    Unlock(zoomOutBtn.get(), true);
+}
+
+void Instruction_Manager::D_Zoom() {
+    if (mainCam) mainCam->fieldOfView = static_cast<float>(defaultZoom);
+}
+
+void Instruction_Manager::ActivateAllBtns() {
+    ActivateBtnState(true, true, true, true, true, true, true, true, true);
+}
+
+void Instruction_Manager::DeactivateAllBtns() {
+    ActivateBtnState(false, false, false, false, false, false, false, false, false);
+}
+
+void Instruction_Manager::OnlyDuringTour(int which) {
+    if (!isInstructionsOn) return;
+    bool on[9] = {};
+    on[which] = true;
+    ActivateBtnState(on[0], on[1], on[2], on[3], on[4], on[5], on[6], on[7], on[8]);
+}
+
+void Instruction_Manager::I_case1Btn() { OnlyDuringTour(0); }
+void Instruction_Manager::I_ReportBtn() { OnlyDuringTour(3); }
+void Instruction_Manager::I_ViewSceneBtn() { OnlyDuringTour(4); }
+void Instruction_Manager::I_HintDoneBtn() { OnlyDuringTour(5); }
+void Instruction_Manager::I_DirtyBtn() { OnlyDuringTour(6); }
+void Instruction_Manager::I_BackBtn() { OnlyDuringTour(7); }
+void Instruction_Manager::I_ResetBtn() { OnlyDuringTour(8); }
+
+void Instruction_Manager::ActivateBtnState(bool B_case1, bool B_case2, bool B_case3, bool B_reportview,
+                                           bool B_ViewSceneBtn, bool B_HintDoneBtn, bool B_Dirty1Btn,
+                                           bool B_backBtn, bool B_resetBtn) {
+    Unlock(case1.get(), B_case1);
+    Unlock(case2.get(), B_case2);
+    Unlock(case3.get(), B_case3);
+    Unlock(reportBtn.get(), B_reportview);
+    Unlock(ViewSceneBtn.get(), B_ViewSceneBtn);
+    Unlock(HintDoneBtn.get(), B_HintDoneBtn);
+    Unlock(Dirty1Btn.get(), B_Dirty1Btn);
+    Unlock(backBtn.get(), B_backBtn);
+    Unlock(resetBtn.get(), B_resetBtn);
+}
+
+void Instruction_Manager::CameraMoveActiveState(bool scroll, bool move, bool isEnabled) {
+    if (!mouseMovement) return;
+    mouseMovement->isScrolling = scroll;
+    mouseMovement->canCamMove = move;
+    mouseMovement->set_enabled(isEnabled);
+}
+
+}  // namespace Why_We_Fall_Ill

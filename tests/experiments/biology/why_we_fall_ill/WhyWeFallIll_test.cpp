@@ -1,0 +1,416 @@
+// The illness cases, headless on the module's own scenes, by the student's clicks: the chain of
+// panels forward and back, the clean-or-dirty judgements with their messages, the three dirty
+// things to find, the hint's blinking pictures, the two questions' red marks in each case, the
+// place's picture zoom and the doctor's picture under the wheel, the guided tour's gates card by
+// card, and the town's help and case buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/biology/why_we_fall_ill/Assessment.h"
+#include "experiments/biology/why_we_fall_ill/Cases.h"
+#include "experiments/biology/why_we_fall_ill/Zoom.h"
+#include "framework/instructions/InstructionsManager.h"
+
+namespace {
+
+using namespace Why_We_Fall_Ill;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+std::string ScenePath(const std::string& scene) {
+    return std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/why_we_fall_ill/scenes/" + scene + ".json";
+}
+
+const std::string kPanels = "Canvas/CasePanels/";
+const std::string kAssess = kPanels + "AssessPanel/";
+const std::string kResult = kPanels + "ResultPanel/";
+
+class WhyWeFallIllScene : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void Load(const std::string& scene) {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(ScenePath(scene));
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+    }
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, path);
+        world.Step();
+    }
+    void Wait(float s) { world.RunFor(s); }
+    bool Usable(const std::string& path) {
+        GameObject* go = Any(path);
+        auto* b = go ? go->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable;
+    }
+    // Wheel notches with the pointer resting where it last was.
+    void Scroll(int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            engine::HeadlessInput::Scroll(notches < 0 ? -1.f : 1.f);
+            world.Step();
+        }
+        world.Step();
+    }
+    engine::Vector3 ScaleOf(const std::string& path) { return Any(path)->transform()->localScale; }
+    // From the tab bar to the assessment.
+    void ToAssessment() {
+        Click("Canvas/CaseTabs/CaseStudyButton");
+        Click(kPanels + "DoctorPanel/ReportButton");
+        Click(kPanels + "ReportPanel/ViewSceneButton");
+        Click(kPanels + "PlacePanel/JudgeButton");
+    }
+    void Judge(const std::string& item, bool dirty) {
+        Click(kAssess + item + "Card/" + item + (dirty ? "Dirty" : "Clean"));
+    }
+};
+
+// --- the chain of panels -------------------------------------------------------------------------
+
+class WhyWeFallIllCase : public WhyWeFallIllScene {
+  protected:
+    void SetUp() override { Load("Case_1 Update"); }
+};
+
+TEST_F(WhyWeFallIllCase, EachBackPressClosesTheTopPanelDownToTheTabBar) {
+    EXPECT_FALSE(Shown("Canvas/CasePanels"));
+    EXPECT_FALSE(Shown("Canvas/BackButton"));
+    ToAssessment();
+    Judge("OpenBin", true);
+    Judge("OpenFruit", true);
+    Judge("OpenDrum", true);
+    Click(kAssess + "AssessNextButton");
+    Click(kResult + "FinalReportButton");
+    EXPECT_FALSE(Shown("Canvas/CaseTabs")) << "the chain covers the tab bar";
+    // Each press: the panel that goes, the one that shows again.
+    struct Step {
+        const char* gone;
+        const char* back;
+    };
+    for (const Step& s : {Step{"FinalPanel", "ResultPanel"}, Step{"ResultPanel", "AssessPanel"},
+                          Step{"AssessPanel", "PlacePanel"}, Step{"PlacePanel", "ReportPanel"},
+                          Step{"ReportPanel", "DoctorPanel"}}) {
+        Click("Canvas/BackButton");
+        EXPECT_FALSE(Shown(kPanels + s.gone)) << s.gone;
+        EXPECT_TRUE(Shown(kPanels + s.back)) << s.gone;
+    }
+    Click("Canvas/BackButton");
+    EXPECT_FALSE(Shown("Canvas/CasePanels"));
+    EXPECT_TRUE(Shown("Canvas/CaseTabs"));
+    EXPECT_FALSE(Shown("Canvas/BackButton"));
+    const BackButton& b = *BackButton::instance;
+    EXPECT_FALSE(b.doctorSetupPanel_Check || b.reportViewPanel_Check || b.MallViewPanel_Check ||
+                 b.assesmentPane_Check || b.assesmentResultPanel_Check || b.finalReportPanel_Check);
+}
+
+TEST_F(WhyWeFallIllCase, ClosingAllPanelsClearsOnlyTheFinalFlagAndABackPressWithNoFlagDoesNothing) {
+    BackButton& b = *BackButton::instance;
+    b.Back_Button();  // outside the chain
+    EXPECT_FALSE(Shown("Canvas/CasePanels"));
+    EXPECT_TRUE(Shown("Canvas/CaseTabs"));
+
+    ToAssessment();
+    b.deactivateAllPanel();
+    EXPECT_TRUE(b.assesmentPane_Check) << "another panel's flag stays";
+    b.falseAllBools();
+    EXPECT_FALSE(b.assesmentPane_Check);
+
+    b.doctorsetup();
+    b.reportView();
+    b.MallView();
+    b.assesmentView();
+    b.assesmentResultView();
+    b.finalReport();
+    b.deactivateAllPanel();
+    for (const char* p : {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
+        EXPECT_FALSE(Shown(kPanels + p)) << p;
+    EXPECT_FALSE(b.finalReportPanel_Check);
+    b.Back_Button();
+    for (const char* p : {"DoctorPanel", "ReportPanel", "PlacePanel", "AssessPanel", "ResultPanel", "FinalPanel"})
+        EXPECT_FALSE(Shown(kPanels + p)) << p << ": no flag left, nothing shows";
+}
+
+TEST_F(WhyWeFallIllCase, ResetMidAssessmentPutsTheCaseBackToItsStart) {
+    ToAssessment();
+    Judge("OpenBin", true);
+    Click(kAssess + "HintButton");
+    Click("Canvas/ResetButton");
+    EXPECT_FALSE(Shown("Canvas/CasePanels"));
+    EXPECT_TRUE(Shown("Canvas/CaseTabs"));
+    EXPECT_FALSE(Shown("Canvas/BackButton"));
+    ToAssessment();
+    EXPECT_TRUE(Shown(kAssess + "ToFind1"));
+    EXPECT_FALSE(Shown(kAssess + "Found1"));
+    EXPECT_FALSE(Shown(kAssess + "HintPanel"));
+    EXPECT_TRUE(Shown(kPanels + "PlacePanel/PlaceFrame/PlacePicture/Mark1")) << "the picture's marks back";
+    EXPECT_FALSE(Any(kAssess + "OpenBinCard/OpenBinImage")->GetComponent<HighlightScript>()->enabled());
+}
+
+// --- the judgements ------------------------------------------------------------------------------
+
+TEST_F(WhyWeFallIllCase, AJudgementsMessageGoesTwoSecondsAfterTheLatestJudgement) {
+    ToAssessment();
+    const std::string clean = kAssess + "CleanMessage", dirty = kAssess + "DirtyMessage";
+    Judge("OpenBin", true);
+    EXPECT_TRUE(Shown(dirty));
+    EXPECT_EQ(ShownTextOf(dirty + "/DirtyMessageText"), "Dirty: flies from the open bin carry germs onto food.");
+    Wait(1.5f);
+    Judge("Plates", false);
+    EXPECT_TRUE(Shown(clean));
+    EXPECT_FALSE(Shown(dirty)) << "one message at a time";
+    Wait(1.0f);
+    EXPECT_TRUE(Shown(clean)) << "the earlier judgement's clear does not take the new message away";
+    EXPECT_EQ(ShownTextOf(clean + "/CleanMessageText"), "Clean: the plates are washed and dry.");
+    Wait(1.2f);
+    EXPECT_FALSE(Shown(clean));
+    EXPECT_FALSE(Shown(dirty));
+    const CleanAndDirty_Check& c = *CleanAndDirty_Check::instance;
+    EXPECT_EQ(engine::testkit::TextOfComponent(c.cleanMessage.get()), "");
+    EXPECT_EQ(engine::testkit::TextOfComponent(c.dirtyMessage.get()), "");
+}
+
+TEST_F(WhyWeFallIllCase, TheWayOnShowsOnlyOnceTheThreeDirtyThingsAreFound) {
+    ToAssessment();
+    Judge("OpenBin", false);  // wrong: nothing found
+    Judge("CoveredFood", true);
+    EXPECT_TRUE(Shown(kAssess + "ToFind1"));
+    Judge("OpenBin", true);
+    Judge("OpenBin", true);  // a second press finds nothing more
+    Judge("OpenFruit", true);
+    EXPECT_TRUE(Shown(kAssess + "Found1"));
+    EXPECT_TRUE(Shown(kAssess + "Found2"));
+    EXPECT_FALSE(Shown(kAssess + "AssessNextButton"));
+    EXPECT_TRUE(Shown(kAssess + "HintButton"));
+    Judge("OpenDrum", true);
+    EXPECT_TRUE(Shown(kAssess + "AssessNextButton"));
+    EXPECT_FALSE(Shown(kAssess + "HintButton"));
+    Click(kAssess + "AssessNextButton");
+    EXPECT_FALSE(Usable(kAssess + "OpenBinCard/OpenBinClean")) << "the judgement is over";
+}
+
+TEST_F(WhyWeFallIllCase, TheHintBlinksTheDirtyThingsUntilDoneWhitensThem) {
+    ToAssessment();
+    auto* image = Any(kAssess + "OpenBinCard/OpenBinImage")->GetComponent<engine::Image>();
+    auto* plain = Any(kAssess + "PlatesCard/PlatesImage")->GetComponent<engine::Image>();
+    Click(kAssess + "HintButton");
+    EXPECT_TRUE(Shown(kAssess + "HintPanel"));
+    Wait(0.55f);
+    EXPECT_NE(image->color, engine::Color::white()) << "blinking";
+    EXPECT_EQ(plain->color, engine::Color::white()) << "a clean thing does not blink";
+    Click(kAssess + "HintPanel/HintDoneButton");
+    EXPECT_FALSE(Shown(kAssess + "HintPanel"));
+    EXPECT_EQ(image->color, engine::Color::white());
+    Wait(1.2f);
+    EXPECT_EQ(image->color, engine::Color::white()) << "stopped";
+}
+
+// --- the questions -------------------------------------------------------------------------------
+
+struct Answers {
+    const char* scene;
+    int q1, q2;  // the options ticked (1 to 4)
+    std::vector<std::string> marks;  // the red marks shown, by the option they stand beside
+};
+
+class WhyWeFallIllQuestions : public WhyWeFallIllScene, public ::testing::WithParamInterface<Answers> {};
+
+TEST_P(WhyWeFallIllQuestions, SubmitMarksATickedWrongOptionAndNeverTheRightOne) {
+    const Answers& a = GetParam();
+    Load(a.scene);
+    ToAssessment();
+    const std::vector<std::string> dirty = std::string(a.scene) == "Case_1 Update"
+                                               ? std::vector<std::string>{"OpenBin", "OpenFruit", "OpenDrum"}
+                                           : std::string(a.scene) == "Case_2 Update"
+                                               ? std::vector<std::string>{"OpenTank", "Tyres", "Drain"}
+                                               : std::vector<std::string>{"Puddles", "Cups", "Cooler"};
+    for (const auto& d : dirty) Judge(d, true);
+    Click(kAssess + "AssessNextButton");
+    Click(kResult + "Q1Block/Q1Options/Q1Option" + std::to_string(a.q1));
+    Click(kResult + "Q2Block/Q2Options/Q2Option" + std::to_string(a.q2));
+    Click(kResult + "SubmitButton");
+    std::vector<std::string> shown;
+    for (const char* q : {"Q1", "Q2"})
+        for (int k = 1; k <= 4; ++k) {
+            const std::string mark = std::string(q) + "Wrong" + std::to_string(k);
+            if (Shown(kResult + q + "Block/" + q + "Options/" + mark)) shown.push_back(mark);
+        }
+    EXPECT_EQ(shown, a.marks) << a.scene << " " << a.q1 << "/" << a.q2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCase, WhyWeFallIllQuestions,
+    ::testing::Values(Answers{"Case_1 Update", 1, 4, {}}, Answers{"Case_1 Update", 2, 1, {"Q1Wrong2", "Q2Wrong1"}},
+                      Answers{"Case_1 Update", 4, 3, {"Q1Wrong4", "Q2Wrong3"}},
+                      Answers{"Case_2 Update", 2, 2, {}}, Answers{"Case_2 Update", 1, 4, {"Q1Wrong1", "Q2Wrong4"}},
+                      Answers{"Case_2 Update", 3, 3, {"Q1Wrong3", "Q2Wrong3"}},
+                      Answers{"Case_3 Update", 3, 3, {}}, Answers{"Case_3 Update", 2, 4, {"Q1Wrong2", "Q2Wrong4"}},
+                      Answers{"Case_3 Update", 4, 1, {"Q1Wrong4", "Q2Wrong1"}}),
+    [](const ::testing::TestParamInfo<Answers>& info) {
+        return std::string("Case") + info.param.scene[5] + "Ticked" + std::to_string(info.param.q1) + "And" +
+               std::to_string(info.param.q2);
+    });
+
+TEST_F(WhyWeFallIllCase, AMarkStaysThroughAChangedAnswerUntilReset) {
+    ToAssessment();
+    for (const char* d : {"OpenBin", "OpenFruit", "OpenDrum"}) Judge(d, true);
+    Click(kAssess + "AssessNextButton");
+    Click(kResult + "Q1Block/Q1Options/Q1Option3");
+    Click(kResult + "SubmitButton");
+    Click(kResult + "Q1Block/Q1Options/Q1Option1");
+    Click(kResult + "SubmitButton");
+    EXPECT_TRUE(Shown(kResult + "Q1Block/Q1Options/Q1Wrong3")) << "the wrong pick stays marked";
+    Click("Canvas/ResetButton");
+    ToAssessment();
+    for (const char* d : {"OpenBin", "OpenFruit", "OpenDrum"}) Judge(d, true);
+    Click(kAssess + "AssessNextButton");
+    EXPECT_FALSE(Shown(kResult + "Q1Block/Q1Options/Q1Wrong3"));
+}
+
+// --- the pictures --------------------------------------------------------------------------------
+
+TEST_F(WhyWeFallIllCase, ThePlacesSliderMapsEightyToTheSmallestAndTwentyToTheLargest) {
+    Click("Canvas/CaseTabs/CaseStudyButton");
+    Click(kPanels + "DoctorPanel/ReportButton");
+    Click(kPanels + "ReportPanel/ViewSceneButton");
+    const std::string pic = kPanels + "PlacePanel/PlaceFrame/PlacePicture";
+    EXPECT_FLOAT_EQ(ScaleOf(pic).x, 1);
+    struct Case {
+        float value, scale;
+    };
+    for (const Case& c : {Case{80, 1}, Case{50, 1.75f}, Case{20, 2.5f}}) {
+        engine::testkit::SetSlider(kPanels + "PlacePanel/PictureZoom", c.value);
+        world.Step();
+        EXPECT_FLOAT_EQ(ScaleOf(pic).x, c.scale) << c.value;
+        EXPECT_FLOAT_EQ(ScaleOf(pic).y, c.scale) << c.value;
+    }
+    // The panel closed and opened again: the picture at its smallest.
+    Click("Canvas/BackButton");
+    Click(kPanels + "ReportPanel/ViewSceneButton");
+    EXPECT_FLOAT_EQ(ScaleOf(pic).x, 1);
+    // The wheel within the limits.
+    Scroll(30);
+    EXPECT_FLOAT_EQ(ScaleOf(pic).x, 2.5f);
+    Scroll(-40);
+    EXPECT_FLOAT_EQ(ScaleOf(pic).x, 1);
+}
+
+TEST_F(WhyWeFallIllCase, TheDoctorsPictureGrowsUnderTheWheelWithinItsBounds) {
+    Click("Canvas/CaseTabs/CaseStudyButton");
+    const std::string pic = kPanels + "DoctorPanel/DoctorFrame/DoctorPicture";
+    engine::testkit::Click(world, pic);  // the pointer over the picture
+    Scroll(2);
+    EXPECT_NEAR(ScaleOf(pic).x, 1.1f, 1e-4);
+    Scroll(40);
+    EXPECT_NEAR(ScaleOf(pic).x, 1.5f, 1e-4) << "never past its bound";
+    Scroll(-60);
+    EXPECT_NEAR(ScaleOf(pic).x, 1.0f, 1e-4) << "never below its first size";
+}
+
+// --- the guided tour -----------------------------------------------------------------------------
+
+TEST_F(WhyWeFallIllCase, EachTourCardFreesOnlyTheButtonItAsksFor) {
+    const std::vector<std::string> gated = {"Canvas/CasePanels/DoctorPanel/ReportButton",
+                                            "Canvas/CasePanels/ReportPanel/ViewSceneButton",
+                                            kAssess + "HintPanel/HintDoneButton", kAssess + "OpenBinCard/OpenBinDirty",
+                                            "Canvas/BackButton", "Canvas/ResetButton"};
+    auto usable = [&] {
+        std::vector<std::string> out;
+        for (const auto& g : gated)
+            if (Usable(g)) out.push_back(g);
+        return out;
+    };
+    auto* im = engine::testkit::AnyNamed("InstructionsManager")->GetComponent<framework::InstructionsManager>();
+    auto card = [im] { return im->instructionCounter; };
+    EXPECT_EQ(usable().size(), gated.size()) << "all free outside the tour";
+    Click("Canvas/TourButton");
+    EXPECT_TRUE(Instruction_Manager::instance->isInstructionsOn);
+    EXPECT_FALSE(Usable("Canvas/CaseTabs/CaseStudyButton"));
+    EXPECT_TRUE(usable().empty());
+    Click("Canvas/TourCard/GuideNext");
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[0]});
+    Click(gated[0]);
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[1]});
+    Click(gated[1]);
+    Click("Canvas/TourCard/GuideNext");
+    auto* mm = Instruction_Manager::instance->mouseMovement.get();
+    EXPECT_TRUE(mm->enabled() && mm->isScrolling && !mm->canCamMove) << "zoom only";
+    Click("Canvas/TourCard/GuideNext");
+    EXPECT_TRUE(mm->enabled() && !mm->isScrolling && mm->canCamMove) << "orbit only";
+    engine::Camera::main()->fieldOfView = 35;
+    Click("Canvas/TourCard/GuideNext");
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, 60) << "back to the default zoom";
+    EXPECT_FALSE(mm->enabled());
+    Click(kPanels + "PlacePanel/JudgeButton");
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[2]});
+    Click(kAssess + "HintButton");
+    Click(gated[2]);
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[3]});
+    Click(gated[3]);
+    const int judge = card();
+    Click("Canvas/TourCard/GuideNext");
+    EXPECT_EQ(card(), judge + 1);
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[4]});
+    Click(gated[4]);
+    EXPECT_EQ(usable(), std::vector<std::string>{gated[5]});
+    Click(gated[5]);
+    EXPECT_TRUE(Shown("Canvas/CaseTabs"));
+}
+
+TEST_F(WhyWeFallIllCase, TheGatesOutsideTheTourAndTheCameraGatesAtAnyTime) {
+    Instruction_Manager& m = *Instruction_Manager::instance;
+    m.I_ReportBtn();
+    EXPECT_TRUE(Usable("Canvas/ResetButton")) << "an I_ gate outside the tour changes nothing";
+    m.DisableScroll();
+    EXPECT_FALSE(m.mouseMovement->enabled());
+    EXPECT_FALSE(m.mouseMovement->is_test_scrolling);
+    EXPECT_FALSE(m.camSlider->interactable);
+    m.EnableCamMovement();
+    EXPECT_TRUE(m.mouseMovement->enabled());
+    EXPECT_TRUE(m.mouseMovement->canCamMove);
+    EXPECT_FALSE(m.camSlider->interactable) << "zooming stays locked";
+    m.DeactivateAllBtns();
+    EXPECT_FALSE(Usable("Canvas/ResetButton"));
+    m.ActivateAllBtns();
+    EXPECT_TRUE(Usable("Canvas/ResetButton"));
+}
+
+// --- the town ------------------------------------------------------------------------------------
+
+class WhyWeFallIllTown : public WhyWeFallIllScene {
+  protected:
+    void SetUp() override { Load("_CommonScene"); }
+};
+
+TEST_F(WhyWeFallIllTown, HelpShowsOutsideTheTourAndTheFirstCaseGateFreesOnlyCaseOne) {
+    Click("Canvas/HelpButton");
+    EXPECT_TRUE(Shown("Canvas/GuidancePanel"));
+    Click("Canvas/GuidancePanel/HelpOk");
+    Instruction_Manager& m = *Instruction_Manager::instance;
+    m.InstructionStarted();
+    m.GuidancePanel();
+    EXPECT_FALSE(Shown("Canvas/GuidancePanel")) << "no help panel over the tour";
+    m.I_case1Btn();
+    EXPECT_TRUE(Usable("Canvas/Case1Button"));
+    EXPECT_FALSE(Usable("Canvas/Case2Button"));
+    EXPECT_FALSE(Usable("Canvas/Case3Button"));
+    m.InstructionEnded();
+    m.I_case1Btn();
+    EXPECT_FALSE(Usable("Canvas/Case2Button")) << "outside the tour the gate does nothing";
+}
+
+}  // namespace
