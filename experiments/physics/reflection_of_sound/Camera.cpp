@@ -15,19 +15,12 @@
 
 namespace ReflectionOfSound {
 
-kit::CameraProfile CameraProfile() {
-    kit::CameraProfile p = kit::CameraProfile::StepOrbitBench(20, 70);
-    // The radius is each activity's own, set with its front view.
-    p.radiusFromFirstFrameZ = false;
-    return p;
-}
-
 bool MouseMovement::OrbitAllowed() const {
     auto* views = CameraSwitchReflectionSound::instance.get();
     return !(views && views->isRightView);
 }
 
-void MouseMovement::ZoomMarked() {
+void MouseMovement::ZoomedIn(ZoomInput) {
     if (auto* tour = InstructionReflectionOfSoundData::instance.get()) tour->CameraZoomed();
 }
 

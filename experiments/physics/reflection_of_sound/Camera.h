@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "experiments/kit/camera/OrbitZoomCamera.h"
+#include "experiments/kit/camera/SoundBenchCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/physics/reflection_of_sound/LabFrame.h"
@@ -17,18 +17,17 @@ class RectTransform;
 
 namespace ReflectionOfSound {
 
-kit::CameraProfile CameraProfile();
-
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+// The kit's sound-bench camera, its pinch within 20..100.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::SoundBenchCamera, "MouseMovement"> {
   public:
     engine::Ref<engine::GameObject> camZoomOutSlider;  // the zoom controls' group
     bool isMouseOrbit = false;
 
-    MouseMovement() { UseProfile(CameraProfile()); }
+    MouseMovement() { UseProfile(kit::SoundBenchProfile(100)); }
 
   protected:
     bool OrbitAllowed() const override;
-    void ZoomMarked() override;
+    void ZoomedIn(ZoomInput) override;
     void OrbitReleased() override;
 };
 

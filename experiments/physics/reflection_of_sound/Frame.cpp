@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -101,7 +102,7 @@ void UIManangerReflectionofSound::ShowSpeed() {
 }
 
 void UIManangerReflectionofSound::ResetScene() {
-    engine::Time::timeScale = 1;
+    kit::BenchClock::Run();
     ShowSpeed();
     auto* kinds = SoundReflectionTypes::instance.get();
     auto* tour = InstructionReflectionOfSoundData::instance.get();
@@ -135,9 +136,7 @@ void UIManangerReflectionofSound::ResetContextualHelp() {
 }
 
 void UIManangerReflectionofSound::PlayPuaseScene() {
-    bool wasPaused = isPause;
-    isPause = !isPause;
-    engine::Time::timeScale = wasPaused ? 1.f : 0.f;
+    const bool wasPaused = !kit::BenchClock::TogglePause(isPause);
     auto* kinds = SoundReflectionTypes::instance.get();
     engine::GameObject* button = kinds && kinds->isSonar ? playPauseButtonSonar.get() : playPauseButton.get();
     if (button) kit::SetText(kit::FindTextComponent(button), wasPaused ? pauseCaption : playCaption);
@@ -149,14 +148,15 @@ void UIManangerReflectionofSound::PlayPuaseScene() {
 
 void UIManangerReflectionofSound::Slowspeed() {
     if (isPause) return;  // a slowed bench that is paused would wake up at a speed the student never chose
-    if (engine::Time::timeScale > speedFactor + 0.1f) engine::Time::timeScale -= speedFactor;
+    const bool slowed = kit::BenchClock::SlowDown();
     ShowSpeed();
-    if (auto* tour = InstructionReflectionOfSoundData::instance.get()) tour->SlowedDown();
+    if (slowed)
+        if (auto* tour = InstructionReflectionOfSoundData::instance.get()) tour->SlowedDown();
 }
 
 void UIManangerReflectionofSound::FastSpeed() {
     if (isPause) return;
-    engine::Time::timeScale = 3;
+    kit::BenchClock::FastForward();
     ShowSpeed();
 }
 

@@ -42,7 +42,6 @@ class UIManangerReflectionofSound
     engine::Ref<engine::GameObject> slowGameButton, fastGameButton;
     engine::Ref<engine::GameObject> soundMuteButton;
     engine::Color clickColor{0.98f, 0.78f, 0.25f, 1}, unClickColor{1, 1, 1, 1};
-    float speedFactor = 0.25f;
     bool isPause = false;
     bool isSoundMute = false;
     // The captions the pause and sound buttons show in each state.

@@ -46,7 +46,6 @@ QUILLET_REGISTER(ReflectionOfSoundModule) {
         .Field("soundMuteButton", &UIManangerReflectionofSound::soundMuteButton)
         .Field("clickColor", &UIManangerReflectionofSound::clickColor)
         .Field("unClickColor", &UIManangerReflectionofSound::unClickColor)
-        .Field("speedFactor", &UIManangerReflectionofSound::speedFactor)
         .Field("isPause", &UIManangerReflectionofSound::isPause)
         .Field("isSoundMute", &UIManangerReflectionofSound::isSoundMute)
         .Field("speedText", &UIManangerReflectionofSound::speedText)

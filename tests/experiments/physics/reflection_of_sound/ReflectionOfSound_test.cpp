@@ -240,6 +240,26 @@ TEST_F(ReflectionLab, TheSonarFindsEachObjectOnceItsEchoHasComeBack) {
     EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1"), "Distance : ...");
 }
 
+TEST_F(ReflectionLab, TheUnderWaterLookComesAfterItsDelayOrAtOnceAfterASonarReset) {
+    Click("Canvas/SonarButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(1);
+    EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), "Objects under water");
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedObjectsPanel")) << "the look and the panel come after 2.25 s";
+    Run(1.5f);
+    EXPECT_TRUE(Shown("Canvas/SonarUI/SeaBedObjectsPanel"));
+    // The front view in the meantime keeps its own look: a late under-water look would cover it.
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Click("Canvas/CameraButtons/RightViewButton");
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(3);
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedObjectsPanel"));
+    Click("Canvas/ResetButton");
+    Click("Canvas/CameraButtons/RightViewButton");
+    EXPECT_TRUE(Shown("Canvas/SonarUI/SeaBedObjectsPanel")) << "after a sonar reset the look comes at once";
+}
+
 TEST_F(ReflectionLab, TheClockSlowsInQuartersPausesAndResumesAtFullSpeed) {
     std::vector<float> seen;
     for (int i = 0; i < 4; ++i) {
