@@ -95,8 +95,8 @@ void HallWallTypes::Apply(bool& flag, engine::Color wall, engine::Color floor, e
     DisableAllSelected();
     flag = true;
     for (auto& w : wallObjects) Paint(w.get(), wall);
-    Paint(ceiling.get(), wall);
-    Paint(stage.get(), floor);
+    // The ceiling keeps a light face under fabric walls (soft panels), the hard walls' colour otherwise.
+    Paint(ceiling.get(), &flag == &isFabricWall ? engine::Color{0.86f, 0.82f, 0.72f, 1} : wall);
     Paint(floorObject.get(), floor);
     Tint(button, clickButton);
     kit::SetText(materialText.get(), words);

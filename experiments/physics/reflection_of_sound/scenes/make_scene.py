@@ -47,36 +47,37 @@ def line(name, points, color, width=1.0, active=True):
 
 # ---- the echo ------------------------------------------------------------------------------------
 CHAR_Z = 0.0
-MOUNTAIN_X = (-95, 0, 95)
+MOUNTAIN_X = (-70, 0, 70)
 BASE = (100, 175, 200)     # each mountain's distance from the boy at distance step 0, metres
 mountain_mesh = geometry.revolve([(0, 0), (1, 0), (0.82, 0.22), (0.52, 0.58), (0.22, 0.9), (0, 1)], 40)
 snow_mesh = geometry.revolve([(0, 0.74), (0.37, 0.74), (0.22, 0.9), (0, 1)], 40)
 
-ground = apparatus.block("Ground", (0, -0.5, 150), (900, 1, 900), GRASS)
+ground = apparatus.block("Ground", (0, -0.5, 200), (1600, 1, 1200), GRASS)
 boy_body = anatomy.body("BoyBody")
-boy_body["transform"]["scale"] = [3, 3, 3]
-shirt = shaped("BoyShirt", anatomy.torso_mesh(), "shirt", (0, 0, 0), SHIRT, scale=(3.05, 3.05, 3.05))
-hello = text3d("HelloBubble", "Hello!", (0, 7, 0), size=0.5, color=[0.85, 0.2, 0.1, 1], font=48, active=False)
-boy = O("Boy", [{"type": "BoxCollider", "size": [2.4, 5.6, 1.6], "center": [0, 2.8, 0]}], [boy_body, shirt, hello],
+boy_body["transform"]["scale"] = [4, 4, 4]
+shirt = shaped("BoyShirt", anatomy.torso_mesh(), "shirt", (0, 0, 0), SHIRT, scale=(4.05, 4.05, 4.05))
+hello = text3d("HelloBubble", "Hello!", (0, 9, 0), size=0.6, color=[0.85, 0.2, 0.1, 1], font=48, active=False)
+boy = O("Boy", [{"type": "BoxCollider", "size": [3.2, 7.4, 2.1], "center": [0, 3.7, 0]}], [boy_body, shirt, hello],
         pos=(0, 0, CHAR_Z), rot=(0, 180, 0))
 # The top view's press target: a ring round the boy, big enough to find from high above.
-top_press = apparatus.barrel("TopViewPressRing", (0, 0.05, CHAR_Z), (24, 0.1, 24), [0.98, 0.82, 0.2, 1])
+top_press = apparatus.barrel("TopViewPressRing", (0, 0.05, CHAR_Z), (24, 0.1, 24), [0.98, 0.82, 0.2, 1],
+                              active=False)
 top_press["components"] += [{"type": "BoxCollider", "size": [1, 40, 1], "enabled": False},
                             {"type": NS + "TopViewPress"}]
-mouth = O("BeamStart", pos=(0, 4.6, CHAR_Z + 0.5))
+mouth = O("BeamStart", pos=(0, 6, CHAR_Z + 0.5))
 
 terrains, mountains, patches, beams, paths, pulses, tree_sets = [], [], [], [], [], [], []
 for k in range(3):
     x, d = MOUNTAIN_X[k], BASE[k]
     holder_z = CHAR_Z  # a mountain's local depth is its distance from the boy
     peak = O("Mountain%d" % (k + 1), [], [
-        shaped("Mountain%dRock" % (k + 1), mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(48, 70, 42)),
-        shaped("Mountain%dSnow" % (k + 1), snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(48, 70, 42))],
+        shaped("Mountain%dRock" % (k + 1), mountain_mesh, "mountain", (0, 0, 0), ROCK, scale=(36, 66, 34)),
+        shaped("Mountain%dSnow" % (k + 1), snow_mesh, "mountain-snow", (0, 0.2, 0), SNOW, scale=(36, 66, 34))],
         active=False, pos=(x, 0, d))
     trees = O("Trees%d" % (k + 1), [], [skydive.tree("Tree%d_%d" % (k + 1, i), (tx, 0, tz), height=16)
-                                         for i, (tx, tz) in enumerate([(-30, -12), (-12, -18), (8, -14), (26, -20),
-                                                                       (-20, -32), (16, -34)])], active=False)
-    patch = apparatus.block("Ground%d" % (k + 1), (0, 0.15, -40), (84, 0.3, 50), SOIL)
+                                         for i, (tx, tz) in enumerate([(-24, -20), (-9, -24), (6, -20), (21, -26),
+                                                                       (-16, -40), (13, -42)])], active=False)
+    patch = apparatus.block("Ground%d" % (k + 1), (0, 0.15, -34), (64, 0.3, 40), SOIL)
     patch["components"].append({"type": "BoxCollider", "size": [1, 8, 1]})
     # Shown at load so its ground's component wakes; the bench hides what stands no mountain.
     patch_holder = O("Terrain%d" % (k + 1), [], [patch, trees], pos=(x, 0, d))
@@ -87,7 +88,7 @@ for k in range(3):
     beam = line("Beam%d" % (k + 1), [(0, 4.6, CHAR_Z), (0, 4.6, CHAR_Z)], BEAM, 0.5)
     beams.append(beam)
     paths.append(line("SoundPath%d" % (k + 1), [(0, 1, CHAR_Z), (x, 1, d - 20)], SOUND, 1.6, active=False))
-    pulses.append(apparatus.prop("SoundPulse%d" % (k + 1), "sphere", (0, 1, 0), (7, 7, 7), [1, 0.85, 0.2, 1],
+    pulses.append(apparatus.prop("SoundPulse%d" % (k + 1), "sphere", (0, 1, 0), (10, 10, 10), [1, 0.85, 0.2, 1],
                                  active=False))
 echo_set = O("EchoSet", [], [ground, boy, top_press, mouth] + mountains + patches + beams + paths + pulses)
 
@@ -120,19 +121,21 @@ singer = O("Singer", [{"type": "BoxCollider", "size": [1, 2.2, 0.7], "center": [
             text3d("SingerHello", "Hello!", (0, 2.9, 0), size=0.12, color=[0.85, 0.2, 0.1, 1], font=48,
                    active=False)], pos=(0, 0.8, 6), rot=(0, 180, 0))
 # The meter on its stand, near the student: its dial and its needle.
-meter_post = apparatus.rod("MeterPost", (0, 0, 0), (0, 1.6, 0), 0.05, [0.3, 0.3, 0.32, 1])
-dial = apparatus.barrel("MeterDial", (0, 2.1, 0), (1.2, 0.06, 1.2), [0.97, 0.97, 0.92, 1], rot=(90, 0, 0))
-needle = O("MeterNeedle", [], [apparatus.block("NeedleBar", (0, 0.25, 0), (0.04, 0.5, 0.02), [0.85, 0.1, 0.1, 1])],
-           pos=(0, 2.1, -0.05))
-meter_label = text3d("MeterLabel", "Reverberation", (0, 2.85, -0.05), size=0.05, color=[0.05, 0.05, 0.08, 1], font=48)
-meter = O("ReverbMeter", [], [meter_post, dial, needle, meter_label], pos=(4.2, 0, -4), rot=(0, -20, 0))
+meter_post = apparatus.rod("MeterPost", (0, 0, 0), (0, 1.5, 0), 0.06, [0.3, 0.3, 0.32, 1])
+dial = apparatus.barrel("MeterDial", (0, 2.3, 0), (1.8, 0.08, 1.8), [0.97, 0.97, 0.92, 1], rot=(90, 0, 0))
+needle = O("MeterNeedle", [], [apparatus.block("NeedleBar", (0, 0.4, 0), (0.09, 0.8, 0.03), [0.85, 0.1, 0.1, 1])],
+           pos=(0, 2.3, -0.07))
+hub = apparatus.barrel("MeterHub", (0, 2.3, -0.09), (0.16, 0.04, 0.16), [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))
+meter_label = text3d("MeterLabel", "Reverberation", (0, 3.45, -0.05), size=0.09, color=[1, 1, 1, 1], font=48)
+meter = O("ReverbMeter", [], [meter_post, dial, needle, hub, meter_label], pos=(5.2, 0, 2), rot=(0, 15, 0))
 zone = O("ReverbZone", [{"type": "AudioReverbZone", "minDistance": 2, "maxDistance": 200, "decayTime": 2.6}],
          pos=(0, 3, 0))
 hall_set = O("HallSet", [], [hall_floor, ceiling, stage, *walls.values(), singer, meter, zone], active=False,
              pos=HALL_AT)
 
 # ---- the sea -------------------------------------------------------------------------------------
-sea = apparatus.block("Sea", (0, -6.2, 0), (60, 12.4, 30), SEA)
+# The water goes down into the sand, so the sea bed shows through it cleanly.
+sea = apparatus.block("Sea", (0, -6.3, 0), (60, 12.6, 30), SEA)
 sea["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 bed = apparatus.block("SeaBed", (0, -12.7, 0), (60, 0.6, 30), SAND)
 hull_mesh = geometry.rounded_box((7, 1.4, 2.2), 0.5)
@@ -197,6 +200,8 @@ column, view_buttons, zoom_slider, zoom_box = camera.view_column()
 column["rect"]["anchoredPosition"] = [-30, -150]
 zoom_box["rect"] = {"anchoredPosition": [0, -40], "sizeDelta": [0, 0], "anchorMin": [0, 0], "anchorMax": [1, 1],
                     "pivot": [0.5, 0.5]}
+zoom_label = next(k for k in zoom_box["children"] if k["name"] == "ZoomLabel")
+ui.paint(zoom_label, ui.PANEL)  # over the hall's dark curtains too
 view_caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -470), (300, 44), ui.TR, ui.TR),
                                    size=24), ui.PANEL)
 
@@ -277,7 +282,7 @@ chooser = ui.panel("SeaBedChooser", [caption("ChooserTitle", "Place on the sea b
                     for i, n in enumerate(NAMES)] + object_buttons,
                    where=((-30, 100), (420, 320), ui.BR, ui.BR), active=False)
 seabed_panel = ui.group("SeaBedObjectsPanel", [pull, chooser], active=False)
-seabed_message = ui.notice("SeaBedMessage", "Press the ship to start its sonar, then place objects on the sea bed.",
+seabed_message = ui.notice("SeaBedMessage", "Place objects on the sea bed and click the ship for its sonar.",
                            ((0, 160), (760, 60), ui.B, ui.B), size=22, color=ui.YELLOW)
 ship_hint = ui.notice("ShipHint", "Click the ship to send ultrasound", ((0, 220), (520, 56), ui.C, ui.C),
                       color=ui.YELLOW, active=False)
@@ -285,7 +290,10 @@ sea_hint = ui.notice("SeaHint", "The sea: press Under water to look below", ((0,
                      color=ui.YELLOW, active=False)
 steer_hint = ui.notice("SteerHint", "Arrow keys steer the submarine", ((0, 220), (480, 56), ui.C, ui.C),
                        color=ui.YELLOW, active=False)
-sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, ship_hint, sea_hint, steer_hint],
+sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
+                     ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
+sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,
+                                steer_hint],
                     active=False)
 
 # ---- the tour ------------------------------------------------------------------------------------
@@ -349,7 +357,7 @@ ui.legible_tints(canvas)
 echo_target = O("EchoTarget", pos=(0, 10, 160))
 hall_target = O("HallTarget", pos=(HALL_AT[0], 3, 2))
 sea_target = O("SeaTarget", pos=(SEA_AT[0], -4, 0))
-P = {"Front": ((0, 28, -70), (9, 0, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
+P = {"Front": ((0, 20, -46), (7, 0, 0)), "Left": ((-260, 60, 60), (12, 60, 0)), "Right": ((260, 60, 60), (12, -60, 0)),
      "Top": ((0, 480, 170), (90, 0, 0))}
 poses = camera.poses(P)
 hall_front = O("CamFrontHallPos", pos=(HALL_AT[0], 6.5, -7.6), rot=(16, 0, 0))
@@ -379,7 +387,7 @@ views["components"] = [{"type": CS, **{"cam%sPos" % v: R(o) for v, o in poses.it
                         "echoTarget": R(echo_target, "Transform"), "hallTarget": R(hall_target, "Transform"),
                         "sonarTarget": R(sea_target, "Transform"), "camLeftSonarPos": R(sonar_left),
                         "camRightSonarPos": R(sonar_right), "camTopSoanrPos": R(sonar_top),
-                        "seaBedObjectsPanel": R(seabed_panel), "sonarRightDelay": 2.25,
+                        "seaBedObjectsPanel": R(seabed_panel), "sonarRightDelay": 2.25, "characterTopButton": R(top_press),
                         "postProcessingObject": R(post), "normalProfile": normal_profile,
                         "seaInsideProfile": {"name": "UnderWater", "settings": {"colorGrading.temperature": -40,
                                                                                 "vignette.intensity": 0.35}}}]
@@ -457,6 +465,7 @@ hall_holder["components"] = [
      "ceiling": R(ceiling), "woodPanels": R(curtains_right), "woodPanelLeft": R(curtains_left),
      "steelMatButton": R(materials[0]), "concreteButton": R(materials[1]), "curtainButton": R(materials[2]),
      "clickButton": [0.98, 0.78, 0.25, 1], "unClickButton": [0.86, 0.91, 0.98, 1],
+     "fabricFloor": [0.22, 0.27, 0.45, 1],
      "materialText": R(material_text, "Text")}]
 for b in materials:
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
@@ -476,7 +485,7 @@ ship["components"] += [{"type": "AudioSource", "clip": {"asset": "sounds/sonar_p
                         "distanceTexts": [R(t, "Text") for t in distance_texts],
                         "returnTimeTexts": [R(t, "Text") for t in time_texts], "soundSpeedSea": 1500,
                         "metresPerUnit": 100, "sonarAudio": R(ship, "AudioSource"),
-                        "bgHighlightImage": R(seabed_message)}]
+                        "bgHighlightImage": R(sonar_on)}]
 bed_holder = O("SeaBedController")
 SB = NS + "SeaBedObjectsController"
 bed_holder["components"] = [{"type": SB, "objects": [R(o) for o in (wreck, submarine, shark, undersea)],
