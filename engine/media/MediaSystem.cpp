@@ -5,6 +5,7 @@
 
 #include "engine/core/LiveList.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
@@ -37,6 +38,15 @@ void MediaSystem::MixFrame(float dt) {
             if (a && a->isActiveAndEnabled())
                 World::Guard(a.get(), "AudioSource",
                              [&] { a->Mix(buffer_.data(), frames, AudioOutput::kRate); });
+    if (!LiveList<AudioReverbZone>::Snapshot().empty()) {
+        float decay = 1.5f, wet = 0;
+        for (auto& l : LiveList<AudioListener>::Snapshot())
+            if (l && l->isActiveAndEnabled()) {
+                wet = AudioReverbZone::WeightAt(l->transform()->position(), &decay);
+                break;
+            }
+        reverb_.Process(buffer_.data(), frames, AudioOutput::kRate, wet, decay);
+    }
     Output().Write(buffer_.data(), frames);
 }
 

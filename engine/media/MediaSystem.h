@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/media/AudioOutput.h"
+#include "engine/media/AudioReverbZone.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ class MediaSystem : public EngineSystem {
     void MixFrame(float dt);
     double carry_ = 0;  // a part of a sample frame left over from the last frame
     std::vector<float> buffer_;
+    ReverbTail reverb_;  // the ringing of the reverberation zones the listener stands in
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioListener.h"
+#include "engine/media/AudioReverbZone.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaSystem.h"
 #include "engine/media/VideoClip.h"
@@ -76,6 +77,10 @@ QUILLET_REGISTER(EngineMedia) {
         .Method("UnPause", &AudioSource::UnPause)
         .Method("Stop", &AudioSource::Stop);
     Class<AudioListener, Behaviour>("AudioListener");
+    Class<AudioReverbZone, Behaviour>("AudioReverbZone")
+        .Field("minDistance", &AudioReverbZone::minDistance)
+        .Field("maxDistance", &AudioReverbZone::maxDistance)
+        .Field("decayTime", &AudioReverbZone::decayTime);
 
     Class<VideoClip>("VideoClip")
         .Field("length", &VideoClip::length)

@@ -1,0 +1,368 @@
+// Reflection of sound, headless, on its own scene at a fixed step: the numbers the benches show; the
+// echo (mountains put up and moved back by their sliders, the shout timed, each echo heard once when
+// the stopwatch passes its time there and back, none from a wooded mountain); the hall (the walls'
+// material and the width setting the reverberation zone's reach and the meter); the sonar (objects
+// found once their echo has come back, their readings); the frame's clock and the guidance's restart;
+// the guided tour from its first hint to its last.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/AudioReverbZone.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/reflection_of_sound/Camera.h"
+#include "experiments/physics/reflection_of_sound/Echo.h"
+#include "experiments/physics/reflection_of_sound/Formulas.h"
+#include "experiments/physics/reflection_of_sound/Frame.h"
+#include "experiments/physics/reflection_of_sound/Hall.h"
+#include "experiments/physics/reflection_of_sound/Sonar.h"
+#include "experiments/physics/reflection_of_sound/Tour.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace ReflectionOfSound;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/reflection_of_sound/scenes/ReflectionOfSound.json";
+
+// ---- the numbers ----
+
+TEST(ReflectionOfSoundNumbers, EchoTimesAndTheirReadings) {
+    struct Case {
+        float metres, seconds;
+        const char* stopwatch;
+    };
+    for (Case c : {Case{100, 0.588f, "00 : 588"}, Case{175, 1.029f, "01 : 029"}, Case{200, 1.176f, "01 : 176"},
+                   Case{350, 2.059f, "02 : 059"}, Case{1.7f, 0.01f, "00 : 010"}}) {
+        float t = ReturnSeconds(c.metres, 340);
+        EXPECT_NEAR(t, c.seconds, 0.0006f) << c.metres;
+        EXPECT_EQ(StopwatchText(t), c.stopwatch) << c.metres;
+    }
+    // A thousandth is never written short ("1 : 05" would read as a twentieth too many).
+    EXPECT_EQ(StopwatchText(1.005f), "01 : 005");
+    EXPECT_EQ(StopwatchText(0.9999f), "01 : 000");
+    EXPECT_EQ(ReturnSeconds(100, 0), 0) << "no speed, nothing comes back";
+    EXPECT_EQ(DistanceLabel(1, 100), "Mountain 1       100.0 m");
+    EXPECT_EQ(TravelLabel(2, ReturnSeconds(175, 340)), "Mountain 2    01 : 029");
+    EXPECT_EQ(TwoDecimals(ReturnSeconds(1050, 1500), "s"), "1.40 s");
+}
+
+TEST(ReflectionOfSoundNumbers, TheHallsWidthReachAndNeedle) {
+    for (auto [step, text] : std::vector<std::pair<int, const char*>>{{0, "5.00 m"}, {1, "6.11 m"}, {2, "7.22 m"},
+                                                                      {10, "16.11 m"}})
+        EXPECT_EQ(HallSizeText(5, step), text) << step;
+    struct Case {
+        float value;
+        int step;
+        float reach, needle;
+    };
+    // The meter reads 165 - reach degrees, held between 30 and 300.
+    for (Case c : {Case{200, 0, 200, 30}, Case{100, 0, 100, 65}, Case{50, 0, 50, 115}, Case{200, 10, 50, 115},
+                   Case{100, 10, 0, 165}, Case{50, 4, 0, 165}}) {
+        EXPECT_EQ(HallReach(c.value, c.step), c.reach) << c.value << " " << c.step;
+        EXPECT_NEAR(NeedleAngle(c.reach, 135, -135, 30, 300), c.needle, 1e-3f) << c.reach;
+    }
+}
+
+// ---- the bench ----
+
+struct ReflectionLab : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+
+    // Drags a slider's handle, as a student does, until it reads `value`.
+    void DragSlider(const std::string& path, float value) {
+        auto* go = Obj(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* s = go->GetComponent<engine::Slider>();
+        ASSERT_NE(s, nullptr) << path;
+        for (int i = 0; i < 12 && s->value() != value; ++i) {
+            float span = s->maxValue - s->minValue;
+            float width = go->GetComponent<engine::RectTransform>()->rect().width;
+            // From the slider's centre, where the press puts the handle first.
+            float mid = (s->minValue + s->maxValue) / 2;
+            // A little past the value's place, so a whole-number slider does not stop on a boundary.
+            float dx = (value - mid) / span * width * 1.15f;
+            engine::UiTestDriver::DragUI(go, {dx, 0}, 5, [&] { world.Step(); });
+        }
+        ASSERT_EQ(s->value(), value) << path;
+    }
+};
+
+TEST_F(ReflectionLab, AMountainEchoesOnceWhenTheSoundHasBeenThereAndBack) {
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+    Run(1.5f);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Distance1"), "Mountain 1       100.0 m");
+    EXPECT_TRUE(Shown("EchoSet/Mountain1"));
+    EXPECT_FALSE(Shown("EchoSet/Mountain2"));
+    Press("EchoSet/Boy");
+    Run(0.45f);  // the shout starts half a second after the press
+    auto* shout = CharacterYelling::instance.get();
+    ASSERT_TRUE(shout->isBoyYell);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Travel1"), "Mountain 1    00 : 588");
+    // Step by step: no echo before 0.588 s of the stopwatch, one at it, and only one after.
+    float heardAt = -1;
+    for (int i = 0; i < 100 && shout->timerCount < 1.5f; ++i) {
+        world.Step();
+        if (heardAt < 0 && shout->echoesHeard > 0) heardAt = shout->timerCount;
+    }
+    EXPECT_NEAR(heardAt, 0.588f, 0.03f);
+    EXPECT_EQ(shout->echoesHeard, 1) << "one echo, not one per step of a sixth of a second";
+    EXPECT_EQ(shout->echoAudio->lastPlayedClip(), "echo_shout") << "the echo is the shout heard again";
+}
+
+TEST_F(ReflectionLab, MountainsFurtherBackEchoLaterAndWoodedOnesNotAtAll) {
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 3);
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainRow1/DistanceSlider1", 2);
+    Run(1.5f);
+    // The beam measured the mountain where it now stands, and the shout's time follows it.
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Distance1"), "Mountain 1       200.0 m");
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow2/Distance2"), "Mountain 2       175.0 m");
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow3/Distance3"), "Mountain 3       200.0 m");
+    Click("Canvas/EchoUI/EchoPanel/MountainRow2/TreeButton2");
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow2/TreeButton2"), "Remove Trees");
+    EXPECT_TRUE(Shown("EchoSet/Terrain2/Trees2"));
+    Press("EchoSet/Boy");
+    Run(3);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Travel1"), "Mountain 1    01 : 176");
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow2/Travel2"), "Mountain 2    01 : 029");
+    EXPECT_EQ(CharacterYelling::instance->echoesHeard, 2) << "mountains 1 and 3; the trees soak up mountain 2's";
+
+    // Two mountains: the third's labels stay plain after a shout.
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 2);
+    Press("EchoSet/Boy");
+    Run(2);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow3/Travel3"), "Mountain 3");
+    EXPECT_FALSE(Shown("EchoSet/Mountain3"));
+}
+
+TEST_F(ReflectionLab, AShoutBeforeTheBeamHasReachedItsMountainStillTimesItsEcho) {
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+    Press("EchoSet/Boy");  // at once, while the beam is still growing
+    Run(2);
+    EXPECT_EQ(TextOf("Canvas/EchoUI/EchoPanel/MountainRow1/Travel1"), "Mountain 1    00 : 588");
+    EXPECT_EQ(CharacterYelling::instance->echoesHeard, 1);
+}
+
+TEST_F(ReflectionLab, TheHallsWallsAndWidthSetTheReverberation) {
+    Click("Canvas/ReverberationButton");
+    Run(1.2f);
+    EXPECT_TRUE(Shown("HallSet"));
+    EXPECT_FALSE(Shown("EchoSet"));
+    auto* zone = Obj("HallSet/ReverbZone")->GetComponent<engine::AudioReverbZone>();
+    struct Case {
+        const char* button;
+        float width, reach, decay;
+        const char* words;
+    };
+    for (Case c : {Case{"Steel", 0, 200, 2.6f, "Walls: steel"}, Case{"Concrete", 0, 100, 1.5f, "Walls: concrete"},
+                   Case{"Fabric", 0, 50, 0.35f, "Walls: fabric curtains"}, Case{"Concrete", 4, 40, 1.5f, "concrete"},
+                   Case{"Steel", 10, 50, 2.6f, "steel"}, Case{"Concrete", 10, 0, 1.5f, "concrete"}}) {
+        SCOPED_TRACE(c.button + std::string(" ") + std::to_string(c.width));
+        DragSlider("Canvas/HallUI/HallPanel/HallSizeSlider", c.width);
+        Click(std::string("Canvas/HallUI/HallPanel/") + c.button + "Button");
+        EXPECT_EQ(zone->maxDistance, c.reach);
+        EXPECT_NEAR(zone->decayTime, c.decay, 1e-5f);
+        EXPECT_NE(TextOf("Canvas/HallUI/HallPanel/MaterialText").find(c.words), std::string::npos);
+        EXPECT_NEAR(HallSizeChange::instance->needleRotValue, NeedleAngle(c.reach, 135, -135, 30, 300), 1e-3f);
+        EXPECT_EQ(Shown("HallSet/WallRightHolder/CurtainsRight"), std::string(c.button) == "Fabric");
+    }
+    // The walls stand where the width says: 9 m from the middle at 0, one more per step.
+    EXPECT_NEAR(Obj("HallSet/WallLeftHolder")->transform()->localPosition.x, 19, 1e-4f);
+    EXPECT_EQ(TextOf("Canvas/HallUI/HallPanel/HallSize"), "16.11 m");
+    // A shout: the singer's voice plays.
+    Press("HallSet/Singer");
+    Run(0.6f);
+    EXPECT_EQ(ReverberationCharacterYelling::instance->characterYellAudio->lastPlayedClip(), "echo_shout");
+    EXPECT_TRUE(Shown("HallSet/Singer/SingerHello"));
+    // Reset: steel walls and the narrowest hall.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(zone->maxDistance, 200);
+    EXPECT_EQ(TextOf("Canvas/HallUI/HallPanel/HallSize"), "5.00 m");
+}
+
+TEST_F(ReflectionLab, TheSonarFindsEachObjectOnceItsEchoHasComeBack) {
+    Click("Canvas/SonarButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(3);
+    ASSERT_TRUE(Shown("Canvas/SonarUI/SeaBedObjectsPanel"));
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object0Button");  // the wreck, sonar off
+    EXPECT_TRUE(Shown("SeaSet/BoatWreck"));
+    Run(2);
+    EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading0/ReadingDistance0"), "Distance : ...") << "no sonar yet";
+    Press("SeaSet/Ship");
+    auto* ship = ShipController::instance.get();
+    ASSERT_TRUE(ship->isUltraSoundSend);
+    const float depth = ship->DepthOf(kWreck);
+    const float due = ReturnSeconds(depth, 1500);
+    EXPECT_GT(due, 1.0f);
+    Run(due - 0.2f);
+    EXPECT_FALSE(ship->detected[kWreck]) << "found only once the ping is back";
+    Run(0.4f);
+    EXPECT_TRUE(ship->detected[kWreck]);
+    EXPECT_TRUE(Shown("SeaSet/BoatWreck/FoundWreck"));
+    EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading0/ReadingDistance0"), "Distance : " + TwoDecimals(depth, "m"));
+    EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading0/ReadingTime0"), "Echo time : " + TwoDecimals(due, "s"));
+    // The submarine moved by the keys' axis: its reading follows it each second.
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object1Button");
+    Run(3);
+    ASSERT_TRUE(ship->detected[kSubmarine]);
+    std::string before = TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1");
+    Obj("SeaSet/Submarine")->transform()->localPosition.y -= 2;  // dived 200 m
+    Run(1.2f);
+    EXPECT_NE(TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1"), before);
+    EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1"),
+              "Distance : " + TwoDecimals(ship->DepthOf(kSubmarine), "m"));
+    // Removing an object forgets it; the reset clears the sea bed and stops the sonar.
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object0Button");
+    EXPECT_FALSE(ship->detected[kWreck]);
+    EXPECT_FALSE(Shown("SeaSet/BoatWreck"));
+    Click("Canvas/ResetButton");
+    EXPECT_FALSE(ship->isUltraSoundSend);
+    EXPECT_FALSE(Shown("SeaSet/Submarine"));
+    EXPECT_EQ(TextOf("Canvas/SonarUI/SonarPanel/Reading1/ReadingDistance1"), "Distance : ...");
+}
+
+TEST_F(ReflectionLab, TheUnderWaterLookComesAfterItsDelayOrAtOnceAfterASonarReset) {
+    Click("Canvas/SonarButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(1);
+    EXPECT_EQ(TextOf("Canvas/CameraViewCaption"), "Objects under water");
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedObjectsPanel")) << "the look and the panel come after 2.25 s";
+    Run(1.5f);
+    EXPECT_TRUE(Shown("Canvas/SonarUI/SeaBedObjectsPanel"));
+    // The front view in the meantime keeps its own look: a late under-water look would cover it.
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Click("Canvas/CameraButtons/RightViewButton");
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(3);
+    EXPECT_FALSE(Shown("Canvas/SonarUI/SeaBedObjectsPanel"));
+    Click("Canvas/ResetButton");
+    Click("Canvas/CameraButtons/RightViewButton");
+    EXPECT_TRUE(Shown("Canvas/SonarUI/SeaBedObjectsPanel")) << "after a sonar reset the look comes at once";
+}
+
+TEST_F(ReflectionLab, TheClockSlowsInQuartersPausesAndResumesAtFullSpeed) {
+    std::vector<float> seen;
+    for (int i = 0; i < 4; ++i) {
+        Click("Canvas/SlowButton");
+        seen.push_back(engine::Time::timeScale);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{0.75f, 0.5f, 0.25f, 0.25f}));
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(TextOf("Canvas/PauseButton"), "Play");
+    Click("Canvas/PauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Click("Canvas/FastButton");
+    EXPECT_EQ(engine::Time::timeScale, 3);
+    Click("Canvas/PauseButton");
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(engine::Time::timeScale, 1) << "a reset while paused runs the bench again";
+    EXPECT_EQ(TextOf("Canvas/PauseButton"), "Pause");
+}
+
+TEST_F(ReflectionLab, AResetRestartsTheGuidanceOnlyWithinTheLiveActivity) {
+    // In the echo's steps: back to its first.
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+    Run(0.2f);
+    ASSERT_GT(kit::GuidanceCounter(), kit::StepIndex(kShoutFirst));
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kShoutFirst));
+    // The hall chosen while the guidance is still in the echo's steps: it stays there.
+    Click("Canvas/ReverberationButton");
+    Run(1.2f);
+    EXPECT_LT(kit::GuidanceCounter(), kit::StepIndex(kSoftWalls));
+}
+
+TEST_F(ReflectionLab, TheGuidedTourLeadsThroughAllThreeActivities) {
+    using T = InstructionReflectionOfSoundData;
+    auto hint = [](const char* name) { return std::string("Canvas/") + name; };
+    Click("Canvas/TourButton");
+    auto* tour = T::instance.get();
+    ASSERT_TRUE(tour->isInstructionClick);
+    Run(1.2f);
+    EXPECT_FALSE(Obj("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(Shown(hint("CamZoomInOutHint")));
+    // A bench control out of turn moves nothing.
+    Click("Canvas/ReverberationButton");
+    EXPECT_TRUE(SoundReflectionTypes::instance->isEcho);
+    Click(hint("CamZoomInOutHint/CamZoomInOutHintButton"));
+    Click(hint("CamOrbitHint/CamOrbitHintButton"));
+    Run(1.2f);
+    Click(hint("AddMountainsHint/AddMountainsHintButton"));
+    EXPECT_TRUE(Shown("EchoSet/Mountain1"));
+    Click(hint("MouseHoverMHint/MouseHoverMHintButton"));
+    Click("Canvas/EchoUI/EchoPanel/MountainRow1/TreeButton1");
+    Click("Canvas/EchoUI/EchoPanel/MountainRow1/TreeButton1");
+    ASSERT_TRUE(Shown(hint("MountainsDistanceHint")));
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainRow1/DistanceSlider1", 2);
+    ASSERT_TRUE(Shown(hint("TopViewHint")));
+    EXPECT_FALSE(Obj("Canvas/EchoUI/EchoPanel/MountainRow1/DistanceSlider1")->GetComponent<engine::Slider>()->interactable)
+        << "the mountain has moved: its slider waits for the next step";
+    Click("Canvas/CameraButtons/TopViewButton");
+    Run(1.2f);
+    Click("Canvas/SlowButton");
+    ASSERT_TRUE(Shown(hint("ClickCharacterHint")));
+    Press("EchoSet/TopViewPressRing");
+    ASSERT_TRUE(Shown(hint("ObserveSoundWavesHint")));
+    Run(4);
+    Click(hint("ObserveSoundWavesHint/ObserveSoundWavesHintButton"));
+    Click("Canvas/ResetButton");
+    ASSERT_TRUE(Shown(hint("ReverberationHint")));
+    Run(1.2f);
+    Click("Canvas/ReverberationButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(hint("HallSizeHint")));
+    Click(hint("HallSizeHint/HallSizeHintButton"));
+    EXPECT_EQ(TextOf("Canvas/HallUI/HallPanel/HallSize"), "7.22 m");
+    Press("HallSet/Singer");
+    Run(0.6f);
+    Click(hint("ObserveHearSoundHint/ObserveHearSoundHintButton"));
+    Click("Canvas/HallUI/HallPanel/FabricButton");
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    ASSERT_TRUE(Shown(hint("SonarClickHint")));
+    Click("Canvas/SonarButton");
+    Run(1.2f);
+    Click(hint("SeaHiverMHint/SeaHiverMHintButton"));
+    Click("Canvas/CameraButtons/RightViewButton");
+    Run(3);
+    ASSERT_TRUE(Shown(hint("ClickShipHint")));
+    Press("SeaSet/Ship");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    // The shark is not the tour's: its button stays locked.
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object2Button");
+    EXPECT_FALSE(Shown("SeaSet/Shark"));
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object0Button");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedChooser/Object1Button");
+    Click("Canvas/SonarUI/SeaBedObjectsPanel/SeaBedPullButton");
+    Run(3);
+    Click(hint("ObserveSonarHint/ObserveSonarHintButton"));
+    Click("Canvas/ResetButton");
+    EXPECT_TRUE(Shown(hint("ExitInstructionHint")));
+    EXPECT_FALSE(tour->isInstructionClick) << "the last reset ends the tour";
+    EXPECT_TRUE(Obj("Canvas/EchoButton")->GetComponent<engine::Button>()->interactable);
+}
+
+}  // namespace
