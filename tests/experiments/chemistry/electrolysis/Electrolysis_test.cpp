@@ -215,6 +215,32 @@ TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
     EXPECT_TRUE(Shown("Bench/PowerSupply/PowerSupplyReadout"));
 }
 
+TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteBurns) {
+    Choose("ElectrolysisHeader", 3);
+    EXPECT_TRUE(Shown("Bench/AluminaCase"));
+    EXPECT_TRUE(Shown("Bench/Holder/HolderBar/HolderGraphite"));
+    EXPECT_FALSE(Shown("Bench/Holder/HolderBar/HolderPlating"));
+    EXPECT_TRUE(Shown("Bench/GraphiteLabels"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kAluminaPlate));
+    StartPlatingRun();
+    EXPECT_EQ(TextOf("Bench/PowerSupply/PowerSupplyReadout"), "50.0 v");
+    auto* cell = Bench::AluminiumOxideScript::instance.get();
+    GameObject* pool = Any("Bench/AluminaCase/AluminiumPool");
+    const float empty = pool->transform()->localScale.y;
+    ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 250; }, 10));
+    EXPECT_TRUE(cell->isMoltenCollect);
+    EXPECT_TRUE(Shown("Bench/AluminaCase/AluminaIons"));
+    Run(10);
+    EXPECT_GT(pool->transform()->localScale.y, empty);
+    EXPECT_GT(cell->rodCutOffValue, 0);
+    ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
+    EXPECT_EQ(clock->timerCount, 1501);
+    EXPECT_FALSE(cell->isMoltenCollect);
+    // The next run starts from the cell's empty floor.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(pool->transform()->localScale.y, empty);
+}
+
 TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheEnd) {
     struct Case {
         int k;
