@@ -23,6 +23,8 @@ namespace {
 
 const engine::Color kButtonNormal{0x98 / 255.f, 0x98 / 255.f, 0x98 / 255.f, 1};
 const engine::Color kButtonChosen{0x3A / 255.f, 0x3A / 255.f, 0x3A / 255.f, 1};
+const engine::Color kTextChosen{1, 1, 1, 1};
+const engine::Color kTextOther{0.1f, 0.12f, 0.18f, 1};
 
 void Move(engine::GameObject* go, engine::Vector3 from, engine::Vector3 to, float k) {
     if (go) go->transform()->localPosition = from + (to - from) * k;
@@ -45,6 +47,8 @@ void UIManagerELC::ChangeButtonColor(engine::Button* chosen) {
         if (!b) continue;
         bool mine = b.get() == chosen;
         if (auto* img = b->GetComponent<engine::Image>()) img->color = mine ? kButtonChosen : kButtonNormal;
+        // White on the chosen dark grey, dark on the light grey of the other: each caption reads.
+        if (auto* text = b->gameObject()->GetComponentInChildren<engine::Text>()) text->color = mine ? kTextChosen : kTextOther;
     }
 }
 

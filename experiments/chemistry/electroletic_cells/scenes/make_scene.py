@@ -29,8 +29,8 @@ STEPS = [("StandDown", "Press Lower the stand to dip the zinc and copper into th
          ("RodDown", "Press Lower electrodes."),
          ("PowerOn", "Click the power supply to switch it on."),
          ("RodUp", "Watch zinc coat the cathode and chlorine bubble at the anode. When the run is over, press Raise electrodes.")]
-GALVANIC_EQ = ("Anode (zinc, -): Zn → Zn<sup>2+</sup> + 2e<sup>-</sup>\n"
-               "Cathode (copper, +): Cu<sup>2+</sup> + 2e<sup>-</sup> → Cu")
+GALVANIC_EQ = ("Anode (zinc in ZnSO<sub>4</sub>, -): Zn → Zn<sup>2+</sup> + 2e<sup>-</sup>\n"
+               "Cathode (copper in CuSO<sub>4</sub>, +): Cu<sup>2+</sup> + 2e<sup>-</sup> → Cu")
 ELECTROLYTIC_EQ = ("Cathode (-): Zn<sup>2+</sup> + 2e<sup>-</sup> → Zn\n"
                    "Anode (+): 2Cl<sup>-</sup> → Cl<sub>2</sub> + 2e<sup>-</sup>")
 ZINC_SOLUTION, COPPER_SOLUTION = [0.9, 0.94, 0.97, 0.35], [0.3, 0.5, 0.95, 0.55]
@@ -87,9 +87,7 @@ ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
 galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
     text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, LABEL_INK),
-    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, LABEL_INK),
-    text3d("ZincSolutionLabel", "Zinc sulphate", (-0.16, 0.04, -0.085), 0.006, LABEL_INK),
-    text3d("CopperSolutionLabel", "Copper sulphate", (0.16, 0.04, -0.085), 0.006, LABEL_INK)])
+    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, LABEL_INK)])
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
                            [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
 copper_glass["components"] += [ns.comp("MouseOver")]

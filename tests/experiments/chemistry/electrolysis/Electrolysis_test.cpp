@@ -87,6 +87,32 @@ TEST_F(ElectrolysisBench, OpensOnTheCopperCaseWithTheGuidanceAtItsStart) {
     EXPECT_FALSE(Interactable("Canvas/LowerElectrodes"));
 }
 
+TEST_F(ElectrolysisBench, EachCaseNamesOneSaltOnThePlateAndInTheBeaker) {
+    struct Case {
+        int k;
+        const char *title, *plate, *beaker;  // "" where the case has no plate to tip
+    } cases[] = {
+        {0, "Brass key with Copper", "Copper Sulphate (CuSO<sub>4</sub>)", "Water (H<sub>2</sub>O)+CuSO<sub>4</sub>"},
+        {1, "Brass spoon with Silver", "Sodium Argentocyanide (Na[Ag(CN)<sub>2</sub>])",
+         "Water (H<sub>2</sub>O)+Na[Ag(CN)<sub>2</sub>]"},
+        {2, "Molten Lead Bromide", "Lead Bromide (PbBr<sub>2</sub>)", ""},
+        {3, "Aluminium Oxide", "Aluminium Oxide (Al<sub>2</sub>O<sub>3</sub>)", ""},
+        {4, "Brine", "Sodium Chloride (NaCl) solution", ""},
+        {5, "Acidified Water", "Dilute Sulphuric Acid (H<sub>2</sub>SO<sub>4</sub>)", ""},
+    };
+    for (const Case& c : cases) {
+        Choose(c.k < 2 ? "ElectroplatingHeader" : "ElectrolysisHeader", c.k);
+        EXPECT_EQ(ShownTextOf("Canvas/CaseTitle"), c.title);
+        EXPECT_EQ(ShownTextOf("Canvas/PlateCaptionPanel/PlateCaption"), c.plate);
+        EXPECT_EQ(TextOf("Canvas/BeakerInfo/BeakerInfoText"), "Water (H<sub>2</sub>O)") << c.title;
+        if (*c.beaker) {
+            Press("Bench/Plate/PlateDish");
+            Run(1.5f);
+            EXPECT_EQ(TextOf("Canvas/BeakerInfo/BeakerInfoText"), c.beaker) << c.title;
+        }
+    }
+}
+
 TEST_F(ElectrolysisBench, CopperPlatingFromTheListToThePlatedKey) {
     Click("Canvas/ElectroplatingHeader");
     EXPECT_EQ(Counter(), kit::StepIndex(kZoomIn));
@@ -213,6 +239,32 @@ TEST_F(ElectrolysisBench, MoltenLeadBromideConductsOnlyOnceMelted) {
     EXPECT_EQ(clock->timerCount, 1501);
     EXPECT_FALSE(Bench::BurnerOnOff::instance->isBurnerOn);
     EXPECT_TRUE(Shown("Bench/PowerSupply/PowerSupplyReadout"));
+}
+
+TEST_F(ElectrolysisBench, AluminaInMoltenCryoliteCollectsAluminiumAsTheGraphiteBurns) {
+    Choose("ElectrolysisHeader", 3);
+    EXPECT_TRUE(Shown("Bench/AluminaCase"));
+    EXPECT_TRUE(Shown("Bench/Holder/HolderBar/HolderGraphite"));
+    EXPECT_FALSE(Shown("Bench/Holder/HolderBar/HolderPlating"));
+    EXPECT_TRUE(Shown("Bench/GraphiteLabels"));
+    EXPECT_EQ(Counter(), kit::StepIndex(kAluminaPlate));
+    StartPlatingRun();
+    EXPECT_EQ(TextOf("Bench/PowerSupply/PowerSupplyReadout"), "50.0 v");
+    auto* cell = Bench::AluminiumOxideScript::instance.get();
+    GameObject* pool = Any("Bench/AluminaCase/AluminiumPool");
+    const float empty = pool->transform()->localScale.y;
+    ASSERT_TRUE(world.RunUntil([&] { return clock->timerCount >= 250; }, 10));
+    EXPECT_TRUE(cell->isMoltenCollect);
+    EXPECT_TRUE(Shown("Bench/AluminaCase/AluminaIons"));
+    Run(10);
+    EXPECT_GT(pool->transform()->localScale.y, empty);
+    EXPECT_GT(cell->rodCutOffValue, 0);
+    ASSERT_TRUE(world.RunUntil([&] { return clock->finished; }, 40));
+    EXPECT_EQ(clock->timerCount, 1501);
+    EXPECT_FALSE(cell->isMoltenCollect);
+    // The next run starts from the cell's empty floor.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(pool->transform()->localScale.y, empty);
 }
 
 TEST_F(ElectrolysisBench, GasCellsCollectTheirGasesAtTheirRatesAndTestThemAtTheEnd) {
