@@ -18,8 +18,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
-#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace kit {
 
@@ -237,7 +237,7 @@ void FarmGame::ProceedButton() {
         productivityScoreBoard = card->productivity;
         HealthProductivityUpdate(card->health, card->productivity);
         if (card->harvest) {
-            if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopAndShowByTabButtons(5);
+            if (!profile.boardStep.empty()) JumpToStep(profile.boardStep);
         } else if (card->land >= 0) {
             if (profile.proceedHidesEarlier || card->landOnly) ShowAll(LandChanging, false);
             Show(At(LandChanging, card->land), true);
@@ -248,7 +248,7 @@ void FarmGame::ProceedButton() {
         }
     }
     if (profile.spacingRow && Equidistant && Equidistant->interactable) ScoreSpacing();
-    if (profile.guidance) Guidance();
+    Guidance();
 }
 
 void FarmGame::ScoreSpacing() {
@@ -265,10 +265,8 @@ void FarmGame::ScoreSpacing() {
 }
 
 void FarmGame::Guidance() {
-    auto* help = framework::ContextualHelpSystem::instance.get();
-    if (!help) return;
-    if (help->indexCounter == 0) help->StopIfShowingAndMoveToShowNext(0);
-    if (help->indexCounter == 3) help->StopIfShowingAndMoveToShowNext(3);
+    if (!profile.openedStep.empty()) ReportStepAtGate(profile.openedStep);
+    if (!profile.stageStep.empty()) ReportStepAtGate(profile.stageStep);
 }
 
 void FarmGame::HealthProductivityUpdate(int h, int p) {
@@ -331,8 +329,7 @@ void FarmGame::OpenClickHearButton() {
     Write(totals ? ChildIfAny(totals, 0) : nullptr, std::to_string(ProductivityValue) + profile.outOf);
     if (!profile.productivityOnly)
         Write(totals ? ChildIfAny(totals, 1) : nullptr, std::to_string(HealthValue) + profile.outOf);
-    if (profile.guidance)
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->StopIfShowingAndMoveToShowNext(5);
+    if (!profile.boardStep.empty()) ReportStep(profile.boardStep);
 }
 
 void FarmGame::CloseClickHearButton() { Show(ScorePanel, false); }

@@ -68,7 +68,10 @@ FarmProfile FarmProfile::Crop() {
     p.backHiddenWhenCreated = false;
     p.postProcessing = false;
     p.randomButton = 8;
-    p.choiceHidesObjects = p.choicePoses = p.proceedHidesEarlier = p.spacingRow = p.guidance = true;
+    p.choiceHidesObjects = p.choicePoses = p.proceedHidesEarlier = p.spacingRow = true;
+    p.openedStep = "OpenedFarm";
+    p.stageStep = "PlayedStage";
+    p.boardStep = "ScoreBoard";
     p.infoReset = InfoReset::All;
     p.reloadScene = "CropManagement";
     p.rowTemplateField = "TextScorePanelPrefab";
