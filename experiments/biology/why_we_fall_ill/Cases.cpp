@@ -1,5 +1,7 @@
 #include "experiments/biology/why_we_fall_ill/Cases.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -8,105 +10,60 @@
 
 namespace Why_We_Fall_Ill {
 
-void BackButton::doctorsetup() {
-    doctorSetupPanel_Check = true;
-    kit::Show(AllPanel, true);
-    kit::Show(doctorSetupPanel, true);
+namespace {
+// The chain in its order: each panel with the flag that says it is the current one.
+using PanelField = engine::Ref<engine::GameObject> BackButton::*;
+using FlagField = bool BackButton::*;
+constexpr PanelField kPanels[] = {&BackButton::doctorSetupPanel, &BackButton::reportViewPanel,
+                                  &BackButton::MallViewPanel, &BackButton::assesmentPanel,
+                                  &BackButton::assesmentResultPanel, &BackButton::finalReportPanel};
+constexpr FlagField kFlags[] = {&BackButton::doctorSetupPanel_Check, &BackButton::reportViewPanel_Check,
+                                &BackButton::MallViewPanel_Check, &BackButton::assesmentPane_Check,
+                                &BackButton::assesmentResultPanel_Check, &BackButton::finalReportPanel_Check};
+}  // namespace
+
+// Panel k opens over the one before it (nothing is hidden) and becomes the current one.
+void BackButton::Open(int k) {
+    if (k > 0) this->*kFlags[k - 1] = false;
+    this->*kFlags[k] = true;
+    if (k == 0) kit::Show(AllPanel, true);
+    kit::Show(this->*kPanels[k], true);
     kit::Show(backScreenB, true);
 }
 
-void BackButton::reportView() {
-    doctorSetupPanel_Check = false;
-    reportViewPanel_Check = true;
-    kit::Show(reportViewPanel, true);
-    kit::Show(backScreenB, true);
-}
-
-void BackButton::MallView() {
-    reportViewPanel_Check = false;
-    MallViewPanel_Check = true;
-    kit::Show(MallViewPanel, true);
-    kit::Show(backScreenB, true);
-}
-
-void BackButton::assesmentView() {
-    MallViewPanel_Check = false;
-    assesmentPane_Check = true;
-    kit::Show(assesmentPanel, true);
-    kit::Show(backScreenB, true);
-}
-
-void BackButton::assesmentResultView() {
-    assesmentPane_Check = false;
-    assesmentResultPanel_Check = true;
-    kit::Show(assesmentResultPanel, true);
-    kit::Show(backScreenB, true);
-}
-
-void BackButton::finalReport() {
-    assesmentResultPanel_Check = false;
-    finalReportPanel_Check = true;
-    kit::Show(finalReportPanel, true);
-    kit::Show(backScreenB, true);
-}
+void BackButton::doctorsetup() { Open(0); }
+void BackButton::reportView() { Open(1); }
+void BackButton::MallView() { Open(2); }
+void BackButton::assesmentView() { Open(3); }
+void BackButton::assesmentResultView() { Open(4); }
+void BackButton::finalReport() { Open(5); }
 
 // Each test reads the flags as the earlier tests left them; a step sets only a flag already
 // tested, so one press goes back one panel.
 void BackButton::Back_Button() {
-    if (doctorSetupPanel_Check) {
-        engine::Log::Info("panel1");
-        kit::Show(AllPanel, false);
-        doctorSetupPanel_Check = false;
-        kit::Show(tabsParent, true);
-        kit::Show(backScreenB, false);
-    }
-    if (reportViewPanel_Check) {
-        engine::Log::Info("panel2");
-        kit::Show(reportViewPanel, false);
-        kit::Show(doctorSetupPanel, true);
-        doctorSetupPanel_Check = true;
-        reportViewPanel_Check = false;
-    }
-    if (MallViewPanel_Check) {
-        engine::Log::Info("panel3");
-        kit::Show(MallViewPanel, false);
-        kit::Show(reportViewPanel, true);
-        reportViewPanel_Check = true;
-        MallViewPanel_Check = false;
-    }
-    if (assesmentPane_Check) {
-        engine::Log::Info("panel4");
-        kit::Show(assesmentPanel, false);
-        kit::Show(MallViewPanel, true);
-        MallViewPanel_Check = true;
-        assesmentPane_Check = false;
-    }
-    if (assesmentResultPanel_Check) {
-        engine::Log::Info("panel5");
-        kit::Show(assesmentResultPanel, false);
-        kit::Show(assesmentPanel, true);
-        assesmentPane_Check = true;
-        assesmentResultPanel_Check = false;
-    }
-    if (finalReportPanel_Check) {
-        engine::Log::Info("panel6");
-        kit::Show(finalReportPanel, false);
-        kit::Show(assesmentResultPanel, true);
-        assesmentResultPanel_Check = true;
-        finalReportPanel_Check = false;
+    for (int k = 0; k < 6; ++k) {
+        if (!(this->*kFlags[k])) continue;
+        engine::Log::Info("panel" + std::to_string(k + 1));
+        this->*kFlags[k] = false;
+        if (k == 0) {
+            kit::Show(AllPanel, false);
+            kit::Show(tabsParent, true);
+            kit::Show(backScreenB, false);
+        } else {
+            kit::Show(this->*kPanels[k], false);
+            kit::Show(this->*kPanels[k - 1], true);
+            this->*kFlags[k - 1] = true;
+        }
     }
 }
 
 void BackButton::deactivateAllPanel() {
-    kit::ShowAll({doctorSetupPanel, reportViewPanel, MallViewPanel, assesmentPanel, assesmentResultPanel,
-                  finalReportPanel},
-                 false);
+    for (PanelField p : kPanels) kit::Show(this->*p, false);
     finalReportPanel_Check = false;
 }
 
 void BackButton::falseAllBools() {
-    doctorSetupPanel_Check = reportViewPanel_Check = MallViewPanel_Check = assesmentPane_Check =
-        assesmentResultPanel_Check = finalReportPanel_Check = false;
+    for (FlagField f : kFlags) this->*f = false;
 }
 
 namespace {

@@ -31,6 +31,9 @@ class BackButton : public Lab::Thin<BackButton, engine::Behaviour, "BackButton">
     void Back_Button();
     void deactivateAllPanel();
     void falseAllBools();
+
+  private:
+    void Open(int k);
 };
 
 // The tour's gates: each card frees the one button or camera control it asks for and locks the

@@ -309,11 +309,11 @@ def case_scene(c):
 
     # The assessment: six things in two rows, each with its Clean and Dirty buttons; the three
     # dirty ones are the ones to find.
-    found_label = Label("FoundLabel", "Dirty things found:", ((600, -20), (250, 56), ui.TL, ui.TL), size=24,
+    found_label = Label("FoundLabel", "Dirty things found:", ((470, -20), (250, 56), ui.TL, ui.TL), size=24,
                         align="MiddleRight")
-    todo = [Notice("ToFind%d" % k, "?", ((860 + (k - 1) * 62, -22), (52, 52), ui.TL, ui.TL), (4, 4), 28, ui.GREY)
+    todo = [Notice("ToFind%d" % k, "?", ((730 + (k - 1) * 62, -22), (52, 52), ui.TL, ui.TL), (4, 4), 28, ui.GREY)
             for k in (1, 2, 3)]
-    done = [Notice("Found%d" % k, "\u2713", ((860 + (k - 1) * 62, -22), (52, 52), ui.TL, ui.TL), (4, 4), 30,
+    done = [Notice("Found%d" % k, "\u2713", ((730 + (k - 1) * 62, -22), (52, 52), ui.TL, ui.TL), (4, 4), 30,
                    [0.06, 0.42, 0.15, 1], WHITE, active=False) for k in (1, 2, 3)]
     hint_btn = button("HintButton", "Hint", ((-30, -20), (160, 56), ui.TR, ui.TR), color=ORANGE)
     next_btn = button("AssessNextButton", "Next", ((-30, -20), (160, 56), ui.TR, ui.TR), active=False)
@@ -349,7 +349,7 @@ def case_scene(c):
                        [1, 0.96, 0.78, 1], False, ((0, 0), (700, 230), ui.C, ui.C))
     p4 = chain_panel("AssessPanel", [heading("AssessHeading", "Clean or dirty?")] + [found_label] + todo + done +
                      [hint_btn, next_btn] + cards + [clean_msg, dirty_msg, hint_panel])
-    p4["children"][0]["rect"]["sizeDelta"] = [560, 60]
+    p4["children"][0]["rect"]["sizeDelta"] = [430, 60]
 
     toggles, red = {}, {}
     q1 = question("Q1", c["q1"][0], c["q1"][1], MARKS[n][0], -220, toggles, red,
