@@ -20,6 +20,8 @@ bool MouseMovement::OrbitAllowed() const {
     return !(views && views->isRightView);
 }
 
+bool MouseMovement::FrameSuspended() const { return !OrbitAllowed() && TouchFrame(); }
+
 void MouseMovement::ZoomedIn(ZoomInput) {
     if (auto* tour = InstructionReflectionOfSoundData::instance.get()) tour->CameraZoomed();
 }

@@ -27,6 +27,8 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::SoundBenchCamera, "Mo
 
   protected:
     bool OrbitAllowed() const override;
+    // Under water a touch neither turns nor pinches the gliding view (the wheel still zooms).
+    bool FrameSuspended() const override;
     void ZoomedIn(ZoomInput) override;
     void OrbitReleased() override;
 };

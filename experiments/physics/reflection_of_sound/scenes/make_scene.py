@@ -148,7 +148,9 @@ ship = O("Ship", [{"type": "BoxCollider", "size": [7, 3.5, 2.2], "center": [0, 0
 radar = O("Radar", [], [apparatus.block("RadarBar", (0, 0, 0), (0.9, 0.12, 0.12), [0.2, 0.2, 0.22, 1])],
           pos=(-1, 3.45, 0))
 ship["children"].append(radar)
-transducer = O("Transducer", [], [apparatus.barrel("TransducerBody", (0, 0, 0), (0.5, 0.3, 0.5), [0.9, 0.75, 0.2, 1]),
+transducer_body = apparatus.barrel("TransducerBody", (0, 0, 0), (0.5, 0.3, 0.5), [0.9, 0.75, 0.2, 1])
+transducer_body["components"].append({"type": "BoxCollider", "size": [1.6, 1.6, 1.6]})
+transducer = O("Transducer", [], [transducer_body,
                                    apparatus.rod("TransducerRod", (0, 0, 0), (0, 0.9, 0), 0.05, [0.3, 0.3, 0.3, 1])],
                  pos=(1.5, -0.7, 0))
 trans_up, trans_down = O("TransducerUp", pos=(1.5, -0.7, 0)), O("TransducerDown", pos=(1.5, -1.6, 0))
@@ -288,12 +290,14 @@ ship_hint = ui.notice("ShipHint", "Click the ship to send ultrasound", ((0, 220)
                       color=ui.YELLOW, active=False)
 sea_hint = ui.notice("SeaHint", "The sea: press Under water to look below", ((0, 220), (560, 56), ui.C, ui.C),
                      color=ui.YELLOW, active=False)
+transducer_hint = ui.notice("TransducerHint", "The transducer: it sends the ultrasound down and hears its echo.",
+                            ((0, 220), (760, 56), ui.C, ui.C), color=ui.YELLOW, active=False)
 steer_hint = ui.notice("SteerHint", "Arrow keys steer the submarine", ((0, 220), (480, 56), ui.C, ui.C),
                        color=ui.YELLOW, active=False)
 sonar_on = ui.notice("SonarOnNote", "The sonar is on: each ping goes down, bounces back and is timed.",
                      ((0, -90), (760, 56), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
 sonar_ui = ui.group("SonarUI", [sonar_panel, formula, seabed_panel, seabed_message, sonar_on, ship_hint, sea_hint,
-                                steer_hint],
+                                steer_hint, transducer_hint],
                     active=False)
 
 # ---- the tour ------------------------------------------------------------------------------------
@@ -500,6 +504,7 @@ for b, m in zip(object_buttons, ("AddRemoveWreckBoat", "AddRemoveSubmarine", "Ad
     bind(b, call(bed_holder, SB, m))
 submarine["components"][1].update(submarineObject=R(submarine), submarineSpeed=2, minX=-26, maxX=26, minY=-11,
                                   maxY=-1.5, submarinePlayInst=R(steer_hint))
+transducer_body["components"].append({"type": NS + "TransmitterHover", "label": R(transducer_hint)})
 sea["components"].append({"type": NS + "SeaMouseHover", "mouseOverPanel": R(sea_hint),
                           "hoverBoxCollider": R(sea, "BoxCollider")})
 

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/media/AudioReverbZone.h"
 #include "engine/media/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
@@ -278,6 +279,31 @@ TEST_F(ReflectionLab, TheClockSlowsInQuartersPausesAndResumesAtFullSpeed) {
     Click("Canvas/ResetButton");
     EXPECT_EQ(engine::Time::timeScale, 1) << "a reset while paused runs the bench again";
     EXPECT_EQ(TextOf("Canvas/PauseButton"), "Pause");
+}
+
+TEST_F(ReflectionLab, TheShoutMovesTheGuidanceOnlyAtItsOwnSteps) {
+    ASSERT_EQ(kit::GuidanceCounter(), kit::StepIndex(kShoutFirst));
+    Press("EchoSet/Boy");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kAddMountains)) << "the first shout, then no more";
+    Run(1);
+    EXPECT_FALSE(CharacterYelling::instance->character->GetComponent<engine::Collider>()->enabled())
+        << "the boy takes no press in the shout's first two seconds";
+    Run(1.6f);
+    Press("EchoSet/Boy");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kAddMountains)) << "a shout out of turn moves nothing";
+    Run(2.6f);
+    DragSlider("Canvas/EchoUI/EchoPanel/MountainsSlider", 1);
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kShoutAtMountains));
+    Press("EchoSet/Boy");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kMoveMountain));
+    // The top view's shout: its own step, and ten seconds later the one after it.
+    Click("Canvas/CameraButtons/TopViewButton");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kShoutInTopView));
+    Run(2.6f);  // the last shout's two seconds
+    Press("EchoSet/TopViewPressRing");
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kWatchRays));
+    Run(10.5f);
+    EXPECT_EQ(kit::GuidanceCounter(), kit::StepIndex(kWatchRays) + 1);
 }
 
 TEST_F(ReflectionLab, AResetRestartsTheGuidanceOnlyWithinTheLiveActivity) {
