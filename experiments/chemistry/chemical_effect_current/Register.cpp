@@ -27,6 +27,7 @@ QUILLET_REGISTER(ChemicalEffectCurrentModule) {
         .Field("cameraZoomOut", &MouseMovement::cameraZoomOutButton)
         .Method("SliderValueCameraChanged", &MouseMovement::SliderValueCameraChanged)
         .Method("CameraZoomIn", &MouseMovement::CameraZoomIn)
+        .Method("ZoomInButton", &MouseMovement::ZoomInButton)
         .Method("CameraZoomOut", &MouseMovement::CameraZoomOut);
 
     using UI = UIManagerChemicalEffectCurrent;

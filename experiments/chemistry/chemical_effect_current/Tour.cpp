@@ -28,10 +28,9 @@ void CameraTo60() {
 // ---- the camera's side of the lesson ----
 
 MouseMovement::MouseMovement() {
-    kit::CameraProfile p = kit::CameraProfile::StepOrbitBench(20, 100);
-    p.radiusFromFirstFrameZ = false;  // the orbit radius is the scene's
-    p.pinchWithinBounds = false;      // a pinch within the wheel's bounds
-    p.zoomMaxBound.reset();
+    kit::CameraProfile p = kit::SoundBenchProfile();
+    p.maxZoomV = 100;
+    p.pinchWithinBounds = false;  // a pinch within the wheel's bounds
     UseProfile(p);
 }
 

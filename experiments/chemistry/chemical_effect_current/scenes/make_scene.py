@@ -506,7 +506,7 @@ orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,
            "cameraZoomInOutSlider_Solid": R(zoom_slider, "Slider"), "cameraZoomIn": R(zoom_in, "Button"),
            "cameraZoomOut": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 100}
 main_cam = camera.main(*PLACES["Front"], comps=[orbiter, {"type": NS + "MouseCursor"}])
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_in, call(main_cam, NS + "MouseMovement", "ZoomInButton"))
 bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 views = camera.switch(O("CameraSwitchChemicalEffect"), NS, poses, view_buttons, main_cam,

@@ -166,7 +166,7 @@ TEST_F(ConductionTester, TheBlocksStepsCountOncePerResetAndTheResetRestartsTheGu
     EXPECT_EQ(Step(), "PourVinegar") << "a second copper press before the reset reports nothing";
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1.5f);
-    EXPECT_EQ(Step(), "CopperBlock") << "at the liquids' first step, not past it: the first step again";
+    EXPECT_EQ(Step(), "PourVinegar") << "the solids done: the guidance restarts at the liquids";
     EXPECT_FALSE(CopperControllerCEffect::instance->isCopperContextualHelpHidden);
 
     kit::JumpToStep("ChooseBulb");
@@ -174,7 +174,11 @@ TEST_F(ConductionTester, TheBlocksStepsCountOncePerResetAndTheResetRestartsTheGu
     world.RunFor(0.5f);
     EXPECT_EQ(Step(), "ChooseBulb") << "the restart waits a second";
     world.RunFor(1);
-    EXPECT_EQ(Step(), "PourVinegar") << "past the liquids' first step: the guidance restarts there";
+    EXPECT_EQ(Step(), "PourVinegar") << "on the liquids' steps: the guidance restarts at their first";
+    kit::JumpToStep("FreeTesting");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Step(), "PourVinegar") << "the free testing after the guided path: the liquids' first step";
 
     kit::JumpToStep("SilverBlock");
     tk::Click(world, "Canvas/ResetButton");
