@@ -1,6 +1,8 @@
 #include "experiments/chemistry/chemical_effect_current/Tour.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -68,6 +70,8 @@ void InstructionDataScriptCurrentEffects::InstructionClick() {
     kit::Show(instructionImage, true);
     kit::Show(objectiveP, true);
     if (objectivePanel) engine::DOAnchorPos(objectivePanel.get(), {0, objectiveY}, 1);
+    if (postProcessing && instructionModeProfile)
+        if (auto* v = postProcessing->GetComponent<engine::PostProcessVolume>()) v->set_profile(instructionModeProfile);
     MouseMovement* cam = MouseMovement::instance.get();
     if (cam) {
         cam->set_enabled(false);

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -450,6 +451,9 @@ TEST_F(ConductionTester, TheTourLeadsOneControlAtATimeToItsEnd) {
     tk::Click(world, "Canvas/TourButton");
     world.RunFor(1.2f);
     EXPECT_TRUE(tour->isInstructionClick);
+    ASSERT_TRUE(tour->instructionModeProfile);
+    EXPECT_EQ(tk::Any("PostFX")->GetComponent<engine::PostProcessVolume>()->profile(), tour->instructionModeProfile)
+        << "the tour's look is on";
     EXPECT_FALSE(tk::Any("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
     EXPECT_FALSE(Clickable(kSolid + "CopperBlock"));
     tk::Click(world, "Canvas/Objective/ObjectiveNext");
