@@ -1,7 +1,6 @@
 #include "experiments/chemistry/chemical_effect_current/Frame.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
@@ -17,6 +16,7 @@
 #include "experiments/chemistry/chemical_effect_current/Liquids.h"
 #include "experiments/chemistry/chemical_effect_current/Solids.h"
 #include "experiments/chemistry/chemical_effect_current/Tour.h"
+#include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 
@@ -71,7 +71,7 @@ void UIManagerChemicalEffectCurrent::Start() {
 void UIManagerChemicalEffectCurrent::RestScene() {
     Emission(ledMat, false);
     Emission(bulbMat, false);
-    engine::Time::timeScale = 1;
+    kit::BenchClock::Run();
     if (CameraSwitchChemicalEffect* views = CameraSwitchChemicalEffect::instance.get()) {
         views->FrontView();
         if (GameObject* cam = views->mainCam.get())
@@ -135,13 +135,14 @@ void UIManagerChemicalEffectCurrent::ResetByResetButton() {
     Invoke("ShowContextualAfterReset", 1);
 }
 
+// The guidance back at the first step of the bench the student had got to: the solids' or the
+// liquids' (also from the free testing after the guided path).
 void UIManagerChemicalEffectCurrent::ShowContextualAfterReset() {
-    int liquids = kit::StepIndex(kPourVinegar);
-    kit::JumpToStep(liquids >= 0 && kit::GuidanceCounter() > liquids ? kPourVinegar : kCopperBlock);
+    kit::RestartGuidanceAtBlock({kCopperBlock, kPourVinegar}, kFreeTesting);
 }
 
 void UIManagerChemicalEffectCurrent::ResetSceneLoad() {
-    engine::Time::timeScale = 1;
+    kit::BenchClock::Run();
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Chemical effects of electric current: the module's name, its camera family, and the guidance
 // steps its code reports by their names in the scene.
-#include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/camera/SoundBenchCamera.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace ChemicalEffectCurrent {
@@ -13,11 +13,10 @@ using Lab = kit::Module<kModule>;
 // The pointer guard: a press that starts on the screen's controls never turns the camera.
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};
 
-// The bench's orbit-and-zoom camera: yaw and pitch straight from the mouse round the bench at the
-// radius the scene sets, the wheel, a pinch and the zoom buttons within [minZoomV, maxZoomV] with
-// the zoom slider following. In the guided tour a zoom shows the orbit hint, and the release after
-// it ends the camera lesson at the copper block.
-class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "MouseMovement"> {
+// The kit's bench camera of the sound and electrochemistry benches, zooming 20 to 100 degrees (the
+// pinch within the same bounds). In the guided tour a zoom shows the orbit hint, and the release
+// after it ends the camera lesson at the copper block.
+class MouseMovement : public Lab::Thin<MouseMovement, kit::SoundBenchCamera, "MouseMovement"> {
   public:
     bool isMouseOrbit = false;
     MouseMovement();

@@ -6,6 +6,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +29,7 @@ QUILLET_REGISTER(ChemicalEffectCurrentModule) {
         .Field("cameraZoomOut", &MouseMovement::cameraZoomOutButton)
         .Method("SliderValueCameraChanged", &MouseMovement::SliderValueCameraChanged)
         .Method("CameraZoomIn", &MouseMovement::CameraZoomIn)
+        .Method("ZoomInButton", &MouseMovement::ZoomInButton)
         .Method("CameraZoomOut", &MouseMovement::CameraZoomOut);
 
     using UI = UIManagerChemicalEffectCurrent;
@@ -231,6 +234,7 @@ QUILLET_REGISTER(ChemicalEffectCurrentModule) {
         .Field("objectivePanel", &T::objectivePanel)
         .Field("objectiveY", &T::objectiveY)
         .Field("postProcessing", &T::postProcessing)
+        .Field("instructionModeProfile", &T::instructionModeProfile)
         .Field("camZoomInOutI", &T::camZoomInOutI)
         .Field("camOrbitI", &T::camOrbitI)
         .Field("copperClickI", &T::copperClickI)

@@ -1,6 +1,8 @@
 #include "experiments/chemistry/chemical_effect_current/Tour.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -28,10 +30,9 @@ void CameraTo60() {
 // ---- the camera's side of the lesson ----
 
 MouseMovement::MouseMovement() {
-    kit::CameraProfile p = kit::CameraProfile::StepOrbitBench(20, 100);
-    p.radiusFromFirstFrameZ = false;  // the orbit radius is the scene's
-    p.pinchWithinBounds = false;      // a pinch within the wheel's bounds
-    p.zoomMaxBound.reset();
+    kit::CameraProfile p = kit::SoundBenchProfile();
+    p.maxZoomV = 100;
+    p.pinchWithinBounds = false;  // a pinch within the wheel's bounds
     UseProfile(p);
 }
 
@@ -69,6 +70,8 @@ void InstructionDataScriptCurrentEffects::InstructionClick() {
     kit::Show(instructionImage, true);
     kit::Show(objectiveP, true);
     if (objectivePanel) engine::DOAnchorPos(objectivePanel.get(), {0, objectiveY}, 1);
+    if (postProcessing && instructionModeProfile)
+        if (auto* v = postProcessing->GetComponent<engine::PostProcessVolume>()) v->set_profile(instructionModeProfile);
     MouseMovement* cam = MouseMovement::instance.get();
     if (cam) {
         cam->set_enabled(false);

@@ -5,13 +5,16 @@
 // with only the control that hint asks for unlocked. The bench's actions move the hints on when they
 // see the tour's flag; the tour's own buttons perform an observation at once. Leaving reloads the
 // scene.
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "experiments/chemistry/chemical_effect_current/LabFrame.h"
 
 namespace engine {
+class PostProcessProfile;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace ChemicalEffectCurrent {
 
@@ -26,7 +29,9 @@ class InstructionDataScriptCurrentEffects
     engine::Ref<engine::RectTransform> objectivePanel;
     // Where the objective panel slides as the tour starts (its anchored y).
     float objectiveY = -1200;
+    // The volume the tour gives its look (paler colours, a vignette) while it is on.
     engine::Ref<engine::GameObject> postProcessing;
+    std::shared_ptr<engine::PostProcessProfile> instructionModeProfile;
     engine::Ref<engine::GameObject> camZoomInOutI, camOrbitI, copperClickI, observeBulbBI, silverClickI, ironClickI,
         glassClickI, woodClicKI, rubberClickI, observeChartI, resetClickI, liquidClickI, lemonJuiceI, ledClickI,
         electrodeI, drainClickI, oilBeakerI, bulbSelectedI, spoonClickI, observeEffectI, mCompassSelectedI,

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -506,7 +506,7 @@ orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,
            "cameraZoomInOutSlider_Solid": R(zoom_slider, "Slider"), "cameraZoomIn": R(zoom_in, "Button"),
            "cameraZoomOut": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 100}
 main_cam = camera.main(*PLACES["Front"], comps=[orbiter, {"type": NS + "MouseCursor"}])
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(zoom_in, call(main_cam, NS + "MouseMovement", "ZoomInButton"))
 bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 views = camera.switch(O("CameraSwitchChemicalEffect"), NS, poses, view_buttons, main_cam,
@@ -574,7 +574,9 @@ compass["components"][1].update(mCompass=R(compass), mCompassSetPos=R(on_electro
                                 mCompassResetPos=R(table_marks["Compass"][0]), infoPanel=R(compass_panel),
                                 compassNeedle=R(needle), compassNeedleS=R(still))
 
-tour_comp = {"type": TOUR, "instructionB": R(tour_b), "exitInstruction": R(exit_b), "instructionImage": R(banner),
+post_fx, look_fields = tour.look("postProcessing")
+tour_comp = {"type": TOUR, "postProcessing": look_fields["postProcessing"],
+             "instructionModeProfile": look_fields["instructionModeProfile"], "instructionB": R(tour_b), "exitInstruction": R(exit_b), "instructionImage": R(banner),
              "objectiveP": R(objective), "objectivePanel": R(objective, "RectTransform"), "objectiveY": -250,
              "spoonOriginalPos": R(spoon_origin)}
 tour_comp.update({name: R(h) for name, h in hints.items()})
@@ -585,7 +587,7 @@ bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
 
 help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": [main_cam, camera.sun(), target, room, solid_object, liquid_object, ui_manager, selector, views,
+scene = {"objects": [main_cam, camera.sun(), post_fx, target, room, solid_object, liquid_object, ui_manager, selector, views,
                      tour_obj] + list(poses.values()) + [screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "ChemicalEffectCurrent.json"), scene)

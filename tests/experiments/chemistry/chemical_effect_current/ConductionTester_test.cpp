@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -166,7 +167,7 @@ TEST_F(ConductionTester, TheBlocksStepsCountOncePerResetAndTheResetRestartsTheGu
     EXPECT_EQ(Step(), "PourVinegar") << "a second copper press before the reset reports nothing";
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1.5f);
-    EXPECT_EQ(Step(), "CopperBlock") << "at the liquids' first step, not past it: the first step again";
+    EXPECT_EQ(Step(), "PourVinegar") << "the solids done: the guidance restarts at the liquids";
     EXPECT_FALSE(CopperControllerCEffect::instance->isCopperContextualHelpHidden);
 
     kit::JumpToStep("ChooseBulb");
@@ -174,7 +175,11 @@ TEST_F(ConductionTester, TheBlocksStepsCountOncePerResetAndTheResetRestartsTheGu
     world.RunFor(0.5f);
     EXPECT_EQ(Step(), "ChooseBulb") << "the restart waits a second";
     world.RunFor(1);
-    EXPECT_EQ(Step(), "PourVinegar") << "past the liquids' first step: the guidance restarts there";
+    EXPECT_EQ(Step(), "PourVinegar") << "on the liquids' steps: the guidance restarts at their first";
+    kit::JumpToStep("FreeTesting");
+    tk::Click(world, "Canvas/ResetButton");
+    world.RunFor(1.5f);
+    EXPECT_EQ(Step(), "PourVinegar") << "the free testing after the guided path: the liquids' first step";
 
     kit::JumpToStep("SilverBlock");
     tk::Click(world, "Canvas/ResetButton");
@@ -446,6 +451,9 @@ TEST_F(ConductionTester, TheTourLeadsOneControlAtATimeToItsEnd) {
     tk::Click(world, "Canvas/TourButton");
     world.RunFor(1.2f);
     EXPECT_TRUE(tour->isInstructionClick);
+    ASSERT_TRUE(tour->instructionModeProfile);
+    EXPECT_EQ(tk::Any("PostFX")->GetComponent<engine::PostProcessVolume>()->profile(), tour->instructionModeProfile)
+        << "the tour's look is on";
     EXPECT_FALSE(tk::Any("Canvas/ResetButton")->GetComponent<engine::Button>()->interactable);
     EXPECT_FALSE(Clickable(kSolid + "CopperBlock"));
     tk::Click(world, "Canvas/Objective/ObjectiveNext");
