@@ -205,11 +205,16 @@ void AudioVisualizer2D::ShowSpectrum(const std::vector<float>& values) {
             rect->sizeDelta = {rect->sizeDelta.x, h};
         }
         if (auto* img = bar->gameObject()->GetComponent<engine::Image>()) img->color = audioBarColor;
-        average = (average + values[i]) / static_cast<float>(bars);
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%.2f db", static_cast<double>(std::sqrt(average) * 1000));
-        if (soundValueIndb) kit::SetText(soundValueIndb.get(), buf);
     }
+    // The loudness follows the mean of the bands, half the way each update (so it decays to 0 in
+    // silence). Folding each band in turn, divided by the number of bars each time, would leave
+    // only the top bands (all but silent for a bell) and read 0.00 while the bell rings.
+    float sum = 0;
+    for (size_t i = 0; i < bars; ++i) sum += values[i];
+    if (bars > 0) average = (average + sum / static_cast<float>(bars)) / 2;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.2f db", static_cast<double>(std::sqrt(average) * 1000));
+    if (soundValueIndb) kit::SetText(soundValueIndb.get(), buf);
 }
 
 engine::Routine AudioVisualizer2D::Bars() {

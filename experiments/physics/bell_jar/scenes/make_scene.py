@@ -18,7 +18,6 @@ from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
-from scenes.labels import ink  # noqa: E402
 
 NS = "BellJar."
 TOP = 0.37  # the table top
@@ -29,22 +28,34 @@ WATER = [0.35, 0.6, 0.95, 0.45]
 AIR_BLUE = [0.55, 0.75, 1, 1]
 
 
+def ink(name, text, pos, size=0.007, active=True):
+    """A label on the bench: dark words on a white card, drawn on a canvas in the bench's space (not
+    lit, so it reads the same from every side the camera sees it from); `size` as a TextMesh's."""
+    unit = size / 8.0  # a canvas unit in metres: the words 40 units high
+    w = len(text) * 22 + 30
+    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
+    card = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
+    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
+    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
+    return o
+
+
 def sound(name):
     return {"asset": "sounds/%s.wav" % name}
 
 
 # ---- the room and the table ----------------------------------------------------------------------
-table = apparatus.table("Table", top=TOP - 0.03, size=(2.4, 0.06, 1.1))
+table = apparatus.table("Table", top=TOP, size=(2.4, 0.06, 1.1))
 table["tag"] = "table"
 table["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
-legs = [apparatus.prop("TableLeg%d" % i, "cube", (x, (TOP - 0.06) / 2 - 0.43, z), (0.06, TOP - 0.06 + 0.86, 0.06),
+legs = [apparatus.prop("TableLeg%d" % i, "cube", (x, (TOP - 0.06 - 0.48) / 2, z), (0.06, TOP - 0.06 + 0.48, 0.06),
                        [0.45, 0.32, 0.2, 1]) for i, (x, z) in enumerate([(-1.1, -0.48), (1.1, -0.48), (-1.1, 0.48),
                                                                          (1.1, 0.48)])]
 floor = apparatus.prop("Floor", "cube", (0, -0.5, 0), (8, 0.04, 8), [0.72, 0.7, 0.66, 1])
 wall = apparatus.prop("BackWall", "cube", (0, 1.0, 1.3), (8, 3.1, 0.05), [0.88, 0.9, 0.86, 1])
 board = apparatus.prop("GreenBoard", "cube", (0, 1.2, 1.27), (1.8, 0.8, 0.02), [0.16, 0.32, 0.24, 1])
 school_room = O("SchoolRoomObjects", [], [board])
-other_objects = O("OtherObjects", [], [apparatus.beaker("ShelfBeaker", (1.0, TOP, 0.35))])
+other_objects = O("OtherObjects", [], [apparatus.block("Books", (1.0, TOP + 0.03, 0.35), (0.22, 0.06, 0.16), [0.7, 0.2, 0.2, 1])])
 
 # ---- air: the bell, the plate, the bell jar and the pump -----------------------------------------
 PLATE_TOP = TOP + 0.03
@@ -64,8 +75,6 @@ def electric_bell(name, pos):
             apparatus.prop("TerminalB", "cylinder", (0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BRASS)]
     ripple = apparatus.prop("SoundRings", "sphere", (0, 0.1, 0.0), (0.16, 0.16, 0.16), [0.55, 0.75, 1, 0.18],
                             active=False)
-    ripple["components"].append({"type": "ParticleSystem", "playOnAwake": False,
-                                 "main": {"startLifetime": 10, "startSize": 20}})
     kids.append(ripple)
     bell = O(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0,
                      "clip": sound("electric-bell-ringing")},
@@ -75,31 +84,31 @@ def electric_bell(name, pos):
 
 
 bell, ripple = electric_bell("MusicSystem", (0, PLATE_TOP, 0))
-plate = apparatus.prop("VacuumPlate", "cylinder", (0, TOP + 0.015, 0), (0.5, 0.015, 0.5), DARK)
-plate_rim = apparatus.prop("PlateGasket", "cylinder", (0, PLATE_TOP - 0.002, 0), (0.44, 0.003, 0.44),
+plate = apparatus.prop("VacuumPlate", "cylinder", (0, TOP + 0.015, 0), (0.38, 0.015, 0.38), DARK)
+plate_rim = apparatus.prop("PlateGasket", "cylinder", (0, PLATE_TOP - 0.002, 0), (0.32, 0.003, 0.32),
                            [0.1, 0.1, 0.1, 1])
 seat = O("JarSeat", [{"type": NS + "ObjectsCollisionCheck"},
-                     {"type": "BoxCollider", "isTrigger": True, "size": [0.42, 0.03, 0.42]}], pos=(0, PLATE_TOP + 0.01, 0))
+                     {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.03, 0.3]}], pos=(0, PLATE_TOP + 0.01, 0))
 
-DOME_H, DOME_R = 0.4, 0.19
+DOME_H, DOME_R = 0.3, 0.14
 # A jar's profile from its closed end (the top of the bell jar, turned over) to its open rim.
 dome_mesh = geometry.vessel([(0.0, 0.0), (DOME_R * 0.35, 0.0), (DOME_R * 0.8, DOME_H * 0.15), (DOME_R, DOME_H * 0.45),
                              (DOME_R, DOME_H)], 0.006, lip=True)
 dome_glass = apparatus.prop("DomeGlass", M.asset(dome_mesh, "bell jar", "cylinder"), (0, DOME_H, 0), (1, 1, 1), GLASS,
                             (180, 0, 0))
 knob = apparatus.prop("DomeKnob", "sphere", (0, DOME_H + 0.025, 0), (0.05, 0.05, 0.05), [0.3, 0.3, 0.35, 1])
-jar_rim = O("BellJar", [{"type": "BoxCollider", "size": [0.4, 0.02, 0.4]}], pos=(0, 0.01, 0))
-DOME_UP = PLATE_TOP + 0.42
+jar_rim = O("BellJar", [{"type": "BoxCollider", "size": [0.28, 0.02, 0.28]}], pos=(0, 0.01, 0))
+DOME_UP = PLATE_TOP + 0.3
 dome = O("BellJarDome", [{"type": NS + "ClickableBellJar", "bellJarUpPos": DOME_UP, "bellJarDownPos": PLATE_TOP},
                          {"type": "SphereCollider", "radius": 0.045, "center": [0, DOME_H + 0.025, 0]},
                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
          [dome_glass, knob, jar_rim], pos=(0, DOME_UP, 0), tag="ClickableBellJar")
 dome_start = O("DomeStartPos", pos=(0, DOME_UP, 0))
 # The jar hangs from its stand above the plate until the student brings it down.
-stand = O("JarStand", [], [apparatus.rod("StandPole", (0.32, TOP, 0.12), (0.32, DOME_UP + DOME_H + 0.08, 0.12),
+stand = O("JarStand", [], [apparatus.rod("StandPole", (0.26, TOP, 0.12), (0.26, DOME_UP + DOME_H + 0.08, 0.12),
                                          0.008, STEEL),
-                           apparatus.block("StandFoot", (0.32, TOP + 0.006, 0.12), (0.12, 0.012, 0.12), DARK),
-                           apparatus.rod("StandArm", (0.32, DOME_UP + DOME_H + 0.08, 0.12),
+                           apparatus.block("StandFoot", (0.26, TOP + 0.006, 0.12), (0.12, 0.012, 0.12), DARK),
+                           apparatus.rod("StandArm", (0.26, DOME_UP + DOME_H + 0.08, 0.12),
                                          (0, DOME_UP + DOME_H + 0.08, 0.12), 0.006, STEEL),
                            apparatus.rod("StandHook", (0, DOME_UP + DOME_H + 0.08, 0.12),
                                          (0, DOME_UP + DOME_H + 0.08, 0.0), 0.004, STEEL)])
@@ -116,10 +125,10 @@ pump = O("VacuumPump", [], [
     apparatus.tube("PumpHose", [(PUMP_X + 0.15, TOP + 0.05, 0), (-0.35, TOP + 0.02, 0), (-0.25, TOP + 0.015, 0)],
                    0.012, [0.12, 0.12, 0.12, 1])])
 air_labels = O("ObjectsLables", [], [
-    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2), size=0.012),
-    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3), size=0.01),
-    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.24, -0.13), size=0.01),
-    ink("GaugeLabel", "Pressure gauge", (PUMP_X, TOP + 0.38, -0.11), size=0.01)], active=False)
+    ink("BellJarLabel", "Bell jar", (0, DOME_UP + DOME_H + 0.13, -0.2), size=0.007),
+    ink("PlateLabel", "Vacuum plate", (0, TOP + 0.05, -0.3), size=0.007),
+    ink("PumpLabel", "Vacuum pump", (PUMP_X, TOP + 0.1, -0.13), size=0.007),
+    ink("GaugeLabel", "Pressure gauge", (PUMP_X + 0.2, TOP + 0.33, -0.12), size=0.007)], active=False)
 air_set = O("AirApparatus", [], [plate, plate_rim, seat, dome, stand, pump, needle_pivot])
 
 # ---- water: the tank on its cabinet --------------------------------------------------------------
@@ -148,12 +157,12 @@ red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
                            active=False)
-red_burst = O("RodEarBurst", [{"type": "ParticleSystem", "playOnAwake": False}], pos=(0, 0, -0.3))
-green_burst = O("AirEarBurst", [{"type": "ParticleSystem", "playOnAwake": False}], pos=(0, 0.12, -0.3))
+red_burst = O("RodEarBurst", [{"type": "ParticleSystem", "main": {"playOnAwake": False}}], pos=(0, 0, -0.3))
+green_burst = O("AirEarBurst", [{"type": "ParticleSystem", "main": {"playOnAwake": False}}], pos=(0, 0.12, -0.3))
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
             for i, x in enumerate((-0.22, 0.22))]
-ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05), size=0.01)
+ear = ink("EarLabel", "You hear it here", (-0.32, ROD_Y + 0.06, -0.05), size=0.007)
 BALL_UP, BALL_DOWN = ROD_Y + 0.2, ROD_Y + 0.03
 ball_anim = Anim("BallSupport", ["BallMoveUpDown"], [
     St("Idle"), St("Bounce", 1.0, curves=[move("", (0, (0.2, BALL_UP, 0)), (0.45, (0.2, BALL_DOWN, 0)),
@@ -172,10 +181,10 @@ stop_b = apparatus.prop("StopBallButton", "cylinder", (0.34, TOP + 0.035, -0.1),
                         [0.85, 0.2, 0.15, 1])
 stop_b["components"] += [{"type": NS + "StopButtonClick"}, {"type": "BoxCollider", "size": [1, 2, 1]}]
 ball_labels = O("MetalBallLables", [], [
-    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05), size=0.01),
-    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05), size=0.01),
-    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14), size=0.008),
-    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14), size=0.008)], active=False)
+    ink("BallLabel", "Metal ball", (0.2, BALL_UP + 0.08, -0.05), size=0.007),
+    ink("RodLabel", "Iron rod", (0, ROD_Y - 0.05, -0.05), size=0.007),
+    ink("StartLabel", "Start", (0.26, TOP + 0.05, -0.14), size=0.007),
+    ink("StopLabel", "Stop", (0.34, TOP + 0.05, -0.14), size=0.007)], active=False)
 solid_set = O("SolidApparatus", [], [iron_rod, *supports, ball, *ball_frame, start_b, stop_b, ear], active=False)
 
 # ---- the molecules of each medium -----------------------------------------------------------------
@@ -197,18 +206,18 @@ def molecule_row(name, y, colour, n, gap, active=True, extra=()):
         kids.append(O(name + side + "Pusher", [{"type": NS + "AtomPusher"},
                                               {"type": "BoxCollider", "isTrigger": True, "size": [0.01, 0.06, 0.06]}],
                       pos=(x, 0, 0)))
-    return O(name + "Molecules", [], kids + list(extra), pos=(0.0, y, -0.42), active=active)
+    return O(name + "Molecules", [], kids + list(extra), pos=(-0.45, y, 0.35), active=active)
 
 
-MOL_Y = TOP + 0.57
+MOL_Y = TOP + 0.44
 wave_panel = apparatus.block("WavePanel", (0, -0.03, 0.02), (0.5, 0.12, 0.004), [1, 1, 1, 0.5])
 wave_panel["components"] += [{"type": NS + "WaveShow"}, {"type": "BoxCollider", "size": [1, 1, 4]}]
 molecules = [molecule_row("Air", MOL_Y, AIR_BLUE, 5, 0.09, extra=[wave_panel]),
              molecule_row("Water", MOL_Y, [0.2, 0.45, 0.9, 1], 7, 0.06, active=False),
              molecule_row("Solid", MOL_Y, [0.55, 0.55, 0.6, 1], 9, 0.045, active=False)]
 extra_molecules = [molecule_row("Extra", MOL_Y + 0.07, [1, 0.75, 0.3, 1], 4, 0.1, active=False)]
-mol_label = ink("MoleculesLabel", "Molecules of the medium", (0, MOL_Y + 0.12, -0.42), size=0.01)
-wave_close = O("WaveClosePos", pos=(0, MOL_Y, -0.95), rot=(0, 0, 0))
+mol_label = ink("MoleculesLabel", "Molecules of the medium", (-0.45, MOL_Y + 0.1, 0.35), size=0.007)
+wave_close = O("WaveClosePos", pos=(-0.45, MOL_Y, -0.3), rot=(0, 0, 0))
 
 
 def wave(name, active=True):
@@ -230,41 +239,41 @@ water_set["children"].append(water_wave)
 solid_set["children"].append(solid_wave)
 
 # ---- the tablet -----------------------------------------------------------------------------------
-PX = 600.0
+PX = 520.0
 tablet_ui = O("TabletScreen", [{"type": "Canvas", "renderMode": "WorldSpace"}], [], ui=True, size=(PX, 400))
-medium_name = ui.at(ui.text("MediumName", "Air", size=52, color=ui.WHITE), (0, -20), (560, 70), ui.T)
-speed_text = ui.at(ui.text("SoundSpeed", "343 m/s", size=44, color=ui.WHITE), (0, -90), (560, 60), ui.T)
+medium_name = ui.at(ui.text("MediumName", "Air", size=60, color=ui.WHITE), (0, -14), (500, 70), ui.T)
+speed_text = ui.at(ui.text("SoundSpeed", "343 m/s", size=52, color=ui.WHITE), (0, -84), (500, 60), ui.T)
 bars = []
 for i, (n, said) in enumerate((("AirBar", "Air"), ("WaterBar", "Water"), ("SolidBar", "Solid"))):
     bar = ui.at(O(n, [{"type": "Image", "color": [0.15, 0.55, 0.95, 1] if i == 0 else [0.85, 0.87, 0.9, 1]}],
-                  [ui.fill(ui.text(n + "Text", said, size=30))], ui=True), (-190 + i * 190, -175), (170, 50), ui.T)
+                  [ui.fill(ui.text(n + "Text", said, size=40))], ui=True), (-170 + i * 170, -156), (160, 56), ui.T)
     bars.append(bar)
 spectrum = O("Spectrum", [{"type": NS + "AudioVisualizer2D", "minHeight": 4, "maxHeight": 110,
                            "barSensistivity": 0.6, "audioBarColor": [0.3, 0.85, 0.5, 1]}],
              [ui.rect(O("Band%d" % k, [{"type": "Image", "color": [0.3, 0.85, 0.5, 1]},
                                        {"type": NS + "VisualizerObjectsScript"}], ui=True),
-                      (-256 + k * 16 + 8, 0), (12, 4), ui.B, (0.5, 0)) for k in range(32)], ui=True)
-ui.at(spectrum, (0, 50), (520, 120), ui.B)
-loudness_db = ui.at(ui.text("LoudnessDb", "0.00 db", size=30, color=ui.WHITE), (0, 12), (300, 40), ui.B)
+                      (-224 + k * 14 + 7, 0), (10, 4), ui.B, (0.5, 0)) for k in range(32)], ui=True)
+ui.at(spectrum, (0, 12), (450, 110), ui.B)
+loudness_db = ui.at(ui.text("LoudnessDb", "0.00 db", size=40, color=ui.WHITE), (0, -238), (300, 50), ui.T)
 tablet_ui["children"] += [medium_name, speed_text, *bars, spectrum, loudness_db]
-tablet_ui["transform"] = {"position": [0, 0.11, -0.012], "scale": [0.36 / PX] * 3}
-tablet_face = apparatus.block("TabletGlass", (0, 0.11, -0.006), (0.38, 0.26, 0.004), [0.05, 0.07, 0.1, 1])
-tablet_body = apparatus.block("TabletBody", (0, 0.11, 0), (0.4, 0.28, 0.012), [0.18, 0.18, 0.2, 1], bevel=0.006)
+spectrum["components"][0]["soundValueIndb"] = R(loudness_db, "Text")
+tablet_ui["transform"] = {"position": [0, 0.15, -0.012], "scale": [0.46 / PX] * 3}
+tablet_face = apparatus.block("TabletGlass", (0, 0.15, -0.006), (0.48, 0.34, 0.004), [0.05, 0.07, 0.1, 1])
+tablet_body = apparatus.block("TabletBody", (0, 0.15, 0), (0.5, 0.36, 0.012), [0.18, 0.18, 0.2, 1], bevel=0.006)
 screens = [O("TabletScreenAir"), O("TabletScreenWater", active=False), O("TabletScreenSolid", active=False)]
-tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *screens], pos=(0.62, TOP + 0.02, 0.1),
+tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *screens], pos=(0.6, TOP + 0.02, -0.05),
            rot=(-8, 20, 0))
 tablet_stand = apparatus.block("TabletStand", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
 tablet_stand_water = apparatus.block("TabletStandWater", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
 tablet_stand_water["active"] = False
-tablet_points = [O("TabletPosInAir", pos=(0.62, TOP + 0.02, 0.1)), O("TabletPosInWater", pos=(0.62, TOP + 0.02, 0.1)),
-                 O("TabletPosInSolid", pos=(0.62, TOP + 0.02, 0.1))]
-tablet_label = O("TabletLables", [], [ink("TabletLabel", "Tablet: the medium and its speed of sound",
-                                          (0.62, TOP + 0.34, 0.0), size=0.009)], active=False)
+tablet_points = [O("TabletPosInAir", pos=(0.6, TOP + 0.02, -0.05)), O("TabletPosInWater", pos=(0.6, TOP + 0.02, -0.05)),
+                 O("TabletPosInSolid", pos=(0.6, TOP + 0.02, -0.05))]
+tablet_label = O("TabletLables", [], [ink("TabletLabel", "Tablet", (0.45, TOP + 0.43, -0.1), size=0.007)], active=False)
 bell_label = O("MusicSystemLables", [], [ink("BellLabel", "Electric bell", (0, PLATE_TOP + 0.18, -0.12),
-                                             size=0.01)], active=False)
+                                             size=0.007)], active=False)
 
 # ---- the screen -----------------------------------------------------------------------------------
-title = ui.text_at("Title", "Sound needs a medium", ((0, -16), (700, 56), ui.T, ui.T), size=36)
+title = ui.paint(ui.text_at("Title", "Sound needs a medium", ((0, -16), (520, 56), ui.T, ui.T), size=36), ui.PANEL)
 view_holder, view_btns = camera.view_buttons()
 zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom(20, 80, 50)
 MEDIA = [("AirButton", "Air"), ("WaterButton", "Water"), ("SolidButton", "Solid")]
@@ -311,7 +320,7 @@ stop_b_ui = ui.at(ui.button("StopBellButton", "Stop the bell", size=22, active=F
 close_b = ui.at(ui.button("CloseBellPanel", "Close", size=22, color=ui.NAVY), (0, -120), (240, 50), ui.T)
 bell_panel = ui.at(ui.paint(O("BellPanel", [], [ui.at(ui.text("BellHeading", "Electric bell", size=26), (0, -10),
                                                        (280, 40), ui.T), play_b, stop_b_ui, close_b],
-                              ui=True, active=False), ui.PANEL), (0, 150), (300, 190), ui.B)
+                              ui=True, active=False), ui.PANEL), (380, 130), (300, 190), ui.B)
 
 # The water's buttons: under and above water first, then the level.
 under_b = ui.at(ui.button("UnderWaterButton", "Go under water", size=22), (0, 0), (220, 50), ui.L, ui.L)
@@ -347,17 +356,17 @@ HINTS = [
     ("clickWaterI", "Now choose Water.", "Water", ((-60, -150), (380, 110), ui.T, ui.T)),
     ("increseWaterLevelI", "Raise the water round the bell.", "Raise", ((500, 100), (440, 110), ui.BL, ui.BL)),
     ("underWaterViewI", "Go under water to hear the bell there.", "Go under", ((30, 100), (460, 110), ui.BL, ui.BL)),
-    ("underWaterMessageI", "Under water the bell is louder than through air.", "OK", ((0, 300), (560, 110), ui.C, ui.C)),
+    ("underWaterMessageI", "Under water the bell is louder than through air.", "OK", ((0, 200), (560, 110), ui.C, ui.C)),
     ("aboveWaterViewI", "Come out of the water.", "Come out", ((260, 100), (420, 110), ui.BL, ui.BL)),
     ("solidClickI", "Now choose Solid.", "Solid", ((100, -150), (380, 110), ui.T, ui.T)),
-    ("metalBallAnimationOnI", "Press the green Start button by the ball.", "Start", ((0, 330), (520, 110), ui.C, ui.C)),
+    ("metalBallAnimationOnI", "Press the green Start button by the ball.", "Start", ((0, 200), (520, 110), ui.C, ui.C)),
     ("afterBallAnimStartMessageI", "The sound reaches the rod's end before it crosses the air.", "OK",
-     ((0, 330), (620, 110), ui.C, ui.C)),
+     ((0, 200), (620, 110), ui.C, ui.C)),
     ("slowSpeedI", "Slow the bench down.", "Slow", ((380, 100), (380, 110), ui.BL, ui.BL)),
     ("pauseI", "Pause the bench.", "Pause", ((210, 100), (380, 110), ui.BL, ui.BL)),
     ("playI", "Play again.", "Play", ((210, 100), (380, 110), ui.BL, ui.BL)),
     ("instructionModeDoneI", "Well done: sound needs a medium, and travels fastest in solids.", None,
-     ((0, 330), (700, 56), ui.C, ui.C)),
+     ((0, 200), (700, 56), ui.C, ui.C)),
     ("resetI", "Press Reset.", None, ((30, 100), (300, 56), ui.BL, ui.BL)),
 ]
 HINT_BUTTONS = {"sliderDragI": "DragSliderInstruction", "clickWaterI": "ClickWaterMediumI",
@@ -399,7 +408,7 @@ ui.legible_tints(canvas)
 
 # ---- the components -------------------------------------------------------------------------------
 target = O("Target", pos=(0, TOP + 0.25, 0))
-FRONT = ((0, TOP + 0.55, -1.45), (16, 0, 0))
+FRONT = ((0, TOP + 0.5, -1.3), (14, 0, 0))
 places = {"Front": FRONT, "Left": ((-1.35, TOP + 0.5, -0.55), (16, 68, 0)),
           "Right": ((1.35, TOP + 0.5, -0.55), (16, -68, 0)), "Top": ((0, TOP + 1.55, -0.25), (80, 0, 0))}
 poses = camera.poses(places)
@@ -452,7 +461,8 @@ bind(show_labels, call(manager, U, "ShowLables"))
 bind(hide_labels, call(manager, U, "HideLables"))
 
 S = NS + "SoundMediumSwitch"
-switch = O("SoundMediumSwitch", [{"type": S, "mediumName": R(medium_name, "Text"), "soundSpeed": R(speed_text, "Text"),
+# The chosen medium's button darkest; the others slate, their white captions still clear.
+switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1], "greyColor": [0.34, 0.38, 0.46, 1], "mediumName": R(medium_name, "Text"), "soundSpeed": R(speed_text, "Text"),
                                   "airBar": R(bars[0], "Image"), "waterBar": R(bars[1], "Image"),
                                   "solidBar": R(bars[2], "Image"), "mediumButtons": [R(b) for b in medium_buttons],
                                   "objects": [R(air_set), R(water_set), R(solid_set)],
@@ -530,7 +540,7 @@ for field, method in HINT_BUTTONS.items():
 help_canvas = guidance.windows(
     "Sound needs a medium: ring the electric bell under the bell jar and pump the air out; then ring it in water "
     "and under water, and drop a metal ball on an iron rod. The tablet shows the medium and its speed of sound.",
-    hint_rect=((-24, -150), (460, 110), ui.TR, ui.TR),
+    hint_rect=((-290, -90), (460, 110), ui.TR, ui.TR),
     tabs=[guidance.tab("Air", [
         guidance.step("BellInAir", "Click the bell, ring it, then close its panel."),
         guidance.step("CloseDome", "Drag the bell jar's knob down onto the plate."),
