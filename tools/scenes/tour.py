@@ -8,7 +8,7 @@ shows itself (`Cards`, the motor and induction benches'); and the instruction ca
 The camera lesson's hints are named by the fields the tour reads ("leftClickI" ... "cubeClickI");
 the zoom and orbit hints carry the button that takes their step for the student (a touch screen
 has no wheel), which `script` finds inside them."""
-from .core import O, R, bind, call, component
+from .core import O, R, bind, call, component, set_active
 from . import ui
 from .camera import VIEW_RECTS
 
@@ -354,3 +354,35 @@ def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Lea
         rects["%s/%s" % (hint, name)] = ((-8, 0), (200, 48), ui.RIGHT, ui.RIGHT)
         rects["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), ui.C, ui.C, (1, 1))
     return pieces, hint_of, rects
+
+
+def bench_hints(table, button=(140, 42), color=ui.YELLOW):
+    """The hints of a bench's own tour, one a (field, words, button caption or None, where) row: a
+    painted panel named after its field ("domeDragI" -> "DomeDragHint") with its words, and the
+    button that takes its step under them when the row has a caption. Gives (hints by field, their
+    rects for ui.lay)."""
+    hints, rects = {}, {}
+    for field, said, caption, where in table:
+        name = field[0].upper() + field[1:-1] + "Hint"
+        kids = [ui.text(name + "Text", said, size=22)]
+        if caption:
+            kids.append(ui.button(name + "Button", caption, size=20))
+        hints[field] = ui.paint(O(name, [], kids, ui=True, active=False), color)
+        rects[name] = where
+        if caption:
+            rects[name + "/" + name + "Text"] = ui.top_strip(56, 4)
+            rects[name + "/" + name + "Button"] = ((0, 6), button, ui.B, ui.B)
+        else:
+            rects[name + "/" + name + "Text"] = ui.FULL
+    return hints, rects
+
+
+def touch_hint(said="Pinch to zoom, drag one finger to look around."):
+    """The one-time touch-controls panel ("MobileControlMessage") the orbit camera offers, with its OK
+    that closes it, at the bottom of the screen."""
+    ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
+    panel = ui.at(ui.paint(O("MobileControlMessage", [], [
+        ui.rect(ui.text("MobileControlMessageText", said, size=22), (8, 0), (-112, -8), (0, 0), (0, 0.5), (1, 1)), ok],
+        active=False, ui=True), ui.YELLOW), (0, 110), (640, 60), ui.B)
+    bind(ok, set_active(panel, False))
+    return panel

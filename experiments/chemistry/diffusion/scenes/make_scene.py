@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Diffusion."
@@ -443,27 +443,9 @@ HINT_BUTTONS = {"pressGassRealeseI": "CylinderGassPressedInstr", "observeGassMol
                 "observeTempChangeI": "ObserveMoluculesAtTempChange", "bottleOneI": "BottleOneClicked",
                 "bottleTwoI": "BottleTwoClicked", "observeAmmoniumI": "ObserveAmmonium",
                 "observeDiffusionLiquidI": "CompareDipping"}
-hints, hint_rects = {}, {}
-for field, said, caption, where in HINTS:
-    name = field[0].upper() + field[1:-1] + "Hint"
-    kids = [ui.text(name + "Text", said, size=22)]
-    if caption:
-        kids.append(ui.button(name + "Button", caption, size=20))
-    h = ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW)
-    hints[field] = h
-    hint_rects[name] = where
-    if caption:
-        hint_rects[name + "/" + name + "Text"] = ui.top_strip(56, 4)
-        hint_rects[name + "/" + name + "Button"] = ((0, 6), (140, 42), ui.B, ui.B)
-    else:
-        hint_rects[name + "/" + name + "Text"] = ui.FULL
+hints, hint_rects = tour.bench_hints(HINTS)
 
-touch_ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
-touch_hint = ui.at(ui.paint(O("MobileControlMessage", [], [
-    ui.rect(ui.text("MobileControlMessageText", "Pinch to zoom, drag one finger to look around.", size=22),
-            (8, 0), (-112, -8), (0, 0), (0, 0.5), (1, 1)), touch_ok], active=False, ui=True), ui.YELLOW),
-    (0, 110), (640, 60), ui.B)
-bind(touch_ok, set_active(touch_hint, False))
+touch_hint = tour.touch_hint()
 
 canvas = ui.canvas("Canvas", [mode_bar, air_ui, ammonia_ui, liquid_ui, gas_labels, play_pause, reset, back, zoom_box,
                               zoom_in, zoom_out, objective, *lesson.values(), *hints.values(), guide_btn, exit_guide,

@@ -1,0 +1,249 @@
+// The bell-jar bench on its own scene, headless with a fixed step, by the student's gestures: the
+// pump's readouts and the bell's volume as the air goes, the guidance step of the pump, the media's
+// tablet and volumes, the ball's two rays, slow motion and pause, the guidance after a reset, and the
+// spectrum on the tablet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/bell_jar/Bench.h"
+#include "experiments/physics/bell_jar/Camera.h"
+#include "experiments/physics/bell_jar/Media.h"
+#include "experiments/physics/bell_jar/Visuals.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+
+namespace {
+
+using namespace BellJar;
+using engine::testkit::Any;
+using engine::testkit::TextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/bell_jar/scenes/BellJar.json";
+
+class BellJarBench : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        // The bell's sounds come from the app's resources, as in the app.
+        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan")) {
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+            world.RunFor(0.5f);
+        }
+    }
+    void TearDown() override {
+        engine::Time::timeScale = 1;
+        engine::Resources::SetFolder("");
+    }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    void PressPart(const std::string& path) { engine::testkit::PressPart(world, path); }
+    void Settle() {
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.RunFor(0.2f);
+    }
+    // The student rings the bell from its panel and closes the panel.
+    void RingBell() {
+        PressPart("MusicSystem");
+        Click("Canvas/BellPanel/PlayBellButton");
+        Click("Canvas/BellPanel/CloseBellPanel");
+    }
+    // The student drags the jar's knob straight down onto the plate.
+    void CloseJar() {
+        engine::Camera* cam = engine::Camera::main();
+        engine::Vector3 knob = Any("AirApparatus/BellJarDome/DomeKnob")->transform()->position();
+        engine::Vector3 at = cam->WorldToScreenPoint(knob);
+        engine::HeadlessInput::Drag({at.x, at.y}, {at.x, at.y - 500}, 20);
+        Settle();
+    }
+    static float Volume() { return SoundSystemManenger::instance->aSource->volume(); }
+    static int Counter() { return framework::ContextualHelpSystem::instance->indexCounter; }
+    static float NeedleZ() {
+        return Any("AirApparatus/PressureNeedle")->transform()->eulerAngles().z;
+    }
+};
+
+TEST_F(BellJarBench, ThePumpEmptiesOnlyAShutJarAndTheBellFadesWithTheAir) {
+    RingBell();
+    ASSERT_FLOAT_EQ(Volume(), 0.5f);
+    engine::testkit::SetSlider("Canvas/AirRemovePanel/AirSlider", 10);
+    EXPECT_EQ(TextOf("Canvas/AirRemovePanel/AirPercentage"), "100 %") << "the jar is open";
+    EXPECT_FLOAT_EQ(Volume(), 0.5f);
+    EXPECT_FALSE(Any("Canvas/AirRemovePanel/AirSlider")->GetComponent<engine::Slider>()->interactable);
+
+    CloseJar();
+    ASSERT_TRUE(ObjectsCollisionCheck::instance->isBellJarClosed);
+    ASSERT_TRUE(ObjectsCollisionCheck::instance->isSoundSystemInBellJar);
+    struct Case {
+        float slider;
+        const char* percent;
+        const char* loudness;
+        float volume, needle;
+    } cases[] = {{25, "100 %", "100", 0.25f, 53.8125f}, {13, "52 %", "52", 0.13f, 93.2625f},
+                 {0, "0 %", "0", 0, 136}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slider);
+        engine::testkit::SetSlider("Canvas/AirRemovePanel/AirSlider", c.slider);
+        EXPECT_EQ(TextOf("Canvas/AirRemovePanel/AirPercentage"), c.percent);
+        EXPECT_EQ(TextOf("Canvas/AirRemovePanel/SoundVolume"), c.loudness);
+        EXPECT_NEAR(Volume(), c.volume, 1e-5f);
+        EXPECT_NEAR(NeedleZ(), c.needle, 0.01f);
+    }
+    EXPECT_EQ(TextOf("Canvas/AirRemovePanel/VolumeInLinear"), "Volume : 0.00");
+
+    // A medium change opens the jar: the pump is locked and reads full air again.
+    Click("Canvas/MediumButtons/WaterButton");
+    Click("Canvas/MediumButtons/AirButton");
+    world.RunFor(0.3f);
+    EXPECT_FALSE(ObjectsCollisionCheck::instance->isBellJarClosed);
+    Click("Canvas/AirRemovePanel/RemoveAirButton");
+    EXPECT_EQ(TextOf("Canvas/AirRemovePanel/AirPercentage"), "100 %");
+}
+
+TEST_F(BellJarBench, TheGuidanceMovesOnAtTheFirstPressThatTakesTheAirBelowAFifth) {
+    RingBell();
+    world.RunFor(0.3f);
+    ASSERT_TRUE(kit::AtStep(kCloseDome));
+    CloseJar();
+    ASSERT_TRUE(kit::AtStep(kPumpAirOut));
+    Click("Canvas/AirRemovePanel/RemoveAirButton");  // 20: not below 20
+    EXPECT_TRUE(kit::AtStep(kPumpAirOut));
+    Click("Canvas/AirRemovePanel/RemoveAirButton");  // 15
+    EXPECT_TRUE(kit::AtStep(kBellInWater));
+    Click("Canvas/AirRemovePanel/AddAirButton");
+    Click("Canvas/AirRemovePanel/RemoveAirButton");
+    EXPECT_TRUE(kit::AtStep(kBellInWater)) << "reported once";
+}
+
+TEST_F(BellJarBench, WaterCarriesTheBellOnlyOnceRaisedAndLouderUnderIt) {
+    Click("Canvas/MediumButtons/WaterButton");
+    world.RunFor(0.3f);
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air") << "the water is still down";
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/SoundSpeed"), "343 m/s");
+    RingBell();
+    EXPECT_FLOAT_EQ(Volume(), 0.5f);
+    auto* under = Any("Canvas/WaterButtons/UnderWaterButton")->GetComponent<engine::Button>();
+    EXPECT_FALSE(under->interactable) << "no going under while the water is down";
+    SoundMediumSwitch::instance->GoUnderWater();
+    EXPECT_FLOAT_EQ(Volume(), 0.5f);
+
+    Click("Canvas/WaterButtons/WaterLevelPanel/RaiseWaterButton");
+    world.RunFor(1.2f);
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Water");
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/SoundSpeed"), "1480 m/s");
+    Click("Canvas/WaterButtons/UnderWaterButton");
+    world.RunFor(0.8f);
+    EXPECT_FLOAT_EQ(Volume(), 0.7f);
+    auto* volume = Any("Main Camera")->GetComponent<engine::PostProcessVolume>();
+    EXPECT_EQ(volume->activeProfile(), ChangePostProcessing::instance->fx);
+    EXPECT_FALSE(MouseMovement::instance->enabled()) << "the camera stays under the water";
+
+    // Lowering the water brings the camera out first.
+    Click("Canvas/WaterButtons/WaterLevelPanel/LowerWaterButton");
+    world.RunFor(1.2f);
+    EXPECT_FLOAT_EQ(Volume(), 0.5f);
+    EXPECT_EQ(volume->activeProfile(), ChangePostProcessing::instance->normal);
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");
+    EXPECT_TRUE(MouseMovement::instance->enabled());
+}
+
+TEST_F(BellJarBench, TheBallsSoundIsHeardThroughTheRodBeforeTheAirAndStopsAsAir) {
+    Click("Canvas/MediumButtons/SolidButton");
+    world.RunFor(1.6f);
+    PressPart("SolidApparatus/StartBallButton");
+    auto* red = Any("SolidApparatus/IronRod/RodEarBurst")->GetComponent<engine::ParticleSystem>();
+    auto* green = Any("SolidApparatus/IronRod/AirEarBurst")->GetComponent<engine::ParticleSystem>();
+    ASSERT_TRUE(world.RunUntil([] { return TextOf("Tablet/TabletScreen/MediumName") == "Solid"; }, 3));
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/SoundSpeed"), "5120 m/s");
+    EXPECT_FALSE(red->isPlaying());
+    world.RunFor(0.15f);
+    EXPECT_TRUE(red->isPlaying()) << "0.1 s through the rod";
+    EXPECT_FALSE(green->isPlaying());
+    world.RunFor(0.3f);
+    EXPECT_TRUE(green->isPlaying()) << "0.4 s through the air";
+
+    PressPart("SolidApparatus/StopBallButton");
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");
+    EXPECT_EQ(TextOf("Tablet/TabletScreen/SoundSpeed"), "343 m/s");
+    EXPECT_FLOAT_EQ(Volume(), 0.f);
+}
+
+TEST_F(BellJarBench, SlowMotionStopsAtAQuarterAndAPauseResumesAtFullSpeed) {
+    Click("Canvas/MediumButtons/SolidButton");
+    world.RunFor(1.6f);
+    const float steps[] = {0.75f, 0.5f, 0.25f, 0.25f};
+    for (float s : steps) {
+        Click("Canvas/PauseAndPlay/SlowButton");
+        EXPECT_FLOAT_EQ(engine::Time::timeScale, s);
+    }
+    Click("Canvas/PauseAndPlay/PausePlayButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
+    EXPECT_EQ(engine::testkit::ShownTextOf("Canvas/PauseAndPlay/PausePlayButton/PlayFace"), "Play");
+    Click("Canvas/PauseAndPlay/PausePlayButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    // Reset while paused in the solid leaves the bench running.
+    Click("Canvas/PauseAndPlay/PausePlayButton");
+    Click("Canvas/ResetButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    EXPECT_FALSE(UIManegerBellJar::instance->isPauseGame);
+}
+
+TEST_F(BellJarBench, AResetPutsTheGuidanceAtItsMediumsFirstStepASecondLater) {
+    struct Case {
+        int counter, after;
+    } cases[] = {{1, 0}, {2, 0}, {4, 3}, {5, 3}, {6, 6}, {7, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        framework::ContextualHelpSystem::instance->indexCounter = c.counter;
+        Click("Canvas/ResetButton");
+        world.RunFor(0.5f);
+        EXPECT_EQ(Counter(), c.counter) << "not before the second has passed";
+        world.RunFor(0.7f);
+        EXPECT_EQ(Counter(), c.after);
+    }
+}
+
+TEST_F(BellJarBench, TheSpectrumRisesWithTheBellFallsWithoutItAndComesBackWithTheAir) {
+    auto* band = dynamic_cast<engine::RectTransform*>(Any("Tablet/TabletScreen/Spectrum/Band10")->transform());
+    ASSERT_NE(band, nullptr);
+    world.RunFor(1.2f);
+    EXPECT_FLOAT_EQ(band->sizeDelta.y, 4.f) << "silent: every bar at its lowest";
+    RingBell();
+    auto* src = SoundSystemManenger::instance->aSource.get();
+    ASSERT_TRUE(src->isPlaying());
+    ASSERT_TRUE(src->clip() && src->clip()->HasSamples()) << "the bell's clip";
+    world.RunFor(3.1f);
+    float rung = 0;
+    for (int k = 0; k < 32; ++k)
+        rung = std::max(rung, dynamic_cast<engine::RectTransform*>(
+                                  Any("Tablet/TabletScreen/Spectrum/Band" + std::to_string(k))->transform())
+                                  ->sizeDelta.y);
+    EXPECT_GT(rung, 20.f) << "the bell's bands rise";
+    EXPECT_NE(TextOf("Tablet/TabletScreen/LoudnessDb"), "0.00 db");
+
+    Click("Canvas/MediumButtons/WaterButton");
+    Click("Canvas/MediumButtons/AirButton");  // the bell stopped by the change
+    world.RunFor(4.2f);
+    EXPECT_LT(band->sizeDelta.y, 6.f) << "back in air the bars move again, down to silence";
+}
+
+}  // namespace
