@@ -119,14 +119,21 @@ void Movement::OnEnable() {
     startRotation = transform()->eulerAngles();
 }
 
-void Movement::Start() {
-    if (humnoid || !obj || !objFront || !objBack) return;
+// The clearances of a body and its two feelers, measured once into `body`, `front` and `back`.
+static bool Measure(const engine::Ref<engine::GameObject>& obj, const engine::Ref<engine::GameObject>& objFront,
+                    const engine::Ref<engine::GameObject>& objBack, float& body, float& front, float& back) {
     float c[3];
-    measured_ = MeasureClearances(obj->transform(), objFront->transform(), objBack->transform(), c);
-    if (!measured_) return;
-    startYoffset = c[0];
-    startYoffsetFront = c[1];
-    startYoffsetBack = c[2];
+    if (!obj || !objFront || !objBack ||
+        !MeasureClearances(obj->transform(), objFront->transform(), objBack->transform(), c))
+        return false;
+    body = c[0];
+    front = c[1];
+    back = c[2];
+    return true;
+}
+
+void Movement::Start() {
+    if (!humnoid) measured_ = Measure(obj, objFront, objBack, startYoffset, startYoffsetFront, startYoffsetBack);
 }
 
 engine::Quaternion Movement::Facing() const {
@@ -159,13 +166,7 @@ void Movement::Reset() {
 
 void TerrainMovement::Start() {
     startRotation = {0, 45, 0};
-    if (!obj || !objFront || !objBack) return;
-    float c[3];
-    measured_ = MeasureClearances(obj->transform(), objFront->transform(), objBack->transform(), c);
-    if (!measured_) return;
-    startYoffset = c[0];
-    startYoffsetFront = c[1];
-    startYoffsetBack = c[2];
+    measured_ = Measure(obj, objFront, objBack, startYoffset, startYoffsetFront, startYoffsetBack);
 }
 
 void TerrainMovement::FixedUpdate() {

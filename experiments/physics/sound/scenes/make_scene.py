@@ -419,7 +419,7 @@ view_buttons = ui.group("CameraControls", [
     ((-20, -320), (150, 232), ui.TR, ui.TR), active=False)
 zoom_slider = ui.rect(ui.slider("ZoomSlider", 20, 120, value=ZOOM), (-110, 60), (260, 24), ui.BR, ui.BR)
 zoom_controls = ui.group("ZoomControls", [
-    ui.text_at("ZoomLabel", "Zoom", ((-390, 48), (90, 48), ui.BR, ui.BR), size=24),
+    ui.notice("ZoomLabel", "Zoom", ((-390, 48), (100, 48), ui.BR, ui.BR), inset=(8, 4), size=24),
     ui.button_at("ZoomIn", "+", ((-20, 80), (70, 50), ui.BR, ui.BR)),
     ui.button_at("ZoomOut", "-", ((-20, 20), (70, 50), ui.BR, ui.BR)), zoom_slider], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
 
@@ -451,7 +451,7 @@ frame_banner = ui.group("InstrctionMode", [
     ui.text_at("ModeTitle", "Instruction mode", ((0, -20), (600, 50), ui.T, ui.T), size=32),
     ui.button_at("PanelNext", "Next", ((0, 24), (200, 56), ui.B, ui.B))], active=False)
 close_mode = ui.button_at("CloseInstructions", "Close", ((-20, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
-instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0, 0, 0, 0.45]))
+instruction_bg = ui.fill(ui.paint(O("InstructionBG", ui=True, active=False), [0.1, 0.13, 0.2, 1]))
 instruction_panel = ui.panel("InstructionPanel", [frame_banner, objectives] + cards + [close_mode],
                              where=((0, 0), (1000, 520), ui.C, ui.C), active=False)
 instruction_canvas = ui.canvas("InstructionCanvas", [instruction_bg, instruction_panel], sorting=5)
