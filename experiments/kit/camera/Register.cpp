@@ -7,6 +7,7 @@
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/camera/SoundBenchCamera.h"
 #include "framework/instructions/InstructionsManager.h"
 
 using engine::Behaviour;
@@ -54,6 +55,7 @@ QUILLET_REGISTER(KitCameraFamily) {
         .Method("RightView", &PanViewCamera::RightView)
         .Method("TopView", &PanViewCamera::TopView)
         .Method("LeftView", &PanViewCamera::LeftView);
+    Class<SoundBenchCamera, OrbitZoomCamera>("kit.SoundBenchCamera").Method("ZoomInButton", &SoundBenchCamera::ZoomInButton);
     Class<CameraViews, ViewSwitch>("kit.CameraViews").Field("markersByName", &CameraViews::markersByName);
     Class<PointerFlag, Behaviour>("kit.PointerFlag")
         .Field("normalCursor", &PointerFlag::normalCursor)
