@@ -271,8 +271,14 @@ def camp_fire(name, pos, active=True):
         kids.append(rod(name + "Log%d" % k, (-0.45 * math.cos(math.radians(turn)), 0.1, -0.45 * math.sin(math.radians(turn))),
                         (0.45 * math.cos(math.radians(turn)), 0.16, 0.45 * math.sin(math.radians(turn))), 0.07,
                         [0.4, 0.25, 0.12, 1]))
-    flame = g.revolve([(0, 0), (0.3, 0.05), (0.22, 0.5), (0.08, 0.95), (0, 1.1)], 24).outward()
-    core = g.revolve([(0, 0), (0.16, 0.05), (0.12, 0.35), (0, 0.7)], 24).outward()
-    kids += [made(name + "Flame", flame, "flame", [1, 0.45, 0.08, 1], (0, 0.12, 0)),
-             made(name + "FlameCore", core, "flame-core", [1, 0.85, 0.3, 1], (0, 0.12, 0))]
+    # Tongues of flame leaning and flickering apart, a yellow heart low among them.
+    def tongue(height, width, lean):
+        f = g.smooth_union([g.ellipsoid_field((0, height * 0.3, 0), (width, height * 0.32, width)),
+                            g.capsule_field((0, height * 0.3, 0), (lean, height, 0), width * 0.25)], width * 0.6)
+        return g.implicit(f, (lean * 0.3, height * 0.4, 0), height * 1.2)
+    for k, (h, w, lean, turn) in enumerate(((1.1, 0.22, 0.05, 0), (0.8, 0.17, 0.12, 120), (0.7, 0.16, 0.1, 240))):
+        kids.append(made(name + "Flame%d" % k, tongue(h, w, lean), "flame", [1, 0.42 + 0.08 * k, 0.08, 1], (0, 0.12, 0),
+                         (0, turn, 0)))
+    core = g.implicit(g.ellipsoid_field((0, 0.25, 0), (0.16, 0.25, 0.16)), (0, 0.25, 0), 0.4)
+    kids.append(made(name + "FlameCore", core, "flame-core", [1, 0.88, 0.35, 1], (0, 0.12, 0)))
     return group(name, pos, kids, active=active)

@@ -22,7 +22,7 @@ NS = "Sound."
 PLAN = ("Sound: watch the concept video, then strike the tuning forks softly and hard, listen to the voices "
         "in the park and send the elephants' calls.")
 STEPS = [("Explore", "Watch the video, then choose Tuning forks or Park and elephants at the top."),
-         ("ParkVoices", "Press a voice to hear it and watch its wave. After a high voice the child covers his ears.")]
+         ("ParkVoices", "Park: press a voice and watch its wave. Elephants: start the walk, then send each call.")]
 
 # The camera rig turns about its own place; the camera looks along +z from 2.6 m behind it.
 RIG = (0, 1.1, 0)
@@ -162,8 +162,8 @@ for size in range(3):
                                     [caption]))
 board_kids = [apparatus.prop("Axis", "cube", (0, 0, 0.004), (1.02, 0.004, 0.002), [0.6, 0.6, 0.65, 1]),
               labels.ink("BoardTitle", "Sound wave of the fork", (0, 0.25, 0), size=0.012)] + fork_waves
-board = A.white_board("WaveBoard", 1.15, 0.62, 0.1, board_kids)
-apparatus.place(board, (0.55, TABLE_TOP, 0.45))
+board = A.white_board("WaveBoard", 1.3, 0.62, 0.1, board_kids)
+apparatus.place(board, (0.6, TABLE_TOP, 0.45))
 
 room = apparatus.lab_room("Room", 0.3, (2.8, 1.2), (2.6, 1.0), 2.2)
 forks_root = O("Playground", [{"type": "AudioSource", "playOnAwake": False}, ns.comp("CustomSceneManager", SceneUIIndex=0)],
@@ -318,20 +318,20 @@ def walker(body, speed, target):
                    objBack=R(body["children"][2]), Target=R(target), speed=speed, rotationSpeed=1.5, arriveDistance=1.5)
 
 
-target_fire = O("TargetFire", pos=on_ground(0, 21.5))
+target_fire = O("TargetFire", pos=on_ground(0, 20.5))
 target_safe = O("TargetSafe", pos=on_ground(-16, 15))
-target_calf = O("TargetCalf", pos=on_ground(-4, 20.5))
+target_calf = O("TargetCalf", pos=on_ground(-3.5, 19.5))
 fire = A.camp_fire("Fire", on_ground(0, 24), active=False)
 fire["transform"]["scale"] = [2, 2, 2]
-lead = A.elephant("Elephant", on_ground(-1.6, 5))
-calf = A.elephant("Elephant2", on_ground(-4.2, 3.2), scale=0.72)
+lead = A.elephant("Elephant", on_ground(-1.2, 8.5))
+calf = A.elephant("Elephant2", on_ground(-3.6, 7.5), scale=0.72)
 calf["components"].append({"type": "AudioSource", "playOnAwake": False})
 human_figure = A.person("HumanBody", "man", (0, 0.0, 0))
-human = apparatus.group("Human", on_ground(2.2, 4.6), [human_figure, O("HumanFront", pos=(0, 0.5, 0.3)),
+human = apparatus.group("Human", on_ground(2.0, 8.0), [human_figure, O("HumanFront", pos=(0, 0.5, 0.3)),
                                                  O("HumanBack", pos=(0, 0.5, -0.3))])
-lead["components"].append(walker(lead, 1.4, target_fire))
-calf["components"].append(walker(calf, 1.3, target_calf))
-human["components"].append(walker(human, 1.0, target_fire))
+lead["components"].append(walker(lead, 1.1, target_fire))
+calf["components"].append(walker(calf, 1.0, target_calf))
+human["components"].append(walker(human, 0.8, target_fire))
 lead["children"][0]["components"].append(ns.comp("Elephant"))
 calf["children"][0]["components"].append(ns.comp("Elephant"))
 elephant_root = O("ElephantField", [ns.comp("CustomSceneManager", SceneUIIndex=0)],

@@ -352,7 +352,7 @@ TEST_F(SoundLab, AVoicePlaysItsWaveAndTheChildReactsOnlyToHighVoices) {
     OpenPark();
     auto* park = ParkActivityController::instance.get();
     ASSERT_NE(park, nullptr);
-    EXPECT_NE(TextOfNamed("SideHintText").find("Press a voice"), std::string::npos) << "the guidance moved to the park";
+    EXPECT_NE(TextOfNamed("SideHintText").find("Park: press a voice"), std::string::npos) << "the guidance moved to the park";
     for (const Row& r : std::vector<Row>{{"VoiceMaleLow", 0, false, male},
                                          {"VoiceMaleHigh", 1, true, male},
                                          {"VoiceFemaleLow", 2, false, female},
@@ -488,6 +488,40 @@ TEST_F(SoundLab, WalkersKeepTheirClearanceOverTheRollingGround) {
             engine::Vector3 at;
             ASSERT_TRUE(GroundBelow(w->obj->transform()->position(), d, at)) << w->gameObject()->name;
             EXPECT_NEAR(d, w->startYoffset, 0.05f) << w->gameObject()->name << " at step " << k;
+        }
+    }
+}
+
+TEST_F(SoundLab, AWalkerWithNoGroundUnderItOrNoSlopeStaysAsItIs) {
+    OpenElephants();
+    float d = 0;
+    engine::Vector3 at;
+    EXPECT_FALSE(GroundBelow({500, 5, 500}, d, at)) << "off the field there is nothing within reach";
+    ASSERT_TRUE(GroundBelow({0, 5, 10}, d, at));
+    EXPECT_GT(d, 4);
+    struct Row {
+        engine::Vector3 body, front, back;
+        bool moves;
+        float pitch;
+    };
+    // Off the field nothing moves; a back feeler straight under the body gives no slope, so the
+    // body stays level instead of dividing by a zero length.
+    for (const Row& r : std::vector<Row>{{{500, 2, 500}, {500, 2, 501}, {500, 2, 499}, false, 0},
+                                         {{0, 2, 10}, {0, 2, 11}, {0, 1.5f, 10}, true, 0}}) {
+        auto* body = GameObject::Create("Body")->transform();
+        auto* front = GameObject::Create("Front")->transform();
+        auto* back = GameObject::Create("Back")->transform();
+        body->SetPosition(r.body);
+        front->SetPosition(r.front);
+        back->SetPosition(r.back);
+        const float clearance[3] = {1, 1, 1};
+        FollowGround(body, front, back, clearance, 0, true, 0, 0);
+        EXPECT_EQ(body->position().y != r.body.y, r.moves) << r.body.x;
+        EXPECT_FALSE(std::isnan(body->eulerAngles().x));
+        EXPECT_NEAR(body->eulerAngles().x, r.pitch, 1e-3f) << r.body.x;
+        if (r.moves) {
+            ASSERT_TRUE(GroundBelow(body->position(), d, at));
+            EXPECT_NEAR(d, 1, 1e-3f) << "the body settles at its clearance";
         }
     }
 }
