@@ -552,7 +552,7 @@ def build(ns, title, objective, tabs, reset_caption, age_labels=None, hides_scen
     if look_camera:
         looks.append({"type": ns + "LabelsLookCamera", "target": R(cam, "Transform"), "allLbls": []})
     labels_holder = O("LabelsFacing", looks)
-    objects = [cam, rig, camera.sun(pos=(0, 5, -2), rot=(45, -25, 0)), post, tour_holder, frame_holder, room,
+    objects = [O("EventManager", [{"type": "EventManager"}]), cam, rig, camera.sun(pos=(0, 5, -2), rot=(45, -25, 0)), post, tour_holder, frame_holder, room,
                labels_holder] + [a for _, _, a, _ in activities] + [s for _, _, _, s in activities if s is not None] + [
         frame_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]
     return {"objects": objects}
