@@ -30,6 +30,8 @@ BOARD = [0.12, 0.32, 0.2, 1]
 CHALK = [0.97, 0.97, 0.92, 1]
 FATHER = [0.25, 0.5, 0.95, 1]
 MOTHER = [0.95, 0.4, 0.6, 1]
+# The pick buttons in the parents' colours, dark enough for their white captions.
+FATHER_BUTTON, MOTHER_BUTTON = [0.12, 0.3, 0.7, 1], [0.62, 0.16, 0.36, 1]
 SHIRT_BOY, SHIRT_GIRL = [0.3, 0.55, 0.85, 1], [0.9, 0.45, 0.6, 1]
 TROUSERS, SKIRT = [0.2, 0.25, 0.4, 1], [0.55, 0.3, 0.65, 1]
 HAIR = [0.22, 0.14, 0.08, 1]
@@ -119,13 +121,13 @@ def age_stages(ns, age_labels=None):
             kids = [dressed(field + "Boy", heights[0], False, shoulders=1.15 if k == 4 else 1.0, pos=(-0.45, 0, 0)),
                     dressed(field + "Girl", heights[1], True, pos=(0.45, 0, 0))]
         # The age on a sign standing in front of them.
-        kids += [prop(field + "SignPost", "cube", (0, 0.2, -0.62), (0.04, 0.4, 0.04), WOOD),
+        kids += [prop(field + "SignPost", "cube", (0, 0.18, -0.58), (0.04, 0.36, 0.04), WOOD),
                  prop(field + "SignBoard", "cube", (0, 0.42, -0.62), (0.5, 0.16, 0.02), [0.98, 0.96, 0.88, 1]),
-                 labels.text3d(field + "Age", age, (0, 0.42, -0.635), 0.03, INK, font=48)]
+                 labels.text3d(field + "Age", age, (0, 0.42, -0.635), 0.02, INK, font=48)]
         words = []
         for j, said in enumerate(changes):
-            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-1.05 if j == 0 else 1.05), 1.0 - 0.1 * j, 0),
-                              0.03, INK, font=48, anchor="MiddleRight" if j == 0 else "MiddleLeft")
+            w = labels.text3d(field + "Change%d" % (j + 1), said, ((-0.85 if j == 0 else 0.85), 1.0 - 0.1 * j, 0),
+                              0.015, INK, font=48, anchor="MiddleRight" if j == 0 else "MiddleLeft")
             words.append(w)
         kids += words
         change_labels += words
@@ -207,8 +209,9 @@ def sex_board(ns):
                   enumerate((-0.8, 0.8))]
     z = -0.02
     write = lambda n, s, p, size=0.04: labels.text3d(n, s, p, size, CHALK, font=48)
-    texts = [write("FatherHeading", "Father (XY)", (-0.45, 1.88, z)), write("MotherHeading", "Mother (XX)", (0.45, 1.88, z)),
-             write("BoardHint", "One from each parent makes the child", (0, 1.0, z), 0.025)]
+    texts = [write("FatherHeading", "Father (XY)", (-0.45, 1.85, z), 0.022),
+             write("MotherHeading", "Mother (XX)", (0.45, 1.85, z), 0.022),
+             write("BoardHint", "One from each parent makes the child", (0, 1.02, z), 0.014)]
     male_x = chromosome("MaleX", "X", (-0.6, 1.5, z), FATHER)
     male_y = chromosome("MaleY", "Y", (-0.3, 1.5, z), FATHER)
     female_x1 = chromosome("FemaleX1", "X", (0.3, 1.5, z), MOTHER)
@@ -217,11 +220,11 @@ def sex_board(ns):
     letters = [write("MaleXLetter", "X", (-0.6, 1.28, z), 0.03), write("MaleYLetter", "Y", (-0.3, 1.28, z), 0.03),
                write("FemaleX1Letter", "X", (0.3, 1.28, z), 0.03), write("FemaleX2Letter", "X", (0.6, 1.28, z), 0.03)]
     children, facing = [], []
-    for k, (field, girl, pair) in enumerate([("girl1", True, "X + X: a girl"), ("girl2", True, "X + X: a girl"),
-                                            ("boy1", False, "Y + X: a boy"), ("boy2", False, "Y + X: a boy")]):
+    for k, (field, girl, pair) in enumerate([("girl1", True, "Girl\nX + X"), ("girl2", True, "Girl\nX + X"),
+                                            ("boy1", False, "Boy\nY + X"), ("boy2", False, "Boy\nY + X")]):
         x = -0.6 + 0.4 * k
         child = dressed(field, 0.3, girl, pos=(x, 0.57, -0.1), active=False)
-        tag = labels.text3d(field + "Label", pair, (0, 2.05, 0), 0.03 / (0.3 / 1.8), INK, font=48)
+        tag = labels.text3d(field + "Label", pair, (0, 2.3, 0), 0.015 / (0.3 / 1.8), CHALK, font=48)
         child["children"].append(tag)
         children.append(child)
         facing.append(tag)
@@ -229,15 +232,15 @@ def sex_board(ns):
     board = group("SexBoard", (0, 0, 0.3), legs + [face, frame, shelf] + shelf_legs + texts + letters +
                   [male_x, male_y, female_x1, female_x2, holder])
     father = ui.group("FatherPicks", [
-        ui.button_at("FatherXButton", "Father gives X", ((-170, 0), (320, 60), ui.C, ui.C), color=FATHER[:3] + [1],
+        ui.button_at("FatherXButton", "Father gives X", ((-170, 0), (320, 60), ui.C, ui.C), color=FATHER_BUTTON,
                      size=26),
-        ui.button_at("FatherYButton", "Father gives Y", ((170, 0), (320, 60), ui.C, ui.C), color=FATHER[:3] + [1],
+        ui.button_at("FatherYButton", "Father gives Y", ((170, 0), (320, 60), ui.C, ui.C), color=FATHER_BUTTON,
                      size=26)], ((-420, 60), (680, 70), ui.B, ui.B))
     mother = ui.group("MotherPicks", [
         ui.button_at("MotherX1Button", "Mother gives her first X", ((-190, 0), (360, 60), ui.C, ui.C),
-                     color=[0.75, 0.25, 0.45, 1], size=24),
+                     color=MOTHER_BUTTON, size=24),
         ui.button_at("MotherX2Button", "Mother gives her second X", ((190, 0), (360, 60), ui.C, ui.C),
-                     color=[0.75, 0.25, 0.45, 1], size=24)], ((-420, 60), (760, 70), ui.B, ui.B), active=False)
+                     color=MOTHER_BUTTON, size=24)], ((-420, 60), (760, 70), ui.B, ui.B), active=False)
     result = ui.button_at("SeeChildButton", "See the child", ((260, 60), (260, 60), ui.B, ui.B), size=26)
     reset = ui.button_at("BoardResetButton", "Reset", ((540, 60), (220, 60), ui.B, ui.B), color=ui.RESET_RED, size=26)
     hint = ui.notice("BoardHintText", "Pick the father's chromosome, then the mother's, then press See the child. "
@@ -311,7 +314,7 @@ def glands(ns, hides_scene_camera, cam):
     for name, said, at, size, colour, who, words in GLANDS:
         model = prop(name + "CloseUpModel", "sphere", (CLOSE_AT[0], 0.9 + size[1] * 4, 0), [s * 8 for s in size], colour,
                      active=False)
-        title = ui.notice(name + "CloseUpTitle", said, ((0, -150), (700, 70), ui.T, ui.T), size=34)
+        title = ui.notice(name + "CloseUpTitle", said, ((0, -230), (700, 70), ui.T, ui.T), size=34)
         text = ui.notice(name + "CloseUpText", words, ((0, 150), (1100, 120), ui.B, ui.B), size=26)
         back = ui.button_at(name + "BackButton", "Back to the bodies", ((0, 50), (340, 64), ui.B, ui.B), size=26)
         cm = ui.canvas(name + "CloseUpCanvas", [title, text, back], active=False)
@@ -325,7 +328,7 @@ def glands(ns, hides_scene_camera, cam):
             if who not in ("both", kind):
                 continue
             label = labels.text3d(name + "Label", said, (0.42 if kind == "woman" else -0.42, at[1] - 0.0, at[2] - 0.1),
-                                  0.025, INK, font=48, anchor="MiddleLeft" if kind == "woman" else "MiddleRight",
+                                  0.016, INK, font=48, anchor="MiddleLeft" if kind == "woman" else "MiddleRight",
                                   active=False)
             gland = prop(name, "sphere", at, size, colour)
             gland["components"].append({"type": "SphereCollider", "radius": 0.5})
@@ -384,8 +387,9 @@ def metamorphosis(ns, caption_size=30):
     top = 0.73
     pot = prop("Pot", M.asset(g.revolve([(0, -1), (0.38, -1), (0.5, 1), (0, 1)]), "pot", "cylinder"), (0, top + 0.1, 0),
                (0.26, 0.1, 0.26), [0.72, 0.36, 0.2, 1])
-    stem = apparatus.rod("PlantStem", (0, top + 0.19, 0), (0, top + 0.55, 0), 0.012, STEM)
-    leaf_y = top + 0.55
+    # The leaf a little below the camera's eye, so that its top and the stage on it face the student.
+    stem = apparatus.rod("PlantStem", (0, top + 0.19, 0), (0, top + 0.42, 0), 0.012, STEM)
+    leaf_y = top + 0.42
     leaf = prop("BroadLeaf", "sphere", (0.16, leaf_y, 0), (0.42, 0.02, 0.22), LEAF, rot=(0, 0, -6))
     on = leaf_y + 0.012
     stages = [
@@ -413,10 +417,10 @@ def metamorphosis(ns, caption_size=30):
     caption = ui.notice("StageCaption", "Egg", ((0, 175), (900, 70), ui.B, ui.B), size=caption_size)
     plant = group("LifeCycle", (0, 0, 0), [pot, stem, leaf] + stages, comps=[animator])
     plant["components"].append({"type": ns + "AnimationControlMeta", "Stage": R(caption["children"][0], "Text")})
-    near = O("LifeCycleNear", pos=(0, 0.55, -1.8))
+    near = O("LifeCycleNear", pos=(0, 0.0, -2.0))
     far = O("LifeCycleFar", pos=(0, 0, 0))
-    names = [labels.text3d("CycleLabel%d" % (k + 1), s, (x, leaf_y + 0.3, -0.05), 0.02, INK, font=48)
-             for k, (s, x) in enumerate([("Egg, larva, pupa, adult:", -0.2), ("four stages of one life", 0.3)])]
+    names = [labels.text3d("CycleLabel1", "Egg, larva, pupa, adult:\nfour stages of one life", (0.1, leaf_y + 0.3, -0.05),
+                           0.012, INK, font=48)]
     parts = group("LifeCycleNames", (0, 0, 0), names, active=False)
     plant["children"].append(parts)
     fade = ui.notice("LookCloserHint", "The plant comes closer", ((0, -200), (640, 60), ui.T, ui.T), size=24,
