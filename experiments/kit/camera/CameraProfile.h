@@ -229,6 +229,19 @@ struct CameraProfile {
         p.tourHooks = false;
         return p;
     }
+
+    // The orbit camera with a rest pose (CameraMouseControll of the plant and adolescence labs): the
+    // cell viewer's drag and wheel, the touch branch (pinch on the field of view within
+    // [ZoomMinBound, 70], the one-finger orbit) on a device with touch input when `touch`, else none.
+    static CameraProfile RestPoseOrbit(bool touch) {
+        CameraProfile p = CellViewer();
+        p.touch = touch ? When::WithTouch : When::Never;
+        p.sliderStepPinches = false;
+        p.pinchWithinBounds = true;
+        p.pinchSetsSlider = false;
+        p.zoomMaxBound = 70;
+        return p;
+    }
 };
 
 }  // namespace kit

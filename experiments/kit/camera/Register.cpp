@@ -2,12 +2,14 @@
 #include "engine/assets/Texture.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/CameraWatchers.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PanViewCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/camera/SoundBenchCamera.h"
+#include "experiments/kit/camera/RestPoseCamera.h"
 #include "framework/instructions/InstructionsManager.h"
 
 using engine::Behaviour;
@@ -56,6 +58,21 @@ QUILLET_REGISTER(KitCameraFamily) {
         .Method("TopView", &PanViewCamera::TopView)
         .Method("LeftView", &PanViewCamera::LeftView);
     Class<SoundBenchCamera, OrbitZoomCamera>("kit.SoundBenchCamera").Method("ZoomInButton", &SoundBenchCamera::ZoomInButton);
+    using Slider = engine::Ref<engine::Slider>;
+    Class<RestPoseCamera, OrbitZoomCamera>("kit.RestPoseCamera")
+        .Field("zoomslid", static_cast<Slider RestPoseCamera::*>(&OrbitCamera::cameraZoomInOutSlider))
+        .Field("distanceMin", static_cast<float RestPoseCamera::*>(&OrbitCamera::distanceMin))
+        .Field("distanceMax", static_cast<float RestPoseCamera::*>(&OrbitCamera::distanceMax))
+        .Field("RotationX", &RestPoseCamera::RotationX)
+        .Field("RotationY", &RestPoseCamera::RotationY)
+        .Field("RotationZ", &RestPoseCamera::RotationZ)
+        .Field("RotationWs", &RestPoseCamera::RotationWs)
+        .Field("PositionX", &RestPoseCamera::PositionX)
+        .Field("PostionY", &RestPoseCamera::PostionY)
+        .Field("PositionZ", &RestPoseCamera::PositionZ)
+        .Method("zoomin", &RestPoseCamera::zoomin)
+        .Method("zoomOut", &RestPoseCamera::zoomOut)
+        .Method("CameraRestPos", &RestPoseCamera::CameraRestPos);
     Class<CameraViews, ViewSwitch>("kit.CameraViews").Field("markersByName", &CameraViews::markersByName);
     Class<PointerFlag, Behaviour>("kit.PointerFlag")
         .Field("normalCursor", &PointerFlag::normalCursor)

@@ -2,7 +2,8 @@
 // The organism modules' view controls and guided-tour state under the names their scenes use
 // ("Diversity.MouseMovement"), for a module whose `Lab` gives its name and an `OrganismProfile`:
 // the orbit-and-zoom camera (`MouseMovement`), the view switch (`CameraSwitch`), the pointer flag
-// (`MouseCursor`) and the tour of the camera lesson (`InstructionDataScript`). A module declares
+// (`MouseCursor`), the tour of the camera lesson (`InstructionDataScript`) and, where the profile
+// has one, the orbit camera with a rest pose (`CameraMouseControll`). A module declares
 //
 //   using Organism = kit::OrganismFrame<Lab>;
 //
@@ -11,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
+#include "experiments/kit/camera/RestPoseCamera.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/organism/OrganismProfile.h"
@@ -38,8 +40,16 @@ struct OrganismFrame {
         InstructionDataScript() { this->objectiveSlideSeconds = Lab::Settings().objectiveSlideSeconds; }
     };
 
+    class CameraMouseControll : public Thin<Lab, CameraMouseControll, RestPoseCamera, "CameraMouseControll"> {
+      public:
+        CameraMouseControll() {
+            if (const auto& p = Lab::Settings().restPoseCamera) this->UseProfile(*p);
+        }
+    };
+
     static void Register() {
         const OrganismProfile s = Lab::Settings();
+        if (s.restPoseCamera) RegisterThin<Lab, CameraMouseControll>();
         RegisterThin<Lab, CameraSwitch, MouseCursor>();
         auto cam = ClassOf<Lab, MouseMovement>();
         if (!s.wheelSwitchField.empty()) cam.Field(s.wheelSwitchField, &MouseMovement::is_test_scrolling);

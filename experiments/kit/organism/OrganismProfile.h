@@ -2,6 +2,7 @@
 // What one organism module (the diversity browser, the habitat explorer, body movement, the
 // illness cases, the plant modules and the adolescence set) does differently in its view controls
 // and its guided tour. Each module starts from its preset.
+#include <optional>
 #include <string>
 
 #include "experiments/kit/camera/CameraProfile.h"
@@ -20,6 +21,8 @@ struct OrganismProfile {
     std::string frontViewLog;  // a diagnostic line on each front view, when set
     // How long the tour slides the objective panel away.
     float objectiveSlideSeconds = 1;
+    // The orbit camera with a rest pose (`CameraMouseControll`), in the copies that carry one.
+    std::optional<CameraProfile> restPoseCamera;
 
     // The wheel-and-slider camera (the diversity browser, the illness cases): the touch branch,
     // pinch only, on a device with touch input (and the touch hint there); the mouse orbit gated by
@@ -91,14 +94,20 @@ struct OrganismProfile {
         return p;
     }
     // The classification activities: the interface-gated camera, views only, the objective sliding
-    // away over 10 s.
+    // away over 10 s; the rest-pose camera without touch.
     static OrganismProfile GTKPClassification(const char* channel) {
         OrganismProfile p = InterfaceGated(channel);
         p.objectiveSlideSeconds = 10;
+        p.restPoseCamera = CameraProfile::RestPoseOrbit(false);
         return p;
     }
-    // The adolescence modules: the interface-gated camera, views only.
-    static OrganismProfile Adolescence(const char* channel) { return InterfaceGated(channel); }
+    // The adolescence modules: the interface-gated camera, views only; the rest-pose camera, with its
+    // touch branch (physical and hormonal changes) or without (metamorphosis).
+    static OrganismProfile Adolescence(const char* channel, bool touchOrbit = true) {
+        OrganismProfile p = InterfaceGated(channel);
+        p.restPoseCamera = CameraProfile::RestPoseOrbit(touchOrbit);
+        return p;
+    }
 
   private:
     static OrganismProfile WheelSlider(const char* channel) {

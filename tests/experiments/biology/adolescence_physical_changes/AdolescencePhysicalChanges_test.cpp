@@ -1,0 +1,272 @@
+// Adolescence: physical changes, headless on its own scene at a fixed step: the age stages and their
+// slider, the labels' switch, the sex-determination board through full shelves and a restless
+// student's picks, the glands' close-ups, the butterfly's stages with its short captions, the
+// centring of the plant, the opening notice, and Start again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "experiments/biology/adolescence_physical_changes/LabFrame.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::testkit::Any;
+using namespace Adolescence_Physical_changes;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/biology/adolescence_physical_changes/scenes/Adolescence_Physical_changes.json";
+const char* kModels[] = {"ModelB", "Model8", "Model10", "Model14", "Model18"};
+const char* kChildren[] = {"girl1", "girl2", "boy1", "boy2"};
+
+struct PhysicalChanges : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    static bool Shown(const std::string& path) {
+        GameObject* o = Any(path);
+        return o && o->activeInHierarchy();
+    }
+    // The age model shown, 1 to 5, or 0 when not exactly one shows.
+    static int ModelShown() {
+        int shown = 0, n = 0;
+        for (int k = 0; k < 5; ++k)
+            if (Shown(std::string("AgeStagesActivity/AgeModels/") + kModels[k])) shown = k + 1, ++n;
+        return n == 1 ? shown : 0;
+    }
+    static float AgeSlider() {
+        return Any("AgeStagesScreen/AgeTrack/AgeSlider")->GetComponent<engine::Slider>()->value();
+    }
+    static std::string ChildrenShown() {
+        std::string out;
+        for (const char* c : kChildren)
+            if (Shown(std::string("SexBoardActivity/SexBoard/Children/") + c)) out += std::string(out.empty() ? "" : " ") + c;
+        return out;
+    }
+    void Tab(const std::string& kind) { Click("FrameCanvas/" + kind + "Tab"); }
+    void Board(const std::string& button) {
+        const bool father = button.rfind("Father", 0) == 0;
+        const bool mother = button.rfind("Mother", 0) == 0;
+        Click("SexBoardScreen/" + std::string(father ? "FatherPicks/" : mother ? "MotherPicks/" : "") + button);
+        world.Step();
+    }
+    static std::string Caption() {
+        return kit::GetText(Any("MetamorphosisScreen/StageCaption/StageCaptionText")->GetComponent("Text"));
+    }
+};
+
+TEST_F(PhysicalChanges, OlderAndYoungerStepRoundTheFiveAgesWithTheSliderFollowing) {
+    EXPECT_EQ(ModelShown(), 1);
+    const int older[] = {2, 3, 4, 5, 1};
+    for (int stage : older) {
+        Click("AgeStagesScreen/OlderButton");
+        EXPECT_EQ(ModelShown(), stage);
+        EXPECT_FLOAT_EQ(AgeSlider(), static_cast<float>(stage));
+    }
+    Click("AgeStagesScreen/YoungerButton");
+    EXPECT_EQ(ModelShown(), 5) << "younger than birth comes round to 18 years";
+
+    // The slider only shows the age: a value put on it by hand goes back on the next frame.
+    Any("AgeStagesScreen/AgeTrack/AgeSlider")->GetComponent<engine::Slider>()->set_value(2);
+    world.Step();
+    EXPECT_FLOAT_EQ(AgeSlider(), 5.f);
+
+    // Reset at 14 years shows the cot again with the slider at birth, and Older goes on from there.
+    Click("AgeStagesScreen/YoungerButton");
+    Click("AgeStagesScreen/AgeResetButton");
+    EXPECT_EQ(ModelShown(), 1) << "the model and the slider agree after a reset";
+    EXPECT_FLOAT_EQ(AgeSlider(), 1.f);
+    Click("AgeStagesScreen/OlderButton");
+    EXPECT_EQ(ModelShown(), 2);
+}
+
+TEST_F(PhysicalChanges, TheLabelsSwitchHidesAndShowsTheChangesAndWinsOverAnyOtherHiding) {
+    Click("AgeStagesScreen/OlderButton");
+    Click("AgeStagesScreen/OlderButton");
+    Click("AgeStagesScreen/OlderButton");
+    const std::string label = "AgeStagesActivity/AgeModels/Model14/Model14Change1";
+    ASSERT_TRUE(Shown(label));
+    Click("AgeStagesScreen/AgeLabelsSwitch");
+    world.Step();
+    EXPECT_FALSE(Shown(label));
+    Click("AgeStagesScreen/AgeLabelsSwitch");
+    world.Step();
+    EXPECT_TRUE(Shown(label));
+    Any(label)->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(Shown(label)) << "the switch is on: the label shows again on the next frame";
+}
+
+TEST_F(PhysicalChanges, EachPairOfChromosomesMakesItsChildAndAFullShelfClearsAtTheNextPick) {
+    Tab("SexBoard");
+    struct Turn {
+        const char* father;
+        const char* mother;
+        const char* shown;  // the children on the shelf after the result
+    } turns[] = {{"FatherXButton", "MotherX1Button", "girl1"},
+                 {"FatherXButton", "MotherX2Button", "girl1 girl2"},
+                 {"FatherYButton", "MotherX1Button", "girl1 girl2 boy1"},
+                 {"FatherYButton", "MotherX2Button", "girl1 girl2 boy1 boy2"}};
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.shown);
+        Board(t.father);
+        EXPECT_FALSE(Shown("SexBoardScreen/FatherPicks")) << "the father's pick is taken";
+        EXPECT_TRUE(Shown("SexBoardScreen/MotherPicks")) << "the mother's chromosomes are offered";
+        Board(t.mother);
+        Board("SeeChildButton");
+        EXPECT_EQ(ChildrenShown(), t.shown);
+        EXPECT_TRUE(Shown("SexBoardScreen/FatherPicks"));
+        EXPECT_FALSE(Shown("SexBoardScreen/MotherPicks"));
+    }
+    // The shelf is full: the next father's pick clears it and offers the mother's chromosomes.
+    Board("FatherYButton");
+    EXPECT_EQ(ChildrenShown(), "");
+    EXPECT_TRUE(Shown("SexBoardScreen/MotherPicks"));
+    Board("MotherX1Button");
+    Board("SeeChildButton");
+    EXPECT_EQ(ChildrenShown(), "boy1");
+}
+
+// A restless student's board: the result asked for on the father's pick alone, the mother's X
+// pressed again and again in one turn, the same pair twice, Reset mid-turn.
+TEST_F(PhysicalChanges, TheBoardShowsOnlyChildrenOfThisTurnsPicksAndNeverFreezes) {
+    Tab("SexBoard");
+    auto* board = Set::DOSui::instance.get();
+    ASSERT_NE(board, nullptr);
+    Board("FatherXButton");
+    Board("MotherX1Button");
+    Board("SeeChildButton");
+    ASSERT_EQ(ChildrenShown(), "girl1");
+
+    Board("FatherYButton");
+    Board("SeeChildButton");
+    EXPECT_EQ(ChildrenShown(), "girl1") << "no child from the last turn's mother's pick";
+    EXPECT_TRUE(Shown("SexBoardScreen/FatherPicks")) << "the figures still swap back";
+
+    // Five presses of the mother's X count one turn: the board goes on to a full shelf, not a freeze.
+    Board("FatherYButton");
+    for (int k = 0; k < 5; ++k) Board("MotherX1Button");
+    EXPECT_EQ(board->i, 3);
+    Board("SeeChildButton");
+    EXPECT_EQ(ChildrenShown(), "girl1 boy1");
+    Board("FatherYButton");
+    Board("MotherX1Button");
+    Board("SeeChildButton");
+    EXPECT_EQ(ChildrenShown(), "girl1 boy1") << "the same pair shows the same child once";
+    Board("FatherXButton");
+    Board("MotherX2Button");
+    Board("SeeChildButton");
+    EXPECT_EQ(ChildrenShown(), "girl1 girl2 boy1");
+    EXPECT_EQ(board->i, 5);
+    Board("FatherXButton");
+    EXPECT_EQ(ChildrenShown(), "") << "the full board clears at the next father's pick";
+
+    // Reset mid-turn: the shelf empty, the father's picks offered again, the turn counted afresh.
+    Board("MotherX2Button");
+    Board("SeeChildButton");
+    Board("FatherYButton");
+    Click("SexBoardScreen/BoardResetButton");
+    world.Step();
+    EXPECT_EQ(ChildrenShown(), "");
+    EXPECT_TRUE(Shown("SexBoardScreen/FatherPicks"));
+    EXPECT_FALSE(Shown("SexBoardScreen/MotherPicks"));
+    EXPECT_EQ(board->i, 1);
+    EXPECT_EQ(board->m + board->f, 0);
+}
+
+TEST_F(PhysicalChanges, AGlandPressedOpensItsCloseUpAndBackToTheBodiesUndoesIt) {
+    Tab("Glands");
+    auto* tint = Any("GlandsActivity/Man/Thyroid")->GetComponent<Set::Pineal>();
+    ASSERT_NE(tint, nullptr);
+    Press("GlandsActivity/Man/Thyroid");
+    EXPECT_TRUE(Shown("GlandsActivity/CloseUpCamera"));
+    EXPECT_TRUE(Shown("GlandsActivity/ThyroidCloseUpModel"));
+    EXPECT_TRUE(Shown("GlandsActivity/ThyroidCloseUpCanvas"));
+    EXPECT_FALSE(Shown("GlandsActivity/GlandsCanvas"));
+    EXPECT_FALSE(Shown("GlandsActivity/Man"));
+    EXPECT_FALSE(Shown("GlandsActivity/Woman"));
+    EXPECT_TRUE(Shown("Main Camera")) << "this copy keeps the room's camera on under the close-up's";
+    Click("GlandsActivity/ThyroidCloseUpCanvas/ThyroidBackButton");
+    EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
+    EXPECT_TRUE(Shown("GlandsActivity/Man"));
+    EXPECT_TRUE(Shown("GlandsActivity/GlandsCanvas"));
+    EXPECT_TRUE(Shown("GlandsActivity/Man/ThyroidLabel")) << "the gland looked at keeps its name until the pointer leaves it";
+
+    // A tab pressed in the middle of a close-up leaves it: nothing of it stays over the next activity.
+    Press("GlandsActivity/Woman/Ovary");
+    ASSERT_TRUE(Shown("GlandsActivity/OvaryCloseUpCanvas"));
+    Tab("AgeStages");
+    Tab("Glands");
+    EXPECT_FALSE(Shown("GlandsActivity/CloseUpCamera"));
+    EXPECT_FALSE(Shown("GlandsActivity/OvaryCloseUpCanvas"));
+    EXPECT_TRUE(Shown("GlandsActivity/Woman"));
+}
+
+TEST_F(PhysicalChanges, TheButterflysStagesGoRoundWithTheirShortCaptionsAndTheAnimatorAgrees) {
+    Tab("Metamorphosis");
+    world.Step();
+    auto* anim = Any("MetamorphosisActivity/LifeCycle")->GetComponent<engine::Animator>();
+    const char* captions[] = {"Egg", "Larva", "Caterpillar", "Cacoon", "Butterfly"};
+    EXPECT_EQ(Caption(), "Egg");
+    for (int k = 1; k <= 5; ++k) {
+        Click("MetamorphosisScreen/NextStageButton");
+        world.Step();
+        EXPECT_EQ(Caption(), captions[k % 5]);
+        EXPECT_EQ(anim->GetInteger("Condition"), k % 5);
+    }
+    Click("MetamorphosisScreen/PrevStageButton");
+    world.Step();
+    EXPECT_EQ(Caption(), "Butterfly");
+    Run(0.6f);
+    EXPECT_TRUE(Shown("MetamorphosisActivity/LifeCycle/Butterfly")) << "the animator shows the stage's model";
+    EXPECT_FALSE(Shown("MetamorphosisActivity/LifeCycle/Eggs"));
+    Click("MetamorphosisScreen/PrevStageButton");
+    Click("MetamorphosisScreen/PrevStageButton");
+    Click("MetamorphosisScreen/StageResetButton");
+    world.Step();
+    EXPECT_EQ(Caption(), "Egg");
+    EXPECT_EQ(anim->GetInteger("Condition"), 0);
+}
+
+TEST_F(PhysicalChanges, LookCloserBringsThePlantToTheFrontFadingItsHintAndStepBackReturnsIt) {
+    Tab("Metamorphosis");
+    auto* plant = Any("MetamorphosisActivity/LifeCycle")->transform();
+    const engine::Vector3 near = Any("MetamorphosisActivity/LifeCycleNear")->transform()->position();
+    Click("MetamorphosisScreen/LookCloserButton");
+    auto* hint = Any("MetamorphosisScreen/LookCloserHint")->GetComponent<engine::Image>();
+    Run(0.3f);
+    const float early = hint->color.a;
+    EXPECT_GT(early, 0.5f);
+    EXPECT_FALSE(Shown("MetamorphosisActivity/LifeCycle/LifeCycleNames")) << "not there yet";
+    Click("MetamorphosisScreen/LookCloserButton");  // a second press changes nothing
+    Run(1.5f);
+    EXPECT_LT(hint->color.a, early);
+    EXPECT_LT((plant->position() - near).magnitude(), 1e-4f);
+    EXPECT_TRUE(Shown("MetamorphosisActivity/LifeCycle/LifeCycleNames"));
+    Click("MetamorphosisScreen/StepBackButton");
+    EXPECT_LT(plant->position().magnitude(), 1e-4f) << "back at once";
+    EXPECT_FLOAT_EQ(hint->color.a, 1.f);
+}
+
+TEST_F(PhysicalChanges, TheOpeningNoticeGoesAfterTwoSecondsAndStartAgainOpensTheLabAfresh) {
+    EXPECT_TRUE(Shown("FrameCanvas/OpeningNotice"));
+    Run(2.f);
+    EXPECT_FALSE(Shown("FrameCanvas/OpeningNotice"));
+    Click("AgeStagesScreen/OlderButton");
+    Tab("SexBoard");
+    Click("FrameCanvas/ResetButton");
+    Run(0.3f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Adolescence_Physical_changes");
+    EXPECT_TRUE(Shown("AgeStagesActivity")) << "the first activity again";
+    EXPECT_EQ(ModelShown(), 1);
+    EXPECT_TRUE(Shown("FrameCanvas/OpeningNotice"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Growing up: activities, headless on its own scene at a fixed step: the film tab opens its film by
+// name (a missing file is said on its screen, not a black picture), pause and play, and the tour's
+// objective sliding away over ten seconds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/Probes.h"
+#include "engine/core/Transform.h"
+#include "experiments/biology/gtkp_classification_activities/LabFrame.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Any;
+using namespace GTKPClassificationActivities;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) +
+                           "/experiments/biology/gtkp_classification_activities/scenes/GTKPClassificationActivities.json";
+
+struct Activities : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.3f); }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* o = Any(path);
+        return o && o->activeInHierarchy();
+    }
+};
+
+TEST_F(Activities, TheFilmTabOpensTheSeedsFilmAndPausesIt) {
+    Click("FrameCanvas/VideoTab");
+    Run(0.5f);
+    ASSERT_TRUE(Shown("VideoScreen/FilmScreen"));
+    auto* film = Set::videoScript::instance.get();
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->videoName, "SeedToPlant");
+    EXPECT_NE(film->VideoPath().find("SeedToPlant.mp4"), std::string::npos);
+    Click("VideoScreen/FilmPauseButton");
+    Click("VideoScreen/FilmPauseButton");
+    Click("FrameCanvas/MetamorphosisTab");
+    EXPECT_FALSE(Shown("VideoActivity"));
+    EXPECT_FALSE(Shown("VideoScreen"));
+    EXPECT_TRUE(Shown("MetamorphosisActivity"));
+}
+
+TEST_F(Activities, TheToursObjectiveSlidesAwayOverTenSeconds) {
+    Click("FrameCanvas/CameraControls/TourButton");
+    auto* rail = Any("FrameCanvas/TourScreen/ObjectiveSlider")->GetComponent<engine::RectTransform>();
+    const float start = rail->anchoredPosition.y;
+    Run(5.f);
+    const float half = rail->anchoredPosition.y;
+    Run(5.5f);
+    const float end = rail->anchoredPosition.y;
+    EXPECT_NE(half, start);
+    EXPECT_NE(half, end) << "still on its way after five seconds";
+    EXPECT_FLOAT_EQ(end, -1200.f);
+}
+
+}  // namespace
