@@ -275,6 +275,8 @@ void FarmGame::HealthProductivityUpdate(int h, int p) {
     WriteTotals();
 }
 
+void FarmGame::ZeroScores() { HealthValue = ProductivityValue = HealtScoreBoard = productivityScoreBoard = 0; }
+
 void FarmGame::WriteTotals() {
     if (!profile.productivityOnly) {
         Write(Health, std::to_string(HealthValue));
@@ -376,7 +378,7 @@ void FarmGame::InformationButton(engine::Image* InfoImg) {
     if (profile.infoReset != FarmProfile::InfoReset::None) Look(SliderFrame(), btn_02, kUnselectedText);
     // The board is emptied, so its totals start again with it (they read the old sums until the
     // walk-through's second step otherwise, beside an empty list).
-    HealthValue = ProductivityValue = HealtScoreBoard = productivityScoreBoard = 0;
+    ZeroScores();
     WriteTotals();
     SceneManagerIndex = 0;
     ShowAll(ScenePanel, false);
@@ -401,7 +403,7 @@ void FarmGame::InstructionNextButton() {
         Press(At(AllButton, 0));
         if (CameraView)
             if (auto* ears = CameraView->GetComponent<engine::AudioListener>()) ears->set_enabled(true);
-        HealthValue = ProductivityValue = HealtScoreBoard = productivityScoreBoard = 0;
+        ZeroScores();
         for (const auto* t : {&Health, &HealthScorePoint, &Productivity, &ProductivityScorePoint}) Write(*t, "0");
     } else if (k >= 4 && k <= 9) {
         Press(At(AllButton, k - 3));

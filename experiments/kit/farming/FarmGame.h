@@ -119,6 +119,7 @@ class FarmGame : public engine::Behaviour {
     void SowingChoice(const FarmCard& card);
     void ScoreSpacing();
     void AppendRow(const std::string& label);
+    void ZeroScores();
     void WriteTotals();
     void Reload();
     void Look(engine::GameObject* frame, const std::shared_ptr<engine::Sprite>& sprite, engine::Color text);

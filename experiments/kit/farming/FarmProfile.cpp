@@ -1,7 +1,5 @@
 #include "experiments/kit/farming/FarmProfile.h"
 
-#include <algorithm>
-
 namespace kit {
 
 const FarmCard* FarmProfile::CardOf(const std::string& text) const {
@@ -14,12 +12,6 @@ const SpacingBand* FarmProfile::BandOf(int value) const {
     for (const SpacingBand& b : bands)
         if (value <= b.upTo) return &b;
     return nullptr;
-}
-
-int FarmProfile::LastButton() const {
-    int last = randomButton;
-    for (const FarmCard& c : cards) last = std::max(last, c.button);
-    return last;
 }
 
 namespace {

@@ -74,7 +74,6 @@ struct FarmProfile {
     const FarmCard* CardOf(const std::string& text) const;
     // The band of a whole slider value; null past the last.
     const SpacingBand* BandOf(int value) const;
-    int LastButton() const;
 
     static FarmProfile Crop();
     static FarmProfile Cattle();
