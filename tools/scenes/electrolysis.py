@@ -1,11 +1,12 @@
 """The electrolysis benches' pieces (`kit/electrolysis`): the power supply with its meter, switch and
 readout, the electrode holder that slides down its stand into the cell, the plate of salt, the
 beaker of electrolyte, gas bubbles, ions, and the wires from the supply's terminals. Every piece
-stands on the bench with its origin at its foot (y = 0 on the table top)."""
+stands on the bench with its origin at its foot (y = 0 on the table top). Also the benches' close view
+and their guided tour's screen."""
 import math
 
-from . import apparatus, camera, electric, geometry, ui
-from .core import O, R
+from . import apparatus, camera, electric, geometry, tour as tours, ui
+from .core import O, R, bind
 from .labels import text3d
 
 COPPER = [0.85, 0.47, 0.25, 1]
@@ -156,8 +157,10 @@ def view_controls():
     screen elements, the buttons by view, the slider)."""
     column, buttons, zoom, zoom_panel = camera.view_column()
     caption = ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 34), ui.TR, ui.TR), size=20)
-    ui.lay(zoom_panel, {"ZoomLabel": ((-30, -410), (140, 30), ui.TR, ui.TR),
+    ui.lay(zoom_panel, {"ZoomLabel": ((-30, -402), (140, 30), ui.TR, ui.TR),
                         "ZoomSlider": ((-30, -440), (140, 30), ui.TR, ui.TR)})
+    # A backing under the zoom's caption: the bench behind it changes with the view.
+    zoom_panel["children"].insert(0, ui.panel("ZoomBacking", [], ui.PANEL, True, ((-30, -398), (140, 38), ui.TR, ui.TR)))
     return [column, caption, zoom_panel], buttons, zoom
 
 
@@ -192,3 +195,61 @@ def wire_pieces(ns, dish, salt, stirrer, hand_hint, glass, liquid, info, sp, sup
         "PowerSupplyOnOff", powerSupplyUI=R(supply_hint), voltageValue=R(sp["readout"]),
         powerSupplyButton=R(sp["switch"]), animmatorNeedle=R(sp["needle"]), switchOnMat=SWITCH_ON,
         switchOffMat=SWITCH_OFF, cathodeObject=R(cathode_fx), anodeObject=R(anode_fx), **supply_more))
+
+
+def close_view(ns, rig, pose, said="Close view"):
+    """The bench's one close-view toggle (bottom right) and its pose marker `pose` ((position),
+    (euler)): the view switch of `rig` glides there and back for the case shown. Gives (the
+    toggle, the marker)."""
+    toggle = ui.button_at("CloseViewButton", said, ((-30, 40), (240, 64), ui.BR, ui.BR), size=24)
+    marker = O("CloseViewPos", pos=pose[0], rot=pose[1])
+    switch = rig[-1]
+    comp = next(c for c in switch["components"] if c["type"].endswith("CameraSwitchElectrolysis"))
+    for field in ("beakerZoomInOutButton", "bowlZoomInOutButton", "brinwWaterZoonInOutButton"):
+        comp[field] = R(toggle)
+    for field in ("beakerCloseView", "bowlCloseView", "brineCloseView"):
+        comp[field] = R(marker)
+    bind(toggle, ns.call(switch, "CameraSwitchElectrolysis", "CloseView"))
+    return toggle, marker
+
+
+# The tour's hints stand at the bottom left, over the bench's foot and clear of its labels; a
+# second hint shown with the first (the gas cells' two tests) stands under the title, over the
+# cell's empty top.
+TOUR_HINT, TOUR_HINT_BELOW = ((30, 215), (600, 110), ui.BL, ui.BL), ((0, -165), (800, 64), ui.T, ui.T)
+
+
+def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", **fields):
+    """The bench's guided tour: the tour button (bottom left) and its exit, the banner, the objective
+    with its Next, one yellow hint per (name, words, (caption, method) or None) row of `hints`, named
+    as the chain names them (those in `below` stand above the others: hints shown together), and the
+    tour component `kind` on `holder` wired to them. Gives (the screen elements, the tour's
+    post-processing volume)."""
+    tour_b = ui.button_at("TourButton", "Guided tour", ((30, 40), (230, 64), ui.BL, ui.BL), size=24)
+    exit_b = ui.button_at("ExitTourButton", "Exit tour", ((30, 40), (230, 64), ui.BL, ui.BL), size=24, active=False)
+    banner = ui.notice("TourBanner", "Guided tour", ((-30, -30), (260, 56), ui.TR, ui.TR), size=26, color=ui.NAVY,
+                       ink=ui.WHITE, active=False)
+    next_b = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 56), ui.B, ui.B), size=24)
+    objective = ui.panel("Objective", [ui.text_at("ObjectiveText", said, ((0, 30), (740, 140), ui.C, ui.C), size=26),
+                                       next_b], ui.PANEL, False, ((0, 600), (800, 260), ui.T, ui.T))
+    made = []
+    for name, words, button in hints:
+        h = ui.notice(name, words, TOUR_HINT_BELOW if name in below else TOUR_HINT, size=24, color=ui.YELLOW,
+                      active=False)
+        if button:
+            # The words over the top, the button that does the step for the student under them.
+            ui.rect(h["children"][0], *ui.top_strip(58, 4))
+            b = ui.button_at(name + "Button", button[0], ((0, 6), (180, 44), ui.B, ui.B), size=22)
+            bind(b, ns.call(holder, kind, button[1]))
+            h["children"].append(b)
+        made.append(h)
+    volume, look = tours.look("postProcessingObject")
+    holder["components"].append(ns.comp(
+        kind, instructionButton_=R(tour_b), exitInstructionButton=R(exit_b), instructionImage=R(banner),
+        objective=R(objective), objectiveTransform=R(objective, "RectTransform"), objectiveY=-300,
+        postProcessingObject=look["postProcessingObject"], instructionModeProfile=look["instructionModeProfile"],
+        **fields))
+    bind(tour_b, ns.call(holder, kind, "InstructionClick"))
+    bind(exit_b, ns.call(holder, kind, leave))
+    bind(next_b, ns.call(holder, kind, "ObjectiveClick"))
+    return [tour_b, exit_b, banner, objective] + made, volume

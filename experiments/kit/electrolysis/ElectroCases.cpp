@@ -13,6 +13,7 @@
 #include "experiments/kit/common/BenchClock.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/tour/HintChain.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
 #include "experiments/kit/holders/Channel.h"
@@ -81,6 +82,9 @@ void ElectroCases::DisableButtonsClick() {
 void ElectroCases::Choose(ElectroCase c) {
     DisableButtonsClick();
     ShowCase(static_cast<int>(c));
+    static const char* const names[kElectroCases] = {"Case:Copper", "Case:Silver", "Case:LeadBromide",
+                                                      "Case:Alumina", "Case:Brine", "Case:Water"};
+    TourSaw(settings.bus, names[static_cast<int>(c)]);
 }
 
 void ElectroCases::ShowCase(int k) {
@@ -172,6 +176,7 @@ void ElectroCases::SelectElectroplating() {
     Show(electrolysisContainer, false);
     Show(electroplatingContainer, !wasOpen);
     if (!wasOpen && !settings.openPlatingStep.empty()) ReportStepAtGate(settings.openPlatingStep);
+    if (!wasOpen) TourSaw(settings.bus, "OpenPlating");
     auto* clock = ElectroParts::Clock(settings.bus);
     if (clock) {
         if (electroplatingButton) electroplatingButton->color = clock->buttonClickColor;
@@ -187,8 +192,10 @@ void ElectroCases::SelectElectrolysis() {
     Show(electrolysisContainer, !wasOpen);
     // Each opening of the list answers the list step the guidance is at, if it is at one: opening
     // the list twice, or out of turn, moves nothing on.
-    if (!wasOpen)
+    if (!wasOpen) {
         for (const auto& step : settings.listSteps) ReportStepAtGate(step);
+        TourSaw(settings.bus, "OpenElectrolysis");
+    }
     auto* clock = ElectroParts::Clock(settings.bus);
     if (clock) {
         if (electrolysisButton) electrolysisButton->color = clock->buttonClickColor;
@@ -221,6 +228,7 @@ void ElectroClock::ShowClock() {
 void ElectroClock::ShowDone(bool on) {
     finished = on;
     Show(electroplatingDoneMssg, on);
+    if (on) TourSaw(settings.bus, "RunEnded");
 }
 
 void ElectroClock::PowerOff(bool gasCell) {
@@ -287,11 +295,13 @@ void ElectroClock::ClockStep() {
                 Show(bowl->collectGasButton, !bowl->collected);
                 if (bowl->collectGasButton)
                     if (auto* b = bowl->collectGasButton->GetComponent<engine::Button>()) b->interactable = true;
+                TourSaw(settings.bus, "GasOn");
             }
             if (timerCount == m.gasOff) {
                 bowl->GasFlow(false);
                 if (bowl->collectGasButton)
                     if (auto* b = bowl->collectGasButton->GetComponent<engine::Button>()) b->interactable = false;
+                TourSaw(settings.bus, "GasOff");
             }
             if (ended(m.leadEnd)) {
                 bowl->isSolidToLiquidLB = false;
@@ -379,6 +389,7 @@ void ElectroClock::ResetScene() {
         Show(cases->addedRod, false);
     }
     Invoke("DelayCuttOff", 2);
+    TourSaw(settings.bus, "Reset");
 }
 
 void ElectroClock::DelayCuttOff() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/tour/HintChain.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
 #include "experiments/kit/holders/Channel.h"
@@ -118,6 +119,7 @@ void MoltenBowl::SolidLeadToLiquidMolten() {
     Play(whiteSmokePS, true);
     GasFlow(true);
     Show(atomicStructureLeadBromide, true);
+    TourSaw(settings.bus, "Molten");
 }
 
 void MoltenBowl::CollectBromineGas() {
@@ -129,6 +131,7 @@ void MoltenBowl::CollectBromineGas() {
     Show(cork, true);
     Play(collectedGasPS, true);
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().gas);
+    TourSaw(settings.bus, "GasCollected");
 }
 
 void MoltenBowl::LeadBromideReset() {
@@ -168,6 +171,7 @@ void BenchBurner::OnMouseDown() {
     PlayObject(burnerFlamePS, true);
     if (bowl) bowl->StartMelting();
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().burner);
+    TourSaw(settings.bus, "BurnerOn");
 }
 
 void BenchBurner::PutOut() {
@@ -321,6 +325,7 @@ void GasCell::PerformeAnodeGasTest() {
         Show(splintFlame, true);
     Show(anodeResult, true);
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().anodeTest);
+    TourSaw(settings.bus, "AnodeTest");
 }
 
 void GasCell::PerformeCathodeGasTest() {
@@ -335,6 +340,7 @@ void GasCell::PerformeCathodeGasTest() {
     if (auto* pop = gameObject()->GetComponent<engine::AudioSource>()) pop->Play();
     Show(cathodeResult, true);
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().cathodeTest);
+    TourSaw(settings.bus, "CathodeTest");
 }
 
 void GasCell::ResetCell() {

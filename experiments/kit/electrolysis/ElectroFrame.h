@@ -6,11 +6,13 @@
 //
 // and calls `Bench::Register()` from its registration. Brine and acidified water are one class,
 // a gas cell, told apart by its `brine` field. The bench camera is the measuring benches' orbit
-// camera with its view switch (close views are the view switch's poses) and pointer flag.
+// camera with its view switch (and its close views) and pointer flag; the guided tour is the
+// module's own subclass of `ElectroTour`, which holds its chain of hints.
 #include "experiments/kit/camera/CameraViews.h"
 #include "experiments/kit/camera/OrbitZoomCamera.h"
 #include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
+#include "experiments/kit/electrolysis/ElectroTour.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 
 namespace kit {
@@ -28,11 +30,8 @@ struct ElectroFrame {
     class AluminiumOxideScript : public Thin<Lab, AluminiumOxideScript, AluminaCell, "AluminiumOxideScript"> {};
     class GasCell : public Thin<Lab, GasCell, kit::GasCell, "GasCell"> {};
     class HoverCaption : public Thin<Lab, HoverCaption, kit::HoverCaption, "HoverCaption"> {};
-    class MouseMovement : public Thin<Lab, MouseMovement, OrbitZoomCamera, "MouseMovement"> {
-      public:
-        MouseMovement() { this->UseProfile(CameraProfile::MeasuringBench()); }
-    };
-    class CameraSwitchElectrolysis : public Thin<Lab, CameraSwitchElectrolysis, CameraViews, "CameraSwitchElectrolysis"> {};
+    class MouseMovement : public Thin<Lab, MouseMovement, ElectroCamera, "MouseMovement"> {};
+    class CameraSwitchElectrolysis : public Thin<Lab, CameraSwitchElectrolysis, ElectroViews, "CameraSwitchElectrolysis"> {};
     class MouseCursor : public Thin<Lab, MouseCursor, PointerFlag, "MouseCursor"> {};
 
     static void Register() {

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/kit/electrolysis/ElectroTour.h"
+#include "experiments/kit/tour/HintChain.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
 #include "experiments/kit/holders/Channel.h"
@@ -72,6 +74,7 @@ void ElectroPlate::OnMouseDown() {
     Show(handObjectname, false);
     dropT_ = 0;
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().plate);
+    TourSaw(settings.bus, "PlateTipped");
 }
 
 void ElectroPlate::Update() {
@@ -127,6 +130,7 @@ engine::Routine ElectroPlate::BeakerSolutionColor() {
             isSolutionColorChange = false;
             Show(stirrerObject, false);
             if (auto* rod = ElectroParts::Rod(settings.bus)) Lock(rod->slidingRodButton, true);
+            TourSaw(settings.bus, "SolutionReady");
         }
     }
 }
@@ -150,7 +154,11 @@ void ElectroPlate::ResetPlate() {
 
 void ElectroBeaker::Awake() { PerChannel<ElectroBeaker>::Publish(settings.bus, this); }
 
-void ElectroBeaker::OnMouseEnter() { Show(beakerInfoUI, true); }
+void ElectroBeaker::OnMouseEnter() {
+    // Close up, the beaker fills the view: its caption would only cover what the student came to see.
+    auto* views = dynamic_cast<ElectroViews*>(ViewSwitch::Of(settings.bus));
+    if (!(views && views->isBeakerCloseView)) Show(beakerInfoUI, true);
+}
 void ElectroBeaker::OnMouseExit() { Show(beakerInfoUI, false); }
 
 void ElectroBeaker::OnMouseDown() {
@@ -182,6 +190,7 @@ void ElectroRod::RodDown() {
     lowering = true;
     t_ = 0;
     if (auto* cases = ElectroParts::Cases(settings.bus)) Report(cases->Steps().rodDown);
+    TourSaw(settings.bus, "RodDown");
 }
 
 void ElectroRod::Update() {
@@ -224,6 +233,7 @@ void ElectroRod::RodUP() {
         isRodInSolution = false;
         if (auto* plate = ElectroParts::Plate(settings.bus); plate && plate->isMetalDropB)
             Report(cases->Steps().rodUp);
+        TourSaw(settings.bus, "RodUp");
         return;
     }
     switch (c) {
@@ -247,6 +257,7 @@ void ElectroRod::RodUP() {
     // Raised, the electrodes are out of the electrolyte: the supply no longer drives a current.
     isRodInSolution = false;
     if (any) Report(cases->Steps().rodUp);
+    TourSaw(settings.bus, "RodUp");
 }
 
 void ElectroRod::PutBack() {
@@ -344,6 +355,7 @@ void ElectroSupply::OnMouseDown() {
         StartCoroutine(CopperErosion());
         if (auto* beaker = ElectroParts::Beaker(settings.bus)) Show(beaker->beakerZoomInOutButton, true);
         Report(cases->Steps().powerOn);
+        TourSaw(settings.bus, "PowerOn");
         return;
     }
     if (c == ElectroCase::LeadBromide) {
@@ -353,6 +365,7 @@ void ElectroSupply::OnMouseDown() {
         if (burner) burner->isStartBurner = true;
         if (auto* bowl = ElectroParts::Bowl(settings.bus); bowl && bowl->isSolidToLiquidLB) ispowersupplyOn = true;
         Report(cases->Steps().powerOn);
+        TourSaw(settings.bus, "PowerOn");
         return;
     }
     switchOn();
@@ -360,6 +373,7 @@ void ElectroSupply::OnMouseDown() {
     SetNeedle(-40);
     if (gasCell && rod) rod->ShowWires(true);
     Report(cases->Steps().powerOn);
+        TourSaw(settings.bus, "PowerOn");
 }
 
 void ElectroSupply::FixedUpdate() {

@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
+#include "experiments/kit/electrolysis/ElectroTour.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/core/Transform.h"
 
 using engine::Behaviour;
 using engine::Class;
@@ -79,4 +82,19 @@ QUILLET_REGISTER(KitElectrolysisFamily) {
         F(GasCell, isCathodeTest) M(GasCell, PerformeAnodeGasTest) M(GasCell, PerformeCathodeGasTest)
         M(GasCell, ResetCell);
     Class<HoverCaption, Behaviour>("kit.HoverCaption") F(HoverCaption, caption);
+    Class<ElectroTour, Behaviour>("kit.ElectroTour") F(ElectroTour, isInstructionClick)
+        F(ElectroTour, instructionButton_) F(ElectroTour, exitInstructionButton) F(ElectroTour, instructionImage)
+        F(ElectroTour, objective) F(ElectroTour, objectiveTransform) F(ElectroTour, objectiveY)
+        F(ElectroTour, postProcessingObject) F(ElectroTour, instructionModeProfile)
+        F(ElectroTour, isscrollInstruction) F(ElectroTour, isOrbitInstruction) M(ElectroTour, InstructionClick)
+        M(ElectroTour, ObjectiveClick) M(ElectroTour, CameraZoomInOut) M(ElectroTour, CameraOrbit)
+        M(ElectroTour, ExitInstructionMode);
+    Class<ElectroViews, CameraViews>("kit.ElectroViews") F(ElectroViews, beakerZoomInOutButton)
+        F(ElectroViews, bowlZoomInOutButton) F(ElectroViews, brinwWaterZoonInOutButton)
+        F(ElectroViews, beakerCloseView) F(ElectroViews, bowlCloseView) F(ElectroViews, brineCloseView)
+        F(ElectroViews, isBeakerCloseView) F(ElectroViews, isBowlCloseView) F(ElectroViews, isBrineCloseView)
+        F(ElectroViews, frontFieldOfView) M(ElectroViews, FrontCameraView) M(ElectroViews, LeftCameraView)
+        M(ElectroViews, RightCameraView) M(ElectroViews, TopCameraView) M(ElectroViews, BeakerCloseView)
+        M(ElectroViews, BowlCloseView) M(ElectroViews, BrineCloseView) M(ElectroViews, CloseView);
+    Class<ElectroCamera, OrbitZoomCamera>("kit.ElectroCamera");
 }

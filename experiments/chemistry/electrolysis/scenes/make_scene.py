@@ -223,6 +223,8 @@ bench = O("Bench", [], [table, supply, holder, plate, beaker] + rod_wires + case
 
 # ---- the screen ----
 title = ui.text_at("CaseTitle", "", ((0, -24), (900, 60), ui.T, ui.T), size=40)
+# A backing under the title: close views bring the apparatus up behind it.
+title_backing = ui.panel("CaseTitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
 plating_header = ui.button_at("ElectroplatingHeader", "Electroplating", ((30, -130), (330, 58), ui.TL, ui.TL),
                               color=ui.NAVY, size=26)
 electrolysis_header = ui.button_at("ElectrolysisHeader", "Electrolysis", ((30, -340), (330, 58), ui.TL, ui.TL),
@@ -284,18 +286,53 @@ water_info = hint("WaterInfo", "Water with a little dilute sulphuric acid")
 litmus_info = hint("LitmusInfo", "Moist blue litmus paper")
 splint_info = hint("SplintInfo", "A wooden splint")
 
+# The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
+TOUR = [
+    ("camLeftClickI", "Click Left to look at the bench from the left", None),
+    ("camFrontClickI", "Click Front to come back to the front", None),
+    ("cameraZoomI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
+    ("cameraOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+    ("electroplatingClickI", "Open the Electroplating list on the left", None),
+    ("brassWithCopperClickI", "Choose Brass key with Copper", ("Choose", "BrassWithCopperInstruction")),
+    ("clickPlateI", "Click the plate to tip the copper sulphate into the water", None),
+    ("slidingRodI", "Press Lower electrodes", None),
+    ("clickPowerSupplyeI", "Click the power supply to switch the current on", None),
+    ("beakerClickI", "Press Close view to look into the beaker", None),
+    ("beakerZoomOutClickI", "Copper leaves the rod and builds up on the key. Press Back", None),
+    ("observeBrassWithCopperI", "Watch the key turn copper-coloured", ("Finish", "ObserveBrassWithCopper")),
+    ("slidingRodUpI", "The run is over. Press Raise electrodes", None),
+    ("resetClickI", "Press Reset", None),
+    ("electrolysisClickI", "Open the Electrolysis list on the left", None),
+    ("leadBromideClickI", "Choose Molten Lead Bromide", None),
+    ("burnerClickI", "Solid lead bromide does not conduct. Click the burner", None),
+    ("observeSolidToLiquidCI", "The lead bromide melts, and now the current flows", ("Melt", "LeadBromideLiquidInstruction")),
+    ("bowlCloseViewI", "Press Close view to look into the bowl", None),
+    ("bowlZoomoutViewI", "Brown bromine rises at the anode. Press Back", None),
+    ("collectGasI", "Press Collect gas", None),
+    ("brineClickI", "Choose Brine", None),
+    ("observeBrineI", "Gas collects in both tubes", ("Finish", "BrineInstruction")),
+    ("anodeTestClickI", "Press Test anode gas", None),
+    ("cathodeClickI", "Press Test cathode gas", None),
+    ("instructionDoneI", "That is the tour: press Exit tour to work on your own", None),
+]
+ps_bench = O("BenchScripts")
+tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectrolysis", ps_bench,
+                                "In this tour you plate a brass key with copper, electrolyse molten lead bromide "
+                                "and brine, one step at a time.", TOUR, below=("cathodeClickI",))
+
 views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title, plating_header, plating_list, electrolysis_header, electrolysis_list,
+screen = ui.canvas("Canvas", [title_backing, title, plating_header, plating_list, electrolysis_header, electrolysis_list,
                               plate_caption_panel, equation_panel, lower, raise_, collect, clock, reset, gas_tests,
                               done, results["Brine"][0], results["Brine"][1], results["Water"][0],
                               results["Water"][1], hand_hint, supply_hint, burner_hint, beaker_info, lead_info,
-                              alumina_info, brine_info, water_info, litmus_info, splint_info] + views)
-ui.legible_tints(screen)
+                              alumina_info, brine_info, water_info, litmus_info, splint_info] + views + tour_screen)
 
 rig = E.bench_camera(NS, screen, view_buttons, zoom)
+close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.33, -0.45), (22, 0, 0)))
+screen["children"].append(close_toggle)
+ui.legible_tints(screen)
 
 # ---- the bench's components ----
-ps_bench = O("BenchScripts")
 cases = ns.comp("ElectrolysisTypes",
                 buttonsElectrolysis=[R(b, "Button") for b in case_buttons],
                 buttonUnClickColor=list(ui.WHITE), buttonClickColor=[0.62, 0.82, 1, 1],
@@ -385,6 +422,6 @@ bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
-scene = {"objects": rig + [bench, ps_bench, screen, help_canvas,
+scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "Electrolysis.json"), scene)
