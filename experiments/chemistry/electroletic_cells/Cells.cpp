@@ -16,6 +16,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tour/HintChain.h"
 
 namespace ElectroleticCells {
 
@@ -79,6 +80,7 @@ void UIManagerELC::ShowElectroleticCell() {
     Reset();
     kit::JumpToStep(kPlateTip);
     kit::SaveResumeStep(kPlateTip, false);
+    kit::TourSaw(kModule, "ShowElectrolytic");
 }
 
 void UIManagerELC::Reset() {
@@ -116,6 +118,7 @@ void UIManagerELC::ToggleStand() {
     if (standDown) {
         standT_ = 0;
         kit::ReportStep(kStandDown);
+        kit::TourSaw(kModule, "StandDown");
     } else {
         // Up at once: the wires part from the electrodes.
         standT_ = -1;
@@ -124,6 +127,7 @@ void UIManagerELC::ToggleStand() {
         wireIsSet = false;
         kit::Show(electroplatingDoneMssg, false);
         kit::ReportStepAtGate(kStandUp);
+        kit::TourSaw(kModule, "StandUp");
     }
 }
 
@@ -133,6 +137,7 @@ void UIManagerELC::SetTube() {
         if (auto* c = saltTube->GetComponentInChildren<engine::Collider>()) c->set_enabled(false);
     tubeT_ = 0;
     kit::ReportStep(kTubeIn);
+    kit::TourSaw(kModule, "TubeSet");
 }
 
 void UIManagerELC::ResetTube() {
@@ -219,6 +224,7 @@ void AppManagerELC::StartExperiment() {
     timelineLeft_ = anodeTimelineSeconds;
     Invoke("TurnBulb", 1);
     ShowMoleculeView(true);
+    kit::TourSaw(kModule, "GalvanicStarted");
 }
 
 void AppManagerELC::TurnBulb() {
@@ -260,6 +266,7 @@ void AppManagerELC::EndExperiment() {
     kit::Show(bulb_light, false);
     kit::Tint(bulbGlass.get(), glassOff);
     ShowMoleculeView(false);
+    kit::TourSaw(kModule, "GalvanicEnded");
 }
 
 void AppManagerELC::StopExperiment() {

@@ -3,12 +3,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/electroletic_cells/Cells.h"
+#include "experiments/chemistry/electroletic_cells/Tour.h"
 
 using namespace ElectroleticCells;
 
 QUILLET_REGISTER(ElectroleticCellsModule) {
     Bench::Register();
     kit::RegisterThin<Lab, SaltBridge, MouseOver>();
+    kit::ClassOf<Lab, InstructionDataScriptElectroletic>()
+        .Method("observeGalvenic", &InstructionDataScriptElectroletic::observeGalvenic)
+        .Method("ObserveElectrolyticInst", &InstructionDataScriptElectroletic::ObserveElectrolyticInst)
+        .Method("ResetScene", &InstructionDataScriptElectroletic::ResetScene);
     kit::ClassOf<Lab, UIManagerELC>()
         .Field("sceneButtons", &UIManagerELC::sceneButtons)
         .Field("pullItDownButton", &UIManagerELC::pullItDownButton)

@@ -127,11 +127,15 @@ electrolytic_labels["active"] = False
 
 # ---- the screen ----
 title = ui.text_at("Title", "Galvanic Cells", ((0, -24), (900, 60), ui.T, ui.T), size=40)
+# A backing under the title: the close view brings the apparatus up behind it.
+title_backing = ui.panel("TitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
 scene_buttons = [ui.button_at("GalvanicButton", "Galvanic Cell", ((30, -130), (300, 60), ui.TL, ui.TL), size=24),
                  ui.button_at("ElectrolyticButton", "Electrolytic Cell", ((30, -200), (300, 60), ui.TL, ui.TL),
                               size=24)]
 for b in scene_buttons:
     b["components"][0]["color"] = [0x98 / 255, 0x98 / 255, 0x98 / 255, 1]
+    # Locked (in the tour) a button keeps its grey, a shade darker, so its caption still reads.
+    b["components"][1]["colors"] = {"disabledColor": [0.93, 0.93, 0.93, 1]}
 pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.B, ui.B), size=24)
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
                           ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
@@ -162,16 +166,44 @@ hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
 supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
 beaker_info = hint("BeakerInfo", "")
 beaker_info["children"][0]["name"] = "BeakerInfoText"
+# The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
+TOUR = [
+    ("camLeftClickI", "Click Left to look at the bench from the left", None),
+    ("camFrontClickI", "Click Front to come back to the front", None),
+    ("camZoomInOutI", "Zoom in with the mouse wheel (or this button)", ("Zoom", "CameraZoomInOut")),
+    ("camOrbitI", "Drag on the bench to look round it", ("Done", "CameraOrbit")),
+    ("clickGlassPipeI", "Click the salt bridge (the glass U-tube) to join the two solutions", None),
+    ("clickDownArrowI", "Press Lower the stand to dip the zinc and the copper", None),
+    ("observeGalvanicI", "The bulb lights: the cell makes its own current", ("Finish", "observeGalvenic")),
+    ("clickUpArrowI", "Zinc wore away and copper was deposited. Press Raise the stand", None),
+    ("electroleticCellI", "Now choose Electrolytic Cell", None),
+    ("plateClickI", "Click the plate to tip the zinc chloride into the water", None),
+    ("downArrowI", "Press Lower electrodes", None),
+    ("powerSupplyI", "Click the power supply to drive the current", None),
+    ("beakerCloseViewI", "Press Close view to look into the beaker", None),
+    ("beakerFrontViewI", "Zinc coats the cathode; chlorine rises at the anode. Press Back", None),
+    ("observeElectroleticI", "Let the run go on", ("Finish", "ObserveElectrolyticInst")),
+    ("upArrowI", "The run is over. Press Raise electrodes", None),
+    ("instructionDoneMI", "That is the tour: press Exit tour to work on your own", None),
+]
+scripts = O("BenchScripts")
+tour_screen, tour_look = E.tour(ns, "InstructionDataScriptElectroletic", scripts,
+                                "In this tour a zinc and copper cell makes its own current, then a supply drives "
+                                "zinc chloride apart, one step at a time.", TOUR, leave="ResetScene")
+
 views, view_buttons, zoom = E.view_controls()
-screen = ui.canvas("Canvas", [title] + scene_buttons + [galvanic_controls, electrolytic_controls, pause, reset,
+screen = ui.canvas("Canvas", [title_backing, title] + scene_buttons + [galvanic_controls, electrolytic_controls, pause, reset,
                                                         galvanic_eq, electrolytic_eq, galvanic_done, electrolytic_done,
-                                                        hand_hint, supply_hint, beaker_info] + views)
-ui.legible_tints(screen)
+                                                        hand_hint, supply_hint, beaker_info] + views + tour_screen)
 
 rig = E.bench_camera(NS, screen, view_buttons, zoom)
+close_toggle, close_pose = E.close_view(ns, rig, ((0, 0.3, -0.36), (24, 0, 0)))
+# The close view opens with the run: the supply shows it once switched on.
+close_toggle["active"] = False
+screen["children"].append(close_toggle)
+ui.legible_tints(screen)
 
 # ---- components ----
-scripts = O("BenchScripts")
 scripts["components"] += [
     ns.comp("UIManagerELC", sceneButtons=[R(b, "Button") for b in scene_buttons], pullItDownButton=R(pull, "Button"),
             playPauseButtonn=R(pause, "Button"), resetButton=R(reset, "Button"),
@@ -195,10 +227,11 @@ scripts["components"] += [
             slidingRod=R(hp["bar"]), wires=[R(w) for w in rod_wires], drop=0.1,
             zincMat={"name": "Zinc", "colors": {"_Color": E.ZINC}})]
 # The title is the view's: the electrolytic half names its case on the plate caption only.
-scripts["components"][2]["eletrolysisTypeText"] = None
-del scripts["components"][2]["eletrolysisTypeText"]
+del next(c for c in scripts["components"] if c["type"] == NS + "ElectrolysisTypes")["eletrolysisTypeText"]
 E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, beaker_info, sp, supply_hint,
               cathode_fx, anode_fx, greenishGas=R(chlorine))
+next(c for c in beaker_glass["components"] if c["type"] == NS + "BeakerController")["beakerZoomInOutButton"] = \
+    R(close_toggle)
 
 ui_call = lambda m: ns.call(scripts, "UIManagerELC", m)
 bind(scene_buttons[0], ui_call("ShowGalvenicCell"))
@@ -211,6 +244,6 @@ bind(raise_, ns.call(scripts, "SlidingRod", "RodUP"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
-scene = {"objects": rig + [bench, scripts, screen, help_canvas,
+scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "ElectroleticCells.json"), scene)
