@@ -9,13 +9,7 @@
 using namespace FundamentalUnitCell;
 
 QUILLET_REGISTER(FundamentalUnitCellModule) {
-    kit::RegisterThin<Lab, LabelsLookAtCamera, MouseCursor>();
-    using C = CameraMouseControll;
-    kit::ClassOf<Lab, C>()
-        .Field("zoomslid", &C::cameraZoomInOutSlider)
-        .Field("distanceMin", &C::distanceMin)
-        .Field("distanceMax", &C::distanceMax)
-        .Method("CameraRestPos", &C::CameraRestPos);
+    kit::RegisterThin<Lab, LabelsLookAtCamera, MouseCursor, CameraMouseControll>();
     kit::ClassOf<Lab, ZoomInOut>().Method("zoomIn", &ZoomInOut::zoomIn).Method("zoomOut", &ZoomInOut::zoomOut);
     kit::ClassOf<Lab, Reset>()
         .Field("parent", &Reset::parent)

@@ -70,6 +70,7 @@ QUILLET_REGISTER(KitCameraFamily) {
         .Field("PositionX", &RestPoseCamera::PositionX)
         .Field("PostionY", &RestPoseCamera::PostionY)
         .Field("PositionZ", &RestPoseCamera::PositionZ)
+        .Field("restoresZoom", &RestPoseCamera::restoresZoom)
         .Method("zoomin", &RestPoseCamera::zoomin)
         .Method("zoomOut", &RestPoseCamera::zoomOut)
         .Method("CameraRestPos", &RestPoseCamera::CameraRestPos);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
 
 namespace kit {
 
@@ -33,6 +34,7 @@ void RestPoseCamera::Start() {
             static_cast<int>(body->constraints) | static_cast<int>(engine::RigidbodyConstraints::FreezeRotation));
     shownPosition_ = transform()->position();
     shownRotation_ = transform()->rotation();
+    if (cameraZoomInOutSlider) startZoom_ = cameraZoomInOutSlider->value();
     const bool unset = PositionX == 0 && PostionY == 0 && PositionZ == 0 && RotationX == 0 && RotationY == 0 &&
                        RotationZ == 0 && RotationWs == 1;
     if (!unset) return;
@@ -68,6 +70,7 @@ void RestPoseCamera::CameraRestPos() {
     engine::Vector3 angles = transform()->eulerAngles();
     x = angles.y;
     y = angles.x > 180 ? angles.x - 360 : angles.x;
+    if (restoresZoom) SetZoomSlider(startZoom_);
 }
 
 }  // namespace kit

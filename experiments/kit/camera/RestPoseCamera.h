@@ -16,6 +16,8 @@ class RestPoseCamera : public OrbitZoomCamera {
     // writes none rests the camera where it stood on its first frame.
     float RotationX = 0, RotationY = 0, RotationZ = 0, RotationWs = 1;
     float PositionX = 0, PostionY = 0, PositionZ = 0;
+    // The rest button also puts the zoom slider back where the scene started it.
+    bool restoresZoom = false;
 
     RestPoseCamera();
     void Start() override;
@@ -33,6 +35,7 @@ class RestPoseCamera : public OrbitZoomCamera {
     // Where the camera stood after its last frame: a press finding it elsewhere takes its new pose.
     engine::Vector3 shownPosition_;
     engine::Quaternion shownRotation_;
+    float startZoom_ = 0;
     void TakePose();
 };
 

@@ -18,7 +18,7 @@ CAM = NS + "CameraMouseControll"
 TITLE = "The animal cell: the fundamental unit of life"
 HINT = "Drag to turn the cell. Scroll, pinch or press + and - to zoom."
 
-# The camera's rest pose (the viewer's code holds it: its Reset returns there) and the cell on its
+# The camera's rest pose (where it opens: its reset returns there, the zoom with it) and the cell on its
 # line of sight, DIST ahead.
 REST = (1140.893, 588.0887, 133.6229)
 REST_TURN = (33.056, -12.529, 0)  # the rest rotation's pitch and yaw
@@ -211,7 +211,7 @@ bind(reset_button, call(cam, CAM, "CameraRestPos"), call(viewer, NS + "Reset", "
 
 cam["components"] += [
     {"type": CAM, "target": R(cell, "Transform"), "distance": DIST, "distanceMin": 2, "distanceMax": 15,
-     "zoomslid": R(slider, "Slider")},
+     "zoomslid": R(slider, "Slider"), "restoresZoom": True},
     {"type": NS + "MouseCursor"},
     {"type": NS + "LabelsLookAtCamera", "target": R(cam, "Transform"),
      "allLbls": [R(o, "Transform") for o in label_objects + captions]}]

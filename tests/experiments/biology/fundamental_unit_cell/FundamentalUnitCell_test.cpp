@@ -35,6 +35,8 @@ using namespace FundamentalUnitCell;
 const std::string kScene =
     std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/fundamental_unit_cell/scenes/FundamentalUnitCell.json";
 const float kDistance = 7.f;  // the cell ahead of the camera's rest pose
+// Where the scene opens the camera, which its reset returns to.
+const Vector3 kRestPosition{1140.893f, 588.0887f, 133.6229f};
 const char* kParts[] = {"Nucleus", "Mitochondrion", "EndoplasmicReticulum", "GolgiBody", "Lysosome", "Vacuole"};
 
 struct FundamentalUnitCellViewer : lab_test::LabScene {
