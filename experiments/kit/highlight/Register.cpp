@@ -1,7 +1,8 @@
-// The highlight family: blinking and pulsing screen images, models tinted under the pointer, grouped mesh outlines, the see-through body.
+// The highlight family: blinking outlines, blinking and pulsing screen images, models tinted under the pointer, grouped mesh outlines, the see-through body.
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshOutline.h"
 #include "engine/ui/Image.h"
+#include "experiments/kit/highlight/BlinkOutline.h"
 #include "experiments/kit/highlight/ImageBlink.h"
 #include "experiments/kit/highlight/ImagePulse.h"
 #include "experiments/kit/highlight/OutlineGroup.h"
@@ -13,6 +14,14 @@ using engine::Class;
 using namespace kit;
 
 QUILLET_REGISTER(KitHighlightFamily) {
+    Class<BlinkOutline, engine::MeshOutline>("kit.BlinkOutline")
+        .Field("OutlineWidth", &BlinkOutline::OutlineWidth)
+        .Field("outlineColor", &BlinkOutline::outlineColor)
+        .Field("maxBlinkValue", &BlinkOutline::maxBlinkValue)
+        .Field("drawnWhenSteady", &BlinkOutline::drawnWhenSteady)
+        .Method("BlinkOutlineForSec", &BlinkOutline::BlinkOutlineForSec)
+        .Method("StopIfBlinking", &BlinkOutline::StopIfBlinking)
+        .Method("SetAfterClicked", &BlinkOutline::SetAfterClicked);
     Class<ImageBlink, Behaviour>("kit.ImageBlink")
         .Field("highlightColor", &ImageBlink::highlightColor)
         .Field("originalColor", &ImageBlink::originalColor)

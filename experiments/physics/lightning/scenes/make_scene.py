@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Writes Lightning.json, the scene of module Lightning: a town on a green field under a stormy sky,
+its tall building carrying a lightning conductor down to an earth plate, and three groups of storm
+clouds, one per setup (within a cloud, cloud to cloud, cloud to ground), each cloud holding the
+charges its build-up makes (ice, then charges, then the positive ones rising and the negative ones
+sinking) and its branched lightning; the stepped leaders and streamers of the cloud-to-ground strike;
+the screen (setup buttons, the side panel of what happens, the two filling sliders, generate,
+regenerate and slow motion, speed and pause, zoom, the views before a setup, reset, the key to the
+charges) and the guidance, laid out against 1920 x 1080. This file holds only the scene's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, out_path, skydive, ui, write_json  # noqa: E402
+from scenes.animators import Anim, St  # noqa: E402
+from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.curves import scale  # noqa: E402
+
+NS = "Lightning."
+TITLE = "Lightning"
+PLAN = ("Lightning: choose a setup at the top, click the clouds to watch ice form, turn into charges and "
+        "separate, then generate the lightning when the potential difference is high.")
+STEPS = [("ChooseSetup", "Choose a setup: Within a cloud, Cloud to cloud or Cloud to ground."),
+         ("ClickClouds", "Click the clouds to build up their charges."),
+         ("Strike", "When the potential difference is high, press the orange button to strike.")]
+
+GRASS, SOIL = [0.33, 0.55, 0.25, 1], [0.45, 0.36, 0.25, 1]
+STORM = [0.72, 0.75, 0.8, 0.95]
+BOLT, SLOW_BOLT = [1, 1, 0.92, 1], [0.8, 0.72, 1, 1]
+COPPER, CONCRETE = [0.78, 0.45, 0.2, 1], [0.68, 0.68, 0.7, 1]
+RED_CHARGE, BLUE_CHARGE, ICE = [0.92, 0.18, 0.15, 1], [0.15, 0.35, 0.95, 1], [0.85, 0.95, 1, 0.9]
+
+
+def card(name, text, pos, letters=1.4, active=True):
+    """A label in the town's space: dark words on a white card, `letters` units high."""
+    unit = letters / 40.0
+    w = len(text) * 22 + 30
+    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
+    back = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
+    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [back], ui=True, size=(w, 56), active=active)
+    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
+    return o
+
+
+# ---- the ground: the field, the town, the tall building and its conductor ------------------------
+field = apparatus.prop("Field", "cube", (0, -0.5, 40), (400, 1, 300), GRASS)
+road = apparatus.prop("Road", "cube", (0, 0.02, 8), (400, 0.05, 6), [0.3, 0.3, 0.32, 1])
+
+
+def house(name, x, z, w=7.0, h=5.0, d=6.0, wall=(0.9, 0.82, 0.68, 1), roof=(0.65, 0.2, 0.15, 1)):
+    """A house: its walls, a ridged roof resting on them, a door."""
+    r = w / 2 / math.sqrt(2) * 1.02
+    return O(name, [], [
+        apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(wall)),
+        apparatus.prop(name + "Roof", "cube", (0, h, 0), (r * 2 / math.sqrt(2) * 1.0, r * 2 / math.sqrt(2), d * 1.04),
+                       list(roof), rot=(0, 0, 45)),
+        apparatus.block(name + "Door", (0, 1.1, -d / 2 - 0.05), (1.2, 2.2, 0.1), [0.4, 0.25, 0.15, 1])],
+        pos=(x, 0, z))
+
+
+TOWER_X, TOWER_Z, TOWER_H, TOWER_W = 0.0, 30.0, 32.0, 8.0
+ROD_TOP = TOWER_H + 4.5
+tower_kids = [apparatus.block("TowerBody", (0, TOWER_H / 2, 0), (TOWER_W, TOWER_H, TOWER_W), CONCRETE),
+              apparatus.block("TowerRoofEdge", (0, TOWER_H + 0.2, 0), (TOWER_W + 0.4, 0.4, TOWER_W + 0.4),
+                              [0.5, 0.5, 0.52, 1])]
+for row in range(7):
+    for col in range(3):
+        tower_kids.append(apparatus.block("Window%d_%d" % (row, col), (-2.6 + col * 2.6, 4 + row * 4, -TOWER_W / 2 - 0.05),
+                                          (1.6, 2.2, 0.1), [0.25, 0.35, 0.5, 1]))
+conductor = O("LightningConductor", [], [
+    apparatus.rod("ConductorRod", (0, TOWER_H + 0.4, 0), (0, ROD_TOP, 0), 0.18, COPPER),
+    apparatus.prop("ConductorTip", "sphere", (0, ROD_TOP, 0), (0.5, 0.5, 0.5), COPPER),
+    apparatus.rod("ConductorStripTop", (0, TOWER_H + 0.4, 0), (TOWER_W / 2 + 0.15, TOWER_H + 0.4, -TOWER_W / 2 - 0.15),
+                  0.12, COPPER),
+    apparatus.rod("ConductorStrip", (TOWER_W / 2 + 0.15, TOWER_H + 0.4, -TOWER_W / 2 - 0.15),
+                  (TOWER_W / 2 + 0.15, 0.3, -TOWER_W / 2 - 0.15), 0.12, COPPER),
+    apparatus.block("EarthPlate", (TOWER_W / 2 + 0.6, 0.15, -TOWER_W / 2 - 0.6), (1.6, 0.3, 1.6), [0.5, 0.32, 0.18, 1])])
+tower = O("TallBuilding", [], tower_kids + [conductor], pos=(TOWER_X, 0, TOWER_Z))
+houses = [house("House%d" % i, x, z) for i, (x, z) in enumerate(
+    [(-22, 22), (-12, 20), (14, 20), (24, 24), (-30, 38), (30, 40), (-18, 44), (18, 46)])]
+trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enumerate(
+    [(-38, 18), (-6, 16), (8, 15), (36, 18), (-44, 50), (42, 55), (-8, 52), (10, 58)])]
+conductor_label = card("ConductorLabel", "Lightning conductor", (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5), letters=2.0)
+town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
+
+# ---- the charge template and the motion ranges ----------------------------------------------------
+SIGN = 0.45
+
+
+def charge_parts(name, pos=(0, 0, 0), active=True, colour=RED_CHARGE):
+    """A charge: its vibrating holder with the charge's sign (a coloured ball) and an ice cube."""
+    sign = apparatus.prop("Sign", "sphere", (0, 0, 0), (SIGN, SIGN, SIGN), colour)
+    ice = apparatus.prop("IceCube", "cube", (0, 0, 0), (SIGN * 1.1, SIGN * 1.1, SIGN * 1.1), ICE, rot=(20, 30, 10))
+    holder = O("IceChargeParent", [], [sign, ice])
+    c = O(name, [{"type": NS + "Charge"}], [holder], pos=pos, active=active)
+    c["components"][0].update(iceChargeParent=R(holder), childMesh=R(sign, "MeshRenderer"),
+                              iceCube=R(ice, "MeshRenderer"))
+    return c
+
+
+charge_template = charge_parts("ChargeTemplate", (0, -20, 0), active=False)
+profile = O("ChargeMoveDataProfile", [{"type": NS + "ChargeMoveDataProfile"}])
+POS_MAT = {"colors": {"_Color": RED_CHARGE, "_EmissionColor": [0.4, 0.05, 0.05, 1]}}
+NEG_MAT = {"colors": {"_Color": BLUE_CHARGE, "_EmissionColor": [0.05, 0.1, 0.4, 1]}}
+
+# ---- the clouds -----------------------------------------------------------------------------------
+CLOUD_SIZE = 26.0
+
+
+def storm_cloud(name, pos, amount=400, texts=False, slider=False, potential=True, edges=True, seed=0):
+    """A storm cloud: its puffs (outlined, fading, bobbing), the box its charges are made in, and a
+    few fixed charges along its left and right edges."""
+    c = skydive.cloud(name, pos, size=CLOUD_SIZE, seed=seed)
+    puffs = c["children"][0]
+    for comp in puffs["components"]:
+        if comp["type"] == "MeshRenderer":
+            comp["material"] = {"colors": {"_Color": list(STORM)}}
+    puffs["components"] += [{"type": NS + "Outline", "OutlineWidth": 0},
+                            {"type": NS + "FadeMaterialsAlpha"},
+                            {"type": NS + "CloudMeshVibrator", "amplitude": 0.01, "speed": 2}]
+    box = O("CloudRangeCube", pos=(0, 0, -1))
+    box["transform"]["scale"] = [16, 4.0, 5]
+    kids = [box]
+    cloud = {"type": NS + "Cloud", "chargesAmount": amount, "cloudMesh": R(puffs, "Transform"),
+             "cloudRangeCube": R(box, "Transform"), "chargeProfile": R(profile, NS + "ChargeMoveDataProfile"),
+             "canStartPotentialProcess": potential, "isChargeSeparationSliderFillAllowed": slider,
+             "isSideInstructionAllowed": texts}
+    if edges:
+        pts = [(-9.5, 1.6), (-9.8, 0.5), (-9.5, -0.6), (-9.0, -1.7), (9.5, 1.6), (9.8, 0.5), (9.5, -0.6), (9.0, -1.7),
+               (-7.0, 2.6), (7.0, 2.6), (-7.0, -2.6), (7.0, -2.6)]
+        edge_kids = [charge_parts("EdgeCharge%d" % i, (x, y, -1)) for i, (x, y) in enumerate(pts)]
+        holder = O("ChargesOnCloudEdges", [{"type": NS + "ChargesOnCloudEdges"}], edge_kids)
+        kids.append(holder)
+        cloud["chargesOnCloudEdges"] = R(holder, NS + "ChargesOnCloudEdges")
+    c["children"] += kids
+    c["components"].append(cloud)
+    return c
+
+
+def bolt(name, points, width=0.45, colour=BOLT, branches=(), active=False):
+    """A branched lightning stroke: a jagged bright line through `points` in a wide pale glow, and
+    thinner lines branching off it (lines are drawn unlit: the stroke is its own light)."""
+    def line(line_name, pts, w, col):
+        return O(line_name, [{"type": "LineRenderer", "useWorldSpace": True, "positions": [list(p) for p in pts],
+                              "startWidth": w, "endWidth": w * 0.7, "startColor": list(col), "endColor": list(col),
+                              "material": {"colors": {"_Color": list(col)}}}])
+    glow = [colour[0], colour[1], colour[2], 0.3]
+    kids = [line(name + "Glow", points, width * 4, glow), line(name + "Core", points, width, colour)]
+    for i, (start, pts) in enumerate(branches):
+        kids.append(line("%sBranch%d" % (name, i), [points[start]] + pts, width * 0.5, colour))
+    return O(name, [], kids, active=active)
+
+
+def zigzag(a, b, n, amp, seed):
+    """Points from a to b in n legs, each corner pushed sideways by up to `amp`."""
+    out = [a]
+    for k in range(1, n):
+        t = k / n
+        side = amp * math.sin(seed * 7.3 + k * 2.1) * (1 if k % 2 else -1)
+        out.append((a[0] + (b[0] - a[0]) * t + side, a[1] + (b[1] - a[1]) * t + side * 0.3, a[2] + (b[2] - a[2]) * t))
+    out.append(b)
+    return out
+
+
+def group(name, clouds, strokes, slow, collider, streams=None):
+    """A setup's cloud group: the clouds, its lightning and the collider the student clicks."""
+    centre, size = collider
+    light = O(name + "Lightning", [{"type": NS + "LighteningController", "lightningOjbects": [R(s) for s in strokes],
+                                   "slowMotionLightningObjects": [R(s) for s in slow]}], strokes + slow)
+    kids = clouds + [light] + ([streams] if streams else [])
+    g = O(name, [{"type": "BoxCollider", "center": list(centre), "size": list(size)},
+                 {"type": NS + "CloudsManager", "clouds": [R(c, NS + "Cloud") for c in clouds],
+                  "lightningCont": R(light, NS + "LighteningController"),
+                  "chargeTemplate": R(charge_template, NS + "Charge"),
+                  "positiveChargeMaterial": POS_MAT, "negativeChargeMaterial": NEG_MAT}], kids, active=False)
+    if streams:
+        g["components"][1]["chargeStreamController"] = R(streams, NS + "ChargeStreamController")
+    return g
+
+
+CZ = 30.0
+# Within a cloud: one cloud, a stroke from its positive top to its negative bottom inside it.
+within_cloud = storm_cloud("WithinCloudCloud", (0, 55, CZ), texts=True, slider=True, seed=1)
+within_bolt = bolt("WithinCloudBolt", zigzag((-5, 57.4, CZ - 3.5), (4, 52.6, CZ - 3.5), 7, 1.2, 1),
+                   branches=[(2, [(-4.5, 55.0, CZ - 3.5), (-6, 54, CZ - 3.5)]), (4, [(2.5, 56.2, CZ - 3.5)])])
+within = group("WithinCloud", [within_cloud], [within_bolt], [], ((0, 55, CZ), (22, 12, 14)))
+
+# Cloud to cloud: the first cloud's negative bottom to the second's positive top.
+c2c_a = storm_cloud("CloudToCloudFirst", (-15, 59, CZ), texts=True, slider=True, seed=2)
+c2c_b = storm_cloud("CloudToCloudSecond", (15, 49, CZ), potential=False, seed=3)
+c2c_bolt = bolt("CloudToCloudBolt", zigzag((-9, 56.6, CZ - 3.5), (9, 51.4, CZ - 3.5), 8, 1.0, 2),
+                branches=[(3, [(-1, 52.6, CZ - 3.5)]), (5, [(5, 55.4, CZ - 3.5), (7, 56, CZ - 3.5)])])
+c2c = group("CloudToCloud", [c2c_a, c2c_b], [c2c_bolt], [], ((0, 54, CZ), (56, 22, 14)))
+
+# Cloud to ground: the cloud over the tall building strikes its conductor; a second cloud beside it.
+c2g_main = storm_cloud("CloudToGroundMain", (0, 56, CZ), texts=True, slider=True, seed=4)
+c2g_side = storm_cloud("CloudToGroundSide", (28, 60, CZ + 6), amount=250, potential=False, edges=False, seed=5)
+strike = zigzag((0.8, 53.4, CZ - 0.5), (0, ROD_TOP + 0.3, CZ), 9, 1.4, 4)
+c2g_bolt = bolt("CloudToGroundBolt", strike, width=0.9,
+                branches=[(2, [(-4, 46, CZ), (-6, 43, CZ)]), (4, [(4, 42, CZ), (6.5, 39.5, CZ)]),
+                          (6, [(-3, 38.5, CZ)])])
+c2g_slow = bolt("CloudToGroundSlowBolt", strike, width=1.3, colour=SLOW_BOLT,
+                branches=[(3, [(5, 44, CZ), (8, 41, CZ)])])
+
+
+def stream(name, a, b, speed, colour):
+    """A charge stream: a line from its root toward its end, its tip creeping along it."""
+    start, end, tip = O("StreamStart", pos=a), O("StreamEnd", pos=b), O("StreamTip", pos=a)
+    line = {"type": "LineRenderer", "useWorldSpace": False, "positions": [list(a), list(b)], "startWidth": 0.35,
+            "endWidth": 0.2, "startColor": list(colour), "endColor": list(colour),
+            "material": {"colors": {"_Color": list(colour), "_EmissionColor": list(colour)}}}
+    o = O(name, [line, {"type": NS + "ChargeStream", "streamSpeed": speed},
+                 {"type": NS + "ChargeStream_OnEditMode"}], [start, end, tip])
+    o["components"][1].update(startPoint=R(start, "Transform"), endPoint=R(end, "Transform"),
+                              movingPoint=R(tip, "Transform"))
+    o["components"][2].update(startPoint=R(start, "Transform"), endPoint=R(end, "Transform"))
+    return o
+
+
+LEADER, STREAMER = [0.55, 0.6, 1, 1], [1, 0.75, 0.4, 1]
+leaders = [stream("LeaderLeft", (-1, 52, CZ - 1), (-2.5, 40, CZ), 0.35, LEADER),
+           stream("LeaderRight", (2, 52, CZ - 1), (1.5, 41, CZ), 0.3, LEADER)]
+streamers = [stream("StreamerConductor", (0, ROD_TOP, CZ), (0, ROD_TOP + 4, CZ), 0.5, STREAMER),
+             stream("StreamerTree", (10, 9, 58), (10, 14, 56), 0.5, STREAMER)]
+streams = O("ChargeStreams", [{"type": NS + "ChargeStreamController", "stremsData": [
+    {"chargeStreams": [R(s, NS + "ChargeStream") for s in leaders], "delayToStart": 2},
+    {"chargeStreams": [R(s, NS + "ChargeStream") for s in streamers], "delayToStart": 0}]}], leaders + streamers)
+c2g = group("CloudToGround", [c2g_main, c2g_side], [c2g_bolt], [c2g_slow], ((8, 56, CZ), (56, 16, 22)),
+            streams=streams)
+
+# ---- the screen -----------------------------------------------------------------------------------
+title = ui.paint(ui.text_at("Title", TITLE, ((0, -16), (420, 56), ui.T, ui.T), size=36), ui.PANEL)
+SETUPS = [("WithinCloudButton", "Within a cloud"), ("CloudToCloudButton", "Cloud to cloud"),
+          ("CloudToGroundButton", "Cloud to ground")]
+setup_buttons = [ui.button_at(n, c, ((320 + i * 280, -96), (270, 60), ui.TL, ui.TL), color=ui.NAVY)
+                 for i, (n, c) in enumerate(SETUPS)]
+reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
+pause_face = ui.fill(ui.text("PauseFace", "Pause", size=24, color=ui.WHITE))
+play_face = ui.fill(ui.text("PlayFace", "Play", size=24, color=ui.WHITE, active=False))
+pause_play = ui.rect(O("PausePlayButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
+                       [pause_face, play_face], ui=True), (-194, -20), (160, 56), ui.TR, ui.TR)
+
+# Speed and zoom, down the bottom right.
+speed_slider = ui.slider("SpeedSlider", 1, 10, 5, whole=True)
+speed_reset = ui.at(ui.button("NormalSpeedButton", "Normal speed", size=22), (0, 0), (180, 50), ui.RIGHT, ui.RIGHT)
+speed_box = ui.at(ui.paint(O("SpeedControls", [], [
+    ui.at(ui.text("SpeedCaption", "Speed", size=24), (12, 0), (100, 40), ui.L, ui.L),
+    ui.at(speed_slider, (110, 0), (200, 26), ui.L, ui.L), speed_reset], ui=True), ui.PANEL),
+    (-24, 24), (520, 60), ui.BR, ui.BR)
+zoom_slider = ui.slider("ZoomSlider", 30, 90, 60)
+zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=30), (-70, 0), (56, 50), ui.RIGHT, ui.RIGHT)
+zoom_in = ui.at(ui.button("ZoomInButton", "+", size=30), (-6, 0), (56, 50), ui.RIGHT, ui.RIGHT)
+zoom_box = ui.at(ui.paint(O("ZoomControls", [], [
+    ui.at(ui.text("ZoomCaption", "Zoom", size=24), (12, 0), (100, 40), ui.L, ui.L),
+    ui.at(zoom_slider, (110, 0), (200, 26), ui.L, ui.L), zoom_out, zoom_in], ui=True), ui.PANEL),
+    (-24, 94), (520, 60), ui.BR, ui.BR)
+
+# The views before a setup is chosen, down the right.
+VIEWS = [("LeftViewButton", "Left view"), ("TopViewButton", "Top view"), ("FrontViewButton", "Front view"),
+         ("RightViewButton", "Right view")]
+view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 62), (190, 56), ui.T, ui.T) for i, (n, c) in enumerate(VIEWS)]
+views_panel = ui.at(ui.paint(O("ViewButtons", [], [ui.at(ui.text("ViewsCaption", "Views", size=24), (0, -6), (190, 40),
+                                                          ui.T, ui.T)] + view_buttons, ui=True), ui.PANEL),
+                    (-24, 60), (210, 310), ui.RIGHT, ui.RIGHT)
+
+# The side panel of what happens, and its arrow.
+side_text = ui.at(ui.text("SideInstructionText", "", size=24, align="UpperLeft"), (16, -60), (448, 480), ui.TL, ui.TL)
+side_box = ui.paint(O("SideInstructionContainer", [
+    Anim("SideInstructionPanel", [], [
+        St("Closed", 0.1, curves=[scale("", (0, (0, 1, 1)))]),
+        St("InAnimation", 0.4, curves=[scale("", (0, (0, 1, 1)), (0.4, (1, 1, 1)))]),
+        St("OutAnimation", 0.4, curves=[scale("", (0, (1, 1, 1)), (0.4, (0, 1, 1)))])], [], default="Closed")],
+    [ui.at(ui.text("SideInstructionHeading", "What is happening", size=28), (16, -12), (448, 40), ui.TL, ui.TL),
+     side_text], ui=True), ui.PANEL)
+ui.rect(side_box, (20, 30), (480, 560), ui.L, ui.L)
+side_box["transform"] = dict(side_box.get("transform", {}), scale=[0, 1, 1])
+arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((508, 30), (96, 64), ui.L, ui.L), size=22)
+
+# The filling sliders and the strike's buttons, bottom centre.
+potential_slider = ui.slider("PotentialSlider", 0, 1, 0, handle=False, color=ui.ORANGE)
+potential_panel = ui.at(ui.paint(O("PotentialPanel", [], [
+    ui.at(ui.text("PotentialCaption", "Potential difference", size=24), (14, 0), (250, 40), ui.L, ui.L),
+    ui.at(potential_slider, (270, 0), (270, 28), ui.L, ui.L)], ui=True), ui.PANEL), (-260, 24), (560, 70), ui.B, ui.B)
+charge_slider = ui.slider("ChargeGenerationSlider", 0, 1, 0, handle=False, color=ui.BLUE)
+charge_panel = ui.at(ui.paint(O("ChargeGenerationPanel", [], [
+    ui.at(ui.text("ChargeCaption", "Charges formed", size=24), (14, 0), (250, 40), ui.L, ui.L),
+    ui.at(charge_slider, (270, 0), (270, 28), ui.L, ui.L)], ui=True), ui.PANEL), (-260, 104), (560, 70), ui.B, ui.B)
+generate = ui.button_at("GenerateLightningButton", "Generate lightning", ((180, 30), (300, 64), ui.B, ui.B),
+                        color=[0.72, 0.3, 0.0, 1], active=False)
+regenerate = ui.button_at("RegenerateLightningButton", "Regenerate", ((180, 30), (300, 64), ui.B, ui.B), active=False)
+slow_motion = ui.button_at("SlowMotionButton", "View in slow motion", ((180, 104), (300, 64), ui.B, ui.B),
+                           color=ui.NAVY, active=False)
+
+# The key to what the student sees in the clouds, with its two-state button.
+key_rows = [("KeyIce", ICE, "Ice particle"), ("KeyPositive", RED_CHARGE, "Positive charge (+)"),
+            ("KeyNegative", BLUE_CHARGE, "Negative charge (-)")]
+key_kids = [ui.at(ui.text("KeyHeading", "Key", size=24), (14, -8), (300, 34), ui.TL, ui.TL)]
+for i, (n, col, said) in enumerate(key_rows):
+    key_kids.append(ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26),
+                          ui.TL, ui.TL))
+    key_kids.append(ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL,
+                          ui.TL))
+key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
+hide_face = ui.fill(ui.text("HideKeyFace", "Hide key", size=22, color=ui.WHITE))
+show_face = ui.fill(ui.text("ShowKeyFace", "Show key", size=22, color=ui.WHITE, active=False))
+key_button = ui.rect(O("KeyButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}], [hide_face, show_face],
+                       ui=True), (20, 20), (180, 54), ui.BL, ui.BL)
+
+canvas = ui.canvas("Canvas", [title, *setup_buttons, pause_play, reset, speed_box, zoom_box, views_panel, side_box,
+                              arrow, charge_panel, potential_panel, generate, regenerate, slow_motion, key, key_button],
+                   sorting=1)
+ui.legible_tints(canvas)
+
+# ---- the components -------------------------------------------------------------------------------
+POSES = {"Front": ((0, 22, -70), (-10, 0, 0)), "Left": ((-85, 24, 30), (-8, 90, 0)),
+         "Right": ((85, 24, 30), (-8, -90, 0)), "Top": ((0, 125, 28), (90, 0, 0)),
+         "WithinCloud": ((0, 54.5, 2), (0, 0, 0)), "CloudToCloud": ((0, 54, -22), (0, 0, 0)),
+         "CloudToGround": ((6, 36, -45), (-4, 0, 0))}
+poses = {k: O(k + "Pose", pos=p, rot=r) for k, (p, r) in POSES.items()}
+main_cam = camera.main(*POSES["Front"], fov=60, background=[0.42, 0.48, 0.58, 1], comps=[
+    {"type": NS + "LightningCamera", "zoomInOut_Slider": R(zoom_slider, "Slider"),
+     "zoomInButton": R(zoom_in, "Button"), "zoomOutButton": R(zoom_out, "Button")},
+    {"type": NS + "CameraMotion", "withinCloudTransform": R(poses["WithinCloud"], "Transform"),
+     "cloudToCloudTransform": R(poses["CloudToCloud"], "Transform"),
+     "cloudToGroundTransform": R(poses["CloudToGround"], "Transform"), "LTFR_Parent_UI": R(views_panel, "RectTransform")},
+    {"type": NS + "MouseCursor"}], outline=True, farClipPlane=1000)
+CM = NS + "CameraMotion"
+for (n, _), v in zip(VIEWS, ("Left", "Top", "Front", "Right")):
+    bind(find(views_panel, n), call(main_cam, CM, "Button_LTFR_CameraView", R(poses[v], "Transform")))
+
+thunder = O("Thunder", [{"type": "AudioSource", "playOnAwake": False, "loop": False, "volume": 1},
+                        {"type": NS + "AudioManager", "thunderAudioClip": {"asset": "sounds/thunder.wav"}}])
+thunder["components"][1]["audioSource_1"] = R(thunder, "AudioSource")
+
+env = O("EnvironmentManager", [{"type": NS + "EnvironmentManager", "cloudSetupType": "None",
+                                "withinCloud_Manager": R(within, NS + "CloudsManager"),
+                                "cloudToCloud_Manager": R(c2c, NS + "CloudsManager"),
+                                "cloudToGround_Manager": R(c2g, NS + "CloudsManager"),
+                                "audioManager": R(thunder, NS + "AudioManager"), "camMotion": R(main_cam, CM)}])
+for g in (within, c2c, c2g):
+    g["components"][1]["environmentManager"] = R(env, NS + "EnvironmentManager")
+
+potential_slider["components"].append({"type": NS + "PotentialDifferenceSlider"})
+charge_slider["components"].append({"type": NS + "PotentialDifferenceSlider"})
+PS = NS + "PotentialDifferenceSlider"
+
+frame = O("UIManager", [
+    {"type": NS + "TimeScaleController", "timeScaleSlider": R(speed_slider, "Slider"),
+     "resetTimeBtn": R(speed_reset, "Button")},
+    {"type": NS + "PlayPauseController", "playPause_Btn": R(pause_play, "Button"), "playSprite": R(play_face),
+     "pauseSprite": R(pause_face)},
+    {"type": NS + "SideInstructionPanel", "instructionText": R(side_text, "Text"),
+     "containerAnimator": R(side_box, "Animator"), "showHideButton": R(arrow)}])
+frame["components"].append({
+    "type": NS + "UI_Manager", "environmentManager": R(env, NS + "EnvironmentManager"),
+    "potentialSliderAndButtonParent": R(potential_panel), "potentialSlider": R(potential_slider, PS),
+    "generateLighteningButton": R(generate), "reGenerateLighteningButton": R(regenerate),
+    "chargeGenerationSliderParent": R(charge_panel), "chargeGenerationSlider": R(charge_slider, PS),
+    "timeScaleController": R(frame, NS + "TimeScaleController"),
+    "sideInstructionPanel": R(frame, NS + "SideInstructionPanel"),
+    "withinClound_Btn": R(setup_buttons[0], "Button"), "cloudToClound_Btn": R(setup_buttons[1], "Button"),
+    "cloudToGround_Btn": R(setup_buttons[2], "Button"), "viewInSlowMotionC2G_Btn": R(slow_motion),
+    "lastSavedDateKey": "LightningSetupChosenAt"})
+U = NS + "UI_Manager"
+for b, m in zip(setup_buttons, ("OnClick_WithinCloud", "OnClick_CloudToCloud", "OnClick_CloudToGround")):
+    bind(b, call(frame, U, m))
+bind(reset, call(frame, U, "OnClick_ResetButton"))
+bind(generate, call(frame, U, "OnClick_GenerateLightening"))
+bind(regenerate, call(frame, U, "Button_RegenerateLightning"))
+bind(slow_motion, call(frame, U, "OnClick_ViewInSlowMotingC2G_Btn"))
+bind(pause_play, call(frame, NS + "PlayPauseController", "OnClick_PlayPause"))
+bind(arrow, call(frame, NS + "SideInstructionPanel", "Button_ShowHideInstruction"))
+key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite": R(show_face),
+                                 "secondSprite": R(hide_face), "onFirstClickEvent": [set_active(key, False)],
+                                 "onSecondClickEvent": [set_active(key, True)]})
+
+help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
+                     c2c, c2g, env, thunder, frame, canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Lightning.json"), scene)
