@@ -235,7 +235,8 @@ void FarmGame::ProceedButton() {
     if (card) {
         HealtScoreBoard = card->health;
         productivityScoreBoard = card->productivity;
-        HealthProductivityUpdate(card->health, card->productivity);
+        const Bonus bonus = ScoringBonus(*card);
+        HealthProductivityUpdate(card->health + bonus.health, card->productivity + bonus.productivity);
         if (card->harvest) {
             if (!profile.boardStep.empty()) JumpToStep(profile.boardStep);
         } else if (card->land >= 0) {

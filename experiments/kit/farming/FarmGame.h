@@ -112,6 +112,12 @@ class FarmGame : public engine::Behaviour {
   protected:
     // A hook for a game's own steps after a choice (the fish game's water controls).
     virtual void AfterChoice(const FarmCard&) {}
+    // A hook for a game's bonus on a card it scores: added to the totals, not to the card's row (the
+    // fish game's water readings).
+    struct Bonus {
+        int health = 0, productivity = 0;
+    };
+    virtual Bonus ScoringBonus(const FarmCard&) { return {}; }
 
   private:
     void Highlight(const std::vector<int>& group, int index);
