@@ -98,8 +98,9 @@ class FarmGame : public engine::Behaviour {
     void MouseControlViewPort();
     engine::Routine WaitForAnimationComplete(float DecimalValue, int Value);
 
-    // The sowing spacing the game writes for its seed drill and sowing hand (kept across reloads).
-    virtual void WriteSpacing(float /*drill*/, float /*hand*/) {}
+    // The sowing spacing the game writes for its seed drill and sowing hand (the kit's machinery
+    // reads it). A new game starts with none chosen: a spacing never outlives its scene.
+    virtual void WriteSpacing(float drill, float hand);
 
     // The score rows now on the board, in order: label, productivity and (unless productivity only)
     // health text of each.
