@@ -11,6 +11,7 @@
 using namespace FishFarming;
 
 QUILLET_REGISTER(FishFarmingModule) {
+    Machinery::Register();
     kit::FarmGameFields(kit::ClassOf<Lab, GameManager>(), kit::FarmProfile::Fish())
         .Field("Salinity", &GameManager::Salinity)
         .Field("PhLevel", &GameManager::PhLevel)

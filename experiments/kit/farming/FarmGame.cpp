@@ -391,6 +391,9 @@ void FarmGame::InformationButton(engine::Image* InfoImg) {
     SceneManagerIndex = 0;
     ShowAll(ScenePanel, false);
     ShowAll(SceneInteractivity, false);
+    // The game starts again, so no stage shows a choice or a proceed of the one left behind.
+    ShowAll(BottomPreviewPanel, false);
+    ShowAll(ProceedObj, false);
     Show(At(ScenePanel, 0), true);
     if (CameraView)
         if (auto* ears = CameraView->GetComponent<engine::AudioListener>()) ears->set_enabled(false);

@@ -365,15 +365,19 @@ information = ui.group("InformationPanel", info_cards)
 info_badge = ui.at(O("InfoBadge", [{"type": "Image", "color": ui.ORANGE}], ui=True), (-356, -46), (16, 16), ui.TR)
 info_button = ui.button_at("HowToPlayButton", "How to play", ((-20, -20), (300, 56), ui.TR, ui.TR), size=26)
 top_bar = ui.group("CommonTopBottomDetails", [], active=False)
+rest_view = ui.button_at("ResetViewButton", "Reset view", ((760, -82), (220, 50), ui.TL, ui.TL), size=24)
 
 title = ui.text_at("Title", TITLE, ((330, -80), (400, 44), ui.TL, ui.TL), 32, align="MiddleLeft")
-screen = ui.canvas("Canvas", [title] + stage_cards + [totals, info_button, info_badge, top_bar] + stage_panels +
+screen = ui.canvas("Canvas", [title, rest_view] + stage_cards + [totals, info_button, info_badge, top_bar] +
+                   stage_panels +
                    [opening, closing, score_panel, information])
 
 # ---- the game and the water's look, and their wiring ----
 game = O("GameManager")
 water_look = O("WaterLook")
 stage_locks = [O("Stage%dLock" % (k + 1)) for k in range(len(STAGES))]
+# The guide plays a fresh game: every card is free again as it opens.
+unlock = O("CardsUnlock", [{"type": NS + "ButtonOff"}])
 volume, look_fields = tour.look()
 card_list = [card_buttons[i] for i in range(11)]
 lands_and_scenes = {"LandChanging": [R(l) for l in lands], "SceneInteractivity": [R(s) for s in scenes]}
@@ -428,15 +432,26 @@ bind(start, call(game, GM, "ProceedButton"), set_active(opening, False))
 bind(board_button, call(game, GM, "OpenClickHearButton"))
 bind(close_board, call(game, GM, "CloseClickHearButton"))
 bind(again, call(game, GM, "PlayAgain", R(again, "Button")))
-bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")))
+unlock["components"][0]["ButtonElementOn"] = [R(b, "Button") for b in card_list]
+bind(info_button, call(game, GM, "InformationButton", R(info_badge, "Image")), call(unlock, NS + "ButtonOff", "ButtonPress"))
 for c in info_cards:
     b = c["children"][1]
     bind(b, call(game, GM, "closeInformationButton" if b["name"] == "CloseGuideButton" else "InstructionNextButton"))
 
 help_canvas = guidance.windows(PLAN)
-cam = camera.main(pos=(0, 8, -11), rot=(40, 0, 0), fov=70, background=[0.62, 0.8, 0.95, 1])
-scene = {"objects": [cam, camera.sun(rot=(50, -30, 0)), volume, farm] + lands + scenes +
-         [screen, game, water_look] + stage_locks + [nothing, help_canvas,
+# The camera orbits the pond's middle as the student drags the farm (not while a water slider is
+# dragged); it starts on the orbit, 12.45 m from its target along its view.
+orbit_target = O("OrbitTarget", pos=(0, 0, -1.46))
+cam = camera.main(pos=(0, 8, -11), rot=(40, 0, 0), fov=70, background=[0.62, 0.8, 0.95, 1], comps=[{
+    "type": NS + "CameraMouseControll", "target": R(orbit_target), "distance": 12.45, "xSpeed": 12, "ySpeed": 60,
+    "yMinLimit": 15, "yMaxLimit": 70, "distanceMin": 6, "distanceMax": 16,
+    "PositionX": 0, "PostionY": 8, "PositionZ": -11, "RotationX": 0.34202, "RotationY": 0, "RotationZ": 0,
+    "RotationWs": 0.93969}])
+bind(rest_view, call(cam, NS + "CameraMouseControll", "CameraRestPos"))
+for s_ in (ph_slider, salt_slider):
+    s_["components"][0]["onValueChanged"] = [call(cam, NS + "CameraMouseControll", "SliderValueChange")]
+scene = {"objects": [cam, orbit_target, camera.sun(rot=(50, -30, 0)), volume, farm] + lands + scenes +
+         [screen, game, water_look] + stage_locks + [unlock, nothing, help_canvas,
                                                      O("EventSystem", [{"type": "EventSystem"},
                                                                        {"type": "StandaloneInputModule"}])]}
 path = out_path(__file__, "FishFarming.json")

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
 #include "experiments/biology/fish_farming/GameManager.h"
 #include "experiments/kit/common/TextField.h"
 #include "tests/experiments/LabScene.h"
@@ -199,6 +200,13 @@ TEST_F(Fish, TheGuideOpenedMidGamePlaysItsOwnGameFromZero) {
     Click("Canvas/HowToPlayButton");
     EXPECT_EQ(Text("Canvas/Totals/HealthValue"), "0");
     EXPECT_TRUE(game->ScoreRows().empty());
+    Run(0.1f);
+    for (const char* stage : {"Stage1Method", "Stage2Fishery", "Stage3Oxygen"}) {
+        EXPECT_FALSE(Any(std::string("Canvas/") + stage + "/Chosen")->activeSelf()) << stage << " shows no old choice";
+        EXPECT_FALSE(Any(std::string("Canvas/") + stage + "/Proceed")->activeSelf()) << stage;
+    }
+    EXPECT_TRUE(Any("Canvas/Stage1Method/ExtensiveCard")->GetComponent<engine::Button>()->IsInteractable())
+        << "the guide's game starts with its cards free";
     const std::vector<std::string> cards = {"Welcome", "Stages", "Started", "Method", "Intensive", "Scored"};
     for (const std::string& c : cards) {
         Click("Canvas/InformationPanel/Info" + c + "/NextButton");
@@ -206,6 +214,18 @@ TEST_F(Fish, TheGuideOpenedMidGamePlaysItsOwnGameFromZero) {
     }
     EXPECT_EQ(Health(), 3) << "Intensive alone";
     EXPECT_EQ(Productivity(), 5);
+}
+
+TEST_F(Fish, DraggingAWaterSliderLeavesTheFarmCameraStill) {
+    Open();
+    Play("Stage1Method", "ExtensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    engine::Transform* cam = Obj("Main Camera")->transform();
+    const engine::Vector3 before = cam->position();
+    // Down on the slider, off it to the right and beyond, then up.
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(kPh), {400, 120}, 10, [&] { world.Step(); }));
+    EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/PhText"), "14.0");
+    EXPECT_LT((cam->position() - before).magnitude(), 1e-4f) << "the camera orbited under a slider's drag";
 }
 
 }  // namespace
