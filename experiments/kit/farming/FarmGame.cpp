@@ -20,6 +20,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/farming/Machinery.h"
 
 namespace kit {
 
@@ -55,7 +56,13 @@ constexpr float kViewLimitsNarrow[] = {-20, 20, -20, 8};
 
 }  // namespace
 
+void FarmGame::WriteSpacing(float drill, float hand) {
+    SeedDrillTractor::ButtonClickReference = drill;
+    SowSeedsHandManually::ButtonClickReference = hand;
+}
+
 void FarmGame::Awake() {
+    WriteSpacing(0, 0);
     if (profile.backHiddenWhenCreated && engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer)
         Show(backButton, false);
 }
@@ -235,7 +242,8 @@ void FarmGame::ProceedButton() {
     if (card) {
         HealtScoreBoard = card->health;
         productivityScoreBoard = card->productivity;
-        HealthProductivityUpdate(card->health, card->productivity);
+        const Bonus bonus = ScoringBonus(*card);
+        HealthProductivityUpdate(card->health + bonus.health, card->productivity + bonus.productivity);
         if (card->harvest) {
             if (!profile.boardStep.empty()) JumpToStep(profile.boardStep);
         } else if (card->land >= 0) {
@@ -383,6 +391,9 @@ void FarmGame::InformationButton(engine::Image* InfoImg) {
     SceneManagerIndex = 0;
     ShowAll(ScenePanel, false);
     ShowAll(SceneInteractivity, false);
+    // The game starts again, so no stage shows a choice or a proceed of the one left behind.
+    ShowAll(BottomPreviewPanel, false);
+    ShowAll(ProceedObj, false);
     Show(At(ScenePanel, 0), true);
     if (CameraView)
         if (auto* ears = CameraView->GetComponent<engine::AudioListener>()) ears->set_enabled(false);

@@ -98,8 +98,9 @@ class FarmGame : public engine::Behaviour {
     void MouseControlViewPort();
     engine::Routine WaitForAnimationComplete(float DecimalValue, int Value);
 
-    // The sowing spacing the game writes for its seed drill and sowing hand (kept across reloads).
-    virtual void WriteSpacing(float /*drill*/, float /*hand*/) {}
+    // The sowing spacing the game writes for its seed drill and sowing hand (the kit's machinery
+    // reads it). A new game starts with none chosen: a spacing never outlives its scene.
+    virtual void WriteSpacing(float drill, float hand);
 
     // The score rows now on the board, in order: label, productivity and (unless productivity only)
     // health text of each.
@@ -112,6 +113,12 @@ class FarmGame : public engine::Behaviour {
   protected:
     // A hook for a game's own steps after a choice (the fish game's water controls).
     virtual void AfterChoice(const FarmCard&) {}
+    // A hook for a game's bonus on a card it scores: added to the totals, not to the card's row (the
+    // fish game's water readings).
+    struct Bonus {
+        int health = 0, productivity = 0;
+    };
+    virtual Bonus ScoringBonus(const FarmCard&) { return {}; }
 
   private:
     void Highlight(const std::vector<int>& group, int index);

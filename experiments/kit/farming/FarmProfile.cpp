@@ -152,4 +152,32 @@ FarmProfile FarmProfile::Bee() {
     return p;
 }
 
+FarmProfile FarmProfile::Fish() {
+    FarmProfile p;
+    p.stages = 5;
+    p.outOf = "/35";
+    p.view = View::WheelOnly;
+    p.proceedCamera = false;
+    p.stepTenSetsSlider = true;
+    p.cards = {Card(0, "Extensive", 0, 4, 4, -1),
+               Card(1, "Intensive", 0, 3, 5, 0),
+               Card(2, "Marine Fisheries", 1, 5, 4, 0),
+               Card(3, "Inland Fisheries", 1, 3, 4, 1),
+               Card(4, "Estuarine", 1, 4, 5, 1),
+               Card(5, "Low", 2, 2, 2, 2),
+               Card(6, "High", 2, 5, 5, 2),
+               Card(7, "Transparent", 3, 5, 5, 2),
+               Card(8, "Translucent", 3, 2, 2, 2),
+               Card(9, "Hard", 4, 3, 5, 3, true),
+               Card(10, "Soft", 4, 3, 2, 3)};
+    for (FarmCard& c : p.cards) {
+        c.ownButton = c.button >= 5 && c.button <= 9;
+        if (c.stage == 2) c.bonusFlag = 1;
+        if (c.stage == 3) c.bonusFlag = 0;
+    }
+    // "Soft" has no scene of its own.
+    p.cards.back().object = -1;
+    return p;
+}
+
 }  // namespace kit

@@ -25,6 +25,22 @@ struct FarmCard {
     int pose = -1;
     bool sowing = false;   // opens the spacing choice instead of the proceed button
     bool harvest = false;  // jumps the guidance instead of changing the land
+    // Fish only: the water bonus flag its scoring sets (1) or clears (0), -1 leaving it; the choice
+    // turns the card's own button on.
+    int bonusFlag = -1;
+    bool ownButton = false;
+};
+
+// The fish game's water readings: a salinity (a fraction) and a pH inside their best bands, both
+// ends included, score `best`, else `otherwise`. The stage whose card raises the bonus flag adds
+// `healthBonus` to health and the two water scores to productivity.
+struct WaterBands {
+    float salinityLow = 0.3f, salinityHigh = 0.5f;
+    float phLow = 6.8f, phHigh = 7.2f;
+    int best = 5, otherwise = 3;
+    int healthBonus = 10;
+    int SalinityScore(float salinity) const { return salinity >= salinityLow && salinity <= salinityHigh ? best : otherwise; }
+    int PhScore(float ph) const { return ph >= phLow && ph <= phHigh ? best : otherwise; }
 };
 
 // One band of the sowing slider (its whole value up to `upTo`) and the row it scores.
@@ -70,6 +86,7 @@ struct FarmProfile {
 
     std::vector<SpacingBand> bands;  // in order of `upTo`
     SpacingBand random{50, "Random", "Random", 3, 3};
+    WaterBands water;  // read by the fish game only
 
     const FarmCard* CardOf(const std::string& text) const;
     // The band of a whole slider value; null past the last.
@@ -79,6 +96,7 @@ struct FarmProfile {
     static FarmProfile Cattle();
     static FarmProfile Poultry();
     static FarmProfile Bee();
+    static FarmProfile Fish();
 };
 
 }  // namespace kit

@@ -1,0 +1,231 @@
+// The fish farming game, headless on its own scene at a fixed step, played by the clicks a student
+// makes: the water readings and their scores, the oxygen stage's water bonus, the cards' looks of
+// the pond water, and a stage scored once however the student presses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/UiTestDriver.h"
+#include "experiments/biology/fish_farming/GameManager.h"
+#include "experiments/kit/common/TextField.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using namespace FishFarming;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/fish_farming/scenes/FishFarming.json";
+const std::string kPh = "Canvas/Stage3Oxygen/WaterReadings/PhSlider";
+const std::string kSalt = "Canvas/Stage3Oxygen/WaterReadings/SalinitySlider";
+
+struct Fish : lab_test::LabScene {
+    GameManager* game = nullptr;
+    void SetUp() override {
+        LoadLab(kScene, 0.3f);
+        game = GameManager::instance.get();
+        ASSERT_NE(game, nullptr);
+    }
+    static std::string Text(const std::string& path) { return engine::testkit::TextOf(path); }
+    int Health() const { return game->HealthValue; }
+    int Productivity() const { return game->ProductivityValue; }
+    // A card of a stage, then its Proceed (shown on the next frame).
+    void Play(const std::string& stage, const std::string& card) {
+        Click("Canvas/" + stage + "/" + card);
+        Run(0.1f);
+        Click("Canvas/" + stage + "/Proceed");
+        Run(0.1f);
+    }
+    void Open() {
+        Click("Canvas/OpeningPanel/StartButton");
+        Run(0.1f);
+    }
+    void Water(float ph, float salt) {
+        engine::testkit::SetSlider(kPh, ph);
+        engine::testkit::SetSlider(kSalt, salt);
+        world.Step();
+    }
+    static engine::Color WaterColour(const std::string& path) {
+        engine::GameObject* go = Any(path);
+        auto* r = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        EXPECT_TRUE(r && r->sharedMaterial()) << path << " has no water to look at";
+        return r && r->sharedMaterial() ? r->sharedMaterial()->color() : engine::Color{};
+    }
+};
+
+TEST_F(Fish, TheWaterReadingsAndTheirScoresFollowTheSliders) {
+    const engine::Color start = WaterColour("Farm/FarmPond/Water");
+    EXPECT_FLOAT_EQ(start.g, 0.55f) << "the pond's water is the scene's water material";
+    EXPECT_FLOAT_EQ(start.a, 0.6f);
+    Open();
+    Play("Stage1Method", "ExtensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/PhScore"), "5/5")
+        << "the first frames show the scores of the readings, not 0/5";
+    struct Case {
+        float ph, salt;
+        const char* phText;
+        const char* saltText;
+        const char* phScore;
+        const char* saltScore;
+    } cases[] = {
+        {7.0f, 0.4f, "7.0", "40.0", "5/5", "5/5"},     {7.2f, 0.5f, "7.2", "50.0", "5/5", "5/5"},
+        {6.8f, 0.3f, "6.8", "30.0", "5/5", "5/5"},     {7.21f, 0.51f, "7.2", "51.0", "3/5", "3/5"},
+        {6.79f, 0.29f, "6.8", "29.0", "3/5", "3/5"},   {10.0f, 0.45f, "10.0", "45.0", "3/5", "5/5"},
+        {0.0f, 1.0f, "0.0", "100.0", "3/5", "3/5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ph) + " " + std::to_string(c.salt));
+        Water(c.ph, c.salt);
+        EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/PhText"), c.phText);
+        EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/SalinityText"), c.saltText);
+        EXPECT_EQ(Text("Farm/PhMeter/Reading"), c.phText) << "the meter on the bank reads the same";
+        EXPECT_EQ(Text("Farm/SalinityMeter/Reading"), c.saltText);
+        EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/PhScore"), c.phScore);
+        EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/SalinityScore"), c.saltScore);
+        EXPECT_FLOAT_EQ(WaterColour("Farm/FarmPond/Water").b, c.salt) << "the pond's blue follows the salt";
+    }
+}
+
+TEST_F(Fish, TheOxygenStageAddsTheWaterBonusToTheTotalsNotToItsRow) {
+    struct Case {
+        const char* card;
+        float ph, salt;
+        int health, productivity;  // what the oxygen stage adds
+        const char* row;
+    } cases[] = {
+        {"HighOxygenCard", 7.0f, 0.4f, 15, 15, "5/5"},
+        {"LowOxygenCard", 6.7f, 0.6f, 12, 8, "2/5"},
+        {"HighOxygenCard", 7.2f, 0.51f, 15, 13, "5/5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        SetUp();
+        Open();
+        Play("Stage1Method", "ExtensiveCard");
+        Play("Stage2Fishery", "MarineFisheriesCard");
+        const int h = Health(), p = Productivity();
+        EXPECT_EQ(h, 9);
+        EXPECT_EQ(p, 8);
+        Water(c.ph, c.salt);
+        Play("Stage3Oxygen", c.card);
+        EXPECT_EQ(Health() - h, c.health);
+        EXPECT_EQ(Productivity() - p, c.productivity);
+        ASSERT_EQ(game->ScoreRows().size(), 3u);
+        EXPECT_EQ(game->ScoreRows()[2], (std::vector<std::string>{c.card == std::string("HighOxygenCard") ? "High" : "Low",
+                                                                  c.row, c.row}));
+        // The next stages score their cards alone.
+        Play("Stage4Clarity", "TransparentCard");
+        EXPECT_EQ(Health() - h, c.health + 5);
+        Play("Stage5Hardness", "HardCard");
+        EXPECT_EQ(Productivity() - p, c.productivity + 10);
+    }
+}
+
+TEST_F(Fish, TheBestGameReachesTheTopOfTheBoard) {
+    Water(7.0f, 0.4f);
+    Open();
+    Play("Stage1Method", "IntensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    Play("Stage3Oxygen", "HighOxygenCard");
+    Play("Stage4Clarity", "TransparentCard");
+    Click("Canvas/Stage5Hardness/SoftCard");
+    Run(0.1f);
+    EXPECT_TRUE(engine::testkit::Shown("Canvas/Stage5Hardness/Proceed")) << "soft water has no scene, yet proceeds";
+    Click("Canvas/Stage5Hardness/HardCard");
+    Run(0.1f);
+    EXPECT_TRUE(engine::testkit::Shown("LimeSacks"));
+    Click("Canvas/Stage5Hardness/Proceed");
+    Run(0.1f);
+    Click("Canvas/ClosingPanel/ScoreBoardButton");
+    EXPECT_EQ(Text("Canvas/ScorePanel/Board/TotalsPair/ProductivityTotal"), "35/35");
+    EXPECT_EQ(Text("Canvas/ScorePanel/Board/TotalsPair/HealthTotal"), "30/35");
+    EXPECT_EQ(game->ScoreRows().size(), 5u);
+}
+
+TEST_F(Fish, AStageIsScoredOnceHoweverItsButtonsArePressed) {
+    Open();
+    Click("Canvas/Stage1Method/ExtensiveCard");
+    Run(0.1f);
+    Click("Canvas/Stage1Method/IntensiveCard");
+    Run(0.1f);
+    Click("Canvas/Stage1Method/Proceed");
+    Run(0.1f);
+    EXPECT_EQ(Health(), 3) << "the last card chosen is the one scored";
+    EXPECT_FALSE(engine::testkit::Shown("Canvas/Stage1Method/Proceed")) << "Proceed goes as it is pressed";
+    for (const char* card : {"ExtensiveCard", "IntensiveCard"})
+        EXPECT_FALSE(Any(std::string("Canvas/Stage1Method/") + card)->GetComponent<engine::Button>()->IsInteractable())
+            << card << " of the scored stage is locked";
+    EXPECT_EQ(Text("Canvas/Stage1Method/Chosen/Holder/ChosenText"), "Intensive");
+    EXPECT_EQ(game->SceneManagerIndex, 2);
+}
+
+TEST_F(Fish, TheWaterCardsTintThePondAndTheirButtons) {
+    Open();
+    Play("Stage1Method", "ExtensiveCard");
+    Play("Stage2Fishery", "InlandFisheriesCard");
+    Play("Stage3Oxygen", "HighOxygenCard");
+    EXPECT_FLOAT_EQ(WaterColour("Farm/FarmPond/Water").r, 0.8f);
+    Click("Canvas/Stage4Clarity/TranslucentCard");
+    EXPECT_FLOAT_EQ(WaterColour("Farm/FarmPond/Water").a, 0.6f) << "cloudy water";
+    EXPECT_TRUE(engine::testkit::Shown("CloudyWater"));
+    auto* chosen = Any("Canvas/Stage4Clarity/TranslucentCard")->GetComponent<engine::Image>();
+    auto* other = Any("Canvas/Stage4Clarity/TransparentCard")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(chosen->color.r, 0.2f) << "the chosen button darkens";
+    EXPECT_NE(other->color.r, 0.2f);
+    Click("Canvas/Stage4Clarity/TransparentCard");
+    EXPECT_FLOAT_EQ(WaterColour("ExtensivePond/BigPond/Water").a, 0.4f) << "both waters clear";
+    Run(0.1f);
+    Click("Canvas/Stage4Clarity/Proceed");
+    EXPECT_EQ(Health(), 4 + 3 + 15 + 5);
+}
+
+// The guide opened after the oxygen stage plays its own game from 0: the bonus of the student's
+// oxygen card does not ride on the guide's first cards.
+TEST_F(Fish, TheGuideOpenedMidGamePlaysItsOwnGameFromZero) {
+    Water(7.0f, 0.4f);
+    Open();
+    Play("Stage1Method", "ExtensiveCard");
+    Play("Stage2Fishery", "MarineFisheriesCard");
+    Play("Stage3Oxygen", "LowOxygenCard");
+    ASSERT_EQ(game->a, 1);
+    Click("Canvas/HowToPlayButton");
+    EXPECT_EQ(Text("Canvas/Totals/HealthValue"), "0");
+    EXPECT_TRUE(game->ScoreRows().empty());
+    Run(0.1f);
+    for (const char* stage : {"Stage1Method", "Stage2Fishery", "Stage3Oxygen"}) {
+        EXPECT_FALSE(Any(std::string("Canvas/") + stage + "/Chosen")->activeSelf()) << stage << " shows no old choice";
+        EXPECT_FALSE(Any(std::string("Canvas/") + stage + "/Proceed")->activeSelf()) << stage;
+    }
+    EXPECT_TRUE(Any("Canvas/Stage1Method/ExtensiveCard")->GetComponent<engine::Button>()->IsInteractable())
+        << "the guide's game starts with its cards free";
+    const std::vector<std::string> cards = {"Welcome", "Stages", "Started", "Method", "Intensive", "Scored"};
+    for (const std::string& c : cards) {
+        Click("Canvas/InformationPanel/Info" + c + "/NextButton");
+        Run(0.1f);
+    }
+    EXPECT_EQ(Health(), 3) << "Intensive alone";
+    EXPECT_EQ(Productivity(), 5);
+}
+
+TEST_F(Fish, DraggingAWaterSliderLeavesTheFarmCameraStill) {
+    Open();
+    Play("Stage1Method", "ExtensiveCard");
+    Play("Stage2Fishery", "EstuarineCard");
+    engine::Transform* cam = Obj("Main Camera")->transform();
+    const engine::Vector3 before = cam->position();
+    // Down on the slider, off it to the right and beyond, then up.
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj(kPh), {400, 120}, 10, [&] { world.Step(); }));
+    EXPECT_EQ(Text("Canvas/Stage3Oxygen/WaterReadings/PhText"), "14.0");
+    EXPECT_LT((cam->position() - before).magnitude(), 1e-4f) << "the camera orbited under a slider's drag";
+}
+
+}  // namespace
