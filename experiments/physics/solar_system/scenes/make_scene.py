@@ -1,0 +1,700 @@
+#!/usr/bin/env python3
+"""Writes SolarSystem.json, the solar-system lab on the scene library's tabbed lab
+(tools/scenes/labframe.py): the frame (tabs, reset, pause, zoom, views, the tour with its camera
+lesson, the instruction and inference panels) and the seven activities' templates, each a 3D scene
+with a screen canvas of its own controls: the Sun and the eight planets on their orbits, the Earth
+and the Moon (three views, the lunar days), the constellations and the pole star to join, the
+comets on their long orbits, the meteoroids from a comet, the asteroid belt. Laid out against
+1920 x 1080; this file holds only the lab's data. Run it from any folder after changing it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, geometry, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+
+NS = "SolarSystem."
+SPACE = [0.01, 0.012, 0.035, 1]
+CENTRE = (-10, 0, -12)  # the Sun, where the lab's front view looks
+FRONT = ((-10, 55, -107), (30, 0, 0))
+INK_ON_DARK = [0.95, 0.96, 1, 1]
+
+# name, orbit radius, diameter, colour, angle on its orbit (degrees from +x towards +z)
+PLANETS = [("Mercury", 14, 1.6, [0.62, 0.58, 0.55, 1], 40),
+           ("Venus", 20, 2.6, [0.93, 0.78, 0.45, 1], 120),
+           ("Earth", 27, 2.8, [0.2, 0.45, 0.9, 1], 60),
+           ("Mars", 34, 2.0, [0.8, 0.35, 0.18, 1], 140),
+           ("Jupiter", 46, 7.0, [0.82, 0.66, 0.5, 1], 30),
+           ("Saturn", 58, 6.0, [0.88, 0.78, 0.52, 1], 110),
+           ("Uranus", 69, 4.0, [0.55, 0.85, 0.9, 1], 55),
+           ("Neptune", 80, 3.8, [0.25, 0.4, 0.95, 1], 150)]
+GRIP_ANGLE = 180  # where the walk (and the tour's bubble) presses an orbit: its left side
+FACTS = {
+    "Sun": ["The Sun is a star, a huge ball of hot gases.", "It gives heat and light to all the planets."],
+    "Mercury": ["The planet nearest to the Sun and the smallest.", "It has no moon."],
+    "Venus": ["The brightest planet in the night sky.", "It spins the other way round from most planets."],
+    "Earth": ["The only planet known to have life.", "It has one moon."],
+    "Mars": ["The red planet.", "It has two small moons."],
+    "Jupiter": ["The largest planet of the solar system.", "It has many moons."],
+    "Saturn": ["Its bright rings are made of ice and rock.", "It is the second largest planet."],
+    "Uranus": ["It spins lying on its side.", "It looks blue-green."],
+    "Neptune": ["The planet farthest from the Sun.", "Strong winds blow on it."],
+}
+
+
+def at_angle(radius, degrees, y=0.0, centre=CENTRE):
+    a = math.radians(degrees)
+    return (centre[0] + radius * math.cos(a), centre[1] + y, centre[2] + radius * math.sin(a))
+
+
+def local(p, centre=CENTRE):
+    return tuple(round(a - b, 4) for a, b in zip(p, centre))
+
+
+# ---- shapes -------------------------------------------------------------------------------------------------
+def ring_mesh(radius, tube, label):
+    """A thin ring in the orbits' plane: a circle of radius `tube` swept round the Sun."""
+    profile = [(radius + tube * math.cos(a), tube * math.sin(a))
+               for a in (2 * math.pi * i / 8 for i in range(9))]
+    return meshes.asset(geometry.revolve(profile, 96).outward(), label)
+
+
+def band_mesh(inner, outer, label, thick=0.02):
+    profile = [(inner, 0), (outer, 0), (outer, thick), (inner, thick), (inner, 0)]
+    return meshes.asset(geometry.revolve(profile, 64).outward(), label)
+
+
+def ball(name, pos, diameter, colour, comps=(), kids=(), active=True, collider=False):
+    o = apparatus.prop(name, "sphere", pos, (diameter, diameter, diameter), colour, active=active)
+    if collider:
+        o["components"].append({"type": "SphereCollider", "radius": 0.5})
+    o["components"] += list(comps)
+    o["children"] += list(kids)
+    return o
+
+
+def sun(name="Sun", pos=CENTRE, diameter=14, comps=()):
+    """The Sun: a glowing ball with its light."""
+    s = ball(name, pos, diameter, [1, 0.92, 0.45, 1], comps, collider=True)
+    s["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.6, 0.1, 1]
+    s["children"].append(O(name + "Light", [{"type": "Light", "lightType": "Point", "intensity": 1.6, "range": 400,
+                                               "color": [1, 0.95, 0.85, 1]}]))
+    # Its own face lit from the front: no light of the Sun's own reaches its surface.
+    s["children"].append(O(name + "Glow", [{"type": "Light", "lightType": "Point", "intensity": 2.2,
+                                            "range": 1.3, "color": [1, 0.9, 0.5, 1]}], pos=(0, 0.5, -0.85)))
+    return s
+
+
+def saturn_rings(name):
+    return apparatus.prop(name, band_mesh(0.7, 1.25, "saturn-rings"), (0, 0, 0), (1, 1, 1), [0.85, 0.78, 0.6, 0.9],
+                          rot=(18, 0, 0))
+
+
+def planet(name, diameter, colour, pos, comps=(), active=True, collider=False):
+    diameter *= 1.4  # larger than to scale, so that every planet can be seen and clicked
+    kids = [saturn_rings(name + "Rings")] if name == "Saturn" else []
+    return ball(name, pos, diameter, colour, [{"type": NS + "PlanateRotate", "RotationSpeed": 20}] + list(comps),
+                kids, active=active, collider=collider)
+
+
+def orbit(name, radius, colour=(0.55, 0.65, 0.85, 1)):
+    return apparatus.prop(name, ring_mesh(radius, 0.22, "orbit-%d" % radius), CENTRE, (1, 1, 1), list(colour))
+
+
+def backdrop():
+    """The whole solar system, shown before an experiment is chosen and in the tour's camera lesson."""
+    bodies = [sun("BackdropSun")]
+    for name, r, d, c, a in PLANETS:
+        bodies.append(orbit("Backdrop%sOrbit" % name, r))
+        bodies.append(planet("Backdrop" + name, d, c, at_angle(r, a)))
+    return O("SolarSystemBackdrop", [], bodies)
+
+
+def label(text, pos, size=1.0, colour=INK_ON_DARK):
+    """A name over a body, facing the camera."""
+    return O(text + "Label", [{"type": "TextMesh", "text": text, "characterSize": size, "fontSize": 48,
+                               "anchor": "MiddleCenter", "color": list(colour)}, {"type": NS + "CameraLookAt"}], pos=pos)
+
+
+# ---- the screen pieces ------------------------------------------------------------------------------------------
+def hint(name, said, size=(380, 120), where=((12, 0), ui.RIGHT, ui.L)):
+    """A control's tour hint: a prompt card beside it (its child 1), hidden until the tour points at it."""
+    p = kit.prompt(name + "Hint", said)
+    ui.paint(p, ui.YELLOW)
+    find(p, name + "HintActions")["active"] = False  # the control itself is what the student presses
+    return p, kit.prompt_rects(name + "Hint", size, where)
+
+
+def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGHT, ui.L), size=22):
+    """A control the tour awaits: its caption (child 0), its hint (child 1), the part the tour counts."""
+    h, rects = hint(name, said, where=where)
+    b = ui.button(name, caption, kids=[h], size=size)
+    b["tag"] = "UI"
+    b["components"].append({"type": NS + "InteractiveObjectTrigger", "animationTrigger": trigger})
+    b["children"][0] = ui.fill(b["children"][0], 4)
+    return b, {name + "/" + k: v for k, v in rects.items()}
+
+
+def column(buttons, x=24, top=-460, step=62, width=240, height=52):
+    return {b["name"]: ((x, top - i * step), (width, height), ui.TL, ui.TL) for i, b in enumerate(buttons)}
+
+
+def card(name, width=460, height=300):
+    """An information card: heading and text, at the right of the screen clear of the view buttons."""
+    head = ui.text(name + "Heading", "", size=28)
+    head["components"][0]["fontStyle"] = "Bold"
+    body = ui.text(name + "Content", "", size=22, align="UpperLeft")
+    c = ui.paint(O(name, [], [ui.rect(head, *ui.top_strip(44, 8)),
+                              ui.rect(body, (0, 12), (-32, -70), ui.BL, (0.5, 0), ui.TR)], ui=True), ui.PANEL)
+    return ui.at(c, (-220, 40), (width, height), ui.RIGHT, ui.RIGHT), head, body
+
+
+def screen(name, kids, rects):
+    s = ui.canvas(name, kids, sorting=0)
+    ui.lay(s, rects)
+    ui.legible_tints(s)
+    return s
+
+
+def visible_parts(root, ns=NS):
+    """The step parts of a template in the order the sequencer finds them (active ones, depth first)."""
+    found = []
+
+    def visit(o):
+        if o is not root and not o.get("active", True):
+            return
+        if any(c["type"] == ns + "InteractiveObjectTrigger" for c in o["components"]):
+            found.append(o["name"])
+        for k in o["children"]:
+            visit(k)
+    visit(root)
+    return found
+
+
+def marker(name, trigger, pos):
+    """Where the tour's bubble points for a step done on a 3D thing (no collider of its own)."""
+    return kit.part(NS, name, [trigger], pos=pos, outline=False, animator=False, collider=False)
+
+
+# ---- the frame -----------------------------------------------------------------------------------------------
+shell = labframe.Shell(NS, "Explore the solar system: place the planets, watch the Earth and the Moon, join the "
+                           "stars of the constellations and meet comets, meteors and asteroids. Choose a tab above.",
+                       ((24, -200), (360, 230), ui.TL), objective_lines=150, tab_width=1140, title="solar system",
+                       zoom_panel=True)
+start_panel = kit.start_panel(NS)
+ui.lay(start_panel, {"StartMessage": ((0, -136), (1000, 100), ui.T, ui.T),
+                     "StartNotch": ((0, -136), (120, 36), ui.T, (0.5, 0))})
+start_panel = ui.fill(start_panel)
+inference = kit.inference_tray(NS, (1100, 200))
+shell.canvas["children"] = [start_panel, inference] + shell.canvas["children"]
+ui.legible_tints(shell.canvas)
+# The tab rows open below their tabs, over the activity screens.
+shell.templates([])
+title = find(shell.canvas, "ScreenTitle")
+title["components"][0]["color"] = INK_ON_DARK
+# The title on a plate of its own, readable over whatever the camera shows behind it.
+k = shell.canvas["children"].index(title)
+shell.canvas["children"][k] = ui.at(ui.paint(O("TitlePlate", [], [title], ui=True), ui.NAVY), (24, -132), (260, 56), ui.TL)
+ui.fill(title)
+manager = shell.manager(ScreenTitle=R(title, "Text"))
+
+# ---- Planets ---------------------------------------------------------------------------------------------
+def planets_template():
+    ctl = O("PlanetsController")
+    orbits, bodies, markers, buttons, rects = [], [], [], [], {}
+    for name, r, d, c, a in PLANETS:
+        grip_at = local(at_angle(r, GRIP_ANGLE))
+        o = orbit(name, r)
+        o["components"].append({"type": "MeshOutline", "enabled": False})
+        o["children"] = [O(name + "Grip", [{"type": "SphereCollider", "radius": 2.2}], pos=grip_at),
+                         marker(name + "Step", "PlanetsController", grip_at)]
+        orbits.append(o)
+        info = {"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": name, "ContentLines": FACTS[name],
+                "enabled": False}
+        bodies.append(planet(name, d, c, at_angle(r, a), [info], collider=True))
+    the_sun = sun(comps=[{"type": NS + "DisplayInformation", "mainParent": R(ctl), "Heading": "Sun",
+                          "ContentLines": FACTS["Sun"], "enabled": False}])
+    saturn = PLANETS[5]
+    markers.append(marker("SaturnInfoStep", "Saturn", at_angle(saturn[1], saturn[4])))
+    for name, *_ in PLANETS:
+        mark = ui.fill(ui.paint(O(name + "Mark", active=False, ui=True), ui.ORANGE), -4)
+        mark["components"][0]["raycastTarget"] = False
+        h, hr = hint(name, "Click here to pick " + name + ", then click its orbit")
+        caption = ui.fill(ui.text(name + "Caption", name, size=24, color=ui.WHITE), 4)
+        b = O(name, [{"type": "Image", "color": ui.BLUE}, {"type": "Button", "onClick": []},
+                     {"type": NS + "OnClick", "mainParent": R(ctl), "controller": R(ctl, NS + "PlanetsController")},
+                     {"type": NS + "InteractiveObjectTrigger", "animationTrigger": name}], [mark, h, caption],
+              ui=True, tag="UI")
+        buttons.append(b)
+        rects.update({name + "/" + k: v for k, v in hr.items()})
+    rects.update(column(buttons, x=0, top=0, step=58))
+    pcard, head, body = card("PlanetCard")
+    caption = ui.at(ui.text("PlanetListCaption", "Planets", size=24, color=INK_ON_DARK), (24, -416), (240, 40), ui.TL,
+                    ui.TL)
+    plist = ui.at(O("PlanetList", [], buttons, ui=True), (24, -460), (240, 470), ui.TL, ui.TL)
+    scr = screen("PlanetsScreen", [caption, plist, pcard],
+                 {"PlanetList/" + k: v for k, v in rects.items()})
+    ctl["components"].append({
+        "type": NS + "PlanetsController", "mainParent": R(ctl), "sun": R(the_sun),
+        "Planets": [R(b) for b in bodies], "allButtons": [R(b, "Button") for b in buttons],
+        "PlanetPaths": [R(o) for o in orbits], "orbitRadii": [p[1] for p in PLANETS],
+        "Wrong": {"colors": {"_Color": [0.95, 0.15, 0.1, 1]}}, "Normal": {"colors": {"_Color": [0.55, 0.65, 0.85, 1]}},
+        "InformationPanel": R(pcard), "Heading": R(head, "Text"), "Content": R(body, "Text")})
+    t = O("PlanetsTemplate", [], [ctl, the_sun, O("Orbits", [], orbits), O("PlanetBodies", [], bodies),
+                                  O("Markers", [], markers), scr], active=False)
+    order = []
+    for name, *_ in PLANETS:
+        order += [name, name + "Step"]
+    order.append("SaturnInfoStep")
+    texts = []
+    for name, *_ in PLANETS:
+        texts += ["", "Now click the orbit of " + name]
+    texts.append("Click on Saturn to see what it is like")
+    return t, order, texts
+
+
+# ---- Earth & Moon ------------------------------------------------------------------------------------------
+def phase_look(day):
+    """The Moon as it looks on a lunar day: lit from the Sun's side of that day (behind it at the new
+    moon, from the right while it waxes, from the front at the full moon, from the left as it wanes)."""
+    a = 2 * math.pi * (day % 30) / 30.0
+    light = O("Sunlight", [{"type": "Light", "lightType": "Point", "intensity": 2.0, "range": 5.5}],
+              pos=(round(3 * math.sin(a), 3), 0, round(3 * math.cos(a), 3)))
+    return O("Day%d" % day, [], [ball("Moon", (0, 0, 0), 2.0, [0.92, 0.92, 0.86, 1]), light], active=day == 15)
+
+
+def earth_moon_template():
+    ctl = O("EarthMoonController")
+    phases = O("PhasesOfMoon")
+    # The view from space: the Sun, the Earth going round it and turning, the Moon going round the Earth.
+    earth = planet("EarthBody", 4, [0.2, 0.45, 0.9, 1], (0, 0, 0), [{"type": NS + "PlanateRotate", "RotationSpeed": 60,
+                                                                      "earth": True}])
+    moon = ball("MoonBody", (5, 0, 0), 1.2, [0.82, 0.82, 0.78, 1])
+    earth_system = O("EarthSystem", [{"type": NS + "PlanateRotate", "RotationSpeed": 40, "earth": True}],
+                     [earth, O("MoonOrbit", [{"type": NS + "PlanateRotate", "RotationSpeed": 90, "earth": True}],
+                               [moon])], pos=(24, 0, 0))
+    earth_orbit = O("EarthOrbitHolder", [{"type": NS + "PlanateRotate", "RotationSpeed": 12, "earth": True}],
+                    [earth_system], pos=CENTRE)
+    space = O("SpaceView", [], [sun("SpaceSun", CENTRE, 12), orbit("EarthOrbit", 24), earth_orbit,
+                                label("Sun", (CENTRE[0], 10, CENTRE[2]), 1.2)])
+    # The view from the Earth's surface: the ground, and the Sun and the Moon crossing the sky.
+    # They circle the observer about the east-west line, rising in front of the camera (the east).
+    target = O("SkyCentre", pos=(-10, 33, -107))
+    rising = {"type": NS + "DayCycle", "Target": R(target, "Transform"), "degreesPerSecond": -6}
+    sky_sun = ball("SkySun", (-10, 33 + 60 * math.sin(math.radians(-5)), -107 + 60 * math.cos(math.radians(-5))), 8,
+                   [1, 0.85, 0.3, 1], [dict(rising)])
+    sky_moon = ball("SkyMoon", (-10, 33 + 60 * math.sin(math.radians(-40)), -107 + 60 * math.cos(math.radians(-40))),
+                    5, [0.9, 0.9, 0.85, 1], [dict(rising)])
+    ground = apparatus.prop("Ground", "cube", (-10, 33, -60), (400, 1, 400), [0.3, 0.55, 0.25, 1])
+    hills = [ball("Hill%d" % i, (-10 + x, 33, -60 + z), 30, [0.28, 0.5, 0.22, 1]) for i, (x, z) in
+             enumerate(((-60, 80), (50, 100), (120, -20), (-130, -40)))]
+    east = label("East", (-10, 45, -62), 1.6, ui.INK)
+    earth_view = O("EarthView", [], [target, sky_sun, sky_moon, ground, east] + hills)
+    # The phases: the Moon's look for each day of the counter, lit by the light whose place tells the day.
+    looks = [phase_look(d) for d in range(31)]
+    for lk in looks:
+        lk["transform"] = {"position": [0, 0, 0]}
+    spot = O("SpotLight", pos=(0, 0, -4))  # its local x tells the day
+    phases_moon = O("PhasesMoon", [], looks + [spot], pos=(-10, 53.5, -100))
+    # The screen: the three view buttons, the phases panel (in the left half), the compass.
+    earth_btn, r1 = step_button("EarthViewBtn", "View from Earth", "Click here to see the sky from the Earth",
+                                "EarthMoonController")
+    space_btn, r2 = step_button("SpaceViewBtn", "View from Space", "Click here to see the Earth from space",
+                                "EarthMoonController")
+    phases_btn, r3 = step_button("PhasesOfMoonBtn", "Phases of Moon", "Click here to see the phases of the Moon",
+                                 "EarthMoonController")
+    day_text = ui.text("DayText", "Day 15", size=34, color=INK_ON_DARK)
+    moon_name = ui.text("MoonName", "Full Moon", size=30, color=ui.YELLOW)
+    plus, r4 = step_button("PlusDayBtn", "+", "Click + to go to the next day", "PhasesOfMoon", size=30,
+                           where=((0, 12), ui.T, ui.B))
+    minus, r5 = step_button("MinDayBtn", "-", "Click - to go back a day", "PhasesOfMoon", size=30,
+                            where=((0, 12), ui.T, ui.B))
+    observe, r6 = step_button("ImageObserve", "I have observed", "Observe the Moon, then click here",
+                              "PhasesOfMoon", where=((0, 12), ui.T, ui.B))
+    caption = ui.text("PhasesCaption", "Lunar day", size=26, color=INK_ON_DARK)
+    panel = ui.at(ui.paint(O("MoonPanel", [], [caption, day_text, moon_name, minus, plus, observe], ui=True),
+                           [0.08, 0.1, 0.2, 0.92]), (130, 0), (560, 520), ui.C, ui.C)
+    panel_rects = {"MoonPanel/PhasesCaption": ((0, -20), (500, 40), ui.T, ui.T),
+                   "MoonPanel/DayText": ((0, -80), (500, 50), ui.T, ui.T),
+                   "MoonPanel/MoonName": ((0, -140), (500, 46), ui.T, ui.T),
+                   "MoonPanel/MinDayBtn": ((-110, -250), (120, 70), ui.T, ui.T),
+                   "MoonPanel/PlusDayBtn": ((110, -250), (120, 70), ui.T, ui.T),
+                   "MoonPanel/ImageObserve": ((0, 30), (300, 56), ui.B, ui.B)}
+    panel_rects.update({"MoonPanel/" + k: v for k, v in dict(r4, **r5, **r6).items()})
+    half = O("LeftHalf", [], [panel], ui=True)
+    half_rect = {"LeftHalf": ((0, 0), (0, 0), (0, 0), (0, 0), (0.5, 1))}
+    needle = ui.at(ui.paint(O("Needle", ui=True), ui.RED), (0, 0), (8, 110))
+    letters = [ui.at(ui.text("Compass" + k, k, size=26, color=INK_ON_DARK), p, (40, 40)) for k, p in
+               (("N", (0, 95)), ("E", (95, 0)), ("S", (0, -95)), ("W", (-95, 0)))]
+    compass = ui.at(ui.paint(O("Compass", [], [needle] + letters, ui=True), [0.08, 0.1, 0.2, 0.85]), (-300, 30),
+                    (240, 240), ui.BR, ui.BR)
+    buttons = [earth_btn, space_btn, phases_btn]
+    rects = dict(column(buttons), **{k: v for k, v in dict(r1, **r2, **r3).items()}, **half_rect,
+                 **{"LeftHalf/" + k: v for k, v in panel_rects.items()})
+    scr = screen("EarthMoonScreen", buttons + [half, compass], rects)
+    ctl["components"].append({
+        "type": NS + "EarthMoonController", "mainParent": R(ctl), "EarthViewBtn": R(earth_btn, "Button"),
+        "SpaceViewBtn": R(space_btn, "Button"), "PhasesOfMoonBtn": R(phases_btn, "Button"),
+        "MoonPanel": R(half), "EarthView": R(earth_view), "SpaceView": R(space), "PhasesMoon": R(phases_moon),
+        "Compass": R(compass)})
+    phases["components"].append({
+        "type": NS + "PhasesOfMoon", "mainParent": R(ctl), "SpotLight": R(spot), "ImageObserve": R(observe),
+        "PlusDayBtn": R(plus, "Button"), "MinDayBtn": R(minus, "Button"), "DayText": R(day_text, "Text"),
+        "MoonName": R(moon_name, "Text"), "MoonPhases": [R(lk) for lk in looks]})
+    bind(observe, call(phases, NS + "PhasesOfMoon", "ImageObserveFun"))
+    phases_moon["active"] = False
+    t = O("EarthMoonTemplate", [], [ctl, phases, space, earth_view, phases_moon, scr], active=False)
+    return t, ["EarthViewBtn", "PhasesOfMoonBtn", "PlusDayBtn", "MinDayBtn", "ImageObserve"], [""] * 5
+
+
+# ---- Constellations and the pole star ----------------------------------------------------------------------
+SKY_Z = -100
+LINE_MATS = ({"colors": {"_Color": [0.7, 0.85, 1, 1]}}, {"colors": {"_Color": [1, 0.2, 0.15, 1]}})
+STAR_MARKED = {"colors": {"_Color": [1, 0.75, 0.2, 1]}}
+STAR_PLAIN = {"colors": {"_Color": [0.95, 0.95, 1, 1]}}
+
+
+def line_template(name="LineTemplate"):
+    return O(name, [{"type": "LineRenderer", "startWidth": 0.35, "endWidth": 0.35, "useWorldSpace": True,
+                     "positions": [[0, 0, 0], [0, 0, 0]], "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 1],
+                     "material": LINE_MATS[0]},
+                    {"type": NS + "DrawLine", "mat1": LINE_MATS[0], "mat2": LINE_MATS[1]}], active=False)
+
+
+def star(name, pos, links, size=1.6):
+    s = ball(name, pos, size, STAR_PLAIN["colors"]["_Color"], collider=True)
+    s["components"] += [{"type": NS + "InteractivePoints", "Destinations": links},
+                        {"type": "MeshOutline", "enabled": False}]
+    s["children"].append(label(name, (0, 0.9, 0), 0.35))
+    return s
+
+
+def figure(name, stars, lines, ctl_fields, comps=(), active=True, extra=()):
+    """A star figure: its stars (name -> position), its true connections; the figure's joining controller."""
+    links = {n: [a + b for a, b in lines if n in (a, b)] for n in stars}
+    kids = [star(n, p, links[n]) for n, p in stars.items()]
+    o = O(name, list(comps), kids + list(extra), active=active)
+    o["components"].append(dict({"type": NS + "PointsController", "PointsOrigin": [R(k) for k in kids],
+                                 "TotalLines": len(lines), "SelectedPointMat": STAR_MARKED,
+                                 "NotSelectedMat": STAR_PLAIN}, **ctl_fields))
+    return o, kids
+
+
+def sky(x, y):
+    return (-10 + x, 31 + y, SKY_Z)
+
+
+CONSTELLATIONS = [
+    ("GreatBear", {"A": sky(8, 8), "B": sky(9, -2), "C": sky(-3, -4), "D": sky(-4, 5), "E": sky(-13, 7),
+                   "F": sky(-21, 6), "G": sky(-29, 1)},
+     [("A", "B"), ("B", "C"), ("C", "D"), ("D", "A"), ("D", "E"), ("E", "F"), ("F", "G")]),
+    ("Orion", {"a": sky(-9, 12), "b": sky(9, 11), "c": sky(-4, 0), "d": sky(0, 1), "e": sky(4, 2),
+               "f": sky(-8, -13), "g": sky(9, -12)},
+     [("a", "c"), ("b", "e"), ("c", "d"), ("d", "e"), ("c", "f"), ("e", "g")]),
+    ("Cassiopeia", {"H": sky(-20, 6), "I": sky(-10, -4), "J": sky(0, 4), "K": sky(10, -6), "L": sky(20, 5)},
+     [("H", "I"), ("I", "J"), ("J", "K"), ("K", "L")]),
+]
+
+
+def picture(name, stars, lines):
+    """A completed constellation's picture: its figure drawn in gold over the stars."""
+    kids = [apparatus.rod("%sImg%d" % (name, i), stars[a], stars[b], 0.25, [1, 0.8, 0.3, 0.9])
+            for i, (a, b) in enumerate(lines)]
+    return O(name + "Img", [], kids, active=False)
+
+
+def constellations_template():
+    ctl = O("ConstellationsManager")
+    hint_btn, hr = step_button("HintButton", "Hint", "Click for a hint: the stars of the figure glow", "GreatBear")
+    figures, pictures, markers = [], [], []
+    for k, (name, stars, lines) in enumerate(CONSTELLATIONS):
+        extra = []
+        if k == 0:
+            # The tour's bubbles, one per line of its first figure, at the line's first star.
+            extra = [marker("%sLine%d" % (name, i + 1), name, stars[a]) for i, (a, b) in enumerate(lines)]
+        f, _ = figure(name, stars, lines, {"mainParent": R(ctl), "HintButton": R(hint_btn, "Button"),
+                                           "ExperimentName": "Constellations", "LineRendererObj": None},
+                      active=k == 0, extra=extra)
+        figures.append(f)
+        pictures.append(picture(name, stars, lines))
+    line = line_template()
+    for f in figures:
+        f["components"][-1]["LineRendererObj"] = R(line)
+        f["components"][-1]["ActiveContellation"] = R(f)
+    small = [ball("BackgroundStar%d" % i, (0, 0, 0), s, [0.85, 0.88, 1, 1], active=False) for i, s in
+             enumerate((0.35, 0.5, 0.7))]
+    anchors = [O("Anchor%d" % i, pos=sky(x, y)) for i, (x, y) in
+               enumerate((x, y) for x in range(-50, 51, 20) for y in range(-28, 29, 14))]
+    for a in anchors:
+        a["transform"]["position"][2] = SKY_Z + 8
+    holder = O("StarHolder")
+    spawner = O("StarField", [{"type": NS + "SpawnRandomStars", "spawnees": [R(s) for s in small],
+                               "spawnpoints": [R(a) for a in anchors], "radius": 9}], [holder] + small + anchors)
+    nxt = ui.button("NextButton", "Next", size=24)
+    prev = ui.button("PreviousButton", "Previous", size=24)
+    name_text = ui.text("ConstellationName", "GreatBear", size=34, color=INK_ON_DARK)
+    scr = screen("ConstellationsScreen", [nxt, prev, name_text, hint_btn],
+                 dict({"NextButton": ((-24, 40), (220, 60), ui.BR, ui.BR), "PreviousButton": ((-24, 112), (220, 60), ui.BR, ui.BR),
+                       "ConstellationName": ((0, -250), (600, 50), ui.T, ui.T),
+                       "HintButton": ((24, -460), (200, 56), ui.TL, ui.TL)}, **hr))
+    ctl["components"].append({
+        "type": NS + "ConstellationsManager", "mainParent": R(ctl), "star": R(spawner, NS + "SpawnRandomStars"),
+        "StarHolder": R(holder), "NextButton": R(nxt, "Button"), "PreviousButton": R(prev, "Button"),
+        "Constellations": [R(f) for f in figures], "ConstellationImage": [R(p) for p in pictures],
+        "ConstellationName": R(name_text, "Text"), "NumberOfStars": 60})
+    ctl["children"] = figures
+    t = O("ConstellationsTemplate", [], [ctl, spawner, line, O("Pictures", [], pictures), scr], active=False)
+    order = ["HintButton"] + ["GreatBearLine%d" % (i + 1) for i in range(len(CONSTELLATIONS[0][2]))]
+    texts = [""] + ["Join %s and %s: press %s and drag to %s" % (a, b, a, b) for a, b in CONSTELLATIONS[0][2]]
+    return t, order, texts
+
+
+def dipper(tag, angle, pointer_names):
+    """The Great Bear turned by `angle` round the pole star: its two pointer stars are clickable,
+    named for this stage; the others only draw it."""
+    pole = POLE
+    shape = [(0.55 * x, 0.55 * y) for x, y in
+             [(4, -14), (12, -14), (13, -20), (5, -22), (-2, -20), (-8, -22), (-14, -26)]]
+    a = math.radians(angle)
+
+    def place(x, y):
+        return (pole[0] + x * math.cos(a) - y * math.sin(a), pole[1] + x * math.sin(a) + y * math.cos(a), SKY_Z)
+    pts = [place(*p) for p in shape]
+    front, back = pointer_names  # Dubhe (nearest the pole) and Merak
+    kids = []
+    for i, p in enumerate(pts):
+        if i == 0:
+            kids.append(star(front, p, [back + front, front + "r"]))
+        elif i == 1:
+            kids.append(star(back, p, [back + front]))
+        else:
+            kids.append(ball("%sStar%d" % (tag, i), p, 1.1, [0.8, 0.84, 1, 1]))
+    drawn = [apparatus.rod("%sBody%d" % (tag, i), pts[i], pts[i + 1], 0.12, [0.5, 0.6, 0.9, 0.6])
+             for i in range(1, len(pts) - 1)] + [apparatus.rod("%sBody0" % tag, pts[0], pts[3], 0.12,
+                                                               [0.5, 0.6, 0.9, 0.6])]
+    group = O("Stage" + tag, [], kids + drawn)
+    arrow = apparatus.rod("Arrow" + tag, pts[0], pole, 0.2, [1, 0.85, 0.3, 0.5])
+    arrow_group = O("ArrowStage" + tag, [], [arrow])
+    return group, arrow_group, kids[:2], pts
+
+
+POLE = sky(0, 1)
+
+
+def pole_star_template():
+    ctl = O("PoleStarController")
+    stages, arrows, clickable, markers = [], [], [], []
+    for k, (angle, names) in enumerate(((0, ("a", "b")), (90, ("c", "d")), (180, ("e", "f")), (270, ("g", "h")))):
+        g, ar, kids, pts = dipper(str(k), angle, names)
+        stages.append(g)
+        arrows.append(ar)
+        clickable += kids
+        if k == 0:
+            markers = [marker("PoleLine1", "PoleStarController", pts[1]),
+                       marker("PoleLine2", "PoleStarController", pts[0])]
+    final_arrow = O("ArrowFinal", [], [apparatus.rod("ArrowAll", sky(0, -9), POLE, 0.3, [1, 0.85, 0.3, 0.6])])
+    arrows.append(final_arrow)
+    polaris = star("r", POLE, ["ar", "cr", "er", "gr"], size=2.2)
+    north = label("Pole Star (North)", (POLE[0], POLE[1] + 2.6, POLE[2]), 0.3)
+    lines = O("DrawnLines")
+    clock = ui.at(ui.paint(O("ClockPm", [], [ui.fill(ui.text("ClockText", "Later that night: the stars have moved",
+                                                             size=24), 8)], active=False, ui=True), ui.YELLOW),
+                  (0, -250), (620, 56), ui.T, ui.T)
+    scr = screen("PoleStarScreen", [clock], {})
+    line = line_template()
+    ctl["components"] += [
+        {"type": NS + "PointsController", "mainParent": R(ctl), "PointsOrigin": [R(k) for k in clickable + [polaris]],
+         "TotalLines": 8, "SelectedPointMat": STAR_MARKED, "NotSelectedMat": STAR_PLAIN, "LineRendererObj": R(line),
+         "CollectionOFLines": R(lines), "ExperimentName": "Locating Pole Star"},
+        {"type": NS + "PoleStarController", "mainParent": R(ctl), "ObjectPositions": [R(s) for s in stages],
+         "ArrowPositions": [R(a) for a in arrows], "lineNormal": LINE_MATS[0], "ClockPm": R(clock)}]
+    ctl["children"] = stages + arrows + [polaris, north, lines] + markers
+    t = O("PoleStarTemplate", [], [ctl, line, scr], active=False)
+    return t, ["PoleLine1", "PoleLine2"], ["Join the two pointer stars: press b and drag to a",
+                                           "Now join a to the star it points at"]
+
+
+# ---- Comets, meteors, asteroids ------------------------------------------------------------------------------
+def ellipse(a, b, shift, n=64, tilt=0.0):
+    """Points of an ellipse round the Sun in the orbits' plane (the Sun at one focus when shifted)."""
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        x, z = a * math.cos(t) + shift, b * math.sin(t)
+        pts.append([round(x * math.cos(tilt) - z * math.sin(tilt), 3), 0, round(x * math.sin(tilt) + z * math.cos(tilt), 3)])
+    return pts
+
+
+def path_line(name, pts, colour, active=True):
+    return O(name, [{"type": "LineRenderer", "startWidth": 0.25, "endWidth": 0.25, "useWorldSpace": False,
+                     "loop": True, "positions": pts, "startColor": list(colour), "endColor": list(colour),
+                     "material": {"colors": {"_Color": list(colour)}}}], pos=(0, 0, 0), active=active)
+
+
+def comet(name, the_sun, head=1.4, active=True):
+    # A glowing streak along the holder's z, which the tail stretches away from the Sun.
+    tail_shape = apparatus.prop(name + "TailGlow", "sphere", (0, 0, 0), (0.9, 0.5, 1.0), [0.8, 0.93, 1, 0.7])
+    tail = O(name + "Tail", [{"type": NS + "CometTail", "Sun": R(the_sun, "Transform")}], [tail_shape])
+    return ball(name, (0, 0, 0), head, [0.85, 0.95, 1, 1], kids=[tail], active=active)
+
+
+def comets_template():
+    ctl = O("CometController")
+    the_sun = sun("CometSun", (0, 0, 0), 10)
+    earth_pts = ellipse(26, 26, 0)
+    moon = ball("CometMoon", (0, 0, 0), 0.9, [0.82, 0.82, 0.78, 1],
+                [{"type": NS + "PathFollower", "points": ellipse(3.2, 3.2, 0, 24), "speed": kSLOW[2]}])
+    earth = ball("CometEarth", (0, 0, 0), 2.4, [0.2, 0.45, 0.9, 1],
+                 [{"type": NS + "PathFollower", "points": earth_pts, "speed": kSLOW[0]}], [moon])
+    small_pts, big_pts = ellipse(40, 16, 30, tilt=0.35), ellipse(52, 22, 42, tilt=-0.4)
+    small, big = comet("SmallComet", the_sun, 1.8, active=False), comet("BigComet", the_sun, 2.8)
+    small["components"].append({"type": NS + "PathFollower", "points": small_pts, "speed": kSLOW[1], "distance": 60})
+    big["components"].append({"type": NS + "PathFollower", "points": big_pts, "speed": kSLOW[1], "distance": 80})
+    small_path = path_line("SmallCometPath", small_pts, [0.6, 0.8, 1, 1], active=False)
+    big_path = path_line("BigCometPath", big_pts, [0.6, 0.8, 1, 1])
+    earth_path = path_line("EarthPath", earth_pts, [0.4, 0.55, 0.9, 1])
+    system = O("CometSystem", [], [the_sun, earth, small, big, small_path, big_path, earth_path], pos=CENTRE)
+    slow, r1 = step_button("SlowBtn", "Slow", "Click Slow to watch the comet slowly", "CometController")
+    fast, r2 = step_button("FastBtn", "Fast", "Click Fast to speed it up", "CometController")
+    info, r3 = step_button("InfoBtn", "Information", "Click to read about comets", "CometController")
+    switch, r4 = step_button("SwitchCometBtn", "Small Comet", "Switch between the comets", "CometController")
+    ccard, head, body = card("CometCard", 480, 320)
+    head["components"][0]["text"] = "Comets"
+    body["components"][0]["text"] = ("Comets go round the Sun in long elliptical orbits. Near the Sun the ice of the "
+                                      "head turns to gas and dust that stream away from the Sun as a long glowing "
+                                      "tail; far from the Sun the tail is short or gone.")
+    buttons = [slow, fast, info, switch]
+    scr = screen("CometsScreen", buttons + [ccard], dict(column(buttons), **r1, **r2, **r3, **r4))
+    ctl["components"].append({
+        "type": NS + "CometController", "mainParent": R(ctl), "Earth": R(earth, NS + "PathFollower"),
+        "CometS": R(small, NS + "PathFollower"), "CometB": R(big, NS + "PathFollower"),
+        "Moon": R(moon, NS + "PathFollower"), "SlowBtn": R(slow, "Button"), "FastBtn": R(fast, "Button"),
+        "InfoBtn": R(info, "Button"), "SwitchCometBtn": R(switch, "Button"), "InformationPanel": R(ccard),
+        "SmallComet": R(small), "BigComet": R(big), "SmallCometPath": R(small_path), "BigCometPath": R(big_path)})
+    t = O("CometsTemplate", [], [ctl, system, scr], active=False)
+    return t, ["SlowBtn", "FastBtn", "InfoBtn"], [""] * 3
+
+
+def burst(name):
+    return O(name, [], [ball(name + "Flash", (0, 0, 0), 3, [1, 0.6, 0.15, 0.9]),
+                        ball(name + "Core", (0, 0, 0), 1.6, [1, 0.95, 0.6, 1])], active=False)
+
+
+def meteors_template():
+    ctl = O("MeteorsController")
+    earth_at = (12, 0, -24)
+    earth = planet("MeteorEarth", 4.4, [0.2, 0.45, 0.9, 1], earth_at)
+    atmosphere = apparatus.prop("Atmosphere", ring_mesh(6, 0.3, "atmosphere"), earth_at, (1, 1, 1), [0.3, 0.6, 1, 0.7])
+    atmosphere["children"].append(label("Atmosphere", (0, 7.5, 0), 0.5))
+    meteor_sun = sun("MeteorSun", (-10, 0, 30), 10)
+    the_comet = comet("Comet", meteor_sun, 3.0)
+    the_comet["transform"]["position"] = [-40, 4, 6]
+    the_comet["components"] += [{"type": "SphereCollider", "radius": 0.8}, {"type": "MeshOutline", "enabled": True}]
+    the_comet["children"].append(label("Comet", (0, 1.2, 0), 0.15))
+    comet_step = marker("CometStep", "Comet", (-40, 4, 6))
+    trail = apparatus.prop("Trail", "capsule", (0, 0, 0), (0.5, 2.2, 0.5), [0.3, 0.6, 1, 0.8], rot=(90, 0, 0))
+    bang = burst("Bang")
+    rock = apparatus.prop("Meteoroid", "sphere", (0, 0, 0), (0.9, 0.7, 0.8), [0.5, 0.42, 0.36, 1], active=False)
+    rock["children"] = [O("TrailHolder", [], [trail])]
+    rock["components"] += [{"type": NS + "MeteorSpawnAndDestroy", "Bang": R(bang), "driftSpeed": 7},
+                           {"type": NS + "MeteorDestroy", "Time": 25}]
+    moid, r1 = step_button("MeteoroidInfo", "Meteoroid", "Click to read about meteoroids", "MeteorsController")
+    mor, r2 = step_button("MeteorInfo", "Meteor", "Click to read about meteors", "MeteorsController")
+    mite, r3 = step_button("MeteoriteInfo", "Meteorite", "Click to read about meteorites", "MeteorsController")
+    mcard, head, body = card("MeteorCard", 480, 320)
+    buttons = [moid, mor, mite]
+    scr = screen("MeteorsScreen", buttons + [mcard], dict(column(buttons), **r1, **r2, **r3))
+    ctl["components"].append({
+        "type": NS + "MeteorsController", "mainParent": R(ctl), "MeteorInfo": R(mor, "Button"),
+        "MeteoriteInfo": R(mite, "Button"), "MeteoroidInfo": R(moid, "Button"), "MeteorTemplate": R(rock),
+        "InformationPanel": R(mcard), "Heading": R(head, "Text"), "Content": R(body, "Text"), "Comet": R(the_comet),
+        "Earth": R(earth, "Transform"), "atmosphereRadius": 6, "earthRadius": 2.4})
+    t = O("MeteorsTemplate", [], [ctl, meteor_sun, earth, atmosphere, the_comet, comet_step,
+                                  rock, bang, scr], active=False)
+    return t, ["CometStep", "MeteoroidInfo", "MeteorInfo", "MeteoriteInfo"], ["Click on the comet to launch a meteoroid",
+                                                                               "", "", ""]
+
+
+def asteroids_template():
+    ctl = O("AsteroidController")
+    the_sun = sun("AsteroidSun", CENTRE, 12)
+    bodies, orbits = [], []
+    for name, r, d, c, a in PLANETS[:6]:
+        p = planet("Asteroid" + name if False else name, d, c, at_angle(r, a))
+        p["tag"] = "Planet"
+        bodies.append(p)
+        orbits.append(orbit(name + "Orbit", r))
+    bang = burst("AsteroidBang")
+    rocks = []
+    for i in range(36):
+        ang = i * 10 + 3
+        r = 40 + 1.6 * math.sin(i * 1.7)
+        size = 0.8 + 0.5 * ((i * 7) % 5) / 4
+        rock = apparatus.prop("Asteroid%d" % i, "sphere", at_angle(r, ang, 0.3 * math.sin(i)), (size * 1.3, size, size * 0.9),
+                              [0.55, 0.5, 0.45, 1], rot=(i * 17 % 90, i * 31 % 180, 0))
+        rock["tag"] = "Asteroid"
+        rock["components"] += [{"type": "SphereCollider", "radius": 0.9},
+                               {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
+                                "Bang": R(bang), "launchSpeed": 9}]
+        rocks.append(rock)
+    belt = apparatus.prop("AsteroidBelt", band_mesh(38, 42, "asteroid-belt", 0.05), CENTRE, (1, 1, 1), [0.6, 0.55, 0.5, 0.25])
+    belt["components"].append({"type": "MeshOutline", "enabled": False})
+    step = marker("AsteroidStep", "AsteroidController", rocks[18]["transform"]["position"])
+    info, r1 = step_button("AsteroidInfo", "Asteroids", "Click to read about asteroids", "AsteroidController")
+    space, r2 = step_button("VieewFromSpace", "View from Space", "Click to see the belt from space", "AsteroidController")
+    earthv, r3 = step_button("ViewFromEarth", "View from Earth", "Click to see an asteroid from the Earth",
+                             "AsteroidController")
+    acard, head, body = card("AsteroidCard", 480, 340)
+    close, r4 = step_button("Close", "Close", "Click to close the card", "AsteroidController",
+                            where=((0, -12), ui.B, ui.T))
+    acard["children"].append(close)
+    buttons = [info, space, earthv]
+    rects = dict(column(buttons), **r1, **r2, **r3, **{"AsteroidCard/Close": ((-10, 10), (140, 50), ui.BR, ui.BR)},
+                 **{"AsteroidCard/" + k: v for k, v in r4.items()})
+    rects["AsteroidCard/AsteroidCardContent"] = ((0, 66), (-32, -124), ui.BL, (0.5, 0), ui.TR)
+    scr = screen("AsteroidsScreen", buttons + [acard], rects)
+    ctl["components"].append({
+        "type": NS + "AsteroidController", "mainParent": R(ctl), "AsteroidInfo": R(info, "Button"),
+        "ViewFromEarth": R(earthv, "Button"), "VieewFromSpace": R(space, "Button"), "Close": R(close, "Button"),
+        "InformationPanel": R(acard), "Heading": R(head, "Text"), "Content": R(body, "Text"),
+        "AsteroidBeltOutline": R(belt), "Planets": [R(b, "Transform") for b in bodies]})
+    t = O("AsteroidsTemplate", [], [ctl, the_sun, O("AsteroidOrbits", [], orbits), O("AsteroidPlanets", [], bodies),
+                                    O("Belt", [], rocks), belt, bang, step, scr], active=False)
+    return t, ["AsteroidStep", "AsteroidInfo", "VieewFromSpace", "ViewFromEarth", "Close"], [
+        "Click on an asteroid of the belt to launch it", "", "", "", ""]
+
+
+# ---- the lab --------------------------------------------------------------------------------------------
+kSLOW = (-1, -1.5, -3)  # the comet activity's starting paces, as its Slow button sets them
+EXPERIMENTS = [("Planets", planets_template), ("Earth & Moon", earth_moon_template),
+               ("Constellations", constellations_template), ("Locating Pole Star", pole_star_template),
+               ("Comets", comets_template), ("Meteors", meteors_template), ("Asteroids", asteroids_template)]
+holders = []
+for name, make in EXPERIMENTS:
+    template, order, texts = make()
+    found = visible_parts(template)
+    missing = [n for n in order if n not in found]
+    if missing:
+        raise SystemExit("%s: the steps %s are not parts of its template" % (name, missing))
+    holders.append(labframe.experiment(NS, name, template, [found.index(n) for n in order], shell.reset, shell.bubble,
+                                       shell.instructions, texts))
+the_backdrop = backdrop()
+controller = labframe.controller(NS, manager, holders, name="Main", SolarSystem_=R(the_backdrop),
+                                 ZoomSlider=R(shell.zoom_box), SwitchCameraButtons=R(shell.views))
+views = {"Front": FRONT, "Left": ((-125, 40, -12), (20, 90, 0)), "Right": ((105, 40, -12), (20, -90, 0)),
+         "Top": ((-10, 150, -12), (90, 0, 0))}
+scene = shell.scene(controller, CENTRE, views, extra=[the_backdrop, O("ActiveExperiment", [{"type": NS + "ActiveExperiment"}])])
+cam = next(o for o in scene["objects"] if any(c["type"] == "Camera" for c in o["components"]))
+for c in cam["components"]:
+    if c["type"] == "Camera":
+        c.update(backgroundColor=SPACE, clearFlags="SolidColor", farClipPlane=2000)
+    if c["type"] == NS + "MouseMovement":
+        c.update(distance=110, distanceMax=300, yMinLimit=10, yMaxLimit=90)
+controller["components"][0]["MainCamera"] = R(cam)
+for o in scene["objects"]:
+    if o["name"] == "Directional Light":
+        o["components"][0]["intensity"] = 0.35
+        find(holders[1], "EarthMoonTemplate/EarthMoonController")["components"][0]["sunlight"] = R(o, "Light")
+write_json(out_path(__file__, "SolarSystem.json"), scene, ensure_ascii=False)

@@ -1,0 +1,303 @@
+// The solar-system lab on its own scene, headless at a fixed step, by the student's gestures: the
+// planets placed on their orbits (a wrong orbit blinks and drops the pick), the lunar days and their
+// phases, stars joined by dragging (a wrong line blinks and goes, a hidden figure draws nothing), the
+// pole star's stages, meteoroids burning up in the atmosphere, an asteroid pushed once onto a planet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/solar_system/EarthMoon.h"
+#include "experiments/physics/solar_system/LabFrame.h"
+#include "experiments/physics/solar_system/Planets.h"
+#include "experiments/physics/solar_system/SmallBodies.h"
+#include "experiments/physics/solar_system/Stars.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace SolarSystem;
+using engine::HeadlessInput;
+using engine::Vector2;
+using engine::Vector3;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/solar_system/scenes/SolarSystem.json";
+
+TEST(LunarDays, EachDayHasItsPhaseName) {
+    struct Case {
+        int day;
+        const char* name;
+    };
+    for (Case c : {Case{0, "New Moon"}, Case{1, "Waxing Crescent"}, Case{6, "Waxing Crescent"},
+                   Case{7, "First Quarter"}, Case{8, "Waxing Gibbous"}, Case{14, "Waxing Gibbous"},
+                   Case{15, "Full Moon"}, Case{16, "Waning Gibbous"}, Case{22, "Waning Gibbous"},
+                   Case{23, "Last Quarter"}, Case{24, "Waning Crescent"}, Case{29, "Waning Crescent"},
+                   Case{30, "New Moon"}}) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(PhaseName(c.day), c.name);
+    }
+}
+
+TEST(StarConnections, ATrueConnectionInEitherOrderAndNothingElse) {
+    const std::vector<std::string> links = {"DA", "DE", "CD"};
+    struct Case {
+        const char* key;
+        bool ok;
+    };
+    for (Case c : {Case{"DA", true}, Case{"AD", true}, Case{"ED", true}, Case{"DC", true}, Case{"AB", false},
+                   Case{"BD", false}, Case{"AE", false}, Case{"D", false}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(IsConnection(links, c.key), c.ok);
+    }
+}
+
+TEST(CometTails, LongNearTheSunShortFarFromIt) {
+    CometTail tail;
+    EXPECT_FLOAT_EQ(tail.LengthAt(2), tail.nearLength);
+    EXPECT_FLOAT_EQ(tail.LengthAt(tail.farDistance + 10), tail.farLength);
+    EXPECT_GT(tail.LengthAt(15), tail.LengthAt(30));
+}
+
+TEST(Paths, AFollowerRunsRoundItsClosedPathEitherWay) {
+    PathFollower f;
+    f.points = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+    EXPECT_FLOAT_EQ(f.Length(), 40);
+    EXPECT_NEAR(f.PointAt(5).x, 5, 1e-4f);
+    EXPECT_NEAR(f.PointAt(15).z, 5, 1e-4f);
+    EXPECT_NEAR(f.PointAt(-5).z, 5, 1e-4f) << "backwards from the start runs down the last side";
+    EXPECT_NEAR(f.PointAt(45).x, 5, 1e-4f) << "round again";
+}
+
+class SolarLab : public lab_test::LabScene {
+  protected:
+    void SetUp() override {
+        HeadlessInput::Reset();
+        LoadLab(kScene, 1.5f);
+    }
+    void TearDown() override {
+        HeadlessInput::Reset();
+        lab_test::LabScene::TearDown();
+    }
+    void Open(const std::string& tab, const std::string& experiment) {
+        Click("Canvas/TabBar/" + tab);
+        Run(0.3f);
+        Click("Canvas/TabBar/" + tab + "/subTab_" + tab + "/" + experiment);
+        Run(1);
+        // The opening message slides away at the first press anywhere.
+        Click("Canvas/TitlePlate");
+        Run(0.5f);
+    }
+    Vector2 ScreenOf(engine::GameObject* go) {
+        const Vector3 s = engine::Camera::main()->WorldToScreenPoint(go->transform()->position());
+        return {s.x, s.y};
+    }
+    // A press on one star dragged onto another.
+    void DragStar(const std::string& from, const std::string& to) {
+        auto *a = Obj(from), *b = Obj(to);
+        if (!a || !b) {
+            ADD_FAILURE() << "no star to drag between " << from << " and " << to;
+            return;
+        }
+        HeadlessInput::Drag(ScreenOf(a), ScreenOf(b), 6);
+        while (HeadlessInput::PendingFrames() > 0) Run(1.f / 60);
+        Run(0.2f);
+    }
+    engine::Button* ButtonAt(const std::string& path) {
+        auto* go = Any(path);
+        return go ? go->GetComponent<engine::Button>() : nullptr;
+    }
+};
+
+const std::string kPlanetsCopy = "Main/Planets/PlanetsTemplate(Clone)/";
+
+TEST_F(SolarLab, AWrongOrbitBlinksAndDropsThePickTheRightOnePlacesThePlanet) {
+    Open("Solar System", kPlanets);
+    auto* ctl = PlanetsController::instance.get();
+    ASSERT_TRUE(ctl);
+    Click(kPlanetsCopy + "PlanetsScreen/PlanetList/Mars");
+    EXPECT_TRUE(ctl->clicked);
+    EXPECT_FALSE(ButtonAt(kPlanetsCopy + "PlanetsScreen/PlanetList/Venus")->interactable)
+        << "while a planet is picked the others wait";
+    PressPart(kPlanetsCopy + "Orbits/Venus/VenusGrip");
+    Run(0.2f);
+    auto* venus = Obj(kPlanetsCopy + "Orbits/Venus")->GetComponent<engine::MeshRenderer>();
+    EXPECT_GT(venus->sharedMaterial()->GetColor("_Color").r, 0.9f) << "the wrong orbit is red";
+    EXPECT_FALSE(Shown(kPlanetsCopy + "PlanetBodies/Mars"));
+    EXPECT_FALSE(ctl->clicked) << "the pick is dropped";
+    Run(1.5f);
+    EXPECT_LT(venus->sharedMaterial()->GetColor("_Color").r, 0.6f) << "and back to its own colour";
+    // The right orbit, picked again.
+    Click(kPlanetsCopy + "PlanetsScreen/PlanetList/Mars");
+    PressPart(kPlanetsCopy + "Orbits/Mars/MarsGrip");
+    Run(0.2f);
+    EXPECT_TRUE(Shown(kPlanetsCopy + "PlanetBodies/Mars"));
+    EXPECT_FALSE(Shown(kPlanetsCopy + "PlanetsScreen/PlanetList/Mars")) << "its button goes";
+    EXPECT_TRUE(ButtonAt(kPlanetsCopy + "PlanetsScreen/PlanetList/Venus")->interactable);
+}
+
+TEST_F(SolarLab, AllEightPlacedOpenThePlanetsCards) {
+    Open("Solar System", kPlanets);
+    for (const char* p : {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus"}) {
+        Click(kPlanetsCopy + "PlanetsScreen/PlanetList/" + p);
+        PressPart(kPlanetsCopy + "Orbits/" + p + "/" + p + "Grip");
+        Run(0.2f);
+    }
+    EXPECT_FALSE(PlanetsController::instance->allPlanetsActive);
+    EXPECT_FALSE(Shown("Canvas/InferencePanel/HeadingPlate")) << "no conclusion with seven";
+    Click(kPlanetsCopy + "PlanetsScreen/PlanetList/Neptune");
+    PressPart(kPlanetsCopy + "Orbits/Neptune/NeptuneGrip");
+    Run(1.5f);
+    EXPECT_TRUE(PlanetsController::instance->allPlanetsActive);
+    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find(kPlanetsDone), std::string::npos);
+    PressPart(kPlanetsCopy + "PlanetBodies/Saturn");
+    Run(0.2f);
+    EXPECT_TRUE(Shown(kPlanetsCopy + "PlanetsScreen/PlanetCard"));
+    EXPECT_EQ(ShownTextOf(kPlanetsCopy + "PlanetsScreen/PlanetCard/PlanetCardHeading"), "Saturn");
+    EXPECT_EQ(ShownTextOf(kPlanetsCopy + "PlanetsScreen/PlanetCard/PlanetCardContent"),
+              CardText({"Its bright rings are made of ice and rock.", "It is the second largest planet."}));
+    // Another tab and back: a fresh solar system to build.
+    Open("Stars & Constellations", kConstellations);
+    Open("Solar System", kPlanets);
+    EXPECT_FALSE(Shown(kPlanetsCopy + "PlanetBodies/Saturn"));
+    EXPECT_TRUE(Shown(kPlanetsCopy + "PlanetsScreen/PlanetList/Saturn"));
+}
+
+TEST_F(SolarLab, TheLunarDaysRunRoundTheirCycle) {
+    Open("Solar System", kEarthMoon);
+    const std::string screen = "Main/Earth & Moon/EarthMoonTemplate(Clone)/EarthMoonScreen/";
+    Click(screen + "PhasesOfMoonBtn");
+    Run(0.3f);
+    auto* cam = engine::Camera::main();
+    EXPECT_FLOAT_EQ(cam->rect.x, 0.5f) << "the Moon in the right half, the days on the left";
+    const std::string panel = screen + "LeftHalf/MoonPanel/";
+    struct Step {
+        const char* button;
+        int presses;
+        const char* day;
+        const char* phase;
+    };
+    for (Step s : {Step{"PlusDayBtn", 1, "Day 16", "Waning Gibbous"}, Step{"PlusDayBtn", 7, "Day 23", "Last Quarter"},
+                   Step{"PlusDayBtn", 7, "Day 30", "New Moon"}, Step{"PlusDayBtn", 1, "Day 1", "Waxing Crescent"},
+                   Step{"MinDayBtn", 1, "Day 30", "New Moon"}, Step{"MinDayBtn", 1, "Day 29", "Waning Crescent"}}) {
+        SCOPED_TRACE(s.day);
+        for (int k = 0; k < s.presses; ++k) Click(panel + s.button);
+        EXPECT_EQ(ShownTextOf(panel + "DayText"), s.day);
+        EXPECT_EQ(ShownTextOf(panel + "MoonName"), s.phase);
+    }
+    Click(screen + "EarthViewBtn");
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(cam->rect.x, 0) << "the view from the Earth has the whole screen";
+    EXPECT_TRUE(Shown(screen + "Compass"));
+}
+
+const std::string kSky = "Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsManager/";
+
+TEST_F(SolarLab, StarsJoinedByDraggingAWrongLineBlinksAndGoes) {
+    Open("Stars & Constellations", kConstellations);
+    auto* bear = Obj(kSky + "GreatBear")->GetComponent<PointsController>();
+    DragStar(kSky + "GreatBear/A", kSky + "GreatBear/B");
+    EXPECT_EQ(bear->LineList.size(), 1u);
+    DragStar(kSky + "GreatBear/B", kSky + "GreatBear/A");
+    EXPECT_EQ(bear->LineList.size(), 1u) << "the same line again draws nothing";
+    DragStar(kSky + "GreatBear/A", kSky + "GreatBear/E");
+    EXPECT_TRUE(engine::testkit::AnyNamed("LineTemplate(Clone)")) << "the wrong line is drawn";
+    Run(2);
+    EXPECT_EQ(bear->LineList.size(), 1u);
+    EXPECT_EQ(Obj(kSky + "GreatBear/A")->transform()->childCount(), 2) << "only the right line stays (and the label)";
+    for (auto [a, b] : {std::pair{"B", "C"}, {"C", "D"}, {"D", "A"}, {"D", "E"}, {"E", "F"}, {"F", "G"}})
+        DragStar(kSky + "GreatBear/" + a, kSky + "GreatBear/" + b);
+    EXPECT_TRUE(bear->Completed());
+    Run(1.6f);
+    EXPECT_TRUE(Shown("Main/Constellations/ConstellationsTemplate(Clone)/Pictures/GreatBearImg"));
+    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("Ursa Major"), std::string::npos);
+    // The next figure on a fresh field; the Great Bear, hidden, keeps its lines and draws no new ones.
+    auto* holder = Obj("Main/Constellations/ConstellationsTemplate(Clone)/StarField/StarHolder")->transform();
+    EXPECT_EQ(holder->childCount(), 60);
+    Click("Canvas/InferencePanel/Tray/Message");  // the conclusion read, a press puts it down
+    Run(0.6f);
+    Click("Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/NextButton");
+    Run(0.2f);
+    EXPECT_EQ(holder->childCount(), 60);
+    EXPECT_EQ(ShownTextOf("Main/Constellations/ConstellationsTemplate(Clone)/ConstellationsScreen/ConstellationName"),
+              "Orion");
+    Lab::Bus::TriggerEvent("PointClicked", std::string("A"));
+    Lab::Bus::TriggerEvent("PointClicked", std::string("C"));
+    EXPECT_FALSE(bear->currentOrigin) << "a hidden figure takes no stars";
+    EXPECT_EQ(bear->LineList.size(), 7u);
+}
+
+TEST_F(SolarLab, ThePoleStarStagesTwoLinesEach) {
+    Open("Stars & Constellations", kPoleStar);
+    const std::string fig = "Main/Locating Pole Star/PoleStarTemplate(Clone)/PoleStarController/";
+    auto* pole = PoleStarController::instance.get();
+    ASSERT_TRUE(pole);
+    DragStar(fig + "Stage0/b", fig + "Stage0/a");
+    DragStar(fig + "Stage0/a", fig + "r");
+    Run(3.2f);
+    EXPECT_EQ(pole->index, 1);
+    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("collinear with the Pole Star"), std::string::npos);
+    EXPECT_TRUE(Shown(fig + "Stage1"));
+    EXPECT_FALSE(Shown(fig + "Stage0"));
+    for (auto [a, b] : {std::pair{"d", "c"}, {"f", "e"}, {"h", "g"}}) {
+        const std::string stage = std::string("Stage") + std::to_string(pole->index) + "/";
+        DragStar(fig + stage + a, fig + stage + b);
+        DragStar(fig + stage + b, fig + "r");
+        Run(2.2f);
+    }
+    Run(1);
+    EXPECT_EQ(pole->index, 4);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Shown(fig + "Stage" + std::to_string(k)));
+    EXPECT_NE(ShownTextOf("Canvas/InferencePanel/Tray/Message").find("directly above the north pole"),
+              std::string::npos);
+}
+
+TEST_F(SolarLab, AMeteoroidFromTheCometBurnsUpInTheAtmosphere) {
+    auto* live = ActiveExperiment::instance.get();
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->CheckActiveExperiment(), "") << "nothing on show as the lab opens";
+    Open("Other members of Solar System", kMeteors);
+    EXPECT_EQ(live->CheckActiveExperiment(), kMeteors);
+    const std::string copy = "Main/Meteors/MeteorsTemplate(Clone)/";
+    PressPart(copy + "Comet");
+    Run(0.1f);
+    auto* m = engine::testkit::AnyNamed("Meteoroid(Clone)");
+    ASSERT_TRUE(m) << "a press on the comet launches a meteoroid";
+    auto* meteor = m->GetComponent<MeteorSpawnAndDestroy>();
+    float seconds = 0;
+    while (!meteor->gravity && seconds < 20) Run(0.1f), seconds += 0.1f;
+    ASSERT_TRUE(meteor->gravity) << "it reaches the atmosphere";
+    Run(1.2f);
+    auto* trail = m->transform()->GetChild(0)->GetChild(0)->GetComponent<engine::MeshRenderer>();
+    EXPECT_GT(trail->material()->GetColor("_Color").r, 0.9f) << "a meteor: its trail glows red";
+    Run(4);
+    EXPECT_FALSE(engine::testkit::AnyNamed("Meteoroid(Clone)")) << "burnt up on reaching the ground";
+}
+
+TEST_F(SolarLab, AnAsteroidIsPushedOnceOutOfTheBeltOntoAPlanet) {
+    Open("Other members of Solar System", kAsteroids);
+    const std::string rock = "Main/Asteroids/AsteroidsTemplate(Clone)/Belt/Asteroid18";
+    auto* a = Obj(rock)->GetComponent<AsteroidClick>();
+    PressPart(rock);
+    Run(0.1f);
+    ASSERT_TRUE(a->launched);
+    const Vector3 v = a->velocity;
+    EXPECT_NEAR(v.magnitude(), a->launchSpeed, 1e-3f) << "one push, however many asteroids hear the press";
+    PressPart(rock);
+    EXPECT_NEAR(a->velocity.magnitude(), a->launchSpeed, 1e-3f) << "a second press adds nothing";
+    Run(6);
+    EXPECT_FALSE(Any(rock)) << "it hit a planet and went";
+    EXPECT_TRUE(AsteroidController::instance->clickedOnAsteroid);
+}
+
+}  // namespace
