@@ -1,0 +1,226 @@
+// The parallelogram-law board's classes, by the names its scene uses ("TK358_Vectors.VectorUIManager").
+#include "engine/anim/AnimatorController.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/physics/tk358_vectors/Apparatus.h"
+#include "experiments/physics/tk358_vectors/Screen.h"
+#include "experiments/physics/tk358_vectors/Tables.h"
+#include "experiments/physics/tk358_vectors/Tools.h"
+#include "framework/instructions/InstructionsManager.h"
+
+using namespace TK358_Vectors;
+
+QUILLET_REGISTER(TK358_VectorsModule) {
+    kit::RegisterThin<Lab, MouseCursor, CameraSwitch, Aluminium, Copper, Gold, Iron, Silver, Titanium, Wood>();
+    kit::ClassOf<Lab, MouseMovement>()
+        .Method("CameraZoomInstructionC", &MouseMovement::CameraZoomInstructionC)
+        .Method("CameraOrbitInstructionC", &MouseMovement::CameraOrbitInstructionC);
+
+    // The tables.
+    kit::RecordOf<Lab, Data>("Data").Field("r", &Data::r).Field("p", &Data::p).Field("q", &Data::q);
+    kit::ClassOf<Lab, VectorCSVReader>()
+        .Field("textAsset", &VectorCSVReader::textAsset)
+        .Field("tableSize", &VectorCSVReader::tableSize)
+        .Method("ReadCSV", &VectorCSVReader::ReadCSV);
+    kit::ClassOf<Lab, VectorCalculations>()
+        .Field("vectorCSVReader", &VectorCalculations::vectorCSVReader)
+        .Field("currentIndex", &VectorCalculations::currentIndex)
+        .Field("pTipPos", &VectorCalculations::pTipPos)
+        .Field("qTipPos", &VectorCalculations::qTipPos)
+        .Field("rTipPos", &VectorCalculations::rTipPos)
+        .Field("lineP", &VectorCalculations::lineP)
+        .Field("lineQ", &VectorCalculations::lineQ)
+        .Field("offset", &VectorCalculations::offset)
+        .Field("yOfssetR", &VectorCalculations::yOfssetR)
+        .Method("CreateParallelogram", &VectorCalculations::CreateParallelogram)
+        .Method("CreateParallelogramForRightTab", &VectorCalculations::CreateParallelogramForRightTab)
+        .Method("Reset", &VectorCalculations::Reset);
+    kit::ClassOf<Lab, BalancedData>()
+        .Field("dataListForMiddle", &BalancedData::dataListForMiddle)
+        .Field("dataListForRight", &BalancedData::dataListForRight);
+
+    // The apparatus.
+    kit::ClassOf<Lab, VectorLabManager>()
+        .Field("unknownMassMiddle", &VectorLabManager::unknownMassMiddle)
+        .Field("unknownMassRight", &VectorLabManager::unknownMassRight)
+        .Field("activeObjects", &VectorLabManager::activeObjects)
+        .Field("mass", &VectorLabManager::mass)
+        .Field("canBeClicked", &VectorLabManager::canBeClicked)
+        .Method("SeedDraws", &VectorLabManager::SeedDraws)
+        .Method("SpaceEmpty", &VectorLabManager::SpaceEmpty)
+        .Method("EnableActiveObjects", &VectorLabManager::EnableActiveObjects)
+        .Method("DisableChildObjects", &VectorLabManager::DisableChildObjects);
+    kit::ClassOf<Lab, TabApparatus>()
+        .Field("unknownMassObject", &TabApparatus::unknownMassObject)
+        .Field("mass", &TabApparatus::mass)
+        .Field("leftObjectController", &TabApparatus::leftObjectController)
+        .Field("rightObjectController", &TabApparatus::rightObjectController)
+        .Field("leftWeightHolder", &TabApparatus::leftWeightHolder)
+        .Field("rightWeightHolder", &TabApparatus::rightWeightHolder)
+        .Field("middleWeightHolder", &TabApparatus::middleWeightHolder)
+        .Field("previousLeftSliderValue", &TabApparatus::previousLeftSliderValue);
+    kit::ClassOf<Lab, MiddleMassManager>()
+        .Field("leftWeights", &MiddleMassManager::leftWeights)
+        .Field("rightsWeights", &MiddleMassManager::rightsWeights)
+        .Field("middleOffsetY", &MiddleMassManager::middleOffsetY)
+        .Field("previousRightSliderValue", &MiddleMassManager::previousRightSliderValue)
+        .Method("ActivateObejectsForMiddle", &MiddleMassManager::ActivateObejectsForMiddle)
+        .Method("ResetUnknownMiddleMass", &MiddleMassManager::ResetUnknownMiddleMass)
+        .Method("MoveMiddleWeightDown", &MiddleMassManager::MoveMiddleWeightDown);
+    kit::ClassOf<Lab, RightMassManager>()
+        .Field("leftWeights", &RightMassManager::leftWeights)
+        .Field("middleWeights", &RightMassManager::middleWeights)
+        .Field("middleLeftOffsetX", &RightMassManager::middleLeftOffsetX)
+        .Field("middleOffsetY", &RightMassManager::middleOffsetY)
+        .Field("OffsetY", &RightMassManager::OffsetY)
+        .Field("previousMiddleSliderValue", &RightMassManager::previousMiddleSliderValue)
+        .Method("ActivateObjectsForRight", &RightMassManager::ActivateObjectsForRight)
+        .Method("ResetUnknownRightMass", &RightMassManager::ResetUnknownRightMass);
+    kit::ClassOf<Lab, VectorObjectManager>()
+        .Field("childObject", &VectorObjectManager::childObject)
+        .Field("animator_", &VectorObjectManager::animator_)
+        .Method("OnClickUnknownMass", &VectorObjectManager::OnClickUnknownMass)
+        .Method("ShowNextInstruction", &VectorObjectManager::ShowNextInstruction);
+    kit::ClassOf<Lab, AnimationEventManager>()
+        .Method("MakeOtherObjectsNonClickable", &AnimationEventManager::MakeOtherObjectsNonClickable)
+        .Method("MiddleSpaceNotAvailable", &AnimationEventManager::MiddleSpaceNotAvailable)
+        .Method("MakeSecondObjectNonClickable", &AnimationEventManager::MakeSecondObjectNonClickable)
+        .Method("RightSpaceNotAvailable", &AnimationEventManager::RightSpaceNotAvailable);
+    kit::ClassOf<Lab, ParalleloGram>()
+        .Field("lines_1_to_5", &ParalleloGram::lines_1_to_5)
+        .Field("leftPulley", &ParalleloGram::leftPulley)
+        .Field("middleWeight", &ParalleloGram::middleWeight)
+        .Field("rightPulley", &ParalleloGram::rightPulley)
+        .Field("leftLength", &ParalleloGram::leftLength)
+        .Field("rightLength", &ParalleloGram::rightLength);
+    kit::ClassOf<Lab, Rope>()
+        .Field("ropePoints", &Rope::ropePoints)
+        .Field("updateInEditMode", &Rope::updateInEditMode)
+        .Field("lineRend", &Rope::lineRend);
+
+    // The screen.
+    kit::ClassOf<Lab, UIManager>()
+        .Field("unknownMassMiddleTabButton", &UIManager::unknownMassMiddleTabButton)
+        .Field("unknownMassRightTabButton", &UIManager::unknownMassRightTabButton)
+        .Field("formulaButton", &UIManager::formulaButton)
+        .Field("resetButton", &UIManager::resetButton)
+        .Field("backButton", &UIManager::backButton)
+        .Field("instructions", &UIManager::instructions)
+        .Field("instructionButton", &UIManager::instructionButton)
+        .Field("instructionsManager", &UIManager::instructionsManager)
+        .Field("tabsInController", &UIManager::tabsInController)
+        .Field("tabsOutController", &UIManager::tabsOutController)
+        .Field("tabsAnimator", &UIManager::tabsAnimator)
+        .Field("tabsInImage", &UIManager::tabsInImage)
+        .Field("tabsOutImage", &UIManager::tabsOutImage)
+        .Field("middleApparatus", &UIManager::middleApparatus)
+        .Field("rightApparatus", &UIManager::rightApparatus)
+        .Field("viewButtons", &UIManager::viewButtons)
+        .Field("zoomInButton", &UIManager::zoomInButton)
+        .Field("zoomOutButton", &UIManager::zoomOutButton)
+        .Field("zoomSlider", &UIManager::zoomSlider)
+        .Field("actionCards", &UIManager::actionCards)
+        .Method("Reset", &UIManager::Reset)
+        .Method("ResetContextualHelp", &UIManager::ResetContextualHelp)
+        .Method("ResetTabsPos", &UIManager::ResetTabsPos)
+        .Method("ShowTabs", &UIManager::ShowTabs)
+        .Method("HideTabs", &UIManager::HideTabs)
+        .Method("ShowHideTabs", &UIManager::ShowHideTabs)
+        .Method("OnClickInstruction", &UIManager::OnClickInstruction)
+        .Method("ObjectiveNextClick", &UIManager::ObjectiveNextClick)
+        .Method("LeftViewButton", &UIManager::LeftViewButton)
+        .Method("ShowNextInstructionLeftSlider1", &UIManager::ShowNextInstructionLeftSlider1)
+        .Method("ShowNextInstructionRightSlider", &UIManager::ShowNextInstructionRightSlider)
+        .Method("ShowNextInstructionLeftSlider2", &UIManager::ShowNextInstructionLeftSlider2)
+        .Method("ShowNextInstructionMiddleSlider", &UIManager::ShowNextInstructionMiddleSlider);
+    kit::ClassOf<Lab, CameraZoom>().Method("ZoomedByButton", &CameraZoom::ZoomedByButton);
+    kit::ClassOf<Lab, CameraOrbit>().Method("OrbitedByButton", &CameraOrbit::OrbitedByButton);
+    using V = VectorUIManager;
+    kit::ClassOf<Lab, V>()
+        .Field("scale", &V::scale)
+        .Field("protractor", &V::protractor)
+        .Field("balancedData", &V::balancedData)
+        .Field("vectorCalculations", &V::vectorCalculations)
+        .Field("unknownMassMiddleUI", &V::unknownMassMiddleUI)
+        .Field("unknownMassRightUI", &V::unknownMassRightUI)
+        .Field("leftSlider", &V::leftSlider)
+        .Field("rightSlider", &V::rightSlider)
+        .Field("leftSlider_R", &V::leftSlider_R)
+        .Field("middleSlider", &V::middleSlider)
+        .Field("leftSliderValueText", &V::leftSliderValueText)
+        .Field("rightSliderValueText", &V::rightSliderValueText)
+        .Field("leftSliderValueText_R", &V::leftSliderValueText_R)
+        .Field("middleSliderValueText", &V::middleSliderValueText)
+        .Field("yOffsets", &V::yOffsets)
+        .Field("showParallelogramPanel", &V::showParallelogramPanel)
+        .Field("showParallelogramButton", &V::showParallelogramButton)
+        .Field("showParallelogramPanelRight", &V::showParallelogramPanelRight)
+        .Field("showParallelogramRightButton", &V::showParallelogramRightButton)
+        .Field("measureButtonObject", &V::measureButtonObject)
+        .Field("measurePanel", &V::measurePanel)
+        .Field("formulaPanel", &V::formulaPanel)
+        .Field("messagePanel", &V::messagePanel)
+        .Field("quizPanel", &V::quizPanel)
+        .Field("answerText", &V::answerText)
+        .Field("submitButton", &V::submitButton)
+        .Field("correct", &V::correct)
+        .Field("correctMass", &V::correctMass)
+        .Field("correctMassText", &V::correctMassText)
+        .Field("incorrect", &V::incorrect)
+        .Field("notANumber", &V::notANumber)
+        .Method("OnClickUnknownMassMiddle", &V::OnClickUnknownMassMiddle)
+        .Method("OnClickUnknownMassRight", &V::OnClickUnknownMassRight)
+        .Method("OnLeftSliderValueChanged", &V::OnLeftSliderValueChanged)
+        .Method("OnRightSliderValueChanged", &V::OnRightSliderValueChanged)
+        .Method("OnLeftSliderValueChanged_R", &V::OnLeftSliderValueChanged_R)
+        .Method("OnMiddleSliderValueChanged", &V::OnMiddleSliderValueChanged)
+        .Method("ShowHideParallelogram", &V::ShowHideParallelogram)
+        .Method("ShowParallelogramForRightTab", &V::ShowParallelogramForRightTab)
+        .Method("OnClickMeasureButton", &V::OnClickMeasureButton)
+        .Method("OnClickFormulaButton", &V::OnClickFormulaButton)
+        .Method("OnClickSubmitForMiddleQuiz", &V::OnClickSubmitForMiddleQuiz);
+
+    // The measuring tools.
+    kit::ClassOf<Lab, Scale>()
+        .Field("scale", &Scale::scale)
+        .Field("scaleCanvasObject", &Scale::scaleCanvasObject)
+        .Field("showLabel", &Scale::showLabel)
+        .Field("hideLabel", &Scale::hideLabel)
+        .Field("showScale", &Scale::showScale)
+        .Method("ShowHideScale", &Scale::ShowHideScale)
+        .Method("RotateAntiClockwise", &Scale::RotateAntiClockwise)
+        .Method("RotateClockwise", &Scale::RotateClockwise)
+        .Method("ResetButton", &Scale::ResetButton)
+        .Method("ResetScale", &Scale::ResetScale);
+    kit::ClassOf<Lab, Protractor>()
+        .Field("scale0", &Protractor::scale0)
+        .Field("scale180", &Protractor::scale180)
+        .Field("protractorScale", &Protractor::protractorScale)
+        .Field("protractor", &Protractor::protractor)
+        .Field("showLabel", &Protractor::showLabel)
+        .Field("hideLabel", &Protractor::hideLabel)
+        .Field("showProtractor", &Protractor::showProtractor)
+        .Method("ShowHideProtractor", &Protractor::ShowHideProtractor)
+        .Method("ProtractorScaleToggle", &Protractor::ProtractorScaleToggle)
+        .Method("RotateAntiClockwise", &Protractor::RotateAntiClockwise)
+        .Method("RotateClockwise", &Protractor::RotateClockwise)
+        .Method("ResetProtractor", &Protractor::ResetProtractor);
+    kit::ClassOf<Lab, ScaleMoveRotation>()
+        .Field("scaleMove", &ScaleMoveRotation::scaleMove)
+        .Field("scaleRot", &ScaleMoveRotation::scaleRot)
+        .Field("scaleStartPosRot", &ScaleMoveRotation::scaleStartPosRot)
+        .Field("rotSpeedP", &ScaleMoveRotation::rotSpeedP)
+        .Field("moveB", &ScaleMoveRotation::moveB)
+        .Field("rotateB", &ScaleMoveRotation::rotateB)
+        .Field("moveBoarder", &ScaleMoveRotation::moveBoarder)
+        .Field("rotateBoarder", &ScaleMoveRotation::rotateBoarder)
+        .Method("ScaleMove", &ScaleMoveRotation::ScaleMove)
+        .Method("ScaleRotating", &ScaleMoveRotation::ScaleRotating)
+        .Method("ResetScaleRotAndMove", &ScaleMoveRotation::ResetScaleRotAndMove);
+    kit::ClassOf<Lab, ToolDrag>();
+}

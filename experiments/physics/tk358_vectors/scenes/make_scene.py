@@ -1,0 +1,600 @@
+#!/usr/bin/env python3
+"""Writes TK358_Vectors.json, the parallelogram law of forces on a force board: a vertical wooden board
+on the bench with a pulley clamped at each top corner, a string over both pulleys with a weight hanger
+at each end and a third load at the knot between them, slotted 10 g masses on the hangers, the
+unknown mass waiting on the bench, and beside the board a drawing board where the forces are drawn to
+scale and measured with a ruler and a protractor. Two tabs: the unknown mass at the knot (loads P and
+Q set with sliders) or on the right string (loads P and R). Laid out against 1920 x 1080. This file
+holds only the bench's data; the reading table and the balanced loads are worked out here from the
+forces' balance.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, drawn_picture, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.curves import move, show  # noqa: E402
+from scenes.kit import anim, state  # noqa: E402
+
+NS = "TK358_Vectors."
+TITLE = "Parallelogram law of vectors"
+PLAN = ("Parallelogram law of vectors: three loads hang on one string, two of them over pulleys, and the knot "
+        "comes to rest where the two slanting pulls balance the third. Open a tab, hang the unknown mass, set the "
+        "loads with the sliders, draw the parallelogram to scale and find the unknown mass in grams.")
+WOOD, METAL, DARK, BRASS = apparatus.WOOD, apparatus.METAL, apparatus.DARK, apparatus.BRASS
+PAPER = [0.97, 0.97, 0.93, 1]
+STRING = [0.15, 0.12, 0.1, 1]
+PENCIL = [0.2, 0.25, 0.55, 1]
+IRON = [0.36, 0.37, 0.4, 1]
+COPPER = [0.55, 0.3, 0.15, 1]
+
+# ---------------------------------------------------------------- the loads and the tables
+STEPS = 10          # load steps 0..9 (slider units of 10 g); the sliders run 1..9
+MIDDLE_MASSES = [5, 6, 7]   # the unknown mass at the knot, in slider units
+RIGHT_MASSES = [4, 5, 6]    # the unknown mass on the right string
+OFFSET = 17.0               # table units per unit of drawn length
+
+
+def balance(p, q, r):
+    """The angles (degrees) at which loads p (left), q (right) and r (knot) balance: the left string's
+    angle from the vertical and the angle between the strings; None when the knot cannot rest with
+    both strings rising (each string within 80 degrees of the vertical)."""
+    if not (abs(p - q) < r < p + q):
+        return None
+    ca = (p * p + r * r - q * q) / (2 * p * r)
+    cb = (q * q + r * r - p * p) / (2 * q * r)
+    a, b = math.degrees(math.acos(ca)), math.degrees(math.acos(cb))
+    if a > 80 or b > 80:
+        return None
+    return a, a + b
+
+
+def reading_table():
+    lines = ["P,Q,R,T,Theta,QSinTheta,PQCosTheta,Alpha"]
+    for r in range(1, STEPS):
+        for p in range(1, STEPS):
+            for q in range(1, STEPS):
+                got = balance(p, q, r)
+                if not got:
+                    continue
+                alpha, theta = got
+                t = math.sqrt(p * p + q * q + 2 * p * q * math.cos(math.radians(theta)))
+                lines.append("%d,%d,%d,%.3f,%.2f,%.3f,%.3f,%.2f" % (
+                    p, q, r, t, theta, q * math.sin(math.radians(theta)), p * q * math.cos(math.radians(theta)), alpha))
+    return "\r\n".join(lines) + "\r\n"
+
+
+def balanced(masses, which):
+    """The balanced-load rows: for each unknown mass and first load, the second loads that balance
+    them, the most even one first. `which` says where the unknown mass hangs: at the knot (the second
+    load is Q) or on the right string (the second load is the knot's R)."""
+    rows = []
+    for m in masses:
+        for p in range(1, STEPS):
+            if which == "knot":
+                qs = [q for q in range(1, STEPS) if balance(p, q, m)]
+            else:
+                qs = [r for r in range(1, STEPS) if balance(p, m, r)]
+            if qs:
+                qs.sort(key=lambda v: (abs(v - (p if which == "knot" else round(1.3 * max(p, m)))), v))
+                rows.append({"type": NS + "Data", "r": m, "p": p, "q": qs})
+    return rows
+
+
+# ---------------------------------------------------------------- the force board
+TABLE_TOP = 0.8
+BOARD = (-1.5, 0.3)        # the board's left and right edge
+BOARD_Y = (0.86, 2.25)
+BOARD_Z = 0.3
+APP_AT = (-0.6, TABLE_TOP, 0.26)   # the apparatus' origin, its local units a quarter of a metre
+APP_SCALE = 0.25
+PULLEY_X, PULLEY_Y, PULLEY_R = 3.2, 5.1, 0.16
+HANG_X = PULLEY_X + PULLEY_R
+KNOT_MIDDLE = (-0.42, 3.4)
+KNOT_RIGHT = (-0.3, 3.3)
+
+
+def board():
+    (x0, x1), (y0, y1) = BOARD, BOARD_Y
+    cx, h = (x0 + x1) / 2, y1 - y0
+    parts = [apparatus.block("Board", (cx, (y0 + y1) / 2, BOARD_Z), (x1 - x0, h, 0.04), WOOD),
+             apparatus.prop("Paper", "cube", (cx, (y0 + y1) / 2 - 0.05, BOARD_Z - 0.021), (x1 - x0 - 0.3, h - 0.4, 0.002),
+                            PAPER)]
+    for k, x in enumerate((x0 + 0.15, x1 - 0.15)):
+        parts.append(apparatus.block("Foot%d" % k, (x, TABLE_TOP + 0.03, BOARD_Z), (0.12, 0.06, 0.3), WOOD))
+    # The pulleys clamped to the board's top corners, in the apparatus' units.
+    for side, sx in (("Left", -1), ("Right", 1)):
+        wx = APP_AT[0] + APP_SCALE * sx * PULLEY_X
+        wy = APP_AT[1] + APP_SCALE * PULLEY_Y
+        parts += [apparatus.prop(side + "PulleyWheel", "cylinder", (wx, wy, APP_AT[2]), (0.08, 0.006, 0.08), BRASS,
+                                 rot=(90, 0, 0)),
+                  apparatus.prop(side + "PulleyAxle", "cylinder", (wx, wy, (APP_AT[2] + BOARD_Z) / 2 - 0.005),
+                                 (0.012, (BOARD_Z - APP_AT[2]) / 2 - 0.008, 0.012), METAL, rot=(90, 0, 0)),
+                  apparatus.block(side + "Clamp", (wx, wy + 0.02, BOARD_Z - 0.03), (0.06, 0.12, 0.02), DARK)]
+    return apparatus.group("ForceBoard", (0, 0, 0), parts)
+
+
+def pulley_points(prefix):
+    """The points a string runs through at each pulley: where it leaves the wheel downwards at the
+    outer edge, and the wheel's top (in the apparatus' units)."""
+    out = {}
+    for side, sx in (("Left", -1), ("Right", 1)):
+        out[side] = (O(prefix + side + "PulleyEdge", pos=(sx * HANG_X, PULLEY_Y, 0)),
+                     O(prefix + side + "PulleyTop", pos=(sx * PULLEY_X, PULLEY_Y + PULLEY_R, 0)))
+    return out
+
+
+def pieces(prefix, top_y, color=BRASS):
+    """A stack of slotted masses on a hanger whose base is at `top_y` below the holder's origin:
+    piece 0 is the empty place the stack starts from (a load of 0), pieces 1..9 the 10 g masses."""
+    out = [O(prefix + "Piece0", pos=(0, top_y, 0))]
+    for k in range(1, STEPS):
+        out.append(apparatus.prop(prefix + "Piece%d" % k, "cylinder", (0, top_y + 0.03 + 0.065 * (k - 1), 0),
+                                  (0.24, 0.03, 0.24), color, active=k <= 1))
+    return out
+
+
+def hanger(name, pos, stack=True, prefix=None):
+    """A weight hanger hanging from its holder's origin (the string's end): hook, stem, base and, when
+    `stack`, its slotted masses. Gives the holder and its pieces."""
+    kids = [apparatus.prop(name + "Hook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
+            apparatus.rod(name + "Stem", (0, -0.06, 0), (0, -0.78, 0), 0.02, METAL),
+            apparatus.prop(name + "Base", "cylinder", (0, -0.8, 0), (0.3, 0.02, 0.3), METAL)]
+    ps = pieces(prefix or name, -0.78) if stack else []
+    return O(name, [], kids + ps, pos=pos), ps
+
+
+def rope(name, points, width=0.006):
+    line = {"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": STRING, "endColor": STRING,
+            "useWorldSpace": True}
+    o = O(name, [line])
+    o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
+                            "lineRend": R(o, "LineRenderer")})
+    return o
+
+
+def unknown_mass(name, metal, color, bench_at, knot_to_bench, hang_at, events, label):
+    """The unknown mass on the bench (clicked, it hides) and its hanging copy under a holder, whose
+    animation carries it from where the mass lay up to its hook, raising `events` (start, end)."""
+    body = lambda n, active=True: apparatus.block(n, (0, 0, 0), (0.08, 0.1, 0.08), color, active=active)  # noqa: E731
+    mark = labels.ink(name + "Mark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)
+    lying = O(name, [{"type": NS + metal}, apparatus.box_collider((0.08, 0.1, 0.08))],
+              [body(name + "Body"), mark], pos=bench_at, active=False)
+    # The copy lives in the holder's units (a quarter of a metre): scaled back to metres.
+    s = 1 / APP_SCALE
+    lift = [move("", (0, knot_to_bench), (0.5, (knot_to_bench[0], hang_at[1] - 0.5, knot_to_bench[2])),
+                 (1.5, hang_at))]
+    strand = apparatus.rod(name + "String", (0, 0.05 * s, 0), (0, -hang_at[1], 0), 0.02, STRING)
+    strand["active"] = False
+    copy_ctrl = {"name": name + "Hang", "layers": [{"name": "Base Layer", "defaultState": "Hang", "states": [
+        state("Hang", 1.5, [(0.05, events[0]), (1.5, events[1])], lift + [show(name + "String", (0, False), (1.5, True))])]}]}
+    copy = O(name + "Hanging", [{"type": "Animator", "runtimeAnimatorController": copy_ctrl, "enabled": False},
+                                {"type": NS + "AnimationEventManager"}],
+             [apparatus.group(name + "Scaled", (0, 0, 0), [body(name + "CopyBody"),
+                                                           labels.ink(name + "CopyMark", label, (0, 0, -0.0405), 0.01, color=ui.WHITE)]),
+              strand], pos=knot_to_bench, active=False)
+    find(copy, name + "Scaled")["transform"]["scale"] = [s, s, s]
+    lying["components"][0]["childObject"] = R(copy)
+    lying["components"][0]["animator_"] = R(copy, "Animator")
+    return lying, copy, copy_ctrl
+
+
+def middle_apparatus():
+    edges = pulley_points("M")
+    knot = O("MKnot", [], [apparatus.prop("MKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS)],
+             pos=(KNOT_MIDDLE[0], KNOT_MIDDLE[1], 0))
+    left, left_pieces = hanger("MLeftHolder", (-HANG_X, 2.0, 0))
+    right, right_pieces = hanger("MRightHolder", (HANG_X, 2.0, 0))
+    bench_world = (-0.35, TABLE_TOP + 0.05, -0.12)
+    knot_world = (APP_AT[0] + APP_SCALE * KNOT_MIDDLE[0], APP_AT[1] + APP_SCALE * KNOT_MIDDLE[1], APP_AT[2])
+    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, knot_world))
+    lying, copy, ctrl = unknown_mass("MiddleUnknownMass", "Iron", IRON, bench_world, rel, (0, -1.1, 0),
+                                     ("MakeOtherObjectsNonClickable", "MiddleSpaceNotAvailable"), "?")
+    knot["children"].append(copy)
+    ropes = [rope("MLeftString", [find(left, "MLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
+             rope("MRightString", [find(right, "MRightHolderHook"), edges["Right"][0], edges["Right"][1], knot])]
+    # The pencil lines on the board's paper along the strings from the knot, and the parallelogram they span.
+    pencil = [O("MPencil%d" % i, [{"type": "LineRenderer", "startWidth": 0.004, "endWidth": 0.004, "startColor": PENCIL,
+                                   "endColor": PENCIL, "useWorldSpace": True}]) for i in range(1, 6)]
+    group = O("MiddleApparatus", [], [knot, left, right] + [p for e in edges.values() for p in e] + ropes + pencil,
+              active=False)
+    group["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+    manager = {"type": NS + "MiddleMassManager", "unknownMassObject": R(lying), "leftWeights": [R(p) for p in left_pieces],
+               "rightsWeights": [R(p) for p in right_pieces], "mass": MIDDLE_MASSES,
+               "middleOffsetY": [2.9 + 0.12 * k for k in range(STEPS)], "rightObjectController": ctrl,
+               "leftWeightHolder": R(left), "rightWeightHolder": R(right), "middleWeightHolder": R(knot)}
+    group["components"].append(manager)
+    group["components"].append({"type": NS + "ParalleloGram", "lines_1_to_5": [R(p, "LineRenderer") for p in pencil],
+                                "leftPulley": R(edges["Left"][1]), "middleWeight": R(knot),
+                                "rightPulley": R(edges["Right"][1]), "leftLength": 0.3, "rightLength": 0.3})
+    return group, lying
+
+
+def right_apparatus():
+    edges = pulley_points("R")
+    knot, knot_pieces = hanger("RKnot", (KNOT_RIGHT[0], KNOT_RIGHT[1], 0), prefix="RMiddle")
+    knot["children"].insert(0, apparatus.prop("RKnotRing", "sphere", (0, 0, 0), (0.1, 0.1, 0.1), BRASS))
+    left, left_pieces = hanger("RLeftHolder", (-HANG_X, 2.0, 0))
+    right = O("RRightHolder", [], [apparatus.prop("RRightHook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL)],
+              pos=(HANG_X, 2.4, 0))
+    bench_world = (0.1, TABLE_TOP + 0.05, -0.12)
+    hook_world = (APP_AT[0] + APP_SCALE * HANG_X, APP_AT[1] + APP_SCALE * 2.4, APP_AT[2])
+    rel = tuple((b - k) / APP_SCALE for b, k in zip(bench_world, hook_world))
+    lying, copy, ctrl = unknown_mass("RightUnknownMass", "Copper", COPPER, bench_world, rel, (0, -0.9, 0),
+                                     ("MakeSecondObjectNonClickable", "RightSpaceNotAvailable"), "?")
+    right["children"].append(copy)
+    ropes = [rope("RLeftString", [find(left, "RLeftHolderHook"), edges["Left"][0], edges["Left"][1], knot]),
+             rope("RRightString", [find(right, "RRightHook"), edges["Right"][0], edges["Right"][1], knot])]
+    group = O("RightApparatus", [], [knot, left, right] + [p for e in edges.values() for p in e] + ropes, active=False)
+    group["transform"] = {"position": list(APP_AT), "scale": [APP_SCALE] * 3}
+    group["components"].append({
+        "type": NS + "RightMassManager", "unknownMassObject": R(lying), "leftWeights": [R(p) for p in left_pieces],
+        "middleWeights": [R(p) for p in knot_pieces], "mass": RIGHT_MASSES,
+        "middleLeftOffsetX": [-0.9 + 0.15 * k for k in range(STEPS)],
+        "middleOffsetY": [3.9 - 0.12 * k for k in range(STEPS)], "OffsetY": [1.4 + 0.12 * k for k in range(STEPS)],
+        "leftObjectController": ctrl, "leftWeightHolder": R(left), "middleWeightHolder": R(knot),
+        "rightWeightHolder": R(right)})
+    return group, lying
+
+
+# ---------------------------------------------------------------- the drawing board and the tools
+DRAW_AT = (0.9, 1.02, BOARD_Z - 0.05)   # the common point of the drawn forces
+DRAW_SCALE = 0.85                        # 1/17 of a unit: 10 g, 5 cm on the drawing board
+CM = DRAW_SCALE / OFFSET                 # one "centimetre" of the ruler
+
+
+def drawing_board():
+    board_ = apparatus.group("DrawingBoard", (0, 0, 0), [
+        apparatus.block("DrawingBoardBack", (DRAW_AT[0], 1.35, BOARD_Z - 0.02), (0.72, 1.0, 0.03), WOOD),
+        apparatus.block("DrawingBoardStand", (DRAW_AT[0], TABLE_TOP + 0.03, BOARD_Z - 0.02), (0.5, 0.06, 0.2), WOOD),
+        apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
+        labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0095)])
+
+    def line(name, color):
+        return {"type": "LineRenderer", "startWidth": 0.006, "endWidth": 0.006, "startColor": color, "endColor": color,
+                "useWorldSpace": True}
+
+    tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}
+    for t in tips.values():
+        # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
+        t["children"][0]["transform"]["scale"] = [-1 / DRAW_SCALE, 1 / DRAW_SCALE, 1 / DRAW_SCALE]
+    line_p = O("LineP", [], [tips["P"]])
+    line_q = O("LineQ", [], [tips["Q"]])
+    line_r = O("LineR", [], [tips["R"]])
+    origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
+    lines = []
+    for name, a, b, color in (("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]), ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
+                              ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
+                              ("CloseQ", tips["Q"], tips["R"], PENCIL)):
+        o = O(name, [line(name, color)])
+        o["components"].append({"type": NS + "Rope", "ropePoints": [R(a), R(b)], "updateInEditMode": True,
+                                "lineRend": R(o, "LineRenderer")})
+        lines.append(o)
+    drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + lines, active=False)
+    drawing["transform"] = {"position": list(DRAW_AT), "scale": [-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE]}
+    return board_, drawing, tips, line_p, line_q
+
+
+def ruler():
+    """The ruler at the pose its reset button gives (turned half round and standing up): its printed
+    face is its back, which the turn brings round to the camera, and its numbers are turned back to
+    read."""
+    length, width = 12 * CM, 0.085
+    face = 0.0025  # the printed face, on the ruler's back
+    kids = [apparatus.block("RulerBody", (length / 2 - 0.5 * CM, 0, 0), (length, width, 0.004), [0.98, 0.93, 0.6, 1])]
+    for k in range(0, 21):
+        cm = k / 2
+        tall = 0.018 if k % 2 == 0 else 0.01
+        kids.append(apparatus.prop("Tick%d" % k, "cube", (cm * CM, width / 2 - tall / 2, face), (0.0018, tall, 0.001), DARK))
+        if k % 4 == 0:
+            kids.append(labels.ink("Cm%d" % cm, "%d" % cm, (cm * CM, width / 2 - 0.045, face), 0.0095, rot=(0, 180, 0)))
+    kids.append(labels.ink("CmUnit", "cm", (10.9 * CM, -width / 2 + 0.02, face), 0.0075, rot=(0, 180, 0)))
+    o = O("Ruler", [{"type": NS + "Scale"}, apparatus.box_collider((length, width, 0.01), (length / 2 - 0.5 * CM, 0, 0)),
+                    apparatus.kinematic()], kids, pos=(DRAW_AT[0] - 0.28, DRAW_AT[1] + 0.6, BOARD_Z - 0.07),
+          rot=(0, 180, -90), active=False)
+    return o
+
+
+# ---------------------------------------------------------------- the screen
+SCALE0, SCALE180 = "sprites/tk358_protractor0.png", "sprites/tk358_protractor180.png"
+drawn_picture(SCALE0, 512, 256, apparatus.protractor_printing(True))
+drawn_picture(SCALE180, 512, 256, apparatus.protractor_printing(False))
+
+
+def slider_row(prefix, caption, y):
+    s = ui.slider(prefix + "Slider", 1, STEPS - 1, 1, whole=True)
+    parts = [ui.text_at(prefix + "Caption", caption, ((16, y), (150, 40), ui.TL, ui.TL), 22, align="MiddleLeft"),
+             ui.rect(s, (170, y - 10), (200, 26), ui.TL, ui.TL),
+             ui.text_at(prefix + "Value", "10 g", ((-12, y), (80, 40), ui.TR, ui.TR), 22)]
+    return parts, s, parts[2]
+
+
+def load_panel(name, rows, button_name):
+    kids, sliders, labels_ = [], [], []
+    for i, (prefix, caption) in enumerate(rows):
+        parts, s, lab = slider_row(prefix, caption, -56 - 56 * i)
+        kids += parts
+        sliders.append(s)
+        labels_.append(lab)
+    heading = ui.text_at(name + "Heading", "Set the loads", ui.top_strip(40, 8), 24)
+    show_button = ui.button_at(button_name, "Show parallelogram", ((0, 14), (300, 50), ui.B, ui.B), size=22,
+                               locked=ui.LOCKED_GREY)
+    panel = ui.panel(name, [heading] + kids + [show_button], active=False,
+                     where=((24, 24), (500, 250), ui.BL, ui.BL))
+    return panel, sliders, labels_, show_button
+
+
+def screen():
+    tabs = [ui.button_at("MiddleTabButton", "Unknown mass at the knot", ((0, 0), (360, 56), ui.TL, ui.TL), size=22),
+            ui.button_at("RightTabButton", "Unknown mass on the right string", ((372, 0), (420, 56), ui.TL, ui.TL), size=22)]
+    tabs_in = ui.paint(ui.text_at("TabsInArrow", "\u25b2", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
+    tabs_out = ui.paint(ui.text_at("TabsOutArrow", "\u25bc", ((804, 0), (40, 56), ui.TL, ui.TL), 24), ui.PANEL)
+    tabs_out["active"] = False
+    tabs_in_ctrl = {"name": "TabsIn", "layers": [{"name": "Base Layer", "defaultState": "In", "states": [
+        {"name": "In", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
+                                                   "keys": [[0, [300, 80]], [0.4, [300, -20]]]}]}]}]}
+    tabs_out_ctrl = {"name": "TabsOut", "layers": [{"name": "Base Layer", "defaultState": "Out", "states": [
+        {"name": "Out", "length": 0.4, "curves": [{"property": "RectTransform.anchoredPosition",
+                                                    "keys": [[0, [300, -20]], [0.4, [300, 80]]]}]}]}]}
+    tab_bar = ui.group("TabBar", tabs + [tabs_in, tabs_out], ((300, -20), (850, 56), ui.TL, ui.TL),
+                       comps=[{"type": "Animator", "enabled": True}])
+
+    middle_panel, (left_s, right_s), (left_l, right_l), show_mid = load_panel(
+        "MiddleLoads", [("P", "Load P (left)"), ("Q", "Load Q (right)")], "ShowParallelogramButton")
+    right_panel, (left_r, middle_s), (left_rl, middle_l), show_right = load_panel(
+        "RightLoads", [("PR", "Load P (left)"), ("R", "Load R (knot)")], "ShowParallelogramRightButton")
+
+    message = ui.notice("MessagePanel", "These loads cannot balance the unknown mass: the slider goes back in 2 s.",
+                        ((0, -196), (760, 60), ui.T, ui.T), size=22, color=ui.YELLOW, active=False)
+
+    measure_button = ui.button_at("MeasureButton", "Measure", ((0, 0), (180, 50), ui.TL, ui.TL), size=22,
+                                  locked=ui.LOCKED_GREY)
+    formula_button = ui.button_at("FormulaButton", "Formula", ((196, 0), (180, 50), ui.TL, ui.TL), size=22,
+                                  locked=ui.LOCKED_GREY)
+    measure_holder = ui.group("MeasureButtonObject", [measure_button], ((0, -12), (180, 50), ui.TL, ui.TL), active=False)
+    field = ui.field_at("AnswerField", ((190, 72), (160, 46), ui.BL, ui.BL), color=ui.LIGHT_FACE)
+    submit = ui.button_at("SubmitButton", "Submit", ((390, 72), (150, 46), ui.BL, ui.BL), size=22, locked=ui.LOCKED_GREY)
+    results = [ui.text_at("Correct", "Correct: that is the unknown mass.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22,
+                          [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+               ui.group("CorrectMass", [ui.text_at("CorrectMassLead", "Close enough. The mass is", ((0, 0), (290, 40), ui.L, ui.L),
+                                                   22, [0.05, 0.45, 0.1, 1], "MiddleLeft"),
+                                        ui.text_at("CorrectMassText", " ", ((294, 0), (120, 40), ui.L, ui.L), 22,
+                                                   [0.05, 0.45, 0.1, 1], "MiddleLeft")],
+                        ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR)),
+               ui.text_at("Incorrect", "Not yet: measure again and try once more.", ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR),
+                          22, [0.7, 0.15, 0.1, 1], "MiddleLeft"),
+               ui.text_at("NotANumber", "Type the mass as a number of grams, for example 45.",
+                          ((16, 18), (-32, 40), ui.BL, ui.BL, ui.BR), 22, [0.7, 0.15, 0.1, 1], "MiddleLeft")]
+    for r in results:
+        r["active"] = False
+    quiz = ui.panel("QuizPanel", [ui.text_at("QuizCaption", "Unknown mass:", ((16, 72), (170, 46), ui.BL, ui.BL), 22,
+                                             align="MiddleLeft"),
+                                  ui.text_at("QuizUnit", "g", ((356, 72), (24, 46), ui.BL, ui.BL), 22),
+                                  field, submit] + results + [measure_holder, formula_button], active=False,
+                    where=((24, 24), (560, 200), ui.BL, ui.BL))
+    # The two buttons sit in the quiz panel's top row.
+    formula_button["rect"]["anchoredPosition"] = [212, -12]
+    measure_holder["rect"]["anchoredPosition"] = [16, -12]
+
+    tools = [ui.button_at("ShowScaleButton", "", ((16, 60), (190, 46), ui.BL, ui.BL), size=20),
+             ui.button_at("ShowProtractorButton", "", ((16, 8), (190, 46), ui.BL, ui.BL), size=20)]
+    scale_show = ui.text_at("ScaleShowLabel", "Show ruler", ui.FULL, 20, ui.WHITE)
+    scale_hide = ui.text_at("ScaleHideLabel", "Hide ruler", ui.FULL, 20, ui.WHITE)
+    scale_hide["active"] = False
+    prot_show = ui.text_at("ProtractorShowLabel", "Show protractor", ui.FULL, 20, ui.WHITE)
+    prot_hide = ui.text_at("ProtractorHideLabel", "Hide protractor", ui.FULL, 20, ui.WHITE)
+    prot_hide["active"] = False
+    tools[0]["children"] = [scale_show, scale_hide]
+    tools[1]["children"] = [prot_show, prot_hide]
+    # Each turn is 2 degrees; a turn to the left is anticlockwise as the student sees it.
+    scale_turns = ui.group("ScaleTurns", [ui.button_at("ScaleAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
+                                          ui.button_at("ScaleClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20)],
+                           ((216, 60), (226, 46), ui.BL, ui.BL), active=False)
+    prot_turns = ui.group("ProtractorTurns", [
+        ui.button_at("ProtractorAnti", "Turn left", ((0, 0), (110, 46), ui.BL, ui.BL), size=20),
+        ui.button_at("ProtractorClock", "Turn right", ((116, 0), (110, 46), ui.BL, ui.BL), size=20),
+        ui.button_at("ProtractorNumbers", "0-180", ((232, 0), (100, 46), ui.BL, ui.BL), size=20)],
+        ((216, 8), (332, 46), ui.BL, ui.BL))
+    how = ui.text_at("MeasureText", "Drag the ruler and the protractor over the drawing. Measure the line of the unknown "
+                     "load (1 cm = 10 g), or the angle between P and Q for the formula.", ui.top_strip(84, 8), 20)
+    measure_panel = ui.panel("MeasurePanel", [how] + tools + [scale_turns, prot_turns], active=False,
+                             where=((-24, 24), (580, 210), ui.BR, ui.BR))
+    formula = ui.panel("FormulaPanel", [ui.text_at("FormulaText", "R\u00b2 = P\u00b2 + Q\u00b2 + 2PQ cos \u03b8\n\u03b8: the angle "
+                                                   "between P and Q, measured with the protractor", ui.FULL, 22)],
+                       ui.YELLOW, active=False, where=((0, -270), (700, 110), ui.T, ui.T))
+    ui.lay(formula, {"FormulaText": ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1))})
+
+    reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), size=22, color=ui.RESET_RED,
+                         locked=ui.LOCKED_GREY)
+    start = ui.button_at("GuidedTourButton", "Guided tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22)
+    leave = ui.button_at("ExitTourButton", "Exit tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22, active=False)
+    column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    column["rect"]["anchoredPosition"] = [-30, -100]
+    zoom["rect"]["anchoredPosition"] = [-30, -390]
+    find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -356]
+    ui.paint(find(zoom_panel, "ZoomLabel"), ui.PANEL)
+    zoom_in = ui.button_at("ZoomInButton", "+", ((-100, -430), (60, 46), ui.TR, ui.TR), size=26)
+    zoom_out = ui.button_at("ZoomOutButton", "\u2212", ((-30, -430), (60, 46), ui.TR, ui.TR), size=26)
+    zoom_panel["children"] += [zoom_in, zoom_out]
+
+    hints = [ui.notice("ZoomHint", "Turn the mouse wheel forward to zoom in on the board.", ((-30, -490), (420, 110), ui.TR, ui.TR),
+                       size=22, color=ui.YELLOW, active=False),
+             ui.notice("OrbitHint", "Drag on the board to look round it, then let go.", ((-30, -490), (420, 110), ui.TR, ui.TR),
+                       size=22, color=ui.YELLOW, active=False)]
+    for h, cap in zip(hints, ("Zoom", "Orbit")):
+        ui.lay(h, {h["name"] + "Text": ui.top_strip(56, 4)})
+        h["children"].append(ui.button_at(h["name"] + "Button", cap, ((0, 6), (140, 42), ui.B, ui.B), size=22))
+
+    objective = ui.panel("ObjectivePanel", [
+        ui.text_at("ObjectiveText", "In the tour you look round the board, hang the unknown mass at the knot, set the "
+                   "loads, draw the parallelogram to scale and find the unknown mass.", ((0, -10), (-40, 130), ui.TL, ui.T, ui.TR), 22),
+        ui.button_at("ObjectiveNext", "Next", ((0, 14), (160, 48), ui.B, ui.B), size=22)],
+        ui.YELLOW, active=False, where=((0, 0), (760, 230), ui.C, ui.C))
+    displayer = tour.displayer("TourCard", ((24, 300), (560, 170), ui.BL, ui.BL), ((0, 24), (-32, -60), (0, 0), ui.C, (1, 1)),
+                               ((-12, 10), (140, 44), ui.BR, ui.BR))
+
+    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel, formula, reset, start,
+                                leave, column, zoom_panel] + hints + [objective, displayer])
+    ui.legible_tints(root)
+    return {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in, "tabs_out": tabs_out,
+            "tabs_in_ctrl": tabs_in_ctrl, "tabs_out_ctrl": tabs_out_ctrl,
+            "middle_panel": middle_panel, "right_panel": right_panel, "left_s": left_s, "right_s": right_s,
+            "left_r": left_r, "middle_s": middle_s, "left_l": left_l, "right_l": right_l, "left_rl": left_rl,
+            "middle_l": middle_l, "show_mid": show_mid, "show_right": show_right, "message": message,
+            "measure_button": measure_button, "measure_holder": measure_holder, "formula_button": formula_button,
+            "field": field, "submit": submit, "results": results, "quiz": quiz, "measure_panel": measure_panel,
+            "formula": formula, "reset": reset, "start": start, "leave": leave, "views": views, "zoom": zoom,
+            "zoom_in": zoom_in, "zoom_out": zoom_out, "hints": hints, "objective": objective, "displayer": displayer,
+            "tools": tools, "scale_labels": (scale_show, scale_hide), "prot_labels": (prot_show, prot_hide),
+            "scale_turns": scale_turns, "prot_turns": prot_turns}
+
+
+# ---------------------------------------------------------------- the scene
+S = screen()
+force_board = board()
+middle, middle_mass = middle_apparatus()
+right, right_mass = right_apparatus()
+draw_board, drawing, tips, line_p, line_q = drawing_board()
+the_ruler = ruler()
+prot, prot_parts = apparatus.protractor("Protractor", (DRAW_AT[0] + 0.12, DRAW_AT[1] + 0.02, BOARD_Z - 0.075), 0.16,
+                                        scale0=SCALE0, scale180=SCALE180, active=False)
+prot["components"].append({"type": NS + "Protractor", "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180},
+                           "protractorScale": R(prot_parts["image"], "Image"), "protractor": R(prot),
+                           "showLabel": R(S["prot_labels"][0]), "hideLabel": R(S["prot_labels"][1])})
+the_ruler["components"][0].update({"scale": R(the_ruler), "scaleCanvasObject": R(S["scale_turns"]),
+                                   "showLabel": R(S["scale_labels"][0]), "hideLabel": R(S["scale_labels"][1])})
+room = apparatus.group("Room", (0, 0, 0), [
+    apparatus.prop("Bench", "cube", (-0.1, TABLE_TOP - 0.1, 0.05), (3.4, 0.2, 1.1), [0.62, 0.46, 0.3, 1]),
+    apparatus.prop("BenchLegs", "cube", (-0.1, (TABLE_TOP - 0.2) / 2, 0.05), (3.0, TABLE_TOP - 0.2, 0.9), [0.45, 0.33, 0.22, 1]),
+    apparatus.prop("BackWall", "cube", (0, 2.0, 1.2), (9, 4.5, 0.1), [0.86, 0.88, 0.84, 1]),
+    apparatus.prop("Floor", "plane", (0, 0, 0), (1.2, 1, 1), [0.55, 0.58, 0.62, 1])])
+
+FRONT = ((-0.12, 1.5, -2.3), (4, 0, 0))
+places = {"Front": FRONT, "Left": ((-2.6, 1.55, -0.4), (6, 60, 0)), "Right": ((2.3, 1.55, -0.4), (6, -60, 0)),
+          "Top": ((-0.12, 3.4, -0.9), (62, 0, 0))}
+poses = camera.poses(places)
+target = O("Target", pos=(-0.2, 1.45, 0.2))
+cam = camera.main(*FRONT, comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(S["zoom"], "Slider"),
+     "cameraZoomInButton": R(S["zoom_in"], "Button"), "cameraZoomOutButton": R(S["zoom_out"], "Button")},
+    {"type": NS + "MouseCursor"}])
+switch = camera.switch(O("CameraSwitch"), NS, poses, S["views"], cam, caption=None)
+S["zoom"]["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+bind(S["zoom_in"], call(cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(S["zoom_out"], call(cam, NS + "MouseMovement", "CameraZoomOut"))
+
+# The guidance, tab by tab.
+STEP_TEXTS = [
+    ("ChooseTab", "Open a tab: the unknown mass at the knot, or on the right string."),
+    ("MiddleOpened", "Click the unknown mass on the bench to hang it at the knot."),
+    ("MiddleMassClicked", "The unknown mass goes up to the knot."),
+    ("MiddleLoadP", "Drag the P slider to load the left hanger."),
+    ("MiddleLoadQ", "Drag the Q slider: only loads that balance the mass are kept."),
+    ("MiddleParallelogram", "Press Show parallelogram to draw the forces to scale."),
+    ("MiddleMeasure", "Press Measure and measure the line R on the drawing."),
+    ("RightOpened", "Click the unknown mass on the bench to hang it on the right string."),
+    ("RightMassClicked", "The unknown mass goes up to the right hanger."),
+    ("RightLoadP", "Drag the P slider to load the left hanger."),
+    ("RightLoadR", "Drag the R slider to load the knot: only loads that balance are kept."),
+    ("RightParallelogram", "Press Show parallelogram to draw the forces to scale."),
+    ("RightMeasure", "Press Measure and measure the line Q on the drawing."),
+    ("Answer", "Type the unknown mass in grams and press Submit.")]
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -90), (760, 90), ui.T, ui.T),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEP_TEXTS])])
+
+lab = O("VectorLab", [])
+VUI, UIM = NS + "VectorUIManager", NS + "UIManager"
+place = tour.card_place((0, 0), (24, 300), (584, 470), hand=False)
+CARDS = [
+    ("LeftView", "Press Left to look at the board from the side.", S["views"]["Left"], ()),
+    ("FrontView", "Press Front to face the board again.", S["views"]["Front"], ()),
+    ("Zoom", "Turn the mouse wheel forward (or press Zoom) to zoom in on the board.", None, ()),
+    ("Orbit", "Drag on the board to look round it, then let go (or press Orbit).", None, ()),
+    ("ChooseTab", "Open the tab \"Unknown mass at the knot\".", S["tabs"][0], ()),
+    ("ClickMass", "Click the unknown mass on the bench: it goes up to the knot.", None, ()),
+    ("LoadP", "Drag the P slider to load the left hanger, then press Next.", None,
+     (call(lab, UIM, "ShowNextInstructionLeftSlider1"),)),
+    ("LoadQ", "Drag the Q slider until the knot rests, then press Next.", None,
+     (call(lab, UIM, "ShowNextInstructionRightSlider"),)),
+    ("Show", "Press Show parallelogram: the forces are drawn to scale on the drawing board.", S["show_mid"], ()),
+    ("Measure", "Press Measure, then measure the line R with the ruler (1 cm = 10 g).", S["measure_button"], ()),
+    ("Formula", "Press Formula to see how R follows from P, Q and the angle between them.", S["formula_button"], ()),
+    ("Answer", "Type the unknown mass in grams and press Submit.", None, ()),
+    ("End", "That is the parallelogram law: the diagonal of P and Q balances the load at the knot.", None, ())]
+cards = [tour.instruction(text, place, name=name, button=button, nexts=nexts) for name, text, button, nexts in CARDS]
+manager = tour.manager("InstructionsManager", S["displayer"], S["start"], S["leave"], cards)
+manager["components"][0]["objectivePanel"] = R(S["objective"])
+
+UI_FIELDS = {
+    "type": VUI, "scale": R(the_ruler, NS + "Scale"), "protractor": R(prot, NS + "Protractor"),
+    "balancedData": R(lab, NS + "BalancedData"), "vectorCalculations": R(lab, NS + "VectorCalculations"),
+    "unknownMassMiddleUI": R(S["middle_panel"]), "unknownMassRightUI": R(S["right_panel"]),
+    "leftSlider": R(S["left_s"], "Slider"), "rightSlider": R(S["right_s"], "Slider"),
+    "leftSlider_R": R(S["left_r"], "Slider"), "middleSlider": R(S["middle_s"], "Slider"),
+    "leftSliderValueText": R(S["left_l"], "Text"), "rightSliderValueText": R(S["right_l"], "Text"),
+    "leftSliderValueText_R": R(S["left_rl"], "Text"), "middleSliderValueText": R(S["middle_l"], "Text"),
+    "yOffsets": [0.0] * STEPS, "showParallelogramPanel": R(drawing), "showParallelogramButton": R(S["show_mid"], "Button"),
+    "showParallelogramPanelRight": R(drawing), "showParallelogramRightButton": R(S["show_right"], "Button"),
+    "measureButtonObject": R(S["measure_holder"]), "measurePanel": R(S["measure_panel"]), "formulaPanel": R(S["formula"]),
+    "messagePanel": R(S["message"]), "quizPanel": R(S["quiz"]), "answerText": R(S["field"], "InputField"),
+    "submitButton": R(S["submit"], "Button"), "correct": R(S["results"][0]), "correctMass": R(S["results"][1]),
+    "correctMassText": R(find(S["results"][1], "CorrectMassText"), "Text"), "incorrect": R(S["results"][2]),
+    "notANumber": R(S["results"][3])}
+lab["components"] = [
+    {"type": NS + "VectorCSVReader", "textAsset": reading_table()},
+    {"type": NS + "VectorCalculations", "vectorCSVReader": R(lab, NS + "VectorCSVReader"), "pTipPos": R(tips["P"]),
+     "qTipPos": R(tips["Q"]), "rTipPos": R(tips["R"]), "lineP": R(line_p), "lineQ": R(line_q), "offset": OFFSET},
+    {"type": NS + "BalancedData", "dataListForMiddle": balanced(MIDDLE_MASSES, "knot"),
+     "dataListForRight": balanced(RIGHT_MASSES, "right")},
+    UI_FIELDS,
+    {"type": NS + "VectorLabManager", "unknownMassMiddle": R(middle, NS + "MiddleMassManager"),
+     "unknownMassRight": R(right, NS + "RightMassManager"), "activeObjects": [R(middle_mass), R(right_mass)]},
+    {"type": UIM, "unknownMassMiddleTabButton": R(S["tabs"][0], "Button"),
+     "unknownMassRightTabButton": R(S["tabs"][1], "Button"), "formulaButton": R(S["formula_button"], "Button"),
+     "resetButton": R(S["reset"], "Button"), "instructions": [R(h) for h in S["hints"]],
+     "instructionButton": R(S["start"], "Button"), "instructionsManager": R(manager, "InstructionsManager"),
+     "tabsInController": S["tabs_in_ctrl"], "tabsOutController": S["tabs_out_ctrl"],
+     "tabsAnimator": R(S["tab_bar"], "Animator"), "tabsInImage": R(S["tabs_in"]), "tabsOutImage": R(S["tabs_out"]),
+     "middleApparatus": R(middle), "rightApparatus": R(right),
+     "viewButtons": [R(b, "Button") for b in S["views"].values()], "zoomInButton": R(S["zoom_in"], "Button"),
+     "zoomOutButton": R(S["zoom_out"], "Button"), "zoomSlider": R(S["zoom"], "Slider"),
+     "actionCards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]},
+    {"type": NS + "CameraZoom", "instManager": R(manager, "InstructionsManager")},
+    {"type": NS + "CameraOrbit", "instManager": R(manager, "InstructionsManager")}]
+
+# The bindings.
+# A tab opens through the frame's reset (which puts the guidance at the tab's first step a second
+# later, when the tab is open), then the tab's own opening.
+bind(S["tabs"][0], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassMiddle"))
+bind(S["tabs"][1], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassRight"))
+for s, method in ((S["left_s"], "OnLeftSliderValueChanged"), (S["right_s"], "OnRightSliderValueChanged"),
+                  (S["left_r"], "OnLeftSliderValueChanged_R"), (S["middle_s"], "OnMiddleSliderValueChanged")):
+    s["components"][0]["onValueChanged"] = [call(lab, VUI, method)]
+S["zoom"]["components"][0]["onValueChanged"].append(call(lab, UIM, "ShowHideTabs"))
+bind(S["show_mid"], call(lab, VUI, "ShowHideParallelogram"))
+bind(S["show_right"], call(lab, VUI, "ShowParallelogramForRightTab"))
+bind(S["measure_button"], set_active(S["measure_panel"], True), call(lab, VUI, "OnClickMeasureButton"))
+bind(S["formula_button"], call(lab, VUI, "OnClickFormulaButton"))
+bind(S["submit"], call(lab, VUI, "OnClickSubmitForMiddleQuiz"))
+bind(S["reset"], call(lab, UIM, "Reset"))
+bind(S["start"], call(lab, UIM, "OnClickInstruction"), call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"))
+bind(S["leave"], call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+bind(find(S["objective"], "ObjectiveNext"), call(manager, "InstructionsManager", "OnClick_ShowNextInst_FromObjectivePanel"),
+     call(lab, UIM, "ObjectiveNextClick"))
+bind(find(S["hints"][0], "ZoomHintButton"), call(lab, NS + "CameraZoom", "ZoomedByButton"))
+bind(find(S["hints"][1], "OrbitHintButton"), call(lab, NS + "CameraOrbit", "OrbitedByButton"))
+SC, PR = NS + "Scale", NS + "Protractor"
+bind(S["tools"][0], call(the_ruler, SC, "ShowHideScale"))
+bind(S["tools"][1], call(prot, PR, "ShowHideProtractor"))
+bind(find(S["scale_turns"], "ScaleAnti"), call(the_ruler, SC, "RotateAntiClockwise"))
+bind(find(S["scale_turns"], "ScaleClock"), call(the_ruler, SC, "RotateClockwise"))
+bind(find(S["prot_turns"], "ProtractorAnti"), call(prot, PR, "RotateAntiClockwise"))
+bind(find(S["prot_turns"], "ProtractorClock"), call(prot, PR, "RotateClockwise"))
+bind(find(S["prot_turns"], "ProtractorNumbers"), call(prot, PR, "ProtractorScaleToggle"))
+
+scene = {"objects": [cam, camera.sun(), target, switch] + list(poses.values()) +
+         [room, force_board, middle, right, middle_mass, right_mass, draw_board, drawing, the_ruler, prot, lab, manager,
+          S["root"], help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "TK358_Vectors.json"), scene, ensure_ascii=False)

@@ -1,0 +1,210 @@
+// The force board, headless, on its own scene, as a student uses it: the unknown mass hung at the
+// knot by a click, the loads set on the sliders (equal loads centre the knot, a load that cannot
+// balance is refused and put back), the forces drawn to scale, a reset while the mass goes up, the
+// ruler and the protractor shown, turned and dragged (the view holds still), and the guided tour's
+// locks and first steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "experiments/physics/tk358_vectors/Apparatus.h"
+#include "experiments/physics/tk358_vectors/Screen.h"
+#include "experiments/physics/tk358_vectors/Tables.h"
+#include "experiments/physics/tk358_vectors/Tools.h"
+#include "framework/instructions/InstructionsManager.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace TK358_Vectors;
+using engine::GameObject;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/tk358_vectors/scenes/TK358_Vectors.json";
+
+struct VectorsLab : lab_test::LabScene {
+    void SetUp() override { LoadLab(kScene, 0.5f); }
+    engine::Slider* SliderAt(const std::string& path) { return Any(path)->GetComponent<engine::Slider>(); }
+    bool Free(const std::string& path) {
+        auto* go = Any(path);
+        auto* s = go->GetComponent<engine::Selectable>();
+        return s && s->interactable;
+    }
+    float LocalY(const std::string& path) { return Any(path)->transform()->localPosition.y; }
+    // The middle tab opened and its unknown mass hung at the knot (the draw seeded).
+    void HangMiddle() {
+        VectorLabManager::instance->SeedDraws(3);
+        Click("Canvas/TabBar/MiddleTabButton");
+        Run(1.2f);
+        Press("MiddleUnknownMass");
+        Run(1.8f);
+    }
+};
+
+TEST_F(VectorsLab, TheUnknownMassHangsAndTheLoadsBalanceIt) {
+    HangMiddle();
+    ASSERT_NE(Obj("Canvas/MiddleLoads"), nullptr) << "the load sliders come when the mass hangs";
+    EXPECT_NE(Obj("MiddleApparatus/MKnot/MiddleUnknownMassHanging"), nullptr);
+    EXPECT_EQ(Obj("MiddleUnknownMass"), nullptr) << "the mass left the bench";
+    const float mass = VectorLabManager::instance->mass;
+    EXPECT_TRUE(mass == 5 || mass == 6 || mass == 7) << mass;
+    EXPECT_TRUE(kit::AtStep(kMiddleLoadP));
+
+    // P set: Q follows to the even load that balances it; equal loads put both hangers at 1.8 and the
+    // knot in the middle of the board.
+    engine::testkit::SetSlider("Canvas/MiddleLoads/PSlider", 5);
+    Run(0.1f);
+    EXPECT_EQ(SliderAt("Canvas/MiddleLoads/QSlider")->value(), 5);
+    EXPECT_EQ(engine::testkit::TextOf("Canvas/MiddleLoads/PValue"), "50 g");
+    EXPECT_FLOAT_EQ(LocalY("MiddleApparatus/MLeftHolder"), 1.8f);
+    EXPECT_FLOAT_EQ(LocalY("MiddleApparatus/MRightHolder"), 1.8f);
+    EXPECT_FLOAT_EQ(Any("MiddleApparatus/MKnot")->transform()->localPosition.x, -0.42f);
+    // Five slotted masses on the left hanger, no more.
+    for (int k = 1; k < 10; ++k)
+        EXPECT_EQ(Any("MiddleApparatus/MLeftHolder/MLeftHolderPiece" + std::to_string(k))->activeSelf(), k <= 5) << k;
+
+    // Q at 90 g cannot balance 50 g with the mass: refused, the drawing locked, and 2 s later put back.
+    engine::testkit::SetSlider("Canvas/MiddleLoads/QSlider", 9);
+    Run(0.1f);
+    EXPECT_NE(Obj("Canvas/MessagePanel"), nullptr);
+    EXPECT_FALSE(Free("Canvas/MiddleLoads/ShowParallelogramButton"));
+    Run(2.1f);
+    EXPECT_EQ(SliderAt("Canvas/MiddleLoads/QSlider")->value(), 5);
+    EXPECT_EQ(Obj("Canvas/MessagePanel"), nullptr);
+    EXPECT_TRUE(Free("Canvas/MiddleLoads/ShowParallelogramButton"));
+
+    // The drawing: each force as long as its load over 17, P turned by the left string's angle.
+    Click("Canvas/MiddleLoads/ShowParallelogramButton");
+    ASSERT_NE(Obj("ShowParallelogramPanel"), nullptr);
+    EXPECT_NEAR(LocalY("ShowParallelogramPanel/LineP/pTip"), 5 / 17.f, 1e-5f);
+    EXPECT_NEAR(LocalY("ShowParallelogramPanel/LineR/rTip"), mass / 17.f, 1e-5f);
+    const float alpha = std::acos((25 + mass * mass - 25) / (10 * mass)) * 180 / 3.14159265f;
+    float z = Any("ShowParallelogramPanel/LineP")->transform()->localEulerAngles().z;
+    EXPECT_NEAR(z > 180 ? z - 360 : z, -alpha, 0.05f);
+    EXPECT_NE(Obj("Canvas/QuizPanel"), nullptr);
+    EXPECT_EQ(Obj("Canvas/MiddleLoads"), nullptr);
+}
+
+TEST_F(VectorsLab, AResetWhileTheMassGoesUpLeavesItReadyToHangAgain) {
+    VectorLabManager::instance->SeedDraws(3);
+    Click("Canvas/TabBar/MiddleTabButton");
+    Run(1.2f);
+    Press("MiddleUnknownMass");
+    Run(0.5f);
+    EXPECT_FALSE(VectorLabManager::instance->canBeClicked);
+    Click("Canvas/ResetButton");
+    Run(1.2f);
+    ASSERT_NE(Obj("MiddleUnknownMass"), nullptr);
+    EXPECT_EQ(Obj("MiddleApparatus/MKnot/MiddleUnknownMassHanging"), nullptr);
+    EXPECT_TRUE(kit::AtStep(kMiddleOpened));
+    Press("MiddleUnknownMass");
+    Run(1.8f);
+    EXPECT_NE(Obj("Canvas/MiddleLoads"), nullptr);
+}
+
+TEST_F(VectorsLab, TheToolsShowTurnAndDragWithoutTurningTheView) {
+    HangMiddle();
+    engine::testkit::SetSlider("Canvas/MiddleLoads/PSlider", 4);
+    Run(0.1f);
+    Click("Canvas/MiddleLoads/ShowParallelogramButton");
+    Click("Canvas/QuizPanel/MeasureButtonObject/MeasureButton");
+    // Two presses show and hide the ruler, the captions swapping.
+    Click("Canvas/MeasurePanel/ShowScaleButton");
+    EXPECT_NE(Obj("Ruler"), nullptr);
+    EXPECT_NE(Obj("Canvas/MeasurePanel/ShowScaleButton/ScaleHideLabel"), nullptr);
+    Click("Canvas/MeasurePanel/ShowScaleButton");
+    EXPECT_EQ(Obj("Ruler"), nullptr);
+    EXPECT_NE(Obj("Canvas/MeasurePanel/ShowScaleButton/ScaleShowLabel"), nullptr);
+    Click("Canvas/MeasurePanel/ShowScaleButton");
+    Click("Canvas/MeasurePanel/ShowProtractorButton");
+
+    // Five turns each way: 10 degrees about the face's normal, the ruler and the protractor in
+    // opposite senses of their z angle for the same name.
+    auto* ruler = Any("Ruler")->transform();
+    auto* prot = Any("Protractor")->transform();
+    const engine::Quaternion r0 = ruler->rotation(), p0 = prot->rotation();
+    for (int k = 0; k < 5; ++k) {
+        Click("Canvas/MeasurePanel/ScaleTurns/ScaleAnti");
+        Click("Canvas/MeasurePanel/ProtractorTurns/ProtractorAnti");
+    }
+    EXPECT_LT(engine::Quaternion::Angle(ruler->rotation(), r0 * engine::Quaternion::Euler({0, 0, -10})), 0.05f);
+    EXPECT_LT(engine::Quaternion::Angle(prot->rotation(), p0 * engine::Quaternion::Euler({0, 0, 10})), 0.05f);
+
+    // The student drags the protractor 8 cm to the left: it follows, the camera stays where it was,
+    // and the view may turn again once it is let go.
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 camAt = cam->transform()->position();
+    const engine::Vector3 at = prot->position();
+    const engine::Vector3 from = cam->WorldToScreenPoint(at), to = cam->WorldToScreenPoint(at - engine::Vector3(0.08f, 0, 0));
+    engine::HeadlessInput::Drag({from.x, from.y}, {to.x, to.y}, 8);
+    Run(0.3f);
+    EXPECT_NEAR(prot->position().x, at.x - 0.08f, 0.005f);
+    EXPECT_NEAR(prot->position().z, at.z, 1e-5f);
+    EXPECT_LT((cam->transform()->position() - camAt).magnitude(), 1e-4f);
+    EXPECT_TRUE(MouseMovement::instance->isOrbiting);
+
+    // A tab reset puts both back, hidden, in their start pose.
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(Obj("Protractor"), nullptr);
+    EXPECT_EQ(Obj("Ruler"), nullptr);
+    EXPECT_LT((prot->position() - at).magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(ruler->rotation(), r0), 0.05f);
+}
+
+TEST_F(VectorsLab, TheGuidedTourLocksTheBenchAndFreesItStepByStep) {
+    Click("Canvas/GuidedTourButton");
+    EXPECT_TRUE(UIManager::Guided());
+    for (const char* locked : {"Canvas/TabBar/MiddleTabButton", "Canvas/TabBar/RightTabButton", "Canvas/ResetButton",
+                               "Canvas/CameraButtons/LeftViewButton", "Canvas/ZoomPanel/ZoomSlider",
+                               "Canvas/QuizPanel/FormulaButton"})
+        EXPECT_FALSE(Free(locked)) << locked;
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(2.2f);
+    EXPECT_TRUE(Free("Canvas/CameraButtons/LeftViewButton"));
+    auto* tour = UIManager::instance->instructionsManager.get();
+    EXPECT_EQ(tour->allInstructions[tour->instructionCounter].name, "LeftView");
+    // A card that waits for an action shows no Next to skip it by.
+    EXPECT_EQ(Obj("TourCard/GuideNext"), nullptr);
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1.2f);
+    EXPECT_FALSE(Free("Canvas/CameraButtons/LeftViewButton"));
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(1.2f);
+    EXPECT_FALSE(Free("Canvas/CameraButtons/FrontViewButton"));
+    EXPECT_TRUE(MouseMovement::instance->enabled()) << "the front view frees the camera for the zoom";
+    EXPECT_NE(Obj("Canvas/ZoomHint"), nullptr);
+    EXPECT_TRUE(kit::AtCard(kZoomCard, tour));
+    // The zoom hint's own button (a touch screen has no wheel) takes the zoom step.
+    Click("Canvas/ZoomHint/ZoomHintButton");
+    EXPECT_TRUE(kit::AtCard(kOrbitCard, tour));
+    EXPECT_NE(Obj("Canvas/OrbitHint"), nullptr);
+    Click("Canvas/OrbitHint/OrbitHintButton");
+    EXPECT_TRUE(Free("Canvas/TabBar/MiddleTabButton"));
+    EXPECT_FALSE(MouseMovement::instance->enabled());
+    // A zoom past 40 slides the tab bar up; back at 60 it comes down again, once.
+    engine::testkit::SetSlider("Canvas/ZoomPanel/ZoomSlider", 38);
+    EXPECT_EQ(UIManager::instance->tabsAnimator->runtimeAnimatorController, UIManager::instance->tabsOutController);
+    engine::testkit::SetSlider("Canvas/ZoomPanel/ZoomSlider", 60);
+    Run(0.5f);
+    // The mass pressed while it cannot be hung still moves the tour on and frees the first slider.
+    Click("Canvas/TabBar/MiddleTabButton");
+    Run(1.2f);
+    VectorLabManager::instance->canBeClicked = false;
+    Press("MiddleUnknownMass");
+    EXPECT_NE(Obj("MiddleUnknownMass"), nullptr) << "not hung";
+    EXPECT_EQ(tour->allInstructions[tour->instructionCounter].name, "LoadP");
+    EXPECT_TRUE(Free("Canvas/MiddleLoads/PSlider"));
+}
+
+}  // namespace
