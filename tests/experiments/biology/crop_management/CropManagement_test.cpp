@@ -1,0 +1,176 @@
+// The crop management game, headless on its own farm: the student's two farms scored on the board
+// by the cards' buttons, the machines at work as their cards are chosen (the tractor leaving worked
+// soil, the harvester's reel taking the wheat it meets, the sickle felling the wheat it reaches),
+// the drag that looks round the farm and the one on a panel that does not, and the walk-through of
+// the information panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
+#include "experiments/biology/crop_management/GameManager.h"
+
+namespace {
+
+using namespace CropManagement;
+using engine::GameObject;
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/crop_management/scenes/CropManagement.json";
+
+class CropFarm : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(0.5f);
+        // The game plan of a first visit, closed as the student closes it.
+        if (Shown(kPlanClose)) engine::testkit::Click(world, kPlanClose);
+    }
+    static constexpr const char* kPlanClose = "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan";
+    void Click(const std::string& path) {
+        engine::testkit::Click(world, "Canvas/" + path);
+        world.Step();
+    }
+    void Stage(int k, const std::string& card) { Click("Stage" + std::to_string(k) + "Panel/" + card); }
+    void Proceed(int k) {
+        world.Step();
+        Click("Stage" + std::to_string(k) + "Panel/Proceed" + std::to_string(k));
+    }
+    std::string Total(const std::string& which) { return TextOf("Canvas/ScorePanel/Board/TotalsRow/" + which); }
+    engine::Vector3 At(const std::string& path) { return Obj(path)->transform()->position(); }
+    // A drag by the pointer from a screen point, in pixels.
+    void DragFrom(engine::Vector2 from, engine::Vector2 by) {
+        engine::HeadlessInput::Drag(from, from + by, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    }
+};
+
+TEST_F(CropFarm, TheBestAndThePlainestFarmsScoreTheirTotalsOnTheBoard) {
+    struct Farm {
+        std::vector<std::string> cards;  // a card per stage; "Random" after the sowing card scatters
+        float spacing;                   // the slider, when the card spaces its seeds
+        const char *productivity, *health;
+    };
+    const Farm farms[] = {
+        {{"AddWaterHumus", "CultivatorCard", "SeedDrillCard", "ManureCard", "DripCard", "WeedicideCard",
+          "HarvesterCard"},
+         6, "39/40", "40/40"},
+        {{"NoHumusNoWater", "HoeCard", "ManuallyCard", "FertilizerCard", "TraditionalCard", "HandWeedingCard",
+          "SickleCard"},
+         -1, "29/40", "27/40"},
+    };
+    for (const Farm& f : farms) {
+        SetUp();
+        Click("OpeningPanel/StartButton");
+        for (int k = 1; k <= 7; ++k) {
+            Stage(k, f.cards[k - 1]);
+            if (k == 3) {
+                if (f.spacing >= 0) engine::testkit::SetSlider("Canvas/Stage3Panel/SliderFrame/Equidistant", f.spacing);
+                else Stage(3, "RandomButton");
+            }
+            Proceed(k);
+        }
+        ASSERT_TRUE(Shown("Canvas/ClosingPanel"));
+        Click("ClosingPanel/ScoreBoardButton");
+        EXPECT_EQ(Total("ProductivityTotal"), f.productivity);
+        EXPECT_EQ(Total("HealthTotal"), f.health);
+    }
+}
+
+TEST_F(CropFarm, TheTractorLeavesWorkedSoilBehindItAndStartsAfreshWhenChosenAgain) {
+    Click("OpeningPanel/StartButton");
+    Stage(1, "AddWaterHumus");
+    Proceed(1);
+    Stage(2, "PloughCard");
+    const engine::Vector3 start = At("Cards/Plough/PloughTractor");
+    world.RunFor(5);
+    const engine::Vector3 on = At("Cards/Plough/PloughTractor");
+    EXPECT_NEAR(on.z - start.z, 5, 0.2f) << "the tractor drives down the field";
+    EXPECT_NEAR(Obj("Cards/Plough/PloughSetting/PloughWorked")->transform()->localScale.z, 5, 0.2f)
+        << "the ploughed strip reaches the tractor";
+    // The camera rides along with it.
+    EXPECT_NEAR(engine::Camera::main()->transform()->position().z, At("CameraPoses/TillingPose").z + 5, 0.2f);
+    Stage(2, "HoeCard");
+    Stage(2, "PloughCard");
+    EXPECT_NEAR(At("Cards/Plough/PloughTractor").z, start.z, 1e-3f) << "a fresh pass from the field's end";
+}
+
+TEST_F(CropFarm, TheHarvesterTakesTheWheatItsReelMeetsAndTheSickleFellsTheRow) {
+    Click("OpeningPanel/StartButton");
+    for (auto [k, card] : std::vector<std::pair<int, std::string>>{
+             {1, "AddWaterHumus"}, {2, "CultivatorCard"}, {3, "ManuallyCard"}}) {
+        Stage(k, card);
+        if (k == 3) Stage(3, "RandomButton");
+        Proceed(k);
+    }
+    for (auto [k, card] : std::vector<std::pair<int, std::string>>{
+             {4, "ManureCard"}, {5, "DripCard"}, {6, "WeedicideCard"}}) {
+        Stage(k, card);
+        Proceed(k);
+    }
+    auto shownWheat = [](const std::string& holder) {
+        int n = 0;
+        for (engine::Transform* t : Obj(holder)->transform()->children())
+            if (auto* r = t->gameObject()->GetComponentInChildren<engine::Renderer>(); r && r->enabled()) ++n;
+        return n;
+    };
+    Stage(7, "HarvesterCard");
+    const int before = shownWheat("Cards/Harvester/HarvesterSetting");
+    world.RunFor(12);
+    const int after = shownWheat("Cards/Harvester/HarvesterSetting");
+    EXPECT_GT(before, 0);
+    EXPECT_LT(after, before) << "the reel takes the wheat it meets";
+    EXPECT_GT(after, 0) << "the rows ahead still stand";
+
+    Stage(7, "SickleCard");
+    world.RunFor(10);
+    int fallen = 0;
+    for (engine::Transform* t : Obj("Cards/SickleHarvest/SickleHarvestSetting")->transform()->children())
+        if (auto* a = t->gameObject()->GetComponent<engine::Animator>(); a && a->GetBool("Fall")) ++fallen;
+    EXPECT_GT(fallen, 0) << "the sickle fells the wheat it reaches";
+}
+
+TEST_F(CropFarm, ADragAcrossTheFarmLooksRoundAndADragOnAPanelDoesNot) {
+    Click("OpeningPanel/StartButton");
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Quaternion before = cam->rotation();
+    // On the stage panel: the view stays.
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(Obj("Canvas/Stage1Panel/Question"), {200, 0}, 10, [this] { world.Step(); }));
+    world.Step();
+    EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), before), 0.5f);
+    // Across the field, where the student sees it: the view turns.
+    const engine::Vector3 field = engine::Camera::main()->WorldToScreenPoint(At("Land/BareLand/BareLandBed"));
+    DragFrom({field.x, field.y}, {200, 0});
+    EXPECT_GT(engine::Quaternion::Angle(cam->rotation(), before), 5.f);
+}
+
+TEST_F(CropFarm, TheWalkThroughPlaysTheBestFarmToItsBoard) {
+    Click("OpeningPanel/InformationButton");
+    ASSERT_TRUE(Shown("Canvas/InformationPanel/Info1"));
+    for (int k = 1; k <= 21; ++k) {
+        Click("InformationPanel/Info" + std::to_string(k) + "/InfoNext");
+        world.Step();
+    }
+    EXPECT_TRUE(Shown("Canvas/ScorePanel"));
+    EXPECT_EQ(Total("ProductivityTotal"), "39/40");
+    EXPECT_EQ(Total("HealthTotal"), "40/40");
+}
+
+}  // namespace
