@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
@@ -440,8 +441,12 @@ void FarmGame::CameraPositionRotation(engine::Vector3 pos, engine::Quaternion ro
 }
 
 void FarmGame::MouseControlViewPort() {
+    // A press on the game's cards and buttons is a click, not a turn of the view: the pointer that
+    // jumps onto a control would otherwise swing the camera to its limits.
+    if (engine::Input::GetMouseButtonDown(0)) pressOnScreen_ = PointerGuard::IsPointerOverUIObject();
     const bool rotates = profile.view == FarmProfile::View::Invoked ||
-                         (profile.view == FarmProfile::View::RotateWhileHeld && engine::Input::GetMouseButton(0));
+                         (profile.view == FarmProfile::View::RotateWhileHeld && engine::Input::GetMouseButton(0) &&
+                          !pressOnScreen_);
     if (rotates) {
         const float* lim = FlagCameraRotationDefault ? kViewLimitsWide : kViewLimitsNarrow;
         const float factor = FlagCameraRotationDefault ? 15.f : 6.f;

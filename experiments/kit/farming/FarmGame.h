@@ -139,6 +139,7 @@ class FarmGame : public engine::Behaviour {
     void SetFieldOfView(float fov);
     void Guidance();
     bool choiceSinceProceed_ = false;
+    bool pressOnScreen_ = false;  // the held press began over the screen's controls
 };
 
 }  // namespace kit

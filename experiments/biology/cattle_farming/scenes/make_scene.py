@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Writes CattleFarming.json, the cattle farming game: a farmyard with its water trough and hay, where
+the student chooses a breed of cow, its housing, its feed and its health care, one card a stage;
+each card's scene appears in the yard (the cows, the fence or the sheds, the mangers of feed, the
+vet's table or a sick cow) and proceeding scores it for health and productivity on the score board.
+The camera orbits the yard and glides to four views, and the guided tour teaches them. This file
+holds only the game's data. Run it from any folder after changing it.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import livestock as L, out_path, write_json  # noqa: E402
+from scenes.apparatus import barrel, block, group  # noqa: E402
+
+NS = "CattleFarming."
+TITLE = "Cattle Farming"
+PLAN = ("Cattle Farming: choose a breed of cow, how to house it, what to feed it and its health care. "
+        "Each choice is scored for the cows' health and the farm's milk; see your score board at the end.")
+WELCOME = ("Keep a herd of dairy cows. In each of four stages choose one card and watch the farm change, "
+           "then press Proceed. Press Start to begin.")
+STAGES = [("Breed", "Which breed of cow will you keep?"),
+          ("Housing", "Where will your cows live?"),
+          ("Feed", "What will you feed them?"),
+          ("Health care", "Will you vaccinate the herd?")]
+# The cards by their index in the game's table: the words the game matches, the stage.
+CARDS = [("Cross breed Cow", 0), ("Jersey cow", 0), ("Red sindhi cow", 0),
+         ("Fence", 1), ("Basic stable", 1), ("Stable + temperature controlled", 1),
+         ("Fermented Fodder", 2), ("Cotton seeds", 2), ("Concentrates", 2),
+         ("Vaccination", 3), ("No Vaccination", 3)]
+# The walk-through: its words, and the game's control each pressing step presses.
+WALK = [("This walk-through plays one game for you. Press Next at each step.", None),
+        ("The opening panel starts the game.", None),
+        ("Start pressed: the breed stage. Each stage offers a few cards.", ("start",)),
+        ("Choose a card and its scene appears on the farm.", None),
+        ("The Jersey cow: a breed that gives a lot of milk.", ("card", 1)),
+        ("Proceed scores the choice: the totals show at the bottom right.", ("proceed", 0)),
+        ("A basic stable keeps the cows dry and shaded.", ("card", 4)),
+        ("Proceed again: the housing stage is scored.", ("proceed", 1)),
+        ("Fermented fodder (silage) fills the manger.", ("card", 6)),
+        ("Proceed: the feed stage is scored.", ("proceed", 2)),
+        ("Vaccination keeps the herd from disease.", ("card", 9)),
+        ("The last proceed: the game is over.", ("proceed", 3)),
+        ("The score board lists each choice with its scores.", ("board",)),
+        ("That is the whole game. Close the walk-through and play it yourself.", None)]
+CLOSING = "Your farm is ready. Open the score board to see how your choices scored."
+OBJECTIVE = ("Guided tour: learn to look round the farm. Use the view buttons, zoom and orbit the camera, "
+             "then play the game.")
+
+game = L.Game(NS, TITLE, WELCOME, STAGES, CARDS, WALK, CLOSING)
+
+# The farm, in metres: the paddock round the origin, the camera at its front (-z).
+SILAGE, COTTON, PELLETS = [0.5, 0.55, 0.2, 1], [0.95, 0.93, 0.86, 1], [0.55, 0.38, 0.22, 1]
+cards = [
+    L.cow("CrossBreedCow", (-1.6, 0, -1.6), "cross", rot=(0, 80, 0), active=False),
+    L.cow("JerseyCow", (1.0, 0, -0.2), "jersey", rot=(0, 95, 0), active=False),
+    L.cow("RedSindhiCow", (-1.4, 0, 1.5), "sindhi", rot=(0, 75, 0), active=False),
+    L.post_fence("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
+    L.shed("BasicStable", (0, 0, 6.0), size=(7.0, 3.0, 3.4), active=False,
+           kids=[L.manger("StableManger", (0, 0.08, 0.9), length=5.0)]),
+    L.shed("CooledStable", (8.6, 0, 4.5), size=(5.0, 3.0, 4.0), walls=True, color=(0.85, 0.82, 0.72, 1),
+           active=False, kids=[L.wall_fan("CooledStableFan", (-1.5, 2.2, -2.08)),
+                               L.thermometer_board("CooledStableThermometer", (1.6, 1.7, -2.08))]),
+    group("FermentedFodder", (0, 0, 0), [L.manger("SilageManger", (3.2, 0, -2.0), 1.6, True, SILAGE, rot=(0, 90, 0)),
+                                         barrel("SilageDrum", (3.0, 0.45, -3.0), (0.6, 0.45, 0.6),
+                                                [0.15, 0.35, 0.7, 1])], active=False),
+    group("CottonSeeds", (0, 0, 0), [L.manger("CottonManger", (3.2, 0, 0.2), 1.6, True, COTTON, rot=(0, 90, 0)),
+                                     L.sack("CottonSack", (2.6, 0, 1.3), COTTON)], active=False),
+    group("Concentrates", (0, 0, 0), [L.manger("PelletManger", (3.2, 0, 2.0), 1.6, True, PELLETS, rot=(0, 90, 0)),
+                                      L.sack("FeedSack", (2.5, 0, 2.4), (0.75, 0.62, 0.4, 1)),
+                                      L.sack("FeedSack2", (2.0, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
+    L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
+    L.cow("SickCow", (7.0, 0, -4.2), "sick", rot=(0, -90, 0), lying=True, active=False),
+]
+cards[9]["active"] = False
+lands = [
+    group("Yard", (0, 0, 0), [L.water_trough("WaterTrough", (5.2, 0, -1.0), 2.0, rot=(0, 90, 0)),
+                              L.hay_bale("HayBale", (-6.5, 0, 3.5)), L.hay_bale("HayBale2", (-6.0, 0, 5.3))]),
+    group("StrawBedding", (0, 0, 0), [block("Straw", (0, 0.02, -0.2), (7.6, 0.04, 5.6), [0.86, 0.74, 0.42, 1])],
+          active=False),
+    group("HayStore", (0, 0, 0), [L.hay_bale("StoreBale", (-5.2, 0, 7.0)), L.hay_bale("StoreBale2", (-5.2, 1.3, 7.0)),
+                                  L.hay_bale("StoreBale3", (-4.6, 0, 8.8))], active=False),
+    group("Milking", (0, 0, 0), [L.stool("MilkingStool", (0.7, 0, -1.25)), L.bucket("MilkPail", (1.2, 0, -1.0)),
+                                 L.milk_can("MilkCan", (-3.3, 0, -2.6)), L.milk_can("MilkCan2", (-2.8, 0, -2.7))],
+          active=False),
+]
+world = [L.ground("Ground")] + cards + lands
+PLACES = {"Front": ((-1.5, 4.5, -13), (14, 0, 0)), "Proceed": ((-1.5, 5.5, -14), (17, 0, 0)),
+          "Left": ((-15, 4.5, 0.5), (14, 90, 0)), "Right": ((14, 4.5, 0.5), (14, -90, 0)),
+          "Top": ((-1.5, 17, -2.5), (80, 0, 0))}
+# The game's view control turns the camera to these at a press: the front view's pitch.
+game.fields = {"RotationY": -14}
+scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 1, 1), tour=OBJECTIVE)
+write_json(out_path(__file__, "CattleFarming.json"), scene)

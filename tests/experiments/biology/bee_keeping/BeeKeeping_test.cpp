@@ -1,0 +1,76 @@
+// The bee keeping game, headless on its own scene, by the student's clicks: what whole games score
+// (productivity alone on the screen, the health summed unseen), what they leave standing in the
+// apiary, and the guided tour of the camera in its order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "experiments/biology/bee_keeping/LabFrame.h"
+#include "tests/experiments/kit/farming/FarmGameScene.h"
+
+namespace {
+
+using namespace BeeKeeping;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
+
+class BeeKeepingGame : public farmtest::FarmGameScene {
+  protected:
+    BeeKeepingGame() : FarmGameScene("/experiments/biology/bee_keeping/scenes/BeeKeeping.json") {}
+};
+
+struct Game {
+    std::vector<int> cards;
+    const char* productivity;
+    int health;  // summed, never shown
+    std::vector<const char*> standing;
+};
+
+TEST_F(BeeKeepingGame, WholeGamesScoreProductivityAndKeepTheHealthUnseen) {
+    const Game games[] = {
+        {{0, 3, 7, 8}, "20/20", 14, {"MelliferaColony", "LangstrothHives", "ManyFlowerGarden", "HoneyTable"}},
+        {{0, 4, 7, 8}, "20/20", 14, {"MelliferaColony", "WarreHive", "ManyFlowerGarden", "HoneyTable"}},
+        {{1, 5, 6, 9}, "14/20", 17, {"FloreaColony", "NaturalHive", "TwoFlowerGarden", "WaxTable"}},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.productivity);
+        Play(g.cards);
+        EXPECT_EQ(ShownTextOf("Canvas/ScorePanel/Board/BoardTotals/ProductivityBoardTotal"), g.productivity);
+        EXPECT_EQ(GameManager::instance->HealthValue, g.health);
+        EXPECT_EQ(Any("Canvas/ScorePanel/Board/BoardTotals/HealthBoardTotal"), nullptr);
+        // Each row shows its label and its productivity score only.
+        auto* rows = Any("Canvas/ScorePanel/Board/Rows")->transform();
+        ASSERT_EQ(rows->childCount(), 4);
+        EXPECT_EQ(rows->GetChild(0)->childCount(), 2);
+        for (const char* part : g.standing) EXPECT_TRUE(Shown(part)) << part;
+        for (const char* land : {"Apiary", "FrameRack", "Hedge", "Harvest"}) EXPECT_TRUE(Shown(land)) << land;
+        PlayAgain();
+    }
+}
+
+TEST_F(BeeKeepingGame, AFirstSpeciesChangesNoLandAndTheWalkThroughZeroesTheTotal) {
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 0);
+    Proceed(0);
+    EXPECT_EQ(ShownTextOf("Canvas/CommonTopBottomDetails/Totals/ProductivityTotal"), "5");
+    EXPECT_FALSE(Shown("FrameRack"));
+    WalkThrough(2);
+    EXPECT_EQ(GameManager::instance->HealthValue, 0);
+    EXPECT_EQ(TextOf("Canvas/CommonTopBottomDetails/Totals/ProductivityTotal"), "0");
+}
+
+TEST_F(BeeKeepingGame, TheTourTeachesTheViewsZoomAndOrbitInTurn) {
+    WalkTheCameraTour();
+    EXPECT_TRUE(InstructionDataScript::instance->isscrollInstruction);
+    EXPECT_TRUE(InstructionDataScript::instance->isOrbitInstruction);
+}
+
+}  // namespace

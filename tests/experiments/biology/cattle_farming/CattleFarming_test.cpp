@@ -1,0 +1,139 @@
+// The cattle farming game, headless on its own scene, by the student's clicks: what whole games
+// score on the board and leave standing in the yard, two cards tried in one stage, the
+// walk-through opened mid-game, and the guided tour of the camera in its order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "experiments/biology/cattle_farming/LabFrame.h"
+#include "tests/experiments/kit/farming/FarmGameScene.h"
+
+namespace {
+
+using namespace CattleFarming;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+using engine::testkit::TextOf;
+
+class CattleFarmingGame : public farmtest::FarmGameScene {
+  protected:
+    CattleFarmingGame() : FarmGameScene("/experiments/biology/cattle_farming/scenes/CattleFarming.json") {}
+};
+
+struct Game {
+    std::vector<int> cards;
+    const char* productivity;
+    const char* health;
+    std::vector<const char*> lands;  // the farm's changes standing at the end
+};
+
+TEST_F(CattleFarmingGame, WholeGamesScoreTheirCardsAndChangeTheFarm) {
+    const Game games[] = {
+        // Red sindhi, temperature-controlled stable, concentrates, vaccination.
+        {{2, 5, 8, 9}, "16/20", "20/20", {"Yard", "StrawBedding", "Milking"}},
+        // Jersey, temperature-controlled stable, fermented fodder, vaccination.
+        {{1, 5, 6, 9}, "20/20", "17/20", {"Yard", "StrawBedding", "HayStore", "Milking"}},
+        // Cross breed (no change to the yard), fence, cotton seed, no vaccination.
+        {{0, 3, 7, 10}, "14/20", "14/20", {"Yard", "StrawBedding", "HayStore", "Milking"}},
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.productivity);
+        Play(g.cards);
+        EXPECT_EQ(Board("ProductivityBoardTotal"), g.productivity);
+        EXPECT_EQ(Board("HealthBoardTotal"), g.health);
+        EXPECT_EQ(Any("Canvas/ScorePanel/Board/Rows")->transform()->childCount(), 4);
+        for (const char* land : g.lands) EXPECT_TRUE(Shown(land)) << land;
+        // Play again: the scene comes back fresh.
+        PlayAgain();
+        EXPECT_TRUE(Shown("Canvas/OpeningPanel"));
+        EXPECT_FALSE(Shown("StrawBedding"));
+    }
+}
+
+TEST_F(CattleFarmingGame, TheLastCardOfAStageIsScoredAndEveryCardTriedStays) {
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 0);
+    EXPECT_TRUE(Shown("CrossBreedCow"));
+    // The cross breed changes nothing of the yard yet; the proceed button waits for a card.
+    Choose(0, 2);
+    EXPECT_TRUE(Shown("CrossBreedCow"));
+    EXPECT_TRUE(Shown("RedSindhiCow"));
+    Proceed(0);
+    EXPECT_FALSE(Shown("Canvas/StagePanel0"));
+    EXPECT_TRUE(Shown("Canvas/StagePanel1"));
+    EXPECT_FALSE(Shown("Canvas/StagePanel1/Proceed1"));
+    EXPECT_EQ(ShownTextOf("Canvas/CommonTopBottomDetails/Totals/HealthTotal"), "5");
+    EXPECT_EQ(ShownTextOf("Canvas/CommonTopBottomDetails/Totals/ProductivityTotal"), "3");
+    Choose(1, 3);
+    Choose(1, 4);
+    EXPECT_TRUE(Shown("Fence"));
+    EXPECT_TRUE(Shown("BasicStable"));
+    Proceed(1);
+    EXPECT_EQ(ShownTextOf("Canvas/CommonTopBottomDetails/Preview0/PreviewHolder/PreviewText"), "Red sindhi cow");
+    EXPECT_EQ(ShownTextOf("Canvas/CommonTopBottomDetails/Totals/HealthTotal"), "9");
+    Choose(2, 8);
+    Proceed(2);
+    // The concentrates bring the milking on, not the hay store the other feeds bring.
+    EXPECT_TRUE(Shown("Milking"));
+    EXPECT_FALSE(Shown("HayStore"));
+    Choose(3, 10);
+    Proceed(3);
+    Click("Canvas/ClosingPanel/ScoreBoardButton");
+    const std::vector<std::string> labels = {"Red sindhi cow", "Basic stable", "Concentrates", "No Vaccination"};
+    auto* rows = Any("Canvas/ScorePanel/Board/Rows")->transform();
+    ASSERT_EQ(rows->childCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextOf(rows->GetChild(i)->GetChild(0)->gameObject()), labels[i]);
+    EXPECT_EQ(TextOf(rows->GetChild(0)->GetChild(1)->gameObject()), "3/5");
+    EXPECT_EQ(TextOf(rows->GetChild(0)->GetChild(2)->gameObject()), "5/5");
+}
+
+TEST_F(CattleFarmingGame, AClickOnTheGameLeavesTheViewWhereItWas) {
+    // The pointer jumps from the middle of the yard onto the cards: a click, not a turn. (Start
+    // takes the camera to the game's overall pose first.)
+    Click("Canvas/OpeningPanel/StartButton");
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Quaternion looking = cam->rotation();
+    const engine::Vector3 standing = cam->position();
+    Choose(0, 1);
+    Choose(0, 2);
+    EXPECT_LT(engine::Quaternion::Angle(cam->rotation(), looking), 0.01f);
+    EXPECT_LT((cam->position() - standing).magnitude(), 1e-3f);
+}
+
+TEST_F(CattleFarmingGame, TheWalkThroughStartsAgainAndPlaysTheGameToTheBoard) {
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 1);
+    Proceed(0);
+    WalkThrough(0);
+    EXPECT_TRUE(Shown("Canvas/OpeningPanel"));
+    EXPECT_FALSE(Shown("Canvas/StagePanel1"));
+    EXPECT_FALSE(Shown("JerseyCow"));
+    for (int k = 0; k < 12; ++k) Click("Canvas/InformationPanel/WalkStep" + std::to_string(k) + "/WalkNext");
+    EXPECT_TRUE(Shown("Canvas/ScorePanel"));
+    EXPECT_EQ(Board("ProductivityBoardTotal"), "19/20");
+    EXPECT_EQ(Board("HealthBoardTotal"), "16/20");
+    EXPECT_TRUE(Shown("JerseyCow"));
+    Click("Canvas/InformationPanel/WalkStep12/WalkNext");
+    Click("Canvas/InformationPanel/WalkStep13/WalkClose");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(Shown("Canvas/InformationPanel"));
+    EXPECT_FALSE(Shown("JerseyCow"));
+}
+
+TEST_F(CattleFarmingGame, TheTourTeachesTheViewsZoomAndOrbitInTurn) {
+    WalkTheCameraTour();
+    EXPECT_TRUE(InstructionDataScript::instance->isInstructionClick);
+    Click("Canvas/ExitTourButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InstructionDataScript::instance->isInstructionClick);
+    EXPECT_TRUE(Shown("Canvas/TourButton"));
+}
+
+}  // namespace

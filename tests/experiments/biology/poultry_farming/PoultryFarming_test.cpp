@@ -1,0 +1,92 @@
+// The poultry farming game, headless on its own scene, by the student's clicks: what whole games
+// score on the board, the health-care cards leaving only the egg harvest standing, the wheel that
+// zooms a camera the game never moves, and the walk-through opened mid-game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Probes.h"
+#include "experiments/biology/poultry_farming/LabFrame.h"
+#include "tests/experiments/kit/farming/FarmGameScene.h"
+
+namespace {
+
+using namespace PoultryFarming;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::ShownTextOf;
+
+class PoultryFarmingGame : public farmtest::FarmGameScene {
+  protected:
+    PoultryFarmingGame() : FarmGameScene("/experiments/biology/poultry_farming/scenes/PoultryFarming.json") {}
+};
+
+struct Game {
+    std::vector<int> cards;
+    const char* productivity;
+    const char* health;
+};
+
+TEST_F(PoultryFarmingGame, WholeGamesScoreTheirCards) {
+    const Game games[] = {
+        {{2, 4, 6, 11}, "16/20", "19/20"},   // Aseel, hen coop, protein and fat, vaccination
+        {{1, 3, 7, 11}, "18/20", "15/20"},   // Leghorn, cages, calcium and vitamins, vaccination
+        {{0, 5, 9, 12}, "14/20", "16/20"},   // cross breed, temperature-controlled shelter, steroid feed, none
+        {{0, 4, 10, 12}, "16/20", "15/20"},  // cross breed, hen coop, grains, none
+    };
+    for (const Game& g : games) {
+        SCOPED_TRACE(g.productivity + std::string(" ") + g.health);
+        Play(g.cards);
+        EXPECT_EQ(Board("ProductivityBoardTotal"), g.productivity);
+        EXPECT_EQ(Board("HealthBoardTotal"), g.health);
+        PlayAgain();
+    }
+}
+
+TEST_F(PoultryFarmingGame, HealthCareLeavesOnlyTheEggHarvestAndTheCameraStays) {
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 where = cam->position();
+    const float fov = engine::Camera::main()->fieldOfView;
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 1);
+    Proceed(0);
+    Choose(1, 4);
+    Proceed(1);
+    EXPECT_TRUE(Shown("NestBoxes"));
+    Choose(2, 7);
+    Proceed(2);
+    EXPECT_TRUE(Shown("EggTrays"));
+    EXPECT_TRUE(Shown("Yard"));
+    Choose(3, 11);
+    Proceed(3);
+    for (const char* land : {"Yard", "NestBoxes", "EggTrays"}) EXPECT_FALSE(Shown(land)) << land;
+    EXPECT_TRUE(Shown("EggHarvest"));
+    // Neither the choices nor the proceeds moved the camera or its field of view.
+    EXPECT_EQ(cam->position(), where);
+    EXPECT_EQ(engine::Camera::main()->fieldOfView, fov);
+    // The wheel narrows the view by 5 a notch.
+    engine::HeadlessInput::Scroll(1.f);
+    world.Step();
+    EXPECT_FLOAT_EQ(engine::Camera::main()->fieldOfView, fov - 5);
+}
+
+TEST_F(PoultryFarmingGame, TheWalkThroughStartsAgainAndPlaysTheGameToTheBoard) {
+    Click("Canvas/OpeningPanel/StartButton");
+    Choose(0, 2);
+    Proceed(0);
+    WalkThrough(0);
+    EXPECT_TRUE(Shown("Canvas/OpeningPanel"));
+    EXPECT_EQ(Any("Canvas/ScorePanel/Board/Rows")->transform()->childCount(), 0);
+    for (int k = 0; k < 12; ++k) Click("Canvas/InformationPanel/WalkStep" + std::to_string(k) + "/WalkNext");
+    EXPECT_EQ(Board("ProductivityBoardTotal"), "20/20");
+    EXPECT_EQ(Board("HealthBoardTotal"), "15/20");
+    EXPECT_EQ(Any("Canvas/ScorePanel/Board/Rows")->transform()->childCount(), 4);
+}
+
+}  // namespace
