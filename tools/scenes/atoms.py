@@ -42,14 +42,18 @@ def shell(name, radius, electron_template, shell_type, plane=0, electrons=0, wid
 
 def atom(name, atom_type, shell_type, nucleus_type, templates, symbol="", radii=(0.42, 0.62, 0.82),
          ring_names=None, nucleus_size=0.3, colour=(0.9, 0.75, 0.2, 1), plane=0, protons=1, neutrons=0,
-         sphere_size=0.0, electron_template=None, electron_scale=0, label_size=0.05, extra=(), active=False):
+         sphere_size=0.0, electron_template=None, electron_scale=0, label_size=0.05, nucleon_radius=0.6,
+         label_at=(0, 0.9, 0), extra=(), active=False):
     """An atom template in the family's child order: [0] the nucleus (a sphere in the element's colour
-    packed with nucleons; its child 0 the nucleon holder, child 1 the label), [1..] the rings, then the
-    cloud sphere (child 4 with three rings; hidden at size 0). `templates` is `nucleons()`."""
+    packed with nucleons that stand out of it, `nucleon_radius` of its own 0.5; its child 0 the nucleon
+    holder, child 1 the label), [1..] the rings, then the cloud sphere (child 4 with three rings;
+    hidden at size 0). `templates` is `nucleons()`; `label_at` is the label's place in the nucleus's own
+    units (above it unless told; a lab whose rings and electrons pass behind it puts it outside them)."""
     p_t, n_t = templates["children"]
     holder = O("Nucleons", [{"type": nucleus_type, "protons": protons, "neutrons": neutrons, "proton": R(p_t),
-                              "neutron": R(n_t), "radius": 0.5}], pos=(0, 0, 0))
-    label = text3d("Label", symbol, (0, 0.9, 0), label_size / nucleus_size, WHITE, font=48)
+                              "neutron": R(n_t), "radius": nucleon_radius}], pos=(0, 0, 0))
+    label = text3d("Label", symbol, tuple(label_at),
+                   label_size / nucleus_size, WHITE, font=48)
     nucleus = apparatus.prop("Nucleus", "sphere", (0, 0, 0), (nucleus_size,) * 3, list(colour))
     nucleus["children"] += [holder, label]
     names = ring_names or ["orbit%d" % (i + 1) for i in range(len(radii))]
