@@ -1,0 +1,244 @@
+// The chemical bonding lab, headless, on its own scene, as a student uses it: a bond chosen on the
+// menu by pressing its sphere, the substance pressed to fly in, Play and Reset clicked; what the
+// atoms then show (shells, packed nuclei, the electron that moves, the ions, the shared pairs, the
+// free electrons), and the quiz's formulas, marks and verdicts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "experiments/chemistry/atomic_structure/GameManager.h"
+#include "experiments/chemistry/atomic_structure/Menu.h"
+#include "experiments/chemistry/atomic_structure/Models.h"
+#include "experiments/chemistry/atomic_structure/Quiz.h"
+#include "experiments/kit/atoms/AtomModel.h"
+#include "experiments/kit/common/Children.h"
+
+namespace {
+
+using namespace AtomicStructure;
+using engine::GameObject;
+using engine::testkit::Obj;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/atomic_structure/scenes/AtomicStructure.json";
+
+// --- the quiz's rules ------------------------------------------------------------------------------
+
+struct FormulaCase {
+    std::vector<std::string> clicks;
+    const char* plain;
+    const char* shown;
+};
+
+class Formulas : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(Formulas, ElementsStandInTheOrderOfTheirFirstClickWithTheirCounts) {
+    const FormulaCase c = GetParam();
+    std::vector<ReorderAnswersScript> entries;
+    for (const char* s : {"Na", "Cl", "H", "O", "C"}) entries.push_back({s, -1, 0});
+    int count = 0;
+    for (const std::string& click : c.clicks)
+        for (auto& e : entries)
+            if (e.nameOfElement == click) {
+                if (e.sortedIndex == -1) e.sortedIndex = count++;
+                ++e.CountOfElement;
+            }
+    const Formula f = BuildFormula(entries, count);
+    EXPECT_EQ(f.plain, c.plain);
+    EXPECT_EQ(f.shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quiz, Formulas,
+    ::testing::Values(FormulaCase{{"H", "O", "H"}, "H2O", "H<sub>2</sub>O"},
+                      FormulaCase{{"O", "H", "H"}, "OH2", "OH<sub>2</sub>"},
+                      FormulaCase{{"Na", "Cl"}, "NaCl", "NaCl"},
+                      FormulaCase{{"C", "H", "H", "H", "H"}, "CH4", "CH<sub>4</sub>"}, FormulaCase{{}, "", ""}));
+
+TEST(QuizRules, AMetalIsItsSymbolAndTheVerdictFollowsTheScore) {
+    EXPECT_EQ(MetalFormula("Cu3"), "Cu");
+    EXPECT_EQ(MetalFormula("Cu-2"), "Cu");
+    const std::vector<std::pair<int, std::string>> verdicts = {
+        {0, "You can do better. Please try again"},      {10, "You can do better. Please try again"},
+        {11, "You played well. Try again to do better"}, {29, "You played well. Try again to do better"},
+        {30, "You really played very well"},             {50, "You really played very well"}};
+    for (const auto& [score, verdict] : verdicts) EXPECT_EQ(Verdict(score), verdict) << score;
+}
+
+TEST(Lattice, TheOuterAtomsOfTheBlock) {
+    const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 8}, {3, 26}, {4, 56}};
+    for (const auto& [side, atoms] : cases) EXPECT_EQ(LatticeAtomCount(side, side, side), atoms) << side;
+}
+
+// --- the lab, by the student's gestures ----------------------------------------------------------
+
+class BondingLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.RunFor(1.5f);
+        ASSERT_NE(Lab(), nullptr) << "the lab's controller";
+        // The first visit's game plan, read and closed.
+        if (Obj("ContextualHelp/GamePlan")) engine::testkit::Click(world, "ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    }
+    GameManager* Lab() { return GameManager::instance.get(); }
+    // A bond chosen on the menu and its substance pressed: the camera flies in to the atoms.
+    void FlyInto(const std::string& sphere, const std::string& substance) {
+        engine::testkit::PressPart(world, "Menu/" + sphere);
+        world.RunFor(1.5f);
+        engine::testkit::PressPart(world, substance);
+        ASSERT_TRUE(world.RunUntil([&] { return Lab() && Lab()->AtomsShown(); }, 10)) << "the fly-in ends among the atoms";
+        world.Step();
+    }
+    static int Electrons(const std::string& atom, const std::string& ring) {
+        GameObject* r = GameObject::Find(atom + "/" + ring);
+        return r ? static_cast<int>(r->GetComponent<OrbitManager>()->instantiatedObjs.size()) : -1;
+    }
+    static int Balls(const std::string& atom, const std::string& prefix) {
+        int n = 0;
+        GameObject* holder = GameObject::Find(atom + "/Nucleus/Nucleons");
+        if (!holder) return -1;
+        for (auto* c : holder->transform()->children())
+            if (c->gameObject()->activeSelf() && c->gameObject()->name.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+};
+
+TEST_F(BondingLab, SodiumGivesItsOuterElectronToChlorineAndBothBecomeIons) {
+    FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+    EXPECT_FALSE(Obj("Bench")) << "the salt's table is gone among the atoms";
+    // The atoms as the books draw them: shells 2, 8, 1 and 2, 8, 7, nuclei of 11 + 12 and 17 + 18.
+    EXPECT_EQ(Electrons("Na0", "orbit1"), 2);
+    EXPECT_EQ(Electrons("Na0", "orbit2"), 8);
+    EXPECT_EQ(Electrons("Na0", "orbit3[Disable]"), 1);
+    EXPECT_EQ(Electrons("Cl1", "orbit3[Disable]"), 7);
+    EXPECT_EQ(Balls("Na0", "Proton"), 11);
+    EXPECT_EQ(Balls("Na0", "Neutron"), 12);
+    EXPECT_EQ(Balls("Cl1", "Proton"), 17);
+    EXPECT_EQ(Balls("Cl1", "Neutron"), 18);
+
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    EXPECT_FALSE(Obj("Canvas/BottomPanel/Play")) << "Play runs once";
+    // Midway the electron has left sodium and travels between the atoms.
+    world.RunFor(1.0f);
+    GameObject* electron = Lab()->NALastOrbitObj.get();
+    ASSERT_NE(electron, nullptr);
+    EXPECT_EQ(electron->transform()->parent(), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !Lab()->isSimulatedIonic; }, 20));
+    world.Step();  // the ions' rings are drawn on their first frame
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/ResultBox/ResultText").find("Ionic bonding completed for NaCl"),
+              std::string::npos);
+    // The ions with full shells: Na+ 2, 8 and Cl- 2, 8, 8.
+    EXPECT_EQ(engine::testkit::TextOf("Na+0/Nucleus/Label"), "Na+");
+    EXPECT_EQ(Electrons("Na+0", "orbit2"), 8);
+    EXPECT_FALSE(Obj("Na+0/orbit3[Disable]"));
+    EXPECT_EQ(Electrons("Cl-1", "orbit3[Disable]"), 8);
+    ASSERT_EQ(Lab()->ionicAtoms.size(), 2u);
+    world.RunFor(6.0f);
+    const float apart =
+        (Lab()->ionicAtoms[0]->transform()->position() - Lab()->ionicAtoms[1]->transform()->position()).magnitude();
+    EXPECT_LT(apart, 0.36f) << "the opposite ions have pulled together";
+    EXPECT_EQ(engine::testkit::TextOf(kit::ChildIfAny(Lab()->ionicAtoms[1].get(), 1)), "Cl-");
+
+    // Reset mid-run: both atoms back as they were, the result gone, Play there again.
+    engine::testkit::Click(world, "Canvas/BottomPanel/Reset");
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    world.RunFor(1.0f);
+    engine::testkit::Click(world, "Canvas/BottomPanel/Reset");
+    world.Step();
+    EXPECT_EQ(Electrons("Na0", "orbit3[Disable]"), 1);
+    EXPECT_EQ(Electrons("Cl1", "orbit3[Disable]"), 7);
+    EXPECT_FALSE(Obj("Canvas/ResultBox"));
+    EXPECT_TRUE(Obj("Canvas/BottomPanel/Play"));
+    EXPECT_EQ(Lab()->ionicAtoms.size(), 2u) << "one pair of ion spheres, not two";
+}
+
+TEST_F(BondingLab, TheHydrogensShareTheirElectronsWithOxygen) {
+    FlyInto("CovalentSphere", "Bench/Water/WaterClick");
+    EXPECT_EQ(Electrons("H0", "orbit1"), 1);
+    EXPECT_EQ(Electrons("O1", "orbit2"), 6);
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    ASSERT_TRUE(world.RunUntil([&] { return !Lab()->isSimulatedCovalent; }, 20));
+    const engine::Vector3 o = Obj("O1")->transform()->position();
+    const engine::Vector3 h0 = Obj("H0")->transform()->position();
+    EXPECT_NEAR((o - h0).magnitude(), Lab()->bondLength, 0.05f) << "the hydrogen closes in to the bond length";
+    // Hydrogen's electron now sits on the oxygen's side, where the shells overlap: a shared pair.
+    auto* ring = Obj("H0/orbit1")->GetComponent<OrbitManager>();
+    EXPECT_GT(ring->instantiatedObjs[0]->transform()->position().x, h0.x + 0.3f);
+    EXPECT_TRUE(Obj("O1/BondStick")) << "the bond stick has grown between them";
+    EXPECT_NE(engine::testkit::ShownTextOf("Canvas/ResultBox/ResultText").find("Covalent bonding completed"),
+              std::string::npos);
+}
+
+TEST_F(BondingLab, CopperGetsOneSeaOfFreeElectronsHoweverOftenItIsRun) {
+    FlyInto("MetallicSphere", "Bench/CopperWire/WireClick");
+    EXPECT_EQ(static_cast<int>(Lab()->atomicObjs.size()), 26) << "the lattice's 26 copper ions";
+    auto freeElectrons = [&] {
+        int n = 0;
+        for (auto& o : Lab()->atomicObjs)
+            if (o && o->GetComponent<ElectronsMovementScript>()) ++n;
+        return n;
+    };
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    EXPECT_EQ(freeElectrons(), 54);
+    Lab()->SimulateButton();  // a second play (the scene's binding, the tour's button) adds none
+    EXPECT_EQ(freeElectrons(), 54);
+    engine::testkit::Click(world, "Canvas/BottomPanel/Reset");
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    EXPECT_EQ(freeElectrons(), 54);
+    EXPECT_EQ(static_cast<int>(Lab()->atomicObjs.size()), 26 + 54);
+    // The electrons spread from where they came in, through the lattice.
+    world.RunFor(6.0f);
+    engine::Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (auto& o : Lab()->atomicObjs)
+        if (o && o->GetComponent<ElectronsMovementScript>()) {
+            const engine::Vector3 p = o->transform()->localPosition;
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    EXPECT_GT(hi.x - lo.x, 0.5f);
+}
+
+TEST_F(BondingLab, TheQuizMarksTheFormulaAndTheBucketAndListsTheAnswers) {
+    engine::testkit::PressPart(world, "Menu/QuizButton");
+    world.RunFor(1.0f);
+    auto* quiz = FinalGameScript::instance.get();
+    ASSERT_NE(quiz, nullptr);
+    quiz->Reshuffle(3);  // water first, then common salt
+    auto click = [&](const std::string& p) { engine::testkit::Click(world, "Canvas/QuizPanel/" + p); };
+    click("Buckets/ionic");  // no formula yet: no flight
+    EXPECT_FALSE(quiz->isDragBucket);
+    for (const char* e : {"H", "H", "O"}) click(std::string("Elements/") + e);
+    click("Submit");
+    EXPECT_TRUE(quiz->isAnswerCorrect);
+    click("Elements/Na");  // an accepted formula takes no more elements
+    EXPECT_EQ(quiz->resultString, "H2O");
+    click("Buckets/ionic");  // water is covalent: the formula's 5 alone
+    world.RunFor(3.0f);
+    EXPECT_EQ(quiz->scoreInt, 5);
+    ASSERT_EQ(quiz->answeredQues.size(), 1u);
+    EXPECT_EQ(quiz->answeredQues[0].question, "H<sub>2</sub>O");
+    EXPECT_EQ(quiz->answeredQues[0].score, "5");
+    // A wrong formula is cleared and the question stays; the right one and the right bucket score 10.
+    for (const char* e : {"Cl", "Na"}) click(std::string("Elements/") + e);
+    click("Submit");
+    EXPECT_FALSE(quiz->isAnswerCorrect);
+    EXPECT_EQ(quiz->resultString, "");
+    for (const char* e : {"Na", "Cl"}) click(std::string("Elements/") + e);
+    click("Submit");
+    click("Buckets/ionic");
+    world.RunFor(3.0f);
+    EXPECT_EQ(quiz->scoreInt, 15);
+    EXPECT_EQ(quiz->answeredQues.back().score, "10");
+}
+
+}  // namespace
