@@ -160,13 +160,12 @@ void OrbitCamera::LateUpdate() {
         dragFromControl_ = ignoreDragsFromScreenControls && PointerGuard::IsPointerOverUIObject();
     const bool partDrag = partPress_.Taken();
     if (target && Input::GetMouseButtonDown(0) && !dragFromControl_) {
-        Vector3 offset = transform()->position() - target->position();
-        distance = offset.magnitude();
-        Vector3 flat(offset.x, 0, offset.z);
-        yRot = AngleBetween(Vector3::forward(), flat) * (offset.x <= 0 ? -1.f : 1.f) + 180.f;
-        xRot = AngleBetween(flat, offset) * (offset.y <= 0 ? -1.f : 1.f);
+        const GrabPose g = GrabAt(*transform(), target->position());
+        distance = g.distance;
+        xRot = g.xRot;
+        yRot = g.yRot;
         rotation = Quaternion::Euler(xRot, yRot, 0);
-        adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
+        adjustmentRotation = g.adjustment;
     }
     if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_ &&
         !partDrag) {
@@ -174,10 +173,7 @@ void OrbitCamera::LateUpdate() {
         yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
         if (Limitx) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), xMinLimit, xMaxLimit);
-        rotation = Quaternion::Euler(xRot, yRot, 0);
-        transform()->SetPosition(target->position() - rotation * (Vector3::forward() * distance));
-        transform()->SetRotation(
-            Quaternion::LookRotation(adjustmentRotation * (rotation * Vector3::forward()), Vector3::up()));
+        rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
     }
     if (Input::GetMouseButtonUp(0) && inTour) TourOrbitReleased();
     float wheel = Input::mouseScrollDelta.y;

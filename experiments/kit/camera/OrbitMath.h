@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace kit {
 
@@ -22,6 +23,37 @@ inline engine::Quaternion FromTo(engine::Vector3 from, engine::Vector3 to) {
         return angle < 90.f ? engine::Quaternion()
                             : engine::Quaternion::AngleAxis(180.f, engine::Vector3::up());
     return engine::Quaternion::AngleAxis(angle, axis.normalized());
+}
+
+// The grab orbit: at a press the pitch (`xRot`) and yaw (`yRot`) are read from where the camera
+// stands round the target, with the correction (`adjustment`) that keeps the camera's aim as it was;
+// a drag then turns the two angles and puts the camera back on the sphere through its press point.
+struct GrabPose {
+    float xRot = 0, yRot = 0;
+    float distance = 0;
+    engine::Quaternion adjustment;
+};
+
+inline GrabPose GrabAt(const engine::Transform& camera, engine::Vector3 target) {
+    GrabPose g;
+    const engine::Vector3 d = camera.position() - target;
+    g.distance = d.magnitude();
+    const engine::Vector3 h(d.x, 0, d.z);
+    g.yRot = AngleBetween(engine::Vector3::forward(), h) * (d.x <= 0 ? -1.f : 1.f) + 180.f;
+    g.xRot = AngleBetween(h, d) * (d.y <= 0 ? -1.f : 1.f);
+    const engine::Quaternion rotation = engine::Quaternion::Euler(g.xRot, g.yRot, 0);
+    g.adjustment = FromTo(rotation * engine::Vector3::forward(), camera.forward());
+    return g;
+}
+
+// Places the camera on the grab orbit at these angles and distance; returns the orbit's rotation.
+inline engine::Quaternion PlaceOnGrabOrbit(engine::Transform& camera, engine::Vector3 target, float xRot, float yRot,
+                                           float distance, engine::Quaternion adjustment) {
+    const engine::Quaternion rotation = engine::Quaternion::Euler(xRot, yRot, 0);
+    camera.SetPosition(target - rotation * (engine::Vector3::forward() * distance));
+    camera.SetRotation(engine::Quaternion::LookRotation(adjustment * (rotation * engine::Vector3::forward()),
+                                                        engine::Vector3::up()));
+    return rotation;
 }
 
 }  // namespace kit

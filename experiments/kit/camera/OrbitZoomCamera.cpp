@@ -150,13 +150,12 @@ void OrbitZoomCamera::TourZoom(float fov) {
 
 void OrbitZoomCamera::TakeOrbitAnchor() {
     if (!target) return;
-    Vector3 v = transform()->position() - target->position();
-    if (profile.radiusAtPress) distance = v.magnitude();
-    Vector3 h(v.x, 0, v.z);
-    yRot = AngleBetween(Vector3::forward(), h) * (v.x <= 0 ? -1.f : 1.f) + 180.f;
-    xRot = AngleBetween(h, v) * (v.y <= 0 ? -1.f : 1.f);
+    const GrabPose g = GrabAt(*transform(), target->position());
+    if (profile.radiusAtPress) distance = g.distance;
+    xRot = g.xRot;
+    yRot = g.yRot;
     rotation = Quaternion::Euler(xRot, yRot, 0);
-    adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
+    adjustmentRotation = g.adjustment;
 }
 
 void OrbitZoomCamera::AnchoredOrbitStep() {
@@ -164,10 +163,7 @@ void OrbitZoomCamera::AnchoredOrbitStep() {
     xRot -= Input::GetAxis("Mouse Y") * dt * sensitivity;
     yRot += Input::GetAxis("Mouse X") * dt * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
-    rotation = Quaternion::Euler(xRot, yRot, 0);
-    transform()->SetPosition(target->position() - rotation * Vector3(0, 0, distance));
-    transform()->SetRotation(
-        Quaternion::LookRotation(adjustmentRotation * (rotation * Vector3::forward()), Vector3::up()));
+    rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
 }
 
 void OrbitZoomCamera::FreeOrbitStep() {

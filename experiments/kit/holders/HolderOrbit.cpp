@@ -122,13 +122,12 @@ void HolderOrbit::MouseOrbit() {
 }
 
 void HolderOrbit::PressAnchor() {
-    distance = (transform()->position() - target->position()).magnitude();
-    Vector3 d = transform()->position() - target->position();
-    Vector3 flat(d.x, 0, d.z);
-    yRot = AngleBetween(Vector3::forward(), flat) * (d.x > 0 ? 1.f : -1.f) + 180.f;
-    xRot = AngleBetween(flat, d) * (d.y > 0 ? 1.f : -1.f);
+    const GrabPose g = GrabAt(*transform(), target->position());
+    distance = g.distance;
+    xRot = g.xRot;
+    yRot = g.yRot;
     rotation = Quaternion::Euler(xRot, yRot, 0);
-    adjustmentRotation = FromTo(rotation * Vector3::forward(), transform()->forward());
+    adjustmentRotation = g.adjustment;
 }
 
 void HolderOrbit::DragStep() {
@@ -136,10 +135,7 @@ void HolderOrbit::DragStep() {
     xRot -= Input::GetAxis("Mouse Y") * dt * sensitivity;
     yRot += Input::GetAxis("Mouse X") * dt * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
-    rotation = Quaternion::Euler(xRot, yRot, 0);
-    transform()->SetPosition(target->position() - rotation * (Vector3::forward() * distance));
-    transform()->SetRotation(
-        Quaternion::LookRotation(adjustmentRotation * (rotation * Vector3::forward()), Vector3::up()));
+    rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
 }
 
 void HolderOrbit::TouchZoom() {
