@@ -73,8 +73,9 @@ def sample(name, color):
     glow = [curve("%sPellet" % name, "localScale", (0, (0.035, 0.02, 0.035)), (0.6, (0.042, 0.024, 0.042)),
                   (1.2, (0.035, 0.02, 0.035)))]
     anim = Anim(name + "Glow", [], [St("Glow", 1.2, curves=glow, loop=True)], [], "Glow")
-    return O(name + "Sample", [anim], [pellet, apparatus.barrel(name + "Stand", (0, -0.07, 0), (0.012, 0.05, 0.012),
-                                                                METAL)], pos=(-0.64, BEAM, 0))
+    # The stand reaches down to the lead block's floor.
+    stand = apparatus.barrel(name + "Stand", (0, -0.08, 0), (0.012, 0.06, 0.012), METAL)
+    return O(name + "Sample", [anim], [pellet, stand], pos=(-0.64, BEAM, 0))
 
 
 samples = {n: sample(n, c) for n, c in SAMPLES.items()}
@@ -218,7 +219,7 @@ points = [O("PathPoint%d" % i, pos=p) for i, p in enumerate(((HOLE, BEAM, 0), ((
 straight = O("StraightLine", [{"type": "LineRenderer", "startWidth": 0.002, "endWidth": 0.002,
                                "startColor": [0.35, 0.35, 0.4, 1], "endColor": [0.35, 0.35, 0.4, 1],
                                "useWorldSpace": True, "positions": []}])
-marker = prop("StraightOnMarker", "sphere", (HOLE, BEAM, 0), (0.012, 0.012, 0.012), [0.55, 0.55, 0.6, 1])
+marker = O("StraightOnMarker", pos=(HOLE, BEAM, 0))
 
 # The blackboard with the decay equation of the present choice. Numbers: mass number over atomic number
 # at the left of each symbol.
@@ -275,7 +276,8 @@ board_face = apparatus.block("BoardFace", (0, 0, 0.012), (1.1, 0.26, 0.02), [0.1
 board_frame = apparatus.block("BoardFrame", (0, 0, 0.018), (1.14, 0.3, 0.016), [0.45, 0.3, 0.18, 1])
 board_title = labels.ink("BoardTitle", "Decay equation", (0, 0.1, 0), 0.008, color=[0.9, 0.95, 0.7, 1])
 eq_board = O("DecayEquation", [], [eq_u, eq_um, eq_c, eq_co], pos=(-0.05, 0, 0))
-board = O("Blackboard", [], [board_face, board_frame, board_title, eq_board], pos=(0, 0.72, BOARD_Z - 0.04))
+# Hung flat on the wall: the frame's back against the wall's face.
+board = O("Blackboard", [], [board_face, board_frame, board_title, eq_board], pos=(0, 0.72, 0.634))
 
 # The bench's labels (Show labels), each turned to the camera.
 LABELS = [("LeadBlockLabel", "Lead block", (-0.6, 0.335, -0.12)),
@@ -499,7 +501,7 @@ SCREEN["IsotopePanel/UraniumChainButton"] = ((10, 14), (LEFT_W - 20, 60), BL, BL
 SCREEN.update({
     "NucleusPanel": ((30, -530), (LEFT_W, 150), TL, TL),
     "NucleusPanel/NucleusTitle": ((0, -6), (380, 28), T, T),
-    "NucleusPanel/ComponentName": ((0, -36), (380, 40), T, T),
+    "NucleusPanel/ComponentName": ((0, -32), (380, 36), T, T),
     "NucleusPanel/MassCaption": ((16, 48), (240, 30), BL, BL),
     "NucleusPanel/AtomicMass": ((-16, 48), (120, 34), BR, BR),
     "NucleusPanel/NumberCaption": ((16, 10), (240, 30), BL, BL),
