@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+"""Writes Earthquake.json, the scene of module Earthquake. Stage one: a model earth built from the
+inside out, its inner core on a stand, the two halves of the outer core and of the mantle standing
+apart until their buttons close them round it, then the crust with its oceans and continents. Stage
+two: a town on a cut-away block of the ground (soil and rock layers), the hypocentre and epicentre
+marked on the cut face, P and S waves spreading from the hypocentre, a seismograph, and each
+strength's damaged town. The start panel (video, simulation, assessment), the guided tour with its
+hints, the guidance, laid out against 1920 x 1080. This file holds only the scene's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, tour, ui, write_json  # noqa: E402,E501
+from scenes import meshes as M  # noqa: E402
+from scenes.animators import Anim, St  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.curves import scale  # noqa: E402
+
+NS = "Earthquake."
+TITLE = "Earthquake"
+PLAN = ("Earthquake: build the earth from its inner core outwards, then visit a town and set off a light, a "
+        "moderate and a strong earthquake: watch the P and S waves spread from the hypocentre.")
+STEPS = [("OuterCoreIn", "Press Outer core: its two halves close round the inner core."),
+         ("MantleIn", "Press Mantle when the outer core is in place."),
+         ("CrustFormed", "Press Crust to form the earth's crust."),
+         ("LandClicked", "Press Visit the town to go to a town on the land."),
+         ("LightQuake", "Set off a light earthquake."),
+         ("LayersView", "Watch the waves from the earth layers view."),
+         ("QuakeReset", "Press Reset earthquake to rebuild the town."),
+         ("StrongerQuake", "Now try a moderate or a strong earthquake.")]
+
+# ---- stage one: the earth's layers --------------------------------------------------------------
+INNER, OUTER, MANTLE, CRUST = 1.2, 2.2, 3.6, 3.8
+CORE_COL, OUTER_COL, MANTLE_COL = [1, 0.85, 0.25, 1], [1, 0.5, 0.1, 1], [0.72, 0.28, 0.14, 1]
+OCEAN, LAND = [0.2, 0.45, 0.85, 1], [0.3, 0.6, 0.25, 1]
+
+
+def dome(r_in, r_out, n=24):
+    """Half a shell: the profile of a layer's half from its inner face to its outer one."""
+    arc = [k * math.pi / 2 / n for k in range(n + 1)]
+    inner = [(r_in * math.sin(a), r_in * math.cos(a)) for a in arc]
+    outer = [(r_out * math.sin(a), r_out * math.cos(a)) for a in arc]
+    return geometry.revolve(inner + outer[::-1], 48).outward()
+
+
+def half(name, r_in, r_out, colour, side, apart):
+    """One half of a layer, its cut face toward the other half, standing `apart` from the centre."""
+    mesh = apparatus.prop(name + "Shell", M.asset(dome(r_in, r_out), name.lower() + " half", "sphere"), (0, 0, 0),
+                          (1, 1, 1), colour, rot=(0, 0, -90 * side))
+    return O(name, [], [mesh], pos=(side * apart, 0, 0))
+
+
+EARTH_Y = 4.5
+stand = O("EarthStand", [], [
+    apparatus.block("StandBase", (0, 0.1, 0), (3, 0.2, 3), [0.3, 0.25, 0.2, 1]),
+    apparatus.rod("StandPole", (0, 0.2, 0), (0, EARTH_Y - INNER * 0.9, 0), 0.12, [0.6, 0.6, 0.62, 1])])
+inner_core = apparatus.prop("InnerCore", "sphere", (0, EARTH_Y, 0), (2 * INNER,) * 3, CORE_COL)
+outer_l, outer_r = half("OuterCoreLeft", INNER, OUTER, OUTER_COL, -1, 4.2), half("OuterCoreRight", INNER, OUTER,
+                                                                                 OUTER_COL, 1, 4.2)
+mantle_l, mantle_r = half("MantleLeft", OUTER, MANTLE, MANTLE_COL, -1, 8.6), half("MantleRight", OUTER, MANTLE,
+                                                                                  MANTLE_COL, 1, 8.6)
+for h in (outer_l, outer_r, mantle_l, mantle_r):
+    h["transform"]["position"][1] = EARTH_Y
+outer_l["components"].append({"type": NS + "OuterCoreMove"})
+outer_r["components"].append({"type": NS + "OuterCoreMove"})
+mantle_l["components"].append({"type": NS + "MantleMove"})
+mantle_r["components"].append({"type": NS + "MantleMove"})
+markers = {n: O(n, pos=h["transform"]["position"]) for n, h in (
+    ("OuterCoreLeftStartPos", outer_l), ("OuterCoreRightStartPos", outer_r), ("MantleLeftPos", mantle_l),
+    ("MantleRightPos", mantle_r))}
+continents = [apparatus.prop("Continent%d" % i, "sphere", p, s, LAND, rot=r) for i, (p, s, r) in enumerate([
+    ((0.26, 0.18, -0.36), (0.3, 0.26, 0.08), (-20, -35, 0)), ((-0.24, 0.06, -0.4), (0.24, 0.36, 0.08), (-5, 30, 0)),
+    ((0.04, -0.27, -0.39), (0.3, 0.2, 0.08), (35, -5, 0)), ((-0.05, 0.46, 0.0), (0.34, 0.06, 0.3), (0, 0, 0))])]
+crust = apparatus.prop("Crust", "sphere", (0, 0, 0), (0, 0, 0), OCEAN)
+crust["children"] = continents
+for c in continents:  # continents drawn on the crust's surface, in its unit sphere
+    c["transform"]["position"] = [v * 1.0 for v in c["transform"]["position"]]
+crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMoved")],
+                                          curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
+                  [], default="Forming")
+crust_anim["enabled"] = False
+ripple = O("Ripple", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "startColor": [0.7, 0.85, 1, 1]}}])
+earth = O("Earth", [{"type": "SphereCollider", "radius": CRUST, "enabled": False}, crust_anim], [crust, ripple],
+          pos=(0, EARTH_Y, 0))
+earth_layers = O("EarthLayers", [], [stand, inner_core, outer_l, outer_r, mantle_l, mantle_r, earth,
+                                     *markers.values()])
+
+# ---- stage two: the town on its cut-away ground -------------------------------------------------
+CX = 100.0  # the town stands away from the earth model, so each camera sees only its own stage
+GW, GD, GH = 12.0, 6.0, 5.0
+ROCKS = [("Topsoil", 0.5, [0.42, 0.32, 0.2, 1]), ("Clay", 1.0, [0.6, 0.42, 0.28, 1]),
+         ("Sandstone", 1.5, [0.72, 0.6, 0.42, 1]), ("Bedrock", 2.0, [0.45, 0.42, 0.42, 1])]
+ground_kids, top = [], 0.0
+for n, thick, col in ROCKS:
+    ground_kids.append(apparatus.block(n, (0, top - thick / 2, 0), (GW, thick, GD), col))
+    top -= thick
+ground_kids.append(apparatus.block("Grass", (0, 0.02, 0), (GW, 0.04, GD), [0.35, 0.6, 0.28, 1]))
+ground_kids.append(apparatus.block("TownRoad", (0, 0.05, -0.6), (GW, 0.02, 0.6), [0.3, 0.3, 0.32, 1]))
+ground = O("CutAwayGround", [], ground_kids)
+
+
+def house(name, x, z, w=0.8, h=0.6, d=0.7, wall=(0.92, 0.84, 0.7, 1), tilt=0.0, drop=0.0):
+    """A house (walls, ridged roof, door); `tilt` leans it, `drop` sinks its roof onto the ground."""
+    r = w / 2 * 1.02
+    kids = [apparatus.block(name + "Walls", (0, h / 2, 0), (w, h, d), list(wall)),
+            apparatus.prop(name + "Roof", "cube", (0, h - drop, 0), (r * 1.414, r * 1.414, d * 1.04),
+                           [0.65, 0.2, 0.15, 1], rot=(0, 0, 45)),
+            apparatus.block(name + "Door", (0, 0.14, -d / 2 - 0.01), (0.16, 0.28, 0.02), [0.4, 0.25, 0.15, 1])]
+    if drop:
+        kids = [apparatus.block(name + "Walls", (0, (h - drop) / 2, 0), (w, h - drop, d), list(wall)), kids[1]]
+    return O(name, [], kids, pos=(x, 0.04, z), rot=(0, 0, tilt))
+
+
+def tower(name, x, z, h=2.4, w=0.9, tilt=0.0, cracks=0, fallen=False):
+    """A tall block of flats with rows of windows; cracks drawn down its face; `fallen`: a heap."""
+    if fallen:
+        return O(name, [], [apparatus.block(name + "Rubble%d" % k, (dx, 0.12 + 0.2 * k, dz), (w * s, 0.25, w * 0.8),
+                                            [0.62, 0.62, 0.64, 1], rot=(r1, r2, r3))
+                            for k, (dx, dz, s, r1, r2, r3) in enumerate([(0, 0, 1.3, 0, 10, 4), (0.15, 0.1, 1.0, 5, 30, -8),
+                                                                         (-0.1, -0.05, 0.8, -6, 60, 10)])],
+                 pos=(x, 0.04, z))
+    kids = [apparatus.block(name + "Body", (0, h / 2, 0), (w, h, w), [0.7, 0.7, 0.73, 1])]
+    for row in range(int(h / 0.4)):
+        for col in (-1, 1):
+            kids.append(apparatus.block("%sWindow%d_%d" % (name, row, col), (col * w / 4, 0.3 + row * 0.4, -w / 2 - 0.01),
+                                        (w / 4, 0.2, 0.02), [0.25, 0.35, 0.5, 1]))
+    for k in range(cracks):
+        kids.append(apparatus.block("%sCrack%d" % (name, k), (-w / 4 + k * w / 3, h * 0.55, -w / 2 - 0.02),
+                                    (0.03, h * 0.5, 0.02), [0.12, 0.1, 0.1, 1], rot=(0, 0, 12 - 20 * k)))
+    return O(name, [], kids, pos=(x, 0.04, z), rot=(0, 0, tilt))
+
+
+LOTS = [("house", -4.6, 0.6), ("tower", -3.0, 0.9), ("house", -1.6, 0.5), ("tower", 0.0, 1.0),
+        ("house", 1.5, 0.6), ("tower", 3.0, 0.8), ("house", 4.3, 0.6)]
+
+
+def town(name, damage):
+    """The town's buildings after an earthquake of `damage` 0 (none) to 3 (strong)."""
+    kids = []
+    for i, (kind, x, z) in enumerate(LOTS):
+        n = "%s%s%d" % (name, kind.title(), i)
+        if kind == "house":
+            tilt = [0, 0, 6 if i % 2 else -5, 9 if i % 2 else -8][damage]
+            kids.append(house(n, x, z, tilt=tilt, drop=0.35 if damage == 3 and i % 2 == 0 else 0.0))
+        else:
+            if damage == 3 or (damage == 2 and i == 3):
+                kids.append(tower(n, x, z, fallen=True))
+            else:
+                kids.append(tower(n, x, z, cracks=[0, 2, 3, 3][damage], tilt=[0, 0, 4, 0][damage]))
+    for k in range(damage * 2):  # bricks and stones fallen in the street
+        kids.append(apparatus.block("%sDebris%d" % (name, k), (-4 + k * 1.3, 0.1, -0.6), (0.18, 0.12, 0.14),
+                                    [0.55, 0.45, 0.4, 1], rot=(0, k * 37, 0)))
+    return O(name, [], kids, active=damage == 0)
+
+
+before, after_light, after_mod, after_strong = (town("BuildingsBefore", 0), town("BuildingsLight", 1),
+                                                 town("BuildingsModerate", 2), town("BuildingsStrong", 3))
+trees = [skydive.tree("CityTree%d" % i, (x, 0.04, z), height=1.1) for i, (x, z) in enumerate(
+    [(-5.5, 1.8), (-2.3, 2.0), (2.2, 1.9), (5.4, 1.7)])]
+
+# The cut face's markers and waves, on a canvas over the face (100 canvas units a metre).
+FACE_Z = -GD / 2 - 0.02
+PX = 100.0
+HYPO = [(-300.0, 60.0), (100.0, -60.0), (330.0, -150.0)]  # light, moderate, strong: deeper for stronger
+GROUND_TOP = GH / 2 * PX  # the canvas's middle is the ground's middle
+
+
+def marker(name, said, colour, pos, active):
+    dot = ui.at(O(name + "Dot", [{"type": "Image", "color": list(colour)}], ui=True), (0, 0), (36, 36), ui.C, ui.C)
+    words = ui.paint(ui.at(ui.text(name + "Text", said, size=40), (0, 54), (360, 60), ui.C, ui.C), ui.PANEL)
+    o = O(name, [], [dot, words], ui=True, active=active, size=(40, 40))
+    o["rect"] = {"anchoredPosition": list(pos), "sizeDelta": [40, 40]}
+    return o
+
+
+hypo = marker("HypocentrePanel", "Hypocentre (focus)", [0.9, 0.1, 0.1, 1], HYPO[0], False)
+epi = marker("EpicentrePanel", "Epicentre", [1, 0.75, 0.1, 1], (HYPO[0][0], GROUND_TOP - 24), False)
+epi["children"][1]["rect"]["anchoredPosition"] = [0, 70]
+face_canvas = O("CutFaceCanvas", [{"type": "Canvas", "renderMode": "WorldSpace"}], [hypo, epi], ui=True,
+                size=(GW * PX, GH * PX))
+face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1 / PX] * 3}
+
+
+def rings(name, centre, colour, radii, speed):
+    """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again."""
+    cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
+    kids = []
+    for k, r in enumerate(radii):
+        pts = [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)]
+        kids.append(O("%sFront%d" % (name, k), [{"type": "LineRenderer", "useWorldSpace": False, "loop": True,
+                                                  "positions": pts, "startWidth": 0.06, "endWidth": 0.06,
+                                                  "startColor": list(colour), "endColor": list(colour),
+                                                  "material": {"colors": {"_Color": list(colour)}}}]))
+    grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
+                                         loop=True)], [], default="Spread")
+    return O(name, [grow], kids, pos=(cx, cy, FACE_Z - 0.03), active=False)
+
+
+P_COL, S_COL = [0.2, 0.5, 1, 1], [1, 0.3, 0.15, 1]
+p_sprites = [rings("PWaves%d" % i, HYPO[i], P_COL, [0.7, 1.4, 2.1, 2.8, 3.5][:3 + i], 1.0) for i in range(3)]
+s_sprites = [rings("SWaves%d" % i, HYPO[i], S_COL, [0.6, 1.2, 1.8, 2.4, 3.0][:3 + i], 1.6) for i in range(3)]
+
+
+def wave_caption(name, said, colour):
+    c = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [
+        ui.paint(ui.fill(ui.text(name + "Text", said, size=36, color=ui.WHITE), 6), list(colour))], ui=True,
+        size=(560, 60))
+    c["transform"] = {"position": [-GW / 2 + 3.0, -GH + 0.45, FACE_Z - 0.02], "scale": [1 / PX] * 3}
+    return c
+
+
+# The seismograph beside the town: its drum's trace is the P-wave line.
+trace = [(-0.38, 0, 0), (-0.22, 0.22, 0), (-0.07, -0.24, 0), (0.08, 0.25, 0), (0.23, -0.2, 0), (0.38, 0, 0)]
+trace_line = O("SeismographTrace", [{"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.03,
+                                     "endWidth": 0.03, "startColor": [0.1, 0.1, 0.12, 1], "endColor": [0.1, 0.1, 0.12, 1],
+                                     "material": {"colors": {"_Color": [0.1, 0.1, 0.12, 1]}}},
+                                    {"type": NS + "PWaveGenerator", "positions": [list(p) for p in trace],
+                                     "lineDrawSpeed": 1}], pos=(0, 0.15, -0.07))
+trace_line["components"][1]["lrPwave"] = R(trace_line, "LineRenderer")
+p_container = O("PWaveContainer", [], p_sprites + [wave_caption("PWaveCaption", "P waves: push and pull, fastest",
+                                                                 [0.08, 0.3, 0.75, 1]), trace_line], active=False)
+s_container = O("SWaveContainer", [], s_sprites + [wave_caption("SWaveCaption", "S waves: shake side to side, slower",
+                                                                 [0.7, 0.15, 0.05, 1])], active=False)
+seismo_x = GW / 2 - 0.55
+seismograph = O("Seismograph", [], [
+    apparatus.block("SeismographCase", (0, 0.3, 0), (0.9, 0.6, 0.12), [0.95, 0.95, 0.92, 1]),
+    apparatus.block("SeismographFoot", (0, 0.02, 0.1), (1.0, 0.04, 0.4), [0.3, 0.3, 0.32, 1])],
+    pos=(seismo_x, 0.04, -2.6))
+p_container["children"][-1]["transform"]["position"] = [seismo_x, 0.34, -2.67]
+seismo_label = O("SeismographLabel", [{"type": "Canvas", "renderMode": "WorldSpace"}], [
+    ui.paint(ui.fill(ui.text("SeismographLabelText", "Seismograph", size=30), 4), ui.PANEL)], ui=True, size=(220, 48))
+seismo_label["transform"] = {"position": [seismo_x, 0.75, -2.68], "scale": [1 / PX] * 3}
+city = O("CityScene", [], [ground, before, after_light, after_mod, after_strong, *trees, face_canvas, p_container,
+                           s_container, seismograph, seismo_label], pos=(CX, 0, 0), active=False)
+for o in (p_container, s_container):
+    pass
+
+# ---- the screen -----------------------------------------------------------------------------------
+title = ui.paint(ui.text_at("Title", TITLE, ((0, -16), (420, 56), ui.T, ui.T), size=36), ui.PANEL)
+reset_scene = ui.button_at("ResetSceneButton", "Reset", ((-284, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
+INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the centre, about 5 400 °C: "
+          "the pressure there keeps it solid.", True),
+         ("OuterCoreInfo", "Outer core", "Liquid iron and nickel, about 2 200 km thick. Its flow makes the "
+          "earth's magnetic field.", False),
+         ("MantleInfo", "Mantle", "Hot rock, about 2 900 km thick, flowing very slowly. It carries the plates "
+          "of the crust.", False),
+         ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
+          "where they slip, earthquakes start.", False)]
+info_kids = []
+for n, head, said, on in INFOS:
+    info_kids.append(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
+                                        ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
+                                ui=True, active=on), ui.PANEL))
+info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L))
+for k in info_kids:
+    ui.rect(k, (0, 0), (520, 250), ui.C, ui.C)
+info_holder["rect"]["pivot"] = [0, 0.5]
+info_holder["components"].append({"type": NS + "ScaleOnMouseOver"})
+info_holder["components"][-1]["infoPanel"] = R(info_holder)
+info_holder["components"].insert(0, {"type": "Image", "color": [1, 1, 1, 0.01]})
+
+LAYER_BUTTONS = [("OuterCoreButton", "Outer core"), ("MantleButton", "Mantle"), ("CrustButton", "Crust")]
+layer_buttons = [ui.at(ui.button(n, c, color=OUTER_COL if i == 0 else MANTLE_COL if i == 1 else [0.15, 0.35, 0.7, 1]),
+                       (-300 + i * 300, 0), (270, 64), ui.C, ui.C) for i, (n, c) in enumerate(LAYER_BUTTONS)]
+layer_buttons[0]["components"][0]["color"] = [0.75, 0.35, 0.05, 1]
+layer_container = ui.group("LayerButtons", layer_buttons, ((0, 40), (900, 64), ui.B, ui.B))
+land_button = ui.button_at("LandButton", "Visit the town", ((0, 130), (360, 64), ui.B, ui.B), color=[0.2, 0.45, 0.2, 1],
+                           active=False)
+
+QUAKES = [("LightQuakeButton", "Light earthquake", "LightEarthquake"),
+          ("ModerateQuakeButton", "Moderate earthquake", "ModerateEarthquake"),
+          ("StrongQuakeButton", "Strong earthquake", "StrongEarthquake")]
+quake_buttons = [ui.at(ui.button(n, c, color=col), (-330 + i * 330, 0), (310, 64), ui.C, ui.C)
+                 for i, ((n, c, _), col) in enumerate(zip(QUAKES, ([0.2, 0.45, 0.2, 1], [0.6, 0.32, 0.0, 1],
+                                                                   [0.7, 0.2, 0.1, 1])))]
+quake_container = ui.group("EarthquakeButtons", quake_buttons, ((0, 40), (990, 64), ui.B, ui.B), active=False)
+reset_quake = ui.at(ui.button("ResetEarthquakeButton", "Reset earthquake", color=ui.NAVY), (0, 0), (320, 60), ui.C, ui.C)
+reset_holder = ui.group("ResetEarthquake", [reset_quake], ((0, 130), (320, 60), ui.B, ui.B), active=False)
+VIEWS = [("EarthLayersViewButton", "Earth layers view", "EarthLayersView"),
+         ("StreetViewButton", "Street view", "CityStreeView"), ("TopViewButton", "Top view", "TopView")]
+view_buttons = [ui.at(ui.button(n, c, size=22), (0, -56 - i * 64), (230, 56), ui.T, ui.T)
+                for i, (n, c, _) in enumerate(VIEWS)]
+view_caption = ui.at(ui.text("CameraViewCaption", "Earth Layers View", size=24), (0, -8), (240, 40), ui.T, ui.T)
+view_panel = ui.paint(ui.group("CameraButtons", [view_caption] + view_buttons, ((-24, 60), (260, 260), ui.RIGHT,
+                                                                                ui.RIGHT), active=False), ui.PANEL)
+
+# The tour: its buttons, its objective, its hints by the controls they name.
+tour_btn = ui.button_at("TourButton", "Guided tour", ((-24, -20), (240, 56), ui.TR, ui.TR), color=ui.NAVY)
+exit_tour = ui.button_at("ExitTourButton", "Exit tour", ((-24, -20), (240, 56), ui.TR, ui.TR), color=ui.RESET_RED,
+                         active=False)
+banner = ui.notice("GuidedBanner", "Guided tour", ((0, -80), (300, 46), ui.T, ui.T), size=24, color=ui.YELLOW,
+                   active=False)
+objective = ui.paint(O("ObjectivePanel", [], [
+    ui.at(ui.text("ObjectiveText", "Objective: see how the earth is built, layer by layer, and how the waves of an "
+                  "earthquake spread from its hypocentre and shake a town.", size=26), (0, -20), (720, 130), ui.T, ui.T),
+    ui.at(ui.button("ObjectiveNext", "Next"), (0, 16), (160, 50), ui.B, ui.B)], ui=True, active=False), ui.YELLOW)
+ui.rect(objective, (0, 400), (780, 230), ui.T, ui.T)
+HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the inner core.", (-300, 130)),
+         ("clickMantelLayerI", "Now press Mantle.", (0, 130)),
+         ("clickCrustLayerI", "Press Crust to cover the earth.", (300, 130)),
+         ("earthLandClickI", "Press Visit the town.", (0, 220)),
+         ("streetViewI", "Look along the street: press Street view.", None),
+         ("basementViewI", "Now look at the layers under the town: press Earth layers view.", None),
+         ("earthquakeIntensityLowI", "Set off a light earthquake.", (-330, 130)),
+         ("ressetEarthquakeI", "Press Reset earthquake to rebuild the town.", (0, 220)),
+         ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
+         ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
+                                     "Exit the tour to try a strong one.", (0, 240))]
+hints = {}
+for field, said, at in HINTS:
+    where = ((at[0], at[1]), (460, 80), ui.B, ui.B) if at else ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
+    hints[field] = ui.notice(field, said, where, size=22, color=ui.YELLOW, active=False)
+instruction_pos = O("InstructionButtonPos", ui=True)
+instruction_pos["rect"] = {"anchorMin": list(ui.TR), "anchorMax": list(ui.TR), "pivot": list(ui.TR),
+                           "anchoredPosition": [-24, -20], "sizeDelta": [240, 56]}
+exit_pos = O("ExitInstructionPos", ui=True)
+exit_pos["rect"] = dict(instruction_pos["rect"])
+
+canvas = ui.canvas("Canvas", [title, reset_scene, info_holder, layer_container, land_button, quake_container,
+                              reset_holder, view_panel, objective, *hints.values(), tour_btn, exit_tour, banner,
+                              instruction_pos, exit_pos], sorting=1)
+ui.legible_tints(canvas)
+
+# ---- the cameras, the frame, the tour -------------------------------------------------------------
+SPACE = [0.05, 0.07, 0.14, 1]
+post = {"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}
+main_cam = camera.main((0, EARTH_Y + 1.5, -17), (5, 0, 0), fov=50, background=SPACE,
+                       comps=[post, {"type": NS + "MainCamZoom", "minScrollValue": 30, "maxScrollValue": 60}])
+CITY_POSES = {"Cross": ((CX, 0.2, -15), (8, 0, 0)), "Street": ((CX + 0.5, 1.3, 9.0), (7, 180, 0)),
+              "Top": ((CX, 14, 0.5), (88, 0, 0))}
+city_poses = {k: O("City%sPose" % k, pos=p, rot=r) for k, (p, r) in CITY_POSES.items()}
+city_rest = O("CityCamPos", pos=CITY_POSES["Cross"][0])
+city_cam = camera.main(*CITY_POSES["Cross"], fov=50, background=[0.55, 0.75, 0.95, 1],
+                       comps=[{"type": NS + "CameraZoomInOut"}])
+city_cam["name"] = "CityCamera"
+city_cam["active"] = False
+
+rumble = O("Rumble", [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 1,
+                       "clip": {"asset": "sounds/earthquake-rumble.wav"}}])
+quake = O("Earthquake", [{"type": NS + "Earthquake",
+                          "hypoCenterPos1": [HYPO[0][0], HYPO[0][1], 0], "hypoCenterPos2": [HYPO[1][0], HYPO[1][1], 0],
+                          "hypoCenterPos3": [HYPO[2][0], HYPO[2][1], 0],
+                          "buildingBeforeE": R(before), "buildingAfterELighter": R(after_light),
+                          "buildingAfterEModerate": R(after_mod), "buildingAfterEStronger": R(after_strong),
+                          "lightEbutton": R(quake_buttons[0]), "moderateEbutton": R(quake_buttons[1]),
+                          "strongerEbutton": R(quake_buttons[2]), "hypocentrePanel": R(hypo), "epiCentrePanel": R(epi),
+                          "pWaveContainer": R(p_container), "sWAveContainer": R(s_container),
+                          "pWaveSprite": [R(s) for s in p_sprites], "sWaveSprite": [R(s) for s in s_sprites],
+                          "rumble": R(rumble, "AudioSource")},
+                         {"type": NS + "CameraShake", "camPos": R(city_rest)}])
+QK = NS + "Earthquake"
+for b, (_, _, m) in zip(quake_buttons, QUAKES):
+    bind(b, call(quake, QK, m))
+
+views = O("CameraSwitch", [{"type": NS + "CameraSwitchEarthQuake", "camFrontGO": R(city_poses["Cross"]),
+                            "camRightGO": R(city_poses["Street"]), "camTopGO": R(city_poses["Top"]),
+                            "camMain": R(city_cam), "streetViewButton": R(view_buttons[1], "Button"),
+                            "basementViewButton": R(view_buttons[0], "Button"), "camViewText": R(view_caption, "Text")}])
+for b, (_, _, m) in zip(view_buttons, VIEWS):
+    bind(b, call(views, NS + "CameraSwitchEarthQuake", m))
+
+layers = O("EarthLayerMove", [])
+earth["components"].append({
+    "type": NS + "EarthLayerMove", "outerCoreLeft": R(outer_l), "outerCoreRight": R(outer_r),
+    "mantleCoreLeft": R(mantle_l), "mantleCoreRight": R(mantle_r),
+    "outerCoreLeftStartPos": R(markers["OuterCoreLeftStartPos"]),
+    "outerCoreRightStartPos": R(markers["OuterCoreRightStartPos"]), "mantleCoreLeftPos": R(markers["MantleLeftPos"]),
+    "mantleCoreRightPos": R(markers["MantleRightPos"]), "originPos": [0, EARTH_Y, 0],
+    "outerCoreButton": R(layer_buttons[0]), "mantleCoreButton": R(layer_buttons[1]), "crustButton": R(layer_buttons[2]),
+    "layerButtonsContainer": R(layer_container), "innerCoreInfo": R(info_kids[0]), "outerCoreInfo": R(info_kids[1]),
+    "mantleCoreInfo": R(info_kids[2]), "crustInfo": R(info_kids[3]), "crustAnim": R(earth, "Animator"),
+    "ripplePS": R(ripple, "ParticleSystem"), "landClickB": R(land_button)})
+bind(layer_buttons[0], call(outer_r, NS + "OuterCoreMove", "OuterCoreMoved"))
+bind(layer_buttons[1], call(mantle_r, NS + "MantleMove", "MantleCoreMove"))
+bind(layer_buttons[2], call(earth, NS + "EarthLayerMove", "CrustMove"))
+
+frame = O("UIManager", [{"type": NS + "UIManager", "earthLayers": R(earth_layers), "cityScene": R(city),
+                         "mainCam": R(main_cam), "cityCam": R(city_cam), "cameraButtons": R(view_panel),
+                         "earthquakeButtons": R(quake_container), "resetButton": R(reset_holder),
+                         "lightIntensityButton": R(quake_buttons[0], "Button"),
+                         "mediumIntensityButton": R(quake_buttons[1], "Button"),
+                         "highIntensityButton": R(quake_buttons[2], "Button"),
+                         "resetEarthquakebutton": R(reset_quake, "Button"), "resetSceneB": R(reset_scene, "Button"),
+                         "skyBoxMaterial": {"colors": {"_Color": [0.55, 0.75, 0.95, 1]}}}])
+U = NS + "UIManager"
+bind(land_button, call(frame, U, "LandClick"))
+bind(reset_quake, call(frame, U, "Reset"))
+bind(reset_scene, call(frame, U, "ResetScene"))
+
+guide = O("InstructionDataScriptEarthquake", [{
+    "type": NS + "InstructionDataScriptEarthquake", "objectivePanel": R(objective),
+    "objectiveTransform": R(objective, "RectTransform"), "instructionButton": R(tour_btn, "Button"),
+    "exitInstructionMode": R(exit_tour), "instructionImage": R(banner), "postProcessing": R(main_cam, "PostProcessVolume"),
+    "instructionMode": {"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
+    "exitInstructionPos": R(exit_pos), "instructionButtonPos": R(instruction_pos),
+    **{f: R(h) for f, h in hints.items()}}])
+T = NS + "InstructionDataScriptEarthquake"
+bind(tour_btn, call(guide, T, "InstructionButtonClick"))
+bind(exit_tour, call(guide, T, "ExitInstructionMode"))
+bind(find(objective, "ObjectiveNext"), call(guide, T, "ObjectiveNextClick"))
+
+lesson = O("ComponentButtonClick", [])
+lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEarthquake", NS + "VideoProgressBar",
+                                           "Earthquakes", "earthquake", "Video: inside the earth and its earthquakes",
+                                           "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)
+
+help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
+                     frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,
+                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Earthquake.json"), scene, ensure_ascii=False)

@@ -1,0 +1,208 @@
+// The earthquake lab on its own scene, headless with a fixed step, by the student's clicks: the
+// earth's layers closing in one button at a time, each strength's course (hypocentre, P and S waves,
+// epicentre, shaking, the damaged town), a reset that calls off what an earthquake still had to
+// come, the P-wave line, and the guided tour's key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/earthquake/Frame.h"
+#include "experiments/physics/earthquake/Layers.h"
+#include "experiments/physics/earthquake/Quake.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+
+namespace {
+
+using Quake = Earthquake::Earthquake;
+using Earthquake::CameraShake;
+using Earthquake::InstructionDataScriptEarthquake;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/earthquake/scenes/Earthquake.json";
+
+class EarthquakeLab : public ::testing::Test {
+  protected:
+    engine::testkit::TestWorld world;
+    void SetUp() override {
+        engine::Time::timeScale = 1;
+        engine::Resources::SetFolder(std::string(QUILLET_CONTENT_DIR) + "/resources");
+        Load();
+    }
+    void TearDown() override {
+        engine::Time::timeScale = 1;
+        engine::Resources::SetFolder("");
+    }
+    void Load() {
+        auto r = world.LoadSceneFile(kScene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        Click("LessonCanvas/ComponentPanel/SimulationButton");
+        if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+            Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+        world.RunFor(0.3f);
+    }
+    void Click(const std::string& path) { engine::testkit::Click(world, path); }
+    static bool Free(const std::string& path) {
+        return Any(path)->GetComponent<engine::Button>()->interactable;
+    }
+    // The earth built and the town opened, as the student's buttons do it.
+    void ToTheTown() {
+        Click("Canvas/LayerButtons/OuterCoreButton");
+        world.RunFor(2.6f);
+        Click("Canvas/LayerButtons/MantleButton");
+        world.RunFor(2.6f);
+        Click("Canvas/LayerButtons/CrustButton");
+        world.RunFor(2.7f);
+        Click("Canvas/LandButton");
+        world.RunFor(2.7f);
+    }
+    static int Counter() { return framework::ContextualHelpSystem::instance->indexCounter; }
+};
+
+// Each layer's halves close round the core in 2.5 s; only then is the next layer's button free.
+// The outer core's step counts at the press. The crust's forming ends with the land's button.
+TEST_F(EarthquakeLab, TheLayersCloseInOneButtonAtATime) {
+    EXPECT_TRUE(Free("Canvas/LayerButtons/OuterCoreButton"));
+    EXPECT_FALSE(Free("Canvas/LayerButtons/MantleButton"));
+    EXPECT_FALSE(Free("Canvas/LayerButtons/CrustButton"));
+    Click("Canvas/LayerButtons/OuterCoreButton");
+    EXPECT_EQ(Counter(), 1) << "step counted at the press";
+    EXPECT_FALSE(Free("Canvas/LayerButtons/OuterCoreButton"));
+    world.RunFor(2.0f);
+    EXPECT_FALSE(Free("Canvas/LayerButtons/MantleButton")) << "the halves still on their way";
+    world.RunFor(0.6f);
+    EXPECT_TRUE(Free("Canvas/LayerButtons/MantleButton"));
+    auto* layers = Earthquake::EarthLayerMove::instance.get();
+    EXPECT_NEAR((layers->outerCoreLeft->transform()->position() - layers->originPos).magnitude(), 0, 0.01f);
+    EXPECT_TRUE(Shown("Canvas/LayerInfo/OuterCoreInfo"));
+    Click("Canvas/LayerButtons/MantleButton");
+    world.RunFor(2.6f);
+    EXPECT_TRUE(Free("Canvas/LayerButtons/CrustButton"));
+    Click("Canvas/LayerButtons/CrustButton");
+    EXPECT_FALSE(Shown("Canvas/LandButton"));
+    world.RunFor(2.7f);
+    EXPECT_TRUE(Shown("Canvas/LandButton")) << "the crust formed";
+    EXPECT_FALSE(Shown("Canvas/LayerButtons"));
+    Click("Canvas/LandButton");
+    EXPECT_TRUE(Shown("CityScene"));
+    EXPECT_FALSE(Shown("EarthLayers"));
+    EXPECT_FALSE(Shown("Canvas/LandButton"));
+}
+
+// Each strength: its hypocentre, the epicentre straight above it, its wave pictures, P waves at 1 s,
+// S waves at 2 s, the epicentre at 2.25 s, shaking from 3 s at its amplitude to 5 s, then its own
+// damaged town and the camera back where it stood; the buttons stay greyed until the reset.
+TEST_F(EarthquakeLab, EachStrengthRunsItsCourse) {
+    ToTheTown();
+    struct Case {
+        std::string button, damaged;
+        int picture;
+        float power;
+    } cases[] = {{"LightQuakeButton", "CityScene/BuildingsLight", 0, 0.01f},
+                 {"ModerateQuakeButton", "CityScene/BuildingsModerate", 1, 0.025f},
+                 {"StrongQuakeButton", "CityScene/BuildingsStrong", 2, 0.05f}};
+    auto* quake = Quake::instance.get();
+    auto* shake = CameraShake::instance.get();
+    for (const Case& c : cases) {
+        const engine::Vector3 rest = shake->cityCamera->localPosition;
+        Click("Canvas/EarthquakeButtons/" + c.button);
+        EXPECT_TRUE(Shown("CityScene/CutFaceCanvas/HypocentrePanel")) << c.button;
+        EXPECT_FLOAT_EQ(quake->epiCentrePanel->transform()->localPosition.x,
+                        quake->hypocentrePanel->transform()->localPosition.x);
+        EXPECT_FLOAT_EQ(shake->power, c.power);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(quake->pWaveSprite[i]->activeSelf(), i == c.picture) << c.button << " P picture " << i;
+            EXPECT_EQ(quake->sWaveSprite[i]->activeSelf(), i == c.picture) << c.button << " S picture " << i;
+        }
+        for (auto* b : {"LightQuakeButton", "ModerateQuakeButton", "StrongQuakeButton"})
+            EXPECT_FALSE(Free(std::string("Canvas/EarthquakeButtons/") + b)) << c.button;
+        world.RunFor(1.05f);
+        EXPECT_TRUE(Shown("CityScene/PWaveContainer"));
+        EXPECT_FALSE(Shown("CityScene/SWaveContainer"));
+        world.RunFor(1.0f);
+        EXPECT_TRUE(Shown("CityScene/SWaveContainer"));
+        EXPECT_FALSE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+        world.RunFor(0.3f);
+        EXPECT_TRUE(Shown("CityScene/CutFaceCanvas/EpicentrePanel"));
+        world.RunFor(0.8f);
+        EXPECT_TRUE(shake->isShake) << c.button;
+        EXPECT_TRUE(Shown("CityScene/BuildingsBefore"));
+        world.RunFor(2.0f);
+        EXPECT_FALSE(shake->isShake);
+        EXPECT_TRUE(Shown(c.damaged)) << c.button;
+        EXPECT_FALSE(Shown("CityScene/BuildingsBefore"));
+        EXPECT_EQ(shake->cityCamera->localPosition, rest) << "the camera at rest again";
+        Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
+        EXPECT_TRUE(Shown("CityScene/BuildingsBefore"));
+        EXPECT_TRUE(Free("Canvas/EarthquakeButtons/" + c.button));
+        world.RunFor(3);
+    }
+}
+
+// A reset in the middle of an earthquake, before its shaking or while it shakes, calls off what it
+// still had to come: no waves shown later, no shaking, and the town stays standing.
+TEST_F(EarthquakeLab, AResetMidEarthquakeLeavesTheTownStanding) {
+    ToTheTown();
+    for (float at : {0.5f, 3.5f}) {
+        Click("Canvas/EarthquakeButtons/StrongQuakeButton");
+        world.RunFor(at);
+        Click("Canvas/ResetEarthquake/ResetEarthquakeButton");
+        world.RunFor(6);
+        EXPECT_FALSE(CameraShake::instance->isShake) << "reset at " << at;
+        EXPECT_TRUE(Shown("CityScene/BuildingsBefore")) << "reset at " << at;
+        EXPECT_FALSE(Shown("CityScene/BuildingsStrong")) << "reset at " << at;
+        EXPECT_FALSE(Shown("CityScene/SWaveContainer")) << "reset at " << at;
+    }
+}
+
+// The P-wave line is drawn whole on its first frame, one point a corner and no further.
+TEST(EarthquakeWave, ThePWaveLineIsWholeOnItsFirstFrame) {
+    engine::testkit::TestWorld world;
+    for (size_t n : {6u, 3u}) {
+        auto* go = engine::GameObject::Create("Line");
+        auto* line = go->AddComponent<engine::LineRenderer>();
+        auto* gen = go->AddComponent<Earthquake::PWaveGenerator>();
+        const std::vector<engine::Vector3> corners = {{0, 0, 0}, {2, 1, 0},  {4, -1, 0},
+                                                      {6, 1, 0}, {8, -1, 0}, {10, 0, 0}};
+        gen->positions.assign(corners.begin(), corners.begin() + static_cast<long>(n));
+        world.Step();
+        ASSERT_EQ(line->positionCount(), static_cast<int>(n));
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(line->GetPosition(static_cast<int>(i)), corners[i]) << n << " corners, " << i;
+    }
+}
+
+// The tour: a first visit writes "0" and runs without it; its button reloads into it (the strength,
+// reset and scene-reset buttons greyed, the objective shown); its exit reloads without it, for good.
+TEST_F(EarthquakeLab, TheTourRunsForTheLoadItsButtonAsksFor) {
+    EXPECT_EQ(engine::Prefs::GetString("earthquake"), "0");
+    EXPECT_FALSE(InstructionDataScriptEarthquake::IsOn());
+    Click("Canvas/TourButton");
+    world.RunFor(1.2f);
+    ASSERT_TRUE(InstructionDataScriptEarthquake::IsOn());
+    EXPECT_EQ(engine::Prefs::GetString("earthquake"), "0") << "asked for once";
+    EXPECT_TRUE(Shown("Canvas/ObjectivePanel"));
+    EXPECT_FALSE(Shown("LessonCanvas/ComponentPanel")) << "the reload opens on the bench";
+    for (auto* b : {"Canvas/EarthquakeButtons/LightQuakeButton", "Canvas/EarthquakeButtons/StrongQuakeButton",
+                    "Canvas/ResetEarthquake/ResetEarthquakeButton", "Canvas/ResetSceneButton"})
+        EXPECT_FALSE(Free(b)) << b;
+    Click("Canvas/ExitTourButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InstructionDataScriptEarthquake::IsOn());
+    Click("Canvas/ResetSceneButton");
+    world.RunFor(0.5f);
+    EXPECT_FALSE(InstructionDataScriptEarthquake::IsOn()) << "a plain reload runs without the tour";
+}
+
+}  // namespace
