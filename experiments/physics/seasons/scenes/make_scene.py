@@ -133,7 +133,7 @@ marks = [ui.text_at("Mark%d" % k, words, ((-380 + 190 * k, -6), (180, 64), ui.B,
          for k, words in enumerate(("Spring\nequinox", "Summer\nsolstice", "Autumn\nequinox", "Winter\nsolstice"))]
 equinox = ui.group("EquinoxAndSolsticePanel", [ui.text_at("OrbitLabel", "Move the Earth along its path",
                                                            ((0, 110), (600, 40), ui.B, ui.B), 26, color=ui.WHITE),
-                                                slider] + marks, ((0, 20), (900, 160), ui.B, ui.B))
+                                                slider] + marks, ((0, 20), (900, 160), ui.B, ui.B), active=False)
 BTN = (360, 60)
 stop_rev = ui.button_at("StopRevolvingButton", "Stop revolving", ((-20, -200), BTN, ui.TR, ui.TR), size=26)
 stop_spin = ui.button_at("StopSpinningButton", "Stop spinning", ((-20, -270), BTN, ui.TR, ui.TR), size=26)
@@ -144,7 +144,7 @@ glow = ui.at(O("Highlight", [{"type": "Image", "color": ui.ORANGE, "raycastTarge
 check_button = ui.fill(ui.button("CheckSeasonButton", "Check the season", size=26, color=[0.1, 0.45, 0.22, 1]))
 season_check_holder = ui.at(O("SeasonCheck", [], [glow, check_button], ui=True), (-20, -420), BTN, ui.TR)
 check_panel = ui.group("CheckSeasonPanel", [season_check_holder])
-earth_buttons = ui.group("EarthButtonsPanel", [stop_rev, stop_spin, restore, check_panel])
+earth_buttons = ui.group("EarthButtonsPanel", [stop_rev, stop_spin, restore, check_panel], active=False)
 stopped_rev = ui.notice("RevolutionStopped", "The Earth has stopped going round the Sun: the month stays the same.",
                         ((0, 200), (760, 80), ui.B, ui.B), size=26, active=False)
 stopped_spin = ui.notice("SpinStopped", "The Earth has stopped spinning: each place keeps its day or its night.",
