@@ -1,0 +1,82 @@
+#pragma once
+// The seasons frame: the buttons panel (focus on the Sun and the Earth, the orbit slider, reload),
+// the top camera's pan and zoom, and the small helpers of the scene (the close camera following the
+// Earth, the pole labels facing the camera, the axis marker keeping its tilt).
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "experiments/physics/seasons/LabFrame.h"
+
+namespace engine {
+class AudioListener;
+class Camera;
+class Slider;
+}  // namespace engine
+
+namespace Seasons {
+
+class PlanetRotation;
+
+class ButtonClick : public Lab::Thin<ButtonClick, engine::Behaviour, "ButtonClick"> {
+  public:
+    engine::Ref<engine::GameObject> remainingPlanets, focusButton, earthButtonsPanel, equinoxAndSolisticPanel;
+    engine::Ref<engine::GameObject> eStopsRevolvingButton, eStopsRotatignButton, checkSeasonB, resetButton, backButton;
+    engine::Ref<PlanetRotation> input;
+    engine::Ref<engine::Slider> sliderValue;
+    bool isSunEarthFocus = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FocusSunAndEarth();
+    void Refresh();
+    void ChangeEarthRotationSpeed();
+
+  private:
+    bool writing_ = false;  // the slider being set from the orbit, not moved by the student
+};
+
+class CameraHandler : public Lab::Thin<CameraHandler, engine::Behaviour, "CameraHandler"> {
+  public:
+    engine::Vector3 touchStart;
+    float zoomOutMin = 2, zoomOutMax = 100, zoomOutMinCam2 = 1;
+    engine::Ref<engine::Camera> cameraTwo;
+    engine::Ref<engine::AudioListener> cameraOneAudioLis, cameraTwoAudioLis;
+    bool isScrolling = false;
+    engine::Ref<PlanetRotation> earthorbitSpeed;
+    float stopearth = 0;
+    engine::Vector3 defaultCameraPosition;
+    engine::Ref<engine::GameObject> mobileControlMessage;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Zoom(float increment);
+    void swichToEarthFocusCamera();
+    void AdjustEarthRevolution(float neworbitspeed);
+
+  private:
+    bool grabbed_ = false;  // the press began on the view, not on the screen's controls
+};
+
+class CameraFollow : public Lab::Thin<CameraFollow, engine::Behaviour, "CameraFollow"> {
+  public:
+    engine::Ref<engine::Transform> earth;
+    engine::Vector3 offset;
+    void LateUpdate() override;
+};
+
+class CameraFacingBillboard : public Lab::Thin<CameraFacingBillboard, engine::Behaviour, "CameraFacingBillboard"> {
+  public:
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Vector3 offset;
+    void LateUpdate() override;
+};
+
+class NSFixRotation : public Lab::Thin<NSFixRotation, engine::Behaviour, "NSFixRotation"> {
+  public:
+    engine::Quaternion rotation;
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+}  // namespace Seasons

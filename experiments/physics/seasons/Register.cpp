@@ -1,0 +1,140 @@
+// Seasons' classes, by the names its scene uses ("Seasons.EarthRotation").
+#include "engine/media/AudioListener.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/physics/seasons/EarthRotation.h"
+#include "experiments/physics/seasons/Frame.h"
+#include "experiments/physics/seasons/Orbit.h"
+#include "experiments/physics/seasons/Tour.h"
+
+using namespace Seasons;
+
+QUILLET_REGISTER(SeasonsModule) {
+    kit::RecordOf<Lab, Ellipse>("Ellipse").Field("xAxis", &Ellipse::xAxis).Field("yAxis", &Ellipse::yAxis);
+    kit::ClassOf<Lab, EllipseLRenderer>()
+        .Field("lr", &EllipseLRenderer::lr)
+        .Field("elipse", &EllipseLRenderer::elipse)
+        .Field("segments", &EllipseLRenderer::segments);
+    kit::ClassOf<Lab, PlanetRotation>()
+        .Field("orbitingObject", &PlanetRotation::orbitingObject)
+        .Field("orbitPath", &PlanetRotation::orbitPath)
+        .Field("orbitSpeed", &PlanetRotation::orbitSpeed)
+        .Field("orbitProgress", &PlanetRotation::orbitProgress)
+        .Field("orbitPeriod", &PlanetRotation::orbitPeriod);
+    using E = EarthRotation;
+    kit::ClassOf<Lab, E>()
+        .Field("axisRotation", &E::axisRotation)
+        .Field("summerno", &E::summerno)
+        .Field("autunmno", &E::autunmno)
+        .Field("winterno", &E::winterno)
+        .Field("springno", &E::springno)
+        .Field("isEarthRevolving", &E::isEarthRevolving)
+        .Field("earthorbitPeriod", &E::earthorbitPeriod)
+        .Field("month", &E::month)
+        .Field("seasonName", &E::seasonName)
+        .Field("tempreturetext", &E::tempreturetext)
+        .Field("indiaButton", &E::indiaButton)
+        .Field("australiaButton", &E::australiaButton)
+        .Field("canadaButton", &E::canadaButton)
+        .Field("southAfricaButton", &E::southAfricaButton)
+        .Field("seasonShowPanel", &E::seasonShowPanel)
+        .Field("checkSeasonPanel", &E::checkSeasonPanel)
+        .Field("earthRotationReset", &E::earthRotationReset)
+        .Field("earthRotaionButton", &E::earthRotaionButton)
+        .Field("earthSpiningButton", &E::earthSpiningButton)
+        .Field("earthStopsRotationPanel", &E::earthStopsRotationPanel)
+        .Field("earthStopsRevolvingPanal", &E::earthStopsRevolvingPanal)
+        .Field("SeasonCheckButton", &E::SeasonCheckButton)
+        .Field("resetButton", &E::resetButton)
+        .Field("seasonDiplay_Panel", &E::seasonDiplay_Panel)
+        .Field("seasonNamepanel", &E::seasonNamepanel)
+        .Field("tempretureimage", &E::tempretureimage)
+        .Field("iFlag", &E::iFlag)
+        .Field("auFlag", &E::auFlag)
+        .Field("cFlag", &E::cFlag)
+        .Field("aFlag", &E::aFlag)
+        .Field("inadiMapEarth", &E::inadiMapEarth)
+        .Field("australiaMapEarth", &E::australiaMapEarth)
+        .Field("canadaMapEarth", &E::canadaMapEarth)
+        .Field("algeriaMapEarth", &E::algeriaMapEarth)
+        .Field("summer", &E::summer)
+        .Field("rain", &E::rain)
+        .Field("snow", &E::snow)
+        .Field("winter", &E::winter)
+        .Field("winterBlur", &E::winterBlur)
+        .Field("Cloud", &E::Cloud)
+        .Field("miniMap", &E::miniMap)
+        .Field("cam1", &E::cam1)
+        .Field("northSouthPole", &E::northSouthPole)
+        .Field("northText", &E::northText)
+        .Field("southText", &E::southText)
+        .Method("EarthStopRotating", &E::EarthStopRotating)
+        .Method("EarthStopsSpinig", &E::EarthStopsSpinig)
+        .Method("resetERotationAndRevolutiion", &E::resetERotationAndRevolutiion)
+        .Method("CheckSeason", &E::CheckSeason)
+        .Method("ClickIndia", &E::ClickIndia)
+        .Method("ClickAustralia", &E::ClickAustralia)
+        .Method("ClickUnitedKingdom", &E::ClickUnitedKingdom)
+        .Method("ClickSouthAfrica", &E::ClickSouthAfrica)
+        .Method("ResetButton", &E::ResetButton);
+    kit::ClassOf<Lab, ButtonClick>()
+        .Field("remainingPlanets", &ButtonClick::remainingPlanets)
+        .Field("focusButton", &ButtonClick::focusButton)
+        .Field("earthButtonsPanel", &ButtonClick::earthButtonsPanel)
+        .Field("equinoxAndSolisticPanel", &ButtonClick::equinoxAndSolisticPanel)
+        .Field("eStopsRevolvingButton", &ButtonClick::eStopsRevolvingButton)
+        .Field("eStopsRotatignButton", &ButtonClick::eStopsRotatignButton)
+        .Field("checkSeasonB", &ButtonClick::checkSeasonB)
+        .Field("resetButton", &ButtonClick::resetButton)
+        .Field("backButton", &ButtonClick::backButton)
+        .Field("input", &ButtonClick::input)
+        .Field("sliderValue", &ButtonClick::sliderValue)
+        .Field("isSunEarthFocus", &ButtonClick::isSunEarthFocus)
+        .Method("FocusSunAndEarth", &ButtonClick::FocusSunAndEarth)
+        .Method("Refresh", &ButtonClick::Refresh)
+        .Method("ChangeEarthRotationSpeed", &ButtonClick::ChangeEarthRotationSpeed);
+    kit::ClassOf<Lab, CameraHandler>()
+        .Field("zoomOutMin", &CameraHandler::zoomOutMin)
+        .Field("zoomOutMax", &CameraHandler::zoomOutMax)
+        .Field("zoomOutMinCam2", &CameraHandler::zoomOutMinCam2)
+        .Field("cameraTwo", &CameraHandler::cameraTwo)
+        .Field("isScrolling", &CameraHandler::isScrolling)
+        .Field("earthorbitSpeed", &CameraHandler::earthorbitSpeed)
+        .Field("stopearth", &CameraHandler::stopearth)
+        .Field("defaultCameraPosition", &CameraHandler::defaultCameraPosition)
+        .Field("mobileControlMessage", &CameraHandler::mobileControlMessage)
+        .Method("swichToEarthFocusCamera", &CameraHandler::swichToEarthFocusCamera)
+        .Method("AdjustEarthRevolution", &CameraHandler::AdjustEarthRevolution)
+        .Method("Zoom", &CameraHandler::Zoom);
+    kit::ClassOf<Lab, CameraFollow>().Field("earth", &CameraFollow::earth).Field("offset", &CameraFollow::offset);
+    kit::ClassOf<Lab, CameraFacingBillboard>()
+        .Field("m_Camera", &CameraFacingBillboard::m_Camera)
+        .Field("offset", &CameraFacingBillboard::offset);
+    kit::RegisterThin<Lab, NSFixRotation>();
+    using T = InstructionDataScriptSeasons;
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, T>(), TourProfile())
+        .Field("cameraZoomI", &T::cameraZoomI)
+        .Field("cameraPanI", &T::cameraPanI)
+        .Field("focusSunAndEarthI", &T::focusSunAndEarthI)
+        .Field("stopEarthRevolvingI", &T::stopEarthRevolvingI)
+        .Field("stopsEarthRotatingI", &T::stopsEarthRotatingI)
+        .Field("resetEarthRotationAndRevolvingClickI", &T::resetEarthRotationAndRevolvingClickI)
+        .Field("checkSeasonI", &T::checkSeasonI)
+        .Field("clickIndiaI", &T::clickIndiaI)
+        .Field("clickIndiaHand", &T::clickIndiaHand)
+        .Field("resetSeasonCheckI", &T::resetSeasonCheckI)
+        .Field("clickAustraliaI", &T::clickAustraliaI)
+        .Field("clickAustraliaHand", &T::clickAustraliaHand)
+        .Field("instructionDoneMI", &T::instructionDoneMI)
+        .Field("resetButtonMainButton", &T::resetButtonMainButton)
+        .Field("gameManenger", &T::gameManenger)
+        .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
+        .Method("CameraZoom", &T::CameraZoom)
+        .Method("CameraPan", &T::CameraPan);
+}

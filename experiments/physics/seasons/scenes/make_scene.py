@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Writes Seasons.json: the Sun with the planets seen from above at a slant, the Earth going round the
+Sun on its elliptical path while it spins on its tilted axis, the month it has reached, the buttons
+that focus the view on the Sun and the Earth, stop and restore the revolution and the spin, move the
+Earth along its path, and the season check: the Earth close up with four countries to pick, each
+showing its season, temperature and weather on the globe. With its guidance steps and its guided
+tour. Laid out against 1920 x 1080; this file holds only the lab's data.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, set_active  # noqa: E402
+
+NS = "Seasons."
+EARTH = NS + "EarthRotation"
+PANEL = NS + "ButtonClick"
+TOUR = NS + "InstructionDataScriptSeasons"
+TITLE = "Seasons"
+PLAN = ("Seasons: watch the Earth go round the Sun on its tilted axis. Focus on the Sun and the Earth, stop and "
+        "restore its revolution and its spin, then check the season of four countries in the month the Earth has "
+        "reached.")
+STEPS = [("FocusSunAndEarth", "Press Focus on the Sun and the Earth."),
+         ("StopRevolution", "Stop the Earth revolving round the Sun."),
+         ("RestoreRevolution", "Restore the Earth's motions."),
+         ("StopSpin", "Stop the Earth spinning on its axis."),
+         ("RestoreSpin", "Restore the Earth's motions again."),
+         ("CheckSeason", "Check the season: the Earth comes close."),
+         ("ChooseCountry", "Pick a country to see its season."),
+         ("ResetSeason", "Reset the season and pick another country.")]
+
+SUN = [1, 0.8, 0.2, 1]
+SPACE = [0.03, 0.04, 0.1, 1]
+OCEAN = [0.15, 0.4, 0.85, 1]
+LINE = [0.8, 0.85, 1, 1]
+HINT = ui.YELLOW
+
+# ---- space: the Sun, the planets, the Earth's path and the Earth on its tilted axis ----
+sun = apparatus.prop("Sun", "sphere", (0, 0, 0), (0.7, 0.7, 0.7), SUN)
+sun["components"][0]["material"]["colors"]["_EmissionColor"] = list(SUN)
+PLANETS = [("Mercury", 1.0, 20, 0.1, [0.6, 0.55, 0.5, 1]), ("Venus", 1.75, 140, 0.16, [0.9, 0.75, 0.45, 1]),
+           ("Mars", 4.0, 250, 0.14, [0.8, 0.35, 0.2, 1]), ("Jupiter", 7.5, 60, 1.1, [0.85, 0.7, 0.5, 1]),
+           ("Saturn", 11.5, 200, 0.9, [0.9, 0.8, 0.55, 1]), ("Uranus", 15.5, 320, 0.6, [0.6, 0.85, 0.9, 1]),
+           ("Neptune", 19.5, 100, 0.6, [0.3, 0.45, 0.9, 1])]
+planets = []
+for name, r, deg, size, colour in PLANETS:
+    a = math.radians(deg)
+    kids = [apparatus.prop(name, "sphere", (0, 0, 0), (size, size, size), colour)]
+    if name == "Saturn":
+        kids.append(apparatus.prop("Rings", "cylinder", (0, 0, 0), (size * 2.1, 0.005, size * 2.1),
+                                   [0.85, 0.78, 0.6, 1], (20, 0, 0)))
+    kids.append(labels.text3d(name + "Name", name, (0, size / 2 + 0.9, 0), size=0.34, color=ui.WHITE, rot=(60, 0, 0)))
+    planets.append(apparatus.group(name + "Place", (r * math.cos(a), 0, r * math.sin(a)), kids))
+remaining = apparatus.group("RemainingPlanets", (0, 0, 0), planets)
+
+ORBIT = {"xAxis": 2.6, "yAxis": 1.4}
+orbit_line = O("EarthOrbit", [{"type": "LineRenderer", "startWidth": 0.02, "endWidth": 0.02, "startColor": LINE,
+                               "endColor": LINE, "useWorldSpace": False}])
+orbit_line["components"].append({"type": NS + "EllipseLRenderer", "lr": R(orbit_line, "LineRenderer"),
+                                 "elipse": dict(ORBIT), "segments": 96})
+
+
+def on_globe(name, lat, lon, colour, size=0.18):
+    """A country's patch on the globe (of radius 0.5 in the Earth's own space)."""
+    la, lo = math.radians(lat), math.radians(lon)
+    pos = (0.5 * math.cos(la) * math.cos(lo), 0.5 * math.sin(la), 0.5 * math.cos(la) * math.sin(lo))
+    return apparatus.prop(name, "sphere", pos, (size, size * 0.6, size), colour, active=False)
+
+
+overlays = {"India": on_globe("IndiaOnGlobe", 21, -78, [1, 0.55, 0.1, 1]),
+            "Australia": on_globe("AustraliaOnGlobe", -25, -134, [0.95, 0.75, 0.25, 1], 0.24),
+            "UnitedKingdom": on_globe("UnitedKingdomOnGlobe", 54, 2, [0.85, 0.15, 0.2, 1], 0.12),
+            "SouthAfrica": on_globe("SouthAfricaOnGlobe", -30, -25, [0.2, 0.7, 0.3, 1])}
+land = [apparatus.prop("Land%d" % k, "sphere", (0.5 * math.cos(math.radians(la)) * math.cos(math.radians(lo)),
+                                                0.5 * math.sin(math.radians(la)),
+                                                0.5 * math.cos(math.radians(la)) * math.sin(math.radians(lo))),
+                       (0.3, 0.18, 0.3), [0.25, 0.6, 0.25, 1])
+        for k, (la, lo) in enumerate(((15, -20), (45, -90), (40, 100), (-15, 60), (-30, -135)))]
+earth = apparatus.prop("Earth", "sphere", (0, 0, 0), (0.3, 0.3, 0.3), OCEAN)
+earth["children"] = land + list(overlays.values())
+north = labels.text3d("NorthText", "N", (0, 0.3, 0), size=0.03, color=ui.WHITE, font=40)
+south = labels.text3d("SouthText", "S", (0, -0.3, 0), size=0.03, color=ui.WHITE, font=40)
+axis = apparatus.group("NorthSouthPole", (0, 0, 0), [
+    apparatus.prop("Axis", "cylinder", (0, 0, 0), (0.012, 0.24, 0.012), [0.95, 0.95, 0.95, 1]), north, south])
+tilt = apparatus.group("Tilt", (0, 0, 0), [earth, axis], rot=(0, 0, 23.5))
+
+# The weather a season shows round the globe, seen from the close camera in front of it.
+WEATHER = {
+    "summer": apparatus.group("SummerSun", (0.22, 0.2, -0.1), [
+        apparatus.prop("Glow", "sphere", (0, 0, 0), (0.09, 0.09, 0.09), [1, 0.85, 0.2, 1])] + [
+        apparatus.rod("Ray%d" % k, (0.06 * math.cos(k), 0.06 * math.sin(k), 0),
+                      (0.11 * math.cos(k), 0.11 * math.sin(k), 0), 0.006, [1, 0.75, 0.1, 1]) for k in range(8)],
+        active=False),
+    "Cloud": apparatus.group("Clouds", (0, 0.22, -0.1), [
+        apparatus.prop("Cloud%d" % k, "sphere", (x, 0, 0), (0.12, 0.06, 0.08), [0.95, 0.95, 0.97, 1])
+        for k, x in enumerate((-0.1, 0.0, 0.1))], active=False),
+    "rain": apparatus.group("Rain", (0, 0.12, -0.16), [
+        apparatus.rod("Drop%d" % k, (-0.12 + 0.04 * k, 0.05, 0), (-0.13 + 0.04 * k, 0.0, 0), 0.004, [0.4, 0.6, 1, 1])
+        for k in range(7)], active=False),
+    "snow": apparatus.group("Snow", (0, 0.12, -0.16), [
+        apparatus.prop("Flake%d" % k, "sphere", (-0.12 + 0.04 * k, 0.03 * (k % 2), 0), (0.015, 0.015, 0.015),
+                       [1, 1, 1, 1]) for k in range(7)], active=False),
+    "winter": apparatus.prop("Frost", "sphere", (0, 0, 0), (0.33, 0.33, 0.33), [0.8, 0.9, 1, 0.35], active=False),
+}
+earth_holder = apparatus.group("EarthHolder", (0, 0, 1.4), [tilt] + list(WEATHER.values()))
+space = apparatus.group("SolarSystem", (0, 0, 0), [sun, remaining, orbit_line, earth_holder])
+
+orbit = O("EarthRevolution")
+orbit["components"].append({"type": NS + "PlanetRotation", "orbitingObject": R(earth_holder, "Transform"),
+                            "orbitPath": dict(ORBIT), "orbitPeriod": 50})
+
+# ---- the cameras ----
+cam = O("Main Camera", [{"type": "Camera", "orthographic": True, "orthographicSize": 28, "clearFlags": "SolidColor",
+                         "backgroundColor": SPACE}, {"type": "AudioListener"}], tag="MainCamera",
+        pos=(0, 17.32, -10), rot=(60, 0, 0))
+close_cam = O("EarthCamera", [{"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor",
+                               "backgroundColor": SPACE, "enabled": False},
+                              {"type": "AudioListener", "enabled": False}], rot=(12, 0, 0))
+close_cam["components"].append({"type": NS + "CameraFollow", "earth": R(earth_holder, "Transform"),
+                                "offset": [0, 0.25, -1.45]})
+for t in (north, south):
+    t["components"].append({"type": NS + "CameraFacingBillboard", "m_Camera": R(close_cam, "Camera"), "enabled": False})
+
+# ---- the screen ----
+month = ui.text_at("MonthText", "March", ((0, -20), (420, 56), ui.T, ui.T), 40, color=ui.WHITE)
+title = ui.text_at("Title", TITLE, ((330, -24), (300, 50), ui.TL, ui.TL), 34, color=ui.WHITE, align="MiddleLeft")
+focus = ui.button_at("FocusButton", "Focus on the Sun and the Earth", ((0, 30), (520, 62), ui.B, ui.B), size=28)
+slider = ui.rect(ui.slider("OrbitSlider", 0, 1, 0), (0, 66), (760, 30), ui.B, ui.B)
+# The marks stand under the slider where the Earth reaches them: March, June, September, December.
+marks = [ui.text_at("Mark%d" % k, words, ((-380 + 190 * k, -6), (180, 64), ui.B, ui.B), 24, color=ui.WHITE)
+         for k, words in enumerate(("Spring\nequinox", "Summer\nsolstice", "Autumn\nequinox", "Winter\nsolstice"))]
+equinox = ui.group("EquinoxAndSolsticePanel", [ui.text_at("OrbitLabel", "Move the Earth along its path",
+                                                           ((0, 110), (600, 40), ui.B, ui.B), 26, color=ui.WHITE),
+                                                slider] + marks, ((0, 20), (900, 160), ui.B, ui.B), active=False)
+BTN = (360, 60)
+stop_rev = ui.button_at("StopRevolvingButton", "Stop revolving", ((-20, -200), BTN, ui.TR, ui.TR), size=26)
+stop_spin = ui.button_at("StopSpinningButton", "Stop spinning", ((-20, -270), BTN, ui.TR, ui.TR), size=26)
+restore = ui.button_at("RestoreButton", "Restore both motions", ((-20, -340), BTN, ui.TR, ui.TR), size=26,
+                       color=ui.RESET_RED, active=False)
+glow = ui.at(O("Highlight", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}], ui=True), (0, 0),
+             (BTN[0] + 12, BTN[1] + 12), ui.C)
+check_button = ui.fill(ui.button("CheckSeasonButton", "Check the season", size=26, color=[0.1, 0.45, 0.22, 1]))
+season_check_holder = ui.at(O("SeasonCheck", [], [glow, check_button], ui=True), (-20, -420), BTN, ui.TR)
+check_panel = ui.group("CheckSeasonPanel", [season_check_holder])
+earth_buttons = ui.group("EarthButtonsPanel", [stop_rev, stop_spin, restore, check_panel], active=False)
+stopped_rev = ui.notice("RevolutionStopped", "The Earth has stopped going round the Sun: the month stays the same.",
+                        ((0, 200), (760, 80), ui.B, ui.B), size=26, active=False)
+stopped_spin = ui.notice("SpinStopped", "The Earth has stopped spinning: each place keeps its day or its night.",
+                         ((0, 200), (760, 80), ui.B, ui.B), size=26, active=False)
+
+# The season check: the countries, the season reset, the season shown with its flag and thermometer.
+COUNTRIES = [("India", "ClickIndia"), ("Australia", "ClickAustralia"), ("United Kingdom", "ClickUnitedKingdom"),
+             ("South Africa", "ClickSouthAfrica")]
+country_buttons = [ui.button_at(name.replace(" ", "") + "Button", name, ((20, -70 - 66 * k), (300, 56), ui.TL, ui.TL),
+                                size=26) for k, (name, _) in enumerate(COUNTRIES)]
+season_show = ui.panel("SeasonShowPanel", [ui.text_at("ChooseCountry", "Choose a country",
+                                                      ((0, -14), (320, 44), ui.T, ui.T), 28)] + country_buttons,
+                       ui.PANEL, active=False, where=((20, -150), (340, 350), ui.TL, ui.TL))
+season_reset = ui.button_at("SeasonResetButton", "Reset season", ((20, 30), (300, 60), ui.BL, ui.BL), size=26,
+                            color=ui.RESET_RED, active=False)
+
+
+def flag(name, stripes, vertical=False):
+    """A flag drawn by its stripes (colours in order)."""
+    n = len(stripes)
+    kids = []
+    for k, c in enumerate(stripes):
+        if vertical:
+            kids.append(ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
+                                (k / n * 180 - 90 + 90 / n, 0), (180 / n, 110)))
+        else:
+            kids.append(ui.rect(O("Stripe%d" % k, [{"type": "Image", "color": list(c)}], ui=True),
+                                (0, 55 - 110 / n / 2 - k * 110 / n), (180, 110 / n)))
+    return ui.at(O(name, [], kids, active=False, ui=True), (0, -70), (180, 110), ui.T)
+
+
+flags = {"India": flag("IndiaFlag", [(1, 0.6, 0.2, 1), (1, 1, 1, 1), (0.07, 0.53, 0.03, 1)]),
+         "Australia": flag("AustraliaFlag", [(0, 0.14, 0.49, 1), (0.9, 0.1, 0.2, 1), (0, 0.14, 0.49, 1)]),
+         "UnitedKingdom": flag("UnitedKingdomFlag", [(0, 0.14, 0.49, 1), (0.8, 0.07, 0.18, 1), (0, 0.14, 0.49, 1)],
+                               vertical=True),
+         "SouthAfrica": flag("SouthAfricaFlag", [(0.87, 0.22, 0.19, 1), (0, 0.48, 0.3, 1), (0, 0.14, 0.53, 1)])}
+season_name = ui.text_at("SeasonName", "", ((0, -10), (440, 50), ui.T, ui.T), 30)
+season_name_panel = ui.group("SeasonNamePanel", [season_name], ((0, -190), (460, 70), ui.T, ui.T))
+thermometer = ui.at(O("Thermometer", [], [
+    ui.rect(O("Tube", [{"type": "Image", "color": [0.85, 0.85, 0.9, 1]}], ui=True), (0, 10), (16, 70)),
+    ui.rect(O("Bulb", [{"type": "Image", "color": [0.85, 0.15, 0.15, 1]}], ui=True), (0, -30), (30, 30))],
+    active=False, ui=True), (-150, -250), (40, 100), ui.T)
+temperature = ui.text_at("Temperature", "", ((30, -262), (300, 50), ui.T, ui.T), 30)
+celsius = ui.text_at("TemperatureUnit", "Temperature in degrees Celsius", ((0, 12), (440, 40), ui.B, ui.B), 24)
+season_display = ui.panel("SeasonDisplayPanel", list(flags.values()) + [
+    ui.text_at("SeasonHeading", "The season there now", ((0, -14), (440, 44), ui.T, ui.T), 28),
+    season_name_panel, thermometer, temperature, celsius], ui.PANEL, active=False,
+    where=((-20, -150), (480, 420), ui.TR, ui.TR))
+mini_map = ui.group("MiniMap", [ui.text_at("MiniMapTitle", "The Earth close up", ((0, 40), (500, 50), ui.B, ui.B),
+                                           30, color=ui.WHITE)], active=False)
+winter_blur = ui.fill(O("WinterBlur", [{"type": "Image", "color": [0.85, 0.92, 1, 0.18], "raycastTarget": False}],
+                        active=False, ui=True))
+
+# The tour: its buttons and banner, the objective, and a hint beside each control it waits for.
+tour_btn, exit_tour, banner = tour.buttons()
+ui.rect(tour_btn, (-20, -20), (260, 60), ui.TR, ui.TR)
+ui.rect(exit_tour, (-20, -20), (260, 60), ui.TR, ui.TR)
+ui.rect(banner, (-300, -20), (260, 60), ui.TR, ui.TR)
+banner["components"][0]["color"] = list(ui.WHITE)
+objective, objective_next = tour.objective("Objective: see how the Earth's tilted axis and its path round the Sun "
+                                           "make the seasons, and how one month brings different seasons to "
+                                           "different countries.", ((0, 40), (780, 240), ui.C), lines=140, size=26)
+
+
+def hint(name, said, where, active=False):
+    return ui.notice(name, said, where, size=24, color=HINT, active=active)
+
+
+RIGHT_HINT = lambda y: ((-400, y), (420, 90), ui.TR, ui.TR)  # noqa: E731
+hints = {
+    "cameraZoomI": hint("CameraZoomHint", "Turn the mouse wheel to zoom in on the Sun.", ((0, 200), (560, 80), ui.C)),
+    "cameraPanI": hint("CameraPanHint", "Drag the view to move across the solar system.", ((0, 200), (560, 80), ui.C)),
+    "focusSunAndEarthI": hint("FocusHint", "Press Focus on the Sun and the Earth.", ((0, 110), (520, 80), ui.B, ui.B)),
+    "stopEarthRevolvingI": hint("StopRevolvingHint", "Stop the Earth going round the Sun.", RIGHT_HINT(-200)),
+    "stopsEarthRotatingI": hint("StopSpinningHint", "Now stop the Earth spinning.", RIGHT_HINT(-270)),
+    "resetEarthRotationAndRevolvingClickI": hint("RestoreHint", "Restore both motions.", RIGHT_HINT(-340)),
+    "checkSeasonI": hint("CheckSeasonHint", "Check the season in the month reached.", RIGHT_HINT(-420)),
+    "clickIndiaI": hint("ClickIndiaHint", "Pick India to see its season.", ((340, -220), (400, 80), ui.TL, ui.TL)),
+    "clickIndiaHand": ui.at(O("ClickIndiaHand", [{"type": "Image", "color": ui.ORANGE, "raycastTarget": False}],
+                              active=False, ui=True), (330, -240), (24, 24), ui.TL),
+    "resetSeasonCheckI": hint("ResetSeasonHint", "Reset the season before the next country.",
+                              ((340, 30), (460, 80), ui.BL, ui.BL)),
+    "clickAustraliaI": hint("ClickAustraliaHint", "Now pick Australia: it has the opposite season.",
+                            ((340, -286), (460, 80), ui.TL, ui.TL)),
+    "clickAustraliaHand": ui.at(O("ClickAustraliaHand", [{"type": "Image", "color": ui.ORANGE,
+                                                         "raycastTarget": False}], active=False, ui=True),
+                                (330, -306), (24, 24), ui.TL),
+    "instructionDoneMI": hint("TourDoneHint", "Well done: the tour is over. Exit the tour to explore on your own.",
+                              ((0, 110), (700, 80), ui.B, ui.B)),
+}
+touch = tour.touch_hint()
+screen = ui.canvas("Canvas", [winter_blur, title, month, focus, equinox, earth_buttons, stopped_rev, stopped_spin,
+                              season_show, season_reset, season_display, mini_map, tour_btn, exit_tour, banner,
+                              objective] + list(hints.values()) + [touch])
+ui.legible_tints(screen)
+
+# ---- the behaviours and their wiring ----
+panel_obj = O("ButtonsPanel")
+panel_obj["components"].append({"type": PANEL, "remainingPlanets": R(remaining), "focusButton": R(focus),
+                                "earthButtonsPanel": R(earth_buttons), "equinoxAndSolisticPanel": R(equinox),
+                                "eStopsRevolvingButton": R(stop_rev), "eStopsRotatignButton": R(stop_spin),
+                                "checkSeasonB": R(check_button), "resetButton": R(restore),
+                                "input": R(orbit, NS + "PlanetRotation"), "sliderValue": R(slider, "Slider")})
+slider["components"][0]["onValueChanged"] = [call(panel_obj, PANEL, "ChangeEarthRotationSpeed")]
+game = O("GameManager")
+game["components"].append({"type": NS + "CameraHandler", "cameraTwo": R(close_cam, "Camera"),
+                           "earthorbitSpeed": R(orbit, NS + "PlanetRotation"), "defaultCameraPosition": [0, 17.32, -10],
+                           "mobileControlMessage": R(touch)})
+earth["components"].append({
+    "type": EARTH, "earthorbitPeriod": R(orbit, NS + "PlanetRotation"), "month": R(month, "Text"),
+    "seasonName": R(season_name, "Text"), "tempreturetext": R(temperature, "Text"),
+    "indiaButton": R(country_buttons[0], "Button"), "australiaButton": R(country_buttons[1], "Button"),
+    "canadaButton": R(country_buttons[2], "Button"), "southAfricaButton": R(country_buttons[3], "Button"),
+    "seasonShowPanel": R(season_show), "checkSeasonPanel": R(check_panel), "earthRotationReset": R(season_reset),
+    "earthRotaionButton": R(stop_rev), "earthSpiningButton": R(stop_spin),
+    "earthStopsRotationPanel": R(stopped_rev), "earthStopsRevolvingPanal": R(stopped_spin),
+    "SeasonCheckButton": R(season_check_holder), "resetButton": R(restore),
+    "seasonDiplay_Panel": R(season_display), "seasonNamepanel": R(season_name_panel), "tempretureimage": R(thermometer),
+    "iFlag": R(flags["India"]), "auFlag": R(flags["Australia"]), "cFlag": R(flags["UnitedKingdom"]),
+    "aFlag": R(flags["SouthAfrica"]),
+    "inadiMapEarth": R(overlays["India"]), "australiaMapEarth": R(overlays["Australia"]),
+    "canadaMapEarth": R(overlays["UnitedKingdom"]), "algeriaMapEarth": R(overlays["SouthAfrica"]),
+    "summer": R(WEATHER["summer"]), "rain": R(WEATHER["rain"]), "snow": R(WEATHER["snow"]),
+    "winter": R(WEATHER["winter"]), "winterBlur": R(winter_blur), "Cloud": R(WEATHER["Cloud"]),
+    "miniMap": R(mini_map), "cam1": R(close_cam, "Camera"), "northSouthPole": R(axis), "northText": R(north),
+    "southText": R(south)})
+bind(stop_rev, call(earth, EARTH, "EarthStopRotating"))
+bind(stop_spin, call(earth, EARTH, "EarthStopsSpinig"))
+bind(restore, call(earth, EARTH, "resetERotationAndRevolutiion"))
+bind(check_button, call(earth, EARTH, "CheckSeason"))
+for b, (_, method) in zip(country_buttons, COUNTRIES):
+    bind(b, call(earth, EARTH, method))
+bind(season_reset, call(earth, EARTH, "ResetButton"))
+bind(focus, call(panel_obj, PANEL, "FocusSunAndEarth"))
+
+volume, look_fields = tour.look("postProcessing")
+tour_obj = O("Tour")
+tour_obj["components"].append(dict({
+    "type": TOUR, "objectiveTransform": R(objective, "RectTransform"), "objectivePanel": R(objective),
+    "instructionButton": R(tour_btn, "Button"), "instructionImage": R(banner), "exitInstruction": R(exit_tour),
+    "gameManenger": R(game), "postProcessing": R(volume, "PostProcessVolume"),
+    "instructionMode": look_fields["instructionModeProfile"], "resetButtonMainButton": R(season_reset)},
+    **{k: R(v) for k, v in hints.items()}))
+bind(tour_btn, call(tour_obj, TOUR, "InstructionClick"))
+bind(exit_tour, call(tour_obj, TOUR, "ExitInstructinoMode"))
+bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
+# The objective waits above the screen and slides down into it as the tour starts.
+ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
+objective["active"] = False
+
+help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+light = O("Sunlight", [{"type": "Light", "lightType": "Point", "range": 60, "intensity": 1.4,
+                        "color": [1, 0.97, 0.9, 1]}], pos=(0, 0.5, 0))
+fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
+                              "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))
+scene = {"objects": [cam, close_cam, light, fill_light, volume, space, orbit, panel_obj, game, tour_obj, screen,
+                     help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "Seasons.json"), scene)

@@ -1,0 +1,181 @@
+// The seasons lab, headless on its own scene at a fixed step: the month and the countries' seasons
+// along the orbit, the motions stopped and restored by their buttons, the season check of a country
+// by the clicks a student makes, and the top camera's zoom.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/seasons/Calendar.h"
+#include "experiments/physics/seasons/EarthRotation.h"
+#include "experiments/physics/seasons/Frame.h"
+#include "experiments/physics/seasons/Orbit.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using namespace Seasons;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/seasons/scenes/Seasons.json";
+
+TEST(SeasonsCalendar, TheMonthAndTheCountriesSeasonsFollowTheOrbit) {
+    struct Case {
+        float p;
+        const char* month;
+        int india, uk, australia, southAfrica;
+    } cases[] = {
+        {0.0f, "March", 3, 4, 2, 2},     {0.08f, "March", 3, 4, 2, 2},   {0.1f, "April", 1, 4, 2, 2},
+        {0.25f, "May", 1, 4, 2, 2},      {0.3f, "June", 1, 1, 3, 3},     {0.37f, "July", 4, 1, 3, 3},
+        {0.5f, "August", 4, 1, 3, 3},    {0.55f, "September", 4, 2, 4, 4}, {0.62f, "October", 2, 2, 4, 4},
+        {0.7f, "November", 2, 2, 4, 4},  {0.8f, "December", 3, 3, 1, 1}, {0.9f, "January", 3, 3, 1, 1},
+        {0.95f, "February", 3, 3, 1, 1}, {-0.01f, "February", 3, 3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        const MonthSeasons m = MonthAt(c.p);
+        EXPECT_EQ(m.month, c.month);
+        EXPECT_EQ(m.india, c.india);
+        EXPECT_EQ(m.unitedKingdom, c.uk);
+        EXPECT_EQ(m.australia, c.australia);
+        EXPECT_EQ(m.southAfrica, c.southAfrica);
+    }
+    EXPECT_EQ(LookOf(Country::Australia, 1)->temperature, "30");
+    EXPECT_TRUE(LookOf(Country::SouthAfrica, 4)->weather.empty());
+    EXPECT_EQ(LookOf(Country::India, 0), nullptr);
+    EXPECT_EQ(LookOf(Country::India, 5), nullptr);
+}
+
+TEST(SeasonsOrbit, ThePathPointsAndTheShortestPeriod) {
+    const Ellipse e{2, 1};
+    EXPECT_NEAR(e.Evaluate(0).x, 0, 1e-6);
+    EXPECT_NEAR(e.Evaluate(0).y, 1, 1e-6);
+    EXPECT_NEAR(e.Evaluate(0.25f).x, 2, 1e-5);
+    EXPECT_NEAR(e.Evaluate(-0.25f).x, -2, 1e-5);
+}
+
+struct SeasonsLab : lab_test::LabScene {
+    void SetUp() override {
+        engine::Prefs::SetString("seasons", "0");
+        LoadLab(kScene, 0.3f);
+    }
+    static EarthRotation* Earth() { return EarthRotation::instance.get(); }
+    static PlanetRotation* Orbit() { return PlanetRotation::instance.get(); }
+    void Focus() {
+        Click("Canvas/FocusButton");
+        Run(0.1f);
+    }
+};
+
+TEST_F(SeasonsLab, TheOrbitStartsAtItsPeriodAndAShortPeriodIsRaised) {
+    EXPECT_NEAR(Orbit()->orbitSpeed, 1.f / 50, 1e-6) << "the scene's 50 s period";
+    const float before = Orbit()->orbitProgress;
+    Run(1.f);
+    EXPECT_NEAR(Orbit()->orbitProgress - before, 0.02f, 0.002f);
+    // A period of 0.66 s would whirl the months by at 10 turns a second.
+    Orbit()->orbitPeriod = 0.66f;
+    Orbit()->Start();
+    world.Step();
+    EXPECT_NEAR(Orbit()->orbitSpeed, 1.f, 1e-6);
+}
+
+TEST_F(SeasonsLab, TheSpinKeepsItsSpeedWhateverTheFrameRate) {
+    engine::Transform* t = Any("SolarSystem/EarthHolder/Tilt/Earth")->transform();
+    const float y0 = t->localEulerAngles().y;
+    Run(1.f / 6);  // ten frames at 60 a second turn 35 degrees
+    float turned = t->localEulerAngles().y - y0;
+    if (turned < 0) turned += 360;
+    EXPECT_NEAR(turned, 35.f, 0.5f);
+}
+
+TEST_F(SeasonsLab, TheStopsAndTheRestoreReportTheirStepsAndOneStopRestoresTheOtherFirst) {
+    Focus();
+    EXPECT_FALSE(Shown("SolarSystem/RemainingPlanets")) << "the other planets go with the focus";
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 1.8f);
+    Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+    EXPECT_EQ(Orbit()->orbitSpeed, 0);
+    EXPECT_TRUE(Shown("Canvas/RevolutionStopped"));
+    const float month = Orbit()->orbitProgress;
+    Run(0.5f);
+    EXPECT_EQ(Orbit()->orbitProgress, month) << "the month stays";
+    Click("Canvas/EarthButtonsPanel/StopSpinningButton");
+    EXPECT_NEAR(Orbit()->orbitSpeed, EarthRotation::kRestoredOrbitSpeed, 1e-7) << "the revolution restored first";
+    EXPECT_EQ(Earth()->axisRotation, 0);
+    EXPECT_TRUE(Shown("Canvas/SpinStopped"));
+    EXPECT_FALSE(Shown("Canvas/RevolutionStopped"));
+    Click("Canvas/EarthButtonsPanel/RestoreButton");
+    EXPECT_FLOAT_EQ(Earth()->axisRotation, 3.5f);
+    EXPECT_FALSE(Shown("Canvas/EarthButtonsPanel/RestoreButton"));
+}
+
+TEST_F(SeasonsLab, TheSeasonCheckShowsEachCountrysSeasonInTheMonthReached) {
+    Focus();
+    struct Case {
+        float p;
+        const char* button;
+        const char* season;
+        const char* temperature;
+        std::vector<const char*> weather;
+    } cases[] = {
+        {0.37f, "IndiaButton", "Monsoon/Rainy", "30 to 35", {"Clouds", "Rain"}},
+        {0.8f, "AustraliaButton", "Summer/Dry Season", "30", {"SummerSun"}},
+        {0.62f, "SouthAfricaButton", "Spring", "15 to 17", {}},
+        {0.8f, "UnitedKingdomButton", "Winter/Snowfall", "6 to 7", {"Frost", "Clouds", "Snow"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetUp();
+        Focus();
+        Orbit()->orbitProgress = c.p;
+        Click("Canvas/EarthButtonsPanel/StopRevolvingButton");
+        Click("Canvas/EarthButtonsPanel/CheckSeasonPanel/SeasonCheck/CheckSeasonButton");
+        EXPECT_FALSE(engine::Camera::main() && engine::Camera::main()->isActiveAndEnabled()) << "the close camera shows";
+        Run(0.5f);
+        Click(std::string("Canvas/SeasonShowPanel/") + c.button);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/SeasonNamePanel/SeasonName"), c.season);
+        EXPECT_EQ(engine::testkit::TextOf("Canvas/SeasonDisplayPanel/Temperature"), c.temperature);
+        for (const char* w : c.weather) EXPECT_TRUE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w;
+        EXPECT_EQ(Earth()->axisRotation, 0) << "the globe holds still on the country";
+        Click("Canvas/SeasonResetButton");
+        for (const char* w : {"Clouds", "Rain", "SummerSun", "Frost", "Snow"})
+            EXPECT_FALSE(Shown(std::string("SolarSystem/EarthHolder/") + w)) << w << " after the reset";
+        EXPECT_TRUE(Shown("Canvas/SeasonShowPanel")) << "the season check stays open";
+    }
+}
+
+TEST_F(SeasonsLab, TheWheelZoomsTheTopCameraWithinItsBounds) {
+    engine::Camera* cam = engine::Camera::main();
+    CameraHandler* h = CameraHandler::instance.get();
+    ASSERT_NE(h, nullptr);
+    const float start = cam->orthographicSize;
+    h->Zoom(1);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, start - 1);
+    h->Zoom(500);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 2);
+    h->Zoom(-500);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 100);
+    Focus();
+    h->Zoom(5);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.8f) << "the focused view holds";
+}
+
+TEST_F(SeasonsLab, TheTourStartsOnTheReloadItAskedForAndOnlyThen) {
+    EXPECT_EQ(engine::Prefs::GetString("seasons", ""), "0");
+    Click("Canvas/TourButton");
+    Run(0.5f);
+    if (engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan"))
+        Click("ContextualHelp/GamePlan/GamePlanBox/CloseGamePlan");
+    Run(1.2f);
+    EXPECT_TRUE(Shown("Canvas/ObjectivePanel"));
+    EXPECT_EQ(engine::Prefs::GetString("seasons", ""), "0") << "the request lasts one load";
+    EXPECT_FALSE(Any("Canvas/FocusButton")->GetComponent<engine::Button>()->IsInteractable());
+}
+
+}  // namespace
