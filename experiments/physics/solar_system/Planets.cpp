@@ -229,10 +229,10 @@ void PlanetsController::Click(const std::any&) {
 
 void OnClick::Start() {
     engine::Ref<OnClick> self(this);
-    if (auto* b = GetComponent<engine::Button>()) b->onClick.AddListener([self] { if (self) self->GetName(); });
+    if (auto* b = GetComponent<engine::Button>()) b->onClick.AddListener([self] { if (self) self->PickPlanet(); });
 }
 
-void OnClick::GetName() {
+void OnClick::PickPlanet() {
     if (controller) {
         controller->BtnClickedName = gameObject()->name;
         controller->clicked = true;

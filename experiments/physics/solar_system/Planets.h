@@ -75,7 +75,7 @@ class OnClick : public Lab::Thin<OnClick, engine::Behaviour, "OnClick"> {
     int clicks = 0;
 
     void Start() override;
-    void GetName();
+    void PickPlanet();
 };
 
 // A clickable body in space (a planet or the Sun, named after it): a press on it asks the

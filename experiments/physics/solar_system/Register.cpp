@@ -44,7 +44,7 @@ QUILLET_REGISTER(SolarSystemModule) {
         .Field("mainParent", &OnClick::mainParent)
         .Field("controller", &OnClick::controller)
         .Field("outline", &OnClick::outline)
-        .Method("GetName", &OnClick::GetName);
+        .Method("PickPlanet", &OnClick::PickPlanet);
     kit::ClassOf<Lab, DisplayInformation>()
         .Field("mainParent", &DisplayInformation::mainParent)
         .Field("index", &DisplayInformation::index)

@@ -256,13 +256,20 @@ def planets_template():
 
 
 # ---- Earth & Moon ------------------------------------------------------------------------------------------
+def dome_mesh():
+    """Half a sphere of radius 0.5 round +y: the Moon's sunlit half."""
+    profile = [(0.505 * math.cos(t), 0.505 * math.sin(t)) for t in (math.pi / 2 * i / 12 for i in range(13))]
+    return meshes.asset(geometry.revolve(profile, 48).outward(), "moon-lit-half", "sphere")
+
+
 def phase_look(day):
-    """The Moon as it looks on a lunar day: lit from the Sun's side of that day (behind it at the new
-    moon, from the right while it waxes, from the front at the full moon, from the left as it wanes)."""
-    a = 2 * math.pi * (day % 30) / 30.0
-    light = O("Sunlight", [{"type": "Light", "lightType": "Point", "intensity": 2.0, "range": 5.5}],
-              pos=(round(3 * math.sin(a), 3), 0, round(3 * math.cos(a), 3)))
-    return O("Day%d" % day, [], [ball("Moon", (0, 0, 0), 2.0, [0.92, 0.92, 0.86, 1]), light], active=day == 15)
+    """The Moon as it looks on a lunar day: its sunlit half turned to the Sun's side of that day
+    (away from the Earth at the new moon, to the right while it waxes, facing the Earth at the full
+    moon, to the left as it wanes) over the dark Moon."""
+    a = 360.0 * (day % 30) / 30.0
+    dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
+    lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (2, 2, 2), [0.96, 0.95, 0.88, 1], rot=(90, round(a, 2), 0))
+    return O("Day%d" % day, [], [dark, lit], active=day == 15)
 
 
 def earth_moon_template():
