@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Writes SeeSaw.json, the principle of moments on a playground see-saw: a plank on an A-frame pivot
+stand on the grass, with handles and seats at its ends and eight numbered slots, four each side of
+the pivot at arms 0.5, 1, 1.5 and 2. The student opens a slot's weight panel by its number, places
+weights (1 to 4 kg), selects one to move it a slot or remove it, and in the observe mode lets the
+weights drop onto the plank: the moments on each side are added up and the see-saw tips when they
+differ. Laid out against 1920 x 1080; the camera looks along +x, so the student's left is +z. This file
+holds only the bench's data.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
+from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes.core import O, R, bind, call, find  # noqa: E402
+
+NS = "SeeSaw."
+TITLE = "Turning effect: the see-saw"
+PLAN = ("The principle of moments: a weight turns the see-saw more the farther it sits from the pivot. Place "
+        "weights on the numbered slots, then observe: the see-saw balances when the moments on its two sides are "
+        "equal.")
+WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
+GRASS = [0.36, 0.6, 0.3, 1]
+RED = [0.8, 0.2, 0.15, 1]
+STEEL = [0.3, 0.45, 0.75, 1]
+
+PIVOT_Y = 2.8          # the pivot's axle
+BAR_TOP = 3.0          # the plank's upper face
+ARMS = [2, 1.5, 1, 0.5]  # slot order, left (+z) to the pivot, then the right side outwards
+SLOT_Z = 4             # z per unit of arm
+HOLD = 0.2             # a held weight rests this far over the plank
+SPOT = (0.96, 8, -0.39)  # where a placed weight starts, from its slot
+ABOVE = [0.96, HOLD - 0.1, -0.39]
+BELOW = [0.96, -1.2, -0.39]
+WEIGHTS = [("1 kg", 1, [0.85, 0.75, 0.3, 1]), ("2 kg", 2, [0.55, 0.7, 0.9, 1]), ("3 kg", 3, [0.9, 0.55, 0.4, 1]),
+           ("4 kg", 4, [0.65, 0.55, 0.85, 1])]
+
+
+def slot_names():
+    return (["Left_%s" % ("%g" % a) for a in ARMS] + ["Right_%s" % ("%g" % a) for a in reversed(ARMS)])
+
+
+def slot_z():
+    return [SLOT_Z * a for a in ARMS] + [-SLOT_Z * a for a in reversed(ARMS)]
+
+
+def playground():
+    trees = []
+    for k, (x, z) in enumerate(((14, -16), (16, 4), (13, 18), (20, -4))):
+        trees += [apparatus.prop("Trunk%d" % k, "cylinder", (x, 2, z), (0.8, 2, 0.8), [0.45, 0.32, 0.2, 1]),
+                  apparatus.prop("Crown%d" % k, "sphere", (x, 5.5, z), (5, 5, 5), [0.25, 0.5, 0.25, 1])]
+    return apparatus.group("Playground", (0, 0, 0), [
+        apparatus.prop("Grass", "plane", (6, 0, 0), (6, 1, 6), GRASS),
+        apparatus.prop("Path", "cube", (-6, 0.01, 0), (4, 0.02, 30), [0.75, 0.68, 0.55, 1])] + trees)
+
+
+def stand():
+    """The A-frame the plank turns on: two legs each side of the plank, the axle through their tops."""
+    parts = []
+    for side, x in (("Front", -1.0), ("Back", 1.0)):
+        for k, dz in enumerate((-1.4, 1.4)):
+            parts.append(apparatus.rod("%sLeg%d" % (side, k), (x, 0, dz), (x, PIVOT_Y, 0), 0.14, STEEL))
+    parts += [apparatus.rod("Axle", (-1.15, PIVOT_Y, 0), (1.15, PIVOT_Y, 0), 0.12, METAL),
+              apparatus.block("FootFront", (-1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK),
+              apparatus.block("FootBack", (1.0, 0.05, 0), (0.3, 0.1, 3.4), DARK)]
+    return apparatus.group("PivotStand", (0, 0, 0), parts)
+
+
+def slot(name, z, number):
+    """A slot on the plank (named by its side and arm): its number painted on the plank's front edge,
+    its place mark, and the box that holds a placed weight over the plank until the observe mode lets
+    it drop."""
+    s = O(name + "Slot", [{"type": "BoxCollider", "size": [1.5, 0.2, 1.8], "center": ABOVE}],
+          pos=(-0.96, BAR_TOP - PIVOT_Y, z + 0.39))
+    trigger = O(name, pos=(0, BAR_TOP - PIVOT_Y, z))
+    # The number on a white plate fixed to the plank's front edge.
+    plate = apparatus.prop("Plate%d" % number, "cube", (-0.81, -0.3, 0), (0.02, 0.6, 0.6), [1, 0.9, 0.4, 1])
+    mark = labels.ink("Number%d" % number, str(number), (-0.83, BAR_TOP - PIVOT_Y - 0.3, z), 0.09, rot=(0, 90, 0))
+    trigger["children"].append(plate)
+    return s, trigger, mark
+
+
+def bar():
+    names, zs = slot_names(), slot_z()
+    slots, triggers, marks = [], [], []
+    for i, (n, z) in enumerate(zip(names, zs)):
+        s, t, m = slot(n, z, i + 1)
+        slots.append(s)
+        triggers.append(t)
+        marks.append(m)
+    holder = O("SlotsHolder", [], [O("Slots", [{"type": NS + "Object", "boxColAbove": ABOVE, "boxColBelow": BELOW}],
+                                     slots)])
+    plank = apparatus.block("Plank", (0, BAR_TOP - PIVOT_Y - 0.15, 0), (1.6, 0.3, 21), WOOD)
+    ends = []
+    for side, sz in (("Left", 1), ("Right", -1)):
+        ends += [apparatus.prop(side + "Seat", "cube", (0, BAR_TOP - PIVOT_Y + 0.06, sz * 9.6), (1.5, 0.12, 1.4), RED),
+                 apparatus.rod(side + "HandleUp", (-0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (-0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                               0.07, METAL),
+                 apparatus.rod(side + "HandleUp2", (0.5, BAR_TOP - PIVOT_Y, sz * 8.9), (0.5, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                               0.07, METAL),
+                 apparatus.rod(side + "HandleBar", (-0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9),
+                               (0.55, BAR_TOP - PIVOT_Y + 1.1, sz * 8.9), 0.07, METAL)]
+    hub = apparatus.prop("Hub", "cylinder", (0, 0, 0), (0.5, 0.9, 0.5), DARK, rot=(0, 0, 90))
+    o = O("SeeSawBar", [{"type": "BoxCollider", "size": [1.6, 0.3, 21], "center": [0, BAR_TOP - PIVOT_Y - 0.15, 0]},
+                        {"type": "Rigidbody", "mass": 20, "isKinematic": True, "angularDrag": 2},
+                        {"type": "HingeJoint", "axis": [1, 0, 0], "anchor": [0, 0, 0], "useLimits": True,
+                         "limits": {"min": -14, "max": 14}}],
+          [plank, hub, holder] + triggers + marks + ends, pos=(0, PIVOT_Y, 0))
+    return o, slots, marks
+
+
+def weight(name, caption, mass, color):
+    """A weight template: a box with its mass on its front, a rigid body; its first child the selection
+    marker, a ring round its foot with the three buttons that move it a slot left or right or
+    remove it."""
+    buttons = []
+    for k, (bname, said, z) in enumerate((("MoveLeftButton", "\u25c4", 0.75), ("MoveRightButton", "\u25ba", -0.75),
+                                          ("RemoveButton", "X", 0))):
+        b = O(bname, [{"type": NS + "WeightButton", "action": ["MoveLeft", "MoveRight", "DestroyMe"][k]},
+                      {"type": "BoxCollider", "size": [0.1, 0.5, 0.5], "isTrigger": True}],
+              [apparatus.prop(bname + "Face", "cube", (0, 0, 0), (0.08, 0.5, 0.5), [0.15, 0.2, 0.3, 1]),
+               labels.ink(bname + "Text", said, (-0.05, 0, 0), 0.085, color=ui.WHITE, rot=(0, 90, 0))],
+              pos=(-0.65, 1.0 if k == 2 else 0.2, z))
+        buttons.append(b)
+    marker = O("Marker", [], [apparatus.prop("Ring", "cube", (0, -0.45, 0), (1.3, 0.06, 1.3), [0.25, 0.85, 0.35, 1])] +
+               buttons, active=False)
+    o = O(name, [{"type": NS + "Weight", "leftMoveOffset": SLOT_Z / 2 * 1.0, "maxLeft": 7.5, "maxRight": -9.5},
+                 {"type": "BoxCollider", "size": [1, 1, 1]}, {"type": "Rigidbody", "mass": mass, "angularDrag": 1}],
+          [marker, labels.ink(name + "Caption", caption, (-0.51, 0, 0), 0.085, rot=(0, 90, 0))], active=False)
+    apparatus.look(o, "cube", (0, -50, 0), (1.2, 1.0, 1.2), color)
+    return o
+
+
+# ---------------------------------------------------------------- the screen
+def screen(templates):
+    mode_edit = ui.button_at("ModificationButton", "Modification mode", ((-150, -20), (280, 56), ui.T, ui.T), size=22,
+                             color=ui.WHITE, locked=ui.GREY)
+    mode_play = ui.button_at("ObserveButton", "Observe mode", ((150, -20), (280, 56), ui.T, ui.T), size=22,
+                             color=ui.WHITE, locked=ui.GREY)
+    for b in (mode_edit, mode_play):
+        find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK)
+    check = ui.button_at("ValuesButton", "Show the moments", ((0, -90), (300, 50), ui.T, ui.T), size=22, active=False,
+                         locked=ui.LOCKED_GREY)
+    left_values = ui.notice("LeftSideValues", "Sum of Left Side Moments =  0 N.m", ((24, -170), (560, 60), ui.TL, ui.TL),
+                            size=22)
+    right_values = ui.notice("RightSideValues", "Sum of Right Side Moments =  0 N.m",
+                             ((-24, -170), (560, 60), ui.TR, ui.TR), size=22)
+    for p in (left_values, right_values):
+        p["transform"] = {"scale": [0, 0, 0]}
+    numbers = [ui.button_at("Number%dButton" % (i + 1), str(i + 1), ((-420 + 120 * i, 24), (100, 56), ui.B, ui.B), size=24,
+                            locked=ui.LOCKED_GREY) for i in range(8)]
+    numbers_caption = ui.paint(ui.text_at("NumbersCaption", "Place a weight on slot:", ((0, 92), (420, 40), ui.B, ui.B), 22),
+                               ui.PANEL)
+    weight_buttons = [ui.button_at("Weight%dButton" % k, cap, ((0, -70 - 64 * k), (260, 54), ui.T, ui.T), size=22,
+                                   locked=ui.LOCKED_GREY) for k, (cap, _, _) in enumerate(WEIGHTS)]
+    close = ui.button_at("ClosePanelButton", "Close", ((0, 20), (200, 50), ui.B, ui.B), size=22, locked=ui.LOCKED_GREY)
+    panel = ui.panel("WeightPanel", [ui.text_at("WeightPanelTitle", "Choose a weight", ui.top_strip(50, 8), 24)] +
+                     weight_buttons + [close], where=((458, 0), (320, 420), ui.RIGHT, ui.RIGHT))
+    formula = ui.notice("FormulaPanel", "Moment = weight \u00d7 arm (its distance from the pivot). The see-saw balances "
+                        "when the sums of the moments on its two sides are equal.", ((0, 170), (820, 110), ui.C, ui.C),
+                        size=22, color=ui.YELLOW)
+    formula["transform"] = {"scale": [0, 0, 0]}
+    # It slides down from above the screen to its place over the sky, clear of the see-saw.
+    limit = ui.notice("BoxLimitMessage", "A slot holds three weights at the most.", ((0, 550), (600, 60), (0.5, 0.72), ui.C),
+                      size=22, color=ui.YELLOW)
+    message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
+                       ui.YELLOW, where=((1872, 452), (800, 150), ui.BL, (-0.1, 0.5)))
+    info = ui.button_at("InfoButton", "i", ((-24, 100), (56, 56), ui.BR, ui.BR), size=26)
+    reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), size=22, color=ui.RESET_RED,
+                         locked=ui.LOCKED_GREY)
+    formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
+                                  locked=ui.LOCKED_GREY)
+    start = ui.button_at("GuidedTourButton", "Guided tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22)
+    leave = ui.button_at("ExitTourButton", "Exit tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22, active=False)
+    column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    column["rect"]["anchoredPosition"] = [-30, -250]
+    zoom["rect"]["anchoredPosition"] = [-30, -540]
+    find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -506]
+    ui.paint(find(zoom_panel, "ZoomLabel"), ui.PANEL)
+    zoom_in = ui.button_at("ZoomInButton", "+", ((-100, -580), (60, 46), ui.TR, ui.TR), size=26, locked=ui.LOCKED_GREY)
+    zoom_out = ui.button_at("ZoomOutButton", "\u2212", ((-30, -580), (60, 46), ui.TR, ui.TR), size=26,
+                            locked=ui.LOCKED_GREY)
+    zoom_panel["children"] += [zoom_in, zoom_out]
+    hints = [ui.notice("ZoomHint", "Turn the mouse wheel forward to zoom in.", ((-30, -640), (420, 70), ui.TR, ui.TR),
+                       size=22, color=ui.YELLOW, active=False),
+             ui.notice("OrbitHint", "Drag on the playground to look round, then let go.", ((-30, -640), (420, 70), ui.TR, ui.TR),
+                       size=22, color=ui.YELLOW, active=False)]
+    objective = ui.panel("ObjectivePanel", [
+        ui.text_at("ObjectiveText", "In the tour you look round the see-saw, place two weights, observe the see-saw, "
+                   "read the moments and move a weight to balance it.", ((0, -10), (-40, 130), ui.TL, ui.T, ui.TR), 22),
+        ui.button_at("ObjectiveNext", "Next", ((0, 14), (160, 48), ui.B, ui.B), size=22)],
+        ui.YELLOW, active=False, where=((0, 0), (760, 230), ui.C, ui.C))
+    displayer = tour.displayer("TourCard", ((24, 200), (560, 170), ui.BL, ui.BL), ((0, 24), (-32, -60), (0, 0), ui.C, (1, 1)),
+                               ((-12, 10), (140, 44), ui.BR, ui.BR))
+    root = ui.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption] + numbers +
+                     [formula, limit, message, info, reset, formula_button, start, leave, column, zoom_panel] + hints +
+                     [panel, objective, displayer])
+    ui.legible_tints(root)
+    return dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values, right=right_values,
+                numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel, formula=formula, limit=limit,
+                message=message, info=info, reset=reset, formula_button=formula_button, start=start, leave=leave,
+                views=views, zoom=zoom, zoom_in=zoom_in, zoom_out=zoom_out, hints=hints, objective=objective,
+                displayer=displayer, root=root)
+
+
+templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
+S = screen(templates)
+the_bar, slots, marks = bar()
+volume, look_fields = tour.look()
+FRONT = ((-19, 6.5, 0), (9, 90, 0))
+places = {"Front": FRONT, "Left": ((-18, 8, 24), (12, 142, 0)), "Right": ((-18, 8, -24), (12, 38, 0)),
+          "Top": ((-12, 30, 0), (65, 90, 0))}
+poses = camera.poses(places)
+target = O("Target", pos=(0, 3, 0))
+cam = camera.main(*FRONT, fov=60, background=[0.65, 0.82, 0.95, 1], comps=[
+    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(S["zoom"], "Slider"),
+     "cameraZoomInButton": R(S["zoom_in"], "Button"), "cameraZoomOutButton": R(S["zoom_out"], "Button")},
+    {"type": NS + "MouseCursor"}])
+switch = camera.switch(O("CameraSwitch"), NS, poses, S["views"], cam, caption=None, comp="CameraSwitchSeeSaw")
+S["zoom"]["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
+bind(S["zoom_in"], call(cam, NS + "MouseMovement", "CameraZoomIn"))
+bind(S["zoom_out"], call(cam, NS + "MouseMovement", "CameraZoomOut"))
+
+STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
+         ("PlaceWeight", "Choose a weight: it is placed over the slot."),
+         ("OpenPanelAgain", "Press another slot's number, on the other side."),
+         ("PlaceSecondWeight", "Choose a weight for it."),
+         ("Observe", "Press Observe mode: the weights drop onto the see-saw."),
+         ("Formula", "Press Formula to see how the moments are added."),
+         ("Values", "Press Show the moments to read the sums of both sides."),
+         ("Modify", "Press Modification mode to change the weights."),
+         ("PressWeight", "Press a weight to select it, then move it a slot or remove it.")]
+help_canvas = guidance.windows(PLAN, hint_rect=((0, -250), (760, 80), ui.T, ui.T),
+                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+
+frame = O("SeeSawFrame", [])
+UIM = NS + "UIManager"
+bench = find(the_bar, "SlotsHolder/Slots")
+place = tour.card_place((0, 0), (24, 200), (584, 370), hand=False)
+CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", S["views"]["Left"]),
+         ("FrontView", "Press Front to face the see-saw again.", S["views"]["Front"]),
+         ("Zoom", "Turn the mouse wheel forward to zoom in.", None),
+         ("Orbit", "Drag on the playground to look round the see-saw, then let go.", None),
+         ("Formula", "Press Formula: the moment of a weight is its weight times its arm.", S["formula_button"]),
+         ("Slot", "Press the number 1: the slot farthest out on the left.", S["numbers"][0]),
+         ("Weight", "Choose 2 kg.", S["weight_buttons"][1]),
+         ("Slot7", "Press the number 7: on the right, one slot in from the end.", S["numbers"][6]),
+         ("Weight2", "Choose 2 kg again.", S["weight_buttons"][1]),
+         ("Observe", "Press Observe mode and watch the see-saw.", S["mode_play"]),
+         ("Values", "Press Show the moments: the left side turns more.", S["check"]),
+         ("Modify", "Press Modification mode.", S["mode_edit"]),
+         ("Select", "Press the weight on the right to select it.", None),
+         ("MoveRight", "Press \u25ba on the weight: it moves one slot out to the right.", None),
+         ("End", "Observe again: with equal moments the see-saw stays level. Press Finish to leave the tour.", None)]
+cards = [tour.instruction(text, place, name=name, button=button) for name, text, button in CARDS]
+manager = tour.manager("InstructionsManager", S["displayer"], S["start"], S["leave"], cards)
+manager["components"][0]["objectivePanel"] = R(S["objective"])
+
+bench["components"][0].update({"editModeButton": R(S["mode_edit"]), "playModeButton": R(S["mode_play"]),
+                               "postProcessVolume": R(volume), "checkValues": R(S["check"]),
+                               "editModeProfile": {"name": "Modify", "settings": {"colorGrading.saturation": -10}},
+                               "playModeProfile": {"name": "Observe", "settings": {"vignette.intensity": 0.2}}})
+frame["components"] = [
+    {"type": UIM, "instMang": R(manager, "InstructionsManager"), "instructionButton": R(S["start"], "Button"),
+     "formulaPanel": R(S["formula"]), "leftSideValues": R(S["left"]), "rightSideValues": R(S["right"]),
+     "boxLimitMessg": R(S["limit"], "RectTransform"), "seeSawNumberButtons": [R(b, "Button") for b in S["numbers"]],
+     "resetButton": R(S["reset"], "Button"), "toggleButton": R(S["formula_button"], "Button"),
+     "seesaw": R(the_bar), "cameraHints": [R(h) for h in S["hints"]],
+     "viewButtons": [R(b, "Button") for b in S["views"].values()], "zoomInButton": R(S["zoom_in"], "Button"),
+     "zoomOutButton": R(S["zoom_out"], "Button"), "zoomSlider": R(S["zoom"])},
+    {"type": NS + "Panel", "closeButton": R(S["close"], "Button"),
+     "boxClickButtons": [R(b, "Button") for b in S["weight_buttons"]], "slotNumbers": [R(m) for m in marks]},
+    {"type": NS + "Instruction", "instrctionMessageBox": R(S["message"], "RectTransform"),
+     "instructionText": R(find(S["message"], "MessageText"), "Text")},
+    {"type": NS + "CameraZoomDetect", "instManager": R(manager, "InstructionsManager")},
+    {"type": NS + "CameraOrbitDetect", "instManager": R(manager, "InstructionsManager")}]
+# The panel component sits on the weight panel itself (it slides its own rectangle).
+S["panel"]["components"].append(frame["components"].pop(1))
+
+for b, s in zip(S["numbers"], slots):
+    bind(b, call(S["panel"], NS + "Panel", "OpenPanel", R(s)))
+for b, t in zip(S["weight_buttons"], templates):
+    bind(b, call(bench, NS + "Object", "SpawnObject", R(t)))
+bind(S["close"], call(S["panel"], NS + "Panel", "ClosePanel"))
+bind(S["mode_edit"], call(bench, NS + "Object", "EditMode"))
+bind(S["mode_play"], call(bench, NS + "Object", "PlayMode"))
+bind(S["check"], call(frame, UIM, "ValuesToggle"))
+bind(S["formula_button"], call(frame, UIM, "FormulaToggle"))
+bind(S["reset"], call(frame, UIM, "ResetScene"))
+bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
+bind(S["start"], call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"), call(frame, UIM, "ResetScene"))
+bind(S["leave"], call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+bind(find(S["objective"], "ObjectiveNext"), call(manager, "InstructionsManager", "OnClick_ShowNextInst_FromObjectivePanel"),
+     call(frame, UIM, "LeftViewButton"))
+
+scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
+         [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,
+                                                         O("EventSystem", [{"type": "EventSystem"},
+                                                                           {"type": "StandaloneInputModule"}])]}
+write_json(out_path(__file__, "SeeSaw.json"), scene, ensure_ascii=False)

@@ -1,0 +1,87 @@
+// The see-saw, headless, on its own scene, as a student uses it: weights placed by a slot's number
+// and the weight panel, the observe mode (unequal moments let the see-saw tip, equal ones keep it
+// level), a full slot refused, the first-time message and its key.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "experiments/physics/see_saw/Bar.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace SeeSaw;
+using engine::testkit::Any;
+using engine::testkit::Obj;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/see_saw/scenes/SeeSaw.json";
+
+struct SeeSawLab : lab_test::LabScene {
+    void SetUp() override {
+        engine::Prefs::DeleteKey("EditModeMessageSeen");
+        engine::Prefs::DeleteKey("PlayModeMessageSeen");
+        LoadLab(kScene, 0.5f);
+    }
+    void Place(int number, int weight) {
+        Click("Canvas/Number" + std::to_string(number) + "Button");
+        Run(0.4f);
+        Click("Canvas/WeightPanel/Weight" + std::to_string(weight) + "Button");
+        Run(2);
+    }
+    bool BarHeld() { return Any("SeeSawBar")->GetComponent<engine::Rigidbody>()->isKinematic; }
+};
+
+TEST_F(SeeSawLab, UnequalMomentsTipTheSeeSawAndEqualOnesKeepItLevel) {
+    Run(2.2f);
+    EXPECT_EQ(engine::Prefs::GetInt("EditModeMessageSeen", 0), 1) << "the first-time message was shown";
+    Place(1, 1);  // 2 kg at arm 2 on the left
+    Place(7, 1);  // 2 kg at arm 1.5 on the right
+    ASSERT_EQ(Object::instance->listOfObjects.size(), 2u);
+    Click("Canvas/ObserveButton");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2);
+    EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 1.5f);
+    EXPECT_FALSE(BarHeld()) << "the see-saw is let go";
+    Run(2);
+    EXPECT_GT(Any("SeeSawBar")->transform()->localEulerAngles().x, 1.f) << "the left end went down";
+
+    // Back to modification: level again, the weights seated over their slots.
+    Click("Canvas/ModificationButton");
+    Run(1);
+    EXPECT_TRUE(BarHeld());
+    ASSERT_EQ(Object::instance->listOfObjects.size(), 2u);
+    Place(8, 2);  // 3 kg at arm 2 on the right: 1.5 + 3
+    Place(1, 3);  // 4 kg at arm 2 on the left, on the 2 kg: 2 + 4
+    Place(2, 0);  // 1 kg at arm 1.5 on the left: + 0.75
+    Place(2, 1);  // 2 kg on it: + 1.5
+    Click("Canvas/ObserveButton");
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2 + 4 + 0.75f + 1.5f);
+    EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 1.5f + 3);
+}
+
+TEST_F(SeeSawLab, EqualMomentsStayLevelAndAFullSlotIsRefused) {
+    Place(1, 0);  // 1 kg at arm 2 on the left: 1
+    Place(6, 3);  // 4 kg at arm 1 on the right: 2
+    Place(3, 1);  // 2 kg at arm 1 on the left: 1 + 1 = 2
+    Click("Canvas/ObserveButton");
+    Run(1);
+    EXPECT_FLOAT_EQ(Object::instance->leftSideTotal, 2);
+    EXPECT_FLOAT_EQ(Object::instance->rightSideTotal, 2);
+    EXPECT_TRUE(BarHeld()) << "balanced: the see-saw stays level";
+    Click("Canvas/ModificationButton");
+    Run(1);
+    Place(1, 0);
+    Place(1, 0);
+    const std::size_t placed = Object::instance->listOfObjects.size();
+    Place(1, 0);  // the slot already holds three
+    EXPECT_EQ(Object::instance->listOfObjects.size(), placed);
+    Run(0.2f);
+    EXPECT_NEAR(UIManager::instance->boxLimitMessg->anchoredPosition.y, 0, 1) << "the box-limit message is down";
+}
+
+}  // namespace
