@@ -157,6 +157,11 @@ void CameraShake::Update() {
         duration = initialDuration;
         return;
     }
+    if (cityCamera && !shaking_) {
+        // The camera shakes about where it stands as the shaking starts (in whichever view).
+        startPosition = cityCamera->localPosition;
+        shaking_ = true;
+    }
     if (cityCamera) cityCamera->localPosition = startPosition + RandomInsideUnitSphere() * power;
     duration -= engine::Time::deltaTime * slowDownAmount;
     if (!IsInvoking("AfterEathquakeCall")) Invoke("AfterEathquakeCall", 2);
@@ -178,7 +183,8 @@ void CameraShake::StopShaking() {
     isShake = false;
     CancelInvoke("AfterEathquakeCall");
     // The camera comes to rest where it stood, not where the last shaking frame left it.
-    if (cityCamera) cityCamera->localPosition = startPosition;
+    if (cityCamera && shaking_) cityCamera->localPosition = startPosition;
+    shaking_ = false;
 }
 
 // ---- the P-wave line ----

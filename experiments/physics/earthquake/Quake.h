@@ -66,6 +66,7 @@ class CameraShake : public Lab::Thin<CameraShake, engine::Behaviour, "CameraShak
 
   private:
     engine::Vector3 startPosition;
+    bool shaking_ = false;
 };
 
 class PWaveGenerator : public Lab::Thin<PWaveGenerator, engine::Behaviour, "PWaveGenerator"> {

@@ -15,7 +15,7 @@
 #include "experiments/physics/earthquake/Quake.h"
 
 using namespace Earthquake;
-using Quake = Earthquake::Earthquake;
+using Quake = ::Earthquake::Earthquake;
 
 QUILLET_REGISTER(EarthquakeModule) {
     kit::ClassOf<Lab, UIManager>()

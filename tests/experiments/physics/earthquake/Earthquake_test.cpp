@@ -22,7 +22,7 @@
 
 namespace {
 
-using Quake = Earthquake::Earthquake;
+using Quake = ::Earthquake::Earthquake;
 using Earthquake::CameraShake;
 using Earthquake::InstructionDataScriptEarthquake;
 using engine::testkit::Any;
