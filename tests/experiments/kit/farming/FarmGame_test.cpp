@@ -403,6 +403,8 @@ TEST_F(FarmBench, TheWalkThroughStartsAnEmptyBoardAndPressesTheGamesButtons) {
     EXPECT_EQ(TextOf("ProductivityText"), "0") << "an empty board's totals are none";
     EXPECT_TRUE(Shown("Panel0"));
     EXPECT_FALSE(Shown("Panel2"));
+    for (const char* left : {"Preview0", "Proceed0", "Proceed1"})
+        EXPECT_FALSE(Any(left)->activeSelf()) << left << ": the new game shows no choice or proceed of the old";
     EXPECT_TRUE(Shown("Info0"));
     EXPECT_FALSE(Any("Main Camera")->GetComponent<engine::AudioListener>()->enabled());
     for (int k = 1; k <= 10; ++k) game->InstructionNextButton();
