@@ -69,7 +69,7 @@ def ground(name="Ground", size=(80, 80), centre=(0, 0), hills=True):
     kids = [prop(name + "Grass", "cube", (centre[0], -0.1, centre[1]), (w, 0.2, d), GRASS)]
     if hills:
         for k, (dx, r, h) in enumerate(((-0.3, 9, 3.5), (0.05, 12, 5), (0.35, 8, 3))):
-            hill = g.revolve([(0, h), (r * 0.45, h * 0.8), (r * 0.8, h * 0.35), (r, 0)], 32).outward()
+            hill = g.revolve([(0, 0), (r, 0), (r * 0.8, h * 0.35), (r * 0.45, h * 0.8), (0, h)], 32).outward()
             kids.append(_made("%sHill%d" % (name, k + 1), hill, "hill", HILL,
                               (centre[0] + dx * w, 0, centre[1] + d / 2 - r * 0.7)))
     return group(name, (0, 0, 0), kids)
@@ -127,8 +127,9 @@ def field(name, pos, size=(8, 6), rows=6, soil=SOIL, ridges=True, crop=None, eve
     for r in range(rows):
         x = -w / 2 + gap * (r + 0.5)
         if ridges:
-            kids.append(barrel(name + "Ridge%d" % (r + 1), (x, top, 0), (gap * 0.55, d / 2 - 0.1, 0.12),
-                               [c * 0.85 for c in soil[:3]] + [1], rot=(90, 0, 0)))
+            # A raised furrow along z, unturned, so that a strip stretched along z stretches it too.
+            kids.append(block(name + "Ridge%d" % (r + 1), (x, top + 0.04, 0), (gap * 0.5, 0.08, d - 0.2),
+                              [c * 0.8 for c in soil[:3]] + [1], bevel=0.03))
         if crop:
             n = int((d - 0.4) / every) + 1
             for k in range(n):
@@ -210,7 +211,7 @@ def shed(name, pos, size=(4, 2.6, 3), turn=0):
 
 def straw_hat(name, head_top=1.83, scale=1.0):
     """A wide straw hat whose crown sits on the head."""
-    hat = g.revolve([(0, 0.12), (0.09, 0.12), (0.1, 0.03), (0.24, 0.0), (0.24, -0.01), (0, -0.01)], 32).outward()
+    hat = g.revolve([(0, -0.01), (0.24, -0.01), (0.24, 0.0), (0.1, 0.03), (0.09, 0.12), (0, 0.12)], 32).outward()
     return _made(name, hat, "straw-hat", STRAW, (0, (head_top - 0.06) * scale, 0))
 
 
@@ -448,7 +449,7 @@ def drip_lines(name, pos, size=(8, 6), rows=6, comps=(), active=True):
 
 def heap(name, pos, radius=0.6, height=0.45, colour=(0.3, 0.22, 0.12, 1), label="manure-heap"):
     """A heap on the ground: manure, compost or grain."""
-    mesh = g.revolve([(0, height), (radius * 0.5, height * 0.8), (radius, 0.0), (0, 0)], 24).outward()
+    mesh = g.revolve([(0, 0), (radius, 0.0), (radius * 0.5, height * 0.8), (0, height)], 24).outward()
     return _made(name, mesh, label, list(colour), pos)
 
 
