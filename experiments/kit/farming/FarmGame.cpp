@@ -21,6 +21,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/farming/Machinery.h"
 
 namespace kit {
 
@@ -56,7 +57,13 @@ constexpr float kViewLimitsNarrow[] = {-20, 20, -20, 8};
 
 }  // namespace
 
+void FarmGame::WriteSpacing(float drill, float hand) {
+    SeedDrillTractor::ButtonClickReference = drill;
+    SowSeedsHandManually::ButtonClickReference = hand;
+}
+
 void FarmGame::Awake() {
+    WriteSpacing(0, 0);
     if (profile.backHiddenWhenCreated && engine::Application::platform() == engine::RuntimePlatform::WebGLPlayer)
         Show(backButton, false);
 }

@@ -98,16 +98,19 @@ class FarmGame : public engine::Behaviour {
     void MouseControlViewPort();
     engine::Routine WaitForAnimationComplete(float DecimalValue, int Value);
 
-    // The sowing spacing the game writes for its seed drill and sowing hand (kept across reloads).
-    virtual void WriteSpacing(float /*drill*/, float /*hand*/) {}
+    // The sowing spacing the game writes for its seed drill and sowing hand (the kit's machinery
+    // reads it). A new game starts with none chosen: a spacing never outlives its scene.
+    virtual void WriteSpacing(float drill, float hand);
 
     // The score rows now on the board, in order: label, productivity and (unless productivity only)
     // health text of each.
     std::vector<std::vector<std::string>> ScoreRows() const;
 
-    static constexpr engine::Color kUnselected{126 / 255.f, 136 / 255.f, 152 / 255.f, 1};
-    static constexpr engine::Color kUnselectedText{202 / 255.f, 212 / 255.f, 224 / 255.f, 1};
-    static constexpr engine::Color kSelected{60 / 255.f, 210 / 255.f, 240 / 255.f, 1};
+    // The cards' looks, dark enough under their captions to be read (7.9:1 unselected, 5.6:1
+    // selected with white).
+    static constexpr engine::Color kUnselected{58 / 255.f, 66 / 255.f, 82 / 255.f, 1};
+    static constexpr engine::Color kUnselectedText{222 / 255.f, 228 / 255.f, 236 / 255.f, 1};
+    static constexpr engine::Color kSelected{0, 112 / 255.f, 150 / 255.f, 1};
 
   protected:
     // A hook for a game's own steps after a choice (the fish game's water controls).
