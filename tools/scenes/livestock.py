@@ -4,13 +4,14 @@ cards and proceed button, the closing panel, the stage bar and the previews of t
 totals, the score board with its row template, and the walk-through panel whose steps press the
 game's own buttons), and the animals and farm things a student recognises, drawn in metres: a cow
 of each breed, a hen and a cockerel, an egg, a honey bee, troughs, feeders, a hive of boxes with its
-frames, flowers.
+frames, flowers; on the farm's ground, sky and sun, fences, barn and farmer (`farm`).
 
 The game binds its card buttons itself by the card table, so a card button carries no call; the
 proceed, score board, play-again, information and walk-through controls are bound here."""
 import math
 
 from . import camera as cam
+from . import farm
 from . import geometry
 from . import guidance
 from . import meshes as M
@@ -245,8 +246,10 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
     view of `places` (view -> (position, rotation); "Proceed" the pose the proceed takes) and the
     game's screen, the guidance's game plan `plan`. With `tour` (the objective's words) the camera
     orbits `target` by the mouse, the view buttons glide it to the views and the guided tour
-    teaches them (the cattle and bee games'); without, the game's wheel is the only view control."""
+    teaches them (the cattle and bee games'); without, the farm's orbit camera turns round `target`
+(the poultry game's)."""
     ns = game.ns
+    world = [farm.ground()] + list(world)
     volume, look = tours.look()
     proceed = O("ProceedPose", pos=places["Proceed"][0], rot=places["Proceed"][1])
     comps, extra, screen = [], [], []
@@ -256,7 +259,12 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
                   "minZoomV": 20, "maxZoomV": 120, "ignoreDragsFromScreenControls": True},
                  {"type": ns + "MouseCursor"}]
         extra.append(aim)
-    camera = cam.main(*places["Front"], fov=70, comps=comps, background=sky or [0.62, 0.8, 0.95, 1])
+    elif target is not None:
+        # The farm's own orbit camera: a drag turns the view round the yard.
+        aim = O("Target", pos=target)
+        comps = [{"type": ns + "CameraMouseControll", "target": R(aim, "Transform")}]
+        extra.append(aim)
+    camera = cam.main(*places["Front"], fov=70, comps=comps, background=sky or farm.sky_camera_background())
     if tour is not None:
         holder, buttons = cam.view_buttons()
         views = cam.poses({v: places[v] for v in cam.VIEWS})
@@ -280,7 +288,7 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
     ui.legible_tints(canvas)
     game.wire(canvas, scene_objects, lands, [None] * 6 + [proceed], post=look)
     help_canvas = guidance.windows(plan, tabs=[])
-    return {"objects": [camera, sun or cam.sun(intensity=1.1), volume, proceed, game.holder] + extra + world
+    return {"objects": [camera, sun or farm.sun(), volume, proceed, game.holder] + extra + world
             + [canvas, help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 
 
@@ -430,6 +438,7 @@ def egg(name, pos, color=(0.96, 0.92, 0.84, 1)):
     return group(name, pos, [_mesh(name + "Shell", _once("egg", _egg_mesh), list(color), "egg")])
 
 
+BEE_SCALE = 1.6  # the mesh is ten times a bee; drawn larger still, a bee reads from the apiary's camera
 BEE_STRIPE, BEE_BODY, WING = [0.95, 0.7, 0.1, 1], [0.12, 0.1, 0.08, 1], [0.9, 0.95, 1, 0.55]
 
 
@@ -450,11 +459,14 @@ def _bee_meshes():
     return body.merged(legs), stripes, wings
 
 
-def bee(name, pos, rot=(0, 0, 0)):
+def bee(name, pos, rot=(0, 0, 0), scale=BEE_SCALE):
+    """A honey bee standing at `pos`, drawn `scale` times the mesh's size."""
     body, stripes, wings = _once("bee", _bee_meshes)
-    return group(name, pos, [_mesh(name + "Body", body, BEE_BODY, "bee-body"),
-                             _mesh(name + "Stripes", stripes, BEE_STRIPE, "bee-stripes"),
-                             _mesh(name + "Wings", wings, WING, "bee-wings")], rot=rot)
+    o = group(name, pos, [_mesh(name + "Body", body, BEE_BODY, "bee-body"),
+                          _mesh(name + "Stripes", stripes, BEE_STRIPE, "bee-stripes"),
+                          _mesh(name + "Wings", wings, WING, "bee-wings")], rot=rot)
+    o["transform"]["scale"] = [scale] * 3
+    return o
 
 
 def _flower_meshes(petals):
@@ -484,11 +496,6 @@ FLOWER_TOP = 0.51
 
 WOOD, PALE_WOOD, TIN, WATER, STRAW = ([0.5, 0.34, 0.2, 1], [0.82, 0.68, 0.46, 1], [0.7, 0.73, 0.76, 1],
                                       [0.3, 0.55, 0.85, 0.8], [0.9, 0.78, 0.4, 1])
-
-
-def ground(name, size=(40, 40), color=(0.42, 0.62, 0.3, 1)):
-    """The farm's ground: a grass slab whose top is y = 0."""
-    return block(name, (0, -0.1, 0), (size[0], 0.2, size[1]), list(color))
 
 
 def water_trough(name, pos, length=2.0, rot=(0, 0, 0), active=True):
@@ -523,12 +530,6 @@ def manger(name, pos, length=2.4, fill=None, fill_color=STRAW, rot=(0, 0, 0), ac
     return group(name, pos, kids, rot=rot, active=active)
 
 
-def sack(name, pos, color=(0.85, 0.78, 0.6, 1), rot=(0, 0, 0)):
-    """A full feed sack standing on the ground."""
-    m = _once("sack", lambda: _blob([((0, 0.3, 0), (0.22, 0.3, 0.15)), ((0, 0.62, 0), (0.1, 0.05, 0.08))], 0.05))
-    return group(name, pos, [prop(name + "Bag", M.asset(m, "sack"), (0, 0, 0), (1, 1, 1), list(color))], rot=rot)
-
-
 def hay_bale(name, pos, rot=(0, 0, 0), active=True):
     """A round hay bale lying on its side."""
     m = _once("bale", lambda: geometry.revolve([(0, -0.6), (0.6, -0.6), (0.65, -0.5), (0.65, 0.5), (0.6, 0.6),
@@ -537,24 +538,11 @@ def hay_bale(name, pos, rot=(0, 0, 0), active=True):
                  active=active)
 
 
-def post_fence(name, corners, height=1.2, posts_every=2.0, color=PALE_WOOD, active=True):
-    """A post-and-rail fence round the corners' polygon (x, z) on the ground (open where the
-    last corner does not meet the first)."""
-    kids = []
-    n = 0
-    for (x0, z0), (x1, z1) in zip(corners, corners[1:]):
-        length = math.hypot(x1 - x0, z1 - z0)
-        steps = max(1, round(length / posts_every))
-        for s in range(steps + 1):
-            t = s / steps
-            kids.append(block("%sPost%d" % (name, n), (x0 + (x1 - x0) * t, height / 2, z0 + (z1 - z0) * t),
-                              (0.12, height, 0.12), color))
-            n += 1
-        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
-        for r, y in enumerate((height * 0.45, height * 0.85)):
-            kids.append(block("%sRail%d_%d" % (name, n, r), ((x0 + x1) / 2, y, (z0 + z1) / 2), (0.06, 0.1, length),
-                              color, rot=(0, yaw, 0)))
-    return group(name, (0, 0, 0), kids, active=active)
+def paddock(name, corners, active=True):
+    """A paddock's fence round the corners' polygon (x, z) on the ground (open where the last corner
+    does not meet the first): the farm's wooden fence along each side."""
+    return group(name, (0, 0, 0), [farm.fence("%sSide%d" % (name, k), a, b) for k, (a, b) in
+                                   enumerate(zip(corners, corners[1:]))], active=active)
 
 
 def shed(name, pos, size=(7.0, 3.0, 4.0), walls=False, color=(0.75, 0.35, 0.25, 1), roof=(0.45, 0.47, 0.5, 1),
@@ -865,5 +853,6 @@ def heat_lamp(name, pos, active=True):
                              rod(name + "Arm", (0, 1.1, 0), (0.35, 1.1, 0), 0.012, [0.3, 0.3, 0.32, 1]),
                              prop(name + "Shade", M.asset(shade, "lamp-shade"), (0.35, 1.1, 0), (1, 1, 1),
                                   [0.75, 0.76, 0.78, 1]),
+                             rod(name + "Cord", (0.35, 1.1, 0), (0.35, 1.04, 0), 0.006, BLACK),
                              prop(name + "Bulb", "sphere", (0.35, 1.0, 0), (0.09, 0.09, 0.09), [1, 0.35, 0.2, 1])],
                  active=active)

@@ -5,6 +5,7 @@
 #include "experiments/kit/camera/PointerGuard.h"
 #include "experiments/kit/camera/ViewSwitch.h"
 #include "experiments/kit/farming/FarmGame.h"
+#include "experiments/kit/farming/FarmMachinery.h"
 #include "experiments/kit/frame/ModuleFrame.h"
 #include "experiments/kit/tour/GuidedTour.h"
 
@@ -23,5 +24,9 @@ class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCurso
 class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwitch"> {};
 class InstructionDataScript
     : public Lab::Thin<InstructionDataScript, kit::GuidedTour, "InstructionDataScript"> {};
+
+// The farm's family: the screen manager that relays the tab buttons, the pause button, the
+// billboard.
+using Machinery = kit::FarmMachinery<Lab>;
 
 }  // namespace BeeKeeping

@@ -7,5 +7,6 @@ using namespace BeeKeeping;
 
 QUILLET_REGISTER(BeeKeepingModule) {
     kit::FarmGameFields(kit::ClassOf<Lab, GameManager>(), kit::FarmProfile::Bee());
+    Machinery::Register(true);
     kit::RegisterThin<Lab, MouseMovement, MouseCursor, CameraSwitch, InstructionDataScript>();
 }

@@ -7,5 +7,6 @@ using namespace CattleFarming;
 
 QUILLET_REGISTER(CattleFarmingModule) {
     kit::FarmGameFields(kit::ClassOf<Lab, GameManager>(), kit::FarmProfile::Cattle());
+    Machinery::Register(true);
     kit::RegisterThin<Lab, MouseMovement, MouseCursor, CameraSwitch, InstructionDataScript>();
 }

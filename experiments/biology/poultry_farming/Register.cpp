@@ -7,4 +7,5 @@ using namespace PoultryFarming;
 
 QUILLET_REGISTER(PoultryFarmingModule) {
     kit::FarmGameFields(kit::ClassOf<Lab, GameManager>(), kit::FarmProfile::Poultry());
+    Machinery::Register();
 }

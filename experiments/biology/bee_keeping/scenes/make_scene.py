@@ -2,7 +2,7 @@
 """Writes BeeKeeping.json, the bee keeping game: an apiary corner with its water dish, where the
 student chooses a species of honey bee, its hive, the forage round it and the product to take, one
 card a stage; each card's scene appears in the apiary (the bees on their nucleus box, the hives with
-their frames, the flower beds with bees on the flowers, the honey jars or the wax) and proceeding
+their frames, the flower beds with bees on the flowers, the honey jars or the wax, the bees drawn larger than life) and proceeding
 scores it for productivity on the score board. The camera orbits the apiary and glides to four
 views, and the guided tour teaches them. This file holds only the game's data. Run it from any
 folder after changing it.
@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import livestock as L, out_path, write_json  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
 from scenes.apparatus import block, group  # noqa: E402
 
 NS = "BeeKeeping."
@@ -94,15 +94,15 @@ cards += [
     garden("TwoFlowerGarden", (-2.8, 0, 0.4), [[1, 0.85, 0.1, 1], [0.97, 0.97, 0.97, 1]]),
     garden("ManyFlowerGarden", (2.9, 0, 0.4), [[0.9, 0.2, 0.3, 1], [1, 0.85, 0.1, 1], [0.6, 0.3, 0.85, 1],
                                                [0.97, 0.97, 0.97, 1], [1, 0.5, 0.15, 1]]),
-    L.table("HoneyTable", (-1.0, 0, -2.0), size=(1.0, 0.75, 0.5),
+    L.table("HoneyTable", (-2.3, 0, -2.2), size=(1.0, 0.75, 0.5),
             kids=[L.honey_jar("Jar%d" % k, (-0.35 + 0.175 * k, 0.75, 0)) for k in range(5)]),
-    L.table("WaxTable", (1.0, 0, -2.0), size=(1.0, 0.75, 0.5),
+    L.table("WaxTable", (2.2, 0, -2.2), size=(1.0, 0.75, 0.5),
             kids=[L.wax_block("Wax", (-0.25, 0.75, 0)), L.wax_block("Wax2", (0.0, 0.75, 0.05), rot=(0, 15, 0)),
                   L.candle("Candle", (0.3, 0.75, 0))]),
 ]
 cards[8]["active"] = cards[9]["active"] = False
 lands = [
-    group("Apiary", (0, 0, 0), [L.water_trough("BeeWater", (3.2, 0, -1.5), 0.8), L.flower("WildFlower", (-3.0, 0, -1.6),
+    group("Apiary", (0, 0, 0), [L.water_trough("BeeWater", (3.7, 0, 2.3), 0.8), L.flower("WildFlower", (-3.0, 0, -1.6),
                                                                                             [0.95, 0.95, 0.95, 1]),
                                 L.flower("WildFlower2", (-3.3, 0, -1.3), [1, 0.85, 0.1, 1], height=0.8)]),
     group("FrameRack", (0, 0, 0), [L.table("FrameTable", (0.0, 0, 2.9), size=(1.4, 0.6, 0.5),
@@ -111,12 +111,13 @@ lands = [
     group("Hedge", (0, 0, 0), [L.flower("HedgeFlower%d" % k, (-3.5 + 0.5 * k, 0, 3.6), c, height=1.4)
                                for k, c in enumerate([[0.9, 0.2, 0.3, 1], [1, 0.85, 0.1, 1]] * 7)], active=False),
     group("Harvest", (0, 0, 0), [L.bucket("HoneyPail", (0.0, 0, -2.6), milk=False),
+                                 farm.farmer("BeeKeeper", (2.2, 0, -3.0), turn=-30),
                                  L.frame("CappedFrame", (0.0, 0, -3.1), comb=(0.85, 0.6, 0.15, 1))], active=False),
 ]
-world = [L.ground("Ground", size=(20, 20))] + cards + lands
-PLACES = {"Front": ((-0.8, 2.6, -6.5), (17, 0, 0)), "Proceed": ((-0.8, 3.0, -7.0), (19, 0, 0)),
+world = cards + lands
+PLACES = {"Front": ((-0.6, 2.2, -5.2), (18, 0, 0)), "Proceed": ((-0.6, 2.5, -5.6), (20, 0, 0)),
           "Left": ((-7.0, 2.4, 0.2), (15, 90, 0)), "Right": ((6.5, 2.4, 0.2), (15, -90, 0)),
           "Top": ((-0.8, 8.5, -1.5), (78, 0, 0))}
-game.fields = {"RotationY": -17}
+game.fields = {"RotationY": -18}
 scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 0.5, 0.3), tour=OBJECTIVE)
 write_json(out_path(__file__, "BeeKeeping.json"), scene)

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import livestock as L, out_path, write_json  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
 from scenes.apparatus import barrel, block, group  # noqa: E402
 
 NS = "CattleFarming."
@@ -55,7 +55,7 @@ cards = [
     L.cow("CrossBreedCow", (-1.6, 0, -1.6), "cross", rot=(0, 80, 0), active=False),
     L.cow("JerseyCow", (1.0, 0, -0.2), "jersey", rot=(0, 95, 0), active=False),
     L.cow("RedSindhiCow", (-1.4, 0, 1.5), "sindhi", rot=(0, 75, 0), active=False),
-    L.post_fence("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
+    L.paddock("Fence", [(-4, -3.2), (4, -3.2), (4, 2.8), (-4, 2.8), (-4, -3.2)], active=False),
     L.shed("BasicStable", (0, 0, 6.0), size=(7.0, 3.0, 3.4), active=False,
            kids=[L.manger("StableManger", (0, 0.08, 0.9), length=5.0)]),
     L.shed("CooledStable", (8.6, 0, 4.5), size=(5.0, 3.0, 4.0), walls=True, color=(0.85, 0.82, 0.72, 1),
@@ -65,14 +65,14 @@ cards = [
                                          barrel("SilageDrum", (3.0, 0.45, -3.0), (0.6, 0.45, 0.6),
                                                 [0.15, 0.35, 0.7, 1])], active=False),
     group("CottonSeeds", (0, 0, 0), [L.manger("CottonManger", (3.2, 0, 0.2), 1.6, True, COTTON, rot=(0, 90, 0)),
-                                     L.sack("CottonSack", (2.6, 0, 1.3), COTTON)], active=False),
+                                     farm.sack("CottonSack", (2.6, 0, 1.3), COTTON)], active=False),
     group("Concentrates", (0, 0, 0), [L.manger("PelletManger", (3.2, 0, 2.0), 1.6, True, PELLETS, rot=(0, 90, 0)),
-                                      L.sack("FeedSack", (2.5, 0, 2.4), (0.75, 0.62, 0.4, 1)),
-                                      L.sack("FeedSack2", (2.0, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
-    L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
+                                      farm.sack("FeedSack", (2.5, 0, 2.4), (0.75, 0.62, 0.4, 1)),
+                                      farm.sack("FeedSack2", (2.0, 0, 2.4), (0.75, 0.62, 0.4, 1))], active=False),
+    group("Vet", (0, 0, 0), [L.table("VetTable", (-2.6, 0, -4.4), kids=L.vaccine_kit("Vaccine", 0.8)),
+                             farm.farmer("Vet", (-3.6, 0, -4.2), turn=-60, hat=False)], active=False),
     L.cow("SickCow", (7.0, 0, -4.2), "sick", rot=(0, -90, 0), lying=True, active=False),
 ]
-cards[9]["active"] = False
 lands = [
     group("Yard", (0, 0, 0), [L.water_trough("WaterTrough", (5.2, 0, -1.0), 2.0, rot=(0, 90, 0)),
                               L.hay_bale("HayBale", (-6.5, 0, 3.5)), L.hay_bale("HayBale2", (-6.0, 0, 5.3))]),
@@ -84,11 +84,12 @@ lands = [
                                  L.milk_can("MilkCan", (-3.3, 0, -2.6)), L.milk_can("MilkCan2", (-2.8, 0, -2.7))],
           active=False),
 ]
-world = [L.ground("Ground")] + cards + lands
-PLACES = {"Front": ((-1.5, 4.5, -13), (14, 0, 0)), "Proceed": ((-1.5, 5.5, -14), (17, 0, 0)),
+# The farm's barn behind the yard.
+world = [farm.barn("Barn", (-11, 0, 11), turn=20)] + cards + lands
+PLACES = {"Front": ((-1.2, 3.6, -10.5), (13, 0, 0)), "Proceed": ((-1.2, 4.3, -11.2), (16, 0, 0)),
           "Left": ((-15, 4.5, 0.5), (14, 90, 0)), "Right": ((14, 4.5, 0.5), (14, -90, 0)),
           "Top": ((-1.5, 17, -2.5), (80, 0, 0))}
 # The game's view control turns the camera to these at a press: the front view's pitch.
-game.fields = {"RotationY": -14}
+game.fields = {"RotationY": -13}
 scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0, 1, 1), tour=OBJECTIVE)
 write_json(out_path(__file__, "CattleFarming.json"), scene)

@@ -3,14 +3,14 @@
 chooses a breed of fowl, its housing, its feed and its health care, one card a stage; each card's
 scene appears in the yard (the hens, the cages, the coop or the shed, the feeders, the vet's table
 or a sick hen) and proceeding scores it for health and productivity, the eggs collecting in the
-nest boxes and trays as the farm grows. The camera stays put; the wheel zooms. This file holds only
+nest boxes and trays as the farm grows. A drag turns the camera round the yard; the wheel zooms. This file holds only
 the game's data. Run it from any folder after changing it.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import livestock as L, out_path, write_json  # noqa: E402
+from scenes import farm, livestock as L, out_path, write_json  # noqa: E402
 from scenes.apparatus import group  # noqa: E402
 
 NS = "PoultryFarming."
@@ -74,12 +74,13 @@ cards = [
     L.feeder("OatHullFeeder", (1.3, 0, -1.5), HULLS, active=False),
     L.feeder("SteroidFeeder", (-1.3, 0, -2.2), PINK, active=False,
              kids=[L.bottle("SteroidBottle", (-0.75, 0, 0), [0.7, 0.2, 0.3, 1], (0.98, 0.85, 0.2, 1))]),
-    L.feeder("GrainFeeder", (0.0, 0, -2.2), MAIZE, active=False, kids=[L.sack("GrainSack", (0.9, 0, 0.1), MAIZE)]),
-    L.table("VetTable", (2.0, 0, -2.2), size=(0.9, 0.7, 0.5), kids=L.vaccine_kit("Vaccine", 0.7)),
+    L.feeder("GrainFeeder", (0.0, 0, -2.2), MAIZE, active=False, kids=[farm.sack("GrainSack", (0.9, 0, 0.1), MAIZE)]),
+    group("Vet", (0, 0, 0), [L.table("VetTable", (2.0, 0, -2.2), size=(0.9, 0.7, 0.5),
+                                     kids=L.vaccine_kit("Vaccine", 0.7)),
+                             farm.farmer("Vet", (2.9, 0, -2.0), turn=-70, hat=False)], active=False),
     group("SickHen", (0, 0, 0), [L.hen("SickHenBird", (-2.2, 0, -0.8), rot=(0, 70, 0), color=[0.75, 0.7, 0.62, 1])],
           active=False),
 ]
-cards[11]["active"] = False
 # The sick hen sits hunched: squashed to her feet.
 cards[12]["children"][0]["transform"]["scale"] = [1.0, 0.7, 1.0]
 yard = [L.drinker("Drinker", (-0.4, 0, 0.4)), L.egg_basket("FirstEggs", (-2.3, 0, 0.2), eggs=2)]
@@ -96,9 +97,9 @@ lands = [
                                                                              -0.12 + 0.24 * (k // 2)), rows=4)
                                                   for k in range(4)])], active=False),
 ]
-world = [L.ground("Ground", size=(20, 20))] + cards + lands
+world = cards + lands
 PLACES = {"Front": ((-0.9, 2.4, -6.2), (18, 0, 0)), "Proceed": ((-0.9, 2.4, -6.2), (18, 0, 0))}
-scene = L.scene(game, PLAN, world, cards, lands, PLACES)
+scene = L.scene(game, PLAN, world, cards, lands, PLACES, target=(0.3, 0.4, 0.3))
 # The scene's field of view: the game never sets it in this farm.
 scene["objects"][0]["components"][0]["fieldOfView"] = 55
 write_json(out_path(__file__, "PoultryFarming.json"), scene)
