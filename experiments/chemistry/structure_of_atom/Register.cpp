@@ -1,0 +1,224 @@
+// StructureOfAtom's classes, by the names its scene uses ("StructureOfAtom.RutherfordUsecase").
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "experiments/chemistry/structure_of_atom/Frame.h"
+#include "experiments/chemistry/structure_of_atom/Quiz.h"
+#include "experiments/chemistry/structure_of_atom/Scattering.h"
+
+using namespace StructureOfAtom;
+
+QUILLET_REGISTER(StructureOfAtomModule) {
+    using G = GameManagerSOA;
+    kit::ClassOf<Lab, G>()
+        .Field("chemistryLab", &G::chemistryLab)
+        .Field("rutherfordCase", &G::rutherfordCase)
+        .Field("GridofAtoms", &G::GridofAtoms)
+        .Field("quizCase", &G::quizCase)
+        .Field("UICanvas", &G::UICanvas)
+        .Field("TitleObj", &G::TitleObj)
+        .Field("PlayButton", &G::PlayButton)
+        .Field("CameraButtons", &G::CameraButtons)
+        .Field("SliderDis", &G::SliderDis)
+        .Field("SlideTarget", &G::SlideTarget)
+        .Field("m_Speed", &G::m_Speed)
+        .Field("UILabelObjects", &G::UILabelObjects)
+        .Field("UITriggerObjects", &G::UITriggerObjects)
+        .Field("spaceSkyBox", &G::spaceSkyBox)
+        .Field("soundTextures", &G::soundTextures)
+        .Field("soundButton", &G::soundButton)
+        .Field("isSoundOn", &G::isSoundOn)
+        .Field("cameraStartPos", &G::cameraStartPos)
+        .Field("cameraStartTransform", &G::cameraStartTransform)
+        .Method("EnableRutherford", &G::EnableRutherford)
+        .Method("RutherfordButton", &G::RutherfordButton)
+        .Method("QuizButton", &G::QuizButton)
+        .Method("ChangeSkybox", &G::ChangeSkybox)
+        .Method("RestartScene", &G::RestartScene)
+        .Method("ResetCamera", &G::ResetCamera)
+        .Method("SoundSetting", &G::SoundSetting)
+        .Method("SliderValueChange", &G::SliderValueChange)
+        .Method("MoveGrid", &G::MoveGrid);
+    kit::ClassOf<Lab, UIManager>()
+        .Field("backButton", &UIManager::backButton)
+        .Method("CloseMe", &UIManager::CloseMe)
+        .Method("PlayPause", &UIManager::PlayPause)
+        .Method("Reset", &UIManager::Reset);
+    kit::RegisterThin<Lab, ScreenScript, MouseCursor>();
+    using T = InstructionDataScriptStructureOfAtom;
+    kit::FirstVisitGuideFields(kit::ClassOf<Lab, T>(), TourProfile())
+        .Field("instructionsParentCanvas", &T::instructionsParentCanvas)
+        .Field("camLeftI", &T::camLeftI)
+        .Field("camFrontI", &T::camFrontI)
+        .Field("camZoomI", &T::camZoomI)
+        .Field("camOrbitI", &T::camOrbitI)
+        .Field("playClickI", &T::playClickI)
+        .Field("HidePathClickI", &T::HidePathClickI)
+        .Field("ShowPathClickI", &T::ShowPathClickI)
+        .Field("MuteClickI", &T::MuteClickI)
+        .Field("GoldFoilClickI", &T::GoldFoilClickI)
+        .Field("MoveRaysClickI", &T::MoveRaysClickI)
+        .Field("QuizClickI", &T::QuizClickI)
+        .Field("RestartClickI", &T::RestartClickI)
+        .Field("instructionDoneI", &T::instructionDoneI)
+        .Field("isInstructionClick", &T::isInstructionClick)
+        .Field("isOrbitInst", &T::isOrbitInst)
+        .Field("isScrollingInst", &T::isScrollingInst)
+        .Method("InstructionClick", &T::InstructionClick)
+        .Method("ObjectiveNextClick", &T::ObjectiveNextClick)
+        .Method("FrontCameraNextClick", &T::FrontCameraNextClick)
+        .Method("CameraZoomInOut", &T::CameraZoomInOut)
+        .Method("CameraOrbit", &T::CameraOrbit)
+        .Method("ToggleLabelClick", &T::ToggleLabelClick)
+        .Method("TogglePathClick", &T::TogglePathClick)
+        .Method("GoldFoilClick", &T::GoldFoilClick)
+        .Method("MoveRaysClick", &T::MoveRaysClick)
+        .Method("ObserveMalleability", &T::ObserveMalleability)
+        .Method("ObserveDuctility", &T::ObserveDuctility)
+        .Method("SetAllCandles", &T::SetAllCandles)
+        .Method("ObserveConductionOfHeat", &T::ObserveConductionOfHeat);
+    kit::ClassOf<Lab, MouseMovement>()
+        .Field("cameraZoomIn", &MouseMovement::cameraZoomIn)
+        .Field("cameraZoomOut", &MouseMovement::cameraZoomOut)
+        .Method("GoldFoilEvent", &MouseMovement::GoldFoilEvent)
+        .Method("DisableUIObjects", &MouseMovement::DisableUIObjects);
+    using V = CameraSwitchC;
+    kit::ClassOf<Lab, V>()
+        .Field("camFrontGO", &V::camFrontGO)
+        .Field("camLeftGO", &V::camLeftGO)
+        .Field("camRightGO", &V::camRightGO)
+        .Field("camTopGO", &V::camTopGO)
+        .Field("camMain", &V::camMain)
+        .Field("frontButton", &V::frontButton)
+        .Field("leftButton", &V::leftButton)
+        .Field("rightButton", &V::rightButton)
+        .Field("topButton", &V::topButton)
+        .Field("camViewText", &V::camViewText)
+        .Field("camRotationSpeed", &V::camRotationSpeed)
+        .Method("FrontCamera", &V::FrontCamera)
+        .Method("LeftView", &V::LeftView)
+        .Method("RightView", &V::RightView)
+        .Method("TopView", &V::TopView);
+    using R = RutherfordUsecase;
+    kit::ClassOf<Lab, R>()
+        .Field("alphaObject", &R::alphaObject)
+        .Field("reflectedRays", &R::reflectedRays)
+        .Field("alphaParticle", &R::alphaParticle)
+        .Field("collisionEffect", &R::collisionEffect)
+        .Field("collisionAudio", &R::collisionAudio)
+        .Field("audioSor", &R::audioSor)
+        .Field("zoomedRay", &R::zoomedRay)
+        .Field("ZoomedRaysParent", &R::ZoomedRaysParent)
+        .Field("PlayButton", &R::PlayButton)
+        .Field("PlayPause", &R::PlayPause)
+        .Field("PathToggle", &R::PathToggle)
+        .Field("LabelToggle", &R::LabelToggle)
+        .Field("isAlphaTransmitting", &R::isAlphaTransmitting)
+        .Field("isAppPaused", &R::isAppPaused)
+        .Field("isLabelon", &R::isLabelon)
+        .Field("isPathOff", &R::isPathOff)
+        .Field("atom", &R::atom)
+        .Field("parentGridAtoms", &R::parentGridAtoms)
+        .Field("Width", &R::Width)
+        .Field("Height", &R::Height)
+        .Field("Depth", &R::Depth)
+        .Method("InitializeRay", &R::InitializeRay)
+        .Method("InstantiateAlphaParticles", &R::InstantiateAlphaParticles)
+        .Method("LabelSetting", &R::LabelSetting)
+        .Method("PathSetting", &R::PathSetting)
+        .Method("GridOfAtoms", &R::GridOfAtoms)
+        .Method("PauseAlphaPaticles", &R::PauseAlphaPaticles);
+    kit::ClassOf<Lab, AlphaParticle>()
+        .Field("ObjsPos", &AlphaParticle::ObjsPos)
+        .Field("speed", &AlphaParticle::speed)
+        .Method("Shoot", &AlphaParticle::Shoot)
+        .Method("DestroyAfterWait", &AlphaParticle::DestroyAfterWait)
+        .Method("Arrive", &AlphaParticle::Arrive);
+    kit::ClassOf<Lab, ReflectionOfRay>()
+        .Field("reflections", &ReflectionOfRay::reflections)
+        .Field("maxLength", &ReflectionOfRay::maxLength);
+    kit::ClassOf<Lab, TransmittingRay>()
+        .Field("maxLength", &TransmittingRay::maxLength)
+        .Field("maxRange", &TransmittingRay::maxRange);
+    kit::ClassOf<Lab, Gun>()
+        .Field("particle", &Gun::particle)
+        .Field("Parent", &Gun::Parent)
+        .Field("speed", &Gun::speed)
+        .Method("Shoot", &Gun::Shoot);
+    kit::RegisterThin<Lab, GoldFoil>();
+    kit::RecordOf<Lab, DataQuiz>("DataQuiz")
+        .Field("nameElements", &DataQuiz::nameElements)
+        .Field("KLMN", &DataQuiz::KLMN)
+        .Field("orbitSize", &DataQuiz::orbitSize)
+        .Field("Valency", &DataQuiz::Valency)
+        .Field("selectableAtoms", &DataQuiz::selectableAtoms);
+    kit::RecordOf<Lab, ResultList>("ResultList")
+        .Field("name", &ResultList::name)
+        .Field("score", &ResultList::score);
+    kit::RecordOf<Lab, DataOrbit>("DataOrbit")
+        .Field("orbitSize", &DataOrbit::orbitSize);
+    kit::RecordOf<Lab, AtomsGeneration>("AtomsGeneration")
+        .Field("posAtom", &AtomsGeneration::posAtom)
+        .Field("beforeSizeAtom", &AtomsGeneration::beforeSizeAtom)
+        .Field("afterSizeAtom", &AtomsGeneration::afterSizeAtom)
+        .Field("nameAtom", &AtomsGeneration::nameAtom)
+        .Field("nameAtomAfter", &AtomsGeneration::nameAtomAfter)
+        .Field("aColor", &AtomsGeneration::aColor);
+    using Q = UIQuiz;
+    kit::ClassOf<Lab, Q>()
+        .Field("dataQuiz", &Q::dataQuiz)
+        .Field("questionText", &Q::questionText)
+        .Field("resultText", &Q::resultText)
+        .Field("KSlider", &Q::KSlider)
+        .Field("LSlider", &Q::LSlider)
+        .Field("MSlider", &Q::MSlider)
+        .Field("NSlider", &Q::NSlider)
+        .Field("ValSlider", &Q::ValSlider)
+        .Field("valueK", &Q::valueK)
+        .Field("valueL", &Q::valueL)
+        .Field("valueM", &Q::valueM)
+        .Field("valueN", &Q::valueN)
+        .Field("valueVal", &Q::valueVal)
+        .Field("KLMNButton", &Q::KLMNButton)
+        .Field("ValButton", &Q::ValButton)
+        .Field("ValencyObj", &Q::ValencyObj)
+        .Field("ValAnswer", &Q::ValAnswer)
+        .Field("ScoreLabel", &Q::ScoreLabel)
+        .Field("atomicStruct", &Q::atomicStruct)
+        .Field("atomicObj", &Q::atomicObj)
+        .Field("gamePlayPanel", &Q::gamePlayPanel)
+        .Field("gameOverPanel", &Q::gameOverPanel)
+        .Field("scrollScoreObj", &Q::scrollScoreObj)
+        .Field("parentscrollText", &Q::parentscrollText)
+        .Field("tempKLMN", &Q::tempKLMN)
+        .Field("tempName", &Q::tempName)
+        .Field("tempVal", &Q::tempVal)
+        .Field("tempOrbitCount", &Q::tempOrbitCount)
+        .Field("tempScore", &Q::tempScore)
+        .Field("scoreText", &Q::scoreText)
+        .Field("KLMN", &Q::KLMN)
+        .Method("SubmitButtonKLMN", &Q::SubmitButtonKLMN)
+        .Method("SubmitButtonVal", &Q::SubmitButtonVal)
+        .Method("NextButton", &Q::NextButton)
+        .Method("FromContainerReload", &Q::FromContainerReload)
+        .Method("Restart", &Q::Restart)
+        .Method("SliderK", &Q::SliderK)
+        .Method("SliderL", &Q::SliderL)
+        .Method("SliderM", &Q::SliderM)
+        .Method("SliderN", &Q::SliderN)
+        .Method("SliderVal", &Q::SliderVal)
+        .Method("SelectedElement", &Q::SelectedElement)
+        .Method("TextUpdate", &Q::TextUpdate);
+    kit::ClassOf<Lab, AtomicStructureScript>()
+        .Field("textName", &AtomicStructureScript::textName)
+        .Field("objOrbit", &AtomicStructureScript::objOrbit);
+    kit::RegisterThin<Lab, OrbitManager>();
+}

@@ -1,0 +1,233 @@
+// The structure-of-atom lab: where the foil sends each numbered particle, the simpler foil's rule,
+// the quiz's answer text, and the lab on its own scene, headless, with a fixed time step: one stream
+// of particles that flash on the screen and stop on a pause, the zoomed view and its slider, the quiz
+// to its score screen and again, and the guided tour's order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "experiments/chemistry/structure_of_atom/Frame.h"
+#include "experiments/chemistry/structure_of_atom/Quiz.h"
+#include "experiments/chemistry/structure_of_atom/Scattering.h"
+#include "experiments/kit/common/GuidanceSteps.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using engine::testkit::Obj;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+using namespace StructureOfAtom;
+
+const std::string kScene =
+    std::string(QUILLET_CONTENT_DIR) + "/experiments/chemistry/structure_of_atom/scenes/StructureOfAtom.json";
+
+TEST(StructureOfAtomScattering, EachNumberGoesWhereItsRangeSaysAndTheShareIsAsInTheExperiment) {
+    LabRandom().seed(7);
+    struct Case {
+        int n, lo, hi;  // the index lies in [lo, hi]
+    } cases[] = {{0, 0, 0},   {79, 0, 0},  {80, 7, 9},  {81, 1, 2},  {94, 1, 2},
+                 {95, 7, 9},  {96, 3, 7},  {98, 3, 7},  {99, 7, 9},  {100, 7, 9}};
+    for (const Case& c : cases)
+        for (int draw = 0; draw < 20; ++draw) {
+            const int i = ScatterIndex(c.n, 10);
+            EXPECT_GE(i, c.lo) << c.n;
+            EXPECT_LE(i, c.hi) << c.n;
+        }
+    int straight = 0, little = 0, far = 0;
+    for (int n = 0; n <= 100; ++n) {
+        const int i = ScatterIndex(n, 10);
+        straight += i == 0;
+        little += i == 1 || i == 2;
+        far += i >= 3;
+    }
+    EXPECT_EQ(straight, 80);
+    EXPECT_EQ(little, 14);
+    EXPECT_EQ(far, 7);
+    EXPECT_EQ(ScatterIndex(99, 4), 3) << "a scene with fewer places keeps the index within them";
+}
+
+TEST(StructureOfAtomScattering, NamesAreReadAsNumbersAndTheSimplerFoilMovesOnlyItsRanges) {
+    EXPECT_EQ(ParticleNumber("42"), 42);
+    for (const char* bad : {"", "a", "4a", "-", "Particle"}) EXPECT_FALSE(ParticleNumber(bad)) << bad;
+    LabRandom().seed(3);
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::optional<float> near = FoilX(10), aside = FoilX(50);
+        ASSERT_TRUE(near && aside);
+        EXPECT_LE(std::abs(*near), 1);
+        EXPECT_GE(std::abs(*aside), 1.3f);
+        EXPECT_LE(std::abs(*aside), 3.3f);
+    }
+    for (int n : {30, 70, 71, 99, 100}) EXPECT_FALSE(FoilX(n)) << n;
+}
+
+TEST(StructureOfAtomQuiz, TheShellAnswerIsTheFourCountsWrittenTogether) {
+    EXPECT_EQ(ShellAnswer(2, 8, 1, 0), "2810");
+    EXPECT_EQ(ShellAnswer(2, 8, 8, 1), "2881");
+    EXPECT_EQ(SliderText(2.5f), "2") << "halves to even";
+    EXPECT_EQ(SliderText(3.5f), "4");
+}
+
+struct StructureOfAtomLab : lab_test::LabScene {
+    void SetUp() override {
+        engine::HeadlessInput::Reset();
+        LabRandom().seed(11);
+        LoadLab(kScene, 0.5f);
+    }
+    void TearDown() override {
+        engine::HeadlessInput::Reset();
+        lab_test::LabScene::TearDown();
+    }
+    bool Usable(const std::string& path) {
+        engine::GameObject* go = engine::testkit::Any(path);
+        return go && go->GetComponent<engine::Selectable>()->interactable;
+    }
+    int Particles() {
+        engine::GameObject* e = Obj("RutherfordCase/AlphaEmitter");
+        return e ? static_cast<int>(e->transform()->children().size()) : -1;
+    }
+    void SetSlider(const std::string& path, float v) {
+        engine::testkit::SetSlider(path, v);
+        world.Step();
+    }
+};
+
+TEST_F(StructureOfAtomLab, PlayStartsOneStreamThatFlashesOnTheScreenAndAPauseStopsIt) {
+    RutherfordUsecase* r = RutherfordUsecase::Get();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->particleTransmitCount.size(), 101u);
+    Click("Canvas/PlayButton");
+    EXPECT_EQ(TextOf("Canvas/PlayButton/PlayButtonText"), "Pause");
+    Run(3.05f);
+    // One particle every 0.3 s: ten in three seconds, not twenty.
+    EXPECT_EQ(101u - r->particleTransmitCount.size(), 10u);
+    Run(8);
+    const int made = static_cast<int>(101 - r->particleTransmitCount.size());
+    EXPECT_LT(Particles(), made) << "particles that reached the screen are gone";
+
+    Click("Canvas/PlayButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(TextOf("Canvas/PlayButton/PlayButtonText"), "Play");
+    const std::size_t left = r->particleTransmitCount.size();
+    Run(2);
+    EXPECT_EQ(r->particleTransmitCount.size(), left) << "nothing made while paused";
+    Click("Canvas/PlayButton");
+    Run(0.95f);
+    EXPECT_EQ(left - r->particleTransmitCount.size(), 3u) << "one stream again";
+}
+
+TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLeadsToTheApparatus) {
+    Click("Canvas/ApparatusControls/LabelToggle");
+    EXPECT_TRUE(Shown("RutherfordCase/FoilLabel/FoilLabelText"));
+    PressPart("RutherfordCase/GoldFoil");
+    Run(0.2f);
+    EXPECT_TRUE(Shown("GridofAtoms"));
+    EXPECT_FALSE(Shown("RutherfordCase"));
+    EXPECT_FALSE(Shown("ChemistryLab"));
+    EXPECT_TRUE(Shown("Canvas/QuizButton")) << "the one lab control the atoms keep";
+    EXPECT_FALSE(Shown("Canvas/ApparatusControls"));
+    EXPECT_TRUE(kit::AtStep("MoveRays")) << kit::GuidanceCounter();
+    SetSlider("Canvas/RaysPanel/SliderDis", 0.2f);
+    Run(0.1f);
+    const engine::Vector3 p = Obj("GridofAtoms/RaysHolder")->transform()->localPosition;
+    EXPECT_NEAR(p.y, 0.2f, 1e-4f);
+    EXPECT_NEAR(p.x, -0.17f, 1e-4f);
+    EXPECT_NEAR(p.z, -0.24f, 1e-4f);
+    EXPECT_EQ(RutherfordUsecase::Get()->raysList.size(), 21u);
+    Click("Canvas/RaysPanel/BackToApparatus");
+    EXPECT_TRUE(Shown("RutherfordCase"));
+    EXPECT_TRUE(Shown("Canvas/ApparatusControls"));
+    EXPECT_FALSE(Shown("GridofAtoms"));
+}
+
+TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain) {
+    Click("Canvas/QuizButton");
+    Run(0.2f);
+    UIQuiz* q = UIQuiz::Get();
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(MouseMovement::instance->enabled());
+    const int questions = static_cast<int>(ReloadQuizData::reload.reloadContainer.size());
+    ASSERT_EQ(questions, 6);
+    for (int k = 0; k < questions; ++k) {
+        SCOPED_TRACE(q->tempName);
+        // Shells right, valency right on the first question and wrong on the others.
+        const std::vector<int> shells = q->tempCurrentOrbits;
+        const char* sliders[] = {"K", "L", "M", "N"};
+        for (int s = 0; s < 4; ++s)
+            SetSlider(std::string("QuizCanvas/GamePlayPanel/") + sliders[s] + "Row/" + sliders[s] + "Slider",
+                      s < static_cast<int>(shells.size()) ? shells[s] : 0);
+        Click("QuizCanvas/GamePlayPanel/KLMNButton");
+        EXPECT_NE(TextOf("QuizCanvas/GamePlayPanel/ResultText").find("Correct Answer"), std::string::npos);
+        ASSERT_TRUE(q->atomicObj);
+        Run(0.1f);
+        int electrons = 0;
+        for (engine::Transform* ring : q->atomicObj->transform()->children())
+            if (auto* m = ring->gameObject()->GetComponent<OrbitManager>())
+                electrons += static_cast<int>(m->instantiatedObjs.size());
+        int want = 0;
+        for (int e : shells) want += e;
+        EXPECT_EQ(electrons, want);
+        SetSlider("QuizCanvas/GamePlayPanel/ValencyObj/ValSlider", k == 0 ? q->tempVal : q->tempVal + 1);
+        Click("QuizCanvas/GamePlayPanel/ValencyObj/ValButton");
+        if (k + 1 < questions) Click("QuizCanvas/GamePlayPanel/NextButton");
+    }
+    EXPECT_TRUE(Shown("QuizCanvas/GameOverPanel"));
+    EXPECT_EQ(TextOf("QuizCanvas/GameOverPanel/TotalScore"), "SCORE : " + std::to_string(10 + 5 * (questions - 1)));
+    ASSERT_EQ(q->SpawnedResultObjs.size(), 6u);
+    EXPECT_EQ(TextOf(q->SpawnedResultObjs[0]->transform()->children()[1]->gameObject()), "10");
+    EXPECT_EQ(TextOf(q->SpawnedResultObjs[1]->transform()->children()[1]->gameObject()), "5");
+
+    Click("QuizCanvas/GameOverPanel/PlayAgainButton");
+    EXPECT_EQ(TextOf("QuizCanvas/GamePlayPanel/ScoreLabel"), "0");
+    EXPECT_TRUE(q->SpawnedResultObjs.empty());
+    EXPECT_EQ(q->dataQuiz.size(), 5u) << "the whole list again, one question asked";
+}
+
+TEST_F(StructureOfAtomLab, TheTourStartsInTheRunningSceneAndGoesInOrder) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    auto* tour = InstructionDataScriptStructureOfAtom::On();
+    ASSERT_NE(tour, nullptr);
+    EXPECT_TRUE(Shown("TourCanvas/ObjectivePanel"));
+    EXPECT_FALSE(Usable("Canvas/CameraButtons/FrontViewButton"));
+    EXPECT_FALSE(Usable("Canvas/ZoomIn"));
+    EXPECT_FALSE(MouseMovement::instance->enabled());
+    // Out of order nothing moves.
+    tour->FrontCameraNextClick();
+    tour->GoldFoilClick();
+    Click("TourCanvas/ObjectivePanel/ObjectiveButton");
+    EXPECT_TRUE(Shown("TourCanvas/LeftHint"));
+    Click("Canvas/CameraButtons/LeftViewButton");
+    EXPECT_TRUE(Shown("TourCanvas/FrontHint"));
+    Click("Canvas/CameraButtons/FrontViewButton");
+    EXPECT_TRUE(Shown("TourCanvas/ZoomHint"));
+    Click("TourCanvas/ZoomHint/ZoomStep");
+    Click("TourCanvas/OrbitHint/OrbitStep");
+    EXPECT_TRUE(Shown("TourCanvas/PlayHint"));
+    Click("Canvas/PlayButton");
+    Click("Canvas/ApparatusControls/LabelToggle");
+    Click("Canvas/ApparatusControls/PathToggle");
+    EXPECT_TRUE(Shown("TourCanvas/MuteHint"));
+    Click("Canvas/ApparatusControls/SoundButton");
+    EXPECT_TRUE(GameManagerSOA::Get()->isSoundOn) << "the tour's mute leaves the sound setting as it was";
+    EXPECT_TRUE(Shown("TourCanvas/FoilHint"));
+    PressPart("RutherfordCase/GoldFoil");
+    Run(0.2f);
+    EXPECT_TRUE(Shown("GridofAtoms"));
+    EXPECT_TRUE(Shown("TourCanvas/RaysHint"));
+    Click("Canvas/RaysPanel/BackToApparatus");
+    EXPECT_TRUE(Shown("TourCanvas/QuizHint"));
+    Click("Canvas/ExitTourButton");
+    Run(1);
+    EXPECT_EQ(InstructionDataScriptStructureOfAtom::On(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
