@@ -115,10 +115,11 @@ def wheat(name, pos, height=0.9, comps=(), active=True, ripe=True):
 
 
 def field(name, pos, size=(8, 6), rows=6, soil=SOIL, ridges=True, crop=None, every=0.5, crop_kw=None,
-          comps=(), active=True):
+          comps=(), active=True, bare_rows=()):
     """A field bed: a slab of worked soil `size` (x across, z along), its top 4 cm above the grass,
     with `rows` raised furrows running along z and, when `crop` is a maker (`seedling`, `wheat`,
-    `weed`), a plant on each furrow every `every` metres. Returns the field and its plants."""
+    `weed`), a plant on each furrow every `every` metres but on the furrows `bare_rows` (their
+    indices; a scene's own plants stand there). Returns the field and its plants."""
     w, d = size
     top = 0.04
     kids = [prop(name + "Bed", "cube", (0, top / 2, 0), (w, top, d), soil)]
@@ -130,7 +131,7 @@ def field(name, pos, size=(8, 6), rows=6, soil=SOIL, ridges=True, crop=None, eve
             # A raised furrow along z, unturned, so that a strip stretched along z stretches it too.
             kids.append(block(name + "Ridge%d" % (r + 1), (x, top + 0.04, 0), (gap * 0.5, 0.08, d - 0.2),
                               [c * 0.8 for c in soil[:3]] + [1], bevel=0.03))
-        if crop:
+        if crop and r not in bare_rows:
             n = int((d - 0.4) / every) + 1
             for k in range(n):
                 z = -d / 2 + 0.2 + k * every

@@ -52,10 +52,13 @@ bare, _ = farm.field("BareLand", FIELD_AT, FIELD, rows=12, soil=farm.DRY_SOIL, r
 tilled, _ = farm.field("TilledLand", FIELD_AT, FIELD, rows=12, active=False)
 sown, _ = farm.field("SownLand", FIELD_AT, FIELD, rows=12, crop=farm.seedling, every=1.0,
                      crop_kw={"height": 0.08}, active=False)
+# The furrow the hands work along (x = 0.5) is left to their cards' own plants; the harvester
+# takes the ripe crop itself.
+HAND_ROW = 6
 growing, _ = farm.field("GrowingCrop", FIELD_AT, FIELD, rows=12, crop=farm.wheat, every=1.0,
-                        crop_kw={"height": 0.5, "ripe": False}, active=False)
-ripe, _ = farm.field("RipeCrop", FIELD_AT, FIELD, rows=12, crop=farm.wheat, every=1.0, crop_kw={"height": 0.9},
-                     active=False)
+                        crop_kw={"height": 0.5, "ripe": False}, active=False, bare_rows=(HAND_ROW,))
+ripe, _ = farm.field("RipeCrop", FIELD_AT, FIELD, rows=12, crop=farm.wheat, every=0.6, crop_kw={"height": 0.9},
+                     active=False, bare_rows=(HAND_ROW,))
 lands = [bare, tilled, sown, growing, ripe]
 
 
@@ -222,7 +225,7 @@ def weed_row(name, x, weeds):
 
 
 def hand_card(name, weeding):
-    x = 0.6
+    x = 0.5
     plants, falls = weed_row(name, x, weeding)
     tool = farm.hoe(name + "Khurpi", (0.25, 0, -0.35), rot=(-35, 0, 0), length=0.6) if weeding else \
         farm.sickle(name + "Sickle", (0.3, 0.75, -0.3), rot=(0, 0, -70))
@@ -264,12 +267,11 @@ def harvester_card(name):
                   {"type": NS + "HarvesterMachineRoller"}]
     machine, parts = farm.harvester(name + "Combine", (2.0, 0, NEAR - 2.5), reel_comps=reel_comps)
     machine["children"].insert(0, mount(name, (0, 3, 0)))
-    wheat = []
-    for r in range(4):
-        for k in range(24):
-            wheat.append(farm.wheat("%sWheat%d_%d" % (name, r + 1, k + 1), (0.8 + 0.8 * r, 0.045, NEAR + 1 + 0.8 * k)))
+    # The wheat it cuts is the ripe field's own (the land the weeding stage leaves).
+    stubble = [apparatus.prop("%sStubble%d" % (name, r + 1), "cube", (1.5 + r, 0.05, NEAR + 12), (0.15, 0.02, 23.5),
+                              farm.STRAW) for r in range(3)]
     comp = {"type": NS + "Tractor", "TractorModel": R(machine), "TractorTire": ids(parts["wheels"])}
-    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), wheat), machine],
+    return apparatus.group(name, (0, 0, 0), [apparatus.group(name + "Setting", (0, 0, 0), stubble), machine],
                            active=False, comps=[comp])
 
 

@@ -132,9 +132,9 @@ TEST_F(CropFarm, TheHarvesterTakesTheWheatItsReelMeetsAndTheSickleFellsTheRow) {
         return n;
     };
     Stage(7, "HarvesterCard");
-    const int before = shownWheat("Cards/Harvester/HarvesterSetting");
+    const int before = shownWheat("Land/RipeCrop");
     world.RunFor(12);
-    const int after = shownWheat("Cards/Harvester/HarvesterSetting");
+    const int after = shownWheat("Land/RipeCrop");
     EXPECT_GT(before, 0);
     EXPECT_LT(after, before) << "the reel takes the wheat it meets";
     EXPECT_GT(after, 0) << "the rows ahead still stand";
