@@ -442,7 +442,9 @@ void GameManager::GeneratingOrbits(int atomicCount, const std::string& bondType,
             Paint(nucleus, d->atomColor);
             kit::SetText(kit::FindTextComponent(kit::ChildIfAny(nucleus, 1)), d->atomName);
             if (nucleus) nucleus->transform()->localScale = d->sizeNucleous;
-            if (const kit::Element* e = kit::ElementBySymbol(d->atomName))
+            // An ion ("Na+", "Cl-") has the nucleus of its element.
+            const std::string symbol = d->atomName.substr(0, d->atomName.find_first_of("+-0123456789"));
+            if (const kit::Element* e = kit::ElementBySymbol(symbol))
                 if (auto* n = nucleus ? kit::ChildIfAny(nucleus, 0) : nullptr)
                     if (auto* packed = n->GetComponent<kit::NucleusModel>()) {
                         packed->protons = e->number;

@@ -28,13 +28,6 @@ void Keep(std::vector<engine::Ref<engine::GameObject>>& list, engine::GameObject
 
 }  // namespace
 
-void FaceAwayFromCamera(engine::Transform* t) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!t || !cam) return;
-    const engine::Vector3 look = t->position() - cam->transform()->position();
-    if (look.sqrMagnitude() > 1e-12f) t->SetRotation(engine::Quaternion::LookRotation(look));
-}
-
 void Paint(engine::GameObject* go, engine::Color c) {
     if (!go) return;
     if (auto* r = go->GetComponent<engine::Renderer>())
@@ -146,9 +139,9 @@ void ElectronsMovementScript::Update() {
     const float k = engine::Mathf::Clamp(engine::Time::deltaTime * 0.2f, 0.0f, 1.0f);
     engine::Transform* t = transform();
     t->localPosition = t->localPosition + (newPosition - t->localPosition) * k;
-    FaceAwayFromCamera(t);
+    kit::FaceAwayFromCamera(t);
 }
 
-void ElectronScript::Update() { FaceAwayFromCamera(transform()); }
+void ElectronScript::Update() { kit::FaceAwayFromCamera(transform()); }
 
 }  // namespace AtomicStructure

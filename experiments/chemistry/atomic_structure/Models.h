@@ -56,6 +56,8 @@ class OrbitManager : public Lab::Thin<OrbitManager, kit::ElectronShell, "OrbitMa
 };
 
 class OrbitMotion : public Lab::Thin<OrbitMotion, kit::OrbitMotion, "OrbitMotion"> {};
+// The lab's 3D labels, read from wherever the student has turned the view.
+class CameraLookAt : public Lab::Thin<CameraLookAt, kit::ReadFromCamera, "CameraLookAt"> {};
 
 // The copper lattice: the outer atoms of a Width x Height x Depth block, then 54 free electrons.
 class MetallicBondScript : public Lab::Thin<MetallicBondScript, engine::Behaviour, "MetallicBondScript"> {
@@ -113,8 +115,6 @@ class MouseCursorChange : public Lab::Thin<MouseCursorChange, kit::PointerFlag, 
     MouseCursorChange() { mode = Mode::OverlayOrCollider; }
 };
 
-// Turns a transform to be read from the main camera (looking along camera -> it).
-void FaceAwayFromCamera(engine::Transform* t);
 // The first material's colour of an object's renderer.
 void Paint(engine::GameObject* go, engine::Color c);
 

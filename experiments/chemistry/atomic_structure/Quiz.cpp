@@ -36,7 +36,7 @@ void Write(engine::Text* t, const std::string& s) {
 // A button colour of a hue drawn at random, dark enough that its white letters stay readable.
 engine::Color ButtonColour() {
     const float h = Unit() * 6.0f;
-    const float v = 0.42f + 0.16f * Unit();
+    const float v = 0.3f + 0.12f * Unit();
     const int i = static_cast<int>(h) % 6;
     const float f = h - static_cast<float>(static_cast<int>(h));
     const float p = 0, q = v * (1 - f), t = v * f;

@@ -185,7 +185,7 @@ QUILLET_REGISTER(AtomicStructureModule) {
     kit::ClassOf<Lab, AtomicStructureScript>()
         .Field("pipeObj", &AtomicStructureScript::pipeObj)
         .Field("pipecolor", &AtomicStructureScript::pipecolor);
-    kit::RegisterThin<Lab, OrbitManager, OrbitMotion, MouseCursor, MouseCursorChange>();
+    kit::RegisterThin<Lab, OrbitManager, OrbitMotion, CameraLookAt, MouseCursor, MouseCursorChange>();
     kit::ClassOf<Lab, MetallicBondScript>()
         .Field("atom", &MetallicBondScript::atom)
         .Field("electron", &MetallicBondScript::electron)

@@ -9,6 +9,7 @@
 #include "experiments/chemistry/atomic_structure/Models.h"
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/OrbitMath.h"
+#include "experiments/kit/camera/PointerFlag.h"
 #include "experiments/kit/camera/TouchHint.h"
 
 namespace AtomicStructure {
@@ -91,8 +92,10 @@ void RotateCamera::LateUpdate() {
         TouchZoom();
         return;
     }
-    if (Input::GetMouseButtonDown(0)) Grab();
-    if (Input::GetMouseButton(0)) Drag(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
+    // A press on a screen control (Play, the slider) works the control and leaves the view alone.
+    const bool onControl = kit::PointerFlag::IsSet(kModule);
+    if (Input::GetMouseButtonDown(0) && !onControl) Grab();
+    if (Input::GetMouseButton(0) && !onControl) Drag(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
     const float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel != 0) {
         if (engine::Camera* cam = engine::Camera::main()) {

@@ -20,6 +20,14 @@ namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
+void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& list) {
+    for (auto& o : list)
+        if (o) engine::Destroy(o.get());
+    list.clear();
+}
+
+}  // namespace
+
 void FaceAwayFromCamera(engine::Transform* t) {
     engine::Camera* cam = engine::Camera::main();
     if (!t || !cam) return;
@@ -28,13 +36,7 @@ void FaceAwayFromCamera(engine::Transform* t) {
     t->SetRotation(engine::Quaternion::LookRotation(look));
 }
 
-void DestroyAll(std::vector<engine::Ref<engine::GameObject>>& list) {
-    for (auto& o : list)
-        if (o) engine::Destroy(o.get());
-    list.clear();
-}
-
-}  // namespace
+void ReadFromCamera::LateUpdate() { FaceAwayFromCamera(transform()); }
 
 // --- ElectronShell -------------------------------------------------------------------------------
 

@@ -11,6 +11,17 @@
 
 namespace kit {
 
+// Turns `t` to be read from the main camera: it looks along the line from the camera to it, so a
+// 3D text faces the student the right way round.
+void FaceAwayFromCamera(engine::Transform* t);
+
+// A label (or an electron) that keeps its face to the main camera, late in each frame (after the
+// camera has moved).
+class ReadFromCamera : public engine::Behaviour {
+  public:
+    void LateUpdate() override;
+};
+
 // One shell: `NumberOfSphere` electrons on a ring of `segments` + 1 points. The ring is drawn, and
 // its electrons copied from `electron`, on its first frame (so a count set as the ring is switched
 // on is the one drawn), or again by `CreatePoints`, which first removes the electrons it made.

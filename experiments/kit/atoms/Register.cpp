@@ -8,6 +8,7 @@ using engine::Class;
 using namespace kit;
 
 QUILLET_REGISTER(KitAtomFamily) {
+    Class<ReadFromCamera, Behaviour>("kit.ReadFromCamera");
     Class<ElectronShell, Behaviour>("kit.ElectronShell")
         .Field("NumberOfSphere", &ElectronShell::NumberOfSphere)
         .Field("segments", &ElectronShell::segments)

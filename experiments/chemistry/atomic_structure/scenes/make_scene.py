@@ -30,7 +30,8 @@ HOME_ROT = (5, 0, 0)
 
 
 def label(name, text, pos, size=0.035, color=WHITE, active=True):
-    return text3d(name, text, pos, size, color, font=48, active=active)
+    """A 3D label that keeps its face to the student however the view is turned."""
+    return text3d(name, text, pos, size, color, font=48, active=active, comps=[{"type": NS + "CameraLookAt"}])
 
 
 # --- templates (hidden): nucleons, electrons, the atom, the ion sphere, the lattice's atom and electron ---
@@ -47,7 +48,9 @@ nucleus = atom["children"][0]
 nucleus["layer"] = 10
 nucleus["components"].append({"type": "SphereCollider", "radius": 0.5})
 ion = apparatus.prop("Ion", "sphere", (0, 0, 0), (1, 1, 1), WHITE, active=False)
-ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, 0.75, 0), 0.035 / 0.4)]
+# The ion's label, under it (clear of its partner once they touch), sized for the ion once it has
+# shrunk (to 0.3 across).
+ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.95, 0), 0.04 / 0.3)]
 copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False)
 copper_atom["layer"] = 10
 copper_atom["components"].append({"type": "SphereCollider", "radius": 0.5})
@@ -127,11 +130,11 @@ pivot = O("AtomsPivot", pos=(0, 0.2, 0))
 # --- the ionic scene's 3D labels and the lattice ---
 ionic_labels = O("IonicLabels", [], [label("NaLabel", "Sodium atom (2, 8, 1)", (-1.3, 1.35, 0)),
                                      label("ClLabel", "Chlorine atom (2, 8, 7)", (1.3, 1.35, 0)),
-                                     label("IonsLabel", "The ions they become", (0, -0.75, 0), 0.03)],
+                                     label("IonsLabel", "The ions they become", (0, -0.85, 0), 0.032)],
                  active=False)
 ion_labels = O("IonLabels", [], [label("NaIonLabel", "Sodium ion (2, 8)", (-1.3, 1.35, 0)),
                                  label("ClIonLabel", "Chloride ion (2, 8, 8)", (1.3, 1.35, 0)),
-                                 label("PairLabel", "Opposite charges attract", (0, -0.75, 0), 0.03)],
+                                 label("PairLabel", "Opposite charges attract", (0, -0.85, 0), 0.032)],
                 active=False)
 lattice_labels = O("LatticeLabels", [], [label("CuLabel", "Copper ions in a lattice", (0, 1.55, 0)),
                                          label("SeaLabel", "Play lets the free electrons flow", (0, -1.05, 0), 0.03)],
@@ -153,9 +156,9 @@ DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2
 DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
 DATA_WATER = [orbit("H", (-1.9, 0.2, 0), [1], HYDROGEN), orbit("O", (0, 0.2, 0), [2, 6], OXYGEN),
               orbit("H", (1.9, 0.2, 0), [1], HYDROGEN)]
-DATA_IONSPHERES = [{"posAtom": [-1.0, -1.35, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
+DATA_IONSPHERES = [{"posAtom": [-1.0, -1.2, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
                     "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+"},
-                   {"posAtom": [1.0, -1.35, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
+                   {"posAtom": [1.0, -1.2, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
                     "nameAtom": "Cl", "aColor": CHLORINE, "nameAtomAfter": "Cl-"}]
 
 # --- the screen ---
@@ -188,7 +191,7 @@ slot8 = info("MetallicPanel", "Copper is a metal. Its atoms give up outer electr
                               "electrons that flows round the copper ions and holds them together.")
 spare = [ui.group("Spare%d" % i, [], ((0, 0), (10, 10), ui.C, ui.C), active=False) for i in (2, 4, 6, 7)]
 result = ui.text_at("ResultText", "", ((0, 0), (1160, 80), ui.C, ui.C), size=28, color=WHITE)
-result_box = ui.panel("ResultBox", [result], ui.NAVY, active=False, where=((0, 200), (1200, 90), ui.B, ui.B))
+result_box = ui.panel("ResultBox", [result], ui.NAVY, active=False, where=((0, -110), (1200, 90), ui.T, ui.T))
 zoom_hint = ui.notice("ZoomHint", "Click to zoom in", ((0, 270), (360, 54), ui.B, ui.B), size=26, color=ui.YELLOW,
                       active=False)
 

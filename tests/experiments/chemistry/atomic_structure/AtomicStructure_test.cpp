@@ -142,6 +142,7 @@ TEST_F(BondingLab, SodiumGivesItsOuterElectronToChlorineAndBothBecomeIons) {
     EXPECT_EQ(Electrons("Na+0", "orbit2"), 8);
     EXPECT_FALSE(Obj("Na+0/orbit3[Disable]"));
     EXPECT_EQ(Electrons("Cl-1", "orbit3[Disable]"), 8);
+    EXPECT_EQ(Balls("Cl-1", "Proton"), 17) << "an ion keeps its element's nucleus";
     ASSERT_EQ(Lab()->ionicAtoms.size(), 2u);
     world.RunFor(6.0f);
     const float apart =
