@@ -1,5 +1,5 @@
 #pragma once
-// Bee Keeping: the module's name, its game (the kit's farming game on the cattle cards), the
+// Bee Keeping: the module's name, its game (the kit's farming game on the bee cards), the
 // farm camera with its views and the guided tour of the camera.
 #include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/PointerGuard.h"

@@ -7,7 +7,6 @@ namespace ElectroleticCells {
 using kit::ElectroParts;
 
 InstructionDataScriptElectroletic::InstructionDataScriptElectroletic() {
-    const std::string bus = settings.bus;
     auto galvanicRunning = [] {
         auto* app = AppManagerELC::instance.get();
         return app && app->experimentStarted;
@@ -17,14 +16,8 @@ InstructionDataScriptElectroletic::InstructionDataScriptElectroletic() {
         auto* ui = UIManagerELC::instance.get();
         return app && ui && !app->experimentStarted && ui->eventFinished;
     };
-    auto dissolved = [bus] {
-        auto* plate = ElectroParts::Plate(bus);
-        return plate && plate->isMetalDropB && !plate->isSolutionColorChange && plate->count > 0;
-    };
-    auto over = [bus] {
-        auto* clock = ElectroParts::Clock(bus);
-        return clock && clock->finished;
-    };
+    auto dissolved = SaltDissolved();
+    auto over = RunIsOver();
     const std::string pull = "PullItDown", close = "CloseViewButton";
     chain = {
         {{"camLeftClickI", "View:Left", {"LeftViewButton"}}},

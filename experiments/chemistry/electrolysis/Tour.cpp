@@ -6,22 +6,10 @@ using kit::ElectroCase;
 using kit::ElectroParts;
 using kit::HintWait;
 
-namespace {
-
-bool RunOver(const std::string& bus) {
-    auto* clock = ElectroParts::Clock(bus);
-    return clock && clock->finished;
-}
-
-}  // namespace
-
 InstructionDataScriptElectrolysis::InstructionDataScriptElectrolysis() {
     const std::string bus = settings.bus;
-    auto over = [bus] { return RunOver(bus); };
-    auto dissolved = [bus] {
-        auto* plate = ElectroParts::Plate(bus);
-        return plate && plate->isMetalDropB && !plate->isSolutionColorChange && plate->count > 0;
-    };
+    auto over = RunIsOver();
+    auto dissolved = SaltDissolved();
     auto gasFlowing = [bus] {
         auto* clock = ElectroParts::Clock(bus);
         return clock && clock->timerCount >= clock->settings.marks.gasOn;

@@ -110,6 +110,20 @@ void ElectroTour::RunClockTo(float mark) {
     clock->ClockStep();
 }
 
+std::function<bool()> ElectroTour::RunIsOver() const {
+    return [bus = settings.bus] {
+        auto* clock = ElectroParts::Clock(bus);
+        return clock && clock->finished;
+    };
+}
+
+std::function<bool()> ElectroTour::SaltDissolved() const {
+    return [bus = settings.bus] {
+        auto* plate = ElectroParts::Plate(bus);
+        return plate && plate->isMetalDropB && !plate->isSolutionColorChange && plate->count > 0;
+    };
+}
+
 void ElectroTour::Opened(const std::string& hint) {
     auto* cam = dynamic_cast<OrbitZoomCamera*>(OrbitCamera::Of(settings.bus));
     if (hint == cameraOnAt && cam) cam->set_enabled(true);

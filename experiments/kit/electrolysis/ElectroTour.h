@@ -9,6 +9,7 @@
 // `ElectroViews` is the bench's view switch with its close views (the beaker, the lead bromide
 // bowl, the gas cell): each toggles between its close pose and the front view. `ElectroCamera` is
 // the bench's orbit camera, reporting its zoom and its release after a zoom while the tour runs.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ class ElectroTour : public engine::Behaviour, public TourActionSink {
     bool Awaits(std::string_view action) const { return chain_.Awaits(action); }
     // Runs the bench clock on to `mark` and one step past it, as if the run had got there.
     void RunClockTo(float mark);
+    // The bench's states a chain's waits check as their rows open (`HintWait::already`): the run
+    // has ended; the salt tipped into the water has dissolved.
+    std::function<bool()> RunIsOver() const;
+    std::function<bool()> SaltDissolved() const;
 
   protected:
     // What the bench does as the tour starts, right after the flag is set (before the locks).

@@ -19,12 +19,12 @@
 namespace kit {
 
 struct HintWait {
-    std::string hint;    // the object shown while this wait is open ("" shows nothing)
-    std::string action;  // what completes it; several as "A|B" (either one)
-    std::vector<std::string> frees;  // the controls unlocked while it is open
+    std::string hint;         // the object shown while this wait is open ("" shows nothing)
+    std::string action = {};  // what completes it; several as "A|B" (either one)
+    std::vector<std::string> frees = {};  // the controls unlocked while it is open
     // Already done when its row opens (a run that ended while the student was on an earlier hint):
     // the wait is met at once instead of waiting for an action that has passed.
-    std::function<bool()> already;
+    std::function<bool()> already = {};
 };
 using HintRow = std::vector<HintWait>;  // every wait of a row must be met, in any order
 
