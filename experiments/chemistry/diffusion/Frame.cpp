@@ -310,13 +310,8 @@ void MouseMovement::SetUpFor(engine::Transform* t, engine::GameObject* pose) {
         cam->transform()->SetPosition(pose->transform()->position());
         cam->transform()->SetEulerAngles(pose->transform()->eulerAngles());
     }
-    engine::Vector3 e = transform()->eulerAngles();
-    x = e.y;
-    y = e.x;
-    // The orbit's radius is the camera's distance from the activity's target, so the first turn
-    // does not jump the camera off where the pose put it.
-    if (target) distance = (transform()->position() - target->position()).magnitude();
-    negDistance = engine::Vector3(0, 0, -distance);
+    // The first turn goes on from where the pose put the camera, at its distance from the target.
+    TakeUpFromHere();
 }
 
 void MouseMovement::CameraSettingsForAir() {

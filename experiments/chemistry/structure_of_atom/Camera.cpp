@@ -44,15 +44,6 @@ void MouseMovement::DisableUIObjects() {
             if (kit::Shown(o)) kit::Show(o, false);
 }
 
-void MouseMovement::TakeUpFromHere() {
-    if (!target) return;
-    const engine::Vector3 e = transform()->eulerAngles();
-    x = e.y;
-    y = e.x > 180 ? e.x - 360 : e.x;
-    distance = (transform()->position() - target->position()).magnitude();
-    negDistance = engine::Vector3(0, 0, -distance);
-}
-
 void CameraSwitchC::Start() {
     if (!camMain)
         if (auto* cam = engine::Camera::main()) camMain = cam->gameObject();

@@ -34,8 +34,6 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
     void GoldFoilEvent();
     // Hides the lab view's labels that are shown.
     void DisableUIObjects();
-    // The orbit goes on from where the camera stands (after a view's glide), at its distance.
-    void TakeUpFromHere();
 };
 
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerFlag, "MouseCursor"> {};

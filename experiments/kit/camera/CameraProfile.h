@@ -242,6 +242,26 @@ struct CameraProfile {
         p.zoomMaxBound = 70;
         return p;
     }
+
+    // The boards whose tour is their instruction cards (the force table, the see-saw): touch on
+    // Android, the orbit radius from the camera on the first frame, a pinch within the bounds, the
+    // mouse orbit round its anchor (behind the pointer guard when `gated`), the wheel (no flag)
+    // marking nothing, stepped zoom buttons guarded at 20 and 120, and no tour hooks.
+    static CameraProfile CardTourBoard(When hint, bool gated) {
+        CameraProfile p;
+        p.touch = When::OnAndroid;
+        p.hint = hint;
+        p.radiusFromFirstFrameZ = true;
+        p.pinchWithinBounds = true;
+        p.orbit = MouseOrbit::Anchored;
+        p.orbitGated = gated;
+        p.wheelNeedsFlag = false;
+        p.wheelMarks = MarksScrolling::Never;
+        p.continuousZoom = false;
+        p.zoomButtonGuards = std::make_pair(20.f, 120.f);
+        p.tourHooks = false;
+        return p;
+    }
 };
 
 }  // namespace kit

@@ -71,6 +71,15 @@ void OrbitCamera::Start() {
     }
 }
 
+void OrbitCamera::TakeUpFromHere() {
+    if (!target) return;
+    const engine::Vector3 e = transform()->eulerAngles();
+    x = e.y;
+    y = e.x > 180 ? e.x - 360 : e.x;
+    distance = (transform()->position() - target->position()).magnitude();
+    negDistance = engine::Vector3(0, 0, -distance);
+}
+
 void OrbitCamera::FrontViewForTour() {
     GuidedTour* tour = GuidedTour::Of(bus);
     if (!tour) return;

@@ -72,6 +72,9 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     // Places the camera round `target`, at the distance it stands, looking at it from this yaw and
     // pitch, at once.
     void PlaceAt(float yaw, float pitch);
+    // The next turn goes on from where the camera stands (after a view's glide, or a new target),
+    // at its distance from the target.
+    void TakeUpFromHere();
     // A turn to the inputs is under way.
     bool Following() const { return following_; }
 

@@ -39,11 +39,7 @@ void MouseMovement::OnFreeOrbitHeld() {
         TourCameraStep(7);
     // A view button or a tab's flight moved the camera since the last drag: the drag goes on from
     // where the camera looks now, round the open activity's pivot, instead of jumping back.
-    if (!engine::Input::GetMouseButtonDown(0) || !target) return;
-    engine::Vector3 angles = transform()->eulerAngles();
-    x = angles.y;
-    y = angles.x > 180 ? angles.x - 360 : angles.x;
-    distance = (transform()->position() - target->position()).magnitude();
+    if (engine::Input::GetMouseButtonDown(0)) TakeUpFromHere();
 }
 
 void MouseMovement::OnCameraForward() { SetFovAndSlider(engine::Mathf::Clamp(fieldOfView() - 1, minZoomV, maxZoomV), true); }

@@ -314,13 +314,7 @@ kit::CameraProfile CameraProfile() {
 
 void MouseMovement::TargetOn(engine::Transform* t) {
     if (t) target = t;
-    if (!target) return;
-    // The orbit goes on from where the camera stands, at its distance from the target.
-    const engine::Vector3 e = transform()->eulerAngles();
-    x = e.y;
-    y = e.x > 180 ? e.x - 360 : e.x;
-    distance = (transform()->position() - target->position()).magnitude();
-    negDistance = engine::Vector3(0, 0, -distance);
+    TakeUpFromHere();
 }
 
 bool MouseMovement::LabTourOn() const { return InstructionDataScriptManomater::On() != nullptr; }

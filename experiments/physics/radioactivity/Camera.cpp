@@ -33,16 +33,6 @@ void MouseMovement::Start() {
     TakeUpFromHere();
 }
 
-void MouseMovement::TakeUpFromHere() {
-    if (!target) return;
-    // The next drag turns on from the pose the camera has, at its distance from the target.
-    const engine::Vector3 e = transform()->eulerAngles();
-    x = e.y;
-    y = e.x > 180 ? e.x - 360 : e.x;
-    distance = (transform()->position() - target->position()).magnitude();
-    negDistance = engine::Vector3(0, 0, -distance);
-}
-
 void MouseMovement::OnFreeOrbitHeld() {
     auto* ui = UIManagerRadioactivity::Get();
     if (!ui) return;

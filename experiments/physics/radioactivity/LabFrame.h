@@ -53,8 +53,6 @@ class MouseMovement : public Lab::Thin<MouseMovement, kit::OrbitZoomCamera, "Mou
     engine::Ref<engine::Button> cameraZoomIn, cameraZoomOut;
 
     void Start() override;
-    // The orbit goes on from where the camera stands (after a view's glide), at its distance.
-    void TakeUpFromHere();
 
   protected:
     void OnFreeOrbitHeld() override;

@@ -10,20 +10,8 @@
 namespace SeeSaw {
 
 MouseMovement::MouseMovement() {
-    using P = kit::CameraProfile;
-    P p;
-    p.touch = P::When::OnAndroid;
-    p.hint = P::When::Always;
-    p.radiusFromFirstFrameZ = true;
-    p.pinchWithinBounds = true;
-    p.orbit = P::MouseOrbit::Anchored;
-    p.orbitGated = false;  // no pointer guard on this copy's mouse orbit
-    p.wheelNeedsFlag = false;
-    p.wheelMarks = P::MarksScrolling::Never;
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::make_pair(20.f, 120.f);
-    p.tourHooks = false;  // the see-saw's tour is its instruction cards (the two detectors)
-    UseProfile(p);
+    // No pointer guard on this copy's mouse orbit; the see-saw's tour is its instruction cards.
+    UseProfile(kit::CameraProfile::CardTourBoard(kit::CameraProfile::When::Always, false));
 }
 
 namespace {

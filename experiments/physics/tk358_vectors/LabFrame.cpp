@@ -6,19 +6,8 @@
 namespace TK358_Vectors {
 
 MouseMovement::MouseMovement() {
-    using P = kit::CameraProfile;
-    P p;
-    p.touch = P::When::OnAndroid;
-    p.hint = P::When::OnAndroid;
-    p.radiusFromFirstFrameZ = true;
-    p.pinchWithinBounds = true;
-    p.orbit = P::MouseOrbit::Anchored;
-    p.wheelNeedsFlag = false;
-    p.wheelMarks = P::MarksScrolling::Never;
-    p.continuousZoom = false;
-    p.zoomButtonGuards = std::make_pair(20.f, 120.f);
-    p.tourHooks = false;  // the board's tour is its instruction cards (CameraZoom, CameraOrbit)
-    UseProfile(p);
+    // The board's tour is its instruction cards (CameraZoom, CameraOrbit).
+    UseProfile(kit::CameraProfile::CardTourBoard(kit::CameraProfile::When::OnAndroid, true));
     // The orbit is allowed until a measuring tool is picked up (it is let go again on release).
     isOrbiting = true;
 }
