@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/media/AudioSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
@@ -62,7 +63,8 @@ void UIHandler::Update() {
     if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, engine::Physics::Infinity,
                                   engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Collide))
         return;
-    const std::string name = ClickedName(hit.gameObject());
+    // The collider's own object: a click box rides on the boat's body.
+    const std::string name = ClickedName(hit.collider ? hit.collider->gameObject() : nullptr);
     if (name == "Boat1Click") {
         Boat_Clicked(0);
     } else if (name == "Boat2Click") {

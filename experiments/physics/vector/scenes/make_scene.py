@@ -95,19 +95,34 @@ flowing_btn = ui.button_at("FlowingRiverButton", "Boat on a flowing river", ((24
 still_btn = ui.button_at("StillRiverButton", "Two boats and a raft", ((24, -220), (340, 60), ui.TL, ui.TL), size=22,
                          locked=ui.LOCKED_GREY)
 
-ROWS = [("RiverRow", "River", "River Current = 1000.00N"), ("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N"),
-        ("RedBoatRow", "Red boat", "Boat Force = 1000.00N"), ("RaftRow", "Raft", "Resultant Force = 1414.21N"),
-        ("ResultantRow", "Boat", "Resultant Force =1414.21N"), ("ThetaRow", "Angle", "\u03b8 : 90.00\u00b0"),
-        ("AlphaRow", "Angle", "\u03b1 : 45.00\u00b0")]
-rows = {}
-for k, (name, label, said) in enumerate(ROWS):
-    rows[name] = ui.group(name, [ui.text_at(name + "Label", label, ((10, 0), (130, 40), ui.L, ui.L), 22, align="MiddleLeft"),
-                                 ui.text_at(name + "Value", said, ((-10, 0), (290, 40), ui.RIGHT, ui.RIGHT), 24,
-                                            align="MiddleRight")],
-                          ((0, -60 - 46 * k), (-20, 44), (0, 1), ui.T, (1, 1)))
-rows["ResultantRow"]["active"] = False
+# The readouts, a slot each; the flowing river's and the still river's rows share their slots.
+SLOT = lambda k: ((0, -60 - 46 * k), (-20, 44), (0, 1), ui.T, (1, 1))  # noqa: E731
+
+
+def labelled(name, label, said, k):
+    return ui.group(name, [ui.text_at(name + "Label", label, ((10, 0), (130, 40), ui.L, ui.L), 22, align="MiddleLeft"),
+                           ui.text_at(name + "Value", said, ((-10, 0), (290, 40), ui.RIGHT, ui.RIGHT), 24,
+                                      align="MiddleRight")], SLOT(k))
+
+
+def reading(name, said, k, active=True):
+    o = ui.text_at(name, said, SLOT(k), 24, align="MiddleLeft")
+    o["rect"]["sizeDelta"] = [-40, 44]
+    o["active"] = active
+    return o
+
+
+rows = {"RedBoatRow": labelled("RedBoatRow", "Red boat", "Boat Force = 1000.00N", 0),
+        "BlueBoatRow": labelled("BlueBoatRow", "Blue boat", "Boat Force = 1000.00N", 1),
+        "RiverRow": reading("RiverRow", "River Current = 1000.00N", 1),
+        "ResultantRow": reading("ResultantRow", "Resultant Force =1414.21N", 2, active=False),
+        "RaftRow": reading("RaftRow", "Resultant Force = 1414.21N", 2),
+        "ThetaRow": reading("ThetaRow", "\u03b8 : 90.00\u00b0", 3),
+        "AlphaRow": reading("AlphaRow", "\u03b1 : 45.00\u00b0", 4)}
+rows["BlueBoatRow"]["active"] = False
+rows["RaftRow"]["active"] = False
 readouts = ui.panel("Readouts", [ui.text_at("ReadoutsTitle", "Forces and angles", ui.top_strip(44, 8), 24)] +
-                    list(rows.values()), where=((24, -300), (450, 400), ui.TL, ui.TL))
+                    list(rows.values()), where=((24, -300), (450, 300), ui.TL, ui.TL))
 
 play = ui.button_at("PlayPauseButton", "Play", ((-345, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
 reset = ui.button_at("ResetButton", "Reset", ((-125, 30), (200, 64), ui.B, ui.B), size=26, color=ui.RESET_RED,
@@ -202,7 +217,8 @@ physics = O("PhysicsHandler", [{
 
 
 def value(row):
-    return R(find(rows[row], row + "Value"), "Text")
+    o = rows[row]
+    return R(find(o, row + "Value") if o["children"] else o, "Text")
 
 
 handler = O("UIHandler", [{

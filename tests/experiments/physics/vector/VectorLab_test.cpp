@@ -41,7 +41,11 @@ struct RiverLab : lab_test::LabScene {
         auto* b = Any(path)->GetComponent<engine::Button>();
         return b && b->interactable;
     }
-    std::string Row(const std::string& row) { return TextOf("Canvas/Readouts/" + row + "/" + row + "Value"); }
+    // A readout: a boat's row holds its label and its value, the others are their text alone.
+    std::string Row(const std::string& row) {
+        const bool labelled = row == "RedBoatRow" || row == "BlueBoatRow";
+        return TextOf("Canvas/Readouts/" + row + (labelled ? "/" + row + "Value" : ""));
+    }
 };
 
 TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
@@ -56,12 +60,14 @@ TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
     EXPECT_EQ(Row("ThetaRow"), "\u03b8 : 90.00\u00b0");
     EXPECT_EQ(Row("AlphaRow"), "\u03b1 : 45.00\u00b0");
     EXPECT_FALSE(Shown("Canvas/Readouts/ResultantRow")) << "the resultant is read once the boat moves";
+    EXPECT_FALSE(Shown("Canvas/Readouts/BlueBoatRow"));
 
     const Vector3 start = Where("Boat 2");
     Click("Canvas/PlayPauseButton");
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Pause");
     EXPECT_FALSE(Live("Canvas/StillRiverButton")) << "the scenario is fixed while the boat runs";
     EXPECT_EQ(Row("ResultantRow"), "Resultant Force =1414.21N");
+    EXPECT_TRUE(Shown("Canvas/Readouts/ResultantRow"));
     EXPECT_NEAR(Vehicle("Boat 2")->velocity, 14.142f / 15, 1e-3f);
     Run(3);
     const Vector3 moved = Where("Boat 2") - start;
@@ -87,6 +93,7 @@ TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
     EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
     EXPECT_LT((Where("Boat 2") - start).magnitude(), 0.01f);
     EXPECT_TRUE(Live("Canvas/StillRiverButton"));
+    Run(1.5f);  // the view glides back after the boat
     // A stronger boat: the resultant shown follows its force at once.
     Press("Boat 2/Boat2Click");
     EXPECT_EQ(Row("ResultantRow"), "Resultant Force =2236.07N");
@@ -95,6 +102,7 @@ TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
 
 TEST_F(RiverLab, TwoBoatsPullTheRaftAlongTheirResultantOnTheStillRiver) {
     Click("Canvas/StillRiverButton");
+    Run(1.5f);  // the view glides over to the raft
     ASSERT_TRUE(Shown("Raft"));
     ASSERT_TRUE(Shown("Boat 1"));
     EXPECT_EQ(TextOf("Canvas/WarningMessage/WarningMessageText"), "River is NOT flowing. \nForce of River Current is 0 N");
@@ -134,10 +142,11 @@ TEST_F(RiverLab, TwoBoatsPullTheRaftAlongTheirResultantOnTheStillRiver) {
 
 TEST_F(RiverLab, SlowMotionStopsAtAFifthOfTheSpeed) {
     for (int press = 1; press <= 8; ++press) Click("Canvas/SlowMotionButton");
+    Run(0.1f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f);
     Click("Canvas/SlowMotionButton");
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f) << "the ninth press does nothing";
-    Run(1.2f);
+    Run(5.5f);  // the message slides in over a second of the river's own slowed time
     EXPECT_NEAR(Any("Canvas/SpeedMessage")->GetComponent<engine::RectTransform>()->anchoredPosition.x, -785, 1);
     Click("Canvas/ResetButton");
     EXPECT_EQ(engine::Time::timeScale, 1);
@@ -161,9 +170,10 @@ TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
 }
 
 TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
+    // The button stores "1" and reloads the scene; the load that finds it runs the tour and writes
+    // "0" back at once, so a reset or a later visit starts without it.
     Click("Canvas/TourButton");
-    EXPECT_EQ(engine::Prefs::GetString("vector"), "1") << "the tour button asks for the tour on the next load";
-    LoadLab(kScene, 1.5f);
+    Run(1.5f);
     EXPECT_EQ(engine::Prefs::GetString("vector"), "0") << "consumed by the load that runs it";
     ASSERT_NE(InstructionDataScriptVector::On(), nullptr);
     ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
