@@ -1,0 +1,228 @@
+// The river, headless, on its own scene, as a student uses it: a boat's force changed by clicks, the
+// boat set off across the flowing river along the resultant until the far bank stops it, the raft
+// pulled by two boats on the still river, slow motion, the force diagram that only a steep view
+// shows, and the guided tour walked by the student's own gestures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/vector/Boats.h"
+#include "experiments/physics/vector/Screen.h"
+#include "experiments/physics/vector/Tour.h"
+#include "tests/experiments/LabScene.h"
+
+namespace {
+
+using namespace Vector;
+using engine::Vector3;
+using engine::testkit::Any;
+using engine::testkit::Shown;
+using engine::testkit::TextOf;
+
+const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/vector/scenes/Vector.json";
+
+struct RiverLab : lab_test::LabScene {
+    void SetUp() override {
+        engine::Prefs::DeleteKey("vector");
+        LoadLab(kScene, 0.5f);
+    }
+    Vector3 Where(const std::string& path) { return Any(path)->transform()->position(); }
+    VehicleControl* Vehicle(const std::string& path) { return Any(path)->GetComponent<VehicleControl>(); }
+    bool Live(const std::string& path) {
+        auto* b = Any(path)->GetComponent<engine::Button>();
+        return b && b->interactable;
+    }
+    // A readout: a boat's row holds its label and its value, the others are their text alone.
+    std::string Row(const std::string& row) {
+        const bool labelled = row == "RedBoatRow" || row == "BlueBoatRow";
+        return TextOf("Canvas/Readouts/" + row + (labelled ? "/" + row + "Value" : ""));
+    }
+};
+
+TEST_F(RiverLab, ABoatCrossesTheFlowingRiverAlongTheResultantUntilTheFarBank) {
+    EXPECT_EQ(engine::Prefs::GetString("vector"), "0") << "a first visit creates the key and runs no tour";
+    EXPECT_EQ(TextOf("Canvas/WarningMessage/WarningMessageText"), "River is flowing.\nForce of River Current is 1000 N.");
+    EXPECT_EQ(Row("RiverRow"), "River Current = 1000.00N");
+    EXPECT_FALSE(Shown("Raft")) << "the flowing river has one boat";
+    for (const char* shown : {"Boat Force = 2000.00N", "Boat Force = 3000.00N", "Boat Force = 1000.00N"}) {
+        Press("Boat 2/Boat2Click");
+        EXPECT_EQ(Row("RedBoatRow"), shown);
+    }
+    EXPECT_EQ(Row("ThetaRow"), "\u03b8 : 90.00\u00b0");
+    EXPECT_EQ(Row("AlphaRow"), "\u03b1 : 45.00\u00b0");
+    EXPECT_FALSE(Shown("Canvas/Readouts/ResultantRow")) << "the resultant is read once the boat moves";
+    EXPECT_FALSE(Shown("Canvas/Readouts/BlueBoatRow"));
+
+    const Vector3 start = Where("Boat 2");
+    Click("Canvas/PlayPauseButton");
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Pause");
+    EXPECT_FALSE(Live("Canvas/StillRiverButton")) << "the scenario is fixed while the boat runs";
+    EXPECT_EQ(Row("ResultantRow"), "Resultant Force =1414.21N");
+    EXPECT_TRUE(Shown("Canvas/Readouts/ResultantRow"));
+    EXPECT_NEAR(Vehicle("Boat 2")->velocity, 14.142f / 15, 1e-3f);
+    Run(3);
+    const Vector3 moved = Where("Boat 2") - start;
+    EXPECT_GT(moved.magnitude(), 2) << "the boat is under way";
+    EXPECT_NEAR(moved.x / -moved.z, 1, 0.05f) << "equal forces: as far downstream as across";
+    EXPECT_NEAR(moved.y, 0, 0.01f) << "it stays on the water";
+    // A click on the running boat changes nothing.
+    Press("Boat 2/Boat2Click");
+    EXPECT_FLOAT_EQ(Vehicle("Boat 2")->m_Force.x, 10);
+
+    Run(14);
+    EXPECT_FALSE(Vehicle("Boat 2")->driveable) << "the far bank stops it";
+    const Vector3 stopped = Where("Boat 2");
+    EXPECT_LT(stopped.z, -5.5f);
+    Run(1);
+    EXPECT_LT((Where("Boat 2") - stopped).magnitude(), 0.05f);
+
+    // Pause after the bank, then reset: back at the start, time running again.
+    Click("Canvas/PlayPauseButton");
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(TextOf("Canvas/PlayPauseButton/PlayPauseButtonText"), "Play");
+    EXPECT_LT((Where("Boat 2") - start).magnitude(), 0.01f);
+    EXPECT_TRUE(Live("Canvas/StillRiverButton"));
+    Run(1.5f);  // the view glides back after the boat
+    // A stronger boat: the resultant shown follows its force at once.
+    Press("Boat 2/Boat2Click");
+    EXPECT_EQ(Row("ResultantRow"), "Resultant Force =2236.07N");
+    EXPECT_EQ(Row("AlphaRow"), "\u03b1 : 26.57\u00b0");
+}
+
+TEST_F(RiverLab, TwoBoatsPullTheRaftAlongTheirResultantOnTheStillRiver) {
+    Click("Canvas/StillRiverButton");
+    Run(1.5f);  // the view glides over to the raft
+    ASSERT_TRUE(Shown("Raft"));
+    ASSERT_TRUE(Shown("Boat 1"));
+    EXPECT_EQ(TextOf("Canvas/WarningMessage/WarningMessageText"), "River is NOT flowing. \nForce of River Current is 0 N");
+    EXPECT_FALSE(Shown("Canvas/Readouts/RiverRow"));
+    EXPECT_EQ(Row("RaftRow"), "Resultant Force = 1414.21N");
+    // Each boat sits at the end of its rope, a third of its force from the raft.
+    EXPECT_NEAR((Where("Boat 1") - Where("Raft")).magnitude(), 10.f / 3, 0.15f);
+    struct Angle {
+        const char* theta;
+        const char* resultant;
+    } angles[] = {{"\u03b8 : 30.00\u00b0", "Resultant Force = 1931.85N"},
+                  {"\u03b8 : 60.00\u00b0", "Resultant Force = 1732.05N"},
+                  {"\u03b8 : 90.00\u00b0", "Resultant Force = 1414.21N"}};
+    for (const auto& a : angles) {
+        Press("Raft/RaftClick");
+        EXPECT_EQ(Row("ThetaRow"), a.theta);
+        EXPECT_EQ(Row("RaftRow"), a.resultant);
+    }
+    Press("Boat 1/Boat1Click");  // the blue boat 2000 N: the raft turns towards it
+    EXPECT_EQ(Row("BlueBoatRow"), "Boat Force = 2000.00N");
+
+    const Vector3 raft0 = Where("Raft"), blue0 = Where("Boat 1");
+    Click("Canvas/PlayPauseButton");
+    Run(4);
+    const Vector3 raftMoved = Where("Raft") - raft0, blueMoved = Where("Boat 1") - blue0;
+    ASSERT_GT(raftMoved.magnitude(), 2);
+    const ForceDiagram& d = Physics_Handler::instance->diagram();
+    const Vector3 along = (d.d - d.b).normalized();
+    EXPECT_NEAR(raftMoved.normalized().x, along.x, 0.02f);
+    EXPECT_NEAR(raftMoved.normalized().z, along.z, 0.02f);
+    EXPECT_GT(along.z, 0.05f) << "towards the stronger boat's side";
+    EXPECT_LT((raftMoved - blueMoved).magnitude(), 0.05f) << "boats and raft move together";
+
+    Run(30);
+    for (const char* v : {"Boat 1", "Boat 2", "Raft"}) EXPECT_FALSE(Vehicle(v)->driveable) << v << " stopped together";
+}
+
+TEST_F(RiverLab, SlowMotionStopsAtAFifthOfTheSpeed) {
+    for (int press = 1; press <= 8; ++press) Click("Canvas/SlowMotionButton");
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f);
+    Click("Canvas/SlowMotionButton");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.2f) << "the ninth press does nothing";
+    Run(5.5f);  // the message slides in over a second of the river's own slowed time
+    EXPECT_NEAR(Any("Canvas/SpeedMessage")->GetComponent<engine::RectTransform>()->anchoredPosition.x, -785, 1);
+    Click("Canvas/ResetButton");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(RiverLab, TheDiagramIsReadOnlyFromASteepView) {
+    ASSERT_TRUE(Shown("Canvas/VectorButton")) << "the river opens looking down on it";
+    Click("Canvas/VectorButton");
+    EXPECT_EQ(TextOf("Canvas/VectorButton/VectorButtonText"), "Hide Vector");
+    EXPECT_TRUE(Shown("VectorDiagram/Resultant"));
+    EXPECT_TRUE(Shown("VectorDiagram/AngleArcs/ThetaArc"));
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(2);
+    EXPECT_FALSE(Shown("Canvas/VectorButton")) << "a low view hides the diagram and its button";
+    EXPECT_FALSE(Shown("VectorDiagram/Resultant"));
+    Click("Canvas/CameraButtons/TopViewButton");
+    Run(2);
+    EXPECT_TRUE(Shown("Canvas/VectorButton"));
+    EXPECT_FALSE(Shown("VectorDiagram/Resultant")) << "it stays off until asked for again";
+    EXPECT_EQ(TextOf("Canvas/ZoomPanel/CameraViewCaption"), "Top View");
+}
+
+TEST_F(RiverLab, TheTourIsWalkedByTheStudentsGestures) {
+    // The button stores "1" and reloads the scene; the load that finds it runs the tour and writes
+    // "0" back at once, so a reset or a later visit starts without it.
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    EXPECT_EQ(engine::Prefs::GetString("vector"), "0") << "consumed by the load that runs it";
+    ASSERT_NE(InstructionDataScriptVector::On(), nullptr);
+    ASSERT_TRUE(Shown("Canvas/ObjectivePanel"));
+    EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    ASSERT_TRUE(Shown("Canvas/LeftViewHint"));
+    EXPECT_FALSE(Live("Canvas/CameraButtons/TopViewButton")) << "only the asked-for control answers";
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1);
+    ASSERT_TRUE(Shown("Canvas/TopViewHint"));
+    Click("Canvas/CameraButtons/TopViewButton");
+    Run(1.5f);
+    ASSERT_TRUE(Shown("Canvas/ZoomHint"));
+    engine::HeadlessInput::Scroll(1);
+    Run(0.3f);
+    ASSERT_TRUE(Shown("Canvas/OrbitHint"));
+    engine::Camera* cam = engine::Camera::main();
+    const Vector3 water = cam->WorldToScreenPoint({3, 0, -2});
+    engine::HeadlessInput::Drag({water.x, water.y}, {water.x + 80, water.y}, 10);
+    Run(0.5f);
+    ASSERT_TRUE(Shown("Canvas/VectorHint"));
+    Run(1.5f);
+    Click("Canvas/VectorButton");
+    ASSERT_TRUE(Shown("Canvas/BoatHint"));
+    Press("Boat 2/Boat2Click");
+    ASSERT_TRUE(Shown("Canvas/PlayHint"));
+    EXPECT_EQ(TextOf("Canvas/PlayHint/PlayHintText"), "Set the boat in motion by pressing this button");
+    Click("Canvas/PlayPauseButton");
+    Run(1);
+    ASSERT_TRUE(Shown("Canvas/PauseHint"));
+    Click("Canvas/PlayPauseButton");
+    ASSERT_TRUE(Shown("Canvas/ResetHint"));
+    EXPECT_FALSE(Live("Canvas/PlayPauseButton"));
+    Click("Canvas/ResetButton");
+    ASSERT_TRUE(Shown("Canvas/TwoBoatsHint"));
+    EXPECT_FALSE(Live("Canvas/FlowingRiverButton"));
+    Click("Canvas/StillRiverButton");
+    ASSERT_TRUE(Shown("Canvas/RaftHint"));
+    Press("Raft/RaftClick");
+    ASSERT_TRUE(Shown("Canvas/BoatsHint"));
+    Press("Boat 1/Boat1Click");
+    ASSERT_TRUE(Shown("Canvas/PlayBoatsHint"));
+    Click("Canvas/PlayPauseButton");
+    Run(1);
+    Click("Canvas/PlayPauseButton");
+    ASSERT_TRUE(Shown("Canvas/ResetBoatsHint"));
+    Click("Canvas/ResetButton");
+    EXPECT_TRUE(Shown("Canvas/TourDoneHint"));
+    EXPECT_FALSE(Live("Canvas/StillRiverButton"));
+}
+
+}  // namespace
