@@ -132,6 +132,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheSharedScreenBuildersWireWhatTheyDraw
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_builders.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The kit parts drawn at their real size: the capsule along the mesh, what they carry unscaled.
+  add_test(NAME Scenes.RealSizePartsFitTheirMesh
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_realsize.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # The resting check itself, on planted scenes.
   add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_support.py

@@ -34,3 +34,18 @@ def grid(prefix, heads, rows, keys, width, caption="", size=18, row_height=34):
             cells[key].append(cell)
             kids.append(cell)
     return kids, cells
+
+
+def hint_bar(name, said, where, widths, button=None, size=22, high=60):
+    """A tour hint on a pale yellow bar placed by `where`, hidden until the tour shows it: its words
+    ("<name>Text", `size`) across the bar, `widths[1]` wide in its middle, or, when it carries a
+    `button` (placed by its maker at the bar's right end) that takes the step for the student,
+    `widths[0]` wide from 16 in at its left, beside the button."""
+    if button is None:
+        words = ui.text_at(name + "Text", said, ((0, 0), (widths[1], high), ui.C, ui.C), size)
+        kids = [words]
+    else:
+        words = ui.text_at(name + "Text", said, ((16, 0), (widths[0], high), ui.L, ui.L), size,
+                           align="MiddleLeft")
+        kids = [words, button]
+    return ui.rect(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), *where)

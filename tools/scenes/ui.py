@@ -104,9 +104,9 @@ def legible_tints(root):
     return root
 
 
-def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter"):
+def text_at(name, caption, where, size=24, color=INK, align="MiddleCenter", active=True):
     """A text placed by `where` (rect()'s arguments)."""
-    return rect(text(name, caption, size=size, color=color, align=align), *where)
+    return rect(text(name, caption, size=size, color=color, align=align, active=active), *where)
 
 
 def button_at(name, caption, where, calls=(), color=BLUE, size=24, active=True, locked=None):
@@ -274,3 +274,64 @@ def light_screens(objects, scaled=True):
     for o in objects:
         visit(o, None)
     return objects
+
+
+def note(name, said, where=None, size=22, active=False, color=YELLOW, **kw):
+    """Words on a ground of their own, pale yellow unless told: a hint, a hover caption, a
+    message, hidden until the bench shows it unless `active`; placed by `where` (rect()'s
+    arguments) if given."""
+    o = paint(text(name, said, size=size, active=active, **kw), color)
+    return rect(o, *where) if where else o
+
+
+def white_button(name, caption, where=None, calls=(), size=24, ink=INK,
+                 disabled=(0.86, 0.86, 0.86, 1)):
+    """A white control with a dark caption (a medium or mode a lab marks by recolouring it),
+    placed by `where` if given; locked, it dims only a little, so that its caption still reads."""
+    b = button(name, caption, size=size, color=WHITE, calls=calls)
+    b["children"][0]["components"][0]["color"] = list(ink)
+    tints(b, disabled=list(disabled))
+    return rect(b, *where) if where else b
+
+
+def amount(names, caption, lo, hi, shown, value_size=28, value_width=120):
+    """An amount's controls at the left of a bottom panel, as a table of five names (caption, minus,
+    slider, plus, value): its caption along the top over -, a whole-number slider from `lo` to `hi`,
+    + and the value it shows (`shown` at first). Gives the five in that order."""
+    label, minus, bar, plus, value = names
+    return [text_at(label, caption, ((20, -12), (380, 34), TL, TL), 22),
+            button_at(minus, "-", ((20, 24), (56, 56), BL, BL), size=30),
+            rect(slider(bar, lo, hi, 0, whole=True), (90, 40), (220, 24), BL, BL),
+            button_at(plus, "+", ((324, 24), (56, 56), BL, BL), size=30),
+            text_at(value, shown, ((394, 24), (value_width, 56), BL, BL), value_size)]
+
+
+def zoom_row(names, lo, hi, value, where, whole=True, caption="Zoom"):
+    """The camera's zoom along a row (`names`: the row, its caption, minus, slider, plus): the
+    caption at the left, - and the slider after it, + at the right end, the row placed by
+    `where`. Gives the row and its minus, slider and plus."""
+    row, label, minus, bar, plus = names
+    kids = [text_at(label, caption, ((0, 0), (80, 56), L, L), 22),
+            button_at(minus, "-", ((86, 0), (56, 56), L, L), size=30),
+            rect(slider(bar, lo, hi, value, whole=whole), (152, 0), (200, 24), L, L),
+            button_at(plus, "+", ((0, 0), (56, 56), RIGHT, RIGHT), size=30)]
+    return group(row, kids, where), kids[1], kids[2], kids[3]
+
+
+def two_faced(name, faces, where, size=24, color=BLUE):
+    """A button with two captions, (name, words) each, the second hidden: the bench shows the one
+    that says what a press does next (Pause or Play, Hide or Show). Placed by `where`."""
+    kids = [fill(text(n, words, size=size, color=WHITE, active=k == 0))
+            for k, (n, words) in enumerate(faces)]
+    face = {"type": "Image", "color": list(color)}
+    return rect(O(name, [face, {"type": "Button"}], kids, ui=True), *where)
+
+
+def slider_panel(name, caption, bar, where, label=(12, 100), track=(110, (200, 26)), kids=(),
+                 size=24):
+    """A panel placed by `where` with a caption (its name and words) at its left, `label` its left
+    and width, and the slider `bar` after it in the same row, `track` its left and size; `kids`
+    (its buttons) after them."""
+    words = at(text(caption[0], caption[1], size=size), (label[0], 0), (label[1], 40), L, L)
+    kids = [words, at(bar, (track[0], 0), track[1], L, L)] + list(kids)
+    return rect(paint(O(name, [], kids, ui=True), PANEL), *where)

@@ -283,10 +283,9 @@ for i, b in enumerate(medium_buttons):
     ui.at(b, (i * 160, 0), (150, 56), ui.L, ui.L)
 
 reset = ui.button_at("ResetButton", "Reset", ((30, 30), (160, 56), ui.BL, ui.BL), color=ui.RESET_RED)
-pause_face = ui.fill(ui.text("PauseFace", "Pause", size=24, color=ui.WHITE))
-play_face = ui.fill(ui.text("PlayFace", "Play", size=24, color=ui.WHITE, active=False))
-pause_play = ui.at(O("PausePlayButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
-                     [pause_face, play_face], ui=True), (0, 0), (160, 56), ui.L, ui.L)
+pause_play = ui.two_faced("PausePlayButton", (("PauseFace", "Pause"), ("PlayFace", "Play")),
+                          ((0, 0), (160, 56), ui.L, ui.L))
+pause_face, play_face = pause_play["children"]
 slow = ui.at(ui.button("SlowButton", "Slow motion"), (170, 0), (200, 56), ui.L, ui.L)
 pause_box = ui.group("PauseAndPlay", [pause_play, slow], ((210, 30), (370, 56), ui.BL, ui.BL), active=False)
 show_labels = ui.button_at("ShowLabelsButton", "Show labels", ((-24, 30), (200, 56), ui.BR, ui.BR))

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, drawn_picture, geometry, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
-from scenes import camera as cams  # noqa: E402
+from scenes import camera as cams, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
@@ -53,11 +53,7 @@ def turned(deg, v=(1, 0, 0)):
     return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
 
 
-def box(size, center=(0, 0, 0), trigger=False):
-    b = {"type": "BoxCollider", "size": list(size), "center": list(center)}
-    if trigger:
-        b["isTrigger"] = True
-    return b
+box = apparatus.box_collider
 
 
 def face(name, pos, size, outward=(1, 0, 0)):
@@ -74,9 +70,7 @@ def flat(name, caption, pos, size=0.0125, color=INK, active=True, anchor="Middle
 
 
 def line(name, points, color, width=0.02, world=True, active=True):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": list(color),
-                     "endColor": list(color), "useWorldSpace": world, "positions": [list(p) for p in points],
-                     "material": {"colors": {"_Color": list(color), "_EmissionColor": list(color)}}}], active=active)
+    return lines.line(name, color, width, points, world, True, active=active)
 
 
 def slab_mesh(x0, x1, y0, y1, z0, z1):
@@ -497,10 +491,9 @@ def gm(method):
 
 
 def hint(name, said, caption, method):
-    kids = [ui.text(name + "Text", said, 22, align="MiddleLeft" if caption else "MiddleCenter")]
-    if caption:
-        kids.append(button(name + "Button", caption, ((-8, 0), (140, 48), RT, RT), [gm(method)], size=20))
-    return ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW)
+    does = caption and button(name + "Button", caption, ((-8, 0), (140, 48), RT, RT), [gm(method)],
+                              size=20)
+    return panels.hint_bar(name, said, ((0, 250), (820, 64), B, B), (640, 800), does or None)
 
 
 hints = {n: hint(n, w, c, m) for n, _, w, c, m in HINTS}
@@ -583,9 +576,6 @@ for k, n in enumerate(["Corrected%d" % j for j in range(4)]):
     SCREEN["CorrectedRarer/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
 for k, n in enumerate(["CorrectedDense%d" % j for j in range(2)]):
     SCREEN["CorrectedDenser/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
-for n, _, _, cap, _ in HINTS:
-    SCREEN[n] = ((0, 250), (820, 64), B, B)
-    SCREEN[n + "/" + n + "Text"] = ((16, 0), (640, 60), L, L) if cap else ((0, 0), (800, 60), C, C)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 for b_ in list(mb.values()) + [rarer_b, denser_b]:

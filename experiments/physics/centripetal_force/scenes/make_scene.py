@@ -131,51 +131,82 @@ f = own.on(platform, "Force")
 cam = camera.main(pos=(0, 7.0, -14.8), rot=(22, 0, 0), fov=45, background=[0.62, 0.8, 0.95, 1])
 cam["name"] = "Main Camera"
 
+
+def amount(name, caption, shown, y, minus, bar, plus):
+    """An amount in the controls panel, `y` down from its top: its caption and value, and under them
+    -, its slider and +."""
+    return [ui.text_at(name + "Label", caption, ((20, y), (260, 36), TL, TL), align="MiddleLeft"),
+            ui.text_at(name + "Value", shown, ((-20, y), (150, 36), TR, TR), 26),
+            ui.rect(minus, (20, y - 46), (60, 52), TL, TL),
+            ui.rect(bar, (0, y - 59), (280, 26), T, T),
+            ui.rect(plus, (-20, y - 46), (60, 52), TR, TR)]
+
+
+def force(name, caption, y, bar):
+    """A force in the forces panel, `y` down from its top: its caption and value over its bar."""
+    return [ui.text_at(name + "Label", caption, ((20, y), (290, 36), TL, TL), align="MiddleLeft"),
+            ui.text_at(name + "Value", "", ((-20, y), (140, 36), TR, TR), 26),
+            ui.rect(bar, (0, y - 44), (430, 24), T, T)]
+
+
+def bottom(name, caption, x, width, calls, **kw):
+    """A button along the bottom of the screen, `x` from its middle."""
+    return ui.button_at(name, caption, ((x, 40), (width, 60), B, B), calls, **kw)
+
+
 mass_slider = ui.slider("MassSlider", 30, 50, 30, whole=True, calls=[f("ChangeMass")])
 speed_slider = ui.slider("SpeedSlider", 1, 6, 2.5, calls=[f("ChangeVelocity")])
 friction_bar = ui.slider("FrictionBar", 0, 400, 0, handle=False, color=[0.15, 0.6, 0.25, 1])
 force_bar = ui.slider("ForceBar", 0, 400, 0, handle=False, color=RED)
 for bar in (friction_bar, force_bar):
     bar["components"][0]["interactable"] = False
-mass_minus, mass_plus = ui.button("MassMinus", "-", calls=[u("DecreaseMass")]), ui.button("MassPlus", "+", calls=[u("IncreaseMass")])
+mass_minus = ui.button("MassMinus", "-", calls=[u("DecreaseMass")])
+mass_plus = ui.button("MassPlus", "+", calls=[u("IncreaseMass")])
 speed_minus = ui.button("SpeedMinus", "-", calls=[u("DecreaseVelocity")])
 speed_plus = ui.button("SpeedPlus", "+", calls=[u("IncreaseVelocity")])
-radius_buttons = [ui.button("Radius%d" % i, "%g m" % r, calls=[u("ChangeRadius")], color=ui.WHITE)
-                  for i, r in enumerate(RADII)]
-controls = ui.paint(O("Controls", [], [
-    ui.text("MassLabel", "Rider's mass", 24, align="MiddleLeft"), ui.text("MassValue", "30.0 Kg", 26),
-    mass_minus, mass_slider, mass_plus,
-    ui.text("SpeedLabel", "Speed of the seat", 24, align="MiddleLeft"), ui.text("SpeedValue", "2.5 m/s", 26),
-    speed_minus, speed_slider, speed_plus,
-    ui.text("RadiusLabel", "Seat (distance from the centre)", 24, align="MiddleLeft")] + radius_buttons, ui=True),
-    ui.PANEL)
-forces = ui.paint(O("Forces", [], [
-    ui.text("FrictionLabel", "Most friction can give", 24, align="MiddleLeft"), ui.text("FrictionValue", "", 26),
-    friction_bar,
-    ui.text("ForceLabel", "Centripetal force needed", 24, align="MiddleLeft"), ui.text("ForceValue", "", 26),
-    force_bar], ui=True), ui.PANEL)
-formula_button = ui.button("FormulaButton", "Formula", calls=[u("ToggleFormula")])
-slow = ui.button("SlowMotionButton", "Slow motion", calls=[u("Rewind")])
-play_pause = ui.button("PlayPauseButton", "Pause", calls=[u("PlayPause")])
-reset = ui.button("ResetButton", "Reset", calls=[u("ResetScene")], color=ui.RESET_RED)
+radius_buttons = [ui.button_at("Radius%d" % i, "%g m" % r, ((x, -304), (200, 60), a, a),
+                               [u("ChangeRadius")], ui.WHITE)
+                  for i, (r, x, a) in enumerate(zip(RADII, (20, -20), (TL, TR)))]
+radius_label = ui.text_at("RadiusLabel", "Seat (distance from the centre)",
+                          ((20, -256), (430, 36), TL, TL), align="MiddleLeft")
+mass = amount("Mass", "Rider's mass", "30.0 Kg", -14, mass_minus, mass_slider, mass_plus)
+speed = amount("Speed", "Speed of the seat", "2.5 m/s", -134, speed_minus, speed_slider, speed_plus)
+controls = ui.panel("Controls", mass + speed + [radius_label] + radius_buttons,
+                    where=((30, -140), (470, 400), TL, TL))
+forces = ui.panel("Forces", force("Friction", "Most friction can give", -14, friction_bar) +
+                  force("Force", "Centripetal force needed", -104, force_bar),
+                  where=((30, -560), (470, 200), TL, TL))
+formula_button = ui.button_at("FormulaButton", "Formula", ((30, -780), (470, 60), TL, TL),
+                              [u("ToggleFormula")])
+slow = bottom("SlowMotionButton", "Slow motion", -230, 220, [u("Rewind")])
+play_pause = bottom("PlayPauseButton", "Pause", 0, 200, [u("PlayPause")])
+reset = bottom("ResetButton", "Reset", 220, 200, [u("ResetScene")], color=ui.RESET_RED)
 # The lab's own way out, for a build without the app around it; in the app the app's Back leaves.
-back = ui.button("BackButton", "Back", active=False)
-formula_bg = O("FormulaBackground", [{"type": "Image", "enabled": False, "color": ui.PANEL}], ui=True)
-formula_panel = O("FormulaAndValue", [], [ui.fill(ui.text(
-    "FormulaText", "Centripetal force F = m v\u00b2 / r      Most friction = \u03bc m g  (\u03bc = 0.602)", 28))],
-    ui=True, active=False)
+back = ui.button_at("BackButton", "Back", ((-320, -30), (160, 64), TR, TR), active=False)
+FORMULA_AT = ((0, -80), (1000, 60), T, T)
+formula_bg = ui.rect(O("FormulaBackground", [{"type": "Image", "enabled": False,
+                                              "color": ui.PANEL}], ui=True), *FORMULA_AT)
+formula_panel = ui.group("FormulaAndValue", [ui.fill(ui.text(
+    "FormulaText", "Centripetal force F = m v\u00b2 / r      Most friction = \u03bc m g  "
+    "(\u03bc = 0.602)", 28))], FORMULA_AT, active=False)
 speed_message = ui.notice("SpeedReduceMessage", "Slower: the ride now runs in slow motion", ((0, 144), (620, 64), T, B),
                           (16, 10), 26, ui.YELLOW)
 fell = ui.notice("FellMessage", "The rider slid off! The force needed was more than friction could give. "
                  "Press Reset to ride again.", ((0, 130), (760, 100), B, B), (20, 10), 26, ui.YELLOW, active=False)
-top_view = ui.paint(O("TopViewPicture", [], [
-    ui.text("TopViewTitle", "Seen from above", 28),
-    ui.text("TopViewRed", "Red arrow: the centripetal force, towards the centre", 24, align="MiddleLeft"),
-    ui.text("TopViewGreen", "Green arrow: the rider's velocity, along the ride", 24, align="MiddleLeft"),
-    ui.text("TopViewFormula", "F = m v\u00b2 / r", 28)], ui=True, active=False), ui.PANEL)
-zoom = ui.slider("ZoomSlider", 20, 70, 45, calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)])
-zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -")
-zoom_label = ui.text("ZoomLabel", "Zoom", 24)
+top_view = ui.panel("TopViewPicture", [
+    ui.text_at("TopViewTitle", "Seen from above", ((0, -12), (560, 40), T, T), 28),
+    ui.text_at("TopViewRed", "Red arrow: the centripetal force, towards the centre",
+               ((20, -62), (560, 56), TL, TL), align="MiddleLeft"),
+    ui.text_at("TopViewGreen", "Green arrow: the rider's velocity, along the ride",
+               ((20, -120), (560, 56), TL, TL), align="MiddleLeft"),
+    ui.text_at("TopViewFormula", "F = m v\u00b2 / r", ((0, 14), (560, 44), B, B), 28)],
+    active=False, where=((609, 0), (600, 250), RIGHT, RIGHT))
+zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 45,
+                         calls=[own.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]),
+               (-30, 157), (420, 26), BR, BR)
+zoom_in = ui.button_at("ZoomIn", "Zoom +", ((-30, 40), (210, 60), BR, BR))
+zoom_out = ui.button_at("ZoomOut", "Zoom -", ((-240, 40), (210, 60), BR, BR))
+zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-30, 190), (420, 36), BR, BR))
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, -200), (620, 60), T, T), (16, 10), 24, ui.YELLOW, active=False)
 # The guided mode: its button and exit, banner, objective, the hints beside the control each is about.
@@ -197,70 +228,31 @@ HINTS = [("cameraZoomINOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider o
          ("instructionModeDoneMassege", "GuideDone", "Well done! Leave guided mode to try it on your own.",
           ((0, 140), (760, 80), C, C))]
 hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
-direction_next = ui.button("DirectionNext", "Next", calls=[g("DirectionForces")])
-direction_hint = ui.panel("DirectionHint", [ui.text("DirectionHintText", "The red arrow points to the centre: the "
-                                                    "centripetal force. The green one is the rider's velocity.", 24),
-                                            direction_next], ui.YELLOW, False, ((-30, -220), (600, 150), RIGHT, RIGHT))
-objective_button = ui.button("ObjectiveButton", "Start", calls=[g("ObjectiveButtonClick")])
-objective = ui.paint(O("ObjectivePanel", [], [ui.text("ObjectiveText", "Objective: find what keeps the rider going "
-                                                      "round, and when the rider slides off", 28), objective_button],
-                       ui=True, active=False), ui.PANEL)
+direction_next = ui.button_at("DirectionNext", "Next", ((0, 12), (160, 48), B, B),
+                              [g("DirectionForces")])
+direction_text = ui.text_at("DirectionHintText", "The red arrow points to the centre: the "
+                            "centripetal force. The green one is the rider's velocity.",
+                            ((0, -8), (560, 80), T, T))
+direction_hint = ui.panel("DirectionHint", [direction_text, direction_next], ui.YELLOW, False,
+                          ((-30, -220), (600, 150), RIGHT, RIGHT))
+objective_button = ui.button_at("ObjectiveButton", "Start", ((0, 20), (180, 60), B, B),
+                                [g("ObjectiveButtonClick")])
+objective_text = ui.rect(ui.text("ObjectiveText", "Objective: find what keeps the rider going "
+                                 "round, and when the rider slides off", 28),
+                         *ui.top_strip(110, 16))
+objective = ui.panel("ObjectivePanel", [objective_text, objective_button], active=False,
+                     where=((0, 0), (720, 220), T, (0.5, -2.1)))
 banner = ui.notice("GuidedBanner", "Guided mode", ((0, -150), (300, 50), T, T), (0, 0), 26, ui.YELLOW, active=False)
-guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionModeClick")])
-exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionMode")], active=False)
+guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 64), TR, TR),
+                            [g("InstructionModeClick")])
+exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (280, 64), TR, TR),
+                           [g("ExitInstructionMode")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
 canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
                               back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
                               speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
                                                                          guide_button, exit_button], sorting=1)
 
-SCREEN = {
-    "Controls": ((30, -140), (470, 400), TL, TL),
-    "Controls/MassLabel": ((20, -14), (260, 36), TL, TL),
-    "Controls/MassValue": ((-20, -14), (150, 36), TR, TR),
-    "Controls/MassMinus": ((20, -60), (60, 52), TL, TL),
-    "Controls/MassSlider": ((0, -73), (280, 26), T, T),
-    "Controls/MassPlus": ((-20, -60), (60, 52), TR, TR),
-    "Controls/SpeedLabel": ((20, -134), (260, 36), TL, TL),
-    "Controls/SpeedValue": ((-20, -134), (150, 36), TR, TR),
-    "Controls/SpeedMinus": ((20, -180), (60, 52), TL, TL),
-    "Controls/SpeedSlider": ((0, -193), (280, 26), T, T),
-    "Controls/SpeedPlus": ((-20, -180), (60, 52), TR, TR),
-    "Controls/RadiusLabel": ((20, -256), (430, 36), TL, TL),
-    "Controls/Radius0": ((20, -304), (200, 60), TL, TL),
-    "Controls/Radius1": ((-20, -304), (200, 60), TR, TR),
-    "Forces": ((30, -560), (470, 200), TL, TL),
-    "Forces/FrictionLabel": ((20, -14), (290, 36), TL, TL),
-    "Forces/FrictionValue": ((-20, -14), (140, 36), TR, TR),
-    "Forces/FrictionBar": ((0, -58), (430, 24), T, T),
-    "Forces/ForceLabel": ((20, -104), (290, 36), TL, TL),
-    "Forces/ForceValue": ((-20, -104), (140, 36), TR, TR),
-    "Forces/ForceBar": ((0, -148), (430, 24), T, T),
-    "FormulaButton": ((30, -780), (470, 60), TL, TL),
-    "ZoomLabel": ((-30, 190), (420, 36), BR, BR),
-    "ZoomSlider": ((-30, 157), (420, 26), BR, BR),
-    "ZoomOut": ((-240, 40), (210, 60), BR, BR),
-    "ZoomIn": ((-30, 40), (210, 60), BR, BR),
-    "SlowMotionButton": ((-230, 40), (220, 60), B, B),
-    "PlayPauseButton": ((0, 40), (200, 60), B, B),
-    "ResetButton": ((220, 40), (200, 60), B, B),
-    "BackButton": ((-320, -30), (160, 64), TR, TR),
-    "InstructionButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
-    "DirectionHint/DirectionHintText": ((0, -8), (560, 80), T, T),
-    "DirectionHint/DirectionNext": ((0, 12), (160, 48), B, B),
-    "ObjectivePanel": ((0, 0), (720, 220), T, (0.5, -2.1)),
-    "ObjectivePanel/ObjectiveText": ui.top_strip(110, 16),
-    "ObjectivePanel/ObjectiveButton": ((0, 20), (180, 60), B, B),
-    "FormulaAndValue": ((0, -80), (1000, 60), T, T),
-    "FormulaBackground": ((0, -80), (1000, 60), T, T),
-    "TopViewPicture": ((609, 0), (600, 250), RIGHT, RIGHT),
-    "TopViewPicture/TopViewTitle": ((0, -12), (560, 40), T, T),
-    "TopViewPicture/TopViewRed": ((20, -62), (560, 56), TL, TL),
-    "TopViewPicture/TopViewGreen": ((20, -120), (560, 56), TL, TL),
-    "TopViewPicture/TopViewFormula": ((0, 14), (560, 44), B, B),
-}
-ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)  # the fall locks controls: they darken, their captions stay readable
 uim["components"] = [own.comp(
     "UIManager", massSlider=R(mass_slider, "Slider"), massValue=R(controls["children"][1], "Text"),

@@ -261,13 +261,12 @@ connect_btn = Btn("ConnectWiresButton", "Connect wires", (540, 130), (220, 50), 
 lets_go = Btn("LetsGo", "Take readings", (0, 14), (220, 50), ui.B)
 # The check's messages, above the bench on the wall, where they cover none of the apparatus.
 MESSAGE = [1, 0.96, 0.78, 1]
-correct_panel = ui.at(O("CorrectPanel", [{"type": "Image", "color": MESSAGE}], [
-    Txt("CorrectText", "The circuit is correct: the meters read.", (0, -14), (460, 40), ui.T, align="MiddleCenter"),
-    lets_go], active=False, ui=True), (0, -100), (520, 140), ui.T)
 show_placement = Btn("ShowPlacement", "Try again", (0, 14), (220, 50), ui.B)
-incorrect_panel = ui.at(O("InCorrectPanel", [{"type": "Image", "color": MESSAGE}], [
-    Txt("InCorrectText", "The terminals are the wrong way round.", (0, -14), (460, 40), ui.T, align="MiddleCenter"),
-    show_placement], active=False, ui=True), (0, -100), (520, 140), ui.T)
+correct_panel, incorrect_panel = [ui.at(O(n + "Panel", [{"type": "Image", "color": MESSAGE}], [
+    Txt(n + "Text", said, (0, -14), (460, 40), ui.T, align="MiddleCenter"), button], active=False,
+    ui=True), (0, -100), (520, 140), ui.T) for n, said, button in (
+    ("Correct", "The circuit is correct: the meters read.", lets_go),
+    ("InCorrect", "The terminals are the wrong way round.", show_placement))]
 
 # The readings stage: buttons down the left, readouts, and the panels they open (at PANEL_AT), all
 # below the app's Back (layout.BACK_CORNER).
@@ -281,12 +280,18 @@ readouts = {n: Txt(n, "", (260, STAGE_TOP - 40 * k), (330, 36), text=20) for k, 
                                                                                            "VoltageVal"))}
 
 
+def Readout(name, s, pos, size, shown_as=None):
+    """The value a slider shows beside it while the student holds it."""
+    readout = Txt(name + "Readout", "", pos, size, text=20)
+    readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(s, "Slider"),
+                                  "Value": R(readout, "Text"), "SliderName": shown_as or name})
+    return readout
+
+
 def SliderPanel(name, caption, lo, hi, value, whole=True, unit=""):
     s = Slider(name + "Slider", lo, hi, value, (16, -56), whole=whole)
-    readout = Txt(name + "Readout", "", (350, -50), (110, 36), text=20)
+    readout = Readout(name, s, (350, -50), (110, 36))
     unit_text = Txt(name + "Unit", unit, (460, -50), (50, 36), text=20)
-    readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(s, "Slider"),
-                                  "Value": R(readout, "Text"), "SliderName": name})
     return Panel(name + "Holder", [Txt(name + "Caption", caption, (16, -10), (460, 36), text=20), s, readout,
                                   unit_text],
                  PANEL_AT, (520, 110), active=False), s, readout
@@ -300,9 +305,8 @@ rheostat_holder, rheostat_slider, rheostat_readout = SliderPanel("Rehostat", "Rh
 
 # The resistance wire: its material, length and diameter.
 material_text = Txt("Materialtext", "Copper", (250, -16), (200, 36), text=20)
-wire_buttons = [Btn("MaterialBtn", "Material", (16, -16), (220, 44), text=18),
-                Btn("LengthBtn", "Length", (16, -66), (220, 44), text=18),
-                Btn("DiameterBtn", "Diameter", (16, -116), (220, 44), text=18)]
+wire_buttons = [Btn(n + "Btn", n, (16, -16 - 50 * k), (220, 44), text=18)
+                for k, n in enumerate(("Material", "Length", "Diameter"))]
 length_text = Txt("LengthText", "", (250, -66), (200, 36), text=20)
 diameter_text = Txt("DiameterText", "", (250, -116), (200, 36), text=20)
 
@@ -366,12 +370,11 @@ resistivity_panel = AnswerPanel("PanelResistivity", "The wire's resistivity, in 
 per_length_panel = AnswerPanel("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")
 
 # The circuit diagram: the pieces in their loop, as boxes on a line.
+LOOP = [("Top", (0, -30), (400, 3), ui.T), ("Bottom", (0, 30), (400, 3), ui.B),
+        ("Left", (50, 0), (3, 140), ui.L), ("Right", (-50, 0), (3, 140), ui.RIGHT)]
 diagram_parts = [ui.at(O("DiagramLoop", [{"type": "Image", "color": [0, 0, 0, 0]}], [
-    ui.at(O("LoopTop", [{"type": "Image", "color": ui.INK}], ui=True), (0, -30), (400, 3), ui.T),
-    ui.at(O("LoopBottom", [{"type": "Image", "color": ui.INK}], ui=True), (0, 30), (400, 3), ui.B),
-    ui.at(O("LoopLeft", [{"type": "Image", "color": ui.INK}], ui=True), (50, 0), (3, 140), ui.L),
-    ui.at(O("LoopRight", [{"type": "Image", "color": ui.INK}], ui=True), (-50, 0), (3, 140), ui.RIGHT)], ui=True),
-    (0, -40), (500, 200), ui.T)]
+    ui.at(O("Loop" + side, [{"type": "Image", "color": ui.INK}], ui=True), pos, size, anchor)
+    for side, pos, size, anchor in LOOP], ui=True), (0, -40), (500, 200), ui.T)]
 for k, (n, caption, x, y) in enumerate((("DiagramBattery", "Battery", -120, 70), ("DiagramKey", "Key", 120, 70),
                                         ("DiagramAmmeter", "A", -120, -70), ("DiagramWire", "Wire  (V across)", 60, -70))):
     diagram_parts.append(ui.at(O(n, [{"type": "Image", "color": ui.LIGHT_FACE}],
@@ -397,8 +400,8 @@ all_panels = [voltage_holder, temperature_holder, rheostat_holder, wire_panel, r
 vi_panel["components"].append({
     "type": NS + "VI_CurveUI",
     **{n: R(left[n], "Button") for n in left},
-    "MaterialBtn": R(wire_buttons[0], "Button"), "LengthBtn": R(wire_buttons[1], "Button"),
-    "DiameterBtn": R(wire_buttons[2], "Button"), "SubmitReadingButton": R(submit_table, "Button"),
+    **{b["name"]: R(b, "Button") for b in wire_buttons},
+    "SubmitReadingButton": R(submit_table, "Button"),
     "Materialtext": R(material_text, "Text"), "LengthText": R(length_text, "Text"),
     "DiameterText": R(diameter_text, "Text"),
     **{n: R(readouts[n], "Text") for n in readouts},
@@ -585,9 +588,7 @@ for k, (n, v) in enumerate(PLUGS):
 box_panel = Panel("ResistanceBoxPanel", [Txt("BoxTitle", "Resistance box: pull a plug to add its ohms", (16, -8),
                                              (480, 36), text=18)] + plug_buttons, (400, 130), (520, 120), ui.BL)
 jockey_slider = ui.at(ui.slider("JockeySlider", 0, 100, 50, whole=True), (16, -56), (400, 26), ui.TL)
-jockey_readout = Txt("JockeyReadout", "", (426, -50), (70, 36), text=20)
-jockey_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(jockey_slider, "Slider"),
-                                     "Value": R(jockey_readout, "Text"), "SliderName": "Jockey"})
+jockey_readout = Readout("Jockey", jockey_slider, (426, -50), (70, 36))
 position_panel = Panel("PositionSlider", [Txt("PositionCaption", "Jockey's place l on the wire (cm)", (16, -10), (480, 36),
                                               text=20), jockey_slider, jockey_readout], (280, -140), (540, 110),
                        active=False)
@@ -596,9 +597,7 @@ bridge_diagram = Panel("CircutImage", [Txt("BridgeDiagramText", "Balance (galvan
                                            "wire left, box right:  X = R l / (100 - l)", (16, -10),
                                            (500, 100), text=18)], (280, -140), (540, 130), active=False)
 supply_slider = ui.at(ui.slider("SupplySlider", 1, 6, 2, whole=True), (16, -56), (400, 26), ui.TL)
-supply_readout = Txt("SupplyReadout", "", (426, -50), (90, 36), text=20)
-supply_readout["components"].append({"type": NS + "OnpointerDownShowValues", "Slider": R(supply_slider, "Slider"),
-                                     "Value": R(supply_readout, "Text"), "SliderName": "Supply"})
+supply_readout = Readout("Supply", supply_slider, (426, -50), (90, 36))
 supply_panel = Panel("SupplyPanel", [Txt("SupplyCaption", "The cell's supply (V): the balance stays where it is",
                                          (16, -10), (510, 36), text=18), supply_slider, supply_readout],
                      (280, -140), (540, 110), active=False)

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, electric, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import meshes as M, realsize  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
@@ -43,17 +43,8 @@ def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 
     in for a cube of the mesh's size (so its capsule is the one fitted round a cube, along the
     mesh's longest side); what it carries (`kids`, at their real size in the part's space) hangs
     under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
-    lo, hi = mesh.bounds()
-    size = tuple(round(max(h - l, 0.004), 5) for h, l in zip(hi, lo))
-    centre = [round((h + l) / 2 / z, 4) for h, l, z in zip(hi, lo, size)]
-    holder = apparatus.group(name + "Parts", (0, 0, 0), list(kids))
-    holder["transform"]["scale"] = [round(1 / z, 5) for z in size]
-    p = kit.part(NS, name, list(triggers), states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])],
-                 kids=[holder])
-    apparatus.look(p, M.asset(mesh.in_frame((0, 0, 0), size), label, "cube"), pos, size, color, rot)
-    for c in p["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(center=centre, direction=max(range(3), key=lambda i: size[i]))
+    p = realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, holder=True,
+                      states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])])
     if comp:
         p["components"][0].update(comp)
     if not curves:

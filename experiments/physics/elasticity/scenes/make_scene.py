@@ -283,7 +283,7 @@ def site_markers(prefix):
     template = ui.button(prefix + "Marker", "", size=20, color=ui.NAVY, active=False)
     template["rect"] = {"anchoredPosition": [0, 0], "sizeDelta": [140, 44], "anchorMin": [0, 0], "anchorMax": [0, 0],
                         "pivot": [0.5, 0.5]}
-    cards = [ui.paint(ui.text(prefix + name + "Card", text, 22, active=False), ui.YELLOW) for name, _, _, text in MARKERS]
+    cards = [ui.note(prefix + name + "Card", text) for name, _, _, text in MARKERS]
     for c in cards:
         ui.at(c, (0, 160), (620, 90), ui.B)
     holder = O(prefix + "MarkerHolder", [], [], ui=True)
@@ -372,18 +372,17 @@ def bench_screen(prefix, title, quizzes):
 def tour_cards(prefix, first_text, end_text, bench_class, end_state="NULL"):
     """The tour's cards on a bench: the first one when the bench opens, and the last one, shown once
     the bench's cycle is done, whose button ends the bench's part of the tour."""
-    first = ui.paint(O(prefix + "FirstInstruction", [], [ui.text(prefix + "FirstText", first_text, 22),
-                                                          ui.button(prefix + "FirstOK", "OK", size=22)],
-                       active=False, ui=True), ui.YELLOW)
-    ui.lay(first, {prefix + "FirstText": ui.top_strip(80, 8), prefix + "FirstOK": ((0, 10), (120, 44), ui.B)})
-    ui.at(first, (100, 40), (640, 150), ui.B)
-    bind(find(first, prefix + "FirstOK"), set_active(first, False))
-    last = ui.paint(O(prefix + "TourEnd", [{"type": NS + "ShowIfInstructionMode"}],
-                      [ui.text(prefix + "TourEndText", end_text, 22), ui.button(prefix + "TourEndOK", "Done", size=22)],
-                      active=False, ui=True), ui.YELLOW)
-    ui.lay(last, {prefix + "TourEndText": ui.top_strip(80, 8), prefix + "TourEndOK": ((0, 10), (120, 44), ui.B)})
-    ui.at(last, (100, 40), (640, 150), ui.B)
-    bind(find(last, prefix + "TourEndOK"), call(last, NS + "ShowIfInstructionMode", "EndInstructionsAndShowReset"),
+    def card(name, parts, said, caption):
+        words = ui.rect(ui.text(parts + "Text", said, 22), *ui.top_strip(80, 8))
+        ok = ui.rect(ui.button(parts + "OK", caption, size=22), (0, 10), (120, 44), ui.B)
+        where = ((100, 40), (640, 150), ui.B, ui.B)
+        return ui.panel(name, [words, ok], ui.YELLOW, False, where), ok
+
+    first, first_ok = card(prefix + "FirstInstruction", prefix + "First", first_text, "OK")
+    bind(first_ok, set_active(first, False))
+    last, last_ok = card(prefix + "TourEnd", prefix + "TourEnd", end_text, "Done")
+    last["components"].append({"type": NS + "ShowIfInstructionMode"})
+    bind(last_ok, call(last, NS + "ShowIfInstructionMode", "EndInstructionsAndShowReset"),
          set_active(last, False))
     watcher = states(O(prefix + "TourEndWatcher", []), "EnableObjectOnState", ObjectToEnable=R(last),
                      StateToActivate=STATE[end_state])
@@ -807,8 +806,8 @@ shell = labframe.Shell(NS, "Load wires, blocks and specimens and measure how the
                            "stress, strain and the moduli of elasticity.", ((120, -110), (560, 180), ui.T),
                        tab_width=960, title="Elasticity", rects={"TabBar": ((480, -20), (960, 60), ui.TL, ui.TL)})
 # The pause button's child 0 is the notice the lab shows when it pauses itself after a quiet spell.
-shell.pause["children"].insert(0, ui.at(ui.paint(ui.text("PausedNotice", "Paused: press Pause to go on", 20,
-                                                         active=False), ui.YELLOW), (0, -64), (300, 44), ui.T))
+shell.pause["children"].insert(0, ui.note("PausedNotice", "Paused: press Pause to go on",
+                                          ((0, -64), (300, 44), ui.T, ui.T), 20))
 shell.templates([tensile, shearing, young, compression, elongation])
 manager = shell.manager(labConfigJson=json.dumps({"levels": 2, "mainTabs": [
     dict({"name": g}, **({"subTabs": [{"name": n} for n in subs]} if subs else {})) for g, subs in TABS.items()]}))

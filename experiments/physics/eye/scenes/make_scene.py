@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import meshes as M, realsize  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -59,23 +59,8 @@ def rays(name, paths, color=RAY, radius=0.0022, active=True):
 
 
 def real_part(name, triggers, mesh, label, pos, color, rot=(0, 0, 0), kids=(), **fields):
-    """A part drawn by `mesh` made at its real size, standing in for a cube of the mesh's size (so its
-    capsule is the one fitted round a cube, along the mesh's longest side); what it carries hangs
-    under "<name>Parts", which undoes that scale."""
-    lo, hi = mesh.bounds()
-    size = tuple(round(max(h - l, 0.004), 5) for h, l in zip(hi, lo))
-    centre = [round((h + l) / 2 / z, 4) for h, l, z in zip(hi, lo, size)]
-    extra = []
-    if kids:
-        holder = apparatus.group(name + "Parts", (0, 0, 0), list(kids))
-        holder["transform"]["scale"] = [round(1 / z, 5) for z in size]
-        extra = [holder]
-    p = kit.part(NS, name, list(triggers), kids=extra, **fields)
-    apparatus.look(p, M.asset(mesh.in_frame((0, 0, 0), size), label, "cube"), pos, size, color, rot)
-    for c in p["components"]:
-        if c["type"] == "CapsuleCollider":
-            c.update(center=centre, direction=max(range(3), key=lambda i: size[i]))
-    return p
+    """A part of the lab drawn by `mesh` at its real size."""
+    return realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, **fields)
 
 
 def stand(name, pos, height, top=0.02):

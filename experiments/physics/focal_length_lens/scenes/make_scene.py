@@ -32,8 +32,7 @@ DARK_RED = [0.7, 0.15, 0.1, 1]
 ROUGH_LENS_X, LENS_X, BENCH_Y = -0.3, 0.0, 0.05
 
 
-def box(size, center=(0, 0, 0), **more):
-    return dict({"type": "BoxCollider", "size": list(size), "center": list(center)}, **more)
+box = apparatus.box_collider
 
 
 def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07), pos=None, parts=None):
@@ -115,7 +114,8 @@ STAND_LIT = [0.95, 0.75, 0.15, 1]
 def needle_stand(name, prefix, at, tip):
     o = stand(name, 0, [apparatus.prop(prefix + "Needle", "cylinder", (0, tip - BENCH_Y - NEEDLE_HALF, 0),
                                        (0.004, NEEDLE_HALF, 0.004), NEEDLE)],
-              comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0), enabled=False)],  # clickable in the bench's order
+              # clickable in the bench's order
+              comps=[box((0.06, 0.32, 0.12), (0, 0.16, 0), active=False)],
               tag="Clickable" if prefix == "ImageNeedle" else None, rod=(0.045, 0.03), pos=at, parts=prefix)
     o["children"].append(O(prefix + "StandTrigger", [
         {"type": "BoxCollider", "size": [0.002, 0.01, 0.02], "isTrigger": True},

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes.lines import line  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call, component, find, walk  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -48,13 +49,7 @@ def x_of(cm):
     return (cm - 50) * CM
 
 
-def box(size, center=(0, 0, 0)):
-    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
-
-
-def line(name, colour, width=0.02, comps=(), active=True):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour,
-                     "endColor": colour, "material": {"colors": {"_Color": colour}}}] + list(comps), active=active)
+box = apparatus.box_collider
 
 
 def camera(name, fov, background, rect, pos, rot, **more):
@@ -380,7 +375,7 @@ def experiment(exp):
                 convexLensOnTable=R(on_table_piece, P + piece_cls), lensDestination=R(on_bench))
     # A line from the image needle's tip down to the bench's scale, where its reading is taken.
     image_needle["children"] += [
-        line("ReadingLine", [0.2, 0.2, 0.25, 1], 0.006, [own.comp(
+        line("ReadingLine", [0.2, 0.2, 0.25, 1], 0.006, comps=[own.comp(
             "RayCotroller", tipPoint=R(image_needle["children"][2]), pivotPoint=R(bench["children"][1]),
             verticalToNextPoint=True)]),
         label("ImageNeedleLabel", "Image needle", (0, 1.5, -0.3))]

@@ -475,24 +475,29 @@ reset = ui.button_at("BtnReset", "Reset", ((120, 40), (220, 64), B, B), calls=[u
 
 # The push-and-pull panel: the force (slider, - and +), the mass, force and acceleration, the
 # drawer's Pull (open) and Push (close) buttons and the formula.
-force_slider = ui.slider("ForceSlider", 0, 160, 0, whole=True)
-force_minus = ui.button("BtnMinus", "-", size=34, color=ui.NAVY)
-force_plus = ui.button("BtnPlus", "+", size=34, color=ui.NAVY)
-open_button = ui.button("BtnOpenTheDrawer", "Pull (open)", color=BLACK)
-close_button = ui.button("BtnCloseTheDrawer", "Push (close)", color=BLACK)
-formula_button = ui.button("BtnToggleFormula", "Formula")
+force_slider = ui.rect(ui.slider("ForceSlider", 0, 160, 0, whole=True), (0, -134), (300, 28), T, T)
+force_minus = ui.button_at("BtnMinus", "-", ((20, -120), (64, 56), TL, TL), size=34, color=ui.NAVY)
+force_plus = ui.button_at("BtnPlus", "+", ((-20, -120), (64, 56), TR, TR), size=34, color=ui.NAVY)
+open_button = ui.button_at("BtnOpenTheDrawer", "Pull (open)", ((20, -262), (230, 64), TL, TL),
+                           color=BLACK)
+close_button = ui.button_at("BtnCloseTheDrawer", "Push (close)", ((-20, -262), (230, 64), TR, TR),
+                            color=BLACK)
+formula_button = ui.button_at("BtnToggleFormula", "Formula", ((0, -346), (230, 60), T, T))
 for b in (force_minus, force_plus, open_button, close_button, formula_button):
     bind(b, pp("OnButtonClick", R(b, "Button")))
-txt_mass = ui.text("TxtMass", "m = 0 Kg,", 28, align="MiddleLeft")
-txt_force = ui.text("TxtForce", "0 N", 28, align="MiddleLeft")
-formula = ui.paint(O("ToggleFormula", [], [ui.text("FormulaText", "Acceleration = Force / mass", 26),
-                                          ui.text("TxtAcceleration", "a = 0 m/s<sup>2</sup>", 30)],
-                     ui=True, active=False), ui.YELLOW)
+txt_mass = ui.text_at("TxtMass", "m = 0 Kg,", ((20, -196), (230, 44), TL, TL), 28,
+                      align="MiddleLeft")
+txt_force = ui.text_at("TxtForce", "0 N", ((260, -196), (230, 44), TL, TL), 28, align="MiddleLeft")
+formula = ui.panel("ToggleFormula", [
+    ui.text_at("FormulaText", "Acceleration = Force / mass", ((0, -10), (460, 44), T, T), 26),
+    ui.text_at("TxtAcceleration", "a = 0 m/s<sup>2</sup>", ((0, 10), (460, 50), B, B), 30)],
+    ui.YELLOW, False, ((0, -10), (520, 120), B, T))
 formula["children"][1]["components"][0]["richText"] = True
-pp_box = ui.paint(O("PushAndPullBox", [], [
-    ui.text("PanelTitle", "Push and pull a drawer", 28), ui.text("ForceLabel", "Force", 26, align="MiddleLeft"),
-    force_minus, force_slider, force_plus, txt_mass, txt_force, open_button, close_button, formula_button, formula],
-    ui=True), ui.PANEL)
+pp_box = ui.panel("PushAndPullBox", [
+    ui.text_at("PanelTitle", "Push and pull a drawer", ((0, -12), (480, 44), T, T), 28),
+    ui.text_at("ForceLabel", "Force", ((20, -70), (200, 40), TL, TL), 26, align="MiddleLeft"),
+    force_minus, force_slider, force_plus, txt_mass, txt_force, open_button, close_button,
+    formula_button, formula], where=((30, -150), (520, 420), TL, TL))
 hint = ui.notice("ShowMessage", "Click a weight to put it into the drawer, or click it again to take it out.",
                  ((0, 130), (900, 64), B, B), (16, 8), 26, ui.YELLOW)
 error = ui.notice("MessageOfError", "", ((0, -100), (900, 110), T, T), (24, 12), 28, ui.YELLOW, active=False)
@@ -502,20 +507,27 @@ pp_panel = ui.group("PanelForPushAndPull", [pp_box, hint, error])  # what the pu
 # a canvas of its own that shows with the bar magnets.
 m1 = O("Magnet_1Handler")
 em = own.on(HORSESHOE, "ElectroMagnet")
-power_tab = ui.button("PowerOfMagnet", "Power of a magnet", color=[43 / 255, 43 / 255, 43 / 255, 1])
-repulsion_tab = ui.button("RepulsionAndAttraction", "Attraction and repulsion", color=BLACK)
+power_tab = ui.button_at("PowerOfMagnet", "Power of a magnet", ((16, -66), (206, 64), TL, TL),
+                         color=[43 / 255, 43 / 255, 43 / 255, 1])
+repulsion_tab = ui.button_at("RepulsionAndAttraction", "Attraction and repulsion",
+                             ((-16, -66), (206, 64), TR, TR), color=BLACK)
 for b in (power_tab, repulsion_tab):
     bind(b, own.call(m1, "Magnet_1Handler", "OnClick", R(b, "Button")))
 SIZE, CHOSEN = [0, 112 / 255, 92 / 255, 1], [0, 70 / 255, 57 / 255, 1]
-sizes = {n: ui.button(n, c, color=CHOSEN if n == "small" else SIZE) for n, c in
-         (("small", "Small"), ("medium", "Medium"), ("large", "Large"))}
+sizes = {n: ui.button_at(n, c, ((x, -50), (132, 60), a, a), color=CHOSEN if n == "small" else SIZE)
+         for n, c, x, a in (("small", "Small", 16, TL), ("medium", "Medium", 0, T),
+                            ("large", "Large", -16, TR))}
 for b in sizes.values():
     bind(b, em("OnClick", R(b, "Button")))
 size_panel = ui.group("Panel_RepulsionAndAttraction", [
-    ui.text("SizeLabel", "Size of the magnet", 26, align="MiddleLeft")] + list(sizes.values()) + [
-    ui.text("PowerHint", "Drag the magnet towards the nails and pins: which ones does it pull?", 24)])
-mag_panel = ui.paint(O("PanelFor_4_Magnetic", [], [ui.text("MagneticTitle", "Magnetic force", 28), power_tab,
-                                                   repulsion_tab, size_panel], ui=True, active=False), ui.PANEL)
+    ui.text_at("SizeLabel", "Size of the magnet", ((16, 0), (400, 40), TL, TL), 26,
+               align="MiddleLeft")] +
+    list(sizes.values()) + [
+    ui.text_at("PowerHint", "Drag the magnet towards the nails and pins: which ones does it pull?",
+               ((0, -130), (430, 80), T, T))], ((0, -150), (460, 220), T, T))
+mag_panel = ui.panel("PanelFor_4_Magnetic", [
+    ui.text_at("MagneticTitle", "Magnetic force", ((0, -12), (420, 44), T, T), 28), power_tab,
+    repulsion_tab, size_panel], active=False, where=((30, -150), (460, 370), TL, TL))
 turn_button = ui.button("TurnMagnet", "Turn the magnet round", color=ui.NAVY)
 bind(turn_button, own.call(bar, "MagnetWithIronField", "OnClick", R(turn_button, "Button")))
 turn_panel = ui.paint(O("TurnPanel", [], [
@@ -526,11 +538,12 @@ ui.lay(turn_canvas, {"TurnPanel": ((30, -300), (460, 220), TL, TL), "TurnPanel/T
                      "TurnPanel/TurnMagnet": ((0, 20), (340, 64), B, B)})
 repulsion["children"].append(turn_canvas)
 
-grav_panel = ui.paint(O("PanelForGravitation", [], [
-    ui.text("GravitationTitle", "Gravitation", 28),
-    ui.text("GravitationHint", "Every 2 seconds a ball is let go at the top of each cylinder: on the Earth, on Mars, on "
-            "the Moon and in space. Which falls fastest? Drag sideways to turn the cylinders.", 24)],
-    ui=True, active=False), ui.PANEL)
+grav_panel = ui.panel("PanelForGravitation", [
+    ui.text_at("GravitationTitle", "Gravitation", ((0, -10), (420, 40), T, T), 28),
+    ui.text_at("GravitationHint", "Every 2 seconds a ball is let go at the top of each cylinder: "
+               "on the Earth, on Mars, on the Moon and in space. Which falls fastest? Drag "
+               "sideways to turn the cylinders.", ((0, -52), (430, 160), T, T))],
+    active=False, where=((30, -150), (460, 230), TL, TL))
 
 # ---- the test: sort the cards into contact and non-contact forces --------------------------------
 CONTACT = ["Throw a ball", "kick a ball", "Man walking a dog", "Tug of war", "Punching bag", "3 boys playing football",
@@ -611,33 +624,6 @@ canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.v
     zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
-    "PanelForPushAndPull/PushAndPullBox": ((30, -150), (520, 420), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/PanelTitle": ((0, -12), (480, 44), T, T),
-    "PanelForPushAndPull/PushAndPullBox/ForceLabel": ((20, -70), (200, 40), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/BtnMinus": ((20, -120), (64, 56), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/ForceSlider": ((0, -134), (300, 28), T, T),
-    "PanelForPushAndPull/PushAndPullBox/BtnPlus": ((-20, -120), (64, 56), TR, TR),
-    "PanelForPushAndPull/PushAndPullBox/TxtMass": ((20, -196), (230, 44), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/TxtForce": ((260, -196), (230, 44), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/BtnOpenTheDrawer": ((20, -262), (230, 64), TL, TL),
-    "PanelForPushAndPull/PushAndPullBox/BtnCloseTheDrawer": ((-20, -262), (230, 64), TR, TR),
-    "PanelForPushAndPull/PushAndPullBox/BtnToggleFormula": ((0, -346), (230, 60), T, T),
-    "PanelForPushAndPull/PushAndPullBox/ToggleFormula": ((0, -10), (520, 120), B, T),
-    "PanelForPushAndPull/PushAndPullBox/ToggleFormula/FormulaText": ((0, -10), (460, 44), T, T),
-    "PanelForPushAndPull/PushAndPullBox/ToggleFormula/TxtAcceleration": ((0, 10), (460, 50), B, B),
-    "PanelForGravitation": ((30, -150), (460, 230), TL, TL),
-    "PanelForGravitation/GravitationTitle": ((0, -10), (420, 40), T, T),
-    "PanelForGravitation/GravitationHint": ((0, -52), (430, 160), T, T),
-    "PanelFor_4_Magnetic": ((30, -150), (460, 370), TL, TL),
-    "PanelFor_4_Magnetic/MagneticTitle": ((0, -12), (420, 44), T, T),
-    "PanelFor_4_Magnetic/PowerOfMagnet": ((16, -66), (206, 64), TL, TL),
-    "PanelFor_4_Magnetic/RepulsionAndAttraction": ((-16, -66), (206, 64), TR, TR),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction": ((0, -150), (460, 220), T, T),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/SizeLabel": ((16, 0), (400, 40), TL, TL),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/small": ((16, -50), (132, 60), TL, TL),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/medium": ((0, -50), (132, 60), T, T),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/large": ((-16, -50), (132, 60), TR, TR),
-    "PanelFor_4_Magnetic/Panel_RepulsionAndAttraction/PowerHint": ((0, -130), (430, 80), T, T),
 }
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)

@@ -25,6 +25,7 @@ WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
 RED, BLUE = [0.85, 0.15, 0.1, 1], [0.15, 0.35, 0.9, 1]
 CRATE = [0.78, 0.58, 0.33, 1]
 SKIN, SLEEVE = [0.93, 0.75, 0.6, 1], [0.25, 0.35, 0.6, 1]
+TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
 
 # ---- the solid medium: the desk, its five surfaces, the crates and the hand ---------------------------
 DESK = (48.0, 1.0, 8.0)          # the desk top, its upper face at y = 0, from x = -16 to x = 32
@@ -126,9 +127,8 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                                           {"type": "BoxCollider", "size": [size, size, size]}],
           [body, *slats, plate, label, push, friction], pos=start)
     start_marker = O(prefix.capitalize() + "BoxStartPos", pos=start)
-    hover = ui.paint(ui.text(prefix.capitalize() + "BoxHover", "%s crate: click to put it on the desk, click again "
-                                                              "to take it off" % caption, size=22, active=False),
-                     ui.YELLOW)
+    hover = ui.note(prefix.capitalize() + "BoxHover", "%s crate: click to put it on the desk, "
+                    "click again to take it off" % caption, ((0, -180), (760, 50), T, T))
     o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
                             "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
                             "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
@@ -196,8 +196,8 @@ broken_crate = apparatus.group("BrokenCrate", (0, 0, 0), [
     apparatus.block("CrateBoard1", (-0.8, 0.7, -0.6), (4.2, 0.3, 1.2), [0.6, 0.42, 0.22, 1], rot=(0, 20, 12)),
     apparatus.block("CrateBoard2", (1.2, 0.6, 1.0), (3.6, 0.3, 1.2), [0.6, 0.42, 0.22, 1], rot=(0, -30, -8))],
     active=False)
-crate_info = ui.paint(ui.text("CrateHover", "The crate the ball and the feather land in", size=22, active=False),
-                      ui.YELLOW)
+crate_info = ui.note("CrateHover", "The crate the ball and the feather land in",
+                     ((0, -180), (560, 50), T, T))
 landing = O("LandingCrate", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
                              {"type": NS + "ObjectMouseHover", "objectInfo": R(crate_info),
                               "boxWithFracture": R(broken_crate), "boxWithoutFracture": R(whole_crate)}],
@@ -229,222 +229,162 @@ cam = camera.main(POSES["FrontPosSolid"][0], POSES["FrontPosSolid"][1], fov=60,
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 
 # ---- the screen ---------------------------------------------------------------------------------------
+# Laid out against 1920 x 1080: the app's back button keeps the top left corner; the media buttons and
+# the tour's at the top, the views and the zoom down the right edge, each medium's controls in one
+# panel along the bottom, each hint over the control it asks for.
 uim, media, guide, views_holder = O("UIManager"), O("MediumSelection"), O("GuidedTour"), O("CameraViews")
 solid_ctl, values_obj, desk_ctl, drop_obj, air_obj = O("SolidMedium"), O("ForceReadout"), O("DeskSurfaces"), \
     O("DropBench"), O("AirAmount")
+BOTTOM_ROW = 150
+INSTRUCTIONS = "InstructionDataScriptFriction"
 
 
 c = Namespace(NS).call
 
 
-title = ui.text("Title", "Friction", size=34)
-solid_button = ui.button("SolidButton", "Solid medium", calls=[c(media, "SolidAirMediumSelection", "SolidMediumSelect")],
-                         color=ui.WHITE)
-air_button = ui.button("AirButton", "Air medium", calls=[c(media, "SolidAirMediumSelection", "AirMediumSelect")],
-                       color=ui.WHITE)
-for b in (solid_button, air_button):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    ui.tints(b, disabled=[0.86, 0.86, 0.86, 1])  # dark captions: a locked one only dims a little
-reset = ui.button("ResetButton", "Reset", calls=[c(uim, "UIManager", "Reset")], color=ui.RESET_RED)
-tour_button = ui.button("TourButton", "Guided tour", calls=[c(guide, "InstructionDataScriptFriction",
-                                                              "InstructionClick")])
-exit_tour = ui.button("ExitTourButton", "Leave the tour", calls=[c(guide, "InstructionDataScriptFriction",
-                                                                   "ResetSceneI")], active=False)
-banner = ui.paint(ui.text("TourBanner", "Guided tour", size=24, active=False), ui.YELLOW)
+def low(name, caption, x, width, size=22, high=56, **kw):
+    """A button along the bottom row of a medium's panel, `x` in from its left."""
+    return ui.button_at(name, caption, ((x, 24), (width, high), BL, BL), size=size, **kw)
+
+
+def surface_choice(prefix, where):
+    """The list the surface opener shows, placed by `where`: a button for each of the surfaces."""
+    buttons = [ui.button_at(prefix + n.replace(" ", ""), n, ((0, -10 - 58 * i), (260, 50), T, T),
+                            size=22) for i, (n, _, _) in enumerate(SURFACES)]
+    return buttons, ui.panel(prefix + "List", buttons, active=False, where=where)
+
+
+def medium_panel(name, kids, width=1560, active=False):
+    """A medium's controls in one panel along the bottom of the screen."""
+    return ui.panel(name, kids, active=active, where=((0, 20), (width, BOTTOM_ROW), B, B))
+
+
+title = ui.text_at("Title", "Friction", ((320, -24), (220, 56), TL, TL), 34)
+solid_button = ui.white_button("SolidButton", "Solid medium", ((-150, -24), (280, 60), T, T),
+                               [c(media, "SolidAirMediumSelection", "SolidMediumSelect")])
+air_button = ui.white_button("AirButton", "Air medium", ((150, -24), (280, 60), T, T),
+                             [c(media, "SolidAirMediumSelection", "AirMediumSelect")])
+reset = ui.button_at("ResetButton", "Reset", ((-300, -24), (170, 60), TR, TR),
+                     [c(uim, "UIManager", "Reset")], ui.RESET_RED)
+tour_button = ui.button_at("TourButton", "Guided tour", ((-30, -24), (250, 60), TR, TR),
+                           [c(guide, INSTRUCTIONS, "InstructionClick")])
+exit_tour = ui.button_at("ExitTourButton", "Leave the tour", ((-30, -24), (250, 60), TR, TR),
+                         [c(guide, INSTRUCTIONS, "ResetSceneI")], active=False)
+banner = ui.note("TourBanner", "Guided tour", ((0, -100), (300, 50), T, T), 24)
 views, view_buttons = camera.view_buttons()
-zoom_slider = ui.slider("ZoomSlider", 20, 70, 60, whole=True)
-zoom_in, zoom_out = ui.button("ZoomIn", "+", size=30), ui.button("ZoomOut", "-", size=30)
-zoom_box = O("ZoomContainer", [], [ui.text("ZoomCaption", "Zoom", size=22), zoom_out, zoom_slider, zoom_in], ui=True)
+ui.lay(views, {k.split("/", 1)[1]: r for k, r in camera.VIEW_RECTS.items() if "/" in k})
+ui.rect(views, (-24, 140), (170, 290), RIGHT, RIGHT)
+zoom_box, zoom_out, zoom_slider, zoom_in = ui.zoom_row(
+    ("ZoomContainer", "ZoomCaption", "ZoomOut", "ZoomSlider", "ZoomIn"), 20, 70, 60,
+    ((-24, -120), (420, 56), TR, TR))
 
 # The solid medium's panel along the bottom.
-force_slider = ui.slider("ForceSlider", 0, 5, 0, whole=True)
-force_minus, force_plus = ui.button("ForceMinus", "-", size=30), ui.button("ForcePlus", "+", size=30)
-force_caption = ui.text("ForceCaption", "N", size=28)
-force_label = ui.text("ForceLabel", "Push strength", size=22)
-force_level = ui.text("ForceLevel", "0", size=20, color=[0.3, 0.3, 0.35, 1])
-surface_name = ui.text("SurfaceName", "Smooth Surface", size=24)
-opener = ui.button("SurfaceOpener", "Choose surface", size=22)
-surface_buttons = [ui.button("Surface" + n.replace(" ", ""), n, size=22) for n, _, _ in SURFACES]
-surface_list = ui.paint(O("SurfaceList", [], surface_buttons, ui=True, active=False), ui.PANEL)
-ui.lay(surface_list, {b["name"]: ((0, -10 - 58 * i), (260, 50), ui.T, ui.T) for i, b in enumerate(surface_buttons)})
-push = ui.button("PushButton", "Push", size=28)
-slow = ui.button("SlowButton", "Slow motion", size=22)
-pause = ui.button("PauseButton", "Pause", size=22, calls=[c(uim, "UIManager", "PlayPauseGame")])
-put_back = ui.button("PutBackButton", "Put the crate back", size=22, active=False)
-force_msg = ui.paint(ui.text("ForceMissing", "Choose a push strength first", size=22, active=False), ui.YELLOW)
-box_msg = ui.paint(ui.text("BoxMissing", "Put a crate on the desk first", size=22, active=False), ui.YELLOW)
-push_ready = ui.paint(ui.text("PushReady", "Push the crate", size=22, active=False), ui.YELLOW)
-hand_info = ui.paint(ui.text("HandHover", "Click the hand to push", size=22, active=False), ui.YELLOW)
-solid_panel = ui.paint(O("SolidPanel", [], [force_label, force_minus, force_slider, force_plus, force_caption,
-                                            force_level, surface_name, opener, push, slow, pause, put_back],
-                         ui=True, active=False), ui.PANEL)
+force_label, force_minus, force_slider, force_plus, force_caption = ui.amount(
+    ("ForceLabel", "ForceMinus", "ForceSlider", "ForcePlus", "ForceCaption"), "Push strength", 0, 5,
+    "N")
+force_level = ui.text_at("ForceLevel", "0", ((90, 84), (220, 26), BL, BL), 20, [0.3, 0.3, 0.35, 1])
+surface_name = ui.text_at("SurfaceName", "Smooth Surface", ((540, -12), (320, 34), TL, TL))
+opener = low("SurfaceOpener", "Choose surface", 560, 280)
+surface_buttons, surface_list = surface_choice("Surface", ((-140, 180), (280, 300), B, B))
+push = low("PushButton", "Push", 880, 170, 28, 70)
+slow = low("SlowButton", "Slow motion", 1066, 180)
+pause = low("PauseButton", "Pause", 1262, 120, calls=[c(uim, "UIManager", "PlayPauseGame")])
+put_back = ui.button_at("PutBackButton", "Put the crate back", ((880, -12), (500, 40), TL, TL),
+                        size=22, active=False)
+force_msg = ui.note("ForceMissing", "Choose a push strength first", ((40, 186), (380, 50), B, B))
+box_msg = ui.note("BoxMissing", "Put a crate on the desk first", ((430, 186), (380, 50), B, B))
+push_ready = ui.note("PushReady", "Push the crate", ((40, 186), (300, 50), B, B))
+hand_info = ui.note("HandHover", "Click the hand to push", ((0, -180), (360, 50), T, T))
+solid_panel = medium_panel("SolidPanel", [force_label, force_minus, force_slider, force_plus,
+                                          force_caption, force_level, surface_name, opener, push,
+                                          slow, pause, put_back])
 
 # The air medium's panel.
-air_slider = ui.slider("AirSlider", 0, 2, 0, whole=True)
-air_minus, air_plus = ui.button("AirMinus", "-", size=30), ui.button("AirPlus", "+", size=30)
-air_label = ui.text("AirLabel", "Air in the chamber", size=22)
-air_value = ui.text("AirValue", "0%", size=28)
-assumption_b = ui.button("AssumptionButton", "Assumptions", size=22)
-drop_b = ui.button("DropButton", "Drop", size=28)
-slow_drop = ui.button("SlowDropButton", "Slow-motion drop", size=22)
-play_b = ui.button("PlayButton", "Play", size=22)
-pause_b = ui.button("PauseDropButton", "Pause", size=22, active=False)
-stopwatch = ui.text("Stopwatch", "00 : 000", size=34)
-stopwatch_label = ui.text("StopwatchLabel", "Feather's fall (s : ms)", size=20)
-air_panel = ui.paint(O("AirPanel", [], [air_label, air_minus, air_slider, air_plus, air_value, assumption_b, drop_b,
-                                        slow_drop, play_b, pause_b, stopwatch_label, stopwatch], ui=True, active=False),
-                     ui.PANEL)
-air_hover = ui.paint(ui.text("AirHover", "Take air out of the chamber or let it back in", size=22, active=False),
-                     ui.YELLOW)
+air_label, air_minus, air_slider, air_plus, air_value = ui.amount(
+    ("AirLabel", "AirMinus", "AirSlider", "AirPlus", "AirValue"), "Air in the chamber", 0, 2, "0%")
+assumption_b = low("AssumptionButton", "Assumptions", 540, 200)
+drop_b = low("DropButton", "Drop", 760, 160, 28, 70)
+slow_drop = low("SlowDropButton", "Slow-motion drop", 936, 230)
+play_b = low("PlayButton", "Play", 1182, 110)
+pause_b = low("PauseDropButton", "Pause", 1182, 110, active=False)
+stopwatch_label = ui.text_at("StopwatchLabel", "Feather's fall (s : ms)",
+                             ((-20, -12), (230, 30), TR, TR), 20)
+stopwatch = ui.text_at("Stopwatch", "00 : 000", ((-20, 24), (230, 56), BR, BR), 34)
 # The forces on the feather: its weight down, the air's resistance up, growing as it falls.
-weight_arrow = ui.paint(O("WeightArrow", ui=True, active=False), BLUE)
-air_arrow = ui.paint(O("AirResistanceArrow", ui=True, active=False), RED)
-air_arrow_caption = ui.text("AirResistanceCaption", "Air resistance", size=22, color=RED, active=False)
-weight_caption = ui.text("WeightCaption", "Weight", size=22, color=BLUE)
-forces = ui.paint(O("ForcesOnFeather", [], [ui.text("ForcesTitle", "Forces on the feather", size=22), weight_caption,
-                                            weight_arrow, air_arrow, air_arrow_caption], ui=True), ui.PANEL)
-air_panel["children"].append(forces)
-assumptions = ui.paint(O("AssumptionPanel", [], [ui.text("AssumptionText",
-                                                         "We assume: both are let go at the same moment from the same "
-                                                         "height, the chamber holds no wind, and 0 % means all the air "
-                                                         "is pumped out.", size=24)],
-                         ui=True, active=False), ui.PANEL)
+weight_arrow = ui.rect(ui.paint(O("WeightArrow", ui=True, active=False), BLUE),
+                       (-70, 150), (14, 100), B, (0.5, 1))
+air_arrow = ui.rect(ui.paint(O("AirResistanceArrow", ui=True, active=False), RED),
+                    (70, 150), (14, 100), B, (0.5, 0))
+air_arrow_caption = ui.rect(ui.text("AirResistanceCaption", "Air resistance", size=22, color=RED,
+                                    active=False), (60, 12), (170, 30), B, B)
+weight_caption = ui.text_at("WeightCaption", "Weight", ((-70, 12), (120, 30), B, B), 22, BLUE)
+forces_title = ui.text_at("ForcesTitle", "Forces on the feather", ((0, -8), (280, 32), T, T), 22)
+forces = ui.panel("ForcesOnFeather", [forces_title, weight_caption, weight_arrow, air_arrow,
+                                      air_arrow_caption], where=((-20, 180), (300, 330), BR, BR))
+air_panel = medium_panel("AirPanel", [air_label, air_minus, air_slider, air_plus, air_value,
+                                      assumption_b, drop_b, slow_drop, play_b, pause_b,
+                                      stopwatch_label, stopwatch, forces])
+air_hover = ui.note("AirHover", "Take air out of the chamber or let it back in",
+                    ((-560, 186), (540, 50), B, B))
+assumptions = ui.notice("AssumptionPanel", "We assume: both are let go at the same moment from the "
+                        "same height, the chamber holds no wind, and 0 % means all the air is "
+                        "pumped out.", ((0, 60), (760, 220), C, C), (40, 30), 24, active=False,
+                        text_name="AssumptionText")
 
-HINTS = [("camZoomI", "CamZoomHint", "Zoom with the wheel or the + and - buttons (or click here)"),
-         ("camOrbitI", "CamOrbitHint", "Drag over the bench to look around (or click here)"),
-         ("fiftyBoxClickI", "FiftyBoxHint", "Click the 50 kg crate to put it on the desk"),
-         ("forceSliderI", "ForceHint", "Set a push strength with the slider or +"),
-         ("surfaceEnableI", "SurfaceOpenHint", "Open the surface list"),
-         ("greesySurfaceI", "GreasyHint", "Choose the greasy surface"),
-         ("palyGameI", "PushHint", "Press Push to push the crate"),
-         ("resetBoxPosI", "PutBackHint", "Bring the crate back to try again"),
-         ("slowMotionI", "SlowHint", "Push it in slow motion"),
-         ("resetClickI", "ResetHint", "Press Reset"),
-         ("airClickI", "AirHint", "Now choose the air medium"),
-         ("leftCamI", "LeftViewHint", "Look from the left"),
-         ("frontCamI", "FrontViewHint", "Back to the front view"),
-         ("assumptionI", "AssumptionHint", "Read the assumptions"),
-         ("increaseAirI", "IncreaseAirHint", "Let some air into the chamber"),
-         ("objectDropI", "DropHint", "Drop the ball and the feather"),
-         ("observeDropI", "ObserveHint", "Watch which one lands first"),
-         ("slowMotionDropI", "SlowDropHint", "Drop them again in slow motion"),
-         ("instructionDoneM", "TourDone", "Well done! Air holds the feather back; on a rougher desk a crate stops "
-                                          "sooner. Leave the tour to try it yourself.")]
-hints = {f: ui.paint(ui.text(n, t, size=22, active=False), ui.YELLOW) for f, n, t in HINTS}
-for f in ("camZoomI", "camOrbitI"):
-    hints[f]["components"].append({"type": "Button", "onClick": [c(guide, "InstructionDataScriptFriction",
-                                                                  "CameraZoomInOut" if f == "camZoomI"
-                                                                  else "CameraOrbit")]})
+HINTS = [  # the tour script's field, the hint, its words and where it shows
+    ("camZoomI", "CamZoomHint", "Zoom with the wheel or the + and - buttons (or click here)",
+     ((-24, -190), (560, 56), TR, TR)),
+    ("camOrbitI", "CamOrbitHint", "Drag over the bench to look around (or click here)",
+     ((0, -180), (560, 56), T, T)),
+    ("fiftyBoxClickI", "FiftyBoxHint", "Click the 50 kg crate to put it on the desk",
+     ((-560, -180), (500, 56), T, T)),
+    ("forceSliderI", "ForceHint", "Set a push strength with the slider or +",
+     ((-600, 186), (440, 56), B, B)),
+    ("surfaceEnableI", "SurfaceOpenHint", "Open the surface list", ((-140, 186), (300, 56), B, B)),
+    ("greesySurfaceI", "GreasyHint", "Choose the greasy surface", ((-460, 400), (330, 56), B, B)),
+    ("palyGameI", "PushHint", "Press Push to push the crate", ((185, 186), (380, 56), B, B)),
+    ("resetBoxPosI", "PutBackHint", "Bring the crate back to try again",
+     ((185, 186), (440, 56), B, B)),
+    ("slowMotionI", "SlowHint", "Push it in slow motion", ((375, 186), (300, 56), B, B)),
+    ("resetClickI", "ResetHint", "Press Reset", ((-300, -100), (240, 56), TR, TR)),
+    ("airClickI", "AirHint", "Now choose the air medium", ((150, -100), (360, 56), T, T)),
+    ("leftCamI", "LeftViewHint", "Look from the left", ((-220, 180), (280, 56), RIGHT, RIGHT)),
+    ("frontCamI", "FrontViewHint", "Back to the front view",
+     ((-220, 180), (300, 56), RIGHT, RIGHT)),
+    ("assumptionI", "AssumptionHint", "Read the assumptions", ((-140, 186), (300, 56), B, B)),
+    ("increaseAirI", "IncreaseAirHint", "Let some air into the chamber",
+     ((-600, 186), (420, 56), B, B)),
+    ("objectDropI", "DropHint", "Drop the ball and the feather", ((60, 186), (380, 56), B, B)),
+    ("observeDropI", "ObserveHint", "Watch which one lands first", ((0, -180), (420, 56), T, T)),
+    ("slowMotionDropI", "SlowDropHint", "Drop them again in slow motion",
+     ((270, 186), (440, 56), B, B)),
+    ("instructionDoneM", "TourDone", "Well done! Air holds the feather back; on a rougher desk a "
+     "crate stops sooner. Leave the tour to try it yourself.", ((0, 40), (820, 110), C, C))]
+hints = {f: ui.note(n, t, where) for f, n, t, where in HINTS}
+for f, method in (("camZoomI", "CameraZoomInOut"), ("camOrbitI", "CameraOrbit")):
+    hints[f]["components"].append({"type": "Button", "onClick": [c(guide, INSTRUCTIONS, method)]})
 # Above the screen's top edge until the tour slides it down by 1200 (its pivot far below it).
 objective, objective_ok = tour.objective("Objective: see how the surface and the mass change how far a pushed crate "
                                          "slides, and how air holds a falling feather back",
                                          ((0, 0), (760, 220), ui.T, (0.5, -2.1)), lines=120, size=26)
-bind(objective_ok, c(guide, "InstructionDataScriptFriction", "ObjectiveClick"))
-choose = ui.paint(ui.text("ChooseMedium", "Choose the solid or the air medium above to start", size=26), ui.YELLOW)
-touch_hint = ui.paint(ui.text("TouchHint", "On a touch screen pinch to zoom and drag one finger to look around "
-                                          "(click to close)", size=22, active=False), ui.YELLOW)
+bind(objective_ok, c(guide, INSTRUCTIONS, "ObjectiveClick"))
+choose = ui.note("ChooseMedium", "Choose the solid or the air medium above to start",
+                 ((0, -110), (640, 56), T, T), 26, active=True)
+touch_hint = ui.note("TouchHint", "On a touch screen pinch to zoom and drag one finger to look "
+                     "around (click to close)", ((0, -240), (900, 56), T, T))
 touch_hint["components"].append({"type": "Button", "onClick": [set_active(touch_hint, False)]})
 
 switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
-to_drop = ui.button("DropBenchButton", "Drop bench", size=20, calls=[call(switch, NS + "SceneSwitch", "Open", "DropBench")])
-to_cards = ui.button("OlderBenchButton", "Older bench", size=20,
-                     calls=[call(switch, NS + "SceneSwitch", "Open", "FrictionCards")])
-canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset, tour_button, exit_tour, banner, views, zoom_box,
-                              solid_panel, surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
-                              hand_info, air_hover, choose, crate_info, *box_hovers.values(), *hints.values(), objective,
-                              touch_hint], sorting=1)
+to_drop = ui.button_at("DropBenchButton", "Drop bench", ((24, -236), (200, 50), TL, TL),
+                       [call(switch, NS + "SceneSwitch", "Open", "DropBench")], size=20)
+to_cards = ui.button_at("OlderBenchButton", "Older bench", ((234, -236), (200, 50), TL, TL),
+                        [call(switch, NS + "SceneSwitch", "Open", "FrictionCards")], size=20)
+canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset,
+                              tour_button, exit_tour, banner, views, zoom_box, solid_panel,
+                              surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
+                              hand_info, air_hover, choose, crate_info, *box_hovers.values(),
+                              *hints.values(), objective, touch_hint], sorting=1)
 ui.legible_tints(canvas)
-
-# Laid out against 1920 x 1080: the app's back button keeps the top left corner; the media buttons and
-# the tour's at the top, the views and the zoom down the right edge, each medium's controls in one
-# panel along the bottom, each hint over the control it asks for.
-TL, TR, BL, BR, B, T, C, L, RIGHT = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L, ui.RIGHT
-BOTTOM_ROW = 150
-
-
-def amount_rects(panel, label, minus, slider, plus, value):
-    """An amount's controls at the left of a bottom panel: its caption over -, the slider, + and its value."""
-    return {panel + "/" + label: ((20, -12), (380, 34), TL, TL), panel + "/" + minus: ((20, 24), (56, 56), BL, BL),
-            panel + "/" + slider: ((90, 40), (220, 24), BL, BL), panel + "/" + plus: ((324, 24), (56, 56), BL, BL),
-            panel + "/" + value: ((394, 24), (120, 56), BL, BL)}
-
-
-SCREEN = {
-    "Title": ((320, -24), (220, 56), TL, TL),
-    "DropBenchButton": ((24, -236), (200, 50), TL, TL),
-    "OlderBenchButton": ((234, -236), (200, 50), TL, TL),
-    "SolidButton": ((-150, -24), (280, 60), T, T),
-    "AirButton": ((150, -24), (280, 60), T, T),
-    "ResetButton": ((-300, -24), (170, 60), TR, TR),
-    "TourButton": ((-30, -24), (250, 60), TR, TR),
-    "ExitTourButton": ((-30, -24), (250, 60), TR, TR),
-    "TourBanner": ((0, -100), (300, 50), T, T),
-    "ZoomContainer": ((-24, -120), (420, 56), TR, TR),
-    "ZoomContainer/ZoomCaption": ((0, 0), (80, 56), L, L),
-    "ZoomContainer/ZoomOut": ((86, 0), (56, 56), L, L),
-    "ZoomContainer/ZoomSlider": ((152, 0), (200, 24), L, L),
-    "ZoomContainer/ZoomIn": ((0, 0), (56, 56), RIGHT, RIGHT),
-    "SolidPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
-    **amount_rects("SolidPanel", "ForceLabel", "ForceMinus", "ForceSlider", "ForcePlus", "ForceCaption"),
-    "SolidPanel/ForceLevel": ((90, 84), (220, 26), BL, BL),
-    "SolidPanel/SurfaceName": ((540, -12), (320, 34), TL, TL),
-    "SolidPanel/SurfaceOpener": ((560, 24), (280, 56), BL, BL),
-    "SolidPanel/PushButton": ((880, 24), (170, 70), BL, BL),
-    "SolidPanel/SlowButton": ((1066, 24), (180, 56), BL, BL),
-    "SolidPanel/PauseButton": ((1262, 24), (120, 56), BL, BL),
-    "SolidPanel/PutBackButton": ((880, -12), (500, 40), TL, TL),
-    "SurfaceList": ((-140, 180), (280, 300), B, B),
-    "AirPanel": ((0, 20), (1560, BOTTOM_ROW), B, B),
-    **amount_rects("AirPanel", "AirLabel", "AirMinus", "AirSlider", "AirPlus", "AirValue"),
-    "AirPanel/AssumptionButton": ((540, 24), (200, 56), BL, BL),
-    "AirPanel/DropButton": ((760, 24), (160, 70), BL, BL),
-    "AirPanel/SlowDropButton": ((936, 24), (230, 56), BL, BL),
-    "AirPanel/PlayButton": ((1182, 24), (110, 56), BL, BL),
-    "AirPanel/PauseDropButton": ((1182, 24), (110, 56), BL, BL),
-    "AirPanel/StopwatchLabel": ((-20, -12), (230, 30), TR, TR),
-    "AirPanel/Stopwatch": ((-20, 24), (230, 56), BR, BR),
-    "AirPanel/ForcesOnFeather": ((-20, 180), (300, 330), BR, BR),
-    "AirPanel/ForcesOnFeather/ForcesTitle": ((0, -8), (280, 32), T, T),
-    "AirPanel/ForcesOnFeather/WeightCaption": ((-70, 12), (120, 30), B, B),
-    "AirPanel/ForcesOnFeather/WeightArrow": ((-70, 150), (14, 100), B, (0.5, 1)),
-    "AirPanel/ForcesOnFeather/AirResistanceArrow": ((70, 150), (14, 100), B, (0.5, 0)),
-    "AirPanel/ForcesOnFeather/AirResistanceCaption": ((60, 12), (170, 30), B, B),
-    "AssumptionPanel": ((0, 60), (760, 220), C, C),
-    "AssumptionPanel/AssumptionText": ((0, 0), (-40, -30), (0, 0), C, (1, 1)),
-    "ForceMissing": ((40, 186), (380, 50), B, B),
-    "BoxMissing": ((430, 186), (380, 50), B, B),
-    "PushReady": ((40, 186), (300, 50), B, B),
-    "HandHover": ((0, -180), (360, 50), T, T),
-    "AirHover": ((-560, 186), (540, 50), B, B),
-    "CrateHover": ((0, -180), (560, 50), T, T),
-    "TenBoxHover": ((0, -180), (760, 50), T, T),
-    "FiftyBoxHover": ((0, -180), (760, 50), T, T),
-    "HundredBoxHover": ((0, -180), (760, 50), T, T),
-    "CamZoomHint": ((-24, -190), (560, 56), TR, TR),
-    "CamOrbitHint": ((0, -180), (560, 56), T, T),
-    "FiftyBoxHint": ((-560, -180), (500, 56), T, T),
-    "ForceHint": ((-600, 186), (440, 56), B, B),
-    "SurfaceOpenHint": ((-140, 186), (300, 56), B, B),
-    "GreasyHint": ((-460, 400), (330, 56), B, B),
-    "PushHint": ((185, 186), (380, 56), B, B),
-    "PutBackHint": ((185, 186), (440, 56), B, B),
-    "SlowHint": ((375, 186), (300, 56), B, B),
-    "ResetHint": ((-300, -100), (240, 56), TR, TR),
-    "AirHint": ((150, -100), (360, 56), T, T),
-    "LeftViewHint": ((-220, 180), (280, 56), RIGHT, RIGHT),
-    "FrontViewHint": ((-220, 180), (300, 56), RIGHT, RIGHT),
-    "AssumptionHint": ((-140, 186), (300, 56), B, B),
-    "IncreaseAirHint": ((-600, 186), (420, 56), B, B),
-    "DropHint": ((60, 186), (380, 56), B, B),
-    "ObserveHint": ((0, -180), (420, 56), T, T),
-    "SlowDropHint": ((270, 186), (440, 56), B, B),
-    "TourDone": ((0, 40), (820, 110), C, C),
-    "TouchHint": ((0, -240), (900, 56), T, T),
-    "ChooseMedium": ((0, -110), (640, 56), T, T),
-}
-SCREEN.update(camera.VIEW_RECTS)
-SCREEN["CamViewButtons"] = ((-24, 140), (170, 290), RIGHT, RIGHT)
-ui.lay(canvas, SCREEN)
 
 # ---- the components and their bindings ---------------------------------------------------------------
 F = NS + "FrictionHandler"
@@ -587,54 +527,35 @@ def drop_bench():
 
     handler, frame, air_ctl, app = O("DropHandler"), O("DropFrame"), O("DropAir"), O("AppConfig")
     GA, UA = NS + "GravitationalHandlerA", NS + "UIManagerA"
-    title_d = ui.text("DropTitle", "Drop bench: ball and feather", size=32)
-    bar = ui.slider("AirBar", 0, 2, 0, whole=True)
-    minus, plus = ui.button("AirBarMinus", "-", size=30), ui.button("AirBarPlus", "+", size=30)
-    bar_label, bar_value = ui.text("AirBarLabel", "Air in the chamber", size=22), ui.text("AirBarValue", "0%", size=28)
-    fall = ui.button("Fall", "Fall", size=28)
-    slow_fall = ui.button("SlowFall", "Slow fall", size=22)
-    reset_d = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
-    clock = ui.text("StopwatchDrop", "00:00:00", size=34)
-    clock_label = ui.text("StopwatchDropLabel", "Time of the fall (h:min:s)", size=20)
-    play = ui.button("PlayPauseDrop", "Pause", size=22)
-    zoom_plus, zoom_minus = ui.button("BtnPlus", "+", size=30), ui.button("BtnMinus", "-", size=30)
-    zoom_bar = ui.slider("ZoomBar", 20, 70, 50)
-    zoom_label = ui.text("ZoomBarLabel", "Zoom", size=22)
-    ok = ui.button("ok1", "OK", size=22)
-    add_air = ui.paint(O("AddAir", [], [ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first", size=24), ok],
-                         ui=True, active=False), ui.PANEL)
-    legend = ui.paint(O("ArrowLegend", [], [ui.text("ArrowLegendText", "Red: air resistance   Blue: weight", size=22)],
-                        ui=True), ui.PANEL)
-    panel = ui.paint(O("DropPanel", [], [bar_label, minus, bar, plus, bar_value, fall, slow_fall, reset_d, play,
-                                         clock_label, clock], ui=True), ui.PANEL)
-    zoom_box_d = O("ZoomBox", [], [zoom_label, zoom_minus, zoom_bar, zoom_plus], ui=True)
+    title_d = ui.text_at("DropTitle", "Drop bench: ball and feather",
+                         ((320, -24), (560, 56), TL, TL), 32)
+    bar_label, minus, bar, plus, bar_value = ui.amount(
+        ("AirBarLabel", "AirBarMinus", "AirBar", "AirBarPlus", "AirBarValue"), "Air in the chamber",
+        0, 2, "0%")
+    fall = low("Fall", "Fall", 540, 160, 28, 70)
+    slow_fall = low("SlowFall", "Slow fall", 716, 170)
+    reset_d = low("Reset", "Reset", 1048, 130, color=ui.RESET_RED)
+    clock = ui.text_at("StopwatchDrop", "00:00:00", ((-20, 24), (250, 56), BR, BR), 34)
+    clock_label = ui.text_at("StopwatchDropLabel", "Time of the fall (h:min:s)",
+                             ((-20, -12), (270, 30), TR, TR), 20)
+    play = low("PlayPauseDrop", "Pause", 902, 130)
+    zoom_box_d, zoom_minus, zoom_bar, zoom_plus = ui.zoom_row(
+        ("ZoomBox", "ZoomBarLabel", "BtnMinus", "ZoomBar", "BtnPlus"), 20, 70, 50,
+        ((-24, -24), (420, 56), TR, TR), whole=False)
+    ok = ui.button_at("ok1", "OK", ((0, 20), (140, 56), B, B), size=22)
+    add_air_text = ui.rect(ui.text("AddAirText", "Set the air to 0 %, 50 % or 100 % first",
+                                   size=24), *ui.top_strip(100, 10))
+    add_air = ui.panel("AddAir", [add_air_text, ok], active=False,
+                       where=((0, 60), (620, 200), C, C))
+    legend = ui.notice("ArrowLegend", "Red: air resistance   Blue: weight",
+                       ((-30, -100), (460, 50), TR, TR), (0, 0), text_name="ArrowLegendText")
+    panel = medium_panel("DropPanel", [bar_label, minus, bar, plus, bar_value, fall, slow_fall,
+                                       reset_d, play, clock_label, clock], 1500, True)
     d_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
-    d_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(d_switch, NS + "SceneSwitch", "Open",
-                                                                            "Friction")])
+    d_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
+                          [call(d_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
     d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     ui.legible_tints(d_canvas)
-    ui.lay(d_canvas, {
-        "DropTitle": ((320, -24), (560, 56), TL, TL),
-        "BackToLab": ((24, -135), (220, 50), TL, TL),
-        "ArrowLegend": ((-30, -100), (460, 50), TR, TR),
-        "ArrowLegend/ArrowLegendText": ((0, 0), (0, 0), (0, 0), C, (1, 1)),
-        "ZoomBox": ((-24, -24), (420, 56), TR, TR),
-        "ZoomBox/ZoomBarLabel": ((0, 0), (80, 56), L, L),
-        "ZoomBox/BtnMinus": ((86, 0), (56, 56), L, L),
-        "ZoomBox/ZoomBar": ((152, 0), (200, 24), L, L),
-        "ZoomBox/BtnPlus": ((0, 0), (56, 56), RIGHT, RIGHT),
-        "DropPanel": ((0, 20), (1500, BOTTOM_ROW), B, B),
-        **amount_rects("DropPanel", "AirBarLabel", "AirBarMinus", "AirBar", "AirBarPlus", "AirBarValue"),
-        "DropPanel/Fall": ((540, 24), (160, 70), BL, BL),
-        "DropPanel/SlowFall": ((716, 24), (170, 56), BL, BL),
-        "DropPanel/PlayPauseDrop": ((902, 24), (130, 56), BL, BL),
-        "DropPanel/Reset": ((1048, 24), (130, 56), BL, BL),
-        "DropPanel/StopwatchDropLabel": ((-20, -12), (270, 30), TR, TR),
-        "DropPanel/StopwatchDrop": ((-20, 24), (250, 56), BR, BR),
-        "AddAir": ((0, 60), (620, 200), C, C),
-        "AddAir/AddAirText": ui.top_strip(100, 10),
-        "AddAir/ok1": ((0, 20), (140, 56), B, B),
-    })
     clock["components"].append({"type": NS + "TimerSpeedA", "TextTimer": R(clock, "Text")})
     handler["components"] = [{
         "type": GA, "_feather": R(d_feather), "_ball": R(d_ball), "_feather_rigidbody": R(d_feather, "Rigidbody"),
@@ -688,6 +609,7 @@ CARD_TEXTS = [
     "That is the end of the cards.",
     "Reset the bench.",
 ]
+DOING_CARDS = (5, 6, 7, 9, 10, 12, 17)  # the cards that take their step themselves ("Do it")
 
 
 def cards_bench():
@@ -733,7 +655,7 @@ def cards_bench():
                             "color": [1, 0.95, 0.8, 1]}], pos=(DESK_X - 6, 14, -4), rot=(70, 0, 0), active=False)
     dust = O("DustParticles", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 2}}],
              pos=(DESK_X - 6, 6, -3), active=False)
-    text_obj = ui.text("Text", "", size=26)
+    text_obj = ui.text_at("Text", "", ((0, -170), (800, 50), T, T), 26)
     c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])
 
     # The air medium, as the lab's: its chamber, ball, feather and crate.
@@ -742,8 +664,8 @@ def cards_bench():
     c_broken = apparatus.group("CardsCrateBroken", (0, 0, 0), [
         apparatus.block("CardsCrateFloor", (0, 0.2, 0), (7, 0.4, 5), CRATE),
         apparatus.block("CardsCrateSide", (-3.2, 1.2, 0), (0.4, 2.4, 5), CRATE, rot=(0, 0, 14))], active=False)
-    balloon_info = ui.paint(ui.text("BallInfo", "The ball: heavy for its size, little held back by air", size=22,
-                                    active=False), ui.YELLOW)
+    balloon_info = ui.note("BallInfo", "The ball: heavy for its size, little held back by air",
+                           ((0, -110), (640, 50), T, T))
     c_ball["components"].append({"type": NS + "RedBalloonController", "imageText": R(balloon_info)})
     c_landing = O("CardsLanding", [{"type": "BoxCollider", "isTrigger": True, "size": [7, 1.2, 5], "center": [0, 3.5, 0]},
                                    {"type": NS + "ObjectMouseHover", "boxWithFracture": R(c_broken),
@@ -761,104 +683,66 @@ def cards_bench():
                                 "offset": [0, 6, -60], "enabled": False})
 
     # The screen.
-    title_c = ui.text("CardsTitle", "Friction: the older bench", size=32)
-    air_b = ui.button("Air", "Air", color=ui.WHITE)
-    solid_b = ui.button("Solid", "Solid", color=ui.WHITE)
-    for b in (air_b, solid_b):
-        b["children"][0]["components"][0]["color"] = list(ui.INK)
-        ui.tints(b, disabled=[0.86, 0.86, 0.86, 1])
-    start_cards = ui.button("StartCards", "Instruction cards", size=22)
-    exit_cards = ui.button("ExitCards", "Leave the cards", size=22, active=False)
-    exit_cards_air = ui.button("ExitCardsAir", "Leave the cards", size=22, active=False)
-    strength = ui.slider("Strength", 0, 3, 0, whole=True)
-    s_minus, s_plus = ui.button("StrengthMinus", "-", size=30), ui.button("StrengthPlus", "+", size=30)
-    captions = [ui.text("Strength%d" % i, t, size=24, active=i == 0) for i, t in
-                enumerate(("Choose a strength", "Gentle push", "Medium push", "Hard push"))]
-    need = ui.paint(ui.text("NeedStrength", "Choose a push strength first", size=22, active=False), ui.YELLOW)
-    resets = [ui.paint(ui.text("WoodReset", "Click the block to bring it back", size=20, active=False), ui.YELLOW)]
-    reset_b = ui.button("Reset", "Reset", color=ui.RESET_RED, size=22)
-    ready_b = ui.button("Resetimage", "Ready again", size=22)
-    slow_b = ui.button("Slow", "Slow", size=22)
-    c_opener = ui.button("CardsSurfaceOpener", "Choose surface", size=22)
-    c_surface_buttons = [ui.button("CardsSurface" + n.replace(" ", ""), n, size=22) for n, _, _ in SURFACES]
-    c_list = ui.paint(O("CardsSurfaceList", [], c_surface_buttons, ui=True, active=False), ui.PANEL)
-    ui.lay(c_list, {b["name"]: ((0, -10 - 58 * i), (260, 50), ui.T, ui.T) for i, b in enumerate(c_surface_buttons)})
-    c_surface_name = ui.text("CardsSurfaceName", "Smooth Surface", size=24)
-    hold = ui.button("HoldToShow", "Hold to see the push", size=20)
-    light_track = ui.paint(O("LightSwitch", [{"type": "Button"}], [
-        ui.paint(O("LightKnob", ui=True), ui.WHITE),
-        ui.text("LightOn", "On", size=20, active=False), ui.text("LightOff", "Off", size=20)],
-        ui=True), [0.78, 0.78, 0.8, 1])
-    light_label = ui.text("LightLabel", "Lamp", size=22)
-    hover_panel = ui.paint(ui.text("WoodHover", "The wooden block: click it", size=22, active=False), ui.YELLOW)
-    solid_panel_c = ui.paint(O("ClassicSolidPanel", [], [s_minus, strength, s_plus, *captions, c_surface_name,
-                                                         c_opener, ready_b, slow_b, reset_b, hold, light_label,
-                                                         light_track], ui=True), ui.PANEL)
-    a_slider = ui.slider("CardsAirSlider", 0, 2, 0, whole=True)
-    a_minus, a_plus = ui.button("CardsAirMinus", "-", size=30), ui.button("CardsAirPlus", "+", size=30)
-    a_value = ui.text("CardsAirValue", "0%", size=28)
-    a_drop = ui.button("CardsDrop", "Drop", size=28)
-    a_panel = ui.paint(O("ClassicAirPanel", [], [a_minus, a_slider, a_plus, a_value, a_drop], ui=True), ui.PANEL)
-    card_objs, card_buttons = [], []
-    for i, t in enumerate(CARD_TEXTS, start=1):
-        btn = ui.button("_%dButton" % i, "Next" if i not in (5, 6, 7, 9, 10, 12, 17) else "Do it", size=22)
-        card = ui.paint(O("_%d" % i, [], [ui.text("_%dText" % i, t, size=24), btn], ui=True, active=False), ui.YELLOW)
-        card_objs.append(card)
-        card_buttons.append(btn)
+    title_c = ui.text_at("CardsTitle", "Friction: the older bench",
+                         ((320, -24), (400, 56), TL, TL), 32)
+    air_b = ui.white_button("Air", "Air", ((120, -24), (200, 60), T, T))
+    solid_b = ui.white_button("Solid", "Solid", ((-120, -24), (200, 60), T, T))
+    start_cards = ui.button_at("StartCards", "Instruction cards", ((-30, -24), (280, 60), TR, TR),
+                               size=22)
+    exit_cards, exit_cards_air = [
+        ui.button_at(n, "Leave the cards", ((-30, y), (280, 60), TR, TR), size=22, active=False)
+        for n, y in (("ExitCards", -100), ("ExitCardsAir", -170))]
+    strength = ui.rect(ui.slider("Strength", 0, 3, 0, whole=True), (90, 40), (200, 24), BL, BL)
+    s_minus = ui.button_at("StrengthMinus", "-", ((20, 24), (56, 56), BL, BL), size=30)
+    s_plus = ui.button_at("StrengthPlus", "+", ((304, 24), (56, 56), BL, BL), size=30)
+    strengths = ("Choose a strength", "Gentle push", "Medium push", "Hard push")
+    captions = [ui.rect(ui.text("Strength%d" % i, t, size=24, active=i == 0), (90, -12), (260, 34),
+                        TL, TL) for i, t in enumerate(strengths)]
+    need = ui.note("NeedStrength", "Choose a push strength first", ((-400, 186), (400, 50), B, B))
+    resets = [ui.note("WoodReset", "Click the block to bring it back",
+                      ((400, 186), (420, 50), B, B), 20)]
+    reset_b = low("Reset", "Reset", 1012, 120, color=ui.RESET_RED)
+    ready_b = low("Resetimage", "Ready again", 690, 180)
+    slow_b = low("Slow", "Slow", 886, 110)
+    c_opener = low("CardsSurfaceOpener", "Choose surface", 410, 260)
+    c_surface_buttons, c_list = surface_choice("CardsSurface", ((-240, 180), (280, 300), B, B))
+    c_surface_name = ui.text_at("CardsSurfaceName", "Smooth Surface",
+                                ((400, -12), (300, 34), TL, TL))
+    hold = low("HoldToShow", "Hold to see the push", 1148, 260, 20)
+    light_track = ui.rect(ui.paint(O("LightSwitch", [{"type": "Button"}], [
+        ui.rect(ui.paint(O("LightKnob", ui=True), ui.WHITE), (-39, 0), (34, 40), C, C),
+        ui.rect(ui.text("LightOn", "On", size=20, active=False), (-27, 0), (50, 40), C, C),
+        ui.text_at("LightOff", "Off", ((27, 0), (50, 40), C, C), 20)], ui=True),
+        [0.78, 0.78, 0.8, 1]), (-40, 30), (120, 50), BR, BR)
+    light_label = ui.text_at("LightLabel", "Lamp", ((-150, -12), (120, 34), TR, TR), 22)
+    hover_panel = ui.note("WoodHover", "The wooden block: click it", ((0, -110), (420, 50), T, T))
+    solid_panel_c = medium_panel("ClassicSolidPanel", [s_minus, strength, s_plus, *captions,
+                                                       c_surface_name, c_opener, ready_b, slow_b,
+                                                       reset_b, hold, light_label, light_track],
+                                 1640, True)
+    a_slider = ui.rect(ui.slider("CardsAirSlider", 0, 2, 0, whole=True), (90, 0), (200, 24), L, L)
+    a_minus = ui.button_at("CardsAirMinus", "-", ((20, 0), (56, 56), L, L), size=30)
+    a_plus = ui.button_at("CardsAirPlus", "+", ((304, 0), (56, 56), L, L), size=30)
+    a_value = ui.text_at("CardsAirValue", "0%", ((370, 0), (110, 56), L, L), 28)
+    a_drop = ui.button_at("CardsDrop", "Drop", ((-20, 0), (160, 70), RIGHT, RIGHT), size=28)
+    a_panel = medium_panel("ClassicAirPanel", [a_minus, a_slider, a_plus, a_value, a_drop], 700)
+    card_buttons = [ui.button_at("_%dButton" % i, "Do it" if i in DOING_CARDS else "Next",
+                                 ((0, 14), (160, 50), B, B), size=22)
+                    for i in range(1, len(CARD_TEXTS) + 1)]
+    card_objs = [ui.panel("_%d" % i, [ui.rect(ui.text("_%dText" % i, t, size=24),
+                                              *ui.top_strip(80, 10)), btn],
+                          ui.YELLOW, False, ((0, 0), (640, 150), C, C))
+                 for i, (t, btn) in enumerate(zip(CARD_TEXTS, card_buttons), start=1)]
     cards_panel = O("_Instructions", [], card_objs[:10] + [card_objs[16]], ui=True, active=False)
     cards_panel_air = O("_InstructionsAir", [], card_objs[10:16], ui=True, active=False)
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
-    c_back = ui.button("BackToLab", "Back to the lab", size=20, calls=[call(c_switch, NS + "SceneSwitch", "Open",
-                                                                            "Friction")])
-    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards, exit_cards_air, solid_panel_c,
-                                    c_list, a_panel, need, *resets, hover_panel, balloon_info, cards_panel,
-                                    cards_panel_air, text_obj], sorting=1)
+    c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
+                          [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
+    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
+                                    exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
+                                    hover_panel, balloon_info, cards_panel, cards_panel_air,
+                                    text_obj], sorting=1)
     ui.legible_tints(c_canvas)
-    rects = {
-        "CardsTitle": ((320, -24), (400, 56), TL, TL),
-        "BackToLab": ((24, -135), (220, 50), TL, TL),
-        "Solid": ((-120, -24), (200, 60), T, T),
-        "Air": ((120, -24), (200, 60), T, T),
-        "StartCards": ((-30, -24), (280, 60), TR, TR),
-        "ExitCards": ((-30, -100), (280, 60), TR, TR),
-        "ExitCardsAir": ((-30, -170), (280, 60), TR, TR),
-        "ClassicSolidPanel": ((0, 20), (1640, BOTTOM_ROW), B, B),
-        "ClassicSolidPanel/StrengthMinus": ((20, 24), (56, 56), BL, BL),
-        "ClassicSolidPanel/Strength": ((90, 40), (200, 24), BL, BL),
-        "ClassicSolidPanel/StrengthPlus": ((304, 24), (56, 56), BL, BL),
-        "ClassicSolidPanel/CardsSurfaceName": ((400, -12), (300, 34), TL, TL),
-        "ClassicSolidPanel/CardsSurfaceOpener": ((410, 24), (260, 56), BL, BL),
-        "ClassicSolidPanel/Resetimage": ((690, 24), (180, 56), BL, BL),
-        "ClassicSolidPanel/Slow": ((886, 24), (110, 56), BL, BL),
-        "ClassicSolidPanel/Reset": ((1012, 24), (120, 56), BL, BL),
-        "ClassicSolidPanel/HoldToShow": ((1148, 24), (260, 56), BL, BL),
-        "ClassicSolidPanel/LightLabel": ((-150, -12), (120, 34), TR, TR),
-        "ClassicSolidPanel/LightSwitch": ((-40, 30), (120, 50), BR, BR),
-        "ClassicSolidPanel/LightSwitch/LightKnob": ((-39, 0), (34, 40), C, C),
-        "ClassicSolidPanel/LightSwitch/LightOn": ((-27, 0), (50, 40), C, C),
-        "ClassicSolidPanel/LightSwitch/LightOff": ((27, 0), (50, 40), C, C),
-        "CardsSurfaceList": ((-240, 180), (280, 300), B, B),
-        "ClassicAirPanel": ((0, 20), (700, BOTTOM_ROW), B, B),
-        "ClassicAirPanel/CardsAirMinus": ((20, 0), (56, 56), L, L),
-        "ClassicAirPanel/CardsAirSlider": ((90, 0), (200, 24), L, L),
-        "ClassicAirPanel/CardsAirPlus": ((304, 0), (56, 56), L, L),
-        "ClassicAirPanel/CardsAirValue": ((370, 0), (110, 56), L, L),
-        "ClassicAirPanel/CardsDrop": ((-20, 0), (160, 70), RIGHT, RIGHT),
-        "NeedStrength": ((-400, 186), (400, 50), B, B),
-        "WoodReset": ((400, 186), (420, 50), B, B),
-        "WoodHover": ((0, -110), (420, 50), T, T),
-        "BallInfo": ((0, -110), (640, 50), T, T),
-        "Text": ((0, -170), (800, 50), T, T),
-    }
-    for i in range(4):
-        rects["ClassicSolidPanel/Strength%d" % i] = ((90, -12), (260, 34), TL, TL)
-    for i in range(1, 18):
-        holder = "_Instructions" if i <= 10 or i == 17 else "_InstructionsAir"
-        rects["%s/_%d" % (holder, i)] = ((0, 0), (640, 150), C, C)
-        rects["%s/_%d/_%dText" % (holder, i, i)] = ui.top_strip(80, 10)
-        rects["%s/_%d/_%dButton" % (holder, i, i)] = ((0, 14), (160, 50), B, B)
-    ui.lay(c_canvas, rects)
-    a_panel["active"] = False
 
     # Components.
     desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
@@ -889,8 +773,8 @@ def cards_bench():
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
     bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
     bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
-    hold_info = ui.paint(ui.text("HoldInfo", "Hold the button down: the push arrow shows while you hold", size=20,
-                                 active=False), ui.YELLOW)
+    hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
+                        size=20)
     c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
     hold["components"].append({"type": NS + "MouseOver", "imageText": R(hold_info)})
     hold["components"].append({"type": NS + "OnLongClickPressed", "requiredHoldTime": 0.4, "forceArrow": R(force_arrow),

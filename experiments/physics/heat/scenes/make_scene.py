@@ -229,8 +229,8 @@ answer_field = ui.at(O("AnswerInput", [{"type": "Image", "color": [1, 1, 1, 1]},
                        [ui.fill(ui.text("AnswerInputText", "", size=28), 8)], ui=True), (-80, -10), (220, 56), ui.C)
 answer_field["components"][1]["textComponent"] = R(answer_field["children"][0], "Text")
 submit = ui.at(ui.button("SubmitAnswer", "Submit", size=22), (120, -10), (150, 56), ui.C)
-right = ui.at(ui.paint(ui.text("CorrectAnswer", "Correct!", size=26, active=False), [0.8, 0.95, 0.8, 1]),
-              (0, -80), (420, 44), ui.C)
+right = ui.note("CorrectAnswer", "Correct!", ((0, -80), (420, 44), ui.C, ui.C), 26,
+                color=[0.8, 0.95, 0.8, 1])
 wrong = ui.at(ui.paint(O("IncorrectAnswer", [], [ui.rect(ui.text("IncorrectCaption", "Not quite. It reads", size=24),
                                                          (-60, 0), (280, 44), ui.C),
                                                  ui.rect(ui.text("RightReading", "", size=26), (150, 0), (140, 44),
@@ -239,8 +239,8 @@ wrong = ui.at(ui.paint(O("IncorrectAnswer", [], [ui.rect(ui.text("IncorrectCapti
 temperature_quiz = ui.at(ui.paint(O("TemperatureQuiz", [], [
     ui.rect(ui.text("TemperatureQuestion", "What temperature does the thermometer show, in \u00b0C?", size=24),
             *ui.top_strip(60, 10)),
-    ui.at(ui.paint(ui.text("TemperatureQuizTourHint", "Type the reading, then Submit", size=20, active=False),
-                   ui.YELLOW), (0, 12), (420, 36), ui.B),
+    ui.note("TemperatureQuizTourHint", "Type the reading, then Submit",
+            ((0, 12), (420, 36), ui.B, ui.B), 20),
     answer_field, submit, right, wrong], active=False, ui=True), ui.PANEL), (0, 40), (640, 280), ui.C)
 temperature_quiz["components"].append({
     "type": NS + "TemperatureQuiz", "inputAnswer": R(answer_field), "answerText": R(wrong["children"][1]),

@@ -156,56 +156,76 @@ ui_call = lambda m: own.call(lab, "UIManager", m)  # noqa: E731
 car_call = lambda m: own.call(lab, "VehicleSelection", m)  # noqa: E731
 
 title = ui.notice("TitleBar", TITLE, ((0, -14), (900, 56), T, T), (10, 6), 30)
-car_b = ui.button("CarButton", "Car", color=ui.WHITE)
-van_b = ui.button("VanButton", "Van", color=ui.WHITE)
-f150 = ui.button("Force150Button", "150 N")
-f200 = ui.button("Force200Button", "200 N")
-f250 = ui.button("Force250Button", "250 N")
-arrow = ui.text("ForceArrow", "\u25bc", 30, color=[0.65, 0.28, 0.02, 1])
-area = ui.slider("AreaSlider", 0, 2, 2, whole=True, calls=[lift_call("CylinderArea")])
-area_marks = [ui.text("AreaMark%d" % i, t, 20) for i, t in enumerate(("300 m\u00b2", "200 m\u00b2", "100 m\u00b2"))]
-press_b = ui.button("PressButton", "Press the piston", color=[0.65, 0.28, 0.02, 1])
-gauge_b = ui.button("GaugeButton", "Pressure gauge", active=False)
-for b in (car_b, van_b):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    # Dark letters on a light button: locked, it dims only a little, so they stay readable.
-    ui.tints(b, disabled=[0.9, 0.9, 0.9, 1])
-choices = ui.paint(O("ChoicePanel", [], [
-    ui.text("VehicleTitle", "Vehicle", 22), car_b, van_b,
-    ui.text("ForceTitle", "Force on piston 1", 22), f150, f200, f250, arrow,
-    ui.text("AreaTitle", "Area of piston 2", 22), area] + area_marks + [press_b], ui=True), ui.PANEL)
+# Three choices across a panel's row: at its left, in its middle and at its right.
+ACROSS = ((20, TL), (0, T), (-20, TR))
+# Dark letters on a light button: locked, it dims only a little, so they stay readable.
+car_b, van_b = [ui.white_button(n + "Button", n, ((x, -44), (230, 56), a, a),
+                                disabled=(0.9, 0.9, 0.9, 1))
+                for n, x, a in (("Car", 20, TL), ("Van", -20, TR))]
+f150, f200, f250 = [ui.button_at("Force%dButton" % f, "%d N" % f, ((x, -184), (150, 56), a, a))
+                    for f, (x, a) in zip((150, 200, 250), ACROSS)]
+arrow = ui.rect(ui.text("ForceArrow", "\u25bc", 30, color=[0.65, 0.28, 0.02, 1]),
+                (-160, -146), (40, 34), T, T)
+area = ui.rect(ui.slider("AreaSlider", 0, 2, 2, whole=True, calls=[lift_call("CylinderArea")]),
+               (0, -306), (420, 26), T, T)
+area_marks = [ui.text_at("AreaMark%d" % i, t, ((x, -340), (130, 30), a, a), 20)
+              for i, (t, x, a) in enumerate((("300 m\u00b2", 30, TL), ("200 m\u00b2", 0, T),
+                                             ("100 m\u00b2", -30, TR)))]
+press_b = ui.button_at("PressButton", "Press the piston", ((0, 30), (360, 70), B, B),
+                       color=[0.65, 0.28, 0.02, 1])
+gauge_b = ui.button_at("GaugeButton", "Pressure gauge", ((30, -760), (300, 56), TL, TL),
+                       active=False)
+titles = [ui.text_at(n + "Title", caption, ((0, y), (480, 30), T, T), 22)
+          for n, caption, y in (("Vehicle", "Vehicle", -8), ("Force", "Force on piston 1", -112),
+                                ("Area", "Area of piston 2", -256))]
+choices = ui.panel("ChoicePanel", [titles[0], car_b, van_b, titles[1], f150, f200, f250, arrow,
+                                   titles[2], area] + area_marks + [press_b],
+                   where=((30, -190), (520, 560), TL, TL))
 
-vehicle_mass = ui.text("VehicleMass", "Car Mass = 1000 Kg", 22)
-force_needed = ui.text("ForceRequired", "Force Required = 9800 N", 22)
-force_applied = ui.text("ForceApplied", "Force Applied=150N", 22)
-force_made = ui.text("ForceGenerated", "Force Generated=6000.0N", 22)
-readouts = ui.paint(O("ReadoutPanel", [], [vehicle_mass, force_needed, force_applied, force_made], ui=True), ui.PANEL)
-area1 = ui.text("AreaOne", "Area A1=2m\u00b2", 22)
-dist1 = ui.text("DistanceOne", "Distance D1=", 22)
-fp1 = ui.text("PistonOneFormula", "P1 = F1 / A1", 22, active=False)
-area2 = ui.text("AreaTwo", "Area A2=100 m\u00b2", 22)
-dist2 = ui.text("DistanceTwo", "Distance D2=", 22)
-fp2 = ui.text("PistonTwoFormula", "F2 = P1 x A2", 22, active=False)
-gauge_value = ui.text("GaugeValue", "????", 30)
+
+def column(texts, first, width, hidden=()):
+    """Texts (name, words) down a panel from `first` below its top, 42 apart; those in `hidden` wait
+    for the bench to show them."""
+    return [ui.rect(ui.text(n, words, 22, active=n not in hidden), (0, first - 42 * i), (width, 34),
+                    T, T) for i, (n, words) in enumerate(texts)]
+
+
+vehicle_mass, force_needed, force_applied, force_made = column(
+    [("VehicleMass", "Car Mass = 1000 Kg"), ("ForceRequired", "Force Required = 9800 N"),
+     ("ForceApplied", "Force Applied=150N"), ("ForceGenerated", "Force Generated=6000.0N")],
+    -12, 460)
+readouts = ui.panel("ReadoutPanel", [vehicle_mass, force_needed, force_applied, force_made],
+                    where=((-30, 40), (480, 190), BR, BR))
+p1_title = ui.text_at("PistonOneTitle", "Piston 1", ((0, -10), (360, 34), T, T))
+area1, dist1, fp1 = column([("AreaOne", "Area A1=2m\u00b2"), ("DistanceOne", "Distance D1="),
+                            ("PistonOneFormula", "P1 = F1 / A1")], -52, 360, ["PistonOneFormula"])
+p2_title = ui.text_at("PistonTwoTitle", "Piston 2", ((0, -10), (360, 34), T, T))
+area2, dist2, fp2 = column([("AreaTwo", "Area A2=100 m\u00b2"), ("DistanceTwo", "Distance D2="),
+                            ("PistonTwoFormula", "F2 = P1 x A2")], -52, 360, ["PistonTwoFormula"])
+gauge_value = ui.text_at("GaugeValue", "????", ((0, 12), (240, 44), B, B), 30)
 # The gauge's reading comes and goes with the piston panels (it stands beside them).
-gauge_panel = ui.paint(O("GaugePanel", [], [ui.text("GaugeTitle", "Gauge (N/m\u00b2)", 22), gauge_value], ui=True),
-                       ui.PANEL)
-p1_panel = ui.paint(O("PistonOnePanel", [], [ui.text("PistonOneTitle", "Piston 1", 24), area1, dist1, fp1, gauge_panel],
-                      ui=True, active=False), ui.YELLOW)
-p2_panel = ui.paint(O("PistonTwoPanel", [], [ui.text("PistonTwoTitle", "Piston 2", 24), area2, dist2, fp2], ui=True,
-                      active=False), ui.YELLOW)
+gauge_title = ui.text_at("GaugeTitle", "Gauge (N/m\u00b2)", ((0, -8), (240, 32), T, T), 22)
+gauge_panel = ui.panel("GaugePanel", [gauge_title, gauge_value],
+                       where=((800, 0), (260, 110), BL, BL))
+p1_panel = ui.panel("PistonOnePanel", [p1_title, area1, dist1, fp1, gauge_panel], ui.YELLOW, False,
+                    ((30, 40), (380, 190), BL, BL))
+p2_panel = ui.panel("PistonTwoPanel", [p2_title, area2, dist2, fp2], ui.YELLOW, False,
+                    ((430, 40), (380, 190), BL, BL))
 not_enough = ui.notice("NotEnoughMessage", "The force is not enough to lift the vehicle", ((0, 150), (760, 70), B, B),
                        (14, 8), 26, ui.YELLOW, active=False)
 not_enough_front = ui.notice("NotEnoughMessageFront", "The force is not enough to lift the vehicle",
                              ((0, -160), (760, 70), T, T), (14, 8), 26, ui.YELLOW, active=False)
 view_names = [("Above", "Front View"), ("Below", "Basement View"), ("Cross", "Cross View")]
-view_b = [ui.button("%sViewButton" % v, caption) for v, caption in view_names]
-view_caption = ui.text("ViewCaption", "Front View", 22)
-caption_panel = ui.paint(O("ViewCaptionPanel", [], [view_caption], ui=True), ui.PANEL)
+view_b = [ui.button_at("%sViewButton" % v, caption, ((-30, -110 - 64 * i), (260, 56), TR, TR))
+          for i, (v, caption) in enumerate(view_names)]
+view_caption = ui.rect(ui.text("ViewCaption", "Front View", 22), *ui.FULL)
+caption_panel = ui.panel("ViewCaptionPanel", [view_caption],
+                         where=((-30, -30 - 64 * 4 - 10), (260, 36), TR, TR))
 for part in (view_caption, caption_panel):  # a caption, read over any view: no press lands on it
     part["components"][-1]["raycastTarget"] = False
-reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
-back_b = O("LabBackSpot", [], ui=True)  # the app's own Back stands for the lab's back button
+reset_b = ui.button_at("ResetButton", "Reset", ((350, -760), (200, 56), TL, TL), color=ui.RESET_RED)
+# The app's own Back stands for the lab's back button.
+back_b = ui.rect(O("LabBackSpot", [], ui=True), (0, 0), (1, 1), TL, TL)
 
 # The tour: its button, exit, banner, objective and hints (one at a time, above the buttons).
 g = own.on(lab, "InstructionDataScriptHydraulicLift")
@@ -230,48 +250,10 @@ canvas = ui.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gaug
                               not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
                    [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
-    "ChoicePanel": ((30, -190), (520, 560), TL, TL),
-    "ChoicePanel/VehicleTitle": ((0, -8), (480, 30), T, T),
-    "ChoicePanel/CarButton": ((20, -44), (230, 56), TL, TL),
-    "ChoicePanel/VanButton": ((-20, -44), (230, 56), TR, TR),
-    "ChoicePanel/ForceTitle": ((0, -112), (480, 30), T, T),
-    "ChoicePanel/ForceArrow": ((-160, -146), (40, 34), T, T),
-    "ChoicePanel/Force150Button": ((20, -184), (150, 56), TL, TL),
-    "ChoicePanel/Force200Button": ((0, -184), (150, 56), T, T),
-    "ChoicePanel/Force250Button": ((-20, -184), (150, 56), TR, TR),
-    "ChoicePanel/AreaTitle": ((0, -256), (480, 30), T, T),
-    "ChoicePanel/AreaSlider": ((0, -306), (420, 26), T, T),
-    "ChoicePanel/AreaMark0": ((30, -340), (130, 30), TL, TL),
-    "ChoicePanel/AreaMark1": ((0, -340), (130, 30), T, T),
-    "ChoicePanel/AreaMark2": ((-30, -340), (130, 30), TR, TR),
-    "ChoicePanel/PressButton": ((0, 30), (360, 70), B, B),
-    "ReadoutPanel": ((-30, 40), (480, 190), BR, BR),
-    "ReadoutPanel/VehicleMass": ((0, -12), (460, 34), T, T),
-    "ReadoutPanel/ForceRequired": ((0, -54), (460, 34), T, T),
-    "ReadoutPanel/ForceApplied": ((0, -96), (460, 34), T, T),
-    "ReadoutPanel/ForceGenerated": ((0, -138), (460, 34), T, T),
-    "PistonOnePanel": ((30, 40), (380, 190), BL, BL),
-    "PistonTwoPanel": ((430, 40), (380, 190), BL, BL),
-    "PistonOnePanel/GaugePanel": ((800, 0), (260, 110), BL, BL),
-    "PistonOnePanel/GaugePanel/GaugeTitle": ((0, -8), (240, 32), T, T),
-    "PistonOnePanel/GaugePanel/GaugeValue": ((0, 12), (240, 44), B, B),
-    "GaugeButton": ((30, -760), (300, 56), TL, TL),
-    "ViewCaptionPanel": ((-30, -30 - 64 * 4 - 10), (260, 36), TR, TR),
-    "ViewCaptionPanel/ViewCaption": ui.FULL,
-    "ResetButton": ((350, -760), (200, 56), TL, TL),
-    "LabBackSpot": ((0, 0), (1, 1), TL, TL),
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
     "ObjectivePanel": ((0, 300), (760, 200), T, C),
-    "TitleBar": ((0, -14), (900, 56), T, T),
 }
-for p in ("PistonOnePanel", "PistonTwoPanel"):
-    kids = ["PistonOneTitle", "AreaOne", "DistanceOne", "PistonOneFormula"] if p == "PistonOnePanel" else \
-        ["PistonTwoTitle", "AreaTwo", "DistanceTwo", "PistonTwoFormula"]
-    for i, k in enumerate(kids):
-        SCREEN["%s/%s" % (p, k)] = ((0, -10 - 42 * i), (360, 34), T, T)
-for i, (v, _) in enumerate(view_names):
-    SCREEN["%sViewButton" % v] = ((-30, -110 - 64 * i), (260, 56), TR, TR)
 SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)

@@ -42,7 +42,7 @@ def arrow(name, length, tint, rot=(0, 0, 0), pos=(0, 0, 0), active=True, coloure
 def hint(name, caption, where):
     """A yellow hint card the tour shows beside a control."""
     pos, size, anchor = where
-    card = ui.paint(ui.text(name, caption, size=22, active=False), ui.YELLOW)
+    card = ui.note(name, caption)
     card["components"].append({"type": NS + "InstructionZoom"})
     return ui.at(card, pos, size, anchor)
 
@@ -73,8 +73,8 @@ def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
     ui.at(pop, (0, 66), (300, 96), ui.T, ui.B)
     b["children"].append(pop)
     if tour_hint:
-        b["children"].append(ui.at(ui.paint(ui.text(name + "Hint", tour_hint, size=20, active=False), ui.YELLOW),
-                                   (0, 170), (300, 60), ui.T, ui.B))
+        b["children"].append(ui.note(name + "Hint", tour_hint, ((0, 170), (300, 60), ui.T, ui.B),
+                                     20))
     return b, s, val
 
 
@@ -172,8 +172,8 @@ def concept_screen():
     load_b, _ = panel_button("LoadButton", "Load")
     unload_b, _ = panel_button("UnloadButton", "Unload")
     for b, text in ((load_b, "Push the box up"), (unload_b, "Lower the box down")):
-        b["children"].append(ui.at(ui.paint(ui.text(b["name"] + "Hint", text, size=20, active=False), ui.YELLOW),
-                                   (-8, 0), (230, 44), ui.L, ui.RIGHT))
+        b["children"].append(ui.note(b["name"] + "Hint", text, ((-8, 0), (230, 44), ui.L, ui.RIGHT),
+                                     20))
     comp_b, _ = panel_button("ComponentsButton", "Show Components")
     free_b, _ = panel_button("FreeBodyButton", "Free body diagram")
     graph_b, _ = panel_button("GraphButton", "Bar graph")

@@ -81,8 +81,8 @@ finger["components"].append(kit.anim("Finger", [
 strength = ui.slider("FlickSlider", 0, 1, 0)
 flick = ui.button("FlickButton", "Flick", size=26)
 # The hint stands left of the button, clear of the strength's slider.
-flick["children"].append(ui.at(ui.paint(ui.text("FlickHint", "Drag the strength, then press Flick", size=22,
-                                                active=False), ui.YELLOW), (-16, 0), (300, 70), ui.L, ui.RIGHT))
+flick["children"].append(ui.note("FlickHint", "Drag the strength, then press Flick",
+                                 ((-16, 0), (300, 70), ui.L, ui.RIGHT)))
 flick_panel = ui.at(ui.paint(O("FlickPanel", [], [
     ui.rect(ui.text("FlickCaption", "Strength of the flick", size=24), *ui.top_strip(36, 8)),
     ui.at(ui.text("FlickSlow", "slow push", size=20, align="MiddleLeft"), (16, -48), (160, 28), ui.TL),
@@ -142,8 +142,7 @@ def sound(name):
 def car_button(name, caption):
     """A button of the car's panels with the tour's hint right of it (child 1)."""
     b = ui.button(name, caption, size=24)
-    b["children"].append(ui.at(ui.paint(ui.text(name + "Hint", "Click here", size=22, active=False), ui.YELLOW),
-                               (12, 0), (160, 46), ui.RIGHT, ui.L))
+    b["children"].append(ui.note(name + "Hint", "Click here", ((12, 0), (160, 46), ui.RIGHT, ui.L)))
     return b
 
 
@@ -317,8 +316,8 @@ graph_camera = O("GraphCamera", [{"type": "Camera", "fieldOfView": 50, "clearFla
 def graph_slider(name, caption, lo, hi, value):
     """A slider of whole values with its caption, its value and the tour's hint under it."""
     s = ui.slider(name, lo, hi, value, whole=True)
-    s["children"].append(ui.at(ui.paint(ui.text(name + "Hint", "Drag to set it", size=20, active=False), ui.YELLOW),
-                               (0, -6), (200, 36), ui.B, (0.5, 1)))
+    s["children"].append(ui.note(name + "Hint", "Drag to set it",
+                                 ((0, -6), (200, 36), ui.B, (0.5, 1)), 20))
     value_text = ui.text(name + "Value", "", size=24, align="MiddleRight")
     row = O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=24, align="MiddleLeft"), (12, -6),
                                      (250, 34), ui.TL), ui.at(value_text, (-12, -6), (120, 34), ui.TR),
@@ -330,8 +329,8 @@ rows = [graph_slider("InitialVelocity", "Initial velocity", 0, 20, 4), graph_sli
                                                                                    0, 20, 10),
         graph_slider("TimeTaken", "Time", 1, 10, 6)]
 plot = ui.button("PlotButton", "Plot", size=26)
-plot["children"].append(ui.at(ui.paint(ui.text("PlotButtonHint", "Click here", size=22, active=False), ui.YELLOW),
-                              (12, 0), (160, 46), ui.RIGHT, ui.L))
+plot["children"].append(ui.note("PlotButtonHint", "Click here",
+                                ((12, 0), (160, 46), ui.RIGHT, ui.L)))
 inputs = ui.at(ui.paint(O("GraphInputs", [], [ui.at(r, (0, -10 - 96 * i), (380, 90), ui.T)
                                               for i, (r, _, _) in enumerate(rows)] +
                           [ui.at(plot, (0, 14), (200, 54), ui.B)], ui=True), ui.PANEL), (30, 190), (400, 380), ui.BL)

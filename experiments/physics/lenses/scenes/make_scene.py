@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, lines, out_path, panels, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
@@ -128,8 +128,7 @@ screen = stand("Screen", 0.6, [apparatus.prop("Board", "cube", ON_AXIS, (0.006, 
 
 
 def line(name, colour, width=0.004):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour,
-                     "endColor": colour, "material": {"colors": {"_Color": colour}}}], active=False)
+    return lines.line(name, colour, width, active=False)
 
 
 rays = O("RayDiagram", [], [line("Axis", [0.2, 0.2, 0.25, 1], 0.002), line("RayUp", [0.9, 0.15, 0.1, 1]),
@@ -264,11 +263,10 @@ guide_card = ui.paint(O("GuideCard", [], [
 guide_card_holder = O("GuideCardHolder", [], [guide_card], ui=True)
 
 
-def hint(name, said, button=None, method=None):
-    kids = [ui.text(name + "Text", said, 24, align="MiddleLeft" if button else "MiddleCenter")]
-    if button:
-        kids.append(control(name + "Button", button, [gm(method)]))
-    return ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW)
+def hint(name, said, where, widths, high, button=None, method=None):
+    does = button and ui.rect(control(name + "Button", button, [gm(method)]), (-8, 0), (200, 50),
+                              ui.RIGHT, ui.RIGHT)
+    return panels.hint_bar(name, said, where, widths, does or None, 24, high)
 
 
 # The hints along the bottom of the screen, in the tour's order: name, the guide's field, words, and
@@ -298,8 +296,10 @@ SIDE_HINTS = [("HintSetObject", "setObjectI", "<- Set object puts it there", 300
               ("HintSetScreen", "setScreenI", "<- Set screen puts it there", 360),
               ("HintShowRay", "showRayDiagramI", "<- Show the ray diagram", 420),
               ("HintHideRay", "hideRayDiagramI", "<- Hide the ray diagram", 420)]
-hints = {n: hint(n, w, *button) for n, _, w, *button in STRIP_HINTS}
-hints.update({n: hint(n, w) for n, _, w, _ in SIDE_HINTS})
+hints = {n: hint(n, w, ((0, 135), (900, 64), B, B), (660, 870), 60, *button)
+         for n, _, w, *button in STRIP_HINTS}
+hints.update({n: hint(n, w, ((345, -y), (380, 50), TL, TL), (0, 360), 46)
+              for n, _, w, y in SIDE_HINTS})
 screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp",
                                   "characterSize": 0.012, "anchor": "MiddleCenter", "fontSize": 48,
                                   "color": [0.05, 0.35, 0.15, 1]}], pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
@@ -362,14 +362,6 @@ SCREEN = {
     "GuideCardHolder/GuideCard/GuideCardText": ((0, -14), (720, 110), T, T),
     "GuideCardHolder/GuideCard/GuideCardNext": ((0, 14), (160, 50), B, B),
 }
-for n, _, _, *button in STRIP_HINTS:
-    SCREEN[n] = ((0, 135), (900, 64), B, B)
-    SCREEN[n + "/" + n + "Text"] = ((16, 0), (660, 60), L, L) if button else ((0, 0), (870, 60), C, C)
-    if button:
-        SCREEN[n + "/" + n + "Button"] = ((-8, 0), (200, 50), ui.RIGHT, ui.RIGHT)
-for n, _, _, y in SIDE_HINTS:
-    SCREEN[n] = ((345, -y), (380, 50), TL, TL)
-    SCREEN[n + "/" + n + "Text"] = ((0, 0), (360, 46), C, C)
 ui.lay(canvas, SCREEN)
 cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Transform"), "distance": 1.95,
                           "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 70,

@@ -401,10 +401,10 @@ def lamp_post(i, x, z):
 def night_bench():
     note = ui.at(O("NightNote", [], [
         O("NightNoteSpacer", ui=True),
-        ui.at(ui.paint(ui.text("NightNoteDark", "Every lamp is off: it is dark.", size=24, active=False), ui.YELLOW),
-              (0, 40), (520, 40), ui.B),
-        ui.at(ui.paint(ui.text("NightNoteNoShadow", "No light, so no shadows.", size=24, active=False), ui.YELLOW),
-              (0, 0), (520, 40), ui.B)], ui=True), (0, 170), (520, 80), ui.B)
+        ui.note("NightNoteDark", "Every lamp is off: it is dark.", ((0, 40), (520, 40), ui.B, ui.B),
+                24),
+        ui.note("NightNoteNoShadow", "No light, so no shadows.", ((0, 0), (520, 40), ui.B, ui.B),
+                24)], ui=True), (0, 170), (520, 80), ui.B)
     canvas, slider = time_slider("Night: drag the slider to switch the lamps on one by one",
                                  ["1 lamp", "2 lamps", "3 lamps", "4 lamps", "Lamps off"], [note])
     posts = [lamp_post(i, x, z) for i, (x, z) in enumerate(LAMPS)]
@@ -447,7 +447,7 @@ def eclipse_bench(name, solar):
     slider = ui.slider("MoonSlider", 0, 1, 0)
     said = ("The moon is between the sun and the earth: its shadow falls on the earth." if solar else
             "The earth is between the sun and the moon: the moon is in the earth's shadow.")
-    note = ui.at(ui.paint(ui.text("EclipseNote", said, size=24, active=False), ui.YELLOW), (0, 170), (900, 50), ui.B)
+    note = ui.note("EclipseNote", said, ((0, 170), (900, 50), ui.B, ui.B), 24)
     in_line = "sun, moon and earth in line" if solar else "sun, earth and moon in line"
     panel = ui.at(ui.paint(O("MoonPanel", [], [
         ui.rect(ui.text("MoonCaption", "Drag the slider to move the moon along its path", size=24),

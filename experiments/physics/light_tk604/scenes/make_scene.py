@@ -47,8 +47,7 @@ LASER_RED = [1, 0.1, 0.08, 1]
 INK = ui.INK
 
 
-def box(size, center=(0, 0, 0)):
-    return {"type": "BoxCollider", "size": list(size), "center": list(center)}
+box = apparatus.box_collider
 
 
 def flat_text(name, caption, pos, size=0.012, active=True):
@@ -105,8 +104,8 @@ tunnel["components"].append({"type": NS + "TunnelShape", "CloserJoint": R(closer
 
 ray_btn = ui.button_at("RayDiagramButton", "Ray diagram", ((-24, 30), (190, 60), BR, BR), size=22)
 bend_btn = ui.button_at("BendTunnelButton", "Bend tunnel", ((-24, 104), (190, 60), BR, BR), size=22)
-bend_btn["children"].append(ui.at(ui.paint(ui.text("BendTunnelHint", "Bend the tunnel", size=20, active=False),
-                                           ui.YELLOW), (-200, 0), (200, 44), ui.L, ui.RIGHT))
+bend_btn["children"].append(ui.note("BendTunnelHint", "Bend the tunnel",
+                                    ((-200, 0), (200, 44), ui.L, ui.RIGHT), 20))
 light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
                                     "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
                    (0, -240), (760, 80), T)
@@ -192,12 +191,10 @@ i_field, i_words = field_row("IncidenceField", "Angle of incidence i", 40)
 r_field, r_words = field_row("ReflectionField", "Angle of reflection r", -24)
 measure_mark = ui.at(ui.text("MeasureMark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40),
                      ui.RIGHT)
-measure_hint = ui.at(ui.paint(ui.text("MeasureHint", "Click Measure", size=20, active=False), ui.YELLOW),
-                     (0, -64), (200, 40), B, T)
+measure_hint = ui.note("MeasureHint", "Click Measure", ((0, -64), (200, 40), B, T), 20)
 measure = ui.button("MeasureButton", "Measure", size=22)
 measure["children"] = [measure_mark, measure_hint, measure["children"][0]]
-check_hint = ui.at(ui.paint(ui.text("CheckHint", "Click Check", size=20, active=False), ui.YELLOW),
-                   (0, -64), (200, 40), B, T)
+check_hint = ui.note("CheckHint", "Click Check", ((0, -64), (200, 40), B, T), 20)
 check = ui.button("CheckButton", "Check", size=22, kids=[check_hint])
 ui.at(measure, (16, 16), (140, 52), BL)
 ui.at(check, (-16, 16), (140, 52), BR)
@@ -208,8 +205,8 @@ error_text = ui.fill(ui.text("ErrorText", "", size=22), 8)
 error_panel = ui.panel("ErrorPanel", [error_text], ui.YELLOW, active=False, where=((24, -484), (340, 90), TL, TL))
 labels_btn = ui.button_at("ShowLabelsButton", "Hide Labels", ((-24, 30), (190, 60), BR, BR), size=22)
 back_btn = ui.button_at("BenchViewButton", "Back to the bench", ((-24, 104), (240, 60), BR, BR), size=22)
-top_hint = ui.at(ui.paint(ui.text("TopViewHint", "Choose Top View to turn the laser and the target", size=24),
-                          ui.YELLOW), (0, -240), (640, 50), T)
+top_hint = ui.note("TopViewHint", "Choose Top View to turn the laser and the target",
+                   ((0, -240), (640, 50), T, T), 24, active=True)
 reflection_canvas = ui.canvas("ReflectionCanvas", [angle_panel, error_panel, labels_btn, back_btn, top_hint], sorting=2)
 ui.legible_tints(reflection_canvas)
 
@@ -333,8 +330,7 @@ def scene_button(name, caption, hint):
     """A bench button: child 0 the mark of what is chosen, child 1 its tour hint, then its caption."""
     b = ui.button(name, caption, size=22)
     mark = ui.at(ui.text(name + "Mark", "\u2714", size=24, color=ui.WHITE, active=False), (-8, 0), (30, 40), ui.RIGHT)
-    tip = ui.at(ui.paint(ui.text(name + "Hint", hint, size=20, active=False), ui.YELLOW), (12, 0), (260, 44), ui.RIGHT,
-                ui.L)
+    tip = ui.note(name + "Hint", hint, ((12, 0), (260, 44), ui.RIGHT, ui.L), 20)
     b["children"] = [mark, tip, b["children"][0]]
     return b
 
@@ -434,8 +430,8 @@ prism2_white = O("RecombinedLight", [], [beam_rod("WhiteOut", (P2_AT[0] + 0.03, 
                  active=False)
 
 torch_on = ui.button_at("TorchOnButton", "Torch on", ((-24, 30), (190, 60), BR, BR), size=22)
-torch_on["children"].append(ui.at(ui.paint(ui.text("TorchOnHint", "Switch the torch on", size=20, active=False),
-                                           ui.YELLOW), (0, 12), (240, 44), T, B))
+torch_on["children"].append(ui.note("TorchOnHint", "Switch the torch on",
+                                    ((0, 12), (240, 44), T, B), 20))
 torch_off = ui.button_at("TorchOffButton", "Torch off", ((-24, 104), (190, 60), BR, BR), size=22)
 prism_canvas = ui.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
 ui.legible_tints(prism_canvas)
@@ -569,8 +565,7 @@ under_btn["components"][1]["interactable"] = False
 depth_slider = ui.slider("DepthSlider", SUB_DEEP, SUB_UP, SUB_DEEP)
 depth = ui.group("DepthContainer", [
     ui.text_at("DepthCaption", "Raise the submarine", ((0, -4), (210, 30), T, T), size=20),
-    ui.at(ui.paint(ui.text("DepthHint", "Drag to periscope depth", size=20, active=False), ui.YELLOW),
-          (12, 0), (260, 44), ui.RIGHT, ui.L),
+    ui.note("DepthHint", "Drag to periscope depth", ((12, 0), (260, 44), ui.RIGHT, ui.L), 20),
     ui.at(depth_slider, (0, 10), (190, 24), B, B)], ((0, -206), (210, 76), T, T), active=False)
 diagram_btn = scene_button("RayDiagramButton", "Ray diagram", "Open the ray diagram")
 periscope_panel = ui.panel("PeriscopeControls", [with_btn, without_btn, under_btn, depth, diagram_btn],
@@ -715,8 +710,7 @@ height_slider["children"].append(ui.fill(O("Heights", [], [
     ui.rect(O("Height%d" % k, ui=True), (0, 0), (4, 4), ((k - 1) / 4, 0.5)) for k in range(1, 6)], ui=True)))
 height_panel = ui.panel("HeightControls", [
     ui.text_at("HeightCaption", "Height above the strip (1 to 5)", ((0, -6), (-20, 34), TL, T, (1, 1)), size=22),
-    ui.at(ui.paint(ui.text("HeightHint", "Drag to hold it higher or lower", size=20, active=False), ui.YELLOW),
-          (0, 8), (320, 40), T, B),
+    ui.note("HeightHint", "Drag to hold it higher or lower", ((0, 8), (320, 40), T, B), 20),
     ui.at(height_slider, (0, 18), (380, 26), B, B)], [0.84, 0.89, 0.96, 1], active=False,
     where=((0, 20), (460, 96), B, B))
 

@@ -237,25 +237,20 @@ SETUPS = [("WithinCloudButton", "Within a cloud"), ("CloudToCloudButton", "Cloud
 setup_buttons = [ui.button_at(n, c, ((320 + i * 280, -96), (270, 60), ui.TL, ui.TL), color=ui.NAVY)
                  for i, (n, c) in enumerate(SETUPS)]
 reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), color=ui.RESET_RED)
-pause_face = ui.fill(ui.text("PauseFace", "Pause", size=24, color=ui.WHITE))
-play_face = ui.fill(ui.text("PlayFace", "Play", size=24, color=ui.WHITE, active=False))
-pause_play = ui.rect(O("PausePlayButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}],
-                       [pause_face, play_face], ui=True), (-194, -20), (160, 56), ui.TR, ui.TR)
+pause_play = ui.two_faced("PausePlayButton", (("PauseFace", "Pause"), ("PlayFace", "Play")),
+                          ((-194, -20), (160, 56), ui.TR, ui.TR))
+pause_face, play_face = pause_play["children"]
 
 # Speed and zoom, down the bottom right.
 speed_slider = ui.slider("SpeedSlider", 1, 10, 5, whole=True)
 speed_reset = ui.at(ui.button("NormalSpeedButton", "Normal speed", size=22), (0, 0), (180, 50), ui.RIGHT, ui.RIGHT)
-speed_box = ui.at(ui.paint(O("SpeedControls", [], [
-    ui.at(ui.text("SpeedCaption", "Speed", size=24), (12, 0), (100, 40), ui.L, ui.L),
-    ui.at(speed_slider, (110, 0), (200, 26), ui.L, ui.L), speed_reset], ui=True), ui.PANEL),
-    (-24, 24), (520, 60), ui.BR, ui.BR)
+speed_box = ui.slider_panel("SpeedControls", ("SpeedCaption", "Speed"), speed_slider,
+                            ((-24, 24), (520, 60), ui.BR, ui.BR), kids=[speed_reset])
 zoom_slider = ui.slider("ZoomSlider", 30, 90, 60)
 zoom_out = ui.at(ui.button("ZoomOutButton", "-", size=30), (-70, 0), (56, 50), ui.RIGHT, ui.RIGHT)
 zoom_in = ui.at(ui.button("ZoomInButton", "+", size=30), (-6, 0), (56, 50), ui.RIGHT, ui.RIGHT)
-zoom_box = ui.at(ui.paint(O("ZoomControls", [], [
-    ui.at(ui.text("ZoomCaption", "Zoom", size=24), (12, 0), (100, 40), ui.L, ui.L),
-    ui.at(zoom_slider, (110, 0), (200, 26), ui.L, ui.L), zoom_out, zoom_in], ui=True), ui.PANEL),
-    (-24, 94), (520, 60), ui.BR, ui.BR)
+zoom_box = ui.slider_panel("ZoomControls", ("ZoomCaption", "Zoom"), zoom_slider,
+                           ((-24, 94), (520, 60), ui.BR, ui.BR), kids=[zoom_out, zoom_in])
 
 # The views before a setup is chosen, down the right.
 VIEWS = [("LeftViewButton", "Left view"), ("TopViewButton", "Top view"), ("FrontViewButton", "Front view"),
@@ -280,13 +275,13 @@ arrow = ui.button_at("ShowHideInstructionButton", "Notes", ((508, 30), (96, 64),
 
 # The filling sliders and the strike's buttons, bottom centre.
 potential_slider = ui.slider("PotentialSlider", 0, 1, 0, handle=False, color=ui.ORANGE)
-potential_panel = ui.at(ui.paint(O("PotentialPanel", [], [
-    ui.at(ui.text("PotentialCaption", "Potential difference", size=24), (14, 0), (250, 40), ui.L, ui.L),
-    ui.at(potential_slider, (270, 0), (270, 28), ui.L, ui.L)], ui=True), ui.PANEL), (-260, 24), (560, 70), ui.B, ui.B)
+# The filling sliders: a longer caption and track.
+FILLING = {"label": (14, 250), "track": (270, (270, 28))}
+potential_panel = ui.slider_panel("PotentialPanel", ("PotentialCaption", "Potential difference"),
+                                  potential_slider, ((-260, 24), (560, 70), ui.B, ui.B), **FILLING)
 charge_slider = ui.slider("ChargeGenerationSlider", 0, 1, 0, handle=False, color=ui.BLUE)
-charge_panel = ui.at(ui.paint(O("ChargeGenerationPanel", [], [
-    ui.at(ui.text("ChargeCaption", "Charges formed", size=24), (14, 0), (250, 40), ui.L, ui.L),
-    ui.at(charge_slider, (270, 0), (270, 28), ui.L, ui.L)], ui=True), ui.PANEL), (-260, 104), (560, 70), ui.B, ui.B)
+charge_panel = ui.slider_panel("ChargeGenerationPanel", ("ChargeCaption", "Charges formed"),
+                               charge_slider, ((-260, 104), (560, 70), ui.B, ui.B), **FILLING)
 generate = ui.button_at("GenerateLightningButton", "Generate lightning", ((180, 30), (300, 64), ui.B, ui.B),
                         color=[0.72, 0.3, 0.0, 1], active=False)
 regenerate = ui.button_at("RegenerateLightningButton", "Regenerate", ((180, 30), (300, 64), ui.B, ui.B), active=False)
@@ -303,10 +298,9 @@ for i, (n, col, said) in enumerate(key_rows):
     key_kids.append(ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL,
                           ui.TL))
 key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
-hide_face = ui.fill(ui.text("HideKeyFace", "Hide key", size=22, color=ui.WHITE))
-show_face = ui.fill(ui.text("ShowKeyFace", "Show key", size=22, color=ui.WHITE, active=False))
-key_button = ui.rect(O("KeyButton", [{"type": "Image", "color": ui.BLUE}, {"type": "Button"}], [hide_face, show_face],
-                       ui=True), (20, 20), (180, 54), ui.BL, ui.BL)
+key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFace", "Show key")),
+                          ((20, 20), (180, 54), ui.BL, ui.BL), 22)
+hide_face, show_face = key_button["children"]
 
 canvas = ui.canvas("Canvas", [title, *setup_buttons, pause_play, reset, speed_box, zoom_box, views_panel, side_box,
                               arrow, charge_panel, potential_panel, generate, regenerate, slow_motion, key, key_button],
