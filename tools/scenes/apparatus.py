@@ -7,8 +7,10 @@ import math
 
 from . import geometry
 from . import meshes as M
+from .animators import state
 from .core import O, component
-from .kit import fit_collider
+from .curves import move, turn
+from .kit import anim, fit_collider
 
 GLASS = [0.82, 0.92, 1, 0.35]
 # Glass made with its wall thickness is seen through twice a wall (outside and inside), so each face
@@ -575,3 +577,33 @@ def protractor(name, pos, radius, comps=(), scale0=None, scale180=None, presets=
                      {"type": "Rigidbody", "useGravity": False, "isKinematic": True}] + list(comps))
     return o, {"rot": rot, "image": image, "vertical": vertical, "horizontal": horizontal, "normal": normal,
                "presets": marks, "scale0": scale0, "scale180": scale180}
+
+
+def offered(kind, event, **fields):
+    """The components of a part the student clicks once the bench offers it: its trigger (`kind`,
+    naming the clip it plays as `event`, `fields` more of its own), its capsule, off until then, and
+    its outline."""
+    return [dict({"type": kind, "eventname": event}, **fields),
+            {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+            {"type": "MeshOutline", "enabled": False}]
+
+
+def clicked(kind, name, look_args, clip, curves, length=1.0, extra=(), **fields):
+    """A part the student clicks (`offered`), drawn as `look` draws it (`look_args`), with its own
+    animator: the clip it plays when clicked (`curves`, `length` long), `extra` states, and
+    "Default", its rest at the place and turn `look_args` give it."""
+    rest = [move("", (0, tuple(look_args[1])))]
+    if len(look_args) > 4:
+        rest.append(turn("", (0, tuple(look_args[4]))))
+    o = O(name, offered(kind, clip, **fields) + [
+        anim(name, [state(clip, length, curves=curves), *extra, state("Default", 0.1, curves=rest)],
+             idle=False, default="Default")])
+    return look(o, *look_args)
+
+
+def lens_rim(name, height, color=DARK):
+    """The dark ring round a lens, in the frame of the lens's cylinder (radius 0.5), `height` of it
+    each side of the middle: the glass shows through its middle."""
+    ring = geometry.revolve([(0.46, -height), (0.54, -height), (0.54, height), (0.46, height),
+                             (0.46, -height)], 40)
+    return prop(name, M.asset(ring.outward(), "lens-rim", "cylinder"), (0, 0, 0), (1, 1, 1), color)
