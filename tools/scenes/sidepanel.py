@@ -149,3 +149,52 @@ def marks_fields(marks, right=("tick", "correct"), wrong=("untick", "wrong")):
     """The fields a bench's component reads a question's marks by: each of `right` the right mark,
     each of `wrong` the wrong one."""
     return dict({n: R(marks["Right"]) for n in right}, **{n: R(marks["Wrong"]) for n in wrong})
+
+
+def toggle(name, caption, on=False):
+    """A toggle: its box (the tick shown while on) and its caption to the right of it."""
+    mark = ui.rect(O(name + "Check", [{"type": "Image", "color": list(ui.BLUE)}], ui=True), (0, 0),
+                   (22, 22))
+    box = ui.at(ui.paint(O(name + "Box", [], [mark], ui=True), ui.GREY), (8, 0), (34, 34), ui.L)
+    words = ui.text_at(name + "Label", caption, ((52, 0), (280, 40), ui.L, ui.L), size=22,
+                       align="MiddleLeft")
+    return O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
+                    {"type": "Toggle", "isOn": on, "graphic": R(mark, "Image")}], [box, words], ui=True)
+
+
+def chooser(kind, name, options, value=-1, prompt="Choose", width=300, size=22):
+    """A drop-down chooser run by the lab's component `kind`: its head (the chosen option, `prompt`
+    until one is) and the list of its option buttons below it, shown while open; `value` the option
+    chosen at first, if any."""
+    head = ui.fill(ui.button(name + "Head", prompt, size=size))
+    buttons = [ui.at(ui.button(name + "Option%d" % i, o, size=size, color=ui.NAVY), (0, -4 - 50 * i),
+                     (width, 46), ui.T) for i, o in enumerate(options)]
+    listed = ui.at(ui.paint(O(name + "List", [], buttons, active=False, ui=True), ui.PANEL), (0, -2),
+                   (width + 8, 8 + 50 * len(options)), ui.B, ui.T)
+    comp = {"type": kind, "head": R(head, "Button"), "caption": R(head["children"][0], "Text"),
+            "list": R(listed), "options": list(options), "prompt": prompt}
+    if value >= 0:
+        comp["value"] = value
+    o = O(name, [comp], [head, listed], ui=True)
+    for i, b in enumerate(buttons):
+        bind(b, call(o, kind, "Choose", i))
+    return o
+
+
+def captioned_slider(name, caption, lo, hi, value, whole=True):
+    """A slider ("<name>") with its caption above it, in a row ("<name>Row") as wide as its holder
+    makes it. Gives (the row, the slider)."""
+    s = ui.slider(name, lo, hi, value, whole=whole)
+    row = O(name + "Row", [], [ui.at(label(name + "Caption", caption), (10, -4), (360, 32), ui.TL),
+                               ui.at(s, (0, 8), (-30, 26), ui.B)], ui=True)
+    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
+    return row, s
+
+
+def stacked(items, width, gap, y=-12):
+    """Places `items` (each an element and its height) one under the other down the middle of their
+    holder from `y`, `gap` apart, `width` wide."""
+    for o, h in items:
+        ui.at(o, (0, y), (width, h), ui.T)
+        y -= h + gap
+    return [o for o, _ in items]
