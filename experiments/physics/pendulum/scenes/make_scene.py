@@ -21,7 +21,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui, write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "Pendulum."
