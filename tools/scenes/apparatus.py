@@ -607,3 +607,36 @@ def lens_rim(name, height, color=DARK):
     ring = geometry.revolve([(0.46, -height), (0.54, -height), (0.54, height), (0.46, height),
                              (0.46, -height)], 40)
     return prop(name, M.asset(ring.outward(), "lens-rim", "cylinder"), (0, 0, 0), (1, 1, 1), color)
+
+
+def euler_matrix(rot):
+    """The rotation matrix of the Euler angles `rot` in degrees, turned about z, then x, then y (as a
+    transform's rotation turns its children): column k is where the axis k goes."""
+    x, y, z = (math.radians(a) for a in rot)
+    rx = [[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]]
+    ry = [[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]]
+    rz = [[math.cos(z), -math.sin(z), 0], [math.sin(z), math.cos(z), 0], [0, 0, 1]]
+
+    def mul(a, b):
+        return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+    return mul(ry, mul(rx, rz))
+
+
+def along(u):
+    """Euler angles that turn a part's long axis (y: a capsule's, a cylinder's) along the direction
+    `u`."""
+    n = math.sqrt(sum(c * c for c in u))
+    u = [c / n for c in u]
+    a = math.degrees(math.acos(max(-1, min(1, u[1]))))
+    b = math.degrees(math.atan2(u[0], u[2])) if abs(u[1]) < 0.9999 else 0
+    return (a, b, 0)
+
+
+def loop(name, n, color, thick, length, place):
+    """A loop of `n` short cylinders `length` long and `thick` across (a coil's turn, a current's
+    ring): `place(t)` gives the one at angle t (radians round the loop) its centre and turn."""
+    segs = []
+    for k in range(n):
+        pos, rot = place(2 * math.pi * k / n)
+        segs.append(prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color, rot))
+    return O(name, [], segs)
