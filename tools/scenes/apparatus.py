@@ -610,8 +610,8 @@ def lens_rim(name, height, color=DARK):
 
 
 def euler_matrix(rot):
-    """The rotation matrix of the Euler angles `rot` in degrees, turned about z, then x, then y (as a
-    transform's rotation turns its children): column k is where the axis k goes."""
+    """The rotation matrix of the Euler angles `rot` in degrees, turned about z, then x, then y
+    (as a transform's rotation turns its children): column k is where the axis k goes."""
     x, y, z = (math.radians(a) for a in rot)
     rx = [[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]]
     ry = [[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]]
@@ -638,5 +638,6 @@ def loop(name, n, color, thick, length, place):
     segs = []
     for k in range(n):
         pos, rot = place(2 * math.pi * k / n)
-        segs.append(prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color, rot))
+        segs.append(prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color,
+                         rot))
     return O(name, [], segs)

@@ -1,8 +1,9 @@
-"""A one-bench lab whose tour is a list of cards (the kit's `InstructionsManager`), as the see-saw
-and the vectors board have it: `Frame` makes the screen's corner (reset and the tour's buttons at the
-top right, the view column under them with the zoom slider and its + and -, the zoom and orbit
-hints under those), the objective and the card the tour shows its cards on; `camera` the orbiting
-camera on the views; `tour` the manager with its cards, its start, leave and objective's Next."""
+"""A one-bench lab whose tour is a list of cards (the kit's `InstructionsManager`), as the
+see-saw and the vectors board have it: `Frame` makes the screen's corner (reset and the tour's
+buttons at the top right, the view column under them with the zoom slider and its + and -, the
+zoom and orbit hints under those), the objective and the card the tour shows its cards on;
+`camera` the orbiting camera on the views; `tour` the manager with its cards, its start, leave
+and objective's Next."""
 from . import camera as cameras, tour as tours, ui
 from .core import O, R, bind, call, find
 
@@ -11,16 +12,17 @@ IM = "InstructionsManager"
 
 
 class Frame:
-    """The corner pieces: the view column's top at `top` (from the screen's top), the hints `hint`
-    high under the zoom, each with a button of its own (caption "Zoom", "Orbit") when `hint_buttons`;
-    the tour's card `card_y` up from the bottom left; `locked` the tint of a locked zoom button."""
+    """The corner pieces: the view column's top at `top` (from the screen's top), the hints
+    `hint` high under the zoom, each with a button of its own (caption "Zoom", "Orbit") with
+    `hint_buttons`; the tour's card `card_y` up from the bottom left; `locked` the tint of a
+    locked zoom button."""
 
     def __init__(self, objective, top, card_y, hint_words, hint=70, hint_buttons=False,
                  locked=None):
         self.reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), TR, TR), size=22,
                                   color=ui.RESET_RED, locked=ui.LOCKED_GREY)
-        self.start = ui.button_at("GuidedTourButton", "Guided tour", ((-196, -20), (200, 56), TR, TR),
-                                  size=22)
+        self.start = ui.button_at("GuidedTourButton", "Guided tour",
+                                  ((-196, -20), (200, 56), TR, TR), size=22)
         self.leave = ui.button_at("ExitTourButton", "Exit tour", ((-196, -20), (200, 56), TR, TR),
                                   size=22, active=False)
         self.column, self.views, self.zoom, self.zoom_panel = cameras.view_column(zoom_at=ui.FULL)
@@ -66,7 +68,8 @@ class Frame:
              "cameraZoomInButton": R(self.zoom_in, "Button"),
              "cameraZoomOutButton": R(self.zoom_out, "Button")},
             {"type": ns + "MouseCursor"}], **main)
-        switch = cameras.switch(O("CameraSwitch"), ns, poses, self.views, cam, caption=None, comp=comp)
+        switch = cameras.switch(O("CameraSwitch"), ns, poses, self.views, cam, caption=None,
+                                comp=comp)
         self.zoom["components"][0]["onValueChanged"] = [
             call(cam, mouse, "SliderValueCameraChanged", 0)]
         bind(self.zoom_in, call(cam, mouse, "CameraZoomIn"))
@@ -84,7 +87,8 @@ class Frame:
                               nexts=card[3] if len(card) > 3 else ())
             for card in cards])
         manager["components"][0]["objectivePanel"] = R(self.objective)
-        bind(self.start, *on_start, call(manager, IM, "OnClick_StartToShowInstruction"), *after_start)
+        bind(self.start, *on_start, call(manager, IM, "OnClick_StartToShowInstruction"),
+             *after_start)
         bind(self.leave, call(manager, IM, "OnClick_EndToShowInstruction"))
         bind(find(self.objective, "ObjectiveNext"),
              call(manager, IM, "OnClick_ShowNextInst_FromObjectivePanel"), *on_objective)

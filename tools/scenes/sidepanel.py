@@ -1,6 +1,7 @@
 """A bench's side panel and the controls on it, as the benches that keep their controls down the
 screen's left have them: `side` (the white panel under the app's Back, its title on top), `label`,
-`buttons` (a button a line of a table), `pairs` (buttons two to a line), `readings` (a caption on the left and its value on the right, line under line), `slider_panel`
+`buttons` (a button a line of a table), `pairs` (buttons two to a line), `readings` (a caption
+on the left and its value on the right, line under line), `slider_panel`
 (a caption, its value and the slider on a light box), `choice` (a caption with a button per option
 under it, the options a dropdown's), `answer_field`, `question` (a numeric question's panel: the
 question, its field, Submit, Show answer, Close and the right and wrong marks), `marks_fields` (the
@@ -159,7 +160,8 @@ def toggle(name, caption, on=False):
     words = ui.text_at(name + "Label", caption, ((52, 0), (280, 40), ui.L, ui.L), size=22,
                        align="MiddleLeft")
     return O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
-                    {"type": "Toggle", "isOn": on, "graphic": R(mark, "Image")}], [box, words], ui=True)
+                    {"type": "Toggle", "isOn": on, "graphic": R(mark, "Image")}], [box, words],
+             ui=True)
 
 
 def chooser(kind, name, options, value=-1, prompt="Choose", width=300, size=22):
@@ -167,10 +169,10 @@ def chooser(kind, name, options, value=-1, prompt="Choose", width=300, size=22):
     until one is) and the list of its option buttons below it, shown while open; `value` the option
     chosen at first, if any."""
     head = ui.fill(ui.button(name + "Head", prompt, size=size))
-    buttons = [ui.at(ui.button(name + "Option%d" % i, o, size=size, color=ui.NAVY), (0, -4 - 50 * i),
-                     (width, 46), ui.T) for i, o in enumerate(options)]
-    listed = ui.at(ui.paint(O(name + "List", [], buttons, active=False, ui=True), ui.PANEL), (0, -2),
-                   (width + 8, 8 + 50 * len(options)), ui.B, ui.T)
+    buttons = [ui.at(ui.button(name + "Option%d" % i, o, size=size, color=ui.NAVY),
+                     (0, -4 - 50 * i), (width, 46), ui.T) for i, o in enumerate(options)]
+    listed = ui.at(ui.paint(O(name + "List", [], buttons, active=False, ui=True), ui.PANEL),
+                   (0, -2), (width + 8, 8 + 50 * len(options)), ui.B, ui.T)
     comp = {"type": kind, "head": R(head, "Button"), "caption": R(head["children"][0], "Text"),
             "list": R(listed), "options": list(options), "prompt": prompt}
     if value >= 0:

@@ -482,7 +482,8 @@ def SolenoidParts():
         loops = []
         for j in range(n):
             x = -0.25 + 0.5 * j / max(1, n - 1)
-            loops.append(apparatus.loop("%s_%d" % (name, j), 14, COPPER, 0.01, math.pi * r / 14 * 1.05,
+            loops.append(apparatus.loop("%s_%d" % (name, j), 14, COPPER, 0.01,
+                                        math.pi * r / 14 * 1.05,
                               lambda a: ((x, axis + r * math.sin(a), r * math.cos(a)), (math.degrees(a), 0, 0))))
         return O(name, [], loops)
 
@@ -516,7 +517,8 @@ def ToroidParts():
         for j in range(n):
             t = 2 * math.pi * j / n
             cx, cz = TOROID_R * math.cos(t), TOROID_R * math.sin(t)
-            loops.append(apparatus.loop("%s_%d" % (name, j), 10, COPPER, 0.006, math.pi * tube / 10 * 1.1, lambda a: (
+            loops.append(apparatus.loop("%s_%d" % (name, j), 10, COPPER, 0.006,
+                                        math.pi * tube / 10 * 1.1, lambda a: (
                 (cx + tube * math.cos(a) * math.cos(t), y + tube * math.sin(a), cz + tube * math.cos(a) * math.sin(t)),
                 (0, -math.degrees(t), math.degrees(a)))))
         return O(name, [], loops)

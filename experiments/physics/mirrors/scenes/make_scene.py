@@ -144,10 +144,6 @@ def rays_for(f, u, world_x):
 # ---- the lab bench (root 0) ----
 
 MIRROR_X = 0.3  # where the pole stands on the table
-
-# ---- the lab bench (root 0) ----
-
-MIRROR_X = 0.3  # where the pole stands on the table
 lab = O("LabBench")
 
 

@@ -19,7 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
@@ -147,9 +148,12 @@ def concept_bench():
     rows = {}
     for colour in ("Red", "Blue"):
         rows[colour] = {
-            "length": captioned_slider(colour + "LengthSlider", "%s string's length (x 10 cm)" % colour, 2, 13, 10),
-            "mass": captioned_slider(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1, 5, 1),
-            "friction": captioned_slider(colour + "FrictionSlider", "%s friction: low, medium, high" % colour, 0, 2, 0)}
+            "length": captioned_slider(colour + "LengthSlider",
+                                       "%s string's length (x 10 cm)" % colour, 2, 13, 10),
+            "mass": captioned_slider(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1,
+                                     5, 1),
+            "friction": captioned_slider(colour + "FrictionSlider",
+                                         "%s friction: low, medium, high" % colour, 0, 2, 0)}
     panels = {}
     blue_groups = []
     for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Friction")):
@@ -209,8 +213,10 @@ def concept_bench():
     energy_chart = side_panel("EnergyChart", energy_rows, ((-480, 224), (480, 270), ui.BR, ui.BR), active=False)
     # The choosers last, so that their open lists lie over the controls above which they open.
     column = side_panel("ConceptControls", sidepanel.stacked([
-        (single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70), (reset, 52),
-        (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12), ((24, -150), (380, 700), ui.TL, ui.TL))
+        (single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70),
+        (reset, 52),
+        (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12),
+        ((24, -150), (380, 700), ui.TL, ui.TL))
     drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
     reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
 

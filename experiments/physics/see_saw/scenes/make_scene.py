@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, cardtour, guidance, labels, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "SeeSaw."
@@ -168,17 +169,22 @@ def screen(templates):
     info = ui.button_at("InfoButton", "i", ((-24, 100), (56, 56), ui.BR, ui.BR), size=26)
     formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
                                   locked=ui.LOCKED_GREY)
-    f = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the see-saw, read the "
-                       "moments and move a weight to balance it.", -250, 200,
+    f = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the "
+                       "see-saw, read the moments and move a weight to balance it.", -250, 200,
                        ("Turn the mouse wheel forward to zoom in.",
-                        "Drag on the playground to look round, then let go."), locked=ui.LOCKED_GREY)
+                        "Drag on the playground to look round, then let go."),
+                        locked=ui.LOCKED_GREY)
     root = ui.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption] + numbers +
-                     [formula, limit, message, info, f.reset, formula_button, f.start, f.leave] + f.corner() +
+                     [formula, limit, message, info, f.reset, formula_button, f.start,
+                      f.leave] + f.corner() +
                      [panel, f.objective, f.displayer])
     ui.legible_tints(root)
-    return f, dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values, right=right_values,
-                   numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel, formula=formula,
-                   limit=limit, message=message, info=info, formula_button=formula_button, root=root)
+    return f, dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values,
+                   right=right_values,
+                   numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel,
+                   formula=formula,
+                   limit=limit, message=message, info=info, formula_button=formula_button,
+                   root=root)
 
 
 templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
@@ -229,12 +235,14 @@ bench["components"][0].update({"editModeButton": R(S["mode_edit"]), "playModeBut
                                "editModeProfile": {"name": "Modify", "settings": {"colorGrading.saturation": -10}},
                                "playModeProfile": {"name": "Observe", "settings": {"vignette.intensity": 0.2}}})
 frame["components"] = [
-    {"type": UIM, "instMang": R(manager, "InstructionsManager"), "instructionButton": R(F.start, "Button"),
+    {"type": UIM, "instMang": R(manager, "InstructionsManager"),
+     "instructionButton": R(F.start, "Button"),
      "formulaPanel": R(S["formula"]), "leftSideValues": R(S["left"]), "rightSideValues": R(S["right"]),
      "boxLimitMessg": R(S["limit"], "RectTransform"), "seeSawNumberButtons": [R(b, "Button") for b in S["numbers"]],
      "resetButton": R(F.reset, "Button"), "toggleButton": R(S["formula_button"], "Button"),
      "seesaw": R(the_bar), "cameraHints": [R(h) for h in F.hints],
-     "viewButtons": [R(b, "Button") for b in F.views.values()], "zoomInButton": R(F.zoom_in, "Button"),
+     "viewButtons": [R(b, "Button") for b in F.views.values()],
+     "zoomInButton": R(F.zoom_in, "Button"),
      "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom)},
     {"type": NS + "Panel", "closeButton": R(S["close"], "Button"),
      "boxClickButtons": [R(b, "Button") for b in S["weight_buttons"]], "slotNumbers": [R(m) for m in marks]},

@@ -14,7 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, kit, labframe, out_path, sidepanel, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, kit, labframe, out_path, sidepanel, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -144,24 +145,31 @@ def film_screen():
     question = ui.button("QuestionButton", "Question", size=22)
     next_exp = ui.button("NextExperiment", "Floating on water", size=22)
     kids = [label("WeightLabel", "Weight (mg)"), weight_value, weight_slider, w_down, w_up,
-            label("LengthLabel", "Frame size"), l_down, length_value, l_up, label("LiquidLabel", "Liquid"),
+            label("LengthLabel", "Frame size"), l_down, length_value, l_up,
+            label("LiquidLabel", "Liquid"),
             liquid, question, next_exp, inset]
     side = sidepanel.side("FilmPanel", "Film balance", kids, {
-        "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL), "WeightValue": ((-20, -60), (140, 32), ui.TR, ui.TR),
+        "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL),
+        "WeightValue": ((-20, -60), (140, 32), ui.TR, ui.TR),
         "WeightSlider": ((0, -104), (260, 26), ui.T, ui.T),
         "Down": ((20, -96), (40, 40), ui.TL, ui.TL), "Up": ((-20, -96), (40, 40), ui.TR, ui.TR),
-        "LengthLabel": ((20, -150), (200, 32), ui.TL, ui.TL), "LengthDown": ((-150, -146), (44, 40), ui.TR, ui.TR),
-        "LengthValue": ((-90, -146), (60, 40), ui.TR, ui.TR), "LengthUp": ((-20, -146), (44, 40), ui.TR, ui.TR),
-        "LiquidLabel": ((20, -200), (120, 32), ui.TL, ui.TL), "LiquidChoice": ((150, -196), (250, 40), ui.TL, ui.TL),
+        "LengthLabel": ((20, -150), (200, 32), ui.TL, ui.TL),
+        "LengthDown": ((-150, -146), (44, 40), ui.TR, ui.TR),
+        "LengthValue": ((-90, -146), (60, 40), ui.TR, ui.TR),
+        "LengthUp": ((-20, -146), (44, 40), ui.TR, ui.TR),
+        "LiquidLabel": ((20, -200), (120, 32), ui.TL, ui.TL),
+        "LiquidChoice": ((150, -196), (250, 40), ui.TL, ui.TL),
         "QuestionButton": ((20, -352), (170, 50), ui.TL, ui.TL),
-        "NextExperiment": ((-20, -352), (200, 50), ui.TR, ui.TR), "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)},
+        "NextExperiment": ((-20, -352), (200, 50), ui.TR, ui.TR),
+        "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)},
         640)
     # The question: the surface tension in mN/m; Close gives the controls back.
-    fq = ask("Film", "The film holds the weight up along both sides of the frame. What is the liquid's "
-                     "surface tension (mN/m)?", "FilmAnswer")
+    fq = ask("Film", "The film holds the weight up along both sides of the frame. What is the "
+                     "liquid's surface tension (mN/m)?", "FilmAnswer")
     q, field, marks, submit, hint, close = (fq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
     q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
-                                "Submit": R(submit, "Button"), **marks_fields(marks, ("green", "tick"), ("red", "untick"))})
+                                "Submit": R(submit, "Button"),
+                                **marks_fields(marks, ("green", "tick"), ("red", "untick"))})
     bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
     bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
     hints = sidepanel.hints("Instruction", (
@@ -295,10 +303,13 @@ def floating_screen():
     zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
                                        water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
     ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
-    side = sidepanel.side("FloatPanel", "Floating on water", [label("ObjectLabel", "Object"), objects, angle_button,
+    side = sidepanel.side("FloatPanel", "Floating on water",
+                          [label("ObjectLabel", "Object"), objects, angle_button,
                                                               zoom], {
-        "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL), "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
-        "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL), "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)}, 480)
+        "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
+        "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
+        "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL),
+        "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)}, 480)
     ui.at(angle_card, (140, -110), (560, 80), ui.T)
     # In the tour the object is the water strider: its hint's button chooses it.
     choose = ui.button("ChooseStrider", "Water strider", size=22)
@@ -338,8 +349,10 @@ floating = O("FloatingBench", [{
 def room(prefix):
     """The table each experiment stands on, with the floor and the wall behind it."""
     return [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
-            apparatus.prop(prefix + "Floor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-            apparatus.prop(prefix + "Wall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+            apparatus.prop(prefix + "Floor", "cube", (0, -0.8, 1), (8, 0.04, 6),
+                           [0.78, 0.74, 0.68, 1]),
+            apparatus.prop(prefix + "Wall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1),
+                           [0.86, 0.88, 0.84, 1])]
 
 
 concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pref": [R(film_bench), R(floating)]}],
@@ -443,7 +456,8 @@ def highway_screen():
     fast = ui.paint(label("CoolingDown", "\u25b6\u25b6 cooling down", 20, "MiddleCenter", active=False), ui.YELLOW)
     extract_box = O("SampleControls", [], [extract, to_lab], active=False, ui=True)
     ui.lay(extract_box, {"DrawSample": ((0, 0), (380, 50), ui.T, ui.T), "ToLaboratory": ((0, -60), (380, 50), ui.T, ui.T)})
-    kids = [pour, view, temp, *cases, label("DistanceLabel", "Distance covered", 20), distance, *labels[:2],
+    kids = [pour, view, temp, *cases, label("DistanceLabel", "Distance covered", 20), distance,
+            *labels[:2],
             label("TimeLabel", "Time passed", 20), time, *labels[2:], fast, extract_box]
     rects = {**sidepanel.pairs([("PourOil", "ViewButton", -60), ("TemperatureButton", None, -120)]),
              "DistanceLabel": ((20, -360), (200, 28), ui.TL, ui.TL), "DistanceSlider": ((0, -392), (380, 16), ui.T, ui.T),
@@ -509,8 +523,10 @@ def laboratory_stage():
     top, bottom = 0.36, 0.03
     marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
              for i, m in enumerate(MARKS)]
-    ball = clickable("interactionViscocity", "Ball", ("sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1]),
-                     "Ball", [move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)), (1, (0, top + 0.04, 0)))], 1)
+    ball = clickable("interactionViscocity", "Ball",
+                     ("sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1]),
+                     "Ball", [move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)),
+                                   (1, (0, top + 0.04, 0)))], 1)
     balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.018), c, active=i == 0)
              for i, c in enumerate([[0.55, 0.57, 0.6, 1], [0.8, 0.8, 0.85, 1], [0.85, 0.85, 0.8, 1], [0.9, 0.75, 0.2, 1],
                                     [0.75, 0.45, 0.25, 1]])]
@@ -568,24 +584,31 @@ def laboratory_screen():
     materials, material_buttons = choice("BallChoice", BALLS)
     materials["active"] = False
     size = ui.slider("BallSizeSlider", 0, 2, 0, whole=True)
-    size_panel, size_value = sidepanel.slider_panel("BallSize", "Ball radius (mm)", size, 80, 220, shows="2")
+    size_panel, size_value = sidepanel.slider_panel("BallSize", "Ball radius (mm)", size, 80, 220,
+                                                    shows="2")
     markers = [ui.paint(ui.text("Sample" + k, k, 22), [1, 1, 1, 1]) for k in "ABC"]
     rows, values, row_rects = sidepanel.readings(
-        [("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"), ("Temp", "Engine temperature"),
-         ("Terminal", "Terminal velocity (cm/s)")], -96, 36, 280, 100, values=("Rho", "Sigma", "Temp"))
+        [("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
+         ("Temp", "Engine temperature"),
+         ("Terminal", "Terminal velocity (cm/s)")], -96, 36, 280, 100,
+         values=("Rho", "Sigma", "Temp"))
     terminal = answer_field("TerminalVelocity", 22)
     terminal["components"][1]["readOnly"] = True
     material_btn, size_btn, question_btn, eq_btn, again = sidepanel.buttons((
         ("BallMaterialButton", "Ball material"), ("BallSizeButton", "Ball size"),
-        ("ViscosityQuestionButton", "Question"), ("EquationButton", "Stokes' law"), ("RepeatHighway", "Back to the road")))
+        ("ViscosityQuestionButton", "Question"), ("EquationButton", "Stokes' law"),
+        ("RepeatHighway", "Back to the road")))
     reset_hint = ui.button("LabReset", "Start the laboratory again", size=20)
     eq = ui.paint(label("Equation", "Stokes' law: v = 2 r\u00b2 (\u03c1 - \u03c3) g / (9 \u03b7), with g = 10 m/s\u00b2",
                         20, active=False), ui.YELLOW)
-    kids = [*markers, *rows, *values.values(), terminal, material_btn, size_btn, question_btn, eq_btn, again,
+    kids = [*markers, *rows, *values.values(), terminal, material_btn, size_btn, question_btn,
+            eq_btn, again,
             reset_hint, materials, size_panel]
     rects = {**sidepanel.pairs([("BallMaterialButton", "BallSizeButton", -250),
-                                ("ViscosityQuestionButton", "EquationButton", -310), ("RepeatHighway", "LabReset", -370)]),
-             "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL), "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T),
+                                ("ViscosityQuestionButton", "EquationButton", -310),
+                                ("RepeatHighway", "LabReset", -370)]),
+             "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
+             "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T),
              "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects}
     for i, m in enumerate(markers):
         rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
@@ -596,7 +619,8 @@ def laboratory_screen():
                         "ViscosityAnswer", ((140, -190), ui.T))
     hints = sidepanel.hints("LabInstruction", (
         (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
-        (8, "The ball has reached the bottom. Open the question."), (9, "Work out the viscosity and submit it.")))
+        (8, "The ball has reached the bottom. Open the question."),
+        (9, "Work out the viscosity and submit it.")))
     return dict(side=side, materials=materials, material_buttons=material_buttons, size=size, size_value=size_value,
                 size_panel=size_panel, markers=markers, values=values, terminal=terminal, material_btn=material_btn,
                 size_btn=size_btn, question_btn=question_btn, eq_btn=eq_btn, again=again, reset_hint=reset_hint, eq=eq,
@@ -614,7 +638,8 @@ ls_["side"]["components"].append({
     "terminalvelocity": TERMINAL, "Buttons": [R(m) for m in ls_["markers"]], "inputField": R(ls_["terminal"], "InputField"),
     "inputField1": R(vq["field"], "InputField"), "brakerliquid": R(find(lab["beaker"], "SampleBeakerOil"), "MeshRenderer"),
     "measuringCylinder": R(lab["oil"], "MeshRenderer"), "sliderss": [R(ls_["size_panel"])],
-    **marks_fields(vq["marks"]), "eqpanel": R(ls_["eq"]), "Question": R(ls_["question_btn"], "Button"),
+    **marks_fields(vq["marks"]), "eqpanel": R(ls_["eq"]),
+    "Question": R(ls_["question_btn"], "Button"),
     "Submitbutton": R(vq["submit"], "Button"), "ballsize": R(ls_["size_btn"], "Button"),
     "ballmaterial": R(ls_["material_btn"], "Button"), "ResetInstruction": R(ls_["reset_hint"], "Button"),
     **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(ls_["hints"])}, "RadiusSlider": R(ls_["size_panel"]),
@@ -766,26 +791,35 @@ def slider_row(name, caption, lo, hi, value):
 
 def hangar_screen():
     angle_btn, speed_btn, question_btn, takeoff = sidepanel.buttons((
-        ("AngleButton", "Take-off angle"), ("SpeedButton", "Lift speed"), ("WingQuestionButton", "Question"),
+        ("AngleButton", "Take-off angle"), ("SpeedButton", "Lift speed"),
+        ("WingQuestionButton", "Question"),
         ("TakeOffButton", "Take off")))
     diff_btn = ui.button("DifferenceButton", "Pressure difference", size=20)
     angle_p, angle_s, angle_v = slider_row("Angle", "Take-off angle", 10, 45, 30)
     speed_p, speed_s, speed_v = slider_row("Speed", "Lift speed (km/h)", 150, 400, 250)
     diff_p, diff_s, diff_v = slider_row("Difference", "Pressure difference (%)", 5, 20, 10)
     rows, results, result_rects = sidepanel.readings(
-        [("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"), ("Difference", "Pressure difference"),
-         ("Density", "Air density")], -346, 34, 240, 140, 30, 20, names=("ResultLabel%s", "Result%s"))
+        [("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
+         ("Difference", "Pressure difference"),
+         ("Density", "Air density")], -346, 34, 240, 140, 30, 20,
+         names=("ResultLabel%s", "Result%s"))
     density = label("DensityText", "", 20, "MiddleRight")
-    kids = [label("MassText", "Plane's mass: 70 000 kg", 22), angle_btn, speed_btn, diff_btn, question_btn, takeoff,
-            angle_p, speed_p, diff_p, *rows, *results.values(), label("DensityLabel", "Air density here", 20), density]
+    kids = [label("MassText", "Plane's mass: 70 000 kg", 22), angle_btn, speed_btn, diff_btn,
+            question_btn, takeoff,
+            angle_p, speed_p, diff_p, *rows, *results.values(),
+            label("DensityLabel", "Air density here", 20), density]
     side = sidepanel.side("HangarPanel", "The hangar", kids, {
-        "MassText": ((20, -54), (380, 30), ui.TL, ui.TL), "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL),
+        "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
+        "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL),
         "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
-        **sidepanel.pairs([("AngleButton", "SpeedButton", -130), ("DifferenceButton", "WingQuestionButton", -190)]),
-        **{n + "Panel": ((0, -250), (380, 80), ui.T, ui.T) for n in ("Angle", "Speed", "Difference")},
+        **sidepanel.pairs([("AngleButton", "SpeedButton", -130),
+                           ("DifferenceButton", "WingQuestionButton", -190)]),
+        **{n + "Panel": ((0, -250), (380, 80), ui.T, ui.T) for n in ("Angle", "Speed",
+                                                                     "Difference")},
         "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B), **result_rects}, 560)
-    wq = ask("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
-                                "lifts the plane at the lift speed?", "WingAnswer", ((140, -100), ui.T))
+    wq = ask("Wing", "The wing's lower face is pushed up by the pressure difference. What wing "
+                     "area (m\u00b2) lifts the plane at the lift speed?", "WingAnswer",
+             ((140, -100), ui.T))
     hints = sidepanel.hints("HangarInstruction", (
         (1, "Press \"Take-off angle\" and set it."), (2, "Press \"Lift speed\" and set it."),
         (3, "Press \"Pressure difference\" and set it."), (4, "Open the question about the wing area."),
@@ -842,14 +876,18 @@ def runway_screen():
         ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
         boxes.append(box)
     wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
-    tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider, label_w=340,
+    tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider,
+                                     label_w=340,
                                      name="WingTuning")
     fly["active"] = False
-    labels, shown, rects = sidepanel.readings([("RunwayDensity", "Air density")], -54, 0, 200, 180, 30,
+    labels, shown, rects = sidepanel.readings([("RunwayDensity", "Air density")], -54, 0, 200, 180,
+                                              30,
                                               names=("%sLabel", "%s"))
     density = shown["RunwayDensity"]
-    side = sidepanel.side("RunwayPanel", "The runway", [*labels, density, start, fast, tune, fly, *boxes], dict(
-        rects, **sidepanel.pairs([("StartRun", "FastForward", -100)]), WingTuning=((0, -166), (380, 80), ui.T, ui.T),
+    side = sidepanel.side("RunwayPanel", "The runway",
+                          [*labels, density, start, fast, tune, fly, *boxes], dict(
+        rects, **sidepanel.pairs([("StartRun", "FastForward", -100)]),
+        WingTuning=((0, -166), (380, 80), ui.T, ui.T),
         FlyAtAltitude=((0, -260), (260, 50), ui.T, ui.T),
         **{"RunResult%d" % i: ((0, -330), (380, 130), ui.T, ui.T) for i in range(3)}), 490)
     hints = sidepanel.hints("RunwayInstruction", (
@@ -880,18 +918,21 @@ bind(rsn["fly"], call(rw["stage"], RUN, "Nextt"))
 
 
 def sky_screen():
-    rows, info, rects = sidepanel.readings([("Mass", "Mass"), ("Wing", "Wing area"), ("Density", "Air density"),
-                                            ("Difference", "Pressure difference")], -96, 36, 220, 160,
+    rows, info, rects = sidepanel.readings([("Mass", "Mass"), ("Wing", "Wing area"),
+                                            ("Density", "Air density"),
+                                            ("Difference", "Pressure difference")], -96, 36, 220,
+                                            160,
                                            names=("InfoLabel%s", "Info%s"))
     info = list(info.values())
     height = label("Altitude", "", 24, "MiddleCenter")
     qb, again = sidepanel.buttons((("SpeedQuestionButton", "Question"), ("FlyAgain", "Fly again")))
     again["components"][1]["interactable"] = False
     side = sidepanel.side("SkyPanel", "In the sky", [height, *rows, *info, qb, again], dict(
-        rects, Altitude=((0, -54), (380, 34), ui.T, ui.T), **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])),
+        rects, Altitude=((0, -54), (380, 34), ui.T, ui.T),
+        **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])),
         320)
-    sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
-                               "up?", "SpeedAnswer", ((140, -100), ui.T))
+    sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that "
+                    "keeps the plane up?", "SpeedAnswer", ((140, -100), ui.T))
     ms = label("SpeedInMetres", "0 m/s", 22)
     sq["panel"]["children"].append(ms)
     ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
@@ -907,7 +948,8 @@ sq = ssn["sq"]
 sk["stage"]["components"].append({
     "type": SKY, "miniumSpeedInput": R(sq["field"], "InputField"), "Plane": R(sk["plane"]), "QuestionPanel": R(sq["panel"]),
     "highttext": R(ssn["height"], "Text"), "M_per_S_Val": R(ssn["ms"], "Text"), "needle": R(sk["needle"]),
-    **marks_fields(sq["marks"]), "camerar": R(sk["cam"]), "info": [R(t, "Text") for t in ssn["info"]],
+    **marks_fields(sq["marks"]), "camerar": R(sk["cam"]),
+    "info": [R(t, "Text") for t in ssn["info"]],
     "RestartActivity": R(ssn["again"], "Button"), "QB": R(ssn["qb"], "Button"), "instructon9": R(ssn["hint9"])})
 sk["stage"]["children"].append(sky_canvas)
 bind(ssn["qb"], set_active(sq["panel"], True))
@@ -1029,7 +1071,8 @@ def capillary_screen():
     liquid list, the radius and depth sliders, the rise question shown after the zoom, the bubble
     question and the tour's hints."""
     rows, values, row_rects = sidepanel.readings([
-        ("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"), ("Angle", "Angle of contact (\u00b0)")],
+        ("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
+        ("Angle", "Angle of contact (\u00b0)")],
         -56, 38, 280, 100)
     values = list(values.values())
     liquid_btn, radius_btn, bubble_btn, question_btn = sidepanel.buttons((
@@ -1039,7 +1082,8 @@ def capillary_screen():
     liquids, liquid_buttons = choice("CapLiquidChoice", LIQUIDS)
     liquids["active"] = False
     radius = ui.slider("RadiusSlider", 0.5, 2, 1)
-    radius_panel, radius_value = sidepanel.slider_panel("Radius", "Tube radius (mm)", radius, 80, 220, shows="1")
+    radius_panel, radius_value = sidepanel.slider_panel("Radius", "Tube radius (mm)", radius, 80,
+                                                        220, shows="1")
     depth = ui.slider("DepthSlider", 1, 8, 8, whole=True)
     depth_panel, _ = sidepanel.slider_panel("Depth", "Bubble depth: 1 to 8 cm", depth, label_w=340)
     # The rise question after the zoom: its field turns green when the rise in mm is right.
@@ -1049,15 +1093,19 @@ def capillary_screen():
                                                     "green when you are right.", 20), rise_field], active=False, ui=True),
                        ui.YELLOW)
     ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
-    kids = [*rows, *values, liquid_btn, radius_btn, bubble_btn, question_btn, liquids, radius_panel, depth_panel,
+    kids = [*rows, *values, liquid_btn, radius_btn, bubble_btn, question_btn, liquids, radius_panel,
+            depth_panel,
             first_q]
     side = sidepanel.side("CapPanel", "Capillary action", kids, dict(
-        row_rects, **sidepanel.pairs([("LiquidButton", "RadiusButton", -180), ("BubbleButton", "CapQuestionButton", -240)]),
-        CapLiquidChoice=((150, -304), (250, 40), ui.TL, ui.TL), RadiusPanel=((0, -300), (380, 80), ui.T, ui.T),
-        DepthPanel=((0, -300), (380, 80), ui.T, ui.T), RiseQuestion=((0, 14), (380, 120), ui.B, ui.B)), 560)
+        row_rects, **sidepanel.pairs([("LiquidButton", "RadiusButton", -180),
+                                      ("BubbleButton", "CapQuestionButton", -240)]),
+        CapLiquidChoice=((150, -304), (250, 40), ui.TL, ui.TL),
+        RadiusPanel=((0, -300), (380, 80), ui.T, ui.T),
+        DepthPanel=((0, -300), (380, 80), ui.T, ui.T),
+        RiseQuestion=((0, 14), (380, 120), ui.B, ui.B)), 560)
     # The bubble question: the excess pressure in pascals, right within 5 Pa.
-    cq = ask("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
-                               "inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
+    cq = ask("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the "
+                    "pressure inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
     q, field, marks, submit, hint, close = (cq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
     bind(question_btn, set_active(q, True))
     bind(close, set_active(q, False))

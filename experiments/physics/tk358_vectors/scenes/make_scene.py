@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels  # noqa: E402
+from scenes import out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
 from scenes.kit import state  # noqa: E402
@@ -406,15 +407,19 @@ def screen():
                        ui.YELLOW, active=False, where=((0, -270), (700, 110), ui.T, ui.T))
     ui.lay(formula, {"FormulaText": ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1))})
 
-    f = cardtour.Frame("In the tour you look round the board, hang the unknown mass at the knot, set the "
-                       "loads, draw the parallelogram to scale and find the unknown mass.", -100, 300,
+    f = cardtour.Frame("In the tour you look round the board, hang the unknown mass at the knot, "
+                       "set the loads, draw the parallelogram to scale and find the unknown mass.",
+                       -100, 300,
                        ("Turn the mouse wheel forward to zoom in on the board.",
-                        "Drag on the board to look round it, then let go."), hint=110, hint_buttons=True)
+                        "Drag on the board to look round it, then let go."), hint=110,
+                        hint_buttons=True)
 
-    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel, formula, f.reset,
+    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
+                                formula, f.reset,
                                 f.start, f.leave] + f.corner() + [f.objective, f.displayer])
     ui.legible_tints(root)
-    return f, {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in, "tabs_out": tabs_out,
+    return f, {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in,
+               "tabs_out": tabs_out,
             "tabs_in_ctrl": tabs_in_ctrl, "tabs_out_ctrl": tabs_out_ctrl,
             "middle_panel": middle_panel, "right_panel": right_panel, "left_s": left_s, "right_s": right_s,
             "left_r": left_r, "middle_s": middle_s, "left_l": left_l, "right_l": right_l, "left_rl": left_rl,
@@ -518,11 +523,13 @@ lab["components"] = [
     {"type": UIM, "unknownMassMiddleTabButton": R(S["tabs"][0], "Button"),
      "unknownMassRightTabButton": R(S["tabs"][1], "Button"), "formulaButton": R(S["formula_button"], "Button"),
      "resetButton": R(F.reset, "Button"), "instructions": [R(h) for h in F.hints],
-     "instructionButton": R(F.start, "Button"), "instructionsManager": R(manager, "InstructionsManager"),
+     "instructionButton": R(F.start, "Button"),
+     "instructionsManager": R(manager, "InstructionsManager"),
      "tabsInController": S["tabs_in_ctrl"], "tabsOutController": S["tabs_out_ctrl"],
      "tabsAnimator": R(S["tab_bar"], "Animator"), "tabsInImage": R(S["tabs_in"]), "tabsOutImage": R(S["tabs_out"]),
      "middleApparatus": R(middle), "rightApparatus": R(right),
-     "viewButtons": [R(b, "Button") for b in F.views.values()], "zoomInButton": R(F.zoom_in, "Button"),
+     "viewButtons": [R(b, "Button") for b in F.views.values()],
+     "zoomInButton": R(F.zoom_in, "Button"),
      "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom, "Slider"),
      "actionCards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]},
     {"type": NS + "CameraZoom", "instManager": R(manager, "InstructionsManager")},
