@@ -140,6 +140,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheStructuralDiffShowsWhatChanged
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_structural_diff.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The bench screens' builders: the first-visit views, the card tour, a side panel's readings.
+  add_test(NAME Scenes.TheBenchScreensWireEachControlToItsOwnPart
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_screens.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The bench screens' builders, on screens made here: a first-visit lab's views and zoom (each view
+button glides to its own pose, the zoom's controls reach the orbit controller by the fields the lab
+names), a card-tour lab's tour (its cards named and in order, Guided tour's calls around the tour's
+start, the objective's Next first showing the first card) and a side panel's readings (a label a
+line, a value only where asked, each line under the last, named as the lab names them)."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scenes import camera, cardtour, sidepanel  # noqa: E402
+from scenes.core import O, call, component  # noqa: E402
+
+NS = "Lab."
+PLACES = {"Front": ((0, 1, -2), (20, 0, 0)), "Left": ((-2, 1, 0), (20, 90, 0)),
+          "Right": ((2, 1, 0), (20, -90, 0)), "Top": ((0, 3, 0), (89, 0, 0))}
+
+
+def clicks(button):
+    return [(k["target"]["ref"], k["target"].get("component"), k["method"])
+            for k in component(button, "Button")["onClick"]]
+
+
+class FirstVisitViews(unittest.TestCase):
+    def test_each_view_button_glides_to_its_own_pose(self):
+        views, holder, cam = camera.Corner(-130, -410, 130), O("Lab"), camera.main()
+        poses = camera.poses(PLACES)
+        switch = views.switch(NS + "Switch", holder, poses, cam, camMoveSpeed=2)
+        for v, b in zip(camera.VIEWS, views.buttons):
+            with self.subTest(view=v):
+                self.assertEqual(b["name"], v + "ViewButton")
+                self.assertEqual(switch[v.lower() + "CamGO"]["ref"], poses[v]["id"])
+                self.assertEqual(switch[v.lower() + "Button"]["ref"], b["id"])
+                self.assertEqual(clicks(b), [(holder["id"], NS + "Switch", v + "CameraView")])
+        self.assertEqual(switch["camMoveSpeed"], 2)
+        # The buttons go down the right edge from where they start, one under the other.
+        ys = [views.rects[b["name"]][0][1] for b in views.buttons]
+        self.assertEqual(ys, [-130, -194, -258, -322])
+
+    def test_the_zoom_reaches_the_orbit_controller_by_the_labs_fields(self):
+        views, cam, touch = camera.Corner(-230, -190, 260), camera.main(), O("TouchHint", ui=True)
+        views.mouse(NS, cam, touch, ("camZoomInButton", "camZoomOutButton"), distance=1.2)
+        mouse = component(cam, NS + "MouseMovement")
+        self.assertEqual(mouse["camZoomInButton"]["ref"], views.zoom_in["id"])
+        self.assertEqual(mouse["camZoomOutButton"]["ref"], views.zoom_out["id"])
+        self.assertEqual(mouse["cameraZoomInOutSlider"]["ref"], views.zoom["id"])
+        self.assertEqual(mouse["mobileControlMessage"]["ref"], touch["id"])
+        self.assertEqual(mouse["distance"], 1.2)
+        for button, method in ((views.zoom_in, "CameraZoomIn"), (views.zoom_out, "CameraZoomOut")):
+            self.assertEqual(clicks(button), [(cam["id"], NS + "MouseMovement", method)])
+        slid = component(views.zoom, "Slider")["onValueChanged"]
+        self.assertEqual([c["method"] for c in slid], ["SliderValueCameraChanged"])
+
+
+class CardTour(unittest.TestCase):
+    def test_the_cards_and_the_calls_round_the_tours_start(self):
+        frame, lab = cardtour.Frame("See the bench.", -100, 300, ("Zoom in.", "Look round.")), O("Lab")
+        first, then, after = call(lab, "UI", "Reset"), call(lab, "UI", "Shown"), call(lab, "UI", "Done")
+        manager = frame.tour([("LeftView", "Press Left.", frame.views["Left"]),
+                              ("Load", "Drag the slider.", None, (then,)),
+                              ("End", "That is all.", None)],
+                             on_start=[first], after_start=[after], on_objective=[then])
+        cards = component(manager, "InstructionsManager")["allInstructions"]
+        self.assertEqual([c["name"] for c in cards], ["LeftView", "Load", "End"])
+        self.assertEqual(cards[0]["goToNextInstruction_Button"]["ref"], frame.views["Left"]["id"])
+        self.assertEqual(cards[1]["onClickNextBtn_Events"], [then])
+        self.assertNotIn("onClickNextBtn_Events", cards[2])
+        self.assertEqual([m for _, _, m in clicks(frame.start)],
+                         ["Reset", "OnClick_StartToShowInstruction", "Done"])
+        objective_next = next(k for k in frame.objective["children"] if k["name"] == "ObjectiveNext")
+        self.assertEqual([m for _, _, m in clicks(objective_next)],
+                         ["OnClick_ShowNextInst_FromObjectivePanel", "Shown"])
+        self.assertEqual([m for _, _, m in clicks(frame.leave)], ["OnClick_EndToShowInstruction"])
+
+
+class SidePanelReadings(unittest.TestCase):
+    def test_a_label_a_line_and_values_only_where_asked(self):
+        labels, values, rects = sidepanel.readings(
+            [("Mass", "Mass"), ("Wing", "Wing area"), ("Note", "Read the dial")], -96, 36, 220, 160,
+            values=("Mass", "Wing"), names=("InfoLabel%s", "Info%s"))
+        self.assertEqual([o["name"] for o in labels], ["InfoLabelMass", "InfoLabelWing",
+                                                       "InfoLabelNote"])
+        self.assertEqual(sorted(values), ["Mass", "Wing"])
+        self.assertEqual(values["Wing"]["name"], "InfoWing")
+        self.assertNotIn("InfoNote", rects)
+        self.assertEqual([rects["InfoLabel" + n][0] for n in ("Mass", "Wing", "Note")],
+                         [(20, -96), (20, -132), (20, -168)])
+        # A value stands on its label's line, at the right.
+        self.assertEqual(rects["InfoWing"][0], (-20, -132))
+
+
+if __name__ == "__main__":
+    unittest.main()
