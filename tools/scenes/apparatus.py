@@ -641,3 +641,22 @@ def loop(name, n, color, thick, length, place):
         segs.append(prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color,
                          rot))
     return O(name, [], segs)
+
+
+GAUGE_FACE, GAUGE_NEEDLE = [0.95, 0.95, 0.9, 1], [0.8, 0.1, 0.1, 1]
+
+
+def dial(name, pos, face, needle, post=None, prefix=None, rot=(0, 0, 0)):
+    """A round gauge (a speedometer, a thermometer's dial) facing -z: its face ("<prefix>Face",
+    `face` its diameter and thickness), the needle in front of it ("<prefix>Needle", turned about
+    z by the lab: `needle` its length to the left, radius and distance before the face) and, with
+    `post` (its top and foot below the middle, how far behind, radius), the post it stands on."""
+    prefix = prefix or name
+    (width, thick), (length, radius, before) = face, needle
+    kids = [barrel(prefix + "Face", (0, 0, 0), (width, thick, width), GAUGE_FACE, rot=(90, 0, 0)),
+            group(prefix + "Needle", (0, 0, -before), [
+                rod(prefix + "NeedleBar", (0, 0, 0), (-length, 0, 0), radius, GAUGE_NEEDLE)])]
+    if post:
+        top, foot, behind, thickness = post
+        kids.append(rod(prefix + "Post", (0, top, behind), (0, foot, behind), thickness, METAL))
+    return group(name, pos, kids, rot=rot)

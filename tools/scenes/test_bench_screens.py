@@ -55,8 +55,9 @@ class FirstVisitViews(unittest.TestCase):
 
 class CardTour(unittest.TestCase):
     def test_the_cards_and_the_calls_round_the_tours_start(self):
-        frame, lab = cardtour.Frame("See the bench.", -100, 300, ("Zoom in.", "Look round.")), O("Lab")
-        first, then, after = call(lab, "UI", "Reset"), call(lab, "UI", "Shown"), call(lab, "UI", "Done")
+        frame = cardtour.Frame("See the bench.", -100, 300, ("Zoom in.", "Look round."))
+        lab = O("Lab")
+        first, then, after = (call(lab, "UI", m) for m in ("Reset", "Shown", "Done"))
         manager = frame.tour([("LeftView", "Press Left.", frame.views["Left"]),
                               ("Load", "Drag the slider.", None, (then,)),
                               ("End", "That is all.", None)],
@@ -68,7 +69,8 @@ class CardTour(unittest.TestCase):
         self.assertNotIn("onClickNextBtn_Events", cards[2])
         self.assertEqual([m for _, _, m in clicks(frame.start)],
                          ["Reset", "OnClick_StartToShowInstruction", "Done"])
-        objective_next = next(k for k in frame.objective["children"] if k["name"] == "ObjectiveNext")
+        objective_next = next(k for k in frame.objective["children"]
+                              if k["name"] == "ObjectiveNext")
         self.assertEqual([m for _, _, m in clicks(objective_next)],
                          ["OnClick_ShowNextInst_FromObjectivePanel", "Shown"])
         self.assertEqual([m for _, _, m in clicks(frame.leave)], ["OnClick_EndToShowInstruction"])

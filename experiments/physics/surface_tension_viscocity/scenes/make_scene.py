@@ -413,11 +413,8 @@ def highway_stage():
                                                                          (0.5, (0, 0, 0)))])], idle=False,
                                                                 default="New State")])
     # The engine's temperature gauge rides over the car's roof, facing the car's camera.
-    gauge = apparatus.group("TempGauge", (0, 2.3, 0.3), [
-        apparatus.barrel("GaugeFace", (0, 0, 0), (0.5, 0.02, 0.5), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
-                                                                     [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -0.95, 0.02), 0.03, METAL)], rot=(0, 45, 0))
+    gauge = apparatus.dial("TempGauge", (0, 2.3, 0.3), (0.5, 0.02), (0.2, 0.01, 0.03),
+                           (-0.25, -0.95, 0.02, 0.03), "Gauge", (0, 45, 0))
     # The car's camera on its rig, turned half round: the views turn the rig from there (the front
     # view at 180 degrees), the camera looking at the car from its front left. The rig, the engine's
     # camera and the gauge ride with the car, so that the car stays in view as it drives off.
@@ -543,11 +540,8 @@ def laboratory_stage():
                                                idle=False)])
     # The cylinder's own filler (the stage's pour shows the oil rising).
     cylinder["components"].append({"type": NS + "Beakercontroller", "measuringCyclinder": R(cylinder)})
-    dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
-        apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
-                                                                      [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod("SpeedPost", (0, -0.07, 0.01), (0, -0.2, 0.01), 0.006, METAL)])
+    dial = apparatus.dial("SpeedGauge", (0.22, 0.2, 0.05), (0.14, 0.01), (0.055, 0.003, 0.008),
+                          (-0.07, -0.2, 0.01, 0.006), "Speed")
     clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
         O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
                              "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
@@ -693,11 +687,8 @@ def airplane(name, pos, comps=(), wing_blend=True):
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
     """A speedometer: its face and the needle (1 degree a km/h), on a post down to the ground under
     `pos` (none in the sky, where it is the plane's instrument beside it)."""
-    return apparatus.group(name, pos, [
-        apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
-                                                                       [0.8, 0.1, 0.1, 1])]),
-        *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -pos[1], 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
+    return apparatus.dial(name, pos, (1.6, 0.05), (0.65, 0.04, 0.06),
+                          (-0.8, -pos[1], 0.05, 0.08) if post else None, rot=caption_rot)
 
 
 def stage_camera(name, pos, rot, active=True, background=None):
