@@ -149,3 +149,12 @@ class Corner:
             bind(b, call(holder, kind, "%sCameraView" % v))
         comp.update(fields)
         return comp
+
+
+def stage(name, pos, rot, active=True, background=None):
+    """A stage's own camera (a scene far from the lab's bench, seen by itself); `background` clears
+    it to the stage's sky where no backdrop reaches."""
+    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
+    if background:
+        cam.update(clearFlags="SolidColor", backgroundColor=background)
+    return O(name, [cam], pos=pos, rot=rot, active=active)

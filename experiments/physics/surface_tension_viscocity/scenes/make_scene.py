@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, kit, labframe, out_path, sidepanel, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, sidepanel  # noqa: E402
+from scenes import skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -667,21 +667,6 @@ viscosity_bench = O("ViscosityExperiment", [], [*room("Visc"), viscosity_stage],
 # ---- designing an airplane -------------------------------------------------------------------------------
 # Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
 
-PLANE_WHITE, PLANE_BLUE = [0.92, 0.93, 0.95, 1], [0.2, 0.35, 0.7, 1]
-
-
-def airplane(name, pos, comps=(), wing_blend=True):
-    """A plane facing +z: fuselage, wings (the wing object a blended mesh whose size the student
-    sets), tailplane and fin."""
-    wing = O(name + "Wings", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [50, 50],
-                               "material": {"colors": {"_Color": PLANE_BLUE}}}], pos=(0, 0.9, 0.2))
-    wing["transform"]["scale"] = [9, 0.12, 1.6]
-    kids = [apparatus.prop(name + "Fuselage", "capsule", (0, 1.0, 0), (1.1, 3.6, 1.1), PLANE_WHITE, rot=(90, 0, 0)), wing,
-            apparatus.block(name + "Tailplane", (0, 1.2, -3.0), (3.4, 0.1, 0.8), PLANE_BLUE),
-            apparatus.block(name + "Fin", (0, 1.8, -3.1), (0.12, 1.2, 0.8), PLANE_BLUE),
-            *[apparatus.rod(name + "Gear%d" % i, (x, 0.45, z), (x, 0, z), 0.06, DARK)
-              for i, (x, z) in enumerate(((-1.2, 0.4), (1.2, 0.4), (0, 2.6)))]]
-    return apparatus.group(name, pos, kids, comps=list(comps)), wing
 
 
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
@@ -691,22 +676,14 @@ def dial(name, pos, caption_rot=(0, 0, 0), post=True):
                           (-0.8, -pos[1], 0.05, 0.08) if post else None, rot=caption_rot)
 
 
-def stage_camera(name, pos, rot, active=True, background=None):
-    """A stage's own camera; `background` clears it to the stage's sky where no backdrop reaches."""
-    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
-    if background:
-        cam.update(clearFlags="SolidColor", backgroundColor=background)
-    return O(name, [cam], pos=pos, rot=rot, active=active)
-
-
 def hangar_stage():
     floor = apparatus.prop("HangarFloor", "cube", (0, -0.05, 0), (40, 0.1, 30), [0.55, 0.56, 0.58, 1])
     walls = [apparatus.block("HangarWallBack", (0, 5, 12), (40, 10, 0.3), [0.7, 0.72, 0.75, 1]),
              apparatus.block("HangarWallLeft", (-18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
              apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
              apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
-    plane, wing = airplane("HangarPlane", (2, 0, 2))
-    cam = stage_camera("HangarCamera", (-9, 5, -12), (18, 35, 0))
+    plane, wing = skydive.light_plane("HangarPlane", (2, 0, 2))
+    cam = camera.stage("HangarCamera", (-9, 5, -12), (18, 35, 0))
     turner = apparatus.group("HangarCameraRig", (2, 0, 2), [cam], comps=[{"type": NS + "CameraRotate"}])
     cam["transform"]["position"] = [-11, 5, -14]
     stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, turner], active=True)
@@ -730,10 +707,10 @@ def runway_stage():
     states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start)), move("RunwayCarriage", (0, start))]),
               state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 7)),
               state("Plane_Up+er", 6, curves=run(0.35, 10)), state("Plane_Up+late", 6, curves=run(0.9, 3))]
-    plane, wing = airplane("RunwayPlane", start)
+    plane, wing = skydive.light_plane("RunwayPlane", start)
     # The camera and the speedometer ride beside the plane at the runway's height: a camera climbing
     # with the plane from beside it would see the plane over the grass beyond the runway.
-    cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
+    cam = camera.stage("RunwayCamera", (-22, 8, -18), (12, 40, 0))
     turner = apparatus.group("RunwayCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
     carriage = apparatus.group("RunwayCarriage", start, [turner, gauge])
@@ -755,7 +732,7 @@ def sky_stage():
     clouds = [apparatus.group("SkyClouds", (0, 0, 0), [
         apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
         for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))], comps=[{"type": NS + "RotateBackground"}])]
-    plane, wing = airplane("SkyPlane", (0, 0, 0))
+    plane, wing = skydive.light_plane("SkyPlane", (0, 0, 0))
     holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
@@ -765,7 +742,7 @@ def sky_stage():
     gauge["transform"]["scale"] = [2.5, 2.5, 2.5]  # large enough to read from the sky's camera
     plane["children"].append(gauge)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
-    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
+    cam = camera.stage("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
