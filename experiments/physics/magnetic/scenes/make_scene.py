@@ -15,8 +15,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, walk  # noqa: E402
+from scenes.core import O, R, bind, bind_each, walk  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
+from scenes.magnets import POLE_N, POLE_S, horseshoe  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Magnetic."
@@ -543,7 +544,6 @@ def ToroidParts():
 # ---- the current-carrying rod's bench ----
 
 ROD_Y = 0.3           # the rod's height, between the magnet's poles
-POLE_N, POLE_S = [0.85, 0.15, 0.12, 1], [0.15, 0.3, 0.85, 1]
 HAND_A = (-85.315, -333.118, -213.87)     # the hand-rule model's pose with the poles as they start
 HAND_AT = (0.55, 0.5, -0.3)               # where that pose puts the hand on the bench
 HAND_LOCAL = (-1.838, -0.092, 1.171)      # the pose's place, from the hand's anchor
@@ -570,16 +570,6 @@ def HandModel():
     return anchor, hand
 
 
-def Magnet(name, half_gap, thick, depth, length, active=True):
-    """A horseshoe magnet lying on its side: the north pole piece above the rod, the south below, the
-    bend beyond the rod's swing (+x)."""
-    return O(name, [], [
-        apparatus.prop(name + "North", "cube", (0, half_gap + thick / 2, 0), (length, thick, depth), POLE_N),
-        apparatus.prop(name + "South", "cube", (0, -half_gap - thick / 2, 0), (length, thick, depth), POLE_S),
-        apparatus.prop(name + "Bend", "cube", (length / 2 + thick / 2, 0, 0), (thick, 2 * (half_gap + thick), depth),
-                       [0.55, 0.55, 0.6, 1])], active=active)
-
-
 def RodParts():
     """The stand with its top bar at the wire's height, the rod on two leads from it (the assembly
     that swings about the bar), the current arrow on the rod, and the two magnets on their block."""
@@ -599,7 +589,8 @@ def RodParts():
     leads = [apparatus.prop("RodLead%d" % i, "cylinder", (0, -drop / 2, z), (0.005, drop / 2, 0.005), WIRE)
              for i, z in enumerate((-0.2, 0.2))]
     assembly = O("RodToMove", [], leads + [rod_mesh, flow], pos=(0, HEIGHT, 0))
-    magnets = [Magnet("Magnet_S", 0.075, 0.04, 0.16, 0.34), Magnet("Magnet_L", 0.075, 0.055, 0.28, 0.38, active=False)]
+    magnets = [horseshoe("Magnet_S", 0.075, 0.04, 0.16, 0.34),
+               horseshoe("Magnet_L", 0.075, 0.055, 0.28, 0.38, active=False)]
     magnet = O("MagnetAssembly", [], magnets, pos=(0, ROD_Y, 0))
     hand_anchor, hand = HandModel()
     return stand + [assembly, magnet, hand_anchor], flow, dict(rodtoMove=R(assembly), magnets=refs(magnets),
