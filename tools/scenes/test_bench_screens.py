@@ -3,13 +3,15 @@
 button glides to its own pose, the zoom's controls reach the orbit controller by the fields the lab
 names), a card-tour lab's tour (its cards named and in order, Guided tour's calls around the tour's
 start, the objective's Next first showing the first card) and a side panel's readings (a label a
-line, a value only where asked, each line under the last, named as the lab names them)."""
+line, a value only where asked, each line under the last, named as the lab names them) and a
+road's pieces (each lying from its point to the next, pitched up a climb, the dashed line on every
+other piece, and where along the road it has run so long)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import camera, cardtour, sidepanel  # noqa: E402
+from scenes import camera, cardtour, roads, sidepanel  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -90,6 +92,26 @@ class SidePanelReadings(unittest.TestCase):
                          [(20, -96), (20, -132), (20, -168)])
         # A value stands on its label's line, at the right.
         self.assertEqual(rects["InfoWing"][0], (-20, -132))
+
+
+class RoadPieces(unittest.TestCase):
+    def test_a_piece_lies_from_its_point_to_the_next(self):
+        piece = roads.slab("Piece", (0, 0, 0), (0, 3, 4), 8, 0.02, roads.ASPHALT, thick=0.1)
+        t = piece["transform"]
+        self.assertAlmostEqual(t["scale"][2], 5.05)  # as long as the stretch, a little over
+        self.assertAlmostEqual(t["rotation"][0], -36.8699, places=3)  # nose up the climb
+        self.assertAlmostEqual(t["rotation"][1], 0)
+        self.assertAlmostEqual(t["position"][1], 1.5 + 0.02 - 0.05)  # its top where it is asked
+
+    def test_the_line_is_dashed_and_the_length_is_measured_along_the_road(self):
+        pts = [(0, 0, 2.0 * k) for k in range(7)]
+        kids = [k["name"] for k in roads.road("R", pts)["children"]]
+        self.assertEqual([n for n in kids if "Line" in n], ["RLine0", "RLine2", "RLine4"])
+        self.assertEqual(len([n for n in kids if "Piece" in n]), 6)
+        hill = [(0, 0, 0), (0, 3, 4), (0, 3, 10)]
+        self.assertAlmostEqual(roads.z_at_length(hill, 2.5), 2.0)
+        self.assertAlmostEqual(roads.z_at_length(hill, 8), 7.0)
+        self.assertEqual(roads.z_at_length(hill, 99), 10)
 
 
 if __name__ == "__main__":
