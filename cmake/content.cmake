@@ -140,7 +140,8 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheStructuralDiffShowsWhatChanged
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_structural_diff.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  # The bench screens' builders: the first-visit views, the card tour, a side panel's readings, roads.
+  # The bench screens' builders: the first-visit views, the card tour, a side panel's readings, roads,
+  # a mirror's rays.
   add_test(NAME Scenes.TheBenchScreensWireEachControlToItsOwnPart
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_screens.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -12,7 +12,8 @@ from .skydive import tree
 
 ASPHALT, LINE = [0.27, 0.28, 0.3, 1], [0.96, 0.96, 0.92, 1]
 POST = [0.85, 0.85, 0.88, 1]
-BUS_YELLOW, BUS_GLASS, BUS_STRIPE = [0.98, 0.78, 0.1, 1], [0.55, 0.75, 0.9, 0.85], [0.12, 0.12, 0.14, 1]
+BUS_YELLOW, BUS_GLASS = [0.98, 0.78, 0.1, 1], [0.55, 0.75, 0.9, 0.85]
+BUS_STRIPE = [0.12, 0.12, 0.14, 1]
 # The traffic slides along the road on its rigid body: no height change and no turning (frozen
 # y position 4 and the three turns 16, 32, 64).
 FREEZE_UP_AND_TURNS = 4 + 16 + 32 + 64
@@ -71,7 +72,8 @@ def arch(name, z, squares, color, y=0.0, x=0.0, trigger=None):
                                            squares))
     o = apparatus.group(name, (x, y, z), kids)
     if trigger:
-        o["children"].append(O(trigger, [apparatus.box_collider((40, 8, 1), (0, 4, 0), trigger=True)],
+        o["children"].append(O(trigger,
+                               [apparatus.box_collider((40, 8, 1), (0, 4, 0), trigger=True)],
                                pos=(0, 0, 0.5)))
     return o
 
@@ -102,9 +104,12 @@ def bus(name, pos, tag, comps=()):
     """A school bus facing +z: the long yellow body, its window band and windscreen, six wheels, on
     a rigid body that slides along the road."""
     kids = [apparatus.block(name + "Body", (0, 1.9, 0), (2.5, 2.6, 10.0), BUS_YELLOW, bevel=0.2),
-            apparatus.prop(name + "WindowsL", "cube", (-1.26, 2.5, -0.5), (0.02, 0.9, 7.8), BUS_GLASS),
-            apparatus.prop(name + "WindowsR", "cube", (1.26, 2.5, -0.5), (0.02, 0.9, 7.8), BUS_GLASS),
-            apparatus.prop(name + "Windscreen", "cube", (0, 2.5, 5.01), (2.2, 1.0, 0.02), BUS_GLASS),
+            apparatus.prop(name + "WindowsL", "cube", (-1.26, 2.5, -0.5), (0.02, 0.9, 7.8),
+                           BUS_GLASS),
+            apparatus.prop(name + "WindowsR", "cube", (1.26, 2.5, -0.5), (0.02, 0.9, 7.8),
+                           BUS_GLASS),
+            apparatus.prop(name + "Windscreen", "cube", (0, 2.5, 5.01), (2.2, 1.0, 0.02),
+                           BUS_GLASS),
             apparatus.prop(name + "Stripe", "cube", (0, 1.5, 0), (2.52, 0.15, 10.02), BUS_STRIPE)]
     kids += [wheel("%sWheel%d" % (name, i), (x, 0.5, z), 0.5, 0.4)
              for i, (x, z) in enumerate(((-1.1, 3.4), (1.1, 3.4), (-1.1, -2.6), (1.1, -2.6),
@@ -118,7 +123,8 @@ def bus(name, pos, tag, comps=()):
 def small_car(name, pos, color, tag, rot=(0, 0, 0), comps=(), layer=0, kinematic=False):
     """A car facing +z (the scene library's car turned), on a rigid body that only slides along;
     `layer` the physics layer of its lane."""
-    model = O(name + "Model", [], [apparatus.car(name + "Shape", (0, 0, 0), color)], rot=(0, -90, 0))
+    model = O(name + "Model", [], [apparatus.car(name + "Shape", (0, 0, 0), color)],
+              rot=(0, -90, 0))
     body = {"type": "Rigidbody", "mass": 1, "drag": 0.5, "useGravity": False,
             "isKinematic": kinematic, "constraints": FREEZE_UP_AND_TURNS}
     box = apparatus.box_collider((1.8, 1.2, 4.2), (0, 0.9, 0))

@@ -5,13 +5,14 @@ names), a card-tour lab's tour (its cards named and in order, Guided tour's call
 start, the objective's Next first showing the first card) and a side panel's readings (a label a
 line, a value only where asked, each line under the last, named as the lab names them) and a
 road's pieces (each lying from its point to the next, pitched up a climb, the dashed line on every
-other piece, and where along the road it has run so long)."""
+other piece, and where along the road it has run so long), and a mirror's ray diagram (the image
+where the mirror formula puts it, in the words the bench shows, and its rays through it)."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes import camera, cardtour, roads, sidepanel  # noqa: E402
+from scenes import camera, cardtour, rays, roads, sidepanel  # noqa: E402
 from scenes.core import O, call, component  # noqa: E402
 
 NS = "Lab."
@@ -112,6 +113,41 @@ class RoadPieces(unittest.TestCase):
         self.assertAlmostEqual(roads.z_at_length(hill, 2.5), 2.0)
         self.assertAlmostEqual(roads.z_at_length(hill, 8), 7.0)
         self.assertEqual(roads.z_at_length(hill, 99), 10)
+
+
+class MirrorRays(unittest.TestCase):
+    CASES = [  # focal length, object distance, image distance, magnification, words
+        (0.2, 0.4, 0.4, -1.0, "Real, inverted, same size (v = 40 cm)"),
+        (0.2, 0.1, -0.2, 2.0, "Virtual, erect, magnified (v = -20 cm)"),
+        (-0.2, 0.2, -0.1, 0.5, "Virtual, erect, diminished (v = -10 cm)"),
+        (None, 0.3, -0.3, 1.0, "Virtual, erect, same size (v = -30 cm)"),
+        (0.2, 0.2, None, None, "At F: the rays leave parallel - no image")]
+
+    def test_the_image_stands_where_the_mirror_formula_puts_it(self):
+        for f, u, v, m, words in self.CASES:
+            with self.subTest(f=f, u=u):
+                got_v, got_m = rays.image_of(f, u)
+                if v is None:
+                    self.assertIsNone(got_v)
+                else:
+                    self.assertAlmostEqual(got_v, v)
+                    self.assertAlmostEqual(got_m, m)
+                self.assertEqual(rays.describe(f, u), words)
+
+    def test_the_reflected_rays_pass_through_a_real_image(self):
+        f, u, h = 0.2, 0.3, 0.06
+        v, m = rays.image_of(f, u)
+        for ray in rays.mirror_rays(f, u, 0.0, h, 0.0, -0.75):
+            pts, back = ray
+            (x0, y0, _), (x1, y1, _), (x2, y2, _) = pts
+            self.assertAlmostEqual((x0, y0), (-u, h))  # from the tip
+            self.assertAlmostEqual(x1, 0)  # to the mirror
+            # On to the image, the line from the mirror through (-v, m h).
+            cross = (x2 - x1) * (m * h - y1) - (y2 - y1) * (-v - x1)
+            self.assertAlmostEqual(cross, 0, places=6)
+            self.assertIsNone(back)
+        # A plane mirror has no ray through its focus.
+        self.assertIsNone(rays.mirror_rays(None, u, 0.0, h, 0.0, -0.75)[2])
 
 
 if __name__ == "__main__":
