@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The bench screens' builders, on screens made here: a first-visit lab's views and zoom (each view
+"""The bench builders, on benches and screens made here: a first-visit lab's views and zoom (each view
 button glides to its own pose, the zoom's controls reach the orbit controller by the fields the lab
 names), a card-tour lab's tour (its cards named and in order, Guided tour's calls around the tour's
 start, the objective's Next first showing the first card) and a side panel's readings (a label a
