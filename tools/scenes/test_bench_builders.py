@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""The bench builders, on benches and screens made here: a first-visit lab's views and zoom (each view
-button glides to its own pose, the zoom's controls reach the orbit controller by the fields the lab
-names), a card-tour lab's tour (its cards named and in order, Guided tour's calls around the tour's
-start, the objective's Next first showing the first card) and a side panel's readings (a label a
-line, a value only where asked, each line under the last, named as the lab names them) and a
-road's pieces (each lying from its point to the next, pitched up a climb, the dashed line on every
-other piece, and where along the road it has run so long), and a mirror's ray diagram (the image
-where the mirror formula puts it, in the words the bench shows, and its rays through it)."""
+"""The bench builders, on benches and screens made here: a first-visit lab's views and zoom
+(each view button glides to its own pose, the zoom's controls reach the orbit controller by the
+fields the lab names), a card-tour lab's tour (its cards named and in order, Guided tour's calls
+around the tour's start, the objective's Next first showing the first card), a side panel's
+readings (a label a line, a value only where asked, each line under the last, named as the lab
+names them), a road's pieces (each lying from its point to the next, pitched up a climb, the dashed
+line on every other piece, and where along the road it has run so long) and a mirror's ray diagram
+(the image where the mirror formula puts it, in the words the bench shows, and its rays through
+it)."""
 import os
 import sys
 import unittest
