@@ -660,3 +660,20 @@ def dial(name, pos, face, needle, post=None, prefix=None, rot=(0, 0, 0)):
         top, foot, behind, thickness = post
         kids.append(rod(prefix + "Post", (0, top, behind), (0, foot, behind), thickness, METAL))
     return group(name, pos, kids, rot=rot)
+
+
+def weight_hanger(name, pos, masses=9, stack=True, prefix=None, color=BRASS):
+    """A weight hanger hanging from its holder's origin (the string's end): hook, stem, base and,
+    with `stack`, its slotted masses ("<prefix>Piece<k>", the first shown): piece 0 the empty
+    place the stack starts from (a load of 0), pieces 1 to `masses` the masses themselves. Gives
+    the holder and its pieces."""
+    prefix = prefix or name
+    kids = [prop(name + "Hook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
+            rod(name + "Stem", (0, -0.06, 0), (0, -0.78, 0), 0.02, METAL),
+            prop(name + "Base", "cylinder", (0, -0.8, 0), (0.3, 0.02, 0.3), METAL)]
+    pieces = [O(prefix + "Piece0", pos=(0, -0.78, 0))] if stack else []
+    for k in range(1, masses + 1 if stack else 1):
+        y = -0.78 + 0.03 + 0.065 * (k - 1)
+        pieces.append(prop(prefix + "Piece%d" % k, "cylinder", (0, y, 0), (0.24, 0.03, 0.24), color,
+                           active=k <= 1))
+    return O(name, [], kids + pieces, pos=pos), pieces

@@ -127,24 +127,9 @@ def pulley_points(prefix):
     return out
 
 
-def pieces(prefix, top_y, color=BRASS):
-    """A stack of slotted masses on a hanger whose base is at `top_y` below the holder's origin:
-    piece 0 is the empty place the stack starts from (a load of 0), pieces 1..9 the 10 g masses."""
-    out = [O(prefix + "Piece0", pos=(0, top_y, 0))]
-    for k in range(1, STEPS):
-        out.append(apparatus.prop(prefix + "Piece%d" % k, "cylinder", (0, top_y + 0.03 + 0.065 * (k - 1), 0),
-                                  (0.24, 0.03, 0.24), color, active=k <= 1))
-    return out
-
-
-def hanger(name, pos, stack=True, prefix=None):
-    """A weight hanger hanging from its holder's origin (the string's end): hook, stem, base and, when
-    `stack`, its slotted masses. Gives the holder and its pieces."""
-    kids = [apparatus.prop(name + "Hook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
-            apparatus.rod(name + "Stem", (0, -0.06, 0), (0, -0.78, 0), 0.02, METAL),
-            apparatus.prop(name + "Base", "cylinder", (0, -0.8, 0), (0.3, 0.02, 0.3), METAL)]
-    ps = pieces(prefix or name, -0.78) if stack else []
-    return O(name, [], kids + ps, pos=pos), ps
+def hanger(name, pos, prefix=None):
+    """A weight hanger with its slotted 10 g masses, one a load step."""
+    return apparatus.weight_hanger(name, pos, STEPS - 1, prefix=prefix)
 
 
 def rope(name, points, width=0.006):
