@@ -144,6 +144,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheStructuralDiffShowsWhatChanged
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_structural_diff.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The bench builders: the first-visit views, the card tour, a side panel's readings, roads and a
+  # mirror's rays.
+  add_test(NAME Scenes.TheBenchBuildersWireAndPlaceTheirParts
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_builders.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -7,8 +7,10 @@ import math
 
 from . import geometry
 from . import meshes as M
+from .animators import state
 from .core import O, component
-from .kit import fit_collider
+from .curves import move, turn
+from .kit import anim, fit_collider
 
 GLASS = [0.82, 0.92, 1, 0.35]
 # Glass made with its wall thickness is seen through twice a wall (outside and inside), so each face
@@ -575,3 +577,103 @@ def protractor(name, pos, radius, comps=(), scale0=None, scale180=None, presets=
                      {"type": "Rigidbody", "useGravity": False, "isKinematic": True}] + list(comps))
     return o, {"rot": rot, "image": image, "vertical": vertical, "horizontal": horizontal, "normal": normal,
                "presets": marks, "scale0": scale0, "scale180": scale180}
+
+
+def offered(kind, event, **fields):
+    """The components of a part the student clicks once the bench offers it: its trigger (`kind`,
+    naming the clip it plays as `event`, `fields` more of its own), its capsule, off until then, and
+    its outline."""
+    return [dict({"type": kind, "eventname": event}, **fields),
+            {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
+            {"type": "MeshOutline", "enabled": False}]
+
+
+def clicked(kind, name, look_args, clip, curves, length=1.0, extra=(), **fields):
+    """A part the student clicks (`offered`), drawn as `look` draws it (`look_args`), with its own
+    animator: the clip it plays when clicked (`curves`, `length` long), `extra` states, and
+    "Default", its rest at the place and turn `look_args` give it."""
+    rest = [move("", (0, tuple(look_args[1])))]
+    if len(look_args) > 4:
+        rest.append(turn("", (0, tuple(look_args[4]))))
+    o = O(name, offered(kind, clip, **fields) + [
+        anim(name, [state(clip, length, curves=curves), *extra, state("Default", 0.1, curves=rest)],
+             idle=False, default="Default")])
+    return look(o, *look_args)
+
+
+def lens_rim(name, height, color=DARK):
+    """The dark ring round a lens, in the frame of the lens's cylinder (radius 0.5), `height` of it
+    each side of the middle: the glass shows through its middle."""
+    ring = geometry.revolve([(0.46, -height), (0.54, -height), (0.54, height), (0.46, height),
+                             (0.46, -height)], 40)
+    return prop(name, M.asset(ring.outward(), "lens-rim", "cylinder"), (0, 0, 0), (1, 1, 1), color)
+
+
+def euler_matrix(rot):
+    """The rotation matrix of the Euler angles `rot` in degrees, turned about z, then x, then y
+    (as a transform's rotation turns its children): column k is where the axis k goes."""
+    x, y, z = (math.radians(a) for a in rot)
+    rx = [[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]]
+    ry = [[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]]
+    rz = [[math.cos(z), -math.sin(z), 0], [math.sin(z), math.cos(z), 0], [0, 0, 1]]
+
+    def mul(a, b):
+        return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+    return mul(ry, mul(rx, rz))
+
+
+def along(u):
+    """Euler angles that turn a part's long axis (y: a capsule's, a cylinder's) along the direction
+    `u`."""
+    n = math.sqrt(sum(c * c for c in u))
+    u = [c / n for c in u]
+    a = math.degrees(math.acos(max(-1, min(1, u[1]))))
+    b = math.degrees(math.atan2(u[0], u[2])) if abs(u[1]) < 0.9999 else 0
+    return (a, b, 0)
+
+
+def loop(name, n, color, thick, length, place):
+    """A loop of `n` short cylinders `length` long and `thick` across (a coil's turn, a current's
+    ring): `place(t)` gives the one at angle t (radians round the loop) its centre and turn."""
+    segs = []
+    for k in range(n):
+        pos, rot = place(2 * math.pi * k / n)
+        segs.append(prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color,
+                         rot))
+    return O(name, [], segs)
+
+
+GAUGE_FACE, GAUGE_NEEDLE = [0.95, 0.95, 0.9, 1], [0.8, 0.1, 0.1, 1]
+
+
+def dial(name, pos, face, needle, post=None, prefix=None, rot=(0, 0, 0)):
+    """A round gauge (a speedometer, a thermometer's dial) facing -z: its face ("<prefix>Face",
+    `face` its diameter and thickness), the needle in front of it ("<prefix>Needle", turned about
+    z by the lab: `needle` its length to the left, radius and distance before the face) and, with
+    `post` (its top and foot below the middle, how far behind, radius), the post it stands on."""
+    prefix = prefix or name
+    (width, thick), (length, radius, before) = face, needle
+    kids = [barrel(prefix + "Face", (0, 0, 0), (width, thick, width), GAUGE_FACE, rot=(90, 0, 0)),
+            group(prefix + "Needle", (0, 0, -before), [
+                rod(prefix + "NeedleBar", (0, 0, 0), (-length, 0, 0), radius, GAUGE_NEEDLE)])]
+    if post:
+        top, foot, behind, thickness = post
+        kids.append(rod(prefix + "Post", (0, top, behind), (0, foot, behind), thickness, METAL))
+    return group(name, pos, kids, rot=rot)
+
+
+def weight_hanger(name, pos, masses=9, stack=True, prefix=None, color=BRASS):
+    """A weight hanger hanging from its holder's origin (the string's end): hook, stem, base and,
+    with `stack`, its slotted masses ("<prefix>Piece<k>", the first shown): piece 0 the empty
+    place the stack starts from (a load of 0), pieces 1 to `masses` the masses themselves. Gives
+    the holder and its pieces."""
+    prefix = prefix or name
+    kids = [prop(name + "Hook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
+            rod(name + "Stem", (0, -0.06, 0), (0, -0.78, 0), 0.02, METAL),
+            prop(name + "Base", "cylinder", (0, -0.8, 0), (0.3, 0.02, 0.3), METAL)]
+    pieces = [O(prefix + "Piece0", pos=(0, -0.78, 0))] if stack else []
+    for k in range(1, masses + 1 if stack else 1):
+        y = -0.78 + 0.03 + 0.065 * (k - 1)
+        pieces.append(prop(prefix + "Piece%d" % k, "cylinder", (0, y, 0), (0.24, 0.03, 0.24), color,
+                           active=k <= 1))
+    return O(name, [], kids + pieces, pos=pos), pieces

@@ -100,3 +100,61 @@ def sun(pos=(0, 5, 0), rot=(50, -30, 0), color=SUN, intensity=1.0):
     """The directional light over the bench."""
     return O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": intensity,
                                     "color": list(color)}], pos=pos, rot=rot)
+
+
+class Corner:
+    """A lab's own views and zoom at the screen's right, as the labs with a first-visit tour have
+    them: a button a view ("<View>ViewButton", captioned `caption` % view) down the top right from
+    `views_y`, the caption naming the view ("ViewCaption") at `caption_y` above them, the zoom
+    slider (`zoom`: low, high, start) over its - and + at the bottom right from `zoom_y`; `size`
+    the buttons' letters (the ui's usual without it). `rects` lays them out."""
+
+    def __init__(self, views_y, caption_y, zoom_y, caption="%s view", zoom=(20, 120, 60),
+                 size=None):
+        letters = {"size": size} if size else {}
+        self.buttons = [ui.button("%sViewButton" % v, caption % v, **letters) for v in VIEWS]
+        self.caption = ui.text("ViewCaption", "Front View", 22)
+        self.zoom = ui.slider("ZoomSlider", *zoom)
+        self.zoom_in = ui.button("ZoomIn", "Zoom +", **letters)
+        self.zoom_out = ui.button("ZoomOut", "Zoom -", **letters)
+        TR, BR = ui.TR, ui.BR
+        self.rects = {"ViewCaption": ((-30, caption_y), (260, 32), TR, TR),
+                      "ZoomSlider": ((-40, zoom_y), (240, 26), BR, BR),
+                      "ZoomOut": ((-160, zoom_y + 40), (120, 56), BR, BR),
+                      "ZoomIn": ((-30, zoom_y + 40), (120, 56), BR, BR)}
+        for i, b in enumerate(self.buttons):
+            self.rects[b["name"]] = ((-30, views_y - 64 * i), (260, 56), TR, TR)
+
+    def mouse(self, ns, cam, touch, buttons=("cameraZoomIn", "cameraZoomOut"), **fields):
+        """The orbit controller ("MouseMovement", `fields` its own) and the cursor on `cam`, zoomed
+        by the slider and by the - and + (its fields `buttons`), its touch hint `touch`."""
+        kind = ns + "MouseMovement"
+        cam["components"] += [
+            dict({"type": kind, "cameraZoomInOutSlider": R(self.zoom, "Slider"),
+                  buttons[0]: R(self.zoom_in, "Button"), buttons[1]: R(self.zoom_out, "Button"),
+                  "mobileControlMessage": R(touch)}, **fields),
+            {"type": ns + "MouseCursor"}]
+        bind(self.zoom_in, call(cam, kind, "CameraZoomIn"))
+        bind(self.zoom_out, call(cam, kind, "CameraZoomOut"))
+        self.zoom["components"][0]["onValueChanged"] = [call(cam, kind, "SliderValueCameraChanged")]
+        return cam
+
+    def switch(self, kind, holder, poses_, cam, **fields):
+        """The view switch (`kind`) on `holder`: each view's pose of `poses_` ("<view>CamGO") and
+        button, the caption, the main camera, `fields` more of its own; each button calls
+        "<View>CameraView"."""
+        comp = {"type": kind, "mainCam": R(cam), "camViewText": R(self.caption, "Text")}
+        for v, b in zip(VIEWS, self.buttons):
+            comp.update({v.lower() + "CamGO": R(poses_[v]), v.lower() + "Button": R(b, "Button")})
+            bind(b, call(holder, kind, "%sCameraView" % v))
+        comp.update(fields)
+        return comp
+
+
+def stage(name, pos, rot, active=True, background=None):
+    """A stage's own camera (a scene far from the lab's bench, seen by itself); `background` clears
+    it to the stage's sky where no backdrop reaches."""
+    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
+    if background:
+        cam.update(clearFlags="SolidColor", backgroundColor=background)
+    return O(name, [cam], pos=pos, rot=rot, active=active)

@@ -158,3 +158,19 @@ def regulator(name, pos, comps=()):
         lamp, text3d(name + "Caption", "AC", (0, 0.03, -0.046), size=0.006, color=[0.1, 0.1, 0.1, 1])], comps=comps)
     o["components"].append(apparatus.box_collider((0.12, 0.07, 0.09), (0, 0.035, 0)))
     return o, lamp
+
+
+POLE_N, POLE_S, YOKE = [0.85, 0.15, 0.12, 1], [0.15, 0.3, 0.85, 1], [0.55, 0.55, 0.6, 1]
+
+
+def horseshoe(name, half_gap, thick, depth, length, active=True):
+    """A horseshoe magnet lying on its side: the north pole piece above the gap (`half_gap` from its
+    middle), the south below, each `thick`, `depth` deep and `length` long, and the bend joining
+    them beyond their ends (+x)."""
+    return O(name, [], [
+        apparatus.prop(name + "North", "cube", (0, half_gap + thick / 2, 0), (length, thick, depth),
+                       POLE_N),
+        apparatus.prop(name + "South", "cube", (0, -half_gap - thick / 2, 0),
+                       (length, thick, depth), POLE_S),
+        apparatus.prop(name + "Bend", "cube", (length / 2 + thick / 2, 0, 0),
+                       (thick, 2 * (half_gap + thick), depth), YOKE)], active=active)

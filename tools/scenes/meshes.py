@@ -212,6 +212,21 @@ def mirror(radius, thickness, curvature):
     return g.mirror_shell(radius, thickness, curvature)
 
 
+def ring(radius, tube, label, segments=96):
+    """A thin ring lying flat (an orbit's line, an atmosphere's edge): a circle of radius `tube`
+    swept round the y axis at `radius`; the asset's name in scene data."""
+    profile = [(radius + tube * math.cos(a), tube * math.sin(a))
+               for a in (2 * math.pi * i / 8 for i in range(9))]
+    return asset(g.revolve(profile, segments).outward(), label)
+
+
+def band(inner, outer, label, thick=0.02, segments=64):
+    """A flat band from `inner` to `outer` round the y axis, `thick` high (a planet's rings, a belt
+    of asteroids); the asset's name in scene data."""
+    profile = [(inner, 0), (outer, 0), (outer, thick), (inner, thick), (inner, 0)]
+    return asset(g.revolve(profile, segments).outward(), label)
+
+
 # ---------------------------------------------------------------------------------------------------
 # Bodies
 

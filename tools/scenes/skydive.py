@@ -7,7 +7,7 @@ import math
 
 from . import geometry
 from . import meshes as M
-from .apparatus import group, prop
+from .apparatus import DARK, block, group, prop, rod
 from .core import O
 
 SUIT, TROUSERS, SKIN = [0.95, 0.38, 0.1, 1], [0.12, 0.2, 0.45, 1], [0.93, 0.75, 0.6, 1]
@@ -180,3 +180,23 @@ def _tree(height):
     crown = _blob([((0, 0.68, 0), (0.3, 0.26, 0.3)), ((0.15, 0.6, 0.08), (0.2, 0.18, 0.2)),
                    ((-0.14, 0.62, -0.06), (0.2, 0.18, 0.2))], height, 0.05)
     return trunk, crown
+
+
+PLANE_WHITE, PLANE_BLUE = [0.92, 0.93, 0.95, 1], [0.2, 0.35, 0.7, 1]
+
+
+def light_plane(name, pos, comps=()):
+    """A small plane facing +z, drawn at its own size: the fuselage, the wings (a blended mesh whose
+    span and chord the lab sets), the tailplane, the fin and the three wheels' legs. Gives (the
+    plane, its wings)."""
+    wing = O(name + "Wings", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"},
+                               "blendShapeWeights": [50, 50],
+                               "material": {"colors": {"_Color": PLANE_BLUE}}}], pos=(0, 0.9, 0.2))
+    wing["transform"]["scale"] = [9, 0.12, 1.6]
+    kids = [prop(name + "Fuselage", "capsule", (0, 1.0, 0), (1.1, 3.6, 1.1), PLANE_WHITE,
+                 rot=(90, 0, 0)), wing,
+            block(name + "Tailplane", (0, 1.2, -3.0), (3.4, 0.1, 0.8), PLANE_BLUE),
+            block(name + "Fin", (0, 1.8, -3.1), (0.12, 1.2, 0.8), PLANE_BLUE),
+            *[rod(name + "Gear%d" % i, (x, 0.45, z), (x, 0, z), 0.06, DARK)
+              for i, (x, z) in enumerate(((-1.2, 0.4), (1.2, 0.4), (0, 2.6)))]]
+    return group(name, pos, kids, comps=list(comps)), wing

@@ -15,8 +15,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import When  # noqa: E402
-from scenes.core import O, R, bind, bind_each, call, walk  # noqa: E402
+from scenes.core import O, R, bind, bind_each, walk  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
+from scenes.magnets import POLE_N, POLE_S, horseshoe  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Magnetic."
@@ -266,15 +267,6 @@ def Lead(name, a, b):
     return o
 
 
-def Loop(name, n, color, thick, length, place):
-    """A loop of `n` short cylinders `length` long: `place(t)` gives the one at angle t its centre and turn."""
-    segs = []
-    for k in range(n):
-        pos, rot = place(2 * math.pi * k / n)
-        segs.append(apparatus.prop("%sSeg%d" % (name, k), "cylinder", pos, (thick, length, thick), color, rot))
-    return O(name, [], segs)
-
-
 def Cell(i, volts, parent):
     """Cell i of the holder: inside it at the start (12 V with all four); "Default" takes it out beside
     the holder, "Play" puts it back and sets its voltage."""
@@ -464,7 +456,7 @@ def CoilParts():
     loops, the medium one shown), the current marker round it, and the coil waiting on the table."""
     def Ring(name, z, color=COPPER, thick=0.012):
         r = COIL_R
-        return Loop(name, 18, color, thick, math.pi * r / 18 * 1.05,
+        return apparatus.loop(name, 18, color, thick, math.pi * r / 18 * 1.05,
                     lambda t: ((r * math.cos(t), BOARD_Y + r * math.sin(t), z), (0, 0, math.degrees(t))))
     coils = [O("CoilTurns%d" % i, [], [Ring("Loop%d_%d" % (i, j), 0.02 * (j - i / 2)) for j in range(i + 1)])
              for i in range(3)]
@@ -491,7 +483,8 @@ def SolenoidParts():
         loops = []
         for j in range(n):
             x = -0.25 + 0.5 * j / max(1, n - 1)
-            loops.append(Loop("%s_%d" % (name, j), 14, COPPER, 0.01, math.pi * r / 14 * 1.05,
+            loops.append(apparatus.loop("%s_%d" % (name, j), 14, COPPER, 0.01,
+                                        math.pi * r / 14 * 1.05,
                               lambda a: ((x, axis + r * math.sin(a), r * math.cos(a)), (math.degrees(a), 0, 0))))
         return O(name, [], loops)
 
@@ -525,7 +518,8 @@ def ToroidParts():
         for j in range(n):
             t = 2 * math.pi * j / n
             cx, cz = TOROID_R * math.cos(t), TOROID_R * math.sin(t)
-            loops.append(Loop("%s_%d" % (name, j), 10, COPPER, 0.006, math.pi * tube / 10 * 1.1, lambda a: (
+            loops.append(apparatus.loop("%s_%d" % (name, j), 10, COPPER, 0.006,
+                                        math.pi * tube / 10 * 1.1, lambda a: (
                 (cx + tube * math.cos(a) * math.cos(t), y + tube * math.sin(a), cz + tube * math.cos(a) * math.sin(t)),
                 (0, -math.degrees(t), math.degrees(a)))))
         return O(name, [], loops)
@@ -550,36 +544,16 @@ def ToroidParts():
 # ---- the current-carrying rod's bench ----
 
 ROD_Y = 0.3           # the rod's height, between the magnet's poles
-POLE_N, POLE_S = [0.85, 0.15, 0.12, 1], [0.15, 0.3, 0.85, 1]
 HAND_A = (-85.315, -333.118, -213.87)     # the hand-rule model's pose with the poles as they start
 HAND_AT = (0.55, 0.5, -0.3)               # where that pose puts the hand on the bench
 HAND_LOCAL = (-1.838, -0.092, 1.171)      # the pose's place, from the hand's anchor
-
-
-def _rot(e):
-    """The rotation matrix of Euler angles in degrees, applied Z, then X, then Y."""
-    x, y, z = (math.radians(a) for a in e)
-    rx = [[1, 0, 0], [0, math.cos(x), -math.sin(x)], [0, math.sin(x), math.cos(x)]]
-    ry = [[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]]
-    rz = [[math.cos(z), -math.sin(z), 0], [math.sin(z), math.cos(z), 0], [0, 0, 1]]
-    mul = lambda a, b: [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
-    return mul(ry, mul(rx, rz))
-
-
-def _along(u):
-    """Euler angles that turn a capsule's long axis (y) along the direction u."""
-    n = math.sqrt(sum(c * c for c in u))
-    u = [c / n for c in u]
-    a = math.degrees(math.acos(max(-1, min(1, u[1]))))
-    b = math.degrees(math.atan2(u[0], u[2])) if abs(u[1]) < 0.9999 else 0
-    return (a, b, 0)
 
 
 def HandModel():
     """The left hand of the rule, mirrored as the pose draws it: the first finger along the field
     (down, north pole above), the second along the current in the rod (toward the student), the
     thumb along the rod's push; each finger in its quantity's colour."""
-    r = _rot(HAND_A)
+    r = apparatus.euler_matrix(HAND_A)
     kids = [apparatus.prop("Palm", "sphere", (0, 0, 0), (0.07, 0.05, 0.07), SKIN)]
     for name, world, color in (("ThumbForce", (1, 0, 0), [0.1, 0.62, 0.25, 1]),
                                ("FirstFingerField", (0, -1, 0), POLE_S),
@@ -588,22 +562,12 @@ def HandModel():
         local = [sum(r[k][i] * world[k] for k in range(3)) for i in range(3)]
         local[0] = -local[0]
         kids.append(apparatus.prop(name, "capsule", tuple(0.085 * c for c in local), (0.026, 0.075, 0.026), color,
-                                   _along(local)))
+                                   apparatus.along(local)))
     hand = O("HandRule", [kit.anim("HandRule", [kit.state("Default", 0.2), kit.state("Take 001", 1),
                                                 kit.state("Take 001 0", 1)])], kids, active=False,
              pos=HAND_LOCAL, rot=HAND_A, scale=(-1.2, 1.2, 1.2))
     anchor = O("HandRuleAnchor", [], [hand], pos=tuple(HAND_AT[i] - HAND_LOCAL[i] for i in range(3)))
     return anchor, hand
-
-
-def Magnet(name, half_gap, thick, depth, length, active=True):
-    """A horseshoe magnet lying on its side: the north pole piece above the rod, the south below, the
-    bend beyond the rod's swing (+x)."""
-    return O(name, [], [
-        apparatus.prop(name + "North", "cube", (0, half_gap + thick / 2, 0), (length, thick, depth), POLE_N),
-        apparatus.prop(name + "South", "cube", (0, -half_gap - thick / 2, 0), (length, thick, depth), POLE_S),
-        apparatus.prop(name + "Bend", "cube", (length / 2 + thick / 2, 0, 0), (thick, 2 * (half_gap + thick), depth),
-                       [0.55, 0.55, 0.6, 1])], active=active)
 
 
 def RodParts():
@@ -625,7 +589,8 @@ def RodParts():
     leads = [apparatus.prop("RodLead%d" % i, "cylinder", (0, -drop / 2, z), (0.005, drop / 2, 0.005), WIRE)
              for i, z in enumerate((-0.2, 0.2))]
     assembly = O("RodToMove", [], leads + [rod_mesh, flow], pos=(0, HEIGHT, 0))
-    magnets = [Magnet("Magnet_S", 0.075, 0.04, 0.16, 0.34), Magnet("Magnet_L", 0.075, 0.055, 0.28, 0.38, active=False)]
+    magnets = [horseshoe("Magnet_S", 0.075, 0.04, 0.16, 0.34),
+               horseshoe("Magnet_L", 0.075, 0.055, 0.28, 0.38, active=False)]
     magnet = O("MagnetAssembly", [], magnets, pos=(0, ROD_Y, 0))
     hand_anchor, hand = HandModel()
     return stand + [assembly, magnet, hand_anchor], flow, dict(rodtoMove=R(assembly), magnets=refs(magnets),

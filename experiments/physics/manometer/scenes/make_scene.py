@@ -251,16 +251,11 @@ formula_liquid = ui.notice("FormulaLiquid", "Deeper in the liquid: a larger \u03
 reset_b = ui.button("ResetButton", "Reset", color=ui.RESET_RED)
 
 # The views and the close-ups (right).
-view_names = ["Front", "Left", "Right", "Top"]
-view_b = [ui.button("%sViewButton" % v, "%s view" % v) for v in view_names]
-view_caption = ui.text("ViewCaption", "Front View", 22)
+views = camera.Corner(-230, -190, 260)
 tube_in = ui.button("UTubeCloseButton", "U-tube close-up")
 tube_out = ui.button("UTubeBackButton", "Back from the U-tube", active=False)
 can_in = ui.button("CanCloseButton", "Can close-up")
 can_out = ui.button("CanBackButton", "Back from the can", active=False)
-zoom = ui.slider("ZoomSlider", 20, 120, 60)
-zoom_in = ui.button("ZoomIn", "Zoom +")
-zoom_out = ui.button("ZoomOut", "Zoom -")
 touch_hint = ui.notice("TouchHint", "Pinch to zoom, drag one finger to look round", ((0, 200), (640, 60), B, B),
                        active=False)
 
@@ -293,8 +288,10 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
 canvas = ui.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
-                              glass_panel, formula_b, formula_air, formula_liquid, reset_b] + view_b +
-                   [view_caption, tube_in, tube_out, can_in, can_out, zoom, zoom_in, zoom_out, touch_hint, fast_slow] +
+                              glass_panel, formula_b, formula_air, formula_liquid,
+                              reset_b] + views.buttons +
+                   [views.caption, tube_in, tube_out, can_in, can_out, views.zoom, views.zoom_in,
+                    views.zoom_out, touch_hint, fast_slow] +
                    hints + [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
@@ -323,10 +320,6 @@ SCREEN = {
     "MagnifyingGlassPanel/PutGlassBackButton": ui.FULL,
     "FormulaButton": ((30, 36), (200, 64), BL, BL),
     "ResetButton": ((250, 36), (180, 64), BL, BL),
-    "ViewCaption": ((-30, -190), (260, 32), TR, TR),
-    "ZoomSlider": ((-40, 260), (240, 26), BR, BR),
-    "ZoomOut": ((-160, 300), (120, 56), BR, BR),
-    "ZoomIn": ((-30, 300), (120, 56), BR, BR),
     "UTubeCloseButton": ((-30, 190), (260, 56), BR, BR),
     "UTubeBackButton": ((-30, 190), (260, 56), BR, BR),
     "CanCloseButton": ((-30, 120), (260, 56), BR, BR),
@@ -336,25 +329,19 @@ SCREEN = {
     "ObjectivePanel": ((0, 0), (760, 200), T, (0.5, -2.4)),
     "TitleBar": ((0, -14), (900, 56), T, T),
 }
-for i, v in enumerate(view_names):
-    SCREEN["%sViewButton" % v] = ((-30, -230 - 64 * i), (260, 56), TR, TR)
-SCREEN.update(tour_rects)
+SCREEN.update(views.rects, **tour_rects)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
-cam["components"] += [
-    own.comp("MouseMovement", target=R(target_air, "Transform"), targetAir=R(target_air, "Transform"),
-             targetLiquid=R(target_liquid, "Transform"), distance=1.2, yMinLimit=0, yMaxLimit=80, xSpeed=60,
-             ySpeed=60, cameraZoomInOutSlider=R(zoom, "Slider"), camZoomInButton=R(zoom_in, "Button"),
-             camZoomOutButton=R(zoom_out, "Button"), mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=120,
-             ZoomMaxBound=100),
-    own.comp("MouseCursor")]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
-zoom["components"][0]["onValueChanged"] = [own.call(cam, "MouseMovement", "SliderValueCameraChanged")]
+views.mouse(NS, cam, touch_hint, ("camZoomInButton", "camZoomOutButton"),
+            target=R(target_air, "Transform"),
+            targetAir=R(target_air, "Transform"), targetLiquid=R(target_liquid, "Transform"),
+            distance=1.2,
+            yMinLimit=0, yMaxLimit=80, xSpeed=60, ySpeed=60, minZoomV=20, maxZoomV=120,
+            ZoomMaxBound=100)
 
 lab["components"] = [
     own.comp("MercuryLevel", uTubeMercury_A=R(column_a), uTubeMercury_B=R(column_b)),
@@ -395,15 +382,13 @@ lab["components"] += [
              **{k + "Liquid": {"colors": {"_Color": c}} for k, c in SURFACES.items()}),
     own.comp("FunnelDrag", minValue=0.2, maxValue=0.7, targetStartPos=R(funnel_start), funnelObject=R(funnel),
              pipeTop=R(pipe_top), funnelPipe=R(funnel_pipe), pressureInLiquid=R(liquid_value, "Text")),
-    own.comp("CameraSwitchManomater", frontCamGO=R(pose["Front"]), frontCamLiquidGO=R(pose["FrontLiquid"]),
-             leftCamGO=R(pose["Left"]), rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]),
-             leftCamLiquidGO=R(pose["LeftLiquid"]), rightCamLiquidGO=R(pose["RightLiquid"]),
-             topCamLiquidGO=R(pose["TopLiquid"]), utubeCloseViewGO=R(pose["UTubeClose"]),
-             CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in), zoomOUTButton=R(tube_out),
-             zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), mainCam=R(cam), camMoveSpeed=1.5,
-             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
-             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"),
-             camViewText=R(view_caption, "Text")),
+    views.switch(NS + "CameraSwitchManomater", lab, pose, cam,
+                 frontCamLiquidGO=R(pose["FrontLiquid"]),
+                 leftCamLiquidGO=R(pose["LeftLiquid"]), rightCamLiquidGO=R(pose["RightLiquid"]),
+                 topCamLiquidGO=R(pose["TopLiquid"]), utubeCloseViewGO=R(pose["UTubeClose"]),
+                 CanCloseViewGO=R(pose["CanClose"]), zoomINButton=R(tube_in),
+                 zoomOUTButton=R(tube_out),
+                 zoomINButtonCan=R(can_in), zoomOUTButtonCan=R(can_out), camMoveSpeed=1.5),
     own.comp("InstructionDataScriptManomater", objectivePanel=R(objective),
              objectiveTransform=R(objective, "RectTransform"), instrusctionButton=R(guide_b, "Button"),
              exitInstruction=R(exit_b), instructionImage=R(banner), postProcessVolume=R(post, "PostProcessVolume"),
@@ -427,8 +412,6 @@ bind(pour_b, own.call(lab, "WaterBottlesNormalCold", "LiftBottelAndRotateNormal"
 bind(water_b, own.call(lab, "LiquidSelection", "WaterSelected"))
 bind(glycerine_b, own.call(lab, "LiquidSelection", "GlycerineSelected"))
 bind(alcohol_b, own.call(lab, "LiquidSelection", "AlcoholSelected"))
-for v, b in zip(view_names, view_b):
-    bind(b, views_call("%sCameraView" % v))
 bind(tube_in, views_call("UtubeZoomINView"))
 bind(tube_out, views_call("UtubeZoomOutView"))
 bind(can_in, views_call("CanZoomINView"))
@@ -437,7 +420,7 @@ bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, gauge, air_group, liquid_group,
                      target_air, target_liquid, poses, lab, post, canvas, help_canvas,

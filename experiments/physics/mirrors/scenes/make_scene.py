@@ -10,7 +10,6 @@ Bench coordinates: 1 unit = 1 m, the mirror's pole at x = 0 facing -x, the princ
 AXIS_Y; f = 20 cm for the curved mirrors. Images and rays come from the mirror formula
 1/v + 1/u = 1/f (real positive). Run it from any folder after changing the scene.
 """
-import math
 import os
 import sys
 
@@ -20,6 +19,7 @@ from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, find, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.rays import describe, image_of, mirror_rays  # noqa: E402
 from scenes.curves import curve  # noqa: E402
 
 NS = "Mirrors."
@@ -41,25 +41,6 @@ MIRRORS = [
     ("ConvexMirror", "Convex mirror", -F, [0.6, 0.3, 0.1]),
     ("ConcaveMirror", "Concave mirror", F, [0.6, 0.4, 0.3, 0.2, 0.1]),
 ]
-
-
-def image_of(f, u):
-    """(v, m) of an object u before a mirror of focal length f (None: plane); v None at infinity."""
-    if f is None:
-        return -u, 1.0
-    if abs(u - f) < 1e-9:
-        return None, None
-    v = f * u / (u - f)
-    return v, -v / u
-
-
-def describe(f, u):
-    v, m = image_of(f, u)
-    if v is None:
-        return "At F: the rays leave parallel - no image"
-    kind = "Real, inverted" if v > 0 else "Virtual, erect"
-    size = "same size" if abs(abs(m) - 1) < 1e-6 else ("magnified" if abs(m) > 1 else "diminished")
-    return "%s, %s (v = %d cm)" % (kind, size, round(v * 100))
 
 
 def line(name, points, colour, width=0.0035):
@@ -90,60 +71,6 @@ def candle(name, x):
         apparatus.prop("Wax", "cylinder", (0, CANDLE_H / 2, 0), (0.02, CANDLE_H / 2, 0.02), WAX),
         apparatus.prop("Wick", "cylinder", (0, CANDLE_H + 0.004, 0), (0.002, 0.004, 0.002), DARK)])
 
-
-def unit(d):
-    n = math.hypot(*d)
-    return (d[0] / n, d[1] / n)
-
-
-def rays_for(f, u, world_x):
-    """The three rays from the candle's tip for an object u before the mirror: each (points of the
-    incident and reflected ray, points of its backward extension behind the mirror or None), or
-    None where that ray does not exist for this place."""
-    v, m = image_of(f, u)
-    h = CANDLE_H
-    tip = (-u, h)
-    image = None if v is None else (-v, m * h)
-
-    def hit_through(px):
-        """Where the line from (px, 0) through the tip meets the mirror (x = 0)."""
-        if abs(tip[0] - px) < 1e-9:
-            return None
-        t = (0 - px) / (tip[0] - px)
-        return (0, t * tip[1])
-
-    # Ray 1 parallel to the axis, ray 2 to the pole, ray 3 through (or towards) the focus.
-    hits = [(0, h), (0, 0), None if f is None else hit_through(-f)]
-    out = []
-    for hit in hits:
-        if hit is None or abs(hit[1]) > 0.13:
-            out.append(None)
-            continue
-        if image is None:
-            # At F the reflected rays leave parallel to the ray through C.
-            d = unit((-2 * f - tip[0], 0 - tip[1]))
-            if d[0] > 0:
-                d = (-d[0], -d[1])
-        elif image[0] < 0:
-            d = unit((image[0] - hit[0], image[1] - hit[1]))
-        else:
-            d = unit((hit[0] - image[0], hit[1] - image[1]))
-        reach = (BENCH_LEFT + 0.05 - hit[0]) / d[0] if d[0] < 0 else 0.3
-        if image is not None and image[0] < 0:
-            reach = max(reach, math.hypot(image[0] - hit[0], image[1] - hit[1]) + 0.05)
-        end = (hit[0] + d[0] * reach, hit[1] + d[1] * reach)
-        end = (end[0], max(-0.18, min(0.2, end[1])))
-        pts = [(world_x + p[0], AXIS_Y + p[1], 0) for p in (tip, hit, end)]
-        back = None
-        if image is not None and image[0] > 0:
-            back = [(world_x + p[0], AXIS_Y + p[1], 0) for p in (hit, image)]
-        out.append((pts, back))
-    return out
-
-
-# ---- the lab bench (root 0) ----
-
-MIRROR_X = 0.3  # where the pole stands on the table
 
 # ---- the lab bench (root 0) ----
 
@@ -183,7 +110,7 @@ def lab_mirror(key, title, f, places):
         kids = [] if v is None else [wax("ImageCandle", MIRROR_X - v, m, IMAGE)]
         kids.append(label("ImageText", describe(f, u), (MIRROR_X - 0.45, AXIS_Y + 0.27, 0), size=0.009))
         ray_objs = []
-        for k, ray in enumerate(rays_for(f, u, MIRROR_X)):
+        for k, ray in enumerate(mirror_rays(f, u, MIRROR_X, CANDLE_H, AXIS_Y, BENCH_LEFT)):
             if ray is not None:
                 path, behind = ray
                 ray = O("Ray%d" % (k + 1), [], [line("Path", path, RAY_COLOURS[k])] +

@@ -19,8 +19,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
+from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "Pendulum."
@@ -127,43 +129,9 @@ def hint(name, caption, where):
     return ui.notice(name, caption, where, color=ui.YELLOW, active=False)
 
 
-def toggle(name, caption, on=False):
-    """A toggle: its box (the tick shown while on) and its caption."""
-    mark = ui.rect(O(name + "Check", [{"type": "Image", "color": list(ui.BLUE)}], ui=True), (0, 0), (22, 22))
-    box = ui.at(ui.paint(O(name + "Box", [], [mark], ui=True), ui.GREY), (8, 0), (34, 34), ui.L)
-    label = ui.text_at(name + "Label", caption, ((52, 0), (280, 40), ui.L, ui.L), size=22, align="MiddleLeft")
-    return O(name, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
-                    {"type": "Toggle", "isOn": on, "graphic": R(mark, "Image")}], [box, label], ui=True)
-
-
-def chooser(name, options, value=-1, prompt="Choose", width=300, size=22):
-    """A drop-down chooser: its head (the chosen option) and its list of option buttons below it,
-    shown while open."""
-    head = ui.fill(ui.button(name + "Head", prompt, size=size))
-    caption = head["children"][0]
-    buttons = [ui.at(ui.button(name + "Option%d" % i, o, size=size, color=ui.NAVY), (0, -4 - 50 * i),
-                     (width, 46), ui.T) for i, o in enumerate(options)]
-    lst = ui.at(ui.paint(O(name + "List", [], buttons, active=False, ui=True), ui.PANEL), (0, -2),
-                (width + 8, 8 + 50 * len(options)), ui.B, ui.T)
-    o = O(name, [], [head, lst], ui=True)
-    comp = {"type": NS + "ChoiceList", "head": R(head, "Button"), "caption": R(caption, "Text"), "list": R(lst),
-            "options": list(options), "prompt": prompt}
-    o["components"].append(comp)
-    for i, b in enumerate(buttons):
-        bind(b, call(o, NS + "ChoiceList", "Choose", i))
-    if value >= 0:
-        comp["value"] = value
-    return o
-
-
-def slider_row(name, caption, lo, hi, value, whole=True):
-    """A slider with its caption above it."""
-    s = ui.slider(name, lo, hi, value, whole=whole)
-    row = O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22, align="MiddleLeft"), (10, -4),
-                                     (360, 32), ui.TL),
-                               ui.at(s, (0, 8), (-30, 26), ui.B)], ui=True)
-    s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
-    return row, s
+def chooser(name, options, **kw):
+    """A drop-down chooser of the lab's own (`ChoiceList`)."""
+    return sidepanel.chooser(NS + "ChoiceList", name, options, **kw)
 
 
 def side_panel(name, kids, where, active=True):
@@ -180,9 +148,12 @@ def concept_bench():
     rows = {}
     for colour in ("Red", "Blue"):
         rows[colour] = {
-            "length": slider_row(colour + "LengthSlider", "%s string's length (x 10 cm)" % colour, 2, 13, 10),
-            "mass": slider_row(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1, 5, 1),
-            "friction": slider_row(colour + "FrictionSlider", "%s friction: low, medium, high" % colour, 0, 2, 0)}
+            "length": captioned_slider(colour + "LengthSlider",
+                                       "%s string's length (x 10 cm)" % colour, 2, 13, 10),
+            "mass": captioned_slider(colour + "MassSlider", "%s bob's mass (x 100 g)" % colour, 1,
+                                     5, 1),
+            "friction": captioned_slider(colour + "FrictionSlider",
+                                         "%s friction: low, medium, high" % colour, 0, 2, 0)}
     panels = {}
     blue_groups = []
     for key, title in (("length", "Length"), ("mass", "Mass"), ("friction", "Friction")):
@@ -218,7 +189,7 @@ def concept_bench():
     double = ui.button("DoublePendulum", "Two pendulums", size=22)
     ruler_t, trace_t, both_t = toggle("RulerToggle", "Ruler"), toggle("TraceToggle", "Period trace"), \
         toggle("DragBothToggle", "Drag both together")
-    time_row, time_slider = slider_row("TimeSlider", "Slow motion", 0.1, 1, 1, whole=False)
+    time_row, time_slider = captioned_slider("TimeSlider", "Slow motion", 0.1, 1, 1, whole=False)
     time_text = ui.text("TimeValue", "x 1.00", size=22, align="MiddleRight")
     ui.at(time_text, (-10, -4), (120, 32), ui.TR)
     time_row["children"].append(time_text)
@@ -240,16 +211,12 @@ def concept_bench():
         bars.append(bar)
         bar_texts.append(value)
     energy_chart = side_panel("EnergyChart", energy_rows, ((-480, 224), (480, 270), ui.BR, ui.BR), active=False)
-    column = side_panel("ConceptControls", [], ((24, -150), (380, 700), ui.TL, ui.TL))
-    items = [(single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70), (reset, 52),
-             (energy_btn, 50), (shape, 50), (mode, 50)]
-    y = -12
-    for o, h in items:
-        ui.at(o, (0, y), (340, h), ui.T)
-        y -= h + 12
     # The choosers last, so that their open lists lie over the controls above which they open.
-    order = [single, double, ruler_t, trace_t, both_t, time_row, reset, energy_btn, shape, mode]
-    column["children"] = order
+    column = side_panel("ConceptControls", sidepanel.stacked([
+        (single, 50), (double, 50), (ruler_t, 44), (trace_t, 44), (both_t, 44), (time_row, 70),
+        (reset, 52),
+        (energy_btn, 50), (shape, 50), (mode, 50)], 340, 12),
+        ((24, -150), (380, 700), ui.TL, ui.TL))
     drag_hint = hint("DragHint", "Click the red bob, drag it to one side and let go.", ((0, -150), (560, 70), ui.T, ui.T))
     reset_hint = hint("StopHint", "Now stop the pendulums with this button.", ((410, -520), (420, 70), ui.TL, ui.TL))
 
@@ -384,7 +351,7 @@ def wave_bench():
             kids.append(clamp("Wave%dClamp%d" % (k, i), (x, WAVE_BAR_Y - 0.02, 0)))
         groups.append(apparatus.group("Case%d" % k, (0, 0, 0), kids, active=k == 0))
     select = chooser("SelectCase", [c[0] for c in CASES], prompt="Choose a case", width=420, size=20)
-    angle_row, angle = slider_row("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)
+    angle_row, angle = captioned_slider("AngleSlider", "Pull the row aside (degrees)", 0, 60, 0)
     angle_text = ui.text("AngleValue", "0\u00b0", size=22, align="MiddleRight")
     ui.at(angle_text, (-10, -4), (90, 32), ui.TR)
     angle_row["children"].append(angle_text)
@@ -392,14 +359,9 @@ def wave_bench():
     release["components"][1]["interactable"] = False
     period_btn = ui.button("TimePeriodButton", "Show Time Period", size=22)
     caption = ui.text("CaseCaption", CASES[0][0], size=22)
-    column = side_panel("WaveControls", [], ((24, -150), (460, 420), ui.TL, ui.TL))
-    y = -12
-    placed = []
-    for o, h in ((caption, 40), (angle_row, 70), (release, 52), (period_btn, 52), (select, 50)):
-        ui.at(o, (0, y), (420, h), ui.T)
-        placed.append(o)
-        y -= h + 14
-    column["children"] = placed
+    column = side_panel("WaveControls", sidepanel.stacked([
+        (caption, 40), (angle_row, 70), (release, 52), (period_btn, 52), (select, 50)], 420, 14),
+        ((24, -150), (460, 420), ui.TL, ui.TL))
     period_texts = [ui.at(ui.text("Period%d" % i, "-", size=22, align="MiddleLeft"), (20, -50 - 36 * i), (360, 32), ui.TL)
                     for i in range(WAVE_N)]
     period_panel = side_panel("PeriodPanel", [ui.at(ui.text("PeriodTitle", "Time periods", size=24), (0, -8),
@@ -467,7 +429,7 @@ def cradle_bench():
     # The bench screen: the mode, the slider or the cases, release, reset, air or vacuum, the sound.
     mode = chooser("SelectCaseMode", ["Lift balls on one side", "Balls on both sides"], value=0,
                    prompt="How to lift the balls", width=420, size=20)
-    ball_row, balls = slider_row("BallSlider", "Balls lifted on the left", 0, 4, 0)
+    ball_row, balls = captioned_slider("BallSlider", "Balls lifted on the left", 0, 4, 0)
     case_names = ["One and one", "Two and one", "Three and one", "Three and two", "Two and two"]
     case_buttons = []
     for k, n in enumerate(case_names):

@@ -421,12 +421,10 @@ list_title = ui.paint(Txt("CircuitListTitle", "Choose a circuit", (20, -140), (3
 # ---- the bench controls -------------------------------------------------------------------------------
 
 title = ui.paint(Txt("Title", TITLE, (0, -20), (520, 56), ui.T, text=34, align="MiddleCenter"), ui.PANEL)
-info_button = Btn("InfoButton", "Info view", (20, 20), (180, 60), ui.BL)
-validation_button = Btn("AnswerButton", "Answer", (210, 20), (150, 60), ui.BL)
-measurement_button = Btn("MeasureButton", "Measure", (370, 20), (150, 60), ui.BL)
-reenter_button = Btn("ReEnterButton", "Re-enter", (530, 20), (150, 60), ui.BL)
-for b in (info_button, validation_button, measurement_button, reenter_button):
-    ui.tints(b)
+info_button, validation_button, measurement_button, reenter_button = (
+    ui.tints(Btn(n, c, (x, 20), (w, 60), ui.BL)) for n, c, x, w in (
+        ("InfoButton", "Info view", 20, 180), ("AnswerButton", "Answer", 210, 150),
+        ("MeasureButton", "Measure", 370, 150), ("ReEnterButton", "Re-enter", 530, 150)))
 reenter_button["components"][1]["interactable"] = False
 
 diagram_holder = Box("CircuitDiagram", [ui.fill(ui.text("DiagramPlaceholder", "Choose a circuit: its diagram shows here.",
@@ -617,23 +615,22 @@ views["mainCam"] = R(main_camera)
 
 for k, b in enumerate(circuit_buttons):
     bind(b, call(frame, NS + "UIManager", "LoadCircuitModel", k))
-bind(info_button, call(frame, NS + "UIManager", "ShowInformation"))
-bind(validation_button, call(frame, NS + "UIManager", "CheckValidation"))
-bind(measurement_button, call(frame, NS + "UIManager", "MeasurementMode"))
-bind(reenter_button, call(frame, NS + "UIManager", "AllowReEnterValue"))
-bind(submit, call(frame, NS + "UIManager", "SubmitButtonPressed"))
-bind(battery_close, call(frame, NS + "UIManager", "CloseUI"))
-bind(resistor_close, call(frame, NS + "UIManager", "CloseUI"))
-for v, m in (("Front", "CameraFrontView"), ("Top", "CameraTopView"), ("Left", "CameraLeftView"),
-             ("Right", "CameraRightView")):
-    bind(view_buttons[v], call(frame, NS + "CameraSwitch", m))
-bind(tour_button, call(frame, NS + "InstructionDataScriptPotentialDivider", "InstructionClick"))
-bind(exit_tour, call(frame, NS + "InstructionDataScriptPotentialDivider", "ExitInstructinoMode"))
-bind(objective_next, call(frame, NS + "InstructionDataScriptPotentialDivider", "ObjectiveNextClick"))
-for hint, method in (("resistorClickI", "ResistorClick"), ("resistorValueChangeI", "ResisterValueChange"),
-                     ("batteryclickI", "BatteryClickInstruction"),
-                     ("batteryValueChangeI", "BatteryValueChangeInstruction")):
-    bind(hints[hint]["children"][1], call(frame, NS + "InstructionDataScriptPotentialDivider", method))
+GUIDE = "InstructionDataScriptPotentialDivider"
+BINDS = [(info_button, "UIManager", "ShowInformation"),
+         (validation_button, "UIManager", "CheckValidation"),
+         (measurement_button, "UIManager", "MeasurementMode"),
+         (reenter_button, "UIManager", "AllowReEnterValue"),
+         (submit, "UIManager", "SubmitButtonPressed"), (battery_close, "UIManager", "CloseUI"),
+         (resistor_close, "UIManager", "CloseUI"), (tour_button, GUIDE, "InstructionClick"),
+         (exit_tour, GUIDE, "ExitInstructinoMode"), (objective_next, GUIDE, "ObjectiveNextClick")]
+BINDS += [(view_buttons[v], "CameraSwitch", "Camera%sView" % v) for v in VIEW_ORDER]
+# The hints' Show me buttons do their step for the student.
+BINDS += [(hints[h]["children"][1], GUIDE, m) for h, m in (
+    ("resistorClickI", "ResistorClick"), ("resistorValueChangeI", "ResisterValueChange"),
+    ("batteryclickI", "BatteryClickInstruction"),
+    ("batteryValueChangeI", "BatteryValueChangeInstruction"))]
+for b, comp, method in BINDS:
+    bind(b, call(frame, NS + comp, method))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((20, 100), (600, 110), ui.BL, ui.BL),
                                tabs=[guidance.tab(TITLE, STEPS)])

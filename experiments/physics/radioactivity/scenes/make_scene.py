@@ -432,12 +432,7 @@ for o in chart["children"]:
 ui.tints(chart, disabled=[0.97, 0.97, 0.97, 1])
 
 # The views, zoom, labels, travel paths and reset (right).
-view_names = ["Front", "Left", "Right", "Top"]
-view_b = [ui.button("%sViewButton" % v, "%s View" % v, size=22) for v in view_names]
-view_caption = ui.text("ViewCaption", "Front View", 22)
-zoom = ui.slider("ZoomSlider", 20, 80, 60)
-zoom_in = ui.button("ZoomIn", "Zoom +", size=22)
-zoom_out = ui.button("ZoomOut", "Zoom -", size=22)
+views = camera.Corner(-130, -410, 130, "%s View", (20, 80, 60), 22)
 show_labels_b = ui.button("ShowLabelsButton", "Show labels", size=22)
 hide_labels_b = ui.button("HideLabelsButton", "Hide labels", size=22, active=False)
 label_buttons = ui.group("LabelButtons", [show_labels_b, hide_labels_b], ((-30, -500), (260, 56), TR, TR))
@@ -479,8 +474,9 @@ for f in ("clickNitrogenInPeriodicTableI", "clickLeadInPeriodicTableI"):
     tour_rects[hint_of[f]["name"]] = PICK_AT
 
 canvas = ui.canvas("Canvas", [title, type_panel, field_panel, isotope_panel, nucleus_panel, answer_panel, decay_b,
-                              decay_message, chart] + view_b +
-                   [view_caption, zoom, zoom_in, zoom_out, label_buttons, paths_b, reset_b, table_obj] + hints +
+                              decay_message, chart] + views.buttons +
+                   [views.caption, views.zoom, views.zoom_in, views.zoom_out, label_buttons,
+                    paths_b, reset_b, table_obj] + hints +
                    [objective, banner, guide_b, exit_b, touch_hint], sorting=1)
 LEFT_W = 400
 
@@ -518,13 +514,9 @@ SCREEN.update({
     "ChainChart": ((0, 125), (880, 110), B, B),
     "ChainChart/ChainTitle": ((0, -4), (860, 28), T, T),
     "ChainChart/ChainParent": ((40, -36), (76, 30), TL, TL),
-    "ViewCaption": ((-30, -410), (260, 32), TR, TR),
     "LabelButtons/ShowLabelsButton": ui.FULL,
     "LabelButtons/HideLabelsButton": ui.FULL,
     "TravelPathButton": ((-30, -570), (300, 90), TR, TR),
-    "ZoomSlider": ((-40, 130), (240, 26), BR, BR),
-    "ZoomOut": ((-160, 170), (120, 56), BR, BR),
-    "ZoomIn": ((-30, 170), (120, 56), BR, BR),
     "ResetButton": ((-30, 36), (180, 64), BR, BR),
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
@@ -539,8 +531,7 @@ for k in range(1, 15):
     x, y = 8 + col * 108, -36 - row * 36
     SCREEN["ChainChart/ChainArrow%d" % k] = ((x, y), (32, 30), TL, TL)
     SCREEN["ChainChart/ChainEntry%d" % k] = ((x + 32, y), (76, 30), TL, TL)
-for i, v in enumerate(view_names):
-    SCREEN["%sViewButton" % v] = ((-30, -130 - 64 * i), (260, 56), TR, TR)
+SCREEN.update(views.rects)
 for sym, card in hover_panels.items():
     SCREEN["PeriodicTable/" + card["name"] + "/" + card["name"] + "Text"] = ((0, 0), (-32, -16), (0, 0), C, (1, 1))
 SCREEN.update(tile_rects)
@@ -551,15 +542,9 @@ ui.legible_tints(canvas)
 # --- the components --------------------------------------------------------------------------------
 post, post_fields = tour.look()
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60)
-cam["components"] += [
-    own.comp("MouseMovement", target=R(target, "Transform"), distance=1.35, yMinLimit=0, yMaxLimit=85,
-             cameraZoomInOutSlider=R(zoom, "Slider"), cameraZoomIn=R(zoom_in, "Button"),
-             cameraZoomOut=R(zoom_out, "Button"), mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=80,
-             ZoomMaxBound=100),
-    own.comp("MouseCursor")]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
-zoom["components"][0]["onValueChanged"] = [own.call(cam, "MouseMovement", "SliderValueCameraChanged")]
+views.mouse(NS, cam, touch_hint, target=R(target, "Transform"), distance=1.35, yMinLimit=0,
+            yMaxLimit=85,
+            minZoomV=20, maxZoomV=80, ZoomMaxBound=100)
 for o in label_objs + field_labels:
     o["components"].append(own.comp("BillboardScript", mainCam=R(cam, "Camera")))
 
@@ -617,11 +602,7 @@ lab["components"] = [
              alphaObject=R(alphas[0]), betaObject=R(marker), alphaStartPos=[HOLE, BEAM, 0],
              betaStartPos=[HOLE, BEAM, 0], lrAlpha=R(straight, "LineRenderer"), vertexCount=12,
              componentMoveSpeed=0.3, gammaParticle=R(gamma_flash, "ParticleSystem"), gammaLineRay=R(gamma_line)),
-    own.comp("CameraSwitchRadioactivity", frontCamGO=R(pose["Front"]), leftCamGO=R(pose["Left"]),
-             rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]), mainCam=R(cam), camMoveSpeed=2,
-             frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
-             rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"),
-             camViewText=R(view_caption, "Text")),
+    views.switch(NS + "CameraSwitchRadioactivity", lab, pose, cam, camMoveSpeed=2),
     own.comp("InstructionDataScriptRadioactivity", objectivePanel=R(objective),
              objectiveTransform=R(objective, "RectTransform"), instructionButton=R(guide_b, "Button"),
              exitInstructionPanel=R(exit_b), instructionImage=R(banner),
@@ -645,13 +626,11 @@ bind(paths_b, tui("RaysToggle"))
 bind(show_labels_b, tui("ShowLabels"))
 bind(hide_labels_b, tui("HideLabels"))
 bind(reset_b, tui("ResetScene"))
-for v, b in zip(view_names, view_b):
-    bind(b, own.call(lab, "CameraSwitchRadioactivity", "%sCameraView" % v))
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstruction"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, lead, electric, magnetic,
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +

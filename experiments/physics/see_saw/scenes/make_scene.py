@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, cardtour, guidance, labels, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "SeeSaw."
@@ -166,60 +167,35 @@ def screen(templates):
     message = ui.panel("MessageBox", [ui.text_at("MessageText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), 21)],
                        ui.YELLOW, where=((1872, 452), (800, 150), ui.BL, (-0.1, 0.5)))
     info = ui.button_at("InfoButton", "i", ((-24, 100), (56, 56), ui.BR, ui.BR), size=26)
-    reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), size=22, color=ui.RESET_RED,
-                         locked=ui.LOCKED_GREY)
     formula_button = ui.button_at("FormulaButton", "Formula", ((-24, -86), (160, 50), ui.TR, ui.TR), size=22,
                                   locked=ui.LOCKED_GREY)
-    start = ui.button_at("GuidedTourButton", "Guided tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22)
-    leave = ui.button_at("ExitTourButton", "Exit tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22, active=False)
-    column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-    column["rect"]["anchoredPosition"] = [-30, -250]
-    zoom["rect"]["anchoredPosition"] = [-30, -540]
-    find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -506]
-    ui.paint(find(zoom_panel, "ZoomLabel"), ui.PANEL)
-    zoom_in = ui.button_at("ZoomInButton", "+", ((-100, -580), (60, 46), ui.TR, ui.TR), size=26, locked=ui.LOCKED_GREY)
-    zoom_out = ui.button_at("ZoomOutButton", "\u2212", ((-30, -580), (60, 46), ui.TR, ui.TR), size=26,
-                            locked=ui.LOCKED_GREY)
-    zoom_panel["children"] += [zoom_in, zoom_out]
-    hints = [ui.notice("ZoomHint", "Turn the mouse wheel forward to zoom in.", ((-30, -640), (420, 70), ui.TR, ui.TR),
-                       size=22, color=ui.YELLOW, active=False),
-             ui.notice("OrbitHint", "Drag on the playground to look round, then let go.", ((-30, -640), (420, 70), ui.TR, ui.TR),
-                       size=22, color=ui.YELLOW, active=False)]
-    objective = ui.panel("ObjectivePanel", [
-        ui.text_at("ObjectiveText", "In the tour you look round the see-saw, place two weights, observe the see-saw, "
-                   "read the moments and move a weight to balance it.", ((0, -10), (-40, 130), ui.TL, ui.T, ui.TR), 22),
-        ui.button_at("ObjectiveNext", "Next", ((0, 14), (160, 48), ui.B, ui.B), size=22)],
-        ui.YELLOW, active=False, where=((0, 0), (760, 230), ui.C, ui.C))
-    displayer = tour.displayer("TourCard", ((24, 200), (560, 170), ui.BL, ui.BL), ((0, 24), (-32, -60), (0, 0), ui.C, (1, 1)),
-                               ((-12, 10), (140, 44), ui.BR, ui.BR))
+    f = cardtour.Frame("In the tour you look round the see-saw, place two weights, observe the "
+                       "see-saw, read the moments and move a weight to balance it.", -250, 200,
+                       ("Turn the mouse wheel forward to zoom in.",
+                        "Drag on the playground to look round, then let go."),
+                        locked=ui.LOCKED_GREY)
     root = ui.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption] + numbers +
-                     [formula, limit, message, info, reset, formula_button, start, leave, column, zoom_panel] + hints +
-                     [panel, objective, displayer])
+                     [formula, limit, message, info, f.reset, formula_button, f.start,
+                      f.leave] + f.corner() +
+                     [panel, f.objective, f.displayer])
     ui.legible_tints(root)
-    return dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values, right=right_values,
-                numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel, formula=formula, limit=limit,
-                message=message, info=info, reset=reset, formula_button=formula_button, start=start, leave=leave,
-                views=views, zoom=zoom, zoom_in=zoom_in, zoom_out=zoom_out, hints=hints, objective=objective,
-                displayer=displayer, root=root)
+    return f, dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values,
+                   right=right_values,
+                   numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel,
+                   formula=formula,
+                   limit=limit, message=message, info=info, formula_button=formula_button,
+                   root=root)
 
 
 templates = [weight("Weight%dKg" % m, cap, m, c) for cap, m, c in WEIGHTS]
-S = screen(templates)
+F, S = screen(templates)
 the_bar, slots, marks = bar()
 volume, look_fields = tour.look()
 FRONT = ((-19, 6.5, 0), (9, 90, 0))
 places = {"Front": FRONT, "Left": ((-18, 8, 24), (12, 142, 0)), "Right": ((-18, 8, -24), (12, 38, 0)),
           "Top": ((-12, 30, 0), (65, 90, 0))}
-poses = camera.poses(places)
-target = O("Target", pos=(0, 3, 0))
-cam = camera.main(*FRONT, fov=60, background=[0.65, 0.82, 0.95, 1], comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(S["zoom"], "Slider"),
-     "cameraZoomInButton": R(S["zoom_in"], "Button"), "cameraZoomOutButton": R(S["zoom_out"], "Button")},
-    {"type": NS + "MouseCursor"}])
-switch = camera.switch(O("CameraSwitch"), NS, poses, S["views"], cam, caption=None, comp="CameraSwitchSeeSaw")
-S["zoom"]["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-bind(S["zoom_in"], call(cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(S["zoom_out"], call(cam, NS + "MouseMovement", "CameraZoomOut"))
+cam, target, poses, switch = F.camera(NS, places, (0, 3, 0), comp="CameraSwitchSeeSaw",
+                                     background=[0.65, 0.82, 0.95, 1])
 
 STEPS = [("OpenPanel", "Press a slot's number to choose a weight for it."),
          ("PlaceWeight", "Choose a weight: it is placed over the slot."),
@@ -236,9 +212,8 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -250), (760, 80), ui.T, ui.T
 frame = O("SeeSawFrame", [])
 UIM = NS + "UIManager"
 bench = find(the_bar, "SlotsHolder/Slots")
-place = tour.card_place((0, 0), (24, 200), (584, 370), hand=False)
-CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", S["views"]["Left"]),
-         ("FrontView", "Press Front to face the see-saw again.", S["views"]["Front"]),
+CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", F.views["Left"]),
+         ("FrontView", "Press Front to face the see-saw again.", F.views["Front"]),
          ("Zoom", "Turn the mouse wheel forward to zoom in.", None),
          ("Orbit", "Drag on the playground to look round the see-saw, then let go.", None),
          ("Formula", "Press Formula: the moment of a weight is its weight times its arm.", S["formula_button"]),
@@ -252,22 +227,23 @@ CARDS = [("LeftView", "Press Left to look at the see-saw from its left end.", S[
          ("Select", "Press the weight on the right to select it.", None),
          ("MoveRight", "Press \u25ba on the weight: it moves one slot out to the right.", None),
          ("End", "Observe again: with equal moments the see-saw stays level. Press Finish to leave the tour.", None)]
-cards = [tour.instruction(text, place, name=name, button=button) for name, text, button in CARDS]
-manager = tour.manager("InstructionsManager", S["displayer"], S["start"], S["leave"], cards)
-manager["components"][0]["objectivePanel"] = R(S["objective"])
+manager = F.tour(CARDS, after_start=[call(frame, UIM, "ResetScene")],
+                 on_objective=[call(frame, UIM, "LeftViewButton")])
 
 bench["components"][0].update({"editModeButton": R(S["mode_edit"]), "playModeButton": R(S["mode_play"]),
                                "postProcessVolume": R(volume), "checkValues": R(S["check"]),
                                "editModeProfile": {"name": "Modify", "settings": {"colorGrading.saturation": -10}},
                                "playModeProfile": {"name": "Observe", "settings": {"vignette.intensity": 0.2}}})
 frame["components"] = [
-    {"type": UIM, "instMang": R(manager, "InstructionsManager"), "instructionButton": R(S["start"], "Button"),
+    {"type": UIM, "instMang": R(manager, "InstructionsManager"),
+     "instructionButton": R(F.start, "Button"),
      "formulaPanel": R(S["formula"]), "leftSideValues": R(S["left"]), "rightSideValues": R(S["right"]),
      "boxLimitMessg": R(S["limit"], "RectTransform"), "seeSawNumberButtons": [R(b, "Button") for b in S["numbers"]],
-     "resetButton": R(S["reset"], "Button"), "toggleButton": R(S["formula_button"], "Button"),
-     "seesaw": R(the_bar), "cameraHints": [R(h) for h in S["hints"]],
-     "viewButtons": [R(b, "Button") for b in S["views"].values()], "zoomInButton": R(S["zoom_in"], "Button"),
-     "zoomOutButton": R(S["zoom_out"], "Button"), "zoomSlider": R(S["zoom"])},
+     "resetButton": R(F.reset, "Button"), "toggleButton": R(S["formula_button"], "Button"),
+     "seesaw": R(the_bar), "cameraHints": [R(h) for h in F.hints],
+     "viewButtons": [R(b, "Button") for b in F.views.values()],
+     "zoomInButton": R(F.zoom_in, "Button"),
+     "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom)},
     {"type": NS + "Panel", "closeButton": R(S["close"], "Button"),
      "boxClickButtons": [R(b, "Button") for b in S["weight_buttons"]], "slotNumbers": [R(m) for m in marks]},
     {"type": NS + "Instruction", "instrctionMessageBox": R(S["message"], "RectTransform"),
@@ -286,13 +262,8 @@ bind(S["mode_edit"], call(bench, NS + "Object", "EditMode"))
 bind(S["mode_play"], call(bench, NS + "Object", "PlayMode"))
 bind(S["check"], call(frame, UIM, "ValuesToggle"))
 bind(S["formula_button"], call(frame, UIM, "FormulaToggle"))
-bind(S["reset"], call(frame, UIM, "ResetScene"))
+bind(F.reset, call(frame, UIM, "ResetScene"))
 bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
-bind(S["start"], call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"), call(frame, UIM, "ResetScene"))
-bind(S["leave"], call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
-bind(find(S["objective"], "ObjectiveNext"), call(manager, "InstructionsManager", "OnClick_ShowNextInst_FromObjectivePanel"),
-     call(frame, UIM, "LeftViewButton"))
-
 scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
          [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,
                                                          O("EventSystem", [{"type": "EventSystem"},

@@ -54,18 +54,6 @@ def local(p, centre=CENTRE):
 
 
 # ---- shapes -------------------------------------------------------------------------------------------------
-def ring_mesh(radius, tube, label):
-    """A thin ring in the orbits' plane: a circle of radius `tube` swept round the Sun."""
-    profile = [(radius + tube * math.cos(a), tube * math.sin(a))
-               for a in (2 * math.pi * i / 8 for i in range(9))]
-    return meshes.asset(geometry.revolve(profile, 96).outward(), label)
-
-
-def band_mesh(inner, outer, label, thick=0.02):
-    profile = [(inner, 0), (outer, 0), (outer, thick), (inner, thick), (inner, 0)]
-    return meshes.asset(geometry.revolve(profile, 64).outward(), label)
-
-
 def ball(name, pos, diameter, colour, comps=(), kids=(), active=True, collider=False):
     o = apparatus.prop(name, "sphere", pos, (diameter, diameter, diameter), colour, active=active)
     if collider:
@@ -88,7 +76,8 @@ def sun(name="Sun", pos=CENTRE, diameter=14, comps=()):
 
 
 def saturn_rings(name):
-    return apparatus.prop(name, band_mesh(0.7, 1.25, "saturn-rings"), (0, 0, 0), (1, 1, 1), [0.85, 0.78, 0.6, 0.9],
+    return apparatus.prop(name, meshes.band(0.7, 1.25, "saturn-rings"), (0, 0, 0), (1, 1, 1),
+                          [0.85, 0.78, 0.6, 0.9],
                           rot=(18, 0, 0))
 
 
@@ -100,7 +89,8 @@ def planet(name, diameter, colour, pos, comps=(), active=True, collider=False):
 
 
 def orbit(name, radius, colour=(0.55, 0.65, 0.85, 1)):
-    return apparatus.prop(name, ring_mesh(radius, 0.22, "orbit-%d" % radius), CENTRE, (1, 1, 1), list(colour))
+    return apparatus.prop(name, meshes.ring(radius, 0.22, "orbit-%d" % radius), CENTRE, (1, 1, 1),
+                          list(colour))
 
 
 def backdrop():
@@ -593,7 +583,8 @@ def meteors_template():
     ctl = O("MeteorsController")
     earth_at = (12, 0, -24)
     earth = planet("MeteorEarth", 4.4, [0.2, 0.45, 0.9, 1], earth_at)
-    atmosphere = apparatus.prop("Atmosphere", ring_mesh(6, 0.3, "atmosphere"), earth_at, (1, 1, 1), [0.3, 0.6, 1, 0.7])
+    atmosphere = apparatus.prop("Atmosphere", meshes.ring(6, 0.3, "atmosphere"), earth_at,
+                                (1, 1, 1), [0.3, 0.6, 1, 0.7])
     atmosphere["children"].append(label("Atmosphere", (0, 7.5, 0), 0.5))
     meteor_sun = sun("MeteorSun", (-10, 0, 30), 10)
     the_comet = comet("Comet", meteor_sun, 3.0)
@@ -646,7 +637,8 @@ def asteroids_template():
                                {"type": NS + "AsteroidClick", "Controller": R(ctl, NS + "AsteroidController"),
                                 "Bang": R(bang), "launchSpeed": 9}]
         rocks.append(rock)
-    belt = apparatus.prop("AsteroidBelt", band_mesh(38, 42, "asteroid-belt", 0.05), CENTRE, (1, 1, 1), [0.6, 0.55, 0.5, 0.25])
+    belt = apparatus.prop("AsteroidBelt", meshes.band(38, 42, "asteroid-belt", 0.05), CENTRE,
+                          (1, 1, 1), [0.6, 0.55, 0.5, 0.25])
     belt["components"].append({"type": "MeshOutline", "enabled": False})
     step = marker("AsteroidStep", "AsteroidController", rocks[18]["transform"]["position"])
     info, r1 = step_button("AsteroidInfo", "Asteroids", "Click to read about asteroids", "AsteroidController")

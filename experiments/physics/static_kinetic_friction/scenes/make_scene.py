@@ -59,6 +59,17 @@ def card_rects(name, where):
             name + "/" + name + "Actions/" + name + "Do": ((-4, 0), (140, 44), ui.BR, ui.BR)}
 
 
+def card_holder(name, said):
+    """The tour's cards, by the bench's controls, yellow, one at a time."""
+    cards = [ui.paint(screen_card("%s%d" % (name.replace("Cards", "Card"), i), t), ui.YELLOW)
+             for i, t in enumerate(said)]
+    holder = ui.fill(O(name, [], cards, ui=True))
+    rects = {}
+    for c in cards:
+        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
+    return ui.lay(holder, rects), cards
+
+
 def readout(name, caption="", size=24, align="MiddleLeft"):
     return ui.text(name, caption, size=size, align=align)
 
@@ -131,9 +142,8 @@ labels = [text3d("LoadLabel", "The load pulls the block: F = m2 g", (0.45, 0.5, 
 def concept_screen():
     """The concept bench's screen: its controls on the right, the graph and the free-body panel on
     the left, the quiz in the middle, the tour's cards by the controls."""
-    granite = ui.button("GraniteButton", "Granite", size=22)
-    water_b = ui.button("WaterButton", "Water", size=22)
-    grease_b = ui.button("GreaseButton", "Grease", size=22)
+    granite, water_b, grease_b = (ui.button(n + "Button", n, size=22)
+                                  for n in ("Granite", "Water", "Grease"))
     m1_row, m1 = slider_row("M1Slider", "Block mass M<sub>1</sub>", 1, 5, 3, True, "Slidervaluestotext")
     apply_b = ui.button("ApplyLoadButton", "Apply load", size=22)
     m2_row, m2 = slider_row("M2Slider", "Hanging mass m<sub>2</sub>", 0.2, 3.0, 0.2, False, "Slidervaluestotext")
@@ -197,22 +207,16 @@ def concept_screen():
                   "ShowAnswerButton": ((0, 20), (190, 52), ui.B, ui.B), "CloseQuizButton": ((-20, 20), (150, 52), ui.BR, ui.BR)})
     ui.at(quiz, (0, 60), (620, 300), ui.C)
 
-    cards = [screen_card("ConceptCard0", "Start on the granite slab: click Granite."),
-             screen_card("ConceptCard1", "Drag the block's mass M<sub>1</sub> up to 4 kg."),
-             screen_card("ConceptCard2", "Apply the load: the hanging block pulls the string."),
-             screen_card("ConceptCard3", "Drag the hanging mass m<sub>2</sub> up slowly and watch the graph."),
-             screen_card("ConceptCard4", "Not moving yet: static friction balances the pull."),
-             screen_card("ConceptCard5", "The pull beats the limiting friction: the block slides."),
-             screen_card("ConceptCard6", "Show the free-body diagram of both blocks.")]
-    card_holder = O("ConceptCards", [], cards, ui=True)
-    rects = {}
-    for c in cards:
-        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
-    ui.lay(card_holder, rects)
-    ui.fill(card_holder)
-    for c in cards:
-        ui.paint(c, ui.YELLOW)
-    return (panel, graph, fb, quiz, card_holder, dict(granite=granite, water=water_b, grease=grease_b, m1=m1, m2=m2,
+    holder, cards = card_holder("ConceptCards", [
+        "Start on the granite slab: click Granite.",
+        "Drag the block's mass M<sub>1</sub> up to 4 kg.",
+        "Apply the load: the hanging block pulls the string.",
+        "Drag the hanging mass m<sub>2</sub> up slowly and watch the graph.",
+        "Not moving yet: static friction balances the pull.",
+        "The pull beats the limiting friction: the block slides.",
+        "Show the free-body diagram of both blocks."])
+    return (panel, graph, fb, quiz, holder, dict(granite=granite, water=water_b, grease=grease_b,
+                                                 m1=m1, m2=m2,
                                                      apply=apply_b, free=free, forces=forces, fb_force=fb_force,
                                                      caption_y=caption_y, container=container, mu_s=mu_s, mu_k=mu_k,
                                                      submit=submit, answer=answer, close=close, cards=cards))
@@ -244,11 +248,9 @@ concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)
 for name, slab_name in (("granite", "granate"), ("water", "water"), ("grease", "grease")):
     bind(cw[name], call(concept, NS + "ConceptController", "Setslab", slab_name))
-bind(cw["apply"], call(concept, NS + "ConceptController", "F1onactive"))
-bind(cw["free"], call(concept, NS + "ConceptController", "Arrowon_off"))
-bind(cw["submit"], call(concept, NS + "ConceptController", "submit"))
-bind(cw["answer"], call(concept, NS + "ConceptController", "Hint"))
-bind(cw["close"], call(concept, NS + "ConceptController", "cross"))
+for name, method in (("apply", "F1onactive"), ("free", "Arrowon_off"), ("submit", "submit"),
+                     ("answer", "Hint"), ("close", "cross")):
+    bind(cw[name], call(concept, NS + "ConceptController", method))
 
 # ---- the playground ------------------------------------------------------------------------------
 # The block's poses are kept in the floor holder's own coordinates (the block rests at local
@@ -339,22 +341,11 @@ def playground_screen():
     two = ui.paint(O("TwoDPanel", [], [two_block, pull_pic, pull_force, push_pic, push_force], active=False, ui=True),
                    [1, 1, 1, 0.95])
     ui.at(two, (24, -530), (420, 220), ui.TL)
-    cards = [screen_card("PlayCard%d" % i, t) for i, t in enumerate([
-        "The playground: pull or push a block over four floors.",
-        "Start on cement: click Cement.",
-        "Drag the block's mass to 60 kg.",
-        "Set the mass.",
-        "Drag the angle to 25\u00b0.",
+    holder, cards = card_holder("PlayCards", [
+        "The playground: pull or push a block over four floors.", "Start on cement: click Cement.",
+        "Drag the block's mass to 60 kg.", "Set the mass.", "Drag the angle to 25\u00b0.",
         "Set the angle.",
-        "Drag the force past 500 N to pull the block.",
-        "Show the free-body diagram."])]
-    holder = ui.fill(O("PlayCards", [], cards, ui=True))
-    rects = {}
-    for c in cards:
-        rects.update(card_rects(c["name"], ((-650, -300), (460, 150), ui.TR)))
-    ui.lay(holder, rects)
-    for c in cards:
-        ui.paint(c, ui.YELLOW)
+        "Drag the force past 500 N to pull the block.", "Show the free-body diagram."])
     return panel, reads, two, holder, dict(buttons=buttons, free=free, reset=reset_b, mass=mass, angle=angle,
                                            force=force, lock_a=lock_a, lock_b=lock_b, texts=texts, two_pull=pull_pic,
                                            pull_force=pull_force, two_push=push_pic, push_force=push_force,

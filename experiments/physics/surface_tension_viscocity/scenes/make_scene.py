@@ -8,15 +8,18 @@ it; a question asks for the surface tension.
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
+import functools
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labframe, out_path, sidepanel  # noqa: E402
+from scenes import skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields  # noqa: E402
 
 NS = "Surface_Tension_Viscocity."
 CONCEPT = "Surface tension : Concept"
@@ -30,85 +33,14 @@ LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8
 FILM_LENGTHS = ["10cm", "11cm", "12cm", "13cm", "14cm", "15cm"]
 WOOD, METAL, DARK, BRASS = apparatus.WOOD, apparatus.METAL, apparatus.DARK, apparatus.BRASS
 TABLE_TOP = 0.0
-# The benches' side panels start below the corner the app's Back button keeps (its lower edge at 105
-# of 1080, the corner it keeps free to 125).
-SIDE_TOP = 130
+SIDE_TOP = sidepanel.TOP
+# Each question panel gives a clean field each time it opens.
+ask = functools.partial(sidepanel.question, clean=NS + "Questionenable")
 
 
-def label(name, caption, size=22, align="MiddleLeft", **kw):
-    return ui.text(name, caption, size=size, align=align, **kw)
-
-
-def card(name, caption, at, size=(560, 96), active=False):
-    """A yellow hint card of the tour."""
-    c = ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", caption, 22), 10)], active=active, ui=True), ui.YELLOW)
-    return ui.at(c, at[0], size, at[1])
-
-
-def choice(name, options):
-    """A choice shown as its caption with a button per option under it; each button sets the
-    dropdown's value (and then runs what `then` adds)."""
-    caption = label(name + "Caption", options[0], 22, "MiddleCenter")
-    buttons = [ui.button(name + "Option%d" % i, o, size=20) for i, o in enumerate(options)]
-    drop = O(name, [{"type": "Image", "color": ui.LIGHT_FACE},
-                    {"type": "Dropdown", "options": [{"text": o} for o in options], "captionText": R(caption, "Text")}],
-             [ui.fill(caption), *buttons], ui=True)
-    for i, b in enumerate(buttons):
-        bind(b, call(drop, "Dropdown", "set_value", i))
-        ui.at(b, (-130 + 126 * (i % 3), -48 - 44 * (i // 3)), (118, 40), ui.TL)
-    return drop, buttons
-
-
-def clickable(cls, name, mesh_args, clip, curves, length=1.0, extra=(), **fields):
-    """A bench part the student clicks: its collider off until the bench offers it, its outline, and
-    its own animator with the clip it plays when clicked, `extra` states, and "Default", its rest
-    (at the place and turn `mesh_args` give it)."""
-    rest = [move("", (0, tuple(mesh_args[1])))]
-    if len(mesh_args) > 4:
-        rest.append(turn("", (0, tuple(mesh_args[4]))))
-    o = O(name, [dict({"type": NS + cls, "eventname": clip}, **fields),
-                 {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
-                 {"type": "MeshOutline", "enabled": False},
-                 kit.anim(name, [state(clip, length, curves=curves), *extra, state("Default", 0.1, curves=rest)],
-                          idle=False, default="Default")])
-    apparatus.look(o, *mesh_args)
-    return o
-
-
-def lens_rim(name, height):
-    """The dark ring round a lens, in the frame of the lens's cylinder (radius 0.5): the glass shows
-    through its middle."""
-    ring = geometry.revolve([(0.46, -height), (0.54, -height), (0.54, height), (0.46, height), (0.46, -height)], 40)
-    return apparatus.prop(name, apparatus.M.asset(ring.outward(), "lens-rim", "cylinder"), (0, 0, 0), (1, 1, 1), DARK)
-
-
-def answer_field(name, size=24):
-    """A number field the student types into."""
-    text = ui.fill(ui.text(name + "Text", "", size, align="MiddleLeft"), 6)
-    return O(name, [{"type": "Image", "color": ui.LIGHT_FACE},
-                    {"type": "InputField", "textComponent": R(text, "Text"), "contentType": "DecimalNumber"}],
-             [text], ui=True)
-
-
-def question_panel(prefix, question, field_name, place=((140, 60), ui.C)):
-    """A numeric question panel: the question, the answer field, Submit, Show answer, Close and the
-    right and wrong marks, with `Questionenable` giving a clean field each time it opens; `place` is
-    its position and anchor, clear of what the student watches while answering."""
-    field = answer_field(field_name)
-    marks = {n: ui.paint(ui.text(prefix + n, t, 24, color=ui.WHITE, active=False), c) for n, t, c in (
-        ("Right", "\u2714 Right", [0.08, 0.42, 0.16, 1]), ("Wrong", "\u2716 Try again", [0.7, 0.14, 0.1, 1]))}
-    submit, hint, close = (ui.button(prefix + "Submit", "Submit", size=22),
-                           ui.button(prefix + "Hint", "Show answer", size=22), ui.button(prefix + "Close", "Close", size=22))
-    q = ui.paint(O(prefix + "Question", [], [ui.text(prefix + "QuestionText", question, 24), field, submit, hint, close,
-                                             marks["Right"], marks["Wrong"]], active=False, ui=True), ui.PANEL)
-    ui.lay(q, {prefix + "QuestionText": ((0, -14), (620, 90), ui.T, ui.T), field_name: ((30, -124), (220, 50), ui.TL, ui.TL),
-               prefix + "Submit": ((270, -124), (130, 50), ui.TL, ui.TL), prefix + "Hint": ((-30, -124), (170, 50), ui.TR, ui.TR),
-               prefix + "Right": ((0, 20), (260, 40), ui.B, ui.B), prefix + "Wrong": ((0, 20), (260, 40), ui.B, ui.B),
-               prefix + "Close": ((-20, 16), (120, 46), ui.BR, ui.BR)})
-    ui.at(q, place[0], (680, 260), place[1])
-    q["components"].append({"type": NS + "Questionenable", "_InputField": R(field, "InputField"), "red": R(marks["Wrong"]),
-                            "untick": R(marks["Wrong"]), "green": R(marks["Right"]), "tick": R(marks["Right"])})
-    return dict(panel=q, field=field, marks=marks, submit=submit, hint=hint, close=close)
+def clickable(cls, *args, **fields):
+    """A bench part the student clicks (its component the lab's `cls`)."""
+    return apparatus.clicked(NS + cls, *args, **fields)
 
 
 # ---- the film balance ------------------------------------------------------------------------------------
@@ -212,35 +144,40 @@ def film_screen():
     liquid, liquid_buttons = choice("LiquidChoice", LIQUIDS)
     question = ui.button("QuestionButton", "Question", size=22)
     next_exp = ui.button("NextExperiment", "Floating on water", size=22)
-    kids = [label("FilmTitle", "Film balance", 28, "MiddleCenter"), label("WeightLabel", "Weight (mg)"), weight_value,
-            weight_slider, w_down, w_up, label("LengthLabel", "Frame size"), l_down, length_value, l_up,
-            label("LiquidLabel", "Liquid"), liquid, question, next_exp, inset]
-    side = ui.paint(O("FilmPanel", [], kids, ui=True), ui.PANEL)
-    ui.lay(side, {"FilmTitle": ((0, -10), (400, 40), ui.T, ui.T), "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL),
-                  "WeightValue": ((-20, -60), (140, 32), ui.TR, ui.TR), "WeightSlider": ((0, -104), (260, 26), ui.T, ui.T),
-                  "Down": ((20, -96), (40, 40), ui.TL, ui.TL), "Up": ((-20, -96), (40, 40), ui.TR, ui.TR),
-                  "LengthLabel": ((20, -150), (200, 32), ui.TL, ui.TL), "LengthDown": ((-150, -146), (44, 40), ui.TR, ui.TR),
-                  "LengthValue": ((-90, -146), (60, 40), ui.TR, ui.TR), "LengthUp": ((-20, -146), (44, 40), ui.TR, ui.TR),
-                  "LiquidLabel": ((20, -200), (120, 32), ui.TL, ui.TL), "LiquidChoice": ((150, -196), (250, 40), ui.TL, ui.TL),
-                  "QuestionButton": ((20, -352), (170, 50), ui.TL, ui.TL),
-                  "NextExperiment": ((-20, -352), (200, 50), ui.TR, ui.TR),
-                  "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)})
-    ui.at(side, (24, -SIDE_TOP), (420, 640), ui.TL)
+    kids = [label("WeightLabel", "Weight (mg)"), weight_value, weight_slider, w_down, w_up,
+            label("LengthLabel", "Frame size"), l_down, length_value, l_up,
+            label("LiquidLabel", "Liquid"),
+            liquid, question, next_exp, inset]
+    side = sidepanel.side("FilmPanel", "Film balance", kids, {
+        "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL),
+        "WeightValue": ((-20, -60), (140, 32), ui.TR, ui.TR),
+        "WeightSlider": ((0, -104), (260, 26), ui.T, ui.T),
+        "Down": ((20, -96), (40, 40), ui.TL, ui.TL), "Up": ((-20, -96), (40, 40), ui.TR, ui.TR),
+        "LengthLabel": ((20, -150), (200, 32), ui.TL, ui.TL),
+        "LengthDown": ((-150, -146), (44, 40), ui.TR, ui.TR),
+        "LengthValue": ((-90, -146), (60, 40), ui.TR, ui.TR),
+        "LengthUp": ((-20, -146), (44, 40), ui.TR, ui.TR),
+        "LiquidLabel": ((20, -200), (120, 32), ui.TL, ui.TL),
+        "LiquidChoice": ((150, -196), (250, 40), ui.TL, ui.TL),
+        "QuestionButton": ((20, -352), (170, 50), ui.TL, ui.TL),
+        "NextExperiment": ((-20, -352), (200, 50), ui.TR, ui.TR),
+        "FilmInset": ((0, 14), (380, 200), ui.B, ui.B)},
+        640)
     # The question: the surface tension in mN/m; Close gives the controls back.
-    fq = question_panel("Film", "The film holds the weight up along both sides of the frame. What is the liquid's "
-                                "surface tension (mN/m)?", "FilmAnswer")
+    fq = ask("Film", "The film holds the weight up along both sides of the frame. What is the "
+                     "liquid's surface tension (mN/m)?", "FilmAnswer")
     q, field, marks, submit, hint, close = (fq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
     q["components"].insert(-1, {"type": NS + "QuestionSurfacetension", "_InputField": R(field, "InputField"),
-                                "Submit": R(submit, "Button"), "red": R(marks["Wrong"]), "untick": R(marks["Wrong"]),
-                                "green": R(marks["Right"]), "tick": R(marks["Right"])})
+                                "Submit": R(submit, "Button"),
+                                **marks_fields(marks, ("green", "tick"), ("red", "untick"))})
     bind(submit, call(q, NS + "QuestionSurfacetension", "Submitpress"))
     bind(hint, call(q, NS + "QuestionSurfacetension", "Hint"))
-    hints = [card("Instruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    hints = sidepanel.hints("Instruction", (
         (2, "The weight is on the pan. Press + beside the weight to raise it a step."),
         (3, "Now press + beside the frame size to make the frame wider."),
         (4, "Choose the liquid the frame dips into."),
         (5, "Raise the weight with the slider until the film breaks away, then open the question."),
-        (6, "Press \"Floating on water\" for the next activity."))]
+        (6, "Press \"Floating on water\" for the next activity.")))
     return dict(side=side, slider=weight_slider, value=weight_value, length=length_value, w_up=w_up, w_down=w_down,
                 liquid_buttons=liquid_buttons,
                 l_up=l_up, l_down=l_down, liquid=liquid, question=question, next=next_exp, panel=q, close=close,
@@ -319,7 +256,7 @@ def floating_bench():
                       "Magnifying glass", [move("", (0, glass_rest), (0.6, (0.3, SURFACE + 0.15, -0.16)),
                                                 (1.2, (0.05, SURFACE + 0.1, -0.08)))], 1.2)
     glass["children"].append(apparatus.rod("GlassHandle", (0.5, 0, 0), (1.6, 0, 0), 0.12, WOOD))
-    glass["children"].append(lens_rim("GlassRim", 1.2))
+    glass["children"].append(apparatus.lens_rim("GlassRim", 1.2))
     prot_rest = (-0.12, TABLE_TOP + 0.002, -0.16)
     # Its rest lays it flat again after it was stood up at the water (a new paper clip's bench).
     protractor = clickable(FLOAT_PART, "Protractor", ("cylinder", prot_rest, (0.1, 0.001, 0.1), [0.95, 0.95, 0.9, 0.9],
@@ -366,13 +303,13 @@ def floating_screen():
     zoom = ui.paint(O("ZoomView", [], [label("ZoomTitle", "Zoomed view", 22, "MiddleCenter"), *captions, *overlays,
                                        water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
     ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
-    kids = [label("FloatTitle", "Floating on water", 28, "MiddleCenter"), label("ObjectLabel", "Object"), objects,
-            angle_button, zoom]
-    side = ui.paint(O("FloatPanel", [], kids, ui=True), ui.PANEL)
-    ui.lay(side, {"FloatTitle": ((0, -10), (400, 40), ui.T, ui.T), "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
-                  "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
-                  "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL), "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)})
-    ui.at(side, (24, -SIDE_TOP), (420, 480), ui.TL)
+    side = sidepanel.side("FloatPanel", "Floating on water",
+                          [label("ObjectLabel", "Object"), objects, angle_button,
+                                                              zoom], {
+        "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
+        "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
+        "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL),
+        "ZoomView": ((0, 14), (380, 230), ui.B, ui.B)}, 480)
     ui.at(angle_card, (140, -110), (560, 80), ui.T)
     # In the tour the object is the water strider: its hint's button chooses it.
     choose = ui.button("ChooseStrider", "Water strider", size=22)
@@ -407,11 +344,19 @@ floating = O("FloatingBench", [{
     "extradiagram": [R(c) for c in fl["captions"]], "bubbleHeight": 0.12, "stirrerBubbleHeight": 0.2}],
     [trough, strider, pin, pin_dip, glass, protractor, splinter, float_canvas], pos=(-0.02, 0, -0.15), active=False)
 
-room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
-        apparatus.prop("LabFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-        apparatus.prop("LabWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
+
+
+def room(prefix):
+    """The table each experiment stands on, with the floor and the wall behind it."""
+    return [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
+            apparatus.prop(prefix + "Floor", "cube", (0, -0.8, 1), (8, 0.04, 6),
+                           [0.78, 0.74, 0.68, 1]),
+            apparatus.prop(prefix + "Wall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1),
+                           [0.86, 0.88, 0.84, 1])]
+
+
 concept_bench = O("ConceptBench", [{"type": NS + "SurfacetensionController", "pref": [R(film_bench), R(floating)]}],
-                  [*room, film_bench, floating], active=False)
+                  [*room("Lab"), film_bench, floating], active=False)
 bind(fs["next"], call(concept_bench, NS + "SurfacetensionController", "Changeto"))
 
 
@@ -468,11 +413,8 @@ def highway_stage():
                                                                          (0.5, (0, 0, 0)))])], idle=False,
                                                                 default="New State")])
     # The engine's temperature gauge rides over the car's roof, facing the car's camera.
-    gauge = apparatus.group("TempGauge", (0, 2.3, 0.3), [
-        apparatus.barrel("GaugeFace", (0, 0, 0), (0.5, 0.02, 0.5), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group("GaugeNeedle", (0, 0, -0.03), [apparatus.rod("GaugeNeedleBar", (0, 0, 0), (-0.2, 0, 0), 0.01,
-                                                                     [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod("GaugePost", (0, -0.25, 0.02), (0, -0.95, 0.02), 0.03, METAL)], rot=(0, 45, 0))
+    gauge = apparatus.dial("TempGauge", (0, 2.3, 0.3), (0.5, 0.02), (0.2, 0.01, 0.03),
+                           (-0.25, -0.95, 0.02, 0.03), "Gauge", (0, 45, 0))
     # The car's camera on its rig, turned half round: the views turn the rig from there (the front
     # view at 180 degrees), the camera looking at the car from its front left. The rig, the engine's
     # camera and the gauge ride with the car, so that the car stays in view as it drives off.
@@ -511,12 +453,10 @@ def highway_screen():
     fast = ui.paint(label("CoolingDown", "\u25b6\u25b6 cooling down", 20, "MiddleCenter", active=False), ui.YELLOW)
     extract_box = O("SampleControls", [], [extract, to_lab], active=False, ui=True)
     ui.lay(extract_box, {"DrawSample": ((0, 0), (380, 50), ui.T, ui.T), "ToLaboratory": ((0, -60), (380, 50), ui.T, ui.T)})
-    kids = [label("HighwayTitle", "The oil on the road", 28, "MiddleCenter"), pour, view, temp, *cases,
-            label("DistanceLabel", "Distance covered", 20), distance, *labels[:2], label("TimeLabel", "Time passed", 20),
-            time, *labels[2:], fast, extract_box]
-    side = ui.paint(O("HighwayPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"HighwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "PourOil": ((20, -60), (180, 50), ui.TL, ui.TL),
-             "ViewButton": ((-20, -60), (180, 50), ui.TR, ui.TR), "TemperatureButton": ((20, -120), (180, 50), ui.TL, ui.TL),
+    kids = [pour, view, temp, *cases, label("DistanceLabel", "Distance covered", 20), distance,
+            *labels[:2],
+            label("TimeLabel", "Time passed", 20), time, *labels[2:], fast, extract_box]
+    rects = {**sidepanel.pairs([("PourOil", "ViewButton", -60), ("TemperatureButton", None, -120)]),
              "DistanceLabel": ((20, -360), (200, 28), ui.TL, ui.TL), "DistanceSlider": ((0, -392), (380, 16), ui.T, ui.T),
              "DistanceStart": ((20, -412), (150, 26), ui.TL, ui.TL), "DistanceEnd": ((-20, -412), (150, 26), ui.TR, ui.TR),
              "TimeLabel": ((20, -446), (200, 28), ui.TL, ui.TL), "TimeSlider": ((0, -478), (380, 16), ui.T, ui.T),
@@ -525,14 +465,13 @@ def highway_screen():
     for i, b in enumerate(cases):
         rects[b["name"]] = ((0, -180 - 56 * i), (380, 50), ui.T, ui.T)
         rects[b["name"] + "/" + b["name"] + "Chosen"] = ((-6, 0), (34, 34), ui.RIGHT, ui.RIGHT)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 700), ui.TL)
-    hints = [card("HighwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    side = sidepanel.side("HighwayPanel", "The oil on the road", kids, rects, 700)
+    hints = sidepanel.hints("HighwayInstruction", (
         (1, "Press \"Pour fresh oil\" to fill the engine."),
         (2, "Press the view button to look at the engine."),
         (3, "Press the temperature button to choose a cold engine."),
         (4, "Choose a use case and watch the car drive."),
-        (5, "The run is over. Draw a sample of the used oil."))]
+        (5, "The run is over. Draw a sample of the used oil.")))
     return dict(side=side, pour=pour, view=view, temp=temp, cases=cases, distance=distance, time=time, labels=labels,
                 extract=extract, to_lab=to_lab, fast=fast, extract_box=extract_box, hints=hints)
 
@@ -581,14 +520,10 @@ def laboratory_stage():
     top, bottom = 0.36, 0.03
     marks = [apparatus.prop(m, "cube", (CYL_R + 0.004, top - (top - bottom) * i / 19, 0), (0.012, 0.002, 0.004), DARK)
              for i, m in enumerate(MARKS)]
-    ball = O("Ball", [{"type": NS + "interactionViscocity", "eventname": "Ball"},
-                      {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
-                      {"type": "MeshOutline", "enabled": False},
-                      kit.anim("Ball", [state("Ball", 1, curves=[move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)),
-                                                                      (1, (0, top + 0.04, 0)))]),
-                                        state("Default", 0.1, curves=[move("", (0, (0.2, 0.02, -0.1)))])],
-                               idle=False, default="Default")])
-    apparatus.look(ball, "sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1])
+    ball = clickable("interactionViscocity", "Ball",
+                     ("sphere", (0.2, 0.02, -0.1), (1, 1, 1), [0.55, 0.57, 0.6, 1]),
+                     "Ball", [move("", (0, (0.2, 0.02, -0.1)), (0.6, (0.05, 0.5, -0.05)),
+                                   (1, (0, top + 0.04, 0)))], 1)
     balls = [apparatus.prop("BallLook%d" % i, "sphere", (0, 0, 0), (0.018, 0.018, 0.018), c, active=i == 0)
              for i, c in enumerate([[0.55, 0.57, 0.6, 1], [0.8, 0.8, 0.85, 1], [0.85, 0.85, 0.8, 1], [0.9, 0.75, 0.2, 1],
                                     [0.75, 0.45, 0.25, 1]])]
@@ -596,9 +531,7 @@ def laboratory_stage():
     ball["components"] = [c for c in ball["components"] if c["type"] not in ("MeshRenderer",)]
     next(c for c in ball["components"] if c["type"] == "CapsuleCollider").update(radius=0.015, height=0.03)
     # The sample's beaker plays on the stage's animator: it is poured into the cylinder, which fills.
-    beaker = O("SampleBeaker", [{"type": NS + "interactionViscocity", "eventname": "Pour"},
-                                {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
-                                {"type": "MeshOutline", "enabled": False}])
+    beaker = O("SampleBeaker", apparatus.offered(NS + "interactionViscocity", "Pour"))
     apparatus.look(beaker, "cylinder", (-0.22, 0.06, 0), (0.1, 0.06, 0.1), apparatus.GLASS)
     beaker["children"].append(apparatus.prop("SampleBeakerOil", "cylinder", (0, -0.3, 0), (0.9, 0.6, 0.9), OIL_COLOURS["A"]))
     cylinder = apparatus.group("MeasuringCylinder", (0, 0, 0), [cylinder_glass, oil_column, *marks, ball],
@@ -607,11 +540,8 @@ def laboratory_stage():
                                                idle=False)])
     # The cylinder's own filler (the stage's pour shows the oil rising).
     cylinder["components"].append({"type": NS + "Beakercontroller", "measuringCyclinder": R(cylinder)})
-    dial = apparatus.group("SpeedGauge", (0.22, 0.2, 0.05), [
-        apparatus.barrel("SpeedFace", (0, 0, 0), (0.14, 0.01, 0.14), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group("SpeedNeedle", (0, 0, -0.008), [apparatus.rod("SpeedNeedleBar", (0, 0, 0), (-0.055, 0, 0), 0.003,
-                                                                      [0.8, 0.1, 0.1, 1])]),
-        apparatus.rod("SpeedPost", (0, -0.07, 0.01), (0, -0.2, 0.01), 0.006, METAL)])
+    dial = apparatus.dial("SpeedGauge", (0.22, 0.2, 0.05), (0.14, 0.01), (0.055, 0.003, 0.008),
+                          (-0.07, -0.2, 0.01, 0.006), "Speed")
     clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
         O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
                              "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
@@ -648,50 +578,43 @@ def laboratory_screen():
     materials, material_buttons = choice("BallChoice", BALLS)
     materials["active"] = False
     size = ui.slider("BallSizeSlider", 0, 2, 0, whole=True)
-    size_value = label("BallSizeValue", "2", 22, "MiddleRight")
-    size_panel = ui.paint(O("BallSizePanel", [], [label("BallSizeLabel", "Ball radius (mm)"), size_value, size],
-                            active=False, ui=True), ui.LIGHT_FACE)
-    ui.lay(size_panel, {"BallSizeLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "BallSizeValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
-                        "BallSizeSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    size_panel, size_value = sidepanel.slider_panel("BallSize", "Ball radius (mm)", size, 80, 220,
+                                                    shows="2")
     markers = [ui.paint(ui.text("Sample" + k, k, 22), [1, 1, 1, 1]) for k in "ABC"]
-    rows = [(n, t) for n, t in (("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
-                                ("Temp", "Engine temperature"), ("Terminal", "Terminal velocity (cm/s)"))]
-    values = {n: label(n + "Value", "", 22, "MiddleRight") for n, _ in rows[:3]}
+    rows, values, row_rects = sidepanel.readings(
+        [("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
+         ("Temp", "Engine temperature"),
+         ("Terminal", "Terminal velocity (cm/s)")], -96, 36, 280, 100,
+         values=("Rho", "Sigma", "Temp"))
     terminal = answer_field("TerminalVelocity", 22)
     terminal["components"][1]["readOnly"] = True
-    material_btn, size_btn = ui.button("BallMaterialButton", "Ball material", size=22), ui.button("BallSizeButton",
-                                                                                                  "Ball size", size=22)
-    question_btn, eq_btn = ui.button("ViscosityQuestionButton", "Question", size=22), ui.button("EquationButton",
-                                                                                                "Stokes' law", size=22)
-    again = ui.button("RepeatHighway", "Back to the road", size=22)
+    material_btn, size_btn, question_btn, eq_btn, again = sidepanel.buttons((
+        ("BallMaterialButton", "Ball material"), ("BallSizeButton", "Ball size"),
+        ("ViscosityQuestionButton", "Question"), ("EquationButton", "Stokes' law"),
+        ("RepeatHighway", "Back to the road")))
     reset_hint = ui.button("LabReset", "Start the laboratory again", size=20)
     eq = ui.paint(label("Equation", "Stokes' law: v = 2 r\u00b2 (\u03c1 - \u03c3) g / (9 \u03b7), with g = 10 m/s\u00b2",
                         20, active=False), ui.YELLOW)
-    kids = [label("LabTitle", "Falling ball", 28, "MiddleCenter"), *markers, *[label(n + "Label", t) for n, t in rows],
-            *values.values(), terminal, material_btn, size_btn, question_btn, eq_btn, again, reset_hint, materials,
-            size_panel]
-    side = ui.paint(O("LabPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"LabTitle": ((0, -10), (400, 40), ui.T, ui.T), "BallMaterialButton": ((20, -250), (180, 50), ui.TL, ui.TL),
-             "BallSizeButton": ((-20, -250), (180, 50), ui.TR, ui.TR),
-             "ViscosityQuestionButton": ((20, -310), (180, 50), ui.TL, ui.TL),
-             "EquationButton": ((-20, -310), (180, 50), ui.TR, ui.TR), "RepeatHighway": ((20, -370), (180, 50), ui.TL, ui.TL),
-             "LabReset": ((-20, -370), (180, 50), ui.TR, ui.TR), "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
-             "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T), "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR)}
+    kids = [*markers, *rows, *values.values(), terminal, material_btn, size_btn, question_btn,
+            eq_btn, again,
+            reset_hint, materials, size_panel]
+    rects = {**sidepanel.pairs([("BallMaterialButton", "BallSizeButton", -250),
+                                ("ViscosityQuestionButton", "EquationButton", -310),
+                                ("RepeatHighway", "LabReset", -370)]),
+             "BallChoice": ((150, -436), (250, 40), ui.TL, ui.TL),
+             "BallSizePanel": ((0, -434), (380, 80), ui.T, ui.T),
+             "TerminalVelocity": ((-20, -200), (100, 34), ui.TR, ui.TR), **row_rects}
     for i, m in enumerate(markers):
         rects[m["name"]] = ((20 + 60 * i, -56), (50, 34), ui.TL, ui.TL)
-    for i, (n, _) in enumerate(rows):
-        rects[n + "Label"] = ((20, -96 - 36 * i), (280, 32), ui.TL, ui.TL)
-        if n in values:
-            rects[n + "Value"] = ((-20, -96 - 36 * i), (100, 32), ui.TR, ui.TR)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 620), ui.TL)
+    side = sidepanel.side("LabPanel", "Falling ball", kids, rects, 620)
     ui.at(eq, (140, -110), (620, 70), ui.T)
     # Below Stokes' law's card and above the cylinder.
-    vq = question_panel("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
+    vq = ask("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
                         "ViscosityAnswer", ((140, -190), ui.T))
-    hints = [card("LabInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    hints = sidepanel.hints("LabInstruction", (
         (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
-        (8, "The ball has reached the bottom. Open the question."), (9, "Work out the viscosity and submit it."))]
+        (8, "The ball has reached the bottom. Open the question."),
+        (9, "Work out the viscosity and submit it.")))
     return dict(side=side, materials=materials, material_buttons=material_buttons, size=size, size_value=size_value,
                 size_panel=size_panel, markers=markers, values=values, terminal=terminal, material_btn=material_btn,
                 size_btn=size_btn, question_btn=question_btn, eq_btn=eq_btn, again=again, reset_hint=reset_hint, eq=eq,
@@ -709,8 +632,8 @@ ls_["side"]["components"].append({
     "terminalvelocity": TERMINAL, "Buttons": [R(m) for m in ls_["markers"]], "inputField": R(ls_["terminal"], "InputField"),
     "inputField1": R(vq["field"], "InputField"), "brakerliquid": R(find(lab["beaker"], "SampleBeakerOil"), "MeshRenderer"),
     "measuringCylinder": R(lab["oil"], "MeshRenderer"), "sliderss": [R(ls_["size_panel"])],
-    "tick": R(vq["marks"]["Right"]), "correct": R(vq["marks"]["Right"]), "untick": R(vq["marks"]["Wrong"]),
-    "wrong": R(vq["marks"]["Wrong"]), "eqpanel": R(ls_["eq"]), "Question": R(ls_["question_btn"], "Button"),
+    **marks_fields(vq["marks"]), "eqpanel": R(ls_["eq"]),
+    "Question": R(ls_["question_btn"], "Button"),
     "Submitbutton": R(vq["submit"], "Button"), "ballsize": R(ls_["size_btn"], "Button"),
     "ballmaterial": R(ls_["material_btn"], "Button"), "ResetInstruction": R(ls_["reset_hint"], "Button"),
     **{"instruction%d" % (i + 6): R(h) for i, h in enumerate(ls_["hints"])}, "RadiusSlider": R(ls_["size_panel"]),
@@ -739,47 +662,18 @@ viscosity_stage = O("ViscosityBench", [{"type": NS + "ViscocityOfEngineoil", "pr
                                        {"type": NS + "next"}], [hw["stage"], lab["stage"]])
 bind(hs["to_lab"], call(viscosity_stage, NS + "next", "newnext"))
 bind(ls_["reset_hint"], call(viscosity_stage, NS + "ViscocityOfEngineoil", "repeatExperiment"))
-viscosity_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
-                  apparatus.prop("ViscFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-                  apparatus.prop("ViscWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
-viscosity_bench = O("ViscosityExperiment", [], [*viscosity_room, viscosity_stage], active=False)
+viscosity_bench = O("ViscosityExperiment", [], [*room("Visc"), viscosity_stage], active=False)
 
 # ---- designing an airplane -------------------------------------------------------------------------------
 # Three stages far from the lab, each seen by its own camera: the hangar, the runway and the sky.
 
-PLANE_WHITE, PLANE_BLUE = [0.92, 0.93, 0.95, 1], [0.2, 0.35, 0.7, 1]
-
-
-def airplane(name, pos, comps=(), wing_blend=True):
-    """A plane facing +z: fuselage, wings (the wing object a blended mesh whose size the student
-    sets), tailplane and fin."""
-    wing = O(name + "Wings", [{"type": "SkinnedMeshRenderer", "sharedMesh": {"asset": "cube"}, "blendShapeWeights": [50, 50],
-                               "material": {"colors": {"_Color": PLANE_BLUE}}}], pos=(0, 0.9, 0.2))
-    wing["transform"]["scale"] = [9, 0.12, 1.6]
-    kids = [apparatus.prop(name + "Fuselage", "capsule", (0, 1.0, 0), (1.1, 3.6, 1.1), PLANE_WHITE, rot=(90, 0, 0)), wing,
-            apparatus.block(name + "Tailplane", (0, 1.2, -3.0), (3.4, 0.1, 0.8), PLANE_BLUE),
-            apparatus.block(name + "Fin", (0, 1.8, -3.1), (0.12, 1.2, 0.8), PLANE_BLUE),
-            *[apparatus.rod(name + "Gear%d" % i, (x, 0.45, z), (x, 0, z), 0.06, DARK)
-              for i, (x, z) in enumerate(((-1.2, 0.4), (1.2, 0.4), (0, 2.6)))]]
-    return apparatus.group(name, pos, kids, comps=list(comps)), wing
 
 
 def dial(name, pos, caption_rot=(0, 0, 0), post=True):
     """A speedometer: its face and the needle (1 degree a km/h), on a post down to the ground under
     `pos` (none in the sky, where it is the plane's instrument beside it)."""
-    return apparatus.group(name, pos, [
-        apparatus.barrel(name + "Face", (0, 0, 0), (1.6, 0.05, 1.6), [0.95, 0.95, 0.9, 1], rot=(90, 0, 0)),
-        apparatus.group(name + "Needle", (0, 0, -0.06), [apparatus.rod(name + "NeedleBar", (0, 0, 0), (-0.65, 0, 0), 0.04,
-                                                                       [0.8, 0.1, 0.1, 1])]),
-        *([apparatus.rod(name + "Post", (0, -0.8, 0.05), (0, -pos[1], 0.05), 0.08, METAL)] if post else [])], rot=caption_rot)
-
-
-def stage_camera(name, pos, rot, active=True, background=None):
-    """A stage's own camera; `background` clears it to the stage's sky where no backdrop reaches."""
-    cam = {"type": "Camera", "fieldOfView": 60, "depth": 1}
-    if background:
-        cam.update(clearFlags="SolidColor", backgroundColor=background)
-    return O(name, [cam], pos=pos, rot=rot, active=active)
+    return apparatus.dial(name, pos, (1.6, 0.05), (0.65, 0.04, 0.06),
+                          (-0.8, -pos[1], 0.05, 0.08) if post else None, rot=caption_rot)
 
 
 def hangar_stage():
@@ -788,8 +682,8 @@ def hangar_stage():
              apparatus.block("HangarWallLeft", (-18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
              apparatus.block("HangarWallRight", (18, 5, 0), (0.3, 10, 30), [0.7, 0.72, 0.75, 1]),
              apparatus.block("HangarRoof", (0, 10.1, 0), (40, 0.3, 30), [0.6, 0.62, 0.66, 1])]
-    plane, wing = airplane("HangarPlane", (2, 0, 2))
-    cam = stage_camera("HangarCamera", (-9, 5, -12), (18, 35, 0))
+    plane, wing = skydive.light_plane("HangarPlane", (2, 0, 2))
+    cam = camera.stage("HangarCamera", (-9, 5, -12), (18, 35, 0))
     turner = apparatus.group("HangarCameraRig", (2, 0, 2), [cam], comps=[{"type": NS + "CameraRotate"}])
     cam["transform"]["position"] = [-11, 5, -14]
     stage = apparatus.group("Hanger", (200, 0, 0), [floor, *walls, plane, turner], active=True)
@@ -813,10 +707,10 @@ def runway_stage():
     states = [state("Default", 0.1, curves=[move("RunwayPlane", (0, start)), move("RunwayCarriage", (0, start))]),
               state("Plane", 6, curves=run(1, 0)), state("Plane_Up", 6, curves=run(0.6, 7)),
               state("Plane_Up+er", 6, curves=run(0.35, 10)), state("Plane_Up+late", 6, curves=run(0.9, 3))]
-    plane, wing = airplane("RunwayPlane", start)
+    plane, wing = skydive.light_plane("RunwayPlane", start)
     # The camera and the speedometer ride beside the plane at the runway's height: a camera climbing
     # with the plane from beside it would see the plane over the grass beyond the runway.
-    cam = stage_camera("RunwayCamera", (-22, 8, -18), (12, 40, 0))
+    cam = camera.stage("RunwayCamera", (-22, 8, -18), (12, 40, 0))
     turner = apparatus.group("RunwayCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     gauge = dial("RunwaySpeedometer", (-4, 4, 4), (0, 20, 0))
     carriage = apparatus.group("RunwayCarriage", start, [turner, gauge])
@@ -838,7 +732,7 @@ def sky_stage():
     clouds = [apparatus.group("SkyClouds", (0, 0, 0), [
         apparatus.prop("Cloud%d" % i, "sphere", (x, y, 40), (14, 5, 5), [1, 1, 1, 1])
         for i, (x, y) in enumerate(((-30, 12), (25, -8), (40, 20), (-45, -15)))], comps=[{"type": NS + "RotateBackground"}])]
-    plane, wing = airplane("SkyPlane", (0, 0, 0))
+    plane, wing = skydive.light_plane("SkyPlane", (0, 0, 0))
     holder = apparatus.group("SkyPlaneHolder", (0, 0, 0), [plane], comps=[kit.anim("SkyPlaneHolder", [
         state("Default", 0.1, curves=[move("SkyPlane", (0, (0, 0, 0))), turn("SkyPlane", (0, (0, 0, 0)))]),
         state("plane_Drop", 3, curves=[move("SkyPlane", (0, (0, 0, 0)), (3, (0, -60, 20))),
@@ -848,7 +742,7 @@ def sky_stage():
     gauge["transform"]["scale"] = [2.5, 2.5, 2.5]  # large enough to read from the sky's camera
     plane["children"].append(gauge)
     # To the plane's right: the top view rolls the rig a quarter turn, over the plane.
-    cam = stage_camera("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
+    cam = camera.stage("SkyCamera", (14, 6, -16), (12, -35, 0), background=SKY_SEEN)
     turner = apparatus.group("SkyCameraRig", (0, 0, 0), [cam], comps=[{"type": NS + "CameraRotate"}])
     stage = apparatus.group("Skye", (600, 300, 0), [backdrop, *clouds, holder, turner], active=False)
     return dict(stage=stage, plane=holder, needle=find(gauge, "SkySpeedometerNeedle"), cam=cam)
@@ -859,46 +753,45 @@ hg, rw, sk = hangar_stage(), runway_stage(), sky_stage()
 
 def slider_row(name, caption, lo, hi, value):
     s = ui.slider(name + "Slider", lo, hi, value, whole=True)
-    v = label(name + "Value", "", 22, "MiddleRight")
-    p = ui.paint(O(name + "Panel", [], [label(name + "Label", caption), v, s], active=False, ui=True), ui.LIGHT_FACE)
-    ui.lay(p, {name + "Label": ((12, -4), (240, 30), ui.TL, ui.TL), name + "Value": ((-12, -4), (100, 30), ui.TR, ui.TR),
-               name + "Slider": ((0, 10), (340, 26), ui.B, ui.B)})
+    p, v = sidepanel.slider_panel(name, caption, s, 100)
     return p, s, v
 
 
 def hangar_screen():
-    angle_btn, speed_btn = ui.button("AngleButton", "Take-off angle", size=22), ui.button("SpeedButton", "Lift speed", size=22)
-    diff_btn, question_btn = ui.button("DifferenceButton", "Pressure difference", size=20), ui.button("WingQuestionButton",
-                                                                                                      "Question", size=22)
-    takeoff = ui.button("TakeOffButton", "Take off", size=22)
+    angle_btn, speed_btn, question_btn, takeoff = sidepanel.buttons((
+        ("AngleButton", "Take-off angle"), ("SpeedButton", "Lift speed"),
+        ("WingQuestionButton", "Question"),
+        ("TakeOffButton", "Take off")))
+    diff_btn = ui.button("DifferenceButton", "Pressure difference", size=20)
     angle_p, angle_s, angle_v = slider_row("Angle", "Take-off angle", 10, 45, 30)
     speed_p, speed_s, speed_v = slider_row("Speed", "Lift speed (km/h)", 150, 400, 250)
     diff_p, diff_s, diff_v = slider_row("Difference", "Pressure difference (%)", 5, 20, 10)
-    results = {n: label("Result" + n, "", 20, "MiddleRight") for n in ("Angle", "Speed", "Difference", "Density")}
-    rows = [label("ResultLabel" + n, t, 20) for n, t in (("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
-                                                          ("Difference", "Pressure difference"), ("Density", "Air density"))]
+    rows, results, result_rects = sidepanel.readings(
+        [("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
+         ("Difference", "Pressure difference"),
+         ("Density", "Air density")], -346, 34, 240, 140, 30, 20,
+         names=("ResultLabel%s", "Result%s"))
     density = label("DensityText", "", 20, "MiddleRight")
-    kids = [label("HangarTitle", "The hangar", 28, "MiddleCenter"), label("MassText", "Plane's mass: 70 000 kg", 22),
-            angle_btn, speed_btn, diff_btn, question_btn, takeoff, angle_p, speed_p, diff_p, *rows, *results.values(),
+    kids = [label("MassText", "Plane's mass: 70 000 kg", 22), angle_btn, speed_btn, diff_btn,
+            question_btn, takeoff,
+            angle_p, speed_p, diff_p, *rows, *results.values(),
             label("DensityLabel", "Air density here", 20), density]
-    side = ui.paint(O("HangarPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"HangarTitle": ((0, -10), (400, 40), ui.T, ui.T), "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
-             "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL), "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
-             "AngleButton": ((20, -130), (180, 50), ui.TL, ui.TL), "SpeedButton": ((-20, -130), (180, 50), ui.TR, ui.TR),
-             "DifferenceButton": ((20, -190), (180, 50), ui.TL, ui.TL), "WingQuestionButton": ((-20, -190), (180, 50), ui.TR, ui.TR),
-             "AnglePanel": ((0, -250), (380, 80), ui.T, ui.T), "SpeedPanel": ((0, -250), (380, 80), ui.T, ui.T),
-             "DifferencePanel": ((0, -250), (380, 80), ui.T, ui.T), "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B)}
-    for i, n in enumerate(("Angle", "Speed", "Difference", "Density")):
-        rects["ResultLabel" + n] = ((20, -346 - 34 * i), (240, 30), ui.TL, ui.TL)
-        rects["Result" + n] = ((-20, -346 - 34 * i), (140, 30), ui.TR, ui.TR)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 560), ui.TL)
-    wq = question_panel("Wing", "The wing's lower face is pushed up by the pressure difference. What wing area (m\u00b2) "
-                                "lifts the plane at the lift speed?", "WingAnswer", ((140, -100), ui.T))
-    hints = [card("HangarInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    side = sidepanel.side("HangarPanel", "The hangar", kids, {
+        "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
+        "DensityLabel": ((20, -88), (220, 30), ui.TL, ui.TL),
+        "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
+        **sidepanel.pairs([("AngleButton", "SpeedButton", -130),
+                           ("DifferenceButton", "WingQuestionButton", -190)]),
+        **{n + "Panel": ((0, -250), (380, 80), ui.T, ui.T) for n in ("Angle", "Speed",
+                                                                     "Difference")},
+        "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B), **result_rects}, 560)
+    wq = ask("Wing", "The wing's lower face is pushed up by the pressure difference. What wing "
+                     "area (m\u00b2) lifts the plane at the lift speed?", "WingAnswer",
+             ((140, -100), ui.T))
+    hints = sidepanel.hints("HangarInstruction", (
         (1, "Press \"Take-off angle\" and set it."), (2, "Press \"Lift speed\" and set it."),
         (3, "Press \"Pressure difference\" and set it."), (4, "Open the question about the wing area."),
-        (5, "Press \"Take off\" to try your wing on the runway."))]
+        (5, "Press \"Take off\" to try your wing on the runway.")))
     return dict(side=side, angle_btn=angle_btn, speed_btn=speed_btn, diff_btn=diff_btn, question_btn=question_btn,
                 takeoff=takeoff, angle=(angle_p, angle_s, angle_v), speed=(speed_p, speed_s, speed_v),
                 diff=(diff_p, diff_s, diff_v), results=results, density=density, wq=wq, hints=hints)
@@ -919,8 +812,7 @@ hsn["side"]["components"].append({
     "R_Densityoair": R(hsn["results"]["Density"], "Text")})
 wq = hsn["wq"]
 wq["panel"]["components"].append({"type": NS + "QuestionHanger", "_InputField": R(wq["field"], "InputField"),
-                                  "tick": R(wq["marks"]["Right"]), "correct": R(wq["marks"]["Right"]),
-                                  "untick": R(wq["marks"]["Wrong"]), "wrong": R(wq["marks"]["Wrong"])})
+                                  **marks_fields(wq["marks"])})
 hg["stage"]["components"].append({
     "type": HANG, "slidercontroller": R(hsn["side"], SLID), "_InputField": R(wq["field"], "InputField"),
     "camerar": R(hg["cam"]), "planewing": R(hg["wing"], "SkinnedMeshRenderer"), "QuestionPanel": R(wq["panel"]),
@@ -939,7 +831,8 @@ bind(hsn["takeoff"], call(hg["stage"], HANG, "Takeoff"))
 
 
 def runway_screen():
-    start, fast = ui.button("StartRun", "Take off", size=22), ui.button("FastForward", "Fast forward", size=22)
+    start, fast, fly = sidepanel.buttons((("StartRun", "Take off"), ("FastForward", "Fast forward"),
+                                          ("FlyAtAltitude", "Fly at altitude")))
     boxes = []
     for i, (text, button, caption) in enumerate((
             ("The wing is too small: the plane does not lift off.", "BackToHangar0", "Back to the hangar"),
@@ -951,26 +844,23 @@ def runway_screen():
         ui.lay(box, {"RunResult%dText" % i: ui.top_strip(60, 6), button: ((0, 10), (220, 44), ui.B, ui.B)})
         boxes.append(box)
     wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
-    tune = ui.paint(O("WingTuning", [], [label("WingTuningLabel", "Wing area for the final try"), wing_slider],
-                      active=False, ui=True), ui.LIGHT_FACE)
-    ui.lay(tune, {"WingTuningLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "WingSlider": ((0, 10), (340, 26), ui.B, ui.B)})
-    fly = ui.button("FlyAtAltitude", "Fly at altitude", size=22)
+    tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider,
+                                     label_w=340,
+                                     name="WingTuning")
     fly["active"] = False
-    density = label("RunwayDensity", "", 22, "MiddleRight")
-    kids = [label("RunwayTitle", "The runway", 28, "MiddleCenter"), label("RunwayDensityLabel", "Air density", 22), density,
-            start, fast, tune, fly, *boxes]
-    side = ui.paint(O("RunwayPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"RunwayTitle": ((0, -10), (400, 40), ui.T, ui.T), "RunwayDensityLabel": ((20, -54), (200, 30), ui.TL, ui.TL),
-             "RunwayDensity": ((-20, -54), (180, 30), ui.TR, ui.TR),
-             "StartRun": ((20, -100), (180, 50), ui.TL, ui.TL), "FastForward": ((-20, -100), (180, 50), ui.TR, ui.TR),
-             "WingTuning": ((0, -166), (380, 80), ui.T, ui.T), "FlyAtAltitude": ((0, -260), (260, 50), ui.T, ui.T)}
-    for i in range(3):
-        rects["RunResult%d" % i] = ((0, -330), (380, 130), ui.T, ui.T)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 490), ui.TL)
-    hints = [card("RunwayInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    labels, shown, rects = sidepanel.readings([("RunwayDensity", "Air density")], -54, 0, 200, 180,
+                                              30,
+                                              names=("%sLabel", "%s"))
+    density = shown["RunwayDensity"]
+    side = sidepanel.side("RunwayPanel", "The runway",
+                          [*labels, density, start, fast, tune, fly, *boxes], dict(
+        rects, **sidepanel.pairs([("StartRun", "FastForward", -100)]),
+        WingTuning=((0, -166), (380, 80), ui.T, ui.T),
+        FlyAtAltitude=((0, -260), (260, 50), ui.T, ui.T),
+        **{"RunResult%d" % i: ((0, -330), (380, 130), ui.T, ui.T) for i in range(3)}), 490)
+    hints = sidepanel.hints("RunwayInstruction", (
         (6, "Press \"Take off\" and watch the speedometer."), (7, "Tune the wing with the slider, then take off again."),
-        (8, "Press \"Fly at altitude\" for the last stage."))]
+        (8, "Press \"Fly at altitude\" for the last stage.")))
     return dict(side=side, start=start, fast=fast, boxes=boxes, wing=wing_slider, tune=tune, fly=fly, density=density,
                 hints=hints)
 
@@ -996,23 +886,21 @@ bind(rsn["fly"], call(rw["stage"], RUN, "Nextt"))
 
 
 def sky_screen():
-    info = [label("Info" + n, "", 22, "MiddleRight") for n in ("Mass", "Wing", "Density", "Difference")]
-    rows = [label("InfoLabel" + n, t, 22) for n, t in (("Mass", "Mass"), ("Wing", "Wing area"), ("Density", "Air density"),
-                                                        ("Difference", "Pressure difference"))]
+    rows, info, rects = sidepanel.readings([("Mass", "Mass"), ("Wing", "Wing area"),
+                                            ("Density", "Air density"),
+                                            ("Difference", "Pressure difference")], -96, 36, 220,
+                                            160,
+                                           names=("InfoLabel%s", "Info%s"))
+    info = list(info.values())
     height = label("Altitude", "", 24, "MiddleCenter")
-    qb, again = ui.button("SpeedQuestionButton", "Question", size=22), ui.button("FlyAgain", "Fly again", size=22)
+    qb, again = sidepanel.buttons((("SpeedQuestionButton", "Question"), ("FlyAgain", "Fly again")))
     again["components"][1]["interactable"] = False
-    kids = [label("SkyTitle", "In the sky", 28, "MiddleCenter"), height, *rows, *info, qb, again]
-    side = ui.paint(O("SkyPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"SkyTitle": ((0, -10), (400, 40), ui.T, ui.T), "Altitude": ((0, -54), (380, 34), ui.T, ui.T),
-             "SpeedQuestionButton": ((20, -250), (180, 50), ui.TL, ui.TL), "FlyAgain": ((-20, -250), (180, 50), ui.TR, ui.TR)}
-    for i, n in enumerate(("Mass", "Wing", "Density", "Difference")):
-        rects["InfoLabel" + n] = ((20, -96 - 36 * i), (220, 32), ui.TL, ui.TL)
-        rects["Info" + n] = ((-20, -96 - 36 * i), (160, 32), ui.TR, ui.TR)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 320), ui.TL)
-    sq = question_panel("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that keeps the plane "
-                               "up?", "SpeedAnswer", ((140, -100), ui.T))
+    side = sidepanel.side("SkyPanel", "In the sky", [height, *rows, *info, qb, again], dict(
+        rects, Altitude=((0, -54), (380, 34), ui.T, ui.T),
+        **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])),
+        320)
+    sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that "
+                    "keeps the plane up?", "SpeedAnswer", ((140, -100), ui.T))
     ms = label("SpeedInMetres", "0 m/s", 22)
     sq["panel"]["children"].append(ms)
     ui.lay(sq["panel"], {"SpeedInMetres": ((30, -180), (220, 34), ui.TL, ui.TL)})
@@ -1028,8 +916,8 @@ sq = ssn["sq"]
 sk["stage"]["components"].append({
     "type": SKY, "miniumSpeedInput": R(sq["field"], "InputField"), "Plane": R(sk["plane"]), "QuestionPanel": R(sq["panel"]),
     "highttext": R(ssn["height"], "Text"), "M_per_S_Val": R(ssn["ms"], "Text"), "needle": R(sk["needle"]),
-    "tick": R(sq["marks"]["Right"]), "correct": R(sq["marks"]["Right"]), "untick": R(sq["marks"]["Wrong"]),
-    "wrong": R(sq["marks"]["Wrong"]), "camerar": R(sk["cam"]), "info": [R(t, "Text") for t in ssn["info"]],
+    **marks_fields(sq["marks"]), "camerar": R(sk["cam"]),
+    "info": [R(t, "Text") for t in ssn["info"]],
     "RestartActivity": R(ssn["again"], "Button"), "QB": R(ssn["qb"], "Button"), "instructon9": R(ssn["hint9"])})
 sk["stage"]["children"].append(sky_canvas)
 bind(ssn["qb"], set_active(sq["panel"], True))
@@ -1090,17 +978,13 @@ def capillary_bench():
     lower_holder["transform"]["scale"] = [1, 8 * CM / 3.99, 1]
     glass = apparatus.shaped("TubeGlass", apparatus.M.test_tube(0.012, 0.62), "capillary-tube", (0, 0.3, 0),
                              (0.024, 0.3, 0.024), apparatus.GLASS_WALL, rot=(180, 0, 0))
-    bulb = O("TubeBulb", [{"type": NS + "InteractioninBuble", "eventname": "Bubble"},
-                          {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
-                          {"type": "MeshOutline", "enabled": False}])
+    bulb = O("TubeBulb", apparatus.offered(NS + "InteractioninBuble", "Bubble"))
     apparatus.look(bulb, "sphere", (0, 0.63, 0), (0.05, 0.07, 0.05), [0.7, 0.15, 0.1, 1])
     dipped_path = [move("", (0, TUBE_REST), (0.7, (CX, TUBE_REST[1], CZ)), (1.5, TUBE_DIPPED)),
                    show("RiseColumnHolder", (0, False), (1.5, True))]
     # The tube waits above the beaker, empty, until the student clicks it.
     tube_rest = [move("", (0, TUBE_REST)), show("RiseColumnHolder", (0, False))]
-    tube = O("CapillaryTube", [{"type": NS + CAP_PART, "eventname": "Capilar"},
-                               {"type": "CapsuleCollider", "radius": 0.5, "height": 1, "enabled": False},
-                               {"type": "MeshOutline", "enabled": False},
+    tube = O("CapillaryTube", apparatus.offered(NS + CAP_PART, "Capilar") + [
                                kit.anim("CapillaryTube", [state("Capilar", 1.5, curves=dipped_path),
                                                           state("Default", 0.1, curves=tube_rest)],
                                         idle=False, default="Default")],
@@ -1115,7 +999,7 @@ def capillary_bench():
     lens = clickable(CAP_PART, "MeniscusLens", ("cylinder", lens_rest, (0.12, 0.006, 0.12), apparatus.GLASS, (0, 0, 0)),
                      "Caoncave", [move("", (0, lens_rest), (0.4, (lens_rest[0], SURF + 0.08, lens_rest[2])), (1.0, lens_at)),
                                   turn("", (0, (0, 0, 0)), (0.4, (90, 0, 0)))], 1.0)
-    lens["children"].append(lens_rim("LensRim", 1.4))
+    lens["children"].append(apparatus.lens_rim("LensRim", 1.4))
     lens["children"].append(apparatus.rod("LensHandle", (0.55, 0, 0), (1.6, 0, 0), 0.1, WOOD))
     bubble = O("Bubble", [kit.anim("Bubble", [state("Bubble", 1.2, curves=[
         scale("", (0, (0, 0, 0)), (1.2, (0.03, 0.03, 0.03)))]), state("Default", 0.1, curves=[scale("", (0, (0, 0, 0)))])],
@@ -1154,25 +1038,22 @@ def capillary_screen():
     """The capillary panel: the liquid's data, the liquid, radius, bubble and question buttons, the
     liquid list, the radius and depth sliders, the rise question shown after the zoom, the bubble
     question and the tour's hints."""
-    values = [label(n + "Value", "", 22, "MiddleRight") for n in ("Tension", "Density", "Angle")]
-    rows = [label(n + "Label", t) for n, t in (("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
-                                               ("Angle", "Angle of contact (\u00b0)"))]
-    liquid_btn, radius_btn = ui.button("LiquidButton", "Liquid", size=22), ui.button("RadiusButton", "Radius", size=22)
-    bubble_btn, question_btn = ui.button("BubbleButton", "Make a bubble", size=22), ui.button("CapQuestionButton",
-                                                                                              "Question", size=22)
+    rows, values, row_rects = sidepanel.readings([
+        ("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
+        ("Angle", "Angle of contact (\u00b0)")],
+        -56, 38, 280, 100)
+    values = list(values.values())
+    liquid_btn, radius_btn, bubble_btn, question_btn = sidepanel.buttons((
+        ("LiquidButton", "Liquid"), ("RadiusButton", "Radius"), ("BubbleButton", "Make a bubble"),
+        ("CapQuestionButton", "Question")))
     bubble_btn["active"] = False
     liquids, liquid_buttons = choice("CapLiquidChoice", LIQUIDS)
     liquids["active"] = False
     radius = ui.slider("RadiusSlider", 0.5, 2, 1)
-    radius_value = label("RadiusValue", "1", 22, "MiddleRight")
-    radius_panel = ui.paint(O("RadiusPanel", [], [label("RadiusLabel", "Tube radius (mm)"), radius_value, radius],
-                              active=False, ui=True), ui.LIGHT_FACE)
-    ui.lay(radius_panel, {"RadiusLabel": ((12, -4), (220, 30), ui.TL, ui.TL), "RadiusValue": ((-12, -4), (80, 30), ui.TR, ui.TR),
-                          "RadiusSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    radius_panel, radius_value = sidepanel.slider_panel("Radius", "Tube radius (mm)", radius, 80,
+                                                        220, shows="1")
     depth = ui.slider("DepthSlider", 1, 8, 8, whole=True)
-    depth_panel = ui.paint(O("DepthPanel", [], [label("DepthLabel", "Bubble depth: 1 to 8 cm"), depth],
-                             active=False, ui=True), ui.LIGHT_FACE)
-    ui.lay(depth_panel, {"DepthLabel": ((12, -4), (340, 30), ui.TL, ui.TL), "DepthSlider": ((0, 10), (340, 26), ui.B, ui.B)})
+    depth_panel, _ = sidepanel.slider_panel("Depth", "Bubble depth: 1 to 8 cm", depth, label_w=340)
     # The rise question after the zoom: its field turns green when the rise in mm is right.
     rise_field = answer_field("RiseAnswer", 22)
     rise_field["components"].append({"type": NS + "CheckAnswer", "_InputField": R(rise_field, "InputField")})
@@ -1180,23 +1061,19 @@ def capillary_screen():
                                                     "green when you are right.", 20), rise_field], active=False, ui=True),
                        ui.YELLOW)
     ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
-    kids = [label("CapTitle", "Capillary action", 28, "MiddleCenter"), *rows, *values, liquid_btn, radius_btn,
-            bubble_btn, question_btn, liquids, radius_panel, depth_panel, first_q]
-    side = ui.paint(O("CapPanel", [], kids, ui=True), ui.PANEL)
-    rects = {"CapTitle": ((0, -10), (400, 40), ui.T, ui.T), "LiquidButton": ((20, -180), (180, 50), ui.TL, ui.TL),
-             "RadiusButton": ((-20, -180), (180, 50), ui.TR, ui.TR), "BubbleButton": ((20, -240), (180, 50), ui.TL, ui.TL),
-             "CapQuestionButton": ((-20, -240), (180, 50), ui.TR, ui.TR),
-             "CapLiquidChoice": ((150, -304), (250, 40), ui.TL, ui.TL),
-             "RadiusPanel": ((0, -300), (380, 80), ui.T, ui.T), "DepthPanel": ((0, -300), (380, 80), ui.T, ui.T),
-             "RiseQuestion": ((0, 14), (380, 120), ui.B, ui.B)}
-    for i, n in enumerate(("Tension", "Density", "Angle")):
-        rects[n + "Label"] = ((20, -56 - 38 * i), (280, 32), ui.TL, ui.TL)
-        rects[n + "Value"] = ((-20, -56 - 38 * i), (100, 32), ui.TR, ui.TR)
-    ui.lay(side, rects)
-    ui.at(side, (24, -SIDE_TOP), (420, 560), ui.TL)
+    kids = [*rows, *values, liquid_btn, radius_btn, bubble_btn, question_btn, liquids, radius_panel,
+            depth_panel,
+            first_q]
+    side = sidepanel.side("CapPanel", "Capillary action", kids, dict(
+        row_rects, **sidepanel.pairs([("LiquidButton", "RadiusButton", -180),
+                                      ("BubbleButton", "CapQuestionButton", -240)]),
+        CapLiquidChoice=((150, -304), (250, 40), ui.TL, ui.TL),
+        RadiusPanel=((0, -300), (380, 80), ui.T, ui.T),
+        DepthPanel=((0, -300), (380, 80), ui.T, ui.T),
+        RiseQuestion=((0, 14), (380, 120), ui.B, ui.B)), 560)
     # The bubble question: the excess pressure in pascals, right within 5 Pa.
-    cq = question_panel("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the pressure "
-                               "inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
+    cq = ask("Cap", "The bubble is in the liquid at the depth you chose. How much higher is the "
+                    "pressure inside it than outside (Pa)?", "PressureAnswer", ((140, 150), ui.B))
     q, field, marks, submit, hint, close = (cq[k] for k in ("panel", "field", "marks", "submit", "hint", "close"))
     bind(question_btn, set_active(q, True))
     bind(close, set_active(q, False))
@@ -1204,11 +1081,11 @@ def capillary_screen():
     # width and 0.45 to 0.85 of the height from the bottom).
     zoom_frame = ui.paint(label("ZoomFrame", "Zoomed in on the tube", 20, "MiddleCenter", active=False), ui.YELLOW)
     ui.at(zoom_frame, (-230, -126), (538, 34), ui.TR, (1, 1))
-    hints = [card("CapInstruction%d" % n, t, ((140, 40), ui.B)) for n, t in (
+    hints = sidepanel.hints("CapInstruction", (
         (1, "Press Liquid to see the liquid's surface tension, density and angle of contact."),
         (2, "Press Radius to set the tube's radius."),
         (3, "The surface is curved in the tube. Press \"Make a bubble\"."),
-        (4, "Open the question about the bubble."))]
+        (4, "Open the question about the bubble.")))
     return dict(side=side, values=values, liquid_btn=liquid_btn, radius_btn=radius_btn, bubble_btn=bubble_btn,
                 question_btn=question_btn, liquids=liquids, liquid_buttons=liquid_buttons, radius=radius,
                 radius_value=radius_value, radius_panel=radius_panel, depth=depth, depth_panel=depth_panel,
@@ -1228,8 +1105,7 @@ cap_bench = O("CapillaryBench", [{
     "lowerBody": R(cb["lower_body"]), "unitsPerCm": CM, "slider": R(cs["depth"], "Slider"),
     "up": R(cb["surface"], "MeshRenderer"), "Zoom": R(cb["zoom"]), "cameraRe": R(cb["cam"]),
     "inputField": R(cs["field"], "InputField"), "waterleveltwo": R(cb["lower"]), "sliderimage": R(cs["radius_panel"]),
-    "tick": R(cs["marks"]["Right"]), "correct": R(cs["marks"]["Right"]), "untick": R(cs["marks"]["Wrong"]),
-    "wrong": R(cs["marks"]["Wrong"]), "scale": [R(cb["rise_scale"]), R(cb["depth_scale"])],
+    **marks_fields(cs["marks"]), "scale": [R(cb["rise_scale"]), R(cb["depth_scale"])],
     "bubblebutton": R(cs["bubble_btn"]), "slideroff": [R(cs["liquid_btn"]), R(cs["radius_btn"]), R(cs["liquids"])],
     **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(cs["hints"])},
     "LiquidMaterial": R(cs["liquid_btn"], "Button"), "RadiusOfball": R(cs["radius_btn"], "Button"),
@@ -1254,10 +1130,7 @@ bind(cs["submit"], call(cap_bench, CAP, "Submitpress"))
 bind(cs["hint"], call(cap_bench, CAP, "hint"))
 for b in cs["liquid_buttons"]:
     b["components"][1]["onClick"].append(call(cap_bench, CAP, "deropdown"))
-capillary_room = [apparatus.table(top=TABLE_TOP, size=(2.4, 0.06, 1.0)),
-                  apparatus.prop("CapFloor", "cube", (0, -0.8, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-                  apparatus.prop("CapWall", "cube", (0, 0.8, 0.9), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1])]
-capillary_bench_obj = O("CapillaryExperiment", [], [*capillary_room, cap_bench], active=False)
+capillary_bench_obj = O("CapillaryExperiment", [], [*room("Cap"), cap_bench], active=False)
 cap_bench["active"] = True
 
 

@@ -18,9 +18,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, out_path, tour, ui, write_json  # noqa: E402
 from scenes import camera as cameras  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-from scenes.skydive import tree  # noqa: E402
+from scenes.roads import arch, bus, path, road, small_car, trees, z_at_length  # noqa: E402
 
 NS = "TimeSpeedDistance."
 own = Namespace(NS)
@@ -54,9 +54,8 @@ STEPS = [
     ("OtherTracks", "Choose the road with traffic, the curvy road or the hill."),
 ]
 
-GRASS, ROAD, LINE = [0.42, 0.64, 0.32, 1], [0.27, 0.28, 0.3, 1], [0.96, 0.96, 0.92, 1]
+GRASS = [0.42, 0.64, 0.32, 1]
 RED, ORANGE, BLACK, WHITE = [0.82, 0.14, 0.12, 1], [0.95, 0.52, 0.1, 1], [0.12, 0.12, 0.14, 1], [0.95, 0.95, 0.95, 1]
-BUS_YELLOW, GLASS = [0.98, 0.78, 0.1, 1], [0.55, 0.75, 0.9, 0.85]
 LANE = 1.75        # the car's lane: right of the road's middle
 FINISH = 304.6     # 3046 m: where the car's middle stands when its nose reaches the finish trigger
 CAR_HALF = 2.1
@@ -93,80 +92,6 @@ def hill_line(step=4.0, length=312.0):
         z += step
 
 
-def length_to(pts, z):
-    """The road's length from its start to where it reaches `z`."""
-    total = 0.0
-    for a, b in zip(pts, pts[1:]):
-        if b[2] >= z:
-            return total + math.dist(a, b) * (z - a[2]) / (b[2] - a[2])
-        total += math.dist(a, b)
-    return total
-
-
-def z_at_length(pts, s):
-    """Where along z the road has run `s` long."""
-    total = 0.0
-    for a, b in zip(pts, pts[1:]):
-        d = math.dist(a, b)
-        if total + d >= s:
-            return a[2] + (b[2] - a[2]) * (s - total) / d
-        total += d
-    return pts[-1][2]
-
-
-def slab(name, a, b, width, top, color, collider=False, thick=0.1):
-    """A flat piece of road from centre point a to b, its top at the points' height plus `top`."""
-    mid = [(a[i] + b[i]) / 2 for i in range(3)]
-    d = [b[i] - a[i] for i in range(3)]
-    length = math.sqrt(d[0] ** 2 + d[1] ** 2 + d[2] ** 2)
-    yaw = math.degrees(math.atan2(d[0], d[2]))
-    pitch = -math.degrees(math.atan2(d[1], math.hypot(d[0], d[2])))
-    o = apparatus.prop(name, "cube", (mid[0], mid[1] + top - thick / 2, mid[2]), (width, thick, length + 0.05), color,
-                       rot=(pitch, yaw, 0))
-    if collider:
-        o["components"].append(apparatus.box_collider())
-    return o
-
-
-def road(name, pts, width=8.0, every=1, collider=False, lanes=True):
-    """The road along `pts`: its asphalt and its dashed middle line."""
-    kids = []
-    for k in range(0, len(pts) - every, every):
-        a, b = pts[k], pts[k + every]
-        kids.append(slab("%sPiece%d" % (name, k), a, b, width, 0.02, ROAD, collider))
-        if lanes and k % (2 * every) == 0:
-            kids.append(slab("%sLine%d" % (name, k), a, b, 0.18, 0.025, LINE, thick=0.005))
-    return O(name, [], kids)
-
-
-def arch(name, z, words, color, y=0.0, x=0.0, trigger=False):
-    """An arch over the road: two posts and a banner in `color` with squares of `words` on it; the
-    finish's carries the trigger."""
-    kids = [apparatus.prop(name + "PostL", "cylinder", (-5.2, 2.6, 0), (0.3, 2.6, 0.3), [0.85, 0.85, 0.88, 1]),
-            apparatus.prop(name + "PostR", "cylinder", (5.2, 2.6, 0), (0.3, 2.6, 0.3), [0.85, 0.85, 0.88, 1]),
-            apparatus.block(name + "Banner", (0, 5.6, 0), (11.0, 1.0, 0.2), color)]
-    # The banner's squares: the finish's chequered flag, the start's stripes (seen from afar as a
-    # pattern, where letters would be too small to read).
-    for k in range(11):
-        for row in range(2):
-            if (k + row) % 2 == 0:
-                kids.append(apparatus.prop("%sSquare%d_%d" % (name, k, row), "cube",
-                                           (-5.0 + k, 5.35 + 0.5 * row, -0.11), (1.0, 0.5, 0.02), words))
-    o = apparatus.group(name, (x, y, z), kids)
-    if trigger:
-        o["children"].append(O("stopingTrigger", [apparatus.box_collider((40, 8, 1), (0, 4, 0), trigger=True)],
-                               pos=(0, 0, 0.5)))
-    return o
-
-
-def trees(name, pts, side=1, every=6, offset=11.0, skip=0):
-    out = []
-    for k in range(skip, len(pts), every):
-        x, y, z = pts[k]
-        out.append(tree("%s%d" % (name, k), (x + side * offset, 0 if y < 0.5 else y, z), height=6.0 + (k % 3)))
-    return out
-
-
 def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, extra=(), every=1, width=8.0):
     """One track: its road, start line, finish arch and trees."""
     finish_z = z_at_length(pts, total / 10.0) + CAR_HALF
@@ -174,47 +99,9 @@ def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, ext
     kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
             arch(name + "Start", 0.0, WHITE, [0.15, 0.4, 0.8, 1]),
             arch(name + "Finish", finish_z, BLACK, WHITE, y=y_at(finish_z), x=x_of(finish_z),
-                 trigger=True)]
+                 trigger="stopingTrigger")]
     kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
     return O(name, [], kids + list(extra))
-
-
-# ---- vehicles -------------------------------------------------------------------------------------
-# The traffic slides along the road on its rigid body: no height change and no turning (frozen
-# y position 4 and the three turns 16, 32, 64).
-FREEZE_UP_AND_TURNS = 4 + 16 + 32 + 64
-
-
-def wheel(name, pos, radius=0.5, width=0.35):
-    return apparatus.barrel(name, pos, (2 * radius, width / 2, 2 * radius), apparatus.RUBBER, rot=(0, 0, 90),
-                            bevel=0.06)
-
-
-def bus(name, pos, tag, comps=()):
-    """A school bus facing +z: the long yellow body, its window band and windscreen, six wheels."""
-    kids = [apparatus.block(name + "Body", (0, 1.9, 0), (2.5, 2.6, 10.0), BUS_YELLOW, bevel=0.2),
-            apparatus.prop(name + "WindowsL", "cube", (-1.26, 2.5, -0.5), (0.02, 0.9, 7.8), GLASS),
-            apparatus.prop(name + "WindowsR", "cube", (1.26, 2.5, -0.5), (0.02, 0.9, 7.8), GLASS),
-            apparatus.prop(name + "Windscreen", "cube", (0, 2.5, 5.01), (2.2, 1.0, 0.02), GLASS),
-            apparatus.prop(name + "Stripe", "cube", (0, 1.5, 0), (2.52, 0.15, 10.02), BLACK)]
-    kids += [wheel("%sWheel%d" % (name, i), (x, 0.5, z), 0.5, 0.4)
-             for i, (x, z) in enumerate(((-1.1, 3.4), (1.1, 3.4), (-1.1, -2.6), (1.1, -2.6), (-1.1, -3.6),
-                                         (1.1, -3.6)))]
-    body = {"type": "Rigidbody", "mass": 8, "drag": 0.6, "useGravity": False, "isKinematic": False,
-            "constraints": FREEZE_UP_AND_TURNS}
-    box = apparatus.box_collider((2.5, 2.6, 10.0), (0, 1.9, 0))
-    return O(name, [body, box] + list(comps), kids, pos=pos, tag=tag)
-
-
-def small_car(name, pos, color, tag, rot=(0, 0, 0), comps=(), layer=0, kinematic=False):
-    """A car facing +z (the scene library's car turned), on a rigid body that only slides along."""
-    model = O(name + "Model", [], [apparatus.car(name + "Shape", (0, 0, 0), color)], rot=(0, -90, 0))
-    body = {"type": "Rigidbody", "mass": 1, "drag": 0.5, "useGravity": False, "isKinematic": kinematic,
-            "constraints": FREEZE_UP_AND_TURNS}
-    box = apparatus.box_collider((1.8, 1.2, 4.2), (0, 0.9, 0))
-    o = O(name, [body, box] + list(comps), [model], pos=pos, rot=rot, tag=tag)
-    o["layer"] = layer
-    return o
 
 
 # ---- the tracks -----------------------------------------------------------------------------------
@@ -226,10 +113,6 @@ lane = lambda pts: [(x + LANE, y, z) for x, y, z in pts]  # noqa: E731
 
 def curvy_x(z):
     return 14.0 * math.sin(2 * math.pi * z / 110.0)
-
-
-def path(name, pts):
-    return O(name, [], [O("%sPoint%d" % (name, k), pos=p) for k, p in enumerate(pts)])
 
 
 # The car's paths (path numbers 0..3: traffic, straight, curvy, hill), in its lane, run past the

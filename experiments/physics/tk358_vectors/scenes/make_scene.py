@@ -13,10 +13,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels  # noqa: E402
+from scenes import out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
-from scenes.kit import anim, state  # noqa: E402
+from scenes.kit import state  # noqa: E402
 
 NS = "TK358_Vectors."
 TITLE = "Parallelogram law of vectors"
@@ -126,24 +127,9 @@ def pulley_points(prefix):
     return out
 
 
-def pieces(prefix, top_y, color=BRASS):
-    """A stack of slotted masses on a hanger whose base is at `top_y` below the holder's origin:
-    piece 0 is the empty place the stack starts from (a load of 0), pieces 1..9 the 10 g masses."""
-    out = [O(prefix + "Piece0", pos=(0, top_y, 0))]
-    for k in range(1, STEPS):
-        out.append(apparatus.prop(prefix + "Piece%d" % k, "cylinder", (0, top_y + 0.03 + 0.065 * (k - 1), 0),
-                                  (0.24, 0.03, 0.24), color, active=k <= 1))
-    return out
-
-
-def hanger(name, pos, stack=True, prefix=None):
-    """A weight hanger hanging from its holder's origin (the string's end): hook, stem, base and, when
-    `stack`, its slotted masses. Gives the holder and its pieces."""
-    kids = [apparatus.prop(name + "Hook", "sphere", (0, -0.04, 0), (0.08, 0.08, 0.08), METAL),
-            apparatus.rod(name + "Stem", (0, -0.06, 0), (0, -0.78, 0), 0.02, METAL),
-            apparatus.prop(name + "Base", "cylinder", (0, -0.8, 0), (0.3, 0.02, 0.3), METAL)]
-    ps = pieces(prefix or name, -0.78) if stack else []
-    return O(name, [], kids + ps, pos=pos), ps
+def hanger(name, pos, prefix=None):
+    """A weight hanger with its slotted 10 g masses, one a load step."""
+    return apparatus.weight_hanger(name, pos, STEPS - 1, prefix=prefix)
 
 
 def rope(name, points, width=0.006):
@@ -406,53 +392,32 @@ def screen():
                        ui.YELLOW, active=False, where=((0, -270), (700, 110), ui.T, ui.T))
     ui.lay(formula, {"FormulaText": ((0, 0), (-30, -16), (0, 0), ui.C, (1, 1))})
 
-    reset = ui.button_at("ResetButton", "Reset", ((-24, -20), (160, 56), ui.TR, ui.TR), size=22, color=ui.RESET_RED,
-                         locked=ui.LOCKED_GREY)
-    start = ui.button_at("GuidedTourButton", "Guided tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22)
-    leave = ui.button_at("ExitTourButton", "Exit tour", ((-196, -20), (200, 56), ui.TR, ui.TR), size=22, active=False)
-    column, views, zoom, zoom_panel = camera.view_column(zoom_at=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-    column["rect"]["anchoredPosition"] = [-30, -100]
-    zoom["rect"]["anchoredPosition"] = [-30, -390]
-    find(zoom_panel, "ZoomLabel")["rect"]["anchoredPosition"] = [-30, -356]
-    ui.paint(find(zoom_panel, "ZoomLabel"), ui.PANEL)
-    zoom_in = ui.button_at("ZoomInButton", "+", ((-100, -430), (60, 46), ui.TR, ui.TR), size=26)
-    zoom_out = ui.button_at("ZoomOutButton", "\u2212", ((-30, -430), (60, 46), ui.TR, ui.TR), size=26)
-    zoom_panel["children"] += [zoom_in, zoom_out]
+    f = cardtour.Frame("In the tour you look round the board, hang the unknown mass at the knot, "
+                       "set the loads, draw the parallelogram to scale and find the unknown mass.",
+                       -100, 300,
+                       ("Turn the mouse wheel forward to zoom in on the board.",
+                        "Drag on the board to look round it, then let go."), hint=110,
+                        hint_buttons=True)
 
-    hints = [ui.notice("ZoomHint", "Turn the mouse wheel forward to zoom in on the board.", ((-30, -490), (420, 110), ui.TR, ui.TR),
-                       size=22, color=ui.YELLOW, active=False),
-             ui.notice("OrbitHint", "Drag on the board to look round it, then let go.", ((-30, -490), (420, 110), ui.TR, ui.TR),
-                       size=22, color=ui.YELLOW, active=False)]
-    for h, cap in zip(hints, ("Zoom", "Orbit")):
-        ui.lay(h, {h["name"] + "Text": ui.top_strip(56, 4)})
-        h["children"].append(ui.button_at(h["name"] + "Button", cap, ((0, 6), (140, 42), ui.B, ui.B), size=22))
-
-    objective = ui.panel("ObjectivePanel", [
-        ui.text_at("ObjectiveText", "In the tour you look round the board, hang the unknown mass at the knot, set the "
-                   "loads, draw the parallelogram to scale and find the unknown mass.", ((0, -10), (-40, 130), ui.TL, ui.T, ui.TR), 22),
-        ui.button_at("ObjectiveNext", "Next", ((0, 14), (160, 48), ui.B, ui.B), size=22)],
-        ui.YELLOW, active=False, where=((0, 0), (760, 230), ui.C, ui.C))
-    displayer = tour.displayer("TourCard", ((24, 300), (560, 170), ui.BL, ui.BL), ((0, 24), (-32, -60), (0, 0), ui.C, (1, 1)),
-                               ((-12, 10), (140, 44), ui.BR, ui.BR))
-
-    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel, formula, reset, start,
-                                leave, column, zoom_panel] + hints + [objective, displayer])
+    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
+                                formula, f.reset,
+                                f.start, f.leave] + f.corner() + [f.objective, f.displayer])
     ui.legible_tints(root)
-    return {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in, "tabs_out": tabs_out,
+    return f, {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in,
+               "tabs_out": tabs_out,
             "tabs_in_ctrl": tabs_in_ctrl, "tabs_out_ctrl": tabs_out_ctrl,
             "middle_panel": middle_panel, "right_panel": right_panel, "left_s": left_s, "right_s": right_s,
             "left_r": left_r, "middle_s": middle_s, "left_l": left_l, "right_l": right_l, "left_rl": left_rl,
             "middle_l": middle_l, "show_mid": show_mid, "show_right": show_right, "message": message,
             "measure_button": measure_button, "measure_holder": measure_holder, "formula_button": formula_button,
             "field": field, "submit": submit, "results": results, "quiz": quiz, "measure_panel": measure_panel,
-            "formula": formula, "reset": reset, "start": start, "leave": leave, "views": views, "zoom": zoom,
-            "zoom_in": zoom_in, "zoom_out": zoom_out, "hints": hints, "objective": objective, "displayer": displayer,
+            "formula": formula,
             "tools": tools, "scale_labels": (scale_show, scale_hide), "prot_labels": (prot_show, prot_hide),
             "scale_turns": scale_turns, "prot_turns": prot_turns}
 
 
 # ---------------------------------------------------------------- the scene
-S = screen()
+F, S = screen()
 force_board = board()
 middle, middle_mass = middle_apparatus()
 right, right_mass = right_apparatus()
@@ -474,16 +439,7 @@ room = apparatus.group("Room", (0, 0, 0), [
 FRONT = ((-0.12, 1.5, -2.3), (4, 0, 0))
 places = {"Front": FRONT, "Left": ((-2.6, 1.55, -0.4), (6, 60, 0)), "Right": ((2.3, 1.55, -0.4), (6, -60, 0)),
           "Top": ((-0.12, 3.4, -0.9), (62, 0, 0))}
-poses = camera.poses(places)
-target = O("Target", pos=(-0.2, 1.45, 0.2))
-cam = camera.main(*FRONT, comps=[
-    {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(S["zoom"], "Slider"),
-     "cameraZoomInButton": R(S["zoom_in"], "Button"), "cameraZoomOutButton": R(S["zoom_out"], "Button")},
-    {"type": NS + "MouseCursor"}])
-switch = camera.switch(O("CameraSwitch"), NS, poses, S["views"], cam, caption=None)
-S["zoom"]["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-bind(S["zoom_in"], call(cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(S["zoom_out"], call(cam, NS + "MouseMovement", "CameraZoomOut"))
+cam, target, poses, switch = F.camera(NS, places, (-0.2, 1.45, 0.2))
 
 # The guidance, tab by tab.
 STEP_TEXTS = [
@@ -506,10 +462,9 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -90), (760, 90), ui.T, ui.T)
 
 lab = O("VectorLab", [])
 VUI, UIM = NS + "VectorUIManager", NS + "UIManager"
-place = tour.card_place((0, 0), (24, 300), (584, 470), hand=False)
 CARDS = [
-    ("LeftView", "Press Left to look at the board from the side.", S["views"]["Left"], ()),
-    ("FrontView", "Press Front to face the board again.", S["views"]["Front"], ()),
+    ("LeftView", "Press Left to look at the board from the side.", F.views["Left"], ()),
+    ("FrontView", "Press Front to face the board again.", F.views["Front"], ()),
     ("Zoom", "Turn the mouse wheel forward (or press Zoom) to zoom in on the board.", None, ()),
     ("Orbit", "Drag on the board to look round it, then let go (or press Orbit).", None, ()),
     ("ChooseTab", "Open the tab \"Unknown mass at the knot\".", S["tabs"][0], ()),
@@ -523,9 +478,8 @@ CARDS = [
     ("Formula", "Press Formula to see how R follows from P, Q and the angle between them.", S["formula_button"], ()),
     ("Answer", "Type the unknown mass in grams and press Submit.", None, ()),
     ("End", "That is the parallelogram law: the diagonal of P and Q balances the load at the knot.", None, ())]
-cards = [tour.instruction(text, place, name=name, button=button, nexts=nexts) for name, text, button, nexts in CARDS]
-manager = tour.manager("InstructionsManager", S["displayer"], S["start"], S["leave"], cards)
-manager["components"][0]["objectivePanel"] = R(S["objective"])
+manager = F.tour(CARDS, on_start=[call(lab, UIM, "OnClickInstruction")],
+                 on_objective=[call(lab, UIM, "ObjectiveNextClick")])
 
 UI_FIELDS = {
     "type": VUI, "scale": R(the_ruler, NS + "Scale"), "protractor": R(prot, NS + "Protractor"),
@@ -553,13 +507,15 @@ lab["components"] = [
      "unknownMassRight": R(right, NS + "RightMassManager"), "activeObjects": [R(middle_mass), R(right_mass)]},
     {"type": UIM, "unknownMassMiddleTabButton": R(S["tabs"][0], "Button"),
      "unknownMassRightTabButton": R(S["tabs"][1], "Button"), "formulaButton": R(S["formula_button"], "Button"),
-     "resetButton": R(S["reset"], "Button"), "instructions": [R(h) for h in S["hints"]],
-     "instructionButton": R(S["start"], "Button"), "instructionsManager": R(manager, "InstructionsManager"),
+     "resetButton": R(F.reset, "Button"), "instructions": [R(h) for h in F.hints],
+     "instructionButton": R(F.start, "Button"),
+     "instructionsManager": R(manager, "InstructionsManager"),
      "tabsInController": S["tabs_in_ctrl"], "tabsOutController": S["tabs_out_ctrl"],
      "tabsAnimator": R(S["tab_bar"], "Animator"), "tabsInImage": R(S["tabs_in"]), "tabsOutImage": R(S["tabs_out"]),
      "middleApparatus": R(middle), "rightApparatus": R(right),
-     "viewButtons": [R(b, "Button") for b in S["views"].values()], "zoomInButton": R(S["zoom_in"], "Button"),
-     "zoomOutButton": R(S["zoom_out"], "Button"), "zoomSlider": R(S["zoom"], "Slider"),
+     "viewButtons": [R(b, "Button") for b in F.views.values()],
+     "zoomInButton": R(F.zoom_in, "Button"),
+     "zoomOutButton": R(F.zoom_out, "Button"), "zoomSlider": R(F.zoom, "Slider"),
      "actionCards": [n for n, _, b, nexts in CARDS if not nexts and n != "End"]},
     {"type": NS + "CameraZoom", "instManager": R(manager, "InstructionsManager")},
     {"type": NS + "CameraOrbit", "instManager": R(manager, "InstructionsManager")}]
@@ -572,19 +528,15 @@ bind(S["tabs"][1], call(lab, UIM, "Reset"), call(lab, VUI, "OnClickUnknownMassRi
 for s, method in ((S["left_s"], "OnLeftSliderValueChanged"), (S["right_s"], "OnRightSliderValueChanged"),
                   (S["left_r"], "OnLeftSliderValueChanged_R"), (S["middle_s"], "OnMiddleSliderValueChanged")):
     s["components"][0]["onValueChanged"] = [call(lab, VUI, method)]
-S["zoom"]["components"][0]["onValueChanged"].append(call(lab, UIM, "ShowHideTabs"))
+F.zoom["components"][0]["onValueChanged"].append(call(lab, UIM, "ShowHideTabs"))
 bind(S["show_mid"], call(lab, VUI, "ShowHideParallelogram"))
 bind(S["show_right"], call(lab, VUI, "ShowParallelogramForRightTab"))
 bind(S["measure_button"], set_active(S["measure_panel"], True), call(lab, VUI, "OnClickMeasureButton"))
 bind(S["formula_button"], call(lab, VUI, "OnClickFormulaButton"))
 bind(S["submit"], call(lab, VUI, "OnClickSubmitForMiddleQuiz"))
-bind(S["reset"], call(lab, UIM, "Reset"))
-bind(S["start"], call(lab, UIM, "OnClickInstruction"), call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"))
-bind(S["leave"], call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
-bind(find(S["objective"], "ObjectiveNext"), call(manager, "InstructionsManager", "OnClick_ShowNextInst_FromObjectivePanel"),
-     call(lab, UIM, "ObjectiveNextClick"))
-bind(find(S["hints"][0], "ZoomHintButton"), call(lab, NS + "CameraZoom", "ZoomedByButton"))
-bind(find(S["hints"][1], "OrbitHintButton"), call(lab, NS + "CameraOrbit", "OrbitedByButton"))
+bind(F.reset, call(lab, UIM, "Reset"))
+bind(find(F.hints[0], "ZoomHintButton"), call(lab, NS + "CameraZoom", "ZoomedByButton"))
+bind(find(F.hints[1], "OrbitHintButton"), call(lab, NS + "CameraOrbit", "OrbitedByButton"))
 SC, PR = NS + "Scale", NS + "Protractor"
 bind(S["tools"][0], call(the_ruler, SC, "ShowHideScale"))
 bind(S["tools"][1], call(prot, PR, "ShowHideProtractor"))
