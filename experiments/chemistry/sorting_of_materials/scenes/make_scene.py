@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 
 NS = "SortingOfMaterials_TR417."
@@ -587,8 +587,7 @@ main_cam = camera.main(*POSES["Front"], fov=60, comps=[
      "mobileControlMessage": R(hint_box)}])
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged",
                                                        0)]
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"))
 
 labels_manager = O("LabelsManager", [{"type": "LabelsManager"}])
@@ -667,9 +666,8 @@ for g in GROUPS:
             call(quiz_holder, NS + "ExperimentQuizManager", HANDLERS[g], R(t, "Toggle"))]
 quiz_holder["components"].append(quiz)
 Q = NS + "ExperimentQuizManager"
-bind(submit, call(quiz_holder, Q, "OnClickSubmit"))
-bind(show_result, call(quiz_holder, Q, "OnClickShowResult"))
-bind(result_back, call(quiz_holder, Q, "OnClickBackButton"))
+bind_each([submit, show_result, result_back], quiz_holder, Q,
+          ["OnClickSubmit", "OnClickShowResult", "OnClickBackButton"])
 show_result["components"][1]["interactable"] = False
 
 # The tour's cards, one for each step after the camera's zoom lesson.
@@ -686,8 +684,7 @@ cards = O("InstructionsManager", [{"type": "InstructionsManager",
                                    "allInstructions": [tour.instruction(t, PLACE, name=n) for n, t in CARDS]}])
 ui_manager = O("UIManager", [{"type": NS + "UIManager", "play": R(play_icon), "pause": R(pause_icon),
                               "playPauseButton": R(play_pause, "Button"), "backButton": R(back_button, "Button")}])
-bind(play_pause, call(ui_manager, NS + "UIManager", "PlayPauseExperiment"))
-bind(reset, call(ui_manager, NS + "UIManager", "Reset"))
+bind_each([play_pause, reset], ui_manager, NS + "UIManager", ["PlayPauseExperiment", "Reset"])
 tour_holder = O("InstructionDataScript")
 tour.script(tour_holder, NS, tour_btn, exit_tour, banner, objective, lesson,
             labelsManager=R(labels_manager, "LabelsManager"), instructionsManager=R(cards, "InstructionsManager"),
