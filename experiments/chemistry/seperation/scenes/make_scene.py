@@ -387,9 +387,8 @@ for b in select_buttons:
         if k["components"] and k["components"][0].get("type") == "Text":
             k["components"][0]["color"] = list(ui.INK)
 type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
-                         text_name=n.replace(" ", "") + "TitleText") for _, n in METHODS]
-for t in type_labels:
-    t["active"] = False
+                         text_name=n.replace(" ", "") + "TitleText", active=False)
+               for _, n in METHODS]
 
 
 def board(name, title, lines, extra=(), height=560, active=False):
@@ -760,8 +759,6 @@ milk["components"].append(ns.comp("MilkTestTube", solutionInfo=R(milk_info), slo
 mud["components"].append(ns.comp("MudWaterTestTube", solutionInfo=R(mud_info), slot=R(rotor_slots[1]),
                                  closeViewPos=R(mud_close), afterCentrifugationLableMud=R(mud_result),
                                  mudTubeMat=R(mud_before)))
-milk_result["active"] = mud_result["active"] = False
-milk_info["active"] = mud_info["active"] = False
 
 tower["components"].append(ns.comp(
     "FractionalDistillation", fractionTowerObject=R(tower), towerDiskObjects=[R(t) for t in trays],

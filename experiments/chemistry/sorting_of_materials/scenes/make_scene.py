@@ -275,10 +275,8 @@ def hammer_controller(name, struck, hit_events, end_events):
 END = [("MakeOtherChildsClickable",), ("MakeNonClickable",), ("MakeElementObjectClickable",)]
 HAMMERS = {
     "tap": ([], END),
-    "break": ([("ChalkHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
-                                           ("MakeBrokenChalkInteractable",)]),
-    "dent": ([("SoapHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
-                                         ("MakeSoftSoapInteractable",)]),
+    "break": ([("ChalkHammerHitEvent",)], END[:2] + [("MakeBrokenChalkInteractable",)]),
+    "dent": ([("SoapHammerHitEvent",)], END[:2] + [("MakeSoftSoapInteractable",)]),
     "squash": ([("SpongeHammerHitEvent",)], [("SpongeRegainEvent",)] + END),
 }
 
@@ -415,20 +413,20 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
         pieces[name] = p
 
 # The soap's lather, the vinegar's and the oil's drops, and the soap's message.
-soap_particle = O("SoapLather", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                       "duration": 2, "startSize": 0.012,
-                                                                       "startColor": [1, 1, 1, 0.9]}}],
-                  pos=(BOWL[0], WATER_LEVEL, BOWL[2]), active=False)
-vinegar_drops = O("VinegarDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                        "duration": 1.2, "startSize": 0.008,
-                                                                        "startColor": [0.95, 0.85, 0.5, 0.9],
-                                                                        "gravityModifier": 1}}],
-                  pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
-oil_drops = O("CoconutOilDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                       "duration": 1.2, "startSize": 0.008,
-                                                                       "startColor": [1, 0.98, 0.85, 0.9],
-                                                                       "gravityModifier": 1}}],
-              pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
+def burst(name, pos, duration, size, colour, falls=True):
+    """A burst of particles played once: a soap's lather, or drops that fall into the bowl."""
+    main = {"playOnAwake": False, "loop": False, "duration": duration, "startSize": size,
+            "startColor": colour}
+    if falls:
+        main["gravityModifier"] = 1
+    return O(name, [{"type": "ParticleSystem", "main": main}], pos=pos, active=False)
+
+
+OVER_BOWL = (BOWL[0] - 0.03, 0.16, BOWL[2])
+ON_WATER = (BOWL[0], WATER_LEVEL, BOWL[2])
+soap_particle = burst("SoapLather", ON_WATER, 2, 0.012, [1, 1, 1, 0.9], falls=False)
+vinegar_drops = burst("VinegarDrops", OVER_BOWL, 1.2, 0.008, [0.95, 0.85, 0.5, 0.9])
+oil_drops = burst("CoconutOilDrops", OVER_BOWL, 1.2, 0.008, [1, 0.98, 0.85, 0.9])
 soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText", "The soap dissolves: the water "
                                                                 "turns cloudy and lathers.", size=24), 8)],
                             active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
