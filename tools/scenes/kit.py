@@ -363,3 +363,19 @@ def start_panel(ns, box=((0, 0), (900, 150)), notch_caption="Task", size=22):
     return O("StartPanel", [anim("StartPanel", states, [{"name": "IN", "type": "Bool"}], moves, "Hidden", idle=False),
                             {"type": ns + "StartInstructions", "MessageText": R(text, "Text"),
                              "NotchButton": R(notch, "Button")}], [message_box, notch], ui=True)
+
+
+def animator(name, states, transitions=(), triggers=(), bools=()):
+    """An animator of one base layer in the shape its class reads, started in its first state:
+    `states` as they stand (the first often a bare {"name": "Idle"}), `transitions` (When, After or
+    their like), the parameters `triggers` and `bools` by name."""
+    layer = {"name": "Base Layer", "defaultState": states[0]["name"], "states": list(states)}
+    if transitions:
+        layer["transitions"] = list(transitions)
+    controller = {"name": name}
+    params = ([{"name": t, "type": "Trigger"} for t in triggers]
+              + [{"name": b, "type": "Bool"} for b in bools])
+    if params:
+        controller["parameters"] = params
+    controller["layers"] = [layer]
+    return {"type": "Animator", "runtimeAnimatorController": controller}

@@ -11,7 +11,9 @@ tab's steps (given whole or by name and hint, in their order), the tab holders' 
 buttons side by side with or without sound, each wired) and their tour (each card's control and
 object in its place of the manager's lists), and the benches' field lines (a line at every height
 and depth, each spanning its ends, named by both), and a tabbed experiment's step order (each step's
-part by its place among the bench's parts, depth first, of the kinds the lab names)."""
+part by its place among the bench's parts, depth first, of the kinds the lab names), the card tour
+(a Next only on the cards the tour can do, each calling its own method; each view button gliding to
+its own pose) and the kit's animator (started in its first state, naming only what it has)."""
 import os
 import sys
 import unittest
@@ -411,6 +413,51 @@ class FirstVisitScreen(unittest.TestCase):
         self.assertIn("LeftHint/LeftForMe", rects)
         self.assertIn("LeftHint/LeftHintText", rects)
         self.assertFalse(pieces["exit"].get("active", True))
+
+
+class CardTour(unittest.TestCase):
+    def test_only_the_cards_the_tour_can_do_have_a_next_and_each_calls_its_own_method(self):
+        from scenes import fieldcards
+        table = [("zoomI", "Zoom in", "onZoomNext"), ("orbitI", "Drag round", None),
+                 ("doneI", "Well done", "onDoneNext")]
+        cards, nexts = fieldcards.cards(table, ((24, -60), (460, 150), ui.L, ui.L))
+        self.assertEqual([c["name"] for c in cards.values()], ["ZoomI", "OrbitI", "DoneI"])
+        self.assertTrue(all(c["active"] is False for c in cards.values()))
+        self.assertEqual([k["name"] for k in cards["orbitI"]["children"]], ["OrbitIText"])
+        self.assertEqual([(b["name"], m) for b, m in nexts],
+                         [("ZoomINext", "onZoomNext"), ("DoneINext", "onDoneNext")])
+        fieldcards.wire(O("Guide"), NS + "Instructions", nexts)
+        self.assertEqual([component(b, "Button")["onClick"][0]["method"] for b, _ in nexts],
+                         ["onZoomNext", "onDoneNext"])
+
+    def test_each_view_button_glides_to_its_own_pose(self):
+        from scenes import fieldcards
+        poses = {v: O(v + "Pose") for v in ("Front", "Left")}
+        buttons = {v: ui.button(v + "ViewButton", v) for v in poses}
+        switch = fieldcards.view_switch(NS + "CameraSwitch", O("Main Camera"), poses, buttons,
+                                      ui.text("Caption"))
+        comp = component(switch, NS + "CameraSwitch")
+        self.assertEqual(comp["leftCamGO"]["ref"], poses["Left"]["id"])
+        self.assertEqual(comp["frontButton"]["ref"], buttons["Front"]["id"])
+        left = component(buttons["Left"], "Button")["onClick"][0]
+        self.assertEqual(left["method"], "LeftCameraView")
+
+
+class KitAnimator(unittest.TestCase):
+    def test_it_starts_in_its_first_state_and_names_only_the_parameters_it_has(self):
+        from scenes import kit
+        bare = kit.animator("Tilt", [{"name": "Idle"}, {"name": "Tilt", "length": 1}])
+        a = bare["runtimeAnimatorController"]
+        self.assertNotIn("parameters", a)
+        self.assertNotIn("transitions", a["layers"][0])
+        self.assertEqual(a["layers"][0]["defaultState"], "Idle")
+        driven = kit.animator("Pour", [{"name": "Rest"}], [{"from": "Rest", "to": "Rest"}],
+                              triggers=["go"], bools=["held"])
+        b = driven["runtimeAnimatorController"]
+        self.assertEqual(b["layers"][0]["defaultState"], "Rest")
+        self.assertEqual(b["parameters"],
+                         [{"name": "go", "type": "Trigger"}, {"name": "held", "type": "Bool"}])
+
 
 if __name__ == "__main__":
     unittest.main()

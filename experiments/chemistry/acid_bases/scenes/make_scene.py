@@ -91,6 +91,15 @@ B_H, B_R = 0.11, 0.045
 DROP_FROM = 0.2  # the indicator's drop falls from this high over the beaker's foot
 
 
+def name_card(name, said, at, size, letters, thick=0.006, rich=False):
+    """A white card standing on the bench in front of what it names, the name on its face."""
+    x, y, z = at
+    card = apparatus.block(name + "Card", at, (size[0], size[1], thick), [0.97, 0.97, 0.94, 1])
+    face = (x, y, z - (0.0028 if thick < 0.006 else 0.0035))
+    rich = {"richText": True} if rich else {}
+    return [card, labels.ink(name + "Label", said, face, size=letters, **rich)]
+
+
 def ph_beaker(k, name, said):
     x = ROW_X0 + (k % ROW) * STEP_X
     y = TOP if k < ROW else SHELF
@@ -99,16 +108,14 @@ def ph_beaker(k, name, said):
     b = apparatus.beaker(name, (x, y, 0), height=B_H, radius=B_R, liquid=0.6, liquid_color=CLEAR,
                          comps=[apparatus.box_collider((2 * B_R, B_H, 2 * B_R), (0, B_H / 2, 0))])
     b["children"].append(drop)
-    card = apparatus.block(name + "Card", (x, y + 0.022, -0.075), (0.16, 0.044, 0.006), [0.97, 0.97, 0.94, 1])
-    label = labels.ink(name + "Label", said, (x, y + 0.022, -0.0785), size=0.0055)
-    return b, card, label
+    return b, name_card(name, said, (x, y + 0.022, -0.075), (0.16, 0.044), 0.0055)
 
 
 beakers, cards = [], []
 for k, (name, said, _ph, _c) in enumerate(SOLUTIONS):
-    b, card, label = ph_beaker(k, name, said)
+    b, card = ph_beaker(k, name, said)
     beakers.append(b)
-    cards += [card, label]
+    cards += card
 SHELF_W = (ROW - 1) * STEP_X + 0.24
 SHELF_X = ROW_X0 + (ROW - 1) * STEP_X / 2
 stand = apparatus.group("Stand", (SHELF_X, TOP, 0), [
@@ -222,14 +229,13 @@ def indicator_bench(root, animator_name, solution, liquid, tests, initial):
         beaker = apparatus.beaker(key + "Solution", (x, TOP, -0.05), height=SOL_H, radius=SOL_R, liquid=0.55,
                                   liquid_color=liquid)
         liq = "%sSolution/%sSolutionLiquid" % (key, key)
-        card = apparatus.block(key + "Card", (x, TOP + 0.02, -0.12), (0.16, 0.04, 0.006), [0.97, 0.97, 0.94, 1])
-        label = labels.ink(key + "Label", solution, (x, TOP + 0.02, -0.1235), size=0.0062)
+        card = name_card(key, solution, (x, TOP + 0.02, -0.12), (0.16, 0.04), 0.0062)
         tile = apparatus.block(key + "Tile", (x + TILE_AT[0], TOP + TILE_AT[1], TILE_AT[2]), (0.07, 0.008, 0.05),
                                [0.96, 0.96, 0.96, 1])
         note_o = labels.ink(key + "Note", note, (x, TOP + 0.3, 0.0), size=0.0068, active=False, lineSpacing=0.9)
         # The indicator's name over its station, where the wall behind it keeps it readable.
         kids.append(labels.ink(key + "IndicatorLabel", INDICATOR_NAMES[name], (x, TOP + 0.38, 0.0), size=0.0075))
-        kids += [beaker, card, label, tile, note_o]
+        kids += [beaker, *card, tile, note_o]
         if kind == "litmus":
             objs, curves, _ = litmus_station(key, name, x, shown[0], shown[1], note)
         else:
@@ -324,11 +330,9 @@ def solution_beaker(k, name, said):
     x = SOL_X0 + k * SOL_STEP
     b = apparatus.beaker(name, (x, TOP, SOL_ROW_Z), height=0.1, radius=0.04, liquid=0.6, liquid_color=CLEAR,
                          comps=[apparatus.box_collider((0.08, 0.1, 0.08), (0, 0.05, 0))])
-    card = apparatus.block(name + "Card", (x, TOP + 0.02, SOL_ROW_Z - 0.062), (0.13, 0.04, 0.006),
-                           [0.97, 0.97, 0.94, 1])
-    label = labels.text3d(name + "Label", said, (x, TOP + 0.02, SOL_ROW_Z - 0.0655), size=0.0062,
-                          color=labels.DARK_INK, font=48, richText=True)
-    return (x, TOP, SOL_ROW_Z), [b, card, label]
+    card = name_card(name, said, (x, TOP + 0.02, SOL_ROW_Z - 0.062), (0.13, 0.04), 0.0062,
+                     rich=True)
+    return (x, TOP, SOL_ROW_Z), [b] + card
 
 
 cond_kids, cond_states = [], []
@@ -420,9 +424,7 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
         rest = (x, TOP, 0.0)
         kids += [apparatus.beaker(name, rest, height=0.1, radius=0.04, liquid=0.6, liquid_color=CLEAR,
                                   comps=[apparatus.box_collider((0.08, 0.1, 0.08), (0, 0.05, 0))]),
-                 apparatus.block(name + "Card", (x, TOP + 0.02, -0.062), (0.12, 0.04, 0.006), [0.97, 0.97, 0.94, 1]),
-                 labels.text3d(name + "Label", said, (x, TOP + 0.02, -0.0655), size=0.0062, color=labels.DARK_INK,
-                               font=48, richText=True)]
+                 *name_card(name, said, (x, TOP + 0.02, -0.062), (0.12, 0.04), 0.0062, rich=True)]
         over = (TUBE_AT[0] - 0.09, TUBE_MOUTH[1] + 0.06, 0.0)
         states.append(state(st, 2.0, curves=[
             move(name, (0, rest), (0.6, over), (1.5, over), (2.0, rest)),
@@ -438,9 +440,8 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
             comps=[apparatus.box_collider((0.1, 0.04, 0.1), (0, 0.015, 0))])
         piece = apparatus.block(name + "Piece", (x, TOP + 0.02, 0.0), (0.018, 0.01, 0.018), METAL_COLOURS[metal],
                                 active=False)
-        kids += [dish, piece,
-                 apparatus.block(name + "Card", (x, TOP + 0.015, -0.09), (0.13, 0.03, 0.006), [0.97, 0.97, 0.94, 1]),
-                 labels.ink(name + "Label", metal, (x, TOP + 0.015, -0.0935), size=0.0055)]
+        kids += [dish, piece] + name_card(name, metal, (x, TOP + 0.015, -0.09), (0.13, 0.03),
+                                          0.0055)
         states.append(state(st, 1.6, curves=[
             show(name + "Piece", (0, True), (1.2, False)),
             move(name + "Piece", (0, (x, TOP + 0.02, 0.0)), (0.6, (TUBE_AT[0], TUBE_MOUTH[1] + 0.06, 0.0)),
@@ -545,11 +546,8 @@ def salt_bench():
             apparatus.prop(name + "Salt", "cylinder", (0, 0.03, 0), (0.044, 0.028, 0.044), sediment_colour),
             apparatus.prop(name + "Cap", "cylinder", (0, 0.097, 0), (0.054, 0.008, 0.054), apparatus.METAL),
             grains], comps=[apparatus.box_collider((0.06, 0.11, 0.06), (0, 0.055, 0)), apparatus.kinematic(), comp])
-        card = apparatus.block(name + "Card", (x, TOP + 0.015, -0.07), (0.085, 0.03, 0.005), [0.97, 0.97, 0.94, 1])
-        label = labels.text3d(name + "Label", said, (x, TOP + 0.015, -0.0728), size=0.0052, color=labels.DARK_INK,
-                              font=48, richText=True)
-        shakers.append(shaker)
-        shakers += [card, label]
+        shakers += [shaker] + name_card(name, said, (x, TOP + 0.015, -0.07), (0.085, 0.03), 0.0052,
+                                        thick=0.005, rich=True)
     rack = O("Shakers", [], shakers)
     bench = O("Salt_solubility Variant", [
         {"type": NS + "SolubilityManager", "target": R(target), "speed": 0.6, "LiquidStatusText": R(status, "TextMesh")},
@@ -564,7 +562,7 @@ def salt_bench():
 salt_solubility = salt_bench()
 
 # ---- the screen ---------------------------------------------------------------------------------
-def toggle(name, caption, group, on=False, width=260, active=True):
+def toggle(name, caption, group, on=False, active=True):
     """A toggle drawn as a tab: its caption, and a bar along its foot shown while it is on."""
     bar = ui.rect(O(name + "Bar", [{"type": "Image", "color": list(ui.ORANGE)}], ui=True), (0, 0), (0, 8), ui.BL,
                   ui.BL, (1, 0))
@@ -579,25 +577,25 @@ main_group = O("MainToggles", [{"type": "ToggleGroup", "allowSwitchOff": True}],
 sub_group = O("SubOptions", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True)
 pair_group = O("AcidBasePanel", [{"type": "ToggleGroup", "allowSwitchOff": True}], ui=True, active=False)
 
-tog_basic = toggle("Tog - Acid Bases Basic Properties", "Basic properties", main_group, on=True)
-tog_metals = toggle("Tog - Acid Bases Reac with Metals", "Reactions with metals", main_group)
-tog_salts = toggle("Tog - Salts: Soluability", "Solubility of salts", main_group)
-main_group["children"] = [tog_basic, tog_metals, tog_salts]
-ui.lay(main_group, ui.in_line([t["name"] for t in main_group["children"]], (0, 0), (300, 0), (290, 56), ui.TL))
-ui.at(main_group, (330, -24), (880, 56), ui.TL)
 
-tog_indicators = toggle("Tog - Indicator Tests", "Indicator tests", sub_group, width=220)
-tog_ph = toggle("Tog - pHValue Tests", "pH values", sub_group, width=220)
-tog_cond = toggle("Tog - Conductivity", "Conductivity", sub_group, width=220)
-sub_group["children"] = [tog_indicators, tog_ph, tog_cond]
-ui.lay(sub_group, ui.in_line([t["name"] for t in sub_group["children"]], (0, 0), (240, 0), (220, 50), ui.TL))
-ui.at(sub_group, (330, -92), (700, 50), ui.TL)
 
-tog_acid = toggle("Tog - Acid", "Acid", pair_group, width=140)
-tog_base = toggle("Tog - Base", "Base", pair_group, width=140)
-pair_group["children"] = [tog_acid, tog_base]
-ui.lay(pair_group, ui.in_line(["Tog - Acid", "Tog - Base"], (0, 0), (150, 0), (140, 50), ui.TL))
-ui.at(pair_group, (1070, -92), (290, 50), ui.TL)
+def toggle_row(group, toggles, step, size, at, width, on=None):
+    """The toggles (name, caption) of `group` in a row, the one at index `on` on, at `at`."""
+    group["children"] = [toggle(n, c, group, on=k == on) for k, (n, c) in enumerate(toggles)]
+    ui.lay(group, ui.in_line([n for n, _ in toggles], (0, 0), (step, 0), size, ui.TL))
+    ui.at(group, at, (width, size[1]), ui.TL)
+    return group["children"]
+
+
+tog_basic, tog_metals, tog_salts = toggle_row(main_group, [
+    ("Tog - Acid Bases Basic Properties", "Basic properties"),
+    ("Tog - Acid Bases Reac with Metals", "Reactions with metals"),
+    ("Tog - Salts: Soluability", "Solubility of salts")], 300, (290, 56), (330, -24), 880, on=0)
+tog_indicators, tog_ph, tog_cond = toggle_row(sub_group, [
+    ("Tog - Indicator Tests", "Indicator tests"), ("Tog - pHValue Tests", "pH values"),
+    ("Tog - Conductivity", "Conductivity")], 240, (220, 50), (330, -92), 700)
+tog_acid, tog_base = toggle_row(pair_group, [("Tog - Acid", "Acid"), ("Tog - Base", "Base")], 150,
+                                (140, 50), (1070, -92), 290)
 
 # The conductivity bench's inference, shown by the first solution tested after the circuit is closed.
 inference = ui.notice("ConductivityInference", "Acids and bases conduct electricity in water: they give ions. Strong "
@@ -690,7 +688,7 @@ for v, b in views.items():
     b["components"][1]["onClick"] = [call(switch, V, "FrontCamera" if v == "Front" else v + "View")]
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, manager, clicks, info_script, switch, screen,
                      info_canvas,

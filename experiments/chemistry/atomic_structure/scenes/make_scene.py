@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, atoms, camera, guidance, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "AtomicStructure."
@@ -266,9 +266,8 @@ quiz = {"type": QUIZ, "questionsAns": {
     "resultText": R(verdict, "Text"), "GameOverPanel": R(game_over), "parentGO": R(rows), "TextGOCell": R(row_t),
     "buttonSpacing": 130, "bucketSpacing": 320}
 quiz_panel["components"].append(quiz)
-bind(submit, call(quiz_panel, QUIZ, "FormBondSubmitButton"))
-bind(clear, call(quiz_panel, QUIZ, "DeleteLastEntry"))
-bind(skip, call(quiz_panel, QUIZ, "NextButton"))
+bind_each([submit, clear, skip], quiz_panel, QUIZ,
+          ["FormBondSubmitButton", "DeleteLastEntry", "NextButton"])
 bind(again_quiz, call(quiz_panel, QUIZ, "ButtonsAction", "menubutton"))
 slot9 = quiz_panel
 slots = [slot0, slot1, spare[0], slot3, spare[1], slot5, spare[2], spare[3], slot8, slot9, result, zoom_hint]
@@ -337,7 +336,8 @@ PLAN = ("Chemical Bonding: choose a bond from the menu, fly into its substance, 
 STEPS = [("ChooseBond", "Point at a sphere on the menu and click it to choose a bond."),
          ("ZoomIn", "Click the substance on the table to fly into its atoms."),
          ("Play", "Press Play to watch the bond form; drag to turn the view.")]
-help_canvas = guidance.windows(PLAN, hint_rect=((-20, -190), (460, 110), ui.TR, ui.TR), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-20, -190), (460, 110), ui.TR, ui.TR),
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(), O("AtomsPivotHolder", [], [pivot]), target, menu, bench, ionic_labels, ion_labels,
                      lattice_labels, lattice, templates, screen, help_canvas,

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
 
@@ -506,8 +506,7 @@ orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,
            "cameraZoomInOutSlider_Solid": R(zoom_slider, "Slider"), "cameraZoomIn": R(zoom_in, "Button"),
            "cameraZoomOut": R(zoom_out, "Button"), "minZoomV": 20, "maxZoomV": 100}
 main_cam = camera.main(*PLACES["Front"], comps=[orbiter, {"type": NS + "MouseCursor"}])
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "ZoomInButton"))
-bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["ZoomInButton", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 views = camera.switch(O("CameraSwitchChemicalEffect"), NS, poses, view_buttons, main_cam,
                       caption=view_holder["children"][-1], comp="CameraSwitchChemicalEffect")
@@ -557,9 +556,8 @@ spoon_arrow = apparatus.group("SpoonArrow", (SPOON_REST[0] + 0.045, 0.06, SPOON_
 liquid_object["children"].append(spoon_arrow)
 center_comp["spoonArrowAnim"] = R(spoon_arrow)
 center["components"].append(center_comp)
-bind(tap_b, call(center, NS + "LiquidConductionOfElectricity", "CenterWaterRemove"))
-bind(info_b, call(center, NS + "LiquidConductionOfElectricity", "InfoClick"))
-bind(info_close, call(center, NS + "LiquidConductionOfElectricity", "InfoClick"))
+bind_each([tap_b, info_b, info_close], center, NS + "LiquidConductionOfElectricity",
+          ["CenterWaterRemove", "InfoClick", "InfoClick"])
 spoon["components"][2].update(naClSubstance=R(salt), naClBeakerPos=R(salt_in_beaker), naclPlatePos=R(salt_on_spoon),
                               spoonAnim=R(spoon, "Animator"), spoonDragPanel=R(spoon_panel))
 electrode["components"][3].update(cktElectrorode=R(electrode), cktInfo=R(ckt_info), cktWarningMssge=R(ckt_warning),
@@ -581,11 +579,10 @@ tour_comp = {"type": TOUR, "postProcessing": look_fields["postProcessing"],
              "spoonOriginalPos": R(spoon_origin)}
 tour_comp.update({name: R(h) for name, h in hints.items()})
 tour_obj["components"].append(tour_comp)
-bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
-bind(exit_b, call(tour_obj, TOUR, "ExtiInstructionMode"))
-bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
+bind_each([tour_b, exit_b, objective_next], tour_obj, TOUR,
+          ["InstructionClick", "ExtiInstructionMode", "ObjectiveNextClick"])
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, camera.sun(), post_fx, target, room, solid_object, liquid_object, ui_manager, selector, views,
                      tour_obj] + list(poses.values()) + [screen, help_canvas,

@@ -5,7 +5,7 @@ the gases leaving it and the surface close-up. Its screen panel holds the three 
 each, with a button per option), the start, the efficiency and distance read-outs, the view and
 label buttons, the compartments' explanations and the molecule displays."""
 from scenes import apparatus, labels, panels, ui
-from scenes.core import O, R, bind, call
+from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move, scale
 from scenes.kit import anim, state
 from scenes.namespace import Namespace
@@ -202,7 +202,5 @@ def Screen(labels_3d):
         ck.comp("ChckNoBreaks", no=[R(breaks[2])], other=[R(breaks[3])])]
     for lst, method in lists:
         lst["components"][-2]["onValueChanged"] = [call(root, U, method, R(lst, "TMP_Dropdown"))]
-    bind(start, call(root, U, "Startcar"))
-    bind(view, call(root, U, "next"))
-    bind(label_btn, call(root, U, "Setlabels"))
+    bind_each([start, view, label_btn], root, U, ["Startcar", "next", "Setlabels"])
     return ui.canvas("Screen", [root], sorting=2)

@@ -16,7 +16,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
+from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
+from scenes.kit import animator  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "Diffusion."
@@ -217,24 +219,17 @@ def pour_state(name, bottle_name, rest, over, tilt, opened_event, done_event):
                        turn(bottle_name, (0, (0, 0, 0)), (0.8, (0, 0, tilt)), (2.2, (0, 0, tilt)), (3, (0, 0, 0)))]}
 
 
+# Each bottle pours while its bool is set and is put back when it is cleared.
+POURS = [("Bottle1", (-0.42, 0, -0.16), (-0.52, TUBE_Y - 0.09, 0), -60),
+         ("Bottle2", (0.42, 0, -0.16), (0.52, TUBE_Y - 0.09, 0), 60)]
+selected = [b[0].lower() + b[1:] + "Selected" for b, *_ in POURS]
 bottles = O("Bottles", [
-    {"type": "Animator", "runtimeAnimatorController": {
-        "name": "Bottles", "parameters": [{"name": "bottle1Selected", "type": "Bool"},
-                                          {"name": "bottle2Selected", "type": "Bool"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle", "length": 1},
-            pour_state("Bottle1Pour", "Bottle1", (-0.42, 0, -0.16), (-0.52, TUBE_Y - 0.09, 0), -60, "Bottle1Opened",
-                       "Bottle1Event"),
-            pour_state("Bottle2Pour", "Bottle2", (0.42, 0, -0.16), (0.52, TUBE_Y - 0.09, 0), 60, "Bottle2Opened",
-                       "Bottle2Event")],
-            "transitions": [{"from": "Idle", "to": "Bottle1Pour",
-                             "conditions": [{"mode": "If", "parameter": "bottle1Selected"}]},
-                            {"from": "Idle", "to": "Bottle2Pour",
-                             "conditions": [{"mode": "If", "parameter": "bottle2Selected"}]},
-                            {"from": "Bottle1Pour", "to": "Idle",
-                             "conditions": [{"mode": "IfNot", "parameter": "bottle1Selected"}]},
-                            {"from": "Bottle2Pour", "to": "Idle",
-                             "conditions": [{"mode": "IfNot", "parameter": "bottle2Selected"}]}]}]}},
+    animator("Bottles", [{"name": "Idle", "length": 1}] + [
+        pour_state(b + "Pour", b, rest, over, tilt, b + "Opened", b + "Event")
+        for b, rest, over, tilt in POURS],
+        [When("Idle", b + "Pour", s) for (b, *_), s in zip(POURS, selected)]
+        + [When(b + "Pour", "Idle", s, False) for (b, *_), s in zip(POURS, selected)],
+        bools=selected),
     {"type": NS + "AnimationEventReceiver"}], [bottle1, bottle2])
 ammonia_set = O("AmmoniumChlorideExperiment", [], [tube, duct, *stands, *plugs, left_side, right_side, trigger_gas,
                                                    smoke_left, smoke_right, smoke_ring, ring_label, bottles],
@@ -273,16 +268,12 @@ def water_beaker(name, x, on_burner):
     trigger = "DipIn" + ("HotWater" if on_burner else "ColdWater")
     done = "DippingOutFrom" + ("HotWater" if on_burner else "ColdWater")
     bag = O(name + "Bag", [
-        {"type": "Animator", "runtimeAnimatorController": {
-            "name": name + "Bag", "parameters": [{"name": trigger, "type": "Trigger"}],
-            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-                {"name": "Idle", "length": 1},
-                {"name": "Dip", "length": 2, "events": [{"time": 2.0, "functionName": done}],
-                 "curves": [move("", (0, bag_rest), (0.6, bag_in), (1.4, bag_in), (2, bag_rest)),
-                            scale(name + "BagStringHold", (0, (1, 1, 1)), (0.6, (1, stretch, 1)),
-                                  (1.4, (1, stretch, 1)), (2, (1, 1, 1)))]}],
-                "transitions": [{"from": "Idle", "to": "Dip", "conditions": [{"mode": "If", "parameter": trigger}]},
-                                {"from": "Dip", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}},
+        animator(name + "Bag", [{"name": "Idle", "length": 1}, {
+            "name": "Dip", "length": 2, "events": [{"time": 2.0, "functionName": done}],
+            "curves": [move("", (0, bag_rest), (0.6, bag_in), (1.4, bag_in), (2, bag_rest)),
+                       scale(name + "BagStringHold", (0, (1, 1, 1)), (0.6, (1, stretch, 1)),
+                             (1.4, (1, stretch, 1)), (2, (1, 1, 1)))]}],
+            [When("Idle", "Dip", trigger), After("Dip", "Idle")], triggers=[trigger]),
         {"type": NS + "AnimationEventReceiver"}],
         [apparatus.block(name + "BagCloth", (0, 0, 0), (0.04, 0.05, 0.02), [0.55, 0.2, 0.45, 1]),
          # The string runs up from the bag to the stand's arm: it pays out (stretches up from the bag)
@@ -473,8 +464,7 @@ main_cam = camera.main(poses["Air"]["transform"]["position"], poses["Air"]["tran
      "camFrontPos": R(poses["Air"]), "cameraSliderContainer": R(zoom_box)}], outline=True)
 MM = NS + "MouseMovement"
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(main_cam, MM, "CameraZoomIn"))
-bind(zoom_out, call(main_cam, MM, "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], main_cam, MM, ["CameraZoomIn", "CameraZoomOut"])
 
 app = O("AppManager", [{"type": NS + "AppManager",
                         "worldCanvasForBottle1": R(bottle1_label), "worldCanvasForBottle2": R(bottle2_label),
@@ -495,9 +485,8 @@ app = O("AppManager", [{"type": NS + "AppManager",
                         "hotWaterParticleSystem": R(hot_fizz, "ParticleSystem"),
                         "coldWaterMat": R(cold_dye, "MeshRenderer"), "hotWaterMat": R(hot_dye, "MeshRenderer")}])
 A = NS + "AppManager"
-bind(air_reset, call(app, A, "ResetDiffusionInAir"))
-bind(liquid_reset, call(app, A, "ResetDiffusionInLiquid"))
-bind(amo_reset, call(app, A, "ResetAmmoniumExperiment"))
+bind_each([air_reset, liquid_reset, amo_reset], app, A,
+          ["ResetDiffusionInAir", "ResetDiffusionInLiquid", "ResetAmmoniumExperiment"])
 
 ui_holder = O("UIManager")
 U = NS + "UIManager"
@@ -520,9 +509,7 @@ bind_each(modes, ui_holder, U, ["AirDiffusion", "AmmoniumChlorideExperiment", "L
 bind_each(temps, ui_holder, U, ["SetTempratureTo50", "SetTempratureTo15", "SetTempratureTo1"])
 gas_button["components"][-1]["onPointerDownEvent"] = [call(ui_holder, U, "GasButtonPressed")]
 gas_button["components"][-1]["onPointerUpEvent"] = [call(ui_holder, U, "GasButtonReleased")]
-bind(lid_button, call(ui_holder, U, "OpenContainer"))
-bind(play_pause, call(ui_holder, U, "PlayPause"))
-bind(reset, call(ui_holder, U, "Reset"))
+bind_each([lid_button, play_pause, reset], ui_holder, U, ["OpenContainer", "PlayPause", "Reset"])
 
 selection = O("SelectionManager", [{"type": NS + "SelectionManager", "glassPipeCol": R(tube, "BoxCollider")}])
 
@@ -534,9 +521,8 @@ tour.script(guide, NS, guide_btn, exit_guide, banner, objective, lesson, **{
     glassContainerCollider=R(container_click), postProcessHolder=R(post), instructionModeProfile={"name": "Guided"},
     objectivePanleTransform=R(objective, "RectTransform"))
 guide["components"][0]["type"] = T
-bind(guide_btn, call(guide, T, "InstructionClick"))
-bind(exit_guide, call(guide, T, "LeaveGuidedMode"))
-bind(objective_next, call(guide, T, "ObjectiveClick"))
+bind_each([guide_btn, exit_guide, objective_next], guide, T,
+          ["InstructionClick", "LeaveGuidedMode", "ObjectiveClick"])
 bind(find(lesson["camZoomClickI"], "ZoomHintButton"), call(guide, T, "CameraZoomInOut"))
 bind(find(lesson["camOrbitClickI"], "OrbitHintButton"), call(guide, T, "CameraOrbit"))
 for field, method in HINT_BUTTONS.items():

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, electric, electrolysis as E, guidance, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, find  # noqa: E402
+from scenes.core import O, R, bind, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -239,11 +239,10 @@ bind(scene_buttons[1], ui_call("ShowElectroleticCell"))
 bind(pull, ui_call("ToggleStand"))
 bind(pause, ui_call("PlayPause"))
 bind(reset, ui_call("Reset"))
-bind(lower, ns.call(scripts, "SlidingRod", "RodDown"))
-bind(raise_, ns.call(scripts, "SlidingRod", "RodUP"))
+bind_each([lower, raise_], scripts, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "ElectroleticCells.json"), scene)

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, electrolysis as E, geometry, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, find  # noqa: E402
+from scenes.core import O, R, bind, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -412,15 +412,14 @@ bc["splint"]["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]}, ns.co
 CHOICES = ["BrassWithCopperFun", "BrassWithSilver", "LeadBromide", "AluminiumOxide", "BrineTest", "Water"]
 for b, method in zip(case_buttons, CHOICES):
     bind(b, ns.call(ps_bench, "ElectrolysisTypes", method))
-bind(plating_header, ns.call(ps_bench, "ElectrolysisTypes", "SelectElectroplating"))
-bind(electrolysis_header, ns.call(ps_bench, "ElectrolysisTypes", "SelectElectrolysis"))
-bind(lower, ns.call(ps_bench, "SlidingRod", "RodDown"))
-bind(raise_, ns.call(ps_bench, "SlidingRod", "RodUP"))
+bind_each([plating_header, electrolysis_header], ps_bench, ns.ns + "ElectrolysisTypes",
+          ["SelectElectroplating", "SelectElectrolysis"])
+bind_each([lower, raise_], ps_bench, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 bind(collect, ns.call(lead_bromide, "LeadBromideScript", "CollectBromineGas"))
 bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

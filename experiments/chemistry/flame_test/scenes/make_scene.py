@@ -12,8 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes import fieldcards, meshes as M  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import state  # noqa: E402
@@ -299,17 +299,8 @@ CARDS = [  # field, words, the Next's method (none: the student does the step)
                             "to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = {}, {}
-for field, said, method in CARDS:
-    name = field[0].upper() + field[1:]
-    kids = [ui.rect(ui.text(name + "Text", said, size=22), *ui.top_strip(90, 6))]
-    if method:
-        nxt = ui.button_at(name + "Next", "Next", ((0, 10), (140, 46), ui.B, ui.B), size=22)
-        kids.append(nxt)
-        card_nexts[field] = (nxt, method)
-    cards[field] = ui.at(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), *CARD_AT)
-tour_look = O("TourLook", [{"type": "PostProcessVolume", "sharedProfile": {
-    "name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}}], active=False)
+cards, card_nexts = fieldcards.cards(CARDS, CARD_AT)
+tour_look = fieldcards.look()
 
 column, views, zoom_slider, zoom_panel = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -420), (140, 36), ui.TR, ui.TR), size=20),
@@ -334,13 +325,7 @@ main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
 zoom_slider["components"][-1].update(minValue=20, maxValue=80, value=50)
 zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
 
-V = NS + "CameraSwitchFlameTest"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1,
-                                  "camViewText": R(caption, "Text")},
-                                 **{v.lower() + "CamGO": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    bind(b, call(switch, V, v + "CameraView"))
+switch = fieldcards.view_switch(NS + "CameraSwitchFlameTest", main_cam, poses, views, caption)
 
 S, B, W, F, U, Q = (NS + n for n in ("SaltController", "BunsenController", "WireController", "FlameType",
                                       "UIManager", "QuizManager"))
@@ -355,9 +340,8 @@ bind(hold, call(wire, W, "OnClickHere"))
 modes = O("FlameType", [{"type": F, "learnButton": R(learn_btn, "Button"), "quizButton": R(quiz_btn, "Button"),
                          "identifySaltText": R(identify), "clickedColour": [0.1, 0.45, 0.2, 1],
                          "unclickedColour": list(ui.BLUE)}])
-bind(learn_btn, call(modes, F, "OnClickedLearn"))
-bind(quiz_btn, call(modes, F, "OnClickedQuiz"))
-bind(again, call(modes, F, "OnClickedQuiz"))
+bind_each([learn_btn, quiz_btn, again], modes, F,
+          ["OnClickedLearn", "OnClickedQuiz", "OnClickedQuiz"])
 manager = O("UIManager", [{"type": U}])
 bind(reset_btn, call(manager, U, "Reset"))
 quiz = O("QuizManager", [{"type": Q, "scoreTable": [R(r) for r in rows], "quizUI": R(quiz_ui), "scoreUI": R(score_ui),
@@ -367,8 +351,7 @@ quiz = O("QuizManager", [{"type": Q, "scoreTable": [R(r) for r in rows], "quizUI
                           "nextButton": R(next_btn), "finishButton": R(finish_btn)}])
 for t in toggles:
     t["components"][1]["onValueChanged"] = [call(quiz, Q, "ToggleValueChanged")]
-bind(next_btn, call(quiz, Q, "OnClickNext"))
-bind(finish_btn, call(quiz, Q, "OnClickFinish"))
+bind_each([next_btn, finish_btn], quiz, Q, ["OnClickNext", "OnClickFinish"])
 
 I = NS + "Instructions"
 guide = O("Instructions", [dict({"type": I, "calciumSalt": R(plates[1]), "calciumFlame": R(salt_flames[1]),
@@ -377,14 +360,12 @@ guide = O("Instructions", [dict({"type": I, "calciumSalt": R(plates[1]), "calciu
                                  "exitInstructions": R(exit_btn), "reset": R(reset_btn), "postProcessing": R(tour_look)},
                                 **{f: R(c) for f, c in cards.items()})])
 burner["components"][0]["instructions"] = R(guide, I)
-bind(tour_btn, call(guide, I, "onClickInstruction"))
-bind(exit_btn, call(guide, I, "onClickExitInstruction"))
-bind(objective_next, call(guide, I, "onClickObjectiveNext"))
-for field, (nxt, method) in card_nexts.items():
-    bind(nxt, call(guide, I, method))
+bind_each([tour_btn, exit_btn, objective_next], guide, I,
+          ["onClickInstruction", "onClickExitInstruction", "onClickObjectiveNext"])
+fieldcards.wire(guide, I, card_nexts)
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (760, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, burner, gas, flames, tray1, tray2,
                      salts_holder, wire_rig, wire_rest, bench, modes, manager, quiz, switch, guide, tour_look, screen, help_canvas,

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 
@@ -532,13 +532,12 @@ tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand),
 manager = O("UIManager", [{"type": U, "playPause_Btn": R(pause_btn, "Button"), "resetToDoAgainPopup": R(do_again),
                            "instructionShowButton": R(tour_btn, "Button")}])
 reset_btn["components"].append({"type": NS + "ResetContextualByResetButton"})
-bind(reset_btn, call(manager, U, "ResetCurrentTestEnvironment"))
-bind(again_btn, call(manager, U, "ResetCurrentTestEnvironment"))
-bind(labels_btn, call(manager, U, "ToggleLables"))
-bind(pause_btn, call(manager, U, "PauseResume"))
+bind_each([reset_btn, again_btn, labels_btn, pause_btn], manager, U,
+          ["ResetCurrentTestEnvironment", "ResetCurrentTestEnvironment", "ToggleLables",
+           "PauseResume"])
 
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, board_slab, board_frame, stand, tests,
                      popup, common, tab_bar, manager, switch, screen, help_canvas,

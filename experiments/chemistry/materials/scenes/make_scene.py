@@ -35,6 +35,7 @@ GREEN_ON, RED_OFF = [0.2, 0.7, 0.3, 1], [0.8, 0.2, 0.15, 1]
 SAMPLES = [("Gold", GOLD, "GoldControllerScript"), ("Silver", SILVER, "SilverController"),
            ("Iron", IRON, "IronController"), ("Aluminium", ALUMINIUM, "AluminiumController"),
            ("Wood", WOOD, "WoodController"), ("Coal", COAL, "CoalController")]
+COLOR, COMP = {n: c for n, c, _ in SAMPLES}, {n: k for n, _, k in SAMPLES}
 CLICK, UNCLICK = [0.78, 0.96, 0.78, 1], [1, 1, 1, 1]
 
 
@@ -55,10 +56,17 @@ def block_mesh(size):
                    .in_frame((0, 0, 0), size), "block", "cube")
 
 
-def marker(name, pos, scl=(1, 1, 1)):
+def marker(name, pos, scl=(1, 1, 1), rot=None):
     o = O(name, pos=pos)
     o["transform"]["scale"] = list(scl)
+    if rot is not None:
+        o["transform"]["rotation"] = list(rot)
     return o
+
+
+def lower(name):
+    """A field's name from a sample's: "Gold" -> "gold"."""
+    return name[0].lower() + name[1:]
 
 
 def note(name, said, where, size=24, active=False):
@@ -210,8 +218,7 @@ ROD_NAMES = ["Gold", "Silver", "Iron", "Aluminium", "Wood"]
 DRAW = {"Gold": "DGSet", "Silver": "DSSet", "Iron": "DISet", "Aluminium": "DASet", "Wood": "DWSet"}
 rods, d_panels = {}, {}
 for i, name in enumerate(ROD_NAMES):
-    color = dict((n, c) for n, c, _ in SAMPLES)[name]
-    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    color, comp = COLOR[name], COMP[name]
     z = -0.12 + 0.06 * i
     rest, drawn = (-0.05, 0.2, z), (0.42, 0.2, z)
     thick, thin = (0.025, 0.14, 0.025), (0.012, 0.3, 0.012)
@@ -260,8 +267,7 @@ candles, heat_rods, h_panels = {}, [], {}
 # The rods spread from the ring to the sides and the back, so that no wax hides the burner.
 RING, REACH = (0, ROD_Y, 0.08), 0.26
 for i, name in enumerate(HEAT_ORDER):
-    color = dict((n, c) for n, c, _ in SAMPLES)[name]
-    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    color, comp = COLOR[name], COMP[name]
     x = -0.36 + 0.18 * i
     a = math.radians(180 - 45 * i)
     end = (REACH * math.cos(a), ROD_Y, RING[2] + REACH * math.sin(a))
@@ -303,8 +309,7 @@ CE_TAG = {"Gold": "CEGoldTrigg", "Silver": "CESilverTrigg", "Aluminium": "CEAlum
           "Iron": "CEIronTrigg", "Wood": "CEWoodTrigg"}
 ce_samples, ce_homes, ce_panels = {}, {}, {}
 for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
-    color = dict((n, c) for n, c, _ in SAMPLES)[name]
-    comp = dict((n, k) for n, _, k in SAMPLES)[name]
+    color, comp = COLOR[name], COMP[name]
     home = (-0.4 + 0.2 * i, 0.035, -0.3)
     body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]},
                               {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=CE_TAG[name])
@@ -519,8 +524,7 @@ h2_tube["components"].append({"type": NS + "H2TestController", "candleFlame": R(
                               "popSound": R(h2_tube, "AudioSource")})
 # A floor the bench gives a dropped piece, so that a piece let fall off the beaker rests to be taken again.
 bench_stop = O("WaterBenchTop", [{"type": "BoxCollider", "size": [2.6, 0.02, 1.2]}], pos=(0, -0.01, 0.2), layer=IGNORE_RAY)
-knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0))
-knife_inst["transform"]["rotation"] = list(KNIFE_CUT)
+knife_inst = marker("KnifeInstPos", (W_TILE_X + 0.01, 0.03, 0), rot=KNIFE_CUT)
 sodium_inst, cotton_inst = marker("SodiumInstPos", (W_PAPER_X, 0.02, 0)), marker("CottonInstPos", (W_BEAKER_X, 0.27, 0))
 # What each thing on the sodium bench is, on low cards well in front of it (they hide none of it).
 W_LABELS = [("Water", "Water", W_BEAKER_X), ("Cotton", "Cotton wool", W_COTTON_X), ("Paper", "Filter paper", W_PAPER_X + 0.03),
@@ -589,8 +593,8 @@ d_jars = []
 for i, (tag, said, x, color) in enumerate(D_SPOONS):
     holder = O("Spoon%dHolder" % i, pos=(0, 0.006, 0))
     one = reagent("Spoon%d%s" % (i, tag), tag, color)
-    one_pos = marker("Spoon%dRest" % i, one["transform"]["position"], one["transform"]["scale"])
-    one_pos["transform"]["rotation"] = list(rot_of(one))
+    one_pos = marker("Spoon%dRest" % i, one["transform"]["position"], one["transform"]["scale"],
+                     rot_of(one))
     holder["children"] += [one, one_pos]
     spoon = O("Spoon%d" % i, [{"type": "BoxCollider", "size": [0.2, 0.03, 0.05], "center": [0.07, 0.005, 0],
                                "enabled": i == 0}],
@@ -611,8 +615,9 @@ for i, (tag, said, x, color) in enumerate(D_SPOONS):
         jar = apparatus.group("Jar%d" % i, (x, 0, 0.32), [
             apparatus.shaped("Jar%dGlass" % i, M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0), (0.07, 0.035, 0.07), [0.82, 0.92, 1, 0.25])])
         two = reagent("Jar%d%s" % (i, tag), tag, color)
-        two_pos = marker("Jar%dRest" % i, two["transform"]["position"], two["transform"]["scale"])
-        two_pos["transform"]["rotation"] = [0, 0, 90] if tag in ("IronNail", "CopperTurnings") else list(rot_of(two))
+        lying = (0, 0, 90) if tag in ("IronNail", "CopperTurnings") else rot_of(two)
+        two_pos = marker("Jar%dRest" % i, two["transform"]["position"], two["transform"]["scale"],
+                         lying)
         jar["children"] += [two, two_pos]
         d_jars.append(jar)
         d_two.append(two)
@@ -830,8 +835,8 @@ tour_obj = O("InstructionDataScriptMaterials")
 TOUR = NS + "InstructionDataScriptMaterials"
 physical_b = ui.button_at("PhysicalButton", "Physical properties", ((-260, -40), (440, 90), ui.C, ui.C), size=30)
 chemical_b = ui.button_at("ChemicalButton", "Chemical properties", ((260, -40), (440, 90), ui.C, ui.C), size=30)
-bind(physical_b, call(selector, NS + "MetalPropertiesTypes", "PhysicalPropertySelected"))
-bind(chemical_b, call(selector, NS + "MetalPropertiesTypes", "ChemicalPropertySelected"))
+bind_each([physical_b, chemical_b], selector, NS + "MetalPropertiesTypes",
+          ["PhysicalPropertySelected", "ChemicalPropertySelected"])
 tour_b = ui.button_at("GuidedTourButton", "Guided tour", ((0, -200), (300, 64), ui.C, ui.C), color=[0.5, 0.3, 0.7, 1])
 bind(tour_b, call(tour_obj, TOUR, "InstructionClick"))
 first_screen = ui.panel("MaterialFScreen", [
@@ -942,20 +947,16 @@ PLACES = {"Front": FRONT, "Left": ((-1.5, 0.8, -0.5), (24, 70, 0)), "Right": ((1
           "Top": ((0, 1.9, -0.15), (85, 0, 0))}
 target = O("Target", pos=(0, 0.2, 0))
 poses = camera.poses(PLACES)
-heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0))
-heat_front["transform"]["rotation"] = [28, 0, 0]
-beakers_front = marker("CamFrontPosBeakers", (0.2, 0.62, -1.25))
-beakers_front["transform"]["rotation"] = [24, 0, 0]
+heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0), rot=(28, 0, 0))
+beakers_front = marker("CamFrontPosBeakers", (0.2, 0.62, -1.25), rot=(24, 0, 0))
 # The first screen stands where the front view does and the camera starts there: the orbit keeps
 # the camera's first distance from the bench (from farther back every bench turned to was seen from
 # the far end of the room), and a group chosen opens on its bench without a glide.
-first_pose = marker("FirstScreenPos", FRONT[0])
-first_pose["transform"]["rotation"] = list(FRONT[1])
+first_pose = marker("FirstScreenPos", FRONT[0], rot=FRONT[1])
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
            "cameraZoomIn": R(zoom_in, "Button"), "cameraZoomOut": R(zoom_out, "Button")}
 main_cam = camera.main(*PLACES["Front"], outline=False, comps=[orbiter])
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
 views = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, comp="CameraSwitchMaterials",
                       camFrontposCHeat=R(heat_front), firstScreenPos=R(first_pose),
@@ -1000,7 +1001,7 @@ mc = {"type": NS + "MalleabilityController", "hammerSpeed": 5,
       "hammerBHoverPanel": R(hammer_msgs[0]), "hammerCMssg": R(hammer_msgs[1]),
       "hammerMovementStopPanel": R(hammer_msgs[2]), "metalQuetionImages": [R(q) for q in m_questions]}
 for name, _, _ in SAMPLES:
-    low = name[0].lower() + name[1:]
+    low = lower(name)
     mc[low + "Block"] = R(blocks[name])
     mc[low + "SetPos"] = R(set_marks[name])
     mc[low + "ResetPos"] = R(reset_marks[name])
@@ -1008,7 +1009,7 @@ for name, _, _ in SAMPLES:
 malleability["components"].append(mc)
 dc = {"type": NS + "DuctilityController"}
 for name in ROD_NAMES:
-    low = name[0].lower() + name[1:]
+    low = lower(name)
     dc[low + "Rod"] = R(rods[name])
     dc[low + ("Dpanel" if name == "Aluminium" else "DPanel")] = R(d_panels[name])
 ductility["components"].append(dc)
@@ -1017,15 +1018,15 @@ furnace["components"][1].update(furnanceObject=R(furnace), furnancePanel=R(furna
 ductility["components"].append({"type": NS + "DuctilityRotatorOnOff", "rotatorButton": R(rotator_switch),
                                 "upRotator": R(up_roller), "downRotator": R(down_roller),
                                 "buttonOn": mat(GREEN_ON), "buttonOff": mat(RED_OFF), "rotatorSpeed": 120})
-bind(rollers_on, call(ductility, NS + "DuctilityRotatorOnOff", "RotatorOn"))
-bind(rollers_off, call(ductility, NS + "DuctilityRotatorOnOff", "RotatorOff"))
+bind_each([rollers_on, rollers_off], ductility, NS + "DuctilityRotatorOnOff",
+          ["RotatorOn", "RotatorOff"])
 ch = {"type": NS + "ConductionOfHeat", "candleBlock": {"asset": "cylinder"}, "meltedCandle": {"asset": "sphere"},
       "metalSetPanel": R(metal_set_panel), "burnerButton": R(knob), "burnerONMat": mat(GREEN_ON),
       "burnerOFFMat": mat(RED_OFF), "burnerGlowPS": R(flame, "ParticleSystem")}
 HEAT_FIELD = {"Silver": "silverobject", "Gold": "goldObject", "Aluminium": "aluminiumObject", "Iron": "ironObject",
               "Wood": "woodObject"}
 for name in HEAT_ORDER:
-    low = name[0].lower() + name[1:]
+    low = lower(name)
     ch[HEAT_FIELD[name]] = R(candles[name])
     ch[low + "CHeatPanel"] = R(h_panels[name])
     ch[low + "InstImg"] = R(heat_hints[name])
@@ -1037,7 +1038,7 @@ ce = {"type": NS + "ConductionOfElectricity", "bulbGlowLight": R(bulb_glow), "bu
       "wireSilverMat": mat(SILVER), "wirealuminiumMat": mat(ALUMINIUM), "wireIronMat": mat(IRON),
       "wireWoodMat": mat(WOOD), "cElectricityQMark": [R(q) for q in e_questions]}
 for name in ["Gold", "Silver", "Iron", "Aluminium", "Wood"]:
-    low = name[0].lower() + name[1:]
+    low = lower(name)
     ce[low + "CE"] = R(ce_samples[name])
     ce[low + "CEResetPoS"] = R(ce_homes[name])
     ce[("golCEPanel" if name == "Gold" else low + "CEPanel")] = R(ce_panels[name])
@@ -1055,9 +1056,8 @@ rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCount
       "nailWaterAirMeshO": {"asset": NAIL}, "nailSaltMeshO": {"asset": NAIL},
       "nailWaterAirMeshC": {"asset": RUSTED_NAIL}, "nailSatMeshC": {"asset": RUSTED_NAIL}}
 rusting["components"].append(rc)
-bind(set_nails, call(rusting, NS + "RustingController", "SetNails"))
-bind(next_b, call(rusting, NS + "RustingController", "BulletsNext"))
-bind(prev_b, call(rusting, NS + "RustingController", "PreviousClick"))
+bind_each([set_nails, next_b, prev_b], rusting, NS + "RustingController",
+          ["SetNails", "BulletsNext", "PreviousClick"])
 nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
 alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
 screen["children"] += [nail_panel, alu_panel]
@@ -1081,8 +1081,7 @@ sodium["components"][1].update({
     "sodiumOriginalPos": R(sodium_home), "filterPaper": R(filter_paper), "testTubeAnim": R(h2_tube, "Animator"),
     "gasTestButton": R(gas_test_b), "bulletOne": R(water_pages[0]), "bulletTwo": R(water_pages[1]),
     "nextButtonBullets": R(water_next)})
-bind(gas_test_b, call(sodium, NS + "ReactionWithWater", "GasTest"))
-bind(water_next, call(sodium, NS + "ReactionWithWater", "NextBullets"))
+bind_each([gas_test_b, water_next], sodium, NS + "ReactionWithWater", ["GasTest", "NextBullets"])
 
 screen["children"] += d_spoon_panels
 DCN = NS + "DisplacementController"
@@ -1103,8 +1102,7 @@ for b in (d_series_b, d_series["children"][-1]):
     bind(b, call(displacement, DCN, "ReactiveSeriesEnable"))
 for b in (d_inference_b, d_inference["children"][-1]):
     bind(b, call(displacement, DCN, "InferenceEnable"))
-bind(d_hide, call(displacement, DCN, "DownArrowClick"))
-bind(d_show, call(displacement, DCN, "TopArrowClick"))
+bind_each([d_hide, d_show], displacement, DCN, ["DownArrowClick", "TopArrowClick"])
 
 tour_obj["components"].append(dict(
     {"type": TOUR, "instructionB": R(tour_b), "instructionImg": R(banner), "exitIMode": R(exit_b),

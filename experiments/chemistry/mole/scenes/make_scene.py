@@ -10,9 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import fieldcards, meshes as M  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 
@@ -614,17 +614,8 @@ TOUR = [  # field, words, its Next's method
                             "Exit tour to go on by yourself.", None),
 ]
 CARD_AT = ((24, -60), (460, 150), ui.L, ui.L)
-cards, card_nexts = {}, {}
-for field, said, method in TOUR:
-    cname = field[0].upper() + field[1:]
-    kids = [ui.rect(ui.text(cname + "Text", said, size=22), *ui.top_strip(90, 6))]
-    if method:
-        nxt = ui.button_at(cname + "Next", "Next", ((0, 10), (140, 46), ui.B, ui.B), size=22)
-        kids.append(nxt)
-        card_nexts[field] = (nxt, method)
-    cards[field] = ui.at(ui.paint(O(cname, [], kids, ui=True, active=False), ui.YELLOW), *CARD_AT)
-tour_look = O("TourLook", [{"type": "PostProcessVolume", "sharedProfile": {
-    "name": "Instruction", "settings": {"vignette.intensity": 0.4, "colorGrading.saturation": -30}}}], active=False)
+cards, card_nexts = fieldcards.cards(TOUR, CARD_AT)
+tour_look = fieldcards.look()
 
 column, views, _, _ = camera.view_column()
 caption = ui.paint(ui.text_at("CameraViewCaption", "Front View", ((-30, -360), (140, 36), ui.TR, ui.TR), size=20),
@@ -648,19 +639,13 @@ main_cam = camera.main(*POSES["Front"], fov=50, comps=[{"type": NS + "MouseMovem
                                                       "yMinLimit": 10, "yMaxLimit": 85}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])
 V = NS + "CameraSwitchMole"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1,
-                                  "camViewText": R(caption, "Text")},
-                                 **{v.lower() + "CamGO": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    bind(b, call(switch, V, v + "CameraView"))
+switch = fieldcards.view_switch(V, main_cam, poses, views, caption)
 
 mass_table = apparatus.group("MassTable", (0, 0, 0), [scale, beaker, hand, stand, substances])
 bench = O("MoleType", [])
 manager = O("UIManagerMole", [{"type": NS + "UIManagerMole", "moleType": R(bench, NS + "MoleType"),
                                "massFormula": R(mass_formula)}])
-bind(formula_btn, call(manager, NS + "UIManagerMole", "FormulaButton"))
-bind(reset_btn, call(manager, NS + "UIManagerMole", "Reset"))
+bind_each([formula_btn, reset_btn], manager, NS + "UIManagerMole", ["FormulaButton", "Reset"])
 S = NS + "DigitalScaleController"
 scale["components"].append({"type": S, "moleType": R(bench, NS + "MoleType"), "scaleText": R(reading, "TextMesh"),
                             "zeroButton": R(zero_btn)})
@@ -681,12 +666,7 @@ for cls, field, name, _, _, _, _ in SUBSTANCES:
     for other_cls, other_field, *_ in SUBSTANCES:
         if other_cls != cls:
             comp[other_field] = R(objects[other_cls])
-    bind(submit, call(o, NS + cls, "OnClickSubmitButton"))
-    bind(clear, call(o, NS + cls, "ResetInputFields"))
-FIELD_OF = {"SaltController": "saltController", "UraniumController": "uraniumController",
-            "CobaltController": "cobaltController", "SodiumBi_Controller": "sodiumBi_Controller",
-            "EthanolController": "ethanolController", "WaterController": "waterController",
-            "AmmoniaController": "ammoniaController", "OxygenController": "oxygenController"}
+    bind_each([submit, clear], o, NS + cls, ["OnClickSubmitButton", "ResetInputFields"])
 bench["components"].append(dict({"type": NS + "MoleType", "uIManagerMole": R(manager, NS + "UIManagerMole"),
                                  "table1": R(mass_table), "moleByMass_Canvas": R(mass_canvas),
                                  "moleByMass_Button": R(tabs[0]),
@@ -694,9 +674,9 @@ bench["components"].append(dict({"type": NS + "MoleType", "uIManagerMole": R(man
                                  "formulaImage": R(formula_btn), "cameraSwitchMole": R(switch, V),
                                  "beakerController": R(beaker, NS + "BeakerController"),
                                  "digitalScaleController": R(scale, S)},
-                                **{FIELD_OF[c]: R(objects[c], NS + c) for c in FIELD_OF}))
-bind(tabs[0], call(bench, NS + "MoleType", "TaskOnClickButton1"))
-bind(tabs[1], call(bench, NS + "MoleType", "TaskOnClickButton2"))
+                                **{c[0].lower() + c[1:]: R(objects[c], NS + c)
+                                   for c, *_ in SUBSTANCES}))
+bind_each([tabs[0], tabs[1]], bench, NS + "MoleType", ["TaskOnClickButton1", "TaskOnClickButton2"])
 
 # The volume bench's components.
 T = NS + "Select_Temperature"
@@ -705,8 +685,7 @@ vol_panel["components"].append({"type": T, "ntp": R(rtp_btn, "Button"), "stp": R
                                  "ntp_Text": R(rtp_btn["children"][0], "Text"),
                                  "stp_Text": R(stp_btn["children"][0], "Text"),
                                  "selectGas_Text": R(gas_text, "Text"), "selectGas_img": R(gas_img, "Image")})
-bind(rtp_btn, call(vol_panel, T, "rtpSelected"))
-bind(stp_btn, call(vol_panel, T, "stpSelected"))
+bind_each([rtp_btn, stp_btn], vol_panel, T, ["rtpSelected", "stpSelected"])
 for cls, short, name, _, _ in GASES:
     comp = cylinders[cls]["components"][0]
     comp.update({"select_Temperature": R(vol_panel, T), "questionOf_rtp": R(vol_questions["rtp"]),
@@ -765,8 +744,7 @@ handler = O("DropDownHandler", [{"type": D, "firstList": [R(o) for o in first_li
                                  "plate2": R(plate2), "balanceScale": R(needle)}])
 for d in (drop1, drop2):
     d["components"][1]["onValueChanged"] = [call(handler, D, "dropDown", 0)]
-bind(generate, call(handler, D, "OnClickGenerateQuestion"))
-bind(bal_submit, call(handler, D, "OnClickSubmit"))
+bind_each([generate, bal_submit], handler, D, ["OnClickGenerateQuestion", "OnClickSubmit"])
 bench["components"][0].update({"table3": R(balance_table), "moleByBalance_Canvas": R(balance_canvas),
                                "moleByBalance_Button": R(tabs[2]), "dropDownHandler": R(handler, D)})
 manager["components"][0]["balanceFormula"] = R(balance_formula)
@@ -775,16 +753,14 @@ I = NS + "Instructions"
 guide = O("Instructions", [dict({"type": I, "moleType": R(bench, NS + "MoleType"), "instructions": R(tour_btn),
                                  "closeButton": R(close_btn), "objective": R(objective), "resetButton": R(reset_btn),
                                  "postProcessing": R(tour_look)}, **{f: R(c) for f, c in cards.items()})])
-bind(tour_btn, call(guide, I, "OnClickInstruction"))
-bind(close_btn, call(guide, I, "onClickCloseButton"))
-bind(objective_next, call(guide, I, "OnClickObjectiveNext"))
-for field, (nxt, method) in card_nexts.items():
-    bind(nxt, call(guide, I, method))
+bind_each([tour_btn, close_btn, objective_next], guide, I,
+          ["OnClickInstruction", "onClickCloseButton", "OnClickObjectiveNext"])
+fieldcards.wire(guide, I, card_nexts)
 switch["components"][0]["moleType"] = R(bench, NS + "MoleType")
 main_cam["components"][1]["moleType"] = R(bench, NS + "MoleType")
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-330, 24), (760, 84), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, mass_table, volume_table, balance_table,
                      bench, manager, switch, calc, handler, guide, tour_look,

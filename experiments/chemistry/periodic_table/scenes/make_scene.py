@@ -13,7 +13,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, component, set_active  # noqa: E402
 
 NS = "PeriodicTable."
 TITLE = "The periodic table"
@@ -302,17 +302,15 @@ component(down_answer, "InputField")["onValueChanged"] = [call(crossword_panel, 
 component(across_answer, "InputField")["onValueChanged"] = [call(crossword_panel, crossword_type, "DataFromInput")]
 for f in (down_answer, across_answer):
     component(f, "InputField")["onEndEdit"] = []
-bind(submit, call(crossword_panel, crossword_type, "SubmitButton"))
-bind(all_clues, call(crossword_panel, crossword_type, "ShowAllClues"))
+bind_each([submit, all_clues], crossword_panel, crossword_type, ["SubmitButton", "ShowAllClues"])
 
 # Over the guidance, which brings its canvas to the front at 5: its hints are for the table.
 module_canvas = ui.canvas("ModuleCanvas", [jigsaw, crossword_panel], sorting=6)
 manager = O("UIManager", [{"type": NS + "UIManager", "modulePanels": [R(jigsaw_panel), R(crossword_panel)],
                             "menuControls": R(menu_controls), "backButton": R(back_to_table),
                             "crosswordBackButton": R(crossword_back)}])
-bind(crossword_button, call(manager, NS + "UIManager", "OpenCrossword"))
-bind(crossword_back, call(manager, NS + "UIManager", "BackButton"))
-bind(crossword_again, call(manager, NS + "UIManager", "RestartButton"))
+bind_each([crossword_button, crossword_back, crossword_again], manager, NS + "UIManager",
+          ["OpenCrossword", "BackButton", "RestartButton"])
 
 # The guided tour's cards: on the table they stand over the hint, in the jigsaw and the crossword at
 # the foot of the screen. Those that wait for the student's doing are named (the code moves them on);
@@ -343,12 +341,11 @@ bind(tour_button, call(tour_cards, "InstructionsManager", "OnClick_StartToShowIn
      call(tour_cards, "InstructionsManager", "ShowNextInstruction"))
 bind(exit_tour, call(tour_cards, "InstructionsManager", "OnClick_EndToShowInstruction"))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
-bind(jigsaw_button, call(manager, NS + "UIManager", "OpenJigsaw"))
-bind(back_to_table, call(manager, NS + "UIManager", "BackButton"))
-bind(start_again, call(manager, NS + "UIManager", "RestartButton"))
+bind_each([jigsaw_button, back_to_table, start_again], manager, NS + "UIManager",
+          ["OpenJigsaw", "BackButton", "RestartButton"])
 
 help_canvas = guidance.windows(PLAN, hint_rect=((GAP_X, -296), (GAP_W, 100), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [camera.main(pos=(0, 0, 0), rot=(0, 0, 0), fov=52, background=(0.1, 0.12, 0.18, 1)),
                      camera.sun(rot=(20, -10, 0)), generator, details, manager, screen, card_screen, module_canvas,

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 
@@ -361,12 +361,11 @@ U = NS + "UIManager"
 pause_caption = next(c for c in pause_btn["children"] if c["name"] == "PauseButtonText")
 manager = O("UIManager", [{"type": U, "allLables": [R(n) for n in all_labels],
                            "pauseCaption": R(pause_caption, "Text")}])
-bind(labels_btn, call(manager, U, "Button_ToggleLabel"))
-bind(pause_btn, call(manager, U, "PlayPauseGame"))
+bind_each([labels_btn, pause_btn], manager, U, ["Button_ToggleLabel", "PlayPauseGame"])
 bind(reset_btn, call(controller, NS + "TestsEnvironmentController", "Reset_CurrentTestEnvironment"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [camera.main((0.0, 1.45, -0.95), (22, 0, 0), fov=50, outline=False), camera.sun(), room, common,
                      controller, game, tabs, manager, screen, help_canvas,

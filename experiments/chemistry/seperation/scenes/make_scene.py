@@ -18,7 +18,7 @@ from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,  # noqa: E402
                               prop, shaped)
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 ns = Namespace("Seperation.")
@@ -66,6 +66,15 @@ def note(name, text, pos, active=False, size=LABEL):
 
 def tag(name, text, pos, active=True, size=LABEL):
     return note(name, text, pos, active=active, size=size)
+
+
+def tube_rack(name, pos, prefix):
+    """A wooden test-tube rack: its base, its top board and two legs."""
+    return group(name, pos, [
+        block(prefix + "Base", (0, 0.008, 0), (0.2, 0.016, 0.07), WOOD),
+        block(prefix + "Top", (0, 0.08, 0), (0.2, 0.012, 0.07), WOOD),
+        prop(prefix + "LegL", "cube", (-0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD),
+        prop(prefix + "LegR", "cube", (0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD)])
 
 
 # ================= simple distillation =================
@@ -155,10 +164,7 @@ holder = block("ThermometerHolder", (-0.45, 0.015, -0.12), (0.05, 0.03, 0.05), W
 
 # The two mixtures in their rack, in front on the right.
 RACK = (0.56, 0, -0.1)
-rack = group("TubeRack", RACK, [block("RackBase", (0, 0.008, 0), (0.2, 0.016, 0.07), WOOD),
-                                block("RackTop", (0, 0.08, 0), (0.2, 0.012, 0.07), WOOD),
-                                prop("RackLegL", "cube", (-0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD),
-                                prop("RackLegR", "cube", (0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD)])
+rack = tube_rack("TubeRack", RACK, "Rack")
 
 
 def mixture_tube(name, x, color, info_text):
@@ -283,10 +289,7 @@ spin_button = barrel("CentrifugeButton", (0.05, 0.09, -0.185), (0.04, 0.01, 0.04
                      rot=(90, 0, 0))
 spin_button["components"] += [box_collider((1.4, 2.5, 1.4))]
 CRACK = (0.36, 0, -0.08)
-crack = group("CentrifugeRack", CRACK, [block("CRackBase", (0, 0.008, 0), (0.2, 0.016, 0.07), WOOD),
-                                        block("CRackTop", (0, 0.08, 0), (0.2, 0.012, 0.07), WOOD),
-                                        prop("CRackLegL", "cube", (-0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD),
-                                        prop("CRackLegR", "cube", (0.09, 0.045, 0), (0.01, 0.075, 0.05), WOOD)])
+crack = tube_rack("CentrifugeRack", CRACK, "CRack")
 
 
 def spin_tube(name, x, before_color, layers, info_text, after_text):
@@ -384,9 +387,8 @@ for b in select_buttons:
         if k["components"] and k["components"][0].get("type") == "Text":
             k["components"][0]["color"] = list(ui.INK)
 type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), ui.T, ui.T), size=34,
-                         text_name=n.replace(" ", "") + "TitleText") for _, n in METHODS]
-for t in type_labels:
-    t["active"] = False
+                         text_name=n.replace(" ", "") + "TitleText", active=False)
+               for _, n in METHODS]
 
 
 def board(name, title, lines, extra=(), height=560, active=False):
@@ -412,14 +414,22 @@ molecule_button = ui.button_at("SeeMoleculeButton", "See acetone", ((330, -320),
 water_in = ui.button_at("WaterInButton", "Water In", ((20, -390), (200, 56), ui.TL, ui.TL), size=24,
                         locked=ui.LOCKED_GREY)
 water_in["components"][1]["interactable"] = False
-burner_slider = ui.rect(ui.slider("BurnerLevelSlider", 0, 2, 0, whole=True), (20, -500), (300, 28), ui.TL, ui.TL)
-burner_level = ui.group("BurnerLevelContainer", [
-    ui.text_at("BurnerLevelCaption", "Burner level", ((20, -455), (300, 36), ui.TL, ui.TL), size=22,
-               align="MiddleLeft"),
-    burner_slider,
-    ui.text_at("BurnerLow", "Low", ((10, -535), (80, 30), ui.TL, ui.TL), size=20),
-    ui.text_at("BurnerMedium", "Medium", ((125, -535), (100, 30), ui.TL, ui.TL), size=20),
-    ui.text_at("BurnerHigh", "High", ((270, -535), (80, 30), ui.TL, ui.TL), size=20)], active=False)
+
+
+def level_slider(name, slider, caption, prefix, y):
+    """A three-step slider (low, medium, high) on a board, its caption (name, words) above it and
+    its steps (named from `prefix`) under it; `y` is the slider's top. Gives the holder and the
+    slider."""
+    s = ui.rect(ui.slider(slider, 0, 2, 0, whole=True), (20, y), (300, 28), ui.TL, ui.TL)
+    words = ui.text_at(caption[0], caption[1], ((20, y + 45), (300, 36), ui.TL, ui.TL), size=22,
+                       align="MiddleLeft")
+    steps = [ui.text_at(prefix + step, step, ((x, y - 35), (w, 30), ui.TL, ui.TL), size=20)
+             for step, x, w in (("Low", 10, 80), ("Medium", 125, 100), ("High", 270, 80))]
+    return ui.group(name, [words, s] + steps, active=False), s
+
+
+burner_level, burner_slider = level_slider("BurnerLevelContainer", "BurnerLevelSlider",
+                                           ("BurnerLevelCaption", "Burner level"), "Burner", -500)
 board_simple = board("SimpleBoard", "Simple Distillation",
                      ["1. Click a mixture's tube to pour it.", "2. Click the thermometer to set it.",
                       "3. Press Water In, then click the burner's knob.", "4. Choose the burner's level."],
@@ -476,13 +486,8 @@ calculation = ui.panel("ChromatographyCalculation", calc_kids + [submit_dist, su
                        active=False, where=((-210, 210), (540, 470), ui.BR, ui.BR))
 
 # Centrifugation's board: the speed panel and the timer.
-speed_slider = ui.rect(ui.slider("CentrifugeSpeedSlider", 0, 2, 0, whole=True), (20, -330), (300, 28), ui.TL, ui.TL)
-speed_panel = ui.group("CentrifugeSpeedPanel", [
-    ui.text_at("SpeedCaption", "Speed", ((20, -285), (300, 36), ui.TL, ui.TL), size=22, align="MiddleLeft"),
-    speed_slider,
-    ui.text_at("SpeedLow", "Low", ((10, -365), (80, 30), ui.TL, ui.TL), size=20),
-    ui.text_at("SpeedMedium", "Medium", ((125, -365), (100, 30), ui.TL, ui.TL), size=20),
-    ui.text_at("SpeedHigh", "High", ((270, -365), (80, 30), ui.TL, ui.TL), size=20)], active=False)
+speed_panel, speed_slider = level_slider("CentrifugeSpeedPanel", "CentrifugeSpeedSlider",
+                                         ("SpeedCaption", "Speed"), "Speed", -330)
 spin_timer = ui.text_at("CentrifugeTimer", "00 : 00", ((20, -420), (220, 50), ui.TL, ui.TL), size=34,
                         align="MiddleLeft")
 board_centrifuge = board("CentrifugationBoard", "Centrifugation",
@@ -658,8 +663,7 @@ for k, b in enumerate(layer_buttons):
     bind(b, ns.call(cam_switch, "CameraSwitchSeperation", "CameraZoom%sFractional" %
                     ("One", "Two", "Three", "Four", "Five", "Six", "Seven")[k]))
 mm = cam["components"][1]
-bind(zoom_in, ns.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, ns.call(cam, "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], cam, ns.ns + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
 # Over a piece of apparatus the pointer is a hand: the part takes a click.
 pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
@@ -693,16 +697,12 @@ tour = ns.comp("InstructionDataScriptSeparation", instructionButton=R(tour_butto
 bench["components"] += [ui_mgr, selector, tour]
 for (m, _), b in zip(METHODS, select_buttons):
     bind(b, ns.call(bench, "SelectSeperationTypes", m))
-bind(reset, ns.call(bench, "UIManangerSeperation", "Reset"))
-bind(pause, ns.call(bench, "UIManangerSeperation", "PausePlayGame"))
-bind(slower, ns.call(bench, "UIManangerSeperation", "Slowspeed"))
-bind(faster, ns.call(bench, "UIManangerSeperation", "FastSpeed"))
-bind(show_labels, ns.call(bench, "UIManangerSeperation", "ShowLabels"))
-bind(hide_labels, ns.call(bench, "UIManangerSeperation", "HideLabels"))
-bind(leave, ns.call(bench, "UIManangerSeperation", "ApplicationQuit"))
-bind(tour_button, ns.call(bench, "InstructionDataScriptSeparation", "InstructionClick"))
-bind(exit_tour, ns.call(bench, "InstructionDataScriptSeparation", "ResetScene"))
-bind(objective["children"][1], ns.call(bench, "InstructionDataScriptSeparation", "ObejctiveNextClick"))
+UIM, TOUR = ns.ns + "UIManangerSeperation", ns.ns + "InstructionDataScriptSeparation"
+bind_each([reset, pause, slower, faster, show_labels, hide_labels, leave], bench, UIM,
+          ["Reset", "PausePlayGame", "Slowspeed", "FastSpeed", "ShowLabels", "HideLabels",
+           "ApplicationQuit"])
+bind_each([tour_button, exit_tour, objective["children"][1]], bench, TOUR,
+          ["InstructionClick", "ResetScene", "ObejctiveNextClick"])
 for field, _, act in HINTS:
     if act:
         bind(hint_objs[field]["children"][-1], ns.call(bench, "InstructionDataScriptSeparation", act[1]))
@@ -742,9 +742,8 @@ chrom = O("ChromatographyScript", [ns.comp(
     submitRfValueButton=R(submit_rf, "Button"), rightValuesDistance=R(right_dist), rightValuesRf=R(right_rf),
     solventFront=R(front), spots=[R(s) for s in spot_objs], spotTravel=[d * CM for _, _, d in SPOTS],
     frontTravel=9.5 * CM)])
-bind(drag_me, ns.call(chrom, "ChromatograpgyScript", "AddPaperInSolution"))
-bind(submit_dist, ns.call(chrom, "ChromatograpgyScript", "SubmitDistanceValue"))
-bind(submit_rf, ns.call(chrom, "ChromatograpgyScript", "SubmitRfValues"))
+bind_each([drag_me, submit_dist, submit_rf], chrom, ns.ns + "ChromatograpgyScript",
+          ["AddPaperInSolution", "SubmitDistanceValue", "SubmitRfValues"])
 
 spin_button["components"].append(ns.comp(
     "CentrifugationController", centrifugeRotatingObject=R(rotor), handleObject=R(hub), centrifugeButton=R(spin_button),
@@ -760,8 +759,6 @@ milk["components"].append(ns.comp("MilkTestTube", solutionInfo=R(milk_info), slo
 mud["components"].append(ns.comp("MudWaterTestTube", solutionInfo=R(mud_info), slot=R(rotor_slots[1]),
                                  closeViewPos=R(mud_close), afterCentrifugationLableMud=R(mud_result),
                                  mudTubeMat=R(mud_before)))
-milk_result["active"] = mud_result["active"] = False
-milk_info["active"] = mud_info["active"] = False
 
 tower["components"].append(ns.comp(
     "FractionalDistillation", fractionTowerObject=R(tower), towerDiskObjects=[R(t) for t in trays],
@@ -815,9 +812,8 @@ STEPS = [
     ("WatchTower", "Watch the vapour rise and the fractions collect."),
     ("FractionalDone", "Each fraction condenses at its own layer."),
 ]
-steps = [guidance.step(s[0], s[1], **(s[2] if len(s) > 2 else {})) for s in STEPS]
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 110), (820, 90), ui.B, ui.B),
-                               tabs=[guidance.tab(TITLE, steps)])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, target, *view_poses.values(), *fr_poses.values(), beaker_pose, *layer_poses, molecule_pose,
                      rod_start, rod_down, milk_close, mud_close, labels_shown, cam_switch, pointer,

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 
 NS = "SortingOfMaterials_TR417."
@@ -275,10 +275,8 @@ def hammer_controller(name, struck, hit_events, end_events):
 END = [("MakeOtherChildsClickable",), ("MakeNonClickable",), ("MakeElementObjectClickable",)]
 HAMMERS = {
     "tap": ([], END),
-    "break": ([("ChalkHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
-                                           ("MakeBrokenChalkInteractable",)]),
-    "dent": ([("SoapHammerHitEvent",)], [("MakeOtherChildsClickable",), ("MakeNonClickable",),
-                                         ("MakeSoftSoapInteractable",)]),
+    "break": ([("ChalkHammerHitEvent",)], END[:2] + [("MakeBrokenChalkInteractable",)]),
+    "dent": ([("SoapHammerHitEvent",)], END[:2] + [("MakeSoftSoapInteractable",)]),
     "squash": ([("SpongeHammerHitEvent",)], [("SpongeRegainEvent",)] + END),
 }
 
@@ -415,20 +413,20 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
         pieces[name] = p
 
 # The soap's lather, the vinegar's and the oil's drops, and the soap's message.
-soap_particle = O("SoapLather", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                       "duration": 2, "startSize": 0.012,
-                                                                       "startColor": [1, 1, 1, 0.9]}}],
-                  pos=(BOWL[0], WATER_LEVEL, BOWL[2]), active=False)
-vinegar_drops = O("VinegarDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                        "duration": 1.2, "startSize": 0.008,
-                                                                        "startColor": [0.95, 0.85, 0.5, 0.9],
-                                                                        "gravityModifier": 1}}],
-                  pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
-oil_drops = O("CoconutOilDrops", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False,
-                                                                       "duration": 1.2, "startSize": 0.008,
-                                                                       "startColor": [1, 0.98, 0.85, 0.9],
-                                                                       "gravityModifier": 1}}],
-              pos=(BOWL[0] - 0.03, 0.16, BOWL[2]), active=False)
+def burst(name, pos, duration, size, colour, falls=True):
+    """A burst of particles played once: a soap's lather, or drops that fall into the bowl."""
+    main = {"playOnAwake": False, "loop": False, "duration": duration, "startSize": size,
+            "startColor": colour}
+    if falls:
+        main["gravityModifier"] = 1
+    return O(name, [{"type": "ParticleSystem", "main": main}], pos=pos, active=False)
+
+
+OVER_BOWL = (BOWL[0] - 0.03, 0.16, BOWL[2])
+ON_WATER = (BOWL[0], WATER_LEVEL, BOWL[2])
+soap_particle = burst("SoapLather", ON_WATER, 2, 0.012, [1, 1, 1, 0.9], falls=False)
+vinegar_drops = burst("VinegarDrops", OVER_BOWL, 1.2, 0.008, [0.95, 0.85, 0.5, 0.9])
+oil_drops = burst("CoconutOilDrops", OVER_BOWL, 1.2, 0.008, [1, 0.98, 0.85, 0.9])
 soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText", "The soap dissolves: the water "
                                                                 "turns cloudy and lathers.", size=24), 8)],
                             active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
@@ -587,8 +585,7 @@ main_cam = camera.main(*POSES["Front"], fov=60, comps=[
      "mobileControlMessage": R(hint_box)}])
 zoom_slider["components"][0]["onValueChanged"] = [call(main_cam, NS + "MouseMovement", "SliderValueCameraChanged",
                                                        0)]
-bind(zoom_in, call(main_cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(main_cam, NS + "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], main_cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 switch = camera.switch(O("CameraSwitch"), NS, poses, view_buttons, main_cam, caption=find(views, "CameraViewCaption"))
 
 labels_manager = O("LabelsManager", [{"type": "LabelsManager"}])
@@ -667,9 +664,8 @@ for g in GROUPS:
             call(quiz_holder, NS + "ExperimentQuizManager", HANDLERS[g], R(t, "Toggle"))]
 quiz_holder["components"].append(quiz)
 Q = NS + "ExperimentQuizManager"
-bind(submit, call(quiz_holder, Q, "OnClickSubmit"))
-bind(show_result, call(quiz_holder, Q, "OnClickShowResult"))
-bind(result_back, call(quiz_holder, Q, "OnClickBackButton"))
+bind_each([submit, show_result, result_back], quiz_holder, Q,
+          ["OnClickSubmit", "OnClickShowResult", "OnClickBackButton"])
 show_result["components"][1]["interactable"] = False
 
 # The tour's cards, one for each step after the camera's zoom lesson.
@@ -686,8 +682,7 @@ cards = O("InstructionsManager", [{"type": "InstructionsManager",
                                    "allInstructions": [tour.instruction(t, PLACE, name=n) for n, t in CARDS]}])
 ui_manager = O("UIManager", [{"type": NS + "UIManager", "play": R(play_icon), "pause": R(pause_icon),
                               "playPauseButton": R(play_pause, "Button"), "backButton": R(back_button, "Button")}])
-bind(play_pause, call(ui_manager, NS + "UIManager", "PlayPauseExperiment"))
-bind(reset, call(ui_manager, NS + "UIManager", "Reset"))
+bind_each([play_pause, reset], ui_manager, NS + "UIManager", ["PlayPauseExperiment", "Reset"])
 tour_holder = O("InstructionDataScript")
 tour.script(tour_holder, NS, tour_btn, exit_tour, banner, objective, lesson,
             labelsManager=R(labels_manager, "LabelsManager"), instructionsManager=R(cards, "InstructionsManager"),

@@ -15,7 +15,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.animators import After, When  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.kit import animator  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 
 NS = "StatesOfMatter."
@@ -89,14 +91,17 @@ def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
         kids.append(O(d, [{"type": "TextMesh", "text": said, "fontSize": 48, "characterSize": 0.0078,
                            "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}], active=d == shown, pos=(0, 0, -0.004)))
     screen["children"] = kids
-    params = [{"name": t, "type": "Trigger"} for t in states]
     sts = [{"name": "Idle"}] + [{"name": d, "length": 0.5, "curves": [show(k, (0, k == d)) for k in words]}
                                 for d in dict.fromkeys(states.values())]
-    trans = [{"from": "AnyState", "to": d, "conditions": [{"mode": "If", "parameter": t}]} for t, d in states.items()]
-    screen["components"].append({"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": params, "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": sts,
-                                                        "transitions": trans}]}})
+    moves = [When("AnyState", d, t) for t, d in states.items()]
+    screen["components"].append(animator(name, sts, moves, triggers=states))
     return apparatus.group(name + "Holder", pos, [screen, stand, body]), screen
+
+
+def tilt_once(name, tilt):
+    """The animator of a beaker set on a flask: its one state tips it over the flask and back."""
+    tip = turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))
+    return animator(name, [{"name": "Idle"}, {"name": tilt, "length": 1.5, "curves": [tip]}])
 
 
 def label(name, words, pos, size=0.005, active=True, card=False):
@@ -119,8 +124,6 @@ def panel_text(name, words, size=26):
 
 
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
-section_buttons[0]["name"], section_buttons[1]["name"], section_buttons[2]["name"] = (
-    "StatesButton", "PhaseButton", "ExperimentButton")
 arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
 main_panel = ui.paint(O("MainPanel", [], section_buttons + [arrow], ui=True), [0.13, 0.19, 0.3, 0.9])
 ui.lay(main_panel, {"StatesButton": ((-290, 0), (270, 64), ui.C, ui.C),
@@ -207,13 +210,11 @@ def tilting_beaker(kind, x):
     trigger = kind.lower() + "tilt"
     tilt = {"name": "Tilt", "length": 1.6, "events": [{"time": 1.6, "functionName": "TiltAnimationDone"}],
             "curves": [turn("", (0, (0, 0, 0)), (0.8, (0, 0, 28)), (1.6, (0, 0, 0)))]}
-    animator = {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": trigger, "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}, tilt],
-                    "transitions": [{"from": "Idle", "to": "Tilt", "conditions": [{"mode": "If", "parameter": trigger}]},
-                                    {"from": "Tilt", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}]}}
+    tilting = animator(name, [{"name": "Idle"}, tilt],
+                       [When("Idle", "Tilt", trigger), After("Tilt", "Idle")], triggers=[trigger])
     b = O(name, [{"type": "BoxCollider", "size": [2 * BEAKER_R, BEAKER_H, 2 * BEAKER_R], "center": [0, BEAKER_H / 2, 0]},
-                 animator, {"type": NS + "OnAnimationDone", "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
+                 tilting, {"type": NS + "OnAnimationDone",
+                           "magnifyScript": R(magnifier, NS + "MagnifyMolecularStructure")}],
           [content, glass], pos=(x, 0, 0), layer=MAGNIFY)
     return b
 
@@ -299,16 +300,19 @@ temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + eth
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
-ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
-                       ((-590, 255), (700, 90)), 24)
-ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
-                           "the vapour.", ((-590, 255), (700, 90)), 24)
-droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
-                       ((0, -250), (700, 70)), 24)
-iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
-                          ((-590, 255), (700, 90)), 24)
-dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
-                       ((-590, 255), (700, 90)), 24)
+DONE_AT = ((-590, 255), (700, 90))
+MESSAGES = [
+    ("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start "
+                        "again."),
+    ("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool the "
+                            "vapour."),
+    ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation."),
+    ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition."),
+    ("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.")]
+# The droplets' message stands low, under the flask it names; the others beside the bench.
+ice_done, ethanol_done, droplets, iodine_done, dry_done = (
+    screen_text(n, said, ((0, -250), (700, 70)) if n.startswith("WaterDroplets") else DONE_AT, 24)
+    for n, said in MESSAGES)
 over_texts = {}
 for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
                   ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
@@ -394,24 +398,27 @@ ice_bench["components"].append({
 
 # -- ethanol beside water
 SMALL_R, SMALL_H = 0.05, 0.13
-eth_beaker = bench_beaker("EthanolBeaker", (-0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55, ETHANOL)
-wat_beaker = bench_beaker("WaterBeaker", (0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55)
-eth_model = model("EthanolModel", 22, 0.03, 0.015, 0.06, C2H5OH)
-wat_model = model("WaterModel", 22, 0.03, 0.015, 0.06, H2O)
-eth_model["transform"] = {"position": [-0.06, 0, 0]}
-wat_model["transform"] = {"position": [0.06, 0, 0]}
-eth_cage = cage("EthanolCage", (-0.06, 0.1, 0), 0.04, 0.1)
-wat_cage = cage("WaterCage", (0.06, 0.1, 0), 0.04, 0.1)
-eth_bubbles = bubbles("EthanolBubbles", 3, SMALL_R, 0.06)
-wat_bubbles = bubbles("WaterBubbles", 3, SMALL_R, 0.06)
-for b in eth_bubbles:
-    b["transform"] = {"position": [-0.06, 0, 0]}
-for b in wat_bubbles:
-    b["transform"] = {"position": [0.06, 0, 0]}
-eth_vapour = vapour("EthanolVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, [0.95, 0.9, 0.6, 0.35], 0.04)
-wat_vapour = vapour("WaterVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, STEAM, 0.04)
-eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
-wat_vapour["transform"] = {"position": [0.06, 0, 0]}
+# The ethanol (left) and the water (right): x, liquid, molecule, vapour. Each kind of piece is made
+# for both in turn, so the random scatter draws its points in the same order.
+PAIR = {"Ethanol": (-0.06, ETHANOL, C2H5OH, [0.95, 0.9, 0.6, 0.35]),
+        "Water": (0.06, apparatus.WATER, H2O, STEAM)}
+
+
+def at_x(o, x):
+    o["transform"] = {"position": [x, 0, 0]}
+    return o
+
+
+SIDES = [(k, *v) for k, v in PAIR.items()]
+eth_beaker, wat_beaker = (bench_beaker(k + "Beaker", (x, 0, 0), SMALL_R, SMALL_H, True, 0.55, water)
+                          for k, x, water, _, _ in SIDES)
+eth_model, wat_model = (at_x(model(k + "Model", 22, 0.03, 0.015, 0.06, ball), x)
+                        for k, x, _, ball, _ in SIDES)
+eth_cage, wat_cage = (cage(k + "Cage", (x, 0.1, 0), 0.04, 0.1) for k, x, *_ in SIDES)
+eth_bubbles, wat_bubbles = ([at_x(b, x) for b in bubbles(k + "Bubbles", 3, SMALL_R, 0.06)]
+                            for k, x, *_ in SIDES)
+eth_vapour, wat_vapour = (at_x(vapour(k + "Vapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, steam,
+                                      0.04), x) for k, x, _, _, steam in SIDES)
 droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
 droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
 eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,
@@ -426,10 +433,7 @@ coolant = bench_beaker("CoolantBeaker", (0.25, -0.3, -0.12), 0.06, 0.14, True, 0
 coolant["active"] = False
 for c in (coolant, coolant_in_place):
     c["components"] += [{"type": "BoxCollider", "size": [0.1, 0.12, 0.1], "center": [0, 0.06, 0]}]
-coolant_in_place["components"].append({"type": "Animator", "runtimeAnimatorController": {
-    "name": "CoolantTilt", "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-        {"name": "Idle"}, {"name": "watercoolanttilt", "length": 1.5,
-                           "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}})
+coolant_in_place["components"].append(tilt_once("CoolantTilt", "watercoolanttilt"))
 eth_tablet, eth_screen_holder = tablet("EthanolTablet", TABLET_AT, {
     "Boiling": "Ethanol boils first (78 \u00b0C),\nthen water (100 \u00b0C)",
     "Condensation": "Condensation\ngas to liquid on the cold flask"},
@@ -479,10 +483,7 @@ iod_label = label("IodineCrystalsLabel", "Iodine crystals", (0.19, 0.05, -0.03),
 ice_beaker_in_place = bench_beaker("IceBeakerInPosition", (0, 0.16, 0), 0.045, 0.08, True, 0.7, ICE)
 ice_beaker_in_place["components"] += [
     {"type": "BoxCollider", "size": [0.09, 0.08, 0.09], "center": [0, 0.04, 0]},
-    {"type": "Animator", "runtimeAnimatorController": {"name": "IceTilt", "layers": [{
-        "name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle"}, {"name": "IodineCrystalsTilt", "length": 1.5,
-                               "curves": [turn("", (0, (0, 0, 0)), (0.75, (0, 0, 35)), (1.5, (0, 0, 0)))]}]}]}}]
+    tilt_once("IceTilt", "IodineCrystalsTilt")]
 iod_flask = apparatus.flask("IodineFlask", (0, IOD_H + 0.002, 0), radius=0.06, neck=0.08,
                             liquid_color=[0.85, 0.93, 1, 0.5])
 iod_flask["children"] += [iod_deposit, iod_label, ice_beaker_in_place]
@@ -611,18 +612,15 @@ def pump(name, x, colour):
 
 pump_a, cap_a = pump("Pump1", -0.32, GAS_A)
 pump_b, cap_b = pump("Pump2", 0.32, GAS_B)
-pumps = O("Pumps", [{"type": "Animator", "runtimeAnimatorController": {
-    "name": "Pumps", "parameters": [{"name": "pumpA", "type": "Trigger"}, {"name": "pumpB", "type": "Trigger"}],
-    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-        {"name": "Idle"},
-        {"name": "PumpA", "length": 0.6, "curves": [move("Pump1/Gas Cap 1", (0, (0, 0.32, 0)), (0.3, (0, 0.25, 0)),
-                                                        (0.6, (0, 0.32, 0)))]},
-        {"name": "PumpB", "length": 0.6, "curves": [move("Pump2/Gas Cap 2", (0, (0, 0.32, 0)), (0.3, (0, 0.25, 0)),
-                                                        (0.6, (0, 0.32, 0)))]}],
-        "transitions": [{"from": "AnyState", "to": "PumpA", "conditions": [{"mode": "If", "parameter": "pumpA"}]},
-                        {"from": "AnyState", "to": "PumpB", "conditions": [{"mode": "If", "parameter": "pumpB"}]},
-                        {"from": "PumpA", "to": "Idle", "hasExitTime": True},
-                        {"from": "PumpB", "to": "Idle", "hasExitTime": True}]}]}}], [pump_a, pump_b])
+# A press on a cap pushes it down and lets it spring back.
+PUMP_STATES = [{"name": "Pump" + k, "length": 0.6, "curves": [move(
+    "Pump%d/Gas Cap %d" % (n, n), (0, (0, 0.32, 0)), (0.3, (0, 0.25, 0)), (0.6, (0, 0.32, 0)))]}
+    for n, k in ((1, "A"), (2, "B"))]
+PUMP_MOVES = [When("AnyState", "PumpA", "pumpA"), When("AnyState", "PumpB", "pumpB"),
+              {"from": "PumpA", "to": "Idle", "hasExitTime": True},
+              {"from": "PumpB", "to": "Idle", "hasExitTime": True}]
+pumps = O("Pumps", [animator("Pumps", [{"name": "Idle"}] + PUMP_STATES, PUMP_MOVES,
+                             triggers=("pumpA", "pumpB"))], [pump_a, pump_b])
 outlet = apparatus.barrel("Outlet2", (0, 0.06, -CONTAINER_R - 0.03), (0.05, 0.03, 0.05), apparatus.BRASS,
                           rot=(90, 0, 0))
 outlet["layer"] = GAS_RELEASE
@@ -784,9 +782,7 @@ frame["components"] += [
     {"type": NS + "OnStart", "mainPanel": R(main_panel), "openSprite": {"name": "Open"}, "closeSprite": {"name": "Close"},
      "cameras": [R(cam, NS + "MouseMovement")]}]
 UIM, ONS = NS + "UIManager", NS + "OnStart"
-bind(reset, call(frame, UIM, "Reset"))
-bind(pause, call(frame, UIM, "PlayPause"))
-bind(tour_button, call(frame, UIM, "PlayInstrutions"))
+bind_each([reset, pause, tour_button], frame, UIM, ["Reset", "PlayPause", "PlayInstrutions"])
 bind(exit_tour, call(frame, UIM, "ExitInstructions"), call(frame, UIM, "Reset"))
 bind(arrow, call(frame, ONS, "OpenClosePanel"))
 MAG, SEL, EXP = NS + "MagnifyMolecularStructure", NS + "SelectBeakers", NS + "Experiment3"

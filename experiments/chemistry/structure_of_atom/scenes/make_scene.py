@@ -367,7 +367,7 @@ bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), room, apparatus_group, grid_group,
                      model_holder, target, poses, lab, post, canvas, quiz_canvas, tour_canvas, help_canvas,
