@@ -386,3 +386,94 @@ def touch_hint(said="Pinch to zoom, drag one finger to look around."):
         active=False, ui=True), ui.YELLOW), (0, 110), (640, 60), ui.B)
     bind(ok, set_active(panel, False))
     return panel
+
+
+
+ORANGE = [0.62, 0.3, 0.02, 1]
+# Where a camera tour's button stands unless told: below the app's Back, which keeps the top left
+# corner.
+UNDER_BACK = ((24, -140), (240, 56), ui.TL, ui.TL)
+# The camera tour's objective panels by shape: the panel's size, its text's place and alignment,
+# its Next's place. A card or a board holds its words over its Next, a strip along an edge beside
+# it.
+OBJECTIVE_SHAPES = {
+    "card": ((440, 230), ((0, -14), (400, 140), ui.T, ui.T), "MiddleCenter",
+             ((0, 16), (140, 50), ui.B, ui.B)),
+    "board": ((600, 220), ((0, -20), (560, 110), ui.T, ui.T), "MiddleCenter",
+              ((0, 20), (160, 50), ui.B, ui.B)),
+    "strip": ((760, 130), ((20, 0), (560, 110), ui.L, ui.L), "MiddleLeft",
+              ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT)),
+}
+
+
+def camera_words(seen, dragged=None, last="That is the camera. Leave the tour to start the lab."):
+    """The camera lesson's hints as the camera tours word them, by key: (words, the caption of the
+    button that takes the step, or None). `seen` is what the left view shows, `dragged` what the
+    student drags on to turn round it (`seen` unless told), `last` the closing hint."""
+    return {"left": ("Press Left to see %s from the left." % seen, None),
+            "front": ("Press Front to come back to the front.", None),
+            "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+            "orbit": ("Drag on %s to turn round it." % (dragged or seen), "Turn"),
+            "cube": (last, None)}
+
+
+class CameraTour:
+    """The camera tour a lab offers before its bench: the objective panel ("ObjectivePanel", its
+    text and its Next), the tour's button and its Leave (in one place, shown in turn), the banner
+    ("TourBanner", its words and, where `start`, its Start, which takes the lesson on once the
+    objective has slid away) and the five hints of the camera lesson ("Hint_<key>" by
+    camera_words' keys, `hint_y` over the bottom edge): a yellow notice each, the zoom and turn
+    hints a panel with the button that takes their step for the student (a touch screen has no
+    wheel, and its drag does not end the turn step); a hint given as an object is the lab's own.
+
+    The objective's `words` stand on a panel of `shape` (OBJECTIVE_SHAPES) at `objective_at`
+    (position, anchor); `at` places the tour button, `banner_at` the banner; `size` is the
+    buttons' captions', and `button` makes them as ui.button_at does. `screen` lists the
+    objective, the buttons and the banner as a canvas draws them; `script` wires them."""
+
+    def __init__(self, hints, objective, shape, objective_at, banner_at, hint_y, at=UNDER_BACK,
+                 caption="Camera tour", color=ORANGE, size=24, start=True, hint_width=760,
+                 banner_color=ui.PANEL, button=ui.button_at, objective_shown=True):
+        panel_size, text_at, align, next_at = OBJECTIVE_SHAPES[shape]
+        place, anchor = objective_at
+        self.next = button("ObjectiveNext", "Next", next_at, size=size)
+        words = ui.text_at("ObjectiveText", objective, text_at, size=24, align=align)
+        self.objective = ui.panel("ObjectivePanel", [words, self.next], active=objective_shown,
+                                  where=(place, panel_size, anchor, anchor))
+        self.button = button("TourButton", caption, at, color=color, size=size)
+        self.leave = button("ExitTour", "Leave tour", at, color=ui.RESET_RED, size=size,
+                            active=False)
+        self.start = None
+        if start:
+            self.start = button("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT),
+                                color=color, size=size)
+        banner_words = ui.text_at("TourBannerText", caption, ((20, 0), (280, 48), ui.L, ui.L),
+                                  size=28, align="MiddleLeft")
+        self.banner = ui.panel("TourBanner", [banner_words] + ([self.start] if start else []),
+                               banner_color, False, banner_at)
+        self.hints = {}
+        for key, hint in hints.items():
+            if isinstance(hint, dict):  # a hint the lab made itself
+                self.hints[key] = hint
+                continue
+            name, (said, press) = "Hint_" + key, hint
+            if press is None:
+                self.hints[key] = ui.notice(name, said, ((0, hint_y), (hint_width, 60), ui.B, ui.B),
+                                            (20, 0), 26, ui.YELLOW, active=False,
+                                            text_name=name + "Text")
+                continue
+            self.hints[key] = ui.panel(name, [
+                ui.text_at(name + "Text", said, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+                button(name + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT),
+                       color=color, size=size)],
+                ui.YELLOW, False, ((0, hint_y), (780, 64), ui.B, ui.B))
+        self.screen = [self.objective, self.button, self.leave, self.banner]
+
+    def script(self, holder, ns, slides=True, **fields):
+        """The tour script on `holder` (tour.script's, `fields` its further arguments), the
+        objective's Next and the banner's Start moving the objective on; the objective slides away
+        where `slides`."""
+        nexts = [self.next] + ([self.start] if self.start else [])
+        return script(holder, ns, self.button, self.leave, self.banner, self.objective,
+                      dict(zip(HINTS, self.hints.values())), nexts=nexts,
+                      objective_rect=self.objective if slides else None, **fields)

@@ -532,19 +532,6 @@ def common_scene():
     bind(help_ok, set_active(guidance, False))
 
     # The camera lesson of the organism modules.
-    objective_next = button("ObjectiveNext", "Next", ((0, 16), (140, 50), ui.B, ui.B))
-    objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Look round the town: the home, the school and "
-                                                                "the clinic, where the doctor waits.",
-                                               ((0, -14), (400, 140), ui.T, ui.T), size=24), objective_next],
-                      where=((24, 60), (440, 230), ui.L, ui.L))
-    tour_btn = button("TourButton", "Camera tour", ((-24, -20), (220, 56), ui.TR, ui.TR), color=ORANGE)
-    tour_exit = button("ExitTour", "Leave tour", ((-24, -20), (220, 56), ui.TR, ui.TR), color=ui.RESET_RED,
-                       active=False)
-    # The objective slides away as the tour starts: the banner's Start takes the lesson on.
-    tour_start = button("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=ORANGE)
-    banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                        align="MiddleLeft"), tour_start], ui.YELLOW, False,
-                   ((0, -190), (480, 60), ui.T, ui.T))
     hints = tour.lesson({"leftClickI": ("Press Left to see the town from the left.", None),
                          "frontClickI": ("Press Front to come back to the front.", None),
                          "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
@@ -553,8 +540,13 @@ def common_scene():
                         text=lambda name, said, active=True: ui.text(name, said, size=26, active=active),
                         button=lambda name, said: ui.legible_tints(ui.button(name, said, size=24, color=ORANGE)),
                         color=ui.YELLOW)
-    canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls, objective, tour_btn, tour_exit,
-                                                               banner] + list(hints.values()) + [guidance])
+    # The objective slides away as the tour starts: the banner's Start takes the lesson on.
+    camera_tour = tour.CameraTour(
+        hints, "Look round the town: the home, the school and the clinic, where the doctor waits.",
+        "card", ((24, 60), ui.L), ((0, -190), (480, 60), ui.T, ui.T), None,
+        at=((-24, -20), (220, 56), ui.TR, ui.TR), banner_color=ui.YELLOW, button=button)
+    canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls]
+                       + camera_tour.screen + list(hints.values()) + [guidance])
     ui.lay(canvas, HINT_RECTS)
     frame = O("TownFrame")
     frame["components"] += [
@@ -566,8 +558,7 @@ def common_scene():
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
     tour_obj = O("InstructionDataScript")
-    tour.script(tour_obj, NS, tour_btn, tour_exit, banner, objective, hints,
-                nexts=[objective_next, tour_start], objective_rect=objective)
+    camera_tour.script(tour_obj, NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
     write_json(out_path(__file__, "_CommonScene.json"), scene)
