@@ -477,3 +477,42 @@ class CameraTour:
         return script(holder, ns, self.button, self.leave, self.banner, self.objective,
                       dict(zip(HINTS, self.hints.values())), nexts=nexts,
                       objective_rect=self.objective if slides else None, **fields)
+
+
+class GuidedMode:
+    """A lab's guided mode of cards (the kit's `InstructionsManager`): its button
+    ("GuidedModeButton") and, in its place while the mode runs, its exit ("ExitGuidedMode") at the
+    top right with the banner under them, and the card at the bottom left ("InstructionCard", its
+    Next `next`); `screen` lists them as a canvas draws them. `card` makes one of the mode's cards
+    where the card shows them; `manager` puts them on the manager the mode's buttons start and
+    end."""
+
+    def __init__(self):
+        self.card_at = card_place(ui.BL, (40, 110), (500, 350), hand=False)
+        self.displayer = displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
+                                   ((0, -16), (420, 170), ui.T, ui.T),
+                                   ((0, 20), (180, 60), ui.B, ui.B), size=24)
+        self.next = self.displayer["children"][1]
+        self.button = ui.button_at("GuidedModeButton", "Guided mode",
+                                   ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+        self.leave = ui.button_at("ExitGuidedMode", "Exit guided mode",
+                                  ((-24, -24), (300, 64), ui.TR, ui.TR), color=ui.RESET_RED,
+                                  size=26, active=False)
+        self.banner = ui.notice("GuidedModeBanner", "Guided mode",
+                                ((-24, -96), (300, 48), ui.TR, ui.TR), size=26, color=ui.NAVY,
+                                ink=ui.WHITE, active=False)
+        self.screen = [self.displayer, self.banner, self.button, self.leave]
+
+    def card(self, text, **fields):
+        """One card of the mode (instruction()'s, `fields` its name, button and calls)."""
+        return instruction(text, self.card_at, **fields)
+
+    def manager(self, cards, before=()):
+        """The mode's `InstructionsManager` over `cards`: the mode's button makes the calls
+        `before`, then starts the cards at the first; its exit ends them."""
+        m = manager("InstructionsManager", self.displayer, self.button, self.leave, cards)
+        m["components"][0]["instructionBackground"] = R(self.banner)
+        bind(self.button, *before, call(m, "InstructionsManager", "OnClick_StartToShowInstruction"),
+             call(m, "InstructionsManager", "ShowNextInstruction"))
+        bind(self.leave, call(m, "InstructionsManager", "OnClick_EndToShowInstruction"))
+        return m
