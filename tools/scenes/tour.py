@@ -85,6 +85,19 @@ def manager(name, shown_on, start, end, cards, active=True):
                      "allInstructions": list(cards)}], active=active)
 
 
+def started(name, shown_on, start, end, cards, banner=None, before=(), after=()):
+    """An `InstructionsManager` (manager()'s) its tour's buttons run: `start` makes the calls
+    `before`, shows the first card and makes the calls `after`; `end` ends the tour; the `banner`
+    is shown while it runs."""
+    m = manager(name, shown_on, start, end, cards)
+    if banner is not None:
+        m["components"][0]["instructionBackground"] = R(banner)
+    bind(start, *before, call(m, "InstructionsManager", "OnClick_StartToShowInstruction"),
+         call(m, "InstructionsManager", "ShowNextInstruction"), *after)
+    bind(end, call(m, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    return m
+
+
 # The names a tab-holder lab's tour gives its first cards (camera_cards).
 CAMERA_CARDS = ("Welcome", "LeftView", "FrontView", "Zoom", "Orbit")
 
@@ -482,16 +495,19 @@ class CameraTour:
 class GuidedMode:
     """A lab's guided mode of cards (the kit's `InstructionsManager`): its button
     ("GuidedModeButton") and, in its place while the mode runs, its exit ("ExitGuidedMode") at the
-    top right with the banner under them, and the card at the bottom left ("InstructionCard", its
-    Next `next`); `screen` lists them as a canvas draws them. `card` makes one of the mode's cards
-    where the card shows them; `manager` puts them on the manager the mode's buttons start and
-    end."""
+    top right with the banner under them, and the card ("InstructionCard", its Next `next`) placed
+    by `where` (at the bottom left unless told), its words by `words_at`, `size` its letters.
+    `screen` lists them as a canvas draws them. `card` makes one of the mode's cards, shown on the
+    card; `manager` puts them on the manager the mode's buttons start and end."""
 
-    def __init__(self):
-        self.card_at = card_place(ui.BL, (40, 110), (500, 350), hand=False)
-        self.displayer = displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
-                                   ((0, -16), (420, 170), ui.T, ui.T),
-                                   ((0, 20), (180, 60), ui.B, ui.B), size=24)
+    def __init__(self, where=((40, 110), (460, 240), ui.BL, ui.BL),
+                 words_at=((0, -16), (420, 170), ui.T, ui.T), size=24):
+        (x, y), (w, h), anchor, pivot = where
+        # The cards show where the card stands (its corners from its anchor), in whole pixels.
+        low = (round(x - pivot[0] * w), round(y - pivot[1] * h))
+        self.card_at = card_place(anchor, low, (low[0] + w, low[1] + h), hand=False)
+        self.displayer = displayer("InstructionCard", where, words_at,
+                                   ((0, 20), (180, 60), ui.B, ui.B), size=size)
         self.next = self.displayer["children"][1]
         self.button = ui.button_at("GuidedModeButton", "Guided mode",
                                    ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
@@ -510,9 +526,5 @@ class GuidedMode:
     def manager(self, cards, before=()):
         """The mode's `InstructionsManager` over `cards`: the mode's button makes the calls
         `before`, then starts the cards at the first; its exit ends them."""
-        m = manager("InstructionsManager", self.displayer, self.button, self.leave, cards)
-        m["components"][0]["instructionBackground"] = R(self.banner)
-        bind(self.button, *before, call(m, "InstructionsManager", "OnClick_StartToShowInstruction"),
-             call(m, "InstructionsManager", "ShowNextInstruction"))
-        bind(self.leave, call(m, "InstructionsManager", "OnClick_EndToShowInstruction"))
-        return m
+        return started("InstructionsManager", self.displayer, self.button, self.leave, cards,
+                       self.banner, before)

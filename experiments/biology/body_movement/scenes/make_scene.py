@@ -528,11 +528,9 @@ for k, (name, words, step, button) in enumerate(CARDS):
                                   nexts=[TOUR(step)] if step else ()))
     if step or button is None and name == "End":
         card_next["components"].append({"type": "InstructionUI", "instructionIndex": k})
-manager = tour.manager("InstructionsManager", card, tour_button, tour_exit, cards)
-bind(tour_button, BUTTONS("InstructionStarted"), call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(manager, "InstructionsManager", "ShowNextInstruction"), set_active(tour_button, False),
-     set_active(tour_exit, True))
-bind(tour_exit, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+manager = tour.started("InstructionsManager", card, tour_button, tour_exit, cards,
+                       before=[BUTTONS("InstructionStarted")],
+                       after=[set_active(tour_button, False), set_active(tour_exit, True)])
 
 mm = R(cam, NS + "MouseMovement")
 frame["components"] += [

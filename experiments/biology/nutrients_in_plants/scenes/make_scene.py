@@ -538,7 +538,10 @@ demo_cards = [tour.instruction(words, DEMO_CARD, name=name, nexts=[
     call(managers if kind == "ButtonsScript" else demo_holder,
          NS + ("ButtonsScript" if kind == "ButtonsScript" else "Instruction_Functionality_Script"), *rest)
     for kind, *rest in steps]) for name, words, steps in DEMO]
-demo_manager = tour.manager("InstructionsManager", demo_displayer, demo_start, demo_leave, demo_cards)
+demo_manager = tour.started("InstructionsManager", demo_displayer, demo_start, demo_leave,
+                            demo_cards,
+                            before=[call(demo_holder, NS + "Instruction_Functionality_Script",
+                                         "InstructionStarted")])
 
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
@@ -562,10 +565,6 @@ demo_holder["components"].append(ns.comp(
     co2Anim=R(co2_setup, "Animator"), cl_Anim=R(chlorophyll_setup, "Animator"),
     cl_highlight=[R(cl_glass, NS + "HighlightScript"), R(cl_beaker["children"][0], NS + "HighlightScript")],
     cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))
-bind(demo_start, call(demo_holder, NS + "Instruction_Functionality_Script", "InstructionStarted"),
-     call(demo_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(demo_manager, "InstructionsManager", "ShowNextInstruction"))
-bind(demo_leave, call(demo_manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
 scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager, demo_holder, demo_manager,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
