@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import geometry as g, meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import skeleton as S  # noqa: E402
 

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import tour, ui  # noqa: E402
-from scenes.core import O, R, call, component, set_active  # noqa: E402
+from scenes.core import O, R, component, set_active  # noqa: E402
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)

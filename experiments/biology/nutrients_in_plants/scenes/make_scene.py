@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, pointers  # noqa: E402
+from scenes import tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -228,10 +228,7 @@ items = [koh, plant1, plant2, petri, burner, alcohol, water, dropper, *leaves]
 
 def Pointer(name, words, at, target, to, size=0.006):
     """A 3D label the labels button shows and hides: its words above a line down to the part."""
-    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.002, ui.INK)
-    text = labels.text3d(name + "Text", words, (0, 0.02, 0), size, ui.INK)
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
-             [O(name + "Shown", [], [text, line], active=False)], pos=at)
+    return pointers.pointer(name, words, at, to, size, 0.002, target=target, shown=False)
 
 
 co2_labels = O("CO2Labels", [], [

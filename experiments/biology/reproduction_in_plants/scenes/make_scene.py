@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, drawn_picture, geometry as g, labels, meshes as M  # noqa: E402
 from scenes import out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "ReproductionInPlants."

@@ -5,7 +5,6 @@ the budding stages. Cloning: the white and the black goat each give their cell; 
 timed run of three messages over the animation panel and the cloning video, then the surrogate
 mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
-import math
 import os
 import sys
 
@@ -15,7 +14,7 @@ from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, show  # noqa: E402
+from scenes.curves import move, scale  # noqa: E402
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
