@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import camera_card, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import shapes as S  # noqa: E402
@@ -68,16 +68,13 @@ def bubble(name, words, pos, width=2.6, active=True, pages=None):
 FRONT = ((0, 2.1, -8.2), (8, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5, 2.6, -5), (10, -56, 0)),
           "Top": ((0, 9.5, -3.5), (62, 0, 0))}
-column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
-# The view buttons and the zoom on a white card of their own: the zoom's caption reads over any habitat.
-lftr = ui.group("CameraControls", [Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR)),
-                                   column, zoom_panel])
-target = O("Target", pos=(0, 1.2, 0))
-poses = views.poses(PLACES)
-cam = views.main(*FRONT, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),
-                                ns.comp("MouseCursor")], background=[0.72, 0.84, 0.95, 1])
-views.switch(cam, NS, poses, view_btns, cam)
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+# The view buttons and the zoom on a white card of their own: the zoom's caption reads over any
+# habitat.
+rig = camera_card.CameraCard(NS, PLACES, (0, 1.2, 0),
+                             lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
+                             [0.72, 0.84, 0.95, 1])
+cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
+lftr, zoom = rig.controls, rig.zoom
 stage = group("Stage", (0, 0, 0), [prop("StageFloor", "plane", (0, 0, 0), (3, 1, 3), [0.62, 0.64, 0.6, 1]),
                                    prop("StageWall", "cube", (0, 6, 8), (34, 12, 0.2), [0.8, 0.86, 0.9, 1])])
 

@@ -11,7 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import camera as views, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import pictures as P  # noqa: E402
@@ -41,18 +42,10 @@ def button(name, caption, where, color=ui.BLUE, size=24, active=True):
     return ui.legible_tints(Btn(name, caption, where, color=color, size=size, active=active))
 
 
-def camera_rig(front, places, target_at, background):
+def camera_rig(places, target_at, background):
     """The main camera orbiting the place, the four views and their buttons, the zoom slider."""
-    column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: button(*a, **k))
-    card = Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR))
-    controls = ui.group("CameraControls", [card, column, zoom_panel])
-    target = O("Target", pos=target_at)
-    poses = views.poses(places)
-    cam = views.main(*front, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),
-                                    ns.comp("MouseCursor")], background=background)
-    switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam)
-    zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
-    return cam, target, poses, switch, controls, zoom
+    rig = camera_card.CameraCard(NS, places, target_at, button, background, O("CameraSwitch"))
+    return rig.camera, rig.target, rig.poses, rig.switch, rig.controls, rig.zoom
 
 
 def event_system():
@@ -255,7 +248,7 @@ def case_scene(c):
                               ns.comp("Obj_Instractions")]
     places = {"Front": front, "Left": ((-9, 3.4, -3), (14, 60, 0)), "Right": ((9, 3.4, -3), (14, -60, 0)),
               "Top": ((0, 13, -1), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(front, places, target, bg)
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, target, bg)
     world = O("Place", [], place)
 
     # --- the tab bar -------------------------------------------------------------------------
@@ -513,7 +506,8 @@ def common_scene():
     front = ((0, 3.6, -11), (12, 0, 0))
     places = {"Front": front, "Left": ((-10, 3.6, -5), (14, 50, 0)), "Right": ((10, 3.6, -5), (14, -50, 0)),
               "Top": ((0, 16, -2), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(front, places, (0, 1.5, 2), [0.72, 0.84, 0.95, 1])
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2),
+                                                              [0.72, 0.84, 0.95, 1])
     world = O("Town", [], town + people)
 
     title = Label("Title", "Why Do We Fall Ill", ((0, -24), (800, 70), ui.T, ui.T), size=46)
