@@ -3,7 +3,8 @@
 (whatever corner of the card its place names), a tour of cards starts with the lab's own calls
 around the manager's and ends by the manager, a camera tour's hints are a notice or a panel whose
 button takes the hint's step (or the lab's own hint), and its Start moves the objective on; and a
-part label's words stand on the side they are told, its line reaching the part."""
+part label's words stand on the side they are told, its line reaching the part, a name plate
+running under its words from where they start."""
 import os
 import sys
 import unittest
@@ -99,6 +100,19 @@ class PartLabels(unittest.TestCase):
                 for got, want in zip(line["transform"]["position"], mid):
                     self.assertAlmostEqual(got, want)
                 self.assertEqual(component(label, "Label")["labelText"], "Part")
+
+    def test_a_plate_runs_under_its_words_from_where_they_start(self):
+        # The words' end at the label's place lies 0.6 of their height inside the plate's edge.
+        for left, edge in ((True, -1), (False, 1), (None, 0)):
+            with self.subTest(left=left):
+                label = pointers.plate_label("Name", "Lungs", (0, 0, 0), 0.01, left)
+                plate = label["children"][0]
+                h, w = 0.048, plate["transform"]["scale"][0]
+                x = plate["transform"]["position"][0]
+                if left is None:
+                    self.assertEqual(x, 0)
+                else:
+                    self.assertAlmostEqual(x + edge * w / 2, edge * 0.6 * h)
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, geometry as g  # noqa: E402
+from scenes import meshes as M, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -218,15 +218,9 @@ temp_piece["children"].append(temp_sprout)
 temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)
 temp_cane["children"] = [mesh("TempSoil", soil_mesh(), "soil", SOIL, (0, 0.175, 0)), temp_piece]
 
-NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
-
-
 def plate_label(name, words, at, size=0.01):
     """White words on a navy plate of their own, centred at `at`, so they read over any colour."""
-    h = size * 48 / 10
-    w = 0.56 * h * len(words) + 1.2 * h
-    plate = prop(name + "Plate", "cube", (0, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
-    return labels.text3d(name, words, at, size, NAME_INK, font=48, kids=[plate])
+    return pointers.plate_label(name, words, at, size)
 
 
 veg_labels = O("VegLabels", [], [plate_label("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),

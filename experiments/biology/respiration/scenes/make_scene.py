@@ -12,9 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body, mesh_prop  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -112,18 +112,10 @@ room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 
-NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
-
-
 def plate_label(name, words, at, size=0.006, left=True, scale_=1.0):
     """White words on a navy plate of their own (they read over skin, lungs or the wall alike),
     starting at `at` and running right (`left`) or ending there."""
-    h = size * 48 / 10
-    w = 0.56 * h * len(words) + 1.2 * h
-    x = w / 2 - 0.6 * h if left else -(w / 2 - 0.6 * h)
-    plate = prop(name + "Plate", "cube", (x, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
-    text = labels.text3d(name, words, at, size, NAME_INK, font=48, anchor="MiddleLeft" if left else "MiddleRight",
-                         kids=[plate])
+    text = pointers.plate_label(name, words, at, size, left)
     text["transform"]["scale"] = [scale_] * 3
     return text
 
@@ -236,7 +228,8 @@ ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
 def organ_label(name, words, at, to):
     left = at[0] > 0
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
-    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002, NAME_PLATE)
+    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
+                         pointers.NAME_PLATE)
     return group(name, at, [plate_label(name + "Words", words, (0, 0, 0), 0.008, left), line])
 
 
