@@ -48,10 +48,10 @@ PLACES = {"Front": FRONT, "Left": ((-3.3, 1.1, -0.4), (2, 83, 0)), "Right": ((3.
           "Top": ((0, 4.0, -1.4), (64, 0, 0))}
 rig = camera_card.CameraCard(NS, PLACES, (0, 1.0, 0),
                              lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
-                             [0.8, 0.86, 0.92, 1], zoom_on_card=False)
+                             [0.8, 0.86, 0.92, 1], zoom_on_card=False,
+                             zoom_fields={"interactable": True})
 cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
 camera_controls, zoom, zoom_panel = rig.controls, rig.zoom, rig.zoom_panel
-zoom["components"][0]["interactable"] = True
 
 # --- the two labs behind the screens ---------------------------------------------------------------
 

@@ -44,7 +44,7 @@ def button(name, caption, where, color=ui.BLUE, size=24, active=True):
 
 def camera_rig(places, target_at, background):
     """The main camera orbiting the place, the four views and their buttons, the zoom slider."""
-    rig = camera_card.CameraCard(NS, places, target_at, button, background, O("CameraSwitch"))
+    rig = camera_card.CameraCard(NS, places, target_at, button, background, "CameraSwitch")
     return rig.camera, rig.target, rig.poses, rig.switch, rig.controls, rig.zoom
 
 
