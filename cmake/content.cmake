@@ -136,6 +136,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.RealSizePartsFitTheirMesh
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_realsize.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The tours' builders: where a guided mode shows its cards, what a tour's buttons call, the
+  # camera lesson's hints and the part labels.
+  add_test(NAME Scenes.TheToursWireWhatTheyShow
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_tours.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # The resting check itself, on planted scenes.
   add_test(NAME Scenes.TheRestingCheckFindsPartsInTheAir
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_support.py

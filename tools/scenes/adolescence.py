@@ -16,7 +16,6 @@ opens, one at a time, each standing at the middle of the room:
 
 A module's source calls `build` with its namespace, texts and activities; this file holds the
 pieces, the module's source only its differences."""
-import math
 
 from . import anatomy, apparatus, camera, geometry as g, labels, meshes as M, tour, ui
 from .core import O, R, bind, call, set_active

@@ -4,7 +4,7 @@ the zoom controls, the enlarged-instruction panel, the frame's `UIManager` (`Tab
 them, the experiments (`StepSequencer`, a module's `ExperimentObject`) and their `Controller`."""
 import json
 
-from .core import O, R, bind, call, find
+from .core import O, R, bind, call
 from . import camera, kit, tour, ui
 
 C, TL, T, BL, BR, FULL = ui.C, ui.TL, ui.T, ui.BL, ui.BR, ui.FULL

@@ -85,6 +85,19 @@ def manager(name, shown_on, start, end, cards, active=True):
                      "allInstructions": list(cards)}], active=active)
 
 
+def started(name, shown_on, start, end, cards, banner=None, before=(), after=()):
+    """An `InstructionsManager` (manager()'s) its tour's buttons run: `start` makes the calls
+    `before`, shows the first card and makes the calls `after`; `end` ends the tour; the `banner`
+    is shown while it runs."""
+    m = manager(name, shown_on, start, end, cards)
+    if banner is not None:
+        m["components"][0]["instructionBackground"] = R(banner)
+    bind(start, *before, call(m, "InstructionsManager", "OnClick_StartToShowInstruction"),
+         call(m, "InstructionsManager", "ShowNextInstruction"), *after)
+    bind(end, call(m, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    return m
+
+
 # The names a tab-holder lab's tour gives its first cards (camera_cards).
 CAMERA_CARDS = ("Welcome", "LeftView", "FrontView", "Zoom", "Orbit")
 
@@ -386,3 +399,132 @@ def touch_hint(said="Pinch to zoom, drag one finger to look around."):
         active=False, ui=True), ui.YELLOW), (0, 110), (640, 60), ui.B)
     bind(ok, set_active(panel, False))
     return panel
+
+
+
+ORANGE = [0.62, 0.3, 0.02, 1]
+# Where a camera tour's button stands unless told: below the app's Back, which keeps the top left
+# corner.
+UNDER_BACK = ((24, -140), (240, 56), ui.TL, ui.TL)
+# The camera tour's objective panels by shape: the panel's size, its text's place and alignment,
+# its Next's place. A card or a board holds its words over its Next, a strip along an edge beside
+# it.
+OBJECTIVE_SHAPES = {
+    "card": ((440, 230), ((0, -14), (400, 140), ui.T, ui.T), "MiddleCenter",
+             ((0, 16), (140, 50), ui.B, ui.B)),
+    "board": ((600, 220), ((0, -20), (560, 110), ui.T, ui.T), "MiddleCenter",
+              ((0, 20), (160, 50), ui.B, ui.B)),
+    "strip": ((760, 130), ((20, 0), (560, 110), ui.L, ui.L), "MiddleLeft",
+              ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT)),
+}
+
+
+def camera_words(seen, dragged=None, last="That is the camera. Leave the tour to start the lab."):
+    """The camera lesson's hints as the camera tours word them, by key: (words, the caption of the
+    button that takes the step, or None). `seen` is what the left view shows, `dragged` what the
+    student drags on to turn round it (`seen` unless told), `last` the closing hint."""
+    return {"left": ("Press Left to see %s from the left." % seen, None),
+            "front": ("Press Front to come back to the front.", None),
+            "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
+            "orbit": ("Drag on %s to turn round it." % (dragged or seen), "Turn"),
+            "cube": (last, None)}
+
+
+class CameraTour:
+    """The camera tour a lab offers before its bench: the objective panel ("ObjectivePanel", its
+    text and its Next), the tour's button and its Leave (in one place, shown in turn), the banner
+    ("TourBanner", its words and, where `start`, its Start, which takes the lesson on once the
+    objective has slid away) and the five hints of the camera lesson ("Hint_<key>" by
+    camera_words' keys, `hint_y` over the bottom edge): a yellow notice each, the zoom and turn
+    hints a panel with the button that takes their step for the student (a touch screen has no
+    wheel, and its drag does not end the turn step); a hint given as an object is the lab's own.
+
+    The objective's `words` stand on a panel of `shape` (OBJECTIVE_SHAPES) at `objective_at`
+    (position, anchor); `at` places the tour button, `banner_at` the banner; `size` is the
+    buttons' captions', and `button` makes them as ui.button_at does. `screen` lists the
+    objective, the buttons and the banner as a canvas draws them; `script` wires them."""
+
+    def __init__(self, hints, objective, shape, objective_at, banner_at, hint_y, at=UNDER_BACK,
+                 caption="Camera tour", color=ORANGE, size=24, start=True, hint_width=760,
+                 banner_color=ui.PANEL, button=ui.button_at, objective_shown=True):
+        panel_size, text_at, align, next_at = OBJECTIVE_SHAPES[shape]
+        place, anchor = objective_at
+        self.next = button("ObjectiveNext", "Next", next_at, size=size)
+        words = ui.text_at("ObjectiveText", objective, text_at, size=24, align=align)
+        self.objective = ui.panel("ObjectivePanel", [words, self.next], active=objective_shown,
+                                  where=(place, panel_size, anchor, anchor))
+        self.button = button("TourButton", caption, at, color=color, size=size)
+        self.leave = button("ExitTour", "Leave tour", at, color=ui.RESET_RED, size=size,
+                            active=False)
+        self.start = None
+        if start:
+            self.start = button("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT),
+                                color=color, size=size)
+        banner_words = ui.text_at("TourBannerText", caption, ((20, 0), (280, 48), ui.L, ui.L),
+                                  size=28, align="MiddleLeft")
+        self.banner = ui.panel("TourBanner", [banner_words] + ([self.start] if start else []),
+                               banner_color, False, banner_at)
+        self.hints = {}
+        for key, hint in hints.items():
+            if isinstance(hint, dict):  # a hint the lab made itself
+                self.hints[key] = hint
+                continue
+            name, (said, press) = "Hint_" + key, hint
+            if press is None:
+                self.hints[key] = ui.notice(name, said, ((0, hint_y), (hint_width, 60), ui.B, ui.B),
+                                            (20, 0), 26, ui.YELLOW, active=False,
+                                            text_name=name + "Text")
+                continue
+            self.hints[key] = ui.panel(name, [
+                ui.text_at(name + "Text", said, ((16, 0), (580, 60), ui.L, ui.L), size=26),
+                button(name + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT),
+                       color=color, size=size)],
+                ui.YELLOW, False, ((0, hint_y), (780, 64), ui.B, ui.B))
+        self.screen = [self.objective, self.button, self.leave, self.banner]
+
+    def script(self, holder, ns, slides=True, **fields):
+        """The tour script on `holder` (tour.script's, `fields` its further arguments), the
+        objective's Next and the banner's Start moving the objective on; the objective slides away
+        where `slides`."""
+        nexts = [self.next] + ([self.start] if self.start else [])
+        return script(holder, ns, self.button, self.leave, self.banner, self.objective,
+                      dict(zip(HINTS, self.hints.values())), nexts=nexts,
+                      objective_rect=self.objective if slides else None, **fields)
+
+
+class GuidedMode:
+    """A lab's guided mode of cards (the kit's `InstructionsManager`): its button
+    ("GuidedModeButton") and, in its place while the mode runs, its exit ("ExitGuidedMode") at the
+    top right with the banner under them, and the card ("InstructionCard", its Next `next`) placed
+    by `where` (at the bottom left unless told), its words by `words_at`, `size` its letters.
+    `screen` lists them as a canvas draws them. `card` makes one of the mode's cards, shown on the
+    card; `manager` puts them on the manager the mode's buttons start and end."""
+
+    def __init__(self, where=((40, 110), (460, 240), ui.BL, ui.BL),
+                 words_at=((0, -16), (420, 170), ui.T, ui.T), size=24):
+        (x, y), (w, h), anchor, pivot = where
+        # The cards show where the card stands (its corners from its anchor), in whole pixels.
+        low = (round(x - pivot[0] * w), round(y - pivot[1] * h))
+        self.card_at = card_place(anchor, low, (low[0] + w, low[1] + h), hand=False)
+        self.displayer = displayer("InstructionCard", where, words_at,
+                                   ((0, 20), (180, 60), ui.B, ui.B), size=size)
+        self.next = self.displayer["children"][1]
+        self.button = ui.button_at("GuidedModeButton", "Guided mode",
+                                   ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
+        self.leave = ui.button_at("ExitGuidedMode", "Exit guided mode",
+                                  ((-24, -24), (300, 64), ui.TR, ui.TR), color=ui.RESET_RED,
+                                  size=26, active=False)
+        self.banner = ui.notice("GuidedModeBanner", "Guided mode",
+                                ((-24, -96), (300, 48), ui.TR, ui.TR), size=26, color=ui.NAVY,
+                                ink=ui.WHITE, active=False)
+        self.screen = [self.displayer, self.banner, self.button, self.leave]
+
+    def card(self, text, **fields):
+        """One card of the mode (instruction()'s, `fields` its name, button and calls)."""
+        return instruction(text, self.card_at, **fields)
+
+    def manager(self, cards, before=()):
+        """The mode's `InstructionsManager` over `cards`: the mode's button makes the calls
+        `before`, then starts the cards at the first; its exit ends them."""
+        return started("InstructionsManager", self.displayer, self.button, self.leave, cards,
+                       self.banner, before)

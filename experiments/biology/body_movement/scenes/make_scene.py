@@ -14,8 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import geometry as g, meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes import camera_card, geometry as g, meshes as M  # noqa: E402
+from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import skeleton as S  # noqa: E402
 
@@ -46,16 +46,12 @@ def comp(o, kind, **fields):
 FRONT = ((0, 1.0, -3.0), (0, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-3.3, 1.1, -0.4), (2, 83, 0)), "Right": ((3.3, 1.1, -0.4), (2, -83, 0)),
           "Top": ((0, 4.0, -1.4), (64, 0, 0))}
-column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
-zoom["components"][0]["interactable"] = True
-camera_card = Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR))
-camera_controls = ui.group("CameraControls", [camera_card, column])
-target = O("Target", pos=(0, 1.0, 0))
-poses = views.poses(PLACES)
-cam = views.main(*FRONT, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),
-                                ns.comp("MouseCursor")], background=[0.8, 0.86, 0.92, 1])
-views.switch(cam, NS, poses, view_btns, cam)
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+rig = camera_card.CameraCard(NS, PLACES, (0, 1.0, 0),
+                             lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
+                             [0.8, 0.86, 0.92, 1], zoom_on_card=False,
+                             zoom_fields={"interactable": True})
+cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
+camera_controls, zoom, zoom_panel = rig.controls, rig.zoom, rig.zoom_panel
 
 # --- the two labs behind the screens ---------------------------------------------------------------
 
@@ -528,11 +524,9 @@ for k, (name, words, step, button) in enumerate(CARDS):
                                   nexts=[TOUR(step)] if step else ()))
     if step or button is None and name == "End":
         card_next["components"].append({"type": "InstructionUI", "instructionIndex": k})
-manager = tour.manager("InstructionsManager", card, tour_button, tour_exit, cards)
-bind(tour_button, BUTTONS("InstructionStarted"), call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(manager, "InstructionsManager", "ShowNextInstruction"), set_active(tour_button, False),
-     set_active(tour_exit, True))
-bind(tour_exit, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+manager = tour.started("InstructionsManager", card, tour_button, tour_exit, cards,
+                       before=[BUTTONS("InstructionStarted")],
+                       after=[set_active(tour_button, False), set_active(tour_exit, True)])
 
 mm = R(cam, NS + "MouseMovement")
 frame["components"] += [

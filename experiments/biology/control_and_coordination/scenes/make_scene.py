@@ -538,41 +538,13 @@ back_to_first = O("BackToFirstScreen", active=False, ui=True)
 
 # The objective, and the guided tour of the camera controls that its button starts: left view, front
 # view, zoom, turn. The tour locks the lab's tabs and parts; leaving it reloads the lab.
-objective_next = Btn("ObjectiveNext", "Next", ((0, 20), (160, 50), ui.B, ui.B), size=22)
-objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how the brain, the nerves and the reflexes "
-                                                            "control and coordinate the body.",
-                                           ((0, -20), (560, 110), ui.T, ui.T), size=24), objective_next],
-                  where=((24, 110), (600, 220), ui.BL, ui.BL))
-TOUR_ORANGE = [0.62, 0.3, 0.02, 1]
-# Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE, size=22)
-tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=22,
-                active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=22)
-banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft"), tour_start], active=False,
-               where=((160, -20), (480, 60), ui.T, ui.T))
-# The camera lesson's hints, each with the caption of its own button, if it has one: the zoom and
-# turn steps do, which take the step for the student (a touch screen has no wheel, and its drag does
-# not end the tour's turn step).
-HINTS = {"left": ("Press Left to see the bench from the left.", None),
-         "front": ("Press Front to come back to the front.", None),
-         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-         "orbit": ("Drag on the bench to turn round it.", "Turn"),
-         "cube": ("That is the camera. Leave the tour to start the lab.", None)}
-hints = {}
-for key, (words, press) in HINTS.items():
-    if press is None:
-        hints[key] = ui.notice("Hint_" + key, words, ((0, 30), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
-                               active=False, text_name="Hint_%sText" % key)
-    else:
-        hints[key] = Panel("Hint_" + key, [
-            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
-            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=22)],
-            color=ui.YELLOW, active=False, where=((0, 30), (780, 64), ui.B, ui.B))
+camera_tour = tour.CameraTour(
+    tour.camera_words("the bench"),
+    "Find out how the brain, the nerves and the reflexes control and coordinate the body.",
+    "board", ((24, 110), ui.BL), ((160, -20), (480, 60), ui.T, ui.T), 30, size=22, button=Btn)
 canvas = ui.canvas("UICanvas", [tabs, brain_ui, neuron_ui, reflex_ui, reflex_video_parent, plants_parent, sub_heading,
-                                camera_buttons, zoom_panel, back, reset, back_to_first, objective, tour_button,
-                                tour_exit, banner] + list(hints.values()))
+                                camera_buttons, zoom_panel, back, reset, back_to_first] +
+                   camera_tour.screen + list(camera_tour.hints.values()))
 
 # --- the components --------------------------------------------------------------------------
 
@@ -730,11 +702,10 @@ tour_obj = O("InstructionDataScript", [
             Sliderparent=R(zoom_panel), BackButton=R(back)),
     ns.comp("InstructionManageScrpit", AllButtons=[R(t, "Button") for t in plant_tabs] + [R(reset, "Button")],
             ColliderObjects=[], BoxColliderobjects=[R(brain_in_body), R(hand), R(ice), R(burner)])])
-tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next, tour_start], objective_rect=objective, at=0,
-            before=[back_button("OnPressI_For_Instruction"),
-                    ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
-                    ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
+camera_tour.script(tour_obj, NS, at=0,
+                   before=[back_button("OnPressI_For_Instruction"),
+                           ns.call(tour_obj, "Zelk_Script", "IbuttonClickedInstructions"),
+                           ns.call(tour_obj, "InstructionManageScrpit", "OnInstructionsCalled")])
 
 light = views.sun()
 bench = O("Bench", [], [room, target, poses, brain_parent, neuron_parent, reflex_parent, labels_on, back_neurons,

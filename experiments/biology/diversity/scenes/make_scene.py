@@ -14,7 +14,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -67,12 +68,8 @@ def board(name, caption, at, comps=(), height=0.16):
 
 
 def pointer(name, words, at, to, right=False, size=0.014):
-    """A part label the labels button shows and hides: its words beside the model and a line to the part."""
-    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.0025, ui.INK)
-    text = labels.text3d(name + "Text", words, (0.01 if right else -0.01, 0, 0), size, ui.INK, font=48,
-                         anchor="MiddleLeft" if right else "MiddleRight")
-    return O(name, [{"type": "Label", "labelText": words, "lookTowardsCamera": False}],
-             [O(name + "Shown", [], [text, line])], pos=at)
+    """A part label beside the model, which the labels button shows and hides."""
+    return pointers.pointer(name, words, at, to, size, 0.0025, right, gap=0.01, font=48)
 
 
 # --- the animal kingdom: phyla, their specimens and the key characteristics --------------------

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import tour, ui  # noqa: E402
-from scenes.core import O, R, call, component, set_active  # noqa: E402
+from scenes.core import O, R, component, set_active  # noqa: E402
 
 CARD_AT = ((0, -96), (820, 150), ui.T, ui.T)
 PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)
@@ -94,13 +94,10 @@ def build(c):
         last = k == 5
         rows.append(("That is the end of the animal tour. Press Finish." if last else
                      "Read its key characteristics, then press Next for the next class.", None, [backs[k]]))
-    manager = tour.manager("AnimalTourManager", displayer, start, leave, cards_of(rows, h))
-    component(manager, "InstructionsManager")["instructionBackground"] = R(banner)
-    calls(start, h("OnClickInstrucButton"), call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-          call(manager, "InstructionsManager", "ShowNextInstruction"), set_active(c["animal_groups"], True),
-          set_active(c["animal_bar"], True), set_active(c["plant_bar"], False), set_active(c["plant_groups"], False),
-          set_active(c["plant_start"], False))
-    calls(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    shown = [set_active(c[k], True) for k in ("animal_groups", "animal_bar")]
+    hidden = [set_active(c[k], False) for k in ("plant_bar", "plant_groups", "plant_start")]
+    manager = tour.started("AnimalTourManager", displayer, start, leave, cards_of(rows, h), banner,
+                           [h("OnClickInstrucButton")], shown + hidden)
     # The tour's own handlers on the controls the student presses.
     calls(pb[0], h("ClickPorifera"))
     calls(spongilla, h("ClickSpongilla"))
@@ -249,15 +246,11 @@ def build(c):
         ("Press Key characteristics.", span_key["annual"], []),
         ("That is the end of the plant tour. Press Finish.", None, [ns.call(ann_g, "annualIns", "annualKeyTrue2")]),
     ]
-    pmanager = tour.manager("PlantTourManager", pdisp, pstart, pleave,
-                            [tour.instruction(w, PLACE, button=b, nexts=n) for w, b, n in rows])
-    component(pmanager, "InstructionsManager")["instructionBackground"] = bg
+    hidden = [set_active(o, False) for o in (c["animal_bar"], c["animal_groups"], start)]
+    cards = [tour.instruction(w, PLACE, button=b, nexts=n) for w, b, n in rows]
+    pmanager = tour.started("PlantTourManager", pdisp, pstart, pleave, cards, pbanner, after=hidden)
     control["components"].append(ns.comp("PlantaeInstructionControl",
                                          instructionManagerRef=R(pmanager, "InstructionsManager"), instructionBG=bg))
-    calls(pstart, call(pmanager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-          call(pmanager, "InstructionsManager", "ShowNextInstruction"), set_active(c["animal_bar"], False),
-          set_active(c["animal_groups"], False), set_active(start, False))
-    calls(pleave, call(pmanager, "InstructionsManager", "OnClick_EndToShowInstruction"))
     # Each control the plant tour asks for passes its gate on to the next.
     calls(vb["Left"], g("cameraTrue2"))
     calls(vb["Front"], g("cameraMove"))

@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, guidance, labels, meshes, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers  # noqa: E402
+from scenes import tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -620,11 +621,7 @@ Clicked(cuff, "SphygmomanometerTie", Box((1.2, 1.2, 1.2)), Anim("Cuff", CUFF_BOO
 def Pointer(name, words, at, target, to, right=False, size=0.018):
     """A 3D label the labels button shows and hides: its text beside the model (ending at `at`, or
     starting there when `right`) and a line from there to `to`; it keeps beside its target."""
-    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.005, ui.INK)
-    text = labels.text3d(name + "Text", words, (0.02 if right else -0.02, 0, 0), size, ui.INK,
-                         anchor="MiddleLeft" if right else "MiddleRight")
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
-             [O(name + "Shown", [], [text, line], active=False)], pos=at)
+    return pointers.pointer(name, words, at, to, size, 0.005, right, target=target, shown=False)
 
 
 # Each on the sky round the bench as the camera sees it: above the cuff, below the bulb, over the

@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import camera_card, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import shapes as S  # noqa: E402
@@ -68,16 +68,13 @@ def bubble(name, words, pos, width=2.6, active=True, pages=None):
 FRONT = ((0, 2.1, -8.2), (8, 0, 0))
 PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5, 2.6, -5), (10, -56, 0)),
           "Top": ((0, 9.5, -3.5), (62, 0, 0))}
-column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k))
-# The view buttons and the zoom on a white card of their own: the zoom's caption reads over any habitat.
-lftr = ui.group("CameraControls", [Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR)),
-                                   column, zoom_panel])
-target = O("Target", pos=(0, 1.2, 0))
-poses = views.poses(PLACES)
-cam = views.main(*FRONT, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),
-                                ns.comp("MouseCursor")], background=[0.72, 0.84, 0.95, 1])
-views.switch(cam, NS, poses, view_btns, cam)
-zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
+# The view buttons and the zoom on a white card of their own: the zoom's caption reads over any
+# habitat.
+rig = camera_card.CameraCard(NS, PLACES, (0, 1.2, 0),
+                             lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
+                             [0.72, 0.84, 0.95, 1])
+cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
+lftr, zoom = rig.controls, rig.zoom
 stage = group("Stage", (0, 0, 0), [prop("StageFloor", "plane", (0, 0, 0), (3, 1, 3), [0.62, 0.64, 0.6, 1]),
                                    prop("StageWall", "cube", (0, 6, 8), (34, 12, 0.2), [0.8, 0.86, 0.9, 1])])
 
@@ -557,33 +554,11 @@ resp_quiz["rect"]["anchoredPosition"] = [0, 0]
 
 # --- the tour of the camera controls -------------------------------------------------------------
 
-objective_next = Btn("ObjectiveNext", "Next", ((0, 16), (140, 50), ui.B, ui.B), size=24)
-objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out where plants and animals live, and how "
-                                                            "each suits its home.", ((0, -14), (400, 140), ui.T, ui.T),
-                                           size=24), objective_next],
-                  where=((24, 60), (440, 230), ui.L, ui.L))
-tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ORANGE, size=24)
-tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=24,
-                active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)
-banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft"), tour_start], active=False,
-               where=((0, -290), (480, 60), ui.T, ui.T))
-HINTS = {"left": ("Press Left to see the habitats from the left.", None),
-         "front": ("Press Front to come back to the front.", None),
-         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-         "orbit": ("Drag on the stage to turn round it.", "Turn"),
-         "cube": ("That is the camera. Leave the tour to choose a child.", None)}
-hints = {}
-for key, (words, press) in HINTS.items():
-    if press is None:
-        hints[key] = Notice("Hint_" + key, words, ((0, 190), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
-                            active=False, text_name="Hint_%sText" % key)
-    else:
-        hints[key] = Panel("Hint_" + key, [
-            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
-            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)],
-            color=ui.YELLOW, active=False, where=((0, 190), (780, 64), ui.B, ui.B))
+camera_tour = tour.CameraTour(
+    tour.camera_words("the habitats", "the stage",
+                      "That is the camera. Leave the tour to choose a child."),
+    "Find out where plants and animals live, and how each suits its home.", "card",
+    ((24, 60), ui.L), ((0, -290), (480, 60), ui.T, ui.T), 190)
 
 # --- the canvas ----------------------------------------------------------------------------------
 
@@ -591,8 +566,8 @@ canvas = ui.canvas("UICanvas", [living_part, quizzes, instruction, habi_hint, li
                                 mountain_done] + list(TITLES.values()) + list(MODEL_TEXTS.values()) +
                    camel_panels + cactus_panels + bear_panels + pine_panels + octo_panels + hya_panels +
                    [coral_info, coral_info_btns, model_controls, ink_button, desert_back, mountain_back] +
-                   list(backs.values()) + [quiz_back, lftr, guidance_panel, objective, tour_button, tour_exit, banner] +
-                   list(hints.values()))
+                   list(backs.values()) + [quiz_back, lftr, guidance_panel] + camera_tour.screen +
+                   list(camera_tour.hints.values()))
 quizzes["children"][0]["active"] = False
 
 
@@ -607,8 +582,7 @@ def opaque(o):
 
 opaque(canvas)
 tour_obj = O("InstructionDataScript")
-tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next, tour_start], objective_rect=objective)
+camera_tour.script(tour_obj, NS)
 
 # --- the components ------------------------------------------------------------------------------
 

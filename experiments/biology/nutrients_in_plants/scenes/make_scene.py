@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import apparatus, camera as views, geometry, labels, out_path, pointers  # noqa: E402
+from scenes import tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -228,10 +228,7 @@ items = [koh, plant1, plant2, petri, burner, alcohol, water, dropper, *leaves]
 
 def Pointer(name, words, at, target, to, size=0.006):
     """A 3D label the labels button shows and hides: its words above a line down to the part."""
-    line = apparatus.rod(name + "Line", (0, 0, 0), tuple(to[i] - at[i] for i in range(3)), 0.002, ui.INK)
-    text = labels.text3d(name + "Text", words, (0, 0.02, 0), size, ui.INK)
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False}],
-             [O(name + "Shown", [], [text, line], active=False)], pos=at)
+    return pointers.pointer(name, words, at, to, size, 0.002, target=target, shown=False)
 
 
 co2_labels = O("CO2Labels", [], [
@@ -538,7 +535,10 @@ demo_cards = [tour.instruction(words, DEMO_CARD, name=name, nexts=[
     call(managers if kind == "ButtonsScript" else demo_holder,
          NS + ("ButtonsScript" if kind == "ButtonsScript" else "Instruction_Functionality_Script"), *rest)
     for kind, *rest in steps]) for name, words, steps in DEMO]
-demo_manager = tour.manager("InstructionsManager", demo_displayer, demo_start, demo_leave, demo_cards)
+demo_manager = tour.started("InstructionsManager", demo_displayer, demo_start, demo_leave,
+                            demo_cards,
+                            before=[call(demo_holder, NS + "Instruction_Functionality_Script",
+                                         "InstructionStarted")])
 
 # The buttons: the menu, each screen button also bringing the previous-screen button back.
 bind(parent_btn, *[set_active(b, True) for b in child_btns])
@@ -562,10 +562,6 @@ demo_holder["components"].append(ns.comp(
     co2Anim=R(co2_setup, "Animator"), cl_Anim=R(chlorophyll_setup, "Animator"),
     cl_highlight=[R(cl_glass, NS + "HighlightScript"), R(cl_beaker["children"][0], NS + "HighlightScript")],
     cl_script=R(chlorophyll_setup, NS + "Chlorophyll_Object_Click"), lightpanel=R(guidance_panels[1])))
-bind(demo_start, call(demo_holder, NS + "Instruction_Functionality_Script", "InstructionStarted"),
-     call(demo_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(demo_manager, "InstructionsManager", "ShowNextInstruction"))
-bind(demo_leave, call(demo_manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
 
 scene = {"objects": [cam, target, *poses_.values(), switch, views.sun(), lab, co2_leaf, cl_leaf_view, screen, managers, labels_manager, demo_holder, demo_manager,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

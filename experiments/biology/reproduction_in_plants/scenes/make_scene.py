@@ -15,10 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, geometry as g  # noqa: E402
+from scenes import meshes as M, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "ReproductionInPlants."
@@ -218,15 +218,9 @@ temp_piece["children"].append(temp_sprout)
 temp_cane = mesh("TempCane", pot_mesh(), "flower-pot", CLAY, (POT_X[3], 0, 0), active=False)
 temp_cane["children"] = [mesh("TempSoil", soil_mesh(), "soil", SOIL, (0, 0.175, 0)), temp_piece]
 
-NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
-
-
 def plate_label(name, words, at, size=0.01):
     """White words on a navy plate of their own, centred at `at`, so they read over any colour."""
-    h = size * 48 / 10
-    w = 0.56 * h * len(words) + 1.2 * h
-    plate = prop(name + "Plate", "cube", (0, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
-    return labels.text3d(name, words, at, size, NAME_INK, font=48, kids=[plate])
+    return pointers.plate_label(name, words, at, size)
 
 
 veg_labels = O("VegLabels", [], [plate_label("LabelStem", "Sugarcane stem", (-0.45, CANE_Y + 0.1, -0.05)),
@@ -847,33 +841,13 @@ bind(show_right, seed_call("ShowCorrectAnswers"))
 bind(seed_finish, seed_call("Finish"))
 
 # --- the guided tour ---------------------------------------------------------------------------------
-objective_next = Btn("ObjectiveNext", "Next", ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT), size=24)
-objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how plants make new plants: from pieces of "
-                                                            "stem, spores and buds, and from flowers and seeds.",
-                                           ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
-                                     objective_next],
-                  active=False, where=((0, -190), (760, 130), ui.T, ui.T))
-tour_button = Btn("TourButton", "Guided tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ORANGE, size=24)
-tour_exit = Btn("ExitTour", "Leave tour", ((-30, -30), (220, 56), ui.TR, ui.TR), color=ui.RESET_RED, size=24,
-                active=False)
-banner = Panel("TourBanner", [Label("TourBannerText", "Guided tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft")], active=False,
-               where=((0, -120), (480, 60), ui.T, ui.T))
-HINTS = {"left": ("Press Left to see the bench from the left.", None),
-         "front": ("Press Front to come back to the front.", None),
-         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-         "orbit": ("Drag on the bench to turn round it.", "Turn"),
-         "cube": ("Open a topic from the menu; the step buttons below take its steps.", None)}
-hints = {}
-for key, (words, press) in HINTS.items():
-    if press is None:
-        hints[key] = ui.notice("Hint_" + key, words, ((0, 200), (860, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
-                               active=False, text_name="Hint_%sText" % key)
-    else:
-        hints[key] = Panel("Hint_" + key, [
-            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
-            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=ORANGE, size=24)],
-            color=ui.YELLOW, active=False, where=((0, 200), (780, 64), ui.B, ui.B))
+camera_tour = tour.CameraTour(
+    tour.camera_words("the bench",
+                      last="Open a topic from the menu; the step buttons below take its steps."),
+    "Find out how plants make new plants: from pieces of stem, spores and buds, and from flowers "
+    "and seeds.", "strip", ((0, -190), ui.T), ((0, -120), (480, 60), ui.T, ui.T), 200,
+    at=((-30, -30), (220, 56), ui.TR, ui.TR), caption="Guided tour", start=False, hint_width=860,
+    objective_shown=False)
 # The tour's own steps of the two bench topics (the student's clicks are not read in the tour).
 cut_steps = [Btn("TourCutPot%d" % k, "Cut pot %d" % k, ((-700 + 150 * k, 0), (140, 52), ui.C, ui.C), size=22,
                  color=ORANGE) for k in range(1, 5)]
@@ -883,8 +857,8 @@ tour_steps = Panel("TourSteps", cut_steps + yeast_steps, color=[1, 1, 1, 0.8], a
                    where=((0, 130), (1560, 70), ui.B, ui.B))
 canvas = ui.canvas("UICanvas", [title_panel, top_menu, veg_ui, frag_note, spore_ui, lab_title, budding_btn, micro_view,
                                 budding_ui, sexual_panel, pollination_ui, fertilization, fert_note, seed_ui, lftr, back,
-                                reset, label_btn] + guidance + [objective, tour_button, tour_exit, banner, tour_steps] +
-                   list(hints.values()))
+                                reset, label_btn] + guidance + camera_tour.screen +
+                   [tour_steps] + list(camera_tour.hints.values()))
 tour_obj = O("InstructionDataScript")
 
 # --- the frame -----------------------------------------------------------------------------------
@@ -933,9 +907,9 @@ for k, b in enumerate(cut_steps, 1):
 for k, b in enumerate(yeast_steps, 1):
     bind(b, ns.call(budding_root, "Budding", "InsIncrement", k))
 
-tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next],
-            before=[ns.call(frame, "Instruction_Script", "StartInstruction"), set_active(tour_steps, True)])
+camera_tour.script(tour_obj, NS, slides=False,
+                   before=[ns.call(frame, "Instruction_Script", "StartInstruction"),
+                           set_active(tour_steps, True)])
 
 scene = {"objects": [cam, views.sun(), target, poses_holder, camera_position, screen_target, bio_lab, garden, veg_root,
                      frag_root, budding_root, budding_model, pollination_root, seed_root, frame, cam_switch, canvas,

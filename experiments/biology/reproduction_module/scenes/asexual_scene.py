@@ -5,7 +5,6 @@ the budding stages. Cloning: the white and the black goat each give their cell; 
 timed run of three messages over the animation panel and the cloning video, then the surrogate
 mother and the cloned lamb. Back returns to the menu, Reset reloads the stories; the camera views
 and zoom; guided mode leads through binary fission. This file holds only the scene's data."""
-import math
 import os
 import sys
 
@@ -15,7 +14,7 @@ from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
-from scenes.curves import move, scale, show  # noqa: E402
+from scenes.curves import move, scale  # noqa: E402
 
 NS = "Reproduction_Module."
 Y = 0.95  # the samples' height, on their stand on the table
@@ -202,9 +201,7 @@ def asexual():
 
     story = O("CloningStory")
     # The screen: the menu of the three stories, back, reset, the way to the organs scene.
-    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
-                               ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
-    next_button = displayer["children"][1]
+    guided = tour.GuidedMode()
     tabs = [ui.button_at(n, w, ((60, 140 - 90 * k), (360, 70), ui.L, ui.L), size=26)
             for k, (n, w) in enumerate((("BinaryFission", "Binary fission"), ("Budding", "Budding"),
                                         ("Cloning", "Cloning")))]
@@ -241,37 +238,26 @@ def asexual():
                           {"type": NS + "MouseCursor"}]
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 
-    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
-    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
-                         color=ui.RESET_RED, size=26, active=False)
-    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
-                       color=ui.NAVY, ink=ui.WHITE, active=False)
-
     guide = O("Guide")
     chain = NS + "Intruction_Manager"
-    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
+    card = guided.card
     cards = [
-        tour.instruction("Guided mode walks you through binary fission. Press Next.", place, name="Welcome",
-                         nexts=[call(guide, chain, "I_asexual")]),
-        tour.instruction("Press Binary fission.", place, name="Binary", button=tabs[0],
-                         nexts=[set_active(next_button, False)]),
-        tour.instruction("Click the amoeba in the dish to see it divide.", place, name="Amoeba"),
-        tour.instruction("Press Look at the stages.", place, name="Eye", button=binary_eye),
-        tour.instruction("Press Next stage to go through the stages.", place, name="Stages", button=b_next),
-        tour.instruction("Press Previous to look again, then Next.", place, name="Previous", button=b_prev,
-                         nexts=[set_active(next_button, True)]),
-        tour.instruction("Now explore budding and cloning on your own.", place, name="Done",
-                         nexts=[call(guide, NS + "Instruction_", "ActivateAllBtns"),
-                                call(guide, NS + "Instruction_", "InstructionEnded")] +
-                         [call(guide, chain, "ToggleButton", R(b, "Button")) for b in tabs]),
+        card("Guided mode walks you through binary fission. Press Next.", name="Welcome",
+             nexts=[call(guide, chain, "I_asexual")]),
+        card("Press Binary fission.", name="Binary", button=tabs[0],
+             nexts=[set_active(guided.next, False)]),
+        card("Click the amoeba in the dish to see it divide.", name="Amoeba"),
+        card("Press Look at the stages.", name="Eye", button=binary_eye),
+        card("Press Next stage to go through the stages.", name="Stages", button=b_next),
+        card("Press Previous to look again, then Next.", name="Previous", button=b_prev,
+             nexts=[set_active(guided.next, True)]),
+        card("Now explore budding and cloning on your own.", name="Done",
+             nexts=[call(guide, NS + "Instruction_", "ActivateAllBtns"),
+                    call(guide, NS + "Instruction_", "InstructionEnded")] +
+             [call(guide, chain, "ToggleButton", R(b, "Button")) for b in tabs]),
     ]
-    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
-    manager["components"][0]["instructionBackground"] = R(banner)
-    bind(start, call(guide, NS + "Instruction_", "InstructionStarted"),
-         call(guide, chain, "MainScreen"),
-         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(manager, "InstructionsManager", "ShowNextInstruction"))
-    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+    manager = guided.manager(cards, [call(guide, NS + "Instruction_", "InstructionStarted"),
+                                     call(guide, chain, "MainScreen")])
 
     # The samples and the story wired.
     for sample, kind, eye in ((amoeba, "Binary", binary_eye), (yeast, "Budding", budding_eye)):
@@ -326,7 +312,7 @@ def asexual():
     guide["components"] = [
         {"type": NS + "Instruction_", **{v.lower() + "Btn": R(b, "Button") for v, b in view_buttons.items()},
          "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"), "camSlider": R(zoom, "Slider"),
-         "mainCam": R(cam), "instructionNext": R(next_button, "Button")},
+         "mainCam": R(cam), "instructionNext": R(guided.next, "Button")},
         {"type": chain, "displayMenu": R(info), "binnaryButton": R(tabs[0], "Button"),
          "buddingButton": R(tabs[1], "Button"), "cloningButton": R(tabs[2], "Button"),
          "nextButton1": R(b_next, "Button"), "PreviousButton1": R(b_prev, "Button"),
@@ -339,11 +325,11 @@ def asexual():
 
     goat_buttons["active"] = False
     bind(about, call(guide, chain, "Display_asexual"))
-    screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons, binary_view,
-                                  budding_view, anim1, back, reset, views, zoom_label, zoom, displayer, banner,
-                                  start, leave])
+    screen = ui.canvas("Canvas", [title, heading, menu, info, binary_eye, budding_eye, goat_buttons,
+                                  binary_view, budding_view, anim1, back, reset, views, zoom_label,
+                                  zoom] + guided.screen)
     for o in (menu, binary_eye, budding_eye, goat_buttons, binary_view, budding_view, anim1, back, reset, views,
-              start, next_button):
+              guided.button, guided.next):
         ui.legible_tints(o)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 

@@ -287,41 +287,30 @@ def fertilisation():
                             "resetBtn": R(reset, "Button"), "auto1": R(auto1, "Button"),
                             "auto1Again": R(again1, "Button"), "auto2": R(auto2, "Button"),
                             "auto2Again": R(again2, "Button")}]
-    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
-                               ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
-    next_button = displayer["children"][1]
-    guide["components"][0]["instructionNext"] = R(next_button, "Button")
+    guided = tour.GuidedMode()
+    guide["components"][0]["instructionNext"] = R(guided.next, "Button")
     # The last mother picture also frees the autoplay in guided mode.
     bind(mothers[4], call(internal, ip, "OnClickLadyImage5"), call(guide, NS + "BeginingInstruction", "Lady5Cycle1"))
     bind(birds_o[4], call(external, ep, "OnClickChick5"), call(guide, NS + "BeginingInstruction", "Bird5Cycle2"))
-    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
-    cards = [tour.instruction("Guided mode shows how a child grows in its mother. Press Next.", place, name="Welcome"),
-             tour.instruction("Press Internal fertilisation.", place, name="Open", button=open_internal)]
-    cards += [tour.instruction("Click the mother's picture: %s." % WEEKS[k], place, name="Mother%d" % (k + 1),
-                               button=mothers[k]) for k in range(5)]
-    cards += [tour.instruction("Press Autoplay to see the whole strip again.", place, name="Autoplay", button=auto1),
-              tour.instruction("Watch the strip, then press Back and try external fertilisation.", place, name="Done",
-                               nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
-    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
-    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
-                         color=ui.RESET_RED, size=26, active=False)
-    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
-                       color=ui.NAVY, ink=ui.WHITE, active=False)
-    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
-    manager["components"][0]["instructionBackground"] = R(banner)
+    card = guided.card
+    cards = [card("Guided mode shows how a child grows in its mother. Press Next.", name="Welcome"),
+             card("Press Internal fertilisation.", name="Open", button=open_internal)]
+    cards += [card("Click the mother's picture: %s." % WEEKS[k], name="Mother%d" % (k + 1),
+                   button=mothers[k]) for k in range(5)]
+    cards += [card("Press Autoplay to see the whole strip again.", name="Autoplay", button=auto1),
+              card("Watch the strip, then press Back and try external fertilisation.", name="Done",
+                   nexts=[call(guide, NS + "BeginingInstruction", "InstructionEnded")])]
+    manager = guided.manager(cards, [call(guide, NS + "BeginingInstruction", "InstructionStarted")])
     # The in vitro models move the cards on when pressed in guided mode.
     for holder in (woman, tube):
         holder["components"][0].update(instructionManagerRef=R(manager, "InstructionsManager"),
-                                       instructionBackground=R(banner))
-    bind(start, call(guide, NS + "BeginingInstruction", "InstructionStarted"),
-         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(manager, "InstructionsManager", "ShowNextInstruction"))
-    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+                                       instructionBackground=R(guided.banner))
 
     screen = ui.canvas("Canvas", [title, menu, tabs, internal_board, external_board, ivf_video, *texts[0],
                                   *texts[1], *texts[2], dish_picture, description, big2, ivf_pause, ivf_play,
-                                  ivf_hint, ivf_board, back, reset, displayer, banner, start, leave])
-    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset, start, next_button):
+                                  ivf_hint, ivf_board, back, reset] + guided.screen)
+    for o in (menu, internal_board, external_board, ivf_board, ivf_pause, ivf_play, back, reset,
+              guided.button, guided.next):
         ui.legible_tints(o)
     cam = camera.main(pos=(0, 1.5, -2.0), rot=(8, 0, 0))
     room = apparatus.lab_room("Classroom", 0.3, (2.4, 1.0), (2.2, 0.9), 2.0)

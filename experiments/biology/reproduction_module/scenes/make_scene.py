@@ -323,28 +323,16 @@ def main():
     zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 
     # Guided mode: the cards on their displayer (its Next the explorer's instructionNext).
-    displayer = tour.displayer("InstructionCard", ((40, 110), (460, 240), ui.BL, ui.BL),
-                               ((0, -16), (420, 170), ui.T, ui.T), ((0, 20), (180, 60), ui.B, ui.B), size=24)
-    next_button = displayer["children"][1]
-    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
-    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
-                         color=ui.RESET_RED, size=26, active=False)
-    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
-                       color=ui.NAVY, ink=ui.WHITE, active=False)
+    guided = tour.GuidedMode()
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": parent_btn, "male": male_btn,
                 "labels": show_labels}
-    moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
-    place = tour.card_place(ui.BL, (40, 110), (500, 350), hand=False)
+    moves = {"hide": set_active(guided.next, False), "show": set_active(guided.next, True)}
     cards = []
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if s in moves else call(explorer, GUIDE, s) for s in steps]
-        cards.append(tour.instruction(words, place, name=name, button=controls.get(moved_by), nexts=nexts))
-    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
-    manager["components"][0]["instructionBackground"] = R(banner)
-    bind(start, call(explorer, GUIDE, "InstructionStarted"), call(explorer, GUIDE, "DeactivateAllBtns"),
-         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(manager, "InstructionsManager", "ShowNextInstruction"))
-    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+        cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
+    manager = guided.manager(cards, [call(explorer, GUIDE, "InstructionStarted"),
+                                     call(explorer, GUIDE, "DeactivateAllBtns")])
 
     bind(parent_btn, call(explorer, EXPLORER, "ParentBtn"), set_active(children, True))
     bind(male_btn, call(explorer, EXPLORER, "MaleRepro_Btn"))
@@ -364,7 +352,7 @@ def main():
          "backBtn": R(back, "Button"), "resetBtn": R(reset, "Button"), "parentBtn": R(parent_btn, "Button"),
          "childBtn1": R(male_btn, "Button"), "childBtn2": R(female_btn, "Button"), "zoomInBtn": R(zoom_in, "Button"),
          "zoomOutBtn": R(zoom_out, "Button"), "camSlider": R(zoom, "Slider"), "mainCam": R(cam),
-         "instructionNext": R(next_button, "Button"), "buttonsScript": R(explorer, EXPLORER),
+         "instructionNext": R(guided.next, "Button"), "buttonsScript": R(explorer, EXPLORER),
          "clickables": [R(male1), R(female1), R(male2), R(female2)]}]
     # Each organ part knows the scene's controller.
     for lv in (male1, female1, male2, female2):
@@ -381,8 +369,9 @@ def main():
                                    "allLbls": [R(n, "Transform") for n in names(male) + names(female)]})
 
     screen = ui.canvas("Canvas", [title, parents, children, back, reset, show_labels, views, zoom_label,
-                                  zoom, zoom_in, zoom_out, guidance, displayer, banner, start, leave])
-    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, start, next_button):
+                                  zoom, zoom_in, zoom_out, guidance] + guided.screen)
+    for o in (parents, children, back, reset, show_labels, views, zoom_in, zoom_out, guided.button,
+              guided.next):
         ui.legible_tints(o)
     ui.lay(screen, {k: v for k, v in camera.VIEW_RECTS.items() if not k.endswith("Caption")})
 

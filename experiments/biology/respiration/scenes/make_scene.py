@@ -12,9 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body, mesh_prop  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -112,18 +112,10 @@ room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 
-NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
-
-
 def plate_label(name, words, at, size=0.006, left=True, scale_=1.0):
     """White words on a navy plate of their own (they read over skin, lungs or the wall alike),
     starting at `at` and running right (`left`) or ending there."""
-    h = size * 48 / 10
-    w = 0.56 * h * len(words) + 1.2 * h
-    x = w / 2 - 0.6 * h if left else -(w / 2 - 0.6 * h)
-    plate = prop(name + "Plate", "cube", (x, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
-    text = labels.text3d(name, words, at, size, NAME_INK, font=48, anchor="MiddleLeft" if left else "MiddleRight",
-                         kids=[plate])
+    text = pointers.plate_label(name, words, at, size, left)
     text["transform"]["scale"] = [scale_] * 3
     return text
 
@@ -236,7 +228,8 @@ ORGAN_LABELS = [("Trachea", "Windpipe", (-0.42, 1.52, -0.05), (0, 1.5, -0.02)),
 def organ_label(name, words, at, to):
     left = at[0] > 0
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
-    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002, NAME_PLATE)
+    line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
+                         pointers.NAME_PLATE)
     return group(name, at, [plate_label(name + "Words", words, (0, 0, 0), 0.008, left), line])
 
 
@@ -421,43 +414,14 @@ bind(label_button, ns.call(label_panel, "LabelShowHide", "Toggle"))
 
 # The objective, and the guided tour of the camera controls its button starts: left view, front view,
 # zoom, turn; leaving the tour reloads the lab.
-objective_next = Btn("ObjectiveNext", "Next", ((-16, 0), (140, 50), ui.RIGHT, ui.RIGHT), size=24)
-objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Find out how we breathe: the organs that take the air "
-                                                            "in, and how the lungs and the diaphragm move.",
-                                           ((20, 0), (560, 110), ui.L, ui.L), size=24, align="MiddleLeft"),
-                                     objective_next],
-                  where=((0, -20), (760, 130), ui.T, ui.T))
-TOUR_ORANGE = [0.62, 0.3, 0.02, 1]
-# Below the app's Back, which takes the top left corner (tools/scenes/layout.py BACK_CORNER).
-tour_button = Btn("TourButton", "Camera tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=TOUR_ORANGE, size=24)
-tour_exit = Btn("ExitTour", "Leave tour", ((24, -140), (240, 56), ui.TL, ui.TL), color=ui.RESET_RED, size=24,
-                active=False)
-tour_start = Btn("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)
-banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                    align="MiddleLeft"), tour_start], active=False,
-               where=((0, -20), (480, 60), ui.T, ui.T))
-# The camera lesson's hints; the zoom and turn ones carry a button that takes the step (a touch
-# screen has no wheel, and its drag does not end the turn step).
-HINTS = {"left": ("Press Left to see the body from the left.", None),
-         "front": ("Press Front to come back to the front.", None),
-         "zoom": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
-         "orbit": ("Drag on the room to turn round it.", "Turn"),
-         "cube": ("That is the camera. Leave the tour to start the lab.", None)}
-hints = {}
-for key, (words, press) in HINTS.items():
-    if press is None:
-        hints[key] = ui.notice("Hint_" + key, words, ((0, 110), (760, 60), ui.B, ui.B), (20, 0), 26, ui.YELLOW,
-                               active=False, text_name="Hint_%sText" % key)
-    else:
-        hints[key] = Panel("Hint_" + key, [
-            Label("Hint_%sText" % key, words, ((16, 0), (580, 60), ui.L, ui.L), size=26),
-            Btn("Hint_%sButton" % key, press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT), color=TOUR_ORANGE, size=24)],
-            color=ui.YELLOW, active=False, where=((0, 110), (780, 64), ui.B, ui.B))
-canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel, objective, tour_button,
-                                tour_exit, banner] + list(hints.values()))
+camera_tour = tour.CameraTour(
+    tour.camera_words("the body", "the room"),
+    "Find out how we breathe: the organs that take the air in, and how the lungs and the "
+    "diaphragm move.", "strip", ((0, -20), ui.T), ((0, -20), (480, 60), ui.T, ui.T), 110)
+canvas = ui.canvas("UICanvas", [home, rs_ui, la_ui, quiz_ui, lftr, back, label_panel]
+                   + camera_tour.screen + list(camera_tour.hints.values()))
 tour_obj = O("InstructionDataScript")
-tour.script(tour_obj, NS, tour_button, tour_exit, banner, objective, dict(zip(tour.HINTS, hints.values())),
-            nexts=[objective_next, tour_start], objective_rect=objective)
+camera_tour.script(tour_obj, NS)
 
 frame = O("RespirationFrame")
 frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(

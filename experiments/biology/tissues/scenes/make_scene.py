@@ -137,7 +137,6 @@ CARDS = [
                                                                     "show"]),
     ("Done", "You have met the plant's tissues. Press Finish to leave guided mode.", "next", []),
 ]
-GUIDE_CARD = tour.card_place((0, 0.5), (40, -130), (480, 130), hand=False)
 
 
 def reading_screen(name, caption, said, model_kids):
@@ -316,27 +315,16 @@ def main():
 
     # Guided mode: the cards on their displayer (its Next is the explorer's instructionNext), the
     # button that starts them and the one that leaves them (a reload), and the banner while they run.
-    displayer = tour.displayer("InstructionCard", ((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T),
-                               ((0, 20), (180, 60), ui.B, ui.B), size=26)
-    next_button = displayer["children"][1]
-    start = ui.button_at("GuidedModeButton", "Guided mode", ((-24, -24), (260, 64), ui.TR, ui.TR), size=28)
-    leave = ui.button_at("ExitGuidedMode", "Exit guided mode", ((-24, -24), (300, 64), ui.TR, ui.TR),
-                         color=ui.RESET_RED, size=26, active=False)
-    banner = ui.notice("GuidedModeBanner", "Guided mode", ((-24, -96), (300, 48), ui.TR, ui.TR), size=26,
-                       color=ui.NAVY, ink=ui.WHITE, active=False)
+    guided = tour.GuidedMode(((40, 0), (440, 260), ui.L, ui.L), ((0, -16), (400, 160), ui.T, ui.T),
+                             26)
     controls = {"left": view_buttons["Left"], "front": view_buttons["Front"], "parent": ctl["parent"],
                 "first": ctl["first"], "second": ctl["second"], "cross": ctl["cross"], "back": ctl["back"]}
-    moves = {"hide": set_active(next_button, False), "show": set_active(next_button, True)}
+    moves = {"hide": set_active(guided.next, False), "show": set_active(guided.next, True)}
     cards = []
     for name, words, moved_by, steps in CARDS:
         nexts = [moves[s] if isinstance(s, str) else call(explorer, NS + s[0], s[1], *s[2:]) for s in steps]
-        cards.append(tour.instruction(words, GUIDE_CARD, name=name, button=controls.get(moved_by), nexts=nexts))
-    manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
-    manager["components"][0]["instructionBackground"] = R(banner)
-    bind(start, call(explorer, NS + GUIDE, "InstructionStart"),
-         call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-         call(manager, "InstructionsManager", "ShowNextInstruction"))
-    bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
+        cards.append(guided.card(words, name=name, button=controls.get(moved_by), nexts=nexts))
+    manager = guided.manager(cards, [call(explorer, NS + GUIDE, "InstructionStart")])
     # A cross leads to a tissue's name or to Return, Return to a card with its Next: the cards'
     # Next follows them (in free mode it lies hidden with its card).
     bind(ctl["cross"], moves["hide"])
@@ -356,7 +344,7 @@ def main():
          "cameraViewBtn": R(views), "m_Tissues": [R(s) for s in m_screens], "m_Tissues_PlantObj": R(m_plant_obj),
          "p_Tissues": [R(simple), R(complex_), R(guard)], "p_Tissues_PlantObj": R(p_plant_obj),
          "simple_p_tissues": [R(s) for s in simple_finals], "complex_p_tissues": [R(s) for s in complex_finals],
-         "permanent_Cell": R(guard_finals[0]), "instructionNext": R(next_button, "Button"),
+         "permanent_Cell": R(guard_finals[0]), "instructionNext": R(guided.next, "Button"),
          "guidanceScript": R(explorer, NS + "P_GuidanceScript"),
          "labelsManager": R(labels_manager, "LabelsManager")},
         {"type": NS + "P_InstructionScript",
@@ -378,10 +366,10 @@ def main():
     bind(ctl["reset"], call(explorer, EXPLORER, "Reset_Btn"))
     bind(ctl["toggle"], call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLabels"))
 
-    screen = ui.canvas("Canvas", [ctl["caption"], views, zoom, ctl["parent"], ctl["children"], ctl["back"],
-                                  ctl["reset"], ctl["toggle"], ctl["cross"]] + list(panels.values()) + [displayer, banner, start, leave])
-    for o in (views, ctl["parent"], ctl["children"], ctl["back"], ctl["reset"], ctl["toggle"], ctl["cross"], start,
-              next_button):
+    controls = [ctl[k] for k in ("parent", "children", "back", "reset", "toggle", "cross")]
+    screen = ui.canvas("Canvas", [ctl["caption"], views, zoom] + controls + list(panels.values())
+                       + guided.screen)
+    for o in [views] + controls + [guided.button, guided.next]:
         ui.legible_tints(o)
     ui.lay(screen, camera.VIEW_RECTS)
 

@@ -745,12 +745,9 @@ for name, words, moved_by, steps in CARDS:
     button = None if isinstance(moved_by, str) else moved_by
     cards.append(tour.instruction(words, tour.card_place((1, 0.5), (-480, -130), (-40, 130), hand=False), name=name,
                                   button=button, nexts=nexts))
-manager = tour.manager("InstructionsManager", displayer, start, leave, cards)
-manager["components"][0]["instructionBackground"] = R(banner)
+manager = tour.started("InstructionsManager", displayer, start, leave, cards, banner,
+                       after=hides(start) + shows(leave, banner))
 hook["components"][0]["instructionManagerRef"] = R(manager, "InstructionsManager")
-bind(start, call(manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
-     call(manager, "InstructionsManager", "ShowNextInstruction"), *hides(start), *shows(leave, banner))
-bind(leave, call(manager, "InstructionsManager", "OnClick_EndToShowInstruction"))
 # The tour's buttons under the microscope views (a view covers the lab's controls), its card over them.
 screen["children"][1:1] = [start, leave, banner]
 screen["children"].append(displayer)

@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, geometry as g, guidance, labels, meshes as M  # noqa: E402
-from scenes import out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M  # noqa: E402
+from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import St  # noqa: E402
@@ -78,13 +78,9 @@ human_model = group("HumanModel", (0, 0, 0), [person, chest_heart] + vessels, co
 def pointer(name, words, at, target_at, target, target_pos, right=True, size=0.011):
     """A 3D label the labels button shows and hides: its words at `at` and a line to `target_at`; it
     keeps its place from its target (whose position is `target_pos`) as the target moves."""
-    d = tuple(target_at[i] - at[i] for i in range(3))
-    line = apparatus.rod(name + "Line", (0, 0, 0), d, 0.003, ui.INK)
-    text = labels.text3d(name + "Text", words, (0.02 if right else -0.02, 0, 0), size, ui.INK, font=48,
-                         anchor="MiddleLeft" if right else "MiddleRight")
     offset = [target_pos[i] - at[i] for i in range(3)]
-    return O(name, [{"type": "Label", "labelText": words, "target": R(target), "lookTowardsCamera": False,
-                     "offset": offset}], [O(name + "Shown", [], [text, line])], pos=at)
+    return pointers.pointer(name, words, at, target_at, size, 0.003, right, font=48, target=target,
+                            offset=offset)
 
 
 human_labels = O("HumanLabels", [], [

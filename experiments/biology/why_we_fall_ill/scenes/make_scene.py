@@ -11,7 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import camera as views, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
+from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import pictures as P  # noqa: E402
@@ -41,18 +42,10 @@ def button(name, caption, where, color=ui.BLUE, size=24, active=True):
     return ui.legible_tints(Btn(name, caption, where, color=color, size=size, active=active))
 
 
-def camera_rig(front, places, target_at, background):
+def camera_rig(places, target_at, background):
     """The main camera orbiting the place, the four views and their buttons, the zoom slider."""
-    column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: button(*a, **k))
-    card = Panel("CameraCard", [], ui.WHITE, where=((-20, -100), (160, 330), ui.TR, ui.TR))
-    controls = ui.group("CameraControls", [card, column, zoom_panel])
-    target = O("Target", pos=target_at)
-    poses = views.poses(places)
-    cam = views.main(*front, comps=[ns.comp("MouseMovement", target=R(target), cameraZoomInOutSlider=R(zoom, "Slider")),
-                                    ns.comp("MouseCursor")], background=background)
-    switch = views.switch(O("CameraSwitch"), NS, poses, view_btns, cam)
-    zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
-    return cam, target, poses, switch, controls, zoom
+    rig = camera_card.CameraCard(NS, places, target_at, button, background, "CameraSwitch")
+    return rig.camera, rig.target, rig.poses, rig.switch, rig.controls, rig.zoom
 
 
 def event_system():
@@ -255,7 +248,7 @@ def case_scene(c):
                               ns.comp("Obj_Instractions")]
     places = {"Front": front, "Left": ((-9, 3.4, -3), (14, 60, 0)), "Right": ((9, 3.4, -3), (14, -60, 0)),
               "Top": ((0, 13, -1), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(front, places, target, bg)
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, target, bg)
     world = O("Place", [], place)
 
     # --- the tab bar -------------------------------------------------------------------------
@@ -513,7 +506,8 @@ def common_scene():
     front = ((0, 3.6, -11), (12, 0, 0))
     places = {"Front": front, "Left": ((-10, 3.6, -5), (14, 50, 0)), "Right": ((10, 3.6, -5), (14, -50, 0)),
               "Top": ((0, 16, -2), (75, 0, 0))}
-    cam, target_o, poses, switch, controls, zoom = camera_rig(front, places, (0, 1.5, 2), [0.72, 0.84, 0.95, 1])
+    cam, target_o, poses, switch, controls, zoom = camera_rig(places, (0, 1.5, 2),
+                                                              [0.72, 0.84, 0.95, 1])
     world = O("Town", [], town + people)
 
     title = Label("Title", "Why Do We Fall Ill", ((0, -24), (800, 70), ui.T, ui.T), size=46)
@@ -532,19 +526,6 @@ def common_scene():
     bind(help_ok, set_active(guidance, False))
 
     # The camera lesson of the organism modules.
-    objective_next = button("ObjectiveNext", "Next", ((0, 16), (140, 50), ui.B, ui.B))
-    objective = Panel("ObjectivePanel", [Label("ObjectiveText", "Look round the town: the home, the school and "
-                                                                "the clinic, where the doctor waits.",
-                                               ((0, -14), (400, 140), ui.T, ui.T), size=24), objective_next],
-                      where=((24, 60), (440, 230), ui.L, ui.L))
-    tour_btn = button("TourButton", "Camera tour", ((-24, -20), (220, 56), ui.TR, ui.TR), color=ORANGE)
-    tour_exit = button("ExitTour", "Leave tour", ((-24, -20), (220, 56), ui.TR, ui.TR), color=ui.RESET_RED,
-                       active=False)
-    # The objective slides away as the tour starts: the banner's Start takes the lesson on.
-    tour_start = button("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT), color=ORANGE)
-    banner = Panel("TourBanner", [Label("TourBannerText", "Camera tour", ((20, 0), (280, 48), ui.L, ui.L), size=28,
-                                        align="MiddleLeft"), tour_start], ui.YELLOW, False,
-                   ((0, -190), (480, 60), ui.T, ui.T))
     hints = tour.lesson({"leftClickI": ("Press Left to see the town from the left.", None),
                          "frontClickI": ("Press Front to come back to the front.", None),
                          "camZoomClickI": ("Turn the mouse wheel to zoom in or out.", "Zoom"),
@@ -553,8 +534,13 @@ def common_scene():
                         text=lambda name, said, active=True: ui.text(name, said, size=26, active=active),
                         button=lambda name, said: ui.legible_tints(ui.button(name, said, size=24, color=ORANGE)),
                         color=ui.YELLOW)
-    canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls, objective, tour_btn, tour_exit,
-                                                               banner] + list(hints.values()) + [guidance])
+    # The objective slides away as the tour starts: the banner's Start takes the lesson on.
+    camera_tour = tour.CameraTour(
+        hints, "Look round the town: the home, the school and the clinic, where the doctor waits.",
+        "card", ((24, 60), ui.L), ((0, -190), (480, 60), ui.T, ui.T), None,
+        at=((-24, -20), (220, 56), ui.TR, ui.TR), banner_color=ui.YELLOW, button=button)
+    canvas = ui.canvas("Canvas", [title, intro] + case_btns + [help_btn, controls]
+                       + camera_tour.screen + list(hints.values()) + [guidance])
     ui.lay(canvas, HINT_RECTS)
     frame = O("TownFrame")
     frame["components"] += [
@@ -566,8 +552,7 @@ def common_scene():
         bind(b, ns.call(frame, "UI_ChangingScenes", "SceneCase%d" % (k + 1)))
     bind(help_btn, ns.call(frame, "Instruction_Manager", "GuidancePanel"))
     tour_obj = O("InstructionDataScript")
-    tour.script(tour_obj, NS, tour_btn, tour_exit, banner, objective, hints,
-                nexts=[objective_next, tour_start], objective_rect=objective)
+    camera_tour.script(tour_obj, NS)
     scene = {"objects": [cam, views.sun(), target_o, world, switch, canvas, frame, tour_obj] + event_system() +
              list(poses.values())}
     write_json(out_path(__file__, "_CommonScene.json"), scene)

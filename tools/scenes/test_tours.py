@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The tours' builders, on tours made here: a guided mode shows its cards where its card stands
+(whatever corner of the card its place names), a tour of cards starts with the lab's own calls
+around the manager's and ends by the manager, a camera tour's hints are a notice or a panel whose
+button takes the hint's step (or the lab's own hint), and its Start moves the objective on; and a
+part label's words stand on the side they are told, its line reaching the part, a name plate
+running under its words from where they start."""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scenes import pointers, tour, ui  # noqa: E402
+from scenes.core import O, call, component  # noqa: E402
+
+
+def clicks(button):
+    return [(k["target"]["ref"], k["method"]) for k in component(button, "Button")["onClick"]]
+
+
+class GuidedModeCards(unittest.TestCase):
+    def test_the_cards_show_where_the_card_stands(self):
+        for where, low, high in [
+                (((40, 110), (460, 240), ui.BL, ui.BL), [40, 110], [500, 350]),
+                (((40, 0), (440, 260), ui.L, ui.L), [40, -130], [480, 130]),
+                (((-30, -20), (400, 200), ui.TR, ui.TR), [-430, -220], [-30, -20])]:
+            with self.subTest(anchor=where[2]):
+                mode = tour.GuidedMode(where)
+                place = mode.card(None)["uiData"]
+                self.assertEqual(place["displayerAnchorMin"], list(where[2]))
+                self.assertEqual((place["displayerMinOffset"], place["displayerMaxOffset"]), (low, high))
+                self.assertTrue(all(isinstance(v, int) for v in low + high))
+                self.assertEqual(mode.displayer["rect"]["anchoredPosition"], list(where[0]))
+
+
+class ToursOfCards(unittest.TestCase):
+    def test_the_start_makes_the_labs_calls_around_the_managers(self):
+        lab = O("Lab")
+        start, end = ui.button("Start", "Start"), ui.button("End", "End")
+        card = tour.displayer("Card", ui.FULL, ui.FULL, ui.FULL)
+        banner = ui.text("Banner")
+        m = tour.started("Manager", card, start, end, [], banner, before=[call(lab, "Lab", "Lock")],
+                         after=[call(lab, "Lab", "Dim")])
+        me, lab_id = m["id"], lab["id"]
+        self.assertEqual(clicks(start), [(lab_id, "Lock"), (me, "OnClick_StartToShowInstruction"),
+                                         (me, "ShowNextInstruction"), (lab_id, "Dim")])
+        self.assertEqual(clicks(end), [(me, "OnClick_EndToShowInstruction")])
+        self.assertEqual(component(m, "InstructionsManager")["instructionBackground"]["ref"], banner["id"])
+
+
+class CameraTours(unittest.TestCase):
+    def make(self, hints, start=True, slides=True):
+        camera_tour = tour.CameraTour(hints, "Look round.", "card", ((24, 60), ui.L),
+                                      ((0, -20), (480, 60), ui.T, ui.T), 100, start=start)
+        holder = O("Tour")
+        camera_tour.script(holder, "Lab.", slides=slides)
+        return camera_tour, holder, component(holder, "Lab.InstructionDataScript")
+
+    def test_the_hints_take_their_steps(self):
+        camera_tour, holder, script = self.make(tour.camera_words("the bench"))
+        for key, field in zip(camera_tour.hints, tour.HINTS):
+            hint = camera_tour.hints[key]
+            with self.subTest(hint=key):
+                self.assertEqual(script[field]["ref"], hint["id"])
+                self.assertFalse(hint["active"])
+                buttons = [k for k in hint["children"] if component(k, "Button")]
+                self.assertEqual(len(buttons), 1 if field in tour.HINT_STEPS else 0)
+                if buttons:
+                    self.assertEqual(clicks(buttons[0]), [(holder["id"], tour.HINT_STEPS[field])])
+
+    def test_a_hint_the_lab_made_is_kept(self):
+        own = {key: ui.text("Own" + key) for key in tour.camera_words("the bench")}
+        camera_tour, _, script = self.make(own)
+        self.assertEqual([script[f]["ref"] for f in tour.HINTS], [own[k]["id"] for k in own])
+
+    def test_the_start_and_the_next_move_the_objective_on(self):
+        for start, slides in ((True, True), (False, False)):
+            with self.subTest(start=start):
+                camera_tour, holder, script = self.make(tour.camera_words("the bench"), start, slides)
+                nexts = [camera_tour.next] + ([camera_tour.start] if start else [])
+                for b in nexts:
+                    self.assertEqual(clicks(b), [(holder["id"], "ObejctiveNextClick")])
+                self.assertEqual(camera_tour.start is not None, start)
+                self.assertEqual("objectivePanleTransform" in script, slides)
+                self.assertEqual(camera_tour.screen[0], camera_tour.objective)
+
+
+class PartLabels(unittest.TestCase):
+    def test_the_words_stand_on_their_side_and_the_line_reaches_the_part(self):
+        at, to = (0.2, 1.0, 0), (0.1, 0.9, 0)
+        for right, pos, anchor in ((True, [0.03, 0, 0], "MiddleLeft"), (False, [-0.03, 0, 0], "MiddleRight"),
+                                   (None, [0, 0.03, 0], "MiddleCenter")):
+            with self.subTest(right=right):
+                label = pointers.pointer("Tag", "Part", at, to, 0.01, 0.002, right, gap=0.03)
+                text, line = label["children"][0]["children"]
+                self.assertEqual(text["transform"]["position"], pos)
+                self.assertEqual(component(text, "TextMesh")["anchor"], anchor)
+                # The line is a rod from the label's place to the part, centred half way.
+                mid = [(to[i] - at[i]) / 2 for i in range(3)]
+                for got, want in zip(line["transform"]["position"], mid):
+                    self.assertAlmostEqual(got, want)
+                self.assertEqual(component(label, "Label")["labelText"], "Part")
+
+    def test_a_plate_runs_under_its_words_from_where_they_start(self):
+        # The words' end at the label's place lies 0.6 of their height inside the plate's edge.
+        for left, edge in ((True, -1), (False, 1), (None, 0)):
+            with self.subTest(left=left):
+                label = pointers.plate_label("Name", "Lungs", (0, 0, 0), 0.01, left)
+                plate = label["children"][0]
+                h, w = 0.048, plate["transform"]["scale"][0]
+                x = plate["transform"]["position"][0]
+                if left is None:
+                    self.assertEqual(x, 0)
+                else:
+                    self.assertAlmostEqual(x + edge * w / 2, edge * 0.6 * h)
+
+
+if __name__ == "__main__":
+    unittest.main()
