@@ -434,13 +434,11 @@ manager = O("UIManager", [{"type": U, "resetSceneButton": R(reset, "Button"), "r
                            "audioVText": R(sound_level, "Text"), "pressureGuageNeedle": R(needle_pivot),
                            "removeAirButton": R(remove_air), "addAirButton": R(add_air), "bellJarDomeGO": R(dome)}])
 air_slider["components"][0]["onValueChanged"] = [call(manager, U, "SliderValueChanged", 0)]
-bind(remove_air, call(manager, U, "DecreaseAir"))
-bind(add_air, call(manager, U, "IncreaeAir"))
+for control, method in ((remove_air, "DecreaseAir"), (add_air, "IncreaeAir"),
+                        (pause_play, "PauseGame"), (slow, "BackWordGame"),
+                        (show_labels, "ShowLables"), (hide_labels, "HideLables")):
+    bind(control, call(manager, U, method))
 bind(reset, call(manager, U, "Reset"), call(manager, U, "ResetContextualHelpCurrentTab"))
-bind(pause_play, call(manager, U, "PauseGame"))
-bind(slow, call(manager, U, "BackWordGame"))
-bind(show_labels, call(manager, U, "ShowLables"))
-bind(hide_labels, call(manager, U, "HideLables"))
 
 S = NS + "SoundMediumSwitch"
 # The chosen medium's button darkest; the others slate, their white captions still clear.

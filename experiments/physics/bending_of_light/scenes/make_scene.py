@@ -705,22 +705,16 @@ guide["components"] = [{"type": NS + "InstructionDataScriptBendingOfLight", "obj
                         "laserObjectPos_densarM": R(pose_dense)}]
 
 # The bindings of the screen's controls.
-bind(mb["GlassButton"], m("MediumChange", "GlassSelected"))
-bind(mb["VegetableOilButton"], m("MediumChange", "GlassSelected"))
-bind(mb["WaterButton"], m("MediumChange", "WaterTankSelected"))
-bind(mb["BoilingWaterButton"], m("MediumChange", "BoilingWaterSelected"))
-bind(mb["WithoutMediumButton"], m("MediumChange", "WithoutMedium"))
-U = "UIManagerBendingOfLight"
-bind(rarer_b, m(U, "LaserInRarerM"))
-bind(denser_b, m(U, "LaseInDensarM"))
-bind(measure_b, m(U, "MeasureToggle"))
-bind(measure_exit, m(U, "MeasureToggle"))
-bind(set_target, m(U, "ChangeTargetPosition"))
-bind(show_labels, m(U, "ShowLabel"))
-bind(hide_labels, m(U, "HideLabel"))
-bind(reset_b, m(U, "ResestScene"))
-bind(protractor_b, m(U, "ProtractorToggle"))
-bind(scale_b, m(U, "ScaleToggle"))
+for n, method in (("Glass", "GlassSelected"), ("VegetableOil", "GlassSelected"),
+                  ("Water", "WaterTankSelected"), ("BoilingWater", "BoilingWaterSelected"),
+                  ("WithoutMedium", "WithoutMedium")):
+    bind(mb[n + "Button"], m("MediumChange", method))
+for control, method in ((rarer_b, "LaserInRarerM"), (denser_b, "LaseInDensarM"),
+                        (measure_b, "MeasureToggle"), (measure_exit, "MeasureToggle"),
+                        (set_target, "ChangeTargetPosition"), (show_labels, "ShowLabel"),
+                        (hide_labels, "HideLabel"), (reset_b, "ResestScene"),
+                        (protractor_b, "ProtractorToggle"), (scale_b, "ScaleToggle")):
+    bind(control, m("UIManagerBendingOfLight", method))
 bind(critical_b, m("AngleCalculations", "CriticalAngleCase"))
 bind(critical_exit, m("AngleCalculations", "ExitCriticalAngle"))
 bind(guide_b, gm("InstructionButtonClick"))

@@ -312,11 +312,9 @@ hints = {}
 for field, said, at in HINTS:
     where = ((at[0], at[1]), (460, 80), ui.B, ui.B) if at else ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
     hints[field] = ui.notice(field, said, where, size=22, color=ui.YELLOW, active=False)
-instruction_pos = O("InstructionButtonPos", ui=True)
-instruction_pos["rect"] = {"anchorMin": list(ui.TR), "anchorMax": list(ui.TR), "pivot": list(ui.TR),
-                           "anchoredPosition": [-24, -20], "sizeDelta": [240, 56]}
-exit_pos = O("ExitInstructionPos", ui=True)
-exit_pos["rect"] = dict(instruction_pos["rect"])
+# Where the tour's button and its exit stand, both in the top right corner.
+instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
+                             for n in ("InstructionButtonPos", "ExitInstructionPos")]
 
 canvas = ui.canvas("Canvas", [title, reset_scene, info_holder, layer_container, land_button, quake_container,
                               reset_holder, view_panel, objective, *hints.values(), tour_btn, exit_tour, banner,

@@ -281,8 +281,7 @@ MARKERS = [("Crane", "Crane", (-2.9, 3.2, 0), "The crane's mast and jib carry th
 
 def site_markers(prefix):
     template = ui.button(prefix + "Marker", "", size=20, color=ui.NAVY, active=False)
-    template["rect"] = {"anchoredPosition": [0, 0], "sizeDelta": [140, 44], "anchorMin": [0, 0], "anchorMax": [0, 0],
-                        "pivot": [0.5, 0.5]}
+    ui.rect(template, (0, 0), (140, 44), (0, 0))
     cards = [ui.note(prefix + name + "Card", text) for name, _, _, text in MARKERS]
     for c in cards:
         ui.at(c, (0, 160), (620, 90), ui.B)

@@ -242,7 +242,7 @@ INSTRUCTIONS = "InstructionDataScriptFriction"
 c = Namespace(NS).call
 
 
-def low(name, caption, x, width, size=22, high=56, **kw):
+def on_row(name, caption, x, width, size=22, high=56, **kw):
     """A button along the bottom row of a medium's panel, `x` in from its left."""
     return ui.button_at(name, caption, ((x, 24), (width, high), BL, BL), size=size, **kw)
 
@@ -284,11 +284,11 @@ force_label, force_minus, force_slider, force_plus, force_caption = ui.amount(
     "N")
 force_level = ui.text_at("ForceLevel", "0", ((90, 84), (220, 26), BL, BL), 20, [0.3, 0.3, 0.35, 1])
 surface_name = ui.text_at("SurfaceName", "Smooth Surface", ((540, -12), (320, 34), TL, TL))
-opener = low("SurfaceOpener", "Choose surface", 560, 280)
+opener = on_row("SurfaceOpener", "Choose surface", 560, 280)
 surface_buttons, surface_list = surface_choice("Surface", ((-140, 180), (280, 300), B, B))
-push = low("PushButton", "Push", 880, 170, 28, 70)
-slow = low("SlowButton", "Slow motion", 1066, 180)
-pause = low("PauseButton", "Pause", 1262, 120, calls=[c(uim, "UIManager", "PlayPauseGame")])
+push = on_row("PushButton", "Push", 880, 170, 28, 70)
+slow = on_row("SlowButton", "Slow motion", 1066, 180)
+pause = on_row("PauseButton", "Pause", 1262, 120, calls=[c(uim, "UIManager", "PlayPauseGame")])
 put_back = ui.button_at("PutBackButton", "Put the crate back", ((880, -12), (500, 40), TL, TL),
                         size=22, active=False)
 force_msg = ui.note("ForceMissing", "Choose a push strength first", ((40, 186), (380, 50), B, B))
@@ -302,11 +302,11 @@ solid_panel = medium_panel("SolidPanel", [force_label, force_minus, force_slider
 # The air medium's panel.
 air_label, air_minus, air_slider, air_plus, air_value = ui.amount(
     ("AirLabel", "AirMinus", "AirSlider", "AirPlus", "AirValue"), "Air in the chamber", 0, 2, "0%")
-assumption_b = low("AssumptionButton", "Assumptions", 540, 200)
-drop_b = low("DropButton", "Drop", 760, 160, 28, 70)
-slow_drop = low("SlowDropButton", "Slow-motion drop", 936, 230)
-play_b = low("PlayButton", "Play", 1182, 110)
-pause_b = low("PauseDropButton", "Pause", 1182, 110, active=False)
+assumption_b = on_row("AssumptionButton", "Assumptions", 540, 200)
+drop_b = on_row("DropButton", "Drop", 760, 160, 28, 70)
+slow_drop = on_row("SlowDropButton", "Slow-motion drop", 936, 230)
+play_b = on_row("PlayButton", "Play", 1182, 110)
+pause_b = on_row("PauseDropButton", "Pause", 1182, 110, active=False)
 stopwatch_label = ui.text_at("StopwatchLabel", "Feather's fall (s : ms)",
                              ((-20, -12), (230, 30), TR, TR), 20)
 stopwatch = ui.text_at("Stopwatch", "00 : 000", ((-20, 24), (230, 56), BR, BR), 34)
@@ -532,13 +532,13 @@ def drop_bench():
     bar_label, minus, bar, plus, bar_value = ui.amount(
         ("AirBarLabel", "AirBarMinus", "AirBar", "AirBarPlus", "AirBarValue"), "Air in the chamber",
         0, 2, "0%")
-    fall = low("Fall", "Fall", 540, 160, 28, 70)
-    slow_fall = low("SlowFall", "Slow fall", 716, 170)
-    reset_d = low("Reset", "Reset", 1048, 130, color=ui.RESET_RED)
+    fall = on_row("Fall", "Fall", 540, 160, 28, 70)
+    slow_fall = on_row("SlowFall", "Slow fall", 716, 170)
+    reset_d = on_row("Reset", "Reset", 1048, 130, color=ui.RESET_RED)
     clock = ui.text_at("StopwatchDrop", "00:00:00", ((-20, 24), (250, 56), BR, BR), 34)
     clock_label = ui.text_at("StopwatchDropLabel", "Time of the fall (h:min:s)",
                              ((-20, -12), (270, 30), TR, TR), 20)
-    play = low("PlayPauseDrop", "Pause", 902, 130)
+    play = on_row("PlayPauseDrop", "Pause", 902, 130)
     zoom_box_d, zoom_minus, zoom_bar, zoom_plus = ui.zoom_row(
         ("ZoomBox", "ZoomBarLabel", "BtnMinus", "ZoomBar", "BtnPlus"), 20, 70, 50,
         ((-24, -24), (420, 56), TR, TR), whole=False)
@@ -701,14 +701,14 @@ def cards_bench():
     need = ui.note("NeedStrength", "Choose a push strength first", ((-400, 186), (400, 50), B, B))
     resets = [ui.note("WoodReset", "Click the block to bring it back",
                       ((400, 186), (420, 50), B, B), 20)]
-    reset_b = low("Reset", "Reset", 1012, 120, color=ui.RESET_RED)
-    ready_b = low("Resetimage", "Ready again", 690, 180)
-    slow_b = low("Slow", "Slow", 886, 110)
-    c_opener = low("CardsSurfaceOpener", "Choose surface", 410, 260)
+    reset_b = on_row("Reset", "Reset", 1012, 120, color=ui.RESET_RED)
+    ready_b = on_row("Resetimage", "Ready again", 690, 180)
+    slow_b = on_row("Slow", "Slow", 886, 110)
+    c_opener = on_row("CardsSurfaceOpener", "Choose surface", 410, 260)
     c_surface_buttons, c_list = surface_choice("CardsSurface", ((-240, 180), (280, 300), B, B))
     c_surface_name = ui.text_at("CardsSurfaceName", "Smooth Surface",
                                 ((400, -12), (300, 34), TL, TL))
-    hold = low("HoldToShow", "Hold to see the push", 1148, 260, 20)
+    hold = on_row("HoldToShow", "Hold to see the push", 1148, 260, 20)
     light_track = ui.rect(ui.paint(O("LightSwitch", [{"type": "Button"}], [
         ui.rect(ui.paint(O("LightKnob", ui=True), ui.WHITE), (-39, 0), (34, 40), C, C),
         ui.rect(ui.text("LightOn", "On", size=20, active=False), (-27, 0), (50, 40), C, C),

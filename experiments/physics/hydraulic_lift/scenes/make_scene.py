@@ -300,9 +300,8 @@ lab["components"] = [
 bind(press_b, lift_call("PressThePistonDown"))
 bind(car_b, car_call("SelectCar"))
 bind(van_b, car_call("SelectVan"))
-bind(f150, ui_call("Click150"))
-bind(f200, ui_call("Click200"))
-bind(f250, ui_call("Click250"))
+for force, button in zip((150, 200, 250), (f150, f200, f250)):
+    bind(button, ui_call("Click%d" % force))
 bind(gauge_b, ui_call("PressureGuageSelected"))
 bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
 bind(guide_b, g("InstructionClick"))
