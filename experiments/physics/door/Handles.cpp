@@ -61,13 +61,20 @@ void DoorHandlePosition::Choose(int i) {
 
 void DoorHandlePosition::Opened() { SetCloseClickable(true); }
 
+void DoorHandlePosition::DoorShut() {
+    if (!doorOpen) ShowDoorLabels(true);
+}
+
 void DoorHandlePosition::CloseDoor() {
     if (!doorOpen) return;  // a shut door has nothing to close
     doorOpen = false;
     SetCloseClickable(false);
     if (auto* push = DoorHandle::instance.get()) push->StopPush();
     if (engine::GameObject* shut = At(doorRotationPos, 4); doorObject && shut)
-        engine::DOLocalRotate(doorObject->transform(), shut->transform()->localEulerAngles(), 1);
+        engine::DOLocalRotate(doorObject->transform(), shut->transform()->localEulerAngles(), 1)
+            .OnComplete(this, "DoorShut");
+    else
+        DoorShut();
     Show(doorCanvas, true);
     kit::SetText(forceAppliedText.get(), torque::ForceText(0));
     kit::SetText(torqueGeneratedText.get(), "Torque Generated: 0 Nm");
@@ -77,9 +84,16 @@ void DoorHandlePosition::CloseDoor() {
     if (kit::AtStep(kReadSecondStep)) kit::ReportStep(kReadSecondStep);
 }
 
+void DoorHandlePosition::ShowDoorLabels(bool on) {
+    if (auto* sign = SpriteClick::instance.get())
+        for (auto& label : sign->closeViewLabels) Show(label, on);
+}
+
 void DoorHandlePosition::BeginOpening() {
     doorOpen = true;
     Show(doorCanvas, false);
+    // The labels on the door turn edge-on as it swings; the readouts say the same meanwhile.
+    ShowDoorLabels(false);
     kit::SetText(forceAppliedText.get(), torque::ForceText(forceAppliedOnHandle));
     kit::SetText(torqueGeneratedText.get(), torque::TorqueText(torquGenerated));
     kit::TourSaw(kModule, kSawOpen);

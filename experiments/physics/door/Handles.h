@@ -42,6 +42,9 @@ class DoorHandlePosition : public Lab::Thin<DoorHandlePosition, engine::Behaviou
     // An opening begins (a click or a push): the buttons go, the readouts show the force and torque,
     // and the guidance and the tour hear of it.
     void BeginOpening();
+    void ShowDoorLabels(bool on);
+    // The closing swing's end: the door's labels face the student again.
+    void DoorShut();
     float DistanceCm() const { return Distance(chosen); }
     float Distance(int i) const;
     // The marker, button or pose of place i (1 to 4), null where the scene has none.

@@ -33,7 +33,7 @@ using Door::torque::Gesture;
 const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/door/scenes/Door.json";
 const std::string kHandle = "DoorRig/DoorPivot/Handle";
 const std::string kClose = "Canvas/DoorControls/CloseButton";
-std::string PlaceButton(int i) { return "Canvas/DoorControls/PositionPanel/PositionButton" + std::to_string(i); }
+std::string PlaceButton(int i) { return "Canvas/DoorControls/PositionPanel/PlaceButtons/PositionButton" + std::to_string(i); }
 
 TEST(DoorArithmetic, TheSameForceTurnsMoreTheFartherFromTheHinge) {
     struct Case {
