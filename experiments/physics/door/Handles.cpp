@@ -44,6 +44,7 @@ void DoorHandlePosition::Choose(int i) {
     // The handle moves only on a shut door: the buttons are hidden while it stands open.
     if (doorOpen) return;
     chosen = i;
+    if (auto* open = ClickHandleOpenDoor::instance.get()) open->useSlidTurn = false;
     Show(handelSetM, false);
     for (auto& b : handelPosButtons) Show(b, true);
     Show(At(handelPosButtons, i), false);
@@ -57,6 +58,33 @@ void DoorHandlePosition::Choose(int i) {
         kit::TourSaw(kModule, kSawThirdPlace);
     }
     if (i != 1) kit::ReportStep(kPositionStep);
+}
+
+void DoorHandlePosition::Slid(float centimetres) {
+    if (doorOpen) return;
+    chosen = 0;
+    slidCm = torque::RoundTwo(centimetres);
+    for (auto& b : handelPosButtons) Show(b, true);
+    kit::SetText(doorHandleDistanceText.get(), torque::DistanceText(slidCm));
+    torquGenerated = torque::At(forceAppliedOnHandle, slidCm);
+    // The opening pose between the two places either side of the handle, by its distance.
+    auto turnOf = [&](int k) {
+        engine::GameObject* pose = At(doorRotationPos, k);
+        float y = pose ? pose->transform()->localEulerAngles().y : 0;
+        return y > 180 ? y - 360 : y;
+    };
+    float turn = turnOf(1);
+    for (int k = 1; k < static_cast<int>(handleDistances.size()); ++k) {
+        const float far = Distance(k), near = Distance(k + 1);
+        if (slidCm <= far && slidCm >= near && far > near) {
+            turn = turnOf(k + 1) + (turnOf(k) - turnOf(k + 1)) * (slidCm - near) / (far - near);
+            break;
+        }
+    }
+    if (auto* open = ClickHandleOpenDoor::instance.get()) {
+        open->useSlidTurn = true;
+        open->slidTurn = {0, turn, 0};
+    }
 }
 
 void DoorHandlePosition::Opened() { SetCloseClickable(true); }
@@ -113,8 +141,9 @@ void ClickHandleOpenDoor::OpenDoor() {
     if (!frame || frame->doorOpen) return;
     engine::Log::Info("GG");
     frame->BeginOpening();
-    if (frame->doorObject && doorRotation)
-        engine::DOLocalRotate(frame->doorObject->transform(), doorRotation->transform()->localEulerAngles(), 1)
+    if (frame->doorObject && (doorRotation || useSlidTurn))
+        engine::DOLocalRotate(frame->doorObject->transform(),
+                              useSlidTurn ? slidTurn : doorRotation->transform()->localEulerAngles(), 1)
             .OnComplete(this, "CloseDoorFunction");
     else
         CloseDoorFunction();
