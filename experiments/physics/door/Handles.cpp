@@ -184,6 +184,11 @@ void SpriteClick::Update() {
         WalkUp();
 }
 
+bool SpriteClick::Answers() const {
+    auto* box = gameObject()->GetComponent<engine::Collider>();
+    return gameObject()->activeInHierarchy() && box && box->enabled();
+}
+
 void SpriteClick::WalkUp() {
     if (!gameObject()->activeInHierarchy()) return;
     if (auto* push = DoorHandle::instance.get()) push->MoveForwardCamera(10);

@@ -86,6 +86,8 @@ class SpriteClick : public Lab::Thin<SpriteClick, engine::Behaviour, "SpriteClic
     std::vector<engine::Ref<engine::GameObject>> closeViewLabels;
     void Update() override;
     void WalkUp();
+    // Whether a press on the sign does anything now (shown, and its box not locked).
+    bool Answers() const;
 };
 
 class MouseHoverHandelPosSet : public Lab::Thin<MouseHoverHandelPosSet, engine::Behaviour, "MouseHoverHandelPosSet">,

@@ -107,8 +107,9 @@ void DoorHandle::Start() {
 }
 
 void DoorHandle::Update() {
+    // The A key walks up as the sign does, and only while the sign answers (the tour locks it).
     if (engine::Input::GetKey(engine::KeyCode::A))
-        if (auto* sign = SpriteClick::instance.get()) sign->WalkUp();
+        if (auto* sign = SpriteClick::instance.get(); sign && sign->Answers()) sign->WalkUp();
     if (approaching) ApproachStep(engine::Time::deltaTime);
 
     Swipe* s = swipeControls.get();

@@ -242,6 +242,9 @@ TEST_F(DoorBench, TheTourLeadsThroughTheFirstAndThirdPlaces) {
     ASSERT_NE(Door::InstructionDataScriptsDoor::On(), nullptr);
     EXPECT_EQ(engine::Prefs::GetString("door"), "0") << "the tour lasts this load only";
     EXPECT_FALSE(Usable("Canvas/ResetButton"));
+    engine::HeadlessInput::TapKey(engine::KeyCode::A);  // before the objective's Next: the A key walks nowhere
+    Run(0.5f);
+    EXPECT_TRUE(Shown("DoorSign"));
     Click("Canvas/ObjectivePanel/ObjectiveButton");
     EXPECT_TRUE(Shown("Canvas/WalkUpHint"));
     WalkUp();
