@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -44,6 +44,7 @@ void DoorHandlePosition::Choose(int i) {
     // The handle moves only on a shut door: the buttons are hidden while it stands open.
     if (doorOpen) return;
     chosen = i;
+    if (auto* open = ClickHandleOpenDoor::instance.get()) open->useSlidTurn = false;
     Show(handelSetM, false);
     for (auto& b : handelPosButtons) Show(b, true);
     Show(At(handelPosButtons, i), false);
@@ -59,7 +60,38 @@ void DoorHandlePosition::Choose(int i) {
     if (i != 1) kit::ReportStep(kPositionStep);
 }
 
+void DoorHandlePosition::Slid(float centimetres) {
+    if (doorOpen) return;
+    chosen = 0;
+    slidCm = torque::RoundTwo(centimetres);
+    for (auto& b : handelPosButtons) Show(b, true);
+    kit::SetText(doorHandleDistanceText.get(), torque::DistanceText(slidCm));
+    torquGenerated = torque::At(forceAppliedOnHandle, slidCm);
+    // The opening pose between the two places either side of the handle, by its distance.
+    auto turnOf = [&](int k) {
+        engine::GameObject* pose = At(doorRotationPos, k);
+        float y = pose ? pose->transform()->localEulerAngles().y : 0;
+        return y > 180 ? y - 360 : y;
+    };
+    float turn = turnOf(1);
+    for (int k = 1; k < static_cast<int>(handleDistances.size()); ++k) {
+        const float far = Distance(k), near = Distance(k + 1);
+        if (slidCm <= far && slidCm >= near && far > near) {
+            turn = turnOf(k + 1) + (turnOf(k) - turnOf(k + 1)) * (slidCm - near) / (far - near);
+            break;
+        }
+    }
+    if (auto* open = ClickHandleOpenDoor::instance.get()) {
+        open->useSlidTurn = true;
+        open->slidTurn = {0, turn, 0};
+    }
+}
+
 void DoorHandlePosition::Opened() { SetCloseClickable(true); }
+
+void DoorHandlePosition::DoorShut() {
+    if (!doorOpen) ShowDoorLabels(true);
+}
 
 void DoorHandlePosition::CloseDoor() {
     if (!doorOpen) return;  // a shut door has nothing to close
@@ -67,7 +99,10 @@ void DoorHandlePosition::CloseDoor() {
     SetCloseClickable(false);
     if (auto* push = DoorHandle::instance.get()) push->StopPush();
     if (engine::GameObject* shut = At(doorRotationPos, 4); doorObject && shut)
-        engine::DOLocalRotate(doorObject->transform(), shut->transform()->localEulerAngles(), 1);
+        engine::DOLocalRotate(doorObject->transform(), shut->transform()->localEulerAngles(), 1)
+            .OnComplete(this, "DoorShut");
+    else
+        DoorShut();
     Show(doorCanvas, true);
     kit::SetText(forceAppliedText.get(), torque::ForceText(0));
     kit::SetText(torqueGeneratedText.get(), "Torque Generated: 0 Nm");
@@ -77,9 +112,16 @@ void DoorHandlePosition::CloseDoor() {
     if (kit::AtStep(kReadSecondStep)) kit::ReportStep(kReadSecondStep);
 }
 
+void DoorHandlePosition::ShowDoorLabels(bool on) {
+    if (auto* sign = SpriteClick::instance.get())
+        for (auto& label : sign->closeViewLabels) Show(label, on);
+}
+
 void DoorHandlePosition::BeginOpening() {
     doorOpen = true;
     Show(doorCanvas, false);
+    // The labels on the door turn edge-on as it swings; the readouts say the same meanwhile.
+    ShowDoorLabels(false);
     kit::SetText(forceAppliedText.get(), torque::ForceText(forceAppliedOnHandle));
     kit::SetText(torqueGeneratedText.get(), torque::TorqueText(torquGenerated));
     kit::TourSaw(kModule, kSawOpen);
@@ -99,8 +141,9 @@ void ClickHandleOpenDoor::OpenDoor() {
     if (!frame || frame->doorOpen) return;
     engine::Log::Info("GG");
     frame->BeginOpening();
-    if (frame->doorObject && doorRotation)
-        engine::DOLocalRotate(frame->doorObject->transform(), doorRotation->transform()->localEulerAngles(), 1)
+    if (frame->doorObject && (doorRotation || useSlidTurn))
+        engine::DOLocalRotate(frame->doorObject->transform(),
+                              useSlidTurn ? slidTurn : doorRotation->transform()->localEulerAngles(), 1)
             .OnComplete(this, "CloseDoorFunction");
     else
         CloseDoorFunction();
@@ -139,6 +182,11 @@ void SpriteClick::Update() {
     if (cam && engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 10000) &&
         hit.collider && hit.collider->gameObject() == gameObject())
         WalkUp();
+}
+
+bool SpriteClick::Answers() const {
+    auto* box = gameObject()->GetComponent<engine::Collider>();
+    return gameObject()->activeInHierarchy() && box && box->enabled();
 }
 
 void SpriteClick::WalkUp() {

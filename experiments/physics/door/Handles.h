@@ -35,6 +35,10 @@ class DoorHandlePosition : public Lab::Thin<DoorHandlePosition, engine::Behaviou
     void FourthHandelPos() { Choose(4); }
     // Moves the handle to place `i` (1 to 4) and works out its torque.
     void Choose(int i);
+    // The handle slid along the door by a long press to `centimetres` from the hinge: no place is
+    // chosen, the torque follows the distance and the door opens as far as the places either side say.
+    void Slid(float centimetres);
+    float slidCm = 0;
     // The close button: the door swings back shut, the readouts to nothing.
     void CloseDoor();
     // The opening finished (the swing's end, or a pushed door come to rest): the close button answers.
@@ -42,7 +46,10 @@ class DoorHandlePosition : public Lab::Thin<DoorHandlePosition, engine::Behaviou
     // An opening begins (a click or a push): the buttons go, the readouts show the force and torque,
     // and the guidance and the tour hear of it.
     void BeginOpening();
-    float DistanceCm() const { return Distance(chosen); }
+    void ShowDoorLabels(bool on);
+    // The closing swing's end: the door's labels face the student again.
+    void DoorShut();
+    float DistanceCm() const { return chosen == 0 ? slidCm : Distance(chosen); }
     float Distance(int i) const;
     // The marker, button or pose of place i (1 to 4), null where the scene has none.
     static engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int i);
@@ -52,6 +59,8 @@ class DoorHandlePosition : public Lab::Thin<DoorHandlePosition, engine::Behaviou
 class ClickHandleOpenDoor : public Lab::Thin<ClickHandleOpenDoor, engine::Behaviour, "ClickHandleOpenDoor"> {
   public:
     engine::Ref<engine::GameObject> doorRotation;
+    bool useSlidTurn = false;  // a slid handle opens the door to `slidTurn` instead of a place's pose
+    engine::Vector3 slidTurn;
     // A click on the handle (pressed and let go without a swipe): the door swings to its pose in 1 s.
     void OpenDoor();
     void CloseDoorFunction();
@@ -77,6 +86,8 @@ class SpriteClick : public Lab::Thin<SpriteClick, engine::Behaviour, "SpriteClic
     std::vector<engine::Ref<engine::GameObject>> closeViewLabels;
     void Update() override;
     void WalkUp();
+    // Whether a press on the sign does anything now (shown, and its box not locked).
+    bool Answers() const;
 };
 
 class MouseHoverHandelPosSet : public Lab::Thin<MouseHoverHandelPosSet, engine::Behaviour, "MouseHoverHandelPosSet">,

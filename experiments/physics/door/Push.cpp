@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/door/Handles.h"
+#include "experiments/physics/door/Tour.h"
 
 namespace Door {
 
@@ -73,6 +75,10 @@ void Swipe::Update() {
         }
     }
     swipeMagnitude = swipeDelta.magnitude();
+    if (Sliding()) {
+        swiped_ = true;  // its release is no click, and its travel no swipe
+        return;
+    }
     switch (torque::SwipeOf(swipeDelta)) {
         case torque::Gesture::None: return;
         case torque::Gesture::Left: swipeLeft = true; break;
@@ -101,8 +107,9 @@ void DoorHandle::Start() {
 }
 
 void DoorHandle::Update() {
+    // The A key walks up as the sign does, and only while the sign answers (the tour locks it).
     if (engine::Input::GetKey(engine::KeyCode::A))
-        if (auto* sign = SpriteClick::instance.get()) sign->WalkUp();
+        if (auto* sign = SpriteClick::instance.get(); sign && sign->Answers()) sign->WalkUp();
     if (approaching) ApproachStep(engine::Time::deltaTime);
 
     Swipe* s = swipeControls.get();
@@ -115,6 +122,7 @@ void DoorHandle::Update() {
             if (auto* open = ClickHandleOpenDoor::instance.get()) open->OpenDoor();
         }
         if (s->handleClick) s->hitHandle = {};
+        if (s->Sliding() && engine::Input::GetMouseButton(0)) Slide();
     }
 
     // A pushed door that has come to rest may be closed.
@@ -163,6 +171,31 @@ void DoorHandle::StopPush() {
         body->SetAngularVelocity({});
         body->isKinematic = true;
     }
+}
+
+void DoorHandle::Slide() {
+    auto* frame = DoorHandlePosition::instance.get();
+    engine::Camera* cam = engine::Camera::main();
+    // Not while the door stands open, nor in the tour, whose lesson is the places themselves.
+    if (!frame || frame->doorOpen || !frame->handleObject || !door || !cam || InstructionDataScriptsDoor::On()) return;
+    engine::Transform* pivot = door->transform();
+    engine::Transform* knob = frame->handleObject->transform();
+    // Where the pointer's ray meets the door's face, in the door's own frame.
+    const engine::Ray ray = cam->ScreenPointToRay(engine::Input::mousePosition);
+    const engine::Vector3 n = pivot->forward();
+    const float along = engine::Vector3::Dot(ray.direction, n);
+    if (std::fabs(along) < 1e-4f) return;
+    const float t = engine::Vector3::Dot(knob->position() - ray.origin, n) / along;
+    const engine::Vector3 local = pivot->InverseTransformPoint(ray.origin + ray.direction * t);
+    engine::GameObject* far = DoorHandlePosition::At(frame->handelPos, 1);
+    engine::GameObject* near = DoorHandlePosition::At(frame->handelPos, 4);
+    const float lo = near ? near->transform()->localPosition.x : 0, hi = far ? far->transform()->localPosition.x : 1;
+    const float x = engine::Mathf::Clamp(local.x, lo, hi);
+    knob->localPosition.x = x;
+    // The places' distances in centimetres stand for the markers' offsets from the hinge.
+    const float span = hi - lo;
+    const float cm = span > 0 ? frame->Distance(4) + (frame->Distance(1) - frame->Distance(4)) * (x - lo) / span : 0;
+    frame->Slid(cm);
 }
 
 void DoorHandle::CloseDoor() {

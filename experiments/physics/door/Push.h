@@ -25,6 +25,9 @@ class Swipe : public Lab::Thin<Swipe, engine::Behaviour, "Swipe"> {
     bool doorClicked = false;
     bool isDragging = false;
     engine::Ref<engine::GameObject> hitHandle;
+    // Held this long on the handle, the press slides the handle along the door.
+    float longPressSeconds = 1;
+    bool Sliding() const { return doorClicked && clickedTime > longPressSeconds; }
 
     void Update() override;
     void Reset();
@@ -66,6 +69,8 @@ class DoorHandle : public Lab::Thin<DoorHandle, engine::Behaviour, "DoorHandle">
     void HandelPositionSet() {}
     // Puts a pushed door back on its hinge pose, still (before it swings shut).
     void StopPush();
+    // The handle slid along the door to where the pointer points (a long press on it).
+    void Slide();
     // One step of the walk-up: the camera a fraction of the way there, at the view's angles. True
     // once it stands there.
     bool ApproachStep(float dt);

@@ -30,7 +30,8 @@ QUILLET_REGISTER(DoorModule) {
         .Method("SecoundHandelPos", &DoorHandlePosition::SecoundHandelPos)
         .Method("ThirdHandelPos", &DoorHandlePosition::ThirdHandelPos)
         .Method("FourthHandelPos", &DoorHandlePosition::FourthHandelPos)
-        .Method("CloseDoor", &DoorHandlePosition::CloseDoor);
+        .Method("CloseDoor", &DoorHandlePosition::CloseDoor)
+        .Method("DoorShut", &DoorHandlePosition::DoorShut);
     kit::ClassOf<Lab, ClickHandleOpenDoor>()
         .Field("doorRotation", &ClickHandleOpenDoor::doorRotation)
         .Method("OpenDoor", &ClickHandleOpenDoor::OpenDoor)

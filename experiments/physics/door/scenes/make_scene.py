@@ -45,9 +45,14 @@ panels = [apparatus.block("DoorPanel%d" % i, (LEAF[0] / 2, y, face - 0.004), (0.
           for i, (y, h) in enumerate(((0.5, 0.7), (1.55, 0.75)))]
 places = [O("HandlePlace%d" % (i + 1), pos=(d, KNOB_Y, face)) for i, d in enumerate(PLACES)]
 # Each place is numbered on the door under it.
-numbers = [labels.ink("PlaceNumber%d" % (i + 1), str(i + 1), (max(d, 0.05), KNOB_Y - 0.14, face - 0.006), 0.012,
-                      active=False) for i, d in enumerate(PLACES)]
-distance = labels.ink("HandleDistance", "100 cm", (0, 0.1, -0.02), 0.012, active=False)
+# Each place is numbered on the door under it, and the handle's distance written over it, dark on
+# a cream plate (dark ink on the wood itself would not read).
+PLATE = [0.97, 0.95, 0.88, 1]
+numbers = [labels.ink("PlaceNumber%d" % (i + 1), str(i + 1), (max(d, 0.05), KNOB_Y - 0.11, face - 0.014), 0.012,
+                      active=False, kids=[apparatus.block("PlaceNumberPlate%d" % (i + 1), (0, 0, 0.003),
+                                                          (0.1, 0.085, 0.002), PLATE)]) for i, d in enumerate(PLACES)]
+distance = labels.ink("HandleDistance", "100 cm", (-0.04, 0.09, -0.02), 0.012, active=False, anchor="MiddleRight",
+                      kids=[apparatus.block("HandleDistancePlate", (-0.115, 0, 0.012), (0.25, 0.06, 0.002), PLATE)])
 handle = room.knob_handle("Handle", (PLACES[0], KNOB_Y, face), comps=[own.comp("ClickHandleOpenDoor")],
                           kids=[distance])
 handle["components"][0]["enabled"] = False  # the handle answers once the student has walked up
@@ -70,7 +75,7 @@ sign = O("DoorSign", [{"type": "BoxCollider", "size": [0.95, 1.45, 0.1], "center
     apparatus.block("SignDoor", (-0.3, 1.2, -0.02), (0.14, 0.34, 0.01), room.DOOR_WOOD),
     labels.text3d("SignText", "Walk up\nto the door", (0.08, 1.2, -0.025), 0.018, [1, 1, 1, 1], font=48)],
     pos=SIGN)
-close_pose = O("CloseViewPose", pos=(0.15, 1.25, -2.1), rot=(6, 0, 0))
+close_pose = O("CloseViewPose", pos=(0.1, 1.15, -2.55), rot=(4, 0, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
 T, B, TL, TR, BL, BR, C = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C
@@ -82,8 +87,11 @@ captions = ["Place 1: 100 cm from the hinge", "Place 2: 66.66 cm", "Place 3: 33.
 place_b = [ui.button("PositionButton%d" % (i + 1), c, size=22) for i, c in enumerate(captions)]
 set_message = ui.notice("HandleSetMessage", "Choose where the handle sits on the door", ((0, 24), (480, 60), B, T),
                         (12, 8), 22, ui.YELLOW, active=False)
-place_panel = ui.paint(O("PositionPanel", [], [ui.text("PositionTitle", "Handle position", 24)] + place_b +
-                         [set_message], ui=True), ui.PANEL)
+# The chosen place's button goes; the others close up under the title.
+place_list = O("PlaceButtons", [{"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter"}], place_b,
+               ui=True)
+place_panel = ui.paint(O("PositionPanel", [], [ui.text("PositionTitle", "Handle position", 24), place_list,
+                                               set_message], ui=True), ui.PANEL)
 force_t = ui.text("ForceApplied", "Force Applied: 0 N", 26)
 torque_t = ui.text("TorqueGenerated", "Torque Generated: 0 Nm", 26)
 rule_t = ui.text("TorqueRule", "Torque = force x distance from the hinge", 22)
@@ -112,7 +120,8 @@ canvas = ui.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objec
                    sorting=1)
 SCREEN = {
     "TitleBar": ((0, -14), (900, 56), T, T),
-    "DoorControls/PositionPanel": ((30, -200), (500, 380), TL, TL),
+    "DoorControls/PositionPanel": ((30, -200), (500, 310), TL, TL),
+    "DoorControls/PositionPanel/PlaceButtons": ((0, -60), (440, 240), T, T),
     "DoorControls/PositionPanel/PositionTitle": ((0, -10), (460, 36), T, T),
     "DoorControls/PositionPanel/HandleSetMessage": ((0, -50), (480, 60), B, B),
     "DoorControls/ReadoutPanel": ((-30, 110), (560, 170), BR, BR),
@@ -128,7 +137,7 @@ SCREEN = {
     "ObjectivePanel": ((0, 300), (760, 200), T, C),
 }
 for i in range(4):
-    SCREEN["DoorControls/PositionPanel/PositionButton%d" % (i + 1)] = ((0, -60 - 76 * i), (440, 62), T, T)
+    SCREEN["DoorControls/PositionPanel/PlaceButtons/PositionButton%d" % (i + 1)] = ((0, 0), (440, 62), T, T)
 SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
 ui.legible_tints(canvas)
@@ -167,7 +176,7 @@ bind(reset_b, own.call(lab, "UIManagerDoor", "ResetScene"))
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, 300), (460, 110), BR, BR),
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -3), rot=(40, -25, 0)), wall, door_rig, sign, close_pose, lab, post,

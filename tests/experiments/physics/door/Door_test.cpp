@@ -33,7 +33,7 @@ using Door::torque::Gesture;
 const std::string kScene = std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/door/scenes/Door.json";
 const std::string kHandle = "DoorRig/DoorPivot/Handle";
 const std::string kClose = "Canvas/DoorControls/CloseButton";
-std::string PlaceButton(int i) { return "Canvas/DoorControls/PositionPanel/PositionButton" + std::to_string(i); }
+std::string PlaceButton(int i) { return "Canvas/DoorControls/PositionPanel/PlaceButtons/PositionButton" + std::to_string(i); }
 
 TEST(DoorArithmetic, TheSameForceTurnsMoreTheFartherFromTheHinge) {
     struct Case {
@@ -201,6 +201,39 @@ TEST_F(DoorBench, AShortWiggleIsAClickAndADownSwipeOpensNothing) {
     EXPECT_FALSE(Door::DoorHandle::instance->pushed);
 }
 
+TEST_F(DoorBench, ALongPressSlidesTheHandleAlongTheDoorWithinItsEnds) {
+    WalkUp();
+    engine::Camera* cam = engine::Camera::main();
+    auto screenOf = [&](const std::string& path) {
+        const Vector3 s = cam->WorldToScreenPoint(Obj(path)->transform()->position());
+        return Vector2{s.x, s.y};
+    };
+    auto slideTo = [&](Vector2 to) {
+        const Vector3 s = cam->WorldToScreenPoint(Obj(kHandle)->GetComponent<engine::Collider>()->bounds().center);
+        engine::HeadlessInput::MoveMouse({s.x, s.y});
+        engine::HeadlessInput::PressMouse();
+        Run(1.2f);  // held past a second: a slide, not a click
+        engine::HeadlessInput::Drag({s.x, s.y}, to, 10);
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+    };
+    slideTo(screenOf("DoorRig/DoorPivot/HandlePlace2"));
+    EXPECT_NEAR(Obj(kHandle)->transform()->localPosition.x, 0.6666f, 0.005f);
+    EXPECT_NEAR(Door::DoorHandlePosition::instance->DistanceCm(), 66.66f, 0.6f);
+    EXPECT_NEAR(Turn(), 0, 0.1f) << "the release of a slide opens nothing";
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(Shown(PlaceButton(i))) << "no place is chosen now: " << i;
+    PressPart(kHandle);
+    Run(1.2f);
+    EXPECT_NEAR(Turn(), 60, 1.5f) << "opened as far as place 2's pose";
+    Click(kClose);
+    Run(1.2f);
+    // Beyond the hinge the handle stops at it.
+    const Vector2 hinge = screenOf("DoorRig/DoorPivot/HandlePlace4");
+    slideTo({hinge.x - 200, hinge.y});
+    EXPECT_NEAR(Obj(kHandle)->transform()->localPosition.x, 0, 1e-4f);
+    EXPECT_EQ(TextOf("DoorRig/DoorPivot/Handle/HandleDistance"), "0 cm");
+}
+
 TEST_F(DoorBench, TheTourLeadsThroughTheFirstAndThirdPlaces) {
     EXPECT_EQ(engine::Prefs::GetString("door"), "0") << "created at its first load";
     EXPECT_EQ(Door::InstructionDataScriptsDoor::On(), nullptr);
@@ -209,6 +242,9 @@ TEST_F(DoorBench, TheTourLeadsThroughTheFirstAndThirdPlaces) {
     ASSERT_NE(Door::InstructionDataScriptsDoor::On(), nullptr);
     EXPECT_EQ(engine::Prefs::GetString("door"), "0") << "the tour lasts this load only";
     EXPECT_FALSE(Usable("Canvas/ResetButton"));
+    engine::HeadlessInput::TapKey(engine::KeyCode::A);  // before the objective's Next: the A key walks nowhere
+    Run(0.5f);
+    EXPECT_TRUE(Shown("DoorSign"));
     Click("Canvas/ObjectivePanel/ObjectiveButton");
     EXPECT_TRUE(Shown("Canvas/WalkUpHint"));
     WalkUp();
