@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
 
 // The stb implementations are kept private to this file so that other users of stb cannot clash with them.
 #define STB_IMAGE_IMPLEMENTATION
@@ -83,6 +85,46 @@ bool JpegTablesSane(const std::vector<uint8_t>& b) {
     return true;
 }
 
+// Pictures decoded before, by their bytes: a lab opened again decodes the same files, and a copy of
+// the pixels costs a small part of the decode. Each decode still gives a picture of its own.
+class DecodedPictures {
+  public:
+    std::shared_ptr<Texture2D> Copy(const std::vector<uint8_t>& bytes) {
+        std::lock_guard<std::mutex> hold(lock_);
+        auto [from, to] = kept_.equal_range(bytes.size());
+        for (auto it = from; it != to; ++it)
+            if (it->second.bytes == bytes) return std::make_shared<Texture2D>(*it->second.picture);
+        return nullptr;
+    }
+    void Keep(const std::vector<uint8_t>& bytes, const Texture2D& picture) {
+        const size_t size = bytes.size() + picture.rgba.size();
+        if (size > kMaxHeld) return;
+        std::lock_guard<std::mutex> hold(lock_);
+        // Past the bound the kept pictures are let go as a whole: labs are opened a few at a time.
+        if (held_ + size > kMaxHeld) {
+            kept_.clear();
+            held_ = 0;
+        }
+        kept_.emplace(bytes.size(), Kept{bytes, std::make_shared<const Texture2D>(picture)});
+        held_ += size;
+    }
+
+  private:
+    static constexpr size_t kMaxHeld = 64u << 20;
+    struct Kept {
+        std::vector<uint8_t> bytes;
+        std::shared_ptr<const Texture2D> picture;
+    };
+    std::mutex lock_;
+    std::unordered_multimap<size_t, Kept> kept_;
+    size_t held_ = 0;
+};
+
+DecodedPictures& Decoded() {
+    static DecodedPictures d;
+    return d;
+}
+
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -99,6 +141,11 @@ PictureResult Picture::Decode(const std::vector<uint8_t>& bytes, const std::stri
     }
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
         result.error = "Picture " + name + " is too large";
+        return result;
+    }
+    if (auto copy = Decoded().Copy(bytes)) {
+        copy->name = name;
+        result.texture = std::move(copy);
         return result;
     }
     int width = 0;
@@ -136,6 +183,7 @@ PictureResult Picture::Decode(const std::vector<uint8_t>& bytes, const std::stri
     texture->height = height;
     texture->rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
+    Decoded().Keep(bytes, *texture);
     result.texture = std::move(texture);
     return result;
 }

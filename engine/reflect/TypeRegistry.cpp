@@ -283,6 +283,50 @@ bool CallMethodWithArgs(Object* target, const std::string& method, const std::ve
     return true;
 }
 
+namespace {
+// The members a reference may hold, each the last of its key when given twice: a parsed value's in
+// one walk over its fields, a tree's by a search each.
+template <class J>
+struct RefMembers;
+template <>
+struct RefMembers<Json> {
+    explicit RefMembers(const Json& j) : j_(j) {}
+    const Json* ref() const { return Get("ref"); }
+    const Json* ext() const { return Get("ext"); }
+    const Json* index() const { return Get("index"); }
+    const Json* component() const { return Get("component"); }
+
+  private:
+    const Json* Get(const char* key) const {
+        auto it = j_.find(key);
+        return it != j_.end() ? &*it : nullptr;
+    }
+    const Json& j_;
+};
+template <>
+struct RefMembers<ParsedValue> {
+    explicit RefMembers(const ParsedValue& j) {
+        static constexpr std::string_view kKeys[] = {"ref", "ext", "index", "component"};
+        for (auto it = j.begin(), end = j.end(); it != end; ++it)
+            for (size_t k = 0; k < 4; ++k)
+                if (it.key() == kKeys[k]) {
+                    values_[k] = it.value();
+                    found_[k] = true;
+                    break;
+                }
+    }
+    const ParsedValue* ref() const { return Get(0); }
+    const ParsedValue* ext() const { return Get(1); }
+    const ParsedValue* index() const { return Get(2); }
+    const ParsedValue* component() const { return Get(3); }
+
+  private:
+    const ParsedValue* Get(size_t k) const { return found_[k] ? &values_[k] : nullptr; }
+    std::array<ParsedValue, 4> values_;
+    std::array<bool, 4> found_ = {};
+};
+}  // namespace
+
 template <class J>
 Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
     ok = true;
@@ -291,8 +335,9 @@ Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
         ok = ctx.Fail("expected a reference like {\"ref\": 1}");
         return nullptr;
     }
+    const RefMembers<J> members(j);
     GameObject* go = nullptr;
-    if (auto it = j.find("ref"); it != j.end()) {
+    if (const J* it = members.ref()) {
         if (!it->is_number_integer()) {
             ok = ctx.Fail("reference id must be a whole number");
             return nullptr;
@@ -303,7 +348,7 @@ Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
                           " which the scene lacks");
             return nullptr;
         }
-    } else if (auto e = j.find("ext"); e != j.end() && e->is_number_integer()) {
+    } else if (const J* e = members.ext(); e && e->is_number_integer()) {
         // A clone's reference to something outside the cloned subtree.
         Object* o = ctx.objectByInstanceId ? ctx.objectByInstanceId(e->template get<long long>()) : nullptr;
         return o;
@@ -311,7 +356,7 @@ Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
         ok = ctx.Fail("expected a reference like {\"ref\": 1}");
         return nullptr;
     }
-    if (auto ix = j.find("index"); ix != j.end()) {
+    if (const J* ix = members.index()) {
         // A component by its place on the object (clones keep exact references this way).
         if (!ix->is_number_integer() || ix->template get<long long>() < 0 ||
             ix->template get<size_t>() >= go->components().size()) {
@@ -320,8 +365,8 @@ Object* ResolveRef(const J& j, ReadContext& ctx, bool& ok) {
         }
         return go->components()[ix->template get<size_t>()].get();
     }
-    auto c = j.find("component");
-    if (c == j.end()) return go;
+    const J* c = members.component();
+    if (!c) return go;
     if (!c->is_string()) {
         ok = ctx.Fail("component name must be a text");
         return nullptr;

@@ -1,9 +1,15 @@
 #include "engine/scene/SceneManager.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
@@ -110,27 +116,101 @@ SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, L
 // it, as the content build writes them. Only plain relative names under those folders are served, so
 // scene data never reaches a file outside them.
 constexpr std::uintmax_t kMaxBesideBytes = 64u << 20;
-static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    const bool underFolder =
-        path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
-    if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
-        return std::nullopt;
-    for (const auto& part : fs::path(path))
-        if (part == ".." || part == ".") return std::nullopt;
-    for (auto it = St().sources.rbegin(); it != St().sources.rend(); ++it) {
-        const SceneSource& s = it->second;
-        if (s.buildIndex < 0) continue;
-        const fs::path file = fs::path(s.path).parent_path() / path;
-        std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) continue;
-        const std::uintmax_t size = fs::file_size(file, ec);
-        if (ec || size > kMaxBesideBytes) return std::nullopt;
+
+namespace {
+// The files beside scenes as last read, kept while the file is as it was: a lab opened again reads
+// hundreds of mesh files (ten megabytes for the living organisms), and opening and reading each took
+// over a third of its load. A file is known unchanged by its device, inode, size and times; one
+// changed less than a second before it was read is read again each time, since a write within the
+// file system's clock tick would leave its times as they were.
+class BesideFiles {
+  public:
+    // The bytes of a regular file: nullopt when it is missing or not a regular file (`found` false),
+    // or when it is too big or cannot be read (`found` true).
+    std::optional<std::string> Read(const std::string& file, bool& found) {
+        found = false;
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        found = true;
+        const auto size = static_cast<std::uintmax_t>(st.st_size);
+        if (size > kMaxBesideBytes) return std::nullopt;
+        std::lock_guard<std::mutex> hold(lock_);
+        if (auto it = kept_.find(file); it != kept_.end()) {
+            if (Same(it->second.st, st)) return it->second.bytes;
+            held_ -= it->second.bytes.size();
+            kept_.erase(it);
+        }
+        timespec readAt {};
+        clock_gettime(CLOCK_REALTIME, &readAt);
         // Read whole at its size: a character at a time took a quarter of a mesh-heavy lab's load.
         std::ifstream in(file, std::ios::binary);
         std::string bytes(static_cast<size_t>(size), '\0');
         if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+        if (Settled(st, readAt) && bytes.size() <= kMaxHeld) {
+            // Past the bound the kept files are let go as a whole: labs are opened a few at a time.
+            if (held_ + bytes.size() > kMaxHeld) {
+                kept_.clear();
+                held_ = 0;
+            }
+            held_ += bytes.size();
+            kept_.emplace(file, Kept{st, bytes});
+        }
         return bytes;
+    }
+
+  private:
+    static constexpr size_t kMaxHeld = 96u << 20;
+    struct Kept {
+        struct stat st;
+        std::string bytes;
+    };
+    static bool SameTime(const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+    static bool Same(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
+    }
+    // Last changed a second or more before `readAt`.
+    static bool Settled(const struct stat& st, const timespec& readAt) {
+        const auto before = [&](const timespec& t) {
+            return t.tv_sec + 1 < readAt.tv_sec || (t.tv_sec + 1 == readAt.tv_sec && t.tv_nsec <= readAt.tv_nsec);
+        };
+        return before(st.st_mtim) && before(st.st_ctim);
+    }
+    std::mutex lock_;
+    std::unordered_map<std::string, Kept> kept_;
+    size_t held_ = 0;
+};
+
+// A path's pieces between slashes, none of them "." or "..".
+bool PlainRelative(std::string_view path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view piece = path.substr(start, end - start);
+        if (piece == "." || piece == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+}  // namespace
+
+static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    const bool underFolder =
+        path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
+    if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
+        !PlainRelative(path))
+        return std::nullopt;
+    static BesideFiles files;
+    for (auto it = St().sources.rbegin(); it != St().sources.rend(); ++it) {
+        const SceneSource& s = it->second;
+        if (s.buildIndex < 0) continue;
+        bool found = false;
+        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found);
+        if (found) return bytes;
     }
     return std::nullopt;
 }

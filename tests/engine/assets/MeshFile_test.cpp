@@ -2,11 +2,13 @@
 // mesh the student sees, a bad one is refused with a reason and the scene still loads.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/MeshFile.h"
@@ -292,32 +294,43 @@ TEST(MeshFile, ASceneFileDrawsItsMeshesAndSurvivesBadOnes) {
     EXPECT_TRUE(log.Contains("'meshes/gone.glb' is not in the content"));
 }
 
-// Opening a lab again gives each object the mesh its file holds: not the one a script changed the
-// last time, and the file's new contents once it changed.
-TEST(MeshFile, ALabOpenedAgainGetsItsFilesMeshes) {
+namespace {
+// A lab folder whose scene shows the tetrahedron file beside it on one object, "Flask".
+struct TetraLab {
     engine::testkit::TempFolder folder;
-    namespace fs = std::filesystem;
-    fs::create_directories(folder.path() / "lab" / "meshes");
-    const std::string glb = (folder.path() / "lab" / "meshes" / "tetra.glb").string();
-    bundletest::WriteAll(glb, Tetrahedron().Bytes());
-    bundletest::WriteAll((folder.path() / "lab" / "Bench.json").string(),
-                         R"({"objects":[{"id":1,"name":"Flask","components":[{"type":"MeshRenderer"},)"
-                         R"({"type":"MeshFilter","sharedMesh":{"asset":"meshes/tetra.glb"}}]}]})");
+    std::string glb;
     engine::testkit::TestWorld world;
-    auto open = [&] {
-        engine::World::Current().UnloadAllScenes();  // the student left the lab
+
+    TetraLab() {
+        std::filesystem::create_directories(folder.path() / "lab" / "meshes");
+        glb = (folder.path() / "lab" / "meshes" / "tetra.glb").string();
+        bundletest::WriteAll(glb, Tetrahedron().Bytes());
+        bundletest::WriteAll((folder.path() / "lab" / "Bench.json").string(),
+                             R"({"objects":[{"id":1,"name":"Flask","components":[{"type":"MeshRenderer"},)"
+                             R"({"type":"MeshFilter","sharedMesh":{"asset":"meshes/tetra.glb"}}]}]})");
+    }
+    // The student leaves the lab and opens it again: the flask's mesh.
+    std::shared_ptr<engine::Mesh> Open() {
+        engine::World::Current().UnloadAllScenes();
         auto r = world.LoadSceneFile((folder.path() / "lab" / "Bench.json").string());
         EXPECT_TRUE(r.ok) << r.error;
         return engine::GameObject::Find("Flask")->GetComponent<engine::MeshFilter>()->sharedMesh;
-    };
-    auto first = open();
+    }
+};
+}  // namespace
+
+// Opening a lab again gives each object the mesh its file holds: not the one a script changed the
+// last time, and the file's new contents once it changed.
+TEST(MeshFile, ALabOpenedAgainGetsItsFilesMeshes) {
+    TetraLab lab;
+    auto first = lab.Open();
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->vertexCount(), 4);
     const Vector3 corner = first->vertices[1];
     first->vertices[1] = {5, 5, 5};  // a script bends the flask
     first.reset();
 
-    auto again = open();
+    auto again = lab.Open();
     ASSERT_EQ(again->vertexCount(), 4);
     EXPECT_EQ(again->vertices[1], corner) << "the file's mesh, not the bent one";
     EXPECT_EQ(again->name, "tetra");
@@ -326,10 +339,28 @@ TEST(MeshFile, ALabOpenedAgainGetsItsFilesMeshes) {
 
     Glb bigger = Tetrahedron();
     bigger.doc["nodes"][0]["scale"] = {2, 2, 2};
-    bundletest::WriteAll(glb, bigger.Bytes());
-    auto changed = open();
+    bundletest::WriteAll(lab.glb, bigger.Bytes());
+    auto changed = lab.Open();
     ASSERT_EQ(changed->vertexCount(), 4);
     EXPECT_EQ(changed->vertices[1], corner * 2) << "the file as it is now";
+}
+
+// A file beside a scene that has not changed for a while is kept between openings; once it changes,
+// even to bytes of the same length, the next opening reads it again.
+TEST(MeshFile, AKeptFileChangedToTheSameLengthIsReadAgain) {
+    TetraLab lab;
+    // Only a file last changed over a second before it is read is kept (a change within the file
+    // system's clock tick would leave its times as they were).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    const Vector3 corner = lab.Open()->vertices[1];
+    EXPECT_EQ(lab.Open()->vertices[1], corner) << "kept, and the same";
+
+    Glb moved = Tetrahedron();
+    float x = 3;  // the second corner's x, in place of 1: the file keeps its length
+    std::memcpy(moved.bin.data() + 12, &x, sizeof x);
+    ASSERT_EQ(moved.Bytes().size(), Tetrahedron().Bytes().size());
+    bundletest::WriteAll(lab.glb, moved.Bytes());
+    EXPECT_EQ(lab.Open()->vertices[1], corner * 3) << "the file as it is now";
 }
 
 // The pictures the content draws lie in "textures" beside the scene file, as the bundle carries them;

@@ -30,6 +30,30 @@ TEST(PictureTest, PngMadeByEncodePngDecodesToTheSamePixels) {
     EXPECT_EQ(decoded.texture->GetPixel(4, 2), original.GetPixel(4, 2));
 }
 
+// A picture decoded again (a lab opened again) is a picture of its own with the name asked for: a
+// script painting on one leaves the next as its file has it.
+TEST(PictureTest, EachDecodeOfTheSameBytesGivesAPictureOfItsOwn) {
+    const Texture2D original = Checker(4, 4);
+    const std::vector<uint8_t> png = Picture::EncodePng(original);
+    PictureResult first = Picture::Decode(png, "first");
+    ASSERT_TRUE(first.ok()) << first.error;
+    first.texture->SetPixel(1, 1, {9, 9, 9, 9});
+    PictureResult second = Picture::Decode(png, "second");
+    ASSERT_TRUE(second.ok()) << second.error;
+    EXPECT_NE(second.texture, first.texture);
+    EXPECT_EQ(second.texture->name, "second");
+    EXPECT_EQ(first.texture->name, "first");
+    EXPECT_EQ(second.texture->rgba, original.rgba) << "the file's pixels, not the painted ones";
+
+    // Other bytes of the same length are decoded as they are.
+    Texture2D other = original;
+    other.SetPixel(0, 0, {1, 2, 3, 4});
+    std::vector<uint8_t> otherPng = Picture::EncodePng(other);
+    PictureResult third = Picture::Decode(otherPng, "third");
+    ASSERT_TRUE(third.ok()) << third.error;
+    EXPECT_EQ(third.texture->rgba, other.rgba);
+}
+
 TEST(PictureTest, BytesThatAreNoPictureAreAnError) {
     std::vector<uint8_t> truncated = Picture::EncodePng(Checker(8, 8));
     truncated.resize(truncated.size() / 2);
