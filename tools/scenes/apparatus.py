@@ -715,3 +715,14 @@ def metre_rule(name, top, x, z=0.09):
         kids.append(text3d(name + "Mark%d" % i, "%d cm" % (10 * i), (x - 0.075, y, z - 0.005),
                            0.013, DARK, font=48))
     return group(name, (0, 0, 0), kids, active=False)
+
+
+def table_on_legs(name, size, top=0.0, color=(0.62, 0.47, 0.3, 1), legs=(0.5, 0.36, 0.22, 1),
+                  height=0.9):
+    """A table (`table`) `size` big, its top at `top`, on a leg at each corner reaching `height`
+    down to the floor. Gives the table and its legs."""
+    w, h, d = size
+    return [table(name, top, size, color)] + [
+        prop(name + "Leg%d" % i, "cube", (sx * (w / 2 - 0.06), top - height / 2 - h / 2,
+                                          sz * (d / 2 - 0.06)), (0.06, height - h, 0.06), legs)
+        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
