@@ -234,8 +234,8 @@ concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(
                 "Allbuttons": [R(cw[k], "Button") for k in ("apply", "granite", "water", "grease", "free")],
                 "allSliders": [R(cw["m2"], "Slider"), R(cw["m1"], "Slider")]}
 concept = O("ConceptBench", [concept_comp, concept_tour], [
-    *apparatus.table_on_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small, pull,
-    pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
+    *apparatus.table_on_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small,
+    pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
 concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)
 for name, slab_name in (("granite", "granate"), ("water", "water"), ("grease", "grease")):
@@ -362,8 +362,8 @@ play_tour = {"type": NS + "InstructionControllerPlayground", "instructions": [R(
              "Allbuttons": [R(b, "Button") for b in all_buttons], "allSliders": [R(s, "Slider") for s in sliders]}
 watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
 playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
-    *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop, floor_holder,
-    play_canvas], active=False)
+    *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop,
+    floor_holder, play_canvas], active=False)
 bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tapA"))
 bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
 
