@@ -726,3 +726,18 @@ def table_on_legs(name, size, top=0.0, color=(0.62, 0.47, 0.3, 1), legs=(0.5, 0.
         prop(name + "Leg%d" % i, "cube", (sx * (w / 2 - 0.06), top - height / 2 - h / 2,
                                           sz * (d / 2 - 0.06)), (0.06, height - h, 0.06), legs)
         for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+
+
+def line(name, points, colour, width, glow=False, active=True):
+    """A line of one `colour` and `width` in the world's space (a ray, a beam, a sound's path):
+    through `points`, or through the points the lab's code gives it (None); with `glow` its
+    material glows in its colour."""
+    colours = {"_Color": list(colour)}
+    if glow:
+        colours["_EmissionColor"] = list(colour)
+    renderer = {"type": "LineRenderer", "startWidth": width, "endWidth": width,
+                "startColor": list(colour), "endColor": list(colour), "useWorldSpace": True,
+                "material": {"colors": colours}}
+    if points is not None:
+        renderer["positions"] = [list(p) for p in points]
+    return O(name, [renderer], active=active)
