@@ -1,14 +1,16 @@
 """The sound benches' pieces, each a shape a student names: a tuning fork on its resonance box (the
 prongs as parts of their own, so they can vibrate), a rubber-headed hammer hanging from a stand, a
 whiteboard on feet for a wave, people dressed for the park (and a child who covers his ears), a
-tree, a park bench, an elephant, rolling ground and a camp fire. Sizes are real, in metres; each
-stands on y = 0 of its own group unless told."""
+tree, a park bench, an elephant, rolling ground and a camp fire; and the waves drawn on a board
+(`wave_line` with its animator, `polyline` and `sine` for a picture of one) and the hammer's strike
+(`hammer_anim`). Sizes are real, in metres; each stands on y = 0 of its own group unless told."""
 import math
 
 from . import anatomy
 from . import geometry as g
 from . import meshes as M
 from .apparatus import group, prop, rod
+from .animators import After, St
 from .core import O
 
 WOOD = [0.62, 0.43, 0.24, 1]
@@ -282,3 +284,57 @@ def camp_fire(name, pos, active=True):
     core = g.implicit(g.ellipsoid_field((0, 0.25, 0), (0.16, 0.25, 0.16)), (0, 0.25, 0), 0.4)
     kids.append(made(name + "FlameCore", core, "flame-core", [1, 0.88, 0.35, 1], (0, 0.12, 0)))
     return group(name, pos, kids, active=active)
+
+
+# ---- sound waves drawn on a board, and the strike that makes them --------------------------------
+
+def wave_anim(name, length, end_method):
+    """The animator of a wave: it runs `length` seconds from being shown, then calls
+    `end_method`."""
+    return {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [{
+        "name": "Base Layer", "defaultState": "Run",
+        "states": [St("Run", length, [(length, end_method)]), St("Done", 1)],
+        "transitions": [After("Run", "Done")]}]}}
+
+
+def wave_line(ns, name, width, cycles, amplitude, colour, speed, fade, length, end_method, events,
+              kids=()):
+    """A sound wave drawn as it travels (the lab's `WaveTrace`: `cycles` crests `amplitude` high
+    across `width`, moving at `speed`, fading by `fade`), hidden until shown; it runs `length`
+    seconds, then calls `end_method` of `events`."""
+    thick = 0.012 if width < 1.5 else 0.02
+    line = {"type": "LineRenderer", "startWidth": thick, "endWidth": thick,
+            "startColor": list(colour), "endColor": list(colour), "useWorldSpace": False,
+            "positions": [],
+            "material": {"colors": {"_Color": list(colour), "_EmissionColor": list(colour)}}}
+    trace = {"type": ns + "WaveTrace", "width": width, "cycles": cycles, "amplitude": amplitude,
+             "speed": speed, "fade": fade}
+    return O(name, [line, trace, wave_anim(name, length, end_method), events], list(kids),
+             active=False)
+
+
+def hammer_anim(name, back):
+    """The hammer pulled `back` degrees from the fork, let go, hitting the prong at 0.8 s and
+    settling back by 1.2 s."""
+    turn = {"property": "localEulerAngles", "interpolation": "smooth",
+            "keys": [[0, [0, 0, 0]], [0.4, [0, 0, -back]], [0.8, [0, 0, 0]],
+                     [0.95, [0, 0, -back * 0.12]], [1.2, [0, 0, 0]]]}
+    return {"type": "Animator", "runtimeAnimatorController": {
+        "name": name, "parameters": [{"name": "start", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            St("Idle", 1), St("Strike", 1.2, [(0.8, "PlaySFX"), (1.2, "onComplete")], [turn])],
+            "transitions": [{"from": "Idle", "to": "Strike",
+                             "conditions": [{"mode": "If", "parameter": "start"}]},
+                            After("Strike", "Idle")]}]}}
+
+
+def polyline(points, width, colour):
+    """A drawn line through `points` (a picture's shapes), one short stroke a segment (each drawn
+    only where it lies)."""
+    return [("line", [a, b], width, colour) for a, b in zip(points, points[1:])]
+
+
+def sine(x0, x1, y0, height, cycles, n=120):
+    """The points of `cycles` waves `height` high about y0 from x0 to x1."""
+    return [(x0 + (x1 - x0) * i / n, y0 + height * math.sin(6.2832 * cycles * i / n))
+            for i in range(n + 1)]

@@ -11,6 +11,7 @@ from .animators import state
 from .core import O, component
 from .curves import move, turn
 from .kit import anim, fit_collider
+from .labels import text3d
 
 GLASS = [0.82, 0.92, 1, 0.35]
 # Glass made with its wall thickness is seen through twice a wall (outside and inside), so each face
@@ -677,3 +678,66 @@ def weight_hanger(name, pos, masses=9, stack=True, prefix=None, color=BRASS):
         pieces.append(prop(prefix + "Piece%d" % k, "cylinder", (0, y, 0), (0.24, 0.03, 0.24), color,
                            active=k <= 1))
     return O(name, [], kids + pieces, pos=pos), pieces
+
+
+CHALK_BOARD, CHALK = [0.12, 0.25, 0.18, 1], [0.97, 0.97, 0.92, 1]
+
+
+def chalk_board(name, pos, size, lines):
+    """A chalk board (`size` wide and high, its middle at `pos`) in its wooden frame on two legs
+    standing on the table under it, its lines of chalk (each a name and its words) evenly from the
+    top down. Gives the board and its texts by name."""
+    x, y, z = pos
+    w, h = size
+    kids = [block(name + "Face", (x, y, z), (w, h, 0.02), CHALK_BOARD),
+            block(name + "Frame", (x, y, z + 0.004), (w + 0.03, h + 0.03, 0.02), WOOD)]
+    for side, lx in (("L", x - w / 2 + 0.05), ("R", x + w / 2 - 0.05)):
+        kids.append(rod(name + "Leg" + side, (lx, 0, z + 0.02), (lx, y - h / 2, z + 0.02), 0.012,
+                        WOOD))
+    step = h / (len(lines) + 1)
+    texts = {}
+    for i, (n, caption) in enumerate(lines):
+        t = text3d(n, caption, (x, y + h / 2 - step * (i + 1), z - 0.012), 0.028, CHALK, font=48)
+        kids.append(t)
+        texts[n] = t
+    return group(name, (0, 0, 0), kids), texts
+
+
+def metre_rule(name, top, x, z=0.09):
+    """A metre rule standing on the table up to `top`, marked every 10 cm from its top down
+    (hidden until shown)."""
+    kids = [block(name + "Body", (x, top / 2, z), (0.05, top, 0.008), [0.95, 0.85, 0.3, 1]),
+            block(name + "Foot", (x, 0.01, z), (0.14, 0.02, 0.08), DARK)]
+    for i in range(0, 11):
+        y = top - 0.1 * i
+        kids.append(block(name + "Tick%d" % i, (x + 0.015, y, z - 0.005), (0.02, 0.003, 0.002),
+                          DARK))
+        kids.append(text3d(name + "Mark%d" % i, "%d cm" % (10 * i), (x - 0.075, y, z - 0.005),
+                           0.013, DARK, font=48))
+    return group(name, (0, 0, 0), kids, active=False)
+
+
+def table_on_legs(name, size, top=0.0, color=(0.62, 0.47, 0.3, 1), legs=(0.5, 0.36, 0.22, 1),
+                  height=0.9):
+    """A table (`table`) `size` big, its top at `top`, on a leg at each corner reaching `height`
+    down to the floor. Gives the table and its legs."""
+    w, h, d = size
+    return [table(name, top, size, color)] + [
+        prop(name + "Leg%d" % i, "cube", (sx * (w / 2 - 0.06), top - height / 2 - h / 2,
+                                          sz * (d / 2 - 0.06)), (0.06, height - h, 0.06), legs)
+        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+
+
+def line(name, points, colour, width, glow=False, active=True):
+    """A line of one `colour` and `width` in the world's space (a ray, a beam, a sound's path):
+    through `points`, or through the points the lab's code gives it (None); with `glow` its
+    material glows in its colour."""
+    colours = {"_Color": list(colour)}
+    if glow:
+        colours["_EmissionColor"] = list(colour)
+    renderer = {"type": "LineRenderer", "startWidth": width, "endWidth": width,
+                "startColor": list(colour), "endColor": list(colour), "useWorldSpace": True,
+                "material": {"colors": colours}}
+    if points is not None:
+        renderer["positions"] = [list(p) for p in points]
+    return O(name, [renderer], active=active)

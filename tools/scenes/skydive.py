@@ -1,8 +1,8 @@
 """The sky-dive's pieces (module TerminalVelocity): an aircraft with its propellers, engine fans and
 two-part door, a sky-diver in a jumpsuit with helmet, gloves, boots and the parachute pack, the
-canopy on its lines, a cloud, a tree. Each is made of shaped meshes at the size of the scene, whose
-camera stands tens of metres off: one unit is a metre, and the people and things are drawn `scale`
-times their real size so that they read from there."""
+canopy on its lines, a cloud, a tree, and a light plane with blended wings. Each is made of shaped
+meshes at the size of the scene, whose camera stands tens of metres off: one unit is a metre, and
+the people and things are drawn `scale` times their real size so that they read from there."""
 import math
 
 from . import geometry

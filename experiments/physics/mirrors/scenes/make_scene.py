@@ -44,9 +44,7 @@ MIRRORS = [
 
 
 def line(name, points, colour, width=0.0035):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": colour,
-                     "endColor": colour, "useWorldSpace": True, "positions": [list(p) for p in points],
-                     "material": {"colors": {"_Color": colour}}}])
+    return apparatus.line(name, points, colour, width)
 
 
 def label(name, text, pos, size=0.012, colour=(0, 0, 0, 1), facing=False):

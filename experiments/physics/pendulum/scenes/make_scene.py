@@ -23,15 +23,12 @@ from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui 
 from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
 from scenes.core import O, R  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
 
 NS = "Pendulum."
 WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
 RED, BLUE_BOB = [0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1]
 STEEL = [0.78, 0.8, 0.84, 1]
 STRING = [0.95, 0.95, 0.9, 1]
-BOARD = [0.12, 0.25, 0.18, 1]
-CHALK = [0.97, 0.97, 0.92, 1]
 GLASS = [0.75, 0.88, 1.0, 0.22]
 PC = NS + "PendulumController"
 
@@ -81,39 +78,6 @@ def clamp(name, at):
     """The small clamp on the arm that holds a string's top."""
     x, y, z = at
     return apparatus.block(name, (x, y + 0.008, z), (0.03, 0.035, 0.035), DARK)
-
-
-def board(name, pos, size, lines):
-    """A chalk board on two legs standing on the table: its lines of text (name, caption) from the
-    top down."""
-    x, y, z = pos
-    w, h = size
-    kids = [apparatus.block(name + "Face", (x, y, z), (w, h, 0.02), BOARD),
-            apparatus.block(name + "Frame", (x, y, z + 0.004), (w + 0.03, h + 0.03, 0.02), WOOD),
-            apparatus.rod(name + "LegL", (x - w / 2 + 0.05, 0, z + 0.02), (x - w / 2 + 0.05, y - h / 2, z + 0.02),
-                          0.012, WOOD),
-            apparatus.rod(name + "LegR", (x + w / 2 - 0.05, 0, z + 0.02), (x + w / 2 - 0.05, y - h / 2, z + 0.02),
-                          0.012, WOOD)]
-    step = h / (len(lines) + 1)
-    texts = {}
-    for i, (n, caption) in enumerate(lines):
-        t = text3d(n, caption, (x, y + h / 2 - step * (i + 1), z - 0.012), 0.028, CHALK, font=48)
-        kids.append(t)
-        texts[n] = t
-    return apparatus.group(name, (0, 0, 0), kids), texts
-
-
-def ruler(name, top, x, z=0.09):
-    """A metre rule standing behind the pendulum's plane from the table, marked every 10 cm from the
-    pivot's height down."""
-    kids = [apparatus.block(name + "Body", (x, top / 2, z), (0.05, top, 0.008), [0.95, 0.85, 0.3, 1]),
-            apparatus.block(name + "Foot", (x, 0.01, z), (0.14, 0.02, 0.08), DARK)]
-    for i in range(0, 11):
-        y = top - 0.1 * i
-        kids.append(apparatus.block(name + "Tick%d" % i, (x + 0.015, y, z - 0.005), (0.02, 0.003, 0.002), DARK))
-        kids.append(text3d(name + "Mark%d" % i, "%d cm" % (10 * i), (x - 0.075, y, z - 0.005), 0.013, DARK,
-                           font=48))
-    return apparatus.group(name, (0, 0, 0), kids, active=False)
 
 
 def trail(name, string, colour):
@@ -247,14 +211,14 @@ def concept_bench():
     rows["Blue"]["length"][1]["components"][0]["value"] = 7
     red["components"][0]["SecondPendulum"] = R(blue, PC)
     blue["components"][0]["SecondPendulum"] = R(red, PC)
-    the_board, texts = board("PeriodBoard", (1.08, 1.0, 0.25), (1.15, 1.0), [
+    the_board, texts = apparatus.chalk_board("PeriodBoard", (1.08, 1.0, 0.25), (1.15, 1.0), [
         ("BoardRedTitle", "Red pendulum"), ("BoardRed", "T = 2.007 s"), ("MeasuredRed", "Measured: -"),
         ("AngleRed", ""), ("BoardBlueTitle", "Blue pendulum"), ("BoardBlue", "-"), ("MeasuredBlue", "")])
     blue_texts = [texts["BoardBlue"], texts["MeasuredBlue"]]
     red["components"].append({"type": NS + "PendulumBehaviour", "text": R(texts["AngleRed"], "TextMesh"),
                               "pivot": R(red)})
     trail_red, trail_blue = trail("RedTrace", red, [1, 0.45, 0.3, 1]), trail("BlueTrace", blue, [0.35, 0.6, 1, 1])
-    scale = ruler("Scale", PIVOT_Y, RED_X - 0.1)
+    scale = apparatus.metre_rule("Scale", PIVOT_Y, RED_X - 0.1)
     normal = apparatus.group("NormalSetup", (0, 0, 0), [
         stand("ConceptStand", -0.62, PIVOT_Y, 0.95), clamp("RedClamp", (RED_X, PIVOT_Y, 0)),
         clamp("BlueClamp", (BLUE_X, PIVOT_Y, 0)), red, blue, scale, trail_red, trail_blue, the_board])
@@ -264,7 +228,7 @@ def concept_bench():
     for i, (x, option) in enumerate(((-0.56, 0), (0.56, 3)), start=1):
         p = pendulum("Gravity%d" % i, (x, PIVOT_Y - 0.1, 0), 1.0, [0.9, 0.6, 0.15, 1], shapes=False,
                      gravity=PLANETS[option][1])
-        b, t = board("PlanetBoard%d" % i, (x, 1.66, 0.45), (0.98, 0.44), [
+        b, t = apparatus.chalk_board("PlanetBoard%d" % i, (x, 1.66, 0.45), (0.98, 0.44), [
             ("BoardName_%d" % i, PLANETS[option][0]), ("BoardGravity_%d" % i, "g = %s m/s\u00b2" % PLANETS[option][2]),
             ("BoardTP_%d" % i, "T = ")])
         gboards.update(t)

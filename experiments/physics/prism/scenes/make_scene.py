@@ -115,9 +115,7 @@ lab = apparatus.group("LabObj", (0, 0, 0), [
 
 # The beam: one renderer per colour, the normals and the guide lines.
 def line(name, color, width):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "useWorldSpace": True,
-                     "startColor": list(color), "endColor": list(color),
-                     "material": {"colors": {"_Color": list(color)}}}])
+    return apparatus.line(name, None, color, width)
 
 
 rays = [line("Ray%d" % k, c, 0.01) for k, (_, c, _) in enumerate(COLOURS)]

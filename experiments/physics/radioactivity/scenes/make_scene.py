@@ -18,6 +18,7 @@ from scenes.apparatus import METAL, prop  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.curves import curve, move  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.nuclear import equation  # noqa: E402
 
 NS = "Radioactivity."
 own = Namespace(NS)
@@ -223,47 +224,7 @@ marker = O("StraightOnMarker", pos=(HOLE, BEAM, 0))
 
 # The blackboard with the decay equation of the present choice. Numbers: mass number over atomic number
 # at the left of each symbol.
-CHALK = [1, 1, 1, 1]
 BOARD_Z = 0.64
-big, small = 0.016, 0.009
-
-
-def nuclide(name, mass, number, symbol, x, texts=None):
-    """A nucleus written as on the board: mass number over atomic number, then the symbol. `texts`
-    receives the three text objects by role when given."""
-    parts = [labels.ink(name + "Mass", mass, (x, 0.032, 0), small, color=CHALK, anchor="MiddleRight"),
-             labels.ink(name + "Number", number, (x, -0.018, 0), small, color=CHALK, anchor="MiddleRight"),
-             labels.ink(name + "Symbol", symbol, (x + 0.005, 0.005, 0), big, color=CHALK, anchor="MiddleLeft")]
-    if texts is not None:
-        texts.update(zip(("mass", "number", "symbol"), parts))
-    return parts
-
-
-def chalk(name, said, x):
-    return labels.ink(name, said, (x, 0.005, 0), big, color=CHALK)
-
-
-def equation(name, parent, product_texts, rest):
-    """parent -> product (X over Y, '?') + what is given off (a nucleus, with how many when a fifth
-    element says so, or a symbol)."""
-    kids = nuclide(name + "Parent", *parent, -0.4)
-    kids.append(chalk(name + "Arrow", "\u2192", -0.22))
-    kids += nuclide(name + "Product", "X", "Y", "?", -0.1, product_texts)
-    x = 0.05
-    for r in rest:
-        kids.append(chalk(name + "Plus%d" % len(kids), "+", x))
-        x += 0.07
-        if isinstance(r, tuple):
-            if len(r) > 4:
-                kids.append(chalk(name + r[3] + "Count", r[4], x - 0.01))
-                x += 0.045
-            kids += nuclide(name + r[3], r[0], r[1], r[2], x + 0.04)
-            x += 0.16
-        else:
-            kids.append(chalk(name + "Gamma", r, x))
-            x += 0.08
-    return O(name, [], kids, pos=(0, 0, 0))
-
 
 HE, E = ("4", "2", "He", "Alpha"), ("0", "-1", "e", "Beta")
 product = {}

@@ -40,9 +40,7 @@ def shaped(name, mesh, label, pos, color, scale=(1, 1, 1), rot=(0, 0, 0), active
 
 
 def line(name, points, color, width=1.0, active=True):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": list(color),
-                     "endColor": list(color), "useWorldSpace": True, "positions": [list(p) for p in points],
-                     "material": {"colors": {"_Color": list(color), "_EmissionColor": list(color)}}}], active=active)
+    return apparatus.line(name, points, color, width, glow=True, active=active)
 
 
 # ---- the echo ------------------------------------------------------------------------------------

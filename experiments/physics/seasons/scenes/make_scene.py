@@ -62,21 +62,19 @@ orbit_line["components"].append({"type": NS + "EllipseLRenderer", "lr": R(orbit_
                                  "elipse": dict(ORBIT), "segments": 96})
 
 
-def on_globe(name, lat, lon, colour, size=0.18):
-    """A country's patch on the globe (of radius 0.5 in the Earth's own space)."""
+def on_globe(name, lat, lon, colour, size=0.18, active=False):
+    """A patch of land on the globe (of radius 0.5 in the Earth's own space): a country's, hidden
+    until its season is checked, or a continent's."""
     la, lo = math.radians(lat), math.radians(lon)
     pos = (0.5 * math.cos(la) * math.cos(lo), 0.5 * math.sin(la), 0.5 * math.cos(la) * math.sin(lo))
-    return apparatus.prop(name, "sphere", pos, (size, size * 0.6, size), colour, active=False)
+    return apparatus.prop(name, "sphere", pos, (size, size * 0.6, size), colour, active=active)
 
 
 overlays = {"India": on_globe("IndiaOnGlobe", 21, -78, [1, 0.55, 0.1, 1]),
             "Australia": on_globe("AustraliaOnGlobe", -25, -134, [0.95, 0.75, 0.25, 1], 0.24),
             "UnitedKingdom": on_globe("UnitedKingdomOnGlobe", 54, 2, [0.85, 0.15, 0.2, 1], 0.12),
             "SouthAfrica": on_globe("SouthAfricaOnGlobe", -30, -25, [0.2, 0.7, 0.3, 1])}
-land = [apparatus.prop("Land%d" % k, "sphere", (0.5 * math.cos(math.radians(la)) * math.cos(math.radians(lo)),
-                                                0.5 * math.sin(math.radians(la)),
-                                                0.5 * math.cos(math.radians(la)) * math.sin(math.radians(lo))),
-                       (0.3, 0.18, 0.3), [0.25, 0.6, 0.25, 1])
+land = [on_globe("Land%d" % k, la, lo, [0.25, 0.6, 0.25, 1], 0.3, active=True)
         for k, (la, lo) in enumerate(((15, -20), (45, -90), (40, 100), (-15, 60), (-30, -135)))]
 earth = apparatus.prop("Earth", "sphere", (0, 0, 0), (0.3, 0.3, 0.3), OCEAN)
 earth["children"] = land + list(overlays.values())

@@ -7,19 +7,21 @@ and the Moon (three views, the lunar days), the constellations and the pole star
 comets on their long orbits, the meteoroids from a comet, the asteroid belt. Laid out against
 1920 x 1080; this file holds only the lab's data. Run it from any folder after changing it.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import solar  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "SolarSystem."
 SPACE = [0.01, 0.012, 0.035, 1]
 CENTRE = (-10, 0, -12)  # the Sun, where the lab's front view looks
 FRONT = ((-10, 55, -107), (30, 0, 0))
-INK_ON_DARK = [0.95, 0.96, 1, 1]
+INK_ON_DARK = solar.INK_ON_DARK
 
 # name, orbit radius, diameter, colour, angle on its orbit (degrees from +x towards +z)
 PLANETS = [("Mercury", 14, 1.6, [0.62, 0.58, 0.55, 1], 40),
@@ -44,53 +46,17 @@ FACTS = {
 }
 
 
-def at_angle(radius, degrees, y=0.0, centre=CENTRE):
-    a = math.radians(degrees)
-    return (centre[0] + radius * math.cos(a), centre[1] + y, centre[2] + radius * math.sin(a))
+# ---- the bodies (the scene library's), round the lab's Sun -------------------------------
+at_angle, local = (functools.partial(f, centre=CENTRE) for f in (solar.at_angle, solar.local))
+sun = functools.partial(solar.sun, centre=CENTRE)
+planet, label, comet = (functools.partial(f, NS)
+                        for f in (solar.planet, solar.label, solar.comet))
+ball, phase_look, burst = solar.ball, solar.phase_look, solar.burst
+ellipse, path_line = solar.ellipse, solar.path_line
 
 
-def local(p, centre=CENTRE):
-    return tuple(round(a - b, 4) for a, b in zip(p, centre))
-
-
-# ---- shapes -------------------------------------------------------------------------------------------------
-def ball(name, pos, diameter, colour, comps=(), kids=(), active=True, collider=False):
-    o = apparatus.prop(name, "sphere", pos, (diameter, diameter, diameter), colour, active=active)
-    if collider:
-        o["components"].append({"type": "SphereCollider", "radius": 0.5})
-    o["components"] += list(comps)
-    o["children"] += list(kids)
-    return o
-
-
-def sun(name="Sun", pos=CENTRE, diameter=14, comps=()):
-    """The Sun: a glowing ball with its light."""
-    s = ball(name, pos, diameter, [1, 0.92, 0.45, 1], comps, collider=True)
-    s["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.6, 0.1, 1]
-    s["children"].append(O(name + "Light", [{"type": "Light", "lightType": "Point", "intensity": 1.6, "range": 400,
-                                               "color": [1, 0.95, 0.85, 1]}]))
-    # Its own face lit from the front: no light of the Sun's own reaches its surface.
-    s["children"].append(O(name + "Glow", [{"type": "Light", "lightType": "Point", "intensity": 2.2,
-                                            "range": 1.3, "color": [1, 0.9, 0.5, 1]}], pos=(0, 0.5, -0.85)))
-    return s
-
-
-def saturn_rings(name):
-    return apparatus.prop(name, meshes.band(0.7, 1.25, "saturn-rings"), (0, 0, 0), (1, 1, 1),
-                          [0.85, 0.78, 0.6, 0.9],
-                          rot=(18, 0, 0))
-
-
-def planet(name, diameter, colour, pos, comps=(), active=True, collider=False):
-    diameter *= 1.4  # larger than to scale, so that every planet can be seen and clicked
-    kids = [saturn_rings(name + "Rings")] if name == "Saturn" else []
-    return ball(name, pos, diameter, colour, [{"type": NS + "PlanateRotate", "RotationSpeed": 20}] + list(comps),
-                kids, active=active, collider=collider)
-
-
-def orbit(name, radius, colour=(0.55, 0.65, 0.85, 1)):
-    return apparatus.prop(name, meshes.ring(radius, 0.22, "orbit-%d" % radius), CENTRE, (1, 1, 1),
-                          list(colour))
+def orbit(name, radius):
+    return solar.orbit(name, radius, CENTRE)
 
 
 def backdrop():
@@ -100,12 +66,6 @@ def backdrop():
         bodies.append(orbit("Backdrop%sOrbit" % name, r))
         bodies.append(planet("Backdrop" + name, d, c, at_angle(r, a)))
     return O("SolarSystemBackdrop", [], bodies)
-
-
-def label(text, pos, size=1.0, colour=INK_ON_DARK):
-    """A name over a body, facing the camera."""
-    return O(text + "Label", [{"type": "TextMesh", "text": text, "characterSize": size, "fontSize": 48,
-                               "anchor": "MiddleCenter", "color": list(colour)}, {"type": NS + "CameraLookAt"}], pos=pos)
 
 
 # ---- the screen pieces ------------------------------------------------------------------------------------------
@@ -246,22 +206,6 @@ def planets_template():
 
 
 # ---- Earth & Moon ------------------------------------------------------------------------------------------
-def dome_mesh():
-    """Half a sphere of radius 0.5 round +y: the Moon's sunlit half."""
-    profile = [(0.505 * math.cos(t), 0.505 * math.sin(t)) for t in (math.pi / 2 * i / 12 for i in range(13))]
-    return meshes.asset(geometry.revolve(profile, 48).outward(), "moon-lit-half", "sphere")
-
-
-def phase_look(day):
-    """The Moon as it looks on a lunar day: its sunlit half turned to the Sun's side of that day
-    (away from the Earth at the new moon, to the right while it waxes, facing the Earth at the full
-    moon, to the left as it wanes) over the dark Moon."""
-    a = 360.0 * (day % 30) / 30.0
-    dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
-    lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (2, 2, 2), [0.96, 0.95, 0.88, 1], rot=(90, round(a, 2), 0))
-    return O("Day%d" % day, [], [dark, lit], active=day == 15)
-
-
 def earth_moon_template():
     ctl = O("EarthMoonController")
     phases = O("PhasesOfMoon")
@@ -514,29 +458,6 @@ def pole_star_template():
 
 
 # ---- Comets, meteors, asteroids ------------------------------------------------------------------------------
-def ellipse(a, b, shift, n=64, tilt=0.0):
-    """Points of an ellipse round the Sun in the orbits' plane (the Sun at one focus when shifted)."""
-    pts = []
-    for i in range(n):
-        t = 2 * math.pi * i / n
-        x, z = a * math.cos(t) + shift, b * math.sin(t)
-        pts.append([round(x * math.cos(tilt) - z * math.sin(tilt), 3), 0, round(x * math.sin(tilt) + z * math.cos(tilt), 3)])
-    return pts
-
-
-def path_line(name, pts, colour, active=True):
-    return O(name, [{"type": "LineRenderer", "startWidth": 0.25, "endWidth": 0.25, "useWorldSpace": False,
-                     "loop": True, "positions": pts, "startColor": list(colour), "endColor": list(colour),
-                     "material": {"colors": {"_Color": list(colour)}}}], pos=(0, 0, 0), active=active)
-
-
-def comet(name, the_sun, head=1.4, active=True):
-    # A glowing streak along the holder's z, which the tail stretches away from the Sun.
-    tail_shape = apparatus.prop(name + "TailGlow", "sphere", (0, 0, 0), (0.9, 0.5, 1.0), [0.8, 0.93, 1, 0.7])
-    tail = O(name + "Tail", [{"type": NS + "CometTail", "Sun": R(the_sun, "Transform")}], [tail_shape])
-    return ball(name, (0, 0, 0), head, [0.85, 0.95, 1, 1], kids=[tail], active=active)
-
-
 def comets_template():
     ctl = O("CometController")
     the_sun = sun("CometSun", (0, 0, 0), 10)
@@ -572,11 +493,6 @@ def comets_template():
         "SmallComet": R(small), "BigComet": R(big), "SmallCometPath": R(small_path), "BigCometPath": R(big_path)})
     t = O("CometsTemplate", [], [ctl, system, scr], active=False)
     return t, ["SlowBtn", "FastBtn", "InfoBtn"], [""] * 3
-
-
-def burst(name):
-    return O(name, [], [ball(name + "Flash", (0, 0, 0), 3, [1, 0.6, 0.15, 0.9]),
-                        ball(name + "Core", (0, 0, 0), 1.6, [1, 0.95, 0.6, 1])], active=False)
 
 
 def meteors_template():

@@ -6,13 +6,11 @@ run on; the park (turned to the camera's park view) holds a man, a woman and a c
 board of their voices' waves; the elephants, a person and a camp fire stand on rolling ground. This
 file holds only the lab's data. Run it from any folder after changing it.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
-from scenes.animators import After, St  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -47,22 +45,6 @@ def sprite_button(name, caption, where, calls=(), size=24, active=True):
 
 def handler_call(command):
     return call(handler, NS + "UIEventHandler", "SubActivityEvent", command)
-
-
-def wave_anim(name, length, end_method):
-    """The animator of a wave: it runs `length` seconds from being shown, then calls `end_method`."""
-    return {"type": "Animator", "runtimeAnimatorController": {"name": name, "layers": [{
-        "name": "Base Layer", "defaultState": "Run",
-        "states": [St("Run", length, [(length, end_method)]), St("Done", 1)],
-        "transitions": [After("Run", "Done")]}]}}
-
-
-def wave_line(name, width, cycles, amplitude, colour, speed, fade, length, end_method, events, kids=()):
-    line = {"type": "LineRenderer", "startWidth": 0.012 if width < 1.5 else 0.02, "endWidth": 0.012 if width < 1.5 else 0.02,
-            "startColor": list(colour), "endColor": list(colour), "useWorldSpace": False, "positions": [],
-            "material": {"colors": {"_Color": list(colour), "_EmissionColor": list(colour)}}}
-    trace = ns.comp("WaveTrace", width=width, cycles=cycles, amplitude=amplitude, speed=speed, fade=fade)
-    return O(name, [line, trace, wave_anim(name, length, end_method), events], list(kids), active=False)
 
 
 # ---- the frame's objects ----------------------------------------------------------------------------
@@ -131,23 +113,9 @@ stand = A.hammer_stand("HammerStand", pivot[1] - TABLE_TOP, 0.25)
 apparatus.place(stand, (pivot[0] - 0.25, TABLE_TOP, FORK_AT[2]))
 
 
-def hammer_anim(name, back):
-    """The hammer pulled `back` degrees from the fork, let go, hitting the prong at 0.8 s and
-    settling back by 1.2 s."""
-    turn = {"property": "localEulerAngles", "interpolation": "smooth",
-            "keys": [[0, [0, 0, 0]], [0.4, [0, 0, -back]], [0.8, [0, 0, 0]], [0.95, [0, 0, -back * 0.12]],
-                     [1.2, [0, 0, 0]]]}
-    return {"type": "Animator", "runtimeAnimatorController": {
-        "name": name, "parameters": [{"name": "start", "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-            St("Idle", 1), St("Strike", 1.2, [(0.8, "PlaySFX"), (1.2, "onComplete")], [turn])],
-            "transitions": [{"from": "Idle", "to": "Strike", "conditions": [{"mode": "If", "parameter": "start"}]},
-                            After("Strike", "Idle")]}]}}
-
-
 hammers = []
 for name, back, active in (("HammerSoft", 25, True), ("HammerHard", 70, False)):
-    h = A.hammer(name, HAMMER_LENGTH, active=active, comps=[hammer_anim(name, back)])
+    h = A.hammer(name, HAMMER_LENGTH, active=active, comps=[A.hammer_anim(name, back)])
     apparatus.place(h, pivot)
     hammers.append(h)
 
@@ -157,7 +125,8 @@ for size in range(3):
         caption = labels.ink("Caption", "%s fork, %s: %s, %s" % (
             FORK_NAMES[size], words, PITCH_WORDS[size], "soft sound" if strike == "soft" else "loud sound"),
             (0, -0.245, 0), size=0.011)
-        fork_waves.append(wave_line("Wave%s%s" % (FORK_NAMES[size], strike.title()), 1.0, FORK_CYCLES[size], height,
+        fork_waves.append(A.wave_line(NS, "Wave%s%s" % (FORK_NAMES[size], strike.title()), 1.0,
+                                      FORK_CYCLES[size], height,
                                     [0.1, 0.35, 0.85, 1], 1.0, 2.5, 5, "onComplete", ns.comp("ForkAnimationEvents"),
                                     [caption]))
 board_kids = [apparatus.prop("Axis", "cube", (0, 0, 0.004), (1.02, 0.004, 0.002), [0.6, 0.6, 0.65, 1]),
@@ -201,21 +170,13 @@ playground_ui = ui.group("PlaygroundUI", fork_buttons + strike_buttons + [play_p
 GRAPH_PICTURE = "textures/sound-fork-graph.png"
 
 
-def polyline(points, width, colour):
-    """A drawn line through `points`, one short stroke a segment (each drawn only where it lies)."""
-    return [("line", [a, b], width, colour) for a, b in zip(points, points[1:])]
-
-
-def sine(x0, x1, y0, height, cycles, n=120):
-    return [(x0 + (x1 - x0) * i / n, y0 + height * math.sin(6.2832 * cycles * i / n)) for i in range(n + 1)]
-
-
 def graph_shapes():
     shapes = []
     for k, cycles in enumerate(FORK_CYCLES):
         y0 = 0.2 + k * 0.3
         shapes.append(("line", [(-0.7, y0), (1.7, y0)], 0.004, (0.75, 0.75, 0.78)))
-        shapes += polyline(sine(-0.7, 1.7, y0, 0.1, cycles), 0.012, [(0.85, 0.25, 0.2), (0.2, 0.6, 0.3), (0.1, 0.35, 0.85)][k])
+        shapes += A.polyline(A.sine(-0.7, 1.7, y0, 0.1, cycles), 0.012,
+                             [(0.85, 0.25, 0.2), (0.2, 0.6, 0.3), (0.1, 0.35, 0.85)][k])
     return shapes
 
 
@@ -244,7 +205,8 @@ woman = A.person("Woman", "woman", (-0.4, 0, 3.5), turn=-10, comps=[{"type": "Au
 child = A.person("Child", "child", (1.2, 0, 2.6), turn=-20, scale=0.62)
 child_response = A.child_covering_ears("ChildResponse", (1.2, 0, 2.6), active=False)
 child_response["transform"]["rotation"] = [0, -20, 0]
-park_waves = [wave_line("Wave" + key, 1.5, cycles, 0.28, [0.8, 0.2, 0.25, 1] if "High" in key else [0.15, 0.4, 0.85, 1],
+park_waves = [A.wave_line(NS, "Wave" + key, 1.5, cycles, 0.28,
+                          [0.8, 0.2, 0.25, 1] if "High" in key else [0.15, 0.4, 0.85, 1],
                         1.5, 0, 2.6, end, ns.comp("SoundWaveAnimationEvents"),
                         [labels.ink("Caption", caption,
                                     (0, -0.36, 0), size=0.02)])
@@ -342,8 +304,9 @@ LOW_PICTURE, HIGH_PICTURE = "textures/sound-low-call.png", "textures/sound-high-
 
 
 def call_wave(cycles, colour):
-    return [("line", [(-0.9, 0.5), (1.9, 0.5)], 0.01, (0.7, 0.7, 0.74))] + polyline(sine(-0.9, 1.9, 0.5, 0.3, cycles), 0.03,
-                                                                                    colour)
+    """A call's wave on its axis."""
+    axis = ("line", [(-0.9, 0.5), (1.9, 0.5)], 0.01, (0.7, 0.7, 0.74))
+    return [axis] + A.polyline(A.sine(-0.9, 1.9, 0.5, 0.3, cycles), 0.03, colour)
 
 
 drawn_picture(LOW_PICTURE, 360, 120, call_wave(1.5, (0.15, 0.4, 0.85)), background=(1, 1, 1))

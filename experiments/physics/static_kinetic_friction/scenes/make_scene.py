@@ -33,14 +33,6 @@ def text3d(name, caption, pos, active=False):
 arrow = apparatus.arrow
 
 
-def table_with_legs(name, size, top=0.0):
-    w, h, d = size
-    legs = [apparatus.prop(name + "Leg%d" % i, "cube", (sx * (w / 2 - 0.06), top - 0.45 - h / 2, sz * (d / 2 - 0.06)),
-                           (0.06, 0.9 - h, 0.06), [0.5, 0.36, 0.22, 1])
-            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
-    return [apparatus.table(name, top, size, [0.62, 0.47, 0.3, 1])] + legs
-
-
 def screen_card(name, caption, button="OK", size=24):
     """A tour card: its text (child 0), an arrow (child 1) and its actions (child 2) whose child 0
     is the button that does the step for the student."""
@@ -242,8 +234,8 @@ concept_tour = {"type": NS + "instructionControllerConcept", "instructions": [R(
                 "Allbuttons": [R(cw[k], "Button") for k in ("apply", "granite", "water", "grease", "free")],
                 "allSliders": [R(cw["m2"], "Slider"), R(cw["m1"], "Slider")]}
 concept = O("ConceptBench", [concept_comp, concept_tour], [
-    *table_with_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small, pull, pulley, rope_across, rope_down,
-    *labels, concept_canvas], active=False)
+    *apparatus.table_on_legs("ConceptTable", (2.8, 0.12, 1.0)), slab, water, grease, big, small,
+    pull, pulley, rope_across, rope_down, *labels, concept_canvas], active=False)
 concept_comp["RopeAcross"] = R(rope_across)
 concept_comp["RopeDown"] = R(rope_down)
 for name, slab_name in (("granite", "granate"), ("water", "water"), ("grease", "grease")):
@@ -370,8 +362,8 @@ play_tour = {"type": NS + "InstructionControllerPlayground", "instructions": [R(
              "Allbuttons": [R(b, "Button") for b in all_buttons], "allSliders": [R(s, "Slider") for s in sliders]}
 watcher = {"type": NS + "ForceController", "rb": R(block, "Rigidbody")}
 playground = O("PlaygroundBench", [play_comp, watcher, play_tour], [
-    *table_with_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop, floor_holder, play_canvas],
-    active=False)
+    *apparatus.table_on_legs("PlayTable", (2.8, 0.12, 1.0)), floor_slab, *overlays, stop,
+    floor_holder, play_canvas], active=False)
 bind(pw["lock_a"], call(playground, NS + "InstructionControllerPlayground", "tapA"))
 bind(pw["lock_b"], call(playground, NS + "InstructionControllerPlayground", "tapB"))
 

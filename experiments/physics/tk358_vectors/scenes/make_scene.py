@@ -132,9 +132,10 @@ def hanger(name, pos, prefix=None):
     return apparatus.weight_hanger(name, pos, STEPS - 1, prefix=prefix)
 
 
-def rope(name, points, width=0.006):
-    line = {"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": STRING, "endColor": STRING,
-            "useWorldSpace": True}
+def rope(name, points, width=0.006, color=STRING):
+    """A line through `points` (objects it follows as they move)."""
+    line = {"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": color,
+            "endColor": color, "useWorldSpace": True}
     o = O(name, [line])
     o["components"].append({"type": NS + "Rope", "ropePoints": [R(p) for p in points], "updateInEditMode": True,
                             "lineRend": R(o, "LineRenderer")})
@@ -238,10 +239,6 @@ def drawing_board():
         apparatus.prop("DrawingSheet", "cube", (DRAW_AT[0], 1.37, BOARD_Z - 0.037), (0.66, 0.9, 0.002), PAPER),
         labels.ink("SheetScale", "Scale: 1 cm = 10 g", (DRAW_AT[0], 1.74, BOARD_Z - 0.04), 0.0095)])
 
-    def line(name, color):
-        return {"type": "LineRenderer", "startWidth": 0.006, "endWidth": 0.006, "startColor": color, "endColor": color,
-                "useWorldSpace": True}
-
     tips = {k: O(k.lower() + "Tip", [], [labels.ink(k + "Name", k, (0, 0.045, 0), 0.0095)]) for k in "PQR"}
     for t in tips.values():
         # The drawing is mirrored (left pulls to the left); its letters are turned back to read.
@@ -250,14 +247,11 @@ def drawing_board():
     line_q = O("LineQ", [], [tips["Q"]])
     line_r = O("LineR", [], [tips["R"]])
     origin = O("CommonPoint", [], [apparatus.prop("CommonPointDot", "sphere", (0, 0, 0), (0.012, 0.012, 0.004), DARK)])
-    lines = []
-    for name, a, b, color in (("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]), ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
-                              ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
-                              ("CloseQ", tips["Q"], tips["R"], PENCIL)):
-        o = O(name, [line(name, color)])
-        o["components"].append({"type": NS + "Rope", "ropePoints": [R(a), R(b)], "updateInEditMode": True,
-                                "lineRend": R(o, "LineRenderer")})
-        lines.append(o)
+    lines = [rope(name, (a, b), color=color) for name, a, b, color in (
+        ("DrawP", origin, tips["P"], [0.75, 0.15, 0.1, 1]),
+        ("DrawQ", origin, tips["Q"], [0.1, 0.35, 0.75, 1]),
+        ("DrawR", origin, tips["R"], [0.1, 0.5, 0.15, 1]), ("CloseP", tips["P"], tips["R"], PENCIL),
+        ("CloseQ", tips["Q"], tips["R"], PENCIL))]
     drawing = O("ShowParallelogramPanel", [], [origin, line_p, line_q, line_r] + lines, active=False)
     drawing["transform"] = {"position": list(DRAW_AT), "scale": [-DRAW_SCALE, DRAW_SCALE, DRAW_SCALE]}
     return board_, drawing, tips, line_p, line_q

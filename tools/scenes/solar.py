@@ -1,0 +1,128 @@
+"""The solar system's bodies, drawn larger than to scale so that each can be seen and clicked, for
+a camera tens of units off: `at_angle` and `local` (a place on an orbit round the Sun), `ball`, the
+`sun` (a glowing ball with its light), `planet` (turning; Saturn with its rings), `orbit` (a thin
+ring round the Sun), `label` (a name facing the camera), the Moon's `phase_look` of a lunar day,
+`ellipse` and `path_line` (a long orbit and its line), `comet` (its tail away from the Sun) and
+`burst` (a flash where a body strikes). A lab's own components are named by its namespace `ns`."""
+import math
+
+from . import apparatus, geometry, meshes
+from .core import O, R
+
+INK_ON_DARK = [0.95, 0.96, 1, 1]
+
+
+def at_angle(radius, degrees, y=0.0, centre=(0, 0, 0)):
+    """The place `degrees` round an orbit of `radius` about `centre` (from +x towards +z)."""
+    a = math.radians(degrees)
+    return (centre[0] + radius * math.cos(a), centre[1] + y, centre[2] + radius * math.sin(a))
+
+
+def local(p, centre=(0, 0, 0)):
+    """A place as seen from `centre`."""
+    return tuple(round(a - b, 4) for a, b in zip(p, centre))
+
+
+def ball(name, pos, diameter, colour, comps=(), kids=(), active=True, collider=False):
+    o = apparatus.prop(name, "sphere", pos, (diameter, diameter, diameter), colour, active=active)
+    if collider:
+        o["components"].append({"type": "SphereCollider", "radius": 0.5})
+    o["components"] += list(comps)
+    o["children"] += list(kids)
+    return o
+
+
+def sun(name="Sun", pos=None, diameter=14, comps=(), centre=(0, 0, 0)):
+    """The Sun (at `centre` unless placed): a glowing ball with its light."""
+    s = ball(name, centre if pos is None else pos, diameter, [1, 0.92, 0.45, 1], comps,
+             collider=True)
+    s["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.6, 0.1, 1]
+    s["children"].append(O(name + "Light", [{"type": "Light", "lightType": "Point",
+                                             "intensity": 1.6, "range": 400,
+                                             "color": [1, 0.95, 0.85, 1]}]))
+    # Its own face lit from the front: no light of the Sun's own reaches its surface.
+    s["children"].append(O(name + "Glow", [{"type": "Light", "lightType": "Point", "intensity": 2.2,
+                                            "range": 1.3, "color": [1, 0.9, 0.5, 1]}],
+                           pos=(0, 0.5, -0.85)))
+    return s
+
+
+def saturn_rings(name):
+    return apparatus.prop(name, meshes.band(0.7, 1.25, "saturn-rings"), (0, 0, 0), (1, 1, 1),
+                          [0.85, 0.78, 0.6, 0.9], rot=(18, 0, 0))
+
+
+def planet(ns, name, diameter, colour, pos, comps=(), active=True, collider=False):
+    """A planet turning on its axis (the lab's `PlanateRotate`), 1.4 times `diameter`."""
+    diameter *= 1.4  # larger than to scale, so that every planet can be seen and clicked
+    kids = [saturn_rings(name + "Rings")] if name == "Saturn" else []
+    return ball(name, pos, diameter, colour,
+                [{"type": ns + "PlanateRotate", "RotationSpeed": 20}] + list(comps),
+                kids, active=active, collider=collider)
+
+
+def orbit(name, radius, centre=(0, 0, 0), colour=(0.55, 0.65, 0.85, 1)):
+    return apparatus.prop(name, meshes.ring(radius, 0.22, "orbit-%d" % radius), centre, (1, 1, 1),
+                          list(colour))
+
+
+def label(ns, text, pos, size=1.0, colour=INK_ON_DARK):
+    """A name over a body, facing the camera (the lab's `CameraLookAt`)."""
+    return O(text + "Label", [{"type": "TextMesh", "text": text, "characterSize": size,
+                               "fontSize": 48, "anchor": "MiddleCenter", "color": list(colour)},
+                              {"type": ns + "CameraLookAt"}], pos=pos)
+
+
+def dome_mesh():
+    """Half a sphere of radius 0.5 round +y: the Moon's sunlit half."""
+    profile = [(0.505 * math.cos(t), 0.505 * math.sin(t))
+               for t in (math.pi / 2 * i / 12 for i in range(13))]
+    return meshes.asset(geometry.revolve(profile, 48).outward(), "moon-lit-half", "sphere")
+
+
+def phase_look(day):
+    """The Moon as it looks on a lunar day: its sunlit half turned to the Sun's side of that day
+    (away from the Earth at the new moon, to the right while it waxes, facing the Earth at the full
+    moon, to the left as it wanes) over the dark Moon."""
+    a = 360.0 * (day % 30) / 30.0
+    dark = ball("Moon", (0, 0, 0), 2.0, [0.16, 0.16, 0.18, 1])
+    lit = apparatus.prop("SunlitHalf", dome_mesh(), (0, 0, 0), (2, 2, 2), [0.96, 0.95, 0.88, 1],
+                         rot=(90, round(a, 2), 0))
+    return O("Day%d" % day, [], [dark, lit], active=day == 15)
+
+
+def ellipse(a, b, shift, n=64, tilt=0.0):
+    """Points of an ellipse round the Sun in the orbits' plane (the Sun at one focus when
+    shifted)."""
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        x, z = a * math.cos(t) + shift, b * math.sin(t)
+        pts.append([round(x * math.cos(tilt) - z * math.sin(tilt), 3), 0,
+                    round(x * math.sin(tilt) + z * math.cos(tilt), 3)])
+    return pts
+
+
+def path_line(name, pts, colour, active=True):
+    """An orbit's line through `pts`, closed."""
+    return O(name, [{"type": "LineRenderer", "startWidth": 0.25, "endWidth": 0.25,
+                     "useWorldSpace": False, "loop": True, "positions": pts,
+                     "startColor": list(colour), "endColor": list(colour),
+                     "material": {"colors": {"_Color": list(colour)}}}], pos=(0, 0, 0),
+             active=active)
+
+
+def comet(ns, name, the_sun, head=1.4, active=True):
+    """A comet's head with its tail (the lab's `CometTail`) pointing away from `the_sun`."""
+    # A glowing streak along the holder's z, which the tail stretches away from the Sun.
+    tail_shape = apparatus.prop(name + "TailGlow", "sphere", (0, 0, 0), (0.9, 0.5, 1.0),
+                                [0.8, 0.93, 1, 0.7])
+    tail = O(name + "Tail", [{"type": ns + "CometTail", "Sun": R(the_sun, "Transform")}],
+             [tail_shape])
+    return ball(name, (0, 0, 0), head, [0.85, 0.95, 1, 1], kids=[tail], active=active)
+
+
+def burst(name):
+    """A flash where a body strikes, hidden until it does."""
+    return O(name, [], [ball(name + "Flash", (0, 0, 0), 3, [1, 0.6, 0.15, 0.9]),
+                        ball(name + "Core", (0, 0, 0), 1.6, [1, 0.95, 0.6, 1])], active=False)
