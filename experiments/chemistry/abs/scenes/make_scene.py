@@ -302,24 +302,6 @@ def tube_with_liquid(name, liquid_color, kids=()):
     return [glass, liq] + list(kids)
 
 
-def dropper(key, trigger, rest, over, length, said, colours, drops):
-    """A dropper ("<key>_Dropper") lying on the bench, its label along it: its clip carries it over
-    the test tube, stands it up there, lets its drops fall (the drop's show keys) while the tube's
-    liquid turns from one colour to the other, and lays it back."""
-    drop, up, back = key + "Drop", length - 0.6, length - 0.5
-    clip = [move("", (0, rest), (0.6, over), (up, over), (length, rest)),
-            turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (back, (0, 0, 0)), (length, (0, 0, 90))),
-            show(drop, (0, False), *drops),
-            colour("../Test_Tube/TubeLiquid", (0.9, tuple(colours[0])), (up, tuple(colours[1])))]
-    o = part(key + "_Dropper", [trigger], "cylinder", rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
-             states=[(trigger, length)],
-             kids=[apparatus.prop(drop, "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR,
-                                  active=False)], **{trigger: clip})
-    o["children"].append(labels.text3d(key + "Label", said, (0, -0.6, -2), 1.6, labels.DARK_INK,
-                                       rot=(0, 0, -90)))
-    return o
-
-
 def phenolphthalein_bench():
     tube_rest, in_stand = (-0.3, 0.0, -0.1), (0, 0.025, 0.05)
     tube = holder_of("Test_Tube", tube_rest, [("Color_Disolve", 2.5)], tube_with_liquid("Tube", CLEAR),
@@ -353,10 +335,24 @@ def phenolphthalein_bench():
                                         turn("", (0, (0, 0, 90)), (0.4, (0, 0, 0))),
                                         show("Drop", (0, False), (1.2, True), (1.5, False))],
                    Pipette_3_1_sodium=[move("", (0, over_tube), (1, pip_rest)), turn("", (0, (0, 0, 0)), (1, (0, 0, 90)))])
-    acid = dropper("Acid", "HCl_Drops", (-0.3, 0.008, -0.2), over_tube, 3, "dil. HCl",
-                   (PINK, CLEAR), [(0.8, True), (1.0, False), (1.4, True), (1.6, False)])
-    alkali = dropper("Alkali", "NaOH_Drop", (-0.2, 0.008, -0.25), over_tube, 2.5, "NaOH",
-                     (CLEAR, PINK), [(0.8, True), (1.0, False)])
+    acid_rest = (-0.3, 0.008, -0.2)
+    acid = part("Acid_Dropper", ["HCl_Drops"], "cylinder", acid_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
+                states=[("HCl_Drops", 3)],
+                kids=[apparatus.prop("AcidDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
+                HCl_Drops=[move("", (0, acid_rest), (0.6, over_tube), (2.4, over_tube), (3, acid_rest)),
+                           turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.5, (0, 0, 0)), (3, (0, 0, 90))),
+                           show("AcidDrop", (0, False), (0.8, True), (1.0, False), (1.4, True), (1.6, False)),
+                           colour("../Test_Tube/TubeLiquid", (0.9, tuple(PINK)), (2.4, tuple(CLEAR)))])
+    acid["children"].append(labels.text3d("AcidLabel", "dil. HCl", (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
+    alkali_rest = (-0.2, 0.008, -0.25)
+    alkali = part("Alkali_Dropper", ["NaOH_Drop"], "cylinder", alkali_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
+                  states=[("NaOH_Drop", 2.5)],
+                  kids=[apparatus.prop("AlkaliDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False)],
+                  NaOH_Drop=[move("", (0, alkali_rest), (0.6, over_tube), (1.9, over_tube), (2.5, alkali_rest)),
+                             turn("", (0, (0, 0, 90)), (0.5, (0, 0, 0)), (2.0, (0, 0, 0)), (2.5, (0, 0, 90))),
+                             show("AlkaliDrop", (0, False), (0.8, True), (1.0, False)),
+                             colour("../Test_Tube/TubeLiquid", (0.9, tuple(CLEAR)), (1.9, tuple(PINK)))])
+    alkali["children"].append(labels.text3d("AlkaliLabel", "NaOH", (0, -0.6, -2), 1.6, labels.DARK_INK, rot=(0, 0, -90)))
     return bench("PhenolphthaleinBench", [holder, ph_bottle, pipette, acid, alkali, tube, spare])
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, call, set_active  # noqa: E402
+from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -646,8 +646,7 @@ info_script = O("InfoScript", [{"type": INF}])
 for r in info_rows:
     if isinstance(r, tuple):
         r[0]["components"][1]["onClick"] = [call(info_script, INF, r[1]), call(info_script, INF, "EndInfo")]
-close_info["components"][1]["onClick"] = [call(info_script, INF, "ClosePanels")]
-info_btn["components"][1]["onClick"] = [call(info_script, INF, "OpenPanels")]
+bind_each([close_info, info_btn], info_script, INF, ["ClosePanels", "OpenPanels"])
 H = NS + "RaycastHitScript"
 clicks = O("RaycastHit", [{"type": H, "inferenceMsg": R(inference), "yellowMid": [1, 0.75, 0.3, 1],
                            "yellowHigh": [1, 0.95, 0.55, 1]}])
@@ -665,8 +664,7 @@ for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (t
                   (tog_metals, "ReactionWithMetals"), (tog_salts, "SaltsSoluablityTest"),
                   (tog_indicators, "IndicatorTests"), (tog_ph, "PhValueTest"), (tog_cond, "ConductivityTests")]:
     t["components"][1]["onValueChanged"] = [call(manager, U, method)]
-reset_btn["components"][1]["onClick"] = [call(manager, U, "Reset")]
-guided_btn["components"][1]["onClick"] = [call(manager, U, "LoadInfoScene")]
+bind_each([reset_btn, guided_btn], manager, U, ["Reset", "LoadInfoScene"])
 
 TARGET = (0.05, TOP + 0.2, 0)
 target = O("Target", pos=TARGET)

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, electric, electrolysis as E, guidance, out_path, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, bind_each, find  # noqa: E402
+from scenes.core import O, R, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -233,12 +233,8 @@ E.wire_pieces(ns, dish, salt, stirrer, hand_hint, beaker_glass, beaker_liquid, b
 next(c for c in beaker_glass["components"] if c["type"] == NS + "BeakerController")["beakerZoomInOutButton"] = \
     R(close_toggle)
 
-ui_call = lambda m: ns.call(scripts, "UIManagerELC", m)
-bind(scene_buttons[0], ui_call("ShowGalvenicCell"))
-bind(scene_buttons[1], ui_call("ShowElectroleticCell"))
-bind(pull, ui_call("ToggleStand"))
-bind(pause, ui_call("PlayPause"))
-bind(reset, ui_call("Reset"))
+bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
+          ["ShowGalvenicCell", "ShowElectroleticCell", "ToggleStand", "PlayPause", "Reset"])
 bind_each([lower, raise_], scripts, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),

@@ -300,19 +300,16 @@ temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + eth
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
-DONE_AT = ((-590, 255), (700, 90))
-MESSAGES = [
-    ("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start "
-                        "again."),
-    ("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool the "
-                            "vapour."),
-    ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation."),
-    ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition."),
-    ("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.")]
-# The droplets' message stands low, under the flask it names; the others beside the bench.
-ice_done, ethanol_done, droplets, iodine_done, dry_done = (
-    screen_text(n, said, ((0, -250), (700, 70)) if n.startswith("WaterDroplets") else DONE_AT, 24)
-    for n, said in MESSAGES)
+ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
+                       ((-590, 255), (700, 90)), 24)
+ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
+                           "the vapour.", ((-590, 255), (700, 90)), 24)
+droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
+                       ((0, -250), (700, 70)), 24)
+iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
+                          ((-590, 255), (700, 90)), 24)
+dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
+                       ((-590, 255), (700, 90)), 24)
 over_texts = {}
 for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
                   ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
@@ -398,27 +395,24 @@ ice_bench["components"].append({
 
 # -- ethanol beside water
 SMALL_R, SMALL_H = 0.05, 0.13
-# The ethanol (left) and the water (right): x, liquid, molecule, vapour. Each kind of piece is made
-# for both in turn, so the random scatter draws its points in the same order.
-PAIR = {"Ethanol": (-0.06, ETHANOL, C2H5OH, [0.95, 0.9, 0.6, 0.35]),
-        "Water": (0.06, apparatus.WATER, H2O, STEAM)}
-
-
-def at_x(o, x):
-    o["transform"] = {"position": [x, 0, 0]}
-    return o
-
-
-SIDES = [(k, *v) for k, v in PAIR.items()]
-eth_beaker, wat_beaker = (bench_beaker(k + "Beaker", (x, 0, 0), SMALL_R, SMALL_H, True, 0.55, water)
-                          for k, x, water, _, _ in SIDES)
-eth_model, wat_model = (at_x(model(k + "Model", 22, 0.03, 0.015, 0.06, ball), x)
-                        for k, x, _, ball, _ in SIDES)
-eth_cage, wat_cage = (cage(k + "Cage", (x, 0.1, 0), 0.04, 0.1) for k, x, *_ in SIDES)
-eth_bubbles, wat_bubbles = ([at_x(b, x) for b in bubbles(k + "Bubbles", 3, SMALL_R, 0.06)]
-                            for k, x, *_ in SIDES)
-eth_vapour, wat_vapour = (at_x(vapour(k + "Vapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, steam,
-                                      0.04), x) for k, x, _, _, steam in SIDES)
+eth_beaker = bench_beaker("EthanolBeaker", (-0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55, ETHANOL)
+wat_beaker = bench_beaker("WaterBeaker", (0.06, 0, 0), SMALL_R, SMALL_H, True, 0.55)
+eth_model = model("EthanolModel", 22, 0.03, 0.015, 0.06, C2H5OH)
+wat_model = model("WaterModel", 22, 0.03, 0.015, 0.06, H2O)
+eth_model["transform"] = {"position": [-0.06, 0, 0]}
+wat_model["transform"] = {"position": [0.06, 0, 0]}
+eth_cage = cage("EthanolCage", (-0.06, 0.1, 0), 0.04, 0.1)
+wat_cage = cage("WaterCage", (0.06, 0.1, 0), 0.04, 0.1)
+eth_bubbles = bubbles("EthanolBubbles", 3, SMALL_R, 0.06)
+wat_bubbles = bubbles("WaterBubbles", 3, SMALL_R, 0.06)
+for b in eth_bubbles:
+    b["transform"] = {"position": [-0.06, 0, 0]}
+for b in wat_bubbles:
+    b["transform"] = {"position": [0.06, 0, 0]}
+eth_vapour = vapour("EthanolVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, [0.95, 0.9, 0.6, 0.35], 0.04)
+wat_vapour = vapour("WaterVapour", 5, 0.03, SMALL_H + 0.02, SMALL_H + 0.12, STEAM, 0.04)
+eth_vapour["transform"] = {"position": [-0.06, 0, 0]}
+wat_vapour["transform"] = {"position": [0.06, 0, 0]}
 droplets_inside = vapour("initial", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.012)
 droplets_final = vapour("final", 8, 0.05, -0.02, 0.02, [0.6, 0.8, 1, 0.9], 0.016)
 eth_flask = apparatus.flask("RoundBottomFlask", (0.0, SMALL_H + 0.005, 0), radius=0.06, neck=0.05,

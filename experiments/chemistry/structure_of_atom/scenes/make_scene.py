@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, atoms, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.apparatus import METAL, prop  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "StructureOfAtom."
@@ -305,8 +305,7 @@ cam["components"] += [
              UILabelObjects=[R(o) for o in label_objs], UITriggerObjects=[R(left_group), R(quiz_b), R(title)],
              spaceSkyBox={"name": "SpaceSky", "colors": {"_Color": [0.04, 0.05, 0.12, 1]}},
              soundButton=R(sound_b, "Image"))]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+bind_each([zoom_in, zoom_out], cam, NS + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom["components"][0]["onValueChanged"] = [own.call(cam, "MouseMovement", "SliderValueCameraChanged")]
 rays_slider["components"][0]["onValueChanged"] = [gm("SliderValueChange")]
 
@@ -320,9 +319,8 @@ source["components"] = [source["components"][1]]
 bind(play_b, ru("InitializeRay"))
 bind(labels_b, ru("LabelSetting"), g("ToggleLabelClick"))
 bind(path_b, ru("PathSetting"), g("TogglePathClick"))
-bind(sound_b, gm("SoundSetting"))
-bind(restart_b, gm("RestartScene"))
-bind(quiz_b, gm("QuizButton"))
+bind_each([sound_b, restart_b, quiz_b], cam, NS + "GameManagerSOA",
+          ["SoundSetting", "RestartScene", "QuizButton"])
 bind(back_b, gm("EnableRutherford"), g("MoveRaysClick"))
 
 quiz = own.on(quiz_canvas, "UIQuiz")
@@ -360,9 +358,7 @@ lab["components"] = [
              instructionMode=post_fields["instructionModeProfile"], **{f: R(h) for f, h in hint_of.items()})]
 views = own.on(lab, "CameraSwitchC")
 bind(view_b[0], views("FrontCamera"), g("FrontCameraNextClick"))
-bind(view_b[1], views("LeftView"))
-bind(view_b[2], views("RightView"))
-bind(view_b[3], views("TopView"))
+bind_each(view_b[1:], lab, NS + "CameraSwitchC", ["LeftView", "RightView", "TopView"])
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
