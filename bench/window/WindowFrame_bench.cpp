@@ -1,5 +1,7 @@
 // A windowed frame of the labs at 1366 x 768: stepping the scene, drawing it and showing it, on
 // whatever OpenGL the display gives (the software renderer under Xvfb on the build machines).
+// The lab left standing (frames that would show what the window shows already are kept), and
+// the lab turned a little every frame, as a student turning the camera has it drawn whole.
 // Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/quillet_window_bench
 #include <benchmark/benchmark.h>
@@ -11,7 +13,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/player/Player.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
@@ -35,7 +39,7 @@ bool OpenWindow(int width, int height) {
     return open;
 }
 
-void LabFrame(benchmark::State& state, const char* scene) {
+void LabFrame(benchmark::State& state, const char* scene, bool turning) {
     if (!OpenWindow(1366, 768)) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -53,18 +57,28 @@ void LabFrame(benchmark::State& state, const char* scene) {
     for (int i = 0; i < 30; ++i) player.Step(1.f / 60.f);
     const auto before = system->stats();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) player.Step(1.f / 60.f);
+    engine::Camera* camera = engine::Camera::main();
+    int frame = 0;
+    for (auto _ : state) {
+        // A small turn back and forth about the upright: every frame sees the bench anew.
+        if (turning && camera)
+            camera->transform()->Rotate({0, (frame++ % 2 == 0) ? 0.2f : -0.2f, 0});
+        player.Step(1.f / 60.f);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto after = system->stats();
     const double frames = after.frames - before.frames;
     if (frames > 0) state.counters["draw_ms"] = 1000 * (after.drawSeconds - before.drawSeconds) / frames;
+    if (frames > 0) state.counters["kept"] = (after.kept - before.kept) / frames;
     if (seconds > 0) state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
 
 }
 
-#define QUILLET_LAB_FRAME(name, scene)                                       \
-    void BM_WindowFrame_##name(benchmark::State& state) { LabFrame(state, scene); } \
-    BENCHMARK(BM_WindowFrame_##name)->Unit(benchmark::kMillisecond)->MinTime(3.0)
+#define QUILLET_LAB_FRAME(name, scene)                                                          \
+    void BM_WindowFrame_##name(benchmark::State& state) { LabFrame(state, scene, false); }       \
+    BENCHMARK(BM_WindowFrame_##name)->Unit(benchmark::kMillisecond)->MinTime(3.0);               \
+    void BM_WindowFrameTurning_##name(benchmark::State& state) { LabFrame(state, scene, true); } \
+    BENCHMARK(BM_WindowFrameTurning_##name)->Unit(benchmark::kMillisecond)->MinTime(3.0)
 
 QUILLET_LAB_FRAME(ChemicalKinetics, "experiments/chemistry/ck/scenes/ChemicalKinetics.json");
 QUILLET_LAB_FRAME(EffectsOfHeating, "experiments/chemistry/effects_of_heating/scenes/EffectsofHeating.json");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/window/FrameKey.h"
 
 namespace engine::window {
 
@@ -156,9 +157,40 @@ void ImGuiPainter::BeginFrame(int width, int height, float dt) {
 ImDrawList* ImGuiPainter::drawList() const { return ImGui::GetBackgroundDrawList(); }
 
 void ImGuiPainter::EndFrame() {
-    if (!inFrame_) return;
-    inFrame_ = false;
-    ImGui::Render();
+    Finish();
+    Paint();
+}
+
+uint64_t ImGuiPainter::Finish() {
+    FrameKey key;
+    if (inFrame_) {
+        inFrame_ = false;
+        ImGui::Render();
+        painted_ = false;
+    }
+    key.Of(fontTexture_);
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data) return key.value();
+    key.Of(data->DisplaySize);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        key.Add(list->VtxBuffer.Data, static_cast<unsigned long>(list->VtxBuffer.size_in_bytes()));
+        key.Add(list->IdxBuffer.Data, static_cast<unsigned long>(list->IdxBuffer.size_in_bytes()));
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            key.Of(cmd.ClipRect);
+            key.Of(cmd.TextureId);
+            key.Of(cmd.VtxOffset);
+            key.Of(cmd.IdxOffset);
+            key.Of(cmd.ElemCount);
+            key.Of(cmd.UserCallback != nullptr);
+        }
+    }
+    return key.value();
+}
+
+void ImGuiPainter::Paint() {
+    if (painted_) return;
+    painted_ = true;
     RenderDrawData();
 }
 

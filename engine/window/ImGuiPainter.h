@@ -3,6 +3,7 @@
 // rendered with OpenGL. Only the drawing part of ImGui is used; the engine's UI is not ImGui's.
 #include <imgui.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -40,6 +41,10 @@ class ImGuiPainter {
     ImDrawList* drawList() const;
     // Renders what the frame drew over whatever the framebuffer holds (needs the OpenGL context).
     void EndFrame();
+    // EndFrame in two steps: Finish closes the frame and sums up what it drew (a frame that
+    // sums up the same draws the same), Paint renders it.
+    uint64_t Finish();
+    void Paint();
     void Shutdown();
 
   private:
@@ -55,6 +60,7 @@ class ImGuiPainter {
     unsigned fontTexture_ = 0;
     bool realFont_ = false;
     bool inFrame_ = false;
+    bool painted_ = true;  // the last finished frame has been rendered
 };
 
 }  // namespace engine::window

@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/FrameKey.h"
 #include "engine/window/GlFunctions.h"
 #include "engine/window/SceneLook.h"
 #include "engine/window/TextureCache.h"
@@ -405,6 +406,20 @@ void HashFloats(uint64_t& h, const float* f, size_t n) {
     }
 }
 
+// A line's or a trail's part in a frame's key: its points, widths and colours.
+template <typename Strip, typename PointAt>
+void KeyStrip(FrameKey& k, const Strip* s, int count, PointAt point) {
+    k.Of(s);
+    k.Of(s->gameObject()->layer);
+    k.Of(count);
+    for (int i = 0; i < count; ++i) k.Of(point(i));
+    k.Of(s->startWidth);
+    k.Of(s->endWidth);
+    k.Of(s->startColor);
+    k.Of(s->endColor);
+    k.Of(TintOf(s));
+}
+
 // Casters larger than this (a table, the floor, a wall) only receive: the shadow map is spread
 // over the parts on the bench, not the room.
 constexpr float kLargestCaster = 1.5f;
@@ -428,6 +443,8 @@ void SceneDrawer::ChooseQuality() {
     qualityChosen_ = true;
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
+    const char* redraw = std::getenv("QUILLET_WINDOW_REDRAW");
+    redrawEvery_ = redraw && std::string(redraw) == "every";
     if (quality_.shaders) {
         std::string error;
         shading_ = program_.Build(error);
@@ -438,11 +455,22 @@ void SceneDrawer::ChooseQuality() {
     }
 }
 
+uint64_t SceneDrawer::KeyFor(const SceneContents& contents, int width, int height) {
+    Gl().Load();
+    ChooseQuality();
+    Prepare(contents);
+    return KeyOf(contents, width, height);
+}
+
 void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
     Gl().Load();
     ChooseQuality();
-    counts_ = {};
     Prepare(contents);
+    DrawPrepared(contents, width, height);
+}
+
+void SceneDrawer::DrawPrepared(const SceneContents& contents, int width, int height) {
+    counts_ = {};
     DrawShadow(contents);
     const bool smooth = smooth_.Begin(width, height, quality_.samples);
     glViewport(0, 0, width, height);
@@ -459,6 +487,96 @@ void SceneDrawer::Draw(const SceneContents& contents, int width, int height) {
     if (smooth) smooth_.Resolve();
     meshes_.Collect();
     glViewport(0, 0, width, height);
+}
+
+uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height) {
+    FrameKey k;
+    k.Of(width);
+    k.Of(height);
+    k.Of(meshes_.uploads());
+    const Camera* main = Camera::main();
+    k.Of(main);
+    for (const Camera* c : contents.cameras) {
+        if (c->targetTexture) continue;
+        k.Of(c);
+        k.Of(c->pixelRect());
+        k.Of(c->fieldOfView);
+        k.Of(c->orthographic);
+        k.Of(c->orthographicSize);
+        k.Of(c->nearClipPlane);
+        k.Of(c->farClipPlane);
+        k.Of(c->clearFlags);
+        k.Of(c->backgroundColor);
+        k.Of(c->cullingMask);
+        k.Floats(Model(c->transform()).m.data(), 16);
+    }
+    for (const Light* l : contents.lights) {
+        k.Of(l);
+        k.Of(l->type);
+        k.Of(l->color);
+        k.Of(l->intensity);
+        k.Of(l->range);
+        k.Of(l->spotAngle);
+        k.Of(l->shadows);
+        k.Of(l->shadowStrength);
+        k.Of(l->cullingMask);
+        k.Floats(Model(l->transform()).m.data(), 16);
+    }
+    k.Of(RenderSettings::ambientMode);
+    k.Of(RenderSettings::ambientLight);
+    k.Of(RenderSettings::ambientSkyColor);
+    k.Of(RenderSettings::ambientIntensity);
+    for (const Prepared& p : prepared_) {
+        k.Of(p.gpu);
+        k.Of(p.draw->renderer->gameObject()->layer);
+        k.Floats(p.model.data(), 16);
+        k.Of(p.color);
+        k.Of(p.texture);
+        k.Of(p.textureVersion);
+        if (p.texture) {
+            auto material = p.draw->renderer->sharedMaterial();
+            k.Of(material->mainTextureScale());
+            k.Of(material->mainTextureOffset());
+        }
+        k.Of(p.surface);
+        k.Of(p.shininess);
+        k.Of(p.specular);
+        k.Of(p.casts);
+        k.Of(p.receives);
+    }
+    for (LineRenderer* l : contents.lines) {
+        KeyStrip(k, l, l->positionCount(), [l](int i) { return l->GetWorldPosition(i); });
+        k.Of(l->loop);
+        k.Of(l->widthMultiplier);
+    }
+    for (TrailRenderer* t : contents.trails)
+        KeyStrip(k, t, t->positionCount(), [t](int i) { return t->GetPosition(i); });
+    for (ParticleSystem* p : contents.particles) {
+        k.Of(p);
+        k.Of(p->gameObject()->layer);
+        for (const auto& d : p->DrawnParticles()) {
+            k.Of(d.position);
+            k.Of(d.size);
+            k.Of(d.color);
+        }
+    }
+    const OutlineEffect* effect = OutlineEffect::Instance();
+    const bool outlined = effect && effect->isActiveAndEnabled();
+    k.Of(outlined);
+    if (outlined) {
+        k.Of(effect->lineThickness);
+        for (MeshOutline* o : effect->outlines()) {
+            MeshFilter* f = o->meshFilter();
+            Renderer* r = o->renderer();
+            if (!f || !r || !f->sharedMesh || !r->isVisible()) continue;
+            k.Of(o);
+            k.Of(f->sharedMesh.get());
+            k.Of(o->gameObject()->layer);
+            k.Of(effect->GetLineColor(o->color));
+            k.Floats(Model(r->transform()).m.data(), 16);
+        }
+    }
+    return k.value();
 }
 
 void SceneDrawer::Prepare(const SceneContents& contents) {
@@ -488,7 +606,7 @@ void SceneDrawer::Prepare(const SceneContents& contents) {
         p.receives = d.renderer->receiveShadows;
         if (material) {
             if (auto texture = material->mainTexture()) {
-                p.texture = textures_.Get(texture);
+                p.texture = textures_.Get(texture, &p.textureVersion);
                 Vector2 sc = material->mainTextureScale(), o = material->mainTextureOffset();
                 p.tiled = sc.x != 1 || sc.y != 1 || o.x != 0 || o.y != 0;
             }

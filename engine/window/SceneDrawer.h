@@ -7,7 +7,8 @@
 // Meshes are drawn from buffers uploaded once (MeshCache); each camera draws only the meshes
 // its view holds, the solid ones grouped by texture and nearest first (what is hidden behind
 // them costs no shading), the see-through ones farthest first. The lists it sorts are kept from
-// frame to frame, so a frame allocates nothing once the scene has been drawn.
+// frame to frame, so a frame allocates nothing once the scene has been drawn. KeyFor sums up what
+// a frame would draw, so that a frame showing what the window shows already can be left as it is.
 #include <array>
 #include <vector>
 
@@ -37,10 +38,16 @@ class SceneDrawer {
     ~SceneDrawer();
     // Draws into the current OpenGL framebuffer of `width` x `height` pixels.
     void Draw(const SceneContents& contents, int width, int height);
+    // Sums up what Draw would draw now: the same sum, the same picture.
+    uint64_t KeyFor(const SceneContents& contents, int width, int height);
+    // Draw, right after KeyFor for the same contents (what it prepared is drawn).
+    void DrawPrepared(const SceneContents& contents, int width, int height);
     const SceneDrawCounts& counts() const { return counts_; }
     const MeshCache& meshes() const { return meshes_; }
     // The level chosen for this driver (known once the scene has been drawn).
     const QualitySettings& quality() const { return quality_; }
+    // QUILLET_WINDOW_REDRAW=every: every frame is drawn whole, none shown again (for measuring).
+    bool redrawsEveryFrame() const { return redrawEvery_; }
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
 
@@ -54,6 +61,7 @@ class SceneDrawer {
         float radius = 0;
         Color color;
         unsigned texture = 0;
+        long long textureVersion = 0;
         bool tiled = false;
         Surface surface = Surface::Plain;
         float shininess = 24, specular = 0.25f;
@@ -66,6 +74,8 @@ class SceneDrawer {
     };
     void ChooseQuality();
     void Prepare(const SceneContents& contents);
+    // Sums up what this frame draws (after Prepare).
+    uint64_t KeyOf(const SceneContents& contents, int width, int height);
     void DrawShadow(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
     void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0);
@@ -84,6 +94,7 @@ class SceneDrawer {
     bool shading_ = false;  // meshes are drawn with the program
     ShadowMap shadow_;
     SmoothTarget smooth_;
+    bool redrawEvery_ = false;
     std::vector<const Prepared*> casters_;
     bool shadowOn_ = false;
     const Light* shadowLight_ = nullptr;  // null: the default light, when the scene has none

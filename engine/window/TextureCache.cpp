@@ -18,7 +18,8 @@ uint64_t Hash(const std::vector<uint8_t>& bytes) {
 
 TextureCache::~TextureCache() { Clear(); }
 
-unsigned TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
+unsigned TextureCache::Get(const std::shared_ptr<Texture2D>& texture, long long* version) {
+    if (version) *version = 0;
     if (!texture || texture->IsEmpty() ||
         texture->rgba.size() != static_cast<size_t>(texture->width) * texture->height * 4)
         return 0;
@@ -28,10 +29,13 @@ unsigned TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         e = Entry{};
     }
     long long frame = Time::frameCount;
+    if (version) *version = e.version;
     if (e.id != 0 && e.checkedFrame == frame) return e.id;
     e.checkedFrame = frame;
     uint64_t h = Hash(texture->rgba);
     if (e.id != 0 && e.width == texture->width && e.height == texture->height && e.hash == h) return e.id;
+    e.version = ++uploads_;
+    if (version) *version = e.version;
     if (e.id == 0) glGenTextures(1, &e.id);
     e.texture = texture;
     e.width = texture->width;

@@ -28,6 +28,7 @@ struct FrontEnd {
     WindowOptions options;
     std::vector<double> frameSeconds;
     std::vector<double> drawSeconds;
+    std::vector<char> kept;  // the frame would have drawn what the window showed: left as it was
 };
 
 FrontEnd& State() {
@@ -61,6 +62,7 @@ bool TryOpen(const WindowOptions& options) {
         AudioOutput::FromSetting(AudioOutput::Setting(), true, [] { return SdlAudioOutput::Open(); }));
     f.frameSeconds.clear();
     f.drawSeconds.clear();
+    f.kept.clear();
     return true;
 }
 
@@ -97,12 +99,14 @@ int RunWindowed(Player& player, float limitSeconds, float fps) {
     while (!player.quitRequested()) {
         double now = Clock();
         double drawBefore = system->stats().drawSeconds;
+        const int keptBefore = system->stats().kept;
         // A long stall (a dragged window, a breakpoint) counts as one frame's time.
         player.Step(static_cast<float>(std::min(now - last, 0.25)));
         last = now;
         double after = Clock();
         f->frameSeconds.push_back(after - now);
         f->drawSeconds.push_back(system->stats().drawSeconds - drawBefore);
+        f->kept.push_back(system->stats().kept != keptBefore ? 1 : 0);
         if (limitSeconds > 0 && now - start >= limitSeconds) break;
         // Frames keep to a fixed schedule, so a short sleep's slack does not add up; after falling
         // more than a frame behind, the schedule starts again from now instead of rushing.
@@ -140,18 +144,22 @@ std::string FrameTimeSummary(size_t lastFrames) {
     size_t from = lastFrames > 0 && lastFrames < n ? n - lastFrames : 0;
     std::vector<double> s(f->frameSeconds.begin() + static_cast<std::ptrdiff_t>(from), f->frameSeconds.end());
     double sum = 0, draw = 0;
+    size_t kept = 0;
     for (double v : s) sum += v;
-    for (size_t i = from; i < n; ++i) draw += f->drawSeconds[i];
+    for (size_t i = from; i < n; ++i) {
+        draw += f->drawSeconds[i];
+        kept += static_cast<size_t>(f->kept[i]);
+    }
     std::sort(s.begin(), s.end());
     double count = static_cast<double>(s.size());
     char line[240];
     // The run's first frame (it uploads what the lab draws) is given apart, whatever the window.
     std::snprintf(line, sizeof line,
                   "%zu frames, mean %.2f ms (drawing %.2f ms), 95th percentile %.2f ms, slowest %.2f ms, "
-                  "first frame %.2f ms",
+                  "first frame %.2f ms, %zu kept as shown",
                   s.size(), 1000 * sum / count, 1000 * draw / count,
                   1000 * s[static_cast<size_t>(0.95 * (count - 1))], 1000 * s.back(),
-                  1000 * f->frameSeconds.front());
+                  1000 * f->frameSeconds.front(), kept);
     return line;
 }
 

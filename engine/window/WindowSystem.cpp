@@ -12,6 +12,7 @@
 #include "engine/player/Player.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/UiInputSystem.h"
+#include "engine/window/FrameKey.h"
 #include "engine/window/Legibility.h"
 #include "engine/window/SceneContents.h"
 #include "engine/window/Window.h"
@@ -43,16 +44,32 @@ void WindowSystem::FollowWindowSize() {
     if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetResolution(w, h);
 }
 
-void WindowSystem::Render() {
+void WindowSystem::Render() { Compose(false); }
+
+bool WindowSystem::Compose(bool mayKeep) {
     window_.MakeCurrent();
     FollowWindowSize();
     int w = Screen::width(), h = Screen::height();
     SceneContents contents = SceneContents::Collect();
-    scene_.Draw(contents, w, h);
+    // The overlays are laid out first (no drawing yet), so that a frame that would draw what the
+    // window already shows can be left as it is.
     painter_.BeginFrame(w, h, Time::unscaledDeltaTime);
     overlay_.Draw(contents, w, h);
-    painter_.EndFrame();
+    FrameKey overlay;
+    overlay.Of(painter_.Finish());
+    overlay.Of(textures_.uploads());
+    const uint64_t sceneKey = scene_.KeyFor(contents, w, h);
+    pendingScene_ = sceneKey;
+    pendingOverlay_ = overlay.value();
+    if (mayKeep && shownValid_ && !scene_.redrawsEveryFrame() && sceneKey == shownScene_ &&
+        pendingOverlay_ == shownOverlay_) {
+        textures_.Collect();
+        return false;
+    }
+    scene_.DrawPrepared(contents, w, h);
+    painter_.Paint();
     textures_.Collect();
+    return true;
 }
 
 std::vector<std::string> WindowSystem::CheckLegibility() {
@@ -93,9 +110,19 @@ void WindowSystem::FrameEnd() {
         Pump();
         return;
     }
-    Render();
+    // A frame that would draw what the window shows already is not drawn again: the window keeps
+    // showing it (a lab standing still costs the frame's layout, not its drawing).
+    const bool drew = Compose(!shotDue && !mustShow_);
     double drawn = Clock();
     ++stats_.frames;
+    if (!drew) {
+        ++stats_.kept;
+        stats_.drawSeconds += drawn - start;
+        lastShown_ = Clock();
+        lastShowSeconds_ = lastShown_ - start;
+        Pump();
+        return;
+    }
     if (shotDue) {
         screenshotTaken_ = true;
         auto picture = window_.ReadPixels();
@@ -110,6 +137,10 @@ void WindowSystem::FrameEnd() {
     }
     double beforeSwap = Clock();
     window_.Swap();
+    shownScene_ = pendingScene_;
+    shownOverlay_ = pendingOverlay_;
+    shownValid_ = true;
+    mustShow_ = false;
     // Drawing and showing: a software renderer does most of its work when the frame is shown.
     stats_.drawSeconds += (drawn - start) + (Clock() - beforeSwap);
     lastShown_ = Clock();
@@ -123,9 +154,15 @@ void WindowSystem::Pump() {
     SDL_Event e;
     int w = Screen::width(), h = Screen::height();
     float ppp = window_.PixelsPerPoint();
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+        // Uncovered, shown again or resized: what the window showed may be gone.
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED &&
+            e.window.event != SDL_WINDOWEVENT_ENTER && e.window.event != SDL_WINDOWEVENT_LEAVE &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
+            mustShow_ = true;
         if (input_.Handle(e, w, h, ppp))
             if (Player* p = Player::Current()) p->RequestQuit();
+    }
 }
 
 }  // namespace engine::window

@@ -21,6 +21,7 @@ class Window;
 
 struct FrameStats {
     int frames = 0;
+    int kept = 0;  // frames that would have drawn what the window showed already: left as they were
     double drawSeconds = 0;  // drawing and showing (without a screenshot), summed over the frames
 };
 
@@ -43,6 +44,9 @@ class WindowSystem : public EngineSystem {
 
   private:
     void FollowWindowSize();
+    // Lays out the frame and draws it into the back buffer; when `mayKeep` and it is what the
+    // window shows already, draws nothing and gives false.
+    bool Compose(bool mayKeep);
     void Pump();
     Window& window_;
     ImGuiPainter& painter_;
@@ -56,6 +60,10 @@ class WindowSystem : public EngineSystem {
     double startSeconds_ = -1;  // the scene's unscaled time at the first frame: the screenshot counts from it
     double lastShown_ = -1;     // when the last frame shown was done
     double lastShowSeconds_ = 0;  // how long showing it took
+    // What the frame shown sums up (scene and overlays), and what the frame drawn last does.
+    uint64_t shownScene_ = 0, shownOverlay_ = 0, pendingScene_ = 0, pendingOverlay_ = 0;
+    bool shownValid_ = false;
+    bool mustShow_ = false;  // the window asked to be drawn again
     bool screenshotTaken_ = false;
     bool screenshotFailed_ = false;
 };

@@ -1,7 +1,8 @@
 // The scene drawer draws meshes from copies it uploads once: a lab drawn for many frames uploads
 // each of its meshes once, a mesh changed (replaced or edited in place) is drawn as it now is, a
 // mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
-// without harm to the rest; a trail is drawn along the path its object took.
+// without harm to the rest; a trail is drawn along the path its object took. A lab standing
+// still is not drawn again frame after frame, and what a student changes is drawn at once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -140,6 +142,45 @@ TEST_F(SceneDrawerTest, AMeshThatCannotBeDrawnIsLeftOut) {
     world.RunFor(0.1f);
     EXPECT_EQ(system->sceneDrawer().counts().meshes, 1);
     EXPECT_TRUE(RedAt({3, 0, 0}));
+}
+
+TEST_F(SceneDrawerTest, ALabStandingStillIsKeptAndAChangeIsDrawnInTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* square);
+        bool redAtCentre;  // after the change
+    };
+    const Case cases[] = {
+        {"moved away", [](GameObject* g) { g->transform()->SetPosition({3, 0, 0}); }, false},
+        {"turned blue",
+         [](GameObject* g) { g->GetComponent<engine::MeshRenderer>()->sharedMaterial()->set_color({0, 0, 1, 1}); },
+         false},
+        {"hidden", [](GameObject* g) { g->SetActive(false); }, false},
+        {"the camera turned away",
+         [](GameObject*) { engine::Camera::main()->transform()->SetPosition({0, 30, -10}); }, false},
+        {"nothing", [](GameObject*) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Camera::main()->transform()->SetPosition({0, 0, -10});
+        auto* square = Place("Square", Square(), {0, 0, 0}, {1, 0, 0, 1});
+        world.RunFor(0.2f);
+        const int kept = system->stats().kept;
+        world.RunFor(0.5f);
+        EXPECT_GE(system->stats().kept - kept, 25) << "a still lab's frames are kept as shown";
+        ASSERT_TRUE(RedAt({0, 0, 0}));
+        c.change(square);
+        const int before = system->stats().kept;
+        world.Step();
+        if (c.redAtCentre) {
+            EXPECT_EQ(system->stats().kept, before + 1);
+        } else {
+            EXPECT_EQ(system->stats().kept, before) << "the changed frame is drawn";
+        }
+        EXPECT_EQ(RedAt({0, 0, 0}), c.redAtCentre);
+        engine::Destroy(square);
+        world.Step();
+    }
 }
 
 }  // namespace
