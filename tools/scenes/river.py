@@ -33,11 +33,11 @@ def hull_mesh(length=1.3, beam=0.56, depth=0.34):
     return geometry.implicit(field, centre=(0.05 * length, 0.0, 0), reach=length, level=4)
 
 
-def boat(name, hull_color=HULL, comps=(), kids=(), click=None):
-    """A motor boat on the water: the hull, its deck, a small cabin, the outboard motor at the stern
-    with its leg in the water, and a solid box round it all (its rigid body and its other behaviours
-    are `comps`). `click` names a child trigger box a little larger than the boat, the part the
-    student clicks."""
+def boat(name, hull_color=HULL, comps=(), kids=(), click=None, size=1.0):
+    """A motor boat on the water, 1.3 m long times `size`: the hull, its deck, a small cabin, the
+    outboard motor at the stern with its leg in the water, and a solid box round it all (its rigid
+    body and its other behaviours are `comps`). `click` names a child trigger box a little larger than
+    the boat, the part the student clicks."""
     look = [apparatus.prop(name + "Hull", M.asset(hull_mesh(), "boat-hull"), (0, 0, 0), (1, 1, 1), hull_color),
             apparatus.block(name + "Deck", (-0.02, 0.165, 0), (1.05, 0.03, 0.42), DECK, bevel=0.01),
             apparatus.block(name + "Cabin", (0.12, 0.3, 0), (0.38, 0.24, 0.34), CABIN, bevel=0.04),
@@ -45,15 +45,16 @@ def boat(name, hull_color=HULL, comps=(), kids=(), click=None):
             apparatus.block(name + "Motor", (-0.6, 0.28, 0), (0.16, 0.2, 0.16), MOTOR, bevel=0.03),
             apparatus.block(name + "MotorLeg", (-0.64, 0.05, 0), (0.05, 0.3, 0.05), MOTOR, bevel=0.01)]
     extra = list(kids)
+    k = size
     if click:
-        extra.append(O(click, [apparatus.box_collider((1.6, 0.8, 0.8), (0, 0.15, 0), trigger=True)]))
-    solid = apparatus.box_collider((1.35, 0.5, 0.58), (0, 0.1, 0))
-    return O(name, [solid] + list(comps), look + extra)
+        extra.append(O(click, [apparatus.box_collider((1.6 * k, 0.8 * k, 0.8 * k), (0, 0.15 * k, 0), trigger=True)]))
+    solid = apparatus.box_collider((1.35 * k, 0.5 * k, 0.58 * k), (0, 0.1 * k, 0))
+    return O(name, [solid] + list(comps), [O(name + "Model", [], look, scale=(k, k, k))] + extra)
 
 
-def raft(name, comps=(), kids=(), click=None, logs=5):
-    """A raft of `logs` logs side by side along x, lashed by two cross planks, its deck at y = 0.1 above
-    its object's origin (the object rides with its origin on the water line's 0.1)."""
+def raft(name, comps=(), kids=(), click=None, logs=5, size=1.0):
+    """A raft of `logs` logs side by side along x (1.4 m long times `size`), lashed by two cross planks
+    and carrying a crate; its object rides 0.1 above the water line, the logs half under water."""
     parts = []
     width = 0.26
     for k in range(logs):
@@ -64,19 +65,21 @@ def raft(name, comps=(), kids=(), click=None, logs=5):
                                      bevel=0.01))
     parts.append(apparatus.block(name + "Crate", (0, 0.16, 0), (0.36, 0.24, 0.36), [0.62, 0.45, 0.25, 1], bevel=0.02))
     extra = list(kids)
+    k = size
     if click:
-        extra.append(O(click, [apparatus.box_collider((1.6, 0.6, width * logs + 0.3), (0, 0, 0), trigger=True)]))
-    solid = apparatus.box_collider((1.4, 0.3, width * logs), (0, -0.08, 0))
-    return O(name, [solid] + list(comps), parts + extra, pos=(0, 0.1, 0))
+        extra.append(O(click, [apparatus.box_collider((1.6 * k, 0.6 * k, (width * logs + 0.3) * k), (0, 0, 0),
+                                                      trigger=True)]))
+    solid = apparatus.box_collider((1.4 * k, 0.3 * k, width * logs * k), (0, -0.08 * k, 0))
+    return O(name, [solid] + list(comps), [O(name + "Model", [], parts, scale=(k, k, k))] + extra, pos=(0, 0.1, 0))
 
 
 def streaks(name, x0, x1, z0, z1, count=36, seed=7, comps=()):
     """Light streaks on the water, long along the flow: the current's visible drift (`comps` move them)."""
     kids = []
     for k in range(count):
-        # A fixed scatter (a golden-ratio walk), the same on every run.
-        fx = (k * 0.618034 + seed * 0.137) % 1.0
-        fz = (k * 0.381966 + seed * 0.291) % 1.0
+        # A fixed scatter (two unrelated irrational walks), the same on every run.
+        fx = (k * 0.5698403 + seed * 0.137) % 1.0
+        fz = (k * 0.7548777 + seed * 0.291) % 1.0
         x = x0 + fx * (x1 - x0)
         z = z0 + fz * (z1 - z0)
         length = 0.8 + 0.9 * ((k * 0.7548777) % 1.0)

@@ -44,7 +44,7 @@ std::vector<Vector3> ArcPoints(Vector3 centre, Vector3 from, Vector3 to, float r
         const float t = static_cast<float>(i) / kArcPoints;
         points.push_back(centre + Quaternion::AngleAxis(sign * sweep * t, Vector3::up()) * start);
     }
-    middle = centre + Quaternion::AngleAxis(sign * sweep / 2, Vector3::up()) * (start * 1.45f);
+    middle = centre + Quaternion::AngleAxis(sign * sweep / 2, Vector3::up()) * (start * 1.25f);
     return points;
 }
 
@@ -149,7 +149,12 @@ void Physics_Handler::DrawVectorGraph() {
     const Vector3 side{0, 0.05f, 0};
     label(labelF1, b, a, side + (a - d).normalized() * 0.35f);
     label(labelF2, b, c, side + (c - d).normalized() * 0.35f);
-    label(labelR, b, d, side + Vector3{0, 0.2f, 0});
+    // The resultant's letter beside its line, on the side away from the first force.
+    Vector3 along = d - b;
+    along.y = 0;
+    Vector3 beside = along.magnitude() > 1e-4f ? Vector3{-along.z, 0, along.x}.normalized() * 0.45f : Vector3{};
+    if (Vector3::Dot(beside, a - b) > 0) beside = beside * -1.f;
+    label(labelR, b, d, side + beside);
 }
 
 void Physics_Handler::DrawArcs() {
@@ -161,7 +166,8 @@ void Physics_Handler::DrawArcs() {
     }
     if (alphaArc) {
         alphaArc->SetPositions(
-            ArcPoints(centre, cPosition - bPosition, dPosition - bPosition, arcRadius * 0.7f, middle));
+            // Wider than the boat that sits at the origin, so its letter lies on open water.
+            ArcPoints(centre, cPosition - bPosition, dPosition - bPosition, arcRadius * 1.55f, middle));
         if (alphaLabel) alphaLabel->transform()->SetPosition(middle);
     }
 }
@@ -174,10 +180,10 @@ void Physics_Handler::DrawRopes() {
         if (!boat || !ropes[static_cast<size_t>(i)]) continue;
         // From the raft's edge facing the boat to the boat's stern, just above the water.
         const Vector3 raftAt = r->transform()->position();
-        const Vector3 boatAt = boat->transform()->TransformPoint({-0.55f, 0.25f, 0});
+        const Vector3 boatAt = boat->transform()->TransformPoint(ropeAttach);
         Vector3 toward = At(boatAt - raftAt, 0);
         toward = toward.magnitude() > 1e-4f ? toward.normalized() : Vector3{};
-        Line(ropes[static_cast<size_t>(i)], At(raftAt + toward * 0.5f, 0.3f), boatAt);
+        Line(ropes[static_cast<size_t>(i)], At(raftAt + toward * raftEdge, boatAt.y), boatAt);
     }
 }
 

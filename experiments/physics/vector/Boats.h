@@ -47,6 +47,8 @@ class Physics_Handler : public Lab::Thin<Physics_Handler, engine::Behaviour, "Ph
     float arcRadius = 0.9f;
     // The ropes from the raft to the boats (the still river).
     std::vector<engine::Ref<engine::LineRenderer>> ropes;
+    engine::Vector3 ropeAttach{-0.55f, 0.25f, 0};  // where a rope meets a boat, in the boat's space
+    float raftEdge = 0.5f;                          // and the raft, this far from its middle
 
     void Start() override;
     void LateUpdate() override;

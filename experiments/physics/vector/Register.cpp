@@ -72,6 +72,8 @@ QUILLET_REGISTER(VectorModule) {
             .Field("labelR", &T::labelR)
             .Field("arcRadius", &T::arcRadius)
             .Field("ropes", &T::ropes)
+            .Field("ropeAttach", &T::ropeAttach)
+            .Field("raftEdge", &T::raftEdge)
             .Method("CalculatePhysics", &T::CalculatePhysics)
             .Method("StartVehicles", &T::StartVehicles)
             .Method("StopVehicle", &T::StopVehicle)

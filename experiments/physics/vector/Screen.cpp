@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kSlowest = 0.2f;  // slow motion's floor
 const engine::Color kMarked{0x58 / 255.f, 0x5E / 255.f, 0x55 / 255.f, 1};
+const engine::Color kMarkedLocked{0.28f, 0.3f, 0.27f, 1};
+const engine::Color kLocked{0.75f, 0.76f, 0.78f, 1};
 
 // The click box the ray met ("Boat1Click", "Boat2Click", "RaftClick"), or "" for anything else: a
 // boat whose click box the tour has switched off takes no click through its hull.
@@ -229,6 +231,8 @@ void UIHandler::ChangeButtonColor(int marked) {
         if (!b) continue;
         const bool on = static_cast<int>(i) == marked;
         b->colors.normalColor = b->colors.highlightedColor = on ? kMarked : engine::Color::white();
+        // Greyed while the boats run, each keeps its caption readable: the marked one darker.
+        b->colors.disabledColor = on ? kMarkedLocked : kLocked;
         if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>()) {
             caption->color = on ? engine::Color::white() : engine::Color(0, 0, 0, 1);
             caption->fontStyle = on ? engine::FontStyle::Bold : engine::FontStyle::Normal;

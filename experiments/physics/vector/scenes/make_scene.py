@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import camera, guidance, labels, out_path, river, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, river, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "Vector."
@@ -21,7 +21,7 @@ PLAN = ("Two forces on a boat add up to one resultant. On the flowing river the 
         "two boats pull a raft by ropes at an angle: the raft moves along the resultant of the boats' forces.")
 
 NEAR_Z, FAR_Z = 8.0, -9.0  # the banks: wide enough for two boats at the ends of their ropes
-X0, X1, BAR_X = -14.0, 34.0, 24.0  # the water's reach, and the sandbar across it downstream
+X0, X1, BAR_X = -34.0, 44.0, 26.0  # the water's reach, and the sandbar across it downstream
 BLUE_HULL = [0.2, 0.4, 0.78, 1]
 F1_COLOR, F2_COLOR, R_COLOR, SIDE_COLOR = [0.15, 0.35, 0.85, 1], [0.9, 0.3, 0.1, 1], [0.1, 0.6, 0.2, 1], \
     [0.35, 0.35, 0.4, 1]
@@ -38,16 +38,21 @@ def body():
     return {"type": "Rigidbody", "mass": 1, "useGravity": False, "constraints": 116, "drag": 0, "angularDrag": 0}
 
 
-boat_one = river.boat("Boat 1", BLUE_HULL, comps=[body(), {"type": VEHICLE, "m_Force": [10, 0, 0]}], click="Boat1Click")
-boat_two = river.boat("Boat 2", comps=[body(), {"type": VEHICLE, "m_Force": [10, 0, 0]}], click="Boat2Click")
+BOAT, RAFT = 1.8, 1.5  # the craft drawn this many times their builders' size, to be seen from above
+boat_one = river.boat("Boat 1", BLUE_HULL, comps=[body(), {"type": VEHICLE, "m_Force": [10, 0, 0]}], click="Boat1Click",
+                      size=BOAT)
+boat_two = river.boat("Boat 2", comps=[body(), {"type": VEHICLE, "m_Force": [10, 0, 0]}], click="Boat2Click", size=BOAT)
 ropes = [river.line("Rope%d" % k, river.ROPE, width=0.04) for k in (1, 2)]
-the_raft = river.raft("Raft", comps=[body(), {"type": VEHICLE, "m_Force": [0, 0, 10]}], kids=ropes, click="RaftClick")
+the_raft = river.raft("Raft", comps=[body(), {"type": VEHICLE, "m_Force": [0, 0, 10]}], kids=ropes, click="RaftClick",
+                      size=RAFT)
 boat_one["active"] = False
 the_raft["active"] = False
 boat_one["transform"] = {"position": [2.36, 0, 2.36], "rotation": [0, -45, 0]}
 
 water = river.river("River", X0, X1, NEAR_Z, FAR_Z, bar_x=BAR_X)
-current = river.streaks("Current", X0, X1, FAR_Z + 0.4, NEAR_Z - 0.4, count=60,
+# A light river, so that the diagram's dark letters read on it.
+find(water, "Water")["components"][0]["material"]["colors"]["_Color"] = [0.36, 0.64, 0.84, 1]
+current = river.streaks("Current", X0, X1, FAR_Z + 0.4, NEAR_Z - 0.4, count=110,
                         comps=[{"type": NS + "RiverCurrent", "speed": 0.7, "upstreamEnd": X0, "downstreamEnd": X1}])
 woods = river.trees("Trees", [(-8, 13), (-2, 15), (6, 13.5), (13, 14.5), (20, 13), (-6, -14.5), (3, -14), (10, -15.5),
                               (17, -14)])
@@ -56,8 +61,13 @@ woods = river.trees("Trees", [(-8, 13), (-2, 15), (6, 13.5), (13, 14.5), (20, 13
 Y = 0.9  # it is drawn this high over the water
 
 
-def letter(name, said, color, size=0.09):
-    return labels.text3d(name, said, (0, Y, 0), size, color, font=48, rot=(90, 0, 0), active=False)
+def letter(name, said, color, size=0.11):
+    # A dark letter on a small white card lying just under it: it reads over the water, a line or a
+    # boat passing beneath. The card's edge is the line's colour.
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.04), (0.62, 0.62, 0.01), ui.WHITE)
+    edge = apparatus.prop(name + "Edge", "cube", (0, 0, 0.05), (0.7, 0.7, 0.01), color)
+    return labels.text3d(name, said, (0, Y, 0), size, labels.DARK_INK, font=48, rot=(90, 0, 0), active=False,
+                         kids=[card, edge])
 
 
 lines = {k: river.line(n, c, width=w, active=False) for k, n, c, w in (
@@ -90,10 +100,13 @@ def hint(name, said, where, button=None):
 
 warning = ui.notice("WarningMessage", "River is flowing.\nForce of River Current is 1000 N.",
                     ((0, -20), (640, 96), ui.T, ui.T), size=26, color=ui.PANEL)
+# White buttons: the chosen one is marked dark with a bold white caption, the other has a black one.
 flowing_btn = ui.button_at("FlowingRiverButton", "Boat on a flowing river", ((24, -150), (340, 60), ui.TL, ui.TL), size=22,
-                           locked=ui.LOCKED_GREY)
+                           color=ui.WHITE)
 still_btn = ui.button_at("StillRiverButton", "Two boats and a raft", ((24, -220), (340, 60), ui.TL, ui.TL), size=22,
-                         locked=ui.LOCKED_GREY)
+                         color=ui.WHITE)
+for b in (flowing_btn, still_btn):
+    find(b, b["name"] + "Text")["components"][0]["color"] = list(ui.INK_BLACK)
 
 # The readouts, a slot each; the flowing river's and the still river's rows share their slots.
 SLOT = lambda k: ((0, -60 - 46 * k), (-20, 44), (0, 1), ui.T, (1, 1))  # noqa: E731
@@ -213,7 +226,8 @@ physics = O("PhysicsHandler", [{
     "arrowD": R(heads["D"]), "diagramAnchor": R(arcs), "thetaArc": R(theta_arc, "LineRenderer"),
     "alphaArc": R(alpha_arc, "LineRenderer"), "thetaLabel": R(theta_letter), "alphaLabel": R(alpha_letter),
     "labelF1": R(names["F1"]), "labelF2": R(names["F2"]), "labelR": R(names["R"]),
-    "ropes": [R(r, "LineRenderer") for r in ropes]}])
+    "ropes": [R(r, "LineRenderer") for r in ropes], "ropeAttach": [-0.58 * BOAT, 0.2 * BOAT, 0],
+    "raftEdge": 0.7 * RAFT, "arcRadius": 1.5}])
 
 
 def value(row):
