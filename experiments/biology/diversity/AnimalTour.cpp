@@ -132,10 +132,10 @@ void InstructionsMainFullScript::ClickPorifera() {
     if (syconMeshHeight) syconMeshHeight->set_enabled(false);
 }
 
-void InstructionsMainFullScript::ClickSpongilla() {
+void InstructionsMainFullScript::OpenSpongilla(bool byNext) {
     if (!TourRunning()) return;
     Show(keyButton, true);
-    if (porifera) porifera->OnClickBottomImage();
+    if (porifera) byNext ? porifera->OpenBottomImageHoldingTheCards() : porifera->OnClickBottomImage();
     Enable(exit, true);
     Orbit(false);
 }

@@ -53,7 +53,9 @@ class InstructionsMainFullScript
     void DisableLabels();
     void EnablePoliferaButton();
     void ClickPorifera();
-    void ClickSpongilla();
+    void ClickSpongilla() { OpenSpongilla(false); }
+    // The "Press Spongilla." card's Next: the view the button would open, so Next never skips it.
+    void NextToSpongilla() { OpenSpongilla(true); }
     void ClickExit();
     void ClickBack();
     void ClickPlatyhelminthes();
@@ -85,6 +87,7 @@ class InstructionsMainFullScript
 
   private:
     bool TourRunning() const;
+    void OpenSpongilla(bool byNext);
     void SetPhylumButton(int k, bool on);
     void BackTo(int done, int next);
     void ClickClass(int k);

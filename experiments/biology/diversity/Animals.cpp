@@ -98,7 +98,7 @@ void Porifera::BeforeSpecimen(int k) {
     // The view moves the cards on as it opens, not again when another binding of the same press finds
     // it open already (the tour's handler and the button's own both open it).
     bool alreadyOpen = Shown(world) && Shown(model2);
-    if (k == 2 && !alreadyOpen && Shown(instructionBackground) && instructionManagerRef)
+    if (k == 2 && !alreadyOpen && !holdCards_ && Shown(instructionBackground) && instructionManagerRef)
         instructionManagerRef->ShowNextInstruction();
 }
 

@@ -54,10 +54,19 @@ class Porifera : public Lab::Thin<Porifera, Phylum, "Porifera"> {
     void OnClickPolifera() { OpenPhylum(); }
     void OnClickTopImage() { OpenSpecimen(1); }
     void OnClickBottomImage() { OpenSpecimen(2); }
+    // The Spongilla view opened by the tour card's own Next, which moves the cards on itself.
+    void OpenBottomImageHoldingTheCards() {
+        holdCards_ = true;
+        OpenSpecimen(2);
+        holdCards_ = false;
+    }
 
   protected:
     Kind kind() const override { return Kind::Habitat; }
     void BeforeSpecimen(int k) override;
+
+  private:
+    bool holdCards_ = false;
 };
 class Coelenterata : public Lab::Thin<Coelenterata, Phylum, "Coelenterata"> {
   public:

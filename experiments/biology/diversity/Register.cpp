@@ -323,6 +323,7 @@ QUILLET_REGISTER(DiversityModule) {
         .Method("EnablePoliferaButton", &T::EnablePoliferaButton)
         .Method("ClickPorifera", &T::ClickPorifera)
         .Method("ClickSpongilla", &T::ClickSpongilla)
+        .Method("NextToSpongilla", &T::NextToSpongilla)
         .Method("ClickExit", &T::ClickExit)
         .Method("ClickBack", &T::ClickBack)
         .Method("ClickPlatyhelminthes", &T::ClickPlatyhelminthes)

@@ -79,9 +79,10 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
     bool Following() const { return following_; }
 
     void TourHold() override { set_enabled(false); }
+    // The slider holds the offset from 60 degrees (each frame's view is rebuilt from it).
     void TourZoom(float fov) override {
         SetFieldOfView(fov);
-        SetZoomSlider(fov);
+        SetZoomSlider(fov - 60.f);
     }
 
   protected:

@@ -142,10 +142,10 @@ void OrbitZoomCamera::Pan() {
 
 void OrbitZoomCamera::TourZoom(float fov) {
     if (!profile.tourZoomSetsSlider) return SetFieldOfView(fov);
-    if (!profile.sliderOffsetZoom) return OrbitCamera::TourZoom(fov);
-    // The slider holds the offset from 60, so the next frame's rebuild keeps the lesson's view.
+    // The slider holds the view itself, or its offset from 60: either way the next frame's rebuild
+    // keeps the lesson's view.
     SetFieldOfView(fov);
-    SetZoomSlider(fov - 60.f);
+    SetZoomSlider(profile.sliderOffsetZoom ? fov - 60.f : fov);
 }
 
 void OrbitZoomCamera::TakeOrbitAnchor() {

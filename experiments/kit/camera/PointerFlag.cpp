@@ -1,6 +1,7 @@
 #include "experiments/kit/camera/PointerFlag.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -23,7 +24,9 @@ PointerFlag* PointerFlag::Of(const std::string& channel) {
 
 bool PointerFlag::IsSet(const std::string& channel) {
     PointerFlag* f = Of(channel);
-    return f && f->obstacle;
+    if (!f) return false;
+    f->NotePress();
+    return f->obstacle;
 }
 
 void PointerFlag::Awake() {
@@ -55,21 +58,19 @@ bool PointerFlag::IsPointerOverUIObjectAt(engine::Vector3 mousePosition) const {
     return IsPointerOverUIObject() || RayHitsCollider(mousePosition, 512);
 }
 
+void PointerFlag::NotePress() {
+    if (notedFrame_ == engine::Time::frameCount) return;
+    notedFrame_ = engine::Time::frameCount;
+    if (mode == Mode::OnRequest || !PressedThisFrame()) return;
+    obstacle = IsPointerOverUIObject() ||
+               (mode == Mode::OverlayOrCollider && RayHitsCollider(Input::mousePosition, 10000));
+}
+
 void PointerFlag::Update() {
-    switch (mode) {
-        case Mode::Overlay:
-            if (PressedThisFrame()) obstacle = IsPointerOverUIObject();
-            break;
-        case Mode::OverlayOrCollider: {
-            bool overCollider = RayHitsCollider(Input::mousePosition, 10000);
-            if (PressedThisFrame()) obstacle = overCollider || IsPointerOverUIObject();
-            engine::Cursor::SetCursor(overCollider ? selectableCursor : normalCursor, hotspot,
-                                      static_cast<engine::CursorMode>(curMode));
-            break;
-        }
-        case Mode::OnRequest:
-            break;
-    }
+    NotePress();
+    if (mode == Mode::OverlayOrCollider)
+        engine::Cursor::SetCursor(RayHitsCollider(Input::mousePosition, 10000) ? selectableCursor : normalCursor,
+                                  hotspot, static_cast<engine::CursorMode>(curMode));
 }
 
 }  // namespace kit

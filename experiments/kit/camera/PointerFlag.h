@@ -2,7 +2,8 @@
 // The pointer-over-overlay flag of a lab (its MouseCursor): on each press of the primary button
 // (or a touch that begins) it notes whether the press landed on the screen overlay, and keeps that
 // until the next press. The camera and the lab's picking read it through PointerFlag::IsSet(bus),
-// so a press meant for a panel neither turns the camera nor picks a part. The flag belongs to the
+// so a press meant for a panel neither turns the camera nor picks a part; read during the frame of a
+// press (a part's OnMouseDown runs before the lab's Update), it is that press's. The flag belongs to the
 // component of the lab's scene: a scene without one, or a later scene, reads it as clear.
 #include <map>
 #include <memory>
@@ -46,6 +47,10 @@ class PointerFlag : public engine::Behaviour {
     bool IsPointerOverUIObjectAt(engine::Vector3 mousePosition) const;
 
   private:
+    // Notes this frame's press once, whichever asks first (IsSet or Update).
+    void NotePress();
+    long long notedFrame_ = -1;
+
     static std::map<std::string, engine::Ref<PointerFlag>>& Flags();
 };
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/physics/PhysicsTestKit.h"
 
@@ -193,6 +194,36 @@ TEST_F(PhysicsTest, PressOverTheUiDoesNotReachTheObject) {
     world.Step();
     world.Step();
     EXPECT_EQ(rec->mouseDown, 1);
+}
+
+// A panel closed by a click on its button: the very next press where it stood reaches the object
+// behind it (the press is judged where the screen is now, not where it was when hovered).
+TEST_F(PhysicsTest, PressRightAfterAPanelClosesReachesTheObject) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneText(R"({"objects": [
+        {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera"}]},
+        {"id": 2, "name": "Lever", "components": [{"type": "BoxCollider"}]},
+        {"id": 3, "name": "Canvas", "layer": 5,
+         "rect": {"sizeDelta": [1920, 1080], "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0]},
+         "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+         "children": [{"id": 4, "name": "Panel", "layer": 5,
+                       "rect": {"anchoredPosition": [0, 0], "sizeDelta": [200, 200]},
+                       "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    ASSERT_TRUE(r.ok) << r.error;
+    engine::Screen::SetResolution(1920, 1080);
+    auto* rec = GameObject::Find("Lever")->AddComponent<Recorder>();
+    GameObject* panel = GameObject::Find("Canvas/Panel");
+    panel->GetComponent<engine::Button>()->onClick.AddListener([panel] { panel->SetActive(false); });
+    HeadlessInput::Click(Vector2(960, 540));
+    world.Step();
+    world.Step();
+    ASSERT_FALSE(panel->activeSelf());
+    HeadlessInput::Click(Vector2(960, 540));
+    world.Step();
+    world.Step();
+    EXPECT_EQ(rec->mouseDown, 1);
+    EXPECT_EQ(rec->mouseUpAsButton, 1);
 }
 
 // Small parts of a bench (a needle's head, a switch's knob) are boxes a few millimetres wide,

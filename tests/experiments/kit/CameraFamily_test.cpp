@@ -497,6 +497,27 @@ TEST_F(CameraFamily, TheYawLimitKeepsTheOrbitOnTheFrontHalf) {
     }
 }
 
+// The tour's zoom lesson on the plain orbit camera: the view it sets is the one that stays, the
+// slider at that view's place (its value the offset from 60 degrees), and the wheel goes on from it.
+TEST_F(CameraFamily, TheOrbitCamerasTourZoomKeepsItsViewAndSlider) {
+    GameObject* cam = Obj("Main Camera");
+    cam->GetComponent<MouseMovement>()->set_enabled(false);
+    auto* o = cam->AddComponent<OrbitMouse>();
+    o->target = Obj("Target")->transform();
+    auto* slider = Obj("Canvas/ZoomSlider")->GetComponent<engine::Slider>();
+    slider->minValue = -40;  // the orbit camera's slider holds the offset from 60 degrees
+    slider->maxValue = 60;
+    slider->set_value(0);
+    o->cameraZoomInOutSlider = slider;
+    world.Step();
+    o->TourZoom(40);
+    Settle();
+    EXPECT_FLOAT_EQ(Fov(), 40);
+    EXPECT_FLOAT_EQ(o->cameraZoomInOutSlider->value(), -20);
+    Wheel(-1);
+    EXPECT_FLOAT_EQ(Fov(), 41);
+}
+
 TEST_F(CameraFamily, AWatcherReportsOnceHoweverManyPhysicsStepsTheFrameHolds) {
     CameraZoomDetect::reports = 0;
     auto* w = Obj("Views")->AddComponent<CameraZoomDetect>();
@@ -508,6 +529,31 @@ TEST_F(CameraFamily, AWatcherReportsOnceHoweverManyPhysicsStepsTheFrameHolds) {
     Settle();
     EXPECT_EQ(CameraZoomDetect::reports, 1);
     EXPECT_FALSE(w->enabled());
+}
+
+// A part's press handler runs before the lab's behaviours update: the flag it reads is this
+// press's, not the last one's, so a press on the bench right after a click on a panel picks the part.
+struct Picker : engine::Behaviour {
+    int presses = 0, blocked = 0;
+    void OnMouseDown() override {
+        ++presses;
+        if (kit::PointerFlag::IsSet(kBusChannel)) ++blocked;
+    }
+};
+
+TEST_F(CameraFamily, APressRightAfterAPanelClickReadsItsOwnFlag) {
+    auto* part = GameObject::Create("Part");
+    part->transform()->SetPosition(engine::Camera::main()->ScreenToWorldPoint({kOnBench.x, kOnBench.y, 5}));
+    part->AddComponent<engine::BoxCollider>();
+    auto* picker = part->AddComponent<Picker>();
+    HeadlessInput::Click(kOnPanel);
+    Settle();
+    ASSERT_TRUE(kit::PointerFlag::IsSet(kBusChannel));
+    HeadlessInput::Click(kOnBench);
+    Settle();
+    EXPECT_EQ(picker->presses, 1);
+    EXPECT_EQ(picker->blocked, 0);
+    EXPECT_FALSE(kit::PointerFlag::IsSet(kBusChannel));
 }
 
 TEST_F(CameraFamily, TheFlagOfAnEarlierSceneDoesNotReachTheNext) {

@@ -66,7 +66,7 @@ def build(c):
          ["DisableLabels"]),
         ("Key characteristics lists what the animals of a group share. Press Next.", None, ["EnablePoliferaButton"]),
         ("Press Porifera, the sponges.", pb[0], []),
-        ("Sponges live fixed to rocks under water. Press Spongilla.", None, []),
+        ("Sponges live fixed to rocks under water. Press Spongilla.", None, ["NextToSpongilla"]),
         ("Spongilla is a sponge of fresh water. Press Next to leave it.", None, ["ClickExit"]),
         ("Press Back to go back to the phyla.", c["back_btn"], []),
         ("Press Platyhelminthes, the flatworms.", pb[2], []),

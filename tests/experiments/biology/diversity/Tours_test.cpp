@@ -72,6 +72,23 @@ TEST_F(DiversityTours, TheAnimalTourLeavesOnlyTheAskedPhylumUsableAndWalksTheCla
     EXPECT_FALSE(Shown(kUi + "AnimalGroups/Cyclostomata")) << "the tour's end folds the rows";
 }
 
+// "Press Spongilla." shows a Next like every card: pressed instead of the button, it opens the same
+// view and moves on once, so the next card never speaks of a view that is not there.
+TEST_F(DiversityTours, TheSpongillaCardsNextOpensTheViewItAsksFor) {
+    Ui("AnimalTourButton");
+    Run(0.2f);
+    for (int i = 0; i < 5; ++i) Next("AnimalTourCard");
+    Ui("AnimalGroups/Porifera");
+    ASSERT_EQ(CardText("AnimalTourCard"), "Sponges live fixed to rocks under water. Press Spongilla.");
+    int before = Card("AnimalTourManager");
+    Next("AnimalTourCard");
+    EXPECT_EQ(Card("AnimalTourManager"), before + 1);
+    EXPECT_EQ(CardText("AnimalTourCard"), "Spongilla is a sponge of fresh water. Press Next to leave it.");
+    EXPECT_TRUE(Shown("AnimalWorld/poliferaWorld/spongillaModel"));
+    Next("AnimalTourCard");  // leave Spongilla
+    EXPECT_TRUE(Shown(kUi + "poliferaUI"));
+}
+
 TEST_F(DiversityTours, TheAnimalTourHandlersOfTheStudentsControlsActOnlyInTheTour) {
     OpenPhylum("Porifera");
     Ui("poliferaUI/spongillaButton");
