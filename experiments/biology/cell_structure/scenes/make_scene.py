@@ -9,12 +9,14 @@ with its labels) lies far from the bench, where the camera arrives through the e
 
 The variety-in-cells topic joins the chapter from `variety.py` beside this file.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, topicparts, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -22,7 +24,9 @@ from scenes.namespace import Namespace  # noqa: E402
 import variety  # noqa: E402
 
 NS = "CellStructure."
-comp = Namespace(NS).comp
+ns = Namespace(NS)
+comp = ns.comp
+done = topicparts.done
 label = labels.ink
 
 VIEW = (0, 0, 40)  # the microscope view's centre, far from the bench
@@ -47,27 +51,8 @@ NUCLEUS = [0.45, 0.25, 0.55, 1]
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def clickable(kind, name, obj_name, state=None, condition="isClick", size=(0.1, 0.1, 0.1), center=(0, 0, 0),
-              kids=(), pos=(0, 0, 0), rot=(0, 0, 0), active=True, idle=(), **fields):
-    """A part a step awaits: its clickable component, its collider, its outline, its animator (the
-    bool `condition` plays `state`, whose end tells the topic through the AnimationHandler; cleared,
-    the part goes back to its place, and the `idle` curves undo the rest)."""
-    states = [St("Idle", 0.1, curves=[move("", (0, pos)), turn("", (0, rot))] + list(idle))] + ([state] if state else [])
-    trans = [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)] if state else []
-    comps = [comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
-             {"type": "BoxCollider", "size": list(size), "center": list(center)},
-             {"type": "MeshOutline", "enabled": False},
-             Anim(name, [condition], states, trans),
-             comp("AnimationHandler")]
-    o = O(name, comps, list(kids), pos=pos, rot=rot, active=active)
-    c = o["components"][0]
-    c["objAnimator"] = R(o, "Animator")
-    c["outlineObj"] = R(o, "MeshOutline")
-    return o
-
-
-def done(length):
-    return [(length, "OnAnimationComplete")]
+# A part a step awaits goes back to its place (and turn) as its click is cleared.
+clickable = functools.partial(topicparts.clickable, ns, rot=(0, 0, 0), back=True)
 
 
 def lists(o, show=(), hide=()):

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -36,7 +36,9 @@ FRAMES = 60         # the stopwatch's frames
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
 
 
-comp = Namespace(NS).comp
+ns = Namespace(NS)
+comp = ns.comp
+done = topicparts.done
 
 
 def label(name, text, pos, size=0.012, active=True, card=False):
@@ -46,30 +48,14 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=kids)
 
 
-def done(length):
-    return [(length, "OnAnimationComplete")]
-
-
 # ----- what the student clicks ----------------------------------------------------------------------
 
 def clickable(kind, name, obj_name, kids, state, size, center=(0, 0, 0), pos=(0, 0, 0), condition="isClick",
               animator=True, **fields):
-    """An object an example awaits: its clickable, its collider round its mesh, its outline, and its
-    animator (the bool `condition` plays `state`, whose end tells the topic)."""
-    comps = [comp(kind, objectName=obj_name, isAnimating=True, condition=condition, currTopic=R(PM, NS + "PMTopic"),
-                  **fields),
-             {"type": "BoxCollider", "size": list(size), "center": list(center)},
-             {"type": "MeshOutline", "enabled": False}]
-    if animator:
-        comps += [Anim(name, [condition], [St("Idle", 0.1, curves=[move("", (0, pos))]), state],
-                       [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]),
-                  comp("AnimationHandler")]
-    o = O(name, comps, list(kids), pos=pos)
-    c = o["components"][0]
-    if animator:
-        c["objAnimator"] = R(o, "Animator")
-    c["outlineObj"] = R(o, "MeshOutline")
-    return o
+    """An object an example awaits (topicparts.clickable), told of the topic it belongs to; cleared, it
+    goes back to its place."""
+    return topicparts.clickable(ns, kind, name, obj_name, state, condition, size, center, kids, pos, back=True,
+                                animating=True, animator=animator, currTopic=R(PM, NS + "PMTopic"), **fields)
 
 
 def jar(name, color, fill=0.6, height=0.14, radius=0.045, lid=True):
