@@ -7,16 +7,16 @@ description of each), and the breathing quiz. One back button steps back a level
 laboratory's floor and wall, the body and the organs made as smooth meshes, a screen laid out against
 1920 x 1080.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
-from scenes.anatomy import body, mesh_prop  # noqa: E402
+from scenes.anatomy import body  # noqa: E402
+from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
 from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -25,73 +25,10 @@ ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 Btn, Label, Panel, SetActive = ui.button_at, ui.text_at, ui.panel, set_active
 
-LUNG = [0.93, 0.52, 0.58, 1]
 SMOKER_LUNG = [0.42, 0.34, 0.32, 1]
-AIRWAY = [0.9, 0.82, 0.7, 1]
-CARTILAGE = [0.97, 0.93, 0.85, 1]
-DIAPHRAGM = [0.78, 0.3, 0.3, 1]
-HEART = [0.72, 0.12, 0.15, 1]
 MARKER = [1, 0.82, 0.1, 1]
 STEEL = [0.6, 0.62, 0.66, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
-
-# --- the body (the scene library's person, `anatomy.body`) -----------------------------------
-
-
-# --- the organs of breathing ------------------------------------------------------------------
-
-def lung_mesh(side):
-    """A lung beside the heart: rounded, narrowing to its apex, its base hollowed over the diaphragm's
-    dome, the left one (+x) notched for the heart; made about its own centre."""
-    parts = g.smooth_union([g.ellipsoid_field((0, -0.03, 0), (0.078, 0.1, 0.075)),
-                            g.ellipsoid_field((-side * 0.008, 0.06, 0), (0.052, 0.09, 0.058))], 0.04)
-    f = g.smooth_cut(parts, g.ellipsoid_field((-side * 0.06, -0.2, 0), (0.16, 0.1, 0.2)), 0.02)
-    if side > 0:
-        f = g.smooth_cut(f, g.ellipsoid_field((-0.075, -0.06, -0.03), (0.04, 0.05, 0.05)), 0.015)
-    return g.implicit(f, (side * 0.005, 0, 0), reach=0.25)
-
-
-def diaphragm_mesh():
-    """The diaphragm's dome under the lungs, a thin sheet."""
-    out = [(0.0, 0.0)] + [(0.15 * math.sin(a), -0.07 * (1 - math.cos(a))) for a in
-                          (math.radians(d) for d in range(10, 91, 10))]
-    inner = [(r * 0.94, y - 0.012) for r, y in reversed(out[1:])] + [(0.0, -0.012)]
-    return g.revolve(out + inner, 40).outward().moved(scale=(1, 1, 0.7))
-
-
-LUNG_AT = {-1: (-0.09, 1.27, 0.005), 1: (0.09, 1.27, 0.005)}
-TRACHEA = ((0, 1.56, -0.01), (0, 1.36, 0))
-DIAPHRAGM_AT = (0, 1.175, 0.0)
-
-
-def airways(name, nose=True):
-    """The nose's passage down the throat (in a body), the windpipe with its rings of cartilage, the
-    two bronchi and their branches into the lungs."""
-    kids = [apparatus.rod(name + "Trachea", TRACHEA[0], TRACHEA[1], 0.016, AIRWAY)]
-    if nose:
-        kids.append(apparatus.tube(name + "NasalPassage", [(0, 1.675, -0.095), (0, 1.69, -0.04), (0, 1.63, -0.02),
-                                                           TRACHEA[0]], 0.012, AIRWAY))
-    for k in range(7):
-        y = TRACHEA[0][1] - 0.02 - 0.026 * k
-        kids.append(apparatus.rod("%sRing%d" % (name, k + 1), (0, y, 0), (0, y - 0.008, 0), 0.019, CARTILAGE))
-    for side, word in ((-1, "Right"), (1, "Left")):
-        fork = (side * 0.06, 1.31, 0.0)
-        kids.append(apparatus.tube(name + word + "Bronchus", [TRACHEA[1], (side * 0.03, 1.34, 0), fork], 0.011, AIRWAY))
-        for j, (dx, dy) in enumerate(((0.03, 0.05), (0.04, -0.03), (0.01, -0.07))):
-            kids.append(apparatus.tube("%s%sBronchiole%d" % (name, word, j + 1),
-                                       [fork, (fork[0] + side * dx, fork[1] + dy, -0.01)], 0.005, AIRWAY, thin=True))
-    return kids
-
-
-def organs(name, lung_color=LUNG, with_heart=True):
-    lungs = [mesh_prop(name + word + "Lung", lung_mesh(side), "lung", lung_color, LUNG_AT[side])
-             for side, word in ((-1, "Right"), (1, "Left"))]
-    kids = lungs + airways(name, with_heart) + [mesh_prop(name + "Diaphragm", diaphragm_mesh(), "diaphragm", DIAPHRAGM,
-                                              DIAPHRAGM_AT)]
-    if with_heart:
-        kids.append(mesh_prop(name + "Heart", M.heart(0.1), "heart", HEART, (0.03, 1.22, -0.04)))
-    return kids
-
 
 # --- the camera and the room ------------------------------------------------------------------
 
@@ -377,15 +314,10 @@ quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerI
                       OptionsGrid=[R(b, NS + "ButtonGroup") for b in blocks])]
 quiz["components"] = quiz_comps
 quiz_call = ns.on(quiz, "BreatheQuizUI")
-bind(prev_b, quiz_call("PrevClicked"))
-bind(next_b, quiz_call("NextClicked"))
-bind(last_b, quiz_call("ShowLastClicked"))
-bind(submit_b, quiz_call("SubmitButtonClicked"))
-bind(try_again, quiz_call("TryAgainButtonClicked"))
-bind(finish, quiz_call("FinishButtonClicked"))
-bind(show_answers, quiz_call("ShowCorrectAnswers"))
-bind(answers_again, quiz_call("TryAgainButtonClicked"))
-bind(answers_finish, quiz_call("FinishButtonClicked"))
+bind_each([prev_b, next_b, last_b, submit_b, try_again, finish, show_answers, answers_again, answers_finish], quiz,
+          NS + "BreatheQuizUI", ("PrevClicked", "NextClicked", "ShowLastClicked", "SubmitButtonClicked",
+                                 "TryAgainButtonClicked", "FinishButtonClicked", "ShowCorrectAnswers",
+                                 "TryAgainButtonClicked", "FinishButtonClicked"))
 # The hint: counted for the question shown, and its card in place of the question's words (a hidden
 # question's card is put back as it shows again).
 bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
@@ -428,10 +360,8 @@ frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(home), RespiratorySystemRoot=R(rs_root), RespirationSystemUI=R(rs_ui),
     LungsInActionRoot=R(la_root), LungsInActionUI=R(la_ui), HowToBreatheRoot=R(quiz_root), HowToBreatheUI=R(quiz_ui),
     BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")]
-gm = ns.on(frame, "GameManager")
-bind(home_buttons[0], gm("RespriratorySystemClicked"))
-bind(home_buttons[1], gm("LungsInActionClicked"))
-bind(home_buttons[2], gm("HowToBreatheClicked"))
+bind_each(home_buttons, frame, NS + "GameManager",
+          ("RespriratorySystemClicked", "LungsInActionClicked", "HowToBreatheClicked"))
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
 
 scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,
