@@ -1,9 +1,10 @@
 """The part labels of a lab's models, which its labels button shows and hides (the kit's `Label`):
 a label's words beside the model and a thin line from them to the part they name, held by a child
 "<name>Shown" that the button shows and hides, the `Label` naming the words (and the part it keeps
-beside, where it follows one)."""
-from . import labels, ui
-from .apparatus import prop, rod
+beside, where it follows one); and words that stand on a board or in a speech bubble of their own."""
+from . import geometry, labels, ui
+from . import meshes as M
+from .apparatus import group, prop, rod
 from .core import O, R
 
 
@@ -42,3 +43,28 @@ def plate_label(name, words, at, size, left=None):
     plate = prop(name + "Plate", "cube", (x, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
     anchor = "MiddleCenter" if left is None else ("MiddleLeft" if left else "MiddleRight")
     return labels.text3d(name, words, at, size, NAME_INK, font=48, anchor=anchor, kids=[plate])
+
+
+def board(name, words, pos, height=0.3, color=NAME_PLATE, ink=NAME_INK, rot=None, active=True):
+    """Words on a board of their own standing at `pos` facing the student (a habitat's name, a
+    shop's sign): `height` a line's height, the board as wide and as tall as its lines need."""
+    w = 0.6 * height * len(max(words.split("\n"), key=len)) + height
+    h = 1.6 * height * len(words.split("\n"))
+    plate = prop(name + "Board", "cube", (0, 0, 0), (w, h, 0.05), color)
+    text = labels.text3d(name + "Words", words, (0, 0, -0.035), height / 4.8, ink, font=48)
+    return group(name, pos, [plate, text], rot=rot or (0, 0, 0), active=active)
+
+
+def speech_bubble(name, words, pos, width=2.6, active=True, pages=None):
+    """A speech bubble over a figure's head: white, its words dark, its tail down to the head. With
+    `pages`, its words are those pages, each a text of its own that is shown in turn. Gives the
+    bubble and its texts."""
+    rows = max(len(p.split("\n")) for p in (pages or [words]))
+    h = 0.24 * rows + 0.25
+    tail = M.asset(geometry.extruded([(-0.08, 0), (0.08, 0), (0, -0.3)], 0.04), "bubble-tail", like="cube")
+    kids = [prop(name + "Board", "cube", (0, 0, 0), (width, h, 0.05), [1, 1, 1, 1]),
+            prop(name + "Tail", tail, (0, -h / 2, 0), (1, 1, 1), [1, 1, 1, 1])]
+    texts = [labels.text3d(name + ("Page%d" % (k + 1) if pages else "Words"), p, (0, 0, -0.035), 0.042,
+                           [0.08, 0.08, 0.12, 1], font=48, active=not pages)
+             for k, p in enumerate(pages or [words])]
+    return group(name, pos, kids + texts, active=active), texts

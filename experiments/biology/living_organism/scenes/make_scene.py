@@ -14,8 +14,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import camera_card, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
+from scenes import camera_card, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import shapes as S  # noqa: E402
@@ -41,27 +41,7 @@ def collider(o, size, center):
     return o
 
 
-def plate(name, words, pos, height=0.3, color=NAVY, ink=WHITE, rot=None, active=True):
-    """Words on a plate of their own, standing at `pos` facing the student."""
-    w = 0.6 * height * len(max(words.split("\n"), key=len)) + height
-    h = 1.6 * height * len(words.split("\n"))
-    board = prop(name + "Board", "cube", (0, 0, 0), (w, h, 0.05), color)
-    text = labels.text3d(name + "Words", words, (0, 0, -0.035), height / 4.8, ink, font=48)
-    return group(name, pos, [board, text], rot=rot or (0, 0, 0), active=active)
-
-
-def bubble(name, words, pos, width=2.6, active=True, pages=None):
-    """A speech bubble over a child's head: white, its words dark, its tail down to the head. With
-    `pages`, its words are those pages, each a text of its own that is shown in turn."""
-    rows = max(len(p.split("\n")) for p in (pages or [words]))
-    h = 0.24 * rows + 0.25
-    kids = [prop(name + "Board", "cube", (0, 0, 0), (width, h, 0.05), [1, 1, 1, 1]),
-            prop(name + "Tail", M.asset(g.extruded([(-0.08, 0), (0.08, 0), (0, -0.3)], 0.04), "bubble-tail",
-                                        like="cube"), (0, -h / 2, 0), (1, 1, 1), [1, 1, 1, 1])]
-    texts = [labels.text3d(name + ("Page%d" % (k + 1) if pages else "Words"), p, (0, 0, -0.035), 0.042,
-                           [0.08, 0.08, 0.12, 1], font=48, active=not pages)
-             for k, p in enumerate(pages or [words])]
-    return group(name, pos, kids + texts, active=active), texts
+plate, bubble = pointers.board, pointers.speech_bubble
 
 
 # --- the camera, the stage, the views ------------------------------------------------------------
