@@ -21,6 +21,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.organelles import animal_cell, plant_cell  # noqa: E402
 import variety  # noqa: E402
 
 NS = "CellStructure."
@@ -43,9 +44,6 @@ PEEL = [0.93, 0.72, 0.8, 0.85]
 METAL = [0.72, 0.74, 0.78, 1]
 FIELD = [0.98, 0.96, 0.88, 1]
 BACK_DARK = [0.05, 0.06, 0.1, 1]
-WALL_GREEN = [0.45, 0.7, 0.35, 0.55]
-CYTO = [0.86, 0.93, 0.78, 0.6]
-VACUOLE = [0.7, 0.85, 0.98, 0.7]
 NUCLEUS = [0.45, 0.25, 0.55, 1]
 
 
@@ -280,41 +278,6 @@ def onion_tissue():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def named(name, parts, ink, shown):
-    """A cell's labels, each with a thin line from its words to the part it names: `parts` are
-    (words, where the words stand, the point of the part)."""
-    kids = []
-    for i, (words, (x, y), (px, py)) in enumerate(parts):
-        kids.append(label("%sTag%d" % (name, i), words, (x, y, -0.6), 0.03, color=ink))
-        # The line leaves the words' box (about 0.08 a letter wide, 0.2 high) towards the part.
-        dx, dy = px - x, py - y
-        half_w, half_h = 0.04 * len(words) + 0.06, 0.12
-        t = min(half_w / abs(dx) if dx else 1, half_h / abs(dy) if dy else 1, 1)
-        start = (x + dx * t, y + dy * t, -0.58)
-        kids.append(apparatus.rod("%sTagLine%d" % (name, i), start, (px, py, -0.52), 0.01, ink))
-    return O(name + "Tags", [], kids, active=shown)
-
-
-def plant_cell(name="PlantCell", pos=VIEW, shown_tags=False, chloroplasts=False, ink=ui.WHITE):
-    """One plant cell, large: its wall, the membrane inside it, the cytoplasm, the big vacuole and the
-    nucleus (and a leaf cell's chloroplasts), with its labels (the tag button shows them)."""
-    body = [apparatus.prop(name + "Wall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
-            apparatus.prop(name + "Membrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
-            apparatus.prop(name + "Cytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
-            apparatus.prop(name + "Vacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
-            apparatus.prop(name + "Nucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
-    parts = [("Cell wall", (-1.5, 1.2), (-1.45, 0.93)), ("Cell membrane", (1.5, 1.2), (1.36, 0.84)),
-             ("Nucleus", (2.2, 0.35), (1.13, 0.35)), ("Vacuole", (-2.3, -0.05), (-1.15, -0.05)),
-             ("Cytoplasm", (0.4, -1.25), (0.4, -0.7))]
-    if chloroplasts:
-        body += [apparatus.prop("%sChloroplast%d" % (name, i), "sphere", (x, y, -0.25), (0.3, 0.16, 0.12),
-                                [0.15, 0.55, 0.15, 1]) for i, (x, y) in
-                 enumerate(((-1.1, 0.6), (0.3, 0.65), (1.15, -0.5), (-0.9, -0.65), (0.45, -0.55)))]
-        parts.append(("Chloroplast", (-0.6, 1.25), (-1.0, 0.66)))
-    tags = named(name, parts, ink, shown_tags)
-    return O(name, [], body + [tags], pos=pos, active=False), tags
-
-
 def cheek_cells():
     """The cheek cells in the eyepiece's lit field: flat, rounded, stained blue, each with its dark
     nucleus. A click on them opens one cell."""
@@ -327,17 +290,6 @@ def cheek_cells():
                  apparatus.prop(n + "Nucleus", "sphere", (x + 0.05, y, -0.1), (0.16, 0.14, 0.06), [0.15, 0.15, 0.5, 1])]
     return clickable("ClickableObjectAnimal", "CellTisue", "CellTisue", None, size=(5.2, 3.2, 0.4), kids=kids,
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
-
-
-def animal_cell(name="AnimalCell", pos=VIEW, shown_tags=False, ink=ui.WHITE):
-    """One animal cell, large: the membrane round its cytoplasm, the nucleus, with its labels."""
-    body = [apparatus.shaped(name + "Body", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
-                             [0.6, 0.7, 0.95, 0.85], "sphere", rot=(90, 0, 0)),
-            apparatus.prop(name + "Nucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
-    parts = [("Cell membrane", (-1.8, 1.35), (-1.0, 1.0)), ("Nucleus", (1.6, 0.9), (0.55, 0.35)),
-             ("Cytoplasm", (-0.8, -1.4), (-0.5, -0.75))]
-    tags = named(name, parts, ink, shown_tags)
-    return O(name, [], body + [tags], pos=pos, active=False), tags
 
 
 def cell_model(s, name, build, centre):
@@ -486,7 +438,7 @@ def main():
     black = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7.5, 0.02, 7.5), BACK_DARK,
                            (90, 0, 0), active=False)
     tissue = onion_tissue()
-    cell, tags = plant_cell()
+    cell, tags = plant_cell(pos=VIEW)
     # A reset undoes the clicks' lists in this order: the slide gives the peel back, the forceps take it.
     clicks = [peel, slide, clips, tongs, tissue]
     steps = [{"clickableObjName": n} for n in ("Peeler", "OnionPeel", "Slide", "StageClips")]
@@ -520,7 +472,7 @@ def main():
                           (0.05, 0.006, 0.05), [1, 0.98, 0.6, 1], active=False)
     s.bench_labels += [pick["children"][-1], blue["children"][-1], cover["children"][-1], a_slide["children"][-1]]
     animal_bench = O("AnimalBench", [], [pick, blue, cover, a_slide, lamp], active=False)
-    cheek, (a_cell, a_tags) = cheek_cells(), animal_cell()
+    cheek, (a_cell, a_tags) = cheek_cells(), animal_cell(pos=VIEW)
     a_clicks = [a_slide, cover, pick, blue, cheek]
     a_steps = [{"clickableObjName": n} for n in ("Toothpick", "Dropper", "CoverSlip", "Slide")]
     a_steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button), R(lamp)], "isObjActivation": True,
