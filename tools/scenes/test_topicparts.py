@@ -34,7 +34,8 @@ class AwaitedPart(unittest.TestCase):
             with self.subTest(asked=sorted(asked)):
                 o = topicparts.clickable(NS, "ClickableObject", "Forceps", "Peeler", **asked)
                 c = o["components"][0]
-                self.assertEqual((c["type"], c["objectName"], c["isAnimating"]), ("Lab.ClickableObject", "Peeler", plays))
+                self.assertEqual((c["type"], c["objectName"], c["isAnimating"]),
+                                 ("Lab.ClickableObject", "Peeler", plays))
                 self.assertEqual(component(o, "BoxCollider")["size"], [0.1, 0.1, 0.1])
                 self.assertEqual("objAnimator" in c, animated)
                 self.assertEqual(component(o, "Animator") is not None, animated)

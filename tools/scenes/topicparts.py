@@ -25,8 +25,8 @@ def clickable(ns, kind, name, obj_name, state=None, condition="isClick", size=(0
     curves = [move("", (0, pos))] + ([turn("", (0, rot))] if rot is not None else []) + list(idle) if back else []
     idle_state = St("Idle", 0.1, curves=curves) if back else St("Idle")
     states = [idle_state] + ([state] if state else []) + list(extra_states)
-    trans = list(transitions) or ([When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]
-                                  if state else [])
+    trans = list(transitions) or ([When("Idle", state["name"], condition),
+                                   When(state["name"], "Idle", condition, False)] if state else [])
     comps = [ns.comp(kind, objectName=obj_name, isAnimating=bool(state) if animating is None else animating,
                      condition=condition, **fields),
              {"type": "BoxCollider", "size": list(size), "center": list(center)},
