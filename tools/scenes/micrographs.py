@@ -2,13 +2,16 @@
 eyepiece, each a list of shapes for `drawn_picture` on a unit square (the bright round field, then
 the cells): the epithelia (`squamous`, `cuboidal`, `columnar` with its cilia or goblet cells,
 `glandular`, `stratified`, `transitional`), the fluid connective tissues (`blood`, `lymph`) and the
-connective tissue proper and bone (`areolar`, `fibrous`, `adipose`, `bone`). Scattered cells are
-placed from a seeded random sequence, so a picture is the same on every build."""
+connective tissue proper and bone (`areolar`, `fibrous`, `adipose`, `bone`); and single cells
+reproducing, on a plain ground (`amoeba_dividing`, `yeast_budding`). Scattered cells are placed from
+a seeded random sequence, so a picture is the same on every build."""
 import math
 import random
 
 PURPLE, DEEP = (0.45, 0.2, 0.55), (0.3, 0.1, 0.4)  # a stained nucleus, the darkest stain
 FIELD = (0.99, 0.93, 0.94)   # the bright field of the microscope round a stained section
+# A living cell's colours: an amoeba's cytoplasm, its stained nucleus, a yeast cell.
+AMOEBA, STAINED, YEAST = [0.62, 0.78, 0.92, 1], [0.42, 0.3, 0.6, 1], [0.92, 0.84, 0.6, 1]
 
 
 def inside(x, y, r=0.44):
@@ -172,3 +175,29 @@ def bone():
             a = 2 * math.pi * k / 8
             out.append(("circle", cx + 0.105 * math.cos(a), cy + 0.105 * math.sin(a), 0.011, (0.35, 0.22, 0.3)))
     return field(out, (0.93, 0.87, 0.78))
+
+
+def amoeba_dividing(stretch, split, cell=AMOEBA, nucleus=STAINED):
+    """An amoeba as it divides by binary fission, on a plain ground: stretched by `stretch`, its two
+    halves drawn apart by `split` (0 one cell, 1 two), their nuclei in them."""
+    gap = 0.22 * split
+    out = []
+    for side in (-1, 1):
+        cx = 0.5 + side * (0.12 * stretch - 0.12 + gap)
+        out.append(("circle", cx, 0.5, 0.2 if split > 0.2 else 0.28, tuple(cell[:3])))
+    out += [("rect", 0.5 - 0.12 * stretch, 0.38, 0.5 + 0.12 * stretch, 0.62, 0.1, tuple(cell[:3]))] if split < 0.9 else []
+    for side in (-1, 1):
+        nx = 0.5 + side * 0.17 * split * 1.6 if split > 0 else 0.5
+        out.append(("circle", nx, 0.5, 0.06, tuple(nucleus[:3])))
+    return out
+
+
+def yeast_budding(bud, yeast=YEAST, nucleus=STAINED):
+    """A yeast cell budding, on a plain ground: its bud grown by `bud` (0 none, 1 nearly the
+    parent's size), the bud's own nucleus from half way."""
+    out = [("circle", 0.4, 0.5, 0.22, tuple(yeast[:3])), ("circle", 0.4, 0.5, 0.05, tuple(nucleus[:3]))]
+    if bud > 0:
+        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04 + 0.14 * bud, tuple(yeast[:3])))
+    if bud >= 0.55:
+        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04, tuple(nucleus[:3])))
+    return out
