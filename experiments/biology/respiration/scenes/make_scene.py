@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
-from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import film, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, bind_each, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -201,16 +201,11 @@ patterns = [pattern(k, per, sw, c) for k, per, sw, c, _, _, _ in PATTERNS]
 la_body = body("LungsBody", comps=[ns.comp("BodyTransparent"),
                                    {"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]}])
 la_root = O("LungsInActionRoot", [], [la_body, zoomed] + patterns, active=False)
-VIDEO_SCREEN = [1, 1, 1, 1]
-
-
 def video(name, clip, where):
     """A video screen playing `clip` round and round while it shows; the words it writes when the clip
     is missing."""
     missing = Label(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=20)
-    v = ui.group(name, [missing], where, comps=[{"type": "RawImage", "color": VIDEO_SCREEN},
-                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return ns.add(v, "videoScript", videoName=clip, videoImage=R(v), missingText=R(missing, "Text"))
+    return film.screen(NS, name, clip, where, missing)
 
 
 descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -16), (480, 44), ui.T, ui.T),
