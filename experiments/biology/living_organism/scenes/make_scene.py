@@ -15,7 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
-from scenes import camera_card, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import shapes as S  # noqa: E402
@@ -25,7 +25,7 @@ NS = "LivingOrganism."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 Btn, Label, Panel, Notice = ui.button_at, ui.text_at, ui.panel, ui.notice
-NAVY, WHITE = [0.13, 0.19, 0.3, 1], [1, 1, 1, 1]
+NAVY = [0.13, 0.19, 0.3, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 YELLOW = [1, 0.85, 0.1, 1]
@@ -434,7 +434,6 @@ quiz_resp_btn = Btn("RespirationQuizButton", "Respiration quiz", ((200, -230), (
 child_tab = ui.group("LivingButtons", [pager_prev, pager_next, quiz_repro_btn, quiz_resp_btn])
 living_part = ui.group("LivingPart", pages + [child_tab], active=False)
 
-LETTERS = "ABCD"
 QUIZZES = {
     "Reproduction": ("Reproduction", "Living things make more of their own kind. Answer four questions, then "
                      "submit to see which you got right.", [
@@ -454,75 +453,8 @@ QUIZZES = {
 
 
 def quiz(key):
-    heading, intro, questions = QUIZZES[key]
-    q = O(key + "Quiz", [], [], active=False, ui=True)
-    ui.rect(q, (0, -30), (1200, 760), ui.C, ui.C)
-    blocks = []
-    for k, (ask, options, _) in enumerate(questions):
-        kids = [Label("%sQ%dText" % (key, k + 1), "%d.  %s" % (k + 1, ask), ((0, -20), (1100, 60), ui.T, ui.T),
-                      size=32)]
-        kids += [Label("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), "%s   %s" % (LETTERS[j], o),
-                       ((0, -110 - 84 * j), (600, 60), ui.T, ui.T), size=28, align="MiddleLeft")
-                 for j, o in enumerate(options)]
-        blocks.append(ui.group("%sQuestion%d" % (key, k + 1), kids, active=k == 0))
-    opts = [Btn("%sOption%s" % (key, L), L, ((-420, -110 - 84 * j), (120, 64), ui.T, ui.T), color=ui.LIGHT_FACE,
-                size=28) for j, L in enumerate(LETTERS)]
-    for o in opts:
-        o["children"][0]["components"][0]["color"] = list(ui.INK)
-    prev_b = Btn(key + "Previous", "Previous", ((-200, 30), (220, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
-    next_b = Btn(key + "Next", "Next", ((200, 30), (220, 64), ui.B, ui.B), size=26)
-    submit = Btn(key + "Submit", "Submit", ((200, 30), (220, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-    question_panel = ui.group(key + "QuestionPanel", blocks + [prev_b, next_b, submit])
-    option_panel = ui.group(key + "OptionPanel", opts)
-    marks = [Panel("%sResult%d" % (key, k + 1), [Label("%sResult%dText" % (key, k + 1), "Q%d" % (k + 1),
-                                                       ((0, 0), (90, 50), ui.C, ui.C), size=28)],
-                   color=WHITE, where=((-270 + 180 * k, -160), (130, 80), ui.T, ui.T)) for k in range(len(questions))]
-    try_again = Btn(key + "TryAgain", "Try again", ((-180, 60), (260, 64), ui.B, ui.B), size=26)
-    answers = Btn(key + "ShowAnswers", "Right answers", ((180, 60), (260, 64), ui.B, ui.B), size=26)
-    results = Panel(key + "ResultPanel", [Label(key + "ResultTitle", "Green: right.  Red: wrong.  White: not answered.",
-                                                ((0, -50), (1000, 60), ui.T, ui.T), size=28)] + marks,
-                    active=False, where=((0, 0), (1100, 500), ui.C, ui.C))
-    result_btns = ui.group(key + "ResultButtons", [try_again, answers], active=False)
-    grid_heads = [Label("%sGridHead%s" % (key, L), L, ((-150 + 120 * j, -110), (80, 50), ui.T, ui.T), size=30)
-                  for j, L in enumerate(LETTERS)]
-    rows, columns = [], [[] for _ in LETTERS]
-    for k, (_, _, a) in enumerate(questions):
-        rows.append(Label("%sGridQ%d" % (key, k + 1), "Question %d" % (k + 1),
-                          ((-390, -180 - 70 * k), (220, 50), ui.T, ui.T), size=28))
-        for j in range(4):
-            columns[j].append(Panel("%sGrid%d%s" % (key, k + 1, LETTERS[j]), [], color=GREEN, active=False,
-                                    where=((-150 + 120 * j, -180 - 70 * k), (50, 50), ui.T, ui.T)))
-    grid_back = Btn(key + "GridTryAgain", "Try again", ((0, 40), (260, 64), ui.B, ui.B), size=26)
-    grid = Panel(key + "CorrectAnswerPanel", [Label(key + "GridTitle", "The right answers",
-                                                     ((0, -30), (800, 60), ui.T, ui.T), size=32)] + grid_heads + rows +
-                 sum(columns, []) + [grid_back], active=False, where=((0, 0), (1100, 600), ui.C, ui.C))
-    info = Panel(key + "Info", [Label(key + "InfoHeading", heading + " quiz", ((0, -40), (900, 60), ui.T, ui.T),
-                                      size=40),
-                                Label(key + "InfoText", intro, ((0, 0), (900, 160), ui.C, ui.C), size=28),
-                                Btn(key + "Start", "Start", ((0, 50), (240, 70), ui.B, ui.B), size=28, color=GREEN)],
-                 where=((0, 0), (1100, 560), ui.C, ui.C))
-    q["children"] = [question_panel, option_panel, results, result_btns, grid, info]
-    q["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
-                                                         for b, (_, _, a) in zip(blocks, questions)]),
-                       ns.comp("QuizUI", QuestionPanel=R(question_panel), infoPanel=R(info), OptionPanel=R(option_panel),
-                               ResultPanel=R(results), ResultButtons=R(result_btns), CorrectAnswerPanel=R(grid),
-                               submitButton=R(submit, "Button"), nextButton=R(next_b, "Button"),
-                               prevButton=R(prev_b, "Button"), infoButton=R(info["children"][2], "Button"),
-                               Options=[R(o, "Button") for o in opts], selectionColor=[0.98, 0.75, 0.2, 1],
-                               CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                               Results=[R(m, "Image") for m in marks],
-                               CorrectAnswers=[{"AllAnswers": [R(c) for c in col]} for col in columns])]
-    on = ns.on(q, "QuizUI")
-    qm = ns.on(q, "QuizManager")
-    bind(info["children"][2], on("InfoButtonClicked"))
-    bind(prev_b, qm("ShowPrevQuestion"))
-    bind(next_b, qm("ShowNextQuestion"))
-    bind(submit, on("SubmitButtonClicked"))
-    # Trying again clears the picks first.
-    bind(try_again, qm("ResetAnswers"), on("TryAgain"))
-    bind(grid_back, qm("ResetAnswers"), on("TryAgain"), set_active(grid, False))
-    bind(answers, on("ShowCorrectAnswers"))
-    return q, info, grid
+    """A quiz of `QUIZZES` on the board, its right answers in green."""
+    return mcq.board(ns, key, *QUIZZES[key], color=GREEN)
 
 
 repro_quiz, repro_info, repro_grid = quiz("Reproduction")
