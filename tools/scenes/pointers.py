@@ -33,16 +33,20 @@ def pointer(name, words, at, to, size, line, right=None, gap=0.02, font=40, targ
 NAME_INK, NAME_PLATE = [1, 1, 1, 1], [0.13, 0.19, 0.3, 1]
 
 
-def plate_label(name, words, at, size, left=None):
+def plate_label(name, words, at, size, left=None, scale=None):
     """White words on a navy plate of their own, so that they read over any colour: centred at
     `at`, or starting there and running right where `left`, or ending there where `left` is
-    False; `size` is their characterSize, the plate as wide as the words need."""
+    False; `size` is their characterSize, the plate as wide as the words need. `scale`, where
+    given, is the label's own (a label in a small part's space set back to the world's size)."""
     h = size * 48 / 10
     w = 0.56 * h * len(words) + 1.2 * h
     x = 0 if left is None else (w / 2 - 0.6 * h if left else -(w / 2 - 0.6 * h))
     plate = prop(name + "Plate", "cube", (x, 0, 0.004), (w, 1.5 * h, 0.002), NAME_PLATE)
     anchor = "MiddleCenter" if left is None else ("MiddleLeft" if left else "MiddleRight")
-    return labels.text3d(name, words, at, size, NAME_INK, font=48, anchor=anchor, kids=[plate])
+    text = labels.text3d(name, words, at, size, NAME_INK, font=48, anchor=anchor, kids=[plate])
+    if scale is not None:
+        text["transform"]["scale"] = [scale] * 3
+    return text
 
 
 def board(name, words, pos, height=0.3, color=NAME_PLATE, ink=NAME_INK, rot=None, active=True):

@@ -49,14 +49,6 @@ room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 
-def plate_label(name, words, at, size=0.006, left=True, scale_=1.0):
-    """White words on a navy plate of their own (they read over skin, lungs or the wall alike),
-    starting at `at` and running right (`left`) or ending there."""
-    text = pointers.plate_label(name, words, at, size, left)
-    text["transform"]["scale"] = [scale_] * 3
-    return text
-
-
 def marker(name, at, manager, id_, side, label=None):
     """A hotspot: a yellow bead the student clicks, with the organ's name beside it (on the side away
     from the panel it opens); both go when the bead hides."""
@@ -65,8 +57,8 @@ def marker(name, at, manager, id_, side, label=None):
                                    hotspotSide=side), {"type": "SphereCollider", "radius": 0.9}]
     if label:
         # In the bead's space (drawn 0.04 across), set back to the world's size.
-        bead["children"].append(plate_label(name + "Name", label, ((0.9 if side == 0 else -0.9), 0, 0),
-                                            left=side == 0, scale_=25))
+        bead["children"].append(pointers.plate_label(name + "Name", label, ((0.9 if side == 0 else -0.9), 0, 0),
+                                                     0.006, side == 0, scale=25))
     return bead
 
 
@@ -167,7 +159,7 @@ def organ_label(name, words, at, to):
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
     line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
                          pointers.NAME_PLATE)
-    return group(name, at, [plate_label(name + "Words", words, (0, 0, 0), 0.008, left), line])
+    return group(name, at, [pointers.plate_label(name + "Words", words, (0, 0, 0), 0.008, left, scale=1.0), line])
 
 
 def pattern(key, period, swell, colour_):
