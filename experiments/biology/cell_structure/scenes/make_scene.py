@@ -309,32 +309,29 @@ def cell_model(s, name, build, centre):
 
 # ----- the screen -----------------------------------------------------------------------------------
 
-def plant_tour():
-    """The plant topic's tour panels: one per action the tour awaits, in order, and the object each
-    one awaits ("" for a button)."""
-    return [("Pick up the forceps: click them to peel a thin layer off the onion.", "Peeler"),
-            ("Click the onion peel to lay it on the glass slide.", "OnionPeel"),
-            ("Click the slide to put it on the microscope's stage.", "Slide"),
-            ("Click the stage clips to hold the slide.", "StageClips"),
-            ("Press Microscope view to look through the eyepiece.", ""),
-            ("These are the onion peel's cells. Click them to look at one.", "OnionPeelCell"),
-            ("Press Show Labels to name the parts of the plant cell.", ""),
-            ("Press One back to see the whole peel again.", ""),
-            ("Press Full back to return to the bench.", ""),
-            ("Well done! Press Next to go on to the animal cell.", "")]
+# The plant and the animal topics' tour panels: one per action the tour awaits, in order, and the
+# object each one awaits ("" for a button).
+PLANT_TOUR = [("Pick up the forceps: click them to peel a thin layer off the onion.", "Peeler"),
+              ("Click the onion peel to lay it on the glass slide.", "OnionPeel"),
+              ("Click the slide to put it on the microscope's stage.", "Slide"),
+              ("Click the stage clips to hold the slide.", "StageClips"),
+              ("Press Microscope view to look through the eyepiece.", ""),
+              ("These are the onion peel's cells. Click them to look at one.", "OnionPeelCell"),
+              ("Press Show Labels to name the parts of the plant cell.", ""),
+              ("Press One back to see the whole peel again.", ""),
+              ("Press Full back to return to the bench.", ""),
+              ("Well done! Press Next to go on to the animal cell.", "")]
 
-
-def animal_tour():
-    return [("Click the toothpick to scrape the inside of your cheek and smear it on the slide.", "Toothpick"),
-            ("Click the methylene blue to stain the smear with a drop.", "Dropper"),
-            ("Click the cover slip to lay it over the smear.", "CoverSlip"),
-            ("Click the slide to put it on the microscope's stage.", "Slide"),
-            ("Press Microscope view to look through the eyepiece.", ""),
-            ("These are cheek cells. Click them to look at one.", "CellTisue"),
-            ("Press Show Labels to name the parts of the animal cell.", ""),
-            ("Press One back to see all the cheek cells again.", ""),
-            ("Press Full back to return to the bench.", ""),
-            ("Well done! Press Next to go on.", "")]
+ANIMAL_TOUR = [("Click the toothpick to scrape the inside of your cheek and smear it on the slide.", "Toothpick"),
+               ("Click the methylene blue to stain the smear with a drop.", "Dropper"),
+               ("Click the cover slip to lay it over the smear.", "CoverSlip"),
+               ("Click the slide to put it on the microscope's stage.", "Slide"),
+               ("Press Microscope view to look through the eyepiece.", ""),
+               ("These are cheek cells. Click them to look at one.", "CellTisue"),
+               ("Press Show Labels to name the parts of the animal cell.", ""),
+               ("Press One back to see all the cheek cells again.", ""),
+               ("Press Full back to return to the bench.", ""),
+               ("Well done! Press Next to go on.", "")]
 
 
 def tour_panels(s, name, steps):
@@ -444,7 +441,7 @@ def main():
     steps = [{"clickableObjName": n} for n in ("Peeler", "OnionPeel", "Slide", "StageClips")]
     steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button)]})
     outlines = [R(c, "MeshOutline") for c in (tongs, peel, slide, clips)] + [None]
-    instructions, plant_next, plant_last = tour_panels(s, "Plant", plant_tour())
+    instructions, plant_next, plant_last = tour_panels(s, "Plant", PLANT_TOUR)
     plant = O("PlantCellTopic", [comp("PlantCellTopic", **topic_fields(
         s, topicName=" Plant Cell ", stateObjects=R(plant_bench), microscope=R(scope), blackSphere=R(black),
         onionTrans=R(onion_obj), peelerTrans=R(tongs), onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field),
@@ -477,7 +474,7 @@ def main():
     a_steps = [{"clickableObjName": n} for n in ("Toothpick", "Dropper", "CoverSlip", "Slide")]
     a_steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button), R(lamp)], "isObjActivation": True,
                     "objList": [R(lamp)]})
-    a_instructions, animal_next, animal_last = tour_panels(s, "Animal", animal_tour())
+    a_instructions, animal_next, animal_last = tour_panels(s, "Animal", ANIMAL_TOUR)
     animal = O("AnimalCellTopic", [comp("AnimalCellTopic", **topic_fields(
         s, topicName=" Animal Cell ", stateObjects=R(animal_bench), blackSphere=R(black),
         animalCellTissueTrans=R(cheek), animalCellTrans=R(a_cell), AnimalCellTissueView=R(s.cell_view), tags=R(a_tags),
