@@ -72,51 +72,52 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
     grid (a box per question and option, the right one shown) with its Try again; `color` is the
     Start's, the Submit's and the right answers'. Trying again clears the picks first. Gives the
     quiz, its information page and its grid."""
+    Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
     q = O(key + "Quiz", [], [], active=False, ui=True)
     ui.rect(q, (0, -30), (1200, 760), ui.C, ui.C)
     blocks = []
     for k, (ask, options, _) in enumerate(questions):
-        kids = [ui.text_at("%sQ%dText" % (key, k + 1), "%d.  %s" % (k + 1, ask), ((0, -20), (1100, 60), ui.T, ui.T),
+        kids = [Label("%sQ%dText" % (key, k + 1), "%d.  %s" % (k + 1, ask), ((0, -20), (1100, 60), ui.T, ui.T),
                       size=32)]
-        kids += [ui.text_at("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), "%s   %s" % (LETTERS[j], o),
+        kids += [Label("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), "%s   %s" % (LETTERS[j], o),
                        ((0, -110 - 84 * j), (600, 60), ui.T, ui.T), size=28, align="MiddleLeft")
                  for j, o in enumerate(options)]
         blocks.append(ui.group("%sQuestion%d" % (key, k + 1), kids, active=k == 0))
-    opts = [ui.button_at("%sOption%s" % (key, L), L, ((-420, -110 - 84 * j), (120, 64), ui.T, ui.T), color=ui.LIGHT_FACE,
+    opts = [Btn("%sOption%s" % (key, L), L, ((-420, -110 - 84 * j), (120, 64), ui.T, ui.T), color=ui.LIGHT_FACE,
                 size=28) for j, L in enumerate(LETTERS)]
     for o in opts:
         o["children"][0]["components"][0]["color"] = list(ui.INK)
-    prev_b = ui.button_at(key + "Previous", "Previous", ((-200, 30), (220, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
-    next_b = ui.button_at(key + "Next", "Next", ((200, 30), (220, 64), ui.B, ui.B), size=26)
-    submit = ui.button_at(key + "Submit", "Submit", ((200, 30), (220, 64), ui.B, ui.B), size=26, color=color, active=False)
+    prev_b = Btn(key + "Previous", "Previous", ((-200, 30), (220, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
+    next_b = Btn(key + "Next", "Next", ((200, 30), (220, 64), ui.B, ui.B), size=26)
+    submit = Btn(key + "Submit", "Submit", ((200, 30), (220, 64), ui.B, ui.B), size=26, color=color, active=False)
     question_panel = ui.group(key + "QuestionPanel", blocks + [prev_b, next_b, submit])
     option_panel = ui.group(key + "OptionPanel", opts)
-    marks = [ui.panel("%sResult%d" % (key, k + 1), [ui.text_at("%sResult%dText" % (key, k + 1), "Q%d" % (k + 1),
+    marks = [Panel("%sResult%d" % (key, k + 1), [Label("%sResult%dText" % (key, k + 1), "Q%d" % (k + 1),
                                                        ((0, 0), (90, 50), ui.C, ui.C), size=28)],
                    color=ui.WHITE, where=((-270 + 180 * k, -160), (130, 80), ui.T, ui.T)) for k in range(len(questions))]
-    try_again = ui.button_at(key + "TryAgain", "Try again", ((-180, 60), (260, 64), ui.B, ui.B), size=26)
-    answers = ui.button_at(key + "ShowAnswers", "Right answers", ((180, 60), (260, 64), ui.B, ui.B), size=26)
-    results = ui.panel(key + "ResultPanel", [ui.text_at(key + "ResultTitle", "Green: right.  Red: wrong.  White: not answered.",
+    try_again = Btn(key + "TryAgain", "Try again", ((-180, 60), (260, 64), ui.B, ui.B), size=26)
+    answers = Btn(key + "ShowAnswers", "Right answers", ((180, 60), (260, 64), ui.B, ui.B), size=26)
+    results = Panel(key + "ResultPanel", [Label(key + "ResultTitle", "Green: right.  Red: wrong.  White: not answered.",
                                                 ((0, -50), (1000, 60), ui.T, ui.T), size=28)] + marks,
                     active=False, where=((0, 0), (1100, 500), ui.C, ui.C))
     result_btns = ui.group(key + "ResultButtons", [try_again, answers], active=False)
-    grid_heads = [ui.text_at("%sGridHead%s" % (key, L), L, ((-150 + 120 * j, -110), (80, 50), ui.T, ui.T), size=30)
+    grid_heads = [Label("%sGridHead%s" % (key, L), L, ((-150 + 120 * j, -110), (80, 50), ui.T, ui.T), size=30)
                   for j, L in enumerate(LETTERS)]
     rows, columns = [], [[] for _ in LETTERS]
     for k, (_, _, a) in enumerate(questions):
-        rows.append(ui.text_at("%sGridQ%d" % (key, k + 1), "Question %d" % (k + 1),
+        rows.append(Label("%sGridQ%d" % (key, k + 1), "Question %d" % (k + 1),
                           ((-390, -180 - 70 * k), (220, 50), ui.T, ui.T), size=28))
         for j in range(4):
-            columns[j].append(ui.panel("%sGrid%d%s" % (key, k + 1, LETTERS[j]), [], color=color, active=False,
+            columns[j].append(Panel("%sGrid%d%s" % (key, k + 1, LETTERS[j]), [], color=color, active=False,
                                     where=((-150 + 120 * j, -180 - 70 * k), (50, 50), ui.T, ui.T)))
-    grid_back = ui.button_at(key + "GridTryAgain", "Try again", ((0, 40), (260, 64), ui.B, ui.B), size=26)
-    grid = ui.panel(key + "CorrectAnswerPanel", [ui.text_at(key + "GridTitle", "The right answers",
+    grid_back = Btn(key + "GridTryAgain", "Try again", ((0, 40), (260, 64), ui.B, ui.B), size=26)
+    grid = Panel(key + "CorrectAnswerPanel", [Label(key + "GridTitle", "The right answers",
                                                      ((0, -30), (800, 60), ui.T, ui.T), size=32)] + grid_heads + rows +
                  sum(columns, []) + [grid_back], active=False, where=((0, 0), (1100, 600), ui.C, ui.C))
-    info = ui.panel(key + "Info", [ui.text_at(key + "InfoHeading", heading + " quiz", ((0, -40), (900, 60), ui.T, ui.T),
+    info = Panel(key + "Info", [Label(key + "InfoHeading", heading + " quiz", ((0, -40), (900, 60), ui.T, ui.T),
                                       size=40),
-                                ui.text_at(key + "InfoText", intro, ((0, 0), (900, 160), ui.C, ui.C), size=28),
-                                ui.button_at(key + "Start", "Start", ((0, 50), (240, 70), ui.B, ui.B), size=28, color=color)],
+                                Label(key + "InfoText", intro, ((0, 0), (900, 160), ui.C, ui.C), size=28),
+                                Btn(key + "Start", "Start", ((0, 50), (240, 70), ui.B, ui.B), size=28, color=color)],
                  where=((0, 0), (1100, 560), ui.C, ui.C))
     q["children"] = [question_panel, option_panel, results, result_btns, grid, info]
     q["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
