@@ -2,7 +2,7 @@
 one panel over the bench: `panel`, a page per question with its four options, the moves between
 them, and the result screen of a row of marks per question; or on a `board` of its own, its
 information page first, one row of option buttons shared by the questions, the results and the right
-answers' grid."""
+answers' grid; or `hinted`, a hint for each question and a score."""
 from . import ui
 from .core import O, R, bind, bind_each, set_active
 
@@ -141,3 +141,88 @@ def board(ns, key, heading, intro, questions, color=ui.BLUE):
     bind(grid_back, qm("ResetAnswers"), on("TryAgain"), set_active(grid, False))
     bind(answers, on("ShowCorrectAnswers"))
     return q, info, grid
+
+
+def hinted(ns, name, kind, questions, submit_color=ui.BLUE, **fields):
+    """The quiz `name` with a hint per question, its classes the module `ns`'s (a Namespace)
+    `QuizManager`, `ToggleGameObject`, `ButtonGroup` and `kind` (its `QuizUI`, `fields` its own):
+    a page per question of `questions` ((words, four options, the right one from 1, the hint)),
+    "Question k of n" over its options A to D (one tinted group a page) and its hint's card in place of
+    the words; Previous (locked on the first), Hint, Next, Last question and Submit (`submit_color`);
+    the result page (a mark per question, the score) with Try again, Right answers and Finish; the
+    right answers a line a question with their own Try again and Finish. The hint is counted for the
+    question shown, and a hidden page's card is put back as it shows again. Gives the quiz."""
+    Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
+    quiz = O(name, [], [], ui=True)
+    ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
+    blocks = []
+    for q, (words, options, _, hint) in enumerate(questions):
+        ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(questions), words),
+                        ((0, -10), (1040, 90), ui.T, ui.T), size=28)
+        hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T),
+                              size=28, color=ui.YELLOW, active=False)
+        opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
+                    ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26)
+                for k, o in enumerate(options)]
+        for o in opts:
+            o["children"][0]["components"][0]["color"] = list(ui.INK)
+        block = O("Question%d" % (q + 1), [
+            ns.comp("ToggleGameObject", originalImage=R(ask), hintImage=R(hint_card)),
+            ns.comp("ButtonGroup", OptionButtons=[R(o, "Button") for o in opts], SelectColor=[0.98, 0.75, 0.2, 1])],
+            [ask, hint_card] + opts, active=q == 0, ui=True)
+        ui.rect(block, (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
+        for k, o in enumerate(opts):
+            bind(o, ns.call(quiz, kind, "Option" + LETTERS[k]))
+        blocks.append(block)
+    # Locked on the first question: it darkens, its caption still readable.
+    prev_b = Btn("PrevButton", "Previous", ((-420, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
+    hint_b = Btn("HintButton", "Hint", ((-190, 30), (200, 64), ui.B, ui.B), size=26, color=[0.62, 0.3, 0.02, 1])
+    next_b = Btn("NextButton", "Next", ((40, 30), (200, 64), ui.B, ui.B), size=26)
+    last_b = Btn("LastButton", "Last question", ((290, 30), (260, 64), ui.B, ui.B), size=26)
+    submit_b = Btn("SubmitButton", "Submit", ((40, 30), (200, 64), ui.B, ui.B), size=26, color=submit_color,
+                   active=False)
+    question_panel = Panel("QuestionPanel", blocks + [prev_b, hint_b, next_b, last_b, submit_b],
+                           where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    marks = [Panel("Result%d" % (q + 1), [Label("Result%dText" % (q + 1), "Q%d" % (q + 1),
+                                                ((0, 0), (80, 40), ui.C, ui.C), size=26)],
+                   color=ui.WHITE, where=((-300 + 150 * q, -150), (110, 70), ui.T, ui.T))
+             for q in range(len(questions))]
+    score = Label("ScoreText", "0", ((120, -280), (200, 70), ui.T, ui.T), size=44)
+    score_words = Label("ScoreLabel", "Your score:", ((-100, -280), (260, 70), ui.T, ui.T), size=32)
+    try_again = Btn("TryAgainButton", "Try again", ((-270, 60), (240, 64), ui.B, ui.B), size=26)
+    show_answers = Btn("ShowAnswersButton", "Right answers", ((0, 60), (260, 64), ui.B, ui.B), size=26)
+    finish = Btn("FinishButton", "Finish", ((270, 60), (240, 64), ui.B, ui.B), size=26, color=submit_color)
+    result_panel = Panel("ResultPanel", [Label("ResultTitle", "Your answers: green right, red wrong, grey skipped",
+                                               ((0, -40), (1000, 50), ui.T, ui.T), size=28)] + marks +
+                         [score_words, score, try_again, show_answers, finish],
+                         active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    # The right answers, one line a question; its own way to try again or finish.
+    answer_lines = [Label("Answer%d" % (q + 1), "%d.  %s  %s %s" % (q + 1, words, LETTERS[a - 1], options[a - 1]),
+                          ((40, -110 - 70 * q), (1000, 60), ui.TL, (0, 1)), size=24, align="MiddleLeft")
+                    for q, (words, options, a, _) in enumerate(questions)]
+    answers_again = Btn("AnswersTryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
+    answers_finish = Btn("AnswersFinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26,
+                         color=submit_color)
+    answer_panel = Panel("CorrectAnswerPanel", [Label("CorrectAnswerTitle", "The right answers",
+                                                      ((0, -40), (1000, 50), ui.T, ui.T), size=30)] + answer_lines +
+                         [answers_again, answers_finish], active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
+    quiz["children"] = [question_panel, result_panel, answer_panel]
+    quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
+                                                    for b, (_, _, a, _) in zip(blocks, questions)]),
+                  ns.comp(kind, QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
+                          CorrectAnswerPanel=R(answer_panel),
+                          submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
+                          prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
+                          resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
+                          CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
+                          OptionsGrid=[R(b, ns.ns + "ButtonGroup") for b in blocks], **fields)]
+    quiz["components"] = quiz_comps
+    quiz_call = ns.on(quiz, kind)
+    bind_each([prev_b, next_b, last_b, submit_b, try_again, finish, show_answers, answers_again, answers_finish], quiz,
+              ns.ns + kind, ("PrevClicked", "NextClicked", "ShowLastClicked", "SubmitButtonClicked",
+                             "TryAgainButtonClicked", "FinishButtonClicked", "ShowCorrectAnswers",
+                             "TryAgainButtonClicked", "FinishButtonClicked"))
+    # The hint: counted for the question shown, and its card in place of the question's words (a hidden
+    # question's card is put back as it shows again).
+    bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
+    return quiz

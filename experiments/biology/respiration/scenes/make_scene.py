@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes.anatomy import body  # noqa: E402
 from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
-from scenes import film, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, bind_each, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -238,76 +238,8 @@ QUESTIONS = [("In which organs does the air give oxygen to the blood?", ("The he
              ("What does smoking do to the lungs?", ("Nothing", "It makes them bigger", "It makes them stronger",
                                                      "Its tar damages them"), 4,
               "Look at the smoker's lungs in Lungs in Action.")]
-LETTERS = "ABCD"
-quiz = O("BreatheQuiz", [], [], ui=True)
-ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
-blocks = []
-for q, (words, options, _, hint) in enumerate(QUESTIONS):
-    ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(QUESTIONS), words),
-                    ((0, -10), (1040, 90), ui.T, ui.T), size=28)
-    hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T), size=28,
-                          color=ui.YELLOW, active=False)
-    opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
-                ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26)
-            for k, o in enumerate(options)]
-    for o in opts:
-        o["children"][0]["components"][0]["color"] = list(ui.INK)
-    block = O("Question%d" % (q + 1), [ns.comp("ToggleGameObject", originalImage=R(ask), hintImage=R(hint_card)),
-                                       ns.comp("ButtonGroup", OptionButtons=[R(o, "Button") for o in opts],
-                                               SelectColor=[0.98, 0.75, 0.2, 1])],
-              [ask, hint_card] + opts, active=q == 0, ui=True)
-    ui.rect(block, (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
-    for k, o in enumerate(opts):
-        bind(o, ns.call(quiz, "BreatheQuizUI", "Option" + LETTERS[k]))
-    blocks.append(block)
-# Locked on the first question: it darkens, its caption still readable.
-prev_b = Btn("PrevButton", "Previous", ((-420, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
-hint_b = Btn("HintButton", "Hint", ((-190, 30), (200, 64), ui.B, ui.B), size=26, color=[0.62, 0.3, 0.02, 1])
-next_b = Btn("NextButton", "Next", ((40, 30), (200, 64), ui.B, ui.B), size=26)
-last_b = Btn("LastButton", "Last question", ((290, 30), (260, 64), ui.B, ui.B), size=26)
-submit_b = Btn("SubmitButton", "Submit", ((40, 30), (200, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-question_panel = Panel("QuestionPanel", blocks + [prev_b, hint_b, next_b, last_b, submit_b],
-                       where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-marks = [Panel("Result%d" % (q + 1), [Label("Result%dText" % (q + 1), "Q%d" % (q + 1), ((0, 0), (80, 40), ui.C, ui.C),
-                                            size=26)],
-               color=ui.WHITE, where=((-300 + 150 * q, -150), (110, 70), ui.T, ui.T)) for q in range(len(QUESTIONS))]
-score = Label("ScoreText", "0", ((120, -280), (200, 70), ui.T, ui.T), size=44)
-score_words = Label("ScoreLabel", "Your score:", ((-100, -280), (260, 70), ui.T, ui.T), size=32)
-try_again = Btn("TryAgainButton", "Try again", ((-270, 60), (240, 64), ui.B, ui.B), size=26)
-show_answers = Btn("ShowAnswersButton", "Right answers", ((0, 60), (260, 64), ui.B, ui.B), size=26)
-finish = Btn("FinishButton", "Finish", ((270, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
-result_panel = Panel("ResultPanel", [Label("ResultTitle", "Your answers: green right, red wrong, grey skipped",
-                                           ((0, -40), (1000, 50), ui.T, ui.T), size=28)] + marks +
-                     [score_words, score, try_again, show_answers, finish],
-                     active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-# The right answers, one line a question; its own way to try again or finish.
-answer_lines = [Label("Answer%d" % (q + 1), "%d.  %s  %s %s" % (q + 1, words, LETTERS[a - 1], options[a - 1]),
-                      ((40, -110 - 70 * q), (1000, 60), ui.TL, (0, 1)), size=24, align="MiddleLeft")
-                for q, (words, options, a, _) in enumerate(QUESTIONS)]
-answers_again = Btn("AnswersTryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
-answers_finish = Btn("AnswersFinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
-answer_panel = Panel("CorrectAnswerPanel", [Label("CorrectAnswerTitle", "The right answers",
-                                                  ((0, -40), (1000, 50), ui.T, ui.T), size=30)] + answer_lines +
-                     [answers_again, answers_finish], active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-quiz["children"] = [question_panel, result_panel, answer_panel]
-quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
-                                                for b, (_, _, a, _) in zip(blocks, QUESTIONS)]),
-              ns.comp("BreatheQuizUI", QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
-                      CorrectAnswerPanel=R(answer_panel), LFTR=R(lftr),
-                      submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
-                      prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
-                      resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
-                      CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                      OptionsGrid=[R(b, NS + "ButtonGroup") for b in blocks])]
-quiz["components"] = quiz_comps
-quiz_call = ns.on(quiz, "BreatheQuizUI")
-bind_each([prev_b, next_b, last_b, submit_b, try_again, finish, show_answers, answers_again, answers_finish], quiz,
-          NS + "BreatheQuizUI", ("PrevClicked", "NextClicked", "ShowLastClicked", "SubmitButtonClicked",
-                                 "TryAgainButtonClicked", "FinishButtonClicked", "ShowCorrectAnswers",
-                                 "TryAgainButtonClicked", "FinishButtonClicked"))
-# The hint: counted for the question shown, and its card in place of the question's words (a hidden
-# question's card is put back as it shows again).
-bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
+# The breathing quiz, of the lab's own class: the camera's view buttons and zoom (LFTR) go while it shows.
+quiz = mcq.hinted(ns, "BreatheQuiz", "BreatheQuizUI", QUESTIONS, submit_color=GREEN, LFTR=R(lftr))
 quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
                                             where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
 quiz["rect"]["anchoredPosition"] = [0, 0]
