@@ -210,12 +210,12 @@ def hinted(ns, name, kind, questions, submit_color=ui.BLUE, **fields):
     quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
                                                     for b, (_, _, a, _) in zip(blocks, questions)]),
                   ns.comp(kind, QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
-                          CorrectAnswerPanel=R(answer_panel),
+                          CorrectAnswerPanel=R(answer_panel), **fields,
                           submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
                           prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
                           resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
                           CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                          OptionsGrid=[R(b, ns.ns + "ButtonGroup") for b in blocks], **fields)]
+                          OptionsGrid=[R(b, ns.ns + "ButtonGroup") for b in blocks])]
     quiz["components"] = quiz_comps
     quiz_call = ns.on(quiz, kind)
     bind_each([prev_b, next_b, last_b, submit_b, try_again, finish, show_answers, answers_again, answers_finish], quiz,
