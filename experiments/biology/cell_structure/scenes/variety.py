@@ -19,7 +19,6 @@ from scenes.curves import move, show, turn
 from scenes.namespace import Namespace
 from scenes.topicparts import done
 
-CELL_PINK = [0.93, 0.62, 0.66, 1]
 AMOEBA = [0.62, 0.72, 0.86, 0.95]
 PARAMECIUM = [0.55, 0.78, 0.55, 0.95]
 NUCLEUS = [0.35, 0.2, 0.5, 1]
@@ -28,7 +27,6 @@ CHEEK = [0.95, 0.8, 0.75, 1]
 BLOOD = [0.72, 0.05, 0.08, 1]
 MUSCLE = [0.82, 0.35, 0.35, 1]
 NERVE = [0.98, 0.8, 0.3, 1]
-SHELL = [0.96, 0.9, 0.8, 1]
 OSTRICH_SHELL = [0.97, 0.95, 0.88, 1]
 BACTERIUM = [0.35, 0.65, 0.35, 1]
 DARK = [0.05, 0.06, 0.1, 1]

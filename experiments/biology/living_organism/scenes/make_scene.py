@@ -54,7 +54,7 @@ PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5
 rig = camera_card.CameraCard(NS, PLACES, (0, 1.2, 0),
                              lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
                              [0.72, 0.84, 0.95, 1])
-cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
+cam, target, poses = rig.camera, rig.target, rig.poses
 lftr, zoom = rig.controls, rig.zoom
 stage = group("Stage", (0, 0, 0), [prop("StageFloor", "plane", (0, 0, 0), (3, 1, 3), [0.62, 0.64, 0.6, 1]),
                                    prop("StageWall", "cube", (0, 6, 8), (34, 12, 0.2), [0.8, 0.86, 0.9, 1])])
@@ -382,7 +382,6 @@ coral_info_btns = ui.group("CoralPageButtons", [coral_prev, coral_next], ((-24, 
 
 # --- the water -----------------------------------------------------------------------------------
 
-WATER = [0.2, 0.5, 0.85, 1]
 ocean_pic = off(collider(group("OceanPicture", (-2.6, 0, 2.0), [
     apparatus.rod("OceanPedestal", (0, 0, 0), (0, 1.2, 0), 0.6, [0.45, 0.42, 0.4, 1]),
     H.mesh("OceanBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.45), (0, 1.45)], 48).outward(), "ocean-board",
@@ -538,7 +537,7 @@ comp(girl_fig, "girl", girlImg=R(girl_ring), instruction=R(instruction), boy_=R(
 bind(girl_fig, ns.call(girl_fig, "girl", "girlTrue"))
 
 # The desert.
-d_speech_c = comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
+comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
 comp(desert_tile, "desert", dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
      childTab=R(tab_row), desrtTitle=R(desert_title), mounTitle=R(mountain_title), aquaTitle=R(aqua_title),
      desertBg=R(desert_bg), bckDesert1=R(desert_back), camel_=R(camel_pic), cactus_=R(cactus_pic),

@@ -16,14 +16,14 @@ from scenes.anatomy import body  # noqa: E402
 from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
 from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, bind_each, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Respiration."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
-Btn, Label, Panel, SetActive = ui.button_at, ui.text_at, ui.panel, set_active
+Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
 
 SMOKER_LUNG = [0.42, 0.34, 0.32, 1]
 MARKER = [1, 0.82, 0.1, 1]
