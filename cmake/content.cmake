@@ -154,6 +154,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchBuildersWireAndPlaceTheirParts
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_builders.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The parts a topic browser's step awaits: what their clickable reports, the clip a click plays.
+  add_test(NAME Scenes.TopicPartsPlayAndGoBack
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_topicparts.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -19,6 +19,7 @@ pieces, the module's source only its differences."""
 
 from . import anatomy, apparatus, camera, geometry as g, labels, meshes as M, tour, ui
 from .core import O, R, bind, call, set_active
+from .film import screen as film_screen
 
 prop, group = apparatus.prop, apparatus.group
 FLOOR = [0.62, 0.6, 0.56, 1]
@@ -450,9 +451,7 @@ def video(ns, name):
     """The lab's film on a screen over the room, looping while shown, with its pause and restart.
     Gives (the activity, its screen's pieces)."""
     missing = ui.text_at("FilmMissing", "", ((0, 0), (900, 200), ui.C, ui.C), 26, color=ui.WHITE)
-    screen = ui.group("FilmScreen", [missing], ((0, 40), (1120, 630), ui.C, ui.C), comps=[
-        {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    screen["components"].append({"type": ns + "videoScript", "videoName": name, "missingText": R(missing, "Text")})
+    screen = film_screen(ns, "FilmScreen", name, ((0, 40), (1120, 630), ui.C, ui.C), missing, shows_itself=False)
     pause = ui.button_at("FilmPauseButton", "Pause / play", ((0, 60), (280, 60), ui.B, ui.B), size=26)
     bind(pause, call(screen, ns + "videoScript", "PauseAndplay"))
     frame = ui.paint(ui.group("FilmFrame", [], ((0, 40), (1160, 670), ui.C, ui.C)), ui.NAVY)

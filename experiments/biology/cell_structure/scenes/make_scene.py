@@ -9,20 +9,25 @@ with its labels) lies far from the bench, where the camera arrives through the e
 
 The variety-in-cells topic joins the chapter from `variety.py` beside this file.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, meshes, out_path, topicparts, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.organelles import animal_cell, plant_cell  # noqa: E402
 import variety  # noqa: E402
 
 NS = "CellStructure."
-comp = Namespace(NS).comp
+ns = Namespace(NS)
+comp = ns.comp
+done = topicparts.done
 label = labels.ink
 
 VIEW = (0, 0, 40)  # the microscope view's centre, far from the bench
@@ -39,35 +44,13 @@ PEEL = [0.93, 0.72, 0.8, 0.85]
 METAL = [0.72, 0.74, 0.78, 1]
 FIELD = [0.98, 0.96, 0.88, 1]
 BACK_DARK = [0.05, 0.06, 0.1, 1]
-WALL_GREEN = [0.45, 0.7, 0.35, 0.55]
-CYTO = [0.86, 0.93, 0.78, 0.6]
-VACUOLE = [0.7, 0.85, 0.98, 0.7]
 NUCLEUS = [0.45, 0.25, 0.55, 1]
 
 
 # ----- what the student clicks ----------------------------------------------------------------------
 
-def clickable(kind, name, obj_name, state=None, condition="isClick", size=(0.1, 0.1, 0.1), center=(0, 0, 0),
-              kids=(), pos=(0, 0, 0), rot=(0, 0, 0), active=True, idle=(), **fields):
-    """A part a step awaits: its clickable component, its collider, its outline, its animator (the
-    bool `condition` plays `state`, whose end tells the topic through the AnimationHandler; cleared,
-    the part goes back to its place, and the `idle` curves undo the rest)."""
-    states = [St("Idle", 0.1, curves=[move("", (0, pos)), turn("", (0, rot))] + list(idle))] + ([state] if state else [])
-    trans = [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)] if state else []
-    comps = [comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
-             {"type": "BoxCollider", "size": list(size), "center": list(center)},
-             {"type": "MeshOutline", "enabled": False},
-             Anim(name, [condition], states, trans),
-             comp("AnimationHandler")]
-    o = O(name, comps, list(kids), pos=pos, rot=rot, active=active)
-    c = o["components"][0]
-    c["objAnimator"] = R(o, "Animator")
-    c["outlineObj"] = R(o, "MeshOutline")
-    return o
-
-
-def done(length):
-    return [(length, "OnAnimationComplete")]
+# A part a step awaits goes back to its place (and turn) as its click is cleared.
+clickable = functools.partial(topicparts.clickable, ns, rot=(0, 0, 0), back=True)
 
 
 def lists(o, show=(), hide=()):
@@ -295,41 +278,6 @@ def onion_tissue():
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
 
 
-def named(name, parts, ink, shown):
-    """A cell's labels, each with a thin line from its words to the part it names: `parts` are
-    (words, where the words stand, the point of the part)."""
-    kids = []
-    for i, (words, (x, y), (px, py)) in enumerate(parts):
-        kids.append(label("%sTag%d" % (name, i), words, (x, y, -0.6), 0.03, color=ink))
-        # The line leaves the words' box (about 0.08 a letter wide, 0.2 high) towards the part.
-        dx, dy = px - x, py - y
-        half_w, half_h = 0.04 * len(words) + 0.06, 0.12
-        t = min(half_w / abs(dx) if dx else 1, half_h / abs(dy) if dy else 1, 1)
-        start = (x + dx * t, y + dy * t, -0.58)
-        kids.append(apparatus.rod("%sTagLine%d" % (name, i), start, (px, py, -0.52), 0.01, ink))
-    return O(name + "Tags", [], kids, active=shown)
-
-
-def plant_cell(name="PlantCell", pos=VIEW, shown_tags=False, chloroplasts=False, ink=ui.WHITE):
-    """One plant cell, large: its wall, the membrane inside it, the cytoplasm, the big vacuole and the
-    nucleus (and a leaf cell's chloroplasts), with its labels (the tag button shows them)."""
-    body = [apparatus.prop(name + "Wall", "cube", (0, 0, 0), (3.0, 1.9, 1.0), WALL_GREEN),
-            apparatus.prop(name + "Membrane", "cube", (0, 0, 0), (2.8, 1.72, 0.9), [0.95, 0.85, 0.4, 0.35]),
-            apparatus.prop(name + "Cytoplasm", "cube", (0, 0, 0.02), (2.7, 1.62, 0.8), CYTO),
-            apparatus.prop(name + "Vacuole", "sphere", (-0.35, -0.05, -0.1), (1.6, 1.1, 0.5), VACUOLE),
-            apparatus.prop(name + "Nucleus", "sphere", (0.9, 0.35, -0.2), (0.45, 0.42, 0.3), NUCLEUS)]
-    parts = [("Cell wall", (-1.5, 1.2), (-1.45, 0.93)), ("Cell membrane", (1.5, 1.2), (1.36, 0.84)),
-             ("Nucleus", (2.2, 0.35), (1.13, 0.35)), ("Vacuole", (-2.3, -0.05), (-1.15, -0.05)),
-             ("Cytoplasm", (0.4, -1.25), (0.4, -0.7))]
-    if chloroplasts:
-        body += [apparatus.prop("%sChloroplast%d" % (name, i), "sphere", (x, y, -0.25), (0.3, 0.16, 0.12),
-                                [0.15, 0.55, 0.15, 1]) for i, (x, y) in
-                 enumerate(((-1.1, 0.6), (0.3, 0.65), (1.15, -0.5), (-0.9, -0.65), (0.45, -0.55)))]
-        parts.append(("Chloroplast", (-0.6, 1.25), (-1.0, 0.66)))
-    tags = named(name, parts, ink, shown_tags)
-    return O(name, [], body + [tags], pos=pos, active=False), tags
-
-
 def cheek_cells():
     """The cheek cells in the eyepiece's lit field: flat, rounded, stained blue, each with its dark
     nucleus. A click on them opens one cell."""
@@ -342,17 +290,6 @@ def cheek_cells():
                  apparatus.prop(n + "Nucleus", "sphere", (x + 0.05, y, -0.1), (0.16, 0.14, 0.06), [0.15, 0.15, 0.5, 1])]
     return clickable("ClickableObjectAnimal", "CellTisue", "CellTisue", None, size=(5.2, 3.2, 0.4), kids=kids,
                      pos=(VIEW[0], VIEW[1], VIEW[2] + 1.4), active=False)
-
-
-def animal_cell(name="AnimalCell", pos=VIEW, shown_tags=False, ink=ui.WHITE):
-    """One animal cell, large: the membrane round its cytoplasm, the nucleus, with its labels."""
-    body = [apparatus.shaped(name + "Body", meshes.cell(1.5, 0.35, 0.08, 5), "cell", (0, 0, 0), (3.0, 1.05, 3.0),
-                             [0.6, 0.7, 0.95, 0.85], "sphere", rot=(90, 0, 0)),
-            apparatus.prop(name + "Nucleus", "sphere", (0.3, 0.15, -0.4), (0.6, 0.55, 0.35), [0.2, 0.2, 0.55, 1])]
-    parts = [("Cell membrane", (-1.8, 1.35), (-1.0, 1.0)), ("Nucleus", (1.6, 0.9), (0.55, 0.35)),
-             ("Cytoplasm", (-0.8, -1.4), (-0.5, -0.75))]
-    tags = named(name, parts, ink, shown_tags)
-    return O(name, [], body + [tags], pos=pos, active=False), tags
 
 
 def cell_model(s, name, build, centre):
@@ -372,32 +309,29 @@ def cell_model(s, name, build, centre):
 
 # ----- the screen -----------------------------------------------------------------------------------
 
-def plant_tour():
-    """The plant topic's tour panels: one per action the tour awaits, in order, and the object each
-    one awaits ("" for a button)."""
-    return [("Pick up the forceps: click them to peel a thin layer off the onion.", "Peeler"),
-            ("Click the onion peel to lay it on the glass slide.", "OnionPeel"),
-            ("Click the slide to put it on the microscope's stage.", "Slide"),
-            ("Click the stage clips to hold the slide.", "StageClips"),
-            ("Press Microscope view to look through the eyepiece.", ""),
-            ("These are the onion peel's cells. Click them to look at one.", "OnionPeelCell"),
-            ("Press Show Labels to name the parts of the plant cell.", ""),
-            ("Press One back to see the whole peel again.", ""),
-            ("Press Full back to return to the bench.", ""),
-            ("Well done! Press Next to go on to the animal cell.", "")]
+# The plant and the animal topics' tour panels: one per action the tour awaits, in order, and the
+# object each one awaits ("" for a button).
+PLANT_TOUR = [("Pick up the forceps: click them to peel a thin layer off the onion.", "Peeler"),
+              ("Click the onion peel to lay it on the glass slide.", "OnionPeel"),
+              ("Click the slide to put it on the microscope's stage.", "Slide"),
+              ("Click the stage clips to hold the slide.", "StageClips"),
+              ("Press Microscope view to look through the eyepiece.", ""),
+              ("These are the onion peel's cells. Click them to look at one.", "OnionPeelCell"),
+              ("Press Show Labels to name the parts of the plant cell.", ""),
+              ("Press One back to see the whole peel again.", ""),
+              ("Press Full back to return to the bench.", ""),
+              ("Well done! Press Next to go on to the animal cell.", "")]
 
-
-def animal_tour():
-    return [("Click the toothpick to scrape the inside of your cheek and smear it on the slide.", "Toothpick"),
-            ("Click the methylene blue to stain the smear with a drop.", "Dropper"),
-            ("Click the cover slip to lay it over the smear.", "CoverSlip"),
-            ("Click the slide to put it on the microscope's stage.", "Slide"),
-            ("Press Microscope view to look through the eyepiece.", ""),
-            ("These are cheek cells. Click them to look at one.", "CellTisue"),
-            ("Press Show Labels to name the parts of the animal cell.", ""),
-            ("Press One back to see all the cheek cells again.", ""),
-            ("Press Full back to return to the bench.", ""),
-            ("Well done! Press Next to go on.", "")]
+ANIMAL_TOUR = [("Click the toothpick to scrape the inside of your cheek and smear it on the slide.", "Toothpick"),
+               ("Click the methylene blue to stain the smear with a drop.", "Dropper"),
+               ("Click the cover slip to lay it over the smear.", "CoverSlip"),
+               ("Click the slide to put it on the microscope's stage.", "Slide"),
+               ("Press Microscope view to look through the eyepiece.", ""),
+               ("These are cheek cells. Click them to look at one.", "CellTisue"),
+               ("Press Show Labels to name the parts of the animal cell.", ""),
+               ("Press One back to see all the cheek cells again.", ""),
+               ("Press Full back to return to the bench.", ""),
+               ("Well done! Press Next to go on.", "")]
 
 
 def tour_panels(s, name, steps):
@@ -501,13 +435,13 @@ def main():
     black = apparatus.prop("BlackSphere", "cylinder", (VIEW[0], VIEW[1], VIEW[2] + 1.5), (7.5, 0.02, 7.5), BACK_DARK,
                            (90, 0, 0), active=False)
     tissue = onion_tissue()
-    cell, tags = plant_cell()
+    cell, tags = plant_cell(pos=VIEW)
     # A reset undoes the clicks' lists in this order: the slide gives the peel back, the forceps take it.
     clicks = [peel, slide, clips, tongs, tissue]
     steps = [{"clickableObjName": n} for n in ("Peeler", "OnionPeel", "Slide", "StageClips")]
     steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button)]})
     outlines = [R(c, "MeshOutline") for c in (tongs, peel, slide, clips)] + [None]
-    instructions, plant_next, plant_last = tour_panels(s, "Plant", plant_tour())
+    instructions, plant_next, plant_last = tour_panels(s, "Plant", PLANT_TOUR)
     plant = O("PlantCellTopic", [comp("PlantCellTopic", **topic_fields(
         s, topicName=" Plant Cell ", stateObjects=R(plant_bench), microscope=R(scope), blackSphere=R(black),
         onionTrans=R(onion_obj), peelerTrans=R(tongs), onionPeelCellTrans=R(tissue), plantCellTissueTrans=R(field),
@@ -535,12 +469,12 @@ def main():
                           (0.05, 0.006, 0.05), [1, 0.98, 0.6, 1], active=False)
     s.bench_labels += [pick["children"][-1], blue["children"][-1], cover["children"][-1], a_slide["children"][-1]]
     animal_bench = O("AnimalBench", [], [pick, blue, cover, a_slide, lamp], active=False)
-    cheek, (a_cell, a_tags) = cheek_cells(), animal_cell()
+    cheek, (a_cell, a_tags) = cheek_cells(), animal_cell(pos=VIEW)
     a_clicks = [a_slide, cover, pick, blue, cheek]
     a_steps = [{"clickableObjName": n} for n in ("Toothpick", "Dropper", "CoverSlip", "Slide")]
     a_steps.append({"isUIActivated": True, "uiObjects": [R(s.microscope_button), R(lamp)], "isObjActivation": True,
                     "objList": [R(lamp)]})
-    a_instructions, animal_next, animal_last = tour_panels(s, "Animal", animal_tour())
+    a_instructions, animal_next, animal_last = tour_panels(s, "Animal", ANIMAL_TOUR)
     animal = O("AnimalCellTopic", [comp("AnimalCellTopic", **topic_fields(
         s, topicName=" Animal Cell ", stateObjects=R(animal_bench), blackSphere=R(black),
         animalCellTissueTrans=R(cheek), animalCellTrans=R(a_cell), AnimalCellTissueView=R(s.cell_view), tags=R(a_tags),

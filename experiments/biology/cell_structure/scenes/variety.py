@@ -12,12 +12,13 @@ its topic.
 """
 import math
 
-from scenes import apparatus, browser, labels, meshes as M, ui
+from scenes import apparatus, browser, labels, meshes as M, topicparts, ui
 from scenes.animators import Anim, St, When
 from scenes.core import O, R, bind, call
 from scenes.curves import move, show, turn
+from scenes.namespace import Namespace
+from scenes.topicparts import done
 
-CELL_PINK = [0.93, 0.62, 0.66, 1]
 AMOEBA = [0.62, 0.72, 0.86, 0.95]
 PARAMECIUM = [0.55, 0.78, 0.55, 0.95]
 NUCLEUS = [0.35, 0.2, 0.5, 1]
@@ -26,7 +27,6 @@ CHEEK = [0.95, 0.8, 0.75, 1]
 BLOOD = [0.72, 0.05, 0.08, 1]
 MUSCLE = [0.82, 0.35, 0.35, 1]
 NERVE = [0.98, 0.8, 0.3, 1]
-SHELL = [0.96, 0.9, 0.8, 1]
 OSTRICH_SHELL = [0.97, 0.95, 0.88, 1]
 BACTERIUM = [0.35, 0.65, 0.35, 1]
 DARK = [0.05, 0.06, 0.1, 1]
@@ -109,10 +109,6 @@ def _v(a, b):
     return tuple(x + y for x, y in zip(a, b))
 
 
-def done(t):
-    return [(t, "OnAnimationComplete")]
-
-
 def _ink(name, words, pos, size=0.005, **kw):
     return labels.ink(name, words, pos, size, **kw)
 
@@ -152,21 +148,12 @@ class Variety:
     def clickable(self, kind, name, obj_name, topic_field, state=None, condition="isClick", pos=(0, 0, 0), kids=(),
                   size=(0.1, 0.1, 0.1), center=(0, 0, 0), active=True, transitions=(), extra_states=(), params=(),
                   **fields):
-        """A part a step awaits: its clickable, collider, outline, animator (the bool `condition` plays
-        `state`, whose end tells the topic) and the animation relay its clip's events call."""
-        states = [St("Idle")] + ([state] if state else []) + list(extra_states)
-        trans = list(transitions) or ([When("Idle", state["name"], condition), When(state["name"], "Idle", condition,
-                                                                                     False)] if state else [])
-        o = O(name, [self.comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
-                     {"type": "BoxCollider", "size": list(size), "center": list(center)},
-                     {"type": "MeshOutline", "enabled": False},
-                     Anim(name, [condition] + list(params), states, trans), self.comp("AnimationHandler")],
-              list(kids), pos=pos, active=active)
-        c = o["components"][0]
-        c["objAnimator"] = R(o, "Animator")
-        if kind != "ClickableObjectSize":
-            c["outlineObj"] = R(o, "MeshOutline")
-        c["_topic_field"] = topic_field
+        """A part a step awaits (topicparts.clickable); the size topic's parts keep no outline of their
+        own. `topic_field` names its field that wire_clickables points at the topic."""
+        o = topicparts.clickable(Namespace(self.ns), kind, name, obj_name, state, condition, size, center, kids, pos,
+                                 active=active, extra_states=extra_states, params=params, transitions=transitions,
+                                 outline=kind != "ClickableObjectSize", **fields)
+        o["components"][0]["_topic_field"] = topic_field
         return o
 
     def wire_clickables(self, topic, kind, clicks):

@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes.film import screen as film_screen  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -288,11 +289,8 @@ def film(name, video):
     panel is open: the player on its raw image (white, so the picture shows in its own colours),
     the notice it writes when the file is missing (child 0)."""
     missing = ui.text_at(name + "Missing", "", ((0, 0), (440, 200), ui.C, ui.C), 26)
-    v = ui.group(name, [missing], ((16, 0), (480, 270), ui.RIGHT, ui.L), True, comps=[
-        {"type": "RawImage", "color": [1, 1, 1, 1]}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    # No videoImage: the screen comes and goes with its panel, and hiding itself would keep it hidden.
-    v["components"].append(comp("videoScript", videoName=video, missingText=R(missing, "Text")))
-    return v
+    # It comes and goes with its panel: hiding itself would keep it hidden.
+    return film_screen(NS, name, video, ((16, 0), (480, 270), ui.RIGHT, ui.L), missing, shows_itself=False)
 
 
 def info_panel(name, heading, words, close_calls, active=False, kids=()):

@@ -16,7 +16,6 @@ from scenes import apparatus, camera, out_path, sorting, tour, ui, write_bytes, 
 from scenes.core import O, R, bind, call, component, set_active  # noqa: E402
 
 NS = "GettingTOKnowPlants."
-TITLE = "Getting to Know Plants"
 
 # The tabs: each button's name is the activity it opens.
 TABS = [("PartsOfPlant", "Parts of a plant"), ("PartsOfLeaf", "Parts of a leaf"), ("RootsGame", "Roots"),

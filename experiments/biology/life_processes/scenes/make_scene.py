@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers  # noqa: E402
-from scenes import tour, ui, write_json  # noqa: E402
+from scenes import mcq, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -126,52 +126,8 @@ step_text_panel = ui.notice("StepDescriptionPanel", "", ((40, 0), (520, 320), ui
                             text_name="StepText")  # the zoom slider stays on the right
 
 
-def Quiz(name, questions, where=((0, 40), (900, 620), ui.C, ui.C)):
-    """A quiz panel: one panel per question with four options, previous/next/submit, and a result
-    screen with a row per question (option boxes, right and wrong marks)."""
-    qpanels, rows = [], []
-    for i, (q, options, _) in enumerate(questions, 1):
-        n = "%sQ%d" % (name, i)
-        opts = [Btn("%sOption%s" % (n, x), x + ". " + o, ((0, -80 - k * 66), (760, 56), ui.T, ui.T), size=22)
-                for k, (x, o) in enumerate(zip("ABCD", options))]
-        qpanels.append(ui.group("%sQuestion%d" % (name, i), [Label(n + "Text", q, ((0, -10), (780, 60), ui.T, ui.T),
-                                                                   size=26)] + opts, active=i == 1))
-        n = "%sR%d" % (name, i)
-        marks = {}
-        for word, ink in (("Right", [0.1, 0.45, 0.1, 1]), ("Wrong", [0.7, 0.1, 0.1, 1])):
-            marks[word] = [Hidden(Label(n + word + x, word, ((0, -18), (80, 24), ui.B, ui.T), size=18, color=ink))
-                           for x in "ABCD"]
-        boxes = [Panel(n + "Box" + x, [ui.fill(ui.text(n + "Box%sText" % x, x, size=22)), right, wrong], ui.WHITE,
-                       where=((240 + k * 130, 0), (110, 40), ui.L, ui.L))
-                 for k, (x, right, wrong) in enumerate(zip("ABCD", marks["Right"], marks["Wrong"]))]
-        rows.append(ui.group("%sResult%d" % (name, i), [
-            Label(n + "Label", "Question %d" % i, ((20, 0), (200, 40), ui.L, ui.L), size=22)] + boxes,
-            ((0, -20 - (i - 1) * 86), (800, 76), ui.T, ui.T),
-            comps=[ns.comp("OptionUI", panels=[R(b, "Image") for b in boxes],
-                           correctIcons=[R(m) for m in marks["Right"]], incorrectIcons=[R(m) for m in marks["Wrong"]],
-                           defaultColor=[0.92, 0.93, 0.96, 1], correctColor=[0.55, 0.85, 0.5, 1])]))
-    question_panel = ui.group(name + "Questions", qpanels, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)))
-    result_panel = ui.group(name + "Results", rows, ((0, 30), (0, -120), (0, 0), ui.C, (1, 1)), False)
-    prev = Btn(name + "Previous", "Previous", ((30, 24), (170, 56), ui.BL, ui.BL))
-    nxt = Btn(name + "Next", "Next", ((-30, 24), (170, 56), ui.BR, ui.BR))
-    submit = Btn(name + "Submit", "Submit", ((-30, 24), (170, 56), ui.BR, ui.BR), color=GREEN, active=False)
-    retry = Btn(name + "Retry", "Try Again", ((-110, 0), (190, 56), ui.C, ui.C))
-    finish = Btn(name + "Finish", "Finish", ((110, 0), (190, 56), ui.C, ui.C))
-    result_buttons = ui.group(name + "ResultButtons", [retry, finish], ((0, 24), (420, 56), ui.B, ui.B), False)
-    panel = Panel(name, [Label(name + "Title", "Quiz", ((0, -14), (400, 40), ui.T, ui.T), size=30), question_panel,
-                         result_panel, prev, nxt, submit, result_buttons], active=False, where=where)
-    panel["components"] += [
-        ns.comp("QuizManager", questions=[{"QuestionBlock": R(p), "answerID": a, "answerInput": 0}
-                                          for p, (_, _, a) in zip(qpanels, questions)]),
-        ns.comp("QuizUI", QuizManager=R(panel, NS + "QuizManager"), QuestionPanel=R(question_panel),
-                ResultPanel=R(result_panel), ResultButtons=R(result_buttons), submitButton=R(submit, "Button"),
-                nextButton=R(nxt, "Button"), prevButton=R(prev, "Button"),
-                OptionsGrid=[R(g, NS + "OptionUI") for g in rows])]
-    for qp in qpanels:
-        bind_each(qp["children"][1:], panel, NS + "QuizUI", ["Option" + x for x in "ABCD"])
-    bind_each([prev, nxt, submit, retry, finish], panel, NS + "QuizUI",
-              ("PrevClicked", "NextClicked", "SubmitButtonClicked", "Retry", "Finish"))
-    return panel
+# A quiz of three questions over the activity, its way on in green.
+Quiz = functools.partial(mcq.panel, ns, button=Btn, submit_color=GREEN)
 
 
 amoeba_quiz = Quiz("AmoebaQuiz", [

@@ -14,17 +14,18 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
-from scenes import apparatus, camera as views, geometry as g, labels, meshes as M  # noqa: E402
-from scenes import camera_card, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
+from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import shapes as S  # noqa: E402
+from scenes import habitats as H  # noqa: E402
 
 NS = "LivingOrganism."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 Btn, Label, Panel, Notice = ui.button_at, ui.text_at, ui.panel, ui.notice
-NAVY, WHITE = [0.13, 0.19, 0.3, 1], [1, 1, 1, 1]
+NAVY = [0.13, 0.19, 0.3, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 YELLOW = [1, 0.85, 0.1, 1]
@@ -40,27 +41,7 @@ def collider(o, size, center):
     return o
 
 
-def plate(name, words, pos, height=0.3, color=NAVY, ink=WHITE, rot=None, active=True):
-    """Words on a plate of their own, standing at `pos` facing the student."""
-    w = 0.6 * height * len(max(words.split("\n"), key=len)) + height
-    h = 1.6 * height * len(words.split("\n"))
-    board = prop(name + "Board", "cube", (0, 0, 0), (w, h, 0.05), color)
-    text = labels.text3d(name + "Words", words, (0, 0, -0.035), height / 4.8, ink, font=48)
-    return group(name, pos, [board, text], rot=rot or (0, 0, 0), active=active)
-
-
-def bubble(name, words, pos, width=2.6, active=True, pages=None):
-    """A speech bubble over a child's head: white, its words dark, its tail down to the head. With
-    `pages`, its words are those pages, each a text of its own that is shown in turn."""
-    rows = max(len(p.split("\n")) for p in (pages or [words]))
-    h = 0.24 * rows + 0.25
-    kids = [prop(name + "Board", "cube", (0, 0, 0), (width, h, 0.05), [1, 1, 1, 1]),
-            prop(name + "Tail", M.asset(g.extruded([(-0.08, 0), (0.08, 0), (0, -0.3)], 0.04), "bubble-tail",
-                                        like="cube"), (0, -h / 2, 0), (1, 1, 1), [1, 1, 1, 1])]
-    texts = [labels.text3d(name + ("Page%d" % (k + 1) if pages else "Words"), p, (0, 0, -0.035), 0.042,
-                           [0.08, 0.08, 0.12, 1], font=48, active=not pages)
-             for k, p in enumerate(pages or [words])]
-    return group(name, pos, kids + texts, active=active), texts
+plate, bubble = pointers.board, pointers.speech_bubble
 
 
 # --- the camera, the stage, the views ------------------------------------------------------------
@@ -73,7 +54,7 @@ PLACES = {"Front": FRONT, "Left": ((-7.5, 2.6, -5), (10, 56, 0)), "Right": ((7.5
 rig = camera_card.CameraCard(NS, PLACES, (0, 1.2, 0),
                              lambda *a, **k: Btn(*a, locked=ui.LOCKED_GREY, **k),
                              [0.72, 0.84, 0.95, 1])
-cam, target, poses, view_btns = rig.camera, rig.target, rig.poses, rig.view_buttons
+cam, target, poses = rig.camera, rig.target, rig.poses
 lftr, zoom = rig.controls, rig.zoom
 stage = group("Stage", (0, 0, 0), [prop("StageFloor", "plane", (0, 0, 0), (3, 1, 3), [0.62, 0.64, 0.6, 1]),
                                    prop("StageWall", "cube", (0, 6, 8), (34, 12, 0.2), [0.8, 0.86, 0.9, 1])])
@@ -111,7 +92,7 @@ def model_text(name, words):
 
 def tile(name, x, kids, comps=(), active=True, clickable=True):
     """A habitat's picture: a round board on a pedestal with the habitat in small on it."""
-    board = S.mesh(name + "Board", g.revolve([(0, 0), (1.5, 0), (1.5, 0.12), (0, 0.12)], 48).outward(),
+    board = H.mesh(name + "Board", g.revolve([(0, 0), (1.5, 0), (1.5, 0.12), (0, 0.12)], 48).outward(),
                    "tile-board", [0.4, 0.3, 0.22, 1])
     stand = apparatus.rod(name + "Pedestal", (0, -1.2, 0), (0, 0, 0), 0.6, [0.45, 0.42, 0.4, 1])
     t = group(name, (x, 1.2, 2.0), [stand, board] + kids, comps=comps, active=active)
@@ -121,23 +102,23 @@ def tile(name, x, kids, comps=(), active=True, clickable=True):
 
 DUNE_SAND = [0.93, 0.78, 0.5, 1]
 desert_tile = tile("DesertPicture", -4.2, [
-    S.mesh("DesertTileSand", g.implicit(g.ellipsoid_field((0, 0.12, 0), (1.4, 0.3, 1.4)), (0, 0.13, 0), reach=1.6),
+    H.mesh("DesertTileSand", g.implicit(g.ellipsoid_field((0, 0.12, 0), (1.4, 0.3, 1.4)), (0, 0.13, 0), reach=1.6),
            "tile-dune", DUNE_SAND),
-    S.cactus("TileCactus", (0.5, 0.35, -0.2), 0.45), S.camel("TileCamel", (-0.3, 0.3, -0.3), 0.38)], clickable=False)
+    H.cactus("TileCactus", (0.5, 0.35, -0.2), 0.45), H.camel("TileCamel", (-0.3, 0.3, -0.3), 0.38)], clickable=False)
 mountain_tile = tile("MountainPicture", 0, [
-    S.mesh("MountainTileSnow", g.revolve([(0, 0.12), (1.45, 0.12), (1.45, 0.16), (0, 0.16)], 48).outward(),
+    H.mesh("MountainTileSnow", g.revolve([(0, 0.12), (1.45, 0.12), (1.45, 0.16), (0, 0.16)], 48).outward(),
            "tile-snow", [0.95, 0.97, 1, 1]),
-    S.peak("TilePeak", (0.2, 0.16, 0.5), 1.6, 0.9), S.pine_tree("TilePine", (-0.8, 0.16, -0.5), 0.4)], clickable=False)
+    H.peak("TilePeak", (0.2, 0.16, 0.5), 1.6, 0.9), H.pine_tree("TilePine", (-0.8, 0.16, -0.5), 0.4)], clickable=False)
 sea_tile = tile("AquaticPicture", 4.2, [
-    S.mesh("AquaticTileWater", g.revolve([(0, 0.12), (1.45, 0.12), (1.45, 0.22), (0, 0.22)], 48).outward(),
+    H.mesh("AquaticTileWater", g.revolve([(0, 0.12), (1.45, 0.12), (1.45, 0.22), (0, 0.22)], 48).outward(),
            "tile-water", [0.2, 0.5, 0.85, 1]),
-    S.octopus("TileOctopus", (-0.4, 0.22, 0.1), 0.35), S.coral("TileCoral", (0.6, 0.22, 0.3), 0.45)])
+    H.octopus("TileOctopus", (-0.4, 0.22, 0.1), 0.35), H.coral("TileCoral", (0.6, 0.22, 0.3), 0.45)])
 desert_title = plate("DesertTitle", "Desert", (-4.2, 0.6, 1.37))
 mountain_title = plate("MountainTitle", "Mountain", (0, 0.6, 1.37))
 aqua_title = plate("AquaticTitle", "Water", (4.2, 0.6, 1.37))
 
 # The two children: each figure is a button (a click on it presses it).
-girl_ring = S.mesh("GirlChosen", g.revolve([(0.36, 0), (0.45, 0), (0.45, 0.03), (0.36, 0.03), (0.36, 0)], 40).outward(),
+girl_ring = H.mesh("GirlChosen", g.revolve([(0.36, 0), (0.45, 0), (0.45, 0.03), (0.36, 0.03), (0.36, 0)], 40).outward(),
                    "chosen-ring", YELLOW) | {"active": False}
 boy_fig = collider(S.person("Boy", pos=(-1.3, 0, -2.6), kids=[plate("BoyName", "Boy", (0, 0.12, -0.45), 0.2)]),
                    (0.8, 1.4, 0.6), (0, 0.7, 0))
@@ -153,19 +134,19 @@ chooser = group("Chooser", (0, 0, 0), [desert_tile, mountain_tile, sea_tile, des
 
 SAND = [0.9, 0.76, 0.5, 1]
 desert_bg = off(group("DesertBackground", (0, 0, 0), [
-    S.ground("DesertSand", SAND), S.backdrop("DesertSky", [0.96, 0.92, 0.8, 1]),
+    H.ground("DesertSand", SAND), H.backdrop("DesertSky", [0.96, 0.92, 0.8, 1]),
     prop("DesertSun", "cylinder", (5, 6.5, 5.9), (1.4, 0.02, 1.4), [1, 0.9, 0.3, 1], rot=(90, 0, 0)),
-    S.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), S.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
-    S.dune("DuneMiddle", (0, 0.02, 5), (3, 0.8, 1.2))]))
+    H.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), H.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
+    H.dune("DuneMiddle", (0, 0.02, 5), (3, 0.8, 1.2))]))
 DESERT_SPOT = (0, 0.02, -1.5)
-camel_pic = collider(S.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0))
-cactus_pic = collider(S.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0))
+camel_pic = collider(H.camel("CamelPicture", (-4.2, 0.02, 1.0), 0.9), (3.0, 2.6, 1.0), (-0.3, 1.2, 0))
+cactus_pic = collider(H.cactus("CactusPicture", (4.4, 0.02, 1.5), 0.9), (1.4, 2.0, 0.6), (0, 1.0, 0))
 for p in (camel_pic, cactus_pic):
     p["active"] = False
 
 
 def ring(name):
-    r = S.mesh(name, g.revolve([(0.42, 0), (0.55, 0), (0.55, 0.03), (0.42, 0.03), (0.42, 0)], 40).outward(), "click-ring", YELLOW)
+    r = H.mesh(name, g.revolve([(0.42, 0), (0.55, 0), (0.55, 0.03), (0.42, 0.03), (0.42, 0)], 40).outward(), "click-ring", YELLOW)
     return collider(r, (1.1, 0.1, 1.1), (0, 0.02, 0))
 
 
@@ -239,12 +220,12 @@ desert_done = Notice("DesertDone", "Well dressed for the desert! Click the camel
 
 SNOW = [0.95, 0.97, 1, 1]
 mountain_bg = off(group("MountainBackground", (0, 0, 0), [
-    S.ground("MountainSnow", SNOW), S.backdrop("MountainSky", [0.7, 0.8, 0.95, 1]),
-    S.peak("PeakLeft", (-6, 0.02, 4.5), 5.5, 3.2), S.peak("PeakMiddle", (0, 0.02, 5.2), 7, 3.6),
-    S.peak("PeakRight", (6.5, 0.02, 4.5), 5, 3.0), S.pine_tree("BackPine1", (-2.6, 0.02, 3.2), 0.7),
-    S.pine_tree("BackPine2", (3.0, 0.02, 3.4), 0.8)]))
-bear_pic = off(collider(S.polar_bear("PolarBearPicture", (-4.4, 0.02, 1.0), 0.8), (2.6, 1.6, 1.0), (-0.3, 0.8, 0)))
-tree_pic = off(collider(S.pine_tree("PineTreePicture", (4.4, 0.02, 1.5), 1.0), (2.4, 3.2, 2.4), (0, 1.6, 0)))
+    H.ground("MountainSnow", SNOW), H.backdrop("MountainSky", [0.7, 0.8, 0.95, 1]),
+    H.peak("PeakLeft", (-6, 0.02, 4.5), 5.5, 3.2), H.peak("PeakMiddle", (0, 0.02, 5.2), 7, 3.6),
+    H.peak("PeakRight", (6.5, 0.02, 4.5), 5, 3.0), H.pine_tree("BackPine1", (-2.6, 0.02, 3.2), 0.7),
+    H.pine_tree("BackPine2", (3.0, 0.02, 3.4), 0.8)]))
+bear_pic = off(collider(H.polar_bear("PolarBearPicture", (-4.4, 0.02, 1.0), 0.8), (2.6, 1.6, 1.0), (-0.3, 0.8, 0)))
+tree_pic = off(collider(H.pine_tree("PineTreePicture", (4.4, 0.02, 1.5), 1.0), (2.4, 3.2, 2.4), (0, 1.6, 0)))
 m_boy, m_boy_ring, m_boy_speech = plain_child("MountainBoy", False, "Brrr, it is freezing!\nI need warm clothes.",
                                               DESERT_SPOT)
 m_girl, m_girl_ring, m_girl_speech = plain_child("MountainGirl", True, "Brrr, it is freezing!\nI need warm clothes.",
@@ -307,7 +288,7 @@ def model(name, organism, parts):
         label_objs.append(name_label(name + key + "Label", heading, label_at, at, beads[-1]))
         panels.append(pnl)
         closes.append(cpose)
-    view = off(group(name, (0, 0, 0), [S.plinth(name + "Stand", (0, 0, 0)), organism] + beads + label_objs + closes))
+    view = off(group(name, (0, 0, 0), [H.plinth(name + "Stand", (0, 0, 0)), organism] + beads + label_objs + closes))
     return view, panels
 
 
@@ -317,40 +298,40 @@ CAMEL = {"Hump": ("Hump", "The hump stores fat. The camel lives on it for days w
                   (-0.55, 0.32, -0.3), (-2.4, 0.6, -0.3), ((-0.8, 1.2, -3.6), (8, 0, 0))),
          "Legs": ("Long legs", "Long legs keep its body high above the hot sand.",
                   (0.58, 0.9, -0.28), (2.2, 1.1, -0.3), ((1.2, 1.3, -4.0), (6, 0, 0)))}
-camel_model, camel_panels = model("CamelModel", S.camel("Camel", (0.2, 0.25, 0), 1.0), CAMEL)
+camel_model, camel_panels = model("CamelModel", H.camel("Camel", (0.2, 0.25, 0), 1.0), CAMEL)
 CACTUS = {"Spines": ("Spines", "Its leaves are spines: they lose little water and keep animals away.",
                      (0.28, 1.95, -0.28), (1.6, 2.4, -0.3), ((0.3, 2.2, -4.0), (6, 0, 0))),
           "Stem": ("Thick green stem", "The fleshy stem stores water and makes food for the plant; a waxy skin "
                    "keeps the water in.", (-0.05, 1.2, -0.33), (-1.9, 1.4, -0.3), ((-0.2, 1.5, -4.2), (4, 0, 0))),
           "Roots": ("Long roots", "Its roots spread wide and deep to take in every drop of rain.",
                     (0.3, 0.3, -0.3), (1.8, 0.5, -0.3), ((0.3, 0.8, -4.0), (4, 0, 0)))}
-cactus_model, cactus_panels = model("CactusModel", S.cactus("Cactus", (0, 0.25, 0), 1.2), CACTUS)
+cactus_model, cactus_panels = model("CactusModel", H.cactus("Cactus", (0, 0.25, 0), 1.2), CACTUS)
 BEAR = {"Fur": ("Thick white fur", "Thick fur and fat under the skin keep it warm; white hides it on the snow.",
                 (0.1, 1.75, -0.45), (1.6, 2.5, -0.3), ((0.3, 2.1, -4.2), (8, 0, 0))),
         "Paws": ("Wide paws", "Big paws with rough pads grip the ice and help it swim.",
                  (-0.7, 0.35, -0.4), (-2.3, 0.6, -0.3), ((-0.8, 1.0, -3.6), (6, 0, 0))),
         "Nose": ("Keen nose", "It smells seals from far away across the ice.",
                  (-1.5, 1.08, -0.08), (-2.4, 1.9, -0.3), ((-1.5, 1.6, -3.4), (6, 0, 0)))}
-bear_model, bear_panels = model("BearModel", S.polar_bear("PolarBear", (0.2, 0.25, 0), 1.0), BEAR)
+bear_model, bear_panels = model("BearModel", H.polar_bear("PolarBear", (0.2, 0.25, 0), 1.0), BEAR)
 PINE = {"Needles": ("Needle leaves", "Thin waxy needles lose little water and hold little snow.",
                     (0.55, 2.1, -0.55), (2.0, 2.6, -0.3), ((0.6, 2.4, -4.4), (8, 0, 0))),
         "Shape": ("Cone shape", "Sloping branches let the snow slide off without breaking them.",
                   (-0.95, 0.95, -0.4), (-2.4, 1.3, -0.3), ((-0.6, 1.6, -4.6), (6, 0, 0)))}
-pine_model, pine_panels = model("PineModel", S.pine_tree("PineTree", (0, 0.25, 0), 1.2), PINE)
+pine_model, pine_panels = model("PineModel", H.pine_tree("PineTree", (0, 0.25, 0), 1.2), PINE)
 OCTOPUS = {"Arms": ("Eight arms", "Its arms have suckers to hold on to rocks and catch crabs and fish.",
                     (-0.9, 0.45, -0.6), (-2.3, 0.9, -0.6), ((-0.8, 1.4, -4.0), (10, 0, 0))),
            "Eyes": ("Big eyes", "Large eyes see in the dim light deep in the sea.",
                     (0.25, 1.0, -0.4), (1.8, 1.5, -0.4), ((0.3, 1.5, -3.4), (8, 0, 0)))}
-octo_model, octo_panels = model("OctopusModel", S.octopus("Octopus", (0, 0.25, 0), 1.2), OCTOPUS)
+octo_model, octo_panels = model("OctopusModel", H.octopus("Octopus", (0, 0.25, 0), 1.2), OCTOPUS)
 HYACINTH = {"Floats": ("Spongy stalks", "Swollen stalks full of air keep the plant afloat.",
                        (0.25, 1.05, -0.25), (1.2, 1.7, -0.5), ((0.3, 1.4, -3.2), (8, 0, 0))),
             "Roots": ("Roots in the water", "Its roots hang in the water and take in what it needs from it.",
                       (0.12, 0.45, -0.15), (-1.3, 0.4, -0.5), ((0, 0.8, -3.2), (4, 0, 0)))}
 tank = prop("HyacinthTank", "cube", (0, 0.75, 0), (1.4, 1.0, 1.4), [0.45, 0.7, 0.9, 0.45])
 hya_model, hya_panels = model("HyacinthModel", group("HyacinthOnWater", (0, 0, 0), [
-    tank, S.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
-coral_model = off(group("CoralModel", (0, 0, 0), [S.plinth("CoralModelStand", (0, 0, 0)),
-                                                  S.coral("Coral", (0, 0.25, 0), 1.3)]))
+    tank, H.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
+coral_model = off(group("CoralModel", (0, 0, 0), [H.plinth("CoralModelStand", (0, 0, 0)),
+                                                  H.coral("Coral", (0, 0.25, 0), 1.3)]))
 ink = O("Ink", [{"type": "ParticleSystem", "main": {
     "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.25, "startSpeed": 0.6, "startLifetime": 1.5,
     "startColor": [0.08, 0.06, 0.1, 0.85]}, "emission": {"rateOverTime": 60}}], pos=(0, 0.7, 0.4), active=False)
@@ -401,35 +382,34 @@ coral_info_btns = ui.group("CoralPageButtons", [coral_prev, coral_next], ((-24, 
 
 # --- the water -----------------------------------------------------------------------------------
 
-WATER = [0.2, 0.5, 0.85, 1]
 ocean_pic = off(collider(group("OceanPicture", (-2.6, 0, 2.0), [
     apparatus.rod("OceanPedestal", (0, 0, 0), (0, 1.2, 0), 0.6, [0.45, 0.42, 0.4, 1]),
-    S.mesh("OceanBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.45), (0, 1.45)], 48).outward(), "ocean-board",
+    H.mesh("OceanBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.45), (0, 1.45)], 48).outward(), "ocean-board",
            [0.1, 0.3, 0.7, 1]),
-    S.octopus("OceanTileOctopus", (-0.3, 1.45, 0.2), 0.35), S.coral("OceanTileCoral", (0.6, 1.45, 0.3), 0.4)]),
+    H.octopus("OceanTileOctopus", (-0.3, 1.45, 0.2), 0.35), H.coral("OceanTileCoral", (0.6, 1.45, 0.3), 0.4)]),
     (3.2, 2.6, 3.2), (0, 1.3, 0)))
 lake_pic = off(collider(group("LakePicture", (2.6, 0, 2.0), [
     apparatus.rod("LakePedestal", (0, 0, 0), (0, 1.2, 0), 0.6, [0.45, 0.42, 0.4, 1]),
-    S.mesh("LakeBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.32), (0, 1.32)], 48).outward(), "lake-board",
+    H.mesh("LakeBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.32), (0, 1.32)], 48).outward(), "lake-board",
            [0.35, 0.6, 0.3, 1]),
-    S.mesh("LakeBoardWater", g.revolve([(0, 1.32), (1.0, 1.32), (1.0, 1.36), (0, 1.36)], 48).outward(),
+    H.mesh("LakeBoardWater", g.revolve([(0, 1.32), (1.0, 1.32), (1.0, 1.36), (0, 1.36)], 48).outward(),
            "lake-board-water", [0.3, 0.6, 0.8, 1]),
-    S.hyacinth("LakeTileHyacinth", (0, 1.36, 0), 0.6, roots=False)]), (3.2, 2.4, 3.2), (0, 1.2, 0)))
+    H.hyacinth("LakeTileHyacinth", (0, 1.36, 0), 0.6, roots=False)]), (3.2, 2.4, 3.2), (0, 1.2, 0)))
 ocean_caption = off(plate("OceanCaption", "Ocean", (-2.6, 0.6, 1.37)))
 lake_caption = off(plate("LakeCaption", "Lake", (2.6, 0.6, 1.37)))
 underwater = off(group("UnderwaterBackground", (0, 0, 0), [
-    S.ground("SeaBed", [0.85, 0.78, 0.6, 1]), S.backdrop("SeaWater", [0.1, 0.35, 0.6, 1]),
-    S.seaweed("Seaweed1", (-6, 0.02, 3), 2.2), S.seaweed("Seaweed2", (-5.4, 0.02, 3.5), 1.6),
-    S.seaweed("Seaweed3", (6, 0.02, 3.2), 2.0), S.seaweed("Seaweed4", (1, 0.02, 4.5), 1.4)]))
-octo_pic = off(collider(S.octopus("OctopusPicture", (-3.6, 0.02, 0.5), 0.9), (2.6, 1.4, 2.6), (0, 0.6, 0)))
-coral_pic = off(collider(S.coral("CoralPicture", (3.4, 0.02, 1.0), 1.0), (2.0, 1.8, 1.2), (0.3, 0.8, 0)))
+    H.ground("SeaBed", [0.85, 0.78, 0.6, 1]), H.backdrop("SeaWater", [0.1, 0.35, 0.6, 1]),
+    H.seaweed("Seaweed1", (-6, 0.02, 3), 2.2), H.seaweed("Seaweed2", (-5.4, 0.02, 3.5), 1.6),
+    H.seaweed("Seaweed3", (6, 0.02, 3.2), 2.0), H.seaweed("Seaweed4", (1, 0.02, 4.5), 1.4)]))
+octo_pic = off(collider(H.octopus("OctopusPicture", (-3.6, 0.02, 0.5), 0.9), (2.6, 1.4, 2.6), (0, 0.6, 0)))
+coral_pic = off(collider(H.coral("CoralPicture", (3.4, 0.02, 1.0), 1.0), (2.0, 1.8, 1.2), (0.3, 0.8, 0)))
 lake_water = off(group("LakeWater", (0, 0, 0), [
-    S.ground("LakeShore", [0.4, 0.62, 0.32, 1]),
+    H.ground("LakeShore", [0.4, 0.62, 0.32, 1]),
     prop("LakePool", "cube", (0, 0.45, 0.5), (9, 0.9, 5), [0.3, 0.6, 0.85, 0.55]),
-    S.backdrop("LakeSky", [0.75, 0.88, 0.98, 1])]))
-floating_hya = off(collider(S.hyacinth("FloatingHyacinth", (0, 0.9, -0.5), 1.2, roots=False), (1.4, 1.0, 1.4),
+    H.backdrop("LakeSky", [0.75, 0.88, 0.98, 1])]))
+floating_hya = off(collider(H.hyacinth("FloatingHyacinth", (0, 0.9, -0.5), 1.2, roots=False), (1.4, 1.0, 1.4),
                             (0, 0.4, 0)))
-rooted_hya = off(collider(S.hyacinth("HyacinthWithRoots", (0, 0.9, -0.5), 1.2), (1.4, 1.9, 1.4), (0, 0, 0)))
+rooted_hya = off(collider(H.hyacinth("HyacinthWithRoots", (0, 0.9, -0.5), 1.2), (1.4, 1.9, 1.4), (0, 0, 0)))
 lake_water["children"] += [rooted_hya, plate("LakeSign", "Click the water hyacinth", (-3.5, 1.3, -1.6), 0.22)]
 
 # --- the living-organisms part and its quizzes ---------------------------------------------------
@@ -453,7 +433,6 @@ quiz_resp_btn = Btn("RespirationQuizButton", "Respiration quiz", ((200, -230), (
 child_tab = ui.group("LivingButtons", [pager_prev, pager_next, quiz_repro_btn, quiz_resp_btn])
 living_part = ui.group("LivingPart", pages + [child_tab], active=False)
 
-LETTERS = "ABCD"
 QUIZZES = {
     "Reproduction": ("Reproduction", "Living things make more of their own kind. Answer four questions, then "
                      "submit to see which you got right.", [
@@ -473,75 +452,8 @@ QUIZZES = {
 
 
 def quiz(key):
-    heading, intro, questions = QUIZZES[key]
-    q = O(key + "Quiz", [], [], active=False, ui=True)
-    ui.rect(q, (0, -30), (1200, 760), ui.C, ui.C)
-    blocks = []
-    for k, (ask, options, _) in enumerate(questions):
-        kids = [Label("%sQ%dText" % (key, k + 1), "%d.  %s" % (k + 1, ask), ((0, -20), (1100, 60), ui.T, ui.T),
-                      size=32)]
-        kids += [Label("%sQ%dOption%s" % (key, k + 1, LETTERS[j]), "%s   %s" % (LETTERS[j], o),
-                       ((0, -110 - 84 * j), (600, 60), ui.T, ui.T), size=28, align="MiddleLeft")
-                 for j, o in enumerate(options)]
-        blocks.append(ui.group("%sQuestion%d" % (key, k + 1), kids, active=k == 0))
-    opts = [Btn("%sOption%s" % (key, L), L, ((-420, -110 - 84 * j), (120, 64), ui.T, ui.T), color=ui.LIGHT_FACE,
-                size=28) for j, L in enumerate(LETTERS)]
-    for o in opts:
-        o["children"][0]["components"][0]["color"] = list(ui.INK)
-    prev_b = Btn(key + "Previous", "Previous", ((-200, 30), (220, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
-    next_b = Btn(key + "Next", "Next", ((200, 30), (220, 64), ui.B, ui.B), size=26)
-    submit = Btn(key + "Submit", "Submit", ((200, 30), (220, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-    question_panel = ui.group(key + "QuestionPanel", blocks + [prev_b, next_b, submit])
-    option_panel = ui.group(key + "OptionPanel", opts)
-    marks = [Panel("%sResult%d" % (key, k + 1), [Label("%sResult%dText" % (key, k + 1), "Q%d" % (k + 1),
-                                                       ((0, 0), (90, 50), ui.C, ui.C), size=28)],
-                   color=WHITE, where=((-270 + 180 * k, -160), (130, 80), ui.T, ui.T)) for k in range(len(questions))]
-    try_again = Btn(key + "TryAgain", "Try again", ((-180, 60), (260, 64), ui.B, ui.B), size=26)
-    answers = Btn(key + "ShowAnswers", "Right answers", ((180, 60), (260, 64), ui.B, ui.B), size=26)
-    results = Panel(key + "ResultPanel", [Label(key + "ResultTitle", "Green: right.  Red: wrong.  White: not answered.",
-                                                ((0, -50), (1000, 60), ui.T, ui.T), size=28)] + marks,
-                    active=False, where=((0, 0), (1100, 500), ui.C, ui.C))
-    result_btns = ui.group(key + "ResultButtons", [try_again, answers], active=False)
-    grid_heads = [Label("%sGridHead%s" % (key, L), L, ((-150 + 120 * j, -110), (80, 50), ui.T, ui.T), size=30)
-                  for j, L in enumerate(LETTERS)]
-    rows, columns = [], [[] for _ in LETTERS]
-    for k, (_, _, a) in enumerate(questions):
-        rows.append(Label("%sGridQ%d" % (key, k + 1), "Question %d" % (k + 1),
-                          ((-390, -180 - 70 * k), (220, 50), ui.T, ui.T), size=28))
-        for j in range(4):
-            columns[j].append(Panel("%sGrid%d%s" % (key, k + 1, LETTERS[j]), [], color=GREEN, active=False,
-                                    where=((-150 + 120 * j, -180 - 70 * k), (50, 50), ui.T, ui.T)))
-    grid_back = Btn(key + "GridTryAgain", "Try again", ((0, 40), (260, 64), ui.B, ui.B), size=26)
-    grid = Panel(key + "CorrectAnswerPanel", [Label(key + "GridTitle", "The right answers",
-                                                     ((0, -30), (800, 60), ui.T, ui.T), size=32)] + grid_heads + rows +
-                 sum(columns, []) + [grid_back], active=False, where=((0, 0), (1100, 600), ui.C, ui.C))
-    info = Panel(key + "Info", [Label(key + "InfoHeading", heading + " quiz", ((0, -40), (900, 60), ui.T, ui.T),
-                                      size=40),
-                                Label(key + "InfoText", intro, ((0, 0), (900, 160), ui.C, ui.C), size=28),
-                                Btn(key + "Start", "Start", ((0, 50), (240, 70), ui.B, ui.B), size=28, color=GREEN)],
-                 where=((0, 0), (1100, 560), ui.C, ui.C))
-    q["children"] = [question_panel, option_panel, results, result_btns, grid, info]
-    q["components"] = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
-                                                         for b, (_, _, a) in zip(blocks, questions)]),
-                       ns.comp("QuizUI", QuestionPanel=R(question_panel), infoPanel=R(info), OptionPanel=R(option_panel),
-                               ResultPanel=R(results), ResultButtons=R(result_btns), CorrectAnswerPanel=R(grid),
-                               submitButton=R(submit, "Button"), nextButton=R(next_b, "Button"),
-                               prevButton=R(prev_b, "Button"), infoButton=R(info["children"][2], "Button"),
-                               Options=[R(o, "Button") for o in opts], selectionColor=[0.98, 0.75, 0.2, 1],
-                               CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                               Results=[R(m, "Image") for m in marks],
-                               CorrectAnswers=[{"AllAnswers": [R(c) for c in col]} for col in columns])]
-    on = ns.on(q, "QuizUI")
-    qm = ns.on(q, "QuizManager")
-    bind(info["children"][2], on("InfoButtonClicked"))
-    bind(prev_b, qm("ShowPrevQuestion"))
-    bind(next_b, qm("ShowNextQuestion"))
-    bind(submit, on("SubmitButtonClicked"))
-    # Trying again clears the picks first.
-    bind(try_again, qm("ResetAnswers"), on("TryAgain"))
-    bind(grid_back, qm("ResetAnswers"), on("TryAgain"), set_active(grid, False))
-    bind(answers, on("ShowCorrectAnswers"))
-    return q, info, grid
+    """A quiz of `QUIZZES` on the board, its right answers in green."""
+    return mcq.board(ns, key, *QUIZZES[key], color=GREEN)
 
 
 repro_quiz, repro_info, repro_grid = quiz("Reproduction")
@@ -625,7 +537,7 @@ comp(girl_fig, "girl", girlImg=R(girl_ring), instruction=R(instruction), boy_=R(
 bind(girl_fig, ns.call(girl_fig, "girl", "girlTrue"))
 
 # The desert.
-d_speech_c = comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
+comp(d_speech, "SpeechBubble", text=[R(p) for p in d_pages], spechBubble=R(d_speech))
 comp(desert_tile, "desert", dsert=R(desert_tile), sea=R(sea_tile), mountain=R(mountain_tile), bck=R(tab_row),
      childTab=R(tab_row), desrtTitle=R(desert_title), mounTitle=R(mountain_title), aquaTitle=R(aqua_title),
      desertBg=R(desert_bg), bckDesert1=R(desert_back), camel_=R(camel_pic), cactus_=R(cactus_pic),

@@ -6,16 +6,15 @@ and the guided tour on the right, reset at the bottom left. Each organism page i
 own far from the bench (a pond, a termite mound, a loaf of bread, ...), where the camera jumps; its
 close-up (a group of cells on a dark disc, one cell with its labels) floats above it.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.microbes import group_of, organism  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -50,64 +49,6 @@ def clickable(kind, name, obj_name, kids, size, center=(0, 0, 0), pos=(0, 0, 0),
           list(kids), pos=pos, active=active)
     o["components"][0]["outlineObj"] = R(o, NS + "Outline")
     return o
-
-
-def cell_body(name, pos, radius, color, squash=0.8, seed=1, rot=(0, 0, 0)):
-    return apparatus.shaped(name, M.cell(0.5, squash, 0.08, seed), "cell", pos, (radius * 2,) * 3, color, "sphere", rot)
-
-
-# ----- what the organisms look like -----------------------------------------------------------------
-
-def organism(name, shape, color, size=1.0):
-    """One organism as the close-up shows it: a green flagellate, a slipper, a filament, a mould's
-    threads, a budding yeast, a mushroom."""
-    s = size
-    kids = []
-    if shape == "filament":
-        for k in range(6):
-            kids.append(apparatus.prop("%sSeg%d" % (name, k), "cylinder", (-1.25 * s + 0.5 * s * k, 0, 0),
-                                       (0.22 * s, 0.24 * s, 0.22 * s), color, (0, 0, 90)))
-            kids.append(apparatus.tube("%sBand%d" % (name, k), [(-1.25 * s + 0.5 * s * k + 0.2 * s * math.cos(t / 2),
-                                                                  0.1 * s * math.sin(t), 0.1 * s * math.cos(t))
-                                                                 for t in range(0, 13)], 0.02 * s, [0.1, 0.45, 0.1, 1],
-                                       thin=True))
-    elif shape == "threads":
-        for k in range(7):
-            a = k * 0.9
-            pts = [(0.25 * s * math.cos(a) * t, 0.35 * s * t, 0.25 * s * math.sin(a) * t) for t in (0, 0.6, 1.2, 1.8)]
-            kids.append(apparatus.tube("%sHypha%d" % (name, k), pts, 0.04 * s, color, thin=True))
-            kids.append(apparatus.prop("%sSpore%d" % (name, k), "sphere", pts[-1], (0.16 * s,) * 3,
-                                       [0.15, 0.15, 0.18, 1]))
-    elif shape == "yeast":
-        kids.append(cell_body(name + "Mother", (0, 0, 0), 0.45 * s, color, 0.85, 3))
-        kids.append(cell_body(name + "Bud", (0.5 * s, 0.3 * s, 0), 0.22 * s, color, 0.9, 4))
-    elif shape == "mushroom":
-        kids.append(apparatus.prop(name + "Stalk", "cylinder", (0, 0.3 * s, 0), (0.2 * s, 0.3 * s, 0.2 * s),
-                                   [0.95, 0.93, 0.85, 1]))
-        kids.append(apparatus.prop(name + "Cap", "sphere", (0, 0.62 * s, 0), (0.8 * s, 0.35 * s, 0.8 * s), color))
-    else:  # a single cell: its body, its nucleus, a flagellum
-        squash = {"slipper": 0.45, "amoeba": 0.7}.get(shape, 0.6)
-        kids.append(cell_body(name + "Body", (0, 0, 0), 0.5 * s, color, squash, len(name) % 5 + 1,
-                              (0, 0, 25 if shape == "slipper" else 0)))
-        kids.append(apparatus.prop(name + "Nucleus", "sphere", (0.1 * s, 0.05 * s, -0.3 * s), (0.25 * s,) * 3,
-                                   [0.35, 0.2, 0.45, 1]))
-        if shape in ("flagellate", "euglena"):
-            kids.append(apparatus.tube(name + "Flagellum", [(-0.45 * s, 0.1 * s, 0), (-0.8 * s, 0.3 * s, -0.05 * s),
-                                                            (-1.1 * s, 0.15 * s, 0)], 0.025 * s, color, thin=True))
-        if shape == "euglena":
-            kids.append(apparatus.prop(name + "Eyespot", "sphere", (-0.3 * s, 0.12 * s, -0.3 * s), (0.09 * s,) * 3,
-                                       [0.9, 0.15, 0.1, 1]))
-    return kids
-
-
-def group_of(name, shape, color, count=7, spread=1.6, size=0.45):
-    kids = []
-    for i in range(count):
-        a = 2.399963 * i
-        r = spread * math.sqrt((i + 0.5) / count)
-        kids.append(apparatus.group("%s%d" % (name, i + 1), (r * math.cos(a), r * math.sin(a), 0.1 * (i % 3 - 1)),
-                                    organism("%s%dCell" % (name, i + 1), shape, color, size), rot=(0, 0, 37 * i)))
-    return kids
 
 
 # ----- the page scenes ---------------------------------------------------------------------------------

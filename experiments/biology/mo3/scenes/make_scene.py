@@ -11,10 +11,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, browser, camera as camera_views, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, browser, camera as camera_views, labels, out_path, topicparts, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.kitchen import bottle, bowl, cupboard, jar, stopwatch  # noqa: E402
 from scenes.curves import move, pour, scale, show, turn  # noqa: E402
 
 NS = "MO3."
@@ -36,7 +37,9 @@ FRAMES = 60         # the stopwatch's frames
 GLOW = (0.35, 0.35, 0.1)  # a process's light on the cycle model
 
 
-comp = Namespace(NS).comp
+ns = Namespace(NS)
+comp = ns.comp
+done = topicparts.done
 
 
 def label(name, text, pos, size=0.012, active=True, card=False):
@@ -46,51 +49,14 @@ def label(name, text, pos, size=0.012, active=True, card=False):
     return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=kids)
 
 
-def done(length):
-    return [(length, "OnAnimationComplete")]
-
-
 # ----- what the student clicks ----------------------------------------------------------------------
 
 def clickable(kind, name, obj_name, kids, state, size, center=(0, 0, 0), pos=(0, 0, 0), condition="isClick",
               animator=True, **fields):
-    """An object an example awaits: its clickable, its collider round its mesh, its outline, and its
-    animator (the bool `condition` plays `state`, whose end tells the topic)."""
-    comps = [comp(kind, objectName=obj_name, isAnimating=True, condition=condition, currTopic=R(PM, NS + "PMTopic"),
-                  **fields),
-             {"type": "BoxCollider", "size": list(size), "center": list(center)},
-             {"type": "MeshOutline", "enabled": False}]
-    if animator:
-        comps += [Anim(name, [condition], [St("Idle", 0.1, curves=[move("", (0, pos))]), state],
-                       [When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]),
-                  comp("AnimationHandler")]
-    o = O(name, comps, list(kids), pos=pos)
-    c = o["components"][0]
-    if animator:
-        c["objAnimator"] = R(o, "Animator")
-    c["outlineObj"] = R(o, "MeshOutline")
-    return o
-
-
-def jar(name, color, fill=0.6, height=0.14, radius=0.045, lid=True):
-    kids = [apparatus.prop(name + "Glass", "cylinder", (0, height / 2, 0), (radius * 2, height / 2, radius * 2), GLASS),
-            apparatus.prop(name + "Fill", "cylinder", (0, height * fill / 2, 0),
-                           (radius * 1.8, height * fill / 2, radius * 1.8), color)]
-    if lid:
-        kids.append(apparatus.prop(name + "Lid", "cylinder", (0, height + 0.01, 0), (radius * 2.1, 0.01, radius * 2.1),
-                                   [0.8, 0.15, 0.1, 1]))
-    return kids
-
-
-def bottle(name, color, height=0.22, radius=0.035, cap=[0.2, 0.3, 0.7, 1]):
-    return [apparatus.prop(name + "Body", "cylinder", (0, height * 0.35, 0), (radius * 2, height * 0.35, radius * 2), color),
-            apparatus.prop(name + "Neck", "cylinder", (0, height * 0.8, 0), (radius * 0.8, height * 0.12, radius * 0.8), color),
-            apparatus.prop(name + "Cap", "cylinder", (0, height * 0.95, 0), (radius * 0.9, 0.015, radius * 0.9), cap)]
-
-
-def bowl(name, color, radius=0.07):
-    return [apparatus.prop(name + "Dish", "cylinder", (0, 0.025, 0), (radius * 2, 0.025, radius * 2), [0.92, 0.92, 0.95, 1]),
-            apparatus.prop(name + "Food", "sphere", (0, 0.045, 0), (radius * 1.6, 0.03, radius * 1.6), color)]
+    """An object an example awaits (topicparts.clickable), told of the topic it belongs to; cleared, it
+    goes back to its place."""
+    return topicparts.clickable(ns, kind, name, obj_name, state, condition, size, center, kids, pos, back=True,
+                                animating=True, animator=animator, currTopic=R(PM, NS + "PMTopic"), **fields)
 
 
 def stream(name, top, bottom, color, flows=1.0):
@@ -164,25 +130,6 @@ def fridge():
     return o, top, bottom
 
 
-def cupboard(name, pos, size, shelf_y):
-    """A cupboard with two doors hinged at its sides (door 1 left, door 2 right)."""
-    w, h, d = size
-    back = apparatus.prop(name + "Back", "cube", (0, h / 2, d / 2), (w, h, 0.02), WOOD)
-    sides = [apparatus.prop(name + "Side%d" % i, "cube", (x, h / 2, 0), (0.02, h, d), WOOD)
-             for i, x in enumerate((-w / 2, w / 2))]
-    shelves = [apparatus.prop(name + "Shelf%d" % i, "cube", (0, y, 0), (w, 0.02, d), WOOD)
-               for i, y in enumerate((0, shelf_y, h))]
-    d1 = O(name + "Door1", [], [apparatus.prop(name + "Door1Panel", "cube", (w / 4, h / 2, 0), (w / 2, h, 0.02),
-                                               [0.7, 0.52, 0.35, 1]),
-                                apparatus.prop(name + "Door1Knob", "sphere", (w / 2 - 0.04, h / 2, -0.02),
-                                               (0.03, 0.03, 0.03), STEEL)], pos=(-w / 2, 0, -d / 2))
-    d2 = O(name + "Door2", [], [apparatus.prop(name + "Door2Panel", "cube", (-w / 4, h / 2, 0), (w / 2, h, 0.02),
-                                               [0.7, 0.52, 0.35, 1]),
-                                apparatus.prop(name + "Door2Knob", "sphere", (-w / 2 + 0.04, h / 2, -0.02),
-                                               (0.03, 0.03, 0.03), STEEL)], pos=(w / 2, 0, -d / 2))
-    return O(name, [], [back] + sides + shelves + [d1, d2], pos=pos), d1, d2
-
-
 def hob():
     plate = apparatus.prop("HobPlate", "cube", (0, 0.01, 0), (0.4, 0.02, 0.34), DARK)
     ring = apparatus.prop("HobRing", "cylinder", (0, 0.021, 0.02), (0.22, 0.002, 0.22), [0.3, 0.3, 0.32, 1])
@@ -206,17 +153,6 @@ def switch(kind, name):
     layer["transitions"] = [When("Idle", "Press", "isClick"), When("Press", "PressOff", "isClick", False),
                             When("PressOff", "Press", "isClick")]
     return o
-
-
-def stopwatch(name, pos):
-    """A stopwatch standing on the counter: a round face with a hand the count-down turns."""
-    case = apparatus.prop(name + "Case", "cylinder", (0, 0.07, 0), (0.12, 0.012, 0.12), [0.15, 0.45, 0.3, 1], (90, 0, 0))
-    face = apparatus.prop(name + "Face", "cylinder", (0, 0.07, -0.013), (0.1, 0.002, 0.1), [1, 1, 1, 1], (90, 0, 0))
-    knob = apparatus.prop(name + "Knob", "cylinder", (0, 0.138, 0), (0.02, 0.01, 0.02), STEEL)
-    hand = O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.02, 0), (0.004, 0.04, 0.002),
-                                                [0.8, 0.1, 0.1, 1])], pos=(0, 0.07, -0.016))
-    stand = apparatus.prop(name + "Stand", "cube", (0, 0.01, 0.01), (0.08, 0.02, 0.05), DARK)
-    return O(name, [], [case, face, knob, hand, stand], pos=pos), face, hand
 
 
 # ----- the examples ---------------------------------------------------------------------------------

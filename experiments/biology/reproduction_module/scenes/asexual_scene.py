@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
+from scenes import micrographs as mg  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
@@ -45,29 +46,6 @@ def stage_picture(name, shapes):
     asset = PICTURES + name + ".png"
     drawn_picture(asset, 160, 120, shapes, background=(0.97, 0.98, 1.0))
     return {"asset": asset}
-
-
-def amoeba_stage(stretch, split):
-    """An amoeba as it divides: two halves drawn apart by `split`, their nuclei in them."""
-    gap = 0.22 * split
-    out = []
-    for side in (-1, 1):
-        cx = 0.5 + side * (0.12 * stretch - 0.12 + gap)
-        out.append(("circle", cx, 0.5, 0.2 if split > 0.2 else 0.28, tuple(CELL[:3])))
-    out += [("rect", 0.5 - 0.12 * stretch, 0.38, 0.5 + 0.12 * stretch, 0.62, 0.1, tuple(CELL[:3]))] if split < 0.9 else []
-    for side in (-1, 1):
-        nx = 0.5 + side * 0.17 * split * 1.6 if split > 0 else 0.5
-        out.append(("circle", nx, 0.5, 0.06, tuple(NUCLEUS[:3])))
-    return out
-
-
-def yeast_stage(bud):
-    out = [("circle", 0.4, 0.5, 0.22, tuple(YEAST[:3])), ("circle", 0.4, 0.5, 0.05, tuple(NUCLEUS[:3]))]
-    if bud > 0:
-        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04 + 0.14 * bud, tuple(YEAST[:3])))
-    if bud >= 0.55:
-        out.append(("circle", 0.4 + 0.2 + 0.12 * bud, 0.5, 0.04, tuple(NUCLEUS[:3])))
-    return out
 
 
 def stage_view(name, heading, stages, picture_of, slider_name, step_names):
@@ -139,7 +117,7 @@ def asexual():
     binary_eye = ui.button_at("BinaryEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
                               active=False)
     binary_view, b_pics, b_texts, b_slider, b_prev, b_next = stage_view(
-        "BinaryFissionStages", "The stages of binary fission", BINARY_STAGES, amoeba_stage, "BinarySlider", ("PreviousButton1", "NextButton1"))
+        "BinaryFissionStages", "The stages of binary fission", BINARY_STAGES, mg.amoeba_dividing, "BinarySlider", ("PreviousButton1", "NextButton1"))
     binary = O("BinaryFission", [{"type": NS + "TopicActivity"}], [dish("AmoebaDish", 0), amoeba], active=False)
 
     # Budding: a yeast cell whose bud grows when it is played.
@@ -154,7 +132,7 @@ def asexual():
     budding_eye = ui.button_at("BuddingEyeButton", "Look at the stages", ((0, 40), (360, 64), ui.B, ui.B), size=26,
                                active=False)
     budding_view, y_pics, y_texts, y_slider, y_prev, y_next = stage_view(
-        "BuddingStages", "The stages of budding", BUDDING_STAGES, yeast_stage, "BuddingSlider", ("PreviousButton2", "NextButton2"))
+        "BuddingStages", "The stages of budding", BUDDING_STAGES, mg.yeast_budding, "BuddingSlider", ("PreviousButton2", "NextButton2"))
     budding = O("Budding", [{"type": NS + "TopicActivity"}], [dish("YeastDish", 0), yeast], active=False)
 
     # Cloning: the two donor goats on the table, the surrogate mother and the lamb hidden until the end.

@@ -9,14 +9,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import anatomy, apparatus, camera, drawn_picture, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import growth, meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.curves import turn  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 
 NS = "Reproduction_Module."
 PICTURES = "sprites/Reproduction_Module/"
-SKIN, DRESS, WOMB, CHILD = (0.88, 0.7, 0.56), (0.35, 0.55, 0.8), (0.95, 0.75, 0.78), (0.93, 0.62, 0.55)
+SKIN, WOMB = growth.SKIN, (0.95, 0.75, 0.78)
 WEEKS = ["4 weeks", "8 weeks", "16 weeks", "28 weeks", "38 weeks"]
 
 
@@ -24,44 +24,6 @@ def sprite(name, shapes, background=(1, 1, 1)):
     asset = PICTURES + name + ".png"
     drawn_picture(asset, 120, 120, shapes, background=background)
     return {"asset": asset}
-
-
-def mother(k):
-    """The mother standing, her belly rounder stage by stage."""
-    belly = 0.06 + 0.035 * k
-    return [("circle", 0.5, 0.16, 0.1, SKIN), ("rect", 0.38, 0.27, 0.62, 0.75, 0.05, DRESS),
-            ("circle", 0.56, 0.52, belly, DRESS), ("rect", 0.4, 0.75, 0.47, 0.97, 0.02, SKIN),
-            ("rect", 0.53, 0.75, 0.6, 0.97, 0.02, SKIN)]
-
-
-def child(i):
-    """The child in the womb at its stage: a ball of cells, then the curled embryo growing."""
-    size = 0.08 + 0.045 * i
-    out = [("circle", 0.5, 0.5, size, CHILD)]
-    if i >= 2:
-        out += [("circle", 0.5 + size * 0.55, 0.5 - size * 0.5, size * 0.55, CHILD)]
-    if i >= 5:
-        out += [("line", [(0.5 - size * 0.6, 0.5 + size * 0.6), (0.5 - size * 0.9, 0.5 + size * 0.2)], 0.04, CHILD)]
-    return out
-
-
-def bird(k):
-    """From the egg to the grown chicken."""
-    yellow, white, brown = (0.98, 0.85, 0.3), (0.97, 0.95, 0.9), (0.75, 0.45, 0.25)
-    if k == 0:
-        return [("circle", 0.5, 0.55, 0.28, white)]
-    if k == 1:
-        return [("circle", 0.5, 0.55, 0.28, white), ("line", [(0.3, 0.5), (0.45, 0.6), (0.55, 0.45), (0.7, 0.55)],
-                                                    0.03, (0.4, 0.4, 0.4))]
-    if k == 2:
-        return [("circle", 0.5, 0.6, 0.22, yellow), ("circle", 0.62, 0.38, 0.12, yellow),
-                ("poly", [(0.72, 0.38), (0.82, 0.42), (0.72, 0.44)], (0.95, 0.55, 0.1))]
-    if k == 3:
-        return [("circle", 0.45, 0.6, 0.25, (0.9, 0.75, 0.45)), ("circle", 0.65, 0.33, 0.12, (0.9, 0.75, 0.45)),
-                ("poly", [(0.75, 0.33), (0.86, 0.37), (0.75, 0.4)], (0.95, 0.55, 0.1))]
-    return [("circle", 0.45, 0.6, 0.3, brown), ("circle", 0.68, 0.3, 0.13, brown),
-            ("poly", [(0.62, 0.15), (0.68, 0.08), (0.74, 0.15)], (0.85, 0.1, 0.1)),
-            ("poly", [(0.79, 0.3), (0.9, 0.34), (0.79, 0.37)], (0.95, 0.55, 0.1))]
 
 
 def picture(name, where, clickable=False):
@@ -73,14 +35,14 @@ def picture(name, where, clickable=False):
 
 def fertilisation():
     black = sprite("covered", [("rect", 0.02, 0.02, 0.98, 0.98, 0.05, (0.08, 0.08, 0.1))], (0.08, 0.08, 0.1))
-    ladies = [sprite("mother%d" % (k + 1), mother(k)) for k in range(5)]
-    children = [sprite("child%d" % (i + 1), child(i), WOMB) for i in range(8)]
+    ladies = [sprite("mother%d" % (k + 1), growth.mother(k)) for k in range(5)]
+    children = [sprite("child%d" % (i + 1), growth.child(i), WOMB) for i in range(8)]
     womb = sprite("womb", [("circle", 0.5, 0.5, 0.46, WOMB)], (1, 1, 1))
     baby = sprite("baby", [("circle", 0.5, 0.35, 0.16, SKIN), ("rect", 0.32, 0.48, 0.68, 0.85, 0.12, (0.95, 0.9, 0.6))])
     baby_bg = sprite("crib", [("rect", 0.05, 0.55, 0.95, 0.95, 0.05, (0.75, 0.6, 0.45))])
-    birds = [sprite("bird%d" % (k + 1), bird(k), (0.85, 0.93, 0.8)) for k in range(5)]
+    birds = [sprite("bird%d" % (k + 1), growth.bird(k), (0.85, 0.93, 0.8)) for k in range(5)]
     nest = sprite("nest", [("rect", 0.1, 0.6, 0.9, 0.9, 0.15, (0.6, 0.45, 0.25))], (0.85, 0.93, 0.8))
-    chicken = sprite("chicken", bird(4), (0.8, 0.9, 1.0))
+    chicken = sprite("chicken", growth.bird(4), (0.8, 0.9, 1.0))
     yard = sprite("yard", [("rect", 0.0, 0.7, 1.0, 1.0, 0.0, (0.45, 0.7, 0.35))], (0.8, 0.9, 1.0))
 
     # The mother's strip: a column a stage, the week, the mother, her two pictures of the child.

@@ -7,91 +7,28 @@ description of each), and the breathing quiz. One back button steps back a level
 laboratory's floor and wall, the body and the organs made as smooth meshes, a screen laid out against
 1920 x 1080.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
-from scenes.anatomy import body, mesh_prop  # noqa: E402
-from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes.anatomy import body  # noqa: E402
+from scenes.breathing import DIAPHRAGM_AT, LUNG, organs  # noqa: E402
+from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
-from scenes.core import O, R, bind, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Respiration."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
-Btn, Label, Panel, SetActive = ui.button_at, ui.text_at, ui.panel, set_active
+Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
 
-LUNG = [0.93, 0.52, 0.58, 1]
 SMOKER_LUNG = [0.42, 0.34, 0.32, 1]
-AIRWAY = [0.9, 0.82, 0.7, 1]
-CARTILAGE = [0.97, 0.93, 0.85, 1]
-DIAPHRAGM = [0.78, 0.3, 0.3, 1]
-HEART = [0.72, 0.12, 0.15, 1]
 MARKER = [1, 0.82, 0.1, 1]
 STEEL = [0.6, 0.62, 0.66, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
-
-# --- the body (the scene library's person, `anatomy.body`) -----------------------------------
-
-
-# --- the organs of breathing ------------------------------------------------------------------
-
-def lung_mesh(side):
-    """A lung beside the heart: rounded, narrowing to its apex, its base hollowed over the diaphragm's
-    dome, the left one (+x) notched for the heart; made about its own centre."""
-    parts = g.smooth_union([g.ellipsoid_field((0, -0.03, 0), (0.078, 0.1, 0.075)),
-                            g.ellipsoid_field((-side * 0.008, 0.06, 0), (0.052, 0.09, 0.058))], 0.04)
-    f = g.smooth_cut(parts, g.ellipsoid_field((-side * 0.06, -0.2, 0), (0.16, 0.1, 0.2)), 0.02)
-    if side > 0:
-        f = g.smooth_cut(f, g.ellipsoid_field((-0.075, -0.06, -0.03), (0.04, 0.05, 0.05)), 0.015)
-    return g.implicit(f, (side * 0.005, 0, 0), reach=0.25)
-
-
-def diaphragm_mesh():
-    """The diaphragm's dome under the lungs, a thin sheet."""
-    out = [(0.0, 0.0)] + [(0.15 * math.sin(a), -0.07 * (1 - math.cos(a))) for a in
-                          (math.radians(d) for d in range(10, 91, 10))]
-    inner = [(r * 0.94, y - 0.012) for r, y in reversed(out[1:])] + [(0.0, -0.012)]
-    return g.revolve(out + inner, 40).outward().moved(scale=(1, 1, 0.7))
-
-
-LUNG_AT = {-1: (-0.09, 1.27, 0.005), 1: (0.09, 1.27, 0.005)}
-TRACHEA = ((0, 1.56, -0.01), (0, 1.36, 0))
-DIAPHRAGM_AT = (0, 1.175, 0.0)
-
-
-def airways(name, nose=True):
-    """The nose's passage down the throat (in a body), the windpipe with its rings of cartilage, the
-    two bronchi and their branches into the lungs."""
-    kids = [apparatus.rod(name + "Trachea", TRACHEA[0], TRACHEA[1], 0.016, AIRWAY)]
-    if nose:
-        kids.append(apparatus.tube(name + "NasalPassage", [(0, 1.675, -0.095), (0, 1.69, -0.04), (0, 1.63, -0.02),
-                                                           TRACHEA[0]], 0.012, AIRWAY))
-    for k in range(7):
-        y = TRACHEA[0][1] - 0.02 - 0.026 * k
-        kids.append(apparatus.rod("%sRing%d" % (name, k + 1), (0, y, 0), (0, y - 0.008, 0), 0.019, CARTILAGE))
-    for side, word in ((-1, "Right"), (1, "Left")):
-        fork = (side * 0.06, 1.31, 0.0)
-        kids.append(apparatus.tube(name + word + "Bronchus", [TRACHEA[1], (side * 0.03, 1.34, 0), fork], 0.011, AIRWAY))
-        for j, (dx, dy) in enumerate(((0.03, 0.05), (0.04, -0.03), (0.01, -0.07))):
-            kids.append(apparatus.tube("%s%sBronchiole%d" % (name, word, j + 1),
-                                       [fork, (fork[0] + side * dx, fork[1] + dy, -0.01)], 0.005, AIRWAY, thin=True))
-    return kids
-
-
-def organs(name, lung_color=LUNG, with_heart=True):
-    lungs = [mesh_prop(name + word + "Lung", lung_mesh(side), "lung", lung_color, LUNG_AT[side])
-             for side, word in ((-1, "Right"), (1, "Left"))]
-    kids = lungs + airways(name, with_heart) + [mesh_prop(name + "Diaphragm", diaphragm_mesh(), "diaphragm", DIAPHRAGM,
-                                              DIAPHRAGM_AT)]
-    if with_heart:
-        kids.append(mesh_prop(name + "Heart", M.heart(0.1), "heart", HEART, (0.03, 1.22, -0.04)))
-    return kids
-
 
 # --- the camera and the room ------------------------------------------------------------------
 
@@ -112,14 +49,6 @@ room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.
 poses_holder = O("CameraPoses", [], list(poses.values()))
 
 
-def plate_label(name, words, at, size=0.006, left=True, scale_=1.0):
-    """White words on a navy plate of their own (they read over skin, lungs or the wall alike),
-    starting at `at` and running right (`left`) or ending there."""
-    text = pointers.plate_label(name, words, at, size, left)
-    text["transform"]["scale"] = [scale_] * 3
-    return text
-
-
 def marker(name, at, manager, id_, side, label=None):
     """A hotspot: a yellow bead the student clicks, with the organ's name beside it (on the side away
     from the panel it opens); both go when the bead hides."""
@@ -128,8 +57,8 @@ def marker(name, at, manager, id_, side, label=None):
                                    hotspotSide=side), {"type": "SphereCollider", "radius": 0.9}]
     if label:
         # In the bead's space (drawn 0.04 across), set back to the world's size.
-        bead["children"].append(plate_label(name + "Name", label, ((0.9 if side == 0 else -0.9), 0, 0),
-                                            left=side == 0, scale_=25))
+        bead["children"].append(pointers.plate_label(name + "Name", label, ((0.9 if side == 0 else -0.9), 0, 0),
+                                                     0.006, side == 0, scale=25))
     return bead
 
 
@@ -230,7 +159,7 @@ def organ_label(name, words, at, to):
     tip = (to[0] - at[0], to[1] - at[1], to[2] - at[2])
     line = apparatus.rod(name + "Line", (-0.008 if left else 0.008, 0, 0), tip, 0.002,
                          pointers.NAME_PLATE)
-    return group(name, at, [plate_label(name + "Words", words, (0, 0, 0), 0.008, left), line])
+    return group(name, at, [pointers.plate_label(name + "Words", words, (0, 0, 0), 0.008, left, scale=1.0), line])
 
 
 def pattern(key, period, swell, colour_):
@@ -264,16 +193,11 @@ patterns = [pattern(k, per, sw, c) for k, per, sw, c, _, _, _ in PATTERNS]
 la_body = body("LungsBody", comps=[ns.comp("BodyTransparent"),
                                    {"type": "BoxCollider", "size": [0.7, 1.8, 0.35], "center": [0, 0.9, 0]}])
 la_root = O("LungsInActionRoot", [], [la_body, zoomed] + patterns, active=False)
-VIDEO_SCREEN = [1, 1, 1, 1]
-
-
 def video(name, clip, where):
     """A video screen playing `clip` round and round while it shows; the words it writes when the clip
     is missing."""
     missing = Label(name + "Missing", "", ((0, 0), (-20, -20), (0, 0), ui.C, (1, 1)), size=20)
-    v = ui.group(name, [missing], where, comps=[{"type": "RawImage", "color": VIDEO_SCREEN},
-                                                {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return ns.add(v, "videoScript", videoName=clip, videoImage=R(v), missingText=R(missing, "Text"))
+    return film.screen(NS, name, clip, where, missing)
 
 
 descriptions = [Panel(k + "Description", [Label(k + "DescriptionTitle", title, ((0, -16), (480, 44), ui.T, ui.T),
@@ -314,81 +238,8 @@ QUESTIONS = [("In which organs does the air give oxygen to the blood?", ("The he
              ("What does smoking do to the lungs?", ("Nothing", "It makes them bigger", "It makes them stronger",
                                                      "Its tar damages them"), 4,
               "Look at the smoker's lungs in Lungs in Action.")]
-LETTERS = "ABCD"
-quiz = O("BreatheQuiz", [], [], ui=True)
-ui.rect(quiz, (-150, 10), (1100, 660), ui.C, ui.C)
-blocks = []
-for q, (words, options, _, hint) in enumerate(QUESTIONS):
-    ask = ui.notice("Question%dAsk" % (q + 1), "Question %d of %d: %s" % (q + 1, len(QUESTIONS), words),
-                    ((0, -10), (1040, 90), ui.T, ui.T), size=28)
-    hint_card = ui.notice("Question%dHint" % (q + 1), "Hint: " + hint, ((0, -10), (1040, 90), ui.T, ui.T), size=28,
-                          color=ui.YELLOW, active=False)
-    opts = [Btn("Question%dOption%s" % (q + 1, LETTERS[k]), "%s   %s" % (LETTERS[k], o),
-                ((0, -130 - 86 * k), (760, 70), ui.T, ui.T), color=ui.LIGHT_FACE, size=26)
-            for k, o in enumerate(options)]
-    for o in opts:
-        o["children"][0]["components"][0]["color"] = list(ui.INK)
-    block = O("Question%d" % (q + 1), [ns.comp("ToggleGameObject", originalImage=R(ask), hintImage=R(hint_card)),
-                                       ns.comp("ButtonGroup", OptionButtons=[R(o, "Button") for o in opts],
-                                               SelectColor=[0.98, 0.75, 0.2, 1])],
-              [ask, hint_card] + opts, active=q == 0, ui=True)
-    ui.rect(block, (0, 0), (0, 0), (0, 0), ui.C, (1, 1))
-    for k, o in enumerate(opts):
-        bind(o, ns.call(quiz, "BreatheQuizUI", "Option" + LETTERS[k]))
-    blocks.append(block)
-# Locked on the first question: it darkens, its caption still readable.
-prev_b = Btn("PrevButton", "Previous", ((-420, 30), (200, 64), ui.B, ui.B), size=26, locked=ui.LOCKED_GREY)
-hint_b = Btn("HintButton", "Hint", ((-190, 30), (200, 64), ui.B, ui.B), size=26, color=[0.62, 0.3, 0.02, 1])
-next_b = Btn("NextButton", "Next", ((40, 30), (200, 64), ui.B, ui.B), size=26)
-last_b = Btn("LastButton", "Last question", ((290, 30), (260, 64), ui.B, ui.B), size=26)
-submit_b = Btn("SubmitButton", "Submit", ((40, 30), (200, 64), ui.B, ui.B), size=26, color=GREEN, active=False)
-question_panel = Panel("QuestionPanel", blocks + [prev_b, hint_b, next_b, last_b, submit_b],
-                       where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-marks = [Panel("Result%d" % (q + 1), [Label("Result%dText" % (q + 1), "Q%d" % (q + 1), ((0, 0), (80, 40), ui.C, ui.C),
-                                            size=26)],
-               color=ui.WHITE, where=((-300 + 150 * q, -150), (110, 70), ui.T, ui.T)) for q in range(len(QUESTIONS))]
-score = Label("ScoreText", "0", ((120, -280), (200, 70), ui.T, ui.T), size=44)
-score_words = Label("ScoreLabel", "Your score:", ((-100, -280), (260, 70), ui.T, ui.T), size=32)
-try_again = Btn("TryAgainButton", "Try again", ((-270, 60), (240, 64), ui.B, ui.B), size=26)
-show_answers = Btn("ShowAnswersButton", "Right answers", ((0, 60), (260, 64), ui.B, ui.B), size=26)
-finish = Btn("FinishButton", "Finish", ((270, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
-result_panel = Panel("ResultPanel", [Label("ResultTitle", "Your answers: green right, red wrong, grey skipped",
-                                           ((0, -40), (1000, 50), ui.T, ui.T), size=28)] + marks +
-                     [score_words, score, try_again, show_answers, finish],
-                     active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-# The right answers, one line a question; its own way to try again or finish.
-answer_lines = [Label("Answer%d" % (q + 1), "%d.  %s  %s %s" % (q + 1, words, LETTERS[a - 1], options[a - 1]),
-                      ((40, -110 - 70 * q), (1000, 60), ui.TL, (0, 1)), size=24, align="MiddleLeft")
-                for q, (words, options, a, _) in enumerate(QUESTIONS)]
-answers_again = Btn("AnswersTryAgainButton", "Try again", ((-150, 60), (240, 64), ui.B, ui.B), size=26)
-answers_finish = Btn("AnswersFinishButton", "Finish", ((150, 60), (240, 64), ui.B, ui.B), size=26, color=GREEN)
-answer_panel = Panel("CorrectAnswerPanel", [Label("CorrectAnswerTitle", "The right answers",
-                                                  ((0, -40), (1000, 50), ui.T, ui.T), size=30)] + answer_lines +
-                     [answers_again, answers_finish], active=False, where=((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-quiz["children"] = [question_panel, result_panel, answer_panel]
-quiz_comps = [ns.comp("QuizManager", questions=[{"QuestionBlock": R(b), "answerID": a}
-                                                for b, (_, _, a, _) in zip(blocks, QUESTIONS)]),
-              ns.comp("BreatheQuizUI", QuestionPanel=R(question_panel), ResultPanel=R(result_panel),
-                      CorrectAnswerPanel=R(answer_panel), LFTR=R(lftr),
-                      submitButton=R(submit_b, "Button"), nextButton=R(next_b, "Button"),
-                      prevButton=R(prev_b, "Button"), Results=[R(m, "Image") for m in marks],
-                      resultText=R(score, "Text"), SkippedAnswer=[0.7, 0.7, 0.72, 1],
-                      CorrectAnswer=[0.45, 0.85, 0.45, 1], WrongAnswer=[0.95, 0.45, 0.4, 1],
-                      OptionsGrid=[R(b, NS + "ButtonGroup") for b in blocks])]
-quiz["components"] = quiz_comps
-quiz_call = ns.on(quiz, "BreatheQuizUI")
-bind(prev_b, quiz_call("PrevClicked"))
-bind(next_b, quiz_call("NextClicked"))
-bind(last_b, quiz_call("ShowLastClicked"))
-bind(submit_b, quiz_call("SubmitButtonClicked"))
-bind(try_again, quiz_call("TryAgainButtonClicked"))
-bind(finish, quiz_call("FinishButtonClicked"))
-bind(show_answers, quiz_call("ShowCorrectAnswers"))
-bind(answers_again, quiz_call("TryAgainButtonClicked"))
-bind(answers_finish, quiz_call("FinishButtonClicked"))
-# The hint: counted for the question shown, and its card in place of the question's words (a hidden
-# question's card is put back as it shows again).
-bind(hint_b, quiz_call("UseHint"), *[ns.call(b, "ToggleGameObject", "Toggle") for b in blocks])
+# The breathing quiz, of the lab's own class: the camera's view buttons and zoom (LFTR) go while it shows.
+quiz = mcq.hinted(ns, "BreatheQuiz", "BreatheQuizUI", QUESTIONS, submit_color=GREEN, LFTR=R(lftr))
 quiz_ui = ui.whole("HowToBreatheUI", [Panel("QuizBack", [quiz], color=[1, 1, 1, 0.9],
                                             where=((-260, -40), (1160, 720), ui.C, ui.C))], active=False)
 quiz["rect"]["anchoredPosition"] = [0, 0]
@@ -428,10 +279,8 @@ frame["components"] = [ns.comp("BackButtonHandler"), ns.comp(
     "GameManager", BioLab1=R(home), RespiratorySystemRoot=R(rs_root), RespirationSystemUI=R(rs_ui),
     LungsInActionRoot=R(la_root), LungsInActionUI=R(la_ui), HowToBreatheRoot=R(quiz_root), HowToBreatheUI=R(quiz_ui),
     BreatheQuizUI=R(quiz, NS + "BreatheQuizUI")), ns.comp("ApplicationUI")]
-gm = ns.on(frame, "GameManager")
-bind(home_buttons[0], gm("RespriratorySystemClicked"))
-bind(home_buttons[1], gm("LungsInActionClicked"))
-bind(home_buttons[2], gm("HowToBreatheClicked"))
+bind_each(home_buttons, frame, NS + "GameManager",
+          ("RespriratorySystemClicked", "LungsInActionClicked", "HowToBreatheClicked"))
 bind(back, ns.call(frame, "BackButtonHandler", "BackButtonPressed"))
 
 scene = {"objects": [cam, views.sun(), room, target, poses_holder, rs_root, la_root, quiz_root, frame, cam_switch,

@@ -11,7 +11,6 @@ holds only the bench's data.
 """
 import math
 import os
-import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
@@ -20,179 +19,14 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes import micrographs as mg  # noqa: E402
 
 NS = "Tissues_Animals."
 comp = Namespace(NS).comp
 TOP = 0.8             # the table's top
 PICTURES = "textures/TissuesAnimals/"
-PINK, PURPLE, DEEP = (0.96, 0.78, 0.84), (0.45, 0.2, 0.55), (0.3, 0.1, 0.4)
-FIELD = (0.99, 0.93, 0.94)   # the bright field of the microscope round a stained section
 EYE_SLOTS = [(-560 + 280 * k, 150) for k in range(5)]
 
-
-# ----- the micrographs: stained sections as a student sees them in the eyepiece -------------------
-
-def inside(x, y, r=0.44):
-    return (x - 0.5) ** 2 + (y - 0.5) ** 2 <= r * r
-
-
-def field(shapes, tint=FIELD):
-    return [("circle", 0.5, 0.5, 0.48, tint)] + [s for s in shapes if s is not None]
-
-
-def tiled(n, first, step, reach, cell):
-    """Cells in offset rows filling the field: `cell(x, y)` gives each one's shapes."""
-    out = []
-    for row in range(n):
-        for col in range(n):
-            x, y = first + col * step + (step / 2 if row % 2 else 0), first + row * step
-            if inside(x, y, reach):
-                out += cell(x, y)
-    return field(out)
-
-
-def squamous():
-    return tiled(7, 0.12, 0.13, 0.42, lambda x, y: [
-        ("rect", x - 0.06, y - 0.055, x + 0.06, y + 0.055, 0.02, (0.93, 0.62, 0.72)), ("circle", x + 0.01, y, 0.022, PURPLE)])
-
-
-def cuboidal():
-    out = [("circle", 0.5, 0.5, 0.36, (0.92, 0.6, 0.7)), ("circle", 0.5, 0.5, 0.2, FIELD)]
-    for k in range(16):
-        a = 2 * math.pi * k / 16
-        out += [("line", [(0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a)),
-                          (0.5 + 0.36 * math.cos(a), 0.5 + 0.36 * math.sin(a))], 0.006, (0.7, 0.35, 0.5)),
-                ("circle", 0.5 + 0.28 * math.cos(a + 0.2), 0.5 + 0.28 * math.sin(a + 0.2), 0.03, PURPLE)]
-    return field(out)
-
-
-def columnar(cilia=False, goblets=False):
-    out = [("rect", 0.08, 0.7, 0.92, 0.78, 0.0, (0.9, 0.7, 0.75))]  # the tissue under the cells
-    for k in range(12):
-        x = 0.1 + k * 0.068
-        top = 0.3 if inside(x, 0.3) else 0.36
-        out += [("rect", x, top, x + 0.062, 0.7, 0.01, (0.93, 0.6, 0.72)),
-                ("circle", x + 0.031, 0.6, 0.02, PURPLE)]
-        if goblets and k % 3 == 1:
-            out.append(("circle", x + 0.031, top + 0.1, 0.028, (0.98, 0.95, 0.98)))
-        if cilia:
-            out += [("line", [(x + 0.01 + 0.014 * j, top), (x + 0.016 + 0.014 * j, top - 0.05)], 0.004, DEEP)
-                    for j in range(4)]
-    return field(out)
-
-
-def glandular():
-    out = [("circle", 0.5, 0.55, 0.32, (0.92, 0.6, 0.7)), ("rect", 0.44, 0.08, 0.56, 0.4, 0.0, FIELD),
-           ("circle", 0.5, 0.55, 0.16, FIELD)]
-    for k in range(14):
-        a = 2 * math.pi * k / 14
-        out.append(("circle", 0.5 + 0.24 * math.cos(a), 0.55 + 0.24 * math.sin(a), 0.028, PURPLE))
-    out += [("circle", 0.47, 0.5, 0.03, (0.98, 0.85, 0.5)), ("circle", 0.54, 0.6, 0.025, (0.98, 0.85, 0.5)),
-            ("circle", 0.5, 0.3, 0.02, (0.98, 0.85, 0.5))]
-    return field(out)
-
-
-def stratified():
-    out = []
-    for layer, (y, w, h) in enumerate([(0.72, 0.06, 0.1), (0.6, 0.08, 0.08), (0.49, 0.09, 0.07), (0.38, 0.12, 0.04),
-                                       (0.3, 0.14, 0.025)]):
-        for k in range(int(0.84 / w)):
-            x = 0.1 + k * w + (w / 2 if layer % 2 else 0)
-            if inside(x, y, 0.43):
-                out += [("rect", x - w / 2 + 0.004, y - h / 2, x + w / 2 - 0.004, y + h / 2, 0.01,
-                         (0.93, 0.6 + 0.06 * layer, 0.72)), ("circle", x, y, min(0.02, h / 3), PURPLE)]
-    return field(out)
-
-
-def transitional():
-    out = []
-    for layer, y in enumerate([0.7, 0.58, 0.46, 0.34]):
-        for k in range(8 - layer):
-            x = 0.18 + k * (0.64 / (7 - layer if layer < 7 else 1)) + 0.02 * layer
-            if inside(x, y, 0.42):
-                r = 0.045 + 0.012 * layer
-                out += [("circle", x, y, r, (0.93, 0.62, 0.74)), ("circle", x, y, 0.018, PURPLE)]
-    return field(out)
-
-
-def floating(rnd, n, spread, reach, cell):
-    """Cells scattered through a fluid: `cell(x, y)` gives each one's shapes."""
-    out = []
-    for _ in range(n):
-        x, y = rnd.uniform(spread, 1 - spread), rnd.uniform(spread, 1 - spread)
-        if inside(x, y, reach):
-            out += cell(x, y)
-    return out
-
-
-def blood():
-    rnd = random.Random(3)
-    out = floating(rnd, 70, 0.08, 0.42, lambda x, y: [("circle", x, y, 0.035, (0.85, 0.2, 0.22)),
-                                                     ("circle", x, y, 0.014, (0.93, 0.45, 0.45))])
-    for x, y in [(0.35, 0.4), (0.62, 0.62), (0.58, 0.3)]:
-        out += [("circle", x, y, 0.055, (0.88, 0.8, 0.92)), ("circle", x - 0.015, y, 0.022, PURPLE),
-                ("circle", x + 0.018, y + 0.01, 0.02, PURPLE)]
-    out += [("circle", rnd.uniform(0.2, 0.8), rnd.uniform(0.2, 0.8), 0.008, DEEP) for _ in range(12)]
-    return field(out, (0.99, 0.95, 0.82))
-
-
-def lymph():
-    return field(floating(random.Random(5), 14, 0.15, 0.4, lambda x, y: [("circle", x, y, 0.04, (0.85, 0.82, 0.95)),
-                                                                         ("circle", x, y, 0.03, PURPLE)]),
-                 (0.99, 0.98, 0.88))
-
-
-def areolar():
-    rnd = random.Random(7)
-    out = []
-    for _ in range(14):
-        y = rnd.uniform(0.15, 0.85)
-        pts = [(0.1 + 0.1 * k, y + 0.04 * math.sin(k + y * 9)) for k in range(9)]
-        pts = [p for p in pts if inside(*p, 0.43)]
-        if len(pts) > 1:
-            out.append(("line", pts, 0.012, (0.93, 0.55, 0.65)))
-    for _ in range(10):
-        y = rnd.uniform(0.2, 0.8)
-        pts = [(0.2 + 0.08 * k, y + 0.08 * math.cos(k * 1.7 + y * 5)) for k in range(8)]
-        pts = [p for p in pts if inside(*p, 0.43)]
-        if len(pts) > 1:
-            out.append(("line", pts, 0.004, (0.25, 0.15, 0.3)))
-    for _ in range(9):
-        x, y = rnd.uniform(0.2, 0.8), rnd.uniform(0.2, 0.8)
-        out += [("line", [(x - 0.04, y - 0.01), (x + 0.04, y + 0.01)], 0.018, (0.7, 0.4, 0.6)),
-                ("circle", x, y, 0.012, PURPLE)]
-    return field(out)
-
-
-def fibrous():
-    out = []
-    for k in range(9):
-        y = 0.15 + k * 0.085
-        pts = [(0.06 + 0.08 * j, y + 0.015 * math.sin(j * 1.3)) for j in range(12)]
-        pts = [p for p in pts if inside(*p, 0.45)]
-        if len(pts) > 1:
-            out.append(("line", pts, 0.05, (0.92, 0.52, 0.62)))
-            out += [("line", [(x - 0.02, y + 0.04), (x + 0.02, y + 0.04)], 0.01, PURPLE)
-                    for x, _ in pts[1::3]]
-    return field(out)
-
-
-def adipose():
-    return tiled(6, 0.14, 0.145, 0.41, lambda x, y: [
-        ("circle", x, y, 0.072, (0.9, 0.55, 0.65)), ("circle", x, y, 0.064, (1, 0.98, 0.96)),
-        ("circle", x + 0.058, y + 0.02, 0.012, PURPLE)])
-
-
-def bone():
-    out = []
-    for cx, cy in [(0.35, 0.38), (0.66, 0.42), (0.48, 0.68)]:
-        for r in (0.16, 0.125, 0.09, 0.055):
-            out.append(("ring", cx, cy, r, 0.012, (0.75, 0.62, 0.55)))
-        out.append(("circle", cx, cy, 0.025, (0.55, 0.3, 0.25)))
-        for k in range(8):
-            a = 2 * math.pi * k / 8
-            out.append(("circle", cx + 0.105 * math.cos(a), cy + 0.105 * math.sin(a), 0.011, (0.35, 0.22, 0.3)))
-    return field(out, (0.93, 0.87, 0.78))
 
 
 def picture(name, shapes):
@@ -205,34 +39,34 @@ def picture(name, shapes):
 
 SIMPLE = [("Squamous", "Squamous epithelium", "Thin, flat cells fit together like floor tiles. They line the "
            "blood vessels and the air sacs of the lungs, where substances pass through them.",
-           squamous, [("Nucleus", (40, 20)), ("Flat cell", (-110, -120))]),
+           mg.squamous, [("Nucleus", (40, 20)), ("Flat cell", (-110, -120))]),
           ("Cuboidal", "Cuboidal epithelium", "Cube-shaped cells line the tubules of the kidney and the ducts "
            "of the salivary glands, and give them mechanical support.",
-           cuboidal, [("Lumen", (0, 0)), ("Cube-shaped cell", (0, 150))]),
+           mg.cuboidal, [("Lumen", (0, 0)), ("Cube-shaped cell", (0, 150))]),
           ("Columnar", "Columnar epithelium", "Tall, pillar-like cells line the inside of the intestine, where "
            "they absorb digested food and secrete juices.",
-           lambda: columnar(), [("Nucleus", (-80, -50)), ("Pillar-like cell", (60, 70))]),
+           lambda: mg.columnar(), [("Nucleus", (-80, -50)), ("Pillar-like cell", (60, 70))]),
           ("Ciliated", "Ciliated columnar epithelium", "Columnar cells with hair-like cilia on top line the "
            "respiratory tract: the cilia beat and push mucus forward.",
-           lambda: columnar(cilia=True), [("Cilia", (0, 130)), ("Nucleus", (-80, -50))]),
+           lambda: mg.columnar(cilia=True), [("Cilia", (0, 130)), ("Nucleus", (-80, -50))]),
           ("Glandular", "Glandular epithelium", "Epithelial cells fold inwards to make a gland, a sac of cells "
            "that secretes substances such as sweat, saliva or mucus.",
-           glandular, [("Secretion", (0, -10)), ("Gland cell", (110, -90))])]
+           mg.glandular, [("Secretion", (0, -10)), ("Gland cell", (110, -90))])]
 COMPLEX = [("Stratified", "Stratified squamous epithelium", "Many layers of cells, the top ones flat: the skin "
-            "and the lining of the mouth, where the layers stop wear and tear.", stratified),
+            "and the lining of the mouth, where the layers stop wear and tear.", mg.stratified),
            ("Transitional", "Transitional epithelium", "Layers of rounded cells that flatten as the urinary "
-            "bladder fills and stretches.", transitional)]
+            "bladder fills and stretches.", mg.transitional)]
 FLUID = [("Blood", "Blood", "Red blood cells, white blood cells and platelets float in the plasma, which carries "
-          "gases, digested food, hormones and wastes round the body.", blood),
+          "gases, digested food, hormones and wastes round the body.", mg.blood),
          ("Lymph", "Lymph", "A clear fluid with white blood cells (lymphocytes) that drains from the tissues into "
-          "the lymph vessels and helps to fight infection.", lymph)]
+          "the lymph vessels and helps to fight infection.", mg.lymph)]
 PROPER = [("Proper_connective1", "Aerolar", "Areolar tissue", "Loose fibres and cells fill the spaces between the "
-           "skin and the muscles and round the blood vessels: it supports and repairs the organs.", areolar,
+           "skin and the muscles and round the blood vessels: it supports and repairs the organs.", mg.areolar,
            (0.93, 0.55, 0.65)),
           ("Proper_Connective2", "Fibrous", "Fibrous tissue", "Tightly packed parallel fibres: the tendons join "
-           "muscles to bones and the ligaments join bones to bones.", fibrous, (0.95, 0.92, 0.85)),
+           "muscles to bones and the ligaments join bones to bones.", mg.fibrous, (0.95, 0.92, 0.85)),
           ("Proper_Collider3", "Adipose", "Adipose tissue", "Cells filled with fat lie below the skin and round "
-           "the organs: they store fat and keep the body warm.", adipose, (1.0, 0.9, 0.55))]
+           "the organs: they store fat and keep the body warm.", mg.adipose, (1.0, 0.9, 0.55))]
 MUSCLES = [("Muscles1", "Cardiac", "Cardiac Muscles", "The heart's wall: branched, striated cells with one "
             "nucleus each; they contract and relax all life long without tiring."),
            ("Muscles2", "SkeletalMuscle", "Skeletal Muscles", "Long, striated cells with many nuclei, attached "
@@ -419,7 +253,7 @@ fluid_views = [micro_view(f[0], f[1], f[2], f[3](), zoom_class="Sample_2") for f
 panels = [image_panel(p[1], p[2], p[3], p[4]()) for p in PROPER]
 skeletal_panel = image_panel("Bone", "Skeletal tissue: bone and cartilage", "Bone is a hard frame of rings of cells "
                              "in a matrix of calcium and phosphorus; cartilage, smoother and softer, covers the ends "
-                             "of bones at the joints, as at the knee.", bone())
+                             "of bones at the joints, as at the knee.", mg.bone())
 
 # The connective specimens and the bone model; the muscles and their cells' models; the neuron.
 proper_display = O("ProperDisplay", [], [], active=False)
