@@ -7,11 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import geometry as G  # noqa: E402
-
-
-def ellipsoid(radii, seg=20, at=(0, 0, 0)):
-    profile = [(math.sin(math.pi * i / 12), -math.cos(math.pi * i / 12)) for i in range(13)]
-    return G.revolve(profile, seg, crease=80).outward().moved(scale=radii).moved(offset=at)
+from scenes.props import ellipsoid  # noqa: E402
 
 
 def turn(euler):
