@@ -44,7 +44,7 @@ def unit_part(name, mesh, label, pos, color, tag=None, collider=True, active=Tru
     return o
 
 
-def particles(name, pos, colour, size, speed, life, rate, loop=True, active=True):
+def particles(name, pos, colour, size, speed=0.1, life=0.6, rate=30, loop=True, active=True):
     """An emitter the bench plays (never on its own as the scene starts): particles of `size` leaving
     at `speed`, living `life` seconds, `rate` a second."""
     return O(name, [{"type": "ParticleSystem", "main": {

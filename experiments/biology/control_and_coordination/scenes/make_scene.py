@@ -16,6 +16,7 @@ from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.props import hidden  # noqa: E402
 
 NS = "ControlAndCoordination."
 ns = Namespace(NS)
@@ -36,11 +37,6 @@ def Click(o, kind, size=(1, 1, 1), center=(0, 0, 0), **fields):
 LOCKED = [0.6, 0.6, 0.6, 1]  # a locked button darkens, its caption still readable
 Btn = functools.partial(ui.button_at, locked=LOCKED)
 Label, Panel, Whole, SetActive = ui.text_at, ui.panel, ui.whole, set_active
-
-
-def Hidden(o):
-    o["active"] = False
-    return o
 
 
 # --- camera, room ----------------------------------------------------------------------------
@@ -268,7 +264,7 @@ for side, word in ((-1, "Left"), (1, "Right")):
     t_size = [2 * (h * 1.06) for h in TEMPORAL_HALF]
     lobes.append(prop(word + "TemporalLobe", "sphere", t_at, t_size, [0.45, 0.8, 0.4, 1]))
 coloured = O("ColourfulBrain", [], [in_brain("ColourfulCerebrum", lobes)], active=False)
-coloured_label = Hidden(Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
+coloured_label = hidden(Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
                                                      "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22))
 brain_set = O("BiolabSetup", [], [], active=False)
 # The quiz's brain: the same model, its cerebrum, cerebellum and medulla each one answer.
@@ -289,7 +285,7 @@ brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain
                  active=False)
 
 # The brain's screens: its first screen (two ways in), the sub-heading, the labels and colour buttons.
-sub_heading = Hidden(Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30))
+sub_heading = hidden(Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30))
 to_model = Btn("BrainModelButton", "Parts of the Brain", ((0, 40), (360, 60), ui.C, ui.C))
 to_quiz = Btn("BrainQuizButton", "Brain Quiz", ((0, -40), (360, 60), ui.C, ui.C), color=GREEN)
 first_screen = Panel("BrainFirstScreen", [Label("BrainFirstText", "The brain", ((0, -20), (400, 40), ui.T, ui.T),
@@ -418,8 +414,8 @@ detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
 detailed1["components"] = [ns.comp("Detailed_neuron2"),
                            {"type": "BoxCollider", "size": [0.95, 0.45, 0.3], "center": [0.27, 0, 0]},
                            {"type": "MeshOutline", "enabled": True}]
-neuron1_moved = Hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
-neuron2 = Hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
+neuron1_moved = hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
+neuron2 = hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
 junction_target = O("JunctionTarget", pos=(-0.55, 1.1, 0.3))
 detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuron2, muscle, junction_target],
                     active=False)
