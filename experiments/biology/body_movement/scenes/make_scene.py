@@ -10,14 +10,11 @@ the skeletons made as smooth meshes on their stands, a screen laid out against 1
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera_card, geometry as g, meshes as M  # noqa: E402
+from scenes import camera_card, geometry as g, meshes as M, skeleton as S  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-import skeleton as S  # noqa: E402
 
 NS = "Body_Movement."
 ns = Namespace(NS)
