@@ -15,11 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import specimens as S, write_json  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import made  # noqa: E402
-import shapes as S  # noqa: E402
 from tours import Btn, calls  # noqa: E402
 
 NS = "Diversity."
