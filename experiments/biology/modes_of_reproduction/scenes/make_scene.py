@@ -14,7 +14,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
