@@ -898,10 +898,11 @@ def pond(name, pos, size, depth, material, bank=POND_BANK, wall=0.3):
     water ("Water") is drawn in `material`, which the lab may tint as the game goes."""
     w, d = size
     h = depth + 0.1
+    floor = prop("Floor", "cube", (0, 0.02, 0), (w, 0.04, d), POND_MUD)
     water = prop("Water", "cube", (0, 0.04 + depth / 2, 0), (w, depth, d))
     water["components"][0]["material"] = material
     return group(name, pos, [
-        prop("Floor", "cube", (0, 0.02, 0), (w, 0.04, d), POND_MUD), water,
+        floor, water,
         block("BankNorth", (0, h / 2, d / 2 + wall / 2), (w + 2 * wall, h, wall), bank),
         block("BankSouth", (0, h / 2, -d / 2 - wall / 2), (w + 2 * wall, h, wall), bank),
         block("BankEast", (w / 2 + wall / 2, h / 2, 0), (wall, h, d), bank),

@@ -539,7 +539,7 @@ def bread_slice(name, at, mould=None, outline=False):
 
 def one_clip(name, state):
     """A bread scene's animator (off until its scene is shown): the one clip it plays."""
-    return dict(Anim(name, [], [state], [], state["name"]), enabled=False)
+    return {"type": "Animator", "enabled": False, **Anim(name, [], [state], [], state["name"])}
 
 
 # Scene 1: a slice of bread moistened with a dropper, then put away in a box.
