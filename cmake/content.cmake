@@ -158,6 +158,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TopicPartsPlayAndGoBack
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_topicparts.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The props a bench shapes for itself (a clicked part's unit box, an ellipsoid, an emitter) and the
+  # classroom skeleton's bones by the paths its clips name.
+  add_test(NAME Scenes.ThePropsFitTheirMeshes
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_props.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

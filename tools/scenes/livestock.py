@@ -4,7 +4,8 @@ cards and proceed button, the closing panel, the stage bar and the previews of t
 totals, the score board with its row template, and the walk-through panel whose steps press the
 game's own buttons), and the animals and farm things a student recognises, drawn in metres: a cow
 of each breed, a hen and a cockerel, an egg, a honey bee, troughs, feeders, a hive of boxes with its
-frames, flowers; on the farm's ground, sky and sun, fences, barn and farmer (`farm`).
+frames, flowers, a fish and a school of them swimming round, a farm pond on its banks and its
+demand feeder; on the farm's ground, sky and sun, fences, barn and farmer (`farm`).
 
 The game binds its card buttons itself by the card table, so a card button carries no call; the
 proceed, score board, play-again, information and walk-through controls are bound here."""
@@ -17,8 +18,10 @@ from . import guidance
 from . import meshes as M
 from . import tour as tours
 from . import ui
-from .apparatus import block, group, prop, rod, turned
+from .animators import Anim, St
+from .apparatus import METAL, block, group, prop, rod, shaped, turned
 from .core import O, R, bind, call, set_active
+from .curves import turn
 
 # ---------------------------------------------------------------------------------------------------
 # The game's screen
@@ -856,3 +859,63 @@ def heat_lamp(name, pos, active=True):
                              rod(name + "Cord", (0.35, 1.1, 0), (0.35, 1.04, 0), 0.006, BLACK),
                              prop(name + "Bulb", "sphere", (0.35, 1.0, 0), (0.09, 0.09, 0.09), [1, 0.35, 0.2, 1])],
                  active=active)
+
+
+FISH = [0.85, 0.55, 0.25, 1]
+POND_BANK = [0.55, 0.42, 0.28, 1]
+POND_MUD = [0.36, 0.3, 0.22, 1]
+
+
+def _fish_mesh():
+    """A fish, nose along +z: its body, tail fin and back fin joined smoothly."""
+    return M.asset(geometry.implicit(geometry.smooth_union([
+        geometry.ellipsoid_field((0, 0, 0.02), (0.07, 0.1, 0.26)),
+        geometry.ellipsoid_field((0, 0, -0.3), (0.015, 0.1, 0.07)),
+        geometry.ellipsoid_field((0, 0.1, 0.0), (0.012, 0.05, 0.09))], 0.03), reach=0.45, level=3), "fish", "sphere")
+
+
+def fish(name, pos, heading=0, size=1.0, color=FISH):
+    """A fish about 0.6 m long at `size` 1, heading `heading` degrees about y."""
+    return prop(name, _once("fish", _fish_mesh), pos, (size, size, size), color, (0, heading, 0))
+
+
+def school(name, centre, radius, count, y, size=1.0, seconds=12, color=FISH):
+    """Fish swimming round in a ring (their holder turns about its centre once in `seconds`)."""
+    kids = []
+    for k in range(count):
+        a = 2 * math.pi * k / count
+        r = radius * (0.6 + 0.4 * ((k * 7) % 5) / 4)
+        kids.append(fish("Fish%d" % k, (r * math.cos(a), y + 0.05 * (k % 3), r * math.sin(a)),
+                         -math.degrees(a), size, color))
+    swim = Anim("Swim", [], [St("Swim", seconds, curves=[turn("", (0, (0, 0, 0)), (seconds / 2, (0, 180, 0)),
+                                                                  (seconds, (0, 360, 0)), smooth=False)],
+                                loop=True)], [], default="Swim")
+    return group(name, centre, kids, comps=[swim])
+
+
+def pond(name, pos, size, depth, material, bank=POND_BANK, wall=0.3):
+    """A pond built up from the ground: its banks round the water and the muddy floor under it; the
+    water ("Water") is drawn in `material`, which the lab may tint as the game goes."""
+    w, d = size
+    h = depth + 0.1
+    floor = prop("Floor", "cube", (0, 0.02, 0), (w, 0.04, d), POND_MUD)
+    water = prop("Water", "cube", (0, 0.04 + depth / 2, 0), (w, depth, d))
+    water["components"][0]["material"] = material
+    return group(name, pos, [
+        floor, water,
+        block("BankNorth", (0, h / 2, d / 2 + wall / 2), (w + 2 * wall, h, wall), bank),
+        block("BankSouth", (0, h / 2, -d / 2 - wall / 2), (w + 2 * wall, h, wall), bank),
+        block("BankEast", (w / 2 + wall / 2, h / 2, 0), (wall, h, d), bank),
+        block("BankWest", (-w / 2 - wall / 2, h / 2, 0), (wall, h, d), bank)])
+
+
+def pond_feeder(name, pos):
+    """A demand feeder on its stand at a pond's bank: a hopper of pellets over a chute to the water."""
+    hopper = shaped("Hopper", geometry.revolve([(0.0, -0.35), (0.12, -0.35), (0.45, 0.3), (0.45, 0.35),
+                                                (0.0, 0.35)]).outward(), "hopper", (0, 1.65, 0), (1, 1, 1),
+                    [0.3, 0.55, 0.75, 1])
+    lid = prop("Lid", "cylinder", (0, 2.03, 0), (0.95, 0.03, 0.95), [0.25, 0.45, 0.65, 1])
+    legs = [rod("Leg%d" % k, (0.3 * math.cos(a), 1.3, 0.3 * math.sin(a)), (0.45 * math.cos(a), 0.0, 0.45 * math.sin(a)),
+                0.04, METAL) for k, a in enumerate((0.5, 2.6, 4.7))]
+    chute = rod("Chute", (0, 1.3, 0), (0, 0.55, -0.7), 0.07, METAL)
+    return group(name, pos, legs + [hopper, lid, chute])

@@ -10,14 +10,12 @@ the skeletons made as smooth meshes on their stands, a screen laid out against 1
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, curves as C, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import camera_card, geometry as g, meshes as M  # noqa: E402
+from scenes import camera_card, geometry as g, meshes as M, skeleton as S  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-import skeleton as S  # noqa: E402
+from scenes.props import hidden  # noqa: E402
 
 NS = "Body_Movement."
 ns = Namespace(NS)
@@ -29,11 +27,6 @@ GREEN = [0.12, 0.45, 0.18, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 RED = [0.75, 0.15, 0.12, 1]
 PAPER = [0.98, 0.97, 0.92, 1]
-
-
-def off(o):
-    o["active"] = False
-    return o
 
 
 def comp(o, kind, **fields):
@@ -79,7 +72,7 @@ chem_lab = group("ChemLab", (0, 0, 0), [
 ] + shelf_bottles("BenchGlass", -0.8, 1.5, 0.85) + shelf_bottles("ShelfGlass", 0.6, 2.45, 1.925)
     + [apparatus.burner("BenchBurner", (1.3, 0.85, 1.5)), apparatus.stand_and_clamp("BenchStand", (1.7, 0.85, 1.7))])
 
-bio_lab = off(group("BioLab", (0, 0, 0), [
+bio_lab = hidden(group("BioLab", (0, 0, 0), [
     prop("BioFloor", "plane", (0, 0, 0), (1.8, 1, 1.0), [0.6, 0.62, 0.58, 1]),
     prop("BioWall", "cube", (0, 3.0, 2.6), (18, 6.0, 0.1), [0.82, 0.9, 0.86, 1]),
     prop("BioChart", "cube", (-2.6, 1.9, 2.53), (1.6, 2.0, 0.04), PAPER),
@@ -150,8 +143,8 @@ def animator(name, states):
 
 skel1, bones1, stand1 = standing("SkeletonModel1", [animator("SkeletonModel1", MOVES1), ns.comp("AnimationResetScript")])
 skel2, bones2, _ = standing("SkeletonModel2", [animator("SkeletonModel2", MOVES2), ns.comp("AnimationResetScript")])
-off(skel2)
-human_skeleton = off(group("HumanSkeleton", (0, 0, 0), [stand1, skel1, skel2]))
+hidden(skel2)
+human_skeleton = hidden(group("HumanSkeleton", (0, 0, 0), [stand1, skel1, skel2]))
 
 # --- the joints: the labelled skeleton and one screen per kind of joint ------------------------------
 
@@ -207,7 +200,7 @@ bs_left = target_ball("LeftHandTarget", (0.3, 0.85, -0.2), [0.2, 0.45, 0.9, 1],
 bs_left_elbow = O("LeftElbowHint", pos=(0.6, 1.0, 0.3))
 bs_body, _, bs_stand = ik_model("BallSocketModel", (0, 180, 0), dict(
     rightHandObj=R(bs_hand), righthintObj=R(bs_elbow), leftHandObj=R(bs_left), lefthintObj=R(bs_left_elbow)))
-ball_socket = off(group("BallAndSocketScreen", (0, 0, 0), [
+ball_socket = hidden(group("BallAndSocketScreen", (0, 0, 0), [
     bs_stand, bs_body, bs_hand, bs_elbow, bs_left, bs_left_elbow], comps=[ns.comp("Reset_IK_Parts")]))
 joystick_driver(ball_socket, bs_hand, (-0.95, 0.35), (0.85, 1.95))
 
@@ -217,7 +210,7 @@ HG_HAND = (0.12, 0.97, -0.2)
 hg_hand = target_ball("ForearmTarget", HG_HAND, RED, rot=(0, 90, 0))
 hg_elbow = O("HingeElbowHint", pos=(-0.35, 0.85, -0.22))
 hg_body, _, hg_stand = ik_model("HingeModel", (0, 90, 0), dict(rightHandObj=R(hg_hand), righthintObj=R(hg_elbow)))
-hinge = off(group("HingeScreen", (0, 0, 0), [
+hinge = hidden(group("HingeScreen", (0, 0, 0), [
     hg_stand, hg_body, hg_hand, hg_elbow], comps=[ns.comp("Reset_IK_Parts")]))
 joystick_driver(hinge, hg_hand, (HG_HAND[0], HG_HAND[0]), (0.9, 1.4))
 
@@ -229,7 +222,7 @@ pv_body, pv_bones, pv_stand = ik_model("PivotModel", (0, 180, 0), dict(lookObj=R
 gaze = group("GazeLine", (0, 0.1, 0.1), [apparatus.rod("GazeRod", (0, 0, 0), (0, 0, 0.5), 0.006, [1, 0.8, 0.1, 1])])
 pv_bones["Head"]["children"].append(gaze)
 pv_look["components"].append(ns.comp("IKtest", target=R(gaze)))
-pivot = off(group("PivotScreen", (0, 0, 0), [
+pivot = hidden(group("PivotScreen", (0, 0, 0), [
     pv_stand, pv_body, pv_look], comps=[ns.comp("Reset_IK_Parts")]))
 joystick_driver(pivot, pv_look, (-0.8, 0.8), (PV_LOOK[1], PV_LOOK[1]))
 
@@ -259,7 +252,7 @@ def bone_label(name, words, at, target_obj):
 suture_top = O("CoronalSuturePoint", pos=(-0.05, 1.56, -0.08))
 suture_side = O("SquamousSuturePoint", pos=(0.26, 1.3, -0.05))
 jaw_point = O("JawJointPoint", pos=(0.12, 0.93, -0.2))
-fixed = off(group("FixedScreen", (0, 0, 0), [
+fixed = hidden(group("FixedScreen", (0, 0, 0), [
     skull_stand, big_skull, suture_top, suture_side, jaw_point,
     bone_label("SutureLabel", "Suture (fixed joint)", (-0.95, 1.62, -0.3), suture_top),
     bone_label("SkullPlateLabel", "Skull bones", (0.95, 1.45, -0.3), suture_side),
@@ -271,8 +264,8 @@ JC_LABELS = [("FixedLabel", "Fixed Joint", (-0.75, 1.9, -0.3), (-0.02, 1.78, -0.
              ("HingeLabel", "Hinge Joint", (0.8, 1.05, -0.3), (0.2, 1.21, 0), hinge),
              ("PivotLabel", "Pivot Joint", (0.75, 1.62, -0.3), (0, 1.6, 0), pivot)]
 joint_labels = [joint_label(n, w, at, tip, scr) for n, w, at, tip, scr in JC_LABELS]
-labelled = off(group("LabelledSkeletonSet", (0, 0, 0), [jc_stand, jc_skel] + joint_labels))
-joints_set = off(group("JointsSet", (0, 0, 0), [labelled] + joint_screens))
+labelled = hidden(group("LabelledSkeletonSet", (0, 0, 0), [jc_stand, jc_skel] + joint_labels))
+joints_set = hidden(group("JointsSet", (0, 0, 0), [labelled] + joint_screens))
 
 # --- the screen -----------------------------------------------------------------------------------
 
@@ -330,7 +323,7 @@ notes = {k: Notice(k + "Note", w, ((24, -330), (460, 230), ui.TL, ui.TL), size=2
 for k, scr in (("BallSocket", ball_socket), ("Hinge", hinge), ("Pivot", pivot)):
     comp(scr, "JointNote", note=R(notes[k]))
 
-back = off(Btn("BackButton", "Back", ((24, 24), (220, 64), ui.BL, ui.BL), color=NAVY, size=26, locked=ui.LOCKED_GREY))
+back = hidden(Btn("BackButton", "Back", ((24, 24), (220, 64), ui.BL, ui.BL), color=NAVY, size=26, locked=ui.LOCKED_GREY))
 reset = Btn("ResetButton", "Reset", ((-280, 24), (220, 64), ui.BR, ui.BR), color=ui.RESET_RED, size=26,
             locked=ui.LOCKED_GREY)
 label_btn = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26, locked=ui.LOCKED_GREY)
@@ -383,7 +376,7 @@ BOX = {"Selected": [1, 0.8, 0.2, 1], "Deselected": [1, 1, 1, 1], "Correct": [0.3
 
 def quiz_panel(n, heading, questions):
     key = "Quiz%d" % n
-    boxes = {k: off(ui.rect(O("%s%sBox" % (key, k), [{"type": "Image", "color": c}], ui=True), (0, 0), (10, 10)))
+    boxes = {k: hidden(ui.rect(O("%s%sBox" % (key, k), [{"type": "Image", "color": c}], ui=True), (0, 0), (10, 10)))
              for k, c in BOX.items()}
     blocks, groups_ = [], []
     for q, (ask, options) in enumerate(questions):

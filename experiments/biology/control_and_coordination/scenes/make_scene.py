@@ -16,12 +16,14 @@ from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.props import hidden  # noqa: E402
+from scenes.brain import (BRAIN, CEREBELLUM_AT, CEREBELLUM_HALF, CORD, FOLD, HEMI, HEMI_Z, MEDULLA, STEM,  # noqa: E402
+                          TEMPORAL_AT, TEMPORAL_HALF, brain_stem, cerebellum, hemisphere, on_ellipsoid)
 
 NS = "ControlAndCoordination."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 SKIN = [0.87, 0.68, 0.53, 1]
-BRAIN = [0.9, 0.62, 0.66, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 
 
@@ -38,11 +40,6 @@ Btn = functools.partial(ui.button_at, locked=LOCKED)
 Label, Panel, Whole, SetActive = ui.text_at, ui.panel, ui.whole, set_active
 
 
-def Hidden(o):
-    o["active"] = False
-    return o
-
-
 # --- camera, room ----------------------------------------------------------------------------
 
 camera = views.main((0, 1.6, -2.2), (12, 0, 0), background=None, clear="Skybox")
@@ -55,102 +52,9 @@ room = apparatus.lab_room("SimulationLab", 0.3, (3.6, 1.4), (3.3, 1.1))
 
 # --- brain -----------------------------------------------------------------------------------
 
-# The brain is modelled in its own frame (x toward the back, y up, z toward the subject's right),
-# turned so that the student sees its left side (the front to the left) from a little above: the
-# cerebrum's two hemispheres with their folds (the left one nearest), the temporal lobe under the
-# lateral fissure, the cerebellum behind and below, the brain stem and the spinal cord under it.
+# The brain (the scene library's, in its own frame: x toward the back, y up, z toward the subject's
+# right) is turned so that the student sees its left side (the front to the left) from a little above.
 BRAIN_AT, BRAIN_TURN, BRAIN_SCALE = (0, 1.45, 0.3), (-16, 14, 0), 1.25
-HEMI = (0.55, 0.38, 0.26)  # half the length (front to back), height and width of a hemisphere
-HEMI_Z = 0.2  # each hemisphere's centre beside the midline: they meet in the longitudinal fissure
-FOLD = [0.68, 0.4, 0.46, 1]
-STEM = [0.88, 0.72, 0.62, 1]
-CEREBELLUM_PINK = [0.84, 0.52, 0.56, 1]
-CEREBELLUM_AT, CEREBELLUM_HALF = (0.38, -0.39, 0), (0.23, 0.15, 0.36)
-TEMPORAL_AT, TEMPORAL_HALF = (-0.12, -0.21, 0.08), (0.34, 0.17, 0.2)
-MEDULLA = ((0.07, -0.43, 0), (0.13, -0.66, 0))
-CORD = ((0.13, -0.66, 0), (0.17, -1.02, 0))
-# The fissures and sulci of a hemisphere: ends as (u, v), u from the front (-1) to the back (1) and v
-# the degrees from the top round its outer side; a wave of a few degrees makes them read as folds.
-SULCI = [((0.05, 4), (-0.05, 100)),  # central sulcus
-         ((-0.1, 6), (-0.2, 96)), ((0.2, 6), (0.1, 100)),  # the gyri before and behind it
-         ((-0.62, 112), (0.32, 96)),  # lateral fissure, above the temporal lobe
-         ((-0.8, 38), (-0.28, 32)), ((-0.85, 74), (-0.3, 70)),  # frontal sulci
-         ((0.3, 28), (0.7, 52)), ((0.35, 75), (0.72, 85)),  # parietal
-         ((0.72, 8), (0.8, 62)), ((0.84, 40), (0.9, 95)),  # occipital
-         ((-0.45, 140), (0.45, 122)), ((-0.3, 160), (0.4, 150)),  # temporal
-         ((-0.55, 10), (-0.5, 60)), ((-0.95, 55), (-0.7, 100)), ((0.5, 20), (0.45, 60)),  # smaller folds
-         ((0.55, 100), (0.62, 125)), ((-0.4, 95), (-0.35, 75))]
-
-
-def on_ellipsoid(half, u, v, side, lift=1.015):
-    """A point just above an ellipsoid of semi-axes `half` centred at 0: `u` along x, `v` degrees from
-    the top round toward `side` (-1 the left, +1 the right)."""
-    a, b, c = half
-    r = math.sqrt(max(0.0, 1 - u * u))
-    v = math.radians(v)
-    return (a * u * lift, b * r * math.cos(v) * lift, side * c * r * math.sin(v) * lift)
-
-
-def in_unit(o, half, at=(0, 0, 0)):
-    """Makes `o` a holder in the metric space of a part drawn as a unit sphere of semi-axes `half`
-    (its children then lie where they are meant to, not stretched with the part)."""
-    o["transform"] = {"position": [at[i] / (2 * half[i]) for i in range(3)],
-                      "scale": [1 / (2 * h) for h in half]}
-    return o
-
-
-def wavy(name, ends, side, seed, half=HEMI, n=10, radius=0.0045, colour_=FOLD):
-    (u0, v0), (u1, v1) = ends
-    pts = []
-    for k in range(n + 1):
-        t = k / n
-        w = 4 * math.sin(seed * 1.7 + t * 9.4) * math.sin(math.pi * t)
-        pts.append(on_ellipsoid(half, u0 + (u1 - u0) * t + 0.006 * w, v0 + (v1 - v0) * t + w, side, 1.006))
-    return apparatus.tube(name, pts, radius, colour_, thin=True)
-
-
-def hemisphere(name, side, colour_=BRAIN, folds=True, grow=1.0):
-    """One half of the cerebrum: its ellipsoid, the temporal lobe's bulge and the folds' lines."""
-    half = tuple(h * grow for h in HEMI)
-    h = prop(name, "sphere", (0, 0, side * HEMI_Z), [2 * x for x in half], colour_)
-    t_at = (TEMPORAL_AT[0], TEMPORAL_AT[1], side * TEMPORAL_AT[2])
-    t = prop(name + "Temporal", "sphere", [t_at[i] / (2 * HEMI[i]) for i in range(3)],
-             [TEMPORAL_HALF[i] * grow / half[i] for i in range(3)], colour_)
-    h["children"].append(t)
-    if folds:
-        lines = [wavy("%sSulcus%d" % (name, k + 1), e, side, k + (3 if side > 0 else 0))
-                 for k, e in enumerate(SULCI)]
-        h["children"].append(in_unit(O(name + "Folds", [], lines), half))
-    return h
-
-
-def cerebellum_folia(name):
-    """The cerebellum's folia (rings round it) and the groove of its middle (the vermis)."""
-    rings = []
-    for k, y in enumerate((-0.7, -0.45, -0.2, 0.05, 0.3, 0.55)):
-        r = math.sqrt(1 - y * y)
-        a, b, c = CEREBELLUM_HALF
-        pts = [(a * r * math.cos(math.radians(t)) * 1.02, b * y * 1.02, c * r * math.sin(math.radians(t)) * 1.02)
-               for t in range(-180, 181, 30)]
-        rings.append(apparatus.tube("%sFolium%d" % (name, k + 1), pts, 0.0035, FOLD, thin=True))
-    a, b, _ = CEREBELLUM_HALF
-    vermis = [(a * math.cos(math.radians(f)) * 1.03, b * math.sin(math.radians(f)) * 1.03, 0)
-              for f in range(70, -91, -20)]
-    rings.append(apparatus.tube(name + "Vermis", vermis, 0.008, FOLD, thin=True))
-    return in_unit(O(name + "Folia", [], rings), CEREBELLUM_HALF)
-
-
-def cerebellum(name, colour_=CEREBELLUM_PINK):
-    c = prop(name, "sphere", CEREBELLUM_AT, [2 * x for x in CEREBELLUM_HALF], colour_)
-    c["children"].append(cerebellum_folia(name))
-    return c
-
-
-def brain_stem(prefix):
-    """The pons, the medulla oblongata and the spinal cord below it."""
-    return (prop(prefix + "Pons", "sphere", (0.03, -0.36, 0), (0.26, 0.2, 0.28), STEM),
-            apparatus.rod(prefix + "MedullaOblongata", *MEDULLA, 0.07, STEM, "capsule"),
-            apparatus.rod(prefix + "SpinalCord", *CORD, 0.045, STEM))
 
 
 def in_brain(name, kids, at=BRAIN_AT, scale=BRAIN_SCALE, comps=(), turn=BRAIN_TURN):
@@ -268,7 +172,7 @@ for side, word in ((-1, "Left"), (1, "Right")):
     t_size = [2 * (h * 1.06) for h in TEMPORAL_HALF]
     lobes.append(prop(word + "TemporalLobe", "sphere", t_at, t_size, [0.45, 0.8, 0.4, 1]))
 coloured = O("ColourfulBrain", [], [in_brain("ColourfulCerebrum", lobes)], active=False)
-coloured_label = Hidden(Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
+coloured_label = hidden(Label("ColourfulBrainLabel", "Frontal (red), parietal (blue), temporal (green) and occipital "
                                                      "(yellow) lobes", ((0, 130), (900, 40), ui.B, ui.B), size=22))
 brain_set = O("BiolabSetup", [], [], active=False)
 # The quiz's brain: the same model, its cerebrum, cerebellum and medulla each one answer.
@@ -289,7 +193,7 @@ brain_parent = O("BrainParent", [], [brain_with_body, structure, coloured, brain
                  active=False)
 
 # The brain's screens: its first screen (two ways in), the sub-heading, the labels and colour buttons.
-sub_heading = Hidden(Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30))
+sub_heading = hidden(Label("SubHeading", "Brain", ((0, -100), (700, 50), ui.T, ui.T), size=30))
 to_model = Btn("BrainModelButton", "Parts of the Brain", ((0, 40), (360, 60), ui.C, ui.C))
 to_quiz = Btn("BrainQuizButton", "Brain Quiz", ((0, -40), (360, 60), ui.C, ui.C), color=GREEN)
 first_screen = Panel("BrainFirstScreen", [Label("BrainFirstText", "The brain", ((0, -20), (400, 40), ui.T, ui.T),
@@ -418,8 +322,8 @@ detailed1 = Neuron("DetailedNeuron1", -0.9, (0.95, 0.75, 0.3, 1))
 detailed1["components"] = [ns.comp("Detailed_neuron2"),
                            {"type": "BoxCollider", "size": [0.95, 0.45, 0.3], "center": [0.27, 0, 0]},
                            {"type": "MeshOutline", "enabled": True}]
-neuron1_moved = Hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
-neuron2 = Hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
+neuron1_moved = hidden(Neuron("Neuron1", -0.9, (0.95, 0.75, 0.3, 1)))
+neuron2 = hidden(Neuron("Neuron2", -0.1, (0.9, 0.6, 0.25, 1)))
 junction_target = O("JunctionTarget", pos=(-0.55, 1.1, 0.3))
 detailed_folder = O("DetailedNeuronObject", [], [detailed1, neuron1_moved, neuron2, muscle, junction_target],
                     active=False)

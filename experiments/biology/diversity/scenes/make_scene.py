@@ -15,34 +15,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import specimens as S, write_json  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-import shapes as S  # noqa: E402
+from scenes.props import made  # noqa: E402
+from tours import Btn, calls  # noqa: E402
 
 NS = "Diversity."
 ns = Namespace(NS)
 TOP = 0.8  # the lab table's top, where the stands and trays rest
-LOCKED = [0.55, 0.55, 0.6, 1]
 GREEN, DARK_GREEN = [0.3, 0.62, 0.25, 1], [0.16, 0.42, 0.16, 1]
 WATER = [0.35, 0.6, 0.8, 1]
 SOIL = [0.42, 0.3, 0.18, 1]
 SAND = [0.85, 0.78, 0.58, 1]
-
-
-def calls(button, *more):
-    """Adds calls to what a button calls when clicked."""
-    component(button, "Button").setdefault("onClick", []).extend(more)
-    return button
-
-
-def Btn(name, caption, where, color=ui.BLUE, size=24, active=True):
-    return ui.button_at(name, caption, where, color=color, size=size, active=active, locked=LOCKED)
-
-
-def made(name, mesh, label, pos=(0, 0, 0), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True):
-    return apparatus.prop(name, M.asset(mesh, label), pos, (1, 1, 1), color, rot, active)
 
 
 def stand(name, at=(0, 0, 0)):

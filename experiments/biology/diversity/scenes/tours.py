@@ -15,6 +15,7 @@ PLACE = tour.card_place(ui.T, (-410, -246), (410, -96), hand=False)
 
 
 def calls(button, *more):
+    """Adds calls to what a button calls when clicked."""
     component(button, "Button").setdefault("onClick", []).extend(more)
     return button
 

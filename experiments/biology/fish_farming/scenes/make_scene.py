@@ -13,9 +13,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_bytes, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.livestock import fish, pond, pond_feeder, school  # noqa: E402
 from scenes.curves import turn  # noqa: E402
 
 NS = "FishFarming."
@@ -25,13 +25,10 @@ PLAN = ("Fish Farming: run a fish farm in five stages. In each stage pick a card
         "press Proceed. Every choice scores health and productivity out of 5.")
 
 GRASS = [0.42, 0.62, 0.3, 1]
-EARTH = [0.55, 0.42, 0.28, 1]
-MUD = [0.36, 0.3, 0.22, 1]
 CONCRETE = [0.72, 0.72, 0.7, 1]
 SEA = [0.16, 0.4, 0.62, 1]
 LEAF = [0.2, 0.5, 0.22, 1]
 BARK = [0.42, 0.3, 0.18, 1]
-FISH = [0.85, 0.55, 0.25, 1]
 SILVER = [0.72, 0.76, 0.8, 1]
 WHITE = [0.95, 0.95, 0.95, 1]
 PLASTIC = [0.95, 0.85, 0.2, 1]
@@ -44,51 +41,6 @@ WATER_MATERIALS = {"PondWater": [0.25, 0.55, 0.4, 0.6], "TankWater": [0.25, 0.55
 
 def water_material(name):
     return {"asset": "textures/Fish/Materials/%s.json" % name}
-
-
-def water(name, pos, scale, material):
-    o = apparatus.prop(name, "cube", pos, scale)
-    o["components"][0]["material"] = water_material(material)
-    return o
-
-
-# A fish, nose along +z: its body, tail fin and back fin joined smoothly, made once.
-FISH_MESH = M.asset(geometry.implicit(geometry.smooth_union([
-    geometry.ellipsoid_field((0, 0, 0.02), (0.07, 0.1, 0.26)),
-    geometry.ellipsoid_field((0, 0, -0.3), (0.015, 0.1, 0.07)),
-    geometry.ellipsoid_field((0, 0.1, 0.0), (0.012, 0.05, 0.09))], 0.03), reach=0.45, level=3), "fish", "sphere")
-
-
-def fish(name, pos, heading=0, size=1.0, color=FISH):
-    return apparatus.prop(name, FISH_MESH, pos, (size, size, size), color, (0, heading, 0))
-
-
-def school(name, centre, radius, count, y, size=1.0, seconds=12, color=FISH):
-    """Fish swimming round in a ring (their holder turns about its centre)."""
-    kids = []
-    for k in range(count):
-        a = 2 * math.pi * k / count
-        r = radius * (0.6 + 0.4 * ((k * 7) % 5) / 4)
-        kids.append(fish("Fish%d" % k, (r * math.cos(a), y + 0.05 * (k % 3), r * math.sin(a)),
-                         -math.degrees(a), size, color))
-    swim = Anim("Swim", [], [St("Swim", seconds, curves=[turn("", (0, (0, 0, 0)), (seconds / 2, (0, 180, 0)),
-                                                                  (seconds, (0, 360, 0)), smooth=False)],
-                                loop=True)], [], default="Swim")
-    return apparatus.group(name, centre, kids, comps=[swim])
-
-
-def pond(name, pos, size, depth, material, bank=EARTH, wall=0.3):
-    """A pond built up from the ground: its banks round the water and the muddy floor under it."""
-    w, d = size
-    x, y, z = pos
-    h = depth + 0.1
-    return apparatus.group(name, pos, [
-        apparatus.prop("Floor", "cube", (0, 0.02, 0), (w, 0.04, d), MUD),
-        water("Water", (0, 0.04 + depth / 2, 0), (w, depth, d), material),
-        apparatus.block("BankNorth", (0, h / 2, d / 2 + wall / 2), (w + 2 * wall, h, wall), bank),
-        apparatus.block("BankSouth", (0, h / 2, -d / 2 - wall / 2), (w + 2 * wall, h, wall), bank),
-        apparatus.block("BankEast", (w / 2 + wall / 2, h / 2, 0), (wall, h, d), bank),
-        apparatus.block("BankWest", (-w / 2 - wall / 2, h / 2, 0), (wall, h, d), bank)])
 
 
 def tree(name, pos, height=2.4, crown=1.4):
@@ -111,31 +63,18 @@ def meter(name, pos, caption, reading, toward=1, reach=0.4):
     return apparatus.group(name, pos, [post, case, screen, value, name_plate, cable, probe]), value
 
 
-def feeder(name, pos):
-    """A demand feeder on its stand at the bank: a hopper of pellets over a chute to the water."""
-    hopper = apparatus.shaped("Hopper", geometry.revolve([(0.0, -0.35), (0.12, -0.35), (0.45, 0.3), (0.45, 0.35),
-                                                          (0.0, 0.35)]).outward(), "hopper", (0, 1.65, 0),
-                              (1, 1, 1), [0.3, 0.55, 0.75, 1])
-    lid = apparatus.prop("Lid", "cylinder", (0, 2.03, 0), (0.95, 0.03, 0.95), [0.25, 0.45, 0.65, 1])
-    legs = [apparatus.rod("Leg%d" % k, (0.3 * math.cos(a), 1.3, 0.3 * math.sin(a)),
-                          (0.45 * math.cos(a), 0.0, 0.45 * math.sin(a)), 0.04, apparatus.METAL)
-            for k, a in enumerate((0.5, 2.6, 4.7))]
-    chute = apparatus.rod("Chute", (0, 1.3, 0), (0, 0.55, -0.7), 0.07, apparatus.METAL)
-    return apparatus.group(name, pos, legs + [hopper, lid, chute])
-
-
 # ---- the farm that is always there: the pond, its fish, the feeder and the two meters ----
 ground = apparatus.prop("Ground", "cube", (0, -0.05, 4), (44, 0.1, 30), GRASS)
-main_pond = pond("FarmPond", (0, 0, 0), (7, 4.5), 0.45, "PondWater")
+main_pond = pond("FarmPond", (0, 0, 0), (7, 4.5), 0.45, water_material("PondWater"))
 fish_school = school("PondFish", (0, 0, 0), 1.6, 5, 0.22)
 ph_meter, ph_reading = meter("PhMeter", (-5.0, 0, -1.2), "pH meter", "7.0")
 salt_meter, salt_reading = meter("SalinityMeter", (5.0, 0, 2.6), "Salinity meter", "40.0", toward=-1, reach=-0.7)
-pond_feeder = feeder("Feeder", (2.2, 0, -3.0))
+feeder = pond_feeder("Feeder", (2.2, 0, -3.0))
 shed = apparatus.group("Shed", (-9, 0, -2.5), [
     apparatus.block("Walls", (0, 1.1, 0), (3, 2.2, 2.4), [0.85, 0.8, 0.7, 1]),
     apparatus.prop("Roof", "cube", (0, 2.3, 0), (3.4, 0.2, 2.8), [0.6, 0.25, 0.2, 1]),
     apparatus.prop("Door", "cube", (0, 0.8, -1.22), (0.8, 1.6, 0.04), BARK)])
-farm = apparatus.group("Farm", (0, 0, 0), [ground, main_pond, fish_school, ph_meter, salt_meter, pond_feeder, shed,
+farm = apparatus.group("Farm", (0, 0, 0), [ground, main_pond, fish_school, ph_meter, salt_meter, feeder, shed,
                                           tree("Tree1", (-12, 0, 6)), tree("Tree2", (12, 0, 7), 2.8, 1.6)])
 
 # ---- the land visuals: the farm as the game goes on ----
@@ -174,7 +113,8 @@ sea = apparatus.group("Sea", (0, 0, 0), [
     apparatus.prop("SeaWater", "cube", (0, 0.1, 15.5), (44, 0.2, 5), SEA),
     apparatus.prop("Beach", "cube", (0, 0.05, 12.5), (44, 0.1, 1.2), [0.9, 0.82, 0.6, 1])])
 scenes = [
-    apparatus.group("ExtensivePond", (-12, 0, 1.5), [pond("BigPond", (0, 0, 0), (5.5, 5), 0.4, "TankWater",
+    apparatus.group("ExtensivePond", (-12, 0, 1.5), [pond("BigPond", (0, 0, 0), (5.5, 5), 0.4,
+                                                          water_material("TankWater"),
                                                           bank=[0.5, 0.45, 0.3, 1]),
                                                      school("FewFish", (0, 0, 0), 1.6, 3, 0.2)]),
     apparatus.group("IntensiveTanks", (11, 0, 1.5), [

@@ -326,14 +326,14 @@ PARKING = browser.Parking()
 BENCH_LABELS = []  # the labels of every bench, which the label button shows and hides
 
 
-def tour_steps(sample_name, group, stop=False):
+def tour_steps(sample_name, group, stop=False, cells="the group of cells"):
     """The guided panels of a bench: one per action the tour awaits, in the order they come."""
     first = [("Start the milk-to-curd clock.", "StopWatch"), ("The milk is turning into curd...", "")] if stop else []
     return first + [("Put the %s on the slide: click it." % sample_name.lower(), sample_name),
                     ("Click the slide to put it under the microscope.", "Slide"),
                     ("Click the microscope to focus it.", "Microscope"),
                     ("Press Microscope view to look through the eyepiece.", ""),
-                    ("Click the group of cells to look at one of them.", group),
+                    ("Click %s to look at one of them." % cells, group),
                     ("Press One back to see the whole group again.", ""),
                     ("Press Full back to return to the bench.", ""),
                     ("Press Reset to finish this topic.", ""),
@@ -341,14 +341,8 @@ def tour_steps(sample_name, group, stop=False):
 
 
 def virus_tour(slide, group):
-    return [("Click %s to put it under the microscope." % slide, slide),
-            ("Click the microscope to focus it.", "Microscope"),
-            ("Press Microscope view to look through the eyepiece.", ""),
-            ("Click the viruses to look at one of them.", group),
-            ("Press One back to see the whole group again.", ""),
-            ("Press Full back to return to the bench.", ""),
-            ("Press Reset to finish this topic.", ""),
-            ("Well done! Press Next to go on.", "")]
+    """A virus bench's panels: its slide goes under the microscope without a sample put on it."""
+    return [("Click %s to put it under the microscope." % slide, slide)] + tour_steps("", group, cells="the viruses")[2:]
 
 
 TOPICS = [
@@ -365,7 +359,7 @@ TOPICS = [
                          [0.85, 0.85, 0.6, 1], ["Cell wall", "Cytoplasm"])},
          steps=[(["StopWatch"], False), (["Curd", "Bread", "Cheese"], False), (["Slide"], False),
                 (["Microscope"], True), (["GBecteria"], False)],
-         tour=tour_steps("Curd", "GBecteria", stop=True)[:2] + tour_steps("Curd", "GBecteria")[:],
+         tour=tour_steps("Curd", "GBecteria", stop=True),
          tag_fields=["tags"], end="OnBacteriaUsefulEnd",
          info="Lactobacilli turn milk into curd: bacteria that help us."),
     dict(name="BHarmful", cls="BHarmfulTopic", click="ClickableObjectBH", caption="Harmful", branch="Bacteria",
@@ -394,7 +388,6 @@ TOPICS = [
          tour=virus_tour("Slide3", "GCorona"), end="OnVHarmfulEnd",
          info="Harmful viruses: corona, tobacco mosaic, hepatitis B, polio."),
 ]
-TOPICS[1]["tour"] = tour_steps("Curd", "GBecteria", stop=True)
 
 
 # ----- the scene ------------------------------------------------------------------------------------

@@ -7,17 +7,18 @@ question; planaria under the microscope, cut and regrowing; and the videos of mu
 pollination and double fertilisation with their quizzes. Every model is shaped from the scene
 library's geometry; the screen is laid out against 1920 x 1080.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, geometry as G, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.props import ellipsoid, hidden, made, particles, unit_part  # noqa: E402
 
 NS = "Modes_Of_Reproduction."
 ns = Namespace(NS)
@@ -34,42 +35,9 @@ VIDEO_SCREEN = [1, 1, 1, 1]  # a video's screen is white, so its picture shows i
 LOCKED = [0.55, 0.55, 0.6, 1]
 
 
-def Btn(name, caption, where, calls=(), color=ui.BLUE, size=24, active=True):
-    return ui.button_at(name, caption, where, calls=calls, color=color, size=size, active=active, locked=LOCKED)
-
-
-def Hidden(o):
-    o["active"] = False
-    return o
-
+Btn = functools.partial(ui.button_at, locked=LOCKED)
 
 # --- shapes ----------------------------------------------------------------------------------------
-
-def ellipsoid(radii, seg=20):
-    profile = [(math.sin(math.pi * i / 12), -math.cos(math.pi * i / 12)) for i in range(13)]
-    return G.revolve(profile, seg, crease=80).outward().moved(scale=radii)
-
-
-def made(name, mesh, label, pos=(0, 0, 0), color=(1, 1, 1, 1), rot=(0, 0, 0), active=True, like=None):
-    """A prop drawn by a mesh made at its real size about its own origin."""
-    return prop(name, M.asset(mesh, label, like), pos, (1, 1, 1), color, rot, active)
-
-
-def clickable(name, mesh, label, pos, color, tag=None, collider=True, active=True):
-    """A part the student clicks: its mesh made in a unit box (so the box collider of size 1 fits
-    round it), its outline, tagged when the bench tells its parts apart by their tags."""
-    lo, hi = mesh.bounds()
-    size = [max(hi[i] - lo[i], 0.01) for i in range(3)]
-    centre = [(hi[i] + lo[i]) / 2 for i in range(3)]
-    unit = mesh.moved(offset=[-c for c in centre]).moved(scale=[1 / s for s in size])
-    o = prop(name, M.asset(unit, label, "cube"), [pos[i] + centre[i] for i in range(3)], size, color, active=active)
-    if tag:
-        o["tag"] = tag
-    o["components"].append({"type": "MeshOutline", "enabled": False})
-    if collider:
-        o["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "enabled": False})
-    return o
-
 
 def pot_profile(h=0.11, r=0.065):
     return [(0.0, 0.0), (r * 0.72, 0.0), (r, h * 0.86), (r * 1.08, h * 0.88), (r * 1.08, h)]
@@ -77,7 +45,7 @@ def pot_profile(h=0.11, r=0.065):
 
 def flower_pot(name, pos, tag=None, h=0.11, r=0.065):
     """A clay pot filled with soil; the pot is what the student clicks (`tag`)."""
-    pot = clickable(name, G.vessel(pot_profile(h, r), 0.006, lip=False), "flower-pot", pos, CLAY, tag)
+    pot = unit_part(name, G.vessel(pot_profile(h, r), 0.006, lip=False), "flower-pot", pos, CLAY, tag)
     soil = made(name + "Soil", G.filling(pot_profile(h, r), 0.006, h * 0.8), "pot-soil", pos, SOIL)
     return pot, soil
 
@@ -138,6 +106,15 @@ def roots(name, base, depth, active=True, n=4, color=ROOT):
 
 CARD_AT = ((30, -140), (560, 300), ui.TL, ui.TL)       # beside the bench, under the title
 STRIP_AT = ((0, 200), (1100, 120), ui.B, ui.B)        # under the seed bench's front row
+
+
+def new_shoot(name, plant, radii, label, pos, height):
+    """The young shoot a setup grows, hidden until it has grown: the student clicks it (its collider on)
+    to see the plant it becomes, which stands over it."""
+    shoot = hidden(unit_part(name, ellipsoid(radii), label, pos, SHOOT))
+    shoot["components"][-1]["enabled"] = True
+    shoot["children"].append(stalk(plant, (0, -0.5, 0), height, leaves=2, leaf=0.3))
+    return shoot
 
 
 def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
@@ -242,7 +219,7 @@ seed_kids, seed_targets, seed_bowls, seed_labels, seed_labels2 = [], [], [], [],
 heaps = {}
 for i, kind in enumerate(SEEDS):
     seed_kids.append(saucer(kind + "Saucer", (XS[i], TOP, SAUCER_Z)))
-    heap = clickable(kind, seeds(kind), kind.lower() + "-seeds", (XS[i], TOP + 0.008, SAUCER_Z), SEED_COLOURS[kind],
+    heap = unit_part(kind, seeds(kind), kind.lower() + "-seeds", (XS[i], TOP + 0.008, SAUCER_Z), SEED_COLOURS[kind],
                      tag=kind)
     heaps[kind] = heap
     glass, water = bowl(kind + "Bowl", (XS[i], TOP, BOWL_Z))
@@ -254,10 +231,10 @@ pots, pot_cards = [], []
 for p in range(4):
     pot, soil = flower_pot("Pot%d" % (p + 1), (XS[p], TOP, POT_Z), tag=str(p + 1))
     # The card of each pot opens from the label board in front of it, once the three days are over.
-    board = clickable("Pot%dBoard" % (p + 1), G.rounded_box((0.1, 0.035, 0.008), 0.003), "pot-board",
+    board = unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.1, 0.035, 0.008), 0.003), "pot-board",
                       (XS[p], TOP + 0.0175, POT_Z - 0.085), [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1))
     kind = [k for k, v in POT_OF.items() if v == p][0]
-    seed_labels2.append(Hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
+    seed_labels2.append(hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
                                           (XS[p], TOP + 0.018, POT_Z - 0.09), 0.008)))
     pots.append(pot)
     pot_cards.append(board)
@@ -266,7 +243,7 @@ seed_targets += pots
 # The sprayer and the wall calendar come out at the pot stage.
 sprayer_mesh = G.revolve([(0, 0), (0.025, 0), (0.027, 0.12), (0.012, 0.15), (0.012, 0.17), (0, 0.17)], 32).merged(
     G.rounded_box((0.05, 0.02, 0.02), 0.005).moved(offset=(0.015, 0.18, 0)))
-sprayer = clickable("Sprayer", sprayer_mesh, "sprayer", (0.52, TOP, POT_Z), [0.2, 0.55, 0.85, 1], tag="Sprayer",
+sprayer = unit_part("Sprayer", sprayer_mesh, "sprayer", (0.52, TOP, POT_Z), [0.2, 0.55, 0.85, 1], tag="Sprayer",
                     active=False)
 seed_targets.append(sprayer)
 seed_targets += pot_cards
@@ -278,13 +255,10 @@ calendar = O("Calendar", [], [calendar_board, bench_label("CalendarTitle", "Cale
                                    (CAL_X, TOP + 0.005, 0.52), apparatus.WOOD)], active=False)
 seed_kids += [sprayer, calendar]
 # The mist of each pot's spraying.
-sprays, spray_systems = [], []
+sprays = []
 for p in range(4):
-    mist = O("Spray%d" % (p + 1), [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.01, "startSpeed": 0.15,
-        "startLifetime": 0.5, "startColor": [0.75, 0.88, 1, 0.8]}, "emission": {"rateOverTime": 60}}],
-        pos=(XS[p], TOP + 0.2, POT_Z), active=False)
-    sprays.append(mist)
+    sprays.append(particles("Spray%d" % (p + 1), (XS[p], TOP + 0.2, POT_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.15, 0.5,
+                            60, active=False))
 seed_kids += sprays
 # Three days of growth: the maize's shoot and roots in pot 1, the wheat's roots in pot 3 (the pots
 # turn see-through at the pot stage). The calendar's page shows the day with the maize's stage.
@@ -294,7 +268,7 @@ for d in range(3):
                   leaf=0.015 + 0.01 * d)
     shoot["children"].append(labels.ink("CalendarDay%d" % (d + 1), "Day %d" % (d + 1), (CAL_X, TOP + 0.1, 0.49),
                                         0.008))
-    maize_plant.append(Hidden(shoot))
+    maize_plant.append(hidden(shoot))
     maize_root.append(roots("MaizeRootDay%d" % (d + 1), (XS[0], TOP + 0.085, POT_Z), 0.02 + 0.02 * d, False))
 for d in range(2):
     wheat_root.append(roots("WheatRootDay%d" % (d + 2), (XS[2], TOP + 0.085, POT_Z), 0.02 + 0.025 * d, False, 6))
@@ -350,9 +324,7 @@ seed_anim = Anim("SeedBench", flags + ["ForInstructions"], seed_states,
                  [When(a, b, b) for a, b in zip(order, order[1:])] +
                  [When("Idle", "ForInstructions", "ForInstructions"),
                   When("ForInstructions", "BeansToBowl", "BeansToBowl")])
-shower = O("Shower", [{"type": "ParticleSystem", "main": {
-    "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.01, "startSpeed": 0.2, "startLifetime": 0.4,
-    "startColor": [0.75, 0.88, 1, 0.8]}, "emission": {"rateOverTime": 80}}], pos=(0, TOP + 0.25, BOWL_Z), active=False)
+shower = particles("Shower", (0, TOP + 0.25, BOWL_Z), [0.75, 0.88, 1, 0.8], 0.01, 0.2, 0.4, 80, active=False)
 seed_kids.append(shower)
 seed_poses = {"type": "kit.PoseRecorder"}
 seed_bench = O("SeedBench", [seed_anim, seed_poses, ns.comp("WaterShower", water1=R(shower, "ParticleSystem"),
@@ -405,27 +377,18 @@ def tray(name, at, size=(0.34, 0.035, 0.22)):
                  (x, y + size[1] + 0.002, z), SOIL)]
 
 
-def grow_curves(paths, grows, length):
+def growing(name, flag, paths, length):
     """Each path's scale from nothing to its own over `length` seconds, and back to nothing in Idle."""
     ups = [scale(p, (0, (0.02, 0.02, 0.02)), (length, (1, 1, 1))) for p in paths]
     downs = [scale(p, (0, (0.02, 0.02, 0.02))) for p in paths]
-    return ups, downs
-
-
-def growing(name, flag, paths, length):
-    ups, downs = grow_curves(paths, None, length)
     return Anim(name, [flag], [St("Idle", 1, curves=downs), St("Grow", length, curves=ups)],
                 [When("Idle", "Grow", flag), When("Grow", "Idle", flag, False)])
-
-
-def model_card(name, heading, said):
-    return card(name, heading, said)
 
 
 # The leaf of a Bryophyllum on moist soil: little plants come from the notches of its edge.
 lx, ly, lz = SETUP_AT
 leaf_mesh = ellipsoid((0.11, 0.006, 0.05), 28)
-bleaf = clickable("BryophyllumLeaf", leaf_mesh, "bryophyllum-leaf", (lx, ly + 0.045, lz), [0.25, 0.5, 0.2, 1])
+bleaf = unit_part("BryophyllumLeaf", leaf_mesh, "bryophyllum-leaf", (lx, ly + 0.045, lz), [0.25, 0.5, 0.2, 1])
 plantlets = []
 for k in range(6):
     a = math.pi * (0.15 + 0.7 * (k % 3) / 2)
@@ -434,51 +397,46 @@ for k in range(6):
     p = stalk("Plantlet%d" % k, (px, ly + 0.048, pz), 0.025, leaves=1, leaf=0.008)
     p["children"].append(roots("Plantlet%dRoots" % k, (px, ly + 0.049, pz), 0.006))
     plantlets.append(group("Plantlet%dHolder" % k, (0, 0, 0), [p]))
-new_leaf = Hidden(clickable("NewLeaf", ellipsoid((0.02, 0.018, 0.02)), "new-plantlet", (lx + 0.07, ly + 0.065, lz),
-                            SHOOT))
-new_leaf["components"][-1]["enabled"] = True
-new_leaf["children"].append(stalk("NewLeafPlant", (0, -0.5, 0), 0.6, leaves=2, leaf=0.3))
-leaf_setup = Hidden(O("LeafSetup", [growing("LeafSetup", "leaf", ["Plantlet%dHolder" % k for k in range(6)], 12),
+new_leaf = new_shoot("NewLeaf", "NewLeafPlant", (0.02, 0.018, 0.02), "new-plantlet", (lx + 0.07, ly + 0.065, lz), 0.6)
+leaf_setup = hidden(O("LeafSetup", [growing("LeafSetup", "leaf", ["Plantlet%dHolder" % k for k in range(6)], 12),
                                     ns.comp("AnimationReset")],
                       tray("LeafTray", SETUP_AT) + [bleaf, new_leaf] + plantlets +
-                      [Hidden(bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12)))]))
+                      [hidden(bench_label("LeafSetupLabel", "Bryophyllum leaf on moist soil", (lx, ly + 0.09, lz + 0.12)))]))
 # The grown model: the leaf with its young plants rooted along its edge.
-leaf_model = [Hidden(O("LeafModel", [], [made("LeafModelLeaf", ellipsoid((0.2, 0.01, 0.09), 28), "big-leaf",
+leaf_model = [hidden(O("LeafModel", [], [made("LeafModelLeaf", ellipsoid((0.2, 0.01, 0.09), 28), "big-leaf",
                                                 (0, TOP + 0.05, 0.15), [0.25, 0.5, 0.2, 1])] +
                        [stalk("LeafModelPlant%d" % k, (-0.15 + 0.1 * k, TOP + 0.055, 0.15 + (0.08 if k % 2 else -0.08)),
                               0.07, leaves=2, leaf=0.018) for k in range(4)] +
                        tray("LeafModelTray", (0, TOP, 0.15), (0.5, 0.04, 0.3)) +
                        [bench_label("LeafModelLabel", "New plants on the leaf's edge", (0, TOP + 0.2, 0.3))])),
-              model_card("LeafModelCard", "A new plant from a leaf", "Buds in the notches of a Bryophyllum leaf grow "
+              card("LeafModelCard", "A new plant from a leaf", "Buds in the notches of a Bryophyllum leaf grow "
                          "roots and shoots. Each becomes a new plant, the same as its parent.")]
 
 # A potato (a stem tuber) with its eyes: shoots sprout from the eyes.
 potato_mesh = ellipsoid((0.07, 0.045, 0.05), 24)
-potato = clickable("Potato", potato_mesh, "potato", (lx, ly + 0.083, lz), [0.72, 0.55, 0.32, 1])
+potato = unit_part("Potato", potato_mesh, "potato", (lx, ly + 0.083, lz), [0.72, 0.55, 0.32, 1])
 eyes = [made("PotatoEye%d" % k, ellipsoid((0.006, 0.004, 0.006)), "eye",
              (lx - 0.04 + 0.027 * k, ly + 0.083 + 0.044 - 0.012 * abs(k - 1.5), lz + (0.015 if k % 2 else -0.015)),
              [0.35, 0.25, 0.15, 1]) for k in range(4)]
 sprouts = [group("Sprout%dHolder" % k, (0, 0, 0),
                  [stalk("Sprout%d" % k, eyes[k]["transform"]["position"], 0.03, color=[0.55, 0.4, 0.55, 1], leaves=1,
                         leaf=0.007)]) for k in range(4)]
-new_potato = Hidden(clickable("NewPotato", ellipsoid((0.02, 0.03, 0.02)), "potato-shoot", (lx - 0.013, ly + 0.18, lz),
-                              SHOOT))
-new_potato["components"][-1]["enabled"] = True
-new_potato["children"].append(stalk("NewPotatoPlant", (0, -0.5, 0), 0.9, leaves=2, leaf=0.3))
-stem_setup = Hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHolder" % k for k in range(4)], 10),
+new_potato = new_shoot("NewPotato", "NewPotatoPlant", (0.02, 0.03, 0.02), "potato-shoot", (lx - 0.013, ly + 0.18, lz),
+                       0.9)
+stem_setup = hidden(O("StemSetup", [growing("StemSetup", "potato", ["Sprout%dHolder" % k for k in range(4)], 10),
                                     ns.comp("AnimationReset")],
                       tray("PotatoTray", SETUP_AT) + [potato] + eyes + sprouts + [new_potato] +
-                      [Hidden(bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12)))]))
+                      [hidden(bench_label("StemSetupLabel", "Potato with its eyes", (lx, ly + 0.13, lz + 0.12)))]))
 cutaway = made("StemModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block", (0, TOP + 0.07, 0.15),
                [0.45, 0.31, 0.18, 1])
-stem_model = [Hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TOP + 0.14, 0.15), 0.22, leaves=3,
+stem_model = [hidden(O("StemModel", [], [cutaway, stalk("StemModelPlant", (0, TOP + 0.14, 0.15), 0.22, leaves=3,
                                                            leaf=0.04)] +
                        [made("StemModelTuber%d" % k, ellipsoid((0.04, 0.026, 0.03)), "tuber",
                              (-0.12 + 0.12 * k, TOP + 0.05 + 0.02 * (k % 2), 0.02), [0.72, 0.55, 0.32, 1])
                         for k in range(3)] +
                        [bench_label("StemModelLabel", "New potatoes grow on the underground stem",
                                     (0, TOP + 0.42, 0.2))])),
-              model_card("StemModelCard", "A new plant from a stem", "A potato is a swollen underground stem. Each eye is "
+              card("StemModelCard", "A new plant from a stem", "A potato is a swollen underground stem. Each eye is "
                          "a bud: planted, it grows a shoot and roots, and new potatoes form under the soil.")]
 
 # A sweet potato (a root) held in a jar of water by toothpicks: roots grow into the water, shoots up.
@@ -486,28 +444,25 @@ jar_profile = [(0.0, 0.0), (0.05, 0.0), (0.052, 0.16)]
 jar = made("Jar", G.vessel(jar_profile, 0.004), "jar", SETUP_AT, apparatus.GLASS_WALL)
 jar_water = made("JarWater", G.filling(jar_profile, 0.004, 0.12), "jar-water", SETUP_AT, WATER)
 sweet_mesh = ellipsoid((0.032, 0.075, 0.03), 24)
-sweet = clickable("SweetPotato", sweet_mesh, "sweet-potato", (lx, ly + 0.13, lz), [0.62, 0.25, 0.3, 1])
+sweet = unit_part("SweetPotato", sweet_mesh, "sweet-potato", (lx, ly + 0.13, lz), [0.62, 0.25, 0.3, 1])
 picks = [apparatus.rod("Toothpick%d" % k, (lx - 0.07, ly + 0.15, lz + d), (lx + 0.07, ly + 0.15, lz + d), 0.002,
                        [0.9, 0.8, 0.6, 1]) for k, d in enumerate((-0.01, 0.01))]
 sweet_roots = group("SweetRootsHolder", (0, 0, 0), [roots("SweetRoots", (lx, ly + 0.06, lz), 0.045, n=6)])
 sweet_shoots = group("SweetShootsHolder", (0, 0, 0), [stalk("SweetShoot", (lx, ly + 0.2, lz), 0.05, leaves=1,
                                                             leaf=0.012)])
-new_sweet = Hidden(clickable("NewSweetPotato", ellipsoid((0.02, 0.03, 0.02)), "sweet-shoot", (lx, ly + 0.28, lz),
-                             SHOOT))
-new_sweet["components"][-1]["enabled"] = True
-new_sweet["children"].append(stalk("NewSweetPlant", (0, -0.5, 0), 0.9, leaves=2, leaf=0.3))
-root_setup = Hidden(O("RootSetup", [dict(growing("RootSetup", "sweetPotato", ["SweetRootsHolder", "SweetShootsHolder"],
+new_sweet = new_shoot("NewSweetPotato", "NewSweetPlant", (0.02, 0.03, 0.02), "sweet-shoot", (lx, ly + 0.28, lz), 0.9)
+root_setup = hidden(O("RootSetup", [dict(growing("RootSetup", "sweetPotato", ["SweetRootsHolder", "SweetShootsHolder"],
                                                  11), enabled=False), ns.comp("AnimationReset")],
                       [jar, jar_water, sweet] + picks + [sweet_roots, sweet_shoots, new_sweet] +
-                      [Hidden(bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08)))]))
-root_model = [Hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block",
+                      [hidden(bench_label("RootSetupLabel", "Sweet potato in water", (lx, ly + 0.33, lz + 0.08)))]))
+root_model = [hidden(O("RootModel", [], [made("RootModelSoil", G.rounded_box((0.5, 0.14, 0.24), 0.01), "soil-block",
                                               (0, TOP + 0.07, 0.15), [0.45, 0.31, 0.18, 1]),
                                          stalk("RootModelPlant", (0, TOP + 0.14, 0.15), 0.18, leaves=3, leaf=0.045)] +
                        [made("RootModelTuber%d" % k, ellipsoid((0.025, 0.05, 0.025)), "root-tuber",
                              (-0.08 + 0.08 * k, TOP + 0.065, 0.02), [0.62, 0.25, 0.3, 1], (0, 0, -30 + 30 * k))
                         for k in range(3)] +
                        [bench_label("RootModelLabel", "Sweet potatoes are swollen roots", (0, TOP + 0.36, 0.2))])),
-              model_card("RootModelCard", "A new plant from a root", "A sweet potato is a swollen root. Its buds grow "
+              card("RootModelCard", "A new plant from a root", "A sweet potato is a swollen root. Its buds grow "
                          "shoots and it sends out roots: a whole new plant grows from the root.")]
 
 veg_titles = [title("LeafTitle", "New plant from a leaf"), title("StemTitle", "New plant from a stem"),
@@ -582,6 +537,11 @@ def bread_slice(name, at, mould=None, outline=False):
     return body, top
 
 
+def one_clip(name, state):
+    """A bread scene's animator (off until its scene is shown): the one clip it plays."""
+    return {"type": "Animator", "enabled": False, **Anim(name, [], [state], [], state["name"])}
+
+
 # Scene 1: a slice of bread moistened with a dropper, then put away in a box.
 s1_plate = made("Plate1", G.revolve(plate_profile, 36), "plate", (0, TOP, 0.12), [0.96, 0.96, 0.94, 1])
 s1_bread, s1_top = bread_slice("Bread1", (0, TOP + 0.014, 0.12), outline=True)
@@ -593,22 +553,20 @@ dropper = group("Dropper", (0.2, TOP, 0.12), [
     made("DropperBottle", G.revolve([(0, 0), (0.02, 0), (0.022, 0.06), (0.008, 0.075), (0, 0.075)], 24), "dropper",
          (0, 0, 0), [0.55, 0.75, 0.95, 0.8]),
     made("DropperBulb", ellipsoid((0.009, 0.014, 0.009)), "bulb", (0, 0.085, 0), [0.15, 0.15, 0.18, 1])])
-drops = Hidden(O("Drops", [], [made("Drop%d" % k, ellipsoid((0.004, 0.006, 0.004)), "drop", (0.03 * k - 0.03, 0, 0),
+drops = hidden(O("Drops", [], [made("Drop%d" % k, ellipsoid((0.004, 0.006, 0.004)), "drop", (0.03 * k - 0.03, 0, 0),
                                     WATER) for k in range(3)], pos=(0, TOP + 0.1, 0.12)))
 box = group("DarkBox", (0, TOP, 0.45), [made("DarkBoxBody", G.vessel([(0, 0), (0.18, 0), (0.18, 0.1)], 0.01, False, 4)
                                               .moved(rot=lambda v: (v[0] * 0.7071 - v[2] * 0.7071, v[1],
                                                                     v[0] * 0.7071 + v[2] * 0.7071)), "box",
                                               (0, 0, 0), [0.3, 0.22, 0.15, 1])])
-scene1_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-    "name": "BreadScene1", "parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Moisten", "states": [
-        St("Moisten", 11, curves=[move("Dropper", (0, (0.2, TOP, 0.12)), (1.5, (0.02, TOP + 0.11, 0.12)),
-                                       (4, (0.02, TOP + 0.11, 0.12)), (5, (0.2, TOP, 0.12))),
-                                  show("Drops", (0, False), (1.6, True), (4, False)),
-                                  move("Drops", (1.6, (0, TOP + 0.1, 0.12)), (2.4, (0, TOP + 0.045, 0.12)),
-                                       (2.5, (0, TOP + 0.1, 0.12)), (3.3, (0, TOP + 0.045, 0.12))),
-                                  move("Plate1", (5, (0, TOP, 0.12)), (6.5, (0, TOP + 0.08, 0.3)),
-                                       (8, (0, TOP + 0.012, 0.45)))])], "transitions": []}]}}
-bread_scene1 = Hidden(O("BreadScene1", [scene1_anim], [s1_plate, dropper, drops, box]))
+scene1_anim = one_clip("BreadScene1", St("Moisten", 11, curves=[
+    move("Dropper", (0, (0.2, TOP, 0.12)), (1.5, (0.02, TOP + 0.11, 0.12)), (4, (0.02, TOP + 0.11, 0.12)),
+         (5, (0.2, TOP, 0.12))),
+    show("Drops", (0, False), (1.6, True), (4, False)),
+    move("Drops", (1.6, (0, TOP + 0.1, 0.12)), (2.4, (0, TOP + 0.045, 0.12)), (2.5, (0, TOP + 0.1, 0.12)),
+         (3.3, (0, TOP + 0.045, 0.12))),
+    move("Plate1", (5, (0, TOP, 0.12)), (6.5, (0, TOP + 0.08, 0.3)), (8, (0, TOP + 0.012, 0.45)))]))
+bread_scene1 = hidden(O("BreadScene1", [scene1_anim], [s1_plate, dropper, drops, box]))
 
 # Scene 2: three days later, the box opened: mould on the bread, looked at through a hand lens.
 s2_plate = made("Plate2", G.revolve(plate_profile, 36), "plate", (0, TOP, 0.12), [0.96, 0.96, 0.94, 1])
@@ -619,31 +577,25 @@ lens = group("HandLens", (0.22, TOP, 0.1), [
     made("LensGlass", G.revolve([(0, -0.002), (0.036, -0.001), (0.036, 0.001), (0, 0.002)], 36), "lens-glass",
          (0, 0.004, 0), apparatus.GLASS),
     apparatus.rod("LensHandle", (0.04, 0.004, 0), (0.11, 0.004, 0), 0.007, apparatus.WOOD)])
-scene2_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-    "name": "BreadScene2", "parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Look", "states": [
-        St("Look", 5.5, curves=[move("HandLens", (0, (0.22, TOP, 0.1)), (2, (0.03, TOP + 0.09, 0.12)),
-                                     (5.5, (0.03, TOP + 0.09, 0.12)))])], "transitions": []}]}}
-bread_scene2 = Hidden(O("BreadScene2", [scene2_anim, ns.comp("AnimationReset")],
+scene2_anim = one_clip("BreadScene2", St("Look", 5.5, curves=[move("HandLens", (0, (0.22, TOP, 0.1)),
+                                                                   (2, (0.03, TOP + 0.09, 0.12)),
+                                                                   (5.5, (0.03, TOP + 0.09, 0.12)))]))
+bread_scene2 = hidden(O("BreadScene2", [scene2_anim, ns.comp("AnimationReset")],
                         [s2_plate, s2_bread, s2_top, lens,
                          bench_label("BreadScene2Label", "Three days later", (0, TOP + 0.12, 0.2))]))
 
 # Scene 3: a fresh slice sprayed with water carrying spores: the mould spreads over it.
 s3_plate = made("Plate3", G.revolve(plate_profile, 36), "plate", (0, TOP, 0.12), [0.96, 0.96, 0.94, 1])
 s3_bread, s3_top = bread_slice("Bread3", (0, TOP + 0.014, 0.12), MOULDS[0])
-bottle = clickable("SprayBottle", sprayer_mesh, "spray-bottle", (0.22, TOP, 0.12), [0.3, 0.7, 0.4, 1])
+bottle = unit_part("SprayBottle", sprayer_mesh, "spray-bottle", (0.22, TOP, 0.12), [0.3, 0.7, 0.4, 1])
 bottle["components"][-1]["enabled"] = True
-mist3 = O("SporeMist", [{"type": "ParticleSystem", "main": {
-    "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.008, "startSpeed": 0.2, "startLifetime": 0.5,
-    "startColor": [0.4, 0.42, 0.4, 0.8]}, "emission": {"rateOverTime": 50}}], pos=(0.1, TOP + 0.15, 0.12))
-scene3_anim = {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-    "name": "BreadScene3", "parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Spray", "states": [
-        St("Spray", 12, events=[(8, "ChangeTexture2")],
-           curves=[move("SprayBottle", (0, bottle["transform"]["position"]),
-                        (1.5, (0.14, TOP + 0.1, 0.12)), (6, (0.14, TOP + 0.1, 0.12)),
-                        (7.5, bottle["transform"]["position"])),
-                   show("SporeMist", (0, False), (1.6, True), (6, False))])], "transitions": []}]}}
-bread_scene3 = Hidden(O("BreadScene3", [scene3_anim, ns.comp("AnimationReset"), ns.comp("MouldEvents")],
-                        [s3_plate, s3_bread, s3_top, bottle, Hidden(mist3),
+mist3 = particles("SporeMist", (0.1, TOP + 0.15, 0.12), [0.4, 0.42, 0.4, 0.8], 0.008, 0.2, 0.5, 50)
+scene3_anim = one_clip("BreadScene3", St("Spray", 12, events=[(8, "ChangeTexture2")], curves=[
+    move("SprayBottle", (0, bottle["transform"]["position"]), (1.5, (0.14, TOP + 0.1, 0.12)),
+         (6, (0.14, TOP + 0.1, 0.12)), (7.5, bottle["transform"]["position"])),
+    show("SporeMist", (0, False), (1.6, True), (6, False))]))
+bread_scene3 = hidden(O("BreadScene3", [scene3_anim, ns.comp("AnimationReset"), ns.comp("MouldEvents")],
+                        [s3_plate, s3_bread, s3_top, bottle, hidden(mist3),
                          bench_label("BreadScene3Label", "Spray bottle of water with mould spores", (0.22, TOP + 0.23, 0.12))]))
 # The sporangium model: threads (hyphae) over the bread, upright stalks with round spore cases.
 hyphae = [apparatus.tube("Hypha%d" % k, [(-0.2 + 0.13 * k, TOP + 0.04, 0.1), (-0.14 + 0.13 * k, TOP + 0.05, 0.16),
@@ -657,10 +609,10 @@ for k in range(5):
                              [0.95, 0.95, 0.9, 1]),
                made("Sporangium%d" % k, ellipsoid((0.022, 0.022, 0.022)), "sporangium", (x, TOP + h + 0.018, 0.15),
                     [0.15, 0.15, 0.18, 1])]
-sporangium_labels = Hidden(O("SporangiumLabels", [], [
+sporangium_labels = hidden(O("SporangiumLabels", [], [
     bench_label("SporangiumLabel", "Sporangium (spore case)", (-0.1, TOP + 0.26, 0.15)),
     bench_label("HyphaeLabel", "Hyphae (threads)", (0.25, TOP + 0.06, 0.1))]))
-sporangium_model = Hidden(O("SporangiumModel", [], [made("MouldBase", G.rounded_box((0.55, 0.04, 0.3), 0.01),
+sporangium_model = hidden(O("SporangiumModel", [], [made("MouldBase", G.rounded_box((0.55, 0.04, 0.3), 0.01),
                                                          "mould-base", (0, TOP + 0.02, 0.15), BREAD)] + hyphae + stalks +
                             [sporangium_labels]))
 spore_titles = [title("SporeTitle1", "Spore formation: moist bread"), title("SporeTitle2", "Spore formation: mould"),
@@ -712,7 +664,7 @@ for k in range(7):
 props_ = [apparatus.rod("FilamentPost%d" % k, (x, TOP + 0.03, 0.15), (x, TOP + 0.068, 0.15), 0.006, apparatus.METAL)
           for k, x in enumerate((-0.2, 0.2))]
 filament_hit = {"type": "BoxCollider", "size": [0.58, 0.05, 0.05], "center": [0, TOP + 0.09, 0.15]}
-spirogyra = Hidden(O("SpirogyraModel", [filament_hit], [stand] + props_ + cells +
+spirogyra = hidden(O("SpirogyraModel", [filament_hit], [stand] + props_ + cells +
                      [bench_label("SpirogyraLabel", "A filament of spirogyra (much enlarged)", (0, TOP + 0.15, 0.18))]))
 frag_title = title("SpirogyraTitle", "Fragmentation in spirogyra")
 frag = O("Fragmentation")
@@ -794,7 +746,7 @@ slide_anim = Anim("MicroscopeSetup", ["isSlide"],
                                                    (1.6, stage_at))])],
                   [When("Idle", "SlideIn", "isSlide"), When("SlideIn", "Idle", "isSlide", False)])
 scope_label = bench_label("MicroscopeLabel", "Planaria on a slide: click it", (-0.2, TOP + 0.06, 0.3), False)
-micro_setup = Hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
+micro_setup = hidden(O("MicroscopeSetup", [slide_anim], [scope, scope_slide]))
 regen = O("Regeneration")
 regen_do = ns.on(regen, "Regenaration")
 eye_clip = ui.rect(O("EyepieceVideo", [{"type": "RawImage", "color": VIDEO_SCREEN},
@@ -812,7 +764,7 @@ spots = [O("Spotlight%d" % k, [{"type": "Light", "lightType": "Spot", "intensity
                                 "color": [1, 0.98, 0.92, 1]}], pos=(x, TOP + 0.6, -0.1), rot=(60, 0, 0), active=False)
          for k, x in enumerate((-0.3, 0.3))]
 planaria_title = title("PlanariaTitle", "Regeneration in planaria")
-main_planaria = Hidden(O("PlanariaModel", [], [made("PlanariaDish", G.revolve(plate_profile, 36).moved(scale=(2.2, 1, 1.3)),
+main_planaria = hidden(O("PlanariaModel", [], [made("PlanariaDish", G.revolve(plate_profile, 36).moved(scale=(2.2, 1, 1.3)),
                                                     "dish", (0, TOP, 0.15), [0.9, 0.95, 1, 0.9]),
                                                planaria("MainPlanaria", (0, TOP + 0.022, 0.15))]))
 # Four ways of cutting it: each view holds its pieces at five stages of regrowing, one shown at a time.
@@ -850,10 +802,10 @@ for c, (caption, pieces) in enumerate(CUTS):
                                      (x + (0.02 if u0 > 0 else -0.02) * (1 if u0 > 0 else -1), TOP + 0.022, 0.15),
                                      GROWN))
         stages.append(O("Cut%dStage%d" % (c + 1, st), [], kids, active=st == 0))
-    cut_models.append(Hidden(O("CutModel%d" % (c + 1), [], [made("CutDish%d" % (c + 1), G.revolve(plate_profile, 36)
+    cut_models.append(hidden(O("CutModel%d" % (c + 1), [], [made("CutDish%d" % (c + 1), G.revolve(plate_profile, 36)
                                                                   .moved(scale=(3.4, 1, 1.6)), "dish",
                                                                   (0, TOP, 0.15), [0.9, 0.95, 1, 0.9])] + stages)))
-    words = [Hidden(ui.text_at("Cut%dWords%d" % (c + 1, st), w, ((0, -20), (560, 70), ui.T, ui.T), 24))
+    words = [hidden(ui.text_at("Cut%dWords%d" % (c + 1, st), w, ((0, -20), (560, 70), ui.T, ui.T), 24))
              for st, w in enumerate(STAGE_WORDS)]
     words[0]["active"] = True
     bar = ui.rect(ui.slider("Cut%dSlider" % (c + 1), 0, 4, 0, whole=True), (0, 0), (360, 30), ui.C, ui.C)
@@ -1032,7 +984,7 @@ DF_QUESTIONS = [("A male gamete fuses with the egg and makes the zygote.", 1),
                 ("In animals a sperm fuses with an egg.", 1),
                 ("A male gamete fuses with the two polar nuclei and the endosperm forms.", 2),
                 ("It happens only in flowering plants.", 2)]
-df_pages = [Hidden(ui.text_at("FertilisationQuestion%d" % (k + 1), "%d. %s" % (k + 1, q),
+df_pages = [hidden(ui.text_at("FertilisationQuestion%d" % (k + 1), "%d. %s" % (k + 1, q),
                               ((0, -40), (820, 120), ui.T, ui.T), 28)) for k, (q, _) in enumerate(DF_QUESTIONS)]
 df_answer_a = Btn("FertilisationAnswer", "Fertilisation", ((-200, 60), (340, 64), ui.C, ui.C), color=[0.15, 0.5, 0.25, 1])
 df_answer_b = Btn("DoubleFertilisationAnswer", "Double fertilisation", ((200, 60), (340, 64), ui.C, ui.C),
@@ -1111,7 +1063,7 @@ tour_ = tour.Sliding("The guided tour: first learn to move the camera round the 
                      "seeds.")
 hints = tour.lesson()
 cube_button = Btn("TourSeedsButton", "Show me the seed bench", ((0, -70), (320, 56), ui.T, ui.T))
-hints["cubeClickI"] = Hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
+hints["cubeClickI"] = hidden(ui.rect(O("cubeClickI", [{"type": "Image", "color": list(ui.PANEL)}], [
     ui.text_at("cubeText", "Well done. Now try the seed bench.", ((0, -10), (560, 50), ui.T, ui.T), 24), cube_button],
     ui=True), (0, 200), (600, 150), ui.C, ui.C))
 volume, look_fields = tour.look("postProcessingObject")[:2]

@@ -7,6 +7,7 @@ clicks, and a digital clock slides in along the shelf while eight hours pass. Th
 the close-up of the two leaves. Laid out against 1920 x 1080. This file holds only the lab's data.
 """
 import functools
+import math
 import os
 import sys
 
@@ -17,6 +18,7 @@ from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.props import particles  # noqa: E402
 
 NS = "Nutrients_In_Plants."
 ns = Namespace(NS)
@@ -46,13 +48,6 @@ def Clickable(o, tag, size, center=(0, 0, 0)):
     return o
 
 
-def Particles(name, pos, colour, size, speed=0.1, loop=True, life=0.6, rate=30):
-    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": loop, "duration": 1,
-                                                         "startSize": size, "startSpeed": speed, "startLifetime": life,
-                                                         "startColor": colour},
-                     "emission": {"rateOverTime": rate}}], pos=pos)
-
-
 def Leaf(name, pos, rot=(0, 0, 0), size=1.0, colour=LEAF, vein=(0.75, 0.85, 0.55, 1)):
     """A leaf: a flat oval blade with its midrib and stalk (in the blade's own space)."""
     o = prop(name, "sphere", pos, (0.09 * size, 0.008, 0.045 * size), colour, rot)
@@ -68,19 +63,9 @@ def Plant(name, pos, item_leaf=None):
             prop(name + "Soil", "cylinder", (0, 0.145, 0), (0.15, 0.004, 0.15), SOIL),
             prop(name + "Stem", "cylinder", (0, 0.27, 0), (0.014, 0.125, 0.014), STEM)]
     for k, (y, a) in enumerate(((0.24, 30), (0.30, 150), (0.34, 260), (0.39, 90))):
-        kids.append(Leaf("%sLeaf%d" % (name, k + 1), (0.045 * _cos(a), y, 0.045 * _sin(a)), (0, -a, -20),
-                         colour=LEAF_DARK if k % 2 else LEAF))
+        at = (0.045 * math.cos(math.radians(a)), y, 0.045 * math.sin(math.radians(a)))
+        kids.append(Leaf("%sLeaf%d" % (name, k + 1), at, (0, -a, -20), colour=LEAF_DARK if k % 2 else LEAF))
     return Clickable(group(name, pos, kids), "Pot", (0.18, 0.42, 0.18), (0, 0.21, 0))
-
-
-def _cos(a):
-    import math
-    return math.cos(math.radians(a))
-
-
-def _sin(a):
-    import math
-    return math.sin(math.radians(a))
 
 
 def Text3d(name, said, pos, size=0.006, colour=LABEL_INK, rot=None):
@@ -128,9 +113,9 @@ petri_liquid = prop("PetriLiquid", "cylinder", (0, 0.01, 0), (0.128, 0.005, 0.12
 petri = Clickable(group("PetriDish", at("PetriDish"), [
     Flashing(shaped("PetriGlass", dish_mesh, "petri-dish", (0, 0.01, 0), (0.144, 0.01, 0.144), apparatus.GLASS)),
     petri_liquid]), "PetriDish", (0.15, 0.008, 0.15), (0, 0.004, 0))
-steam = Particles("Steam", (0, 0.04, 0), [1, 1, 1, 0.5], 0.03, 0.15)
+steam = particles("Steam", (0, 0.04, 0), [1, 1, 1, 0.5], 0.03, 0.15)
 petri["children"].append(steam)
-flame = Particles("BurnerFlame", (0, 0.17, 0), [1, 0.55, 0.12, 0.9], 0.05, 0.05, life=0.5, rate=60)
+flame = particles("BurnerFlame", (0, 0.17, 0), [1, 0.55, 0.12, 0.9], 0.05, 0.05, life=0.5, rate=60)
 burner_switch = Flashing(apparatus.barrel("BurnerSwitch", (0.06, 0.02, 0), (0.03, 0.012, 0.03), apparatus.RUBBER,
                                           rot=(0, 0, 90)))
 burner = apparatus.burner("Burner", at("Burner"), height=0.16)  # under the gauze
@@ -145,7 +130,7 @@ alcohol = Clickable(group("Alcohol", at("Alcohol"), [
     prop("AlcoholInside", "cylinder", (0, 0.05, 0), (0.07, 0.045, 0.07), [0.9, 0.95, 1, 0.5]),
     prop("AlcoholLabelCard", "cube", (0, 0.07, -0.041), (0.08, 0.04, 0.002), WHITE_SOLID),
     Text3d("AlcoholLabel", "Alcohol", (0, 0.07, -0.043), 0.0088),
-    Particles("AlcoholPour", (0, 0.19, 0), [0.9, 0.95, 1, 0.7], 0.01, 0.3, loop=False)]),
+    particles("AlcoholPour", (0, 0.19, 0), [0.9, 0.95, 1, 0.7], 0.01, 0.3, loop=False)]),
     "alcohol", (0.09, 0.19, 0.09), (0, 0.095, 0))
 water = apparatus.beaker("Water", at("Water"), height=0.14, radius=0.05, liquid=0.6)
 Flashing(water["children"][0])
@@ -155,7 +140,7 @@ dropper_glass = geometry.revolve([(0, 0), (0.002, 0), (0.006, 0.02), (0.006, 0.1
 dropper = Clickable(group("Dropper", at("Dropper"), [
     Flashing(shaped("DropperGlass", dropper_glass, "dropper", (0, 0.05, 0), (0.012, 0.05, 0.012), apparatus.GLASS)),
     prop("DropperBulb", "capsule", (0, 0.12, 0), (0.022, 0.022, 0.022), [0.75, 0.15, 0.1, 1]),
-    Particles("IodineDrops", (0, -0.005, 0), [0.35, 0.2, 0.05, 1], 0.006, 0.3, loop=False)],
+    particles("IodineDrops", (0, -0.005, 0), [0.35, 0.2, 0.05, 1], 0.006, 0.3, loop=False)],
     rot=START["Dropper"][1]), "dropper", (0.03, 0.15, 0.03), (0, 0.07, 0))
 dropper["children"].append(Text3d("DropperLabel", "Iodine", (0, 0.06, -0.012), 0.0085, rot=(0, 0, -90)))
 leaves = [Clickable(Flashing(Leaf("Leaves%d" % k, at("Leaves%d" % k), START["Leaves%d" % k][1], 1.1)), "leaves",

@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, drawn_picture, geometry as g  # noqa: E402
 from scenes import meshes as M, out_path, pointers, tour, ui, write_json  # noqa: E402
+from scenes.animators import After  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -58,10 +59,6 @@ def state(name, length=1, curves=(), events=(), loop=False):
     if loop:
         s["loop"] = True
     return s
-
-
-def after(src, dst):
-    return {"from": src, "to": dst, "hasExitTime": True, "exitTime": 1}
 
 
 # --- the camera --------------------------------------------------------------------------------
@@ -142,7 +139,7 @@ for k in range(1, 5):
                      [state("Idle", 0.1, back), state("Fall", 0.6, fall), state("Planted", 1, [
                          move("Pot%dPiece" % k, (0, (0, 0.19, 0)), (1, (0, 0.19, 0)))])],
                      [{"from": "Idle", "to": "Fall", "conditions": [{"mode": "If", "parameter": "isCut"}]},
-                      after("Fall", "Planted"),
+                      After("Fall", "Planted"),
                       {"from": "AnyState", "to": "Idle", "conditions": [{"mode": "If", "parameter": "Start"}]}])
     soil = mesh("Pot%dSoil" % k, soil_mesh(), "soil", SOIL, (0, 0.175, 0))
     body = mesh("Pot%dBody" % k, pot_mesh(), "flower-pot", CLAY)
@@ -208,7 +205,7 @@ machete_holder = O("MacheteHolder", [anim("Machete", [{"name": "PotNumber", "typ
                                           [{"from": "AnyState", "to": "Cut%d" % k,
                                             "conditions": [{"mode": "If", "parameter": "Cut"},
                                                            {"mode": "Equals", "parameter": "PotNumber", "threshold": k}]}
-                                           for k in range(1, 5)] + [after("Cut%d" % k, "Idle") for k in range(1, 5)])],
+                                           for k in range(1, 5)] + [After("Cut%d" % k, "Idle") for k in range(1, 5)])],
                    [mach] + cut_lines)
 
 # The spare pot 4 shown at the end in place of the fourth pot, its piece planted.
@@ -325,7 +322,6 @@ drop = prop("CultureDrop", "sphere", (0.62, 0.004, -0.2), (0.012, 0.004, 0.012),
 clock_box = mesh("BenchClock", g.rounded_box((0.16, 0.1, 0.05), 0.01, steps=2), "bench-timer", [0.15, 0.15, 0.18, 1],
                  (-0.7, 0.05, 0.1))
 clock_box["transform"]["position"] = [-0.7, 0.05, 0.1]
-ITEM_PATH = {name: name for name, _, _ in ITEMS}
 
 
 def step_curves(k):
@@ -434,7 +430,7 @@ AGENTS = [("Honeybee", insect("Honeybee", [0.95, 0.75, 0.1, 1], [0.9, 0.95, 1, 0
           ("Kingfisher", bird("Kingfisher", [0.1, 0.45, 0.8, 1], [0.95, 0.55, 0.2, 1])),
           ("Sparrow", bird("Sparrow", [0.5, 0.35, 0.2, 1], [0.85, 0.8, 0.7, 1], 0.8))]
 A_TOP, B_TOP = (FLOWER_A[0], 0.95, FLOWER_A[2] - 0.05), (FLOWER_B[0], 0.95, FLOWER_B[2] - 0.05)
-agents, agent_anims = [], []
+agents = []
 for name, kids in AGENTS:
     body = group(name + "Model", (0, 0, 0), kids)
     body["transform"]["scale"] = [2, 2, 2]
@@ -442,7 +438,7 @@ for name, kids in AGENTS:
                 (6.0, (CX + 1.4, 1.5, -0.3))),
            turn(name + "Model", (0, (0, 0, 0)), (2.5, (0, 0, 0)), (4.0, (0, 0, 0)), (6.0, (0, 0, 10)))]
     a = O(name, [anim(name + "Fly", [], [state(name + "Visit", 6, fly), state("Resting", 1)],
-                      [after(name + "Visit", "Resting")], name + "Visit")], [body], active=False)
+                      [After(name + "Visit", "Resting")], name + "Visit")], [body], active=False)
     a["components"].append(ns.comp("BirdAnimator", BirdAnimationController=R(a, "Animator")))
     agents.append(a)
 pollination_root = O("PollinationRoot", [], [prop("MeadowGround", "plane", (CX, 0, 0), (1.2, 1, 1.2), GRASS),
@@ -789,7 +785,7 @@ way_texts = [ui.notice("WayText%d" % k, words, ((0, 0), (420, 90), ui.C, ui.C), 
              for k, (_, _, _, words) in enumerate(WAYS)]
 option_panel = ui.group("SeedOptionPanel", [ui.group("WayButtons", way_btns, ((-420, -200), (260, 290), ui.T, ui.T)),
                                             ui.group("WayTexts", way_texts, ((-420, -510), (420, 90), ui.T, ui.T))])
-images, pic_buttons = [], []
+images = []
 for i, ((name, way, _), pic) in enumerate(zip(SEEDS, seed_pics)):
     bg = ui.panel("Seed%dBG" % i, [], ui.WHITE, True, ((0, 0), (170, 210), ui.C, ui.C))
     main = ui.rect(O("Seed%dPicture" % i, [{"type": "Image", "sprite": pic}, {"type": "Button"}], ui=True), (0, 0),

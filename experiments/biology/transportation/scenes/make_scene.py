@@ -15,7 +15,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, geometry as g, guidance, meshes as M  # noqa: E402
 from scenes import out_path, pointers, tour, ui, write_json  # noqa: E402
-from scenes.anatomy import body  # noqa: E402
+from scenes.anatomy import ARTERY, BLADDER, HEART, KIDNEY, URINE, VEIN  # noqa: E402
+from scenes.anatomy import body, heart_model, kidney_model  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import St  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
@@ -26,11 +27,7 @@ NS = "TransportationInAnimalsAndPlants."
 ns = Namespace(NS)
 prop, group = apparatus.prop, apparatus.group
 Btn, Label, Panel = ui.button_at, ui.text_at, ui.panel
-TITLE = "Transportation in Animals and Plants"
 
-HEART = [0.72, 0.12, 0.15, 1]
-ARTERY = [0.85, 0.1, 0.1, 1]
-VEIN = [0.2, 0.3, 0.8, 1]
 STAND = [0.35, 0.36, 0.4, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 HINT = [0.65, 0.28, 0.02, 1]  # white on it reads at about 6:1
@@ -97,25 +94,7 @@ stand = group("HeartStand", (0, 0, 0), [
     prop("StandBase", "cylinder", (0, 0.02, 0), (0.5, 0.02, 0.5), STAND),
     prop("StandColumn", "cylinder", (0, 0.55, 0), (0.07, 0.53, 0.07), STAND),
     prop("StandCradle", "cylinder", (0, 1.09, 0), (0.22, 0.01, 0.22), STAND)])
-
-
-def heart_model(name, kids=(), comps=(), active=True):
-    """The heart drawn about 0.5 m tall with its great vessels: the aorta's arch, the pulmonary
-    artery, the vena cava above and below, the pulmonary veins from the lungs' side."""
-    c = MODEL_AT
-    at = lambda dx, dy, dz=0: (c[0] + dx, c[1] + dy, c[2] + dz)  # noqa: E731
-    parts = [prop(name + "Muscle", M.asset(M.heart(0.5), "heart"), c, (1, 1, 1), HEART),
-             vessel(name + "AortaArch", [at(0.02, 0.1, -0.02), at(0.03, 0.28), at(-0.07, 0.34), at(-0.14, 0.22),
-                                         at(-0.15, 0.0, 0.06)], ARTERY, 0.04),
-             vessel(name + "PulmonaryArtery", [at(0.06, 0.08, -0.1), at(0.1, 0.22, -0.08), at(0.22, 0.24, -0.04)],
-                    [0.3, 0.35, 0.85, 1], 0.035),
-             vessel(name + "SuperiorVenaCava", [at(-0.1, 0.08, 0.02), at(-0.11, 0.3, 0.02)], VEIN, 0.035),
-             vessel(name + "InferiorVenaCava", [at(-0.1, -0.02, 0.05), at(-0.11, -0.2, 0.05)], VEIN, 0.035),
-             vessel(name + "PulmonaryVein", [at(0.12, 0.04, 0.06), at(0.26, 0.07, 0.06)], [0.9, 0.25, 0.3, 1], 0.03)]
-    return group(name, (0, 0, 0), parts + list(kids), comps=comps, active=active)
-
-
-still_heart = heart_model("StillHeart")
+still_heart = heart_model("StillHeart", MODEL_AT)
 # The blood's path through the model: in from the lungs to the left atrium, down to the left
 # ventricle, out by the aorta to the body, back by the vena cava to the right atrium and ventricle,
 # and out by the pulmonary artery to the lungs.
@@ -133,8 +112,7 @@ flow = St("AllStepsInOne", 16.5, events=[(0.2, "Trigger_ShowStep_1"), (2.0, "Tri
           curves=[scale("AnimatedHeartMuscle", *beat),
                   move("BloodDrop", *[(t, (c[0] + x, c[1] + y, c[2] + z)) for t, (x, y, z) in PATH]),
                   colour("BloodDrop", (0, ARTERY), (7.5, ARTERY), (8.0, VEIN), (15.5, VEIN), (16.0, ARTERY))])
-animated_heart = heart_model("AnimatedHeart", [drop], active=False)
-player_ref = {}
+animated_heart = heart_model("AnimatedHeart", MODEL_AT, [drop], active=False)
 
 # --- the heart's labels ------------------------------------------------------------------------
 
@@ -154,9 +132,6 @@ heart_labels = O("HeartLabels", [], [pointer(n, w, at(*p), at(*t), still_heart, 
 # bladder and the urethra below it. A click on the person turns to the kidney model on its stand,
 # with its renal artery and vein running to the aorta and the vena cava and its ureter to the bladder.
 
-KIDNEY = [0.62, 0.2, 0.22, 1]
-URINE = [0.95, 0.8, 0.2, 1]
-BLADDER = [0.92, 0.62, 0.5, 1]
 organs = []
 for side, word in ((-1, "Right"), (1, "Left")):
     organs += [prop(word + "Kidney", M.asset(M.kidney(0.05, 0.085, 0.03, dip=-side), "kidney-small"),
@@ -175,26 +150,7 @@ full_model = group("FullModel", (0, 0, 0), [ex_person] + organs + [ex_labels])
 
 K = (-0.06, 1.36, 0)  # the kidney model's centre
 kat = lambda dx, dy, dz=0: (K[0] + dx, K[1] + dy, K[2] + dz)  # noqa: E731
-KIDNEY_PATHS = {"RenalArtery": [kat(0.4, 0.28), kat(0.4, 0.08), kat(0.18, 0.05), kat(0.08, 0.03)],
-                "RenalVein": [kat(0.08, -0.02), kat(0.26, -0.03), kat(0.48, -0.03), kat(0.48, 0.28)],
-                "Ureter": [kat(0.07, -0.07), kat(0.16, -0.2), kat(0.16, -0.36), kat(0.12, -0.42)]}
-
-
-def kidney_model(name, kids=(), active=True):
-    """The kidney drawn about 0.4 m tall, its hilum to the right, with the aorta and the vena cava
-    beside it, its renal artery and vein, its ureter down to the bladder and the urethra."""
-    parts = [prop(name + "Body", M.asset(M.kidney(0.26, 0.4, 0.15, dip=1), "kidney"), K, (1, 1, 1), KIDNEY),
-             vessel(name + "Aorta", [kat(0.4, 0.36), kat(0.4, -0.5)], ARTERY, 0.03),
-             vessel(name + "VenaCava", [kat(0.48, 0.36), kat(0.48, -0.5)], VEIN, 0.03),
-             vessel(name + "RenalArtery", KIDNEY_PATHS["RenalArtery"], ARTERY, 0.022),
-             vessel(name + "RenalVein", KIDNEY_PATHS["RenalVein"], VEIN, 0.022),
-             vessel(name + "Ureter", KIDNEY_PATHS["Ureter"], URINE, 0.015),
-             prop(name + "Bladder", "sphere", kat(0.12, -0.5), (0.16, 0.13, 0.12), BLADDER),
-             vessel(name + "Urethra", [kat(0.12, -0.56), kat(0.12, -0.66)], URINE, 0.014)]
-    return group(name, (0, 0, 0), parts + list(kids), active=active)
-
-
-still_kidney = kidney_model("StillKidney")
+still_kidney = kidney_model("StillKidney", K)
 # In by the renal artery (red), through the kidney and out by the renal vein (blue); the urine
 # (yellow) down the ureter to the bladder and out by the urethra.
 kflow = [(0.0, kat(0.4, 0.28)), (1.0, kat(0.4, 0.08)), (2.0, kat(0.08, 0.03)), (3.0, kat(-0.02, 0.0)),
@@ -210,22 +166,18 @@ kidney_flow = St("AllStepsInOne", 10.5, events=[(0.2, "Show_KidneyText_1"), (3.0
                          curve("KidneyDrop", "active", (0, True), (5.8, False)),
                          move("UrineDrop", (0, kat(-0.02, 0.0)), *uflow),
                          curve("UrineDrop", "active", (0, False), (5.8, True), (10.3, False))])
-animated_kidney = kidney_model("AnimatedKidney", [kidney_drop, urine_drop], active=False)
+animated_kidney = kidney_model("AnimatedKidney", K, [kidney_drop, urine_drop], active=False)
 kidney_stand = group("KidneyStand", (0, 0, 0), [
     prop("KStandBase", "cylinder", (0, 0.02, 0.1), (0.5, 0.02, 0.5), STAND),
     prop("KStandColumn", "cylinder", (0, 0.55, 0.1), (0.05, 0.53, 0.05), STAND),
     prop("KStandArm", "cube", (0, 1.08, 0.06), (0.06, 0.04, 0.12), STAND)])
-kidney_parts = O("KidneyParts", [], [
-    pointer("KidneyName", "Kidney", kat(-0.45, 0.22, -0.12), kat(-0.1, 0.12, -0.06), still_kidney, (0, 0, 0),
-            right=False, size=0.011),
-    pointer("RenalArteryName", "Renal artery", kat(0.62, 0.22, -0.12), kat(0.4, 0.18, -0.03), still_kidney, (0, 0, 0),
-            size=0.011),
-    pointer("RenalVeinName", "Renal vein", kat(0.62, 0.02, -0.12), kat(0.48, -0.03, -0.03), still_kidney, (0, 0, 0),
-            size=0.011),
-    pointer("UreterName", "Ureter", kat(-0.45, -0.28, -0.12), kat(0.15, -0.28, -0.03), still_kidney, (0, 0, 0),
-            right=False, size=0.011),
-    pointer("BladderName", "Bladder", kat(0.62, -0.5, -0.12), kat(0.2, -0.5, -0.06), still_kidney, (0, 0, 0),
-            size=0.011)], active=False)
+KIDNEY_PARTS = [("KidneyName", "Kidney", (-0.45, 0.22), (-0.1, 0.12, -0.06), False),
+                ("RenalArteryName", "Renal artery", (0.62, 0.22), (0.4, 0.18, -0.03), True),
+                ("RenalVeinName", "Renal vein", (0.62, 0.02), (0.48, -0.03, -0.03), True),
+                ("UreterName", "Ureter", (-0.45, -0.28), (0.15, -0.28, -0.03), False),
+                ("BladderName", "Bladder", (0.62, -0.5), (0.2, -0.5, -0.06), True)]
+kidney_parts = O("KidneyParts", [], [pointer(n, w, kat(*p, -0.12), kat(*t), still_kidney, (0, 0, 0), right=r)
+                                     for n, w, p, t, r in KIDNEY_PARTS], active=False)
 
 # --- transport in plants: the potato osmometer on the bench ------------------------------------
 # The bench stands in front of the use-case camera: from left to right a knife, a beaker of water,
@@ -404,12 +356,10 @@ def view_buttons(name, poses):
 
 
 FRONT = ((0, 1.15, -2.9), (3, 0, 0))
-person_views, person_poses = view_buttons("Person", [
-    ("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5), (80, 0, 0))), ("Front", FRONT),
-    ("Right", ((2.7, 1.15, 0), (3, -90, 0)))])
-ex_views, ex_poses = view_buttons("Excretory", [
-    ("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5), (80, 0, 0))), ("Front", FRONT),
-    ("Right", ((2.7, 1.15, 0), (3, -90, 0)))])
+PERSON_POSES = [("Left", ((-2.7, 1.15, 0), (3, 90, 0))), ("Top", ((0, 3.7, -0.5), (80, 0, 0))), ("Front", FRONT),
+                ("Right", ((2.7, 1.15, 0), (3, -90, 0)))]
+person_views, person_poses = view_buttons("Person", PERSON_POSES)
+ex_views, ex_poses = view_buttons("Excretory", PERSON_POSES)
 bench_views, bench_poses = view_buttons("Bench", [
     ("Left", ((-0.95, 1.25, -2.05), (15, 90, 0))), ("Top", ((0, 1.85, -2.12), (85, 0, 0))), ("Front", FRONT),
     ("Right", ((0.95, 1.25, -2.05), (15, -90, 0)))])

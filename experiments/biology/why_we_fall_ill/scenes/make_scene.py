@@ -12,11 +12,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, *[".."] * 4, "tools"))
 sys.path.insert(0, HERE)
 from scenes import camera as views, camera_card, drawn_picture, out_path, tour, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import neighbourhood as S, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 import pictures as P  # noqa: E402
-import shapes as S  # noqa: E402
 
 NS = "Why_We_Fall_Ill."
 ns = Namespace(NS)

@@ -1,4 +1,4 @@
-"""A human skeleton of smooth meshes for the body-movement scene: the skull with its jaw, the
+"""A human skeleton of smooth meshes, as a classroom skeleton stands: the skull with its jaw, the
 backbone of vertebrae and discs, the rib cage with its breastbone, collarbones and shoulder blades,
 the pelvis, and the bones of the arms, hands, legs and feet, with a blue joint at each shoulder,
 elbow, wrist, hip, knee and ankle. 1.8 m tall, standing on y = 0, built facing +z; its bones are
@@ -12,8 +12,8 @@ Its right side is +x. A skeleton's meshes are made once and shared by every copy
 import functools
 import math
 
-from scenes import geometry as g, meshes as M
-from scenes.apparatus import group, prop
+from . import geometry as g, meshes as M
+from .apparatus import group, prop
 
 BONE = [0.93, 0.89, 0.78, 1]
 JOINT = [0.35, 0.62, 0.95, 1]

@@ -1,15 +1,12 @@
-"""The shapes of the illness scenes: people (the children who fell ill, their parents, the
-doctor), the town's home, school and clinic, and the three places the children spent time in
-(the mall's food court, a home's yard, the school's football ground) with their clean and dirty
-things. Each piece stands on the ground (y = 0) at its own place; a made piece is a group of
-smooth meshes."""
+"""A neighbourhood's people and places, as the health labs walk a student through them: people
+(children, grown-ups, a doctor in a white coat), a home, a school and a clinic, and the places people
+spend time in (a food court's stalls and tables, a yard with its drums, tyres and bins, a football
+ground with its goals and pitch lines) with their clean and dirty things. Each piece stands on the
+ground (y = 0) at its own place; a made piece is a group of smooth meshes."""
 import functools
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import anatomy, apparatus, geometry as g, labels, meshes as M  # noqa: E402
+from . import anatomy, apparatus, geometry as g, labels, meshes as M
 
 prop, group = apparatus.prop, apparatus.group
 SKIN = [0.82, 0.62, 0.47, 1]

@@ -1,22 +1,16 @@
-"""The specimens of the diversity browser, shaped from the scene library's geometry at their real
-look: each function gives one mesh about its own foot (y = 0 is where it rests), a few tenths of a
-unit across, so a model stands on its display stand and a plant on its tray."""
+"""Specimens of the plant and animal groups a classification lab shows, shaped from the geometry at
+their real look: sponges and cnidarians, flatworms, roundworms and ringed worms, the chordates'
+simplest, algae, liverworts, a water fern and a fern, and a rock to set them on. Each function gives
+one mesh (or a tuple of meshes, one a colour) about its own foot (y = 0 is where it rests), a few
+tenths of a unit across, so a model stands on its display stand and a plant on its tray."""
 import math
-import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import geometry as G  # noqa: E402
-
-
-def ellipsoid(radii, seg=20, at=(0, 0, 0)):
-    profile = [(math.sin(math.pi * i / 12), -math.cos(math.pi * i / 12)) for i in range(13)]
-    return G.revolve(profile, seg, crease=80).outward().moved(scale=radii).moved(offset=at)
+from . import apparatus, geometry as G
+from .props import ellipsoid
 
 
 def turn(euler):
     """The turn of a transform with these Euler angles (degrees), as mesh.moved takes it."""
-    from scenes import apparatus
     return lambda v: apparatus.turned(v, euler)
 
 
