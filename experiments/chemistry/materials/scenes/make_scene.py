@@ -46,9 +46,10 @@ def mat(color, **extra):
 
 
 def clickable(name, comp, mesh, pos, size, color, rot=(0, 0, 0), extra=(), kids=(), tag=None):
-    """A bench part the student clicks or hovers: its box collider fitted round its mesh."""
+    """A bench part the student clicks or hovers: its box collider fitted round its mesh ("block": a
+    rounded block of `size`)."""
     o = O(name, [{"type": "BoxCollider"}, {"type": NS + comp}] + list(extra), list(kids), tag=tag)
-    return apparatus.look(o, mesh, pos, size, color, rot)
+    return apparatus.look(o, block_mesh(size) if mesh == "block" else mesh, pos, size, color, rot)
 
 
 def block_mesh(size):
@@ -56,12 +57,13 @@ def block_mesh(size):
                    .in_frame((0, 0, 0), size), "block", "cube")
 
 
+def block(name, pos, size, color, rot=(0, 0, 0), active=True):
+    """A rounded block of `size` that only makes up the picture (its edges at most 6 mm round)."""
+    return apparatus.block(name, pos, size, color, rot, bevel=min(0.006, min(size) / 8), active=active)
+
+
 def marker(name, pos, scl=(1, 1, 1), rot=None):
-    o = O(name, pos=pos)
-    o["transform"]["scale"] = list(scl)
-    if rot is not None:
-        o["transform"]["rotation"] = list(rot)
-    return o
+    return O(name, pos=pos, scale=scl, rot=rot)
 
 
 def lower(name):
@@ -141,7 +143,7 @@ HARD = [("Iron", IRON, (0.17, 0.06, 0.12), -0.28, None),
         ("Coal", COAL, (0.15, 0.07, 0.12), 0.44, [0.42, 0.42, 0.44, 1])]
 hard_parts = []
 for name, color, size, x, scratch in HARD:
-    hard_parts.append(apparatus.prop("Hard" + name, block_mesh(size), (x, size[1] / 2, HARD_Z), size, color))
+    hard_parts.append(block("Hard" + name, (x, size[1] / 2, HARD_Z), size, color))
     if scratch:
         top = size[1] + 0.0016
         hard_parts += [apparatus.rod("Hard%sScratch%d" % (name, k), (x - 0.06, top, HARD_Z + dz - 0.014),
@@ -169,7 +171,7 @@ BLOCK = {"Wood": (0.1, 0.06, 0.08), "Coal": (0.09, 0.06, 0.08)}
 for i, (name, color, comp) in enumerate(SAMPLES):
     size = BLOCK.get(name, (0.08, 0.05, 0.08))
     shelf = (-1.0 + 0.13 * i, size[1] / 2, -0.15)
-    blocks[name] = clickable(name + "Block", comp, block_mesh(size), shelf, size, color)
+    blocks[name] = clickable(name + "Block", comp, "block", shelf, size, color)
     reset_marks[name] = marker(name + "ResetPos", shelf, size)
     set_marks[name] = marker(name + "SetPos", (0, ANVIL_TOP + size[1] / 2, 0))
     m_panels[name] = note(name + "MPanel", "%s: click to put it under the hammer" % name, HOVER)
@@ -177,9 +179,9 @@ for i, (name, color, comp) in enumerate(SAMPLES):
 
 def pieces(name, color, at):
     return apparatus.group(name, at, [
-        apparatus.prop(name + "1", block_mesh((0.05, 0.02, 0.06)), (-0.04, -0.02, 0), (0.05, 0.02, 0.06), color, (0, 20, 8)),
-        apparatus.prop(name + "2", block_mesh((0.04, 0.02, 0.05)), (0.04, -0.02, 0.01), (0.04, 0.02, 0.05), color, (0, -30, -6)),
-        apparatus.prop(name + "3", block_mesh((0.03, 0.015, 0.03)), (0.0, -0.022, -0.05), (0.03, 0.015, 0.03), color)],
+        block(name + "1", (-0.04, -0.02, 0), (0.05, 0.02, 0.06), color, (0, 20, 8)),
+        block(name + "2", (0.04, -0.02, 0.01), (0.04, 0.02, 0.05), color, (0, -30, -6)),
+        block(name + "3", (0.0, -0.022, -0.05), (0.03, 0.015, 0.03), color)],
         active=False)
 
 
@@ -188,10 +190,9 @@ coal_fracture = pieces("CoalFracture", COAL, (0, ANVIL_TOP + 0.03, 0))
 # The switch box: its cap lit green while the hammer waits, red while it runs.
 button_on = apparatus.prop("HammerOn", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), GREEN_ON)
 button_off = apparatus.prop("HammerOff", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), RED_OFF, active=False)
-start_control = clickable("StartControl", "StartHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.24, 0.02, -0.2),
-                          (0.08, 0.04, 0.08), DARK, kids=[button_on, button_off])
-stop_control = clickable("StopControl", "StopHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.36, 0.02, -0.2),
-                         (0.08, 0.04, 0.08), RED_OFF)
+start_control = clickable("StartControl", "StartHammerMovement", "block", (0.24, 0.02, -0.2), (0.08, 0.04, 0.08),
+                          DARK, kids=[button_on, button_off])
+stop_control = clickable("StopControl", "StopHammerMovement", "block", (0.36, 0.02, -0.2), (0.08, 0.04, 0.08), RED_OFF)
 hammer_start = marker("HammerStartPos", HAMMER_REST)
 # Where the falling hammer turns back (on the sample) and where the rising one strikes again.
 # Neither takes the student's clicks (the ray-ignoring layer): a click on the sample reaches the sample.
@@ -199,10 +200,10 @@ hammer_end = O("HammerEnd", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], 
                pos=(0, ANVIL_TOP + 0.01, 0), layer=2)
 hit_object = O("HitObject", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], tag="HitObject", pos=(0, 0.68, 0),
                layer=2)
-frame = [apparatus.prop("Anvil", block_mesh((0.3, ANVIL_TOP, 0.2)), (0, ANVIL_TOP / 2, 0), (0.3, ANVIL_TOP, 0.2), DARK),
+frame = [block("Anvil", (0, ANVIL_TOP / 2, 0), (0.3, ANVIL_TOP, 0.2), DARK),
          apparatus.rod("PostLeft", (-0.22, 0, 0.05), (-0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
          apparatus.rod("PostRight", (0.22, 0, 0.05), (0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
-         apparatus.prop("Beam", block_mesh((0.5, 0.06, 0.08)), (0, 0.9, 0.05), (0.5, 0.06, 0.08), [0.25, 0.3, 0.45, 1]),
+         block("Beam", (0, 0.9, 0.05), (0.5, 0.06, 0.08), [0.25, 0.3, 0.45, 1]),
          apparatus.rod("Guide", (0, 0.86, 0.0), (0, 0.72, 0.0), 0.01, DARK)]
 malleability = apparatus.group("MeleabilityObjects", (0, 0, 0), frame + [
     hammer_head, hammer_start, hammer_end, hit_object, wood_fracture, coal_fracture, start_control, stop_control]
@@ -230,8 +231,7 @@ for i, name in enumerate(ROD_NAMES):
         [When("Idle", "Drawing", DRAW[name]), When("Drawing", "Idle", DRAW[name], False)])
     rods[name] = clickable(name + "Rod", comp, "cylinder", rest, thick, color, rot=(0, 0, 90), extra=[anim])
     d_panels[name] = note(name + "DPanel", "%s rod: click to draw it into a wire" % name, HOVER)
-furnace = clickable("Furnace", "Furnance", block_mesh((0.36, 0.36, 0.4)), (-0.3, 0.18, 0), (0.36, 0.36, 0.4),
-                    [0.45, 0.16, 0.1, 1])
+furnace = clickable("Furnace", "Furnance", "block", (-0.3, 0.18, 0), (0.36, 0.36, 0.4), [0.45, 0.16, 0.1, 1])
 
 
 def roller(name, y):
@@ -240,7 +240,7 @@ def roller(name, y):
 
 
 up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
-rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
+rotator_switch = block("RollerSwitch", (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
 # The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
 # Glowing coals on the furnace's floor, seen once the furnace is see-through.
 COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.19, 0.02, 0.1), (-0.4, 0.09, 0.1),
@@ -248,11 +248,11 @@ COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.1
 furnace_fire = apparatus.group("FurnaceFire", (0, 0, 0), [
     apparatus.prop("FurnaceCoal%d" % k, "sphere", (x, d * 0.25, z), (d, d * 0.5, d * 0.9),
                    [1, 0.35 + 0.15 * (k % 3), 0.06, 1]) for k, (x, z, d) in enumerate(COALS)])
-feed_shelf = apparatus.prop("FeedShelf", block_mesh((0.46, 0.012, 0.34)), (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
+feed_shelf = block("FeedShelf", (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
 ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
     furnace, furnace_fire, feed_shelf, up_roller, down_roller, rotator_switch,
-    apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
-    apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
+    block("RollerStand", (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
+    block("DrawTable", (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
     + list(rods.values()), active=False)
 
 # ---- conduction of heat: five rods from one clamp over a burner, wax on each rod's far end -------
@@ -297,9 +297,8 @@ burner["children"].append(knob)
 clamp = [apparatus.prop("ClampRing", "cylinder", (0, ROD_Y, 0.08), (0.05, 0.012, 0.05), DARK),
          apparatus.rod("ClampRod", (0.2, ROD_Y, -0.1), (0.2, 0.016, -0.1), 0.01, DARK),
          apparatus.rod("ClampArm", (0.02, ROD_Y, 0.065), (0.2, ROD_Y, -0.1), 0.008, DARK),
-         apparatus.prop("ClampBase", block_mesh((0.16, 0.016, 0.12)), (0.2, 0.008, -0.1), (0.16, 0.016, 0.12), DARK)]
-tray_plate = apparatus.prop("WaxTray", block_mesh((0.8, 0.006, 0.08)), (0, 0.003, -0.24), (0.8, 0.006, 0.08),
-                            [0.75, 0.75, 0.78, 1])
+         block("ClampBase", (0.2, 0.008, -0.1), (0.16, 0.016, 0.12), DARK)]
+tray_plate = block("WaxTray", (0, 0.003, -0.24), (0.8, 0.006, 0.08), [0.75, 0.75, 0.78, 1])
 heat = apparatus.group("ConductionHeatObject", (0, 0, 0), clamp + heat_rods + [tray_plate, burner]
                        + list(candles.values()), active=False)
 
@@ -313,8 +312,7 @@ for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
     home = (-0.4 + 0.2 * i, 0.035, -0.3)
     body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]},
                               {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=CE_TAG[name])
-    ce_samples[name] = clickable(name + "CE", comp, block_mesh((0.1, 0.03, 0.04)), home, (0.1, 0.03, 0.04), color,
-                                 kids=[body])
+    ce_samples[name] = clickable(name + "CE", comp, "block", home, (0.1, 0.03, 0.04), color, kids=[body])
     ce_homes[name] = marker(name + "CEResetPos", home)
     ce_panels[name] = note(name + "CEPanel", "%s: click to put it in the circuit" % name, HOVER)
 gap_mark = marker("ObjectCESetPos", GAP)
@@ -341,10 +339,10 @@ wires = [apparatus.tube("WireA", [(-0.27, 0.05, 0.15), (-0.2, 0.02, 0.15), (-0.0
          apparatus.tube("WireB", [(0.08, 0.02, -0.05), (0.25, 0.02, 0.1), (0.33, 0.05, 0.15)], 0.006, WIRE),
          apparatus.tube("WireC", [(-0.43, 0.05, 0.15), (-0.45, 0.02, 0.3), (0.42, 0.02, 0.3), (0.37, 0.05, 0.15)],
                         0.006, WIRE)]
-clips = [apparatus.prop("ClipA", block_mesh((0.03, 0.02, 0.03)), (-0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK),
-         apparatus.prop("ClipB", block_mesh((0.03, 0.02, 0.03)), (0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK)]
+clips = [block("ClipA", (-0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK),
+         block("ClipB", (0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK)]
 gap = O("Gap", [{"type": "BoxCollider", "size": [0.08, 0.06, 0.06], "isTrigger": True}], pos=GAP)
-board = apparatus.prop("CircuitBoard", block_mesh((1.1, 0.01, 0.8)), (0, 0.005, 0), (1.1, 0.01, 0.8), [0.7, 0.55, 0.35, 1])
+board = block("CircuitBoard", (0, 0.005, 0), (1.1, 0.01, 0.8), [0.7, 0.55, 0.35, 1])
 electricity = apparatus.group("CElectricityObject", (0, 0, 0), [board, cell, bulb, gap, gap_mark, wood_gap_mark]
                               + wires + clips + list(ce_samples.values()) + list(ce_homes.values()), active=False)
 wire_renderers = [w["children"][0] for w in wires]
@@ -400,12 +398,11 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
          When("ToTube", "Idle", into, False)]))
     tube_panels.append(note("Tube%sPanel" % key, said, HOVER))
     zoom_poses.append(marker("Tube%sZoomPos" % key, (x, 0.2, -0.35)))
-rack = apparatus.prop("TubeRack", block_mesh((1.1, 0.06, 0.12)), (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
-nail_tray = clickable("IronNailTray", "IronNailController", block_mesh((0.72, 0.01, 0.1)), (-0.11, 0.005, -0.22),
-                      (0.72, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
-alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", block_mesh((0.12, 0.01, 0.1)), (0.44, 0.005, -0.22),
-                    (0.12, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
-corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.4, -0.35),
+rack = block("TubeRack", (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
+TRAY = [0.6, 0.6, 0.62, 1]
+nail_tray = clickable("IronNailTray", "IronNailController", "block", (-0.11, 0.005, -0.22), (0.72, 0.01, 0.1), TRAY)
+alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.44, 0.005, -0.22), (0.12, 0.01, 0.1), TRAY)
+corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.015, -0.34),
                                                             (0.05, 0.02, 0.05), [0.7, 0.5, 0.3, 1]) for i in range(5)])
 corks["components"].append(Anim("Corks", ["IsCorkSet"], [
     St("Idle", 0.2, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34))) for i in range(5)]),
@@ -413,8 +410,6 @@ corks["components"].append(Anim("Corks", ["IsCorkSet"], [
                             for i in range(5)])],
     [When("Idle", "Corked", "IsCorkSet"), When("Corked", "Idle", "IsCorkSet", False)]))
 corks["components"][0]["enabled"] = False
-for i in range(5):
-    corks["children"][i]["transform"]["position"] = [-0.44 + 0.22 * i, 0.015, -0.34]
 # A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
 cotton_tuft = clickable("CottonWool", "CottonClick", "sphere", (0.64, 0.014, -0.22), (0.07, 0.028, 0.06),
                         [0.98, 0.98, 0.96, 1])
@@ -469,7 +464,7 @@ cotton_plate["children"] += [cotton, cotton_start]
 filter_paper = O("FilterPaper", [{"type": "BoxCollider", "isTrigger": True}], tag="FilterPaper")
 apparatus.look(filter_paper, "cylinder", (W_PAPER_X, 0.001, 0), (0.13, 0.001, 0.13), PAPER)
 filter_paper["components"][0].update(size=[1, 20, 1], center=[0, 9, 0])  # the paper's air just above it too
-tile = apparatus.prop("WhiteTile", block_mesh((0.16, 0.01, 0.12)), (W_TILE_X, 0.005, 0), (0.16, 0.01, 0.12), TILE)
+tile = block("WhiteTile", (W_TILE_X, 0.005, 0), (0.16, 0.01, 0.12), TILE)
 dish = apparatus.beaker("KeroseneDish", (W_DISH_X, 0, 0), height=0.06, radius=0.07, liquid=0.75, liquid_color=KEROSENE)
 sodium_set = marker("SodiumSetPos", (W_TILE_X, 0.01 + BLOCK_SIZE[1] / 2, 0))
 sodium_home = marker("SodiumOriginalPos", (W_DISH_X, 0.006 + BLOCK_SIZE[1] / 2, 0))
@@ -479,13 +474,13 @@ piece = O("SodiumPiece", [{"type": "BoxCollider", "enabled": False}, {"type": "S
                           {"type": NS + "SodiumPieceController", "enabled": False}])
 apparatus.look(piece, block_mesh((0.018, 0.035, 0.045)), (0.33, 0, 0), (0.3, 1, 1), SODIUM)
 piece_home, piece_cut = marker("SodiumPieceHomePos", (0.33, 0, 0)), marker("SodiumCutPos", (0.75, 0, 0))
-sodium = clickable("SodiumBlock", "ReactionWithWater", block_mesh(BLOCK_SIZE), sodium_home["transform"]["position"],
+sodium = clickable("SodiumBlock", "ReactionWithWater", "block", sodium_home["transform"]["position"],
                    BLOCK_SIZE, SODIUM, kids=[piece, piece_home, piece_cut], tag="Sodium")
 KNIFE_FLAT, KNIFE_CUT = (0, 0, 0), (90, 0, 0)
 knife = O("Knife", [{"type": "BoxCollider", "size": [0.15, 0.02, 0.03], "center": [0.02, 0, 0], "isTrigger": True},
                     {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
-          [apparatus.prop("KnifeBlade", block_mesh((0.09, 0.003, 0.022)), (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
-           apparatus.prop("KnifeHandle", block_mesh((0.055, 0.014, 0.018)), (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
+          [block("KnifeBlade", (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
+           block("KnifeHandle", (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
           pos=(W_KNIFE_X, 0.007, 0))
 # The burning piece on the water: a ball of molten sodium darting about in its flame, used up in ten seconds.
 burning = O("BurningSodium", [], [O("BurningBall", [], [
@@ -970,9 +965,9 @@ for i, (b, m) in enumerate(zip(tube_zoom_buttons, ["One", "Two", "Three", "Four"
 
 # The first screen's world: the samples laid out on a show table behind the screen.
 showcase = apparatus.group("FScreenWorld", (0, 0, 1.2), [
-    apparatus.prop("ShowTable", block_mesh((2.2, 0.06, 0.6)), (0, 0.03, 0), (2.2, 0.06, 0.6), [0.5, 0.38, 0.26, 1]),
+    block("ShowTable", (0, 0.03, 0), (2.2, 0.06, 0.6), [0.5, 0.38, 0.26, 1]),
     apparatus.prop("ShowFloor", "cube", (0, -0.02, 0), (8, 0.04, 8), [0.35, 0.35, 0.36, 1])] + [
-    apparatus.prop("Show" + n, block_mesh((0.2, 0.12, 0.2)), (-0.9 + 0.36 * i, 0.12, 0), (0.2, 0.12, 0.2), c)
+    block("Show" + n, (-0.9 + 0.36 * i, 0.12, 0), (0.2, 0.12, 0.2), c)
     for i, (n, c, _) in enumerate(SAMPLES)])
 
 # ---- the components on their objects ------------------------------------------------------------

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
@@ -176,23 +176,12 @@ BOWL_R, BOWL_H = 0.1, 0.08
 WATER_LEVEL = 0.055
 
 
-def state(name, length, events=(), curves=(), loop=False):
-    """An animator state whose events may carry an argument: (time, method[, argument])."""
-    s = {"name": name, "length": length}
-    if loop:
-        s["loop"] = True
-    if events:
-        s["events"] = [dict({"time": e[0], "functionName": e[1]}, **({"argument": e[2]} if len(e) > 2 else {}))
-                       for e in events]
-    if curves:
-        s["curves"] = list(curves)
-    return s
+# The bench's animators play their first state once the bench switches them on.
+state = kit.event_state
 
 
-def animator(name, states, enabled=False):
-    """An animator that plays its first state once it is switched on (the bench switches it on)."""
-    return {"type": "Animator", "enabled": enabled, "runtimeAnimatorController": {
-        "name": name, "layers": [{"name": "Base Layer", "defaultState": states[0]["name"], "states": states}]}}
+def animator(name, states):
+    return kit.animator(name, states, enabled=False)
 
 
 # The torch stands on its tail; clicked, it lifts, leans over the sample and shines on it, then goes
