@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "FireAndFlame."
@@ -33,6 +34,7 @@ FLAME_CORE = [0.25, 0.2, 0.3, 0.9]
 FLAME_BLUE = [0.45, 0.65, 1, 0.55]
 FLAME_OUTER_ZONE = [1, 0.8, 0.45, 0.4]  # the candle's outer zone: faint, where the wax burns completely
 OXYGEN_BLUE = [0.4, 0.75, 1, 0.9]
+FIRE = [0.72, 0.25, 0.05, 1]  # a fire triangle that burns
 
 
 # ---- a flame: a teardrop of light, its bright heart inside ---------------------------------------
@@ -126,13 +128,11 @@ SIDE_W, SIDE_H = 104, 54
 
 def side(name, caption):
     """A fire-triangle side: a tile whose colour (and picture) is its state, its caption on it."""
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Caption", caption, size=22, color=ui.WHITE))], ui=True),
-                    [0.15, 0.3, 0.7, 1])
+    return tile(name, caption, [0.15, 0.3, 0.7, 1], ink=ui.WHITE, words=name + "Caption")
 
 
 def triangle(name, caption="Fire triangle: it burns!"):
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", caption, size=22, color=ui.WHITE))], active=False,
-                      ui=True), [0.72, 0.25, 0.05, 1])
+    return tile(name, caption, FIRE, ink=ui.WHITE, active=False)
 
 
 def card(name, title, kids, rects, active=False):
@@ -210,8 +210,7 @@ fuel_ticks = []
 fuel_rows = []
 for i, (name, fuel, _, _, _) in enumerate(MATERIALS):
     row = O("Row" + str(i), [], [ui.text("RowName" + str(i), name, size=22, align="MiddleLeft")], ui=True)
-    tick = ui.paint(O(name, [], [ui.fill(ui.text(name + "Tick", "tried", size=20, color=ui.WHITE))], active=False,
-                      ui=True), [0.1, 0.45, 0.18, 1])
+    tick = tile(name, "tried", [0.1, 0.45, 0.18, 1], size=20, ink=ui.WHITE, words=name + "Tick", active=False)
     row["children"].append(tick)
     ui.lay(row, {"RowName" + str(i): ((0, 0), (170, 36), ui.L, (0, 0.5)), name: ((-4, 0), (90, 32), ui.RIGHT, (1, 0.5))})
     fuel_ticks.append(tick)
@@ -286,7 +285,7 @@ def oxygen_bench(panel, sides, fire_triangle):
 
 oxygen_sides = [side("OxygenLeft", "Oxygen"), side("HeatLeft", "Heat")]
 # The fire triangle here is a bar that shrinks as the flame weakens (its caption stays beside it).
-oxygen_triangle = ui.paint(O("OxygenTriangle", [], ui=True), [0.72, 0.25, 0.05, 1])
+oxygen_triangle = ui.paint(O("OxygenTriangle", [], ui=True), FIRE)
 oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
     ui.text("OxygenTriangleCaption", "Fire:", size=22, align="MiddleLeft"), oxygen_triangle, ui.text(
         "OxygenNote", "Open chimney, small jar, large jar: cover the candle with each in turn.", size=22,
@@ -379,8 +378,7 @@ heat_triangles = [triangle("TriangleWater", "It burns"), triangle("TriangleEmpty
 heat_clock = ui.text("ClockText", "00:00", size=28)
 heat_clock["components"].append({"type": NS + "ClockController", "timerText": None, "enabled": False})
 heat_clock["components"][-1]["timerText"] = R(heat_clock, "Text")
-heat_fast = ui.paint(O("FastForward", [], [ui.fill(ui.text("FastText", ">> x3", size=22, color=ui.WHITE))],
-                       active=False, ui=True), ui.BLUE)
+heat_fast = tile("FastForward", ">> x3", ui.BLUE, ink=ui.WHITE, words="FastText", active=False)
 heat_card = card("HeatCard", "Cup with water / empty cup", list(heat_sides.values()) + heat_triangles + [
     ui.text("WaterCupName", "With water", size=22, align="MiddleLeft"),
     ui.text("EmptyCupName", "Empty", size=22, align="MiddleLeft"),
@@ -491,25 +489,19 @@ def agent_buttons(prefix):
 
 
 building_sides = fire_sides("Building")
-building_icon = ui.paint(O("BuildingFireIcon", [], [ui.fill(ui.text("BuildingFireIconText", "The fire burns",
-                                                                    size=22, color=ui.WHITE))], ui=True),
-                         [0.72, 0.25, 0.05, 1])
+building_icon = tile("BuildingFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
 b_water, b_co2 = agent_buttons("")
 b_water["name"], b_co2["name"] = "ButtonWater", "ButtonCO2"
-building_result = ui.paint(O("BuildingResult", [], [ui.fill(ui.text(
-    "BuildingResultText", "The fire is out: its heat was taken away.", size=20))], active=False, ui=True), ui.YELLOW)
+building_result = tile("BuildingResult", "The fire is out: its heat was taken away.", ui.YELLOW, size=20, active=False)
 building_card = fire_card("BuildingCard", "A building on fire", building_sides, building_icon, (b_water, b_co2),
                           building_result, ui.text("BuildingNote", "Choose water or carbon dioxide, then drag "
                                                    "the nozzle towards the flames.", size=20, align="UpperLeft"))
 
 electric_sides = fire_sides("Electric")
-electric_icon = ui.paint(O("ElectricFireIcon", [], [ui.fill(ui.text("ElectricFireIconText", "The fire burns",
-                                                                    size=22, color=ui.WHITE))], ui=True),
-                         [0.72, 0.25, 0.05, 1])
+electric_icon = tile("ElectricFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
 e_water, e_co2 = ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
-electric_result = ui.paint(O("ElectricResult", [], [ui.fill(ui.text(
-    "ElectricResultText", "Never use water here: it carries the current!", size=20))], active=False, ui=True),
-    ui.YELLOW)
+electric_result = tile("ElectricResult", "Never use water here: it carries the current!", ui.YELLOW, size=20,
+                       active=False)
 electric_card = fire_card("ElectricCard", "An electric fire", electric_sides, electric_icon, (e_water, e_co2),
                           electric_result, ui.text("ElectricNote", "Choose water or carbon dioxide, then drag "
                                                    "it towards the flames.", size=20, align="UpperLeft"))
@@ -599,11 +591,9 @@ def appearance_bench(volume):
 candle_clock = ui.text("CandleClockText", "00:00", size=28)
 candle_clock["components"].append({"type": NS + "ClockController", "enabled": False})
 candle_clock["components"][-1]["timerText"] = R(candle_clock, "Text")
-candle_fast = ui.paint(O("CandleFastForward", [], [ui.fill(ui.text("CandleFastText", ">> x4", size=22,
-                                                                   color=ui.WHITE))], active=False, ui=True), ui.BLUE)
-candle_result = ui.paint(O("CandleResult", [], [ui.fill(ui.text(
-    "CandleResultText", "The outer zone is the hottest; the bright middle zone leaves soot.", size=20))],
-    active=False, ui=True), ui.YELLOW)
+candle_fast = tile("CandleFastForward", ">> x4", ui.BLUE, ink=ui.WHITE, words="CandleFastText", active=False)
+candle_result = tile("CandleResult", "The outer zone is the hottest; the bright middle zone leaves soot.", ui.YELLOW,
+                     size=20, active=False)
 candle_card = card("CandleCard", "The zones of a candle flame", [
     ui.text("Zone1Caption", "Middle zone (x10 \u00b0C):", size=22, align="MiddleLeft"),
     ui.text("Zone1Reading", "20", size=26),

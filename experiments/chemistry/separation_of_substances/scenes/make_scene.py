@@ -15,6 +15,7 @@ from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 
 NS = "SeparationOfSubstances."
 WHEAT_MILL = "WheatMill"
@@ -331,8 +332,7 @@ magnetic["children"][-1]["children"][-1]["transform"]["scale"] = [0.001, 1, 0.00
 # ---- the screen pieces the experiments' controllers use ----
 # The caption at the bottom says what to do now.
 # A held text shows enlarged on a phone.
-caption = ui.rect(ui.paint(O("Caption", [], [ui.fill(ui.text("CaptionText", "", size=26), 10)], active=False, ui=True),
-                           ui.PANEL), (-230, 40), (860, 70), ui.B, ui.B)
+caption = ui.rect(tile("Caption", "", ui.PANEL, size=26, inset=10, active=False), (-230, 40), (860, 70), ui.B, ui.B)
 # The task of the experiment slides in at the top; its notch (bottom right) brings it back.
 start = kit.start_panel(NS)
 caption["children"][0]["components"].append({"type": NS + "InstructionZoom"})
@@ -348,8 +348,7 @@ hint = ui.at(ui.button("HintButton", "Hint", size=22), (-24, 30), (150, 56), ui.
 
 def pointer(name, said, at):
     """A tour pointer at a button (its child 0, hidden until the tour's step shows it)."""
-    return ui.at(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=20), 4)], active=False, ui=True),
-                          ui.YELLOW), at, (240, 50), ui.T, ui.B)
+    return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4, active=False), at, (240, 50), ui.T, ui.B)
 
 
 hint["children"].insert(0, pointer("HintPointer", "Click the hint button", (0, 66)))
@@ -364,8 +363,7 @@ def side_panel(name, caption_, kids, height=100, active=False):
 
 def slider_hint(name, said):
     """The hint beside a slider (its panel's child 1), gone once the slider is moved."""
-    return ui.at(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=20), 4)], ui=True), ui.YELLOW),
-                 (376, 0), (300, 60), ui.L, ui.L)
+    return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4), (376, 0), (300, 60), ui.L, ui.L)
 
 
 def slider_panel(name, caption_, lo, hi, value, said):

@@ -15,6 +15,7 @@ from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_pat
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 
 NS = "SortingOfMaterials_TR417."
 GLASS = [0.78, 0.9, 0.97, 0.35]
@@ -416,9 +417,8 @@ ON_WATER = (BOWL[0], WATER_LEVEL, BOWL[2])
 soap_particle = burst("SoapLather", ON_WATER, 2, 0.012, [1, 1, 1, 0.9], falls=False)
 vinegar_drops = burst("VinegarDrops", OVER_BOWL, 1.2, 0.008, [0.95, 0.85, 0.5, 0.9])
 oil_drops = burst("CoconutOilDrops", OVER_BOWL, 1.2, 0.008, [1, 0.98, 0.85, 0.9])
-soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText", "The soap dissolves: the water "
-                                                                "turns cloudy and lathers.", size=24), 8)],
-                            active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
+soap_msg = ui.at(tile("SoapMessage", "The soap dissolves: the water turns cloudy and lathers.", ui.YELLOW, size=24,
+                      inset=8, active=False), (-220, -300), (500, 80), ui.TR)
 
 # The book the page was torn from lies closed behind it on the book's bench.
 book_on_bench = apparatus.group("BookOnBench", (SPOT[0] + 0.02, 0, SPOT[2] + 0.17),
@@ -430,10 +430,8 @@ rack = O("Rack", [], rack_kids, active=False)
 
 # ---- the screen ---------------------------------------------------------------------------------
 title = ui.at(ui.text("ScreenTitle", "Sorting of materials", size=30), (0, -20), (560, 56), ui.T)
-prompt = ui.at(ui.paint(O("TablePrompt", [], [ui.fill(ui.text("TablePromptText", "Click an object on the table to "
-                                                              "test it with the torch, the hammer and water.",
-                                                              size=24), 8)], ui=True), ui.PANEL),
-               (0, -86), (860, 52), ui.T)
+prompt = ui.at(tile("TablePrompt", "Click an object on the table to test it with the torch, the hammer and water.",
+                    ui.PANEL, size=24, inset=8), (0, -86), (860, 52), ui.T)
 zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom(20, 80, 60)
 views, view_buttons = camera.view_buttons()
 play_icon = ui.fill(ui.text("PlayIcon", "Play", size=24, color=ui.WHITE, active=False))
