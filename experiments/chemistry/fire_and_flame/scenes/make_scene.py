@@ -376,8 +376,7 @@ heat_sides = {n: side(n, c) for n, c in (("FuelWater", "Fuel"), ("HeatWater", "H
                                           ("HeatEmpty", "Heat"))}
 heat_triangles = [triangle("TriangleWater", "It burns"), triangle("TriangleEmpty", "It burns")]
 heat_clock = ui.text("ClockText", "00:00", size=28)
-heat_clock["components"].append({"type": NS + "ClockController", "timerText": None, "enabled": False})
-heat_clock["components"][-1]["timerText"] = R(heat_clock, "Text")
+heat_clock["components"].append({"type": NS + "ClockController", "timerText": R(heat_clock, "Text"), "enabled": False})
 heat_fast = tile("FastForward", ">> x3", ui.BLUE, ink=ui.WHITE, words="FastText", active=False)
 heat_card = card("HeatCard", "Cup with water / empty cup", list(heat_sides.values()) + heat_triangles + [
     ui.text("WaterCupName", "With water", size=22, align="MiddleLeft"),
@@ -484,14 +483,13 @@ def fire_sides(prefix):
     return [side(prefix + "Heat", "Heat"), side(prefix + "Oxygen", "Oxygen"), side(prefix + "Fuel", "Fuel")]
 
 
-def agent_buttons(prefix):
-    return (ui.button(prefix + "ButtonWater", "Water", size=22), ui.button(prefix + "ButtonCO2", "CO\u2082", size=22))
+def agent_buttons():
+    return ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
 
 
 building_sides = fire_sides("Building")
 building_icon = tile("BuildingFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
-b_water, b_co2 = agent_buttons("")
-b_water["name"], b_co2["name"] = "ButtonWater", "ButtonCO2"
+b_water, b_co2 = agent_buttons()
 building_result = tile("BuildingResult", "The fire is out: its heat was taken away.", ui.YELLOW, size=20, active=False)
 building_card = fire_card("BuildingCard", "A building on fire", building_sides, building_icon, (b_water, b_co2),
                           building_result, ui.text("BuildingNote", "Choose water or carbon dioxide, then drag "
@@ -499,7 +497,7 @@ building_card = fire_card("BuildingCard", "A building on fire", building_sides, 
 
 electric_sides = fire_sides("Electric")
 electric_icon = tile("ElectricFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
-e_water, e_co2 = ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
+e_water, e_co2 = agent_buttons()
 electric_result = tile("ElectricResult", "Never use water here: it carries the current!", ui.YELLOW, size=20,
                        active=False)
 electric_card = fire_card("ElectricCard", "An electric fire", electric_sides, electric_icon, (e_water, e_co2),
@@ -589,8 +587,7 @@ def appearance_bench(volume):
 # ---- Candle flame: its zones, the soot, the readings -----------------------------------------------
 
 candle_clock = ui.text("CandleClockText", "00:00", size=28)
-candle_clock["components"].append({"type": NS + "ClockController", "enabled": False})
-candle_clock["components"][-1]["timerText"] = R(candle_clock, "Text")
+candle_clock["components"].append({"type": NS + "ClockController", "enabled": False, "timerText": R(candle_clock, "Text")})
 candle_fast = tile("CandleFastForward", ">> x4", ui.BLUE, ink=ui.WHITE, words="CandleFastText", active=False)
 candle_result = tile("CandleResult", "The outer zone is the hottest; the bright middle zone leaves soot.", ui.YELLOW,
                      size=20, active=False)

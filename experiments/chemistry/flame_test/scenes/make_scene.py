@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M  # noqa: E402
+from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -220,23 +220,12 @@ question_count = ui.paint(O("QuestionCount", [], [
 ui.at(question_count, (24, -140), (280, 50), ui.TL)
 answers = O("Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
 
-
-def toggle(name, caption):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
-    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0),
-                    (0.5, 0.5), (1, 1))
-    return O(name, [{"type": "Image", "color": ui.WHITE},
-                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(answers, "ToggleGroup")}],
-             [box, label], ui=True)
-
-
-toggles = []
+choices = []
 for i, s in enumerate(SALTS):
-    t = toggle(s[0], s[0].replace(" Salt", ""))
+    t = toggles.answer(s[0], s[0].replace(" Salt", ""), answers)
     ui.at(t, (20 + (i % 2) * 250, -(i // 2) * 50), (240, 44), ui.TL)
-    toggles.append(t)
-answers["children"] = toggles
+    choices.append(t)
+answers["children"] = choices
 ui.at(answers, (0, -70), (520, 250), ui.T)
 next_btn = ui.button_at("NextButton", "Next", ((-90, 20), (160, 54), ui.B, ui.B))
 finish_btn = ui.button_at("FinishButton", "Finish", ((90, 20), (160, 54), ui.B, ui.B))
@@ -349,7 +338,7 @@ quiz = O("QuizManager", [{"type": Q, "scoreTable": [R(r) for r in rows], "quizUI
                           "scoreNum": R(score_num, "Text"), "questionCountText": R(count_text, "Text"),
                           "attemptedCount": R(attempted, "Text"), "correctAnswerCountText": R(correct, "Text"),
                           "nextButton": R(next_btn), "finishButton": R(finish_btn)}])
-for t in toggles:
+for t in choices:
     t["components"][1]["onValueChanged"] = [call(quiz, Q, "ToggleValueChanged")]
 bind_each([next_btn, finish_btn], quiz, Q, ["OnClickNext", "OnClickFinish"])
 

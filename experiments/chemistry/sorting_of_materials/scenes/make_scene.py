@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
@@ -449,13 +449,7 @@ QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made
 
 
 def toggle(name, caption, group):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
-    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0), (0.5, 0.5),
-                    (1, 1))
-    return O(name, [{"type": "Image", "color": ui.WHITE},
-                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(group, "ToggleGroup")},
-                    {"type": NS + "ToggleUIString", "value": caption}], [box, label], ui=True)
+    return toggles.answer(name, caption, group, comps=[{"type": NS + "ToggleUIString", "value": caption}])
 
 
 group_rows, group_toggles, group_holders = [], {}, {}
