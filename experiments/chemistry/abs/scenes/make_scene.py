@@ -13,9 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, find, walk  # noqa: E402
+from scenes.core import O, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
 NS = "ABS."
@@ -458,10 +458,6 @@ find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()  # the lab carries its tab tree in code
 
 
-def hints(*texts):
-    return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
-
-
 # Each experiment: its name, key, bench, step order, and per step (bubble, side hint, board
 # formula); the inference tray's heading and text; the contextual inference.
 EXPERIMENTS = [
@@ -537,13 +533,9 @@ EXPERIMENTS = [
      "excess methyl orange turns red.",
      "An acid neutralises a base: methyl orange yellow in the base, red once the acid is in excess."),
 ]
-experiments = []
-for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, bench_, labframe.step_order(NS, bench_, seq), [s[0] for s in steps], ActiveExperiment=key,
-        guidanceTextContextual=hints(*[s[1] for s in steps]), softBoardFormulae=[s[2] for s in steps],
-        InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + heading + "</b>",
-        InferenceText=text, inference_Text=contextual))
+experiments = [benchsteps.experiment(shell, inference, name, bench_, labframe.step_order(NS, bench_, seq), steps,
+                                      heading, text, contextual, ActiveExperiment=key)
+               for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS]
 controller = labframe.controller(NS, manager, experiments)
 
 help_canvas = chembench.help_windows(

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -225,10 +225,6 @@ for c in shell.tab_prefab["components"]:
 manager = shell.manager()
 
 
-def hints(*texts):
-    return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
-
-
 # Each bench: its activity name, bench, step order, the tour bubble, side hint and board formula of
 # each step, the inference tray's heading and text, and the contextual inference.
 EXPERIMENTS = [
@@ -281,14 +277,9 @@ EXPERIMENTS = [
      "Heated copper gains oxygen and turns into black copper oxide: it is oxidised. Hydrogen takes the "
      "oxygen back: the oxide is reduced to brown copper and the hydrogen is oxidised to water."),
 ]
-experiments = []
-for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
-    e = shell.experiment(name, bench, seq, [s[0] for s in steps], guidanceTextContextual=hints(*[s[1] for s in steps]),
-                         softBoardFormulae=[s[2] for s in steps],
-                         InferencePanel=R(inference, NS + "InferencePanelSetText"),
-                         InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
-                         observeInstructionPrefab=R(shell.observe))
-    experiments.append(e)
+experiments = [benchsteps.experiment(shell, inference, name, bench, seq, steps, heading, text, contextual,
+                                      observeInstructionPrefab=R(shell.observe))
+               for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS]
 balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, shell.bubble)
 match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
