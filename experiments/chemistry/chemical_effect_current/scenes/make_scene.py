@@ -18,7 +18,7 @@ from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
-from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes.labels import DARK_INK  # noqa: E402
 
 NS = "ChemicalEffectCurrent."
 TITLE = "Chemical effects of electric current"

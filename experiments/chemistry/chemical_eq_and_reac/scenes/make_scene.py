@@ -23,7 +23,7 @@ import quizzes  # noqa: E402  (the two quiz screens' data)
 
 
 NS = "ChemicalEqAndReac."
-GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+GLASS, WATER, METAL = apparatus.GLASS, apparatus.WATER, apparatus.METAL
 BURNER_AT = (-0.25, 0, 0.5)
 BURNER_TOP = 0.2
 
@@ -183,7 +183,7 @@ oxidising = burner()
 kit.clips(oxidising, onBunsen=[colour("../ChinaDish/CopperPowder", (0, tuple(COPPER)), (1, tuple(BLACK)))])
 FLASK_AT = (0.3, 0.0, 0.55)
 stream = bubbles("HydrogenStream", (-0.21, 0.37, 0.5), 0.01, [0.85, 0.92, 1, 0.7], every=(0.1, 0.2))
-tap_rest, tap_open = (0.3, 0.31, 0.55), (0.3, 0.31, 0.55)
+tap_rest = (0.3, 0.31, 0.55)
 hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", tap_rest, (0.03, 0.012, 0.03), [0.8, 0.2, 0.15, 1],
                 (0, 0, 90),
                 passHydrogen=[turn("", (0, (0, 0, 90)), (0.3, (0, 90, 90))),

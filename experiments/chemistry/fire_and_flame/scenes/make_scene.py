@@ -15,9 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, find  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 

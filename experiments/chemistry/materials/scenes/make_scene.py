@@ -19,7 +19,7 @@ from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_js
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.curves import move, scale, show  # noqa: E402
+from scenes.curves import move, scale  # noqa: E402
 
 NS = "Materials."
 TITLE = "Metals and non-metals"

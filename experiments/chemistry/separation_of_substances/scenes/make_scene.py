@@ -10,11 +10,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 
 NS = "SeparationOfSubstances."

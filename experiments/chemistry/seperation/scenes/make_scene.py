@@ -148,14 +148,12 @@ stand = apparatus.stand_and_clamp("FlaskStand", (FLASK_X - 0.17, 0, 0.08), heigh
 # The thermometer: stem, bulb and mercury; it waits in its holder until it is set in the neck.
 mercury = prop("Mercury", "cylinder", (0, 0.03, 0), (0.004, 0.03, 0.004), [0.85, 0.1, 0.1, 1])
 thermo_info = note("ThermometerInfo", "Thermometer: click to set it in the flask", (0.12, 0.2, -0.02), active=False)
-thermo_reading3d = note("ThermometerScale", "\u00b0C", (0.012, 0.28, -0.004))
 thermometer = group("Thermometer", (-0.45, 0.03, -0.12), [
     prop("Stem", "cylinder", (0, 0.155, 0), (0.01, 0.155, 0.01), [0.9, 0.95, 1, 0.55]),
     prop("Bulb", "sphere", (0, 0.0, 0), (0.014, 0.02, 0.014), [0.85, 0.15, 0.15, 1]),
     mercury, thermo_info,
     bubbles("ThermometerBubbles", [(0, 0.02, 0), (0.006, 0.04, 0)], 0.006, [1, 1, 1, 0.7], 0.04, 0.7)],
     comps=[box_collider((0.03, 0.33, 0.03), (0, 0.15, 0))])
-thermo_bubbles = thermometer["children"][-1]
 holder = block("ThermometerHolder", (-0.45, 0.015, -0.12), (0.05, 0.03, 0.05), WOOD)
 
 # The two mixtures in their rack, in front on the right.
@@ -635,7 +633,7 @@ FRONT = ((TARGET[0], TARGET[1] + RADIUS * math.sin(math.radians(PITCH)), -RADIUS
          (PITCH, 0, 0))
 places = {"Front": FRONT, "Left": ((-1.55, TOP + 0.6, 0.0), (18, 90, 0)), "Right": ((1.45, TOP + 0.6, 0.0), (18, -90, 0)),
           "Top": ((0.05, TOP + 1.45, -0.25), (78, 0, 0))}
-tx, ty, tz = TOWER_AT
+tx = TOWER_AT[0]
 fr_places = {"Front": ((tx, 1.9, -6.2), (8, 0, 0)), "Left": ((tx - 6.2, 1.9, 0), (8, 90, 0)),
              "Right": ((tx + 6.2, 1.9, 0), (8, -90, 0)), "Top": ((tx, 8.0, -1.0), (82, 0, 0))}
 cam, target, view_poses, cam_switch = camera.orbit(
@@ -655,7 +653,6 @@ bind(beaker_close, ns.call(cam_switch, "CameraSwitchSeperation", "BeakerCloseVie
 for k, b in enumerate(layer_buttons):
     bind(b, ns.call(cam_switch, "CameraSwitchSeperation", "CameraZoom%sFractional" %
                     ("One", "Two", "Three", "Four", "Five", "Six", "Seven")[k]))
-mm = cam["components"][1]
 bind_each([zoom_in, zoom_out], cam, ns.ns + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
 # Over a piece of apparatus the pointer is a hand: the part takes a click.

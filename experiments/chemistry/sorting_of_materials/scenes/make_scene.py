@@ -329,8 +329,6 @@ def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
 
 
 samples, stirrers, pieces, sample_tops = {}, {}, {}, {}
-main_components = {}
-particles = {}
 for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer in OBJECTS:
     way, to, events = WATERS[water]
     sample_kind, sample_size = kind, size
