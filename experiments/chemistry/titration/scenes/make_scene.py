@@ -51,20 +51,15 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     # The burette: its liquid falls as the base runs out; the tap opens and closes each flask's run.
     burette_glass = apparatus.shaped("BuretteGlass", M.burette(0.012, 0.5), "burette", (0, 0.25, 0),
                                      (0.024, 0.25, 0.024), apparatus.GLASS_WALL)
-    burette_liquid = apparatus.group("BuretteLevel", (0, 0.1, 0), [
-        apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)])
-    burette_liquid["name"] = "BuretteLiquid"
-    burette_liquid["active"] = False
+    burette_liquid = apparatus.group("BuretteLiquid", (0, 0.1, 0), [
+        apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)], active=False)
     burette = apparatus.group("Burette", (0, 0.3, 0), [burette_glass, burette_liquid])
-    tap_triggers = []
-    for _, _, start, _, _ in FLASKS:
-        tap_triggers += [start, STOP]
+    tap_triggers = [t for _, _, start, _, _ in FLASKS for t in (start, STOP)]
     tap = kit.part(NS, "Burette_Start_Titration", tap_triggers, kids=[
         apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
     apparatus.look(tap, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK)
-    curves = {}
-    for _, _, start, _, _ in FLASKS:
-        curves[start] = [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
+    curves = {start: [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
+              for _, _, start, _, _ in FLASKS}
     curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
     kit.clips(tap, **curves)
     kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
@@ -73,17 +68,14 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     flask_glass = apparatus.shaped("FlaskGlass", M.conical_flask(0.07, 0.17, 0.02), "conical-flask", (0, 0.085, 0),
                                    (0.14, 0.085, 0.14), apparatus.GLASS_WALL)
     liquid = apparatus.group("FlaskLiquidAt", (0, 0.004, 0), [], active=True)
-    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.06, 0.11), [1, 1, 1, 0.5], active=False)
-    level["transform"]["scale"] = [0.11, 0.02, 0.11]
+    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.02, 0.11), [1, 1, 1, 0.5], active=False)
     liquid["children"].append(level)
     flask = kit.part(NS, "Beaker_1_A", [f[3] for f in FLASKS], kids=[flask_glass, liquid])
     flask_at = (0, 0.06, 0)
     apparatus.look(flask, "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0])
-    flask["children"] = flask["children"]
-    empty = {}
-    for _, _, _, reset, _ in FLASKS:
-        empty[reset] = [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
-                        turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
+    empty = {reset: [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
+                     turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
+             for _, _, _, reset, _ in FLASKS}
     kit.clips(flask, **empty)
     stirrer_box = apparatus.block("StirrerCase", (0, 0.03, 0), (0.2, 0.06, 0.18), [0.85, 0.86, 0.88, 1])
     bead = apparatus.prop("Magnetic_Bead", "capsule", (0, 0.068, 0), (0.012, 0.02, 0.012), [0.95, 0.95, 0.95, 1],
@@ -110,9 +102,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     apparatus.look(cylinder, "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
     apparatus.dress(cylinder, "measuring_cylinder", liquid=CLEAR, liquid_level=0.5)
     find(cylinder, "Measuring_CylinderLiquid")["active"] = False
-    fills = {}
-    for _, fill, _, _, _ in FLASKS:
-        fills[fill] = pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
+    fills = {fill: pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
+             for _, fill, _, _, _ in FLASKS}
     kit.clips(cylinder, **fills)
     kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
                               100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
