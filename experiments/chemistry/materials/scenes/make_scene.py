@@ -844,8 +844,8 @@ first_screen = ui.panel("MaterialFScreen", [
 # centre it lay over the displacement's inference panel).
 exit_b = ui.button_at("ExitTour", "Exit tour", ((-20, 110), (200, 56), ui.BR, ui.BR), color=ui.RESET_RED, active=False)
 bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
-banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28), ui.PANEL)
-banner["active"] = False
+banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28, active=False),
+                  ui.PANEL)
 objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 52), ui.B, ui.B))
 bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
 objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tour you test the properties of metals "

@@ -389,8 +389,7 @@ wind_panel["rect"]["sizeDelta"] = [360, 140]
 wind_label = ui.at(ui.text("WindLabel", "O: Calm Enviroment", size=22), (0, -46), (340, 30), ui.T)
 wind_label["components"][0]["richText"] = False  # the fan's speed is written in angle brackets
 wind_panel["children"].append(wind_label)
-settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22), (24, -560), (300, 60), ui.TL)
-settle["active"] = False
+settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22, active=False), (24, -560), (300, 60), ui.TL)
 settle["children"].append(slider_hint("SettleHint", "Click to leave the mixture to settle"))
 settle["children"][1]["active"] = False
 heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame")

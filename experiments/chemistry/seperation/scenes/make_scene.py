@@ -398,11 +398,9 @@ def board(name, title, lines, extra=(), height=560, active=False):
 reading = ui.text_at("TemperatureReading", "22\u00b0 c", ((20, -320), (300, 50), ui.TL, ui.TL), size=34,
                      align="MiddleLeft")
 acetone_structure = ui.text_at("AcetoneStructure", "Acetone boils at 56 \u00b0C, water at 100 \u00b0C",
-                               ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft")
-acetone_structure["active"] = False
+                               ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
 salt_structure = ui.text_at("SaltStructure", "Water boils at 100 \u00b0C; salt stays in the flask",
-                            ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft")
-salt_structure["active"] = False
+                            ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
 molecule_button = ui.button_at("SeeMoleculeButton", "See acetone", ((330, -320), (170, 46), ui.TL, ui.TL), size=20)
 water_in = ui.button_at("WaterInButton", "Water In", ((20, -390), (200, 56), ui.TL, ui.TL), size=24,
                         locked=ui.LOCKED_GREY)
