@@ -18,7 +18,7 @@ from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
-from scenes.labels import DARK_INK  # noqa: E402
+from scenes.labels import DARK_INK, text3d  # noqa: E402
 
 NS = "ChemicalEffectCurrent."
 TITLE = "Chemical effects of electric current"
@@ -88,10 +88,8 @@ def card(name, said, pos, width=0.11, char=0.0075, height=0.03):
     """A name printed on a white card leaning back on the table before what it names, its lower edge on
     the table (so that a second line of its name stays above the table)."""
     pos = (pos[0], height / 4, pos[2])
-    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
-                     "fontSize": 44, "color": list(DARK_INK)}],
-             [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])],
-             pos=pos, rot=(60, 0, 0))
+    return text3d(name, said, pos, char, DARK_INK, font=44, rot=(60, 0, 0), kids=[
+        apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])])
 
 
 def hover(name, said):

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -128,10 +128,8 @@ RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, 
 
 def bench_label(name, said, pos, card=(0.05, 0.06), char=0.0085):
     """A name printed on a white card standing on the bench, facing the student."""
-    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
-                     "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
-             [apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])],
-             pos=pos)
+    return labels.ink(name, said, pos, char, kids=[
+        apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])])
 
 
 # ---- hardness: four samples a steel nail has been tried on, each named on its card; the nail scored
