@@ -17,6 +17,7 @@ from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
 
@@ -176,10 +177,8 @@ def beaker_of(k, label, obj, tag, color):
     stream = O("Stream", [box_collider((0.02, 0.14, 0.02)), kinematic()],
                [apparatus.prop(obj + "StreamLook", "cylinder", (0, 0, 0), (0.012, 0.07, 0.012), color)],
                active=False, tag=tag, pos=(B_R + down[0], B_H + down[1], 0), rot=(0, 0, -TILT))
-    fluid = O(obj + "Drops", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.008, "startSpeed": 0.05,
-        "startLifetime": 0.6, "startColor": list(color)}, "emission": {"rateOverTime": 40}}],
-        pos=(B_R, B_H, 0))
+    fluid = O(obj + "Drops", [particles(color, 0.008, 0.6, 0.05, 40, playOnAwake=False, loop=True, duration=1)],
+              pos=(B_R, B_H, 0))
     L = 4.0
     t = [0, 0.3 * L, 0.45 * L, 0.75 * L, L]
     pour = St("Pour", L, events=[(t[2], "EnableFluid"), (t[2], "CenterBeakerWaterAdd"), (t[3], "DisableFluid"),

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, find  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -115,9 +116,7 @@ def bunsen_flame(name, pos, size):
 
 
 def fire_particles(rate=30):
-    return {"type": "ParticleSystem", "main": {"startLifetime": 0.5, "startSpeed": 0.3, "startSize": 0.05,
-                                               "startColor": [1, 0.6, 0.15, 0.9]},
-            "emission": {"rateOverTime": rate}, "shape": {"angle": 15, "radius": 0.04}}
+    return particles([1, 0.6, 0.15, 0.9], 0.05, 0.5, 0.3, rate, (15, 0.04))
 
 
 # ---- the screen cards -----------------------------------------------------------------------------
@@ -258,10 +257,7 @@ def oxygen_bench(panel, sides, fire_triangle):
     lamp, lamp_flame = candle("Candle", CANDLE_AT)
     molecules = []
     for k in (1, 2):
-        m = O("OxygenMolecules%d" % k, [{"type": "ParticleSystem",
-                                         "main": {"startLifetime": 1.2, "startSpeed": 0.08, "startSize": 0.015,
-                                                  "startColor": OXYGEN_BLUE},
-                                         "emission": {"rateOverTime": 50}, "shape": {"angle": 40, "radius": 0.08}}],
+        m = O("OxygenMolecules%d" % k, [particles(OXYGEN_BLUE, 0.015, 1.2, 0.08, 50, (40, 0.08))],
               pos=(0.12 * (k * 2 - 3), 0.06, 0.3), active=False)
         molecules.append(m)
     parts = []
@@ -332,10 +328,8 @@ def paper_cup(name, trigger, rest, seat, water, burn_state):
             levels.append(lv)
         surface = apparatus.prop("WaterSurface", "cylinder", (0, 0.09 + lift, 0), (0.088, 0.002, 0.088),
                                  [0.5, 0.75, 1, 0.8])
-        smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startLifetime": 1.5, "startSpeed": 0.15,
-                                                                  "startSize": 0.04, "startColor": [0.8, 0.8, 0.8, 0.6]},
-                             "emission": {"rateOverTime": 20}, "shape": {"angle": 10, "radius": 0.03}}],
-                  pos=(0, 0.12 + lift, 0), active=False)
+        smoke = O("Smoke", [particles([0.8, 0.8, 0.8, 0.6], 0.04, 1.5, 0.15, 20, (10, 0.03))], pos=(0, 0.12 + lift, 0),
+                  active=False)
         kids += levels + [surface, smoke]
     p["children"] = [inside(k, sc) for k in kids]
     r0 = tuple(p["transform"]["position"])
@@ -421,10 +415,8 @@ def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), building=N
                             "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")})
     thrower = O("Thrower", [{"type": NS + "ThrowObject", "objectThrow": R(drop_template), "speed": drop_speed}],
                 pos=(0, 0, 0.2))
-    spray = O(name + "Spray", [{"type": "ParticleSystem", "main": {"startLifetime": 0.4, "startSpeed": 2,
-                                                                    "startSize": 0.03, "startColor": [0.8, 0.9, 1, 0.7]},
-                                "emission": {"rateOverTime": 60}, "shape": {"angle": 8, "radius": 0.01}}],
-              pos=(0, 0, 0.2), active=False)
+    spray = O(name + "Spray", [particles([0.8, 0.9, 1, 0.7], 0.03, 0.4, 2, 60, (8, 0.01))], pos=(0, 0, 0.2),
+              active=False)
     # The drop's template waits, hidden, beside its thrower.
     n["children"] += [thrower, spray, drop_template]
     return n, spray

@@ -15,6 +15,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import state  # noqa: E402
 
@@ -111,9 +112,8 @@ gas = apparatus.group("GasSupply", BURNER_AT, [hose, apparatus.block("GasValve",
 def salt_flame(i, colour):
     cone = apparatus.prop("Flame%dCone" % i, M.asset(flame_mesh(0.24, 0.05, 2.0), "salt-flame", "sphere"),
                           (0, 0, 0), (1, 1, 1), colour)
-    sparks = {"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                 "startLifetime": 0.6, "startSpeed": 0.25, "startSize": 0.01,
-                                                 "startColor": [min(1, c + 0.15) for c in colour[:3]] + [0.9]}}
+    sparks = particles([min(1, c + 0.15) for c in colour[:3]] + [0.9], 0.01, 0.6, 0.25, playOnAwake=False, loop=True,
+                       duration=1)
     return O("Flame%d" % i, [sparks], [cone], active=False)
 
 

@@ -19,6 +19,7 @@ from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, 
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 
 NS = "Materials."
@@ -284,10 +285,7 @@ for i, name in enumerate(HEAT_ORDER):
                               extra=[Anim(name + "Candle", bools, states, trans)])
     h_panels[name] = note(name + "CHeatPanel", "%s rod: click to set its wax" % name, HOVER)
 flame = O("Flame", active=False)
-flame["components"].append({"type": "ParticleSystem",
-                            "main": {"startLifetime": 0.4, "startSpeed": 0.3, "startSize": 0.04,
-                                     "startColor": [1, 0.78, 0.25, 0.9]},
-                            "emission": {"rateOverTime": 40}, "shape": {"angle": 12, "radius": 0.02}})
+flame["components"].append(particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02)))
 knob = apparatus.prop("BurnerKnob", "cylinder", (0.05, 0.04, 0), (0.025, 0.01, 0.025), RED_OFF, (0, 0, 90))
 burner = apparatus.burner("Burner", (0, 0, 0.08), height=0.22, flame=flame,
                           comps=[{"type": "BoxCollider", "size": [0.16, 0.12, 0.16], "center": [0, 0.06, 0]}])
@@ -433,9 +431,7 @@ def zone(name, tag, pos, size):
 
 def flame_of(name, at, size=0.03, active=True):
     """A small flame: a glowing tongue the window always draws, and its particles."""
-    fl = O(name, [{"type": "ParticleSystem", "main": {"startLifetime": 0.35, "startSpeed": 0.15, "startSize": size,
-                                                         "startColor": FLAME_ORANGE},
-                    "emission": {"rateOverTime": 30}, "shape": {"angle": 8, "radius": 0.004}}],
+    fl = O(name, [particles(FLAME_ORANGE, size, 0.35, 0.15, 30, (8, 0.004))],
            [apparatus.prop(name + "Tongue", "sphere", (0, size * 0.6, 0), (size * 0.45, size * 1.2, size * 0.45),
                            FLAME_ORANGE)], active=active, pos=at)
     return fl

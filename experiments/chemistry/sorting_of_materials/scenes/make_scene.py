@@ -15,6 +15,8 @@ from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_pat
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 
 NS = "SortingOfMaterials_TR417."
@@ -164,8 +166,7 @@ for (cls, said, name, (kind, size, colour), groups, hammer, water, stirrer), pla
     top = top_of(kind, size)
     # Over each object, but a bottle's name at its foot, clear of the names behind it.
     label_at = (place[0], 0.012, place[2] - 0.06) if kind == "bottle" else (place[0], top + 0.03, place[2])
-    text = O(name + "LabelText", [{"type": "TextMesh", "text": said, "fontSize": 40, "characterSize": 0.007,
-                                   "anchor": "MiddleCenter", "color": list(ui.INK)}])
+    text = text3d(name + "LabelText", said, size=0.007, color=ui.INK)
     labels.append(O(name + "Label", [{"type": "Label", "labelText": said, "target": R(o), "lookTowardsCamera": True}],
                     [O(name + "LabelShown", [], [text])], pos=label_at))
 table_group = O("TableObjects", [], table_objects + labels)
@@ -280,9 +281,7 @@ water_body = apparatus.shaped("WaterInsideBowl", geometry.filling(bowl_outside, 
                               WATER)
 water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * BOWL_R - 0.012, 0.001,
                                                                            2 * BOWL_R - 0.012), WATER_TOP)
-bubbles = O("Bubbles", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                              "startSize": 0.01,
-                                                              "startColor": [1, 1, 0.85, 0.9]}}],
+bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, loop=True, duration=1)],
             pos=(0, WATER_LEVEL, 0), active=False)
 water_mat = {"colors": {"_Color": WATER}}
 water_top_mat = {"colors": {"_Color": WATER_TOP}}
@@ -403,11 +402,9 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
 # The soap's lather, the vinegar's and the oil's drops, and the soap's message.
 def burst(name, pos, duration, size, colour, falls=True):
     """A burst of particles played once: a soap's lather, or drops that fall into the bowl."""
-    main = {"playOnAwake": False, "loop": False, "duration": duration, "startSize": size,
-            "startColor": colour}
-    if falls:
-        main["gravityModifier"] = 1
-    return O(name, [{"type": "ParticleSystem", "main": main}], pos=pos, active=False)
+    fall = {"gravityModifier": 1} if falls else {}
+    return O(name, [particles(colour, size, playOnAwake=False, loop=False, duration=duration, **fall)], pos=pos,
+             active=False)
 
 
 OVER_BOWL = (BOWL[0] - 0.03, 0.16, BOWL[2])
