@@ -577,8 +577,8 @@ def rot_of(o):
     return o["transform"].get("rotation", [0, 0, 0])
 
 
-d_spoons, d_holders, d_one, d_one_pos, d_two, d_two_pos, d_two_parent, d_spoon_panels = [], [], [], [], [], [], [], []
-d_jars = []
+# The refills' jars are their substances' parents.
+d_spoons, d_holders, d_one, d_one_pos, d_two, d_two_pos, d_jars, d_spoon_panels = [], [], [], [], [], [], [], []
 for i, (tag, said, x, color) in enumerate(D_SPOONS):
     holder = O("Spoon%dHolder" % i, pos=(0, 0.006, 0))
     one = reagent("Spoon%d%s" % (i, tag), tag, color)
@@ -611,7 +611,6 @@ for i, (tag, said, x, color) in enumerate(D_SPOONS):
         d_jars.append(jar)
         d_two.append(two)
         d_two_pos.append(two_pos)
-        d_two_parent.append(jar)
 
 d_beakers, d_waters, d_outlines, d_triggers, d_coppers, d_labels = [], [], [], [], {}, []
 for k, (letter, x) in enumerate(D_BEAKERS):
@@ -1039,8 +1038,7 @@ rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCount
       "setNailColor": [0.43, 0.2, 0.01, 0], "setNailColorSalt": [0.43, 0.2, 0.01, 0],
       "testTubeWater": R(tube_waters["WaterAndAir"], "MeshRenderer"),
       "testTubeSaltW": R(tube_waters["SaltMixture"], "MeshRenderer"),
-      "nailWaterAir": R(nails["WaterAndAir"]),
-      "nailSalt": R(nails["SaltMixture"]),
+      "nailWaterAir": R(nails["WaterAndAir"]), "nailSalt": R(nails["SaltMixture"]),
       "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST),
       "nailWaterAirMeshO": {"asset": NAIL}, "nailSaltMeshO": {"asset": NAIL},
       "nailWaterAirMeshC": {"asset": RUSTED_NAIL}, "nailSatMeshC": {"asset": RUSTED_NAIL}}
@@ -1049,13 +1047,12 @@ bind_each([set_nails, next_b, prev_b], rusting, NS + "RustingController",
           ["SetNails", "BulletsNext", "PreviousClick"])
 nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
 alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
-screen["children"] += [nail_panel, alu_panel]
 cotton_panel = note("CottonPanel", "Cotton wool: it holds the nail above the calcium chloride", HOVER, size=22)
-screen["children"].append(cotton_panel)
+screen["children"] += [nail_panel, alu_panel, cotton_panel]
 cotton_tuft["components"][1]["cottonPanel"] = R(cotton_panel)
-nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]])
 alu_pad["components"][1].update(textMesh=R(nail_labels[4]), textMesh_one=R(tube_labels[4]))
-nail_tray["components"][1].update(ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
+nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]],
+                                  ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
                                   iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
                                   iron_Chloride=R(nails["Chloride"], "Animator"),
                                   iron_saltMixture=R(nails["SaltMixture"], "Animator"))
@@ -1085,7 +1082,7 @@ displacement["components"].append({
     "differentSpoons": [R(o) for o in d_spoons], "spoonObject": [R(o) for o in d_holders],
     "substanceOne": [R(o) for o in d_one], "substanceOnePos": [R(o) for o in d_one_pos],
     "substanceTwo": [R(o) for o in d_two], "substanceTwoPos": [R(o) for o in d_two_pos],
-    "substanceTwoParent": [R(o) for o in d_two_parent]})
+    "substanceTwoParent": [R(o) for o in d_jars]})
 bind(d_next, call(displacement, DCN, "StepsClick"))
 for b in (d_series_b, d_series["children"][-1]):
     bind(b, call(displacement, DCN, "ReactiveSeriesEnable"))
