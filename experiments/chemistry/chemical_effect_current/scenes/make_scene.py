@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, tourhints, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
@@ -451,17 +451,11 @@ HINTS = {
 }
 TOUR = NS + "InstructionDataScriptCurrentEffects"
 tour_obj = O("InstructionDataScriptCurrentEffects")
-hints = {}
-for name, (said, button) in HINTS.items():
-    # A hint's button sits inside it at its right end: below it, the button would lie over the
-    # tester on the bench, and the press that shows the hint would end on it.
-    h = ui.notice(name, said, HINT, inset=(250 if button else 20, 10), size=26, color=ui.YELLOW, active=False)
-    if button:
-        h["children"][0]["rect"]["anchoredPosition"] = [-115, 0]
-        b = ui.button_at(name + "Button", button[0], ((-10, 0), (200, 52), ui.RIGHT, ui.RIGHT), size=22)
-        bind(b, call(tour_obj, TOUR, button[1]))
-        h["children"].append(b)
-    hints[name] = h
+# A hint's button sits inside it at its right end: below it, the button would lie over the tester on
+# the bench, and the press that shows the hint would end on it.
+hints = {name: tourhints.hint(name, said, HINT, button, (tour_obj, TOUR), size=26, inset=(250 if button else 20, 10),
+                              shift=(-115, 0), button_at=((-10, 0), (200, 52), ui.RIGHT, ui.RIGHT), button_size=22)
+         for name, (said, button) in HINTS.items()}
 
 screen = ui.canvas("Canvas", [
     solid_b, liquid_b, chart, view_holder, zoom_label, zoom_slider, zoom_in, zoom_out, reset_b, tour_b, exit_b,

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tourhints, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -848,13 +848,9 @@ objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tou
 
 
 def hint(name, said, where, button=None):
-    """A tour hint: its text, and for an observation the tour performs, its button."""
-    h = ui.notice(name, said, where, (0, 0), 24, ui.YELLOW, active=False)
-    if button:
-        b = ui.button_at(name + "Button", button[0], ((0, -70), (220, 52), ui.B, ui.T), size=22)
-        bind(b, call(tour_obj, TOUR, button[1]))
-        h["children"].append(b)
-    return h
+    """A tour hint: its text, and for an observation the tour performs, its button under it."""
+    return tourhints.hint(name, said, where, button, (tour_obj, TOUR), inset=(0, 0),
+                          button_at=((0, -70), (220, 52), ui.B, ui.T), button_size=22)
 
 
 # Where a hint shows: over the front of the bench (MID), lower where the bench's parts reach down to

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, panels, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, panels, tourhints, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,  # noqa: E402
                               prop, shaped)
@@ -599,17 +599,12 @@ HINTS = [
     ("observeFractionalI", "Watch the fractions collect.", ("Skip", "SkipFractional")),
     ("instructionDoneMessege", "Well done: the tour is over. Press End Tour.", None),
 ]
-hint_objs = {}
-for field, said, act in HINTS:
-    kids = []
-    width = 960
-    if act:
-        kids.append(ui.button_at(field + "Button", act[0], ((-12, 0), (170, 50), ui.RIGHT, ui.RIGHT), size=20,
-                                 color=ui.NAVY))
-    h = ui.notice(field, said, ((0, -150), (width, 66), ui.T, ui.T), size=24, color=HINT, active=False,
-                  inset=(200 if act else 20, 10))
-    h["children"] += kids
-    hint_objs[field] = h
+# The bench's scripts, the tour's among them, are on one object.
+bench = O("SeparationBench")
+hint_objs = {field: tourhints.hint(field, said, ((0, -150), (960, 66), ui.T, ui.T), act,
+                                   (bench, ns.ns + "InstructionDataScriptSeparation"), color=HINT,
+                                   inset=(200 if act else 20, 10), button_color=ui.NAVY)
+             for field, said, act in HINTS}
 hints = ui.group("TourHints", list(hint_objs.values()))
 
 screen = ui.canvas("Canvas", select_buttons + type_labels + [
@@ -657,7 +652,6 @@ zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", 
 pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 
 # ================= the bench's scripts =================
-bench = O("SeparationBench")
 ui_mgr = ns.comp("UIManangerSeperation",
                  seperationButtons=[R(b) for b in select_buttons], clickColor=[1, 0.8, 0.35, 1],
                  unClickColor=[1, 1, 1, 1], hideLabelsMouseOver=R(hover), showHideLabelsContainer=R(labels_buttons),
@@ -691,9 +685,6 @@ bind_each([reset, pause, slower, faster, show_labels, hide_labels, leave], bench
            "ApplicationQuit"])
 bind_each([tour_button, exit_tour, objective["children"][1]], bench, TOUR,
           ["InstructionClick", "ResetScene", "ObejctiveNextClick"])
-for field, _, act in HINTS:
-    if act:
-        bind(hint_objs[field]["children"][-1], ns.call(bench, "InstructionDataScriptSeparation", act[1]))
 
 knob["components"][-1].update(
     seperationFinishMessage=R(finish, "RectTransform"), waterInButton=R(water_in, "Button"),
