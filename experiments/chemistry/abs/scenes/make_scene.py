@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
@@ -541,8 +541,6 @@ controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
     "for, watch the colours change and read the board.")
-scene = shell.scene(controller, (0, 0.15, 0.5), {
-    "Front": ((0, 0.6, -0.6), (12, 0, 0)), "Left": ((-0.9, 0.5, 0.5), (22, 90, 0)),
-    "Right": ((0.9, 0.5, 0.5), (22, -90, 0)), "Top": ((0, 1.3, 0.5), (88, 0, 0))},
-    room=chembench.room(), extra=[help_canvas])
+views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
+scene = shell.scene(controller, (0, 0.15, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ABS.json"), scene, ensure_ascii=False)

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, tourhints, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, tourhints, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
@@ -465,8 +465,7 @@ screen = ui.canvas("Canvas", [
 ui.legible_tints(screen)
 
 # ---- the camera ------------------------------------------------------------------------------------
-PLACES = {"Front": ((0, 0.66, -1.0), (28, 0, 0)), "Left": ((-1.05, 0.62, -0.35), (26, 62, 0)),
-          "Right": ((1.05, 0.62, -0.35), (26, -62, 0)), "Top": ((0, 1.45, 0.02), (88, 0, 0))}
+PLACES = viewpoints.around(((0, 0.66, -1.0), 28), ((1.05, 0.62, -0.35), 26), ((0, 1.45, 0.02), 88), yaw=62)
 target = O("Target", pos=(0, 0.08, 0.05))
 poses = camera.poses(PLACES)
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -287,9 +287,6 @@ controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.")
-scene = shell.scene(controller, (0, 0.25, 0.5), {
-    "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
-    "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+views = viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88))
+scene = shell.scene(controller, (0, 0.25, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -642,8 +642,7 @@ shell = labframe.Shell(NS, "Find out what a fire needs to burn, how to put fires
                        extra=cards + [narration])
 ui.legible_tints(shell.canvas)
 
-views = {"Front": ((0, 0.62, -0.55), (28, 0, 0)), "Left": ((-0.95, 0.55, 0.25), (25, 90, 0)),
-         "Right": ((0.95, 0.55, 0.25), (25, -90, 0)), "Top": ((0, 1.35, 0.25), (88, 0, 0))}
+views = viewpoints.around(((0, 0.62, -0.55), 28), ((0.95, 0.55, 0.25), 25), ((0, 1.35, 0.25), 88))
 
 volume = O("PostProcessing", [{"type": "PostProcessVolume", "isGlobal": True,
                                "sharedProfile": {"asset": "fire-and-flame-look"}}])

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, viewpoints, write_json  # noqa: E402
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -302,8 +302,7 @@ ui.legible_tints(screen)
 
 # ---- components ---------------------------------------------------------------------------------
 target = O("Target", pos=(0.1, 0.85, 0.05))
-POSES = {"Front": ((0.1, 1.6, -0.9), (38, 0, 0)), "Left": ((-1.45, 1.35, 0.1), (24, 90, 0)),
-         "Right": ((1.45, 1.35, 0.1), (24, -90, 0)), "Top": ((0.0, 2.55, 0.05), (88, 0, 0))}
+POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
 poses = camera.poses(POSES)
 MM = NS + "MouseMovement"
 main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tourhints, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tourhints, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -927,8 +927,7 @@ ui.legible_tints(screen)
 
 # ---- the camera ---------------------------------------------------------------------------------
 FRONT = ((0, 0.68, -1.3), (22, 0, 0))
-PLACES = {"Front": FRONT, "Left": ((-1.5, 0.8, -0.5), (24, 70, 0)), "Right": ((1.5, 0.8, -0.5), (24, -70, 0)),
-          "Top": ((0, 1.9, -0.15), (85, 0, 0))}
+PLACES = viewpoints.around((FRONT[0], FRONT[1][0]), ((1.5, 0.8, -0.5), 24), ((0, 1.9, -0.15), 85), yaw=70)
 target = O("Target", pos=(0, 0.2, 0))
 poses = camera.poses(PLACES)
 heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0), rot=(28, 0, 0))

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
@@ -825,10 +825,8 @@ manager = shell.manager(TABS)
 experiments = [shell.experiment(name, bench, sequence, steps, caption=R(caption))
                for name, bench, sequence, steps in BENCHES]
 controller = labframe.controller(NS, manager, experiments)
-scene = shell.scene(controller, (0, 0.1, 0), {
-    "Front": ((0, 1.1, -1.9), (25, 0, 0)), "Left": ((-1.9, 1.0, 0), (25, 90, 0)),
-    "Right": ((1.9, 1.0, 0), (25, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}, room=[apparatus.table()],
-    extra=[audio])
+views = viewpoints.around(((0, 1.1, -1.9), 25), ((1.9, 1.0, 0), 25), ((0, 2.2, 0), 88))
+scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio])
 # A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
 
 

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
@@ -545,8 +545,7 @@ ui.legible_tints(canvas)
 # ---- the scene's components -------------------------------------------------------------------
 sun = camera.sun(intensity=1.0)
 target = O("Target", pos=(0, 0.05, 0))
-POSES = {"Front": ((0, 0.62, -0.9), (32, 0, 0)), "Left": ((-1.1, 0.6, -0.1), (28, 90, 0)),
-         "Right": ((1.1, 0.6, -0.1), (28, -90, 0)), "Top": ((0, 1.3, -0.02), (88, 0, 0))}
+POSES = viewpoints.around(((0, 0.62, -0.9), 32), ((1.1, 0.6, -0.1), 28), ((0, 1.3, -0.02), 88))
 poses = camera.poses(POSES)
 hint_ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
 hint_box = ui.at(ui.paint(O("MobileControlMessage", [], [

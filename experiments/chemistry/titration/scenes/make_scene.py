@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import move, pour, show, turn  # noqa: E402
@@ -279,9 +279,6 @@ controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Titration: choose an acid and a base in the bar above. Press the part each step asks for; open the burette, "
     "close it when the indicator changes, and read the pH meter and the curve.")
-scene = shell.scene(controller, (0, 0.3, 0.5), {
-    "Front": ((0, 0.85, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.8, 0.5), (22, 90, 0)),
-    "Right": ((1.3, 0.8, 0.5), (22, -90, 0)), "Top": ((0, 1.9, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+views = viewpoints.around(((0, 0.85, -1.0), 16), ((1.3, 0.8, 0.5), 22), ((0, 1.9, 0.5), 88))
+scene = shell.scene(controller, (0, 0.3, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "Titration.json"), scene, ensure_ascii=False)
