@@ -487,8 +487,7 @@ bind(reset_b, call(ui_manager, UIM, "RestScene"), call(ui_manager, UIM, "ResetBy
 selector = O("SelectMedium", [{"type": NS + "SelectMedium", "solidButton": R(solid_b), "liquidButton": R(liquid_b),
                                "comparePanel": R(chart, "RectTransform"), "infoButton": R(liquid_controls),
                                "solidObject": R(solid_object), "liquidObject": R(liquid_object)}])
-bind(solid_b, call(selector, NS + "SelectMedium", "SolidObjectSelected"))
-bind(liquid_b, call(selector, NS + "SelectMedium", "LiquidObjectSelected"))
+bind_each([solid_b, liquid_b], selector, NS + "SelectMedium", ["SolidObjectSelected", "LiquidObjectSelected"])
 tester_gap["components"].append({
     "type": NS + "ConductionOfElectricityC", "objectBlocks": [R(b) for b in blocks],
     "objectResetPos": [R(h) for h in homes], "objectSetPos": R(set_pos), "woodSetPos": R(wood_set_pos),

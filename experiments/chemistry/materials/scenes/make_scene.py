@@ -664,21 +664,23 @@ displacement = apparatus.group("DispalcementReaction", (0, 0, 0), d_beakers + d_
 PHYSICAL = ["Hardness", "Malleability", "Ductility", "Heat conduction", "Electric conduction"]
 PHYSICAL_CALLS = ["HardnessSelection", "MeleabilitySelction", "DuctilitySelection", "ConductionHeatSelection",
                   "ConductionOfElectricitySelection"]
-selector = O("MetalPropertiesTypes")
-phys_buttons = [ui.button_at("Physical%d" % i, said, ((-520 + 260 * i, -20), (240, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE) for i, said in enumerate(PHYSICAL)]
-for b in phys_buttons:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-bind_each(phys_buttons, selector, NS + "MetalPropertiesTypes", PHYSICAL_CALLS)
-physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
 CHEMICAL = ["Rusting of iron", "Sodium and water", "Displacement"]
 CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun", "DisplacementReaction"]
-chem_buttons = [ui.button_at("Chemical%d" % i, said, ((-280 + 280 * i, -30), (260, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE) for i, said in enumerate(CHEMICAL)]
-for b, m in zip(chem_buttons, CHEMICAL_CALLS):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    bind(b, call(selector, NS + "MetalPropertiesTypes", m))
-chemical_bar = ui.whole("ChemicalBar", chem_buttons, active=False)
+selector = O("MetalPropertiesTypes")
+
+
+def bar(name, prefix, captions, calls, x, y, width):
+    """A group's bar of white buttons along the top from `x`, dark captions, each choosing its property."""
+    buttons = [ui.button_at("%s%d" % (prefix, i), said, ((x + (width + 20) * i, y), (width, 56), ui.T, ui.T), size=22,
+                            color=ui.WHITE) for i, said in enumerate(captions)]
+    for b in buttons:
+        b["children"][0]["components"][0]["color"] = list(ui.INK)
+    bind_each(buttons, selector, NS + "MetalPropertiesTypes", calls)
+    return ui.whole(name, buttons, active=False), buttons
+
+
+physical_bar, phys_buttons = bar("PhysicalBar", "Physical", PHYSICAL, PHYSICAL_CALLS, -520, -20, 240)
+chemical_bar, chem_buttons = bar("ChemicalBar", "Chemical", CHEMICAL, CHEMICAL_CALLS, -280, -30, 260)
 
 ui_manager = O("UIManagerMaterials")
 UIM = NS + "UIManagerMaterials"
@@ -689,8 +691,7 @@ play_pause = ui.rect(O("PlayPauseButton", [{"type": "Image", "color": list(ui.BL
                        [pause_img, play_img], ui=True), (280, 30), (160, 56), ui.BL, ui.BL)
 fast_b = ui.button_at("FastForwardButton", "Fast x3", ((460, 30), (160, 56), ui.BL, ui.BL))
 controls = ui.whole("GameControls", [reset_b, play_pause, fast_b])
-for b, m in ((reset_b, "Reset"), (play_pause, "PlayPause"), (fast_b, "FastDorwardGame")):
-    bind(b, call(ui_manager, UIM, m))
+bind_each([reset_b, play_pause, fast_b], ui_manager, UIM, ["Reset", "PlayPause", "FastDorwardGame"])
 back_first = ui.button_at("PropertiesButton", "Properties", ((-20, -20), (200, 56), ui.TR, ui.TR))
 bind(back_first, call(ui_manager, UIM, "BackToMaterialsScreen"))
 
