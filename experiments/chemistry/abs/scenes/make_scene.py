@@ -14,7 +14,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
 from scenes.core import O, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
@@ -38,20 +37,16 @@ CLEAR = [0.85, 0.92, 1, 0.4]
 WHITE = [0.97, 0.97, 0.97, 1]
 
 
-def st(name, length=1.0):
-    return state(name, length)
-
-
 def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=None, **curves):
     """A part the student presses, drawn by one mesh, with the clips of its states (one per trigger,
     or `states` (name, length) when it has more)."""
     return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids,
-                          [st(*s) for s in (states or [(t, 1.2) for t in triggers])], **curves)
+                          states or [(t, 1.2) for t in triggers], **curves)
 
 
 def actor(name, mesh, pos, size, color, states, rot=(0, 0, 0), kids=(), **curves):
     """An object of the bench the reactions play states on (not pressed itself)."""
-    o = O(name, [kit.anim(name, [st(*s) for s in states])], list(kids))
+    o = O(name, [kit.anim(name, states)], list(kids))
     apparatus.look(o, mesh, pos, size, color, rot)
     return kit.clips(o, **curves) if curves else o
 
@@ -59,7 +54,7 @@ def actor(name, mesh, pos, size, color, states, rot=(0, 0, 0), kids=(), **curves
 def holder_of(name, pos, states, kids, **curves):
     """An object of the bench the reactions play states on that is only what it holds (a tube and
     its contents): its clips move and colour its children."""
-    o = apparatus.group(name, pos, list(kids), comps=[kit.anim(name, [st(*s) for s in states])])
+    o = apparatus.group(name, pos, list(kids), comps=[kit.anim(name, states)])
     return kit.clips(o, **curves) if curves else o
 
 

@@ -10,6 +10,7 @@ tray slides up after each bench's last step; the camera lesson and the tour lead
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
+import functools
 import os
 import sys
 
@@ -26,10 +27,7 @@ NS = "ChemicalEqAndReac."
 GLASS, WATER, METAL = apparatus.GLASS, apparatus.WATER, apparatus.METAL
 BURNER_AT = (-0.25, 0, 0.5)
 BURNER_TOP = 0.2
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
+part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
 def bubbles(name, at, size, color, every=(0.15, 0.35)):

@@ -10,6 +10,7 @@ camera lesson and the tour lead through the three benches.
 
 Every builder is the scene library's; this file holds the bench's data.
 """
+import functools
 import os
 import sys
 
@@ -27,10 +28,7 @@ FLASKS = [("A", "Beaker_A", "Burette_Start_Titration", "Reset_1", 10),
           ("B", "Beaker_B", "Burette_Start_Titration_2", "Reset_2", 15),
           ("C", "Beaker_C", "Burette_Start_Titration_3", "Reset_3", 20)]
 STOP = "StopTitration"
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
+part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
