@@ -136,20 +136,17 @@ def plate(i, salt):
     dish = apparatus.prop("Dish", M.asset(DISH, "salt-dish"), (0, 0, 0), (K, K, K), [0.93, 0.94, 0.96, 1],
                           rot=(-90, 0, 0))
     heap = apparatus.prop("Salt", M.asset(HEAP, "salt-heap"), (0, 0, 0), (K, K, K), powder, rot=(-90, 0, 0))
-    # Its name in front of the dish, leaning back to face the student.
     # Its name on a white card in front of the dish, leaning back to face the student; the label's
     # scale undoes the plate's, so the card is drawn at its real size.
     word = name.replace(" Salt", "")
     card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
     label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
     label["transform"]["scale"] = [K, K, K]
-    o = O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
-                           "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
-                          apparatus.box_collider((0.13 * K, 0.13 * K, 0.03 * K), (0, 0, -0.012 * K))],
-          [dish, heap, label])
-    o["transform"] = {"position": list(at), "rotation": [90, 0, 0], "scale": [PLATE_S] * 3}
-    o["active"] = i < LEARN  # the quiz's salts come out with the quiz
-    return o
+    return O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
+                              "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
+                             apparatus.box_collider((0.13 * K, 0.13 * K, 0.03 * K), (0, 0, -0.012 * K))],
+             [dish, heap, label], pos=at, rot=(90, 0, 0), scale=[PLATE_S] * 3,
+             active=i < LEARN)  # the quiz's salts come out with the quiz
 
 
 # ---- the screen ---------------------------------------------------------------------------------

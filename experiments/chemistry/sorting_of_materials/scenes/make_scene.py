@@ -114,25 +114,20 @@ def look(name, kind, size, colour, pos, active=True):
         return o
     if kind == "block":
         o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
-        box = [1, 1, 1]
     elif kind == "stick":
         r, length = size
         o = apparatus.barrel(name, (x, y + r, z), (2 * r, length / 2, 2 * r), colour, rot=(0, 0, 90), active=active)
-        box = [1, 2, 1]
     elif kind == "disc":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), colour, active=active)
-        box = [1, 2, 1]
     elif kind == "beaker":
         r, h = size
         o = apparatus.shaped(name, M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        box = [1, 2, 1]
     elif kind == "bottle":
         r, h = size
         o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        box = [1, 2, 1]
         o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
                                             [0.85, 0.2, 0.15, 1]))
         o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
@@ -140,18 +135,17 @@ def look(name, kind, size, colour, pos, active=True):
     elif kind == "dish":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
-        box = [1, 2, 1]
         # The heap of salt in the dish, drawn in the dish's frame.
         o["children"].append(apparatus.prop(name + "Heap", "sphere", (0, 1.6, 0), (0.7, 2.4, 0.7), colour))
     else:  # a lump of mud
         mesh = geometry.implicit(geometry.ellipsoid_field((0, 0, 0), tuple(s / 2 for s in size)),
                                  reach=max(size), level=3)
         o = apparatus.shaped(name, mesh, "lump", (0, 0, 0), size, colour, like="sphere", active=active)
-        box = [1, 1, 1]
     if kind in ("beaker", "bottle", "lump"):
         # Made where the primitive would stand at the origin, then set in its place.
-        o["transform"]["position"] = [x, y + (size[1] / 2 if kind != "lump" else size[1] / 2), z]
-    o["components"].append({"type": "BoxCollider", "size": box})
+        o["transform"]["position"] = [x, y + size[1] / 2, z]
+    # The collider fills a unit box of the primitive the object stands for (a cylinder's is two high).
+    o["components"].append({"type": "BoxCollider", "size": [1, 1, 1] if kind in ("block", "lump") else [1, 2, 1]})
     return o
 
 
