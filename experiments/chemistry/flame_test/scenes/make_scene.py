@@ -182,8 +182,7 @@ dip = state("wireAnimation", 2.0, events=[(2.0, "SaltCollected")],
 wire = O("PlatinumWire", [{"type": NS + "WireController"},
                           apparatus.box_collider((0.05, 0.37, 0.05), (0, 0.18, 0), active=False),
                           anim("Wire", [dip], default="wireAnimation", idle=False, enabled=False)],
-         [handle, rod, loop, salt_on_loop])
-wire["transform"] = {"position": list(rest_local), "rotation": list(IN_FLAME_ROT)}
+         [handle, rod, loop, salt_on_loop], pos=rest_local, rot=IN_FLAME_ROT)
 wire_rig = apparatus.group("WireRig", WIRE_AT, [wire])
 wire_rest = apparatus.group("WireRest", (REST[0] + 0.05, TOP, REST[2]), [
     apparatus.block("RestBack", (0, 0.01, 0), (0.03, 0.02, 0.05), apparatus.WOOD),
