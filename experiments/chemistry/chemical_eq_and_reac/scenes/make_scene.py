@@ -60,9 +60,10 @@ def burner(triggers=("onBunsen", "offBunsen")):
 BIG_TUBE = (0.065, 0.13, 0.065)  # the tubes of the benches without a burner, standing on the bench
 
 
-def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.09, 0.045)):
-    """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid")."""
-    t = kit.part(NS, name, [], kids=list(kids), animator=False)
+def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.09, 0.045), triggers=()):
+    """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid"); a part
+    the student presses when it has `triggers`."""
+    t = kit.part(NS, name, list(triggers), kids=list(kids), animator=bool(triggers))
     apparatus.look(t, "cylinder", pos, size, GLASS, rot)
     apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
     return t
@@ -114,9 +115,7 @@ combination_bench = O("CombinationBench", [], [
 GREEN, BROWN = [0.45, 0.75, 0.45, 1], [0.55, 0.25, 0.1, 1]
 tube_rest, tube_held = (0.35, 0.1, 0.35), (-0.25, 0.42, 0.5)
 fumes = bubbles("Fumes", (0, 1.2, 0), 0.018, [0.9, 0.9, 0.85, 0.7])
-crystals = kit.part(NS, "FerrousSulphate", ["tubeToFlame"], kids=[fumes])
-apparatus.look(crystals, "cylinder", tube_rest, (0.045, 0.09, 0.045), GLASS)
-apparatus.dress(crystals, "test_tube", liquid=GREEN, liquid_level=0.35)
+crystals = tube("FerrousSulphate", tube_rest, GREEN, level=0.35, kids=[fumes], triggers=["tubeToFlame"])
 kit.clips(crystals, tubeToFlame=[move("", (0, tube_rest), (0.5, (0, 0.5, 0.45)), (1, tube_held)),
                                  turn("", (0, (0, 0, 0)), (1, (0, 0, -30)))])
 heating = burner()
@@ -152,9 +151,8 @@ CLEAR = [0.85, 0.92, 1, 0.45]
 CLOUDY = [0.96, 0.96, 0.96, 0.95]
 bac_rest, bac_over = (0.15, 0.14, 0.4), (-0.09, 0.38, 0.4)
 precipitate = apparatus.prop("Precipitate", "sphere", (0, -0.85, 0), (0.8, 0.2, 0.8), CLOUDY, active=False)
-sodium = kit.part(NS, "SodiumSulphate", ["shakeTube"], kids=[precipitate])
-apparatus.look(sodium, "cylinder", (-0.1, 0.14, 0.4), BIG_TUBE, GLASS)
-apparatus.dress(sodium, "test_tube", liquid=CLEAR, liquid_level=0.45)
+sodium = tube("SodiumSulphate", (-0.1, 0.14, 0.4), CLEAR, level=0.45, kids=[precipitate], size=BIG_TUBE,
+              triggers=["shakeTube"])
 kit.clips(sodium, shakeTube=[turn("", (0, (0, 0, 0)), (0.25, (0, 0, 12)), (0.5, (0, 0, -12)), (0.75, (0, 0, 8)),
                                   (1, (0, 0, 0))),
                              colour("SodiumSulphateLiquid", (0, tuple(CLOUDY)), (1, (0.92, 0.94, 0.98, 0.6))),
