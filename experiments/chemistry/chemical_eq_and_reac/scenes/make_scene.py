@@ -47,8 +47,8 @@ def burner(triggers=("onBunsen", "offBunsen")):
     flame["components"][0]["material"]["floats"] = {"_Flame_Size": 0.5}
     flame["components"].append({"type": NS + "FlameLevel"})
     x, _, z = BURNER_AT
-    b = kit.part(NS, "Burner", list(triggers), kids=[flame], toggle=len(triggers) if len(triggers) > 1 else None)
-    apparatus.look(b, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS)
+    b = part("Burner", triggers, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS,
+             kids=[flame])
     apparatus.dress(b, "burner")
     small, full = (0.4, 0.3, 0.4), (1.2, 1.0, 1.2)
     curves = {"onBunsen": [show("Flame", (0, True)), scale("Flame", (0, small), (1, full))]}

@@ -297,9 +297,9 @@ oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
 def tripod_burner(prefix, x, light_state):
     """A burner under a tripod with its gauze; its flame, its part."""
     stand = apparatus.tripod(prefix + "Tripod", (x, 0, 0.3), height=0.3, radius=0.1)
-    b = kit.part(NS, prefix.replace("Stand", "Burner"), [light_state])
     barrel = (0.04, 0.09, 0.04)
-    apparatus.look(b, "cylinder", (x, 0.09, 0.3), barrel, apparatus.BRASS)
+    b = chembench.part(NS, prefix.replace("Stand", "Burner"), [light_state], "cylinder", (x, 0.09, 0.3), barrel,
+                       apparatus.BRASS)
     apparatus.dress(b, "burner")
     f = inside(bunsen_flame(b["name"] + "Flame", (0, 0.09, 0), (0.035, 0.1)), barrel)
     b["children"].append(f)
@@ -604,8 +604,7 @@ def candle_bench():
     rest, at = (0.3, 0.012, 0.1), (0.065, wick_top - 0.045, 0.3)
     # The splinter: a thin stick burning at its end, held by its other end; its burning tip is what
     # enters the candle's trigger (the stick's own capsule takes the student's press).
-    splinter = kit.part(NS, "Splinter", ["SplinterToCandel"], extra=[{"type": "Rigidbody", "isKinematic": True,
-                                                                      "useGravity": False}])
+    splinter = kit.part(NS, "Splinter", ["SplinterToCandel"], extra=[apparatus.kinematic()])
     rod = (0.008, 0.1, 0.008)
     apparatus.look(splinter, "cylinder", rest, rod, WOOD, rot=(0, 0, 80))
     splinter_flame = inside(flame("SplinterFlame", (0, 0.1, 0), (0.02, 0.05)), rod)

@@ -34,8 +34,7 @@ part = functools.partial(chembench.part, NS)  # a part the student presses, of t
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     """A reagent bottle of `liquid`: a click lifts it over `into` and pours; what it pours shows there."""
     rest = (x, 0.07, z)
-    p = kit.part(NS, name, [trigger])
-    apparatus.look(p, "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
+    p = part(name, [trigger], "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
     p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
     return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
@@ -53,9 +52,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)], active=False)
     burette = apparatus.group("Burette", (0, 0.3, 0), [burette_glass, burette_liquid])
     tap_triggers = [t for _, _, start, _, _ in FLASKS for t in (start, STOP)]
-    tap = kit.part(NS, "Burette_Start_Titration", tap_triggers, kids=[
-        apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
-    apparatus.look(tap, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK)
+    tap = part("Burette_Start_Titration", tap_triggers, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK,
+               kids=[apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
     curves = {start: [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
               for _, _, start, _, _ in FLASKS}
     curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
@@ -68,9 +66,9 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     liquid = apparatus.group("FlaskLiquidAt", (0, 0.004, 0), [], active=True)
     level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.02, 0.11), [1, 1, 1, 0.5], active=False)
     liquid["children"].append(level)
-    flask = kit.part(NS, "Beaker_1_A", [f[3] for f in FLASKS], kids=[flask_glass, liquid])
     flask_at = (0, 0.06, 0)
-    apparatus.look(flask, "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0])
+    flask = part("Beaker_1_A", [f[3] for f in FLASKS], "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0],
+                 kids=[flask_glass, liquid])
     empty = {reset: [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
                      turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
              for _, _, _, reset, _ in FLASKS}
@@ -96,8 +94,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kids += [meter, probe]
     # The acid: its bottle pours into the measuring cylinder, the cylinder into the flask.
     cyl_rest = (0.42, 0.1, -0.15)
-    cylinder = kit.part(NS, "Measuring_Cylinder", [f[1] for f in FLASKS])
-    apparatus.look(cylinder, "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
+    cylinder = part("Measuring_Cylinder", [f[1] for f in FLASKS], "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
     apparatus.dress(cylinder, "measuring_cylinder", liquid=CLEAR, liquid_level=0.5)
     find(cylinder, "Measuring_CylinderLiquid")["active"] = False
     fills = {fill: pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
@@ -122,9 +119,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kids += [ind_bottle, pipette]
     # The base, made up in a beaker and poured into the burette.
     beaker_rest = (-0.45, 0.07, 0.1)
-    beaker2 = kit.part(NS, "Beaker_2", ["Beaker_2"], kids=[
-        apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
-    apparatus.look(beaker2, "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS)
+    beaker2 = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS,
+                   kids=[apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
     apparatus.dress(beaker2, "beaker", liquid=CLEAR, liquid_level=0.6)
     find(beaker2, "Beaker_2Liquid")["active"] = False
     kit.clips(beaker2, Beaker_2=pour(beaker_rest, (-0.06, 0.9, 0.02), -100) + [
@@ -154,9 +150,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
             apparatus.shaped("PelletJar", M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0),
                              (0.07, 0.035, 0.07), apparatus.GLASS_WALL),
             apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.015, 0.06), PELLET)])
-        wash = kit.part(NS, "Conical_Flask", ["Conical_Flask"])
         wash_rest = (-0.58, 0.09, 0.15)
-        apparatus.look(wash, "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
+        wash = part("Conical_Flask", ["Conical_Flask"], "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
         apparatus.dress(wash, "beaker", liquid=CLEAR, liquid_level=0.6)
         kit.clips(wash, Conical_Flask=pour(wash_rest, (-0.5, 0.25, 0.1), -100) + [
             show("../Beaker_2/Beaker_2Liquid", (0, False), (0.5, True)),
