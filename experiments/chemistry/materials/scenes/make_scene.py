@@ -233,12 +233,10 @@ for i, name in enumerate(ROD_NAMES):
 furnace = clickable("Furnace", "Furnance", "block", (-0.3, 0.18, 0), (0.36, 0.36, 0.4), [0.45, 0.16, 0.1, 1])
 
 
-def roller(name, y):
-    drum = apparatus.prop(name + "Drum", "cylinder", (0, 0, 0), (0.07, 0.2, 0.07), STEEL, (90, 0, 0))
-    return apparatus.group(name, (0.12, y, 0), [drum])
-
-
-up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
+# The two rollers the rods are drawn between, each a steel drum across the table.
+up_roller, down_roller = [apparatus.group(name, (0.12, y, 0), [
+    apparatus.prop(name + "Drum", "cylinder", (0, 0, 0), (0.07, 0.2, 0.07), STEEL, (90, 0, 0))])
+    for name, y in (("UpRoller", 0.245), ("DownRoller", 0.155))]
 rotator_switch = block("RollerSwitch", (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
 # The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
 # Glowing coals on the furnace's floor, seen once the furnace is see-through.
