@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, tourhints, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
@@ -114,12 +115,10 @@ holder = electric.bulb_holder("BulbHolder", (0.28, 0.01, 0.2))
 bulb_mat = mat(electric.GLASS_OFF, "BulbGlass")
 bulb = electric.bulb("Bulb", (0.28, 0.062, 0.2))
 bulb["children"][2]["components"][0]["material"] = bulb_mat
-bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 2, "range": 0.5,
-                            "color": [1, 0.9, 0.5, 1]}],
+bulb_glow = O("BulbGlow", [lights.point(2, 0.5, [1, 0.9, 0.5, 1])],
               [apparatus.prop("BulbGlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.93, 0.45, 0.95])],
               active=False, pos=(0, 0.075, 0))
-halo_bulb = O("HaloBulb", [{"type": "Light", "lightType": "Point", "intensity": 0.8, "range": 1,
-                            "color": [1, 0.9, 0.6, 1]}],
+halo_bulb = O("HaloBulb", [lights.point(0.8, 1, [1, 0.9, 0.6, 1])],
               [apparatus.prop("HaloBall", "sphere", (0, 0, 0), (0.11, 0.11, 0.11), [1, 0.9, 0.45, 0.28])],
               active=False, pos=(0, 0.075, 0))
 bulb["children"] += [bulb_glow, halo_bulb]
@@ -272,8 +271,7 @@ stand = apparatus.group("ElectrodeStand", (0.24, 0, CENTER[2]), [
 
 # The indicators on the table, each with what shows while it is connected.
 TABLE_X = -0.66
-led_light = O("LEDLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
-                             "color": [1, 0.25, 0.2, 1]}])
+led_light = O("LEDLight", [lights.point(0, 0, [1, 0.25, 0.2, 1])])
 led_glow_object = apparatus.prop("LEDGlowObject", "sphere", (0, 0.03, 0), (0.05, 0.05, 0.05), [1, 0.2, 0.15, 0.7],
                                  active=False)
 led_glow = apparatus.group("LEDGlow", (0, 0, 0), [led_glow_object, led_light], active=False)
@@ -284,8 +282,7 @@ led = O("LED", [box_collider((0.05, 0.07, 0.05), (0, 0.035, 0)), {"type": NS + "
     apparatus.rod("LEDLegB", (0.004, 0, 0), (0.004, 0.013, 0), 0.0012, [0.75, 0.75, 0.78, 1]),
     led_glow], pos=(TABLE_X, 0, -0.1))
 led["children"][0]["components"][0]["material"] = led_mat
-ind_bulb_light = O("BulbLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
-                                  "color": [1, 0.9, 0.5, 1]}])
+ind_bulb_light = O("BulbLight", [lights.point(0, 0, [1, 0.9, 0.5, 1])])
 ind_bulb_glow_object = apparatus.prop("BulbGlowObject", "sphere", (0, 0.075, 0), (0.06, 0.06, 0.06),
                                       [1, 0.92, 0.45, 0.85], active=False)
 ind_bulb_glow = apparatus.group("BulbGlowHolder", (0, 0, 0), [ind_bulb_glow_object, ind_bulb_light], active=False)

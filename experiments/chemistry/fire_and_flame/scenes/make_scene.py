@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -557,8 +557,7 @@ def appearance_bench(volume):
         apparatus.block("SwitchPlate", (0, 0, 0), (0.09, 0.13, 0.015), [0.97, 0.97, 0.95, 1]),
         apparatus.block("SwitchKey", (0, 0.015, -0.012), (0.03, 0.05, 0.015), [0.3, 0.3, 0.32, 1])],
         comps=[{"type": NS + "SwitchAppearanceInteractivity"}, {"type": "BoxCollider", "size": [0.09, 0.13, 0.05]}])
-    light = O("RoomLight", [{"type": "Light", "lightType": "Point", "range": 3, "intensity": 1.2,
-                             "color": [1, 0.97, 0.9, 1]}], pos=(0, 0.9, 0.2))
+    light = O("RoomLight", [lights.point(1.2, 3, [1, 0.97, 0.9, 1])], pos=(0, 0.9, 0.2))
     # In the dark the room and what only reflects light go dark; the flame and the glowing charcoal
     # keep their light.
     shaded = {"BackWall": (0.86, 0.84, 0.78, 1), "RoomFloor": (0.72, 0.6, 0.45, 1),

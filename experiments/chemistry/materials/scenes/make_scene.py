@@ -15,7 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tourhints, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -311,12 +312,10 @@ for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
     ce_panels[name] = note(name + "CEPanel", "%s: click to put it in the circuit" % name, HOVER)
 gap_mark = marker("ObjectCESetPos", GAP)
 wood_gap_mark = marker("WoodCESetPos", (GAP[0], GAP[1] + 0.002, GAP[2]))
-bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 1, "range": 1,
-                            "color": [1, 0.9, 0.5, 1]}],
+bulb_glow = O("BulbGlow", [lights.point(1, 1, [1, 0.9, 0.5, 1])],
               [apparatus.prop("GlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.92, 0.5, 0.9])],
               active=False, pos=(0, 0.03, 0))
-halo = O("BulbHalo", [{"type": "Light", "lightType": "Point", "intensity": 0.6, "range": 0, "color": [1, 0.9, 0.6, 1]}],
-         pos=(0, 0.05, 0))
+halo = O("BulbHalo", [lights.point(0.6, 0, [1, 0.9, 0.6, 1])], pos=(0, 0.05, 0))
 bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
 # The glow round the lit bulb, its width set by how brightly the sample lets it shine.
 halo_glow = apparatus.prop("BulbHaloGlow", "sphere", (0, 0.045, 0), (0.075, 0.075, 0.075), [1, 0.9, 0.45, 0.3], active=False)
