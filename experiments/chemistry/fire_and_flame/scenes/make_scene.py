@@ -255,11 +255,8 @@ def jar_mesh(radius, height, open_top, wall=0.004):
 
 def oxygen_bench(panel, sides, fire_triangle):
     lamp, lamp_flame = candle("Candle", CANDLE_AT)
-    molecules = []
-    for k in (1, 2):
-        m = O("OxygenMolecules%d" % k, [particles(OXYGEN_BLUE, 0.015, 1.2, 0.08, 50, (40, 0.08))],
-              pos=(0.12 * (k * 2 - 3), 0.06, 0.3), active=False)
-        molecules.append(m)
+    molecules = [O("OxygenMolecules%d" % k, [particles(OXYGEN_BLUE, 0.015, 1.2, 0.08, 50, (40, 0.08))],
+                   pos=(0.12 * (k * 2 - 3), 0.06, 0.3), active=False) for k in (1, 2)]
     parts = []
     for name, trigger, rest, (r, h), open_top in CYLINDERS:
         p = kit.part(NS, name, [trigger], states=[trigger, "reverse"])
@@ -320,12 +317,10 @@ def paper_cup(name, trigger, rest, seat, water, burn_state):
     # Its children are placed from the cup's centre, half-way up.
     lift = -CUP_H / 2
     kids = [flame(name + "Flame", (0, 0.07 + lift, 0), (0.1, 0.13), active=False)]
-    levels = []
+    levels = [apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004 + lift, 0),
+                             (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25), apparatus.WATER, active=(k == 0))
+              for k, y in enumerate((0.085, 0.06, 0.035))] if water else []
     if water:
-        for k, y in enumerate((0.085, 0.06, 0.035)):
-            lv = apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004 + lift, 0),
-                                (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25), apparatus.WATER, active=(k == 0))
-            levels.append(lv)
         surface = apparatus.prop("WaterSurface", "cylinder", (0, 0.09 + lift, 0), (0.088, 0.002, 0.088),
                                  [0.5, 0.75, 1, 0.8])
         smoke = O("Smoke", [particles([0.8, 0.8, 0.8, 0.6], 0.04, 1.5, 0.15, 20, (10, 0.03))], pos=(0, 0.12 + lift, 0),

@@ -216,11 +216,8 @@ question_count = ui.paint(O("QuestionCount", [], [
 ui.at(question_count, (24, -140), (280, 50), ui.TL)
 answers = O("Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
 
-choices = []
-for i, s in enumerate(SALTS):
-    t = toggles.answer(s[0], s[0].replace(" Salt", ""), answers)
-    ui.at(t, (20 + (i % 2) * 250, -(i // 2) * 50), (240, 44), ui.TL)
-    choices.append(t)
+choices = [ui.at(toggles.answer(s[0], s[0].replace(" Salt", ""), answers), (20 + (i % 2) * 250, -(i // 2) * 50),
+                 (240, 44), ui.TL) for i, s in enumerate(SALTS)]
 answers["children"] = choices
 ui.at(answers, (0, -70), (520, 250), ui.T)
 next_btn = ui.button_at("NextButton", "Next", ((-90, 20), (160, 54), ui.B, ui.B))

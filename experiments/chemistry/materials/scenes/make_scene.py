@@ -116,11 +116,8 @@ def flaked(x, y, z):
 
 
 def rust_blotches(mesh):
-    colours = []
-    for x, y, z in mesh.positions:
-        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
-        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
-    mesh.colors = colours
+    shades = (0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9)) for x, y, z in mesh.positions)
+    mesh.colors = [(0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1) for k in shades]
     return mesh
 
 

@@ -150,10 +150,8 @@ STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
 
 
 def wheat_bunch(pos):
-    kids = []
-    for i, (z, tilt) in enumerate(STALKS):
-        kids.append(apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
-                                   (0, tilt, 90)))
+    kids = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW, (0, tilt, 90))
+            for i, (z, tilt) in enumerate(STALKS)]
     ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN, (0, tilt, 90))
             for i, (z, tilt) in enumerate(STALKS)]
     kids.append(O("Ears", [], ears))

@@ -258,15 +258,14 @@ EXPERIMENTS = [
      "The ammonium salt makes the end point acidic (about pH 5.3): methyl orange turns from red to yellow.",
      "HCl + NH<sub>3</sub> \u2192 NH<sub>4</sub>Cl: the end point is below pH 7."),
 ]
-experiments = []
-for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, copy_, [], [s[1] for s in steps], softBoardFormulae=[s[2] for s in steps],
-        InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + name + "</b>",
-        InferenceText=heading_text, weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
-        methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
-        flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml} for l, f, s, r, ml in FLASKS],
-        stepParts=[s[0] for s in steps]))
+experiments = [shell.experiment(
+    name, copy_, [], [s[1] for s in steps], softBoardFormulae=[s[2] for s in steps],
+    InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + name + "</b>",
+    InferenceText=heading_text, weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
+    methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
+    flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml} for l, f, s, r, ml in FLASKS],
+    stepParts=[s[0] for s in steps])
+    for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS]
 controller = labframe.controller(NS, manager, experiments)
 
 help_canvas = chembench.help_windows(
