@@ -130,11 +130,25 @@ def beaker_prop(name, foot, radius, height, kids=()):
     return apparatus.group(name, foot, [glass] + list(kids))
 
 
-def reading(name, text, foot, comps=()):
-    """A readout box on the bench with its 3D text towards the student."""
-    face = labels.text3d(name + "Text", text, (0, 0.05, -0.031), size=0.012, font=48, color=(0.1, 0.9, 0.3, 1))
+def thermometer(hottest, slider, foot=(-0.32, 0, 0.3)):
+    """The thermometer's readout box on the bench, its 3D text towards the student: 25 \u00b0C at first,
+    rising as the flame (`slider`) heats it, up to `hottest`."""
+    name = "ThermometerReading"
+    face = labels.text3d(name + "Text", "25\u00b0C", (0, 0.05, -0.031), size=0.012, font=48, color=(0.1, 0.9, 0.3, 1))
     box = apparatus.prop(name + "Box", "cube", (0, 0.05, 0), (0.16, 0.1, 0.06), apparatus.DARK)
-    return apparatus.group(name, foot, [box, face], comps=comps)
+    return apparatus.group(name, foot, [box, face], comps=[{
+        "type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": hottest, "Temp_limit_Min": 25,
+        "slider": R(slider, "Slider"), "displayText": R(face, "TextMesh")}])
+
+
+def bench_clock(at):
+    """The bench's clock, its green reading on its dark body, which the steps start and speed up."""
+    clock = apparatus.group("BenchClock", at, [
+        apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
+        kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
+    clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48, anchor="MiddleCenter",
+                                                                color=[0.1, 0.9, 0.3, 1])
+    return clock
 
 
 def name_label(name, text, pos):
@@ -428,12 +442,7 @@ def rod(name, rest, states):
     return Steps(name, states, ("cylinder", rest[0], (0.012, 0.16, 0.012), GLASSROD, rest[1]))
 
 
-filtration_clock = apparatus.group("BenchClock", (1.1, 0, 0.4), [
-    apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
-    kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
-filtration_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
-                                                                       anchor="MiddleCenter",
-                                                                       color=[0.1, 0.9, 0.3, 1])
+filtration_clock = bench_clock((1.1, 0, 0.4))
 filtration = Bench("Filtration", [
     spoon("Spoon", SPOON_REST, [("Spoon", 2.5, scoop(SPOON_REST, (B0[0], 0.42, B0[2])) + [
         show("../Beaker/Mud", (0, False), (1.3, True))])]),
@@ -476,8 +485,8 @@ filtration = Bench("Filtration", [
                    (FUNNEL_AT[0], FUNNEL_FOOT, 0), (1, 1, 1), apparatus.GLASS_WALL),
     apparatus.prop("FilterPaper", M.asset(g.vessel([(0, 0), (0.08, 0.09)], 0.002, lip=False), "filter_paper",
                                           "cylinder"), (FUNNEL_AT[0], FUNNEL_FOOT + 0.125, 0), (1, 1, 1), PAPER),
-    apparatus.prop("Residue", "sphere", (FUNNEL_AT[0], FUNNEL_FOOT + 0.14, 0), (0.04, 0.015, 0.04), SOIL),
-    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.2, 0), (0.006, 0.06, 0.006), WATER),
+    apparatus.prop("Residue", "sphere", (FUNNEL_AT[0], FUNNEL_FOOT + 0.14, 0), (0.04, 0.015, 0.04), SOIL, active=False),
+    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.2, 0), (0.006, 0.06, 0.006), WATER, active=False),
     apparatus.prop("SoilDish", "cylinder", (SPOON_REST[0][0], 0.01, 0.05), (0.16, 0.01, 0.16), SOIL),
     filtration_clock,
     name_label("BeakerLabel", "Muddy water", (B0[0], 0.4, -0.15)),
@@ -496,8 +505,6 @@ filtration = Bench("Filtration", [
                               "Filtration is a process used to separate solids from liquids or gases using a filter "
                               "medium that allows the fluid (liquids, gases) to pass through but not the solid. It is "
                               "used for separating fine insoluble solid particles from the liquid."]}])
-for k in ("Residue", "Drip"):
-    next(c for c in filtration["children"] if c["name"] == k)["active"] = False
 
 # ---- Evaporation and condensation ----
 # Salt is spooned into the water on the tripod and stirred in; the burner heats it (its flame on the
@@ -532,10 +539,7 @@ def burner_part(name, foot, states):
 evap_flame = flame_group("Flame", (0, 0, 0))
 evap_burner, evap_burner_foot = burner_part("Burner", (0, 0, 0), [
     ("Burner", 1, [show("../Flame", (0, True))]), ("BurnerOff", 1, [show("../Flame", (0, False))])])
-evap_thermo = reading("ThermometerReading", "25\u00b0C", (-0.32, 0, 0.3),
-                      comps=[{"type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": 100, "Temp_limit_Min": 25,
-                              "slider": R(heat_slider, "Slider")}])
-evap_thermo["components"][0]["displayText"] = R(evap_thermo["children"][1], "TextMesh")
+evap_thermo = thermometer(100, heat_slider)
 vapour = apparatus.group("Vapour", (0, 0.32, 0), [
     apparatus.prop("Steam%d" % i, "sphere", (0.03 * (i - 1), 0.05 * i, 0.02 * (i % 2)), (0.09, 0.05, 0.09),
                    (1, 1, 1, 0.3)) for i in range(3)], active=False)
@@ -596,19 +600,12 @@ JUG_REST = ((0.5, 0, -0.05), (0, 0, 0))
 JUG_POUR = ((0.22, SB[1] + 0.42, 0), (0, 0, 100))
 sat_flame = flame_group("Flame", (0, 0, 0))
 sat_burner, sat_burner_foot = burner_part("Burner", (0, 0, 0), [("Burner", 1, [show("../Flame", (0, True))])])
-sat_thermo = reading("ThermometerReading", "25\u00b0C", (-0.32, 0, 0.3),
-                     comps=[{"type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": 60, "Temp_limit_Min": 25,
-                             "slider": R(sat_slider, "Slider")}])
-sat_thermo["components"][0]["displayText"] = R(sat_thermo["children"][1], "TextMesh")
+sat_thermo = thermometer(60, sat_slider)
 sat_label_text = labels.text3d("SaturationLabelText", "", (0, 0.03, -0.011), size=0.012, font=48,
                                color=labels.DARK_INK)
 sat_label = apparatus.group("SaturationLabel", (0.0, 0.02, -0.3), [
     apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02), (1, 0.95, 0.7, 1)), sat_label_text])
-sat_clock = apparatus.group("BenchClock", (0.32, 0, 0.3), [
-    apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
-    kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
-sat_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
-                                                                anchor="MiddleCenter", color=[0.1, 0.9, 0.3, 1])
+sat_clock = bench_clock((0.32, 0, 0.3))
 saturation = Bench("Saturation", [
     Steps("Jug", [("Jug", 3, [move("", (0, JUG_REST[0]), (1, JUG_POUR[0]), (2.2, JUG_POUR[0]), (3, JUG_REST[0])),
                               turn("", (0, JUG_REST[1]), (1, (0, 0, 60)), (1.4, JUG_POUR[1]), (2.2, JUG_POUR[1]),
