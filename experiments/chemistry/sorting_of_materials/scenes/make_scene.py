@@ -671,10 +671,8 @@ activities = O("Controller", [{"type": NS + "Controller"}],
 room = [apparatus.table("Table", top=0.0, size=(1.8, 0.06, 0.9)),
         apparatus.prop("Floor", "cube", (0, -0.8, 0), (6, 0.05, 6), [0.7, 0.68, 0.64, 1]),
         apparatus.prop("Wall", "cube", (0, 0.6, 0.9), (6, 2.8, 0.05), [0.88, 0.9, 0.86, 1])]
-for leg_x in (-0.85, 0.85):
-    for leg_z in (-0.4, 0.4):
-        room.append(apparatus.prop("TableLeg", "cube", (leg_x, -0.43, leg_z), (0.05, 0.74, 0.05),
-                                   [0.5, 0.38, 0.26, 1]))
+room += [apparatus.prop("TableLeg", "cube", (leg_x, -0.43, leg_z), (0.05, 0.74, 0.05), [0.5, 0.38, 0.26, 1])
+         for leg_x in (-0.85, 0.85) for leg_z in (-0.4, 0.4)]
 
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(), sun,
                      *room, table_group, rack, manager, quiz_holder, ui_manager, switch, labels_manager, cards, tour_holder,
