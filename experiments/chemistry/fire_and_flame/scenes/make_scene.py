@@ -449,10 +449,8 @@ def house(name):
     walls = [apparatus.block(name + "Walls", (0, 0.13, 0.62), (0.34, 0.26, 0.24), [0.82, 0.72, 0.58, 1]),
              apparatus.prop(name + "Roof", "cube", (0, 0.29, 0.62), (0.38, 0.06, 0.28), [0.55, 0.22, 0.16, 1]),
              apparatus.prop(name + "Door", "cube", (0, 0.065, 0.498), (0.06, 0.12, 0.008), WOOD)]
-    for k, x in enumerate((-0.1, 0.1)):
-        walls.append(apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.17, 0.498), (0.07, 0.06, 0.008),
-                                    [0.15, 0.1, 0.08, 1]))
-    return walls
+    return walls + [apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.17, 0.498), (0.07, 0.06, 0.008),
+                                   [0.15, 0.1, 0.08, 1]) for k, x in enumerate((-0.1, 0.1))]
 
 
 def fire_card(name, title, sides, icon, choices, result, note):

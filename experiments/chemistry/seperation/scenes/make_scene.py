@@ -387,10 +387,9 @@ type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), 
 def board(name, title, lines, extra=(), height=560, active=False):
     """The experiment's board on the left, below the app's Back corner (simple distillation's shown as
     the bench opens)."""
-    kids = [ui.text_at(name + "Heading", title, ((0, -16), (480, 44), ui.T, ui.T), size=30)]
-    for i, line in enumerate(lines):
-        kids.append(ui.text_at("%sLine%d" % (name, i), line, ((20, -70 - 48 * i), (480, 46), ui.TL, ui.TL), size=22,
-                               align="MiddleLeft"))
+    kids = [ui.text_at(name + "Heading", title, ((0, -16), (480, 44), ui.T, ui.T), size=30)] + [
+        ui.text_at("%sLine%d" % (name, i), line, ((20, -70 - 48 * i), (480, 46), ui.TL, ui.TL), size=22,
+                   align="MiddleLeft") for i, line in enumerate(lines)]
     return ui.panel(name, kids + list(extra), where=((24, -140), (520, height), ui.TL, ui.TL), active=active)
 
 

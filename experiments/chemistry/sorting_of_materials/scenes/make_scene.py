@@ -471,10 +471,7 @@ toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warni
 COLUMNS = [("Object", 190), ("Made of", 130), ("Hardness", 130), ("Shine", 170), ("Transparency", 180),
            ("Solubility", 150), ("Float or sink", 150)]
 TABLE_W = sum(w for _, w in COLUMNS) + 40
-xs, x = [], 20
-for _, w in COLUMNS:
-    xs.append(x)
-    x += w
+xs = [20 + sum(w for _, w in COLUMNS[:k]) for k in range(len(COLUMNS))]  # each column's left edge
 header = ui.at(O("ResultHeader", [{"type": "Image", "color": ui.GREY}],
                  [ui.at(ui.text("Header" + c.replace(" ", ""), c, size=22), (xs[k] - 20, 0), (w, 44), ui.L)
                   for k, (c, w) in enumerate(COLUMNS)], ui=True), (20, -70), (TABLE_W - 40, 44), ui.TL)
