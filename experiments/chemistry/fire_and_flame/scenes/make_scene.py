@@ -148,10 +148,9 @@ def row_of(names, y, x0=14, w=SIDE_W, gap=12):
 
 
 def lay_rects(rects):
-    out = {}
-    for k, (pos, size, anchor, pivot, amax) in rects.items():
-        out[k] = (pos, size, anchor, pivot) if amax is None else (pos, size, anchor, pivot, amax)
-    return out
+    """The rects as ui.lay takes them: a stretching rect's anchor's far corner only where it has one."""
+    return {k: (pos, size, anchor, pivot) + (() if amax is None else (amax,))
+            for k, (pos, size, anchor, pivot, amax) in rects.items()}
 
 
 # ---- Fuel: materials to a lit burner ---------------------------------------------------------------
