@@ -215,9 +215,7 @@ def rose_bench():
                    Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
                                  scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
     apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
-    for c in beaker["children"]:
-        if c["name"] == "BeakerLiquid":
-            c["active"] = False
+    find(beaker, "BeakerLiquid")["active"] = False
     clock = O("Clock", [{"type": NS + "ClockController"}], [
         labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
         apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
