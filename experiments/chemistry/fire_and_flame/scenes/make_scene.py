@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, find  # noqa: E402
+from scenes.core import O, R, component, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -679,9 +679,8 @@ def make_experiments(cam):
             x = shell.experiment(e, bench, seq, hints,
                                  guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0} for h in hints],
                                  inferenceText=inference)
-            last = find(bench, order[-1])
-            trig = next(c for c in last["components"] if c["type"] == NS + "InteractiveObjectTrigger")
-            trig.update(lastInExperiment=True, experiment=e, waitForLastStep=True)
+            component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
+                lastInExperiment=True, experiment=e, waitForLastStep=True)
         else:
             bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2", "Appearance of substance": "2.1"}[e]
             x = shell.experiment(e, all_benches[bench_name], [], [])
@@ -736,9 +735,9 @@ def finish():
     controller = next(o for o in scene["objects"] if o["name"] == "Controller")
     controller["children"] = make_experiments(cam)
     tour_obj = next(o for o in scene["objects"] if o["name"] == "InstructionMode")
-    c = next(c for c in tour_obj["components"] if c["type"] == NS + "InstructionDataScript")
-    c.update(narrationCard=R(narration), nextButton=R(next_button, "Button"),
-             narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
+    component(tour_obj, NS + "InstructionDataScript").update(
+        narrationCard=R(narration), nextButton=R(next_button, "Button"),
+        narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
     return scene
 
 
