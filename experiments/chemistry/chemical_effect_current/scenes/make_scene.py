@@ -166,7 +166,6 @@ def beaker_of(k, label, obj, tag, color):
     x = -0.95 + 0.125 * k if k < 6 else 0.4 + 0.125 * (k - 6)
     rest = (x, 0, ROW_Z)
     over = pour_over(0.0)
-    local_over = (over[0], over[1], over[2])
     glass = apparatus.prop(obj + "Glass", M.asset(M.beaker(B_R, B_H), "beaker"), (0, 0, 0), (1, 1, 1), GLASS)
     liquid = apparatus.prop(obj + "Liquid", M.asset(M.beaker_liquid(B_R, B_H, B_H * 0.6), "beaker-liquid"),
                             (0, 0.002, 0), (1, 1, 1), color)
@@ -182,7 +181,7 @@ def beaker_of(k, label, obj, tag, color):
     t = [0, 0.3 * L, 0.45 * L, 0.75 * L, L]
     pour = St("Pour", L, events=[(t[2], "EnableFluid"), (t[2], "CenterBeakerWaterAdd"), (t[3], "DisableFluid"),
                                  (t[3], "ElectrodMoveStart")],
-              curves=[move("", (t[0], rest), (t[1], local_over), (t[3], local_over), (t[4], rest)),
+              curves=[move("", (t[0], rest), (t[1], over), (t[3], over), (t[4], rest)),
                       turn("", (t[0], (0, 0, 0)), (t[1], (0, 0, 0)), (t[2], (0, 0, TILT)), (t[3], (0, 0, TILT)),
                            (t[4], (0, 0, 0))),
                       show("Stream", (0, False), (t[2], True), (t[3], False))])
