@@ -246,8 +246,7 @@ for r in range(GRID):
              "wordIndex": down[0] if down else 0, "wordIndex2": across[0] if across else 0,
              "downField": bool(down), "rightField": bool(across)}]
         cells.append(cell)
-grid = ui.rect(ui.group("Grid"), (-460, -30), (CELL * GRID, CELL * GRID))
-grid["children"] = cells
+grid = ui.rect(ui.group("Grid", cells), (-460, -30), (CELL * GRID, CELL * GRID))
 RIGHT_X, RIGHT_W = 420, 820
 
 
