@@ -77,11 +77,6 @@ def mat(color, name=None, **extra):
     return m
 
 
-def block_mesh(size):
-    return M.asset(geometry.rounded_box(tuple(size), min(0.004, min(size) / 8), steps=3)
-                   .in_frame((0, 0, 0), size), "block", "cube")
-
-
 def marker(name, pos, rot=(0, 0, 0)):
     return O(name, pos=pos, rot=rot)
 
@@ -132,11 +127,13 @@ tester_gap = O("TesterGap", [box_collider((0.1, 0.06, 0.06), trigger=True)], pos
 set_pos = marker("ObjectSetPos", (0, 0.022, GAP_Z))
 wood_set_pos = marker("WoodSetPos", (0, 0.024, GAP_Z))
 block_size = (0.1, 0.04, 0.05)
+block_mesh = M.asset(geometry.rounded_box(block_size, min(0.004, min(block_size) / 8), steps=3)
+                     .in_frame((0, 0, 0), block_size), "block", "cube")
 blocks, homes, panels = [], [], []
 for i, (name, color, tag, comp, said) in enumerate(BLOCKS):
     home = (-0.45 + 0.18 * i, 0.022, -0.2)
     b = O(name + "Block", [box_collider((1, 1, 1)), kinematic(), {"type": NS + comp}], tag=tag)
-    apparatus.look(b, block_mesh(block_size), home, block_size, color)
+    apparatus.look(b, block_mesh, home, block_size, color)
     blocks.append(b)
     homes.append(marker(name + "ResetPos", home))
     panels.append(hover(name + "Panel", "%s: click it to put it in the circuit" % said))

@@ -79,10 +79,6 @@ def board():
              pos=(0, 0.95, 1.45), scale=(0.2, 0.2, 0.2))
 
 
-def stand(name):
-    return apparatus.stand_and_clamp(name, (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3)
-
-
 # ---- Combination: magnesium burns in air; its white oxide in water turns red litmus blue ----------
 GREY_RIBBON, WHITE_ASH = [0.7, 0.72, 0.75, 1], [0.97, 0.97, 0.95, 1]
 LITMUS_RED, LITMUS_BLUE = [0.85, 0.2, 0.25, 1], [0.2, 0.35, 0.85, 1]
@@ -124,7 +120,8 @@ kit.clips(heating, onBunsen=[colour("../FerrousSulphate/FerrousSulphateLiquid", 
                              show("../FerrousSulphate/Fumes", (0, False), (0.6, True))],
           offBunsen=[show("../FerrousSulphate/Fumes", (0, True), (0.2, False))])
 decomposition_bench = O("DecompositionBench", [], [
-    crystals, heating, stand("DecompositionStand"),
+    crystals, heating,
+    apparatus.stand_and_clamp("DecompositionStand", (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3),
     label("CrystalsLabel", "Ferrous sulphate", (0.35, 0.32, 0.35)), board()], active=False)
 
 # ---- Displacement: an iron nail in blue copper sulphate turns brown; the solution turns green ------

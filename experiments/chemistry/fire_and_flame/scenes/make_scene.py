@@ -115,10 +115,6 @@ def bunsen_flame(name, pos, size):
     return o
 
 
-def fire_particles(rate=30):
-    return particles([1, 0.6, 0.15, 0.9], 0.05, 0.5, 0.3, rate, (15, 0.04))
-
-
 # ---- the screen cards -----------------------------------------------------------------------------
 
 CARD_AT = ((24, -470), (380, 330), ui.TL)
@@ -395,7 +391,7 @@ def drop(name, tag, colour_):
 def fire_spot(name, pos, size=(0.07, 0.12)):
     """One flame of a fire: its particles, its picture and the trigger the agent's drops hit."""
     f = flame(name, pos, size)
-    f["components"] += [fire_particles(), {"type": NS + "FireOFF"},
+    f["components"] += [particles([1, 0.6, 0.15, 0.9], 0.05, 0.5, 0.3, 30, (15, 0.04)), {"type": NS + "FireOFF"},
                         {"type": "BoxCollider", "size": [3, 1.6, 3], "isTrigger": True}]
     return f
 

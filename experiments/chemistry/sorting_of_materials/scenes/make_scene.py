@@ -437,17 +437,13 @@ back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (1
 QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made of?"
 
 
-def toggle(name, caption, group):
-    return toggles.answer(name, caption, group, comps=[{"type": NS + "ToggleUIString", "value": caption}])
-
-
 group_rows, group_toggles, group_holders = [], {}, {}
 for i, g in enumerate(GROUPS):
     answers = ANSWERS[g]
     width = 124 if len(answers) > 3 else 190
     holder = O(g + "Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
-    ts = [ui.at(toggle(g + a.replace(" ", ""), a, holder), (k * (width + 4), 0), (width, 44), ui.L)
-          for k, a in enumerate(answers)]
+    ts = [ui.at(toggles.answer(g + a.replace(" ", ""), a, holder, comps=[{"type": NS + "ToggleUIString", "value": a}]),
+                (k * (width + 4), 0), (width, 44), ui.L) for k, a in enumerate(answers)]
     holder["children"] = ts
     row = ui.at(O(g + "Group", [], [ui.at(ui.text(g + "Question", QUESTIONS[g], size=24, align="MiddleLeft"),
                                           (0, 0), (QUIZ_W - 40, 40), ui.TL),
