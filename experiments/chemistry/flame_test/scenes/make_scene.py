@@ -6,6 +6,7 @@ learn and quiz buttons, the step hints, the quiz's answer panel and score table,
 zoom, and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it
 from any folder after changing it.
 """
+import functools
 import math
 import os
 import sys
@@ -150,10 +151,7 @@ def plate(i, salt):
 
 
 # ---- the screen ---------------------------------------------------------------------------------
-def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
-    return ui.notice(name, said, where, size=size, color=color, active=active)
-
-
+notice = functools.partial(ui.notice, size=24, color=ui.YELLOW, active=False)  # the bench's notices, hidden at first
 INFER_AT = ((-24, 200), (520, 190), ui.BR, ui.BR)
 inferences = [notice("Inference%d" % i, "<b>%s: %s flame</b>\n%s" % (s[0], s[1], s[4]), INFER_AT, size=22,
                      color=ui.PANEL) for i, s in enumerate(SALTS)]
