@@ -56,19 +56,15 @@ def grown(path, size, at):
     return scale(path, (0, hidden(size)), (at, hidden(size)), (at + 0.1, tuple(size)))
 
 
-def later(name, pos, size, color):
-    """A heap that a step brings into sight."""
-    return apparatus.prop(name, "sphere", pos, size, color, active=False)
-
-
 def made(mesh, label, scl):
     """A mesh made at its real size round its own origin, for an object of scale `scl` that stands in
     for a cylinder: wherever the object is placed or moved, the mesh is drawn there."""
     return M.asset(mesh.in_frame((0, 0, 0), scl), label, "cylinder")
 
 
-def heap(name, pos, size, color):
-    return apparatus.prop(name, "sphere", pos, size, color)
+def heap(name, pos, size, color, active=True):
+    """A heap of grain, flour or filings (hidden when a step brings it into sight)."""
+    return apparatus.prop(name, "sphere", pos, size, color, active=active)
 
 
 def sack(pos):
@@ -218,7 +214,7 @@ winnowing = Bench("Winnowing", [
     Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, GRAIN_HEAP_SIZE, GRAIN,
          [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
-    later("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK), sack((0.62, 0, 0.25))])
+    heap("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK, active=False), sack((0.62, 0, 0.25))])
 
 # The wind: a table fan upwind of the sheet (its blades still, or turning round as it blows), a wind
 # gauge whose needle swings further with each stronger wind, and the husk's drift at each wind, from
@@ -283,8 +279,8 @@ def on_mesh(height):
 
 
 sieve_kids = [apparatus.prop("Mesh", "cylinder", on_mesh(0), in_sieve((0.4, 0.002, 0.4)), (0.45, 0.47, 0.5, 0.8)),
-              later("Mixture", on_mesh(0.016), in_sieve((0.3, 0.035, 0.3)), (0.86, 0.8, 0.68, 1)),
-              later("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN)]
+              heap("Mixture", on_mesh(0.016), in_sieve((0.3, 0.035, 0.3)), (0.86, 0.8, 0.68, 1), active=False),
+              heap("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN, active=False)]
 sieving = Bench("Sieving", [
     Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
          [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
@@ -302,7 +298,7 @@ sieving = Bench("Sieving", [
           scale("../Flour", (0, (0.05, 0.01, 0.05)), (2.8, (0.3, 0.05, 0.3)))],
          kids=sieve_kids),
 ], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
-    later("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR)])
+    heap("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR, active=False)])
 
 # Magnetic separation: iron filings are shaken from their jar onto the sand in the dish; the magnet
 # is moved over the mixture and the filings cling to its ends, the sand stays in the dish.
