@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 

@@ -12,8 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402

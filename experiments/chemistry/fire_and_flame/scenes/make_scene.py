@@ -15,7 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, component, find  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
@@ -566,7 +567,8 @@ def appearance_bench(volume):
 # ---- Candle flame: its zones, the soot, the readings -----------------------------------------------
 
 candle_clock = ui.text("CandleClockText", "00:00", size=28)
-candle_clock["components"].append({"type": NS + "ClockController", "enabled": False, "timerText": R(candle_clock, "Text")})
+candle_clock["components"].append({"type": NS + "ClockController", "enabled": False,
+                                   "timerText": R(candle_clock, "Text")})
 candle_fast = tile("CandleFastForward", ">> x4", ui.BLUE, ink=ui.WHITE, words="CandleFastText", active=False)
 candle_result = tile("CandleResult", "The outer zone is the hottest; the bright middle zone leaves soot.", ui.YELLOW,
                      size=20, active=False)

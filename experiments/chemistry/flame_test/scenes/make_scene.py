@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402

@@ -15,8 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui, viewpoints  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -391,7 +391,8 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
 rack = block("TubeRack", (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
 TRAY = [0.6, 0.6, 0.62, 1]
 nail_tray = clickable("IronNailTray", "IronNailController", "block", (-0.11, 0.005, -0.22), (0.72, 0.01, 0.1), TRAY)
-alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.44, 0.005, -0.22), (0.12, 0.01, 0.1), TRAY)
+alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.44, 0.005, -0.22), (0.12, 0.01, 0.1),
+                    TRAY)
 corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.015, -0.34),
                                                             (0.05, 0.02, 0.05), [0.7, 0.5, 0.3, 1]) for i in range(5)])
 corks["components"].append(Anim("Corks", ["IsCorkSet"], [
@@ -1041,7 +1042,8 @@ cotton_panel = note("CottonPanel", "Cotton wool: it holds the nail above the cal
 screen["children"] += [nail_panel, alu_panel, cotton_panel]
 cotton_tuft["components"][1]["cottonPanel"] = R(cotton_panel)
 alu_pad["components"][1].update(textMesh=R(nail_labels[4]), textMesh_one=R(tube_labels[4]))
-nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]],
+nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]],
+                                  textMesh_one=[R(tl) for tl in tube_labels[:4]],
                                   ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
                                   iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
                                   iron_Chloride=R(nails["Chloride"], "Animator"),

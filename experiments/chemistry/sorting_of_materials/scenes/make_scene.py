@@ -11,7 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
