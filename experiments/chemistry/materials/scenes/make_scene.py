@@ -302,8 +302,7 @@ ce_samples, ce_homes, ce_panels = {}, {}, {}
 for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
     color, comp = COLOR[name], COMP[name]
     home = (-0.4 + 0.2 * i, 0.035, -0.3)
-    body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]},
-                              {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=CE_TAG[name])
+    body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]}, apparatus.kinematic()], tag=CE_TAG[name])
     ce_samples[name] = clickable(name + "CE", comp, "block", home, (0.1, 0.03, 0.04), color, kids=[body])
     ce_homes[name] = marker(name + "CEResetPos", home)
     ce_panels[name] = note(name + "CEPanel", "%s: click to put it in the circuit" % name, HOVER)
@@ -459,15 +458,13 @@ sodium_set = marker("SodiumSetPos", (W_TILE_X, 0.01 + BLOCK_SIZE[1] / 2, 0))
 sodium_home = marker("SodiumOriginalPos", (W_DISH_X, 0.006 + BLOCK_SIZE[1] / 2, 0))
 # The piece the knife cuts off lies inside the block's end until then; cut, it stands apart.
 piece = O("SodiumPiece", [{"type": "BoxCollider", "enabled": False}, {"type": "SphereCollider", "radius": 0.3},
-                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                          {"type": NS + "SodiumPieceController", "enabled": False}])
+                          apparatus.kinematic(), {"type": NS + "SodiumPieceController", "enabled": False}])
 apparatus.look(piece, block_mesh((0.018, 0.035, 0.045)), (0.33, 0, 0), (0.3, 1, 1), SODIUM)
 piece_home, piece_cut = marker("SodiumPieceHomePos", (0.33, 0, 0)), marker("SodiumCutPos", (0.75, 0, 0))
 sodium = clickable("SodiumBlock", "ReactionWithWater", "block", sodium_home["transform"]["position"],
                    BLOCK_SIZE, SODIUM, kids=[piece, piece_home, piece_cut], tag="Sodium")
 KNIFE_FLAT, KNIFE_CUT = (0, 0, 0), (90, 0, 0)
-knife = O("Knife", [{"type": "BoxCollider", "size": [0.15, 0.02, 0.03], "center": [0.02, 0, 0], "isTrigger": True},
-                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+knife = O("Knife", [apparatus.box_collider((0.15, 0.02, 0.03), (0.02, 0, 0), trigger=True), apparatus.kinematic()],
           [block("KnifeBlade", (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
            block("KnifeHandle", (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
           pos=(W_KNIFE_X, 0.007, 0))
@@ -562,8 +559,7 @@ REAGENT_LOOK = {"CopperSulphate": (crystals("copper-sulphate"), (0.024, 0.012, 0
 
 def reagent(name, tag, color, active=True):
     mesh, size = REAGENT_LOOK[tag]
-    o = O(name, [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=tag,
-          layer=IGNORE_RAY, active=active)
+    o = O(name, [{"type": "BoxCollider"}, apparatus.kinematic()], tag=tag, layer=IGNORE_RAY, active=active)
     rot = (0, 0, 90) if tag == "IronNail" else (0, 0, 0)
     return apparatus.look(o, mesh, (0, 0.006, 0), size, color, rot)
 
