@@ -588,8 +588,7 @@ def candle_bench():
     wick_top = 0.2
     stick, stick_flame = candle("candle", (0, 0, 0.3), height=0.18, lit=False, zones=True, flame_size=(0.045, 0.14))
     stick["components"] = [{"type": NS + "CandleFlameInteractivity", "flame": R(stick_flame)},
-                           {"type": "BoxCollider", "size": [0.1, 0.1, 0.1], "center": [0, wick_top + 0.03, 0],
-                            "isTrigger": True}]
+                           apparatus.box_collider((0.1, 0.1, 0.1), (0, wick_top + 0.03, 0), trigger=True)]
     rest, at = (0.3, 0.012, 0.1), (0.065, wick_top - 0.045, 0.3)
     # The splinter: a thin stick burning at its end, held by its other end; its burning tip is what
     # enters the candle's trigger (the stick's own capsule takes the student's press).

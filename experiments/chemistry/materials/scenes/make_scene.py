@@ -362,8 +362,7 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
         water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
     water["components"][0]["material"]["colors"]["_TopColor"] = [0.43, 0.2, 0.01, 0]
     tube["children"].append(water)
-    tube["components"] += [{"type": "BoxCollider", "size": [0.07, 0.26, 0.07], "center": [0, 0.13, 0]},
-                           {"type": NS + "TestTube"}]
+    tube["components"] += [apparatus.box_collider((0.07, 0.26, 0.07), (0, 0.13, 0)), {"type": NS + "TestTube"}]
     tube_waters[key] = water
     tubes.append(tube)
     into, back = INTO[key]
