@@ -163,6 +163,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.ThePropsFitTheirMeshes
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_props.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The small bench pieces: the views round a bench, particle emitters, a tour hint's button, a state's
+  # events with their arguments.
+  add_test(NAME Scenes.TheBenchPiecesAreWhatTheyAskFor
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_pieces.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -365,10 +365,11 @@ def start_panel(ns, box=((0, 0), (900, 150)), notch_caption="Task", size=22):
                              "NotchButton": R(notch, "Button")}], [message_box, notch], ui=True)
 
 
-def animator(name, states, transitions=(), triggers=(), bools=()):
+def animator(name, states, transitions=(), triggers=(), bools=(), enabled=None):
     """An animator of one base layer in the shape its class reads, started in its first state:
     `states` as they stand (the first often a bare {"name": "Idle"}), `transitions` (When, After or
-    their like), the parameters `triggers` and `bools` by name."""
+    their like), the parameters `triggers` and `bools` by name; `enabled` False for one the bench
+    switches on when it plays it."""
     layer = {"name": "Base Layer", "defaultState": states[0]["name"], "states": list(states)}
     if transitions:
         layer["transitions"] = list(transitions)
@@ -378,4 +379,21 @@ def animator(name, states, transitions=(), triggers=(), bools=()):
     if params:
         controller["parameters"] = params
     controller["layers"] = [layer]
-    return {"type": "Animator", "runtimeAnimatorController": controller}
+    a = {"type": "Animator", "runtimeAnimatorController": controller}
+    if enabled is not None:
+        a["enabled"] = enabled
+    return a
+
+
+def event_state(name, length, events=(), curves=(), loop=False):
+    """An animator state whose events may carry an argument to the method they call: each event is
+    (time, method) or (time, method, argument)."""
+    s = {"name": name, "length": length}
+    if loop:
+        s["loop"] = True
+    if events:
+        s["events"] = [dict({"time": e[0], "functionName": e[1]}, **({"argument": e[2]} if len(e) > 2 else {}))
+                       for e in events]
+    if curves:
+        s["curves"] = list(curves)
+    return s

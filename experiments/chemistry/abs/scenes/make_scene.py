@@ -13,9 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
-from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, find, walk  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
+from scenes.core import O, find, walk  # noqa: E402
 from scenes.curves import colour, move, pour, scale, show, turn  # noqa: E402
 
 NS = "ABS."
@@ -38,28 +38,27 @@ CLEAR = [0.85, 0.92, 1, 0.4]
 WHITE = [0.97, 0.97, 0.97, 1]
 
 
-def st(name, length=1.0):
-    return state(name, length)
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=None, **curves):
+def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), states=None, filled=None, **curves):
     """A part the student presses, drawn by one mesh, with the clips of its states (one per trigger,
-    or `states` (name, length) when it has more)."""
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids,
-                          [st(*s) for s in (states or [(t, 1.2) for t in triggers])], **curves)
+    or `states` (name, length) when it has more); a beaker `filled` (its liquid's colour and level) when told."""
+    p = chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids,
+                       states or [(t, 1.2) for t in triggers], **curves)
+    return apparatus.dress(p, "beaker", liquid=filled[0], liquid_level=filled[1]) if filled else p
 
 
-def actor(name, mesh, pos, size, color, states, rot=(0, 0, 0), kids=(), **curves):
-    """An object of the bench the reactions play states on (not pressed itself)."""
-    o = O(name, [kit.anim(name, [st(*s) for s in states])], list(kids))
+def actor(name, mesh, pos, size, color, states, rot=(0, 0, 0), kids=(), filled=None, **curves):
+    """An object of the bench the reactions play states on (not pressed itself); a beaker `filled`
+    (its liquid's colour and level) when told."""
+    o = O(name, [kit.anim(name, states)], list(kids))
     apparatus.look(o, mesh, pos, size, color, rot)
-    return kit.clips(o, **curves) if curves else o
+    kit.clips(o, **curves)
+    return apparatus.dress(o, "beaker", liquid=filled[0], liquid_level=filled[1]) if filled else o
 
 
 def holder_of(name, pos, states, kids, **curves):
     """An object of the bench the reactions play states on that is only what it holds (a tube and
     its contents): its clips move and colour its children."""
-    o = apparatus.group(name, pos, list(kids), comps=[kit.anim(name, [st(*s) for s in states])])
+    o = apparatus.group(name, pos, list(kids), comps=[kit.anim(name, states)])
     return kit.clips(o, **curves) if curves else o
 
 
@@ -110,8 +109,7 @@ def turmeric_bench():
                             show("SpatulaPowder", (0, False), (1.0, True), (1.5, False))])
     beaker_rest = (0.35, 0.07, 0.1)
     beaker = part("Beaker", ["Beaker"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker", 1.5)],
-                  Beaker=pour(beaker_rest, (0.08, 0.2, 0), 70, length=1.5))
-    apparatus.dress(beaker, "beaker", liquid=WATER, liquid_level=0.6)
+                  Beaker=pour(beaker_rest, (0.08, 0.2, 0), 70, length=1.5), filled=(WATER, 0.6))
     paper = actor("Filter_Paper", "cylinder", (0.3, 0.002, -0.1), (0.2, 0.002, 0.2), PAPER,
                   [("Filter_Paper_Color", 1.8), ("Filter_Paper", 1.2)],
                   Filter_Paper_Color=[colour("", (0, tuple(PAPER)), (1.2, tuple(PAPER)), (1.8, tuple(TURMERIC)))],
@@ -144,8 +142,7 @@ def turmeric_bench():
                  Lemon_Juice=[move("../Litums_Paper (1)/Strip2", (0, (0.3, 0.002, -0.1)), (0.6, strip_over(-0.2)),
                                    (1.0, (-0.2, 0.12, 0.3)), (1.9, (-0.2, 0.12, 0.3)), (2.5, (0.08, 0.002, -0.25))),
                               turn("../Litums_Paper (1)/Strip2", (0, (0, 0, 0)), (0.6, (90, 0, 0)), (1.9, (90, 0, 0)),
-                                   (2.5, (0, 0, 0)))])
-    apparatus.dress(lemon, "beaker", liquid=LEMON, liquid_level=0.7)
+                                   (2.5, (0, 0, 0)))], filled=(LEMON, 0.7))
     # Parts in the order the bench holds them: the sequence below names them by these places.
     return bench("TurmericBench", [spatula, beaker, scissors, soap, lemon, dish, jar, paper, strips])
 
@@ -220,9 +217,7 @@ def rose_bench():
                    Bekar_Liquid=[show("BeakerLiquid", (0, False), (0.8, True)),
                                  scale("BeakerLiquid", (0.8, (0.9, 0.05, 0.9)), (2, (0.9, 0.5, 0.9)))])
     apparatus.dress(beaker, "beaker", liquid=MAGENTA, liquid_level=0.5)
-    for c in beaker["children"]:
-        if c["name"] == "BeakerLiquid":
-            c["active"] = False
+    find(beaker, "BeakerLiquid")["active"] = False
     clock = O("Clock", [{"type": NS + "ClockController"}], [
         labels.text3d("ClockFace", "00:00", (0, 0.06, -0.026), 0.012, [0.2, 1, 0.4, 1]),
         apparatus.block("ClockCase", (0, 0.05, 0), (0.14, 0.1, 0.05), DARK),
@@ -264,8 +259,7 @@ def indicator_bench():
                 kids=[labels.text3d("SolutionLabel", "NaOH solution", (0, -0.2, -0.56), 0.12, labels.DARK_INK)],
                 liquid=pour(bottle_rest, (-0.08, 0.25, 0.05), -90, length=2)
                 + [show("../Liquid", (0, False), (1.0, True)), scale("../Liquid", (1.0, (0.14, 0.01, 0.14)),
-                                                                    (1.8, (0.14, 0.05, 0.14)))])
-    apparatus.dress(naoh, "beaker", liquid=CLEAR, liquid_level=0.7)
+                                                                    (1.8, (0.14, 0.05, 0.14)))], filled=(CLEAR, 0.7))
     beaker = apparatus.prop("TestBeaker", "cylinder", (0, 0.08, 0.05), (0.16, 0.08, 0.16), GLASS)
     apparatus.dress(beaker, "beaker", liquid=None)
     liquid = actor("Liquid", "cylinder", (0, 0.05, 0.05), (0.14, 0.05, 0.14), CLEAR, [("Color_Change", 3)],
@@ -323,8 +317,7 @@ def phenolphthalein_bench():
                      Phenolphthalein_Bottel_Cap_Open=[move("Cap", (0, (0, 1.15, 0)), (0.5, (0, 2, 0)),
                                                            (1, (1.5, 0.2, 0)))],
                      Phenolphthalein_Bottel_CapClose=[move("Cap", (0, (1.5, 0.2, 0)), (0.5, (0, 2, 0)),
-                                                           (1, (0, 1.15, 0)))])
-    apparatus.dress(ph_bottle, "beaker", liquid=CLEAR, liquid_level=0.6)
+                                                           (1, (0, 1.15, 0)))], filled=(CLEAR, 0.6))
     pip_rest = (0.5, 0.008, 0.0)
     over_tube = (0.0, 0.3, 0.05)
     pipette = part("Pipette", ["Pipette_3_1_phenolp"], "cylinder", pip_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
@@ -406,8 +399,7 @@ def methyl_bench():
                                   turn("", (0, (0, 20, 0)), (0.5, (90, 0, 0)), (1.5, (90, 0, 0)), (2, (0, 20, 0)))])
     beaker_rest = (0.3, 0.07, 0.25)
     beaker = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS, states=[("Beaker_2", 1.5)],
-                  Beaker_2=pour(beaker_rest, (0.08, 0.3, 0.05), 80, length=1.5))
-    apparatus.dress(beaker, "beaker", liquid=WATER, liquid_level=0.6)
+                  Beaker_2=pour(beaker_rest, (0.08, 0.3, 0.05), 80, length=1.5), filled=(WATER, 0.6))
     over_tube = (0.0, 0.3, 0.05)
     mo_rest, hcl_rest = (0.45, 0.008, 0.0), (0.45, 0.008, -0.1)
     methyl_pip = part("Methyl_Pipette", ["Pipette_use_Methyl_Orange"], "cylinder", mo_rest, (0.012, 0.08, 0.012),
@@ -424,8 +416,7 @@ def methyl_bench():
                             labels.text3d("MoLabel", "Methyl orange", (0, 0.6, -0.56), 0.12, labels.DARK_INK)],
                       Methyl_Orange_Bottel_Cap=[move("Cap", (0, (0, 1.15, 0)), (0.5, (0, 2, 0)), (1, (1.5, 0.2, 0)))],
                       Methyl_Orange_Bottel_Cap_Return=[move("Cap", (0, (1.5, 0.2, 0)), (0.5, (0, 2, 0)),
-                                                            (1, (0, 1.15, 0)))])
-    apparatus.dress(mo_bottle, "beaker", liquid=[1, 0.55, 0.1, 0.7], liquid_level=0.6)
+                                                            (1, (0, 1.15, 0)))], filled=([1, 0.55, 0.1, 0.7], 0.6))
     hcl_pip = part("Acid_Pipette", ["Pipette_3_2"], "cylinder", hcl_rest, (0.012, 0.08, 0.012), GLASS, (0, 0, 90),
                    states=[("Pipette_3_2", 2.5)],
                    kids=[apparatus.prop("AcidDrop", "sphere", (0, -1.05, 0), (1.2, 0.15, 1.2), CLEAR, active=False),
@@ -456,10 +447,6 @@ shell.templates([turmeric, rose, indicator, phenolphthalein, methyl])
 # The bubble's pointer sits on the part it points at and lets the press through to it.
 find(shell.bubble, "Pointer")["components"][0]["raycastTarget"] = False
 manager = shell.manager()  # the lab carries its tab tree in code
-
-
-def hints(*texts):
-    return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
 
 
 # Each experiment: its name, key, bench, step order, and per step (bubble, side hint, board
@@ -537,20 +524,14 @@ EXPERIMENTS = [
      "excess methyl orange turns red.",
      "An acid neutralises a base: methyl orange yellow in the base, red once the acid is in excess."),
 ]
-experiments = []
-for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, bench_, labframe.step_order(NS, bench_, seq), [s[0] for s in steps], ActiveExperiment=key,
-        guidanceTextContextual=hints(*[s[1] for s in steps]), softBoardFormulae=[s[2] for s in steps],
-        InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + heading + "</b>",
-        InferenceText=text, inference_Text=contextual))
+experiments = [benchsteps.experiment(shell, inference, name, bench_, labframe.step_order(NS, bench_, seq), steps,
+                                      heading, text, contextual, ActiveExperiment=key)
+               for name, key, bench_, seq, steps, heading, text, contextual in EXPERIMENTS]
 controller = labframe.controller(NS, manager, experiments)
 
 help_canvas = chembench.help_windows(
     "Acids, bases and salts: choose a tab in the bar above, then an experiment. Press the part each step asks "
     "for, watch the colours change and read the board.")
-scene = shell.scene(controller, (0, 0.15, 0.5), {
-    "Front": ((0, 0.6, -0.6), (12, 0, 0)), "Left": ((-0.9, 0.5, 0.5), (22, 90, 0)),
-    "Right": ((0.9, 0.5, 0.5), (22, -90, 0)), "Top": ((0, 1.3, 0.5), (88, 0, 0))},
-    room=chembench.room(), extra=[help_canvas])
+views = viewpoints.around(((0, 0.6, -0.6), 12), ((0.9, 0.5, 0.5), 22), ((0, 1.3, 0.5), 88))
+scene = shell.scene(controller, (0, 0.15, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ABS.json"), scene, ensure_ascii=False)

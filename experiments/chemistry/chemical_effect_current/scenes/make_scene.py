@@ -12,10 +12,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, electric, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, geometry, guidance, lights, out_path, tour, tourhints, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
+from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
 
@@ -74,22 +77,6 @@ def mat(color, name=None, **extra):
     return m
 
 
-def box(size, center=(0, 0, 0), trigger=False):
-    c = {"type": "BoxCollider", "size": list(size), "center": list(center)}
-    if trigger:
-        c["isTrigger"] = True
-    return c
-
-
-def kinematic():
-    return {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
-
-
-def block_mesh(size):
-    return M.asset(geometry.rounded_box(tuple(size), min(0.004, min(size) / 8), steps=3)
-                   .in_frame((0, 0, 0), size), "block", "cube")
-
-
 def marker(name, pos, rot=(0, 0, 0)):
     return O(name, pos=pos, rot=rot)
 
@@ -98,10 +85,8 @@ def card(name, said, pos, width=0.11, char=0.0075, height=0.03):
     """A name printed on a white card leaning back on the table before what it names, its lower edge on
     the table (so that a second line of its name stays above the table)."""
     pos = (pos[0], height / 4, pos[2])
-    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
-                     "fontSize": 44, "color": list(DARK_INK)}],
-             [apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])],
-             pos=pos, rot=(60, 0, 0))
+    return text3d(name, said, pos, char, DARK_INK, font=44, rot=(60, 0, 0), kids=[
+        apparatus.prop(name + "Card", "cube", (0, 0, 0.002), (width, height, 0.003), [1, 1, 1, 1])])
 
 
 def hover(name, said):
@@ -125,12 +110,10 @@ holder = electric.bulb_holder("BulbHolder", (0.28, 0.01, 0.2))
 bulb_mat = mat(electric.GLASS_OFF, "BulbGlass")
 bulb = electric.bulb("Bulb", (0.28, 0.062, 0.2))
 bulb["children"][2]["components"][0]["material"] = bulb_mat
-bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 2, "range": 0.5,
-                            "color": [1, 0.9, 0.5, 1]}],
+bulb_glow = O("BulbGlow", [lights.point(2, 0.5, [1, 0.9, 0.5, 1])],
               [apparatus.prop("BulbGlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.93, 0.45, 0.95])],
               active=False, pos=(0, 0.075, 0))
-halo_bulb = O("HaloBulb", [{"type": "Light", "lightType": "Point", "intensity": 0.8, "range": 1,
-                            "color": [1, 0.9, 0.6, 1]}],
+halo_bulb = O("HaloBulb", [lights.point(0.8, 1, [1, 0.9, 0.6, 1])],
               [apparatus.prop("HaloBall", "sphere", (0, 0, 0), (0.11, 0.11, 0.11), [1, 0.9, 0.45, 0.28])],
               active=False, pos=(0, 0.075, 0))
 bulb["children"] += [bulb_glow, halo_bulb]
@@ -140,16 +123,17 @@ wires = [electric.wire("WireToClipLeft", [(-0.34, 0.09, 0.155), (-0.3, 0.03, 0.0
          electric.wire("WireToClipRight", [(0.09, 0.02, GAP_Z), (0.22, 0.02, 0.1), (0.26, 0.025, 0.18)]),
          electric.wire("WireBatteryToBulb", [(-0.22, 0.09, 0.155), (-0.1, 0.02, 0.3), (0.25, 0.02, 0.3),
                                              (0.3, 0.025, 0.22)], color=electric.RED)]
-tester_gap = O("TesterGap", [box((0.1, 0.06, 0.06), trigger=True)], pos=GAP)
+tester_gap = O("TesterGap", [box_collider((0.1, 0.06, 0.06), trigger=True)], pos=GAP)
 set_pos = marker("ObjectSetPos", (0, 0.022, GAP_Z))
 wood_set_pos = marker("WoodSetPos", (0, 0.024, GAP_Z))
 block_size = (0.1, 0.04, 0.05)
+block_mesh = M.asset(geometry.rounded_box(block_size, min(0.004, min(block_size) / 8), steps=3)
+                     .in_frame((0, 0, 0), block_size), "block", "cube")
 blocks, homes, panels = [], [], []
 for i, (name, color, tag, comp, said) in enumerate(BLOCKS):
     home = (-0.45 + 0.18 * i, 0.022, -0.2)
-    b = O(name + "Block", [box((1, 1, 1)), kinematic(), {"type": NS + comp}], tag=tag)
-    apparatus.look(b, block_mesh(block_size), home, block_size, color)
-    b["components"][0]["size"] = [1, 1, 1]
+    b = O(name + "Block", [box_collider((1, 1, 1)), kinematic(), {"type": NS + comp}], tag=tag)
+    apparatus.look(b, block_mesh, home, block_size, color)
     blocks.append(b)
     homes.append(marker(name + "ResetPos", home))
     panels.append(hover(name + "Panel", "%s: click it to put it in the circuit" % said))
@@ -179,32 +163,29 @@ def beaker_of(k, label, obj, tag, color):
     x = -0.95 + 0.125 * k if k < 6 else 0.4 + 0.125 * (k - 6)
     rest = (x, 0, ROW_Z)
     over = pour_over(0.0)
-    local_over = (over[0], over[1], over[2])
     glass = apparatus.prop(obj + "Glass", M.asset(M.beaker(B_R, B_H), "beaker"), (0, 0, 0), (1, 1, 1), GLASS)
     liquid = apparatus.prop(obj + "Liquid", M.asset(M.beaker_liquid(B_R, B_H, B_H * 0.6), "beaker-liquid"),
                             (0, 0.002, 0), (1, 1, 1), color)
     # The falling stream: vertical while the beaker is tipped, from its spout into the centre beaker.
     a = math.radians(-TILT)
     down = (0.07 * math.sin(a), -0.07 * math.cos(a))
-    stream = O("Stream", [box((0.02, 0.14, 0.02)), kinematic()],
+    stream = O("Stream", [box_collider((0.02, 0.14, 0.02)), kinematic()],
                [apparatus.prop(obj + "StreamLook", "cylinder", (0, 0, 0), (0.012, 0.07, 0.012), color)],
                active=False, tag=tag, pos=(B_R + down[0], B_H + down[1], 0), rot=(0, 0, -TILT))
-    fluid = O(obj + "Drops", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.008, "startSpeed": 0.05,
-        "startLifetime": 0.6, "startColor": list(color)}, "emission": {"rateOverTime": 40}}],
-        pos=(B_R, B_H, 0))
+    fluid = O(obj + "Drops", [particles(color, 0.008, 0.6, 0.05, 40, playOnAwake=False, loop=True, duration=1)],
+              pos=(B_R, B_H, 0))
     L = 4.0
     t = [0, 0.3 * L, 0.45 * L, 0.75 * L, L]
     pour = St("Pour", L, events=[(t[2], "EnableFluid"), (t[2], "CenterBeakerWaterAdd"), (t[3], "DisableFluid"),
                                  (t[3], "ElectrodMoveStart")],
-              curves=[move("", (t[0], rest), (t[1], local_over), (t[3], local_over), (t[4], rest)),
+              curves=[move("", (t[0], rest), (t[1], over), (t[3], over), (t[4], rest)),
                       turn("", (t[0], (0, 0, 0)), (t[1], (0, 0, 0)), (t[2], (0, 0, TILT)), (t[3], (0, 0, TILT)),
                            (t[4], (0, 0, 0))),
                       show("Stream", (0, False), (t[2], True), (t[3], False))])
     # The pour plays to its end (the beaker back in its place) even when a reset clears its flag.
     anim = Anim(obj + "Pour", ["IsDrop"], [St("Idle"), pour], [When("Idle", "Pour", "IsDrop"), After("Pour", "Idle")])
-    b = O(obj, [box((2 * B_R + 0.01, B_H, 2 * B_R + 0.01), (0, B_H / 2, 0)), anim, {"type": NS + "BeakerMouseOver"}],
-          [glass, liquid, stream, fluid], pos=rest)
+    b = O(obj, [box_collider((2 * B_R + 0.01, B_H, 2 * B_R + 0.01), (0, B_H / 2, 0)), anim,
+                {"type": NS + "BeakerMouseOver"}], [glass, liquid, stream, fluid], pos=rest)
     panel = hover(obj + "Panel", "%s: click the beaker to pour it into the centre beaker" % label)
     b["components"][2].update(beakerPanel=R(panel), beaker=R(b), fluid=R(fluid, "ParticleSystem"))
     # The names in two staggered rows, so that each has room for its whole name in letters a student
@@ -214,13 +195,7 @@ def beaker_of(k, label, obj, tag, color):
     return b, panel, name_card, fluid
 
 
-beakers, beaker_panels, beaker_cards, fluids = [], [], [], []
-for k, (label, obj, tag, color) in enumerate(LIQUIDS):
-    b, p, c, f = beaker_of(k, label, obj, tag, color)
-    beakers.append(b)
-    beaker_panels.append(p)
-    beaker_cards.append(c)
-    fluids.append(f)
+beakers, beaker_panels, beaker_cards, fluids = map(list, zip(*(beaker_of(k, *row) for k, row in enumerate(LIQUIDS))))
 
 # The centre beaker: its liquid rises from under the table top (hidden there while empty) as a pour
 # fills it; its mouth catches the pour, its inside the electrodes and the salt.
@@ -230,7 +205,7 @@ center_liquid_mesh = M.asset(M.beaker_liquid(C_R, C_H, LEVEL), "beaker-liquid")
 top_mesh = M.asset(geometry.revolve([(0, 0), (C_R - 0.005, 0), (C_R - 0.005, 0.002), (0, 0.002)], 32).outward(),
                    "liquid-top")
 center_top = apparatus.prop("CenterTop", top_mesh, (0, LEVEL - 0.001, 0), (1, 1, 1), [0.5, 0.7, 0.95, 0.6])
-surface = O("LiquidBody", [box((2 * C_R - 0.02, LEVEL, 2 * C_R - 0.02), (0, LEVEL / 2, 0)), kinematic()],
+surface = O("LiquidBody", [box_collider((2 * C_R - 0.02, LEVEL, 2 * C_R - 0.02), (0, LEVEL / 2, 0)), kinematic()],
             tag="CEffect_bLMTrigger")
 center_water = apparatus.prop("CenterWater", center_liquid_mesh, (0, EMPTY_Y, 0), (1, 1, 1), [0.5, 0.7, 0.95, 0.6])
 center_water["children"] += [center_top, surface]
@@ -248,8 +223,7 @@ dish = apparatus.prop("DrainDish", M.asset(M.beaker(0.03, 0.012, with_spout=Fals
 tap_closed = marker("TapClosed", (0, 0, 0), (0, 0, 0))
 tap_open = marker("TapOpen", (0, 0, 0), (0, 90, 0))
 # The mouth catches a pour only while one is under way (a pour switches it on, the liquid's arrival off).
-mouth = box((2 * C_R, 0.06, 2 * C_R), (0, C_H - 0.01, 0), trigger=True)
-mouth["enabled"] = False
+mouth = box_collider((2 * C_R, 0.06, 2 * C_R), (0, C_H - 0.01, 0), trigger=True, active=False)
 center = O("CenterBeaker", [mouth,
                             {"type": "SphereCollider", "radius": 0.06, "center": [0, 0.08, 0], "isTrigger": True}],
            [center_glass, center_water, tap_body, tap_spout, tap_knob, dish, tap_closed, tap_open], pos=CENTER)
@@ -268,21 +242,20 @@ tester_wires = [electric.wire("TesterWireA", [(-0.17, 0.04, 0), (-0.13, 0.07, -0
                 electric.wire("TesterWireB", [(-0.05, 0.04, 0), (0.0, 0.06, -0.015), (0.07, 0.03, 0)], radius=0.0025),
                 electric.wire("TesterWireC", [(0.13, 0.03, 0), (0.1, 0.05, 0.015), (ELECTRODE_X, 0.02, 0),
                                               (ELECTRODE_X, 0.0, 0)], radius=0.0025)]
-tips = O("ElectrodeTips", [box((2 * ELECTRODE_X + 0.02, 0.05, 0.02), (0, 0, 0))], pos=(0, -0.165, 0),
+tips = O("ElectrodeTips", [box_collider((2 * ELECTRODE_X + 0.02, 0.05, 0.02), (0, 0, 0))], pos=(0, -0.165, 0),
          tag="CEffect_Electrode")
-ckt_trigger = O("CircuitTrigger", [box((2 * ELECTRODE_X + 0.02, 0.05, 0.02), (0, 0, 0), trigger=True)],
+ckt_trigger = O("CircuitTrigger", [box_collider((2 * ELECTRODE_X + 0.02, 0.05, 0.02), (0, 0, 0), trigger=True)],
                 pos=(0, -0.165, 0))
 ckt_glow = apparatus.prop("CircuitGlow", "sphere", (0.1, 0.03, 0), (0.02, 0.02, 0.02), [1, 0.9, 0.3, 0.9],
                           active=False)
-on_electrode = {"LED": marker("LEDSetPos", (0.1, 0.007, 0)), "Bulb": marker("BulbSetPos", (0.1, 0.007, 0)),
-                "Compass": marker("CompassSetPos", (0.1, 0.007, 0))}
+on_electrode = {k: marker(k + "SetPos", (0.1, 0.007, 0)) for k in ("LED", "Bulb", "Compass")}
 electrode_anim = Anim("Electrode", ["isCktSet"], [
     St("Up", 1, curves=[move("", (0, (CENTER[0], BAR_Y, CENTER[2])))]),
     St("Down", 1.5, curves=[move("", (0, (CENTER[0], BAR_Y, CENTER[2])), (1.5, (CENTER[0], BAR_Y - DOWN, CENTER[2])))]),
     St("Raise", 1, curves=[move("", (0, (CENTER[0], BAR_Y - DOWN, CENTER[2])), (1, (CENTER[0], BAR_Y, CENTER[2])))])],
     [When("Up", "Down", "isCktSet"), When("Down", "Raise", "isCktSet", False), When("Raise", "Down", "isCktSet")],
     default="Up")
-electrode = O("ElectrodeCircuit", [box((0.34, 0.03, 0.06), (0, 0.0, 0)), kinematic(), electrode_anim,
+electrode = O("ElectrodeCircuit", [box_collider((0.34, 0.03, 0.06), (0, 0.0, 0)), kinematic(), electrode_anim,
                                    {"type": NS + "LiquidCkt"}],
               [bar, tester_cell, tips, ckt_trigger, ckt_glow] + rods + tester_wires + list(on_electrode.values()),
               pos=(CENTER[0], BAR_Y, CENTER[2]))
@@ -294,25 +267,23 @@ stand = apparatus.group("ElectrodeStand", (0.24, 0, CENTER[2]), [
 
 # The indicators on the table, each with what shows while it is connected.
 TABLE_X = -0.66
-led_light = O("LEDLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
-                             "color": [1, 0.25, 0.2, 1]}])
+led_light = O("LEDLight", [lights.point(0, 0, [1, 0.25, 0.2, 1])])
 led_glow_object = apparatus.prop("LEDGlowObject", "sphere", (0, 0.03, 0), (0.05, 0.05, 0.05), [1, 0.2, 0.15, 0.7],
                                  active=False)
 led_glow = apparatus.group("LEDGlow", (0, 0, 0), [led_glow_object, led_light], active=False)
 led_mat = mat([0.95, 0.3, 0.25, 0.75], "LEDDome")
-led = O("LED", [box((0.05, 0.07, 0.05), (0, 0.035, 0)), {"type": NS + "LEDSelected"}], [
+led = O("LED", [box_collider((0.05, 0.07, 0.05), (0, 0.035, 0)), {"type": NS + "LEDSelected"}], [
     apparatus.prop("LEDDome", M.asset(electric.led_glass(), "led"), (0, 0.012, 0), (1, 1, 1), [0.95, 0.3, 0.25, 0.75]),
     apparatus.rod("LEDLegA", (-0.004, 0, 0), (-0.004, 0.013, 0), 0.0012, [0.75, 0.75, 0.78, 1]),
     apparatus.rod("LEDLegB", (0.004, 0, 0), (0.004, 0.013, 0), 0.0012, [0.75, 0.75, 0.78, 1]),
     led_glow], pos=(TABLE_X, 0, -0.1))
 led["children"][0]["components"][0]["material"] = led_mat
-ind_bulb_light = O("BulbLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
-                                  "color": [1, 0.9, 0.5, 1]}])
+ind_bulb_light = O("BulbLight", [lights.point(0, 0, [1, 0.9, 0.5, 1])])
 ind_bulb_glow_object = apparatus.prop("BulbGlowObject", "sphere", (0, 0.075, 0), (0.06, 0.06, 0.06),
                                       [1, 0.92, 0.45, 0.85], active=False)
 ind_bulb_glow = apparatus.group("BulbGlowHolder", (0, 0, 0), [ind_bulb_glow_object, ind_bulb_light], active=False)
 tester_bulb = electric.bulb("TesterBulbLook", (0, 0, 0))
-ind_bulb = O("TesterBulb", [box((0.06, 0.1, 0.06), (0, 0.05, 0)), {"type": NS + "BulbSelected"}],
+ind_bulb = O("TesterBulb", [box_collider((0.06, 0.1, 0.06), (0, 0.05, 0)), {"type": NS + "BulbSelected"}],
              [tester_bulb, ind_bulb_glow], pos=(TABLE_X + 0.12, 0, -0.1))
 compass_look = electric.compass("CompassLook", (0, 0, 0), radius=0.035)
 needle = compass_look["children"][-1]
@@ -325,17 +296,13 @@ wire_over = electric.wire("CompassWire", [(-0.05, 0.01, 0), (-0.04, 0.035, 0), (
 needle_p = apparatus.prop("CompassNorthMark", "cube", (0, 0.0215, 0.025), (0.004, 0.001, 0.012), [0.1, 0.5, 0.2, 1],
                           active=False)
 compass_look["children"] += [wire_over, needle_p]
-compass = O("MagneticCompass", [box((0.09, 0.04, 0.09), (0, 0.02, 0)), {"type": NS + "MagneticCompassSelected"}],
-            [compass_look], pos=(TABLE_X + 0.24, 0, -0.1))
-table_marks = {"LED": (marker("LEDResetPos", led["transform"]["position"]),
-                       marker("LEDSetPosB", (-0.25, 0, -0.03))),
-               "Bulb": (marker("BulbResetPos", ind_bulb["transform"]["position"]),
-                        marker("BulbSetPosB", (-0.25, 0, -0.03))),
-               "Compass": (marker("CompassResetPos", compass["transform"]["position"]),
-                           marker("CompassSetPosB", (-0.25, 0, -0.03)))}
-indicator_cards = [card("LEDName", "LED", (TABLE_X, 0.004, -0.17), width=0.09),
-                   card("BulbName", "Bulb", (TABLE_X + 0.12, 0.004, -0.17), width=0.09),
-                   card("CompassName", "Compass", (TABLE_X + 0.24, 0.004, -0.17), width=0.1)]
+compass = O("MagneticCompass", [box_collider((0.09, 0.04, 0.09), (0, 0.02, 0)),
+                                {"type": NS + "MagneticCompassSelected"}], [compass_look], pos=(TABLE_X + 0.24, 0, -0.1))
+INDICATORS = [("LED", led, 0.09), ("Bulb", ind_bulb, 0.09), ("Compass", compass, 0.1)]
+table_marks = {k: (marker(k + "ResetPos", o["transform"]["position"]), marker(k + "SetPosB", (-0.25, 0, -0.03)))
+               for k, o, _ in INDICATORS}
+indicator_cards = [card(k + "Name", k, (TABLE_X + 0.12 * i, 0.004, -0.17), width=w)
+                   for i, (k, _, w) in enumerate(INDICATORS)]
 object_table = O("IndicatorTable", [], [led, ind_bulb, compass] + [m for pair in table_marks.values() for m in pair])
 
 # The salt: a dish of it and the spoon beside the centre beaker; the spoon tips its salt in.
@@ -345,11 +312,9 @@ salt_plate = apparatus.group("SaltPlate", (-0.3, 0, -0.22), [
                    [0.95, 0.95, 0.97, 1]),
     apparatus.prop("SaltHeap", "sphere", (0, 0.008, 0), (0.05, 0.014, 0.05), [0.98, 0.98, 0.98, 1]),
     card("SaltName", "Salt", (0, 0.004, -0.06), width=0.07)], active=False)
-salt_on_spoon = marker("SaltOnSpoon", (0.045, 0.01, 0))
-salt_on_spoon["transform"]["scale"] = [0.022, 0.012, 0.022]
-salt = O("SaltGrains", [box((1, 1, 1)), kinematic()], tag="CEffect_SpoonNaCl")
+salt_on_spoon = O("SaltOnSpoon", pos=(0.045, 0.01, 0), rot=(0, 0, 0), scale=(0.022, 0.012, 0.022))
+salt = O("SaltGrains", [box_collider((1, 1, 1)), kinematic()], tag="CEffect_SpoonNaCl")
 apparatus.look(salt, "sphere", (0.045, 0.01, 0), (0.022, 0.012, 0.022), [0.98, 0.98, 0.98, 1])
-salt["components"][0]["size"] = [1, 1, 1]
 salt_in_beaker = marker("SaltInBeaker", (CENTER[0] - 0.02, 0.02, CENTER[2]))
 # Its bowl over the beaker in front of the electrodes, so that the salt falls clear of them.
 spoon_over = (CENTER[0] - 0.045, C_H + 0.06, CENTER[2] - 0.04)
@@ -359,7 +324,8 @@ spoon_anim = Anim("Spoon", ["IsSpoonTrig"], [
        curves=[move("", (0, SPOON_REST), (0.9, spoon_over), (1.8, spoon_over), (2.5, SPOON_REST)),
                turn("", (0, (0, 0, 0)), (0.9, (0, 0, 0)), (1.3, (-75, 0, 0)), (1.8, (-75, 0, 0)), (2.5, (0, 0, 0)))])],
     [When("Rest", "Tip", "IsSpoonTrig"), When("Tip", "Rest", "IsSpoonTrig", False)], default="Rest")
-spoon = O("Spoon", [box((0.13, 0.02, 0.04), (0.02, 0.005, 0)), spoon_anim, {"type": NS + "SpoonPickUpAddDrop"}], [
+spoon = O("Spoon", [box_collider((0.13, 0.02, 0.04), (0.02, 0.005, 0)), spoon_anim,
+                    {"type": NS + "SpoonPickUpAddDrop"}], [
     apparatus.rod("SpoonHandle", (-0.05, 0.004, 0), (0.025, 0.006, 0), 0.004, [0.75, 0.76, 0.8, 1]),
     apparatus.prop("SpoonBowl", "sphere", (0.045, 0.006, 0), (0.04, 0.01, 0.03), [0.75, 0.76, 0.8, 1]),
     salt, salt_on_spoon], pos=SPOON_REST, active=False)
@@ -478,17 +444,11 @@ HINTS = {
 }
 TOUR = NS + "InstructionDataScriptCurrentEffects"
 tour_obj = O("InstructionDataScriptCurrentEffects")
-hints = {}
-for name, (said, button) in HINTS.items():
-    # A hint's button sits inside it at its right end: below it, the button would lie over the
-    # tester on the bench, and the press that shows the hint would end on it.
-    h = ui.notice(name, said, HINT, inset=(250 if button else 20, 10), size=26, color=ui.YELLOW, active=False)
-    if button:
-        h["children"][0]["rect"]["anchoredPosition"] = [-115, 0]
-        b = ui.button_at(name + "Button", button[0], ((-10, 0), (200, 52), ui.RIGHT, ui.RIGHT), size=22)
-        bind(b, call(tour_obj, TOUR, button[1]))
-        h["children"].append(b)
-    hints[name] = h
+# A hint's button sits inside it at its right end: below it, the button would lie over the tester on
+# the bench, and the press that shows the hint would end on it.
+hints = {name: tourhints.hint(name, said, HINT, button, (tour_obj, TOUR), size=26, inset=(250 if button else 20, 10),
+                              shift=(-115, 0), button_at=((-10, 0), (200, 52), ui.RIGHT, ui.RIGHT), button_size=22)
+         for name, (said, button) in HINTS.items()}
 
 screen = ui.canvas("Canvas", [
     solid_b, liquid_b, chart, view_holder, zoom_label, zoom_slider, zoom_in, zoom_out, reset_b, tour_b, exit_b,
@@ -498,8 +458,7 @@ screen = ui.canvas("Canvas", [
 ui.legible_tints(screen)
 
 # ---- the camera ------------------------------------------------------------------------------------
-PLACES = {"Front": ((0, 0.66, -1.0), (28, 0, 0)), "Left": ((-1.05, 0.62, -0.35), (26, 62, 0)),
-          "Right": ((1.05, 0.62, -0.35), (26, -62, 0)), "Top": ((0, 1.45, 0.02), (88, 0, 0))}
+PLACES = viewpoints.around(((0, 0.66, -1.0), 28), ((1.05, 0.62, -0.35), 26), ((0, 1.45, 0.02), 88), yaw=62)
 target = O("Target", pos=(0, 0.08, 0.05))
 poses = camera.poses(PLACES)
 orbiter = {"type": NS + "MouseMovement", "target": R(target), "distance": 1.2,
@@ -521,8 +480,7 @@ bind(reset_b, call(ui_manager, UIM, "RestScene"), call(ui_manager, UIM, "ResetBy
 selector = O("SelectMedium", [{"type": NS + "SelectMedium", "solidButton": R(solid_b), "liquidButton": R(liquid_b),
                                "comparePanel": R(chart, "RectTransform"), "infoButton": R(liquid_controls),
                                "solidObject": R(solid_object), "liquidObject": R(liquid_object)}])
-bind(solid_b, call(selector, NS + "SelectMedium", "SolidObjectSelected"))
-bind(liquid_b, call(selector, NS + "SelectMedium", "LiquidObjectSelected"))
+bind_each([solid_b, liquid_b], selector, NS + "SelectMedium", ["SolidObjectSelected", "LiquidObjectSelected"])
 tester_gap["components"].append({
     "type": NS + "ConductionOfElectricityC", "objectBlocks": [R(b) for b in blocks],
     "objectResetPos": [R(h) for h in homes], "objectSetPos": R(set_pos), "woodSetPos": R(wood_set_pos),

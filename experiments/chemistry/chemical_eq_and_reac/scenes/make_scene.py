@@ -10,11 +10,13 @@ tray slides up after each bench's last step; the camera lesson and the tour lead
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
@@ -23,13 +25,10 @@ import quizzes  # noqa: E402  (the two quiz screens' data)
 
 
 NS = "ChemicalEqAndReac."
-GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
+GLASS, WATER, METAL = apparatus.GLASS, apparatus.WATER, apparatus.METAL
 BURNER_AT = (-0.25, 0, 0.5)
 BURNER_TOP = 0.2
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
+part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
 def bubbles(name, at, size, color, every=(0.15, 0.35)):
@@ -49,8 +48,8 @@ def burner(triggers=("onBunsen", "offBunsen")):
     flame["components"][0]["material"]["floats"] = {"_Flame_Size": 0.5}
     flame["components"].append({"type": NS + "FlameLevel"})
     x, _, z = BURNER_AT
-    b = kit.part(NS, "Burner", list(triggers), kids=[flame], toggle=len(triggers) if len(triggers) > 1 else None)
-    apparatus.look(b, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS)
+    b = part("Burner", triggers, "cylinder", (x, BURNER_TOP / 2, z), (0.05, BURNER_TOP / 2, 0.05), apparatus.BRASS,
+             kids=[flame])
     apparatus.dress(b, "burner")
     small, full = (0.4, 0.3, 0.4), (1.2, 1.0, 1.2)
     curves = {"onBunsen": [show("Flame", (0, True)), scale("Flame", (0, small), (1, full))]}
@@ -62,9 +61,10 @@ def burner(triggers=("onBunsen", "offBunsen")):
 BIG_TUBE = (0.065, 0.13, 0.065)  # the tubes of the benches without a burner, standing on the bench
 
 
-def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.09, 0.045)):
-    """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid")."""
-    t = kit.part(NS, name, [], kids=list(kids), animator=False)
+def tube(name, pos, contents, rot=(0, 0, 0), level=0.5, kids=(), size=(0.045, 0.09, 0.045), triggers=()):
+    """A test tube drawn by its glass, with what it holds as its first child ("<name>Liquid"); a part
+    the student presses when it has `triggers`."""
+    t = kit.part(NS, name, list(triggers), kids=list(kids), animator=bool(triggers))
     apparatus.look(t, "cylinder", pos, size, GLASS, rot)
     apparatus.dress(t, "test_tube", liquid=contents, liquid_level=level)
     return t
@@ -78,10 +78,6 @@ def label(name, text, pos):
 def board():
     return O("SoftBoard_Text", [{"type": "FormulaText", "text": "", "size": 5, "color": ui.WHITE}],
              pos=(0, 0.95, 1.45), scale=(0.2, 0.2, 0.2))
-
-
-def stand(name):
-    return apparatus.stand_and_clamp(name, (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3)
 
 
 # ---- Combination: magnesium burns in air; its white oxide in water turns red litmus blue ----------
@@ -116,9 +112,7 @@ combination_bench = O("CombinationBench", [], [
 GREEN, BROWN = [0.45, 0.75, 0.45, 1], [0.55, 0.25, 0.1, 1]
 tube_rest, tube_held = (0.35, 0.1, 0.35), (-0.25, 0.42, 0.5)
 fumes = bubbles("Fumes", (0, 1.2, 0), 0.018, [0.9, 0.9, 0.85, 0.7])
-crystals = kit.part(NS, "FerrousSulphate", ["tubeToFlame"], kids=[fumes])
-apparatus.look(crystals, "cylinder", tube_rest, (0.045, 0.09, 0.045), GLASS)
-apparatus.dress(crystals, "test_tube", liquid=GREEN, liquid_level=0.35)
+crystals = tube("FerrousSulphate", tube_rest, GREEN, level=0.35, kids=[fumes], triggers=["tubeToFlame"])
 kit.clips(crystals, tubeToFlame=[move("", (0, tube_rest), (0.5, (0, 0.5, 0.45)), (1, tube_held)),
                                  turn("", (0, (0, 0, 0)), (1, (0, 0, -30)))])
 heating = burner()
@@ -127,7 +121,8 @@ kit.clips(heating, onBunsen=[colour("../FerrousSulphate/FerrousSulphateLiquid", 
                              show("../FerrousSulphate/Fumes", (0, False), (0.6, True))],
           offBunsen=[show("../FerrousSulphate/Fumes", (0, True), (0.2, False))])
 decomposition_bench = O("DecompositionBench", [], [
-    crystals, heating, stand("DecompositionStand"),
+    crystals, heating,
+    apparatus.stand_and_clamp("DecompositionStand", (-0.55, 0, 0.5), height=0.6, clamp_at=0.42, reach=0.3),
     label("CrystalsLabel", "Ferrous sulphate", (0.35, 0.32, 0.35)), board()], active=False)
 
 # ---- Displacement: an iron nail in blue copper sulphate turns brown; the solution turns green ------
@@ -154,9 +149,8 @@ CLEAR = [0.85, 0.92, 1, 0.45]
 CLOUDY = [0.96, 0.96, 0.96, 0.95]
 bac_rest, bac_over = (0.15, 0.14, 0.4), (-0.09, 0.38, 0.4)
 precipitate = apparatus.prop("Precipitate", "sphere", (0, -0.85, 0), (0.8, 0.2, 0.8), CLOUDY, active=False)
-sodium = kit.part(NS, "SodiumSulphate", ["shakeTube"], kids=[precipitate])
-apparatus.look(sodium, "cylinder", (-0.1, 0.14, 0.4), BIG_TUBE, GLASS)
-apparatus.dress(sodium, "test_tube", liquid=CLEAR, liquid_level=0.45)
+sodium = tube("SodiumSulphate", (-0.1, 0.14, 0.4), CLEAR, level=0.45, kids=[precipitate], size=BIG_TUBE,
+              triggers=["shakeTube"])
 kit.clips(sodium, shakeTube=[turn("", (0, (0, 0, 0)), (0.25, (0, 0, 12)), (0.5, (0, 0, -12)), (0.75, (0, 0, 8)),
                                   (1, (0, 0, 0))),
                              colour("SodiumSulphateLiquid", (0, tuple(CLOUDY)), (1, (0.92, 0.94, 0.98, 0.6))),
@@ -183,7 +177,7 @@ oxidising = burner()
 kit.clips(oxidising, onBunsen=[colour("../ChinaDish/CopperPowder", (0, tuple(COPPER)), (1, tuple(BLACK)))])
 FLASK_AT = (0.3, 0.0, 0.55)
 stream = bubbles("HydrogenStream", (-0.21, 0.37, 0.5), 0.01, [0.85, 0.92, 1, 0.7], every=(0.1, 0.2))
-tap_rest, tap_open = (0.3, 0.31, 0.55), (0.3, 0.31, 0.55)
+tap_rest = (0.3, 0.31, 0.55)
 hydrogen = part("HydrogenTube", ["passHydrogen"], "cylinder", tap_rest, (0.03, 0.012, 0.03), [0.8, 0.2, 0.15, 1],
                 (0, 0, 90),
                 passHydrogen=[turn("", (0, (0, 0, 90)), (0.3, (0, 90, 90))),
@@ -223,10 +217,6 @@ for c in shell.tab_prefab["components"]:
         if isinstance(colour_, list) and len(colour_) == 4:
             colour_[3] = 1
 manager = shell.manager()
-
-
-def hints(*texts):
-    return [{"guidanceTextValue": t, "appearType": "TopRight"} for t in texts]
 
 
 # Each bench: its activity name, bench, step order, the tour bubble, side hint and board formula of
@@ -281,14 +271,9 @@ EXPERIMENTS = [
      "Heated copper gains oxygen and turns into black copper oxide: it is oxidised. Hydrogen takes the "
      "oxygen back: the oxide is reduced to brown copper and the hydrogen is oxidised to water."),
 ]
-experiments = []
-for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS:
-    e = shell.experiment(name, bench, seq, [s[0] for s in steps], guidanceTextContextual=hints(*[s[1] for s in steps]),
-                         softBoardFormulae=[s[2] for s in steps],
-                         InferencePanel=R(inference, NS + "InferencePanelSetText"),
-                         InferenceHeader="<b>" + heading + "</b>", InferenceText=text, inference_Text=contextual,
-                         observeInstructionPrefab=R(shell.observe))
-    experiments.append(e)
+experiments = [benchsteps.experiment(shell, inference, name, bench, seq, steps, heading, text, contextual,
+                                      observeInstructionPrefab=R(shell.observe))
+               for name, bench, seq, steps, heading, text, contextual in EXPERIMENTS]
 balancing = quizzes.balancing_activity(NS, balancing_panel, shell.instructions, shell.bubble)
 match = quizzes.match_activity(NS, match_panel, shell.instructions, shell.bubble)
 controller = labframe.controller(NS, manager, [balancing, match] + experiments)
@@ -296,9 +281,6 @@ controller = labframe.controller(NS, manager, [balancing, match] + experiments)
 help_canvas = chembench.help_windows(
     "Types of chemical reactions: open Chemical Reactions in the bar above and choose a bench. Press the part "
     "each step asks for, read the equation on the board, and see the inference at the end.")
-scene = shell.scene(controller, (0, 0.25, 0.5), {
-    "Front": ((0, 0.8, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.75, 0.5), (22, 90, 0)),
-    "Right": ((1.3, 0.75, 0.5), (22, -90, 0)), "Top": ((0, 1.8, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+views = viewpoints.around(((0, 0.8, -1.0), 16), ((1.3, 0.75, 0.5), 22), ((0, 1.8, 0.5), 88))
+scene = shell.scene(controller, (0, 0.25, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "ChemicalEqAndReac.json"), scene, ensure_ascii=False)

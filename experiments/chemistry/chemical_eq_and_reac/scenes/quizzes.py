@@ -69,12 +69,9 @@ def balancing_panel(ns):
             extra[name] = ui.at(ui.text(name, mark, size=36), (x, y - 8), (w, 50), ui.TL)
             x += w
     kids += [fields[i] for i in range(13)] + controls + list(extra.values())
-    elements = []
-    for j, e in enumerate(ELEMENTS):
-        b = ui.at(O("Element_" + e, [{"type": "Image", "color": [0.1, 0.4, 0.36, 1]}, {"type": "Button"}],
-                    [ui.fill(ui.text("Element_%sText" % e, e, size=30, color=ui.WHITE))], ui=True),
-                  (370 + 96 * j, -300), (80, 60), ui.TL)
-        elements.append(b)
+    elements = [ui.at(O("Element_" + e, [{"type": "Image", "color": [0.1, 0.4, 0.36, 1]}, {"type": "Button"}],
+                        [ui.fill(ui.text("Element_%sText" % e, e, size=30, color=ui.WHITE))], ui=True),
+                      (370 + 96 * j, -300), (80, 60), ui.TL) for j, e in enumerate(ELEMENTS)]
     kids.append(ui.at(ui.text("ElementsCaption", "Elements:", size=24, align="MiddleRight"), (120, -300), (230, 60),
                       ui.TL))
     kids += elements

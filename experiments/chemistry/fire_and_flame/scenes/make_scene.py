@@ -15,9 +15,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, lights, out_path, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, component, find  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "FireAndFlame."
@@ -33,6 +36,7 @@ FLAME_CORE = [0.25, 0.2, 0.3, 0.9]
 FLAME_BLUE = [0.45, 0.65, 1, 0.55]
 FLAME_OUTER_ZONE = [1, 0.8, 0.45, 0.4]  # the candle's outer zone: faint, where the wax burns completely
 OXYGEN_BLUE = [0.4, 0.75, 1, 0.9]
+FIRE = [0.72, 0.25, 0.05, 1]  # a fire triangle that burns
 
 
 # ---- a flame: a teardrop of light, its bright heart inside ---------------------------------------
@@ -112,12 +116,6 @@ def bunsen_flame(name, pos, size):
     return o
 
 
-def fire_particles(rate=30):
-    return {"type": "ParticleSystem", "main": {"startLifetime": 0.5, "startSpeed": 0.3, "startSize": 0.05,
-                                               "startColor": [1, 0.6, 0.15, 0.9]},
-            "emission": {"rateOverTime": rate}, "shape": {"angle": 15, "radius": 0.04}}
-
-
 # ---- the screen cards -----------------------------------------------------------------------------
 
 CARD_AT = ((24, -470), (380, 330), ui.TL)
@@ -126,13 +124,11 @@ SIDE_W, SIDE_H = 104, 54
 
 def side(name, caption):
     """A fire-triangle side: a tile whose colour (and picture) is its state, its caption on it."""
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Caption", caption, size=22, color=ui.WHITE))], ui=True),
-                    [0.15, 0.3, 0.7, 1])
+    return tile(name, caption, [0.15, 0.3, 0.7, 1], ink=ui.WHITE, words=name + "Caption")
 
 
 def triangle(name, caption="Fire triangle: it burns!"):
-    return ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", caption, size=22, color=ui.WHITE))], active=False,
-                      ui=True), [0.72, 0.25, 0.05, 1])
+    return tile(name, caption, FIRE, ink=ui.WHITE, active=False)
 
 
 def card(name, title, kids, rects, active=False):
@@ -149,10 +145,9 @@ def row_of(names, y, x0=14, w=SIDE_W, gap=12):
 
 
 def lay_rects(rects):
-    out = {}
-    for k, (pos, size, anchor, pivot, amax) in rects.items():
-        out[k] = (pos, size, anchor, pivot) if amax is None else (pos, size, anchor, pivot, amax)
-    return out
+    """The rects as ui.lay takes them: a stretching rect's anchor's far corner only where it has one."""
+    return {k: (pos, size, anchor, pivot) + (() if amax is None else (amax,))
+            for k, (pos, size, anchor, pivot, amax) in rects.items()}
 
 
 # ---- Fuel: materials to a lit burner ---------------------------------------------------------------
@@ -210,8 +205,7 @@ fuel_ticks = []
 fuel_rows = []
 for i, (name, fuel, _, _, _) in enumerate(MATERIALS):
     row = O("Row" + str(i), [], [ui.text("RowName" + str(i), name, size=22, align="MiddleLeft")], ui=True)
-    tick = ui.paint(O(name, [], [ui.fill(ui.text(name + "Tick", "tried", size=20, color=ui.WHITE))], active=False,
-                      ui=True), [0.1, 0.45, 0.18, 1])
+    tick = tile(name, "tried", [0.1, 0.45, 0.18, 1], size=20, ink=ui.WHITE, words=name + "Tick", active=False)
     row["children"].append(tick)
     ui.lay(row, {"RowName" + str(i): ((0, 0), (170, 36), ui.L, (0, 0.5)), name: ((-4, 0), (90, 32), ui.RIGHT, (1, 0.5))})
     fuel_ticks.append(tick)
@@ -257,14 +251,8 @@ def jar_mesh(radius, height, open_top, wall=0.004):
 
 def oxygen_bench(panel, sides, fire_triangle):
     lamp, lamp_flame = candle("Candle", CANDLE_AT)
-    molecules = []
-    for k in (1, 2):
-        m = O("OxygenMolecules%d" % k, [{"type": "ParticleSystem",
-                                         "main": {"startLifetime": 1.2, "startSpeed": 0.08, "startSize": 0.015,
-                                                  "startColor": OXYGEN_BLUE},
-                                         "emission": {"rateOverTime": 50}, "shape": {"angle": 40, "radius": 0.08}}],
-              pos=(0.12 * (k * 2 - 3), 0.06, 0.3), active=False)
-        molecules.append(m)
+    molecules = [O("OxygenMolecules%d" % k, [particles(OXYGEN_BLUE, 0.015, 1.2, 0.08, 50, (40, 0.08))],
+                   pos=(0.12 * (k * 2 - 3), 0.06, 0.3), active=False) for k in (1, 2)]
     parts = []
     for name, trigger, rest, (r, h), open_top in CYLINDERS:
         p = kit.part(NS, name, [trigger], states=[trigger, "reverse"])
@@ -286,7 +274,7 @@ def oxygen_bench(panel, sides, fire_triangle):
 
 oxygen_sides = [side("OxygenLeft", "Oxygen"), side("HeatLeft", "Heat")]
 # The fire triangle here is a bar that shrinks as the flame weakens (its caption stays beside it).
-oxygen_triangle = ui.paint(O("OxygenTriangle", [], ui=True), [0.72, 0.25, 0.05, 1])
+oxygen_triangle = ui.paint(O("OxygenTriangle", [], ui=True), FIRE)
 oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
     ui.text("OxygenTriangleCaption", "Fire:", size=22, align="MiddleLeft"), oxygen_triangle, ui.text(
         "OxygenNote", "Open chimney, small jar, large jar: cover the candle with each in turn.", size=22,
@@ -302,9 +290,9 @@ oxygen_card = card("OxygenCard", "Does a fire need air?", oxygen_sides + [
 def tripod_burner(prefix, x, light_state):
     """A burner under a tripod with its gauze; its flame, its part."""
     stand = apparatus.tripod(prefix + "Tripod", (x, 0, 0.3), height=0.3, radius=0.1)
-    b = kit.part(NS, prefix.replace("Stand", "Burner"), [light_state])
     barrel = (0.04, 0.09, 0.04)
-    apparatus.look(b, "cylinder", (x, 0.09, 0.3), barrel, apparatus.BRASS)
+    b = chembench.part(NS, prefix.replace("Stand", "Burner"), [light_state], "cylinder", (x, 0.09, 0.3), barrel,
+                       apparatus.BRASS)
     apparatus.dress(b, "burner")
     f = inside(bunsen_flame(b["name"] + "Flame", (0, 0.09, 0), (0.035, 0.1)), barrel)
     b["children"].append(f)
@@ -325,18 +313,14 @@ def paper_cup(name, trigger, rest, seat, water, burn_state):
     # Its children are placed from the cup's centre, half-way up.
     lift = -CUP_H / 2
     kids = [flame(name + "Flame", (0, 0.07 + lift, 0), (0.1, 0.13), active=False)]
-    levels = []
+    levels = [apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004 + lift, 0),
+                             (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25), apparatus.WATER, active=(k == 0))
+              for k, y in enumerate((0.085, 0.06, 0.035))] if water else []
     if water:
-        for k, y in enumerate((0.085, 0.06, 0.035)):
-            lv = apparatus.prop("WaterLevel%d" % k, "cylinder", (0, y / 2 + 0.004 + lift, 0),
-                                (0.07 + y * 0.25, y / 2, 0.07 + y * 0.25), apparatus.WATER, active=(k == 0))
-            levels.append(lv)
         surface = apparatus.prop("WaterSurface", "cylinder", (0, 0.09 + lift, 0), (0.088, 0.002, 0.088),
                                  [0.5, 0.75, 1, 0.8])
-        smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startLifetime": 1.5, "startSpeed": 0.15,
-                                                                  "startSize": 0.04, "startColor": [0.8, 0.8, 0.8, 0.6]},
-                             "emission": {"rateOverTime": 20}, "shape": {"angle": 10, "radius": 0.03}}],
-                  pos=(0, 0.12 + lift, 0), active=False)
+        smoke = O("Smoke", [particles([0.8, 0.8, 0.8, 0.6], 0.04, 1.5, 0.15, 20, (10, 0.03))], pos=(0, 0.12 + lift, 0),
+                  active=False)
         kids += levels + [surface, smoke]
     p["children"] = [inside(k, sc) for k in kids]
     r0 = tuple(p["transform"]["position"])
@@ -377,10 +361,8 @@ heat_sides = {n: side(n, c) for n, c in (("FuelWater", "Fuel"), ("HeatWater", "H
                                           ("HeatEmpty", "Heat"))}
 heat_triangles = [triangle("TriangleWater", "It burns"), triangle("TriangleEmpty", "It burns")]
 heat_clock = ui.text("ClockText", "00:00", size=28)
-heat_clock["components"].append({"type": NS + "ClockController", "timerText": None, "enabled": False})
-heat_clock["components"][-1]["timerText"] = R(heat_clock, "Text")
-heat_fast = ui.paint(O("FastForward", [], [ui.fill(ui.text("FastText", ">> x3", size=22, color=ui.WHITE))],
-                       active=False, ui=True), ui.BLUE)
+heat_clock["components"].append({"type": NS + "ClockController", "timerText": R(heat_clock, "Text"), "enabled": False})
+heat_fast = tile("FastForward", ">> x3", ui.BLUE, ink=ui.WHITE, words="FastText", active=False)
 heat_card = card("HeatCard", "Cup with water / empty cup", list(heat_sides.values()) + heat_triangles + [
     ui.text("WaterCupName", "With water", size=22, align="MiddleLeft"),
     ui.text("EmptyCupName", "Empty", size=22, align="MiddleLeft"),
@@ -410,7 +392,7 @@ def drop(name, tag, colour_):
 def fire_spot(name, pos, size=(0.07, 0.12)):
     """One flame of a fire: its particles, its picture and the trigger the agent's drops hit."""
     f = flame(name, pos, size)
-    f["components"] += [fire_particles(), {"type": NS + "FireOFF"},
+    f["components"] += [particles([1, 0.6, 0.15, 0.9], 0.05, 0.5, 0.3, 30, (15, 0.04)), {"type": NS + "FireOFF"},
                         {"type": "BoxCollider", "size": [3, 1.6, 3], "isTrigger": True}]
     return f
 
@@ -424,10 +406,8 @@ def nozzle(name, pos, drop_template, drop_speed, kids, rot=(0, 0, 0), building=N
                             "fuel": R(sides[2], "Image"), "fireicon": R(icon, "Image")})
     thrower = O("Thrower", [{"type": NS + "ThrowObject", "objectThrow": R(drop_template), "speed": drop_speed}],
                 pos=(0, 0, 0.2))
-    spray = O(name + "Spray", [{"type": "ParticleSystem", "main": {"startLifetime": 0.4, "startSpeed": 2,
-                                                                    "startSize": 0.03, "startColor": [0.8, 0.9, 1, 0.7]},
-                                "emission": {"rateOverTime": 60}, "shape": {"angle": 8, "radius": 0.01}}],
-              pos=(0, 0, 0.2), active=False)
+    spray = O(name + "Spray", [particles([0.8, 0.9, 1, 0.7], 0.03, 0.4, 2, 60, (8, 0.01))], pos=(0, 0, 0.2),
+              active=False)
     # The drop's template waits, hidden, beside its thrower.
     n["children"] += [thrower, spray, drop_template]
     return n, spray
@@ -465,10 +445,8 @@ def house(name):
     walls = [apparatus.block(name + "Walls", (0, 0.13, 0.62), (0.34, 0.26, 0.24), [0.82, 0.72, 0.58, 1]),
              apparatus.prop(name + "Roof", "cube", (0, 0.29, 0.62), (0.38, 0.06, 0.28), [0.55, 0.22, 0.16, 1]),
              apparatus.prop(name + "Door", "cube", (0, 0.065, 0.498), (0.06, 0.12, 0.008), WOOD)]
-    for k, x in enumerate((-0.1, 0.1)):
-        walls.append(apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.17, 0.498), (0.07, 0.06, 0.008),
-                                    [0.15, 0.1, 0.08, 1]))
-    return walls
+    return walls + [apparatus.prop("%sWindow%d" % (name, k), "cube", (x, 0.17, 0.498), (0.07, 0.06, 0.008),
+                                   [0.15, 0.1, 0.08, 1]) for k, x in enumerate((-0.1, 0.1))]
 
 
 def fire_card(name, title, sides, icon, choices, result, note):
@@ -486,30 +464,23 @@ def fire_sides(prefix):
     return [side(prefix + "Heat", "Heat"), side(prefix + "Oxygen", "Oxygen"), side(prefix + "Fuel", "Fuel")]
 
 
-def agent_buttons(prefix):
-    return (ui.button(prefix + "ButtonWater", "Water", size=22), ui.button(prefix + "ButtonCO2", "CO\u2082", size=22))
+def agent_buttons():
+    return ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
 
 
 building_sides = fire_sides("Building")
-building_icon = ui.paint(O("BuildingFireIcon", [], [ui.fill(ui.text("BuildingFireIconText", "The fire burns",
-                                                                    size=22, color=ui.WHITE))], ui=True),
-                         [0.72, 0.25, 0.05, 1])
-b_water, b_co2 = agent_buttons("")
-b_water["name"], b_co2["name"] = "ButtonWater", "ButtonCO2"
-building_result = ui.paint(O("BuildingResult", [], [ui.fill(ui.text(
-    "BuildingResultText", "The fire is out: its heat was taken away.", size=20))], active=False, ui=True), ui.YELLOW)
+building_icon = tile("BuildingFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
+b_water, b_co2 = agent_buttons()
+building_result = tile("BuildingResult", "The fire is out: its heat was taken away.", ui.YELLOW, size=20, active=False)
 building_card = fire_card("BuildingCard", "A building on fire", building_sides, building_icon, (b_water, b_co2),
                           building_result, ui.text("BuildingNote", "Choose water or carbon dioxide, then drag "
                                                    "the nozzle towards the flames.", size=20, align="UpperLeft"))
 
 electric_sides = fire_sides("Electric")
-electric_icon = ui.paint(O("ElectricFireIcon", [], [ui.fill(ui.text("ElectricFireIconText", "The fire burns",
-                                                                    size=22, color=ui.WHITE))], ui=True),
-                         [0.72, 0.25, 0.05, 1])
-e_water, e_co2 = ui.button("ButtonWater", "Water", size=22), ui.button("ButtonCO2", "CO\u2082", size=22)
-electric_result = ui.paint(O("ElectricResult", [], [ui.fill(ui.text(
-    "ElectricResultText", "Never use water here: it carries the current!", size=20))], active=False, ui=True),
-    ui.YELLOW)
+electric_icon = tile("ElectricFireIcon", "The fire burns", FIRE, ink=ui.WHITE)
+e_water, e_co2 = agent_buttons()
+electric_result = tile("ElectricResult", "Never use water here: it carries the current!", ui.YELLOW, size=20,
+                       active=False)
 electric_card = fire_card("ElectricCard", "An electric fire", electric_sides, electric_icon, (e_water, e_co2),
                           electric_result, ui.text("ElectricNote", "Choose water or carbon dioxide, then drag "
                                                    "it towards the flames.", size=20, align="UpperLeft"))
@@ -575,8 +546,7 @@ def appearance_bench(volume):
         apparatus.block("SwitchPlate", (0, 0, 0), (0.09, 0.13, 0.015), [0.97, 0.97, 0.95, 1]),
         apparatus.block("SwitchKey", (0, 0.015, -0.012), (0.03, 0.05, 0.015), [0.3, 0.3, 0.32, 1])],
         comps=[{"type": NS + "SwitchAppearanceInteractivity"}, {"type": "BoxCollider", "size": [0.09, 0.13, 0.05]}])
-    light = O("RoomLight", [{"type": "Light", "lightType": "Point", "range": 3, "intensity": 1.2,
-                             "color": [1, 0.97, 0.9, 1]}], pos=(0, 0.9, 0.2))
+    light = O("RoomLight", [lights.point(1.2, 3, [1, 0.97, 0.9, 1])], pos=(0, 0.9, 0.2))
     # In the dark the room and what only reflects light go dark; the flame and the glowing charcoal
     # keep their light.
     shaded = {"BackWall": (0.86, 0.84, 0.78, 1), "RoomFloor": (0.72, 0.6, 0.45, 1),
@@ -597,13 +567,11 @@ def appearance_bench(volume):
 # ---- Candle flame: its zones, the soot, the readings -----------------------------------------------
 
 candle_clock = ui.text("CandleClockText", "00:00", size=28)
-candle_clock["components"].append({"type": NS + "ClockController", "enabled": False})
-candle_clock["components"][-1]["timerText"] = R(candle_clock, "Text")
-candle_fast = ui.paint(O("CandleFastForward", [], [ui.fill(ui.text("CandleFastText", ">> x4", size=22,
-                                                                   color=ui.WHITE))], active=False, ui=True), ui.BLUE)
-candle_result = ui.paint(O("CandleResult", [], [ui.fill(ui.text(
-    "CandleResultText", "The outer zone is the hottest; the bright middle zone leaves soot.", size=20))],
-    active=False, ui=True), ui.YELLOW)
+candle_clock["components"].append({"type": NS + "ClockController", "enabled": False,
+                                   "timerText": R(candle_clock, "Text")})
+candle_fast = tile("CandleFastForward", ">> x4", ui.BLUE, ink=ui.WHITE, words="CandleFastText", active=False)
+candle_result = tile("CandleResult", "The outer zone is the hottest; the bright middle zone leaves soot.", ui.YELLOW,
+                     size=20, active=False)
 candle_card = card("CandleCard", "The zones of a candle flame", [
     ui.text("Zone1Caption", "Middle zone (x10 \u00b0C):", size=22, align="MiddleLeft"),
     ui.text("Zone1Reading", "20", size=26),
@@ -620,13 +588,11 @@ def candle_bench():
     wick_top = 0.2
     stick, stick_flame = candle("candle", (0, 0, 0.3), height=0.18, lit=False, zones=True, flame_size=(0.045, 0.14))
     stick["components"] = [{"type": NS + "CandleFlameInteractivity", "flame": R(stick_flame)},
-                           {"type": "BoxCollider", "size": [0.1, 0.1, 0.1], "center": [0, wick_top + 0.03, 0],
-                            "isTrigger": True}]
+                           apparatus.box_collider((0.1, 0.1, 0.1), (0, wick_top + 0.03, 0), trigger=True)]
     rest, at = (0.3, 0.012, 0.1), (0.065, wick_top - 0.045, 0.3)
     # The splinter: a thin stick burning at its end, held by its other end; its burning tip is what
     # enters the candle's trigger (the stick's own capsule takes the student's press).
-    splinter = kit.part(NS, "Splinter", ["SplinterToCandel"], extra=[{"type": "Rigidbody", "isKinematic": True,
-                                                                      "useGravity": False}])
+    splinter = kit.part(NS, "Splinter", ["SplinterToCandel"], extra=[apparatus.kinematic()])
     rod = (0.008, 0.1, 0.008)
     apparatus.look(splinter, "cylinder", rest, rod, WOOD, rot=(0, 0, 80))
     splinter_flame = inside(flame("SplinterFlame", (0, 0.1, 0), (0.02, 0.05)), rod)
@@ -663,8 +629,7 @@ shell = labframe.Shell(NS, "Find out what a fire needs to burn, how to put fires
                        extra=cards + [narration])
 ui.legible_tints(shell.canvas)
 
-views = {"Front": ((0, 0.62, -0.55), (28, 0, 0)), "Left": ((-0.95, 0.55, 0.25), (25, 90, 0)),
-         "Right": ((0.95, 0.55, 0.25), (25, -90, 0)), "Top": ((0, 1.35, 0.25), (88, 0, 0))}
+views = viewpoints.around(((0, 0.62, -0.55), 28), ((0.95, 0.55, 0.25), 25), ((0, 1.35, 0.25), 88))
 
 volume = O("PostProcessing", [{"type": "PostProcessVolume", "isGlobal": True,
                                "sharedProfile": {"asset": "fire-and-flame-look"}}])
@@ -711,9 +676,8 @@ def make_experiments(cam):
             x = shell.experiment(e, bench, seq, hints,
                                  guidanceTextContextual=[{"guidanceTextValue": h, "appearType": 0} for h in hints],
                                  inferenceText=inference)
-            last = find(bench, order[-1])
-            trig = next(c for c in last["components"] if c["type"] == NS + "InteractiveObjectTrigger")
-            trig.update(lastInExperiment=True, experiment=e, waitForLastStep=True)
+            component(find(bench, order[-1]), NS + "InteractiveObjectTrigger").update(
+                lastInExperiment=True, experiment=e, waitForLastStep=True)
         else:
             bench_name = {"Building On Fire": "1.2.1", "Electric Fire": "1.2.2", "Appearance of substance": "2.1"}[e]
             x = shell.experiment(e, all_benches[bench_name], [], [])
@@ -768,9 +732,9 @@ def finish():
     controller = next(o for o in scene["objects"] if o["name"] == "Controller")
     controller["children"] = make_experiments(cam)
     tour_obj = next(o for o in scene["objects"] if o["name"] == "InstructionMode")
-    c = next(c for c in tour_obj["components"] if c["type"] == NS + "InstructionDataScript")
-    c.update(narrationCard=R(narration), nextButton=R(next_button, "Button"),
-             narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
+    component(tour_obj, NS + "InstructionDataScript").update(
+        narrationCard=R(narration), nextButton=R(next_button, "Button"),
+        narrations=[{"step": s, "text": t} for s, t in NARRATIONS])
     return scene
 
 

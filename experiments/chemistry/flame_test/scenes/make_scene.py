@@ -6,15 +6,18 @@ learn and quiz buttons, the step hints, the quiz's answer panel and score table,
 zoom, and the guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it
 from any folder after changing it.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes import fieldcards, meshes as M  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, viewpoints  # noqa: E402
+from scenes import write_json  # noqa: E402
+from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 from scenes.animators import state  # noqa: E402
 
@@ -111,9 +114,8 @@ gas = apparatus.group("GasSupply", BURNER_AT, [hose, apparatus.block("GasValve",
 def salt_flame(i, colour):
     cone = apparatus.prop("Flame%dCone" % i, M.asset(flame_mesh(0.24, 0.05, 2.0), "salt-flame", "sphere"),
                           (0, 0, 0), (1, 1, 1), colour)
-    sparks = {"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                 "startLifetime": 0.6, "startSpeed": 0.25, "startSize": 0.01,
-                                                 "startColor": [min(1, c + 0.15) for c in colour[:3]] + [0.9]}}
+    sparks = particles([min(1, c + 0.15) for c in colour[:3]] + [0.9], 0.01, 0.6, 0.25, playOnAwake=False, loop=True,
+                       duration=1)
     return O("Flame%d" % i, [sparks], [cone], active=False)
 
 
@@ -136,27 +138,21 @@ def plate(i, salt):
     dish = apparatus.prop("Dish", M.asset(DISH, "salt-dish"), (0, 0, 0), (K, K, K), [0.93, 0.94, 0.96, 1],
                           rot=(-90, 0, 0))
     heap = apparatus.prop("Salt", M.asset(HEAP, "salt-heap"), (0, 0, 0), (K, K, K), powder, rot=(-90, 0, 0))
-    # Its name in front of the dish, leaning back to face the student.
     # Its name on a white card in front of the dish, leaning back to face the student; the label's
     # scale undoes the plate's, so the card is drawn at its real size.
     word = name.replace(" Salt", "")
     card = apparatus.block("Card", (0, 0, 0.002), (0.014 * len(word) + 0.02, 0.026, 0.002), [0.98, 0.98, 0.96, 1])
     label = labels.ink("Label", word, (0, -0.085 * K, -0.014 * K), size=0.0046, rot=(-50, 0, 0), kids=[card])
     label["transform"]["scale"] = [K, K, K]
-    o = O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
-                           "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
-                          apparatus.box_collider((0.13 * K, 0.13 * K, 0.03 * K), (0, 0, -0.012 * K))],
-          [dish, heap, label])
-    o["transform"] = {"position": list(at), "rotation": [90, 0, 0], "scale": [PLATE_S] * 3}
-    o["active"] = i < LEARN  # the quiz's salts come out with the quiz
-    return o
+    return O("Plate%d" % i, [{"type": NS + "Plate", "plateName": name, "flameColor": colour_words,
+                              "flame": R(salt_flames[i]), "saltInferenceText": R(inferences[i])},
+                             apparatus.box_collider((0.13 * K, 0.13 * K, 0.03 * K), (0, 0, -0.012 * K))],
+             [dish, heap, label], pos=at, rot=(90, 0, 0), scale=[PLATE_S] * 3,
+             active=i < LEARN)  # the quiz's salts come out with the quiz
 
 
 # ---- the screen ---------------------------------------------------------------------------------
-def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
-    return ui.notice(name, said, where, size=size, color=color, active=active)
-
-
+notice = functools.partial(ui.notice, size=24, color=ui.YELLOW, active=False)  # the bench's notices, hidden at first
 INFER_AT = ((-24, 200), (520, 190), ui.BR, ui.BR)
 inferences = [notice("Inference%d" % i, "<b>%s: %s flame</b>\n%s" % (s[0], s[1], s[4]), INFER_AT, size=22,
                      color=ui.PANEL) for i, s in enumerate(SALTS)]
@@ -185,8 +181,7 @@ dip = state("wireAnimation", 2.0, events=[(2.0, "SaltCollected")],
 wire = O("PlatinumWire", [{"type": NS + "WireController"},
                           apparatus.box_collider((0.05, 0.37, 0.05), (0, 0.18, 0), active=False),
                           anim("Wire", [dip], default="wireAnimation", idle=False, enabled=False)],
-         [handle, rod, loop, salt_on_loop])
-wire["transform"] = {"position": list(rest_local), "rotation": list(IN_FLAME_ROT)}
+         [handle, rod, loop, salt_on_loop], pos=rest_local, rot=IN_FLAME_ROT)
 wire_rig = apparatus.group("WireRig", WIRE_AT, [wire])
 wire_rest = apparatus.group("WireRest", (REST[0] + 0.05, TOP, REST[2]), [
     apparatus.block("RestBack", (0, 0.01, 0), (0.03, 0.02, 0.05), apparatus.WOOD),
@@ -220,23 +215,9 @@ question_count = ui.paint(O("QuestionCount", [], [
 ui.at(question_count, (24, -140), (280, 50), ui.TL)
 answers = O("Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
 
-
-def toggle(name, caption):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
-    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0),
-                    (0.5, 0.5), (1, 1))
-    return O(name, [{"type": "Image", "color": ui.WHITE},
-                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(answers, "ToggleGroup")}],
-             [box, label], ui=True)
-
-
-toggles = []
-for i, s in enumerate(SALTS):
-    t = toggle(s[0], s[0].replace(" Salt", ""))
-    ui.at(t, (20 + (i % 2) * 250, -(i // 2) * 50), (240, 44), ui.TL)
-    toggles.append(t)
-answers["children"] = toggles
+choices = [ui.at(toggles.answer(s[0], s[0].replace(" Salt", ""), answers), (20 + (i % 2) * 250, -(i // 2) * 50),
+                 (240, 44), ui.TL) for i, s in enumerate(SALTS)]
+answers["children"] = choices
 ui.at(answers, (0, -70), (520, 250), ui.T)
 next_btn = ui.button_at("NextButton", "Next", ((-90, 20), (160, 54), ui.B, ui.B))
 finish_btn = ui.button_at("FinishButton", "Finish", ((90, 20), (160, 54), ui.B, ui.B))
@@ -313,8 +294,7 @@ ui.legible_tints(screen)
 
 # ---- components ---------------------------------------------------------------------------------
 target = O("Target", pos=(0.1, 0.85, 0.05))
-POSES = {"Front": ((0.1, 1.6, -0.9), (38, 0, 0)), "Left": ((-1.45, 1.35, 0.1), (24, 90, 0)),
-         "Right": ((1.45, 1.35, 0.1), (24, -90, 0)), "Top": ((0.0, 2.55, 0.05), (88, 0, 0))}
+POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
 poses = camera.poses(POSES)
 MM = NS + "MouseMovement"
 main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
@@ -349,7 +329,7 @@ quiz = O("QuizManager", [{"type": Q, "scoreTable": [R(r) for r in rows], "quizUI
                           "scoreNum": R(score_num, "Text"), "questionCountText": R(count_text, "Text"),
                           "attemptedCount": R(attempted, "Text"), "correctAnswerCountText": R(correct, "Text"),
                           "nextButton": R(next_btn), "finishButton": R(finish_btn)}])
-for t in toggles:
+for t in choices:
     t["components"][1]["onValueChanged"] = [call(quiz, Q, "ToggleValueChanged")]
 bind_each([next_btn, finish_btn], quiz, Q, ["OnClickNext", "OnClickFinish"])
 

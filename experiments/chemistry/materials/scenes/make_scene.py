@@ -15,11 +15,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, lights, out_path, tourhints, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
-from scenes.curves import move, scale, show  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
+from scenes.curves import move, scale  # noqa: E402
 
 NS = "Materials."
 TITLE = "Metals and non-metals"
@@ -46,9 +48,10 @@ def mat(color, **extra):
 
 
 def clickable(name, comp, mesh, pos, size, color, rot=(0, 0, 0), extra=(), kids=(), tag=None):
-    """A bench part the student clicks or hovers: its box collider fitted round its mesh."""
+    """A bench part the student clicks or hovers: its box collider fitted round its mesh ("block": a
+    rounded block of `size`)."""
     o = O(name, [{"type": "BoxCollider"}, {"type": NS + comp}] + list(extra), list(kids), tag=tag)
-    return apparatus.look(o, mesh, pos, size, color, rot)
+    return apparatus.look(o, block_mesh(size) if mesh == "block" else mesh, pos, size, color, rot)
 
 
 def block_mesh(size):
@@ -56,12 +59,13 @@ def block_mesh(size):
                    .in_frame((0, 0, 0), size), "block", "cube")
 
 
+def block(name, pos, size, color, rot=(0, 0, 0), active=True):
+    """A rounded block of `size` that only makes up the picture (its edges at most 6 mm round)."""
+    return apparatus.block(name, pos, size, color, rot, bevel=min(0.006, min(size) / 8), active=active)
+
+
 def marker(name, pos, scl=(1, 1, 1), rot=None):
-    o = O(name, pos=pos)
-    o["transform"]["scale"] = list(scl)
-    if rot is not None:
-        o["transform"]["rotation"] = list(rot)
-    return o
+    return O(name, pos=pos, scale=scl, rot=rot)
 
 
 def lower(name):
@@ -112,11 +116,8 @@ def flaked(x, y, z):
 
 
 def rust_blotches(mesh):
-    colours = []
-    for x, y, z in mesh.positions:
-        k = 0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9))
-        colours.append((0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1))
-    mesh.colors = colours
+    shades = (0.5 + 0.5 * math.sin(230 * y + 5 * math.atan2(z, x + 1e-9)) for x, y, z in mesh.positions)
+    mesh.colors = [(0.75 + 0.25 * k, 0.55 + 0.35 * k, 0.45 + 0.3 * k, 1) for k in shades]
     return mesh
 
 
@@ -126,10 +127,8 @@ RUSTED_NAIL = M.asset(rust_blotches(geometry.revolve(NAIL_PROFILE, segments=36, 
 
 def bench_label(name, said, pos, card=(0.05, 0.06), char=0.0085):
     """A name printed on a white card standing on the bench, facing the student."""
-    return O(name, [{"type": "TextMesh", "text": said, "characterSize": char, "anchor": "MiddleCenter",
-                     "fontSize": 48, "color": [0.05, 0.05, 0.08, 1]}],
-             [apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])],
-             pos=pos)
+    return labels.ink(name, said, pos, char, kids=[
+        apparatus.prop(name + "Card", "cube", (0, -0.006, 0.004), (card[0], card[1], 0.004), [1, 1, 1, 1])])
 
 
 # ---- hardness: four samples a steel nail has been tried on, each named on its card; the nail scored
@@ -141,7 +140,7 @@ HARD = [("Iron", IRON, (0.17, 0.06, 0.12), -0.28, None),
         ("Coal", COAL, (0.15, 0.07, 0.12), 0.44, [0.42, 0.42, 0.44, 1])]
 hard_parts = []
 for name, color, size, x, scratch in HARD:
-    hard_parts.append(apparatus.prop("Hard" + name, block_mesh(size), (x, size[1] / 2, HARD_Z), size, color))
+    hard_parts.append(block("Hard" + name, (x, size[1] / 2, HARD_Z), size, color))
     if scratch:
         top = size[1] + 0.0016
         hard_parts += [apparatus.rod("Hard%sScratch%d" % (name, k), (x - 0.06, top, HARD_Z + dz - 0.014),
@@ -169,7 +168,7 @@ BLOCK = {"Wood": (0.1, 0.06, 0.08), "Coal": (0.09, 0.06, 0.08)}
 for i, (name, color, comp) in enumerate(SAMPLES):
     size = BLOCK.get(name, (0.08, 0.05, 0.08))
     shelf = (-1.0 + 0.13 * i, size[1] / 2, -0.15)
-    blocks[name] = clickable(name + "Block", comp, block_mesh(size), shelf, size, color)
+    blocks[name] = clickable(name + "Block", comp, "block", shelf, size, color)
     reset_marks[name] = marker(name + "ResetPos", shelf, size)
     set_marks[name] = marker(name + "SetPos", (0, ANVIL_TOP + size[1] / 2, 0))
     m_panels[name] = note(name + "MPanel", "%s: click to put it under the hammer" % name, HOVER)
@@ -177,9 +176,9 @@ for i, (name, color, comp) in enumerate(SAMPLES):
 
 def pieces(name, color, at):
     return apparatus.group(name, at, [
-        apparatus.prop(name + "1", block_mesh((0.05, 0.02, 0.06)), (-0.04, -0.02, 0), (0.05, 0.02, 0.06), color, (0, 20, 8)),
-        apparatus.prop(name + "2", block_mesh((0.04, 0.02, 0.05)), (0.04, -0.02, 0.01), (0.04, 0.02, 0.05), color, (0, -30, -6)),
-        apparatus.prop(name + "3", block_mesh((0.03, 0.015, 0.03)), (0.0, -0.022, -0.05), (0.03, 0.015, 0.03), color)],
+        block(name + "1", (-0.04, -0.02, 0), (0.05, 0.02, 0.06), color, (0, 20, 8)),
+        block(name + "2", (0.04, -0.02, 0.01), (0.04, 0.02, 0.05), color, (0, -30, -6)),
+        block(name + "3", (0.0, -0.022, -0.05), (0.03, 0.015, 0.03), color)],
         active=False)
 
 
@@ -188,10 +187,9 @@ coal_fracture = pieces("CoalFracture", COAL, (0, ANVIL_TOP + 0.03, 0))
 # The switch box: its cap lit green while the hammer waits, red while it runs.
 button_on = apparatus.prop("HammerOn", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), GREEN_ON)
 button_off = apparatus.prop("HammerOff", "cylinder", (0, 0.7, 0), (0.6, 0.2, 0.6), RED_OFF, active=False)
-start_control = clickable("StartControl", "StartHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.24, 0.02, -0.2),
-                          (0.08, 0.04, 0.08), DARK, kids=[button_on, button_off])
-stop_control = clickable("StopControl", "StopHammerMovement", block_mesh((0.08, 0.04, 0.08)), (0.36, 0.02, -0.2),
-                         (0.08, 0.04, 0.08), RED_OFF)
+start_control = clickable("StartControl", "StartHammerMovement", "block", (0.24, 0.02, -0.2), (0.08, 0.04, 0.08),
+                          DARK, kids=[button_on, button_off])
+stop_control = clickable("StopControl", "StopHammerMovement", "block", (0.36, 0.02, -0.2), (0.08, 0.04, 0.08), RED_OFF)
 hammer_start = marker("HammerStartPos", HAMMER_REST)
 # Where the falling hammer turns back (on the sample) and where the rising one strikes again.
 # Neither takes the student's clicks (the ray-ignoring layer): a click on the sample reaches the sample.
@@ -199,10 +197,10 @@ hammer_end = O("HammerEnd", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], 
                pos=(0, ANVIL_TOP + 0.01, 0), layer=2)
 hit_object = O("HitObject", [{"type": "BoxCollider", "size": [0.3, 0.1, 0.3]}], tag="HitObject", pos=(0, 0.68, 0),
                layer=2)
-frame = [apparatus.prop("Anvil", block_mesh((0.3, ANVIL_TOP, 0.2)), (0, ANVIL_TOP / 2, 0), (0.3, ANVIL_TOP, 0.2), DARK),
+frame = [block("Anvil", (0, ANVIL_TOP / 2, 0), (0.3, ANVIL_TOP, 0.2), DARK),
          apparatus.rod("PostLeft", (-0.22, 0, 0.05), (-0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
          apparatus.rod("PostRight", (0.22, 0, 0.05), (0.22, 0.9, 0.05), 0.02, [0.25, 0.3, 0.45, 1]),
-         apparatus.prop("Beam", block_mesh((0.5, 0.06, 0.08)), (0, 0.9, 0.05), (0.5, 0.06, 0.08), [0.25, 0.3, 0.45, 1]),
+         block("Beam", (0, 0.9, 0.05), (0.5, 0.06, 0.08), [0.25, 0.3, 0.45, 1]),
          apparatus.rod("Guide", (0, 0.86, 0.0), (0, 0.72, 0.0), 0.01, DARK)]
 malleability = apparatus.group("MeleabilityObjects", (0, 0, 0), frame + [
     hammer_head, hammer_start, hammer_end, hit_object, wood_fracture, coal_fracture, start_control, stop_control]
@@ -230,17 +228,14 @@ for i, name in enumerate(ROD_NAMES):
         [When("Idle", "Drawing", DRAW[name]), When("Drawing", "Idle", DRAW[name], False)])
     rods[name] = clickable(name + "Rod", comp, "cylinder", rest, thick, color, rot=(0, 0, 90), extra=[anim])
     d_panels[name] = note(name + "DPanel", "%s rod: click to draw it into a wire" % name, HOVER)
-furnace = clickable("Furnace", "Furnance", block_mesh((0.36, 0.36, 0.4)), (-0.3, 0.18, 0), (0.36, 0.36, 0.4),
-                    [0.45, 0.16, 0.1, 1])
+furnace = clickable("Furnace", "Furnance", "block", (-0.3, 0.18, 0), (0.36, 0.36, 0.4), [0.45, 0.16, 0.1, 1])
 
 
-def roller(name, y):
-    drum = apparatus.prop(name + "Drum", "cylinder", (0, 0, 0), (0.07, 0.2, 0.07), STEEL, (90, 0, 0))
-    return apparatus.group(name, (0.12, y, 0), [drum])
-
-
-up_roller, down_roller = roller("UpRoller", 0.245), roller("DownRoller", 0.155)
-rotator_switch = apparatus.prop("RollerSwitch", block_mesh((0.06, 0.04, 0.06)), (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
+# The two rollers the rods are drawn between, each a steel drum across the table.
+up_roller, down_roller = [apparatus.group(name, (0.12, y, 0), [
+    apparatus.prop(name + "Drum", "cylinder", (0, 0, 0), (0.07, 0.2, 0.07), STEEL, (90, 0, 0))])
+    for name, y in (("UpRoller", 0.245), ("DownRoller", 0.155))]
+rotator_switch = block("RollerSwitch", (0.12, 0.02, -0.22), (0.06, 0.04, 0.06), RED_OFF)
 # The rods lie on a steel shelf that runs out of the furnace's mouth to just short of the rollers.
 # Glowing coals on the furnace's floor, seen once the furnace is see-through.
 COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.19, 0.02, 0.1), (-0.4, 0.09, 0.1),
@@ -248,11 +243,11 @@ COALS = [(-0.42, -0.12, 0.09), (-0.34, -0.02, 0.11), (-0.25, -0.11, 0.08), (-0.1
 furnace_fire = apparatus.group("FurnaceFire", (0, 0, 0), [
     apparatus.prop("FurnaceCoal%d" % k, "sphere", (x, d * 0.25, z), (d, d * 0.5, d * 0.9),
                    [1, 0.35 + 0.15 * (k % 3), 0.06, 1]) for k, (x, z, d) in enumerate(COALS)])
-feed_shelf = apparatus.prop("FeedShelf", block_mesh((0.46, 0.012, 0.34)), (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
+feed_shelf = block("FeedShelf", (-0.17, 0.1815, 0), (0.46, 0.012, 0.34), STEEL)
 ductility = apparatus.group("DuctilityObjects", (0, 0, 0), [
     furnace, furnace_fire, feed_shelf, up_roller, down_roller, rotator_switch,
-    apparatus.prop("RollerStand", block_mesh((0.06, 0.3, 0.32)), (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
-    apparatus.prop("DrawTable", block_mesh((0.5, 0.18, 0.34)), (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
+    block("RollerStand", (0.12, 0.15, 0.2), (0.06, 0.3, 0.32), [0.25, 0.3, 0.45, 1]),
+    block("DrawTable", (0.4, 0.09, 0), (0.5, 0.18, 0.34), [0.3, 0.3, 0.32, 1])]
     + list(rods.values()), active=False)
 
 # ---- conduction of heat: five rods from one clamp over a burner, wax on each rod's far end -------
@@ -286,10 +281,7 @@ for i, name in enumerate(HEAT_ORDER):
                               extra=[Anim(name + "Candle", bools, states, trans)])
     h_panels[name] = note(name + "CHeatPanel", "%s rod: click to set its wax" % name, HOVER)
 flame = O("Flame", active=False)
-flame["components"].append({"type": "ParticleSystem",
-                            "main": {"startLifetime": 0.4, "startSpeed": 0.3, "startSize": 0.04,
-                                     "startColor": [1, 0.78, 0.25, 0.9]},
-                            "emission": {"rateOverTime": 40}, "shape": {"angle": 12, "radius": 0.02}})
+flame["components"].append(particles([1, 0.78, 0.25, 0.9], 0.04, 0.4, 0.3, 40, (12, 0.02)))
 knob = apparatus.prop("BurnerKnob", "cylinder", (0.05, 0.04, 0), (0.025, 0.01, 0.025), RED_OFF, (0, 0, 90))
 burner = apparatus.burner("Burner", (0, 0, 0.08), height=0.22, flame=flame,
                           comps=[{"type": "BoxCollider", "size": [0.16, 0.12, 0.16], "center": [0, 0.06, 0]}])
@@ -297,9 +289,8 @@ burner["children"].append(knob)
 clamp = [apparatus.prop("ClampRing", "cylinder", (0, ROD_Y, 0.08), (0.05, 0.012, 0.05), DARK),
          apparatus.rod("ClampRod", (0.2, ROD_Y, -0.1), (0.2, 0.016, -0.1), 0.01, DARK),
          apparatus.rod("ClampArm", (0.02, ROD_Y, 0.065), (0.2, ROD_Y, -0.1), 0.008, DARK),
-         apparatus.prop("ClampBase", block_mesh((0.16, 0.016, 0.12)), (0.2, 0.008, -0.1), (0.16, 0.016, 0.12), DARK)]
-tray_plate = apparatus.prop("WaxTray", block_mesh((0.8, 0.006, 0.08)), (0, 0.003, -0.24), (0.8, 0.006, 0.08),
-                            [0.75, 0.75, 0.78, 1])
+         block("ClampBase", (0.2, 0.008, -0.1), (0.16, 0.016, 0.12), DARK)]
+tray_plate = block("WaxTray", (0, 0.003, -0.24), (0.8, 0.006, 0.08), [0.75, 0.75, 0.78, 1])
 heat = apparatus.group("ConductionHeatObject", (0, 0, 0), clamp + heat_rods + [tray_plate, burner]
                        + list(candles.values()), active=False)
 
@@ -311,20 +302,16 @@ ce_samples, ce_homes, ce_panels = {}, {}, {}
 for i, name in enumerate(["Gold", "Silver", "Iron", "Aluminium", "Wood"]):
     color, comp = COLOR[name], COMP[name]
     home = (-0.4 + 0.2 * i, 0.035, -0.3)
-    body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]},
-                              {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=CE_TAG[name])
-    ce_samples[name] = clickable(name + "CE", comp, block_mesh((0.1, 0.03, 0.04)), home, (0.1, 0.03, 0.04), color,
-                                 kids=[body])
+    body = O(name + "Trigg", [{"type": "BoxCollider", "size": [0.05, 0.03, 0.05]}, apparatus.kinematic()], tag=CE_TAG[name])
+    ce_samples[name] = clickable(name + "CE", comp, "block", home, (0.1, 0.03, 0.04), color, kids=[body])
     ce_homes[name] = marker(name + "CEResetPos", home)
     ce_panels[name] = note(name + "CEPanel", "%s: click to put it in the circuit" % name, HOVER)
 gap_mark = marker("ObjectCESetPos", GAP)
 wood_gap_mark = marker("WoodCESetPos", (GAP[0], GAP[1] + 0.002, GAP[2]))
-bulb_glow = O("BulbGlow", [{"type": "Light", "lightType": "Point", "intensity": 1, "range": 1,
-                            "color": [1, 0.9, 0.5, 1]}],
+bulb_glow = O("BulbGlow", [lights.point(1, 1, [1, 0.9, 0.5, 1])],
               [apparatus.prop("GlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.92, 0.5, 0.9])],
               active=False, pos=(0, 0.03, 0))
-halo = O("BulbHalo", [{"type": "Light", "lightType": "Point", "intensity": 0.6, "range": 0, "color": [1, 0.9, 0.6, 1]}],
-         pos=(0, 0.05, 0))
+halo = O("BulbHalo", [lights.point(0.6, 0, [1, 0.9, 0.6, 1])], pos=(0, 0.05, 0))
 bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
 # The glow round the lit bulb, its width set by how brightly the sample lets it shine.
 halo_glow = apparatus.prop("BulbHaloGlow", "sphere", (0, 0.045, 0), (0.075, 0.075, 0.075), [1, 0.9, 0.45, 0.3], active=False)
@@ -341,10 +328,10 @@ wires = [apparatus.tube("WireA", [(-0.27, 0.05, 0.15), (-0.2, 0.02, 0.15), (-0.0
          apparatus.tube("WireB", [(0.08, 0.02, -0.05), (0.25, 0.02, 0.1), (0.33, 0.05, 0.15)], 0.006, WIRE),
          apparatus.tube("WireC", [(-0.43, 0.05, 0.15), (-0.45, 0.02, 0.3), (0.42, 0.02, 0.3), (0.37, 0.05, 0.15)],
                         0.006, WIRE)]
-clips = [apparatus.prop("ClipA", block_mesh((0.03, 0.02, 0.03)), (-0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK),
-         apparatus.prop("ClipB", block_mesh((0.03, 0.02, 0.03)), (0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK)]
+clips = [block("ClipA", (-0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK),
+         block("ClipB", (0.075, 0.02, -0.05), (0.03, 0.02, 0.03), DARK)]
 gap = O("Gap", [{"type": "BoxCollider", "size": [0.08, 0.06, 0.06], "isTrigger": True}], pos=GAP)
-board = apparatus.prop("CircuitBoard", block_mesh((1.1, 0.01, 0.8)), (0, 0.005, 0), (1.1, 0.01, 0.8), [0.7, 0.55, 0.35, 1])
+board = block("CircuitBoard", (0, 0.005, 0), (1.1, 0.01, 0.8), [0.7, 0.55, 0.35, 1])
 electricity = apparatus.group("CElectricityObject", (0, 0, 0), [board, cell, bulb, gap, gap_mark, wood_gap_mark]
                               + wires + clips + list(ce_samples.values()) + list(ce_homes.values()), active=False)
 wire_renderers = [w["children"][0] for w in wires]
@@ -375,8 +362,7 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
         water = apparatus.prop("Tube%sWater" % key, "cylinder", (0, 0.09, 0), (0.05, 0.07, 0.05), liquid)
     water["components"][0]["material"]["colors"]["_TopColor"] = [0.43, 0.2, 0.01, 0]
     tube["children"].append(water)
-    tube["components"] += [{"type": "BoxCollider", "size": [0.07, 0.26, 0.07], "center": [0, 0.13, 0]},
-                           {"type": NS + "TestTube"}]
+    tube["components"] += [apparatus.box_collider((0.07, 0.26, 0.07), (0, 0.13, 0)), {"type": NS + "TestTube"}]
     tube_waters[key] = water
     tubes.append(tube)
     into, back = INTO[key]
@@ -400,12 +386,12 @@ for i, (key, said, liquid) in enumerate(RUST_TUBES):
          When("ToTube", "Idle", into, False)]))
     tube_panels.append(note("Tube%sPanel" % key, said, HOVER))
     zoom_poses.append(marker("Tube%sZoomPos" % key, (x, 0.2, -0.35)))
-rack = apparatus.prop("TubeRack", block_mesh((1.1, 0.06, 0.12)), (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
-nail_tray = clickable("IronNailTray", "IronNailController", block_mesh((0.72, 0.01, 0.1)), (-0.11, 0.005, -0.22),
-                      (0.72, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
-alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", block_mesh((0.12, 0.01, 0.1)), (0.44, 0.005, -0.22),
-                    (0.12, 0.01, 0.1), [0.6, 0.6, 0.62, 1])
-corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.4, -0.35),
+rack = block("TubeRack", (0, 0.03, 0.05), (1.1, 0.06, 0.12), WOOD)
+TRAY = [0.6, 0.6, 0.62, 1]
+nail_tray = clickable("IronNailTray", "IronNailController", "block", (-0.11, 0.005, -0.22), (0.72, 0.01, 0.1), TRAY)
+alu_pad = clickable("AluminiumNailPad", "AluminiumNailController", "block", (0.44, 0.005, -0.22), (0.12, 0.01, 0.1),
+                    TRAY)
+corks = apparatus.group("Corks", (0, 0, 0), [apparatus.prop("Cork%d" % i, "cylinder", (-0.44 + 0.22 * i, 0.015, -0.34),
                                                             (0.05, 0.02, 0.05), [0.7, 0.5, 0.3, 1]) for i in range(5)])
 corks["components"].append(Anim("Corks", ["IsCorkSet"], [
     St("Idle", 0.2, curves=[move("Cork%d" % i, (0, (-0.44 + 0.22 * i, 0.015, -0.34))) for i in range(5)]),
@@ -413,8 +399,6 @@ corks["components"].append(Anim("Corks", ["IsCorkSet"], [
                             for i in range(5)])],
     [When("Idle", "Corked", "IsCorkSet"), When("Corked", "Idle", "IsCorkSet", False)]))
 corks["components"][0]["enabled"] = False
-for i in range(5):
-    corks["children"][i]["transform"]["position"] = [-0.44 + 0.22 * i, 0.015, -0.34]
 # A spare tuft of the cotton wool that plugs the chloride tube, lying by the aluminium nail.
 cotton_tuft = clickable("CottonWool", "CottonClick", "sphere", (0.64, 0.014, -0.22), (0.07, 0.028, 0.06),
                         [0.98, 0.98, 0.96, 1])
@@ -440,9 +424,7 @@ def zone(name, tag, pos, size):
 
 def flame_of(name, at, size=0.03, active=True):
     """A small flame: a glowing tongue the window always draws, and its particles."""
-    fl = O(name, [{"type": "ParticleSystem", "main": {"startLifetime": 0.35, "startSpeed": 0.15, "startSize": size,
-                                                         "startColor": FLAME_ORANGE},
-                    "emission": {"rateOverTime": 30}, "shape": {"angle": 8, "radius": 0.004}}],
+    fl = O(name, [particles(FLAME_ORANGE, size, 0.35, 0.15, 30, (8, 0.004))],
            [apparatus.prop(name + "Tongue", "sphere", (0, size * 0.6, 0), (size * 0.45, size * 1.2, size * 0.45),
                            FLAME_ORANGE)], active=active, pos=at)
     return fl
@@ -469,23 +451,21 @@ cotton_plate["children"] += [cotton, cotton_start]
 filter_paper = O("FilterPaper", [{"type": "BoxCollider", "isTrigger": True}], tag="FilterPaper")
 apparatus.look(filter_paper, "cylinder", (W_PAPER_X, 0.001, 0), (0.13, 0.001, 0.13), PAPER)
 filter_paper["components"][0].update(size=[1, 20, 1], center=[0, 9, 0])  # the paper's air just above it too
-tile = apparatus.prop("WhiteTile", block_mesh((0.16, 0.01, 0.12)), (W_TILE_X, 0.005, 0), (0.16, 0.01, 0.12), TILE)
+tile = block("WhiteTile", (W_TILE_X, 0.005, 0), (0.16, 0.01, 0.12), TILE)
 dish = apparatus.beaker("KeroseneDish", (W_DISH_X, 0, 0), height=0.06, radius=0.07, liquid=0.75, liquid_color=KEROSENE)
 sodium_set = marker("SodiumSetPos", (W_TILE_X, 0.01 + BLOCK_SIZE[1] / 2, 0))
 sodium_home = marker("SodiumOriginalPos", (W_DISH_X, 0.006 + BLOCK_SIZE[1] / 2, 0))
 # The piece the knife cuts off lies inside the block's end until then; cut, it stands apart.
 piece = O("SodiumPiece", [{"type": "BoxCollider", "enabled": False}, {"type": "SphereCollider", "radius": 0.3},
-                          {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                          {"type": NS + "SodiumPieceController", "enabled": False}])
+                          apparatus.kinematic(), {"type": NS + "SodiumPieceController", "enabled": False}])
 apparatus.look(piece, block_mesh((0.018, 0.035, 0.045)), (0.33, 0, 0), (0.3, 1, 1), SODIUM)
 piece_home, piece_cut = marker("SodiumPieceHomePos", (0.33, 0, 0)), marker("SodiumCutPos", (0.75, 0, 0))
-sodium = clickable("SodiumBlock", "ReactionWithWater", block_mesh(BLOCK_SIZE), sodium_home["transform"]["position"],
+sodium = clickable("SodiumBlock", "ReactionWithWater", "block", sodium_home["transform"]["position"],
                    BLOCK_SIZE, SODIUM, kids=[piece, piece_home, piece_cut], tag="Sodium")
 KNIFE_FLAT, KNIFE_CUT = (0, 0, 0), (90, 0, 0)
-knife = O("Knife", [{"type": "BoxCollider", "size": [0.15, 0.02, 0.03], "center": [0.02, 0, 0], "isTrigger": True},
-                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
-          [apparatus.prop("KnifeBlade", block_mesh((0.09, 0.003, 0.022)), (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
-           apparatus.prop("KnifeHandle", block_mesh((0.055, 0.014, 0.018)), (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
+knife = O("Knife", [apparatus.box_collider((0.15, 0.02, 0.03), (0.02, 0, 0), trigger=True), apparatus.kinematic()],
+          [block("KnifeBlade", (0.045, 0, 0), (0.09, 0.003, 0.022), STEEL),
+           block("KnifeHandle", (-0.027, 0, 0), (0.055, 0.014, 0.018), DARK)],
           pos=(W_KNIFE_X, 0.007, 0))
 # The burning piece on the water: a ball of molten sodium darting about in its flame, used up in ten seconds.
 burning = O("BurningSodium", [], [O("BurningBall", [], [
@@ -578,8 +558,7 @@ REAGENT_LOOK = {"CopperSulphate": (crystals("copper-sulphate"), (0.024, 0.012, 0
 
 def reagent(name, tag, color, active=True):
     mesh, size = REAGENT_LOOK[tag]
-    o = O(name, [{"type": "BoxCollider"}, {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], tag=tag,
-          layer=IGNORE_RAY, active=active)
+    o = O(name, [{"type": "BoxCollider"}, apparatus.kinematic()], tag=tag, layer=IGNORE_RAY, active=active)
     rot = (0, 0, 90) if tag == "IronNail" else (0, 0, 0)
     return apparatus.look(o, mesh, (0, 0.006, 0), size, color, rot)
 
@@ -588,8 +567,8 @@ def rot_of(o):
     return o["transform"].get("rotation", [0, 0, 0])
 
 
-d_spoons, d_holders, d_one, d_one_pos, d_two, d_two_pos, d_two_parent, d_spoon_panels = [], [], [], [], [], [], [], []
-d_jars = []
+# The refills' jars are their substances' parents.
+d_spoons, d_holders, d_one, d_one_pos, d_two, d_two_pos, d_jars, d_spoon_panels = [], [], [], [], [], [], [], []
 for i, (tag, said, x, color) in enumerate(D_SPOONS):
     holder = O("Spoon%dHolder" % i, pos=(0, 0.006, 0))
     one = reagent("Spoon%d%s" % (i, tag), tag, color)
@@ -622,7 +601,6 @@ for i, (tag, said, x, color) in enumerate(D_SPOONS):
         d_jars.append(jar)
         d_two.append(two)
         d_two_pos.append(two_pos)
-        d_two_parent.append(jar)
 
 d_beakers, d_waters, d_outlines, d_triggers, d_coppers, d_labels = [], [], [], [], {}, []
 for k, (letter, x) in enumerate(D_BEAKERS):
@@ -676,21 +654,23 @@ displacement = apparatus.group("DispalcementReaction", (0, 0, 0), d_beakers + d_
 PHYSICAL = ["Hardness", "Malleability", "Ductility", "Heat conduction", "Electric conduction"]
 PHYSICAL_CALLS = ["HardnessSelection", "MeleabilitySelction", "DuctilitySelection", "ConductionHeatSelection",
                   "ConductionOfElectricitySelection"]
-selector = O("MetalPropertiesTypes")
-phys_buttons = [ui.button_at("Physical%d" % i, said, ((-520 + 260 * i, -20), (240, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE) for i, said in enumerate(PHYSICAL)]
-for b in phys_buttons:
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-bind_each(phys_buttons, selector, NS + "MetalPropertiesTypes", PHYSICAL_CALLS)
-physical_bar = ui.whole("PhysicalBar", phys_buttons, active=False)
 CHEMICAL = ["Rusting of iron", "Sodium and water", "Displacement"]
 CHEMICAL_CALLS = ["ReactionWithOxygen", "ReactionWithWaterFun", "DisplacementReaction"]
-chem_buttons = [ui.button_at("Chemical%d" % i, said, ((-280 + 280 * i, -30), (260, 56), ui.T, ui.T), size=22,
-                             color=ui.WHITE) for i, said in enumerate(CHEMICAL)]
-for b, m in zip(chem_buttons, CHEMICAL_CALLS):
-    b["children"][0]["components"][0]["color"] = list(ui.INK)
-    bind(b, call(selector, NS + "MetalPropertiesTypes", m))
-chemical_bar = ui.whole("ChemicalBar", chem_buttons, active=False)
+selector = O("MetalPropertiesTypes")
+
+
+def bar(name, prefix, captions, calls, x, y, width):
+    """A group's bar of white buttons along the top from `x`, dark captions, each choosing its property."""
+    buttons = [ui.button_at("%s%d" % (prefix, i), said, ((x + (width + 20) * i, y), (width, 56), ui.T, ui.T), size=22,
+                            color=ui.WHITE) for i, said in enumerate(captions)]
+    for b in buttons:
+        b["children"][0]["components"][0]["color"] = list(ui.INK)
+    bind_each(buttons, selector, NS + "MetalPropertiesTypes", calls)
+    return ui.whole(name, buttons, active=False), buttons
+
+
+physical_bar, phys_buttons = bar("PhysicalBar", "Physical", PHYSICAL, PHYSICAL_CALLS, -520, -20, 240)
+chemical_bar, chem_buttons = bar("ChemicalBar", "Chemical", CHEMICAL, CHEMICAL_CALLS, -280, -30, 260)
 
 ui_manager = O("UIManagerMaterials")
 UIM = NS + "UIManagerMaterials"
@@ -701,8 +681,7 @@ play_pause = ui.rect(O("PlayPauseButton", [{"type": "Image", "color": list(ui.BL
                        [pause_img, play_img], ui=True), (280, 30), (160, 56), ui.BL, ui.BL)
 fast_b = ui.button_at("FastForwardButton", "Fast x3", ((460, 30), (160, 56), ui.BL, ui.BL))
 controls = ui.whole("GameControls", [reset_b, play_pause, fast_b])
-for b, m in ((reset_b, "Reset"), (play_pause, "PlayPause"), (fast_b, "FastDorwardGame")):
-    bind(b, call(ui_manager, UIM, m))
+bind_each([reset_b, play_pause, fast_b], ui_manager, UIM, ["Reset", "PlayPause", "FastDorwardGame"])
 back_first = ui.button_at("PropertiesButton", "Properties", ((-20, -20), (200, 56), ui.TR, ui.TR))
 bind(back_first, call(ui_manager, UIM, "BackToMaterialsScreen"))
 
@@ -849,8 +828,8 @@ first_screen = ui.panel("MaterialFScreen", [
 # centre it lay over the displacement's inference panel).
 exit_b = ui.button_at("ExitTour", "Exit tour", ((-20, 110), (200, 56), ui.BR, ui.BR), color=ui.RESET_RED, active=False)
 bind(exit_b, call(tour_obj, TOUR, "ExitInstructionMode"))
-banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28), ui.PANEL)
-banner["active"] = False
+banner = ui.paint(ui.text_at("TourBanner", "Guided tour", ((0, -90), (400, 44), ui.T, ui.T), size=28, active=False),
+                  ui.PANEL)
 objective_next = ui.button_at("ObjectiveNext", "Next", ((0, 20), (160, 52), ui.B, ui.B))
 bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
 objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tour you test the properties of metals "
@@ -860,13 +839,9 @@ objective = ui.panel("Objective", [ui.rect(ui.text("ObjectiveText", "In this tou
 
 
 def hint(name, said, where, button=None):
-    """A tour hint: its text, and for an observation the tour performs, its button."""
-    h = ui.notice(name, said, where, (0, 0), 24, ui.YELLOW, active=False)
-    if button:
-        b = ui.button_at(name + "Button", button[0], ((0, -70), (220, 52), ui.B, ui.T), size=22)
-        bind(b, call(tour_obj, TOUR, button[1]))
-        h["children"].append(b)
-    return h
+    """A tour hint: its text, and for an observation the tour performs, its button under it."""
+    return tourhints.hint(name, said, where, button, (tour_obj, TOUR), inset=(0, 0),
+                          button_at=((0, -70), (220, 52), ui.B, ui.T), button_size=22)
 
 
 # Where a hint shows: over the front of the bench (MID), lower where the bench's parts reach down to
@@ -943,8 +918,7 @@ ui.legible_tints(screen)
 
 # ---- the camera ---------------------------------------------------------------------------------
 FRONT = ((0, 0.68, -1.3), (22, 0, 0))
-PLACES = {"Front": FRONT, "Left": ((-1.5, 0.8, -0.5), (24, 70, 0)), "Right": ((1.5, 0.8, -0.5), (24, -70, 0)),
-          "Top": ((0, 1.9, -0.15), (85, 0, 0))}
+PLACES = viewpoints.around((FRONT[0], FRONT[1][0]), ((1.5, 0.8, -0.5), 24), ((0, 1.9, -0.15), 85), yaw=70)
 target = O("Target", pos=(0, 0.2, 0))
 poses = camera.poses(PLACES)
 heat_front = marker("CamFrontPosCHeat", (0, 0.72, -1.0), rot=(28, 0, 0))
@@ -970,9 +944,9 @@ for i, (b, m) in enumerate(zip(tube_zoom_buttons, ["One", "Two", "Three", "Four"
 
 # The first screen's world: the samples laid out on a show table behind the screen.
 showcase = apparatus.group("FScreenWorld", (0, 0, 1.2), [
-    apparatus.prop("ShowTable", block_mesh((2.2, 0.06, 0.6)), (0, 0.03, 0), (2.2, 0.06, 0.6), [0.5, 0.38, 0.26, 1]),
+    block("ShowTable", (0, 0.03, 0), (2.2, 0.06, 0.6), [0.5, 0.38, 0.26, 1]),
     apparatus.prop("ShowFloor", "cube", (0, -0.02, 0), (8, 0.04, 8), [0.35, 0.35, 0.36, 1])] + [
-    apparatus.prop("Show" + n, block_mesh((0.2, 0.12, 0.2)), (-0.9 + 0.36 * i, 0.12, 0), (0.2, 0.12, 0.2), c)
+    block("Show" + n, (-0.9 + 0.36 * i, 0.12, 0), (0.2, 0.12, 0.2), c)
     for i, (n, c, _) in enumerate(SAMPLES)])
 
 # ---- the components on their objects ------------------------------------------------------------
@@ -1050,8 +1024,7 @@ rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCount
       "setNailColor": [0.43, 0.2, 0.01, 0], "setNailColorSalt": [0.43, 0.2, 0.01, 0],
       "testTubeWater": R(tube_waters["WaterAndAir"], "MeshRenderer"),
       "testTubeSaltW": R(tube_waters["SaltMixture"], "MeshRenderer"),
-      "nailWaterAir": R(nails["WaterAndAir"]),
-      "nailSalt": R(nails["SaltMixture"]),
+      "nailWaterAir": R(nails["WaterAndAir"]), "nailSalt": R(nails["SaltMixture"]),
       "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST),
       "nailWaterAirMeshO": {"asset": NAIL}, "nailSaltMeshO": {"asset": NAIL},
       "nailWaterAirMeshC": {"asset": RUSTED_NAIL}, "nailSatMeshC": {"asset": RUSTED_NAIL}}
@@ -1060,13 +1033,13 @@ bind_each([set_nails, next_b, prev_b], rusting, NS + "RustingController",
           ["SetNails", "BulletsNext", "PreviousClick"])
 nail_panel = note("IronNailPanel", "Four iron nails, one for each tube", HOVER)
 alu_panel = note("AluminiumNailPanel", "An aluminium nail", HOVER)
-screen["children"] += [nail_panel, alu_panel]
 cotton_panel = note("CottonPanel", "Cotton wool: it holds the nail above the calcium chloride", HOVER, size=22)
-screen["children"].append(cotton_panel)
+screen["children"] += [nail_panel, alu_panel, cotton_panel]
 cotton_tuft["components"][1]["cottonPanel"] = R(cotton_panel)
-nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]], textMesh_one=[R(tl) for tl in tube_labels[:4]])
 alu_pad["components"][1].update(textMesh=R(nail_labels[4]), textMesh_one=R(tube_labels[4]))
-nail_tray["components"][1].update(ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
+nail_tray["components"][1].update(textMesh=[R(nl) for nl in nail_labels[:4]],
+                                  textMesh_one=[R(tl) for tl in tube_labels[:4]],
+                                  ironNailPanel=R(nail_panel), iron_waterAir=R(nails["WaterAndAir"], "Animator"),
                                   iron_boildWaterAir=R(nails["BoiledWaterOil"], "Animator"),
                                   iron_Chloride=R(nails["Chloride"], "Animator"),
                                   iron_saltMixture=R(nails["SaltMixture"], "Animator"))
@@ -1096,7 +1069,7 @@ displacement["components"].append({
     "differentSpoons": [R(o) for o in d_spoons], "spoonObject": [R(o) for o in d_holders],
     "substanceOne": [R(o) for o in d_one], "substanceOnePos": [R(o) for o in d_one_pos],
     "substanceTwo": [R(o) for o in d_two], "substanceTwoPos": [R(o) for o in d_two_pos],
-    "substanceTwoParent": [R(o) for o in d_two_parent]})
+    "substanceTwoParent": [R(o) for o in d_jars]})
 bind(d_next, call(displacement, DCN, "StepsClick"))
 for b in (d_series_b, d_series["children"][-1]):
     bind(b, call(displacement, DCN, "ReactiveSeriesEnable"))

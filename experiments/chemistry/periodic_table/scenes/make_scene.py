@@ -81,8 +81,7 @@ def card_template():
     protons = O("Protons", [{"type": "MeshFilter"}, {"type": "MeshRenderer", "material": material((0.9, 0.2, 0.15))}])
     neutrons = O("Neutrons", [{"type": "MeshFilter"},
                               {"type": "MeshRenderer", "material": material((0.35, 0.55, 0.95))}])
-    scale = O("NucleusScale", pos=(0, 0, 0))
-    scale["transform"]["scale"] = [9, 9, 9]
+    scale = O("NucleusScale", pos=(0, 0, 0), scale=(9, 9, 9))
     nucleus = O("Nucleus", [], [protons, neutrons], pos=(-0.42, 0, -0.05))
     plate = apparatus.prop("NucleusPlate", "cube", (-0.42, 0, 0), (0.5, 0.5, 0.01), (0.08, 0.1, 0.16, 1), active=False)
     nucleus["components"].append({"type": NS + "Atom", "ScaleTransform": R(scale), "protonsDrawn": R(protons),
@@ -147,10 +146,7 @@ detail_panel = ui.at(ui.panel("ElementCard", detail_kids + [nucleus_text, descri
 details = O("ElementDetails", [{"type": NS + "ElementDetails", "panel": R(detail_panel),
                                 "ElementNameDetail": R(detail_kids[0], "Text"),
                                 "ElementDescription": R(description, "Text"),
-                                "DataAtomicNumber": R(values["AtomicNumber"], "Text"),
-                                "DataAtomicWeight": R(values["AtomicWeight"], "Text"),
-                                "DataMeltingPoint": R(values["MeltingPoint"], "Text"),
-                                "DataBoilingPoint": R(values["BoilingPoint"], "Text"),
+                                **{"Data" + key: R(v, "Text") for key, v in values.items()},
                                 "NucleusText": R(nucleus_text, "Text")}])
 bind(close, call(details, NS + "ElementDetails", "CloseCard"))
 card_screen = ui.canvas("CardCanvas", [detail_panel])
@@ -250,8 +246,7 @@ for r in range(GRID):
              "wordIndex": down[0] if down else 0, "wordIndex2": across[0] if across else 0,
              "downField": bool(down), "rightField": bool(across)}]
         cells.append(cell)
-grid = ui.rect(ui.group("Grid"), (-460, -30), (CELL * GRID, CELL * GRID))
-grid["children"] = cells
+grid = ui.rect(ui.group("Grid", cells), (-460, -30), (CELL * GRID, CELL * GRID))
 RIGHT_X, RIGHT_W = 420, 820
 
 

@@ -10,11 +10,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
-from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 
 NS = "SeparationOfSubstances."
 WHEAT_MILL = "WheatMill"
@@ -55,19 +56,15 @@ def grown(path, size, at):
     return scale(path, (0, hidden(size)), (at, hidden(size)), (at + 0.1, tuple(size)))
 
 
-def later(name, pos, size, color):
-    """A heap that a step brings into sight."""
-    return apparatus.prop(name, "sphere", pos, size, color, active=False)
-
-
 def made(mesh, label, scl):
     """A mesh made at its real size round its own origin, for an object of scale `scl` that stands in
     for a cylinder: wherever the object is placed or moved, the mesh is drawn there."""
     return M.asset(mesh.in_frame((0, 0, 0), scl), label, "cylinder")
 
 
-def heap(name, pos, size, color):
-    return apparatus.prop(name, "sphere", pos, size, color)
+def heap(name, pos, size, color, active=True):
+    """A heap of grain, flour or filings (hidden when a step brings it into sight)."""
+    return apparatus.prop(name, "sphere", pos, size, color, active=active)
 
 
 def sack(pos):
@@ -129,11 +126,25 @@ def beaker_prop(name, foot, radius, height, kids=()):
     return apparatus.group(name, foot, [glass] + list(kids))
 
 
-def reading(name, text, foot, comps=()):
-    """A readout box on the bench with its 3D text towards the student."""
-    face = labels.text3d(name + "Text", text, (0, 0.05, -0.031), size=0.012, font=48, color=(0.1, 0.9, 0.3, 1))
+def thermometer(hottest, slider, foot=(-0.32, 0, 0.3)):
+    """The thermometer's readout box on the bench, its 3D text towards the student: 25 \u00b0C at first,
+    rising as the flame (`slider`) heats it, up to `hottest`."""
+    name = "ThermometerReading"
+    face = labels.text3d(name + "Text", "25\u00b0C", (0, 0.05, -0.031), size=0.012, font=48, color=(0.1, 0.9, 0.3, 1))
     box = apparatus.prop(name + "Box", "cube", (0, 0.05, 0), (0.16, 0.1, 0.06), apparatus.DARK)
-    return apparatus.group(name, foot, [box, face], comps=comps)
+    return apparatus.group(name, foot, [box, face], comps=[{
+        "type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": hottest, "Temp_limit_Min": 25,
+        "slider": R(slider, "Slider"), "displayText": R(face, "TextMesh")}])
+
+
+def bench_clock(at):
+    """The bench's clock, its green reading on its dark body, which the steps start and speed up."""
+    clock = apparatus.group("BenchClock", at, [
+        apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
+        kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
+    clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48, anchor="MiddleCenter",
+                                                                color=[0.1, 0.9, 0.3, 1])
+    return clock
 
 
 def name_label(name, text, pos):
@@ -149,10 +160,8 @@ STALKS = [(-0.05 + 0.025 * i, 3 - 1.5 * i) for i in range(5)]
 
 
 def wheat_bunch(pos):
-    kids = []
-    for i, (z, tilt) in enumerate(STALKS):
-        kids.append(apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW,
-                                   (0, tilt, 90)))
+    kids = [apparatus.prop("Stalk%d" % i, "cylinder", (0, 0.02, z), (0.012, 0.3, 0.012), STRAW, (0, tilt, 90))
+            for i, (z, tilt) in enumerate(STALKS)]
     ears = [apparatus.prop("Ear%d" % i, "capsule", (-0.36, 0.03, z), (0.035, 0.07, 0.035), GRAIN, (0, tilt, 90))
             for i, (z, tilt) in enumerate(STALKS)]
     kids.append(O("Ears", [], ears))
@@ -205,7 +214,7 @@ winnowing = Bench("Winnowing", [
     Pile("GrainHeap", "gatherGrains", 2, GRAIN_HEAP_AT, GRAIN_HEAP_SIZE, GRAIN,
          [move("", (0, GRAIN_HEAP_AT), (1, (0.2, 0.45, 0.15)), (1.5, (0.62, 0.4, 0.25)), (2, GRAINS_IN_SACK))]),
 ], [apparatus.prop("Sheet", "cube", (0, 0.004, 0), (1.7, 0.008, 0.9), SHEET),
-    later("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK), sack((0.62, 0, 0.25))])
+    heap("Chaff", (0.7, 0.015, -0.3), (0.3, 0.03, 0.2), HUSK, active=False), sack((0.62, 0, 0.25))])
 
 # The wind: a table fan upwind of the sheet (its blades still, or turning round as it blows), a wind
 # gauge whose needle swings further with each stronger wind, and the husk's drift at each wind, from
@@ -270,8 +279,8 @@ def on_mesh(height):
 
 
 sieve_kids = [apparatus.prop("Mesh", "cylinder", on_mesh(0), in_sieve((0.4, 0.002, 0.4)), (0.45, 0.47, 0.5, 0.8)),
-              later("Mixture", on_mesh(0.016), in_sieve((0.3, 0.035, 0.3)), (0.86, 0.8, 0.68, 1)),
-              later("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN)]
+              heap("Mixture", on_mesh(0.016), in_sieve((0.3, 0.035, 0.3)), (0.86, 0.8, 0.68, 1), active=False),
+              heap("Bran", on_mesh(0.008), in_sieve((0.22, 0.015, 0.22)), BRAN, active=False)]
 sieving = Bench("Sieving", [
     Part("FlourJar", "pourFlour", 2.5, ("cylinder", JAR_REST[0], (0.16, 0.12, 0.16), (0.9, 0.9, 0.85, 0.7), JAR_REST[1]),
          [move("", (0, JAR_REST[0]), (1, JAR_POUR[0]), (2, JAR_POUR[0]), (2.5, JAR_REST[0])),
@@ -289,7 +298,7 @@ sieving = Bench("Sieving", [
           scale("../Flour", (0, (0.05, 0.01, 0.05)), (2.8, (0.3, 0.05, 0.3)))],
          kids=sieve_kids),
 ], [apparatus.prop("Bowl", made(bowl_mesh, "bowl", (1, 1, 1)), (0, 0, 0), (1, 1, 1), (0.3, 0.5, 0.75, 1)),
-    later("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR)])
+    heap("Flour", (0, 0.05, 0), (0.3, 0.05, 0.3), FLOUR, active=False)])
 
 # Magnetic separation: iron filings are shaken from their jar onto the sand in the dish; the magnet
 # is moved over the mixture and the filings cling to its ends, the sand stays in the dish.
@@ -331,8 +340,7 @@ magnetic["children"][-1]["children"][-1]["transform"]["scale"] = [0.001, 1, 0.00
 # ---- the screen pieces the experiments' controllers use ----
 # The caption at the bottom says what to do now.
 # A held text shows enlarged on a phone.
-caption = ui.rect(ui.paint(O("Caption", [], [ui.fill(ui.text("CaptionText", "", size=26), 10)], active=False, ui=True),
-                           ui.PANEL), (-230, 40), (860, 70), ui.B, ui.B)
+caption = ui.rect(tile("Caption", "", ui.PANEL, size=26, inset=10, active=False), (-230, 40), (860, 70), ui.B, ui.B)
 # The task of the experiment slides in at the top; its notch (bottom right) brings it back.
 start = kit.start_panel(NS)
 caption["children"][0]["components"].append({"type": NS + "InstructionZoom"})
@@ -348,8 +356,7 @@ hint = ui.at(ui.button("HintButton", "Hint", size=22), (-24, 30), (150, 56), ui.
 
 def pointer(name, said, at):
     """A tour pointer at a button (its child 0, hidden until the tour's step shows it)."""
-    return ui.at(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=20), 4)], active=False, ui=True),
-                          ui.YELLOW), at, (240, 50), ui.T, ui.B)
+    return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4, active=False), at, (240, 50), ui.T, ui.B)
 
 
 hint["children"].insert(0, pointer("HintPointer", "Click the hint button", (0, 66)))
@@ -364,8 +371,7 @@ def side_panel(name, caption_, kids, height=100, active=False):
 
 def slider_hint(name, said):
     """The hint beside a slider (its panel's child 1), gone once the slider is moved."""
-    return ui.at(ui.paint(O(name, [], [ui.fill(ui.text(name + "Text", said, size=20), 4)], ui=True), ui.YELLOW),
-                 (376, 0), (300, 60), ui.L, ui.L)
+    return ui.at(tile(name, said, ui.YELLOW, size=20, inset=4), (376, 0), (300, 60), ui.L, ui.L)
 
 
 def slider_panel(name, caption_, lo, hi, value, said):
@@ -391,8 +397,7 @@ wind_panel["rect"]["sizeDelta"] = [360, 140]
 wind_label = ui.at(ui.text("WindLabel", "O: Calm Enviroment", size=22), (0, -46), (340, 30), ui.T)
 wind_label["components"][0]["richText"] = False  # the fan's speed is written in angle brackets
 wind_panel["children"].append(wind_label)
-settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22), (24, -560), (300, 60), ui.TL)
-settle["active"] = False
+settle = ui.at(ui.button("SedimentationButton", "Let it settle", size=22, active=False), (24, -560), (300, 60), ui.TL)
 settle["children"].append(slider_hint("SettleHint", "Click to leave the mixture to settle"))
 settle["children"][1]["active"] = False
 heat_slider, heat_panel = slider_panel("BurnerFlame", "Burner flame", 1, 5, 3, "Slide to change the flame")
@@ -433,12 +438,7 @@ def rod(name, rest, states):
     return Steps(name, states, ("cylinder", rest[0], (0.012, 0.16, 0.012), GLASSROD, rest[1]))
 
 
-filtration_clock = apparatus.group("BenchClock", (1.1, 0, 0.4), [
-    apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
-    kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
-filtration_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
-                                                                       anchor="MiddleCenter",
-                                                                       color=[0.1, 0.9, 0.3, 1])
+filtration_clock = bench_clock((1.1, 0, 0.4))
 filtration = Bench("Filtration", [
     spoon("Spoon", SPOON_REST, [("Spoon", 2.5, scoop(SPOON_REST, (B0[0], 0.42, B0[2])) + [
         show("../Beaker/Mud", (0, False), (1.3, True))])]),
@@ -481,8 +481,8 @@ filtration = Bench("Filtration", [
                    (FUNNEL_AT[0], FUNNEL_FOOT, 0), (1, 1, 1), apparatus.GLASS_WALL),
     apparatus.prop("FilterPaper", M.asset(g.vessel([(0, 0), (0.08, 0.09)], 0.002, lip=False), "filter_paper",
                                           "cylinder"), (FUNNEL_AT[0], FUNNEL_FOOT + 0.125, 0), (1, 1, 1), PAPER),
-    apparatus.prop("Residue", "sphere", (FUNNEL_AT[0], FUNNEL_FOOT + 0.14, 0), (0.04, 0.015, 0.04), SOIL),
-    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.2, 0), (0.006, 0.06, 0.006), WATER),
+    apparatus.prop("Residue", "sphere", (FUNNEL_AT[0], FUNNEL_FOOT + 0.14, 0), (0.04, 0.015, 0.04), SOIL, active=False),
+    apparatus.prop("Drip", "cylinder", (FUNNEL_AT[0], 0.2, 0), (0.006, 0.06, 0.006), WATER, active=False),
     apparatus.prop("SoilDish", "cylinder", (SPOON_REST[0][0], 0.01, 0.05), (0.16, 0.01, 0.16), SOIL),
     filtration_clock,
     name_label("BeakerLabel", "Muddy water", (B0[0], 0.4, -0.15)),
@@ -501,8 +501,6 @@ filtration = Bench("Filtration", [
                               "Filtration is a process used to separate solids from liquids or gases using a filter "
                               "medium that allows the fluid (liquids, gases) to pass through but not the solid. It is "
                               "used for separating fine insoluble solid particles from the liquid."]}])
-for k in ("Residue", "Drip"):
-    next(c for c in filtration["children"] if c["name"] == k)["active"] = False
 
 # ---- Evaporation and condensation ----
 # Salt is spooned into the water on the tripod and stirred in; the burner heats it (its flame on the
@@ -537,10 +535,7 @@ def burner_part(name, foot, states):
 evap_flame = flame_group("Flame", (0, 0, 0))
 evap_burner, evap_burner_foot = burner_part("Burner", (0, 0, 0), [
     ("Burner", 1, [show("../Flame", (0, True))]), ("BurnerOff", 1, [show("../Flame", (0, False))])])
-evap_thermo = reading("ThermometerReading", "25\u00b0C", (-0.32, 0, 0.3),
-                      comps=[{"type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": 100, "Temp_limit_Min": 25,
-                              "slider": R(heat_slider, "Slider")}])
-evap_thermo["components"][0]["displayText"] = R(evap_thermo["children"][1], "TextMesh")
+evap_thermo = thermometer(100, heat_slider)
 vapour = apparatus.group("Vapour", (0, 0.32, 0), [
     apparatus.prop("Steam%d" % i, "sphere", (0.03 * (i - 1), 0.05 * i, 0.02 * (i % 2)), (0.09, 0.05, 0.09),
                    (1, 1, 1, 0.3)) for i in range(3)], active=False)
@@ -601,19 +596,12 @@ JUG_REST = ((0.5, 0, -0.05), (0, 0, 0))
 JUG_POUR = ((0.22, SB[1] + 0.42, 0), (0, 0, 100))
 sat_flame = flame_group("Flame", (0, 0, 0))
 sat_burner, sat_burner_foot = burner_part("Burner", (0, 0, 0), [("Burner", 1, [show("../Flame", (0, True))])])
-sat_thermo = reading("ThermometerReading", "25\u00b0C", (-0.32, 0, 0.3),
-                     comps=[{"type": NS + "Thermameter", "speed": 0.1, "Temp_limit_Max": 60, "Temp_limit_Min": 25,
-                             "slider": R(sat_slider, "Slider")}])
-sat_thermo["components"][0]["displayText"] = R(sat_thermo["children"][1], "TextMesh")
+sat_thermo = thermometer(60, sat_slider)
 sat_label_text = labels.text3d("SaturationLabelText", "", (0, 0.03, -0.011), size=0.012, font=48,
                                color=labels.DARK_INK)
 sat_label = apparatus.group("SaturationLabel", (0.0, 0.02, -0.3), [
     apparatus.prop("SaturationLabelCard", "cube", (0, 0.03, 0), (0.3, 0.06, 0.02), (1, 0.95, 0.7, 1)), sat_label_text])
-sat_clock = apparatus.group("BenchClock", (0.32, 0, 0.3), [
-    apparatus.prop("ClockBody", "cube", (0, 0.06, 0), (0.2, 0.12, 0.05), apparatus.DARK),
-    kit.stopwatch(NS + "ClockController", "Stopwatch", pos=(0, 0.06, -0.027))])
-sat_clock["children"][1]["children"][0]["components"][0].update(characterSize=0.014, fontSize=48,
-                                                                anchor="MiddleCenter", color=[0.1, 0.9, 0.3, 1])
+sat_clock = bench_clock((0.32, 0, 0.3))
 saturation = Bench("Saturation", [
     Steps("Jug", [("Jug", 3, [move("", (0, JUG_REST[0]), (1, JUG_POUR[0]), (2.2, JUG_POUR[0]), (3, JUG_REST[0])),
                               turn("", (0, JUG_REST[1]), (1, (0, 0, 60)), (1.4, JUG_POUR[1]), (2.2, JUG_POUR[1]),
@@ -828,10 +816,8 @@ manager = shell.manager(TABS)
 experiments = [shell.experiment(name, bench, sequence, steps, caption=R(caption))
                for name, bench, sequence, steps in BENCHES]
 controller = labframe.controller(NS, manager, experiments)
-scene = shell.scene(controller, (0, 0.1, 0), {
-    "Front": ((0, 1.1, -1.9), (25, 0, 0)), "Left": ((-1.9, 1.0, 0), (25, 90, 0)),
-    "Right": ((1.9, 1.0, 0), (25, -90, 0)), "Top": ((0, 2.2, 0), (88, 0, 0))}, room=[apparatus.table()],
-    extra=[audio])
+views = viewpoints.around(((0, 1.1, -1.9), 25), ((1.9, 1.0, 0), 25), ((0, 2.2, 0), 88))
+scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio])
 # A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
 
 

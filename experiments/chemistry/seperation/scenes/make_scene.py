@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, panels, tourhints, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import (DARK, GLASS_WALL, METAL, WOOD, barrel, block, box_collider, group,  # noqa: E402
                               prop, shaped)
@@ -56,16 +56,12 @@ def bubbles(name, spots, size, color, rise, period=1.2, active=False):
     return group(name, (0, 0, 0), kids, active=active, comps=[ns.comp("Bob", rise=rise, period=period)])
 
 
-def note(name, text, pos, active=False, size=LABEL):
+def note(name, text, pos, active=True, size=LABEL):
     """A label: dark letters on a white card, facing the student."""
     line = 4.8 * size
     return group(name, pos, [labels.ink(name + "Text", text, (0, 0, -0.002), size=size),
                              prop(name + "Card", "cube", (0, 0, 0.001), (0.56 * line * len(text) + 2 * line, 1.5 * line,
                                                                          0.001), [1, 1, 1, 0.95])], active=active)
-
-
-def tag(name, text, pos, active=True, size=LABEL):
-    return note(name, text, pos, active=active, size=size)
 
 
 def tube_rack(name, pos, prefix):
@@ -151,15 +147,13 @@ stand = apparatus.stand_and_clamp("FlaskStand", (FLASK_X - 0.17, 0, 0.08), heigh
 
 # The thermometer: stem, bulb and mercury; it waits in its holder until it is set in the neck.
 mercury = prop("Mercury", "cylinder", (0, 0.03, 0), (0.004, 0.03, 0.004), [0.85, 0.1, 0.1, 1])
-thermo_info = note("ThermometerInfo", "Thermometer: click to set it in the flask", (0.12, 0.2, -0.02))
-thermo_reading3d = tag("ThermometerScale", "\u00b0C", (0.012, 0.28, -0.004))
+thermo_info = note("ThermometerInfo", "Thermometer: click to set it in the flask", (0.12, 0.2, -0.02), active=False)
 thermometer = group("Thermometer", (-0.45, 0.03, -0.12), [
     prop("Stem", "cylinder", (0, 0.155, 0), (0.01, 0.155, 0.01), [0.9, 0.95, 1, 0.55]),
     prop("Bulb", "sphere", (0, 0.0, 0), (0.014, 0.02, 0.014), [0.85, 0.15, 0.15, 1]),
     mercury, thermo_info,
     bubbles("ThermometerBubbles", [(0, 0.02, 0), (0.006, 0.04, 0)], 0.006, [1, 1, 1, 0.7], 0.04, 0.7)],
     comps=[box_collider((0.03, 0.33, 0.03), (0, 0.15, 0))])
-thermo_bubbles = thermometer["children"][-1]
 holder = block("ThermometerHolder", (-0.45, 0.015, -0.12), (0.05, 0.03, 0.05), WOOD)
 
 # The two mixtures in their rack, in front on the right.
@@ -171,7 +165,7 @@ def mixture_tube(name, x, color, info_text):
     t = apparatus.test_tube(name, (RACK[0] + x, 0.018, RACK[2]), length=0.13, radius=0.013)
     col = liquid(name + "Liquid", (0, 0, 0), 0.011, 0.004, 0.11, 1, 0.4, color, 0.5)
     t["children"].append(col)
-    info = note(name + "Info", info_text, (0, 0.2, -0.02))
+    info = note(name + "Info", info_text, (0, 0.2, -0.02), active=False)
     t["children"].append(info)
     t["components"].append(box_collider((0.03, 0.16, 0.03), (0, 0.08, 0)))
     return t, col, info
@@ -184,8 +178,8 @@ POUR_TILT = 115
 mouth = 0.15
 pour_at = [FLASK_X + mouth * math.sin(math.radians(POUR_TILT)) + 0.005,
            NECK_TOP + 0.02 - mouth * math.cos(math.radians(POUR_TILT)), 0]
-acetone_caption = tag("AcetoneCaption", "Acetone + water", (FLASK_X, 0.03, -0.1), active=False)
-salt_caption = tag("SaltCaption", "Salt water", (FLASK_X, 0.03, -0.1), active=False)
+acetone_caption = note("AcetoneCaption", "Acetone + water", (FLASK_X, 0.03, -0.1), active=False)
+salt_caption = note("SaltCaption", "Salt water", (FLASK_X, 0.03, -0.1), active=False)
 molecule = group("AcetoneMolecule", (0.1, 0.08, -0.2), [
     prop("C1", "sphere", (0, 0, 0), (0.03,) * 3, [0.2, 0.2, 0.2, 1]),
     prop("C2", "sphere", (-0.04, -0.02, 0), (0.026,) * 3, [0.2, 0.2, 0.2, 1]),
@@ -194,13 +188,13 @@ molecule = group("AcetoneMolecule", (0.1, 0.08, -0.2), [
     apparatus.rod("BondO", (0, 0, 0), (0, 0.04, 0), 0.004, METAL),
     apparatus.rod("BondL", (0, 0, 0), (-0.04, -0.02, 0), 0.004, METAL),
     apparatus.rod("BondR", (0, 0, 0), (0.04, -0.02, 0), 0.004, METAL),
-    tag("MoleculeName", "Acetone, C3H6O", (0, -0.05, 0))], active=False)
+    note("MoleculeName", "Acetone, C3H6O", (0, -0.05, 0))], active=False)
 simple_labels = group("SimpleLabels", (0, 0, 0), [
-    tag("LabelFlask", "Distillation flask", (FLASK_X - 0.14, 0.3, -0.09)),
-    tag("LabelCondenser", "Condenser", (0.08, 0.45, -0.05)),
-    tag("LabelReceiver", "Receiver", (0.3, 0.2, -0.08)),
-    tag("LabelBurner", "Burner (click the knob)", (FLASK_X, -0.015, -0.1)),
-    tag("LabelTripod", "Tripod and gauze", (FLASK_X + 0.16, 0.22, -0.09))], active=False)
+    note("LabelFlask", "Distillation flask", (FLASK_X - 0.14, 0.3, -0.09)),
+    note("LabelCondenser", "Condenser", (0.08, 0.45, -0.05)),
+    note("LabelReceiver", "Receiver", (0.3, 0.2, -0.08)),
+    note("LabelBurner", "Burner (click the knob)", (FLASK_X, -0.015, -0.1)),
+    note("LabelTripod", "Tripod and gauze", (FLASK_X + 0.16, 0.22, -0.09))], active=False)
 # Where a tube or the thermometer carried by the student is taken (let go near it).
 flask_mouth = O("FlaskMouth", pos=(FLASK_X, NECK_TOP, 0))
 simple = group("SimpleDistillation", AT, [flask_mouth, 
@@ -243,7 +237,7 @@ chrom_stand = group("ChromatographyStand", (0, 0, 0), [
 ruler = group("Ruler", (0.085, 0, -0.02), [block("RulerBody", (0, 0.13, 0), (0.025, 0.26, 0.004), [0.95, 0.9, 0.6, 1])]
               + [prop("Tick%d" % k, "cube", (-0.007, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.0025),
                       (0.01 if k % 5 else 0.016, 0.0012, 0.0005), DARK) for k in range(11)]
-              + [tag("TickText%d" % k, str(k), (0.032, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
+              + [note("TickText%d" % k, str(k), (0.032, ROD_DOWN - PAPER_L + BASE_LINE + k * CM, -0.003))
                  for k in range(0, 11, 2)])
 # The loose paper lies on the bench, its foot towards the student; the marker pen beside it.
 PAPER_AT = (0.26, 0.001, -0.02)
@@ -265,11 +259,11 @@ pen = group("MarkerPen", PEN_REST, [
 pen["components"].append(ns.comp("MarkerController", penObject=R(pen),
                                  drawPosition=[PAPER_AT[0] + 0.002, 0.008, PAPER_AT[2] - PAPER_L / 2 + BASE_LINE]))
 chrom_labels = group("ChromatographyLabels", (0, 0, 0), [
-    tag("LabelJar", "Solvent in a jar", (0, 0.05, -0.08)),
-    tag("LabelRod", "Rod: drag it down", (0, ROD_UP + 0.05, -0.03)),
-    tag("LabelRuler", "Ruler (cm)", (0.1, 0.28, -0.02)),
-    tag("LabelPaper", "Chromatography paper", (PAPER_AT[0], 0.004, -0.16)),
-    tag("LabelPen", "Marker pen", (0.48, 0.004, -0.1))], active=False)
+    note("LabelJar", "Solvent in a jar", (0, 0.05, -0.08)),
+    note("LabelRod", "Rod: drag it down", (0, ROD_UP + 0.05, -0.03)),
+    note("LabelRuler", "Ruler (cm)", (0.1, 0.28, -0.02)),
+    note("LabelPaper", "Chromatography paper", (PAPER_AT[0], 0.004, -0.16)),
+    note("LabelPen", "Marker pen", (0.48, 0.004, -0.1))], active=False)
 chromatography = group("Chromatography", AT, [chrom_stand, jar, rod, ruler, paper, pen, chrom_labels], active=False)
 
 # ================= centrifugation =================
@@ -298,8 +292,8 @@ def spin_tube(name, x, before_color, layers, info_text, after_text):
     after = group(name + "After", (0, 0, 0), [prop("%sLayer%d" % (name, i), "cylinder", (0, (a + b) / 2, 0),
                                                    (0.02, (b - a) / 2, 0.02), c) for i, (a, b, c) in enumerate(layers)],
                   active=False)
-    info = note(name + "Info", info_text, (0, 0.19, -0.02))
-    label = note(name + "Result", after_text, (x, 0.16 if x < 0 else 0.22, -0.05))
+    info = note(name + "Info", info_text, (0, 0.19, -0.02), active=False)
+    label = note(name + "Result", after_text, (x, 0.16 if x < 0 else 0.22, -0.05), active=False)
     t["children"] += [before, after, info]
     t["components"].append(box_collider((0.03, 0.15, 0.03), (0, 0.075, 0)))
     return t, before, after, info, label
@@ -313,9 +307,9 @@ mud, mud_before, mud_after, mud_info, mud_result = spin_tube(
     "Mud at the bottom, clear water on top")
 crack["children"] += [milk, mud, milk_result, mud_result]
 centrifuge_labels = group("CentrifugeLabels", (0, 0, 0), [
-    tag("LabelCentrifuge", "Centrifuge", (-0.12, 0.24, -0.2)),
-    tag("LabelButton", "Start button", (0.05, 0.04, -0.2)),
-    tag("LabelRotor", "Rotor", (0, 0.27, -0.12))], active=False)
+    note("LabelCentrifuge", "Centrifuge", (-0.12, 0.24, -0.2)),
+    note("LabelButton", "Start button", (0.05, 0.04, -0.2)),
+    note("LabelRotor", "Rotor", (0, 0.27, -0.12))], active=False)
 centrifuge = group("Centrifugation", AT, [centrifuge_body, rotor, hub, spin_button, crack, centrifuge_labels],
                    active=False)
 milk_close = O("MilkCloseView", pos=(-0.06, AT[1] + 0.47, -1.1))
@@ -347,7 +341,7 @@ for i, y in enumerate(TRAYS):
     jars.append(group("Jar%d" % (i + 1), (jx, y - 0.1, 0), [
         prop("Jar%dGlass" % (i + 1), "cylinder", (0, 0.17, 0), (0.2, 0.17, 0.2), GLASS_WALL),
         block("Jar%dShelf" % (i + 1), (0, -0.01, 0), (0.3, 0.02, 0.3), DARK),
-        tag("Jar%dName" % (i + 1), FRACTIONS[i], (0.22, 0.17, -0.12), size=0.03)]))
+        note("Jar%dName" % (i + 1), FRACTIONS[i], (0.22, 0.17, -0.12), size=0.03)]))
 oils = group("Oils", (0, 0, 0), columns, active=False)
 tower = group("Tower", (0, 0, 0), [shell] + trays,
               comps=[box_collider((2 * TOWER_R, TOWER_H, 2 * TOWER_R), (0, TOWER_H / 2, 0))])
@@ -363,10 +357,10 @@ switch = block("FurnaceSwitch", (-1.05, 0.3, -0.37), (0.1, 0.1, 0.04), OFF)
 switch["components"] += [box_collider((1.2, 1.2, 2))]
 ground = prop("Yard", "plane", (0, 0, 0), (2, 1, 2), [0.5, 0.55, 0.5, 1])
 tower_labels = group("TowerLabels", (0, 0, 0), [
-    tag("LabelTower", "Fractionating tower", (0, TOWER_H + 0.35, -0.4), size=0.03),
-    tag("LabelFurnace", "Furnace", (-1.3, 0.8, -0.4), size=0.03),
-    tag("LabelSwitch", "Switch", (-1.05, 0.45, -0.4), size=0.03),
-    tag("LabelCrude", "Crude oil in", (-0.7, 0.12, -0.1), size=0.03)], active=False)
+    note("LabelTower", "Fractionating tower", (0, TOWER_H + 0.35, -0.4), size=0.03),
+    note("LabelFurnace", "Furnace", (-1.3, 0.8, -0.4), size=0.03),
+    note("LabelSwitch", "Switch", (-1.05, 0.45, -0.4), size=0.03),
+    note("LabelCrude", "Crude oil in", (-0.7, 0.12, -0.1), size=0.03)], active=False)
 fractional = group("FractionalDistillation", TOWER_AT, [ground, furnace, feed, switch, tower, tower_vapour_one,
                                                         tower_vapour_two, oils, tower_labels] + pipes + jars,
                    active=False)
@@ -382,7 +376,6 @@ select_buttons = [ui.button_at(m + "Button", c, ((-405 + 270 * k, -20), (260, 56
 for b in select_buttons:
     b["components"][0]["color"] = [1, 1, 1, 1]
     ui.paint(b, [1, 1, 1, 1])
-for b in select_buttons:
     for k in b.get("children", []):
         if k["components"] and k["components"][0].get("type") == "Text":
             k["components"][0]["color"] = list(ui.INK)
@@ -394,10 +387,9 @@ type_labels = [ui.notice(n.replace(" ", "") + "Title", n, ((0, -86), (520, 54), 
 def board(name, title, lines, extra=(), height=560, active=False):
     """The experiment's board on the left, below the app's Back corner (simple distillation's shown as
     the bench opens)."""
-    kids = [ui.text_at(name + "Heading", title, ((0, -16), (480, 44), ui.T, ui.T), size=30)]
-    for i, line in enumerate(lines):
-        kids.append(ui.text_at("%sLine%d" % (name, i), line, ((20, -70 - 48 * i), (480, 46), ui.TL, ui.TL), size=22,
-                               align="MiddleLeft"))
+    kids = [ui.text_at(name + "Heading", title, ((0, -16), (480, 44), ui.T, ui.T), size=30)] + [
+        ui.text_at("%sLine%d" % (name, i), line, ((20, -70 - 48 * i), (480, 46), ui.TL, ui.TL), size=22,
+                   align="MiddleLeft") for i, line in enumerate(lines)]
     return ui.panel(name, kids + list(extra), where=((24, -140), (520, height), ui.TL, ui.TL), active=active)
 
 
@@ -405,15 +397,12 @@ def board(name, title, lines, extra=(), height=560, active=False):
 reading = ui.text_at("TemperatureReading", "22\u00b0 c", ((20, -320), (300, 50), ui.TL, ui.TL), size=34,
                      align="MiddleLeft")
 acetone_structure = ui.text_at("AcetoneStructure", "Acetone boils at 56 \u00b0C, water at 100 \u00b0C",
-                               ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft")
-acetone_structure["active"] = False
+                               ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
 salt_structure = ui.text_at("SaltStructure", "Water boils at 100 \u00b0C; salt stays in the flask",
-                            ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft")
-salt_structure["active"] = False
+                            ((20, -270), (480, 40), ui.TL, ui.TL), size=20, align="MiddleLeft", active=False)
 molecule_button = ui.button_at("SeeMoleculeButton", "See acetone", ((330, -320), (170, 46), ui.TL, ui.TL), size=20)
 water_in = ui.button_at("WaterInButton", "Water In", ((20, -390), (200, 56), ui.TL, ui.TL), size=24,
                         locked=ui.LOCKED_GREY)
-water_in["components"][1]["interactable"] = False
 
 
 def level_slider(name, slider, caption, prefix, y):
@@ -448,7 +437,6 @@ progress = ui.rect(O("Chromatogram", [{"type": "Image", "color": [0.3, 0.6, 0.95
                    (20, -360), (300, 24), ui.TL, ui.TL)
 drag_me = ui.button_at("DragMeButton", "Lower the paper", ((20, -420), (260, 56), ui.TL, ui.TL), size=24,
                        locked=ui.LOCKED_GREY)
-drag_me["components"][1]["interactable"] = False
 board_chrom = board("ChromatographyBoard", "Paper Chromatography",
                     ["1. Click the pen to dot the paper.", "2. Click the paper to hang it.",
                      "3. Drag the rod down (or press the button).", "Rf = spot's distance / solvent's"],
@@ -476,7 +464,7 @@ submit_dist = ui.button_at("SubmitDistances", "Check distances", ((20, -300), (2
                            locked=ui.LOCKED_GREY)
 submit_rf = ui.button_at("SubmitRf", "Check Rf values", ((280, -300), (240, 54), ui.TL, ui.TL), size=22,
                          locked=ui.LOCKED_GREY)
-submit_rf["components"][1]["interactable"] = False
+panels.locked(water_in, drag_me, submit_rf)
 right_dist = ui.notice("RightDistances", "Solvent 9.5, Blue 1.5, Red 5.5, Yellow 9 cm", ((20, -366), (500, 44), ui.TL,
                                                                                           ui.TL), size=22,
                        color=ui.YELLOW, active=False)
@@ -610,17 +598,12 @@ HINTS = [
     ("observeFractionalI", "Watch the fractions collect.", ("Skip", "SkipFractional")),
     ("instructionDoneMessege", "Well done: the tour is over. Press End Tour.", None),
 ]
-hint_objs = {}
-for field, said, act in HINTS:
-    kids = []
-    width = 960
-    if act:
-        kids.append(ui.button_at(field + "Button", act[0], ((-12, 0), (170, 50), ui.RIGHT, ui.RIGHT), size=20,
-                                 color=ui.NAVY))
-    h = ui.notice(field, said, ((0, -150), (width, 66), ui.T, ui.T), size=24, color=HINT, active=False,
-                  inset=(200 if act else 20, 10))
-    h["children"] += kids
-    hint_objs[field] = h
+# The bench's scripts, the tour's among them, are on one object.
+bench = O("SeparationBench")
+hint_objs = {field: tourhints.hint(field, said, ((0, -150), (960, 66), ui.T, ui.T), act,
+                                   (bench, ns.ns + "InstructionDataScriptSeparation"), color=HINT,
+                                   inset=(200 if act else 20, 10), button_color=ui.NAVY)
+             for field, said, act in HINTS}
 hints = ui.group("TourHints", list(hint_objs.values()))
 
 screen = ui.canvas("Canvas", select_buttons + type_labels + [
@@ -642,7 +625,7 @@ FRONT = ((TARGET[0], TARGET[1] + RADIUS * math.sin(math.radians(PITCH)), -RADIUS
          (PITCH, 0, 0))
 places = {"Front": FRONT, "Left": ((-1.55, TOP + 0.6, 0.0), (18, 90, 0)), "Right": ((1.45, TOP + 0.6, 0.0), (18, -90, 0)),
           "Top": ((0.05, TOP + 1.45, -0.25), (78, 0, 0))}
-tx, ty, tz = TOWER_AT
+tx = TOWER_AT[0]
 fr_places = {"Front": ((tx, 1.9, -6.2), (8, 0, 0)), "Left": ((tx - 6.2, 1.9, 0), (8, 90, 0)),
              "Right": ((tx + 6.2, 1.9, 0), (8, -90, 0)), "Top": ((tx, 8.0, -1.0), (82, 0, 0))}
 cam, target, view_poses, cam_switch = camera.orbit(
@@ -662,14 +645,12 @@ bind(beaker_close, ns.call(cam_switch, "CameraSwitchSeperation", "BeakerCloseVie
 for k, b in enumerate(layer_buttons):
     bind(b, ns.call(cam_switch, "CameraSwitchSeperation", "CameraZoom%sFractional" %
                     ("One", "Two", "Three", "Four", "Five", "Six", "Seven")[k]))
-mm = cam["components"][1]
 bind_each([zoom_in, zoom_out], cam, ns.ns + "MouseMovement", ["CameraZoomIn", "CameraZoomOut"])
 zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderValueCameraChanged", 0)]
 # Over a piece of apparatus the pointer is a hand: the part takes a click.
 pointer = O("MouseCursor", [ns.comp("MouseCursor", selectableCursor={"asset": "textures/HandCursor.png"})])
 
 # ================= the bench's scripts =================
-bench = O("SeparationBench")
 ui_mgr = ns.comp("UIManangerSeperation",
                  seperationButtons=[R(b) for b in select_buttons], clickColor=[1, 0.8, 0.35, 1],
                  unClickColor=[1, 1, 1, 1], hideLabelsMouseOver=R(hover), showHideLabelsContainer=R(labels_buttons),
@@ -703,9 +684,6 @@ bind_each([reset, pause, slower, faster, show_labels, hide_labels, leave], bench
            "ApplicationQuit"])
 bind_each([tour_button, exit_tour, objective["children"][1]], bench, TOUR,
           ["InstructionClick", "ResetScene", "ObejctiveNextClick"])
-for field, _, act in HINTS:
-    if act:
-        bind(hint_objs[field]["children"][-1], ns.call(bench, "InstructionDataScriptSeparation", act[1]))
 
 knob["components"][-1].update(
     seperationFinishMessage=R(finish, "RectTransform"), waterInButton=R(water_in, "Button"),
@@ -768,8 +746,7 @@ tower["components"].append(ns.comp(
     + [R(b, "Button") for b in layer_buttons[:6]], smokePSContainer_One=R(tower_vapour_one),
     smokePSContainer_Two=R(tower_vapour_two), oilsContainer=R(oils), oilCollected=[R(c) for c in columns],
     oilCollectionMessage=R(oil_msg), valueEnterColor=ENTRY))
-bind(submit_temps, ns.call(tower, "FractionalDistillation", "SubmitTempValues"))
-bind(skip_temps, ns.call(tower, "FractionalDistillation", "SkipEnterValue"))
+bind_each([submit_temps, skip_temps], tower, ns.ns + "FractionalDistillation", ["SubmitTempValues", "SkipEnterValue"])
 furnace["components"].append(ns.comp("Furnance", furnanceObject=R(furnace)))
 switch["components"].append(ns.comp("FurnanceButtonOnOff", furnanceOnMessege=R(furnace_msg),
                                      fractionalDistillationDoneM=R(done_msg, "RectTransform"),

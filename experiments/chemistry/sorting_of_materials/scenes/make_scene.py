@@ -11,10 +11,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, kit, labframe, out_path, toggles, tour, ui  # noqa: E402
+from scenes import viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
+from scenes.labels import text3d  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
+from scenes.tiles import tile  # noqa: E402
 
 NS = "SortingOfMaterials_TR417."
 GLASS = [0.78, 0.9, 0.97, 0.35]
@@ -111,25 +115,20 @@ def look(name, kind, size, colour, pos, active=True):
         return o
     if kind == "block":
         o = apparatus.block(name, (x, y + size[1] / 2, z), size, colour, active=active)
-        box = [1, 1, 1]
     elif kind == "stick":
         r, length = size
         o = apparatus.barrel(name, (x, y + r, z), (2 * r, length / 2, 2 * r), colour, rot=(0, 0, 90), active=active)
-        box = [1, 2, 1]
     elif kind == "disc":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), colour, active=active)
-        box = [1, 2, 1]
     elif kind == "beaker":
         r, h = size
         o = apparatus.shaped(name, M.beaker(r, h), "beaker", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        box = [1, 2, 1]
     elif kind == "bottle":
         r, h = size
         o = apparatus.shaped(name, bottle_mesh(r, h), "bottle", (0, h / 2, 0), (2 * r, h / 2, 2 * r), colour,
                              active=active)
-        box = [1, 2, 1]
         o["children"].append(apparatus.prop(name + "Cap", "cylinder", (0, 0.95, 0), (0.42, 0.08, 0.42),
                                             [0.85, 0.2, 0.15, 1]))
         o["children"].append(apparatus.prop(name + "Label", "cylinder", (0, -0.2, 0), (1.02, 0.3, 1.02),
@@ -137,18 +136,17 @@ def look(name, kind, size, colour, pos, active=True):
     elif kind == "dish":
         r, h = size
         o = apparatus.barrel(name, (x, y + h / 2, z), (2 * r, h / 2, 2 * r), [0.8, 0.9, 0.95, 0.6], active=active)
-        box = [1, 2, 1]
         # The heap of salt in the dish, drawn in the dish's frame.
         o["children"].append(apparatus.prop(name + "Heap", "sphere", (0, 1.6, 0), (0.7, 2.4, 0.7), colour))
     else:  # a lump of mud
         mesh = geometry.implicit(geometry.ellipsoid_field((0, 0, 0), tuple(s / 2 for s in size)),
                                  reach=max(size), level=3)
         o = apparatus.shaped(name, mesh, "lump", (0, 0, 0), size, colour, like="sphere", active=active)
-        box = [1, 1, 1]
     if kind in ("beaker", "bottle", "lump"):
         # Made where the primitive would stand at the origin, then set in its place.
-        o["transform"]["position"] = [x, y + (size[1] / 2 if kind != "lump" else size[1] / 2), z]
-    o["components"].append({"type": "BoxCollider", "size": box})
+        o["transform"]["position"] = [x, y + size[1] / 2, z]
+    # The collider fills a unit box of the primitive the object stands for (a cylinder's is two high).
+    o["components"].append({"type": "BoxCollider", "size": [1, 1, 1] if kind in ("block", "lump") else [1, 2, 1]})
     return o
 
 
@@ -163,8 +161,7 @@ for (cls, said, name, (kind, size, colour), groups, hammer, water, stirrer), pla
     top = top_of(kind, size)
     # Over each object, but a bottle's name at its foot, clear of the names behind it.
     label_at = (place[0], 0.012, place[2] - 0.06) if kind == "bottle" else (place[0], top + 0.03, place[2])
-    text = O(name + "LabelText", [{"type": "TextMesh", "text": said, "fontSize": 40, "characterSize": 0.007,
-                                   "anchor": "MiddleCenter", "color": list(ui.INK)}])
+    text = text3d(name + "LabelText", said, size=0.007, color=ui.INK)
     labels.append(O(name + "Label", [{"type": "Label", "labelText": said, "target": R(o), "lookTowardsCamera": True}],
                     [O(name + "LabelShown", [], [text])], pos=label_at))
 table_group = O("TableObjects", [], table_objects + labels)
@@ -176,23 +173,12 @@ BOWL_R, BOWL_H = 0.1, 0.08
 WATER_LEVEL = 0.055
 
 
-def state(name, length, events=(), curves=(), loop=False):
-    """An animator state whose events may carry an argument: (time, method[, argument])."""
-    s = {"name": name, "length": length}
-    if loop:
-        s["loop"] = True
-    if events:
-        s["events"] = [dict({"time": e[0], "functionName": e[1]}, **({"argument": e[2]} if len(e) > 2 else {}))
-                       for e in events]
-    if curves:
-        s["curves"] = list(curves)
-    return s
+# The bench's animators play their first state once the bench switches them on.
+state = kit.event_state
 
 
-def animator(name, states, enabled=False):
-    """An animator that plays its first state once it is switched on (the bench switches it on)."""
-    return {"type": "Animator", "enabled": enabled, "runtimeAnimatorController": {
-        "name": name, "layers": [{"name": "Base Layer", "defaultState": states[0]["name"], "states": states}]}}
+def animator(name, states):
+    return kit.animator(name, states, enabled=False)
 
 
 # The torch stands on its tail; clicked, it lifts, leans over the sample and shines on it, then goes
@@ -290,9 +276,7 @@ water_body = apparatus.shaped("WaterInsideBowl", geometry.filling(bowl_outside, 
                               WATER)
 water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * BOWL_R - 0.012, 0.001,
                                                                            2 * BOWL_R - 0.012), WATER_TOP)
-bubbles = O("Bubbles", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                              "startSize": 0.01,
-                                                              "startColor": [1, 1, 0.85, 0.9]}}],
+bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, loop=True, duration=1)],
             pos=(0, WATER_LEVEL, 0), active=False)
 water_mat = {"colors": {"_Color": WATER}}
 water_top_mat = {"colors": {"_Color": WATER_TOP}}
@@ -339,8 +323,6 @@ def sample_animation(name, rest, way, to, events, rest_rot=(0, 0, 0)):
 
 
 samples, stirrers, pieces, sample_tops = {}, {}, {}, {}
-main_components = {}
-particles = {}
 for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer in OBJECTS:
     way, to, events = WATERS[water]
     sample_kind, sample_size = kind, size
@@ -415,11 +397,9 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
 # The soap's lather, the vinegar's and the oil's drops, and the soap's message.
 def burst(name, pos, duration, size, colour, falls=True):
     """A burst of particles played once: a soap's lather, or drops that fall into the bowl."""
-    main = {"playOnAwake": False, "loop": False, "duration": duration, "startSize": size,
-            "startColor": colour}
-    if falls:
-        main["gravityModifier"] = 1
-    return O(name, [{"type": "ParticleSystem", "main": main}], pos=pos, active=False)
+    fall = {"gravityModifier": 1} if falls else {}
+    return O(name, [particles(colour, size, playOnAwake=False, loop=False, duration=duration, **fall)], pos=pos,
+             active=False)
 
 
 OVER_BOWL = (BOWL[0] - 0.03, 0.16, BOWL[2])
@@ -427,9 +407,8 @@ ON_WATER = (BOWL[0], WATER_LEVEL, BOWL[2])
 soap_particle = burst("SoapLather", ON_WATER, 2, 0.012, [1, 1, 1, 0.9], falls=False)
 vinegar_drops = burst("VinegarDrops", OVER_BOWL, 1.2, 0.008, [0.95, 0.85, 0.5, 0.9])
 oil_drops = burst("CoconutOilDrops", OVER_BOWL, 1.2, 0.008, [1, 0.98, 0.85, 0.9])
-soap_msg = ui.at(ui.paint(O("SoapMessage", [], [ui.fill(ui.text("SoapMessageText", "The soap dissolves: the water "
-                                                                "turns cloudy and lathers.", size=24), 8)],
-                            active=False, ui=True), ui.YELLOW), (-220, -300), (500, 80), ui.TR)
+soap_msg = ui.at(tile("SoapMessage", "The soap dissolves: the water turns cloudy and lathers.", ui.YELLOW, size=24,
+                      inset=8, active=False), (-220, -300), (500, 80), ui.TR)
 
 # The book the page was torn from lies closed behind it on the book's bench.
 book_on_bench = apparatus.group("BookOnBench", (SPOT[0] + 0.02, 0, SPOT[2] + 0.17),
@@ -441,10 +420,8 @@ rack = O("Rack", [], rack_kids, active=False)
 
 # ---- the screen ---------------------------------------------------------------------------------
 title = ui.at(ui.text("ScreenTitle", "Sorting of materials", size=30), (0, -20), (560, 56), ui.T)
-prompt = ui.at(ui.paint(O("TablePrompt", [], [ui.fill(ui.text("TablePromptText", "Click an object on the table to "
-                                                              "test it with the torch, the hammer and water.",
-                                                              size=24), 8)], ui=True), ui.PANEL),
-               (0, -86), (860, 52), ui.T)
+prompt = ui.at(tile("TablePrompt", "Click an object on the table to test it with the torch, the hammer and water.",
+                    ui.PANEL, size=24, inset=8), (0, -86), (860, 52), ui.T)
 zoom_box, zoom_slider, zoom_in, zoom_out = labframe.zoom(20, 80, 60)
 views, view_buttons = camera.view_buttons()
 play_icon = ui.fill(ui.text("PlayIcon", "Play", size=24, color=ui.WHITE, active=False))
@@ -461,23 +438,13 @@ back_button = ui.at(ui.button("BackButton", "Back", active=False), (790, 30), (1
 QUIZ_W, ROW_H = 960, 96  # wide enough for the seven answers of "What is it made of?"
 
 
-def toggle(name, caption, group):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (10, 0), (22, 22), ui.L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
-    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (28, 0), (-56, 0), (0, 0), (0.5, 0.5),
-                    (1, 1))
-    return O(name, [{"type": "Image", "color": ui.WHITE},
-                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(group, "ToggleGroup")},
-                    {"type": NS + "ToggleUIString", "value": caption}], [box, label], ui=True)
-
-
 group_rows, group_toggles, group_holders = [], {}, {}
 for i, g in enumerate(GROUPS):
     answers = ANSWERS[g]
     width = 124 if len(answers) > 3 else 190
     holder = O(g + "Answers", [{"type": "ToggleGroup", "allowSwitchOff": True}], [], ui=True)
-    ts = [ui.at(toggle(g + a.replace(" ", ""), a, holder), (k * (width + 4), 0), (width, 44), ui.L)
-          for k, a in enumerate(answers)]
+    ts = [ui.at(toggles.answer(g + a.replace(" ", ""), a, holder, comps=[{"type": NS + "ToggleUIString", "value": a}]),
+                (k * (width + 4), 0), (width, 44), ui.L) for k, a in enumerate(answers)]
     holder["children"] = ts
     row = ui.at(O(g + "Group", [], [ui.at(ui.text(g + "Question", QUESTIONS[g], size=24, align="MiddleLeft"),
                                           (0, 0), (QUIZ_W - 40, 40), ui.TL),
@@ -501,10 +468,7 @@ toggle_panel = ui.at(ui.paint(O("TogglePanel", [], [panel_name, questions, warni
 COLUMNS = [("Object", 190), ("Made of", 130), ("Hardness", 130), ("Shine", 170), ("Transparency", 180),
            ("Solubility", 150), ("Float or sink", 150)]
 TABLE_W = sum(w for _, w in COLUMNS) + 40
-xs, x = [], 20
-for _, w in COLUMNS:
-    xs.append(x)
-    x += w
+xs = [20 + sum(w for _, w in COLUMNS[:k]) for k in range(len(COLUMNS))]  # each column's left edge
 header = ui.at(O("ResultHeader", [{"type": "Image", "color": ui.GREY}],
                  [ui.at(ui.text("Header" + c.replace(" ", ""), c, size=22), (xs[k] - 20, 0), (w, 44), ui.L)
                   for k, (c, w) in enumerate(COLUMNS)], ui=True), (20, -70), (TABLE_W - 40, 44), ui.TL)
@@ -569,8 +533,7 @@ ui.legible_tints(canvas)
 # ---- the scene's components -------------------------------------------------------------------
 sun = camera.sun(intensity=1.0)
 target = O("Target", pos=(0, 0.05, 0))
-POSES = {"Front": ((0, 0.62, -0.9), (32, 0, 0)), "Left": ((-1.1, 0.6, -0.1), (28, 90, 0)),
-         "Right": ((1.1, 0.6, -0.1), (28, -90, 0)), "Top": ((0, 1.3, -0.02), (88, 0, 0))}
+POSES = viewpoints.around(((0, 0.62, -0.9), 32), ((1.1, 0.6, -0.1), 28), ((0, 1.3, -0.02), 88))
 poses = camera.poses(POSES)
 hint_ok = ui.at(ui.button("MobileControlOK", "OK", size=22), (-8, 0), (80, 44), ui.RIGHT)
 hint_box = ui.at(ui.paint(O("MobileControlMessage", [], [
@@ -702,10 +665,8 @@ activities = O("Controller", [{"type": NS + "Controller"}],
 room = [apparatus.table("Table", top=0.0, size=(1.8, 0.06, 0.9)),
         apparatus.prop("Floor", "cube", (0, -0.8, 0), (6, 0.05, 6), [0.7, 0.68, 0.64, 1]),
         apparatus.prop("Wall", "cube", (0, 0.6, 0.9), (6, 2.8, 0.05), [0.88, 0.9, 0.86, 1])]
-for leg_x in (-0.85, 0.85):
-    for leg_z in (-0.4, 0.4):
-        room.append(apparatus.prop("TableLeg", "cube", (leg_x, -0.43, leg_z), (0.05, 0.74, 0.05),
-                                   [0.5, 0.38, 0.26, 1]))
+room += [apparatus.prop("TableLeg", "cube", (leg_x, -0.43, leg_z), (0.05, 0.74, 0.05), [0.5, 0.38, 0.26, 1])
+         for leg_x in (-0.85, 0.85) for leg_z in (-0.4, 0.4)]
 
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, target, *poses.values(), sun,
                      *room, table_group, rack, manager, quiz_holder, ui_manager, switch, labels_manager, cards, tour_holder,

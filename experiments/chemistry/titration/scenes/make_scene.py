@@ -10,11 +10,12 @@ camera lesson and the tour lead through the three benches.
 
 Every builder is the scene library's; this file holds the bench's data.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import move, pour, show, turn  # noqa: E402
@@ -27,17 +28,13 @@ FLASKS = [("A", "Beaker_A", "Burette_Start_Titration", "Reset_1", 10),
           ("B", "Beaker_B", "Burette_Start_Titration_2", "Reset_2", 15),
           ("C", "Beaker_C", "Burette_Start_Titration_3", "Reset_3", 20)]
 STOP = "StopTitration"
-
-
-def part(name, triggers, mesh, pos, size, color, rot=(0, 0, 0), kids=(), **curves):
-    return chembench.part(NS, name, triggers, mesh, pos, size, color, rot, kids, **curves)
+part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     """A reagent bottle of `liquid`: a click lifts it over `into` and pours; what it pours shows there."""
     rest = (x, 0.07, z)
-    p = kit.part(NS, name, [trigger])
-    apparatus.look(p, "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
+    p = part(name, [trigger], "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
     p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
     return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
@@ -51,20 +48,14 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     # The burette: its liquid falls as the base runs out; the tap opens and closes each flask's run.
     burette_glass = apparatus.shaped("BuretteGlass", M.burette(0.012, 0.5), "burette", (0, 0.25, 0),
                                      (0.024, 0.25, 0.024), apparatus.GLASS_WALL)
-    burette_liquid = apparatus.group("BuretteLevel", (0, 0.1, 0), [
-        apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)])
-    burette_liquid["name"] = "BuretteLiquid"
-    burette_liquid["active"] = False
+    burette_liquid = apparatus.group("BuretteLiquid", (0, 0.1, 0), [
+        apparatus.prop("BuretteLiquidColumn", "cylinder", (0, 0.19, 0), (0.018, 0.19, 0.018), CLEAR)], active=False)
     burette = apparatus.group("Burette", (0, 0.3, 0), [burette_glass, burette_liquid])
-    tap_triggers = []
-    for _, _, start, _, _ in FLASKS:
-        tap_triggers += [start, STOP]
-    tap = kit.part(NS, "Burette_Start_Titration", tap_triggers, kids=[
-        apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
-    apparatus.look(tap, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK)
-    curves = {}
-    for _, _, start, _, _ in FLASKS:
-        curves[start] = [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
+    tap_triggers = [t for _, _, start, _, _ in FLASKS for t in (start, STOP)]
+    tap = part("Burette_Start_Titration", tap_triggers, "cube", (0, 0.31, 0), (0.05, 0.008, 0.008), apparatus.DARK,
+               kids=[apparatus.prop("Drip", "sphere", (0, -2.5, 0), (0.4, 1.2, 0.4), CLEAR, active=False)])
+    curves = {start: [turn("", (0, (0, 0, 0)), (0.5, (0, 90, 0))), show("Drip", (0, True))]
+              for _, _, start, _, _ in FLASKS}
     curves[STOP] = [turn("", (0, (0, 90, 0)), (0.5, (0, 0, 0))), show("Drip", (0, False))]
     kit.clips(tap, **curves)
     kids += [burette, tap, apparatus.stand_and_clamp("BuretteStand", (-0.25, 0, 0), height=0.85, clamp_at=0.6,
@@ -73,17 +64,14 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     flask_glass = apparatus.shaped("FlaskGlass", M.conical_flask(0.07, 0.17, 0.02), "conical-flask", (0, 0.085, 0),
                                    (0.14, 0.085, 0.14), apparatus.GLASS_WALL)
     liquid = apparatus.group("FlaskLiquidAt", (0, 0.004, 0), [], active=True)
-    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.06, 0.11), [1, 1, 1, 0.5], active=False)
-    level["transform"]["scale"] = [0.11, 0.02, 0.11]
+    level = apparatus.prop("FlaskLiquid", "cylinder", (0, 0.0, 0), (0.11, 0.02, 0.11), [1, 1, 1, 0.5], active=False)
     liquid["children"].append(level)
-    flask = kit.part(NS, "Beaker_1_A", [f[3] for f in FLASKS], kids=[flask_glass, liquid])
     flask_at = (0, 0.06, 0)
-    apparatus.look(flask, "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0])
-    flask["children"] = flask["children"]
-    empty = {}
-    for _, _, _, reset, _ in FLASKS:
-        empty[reset] = [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
-                        turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
+    flask = part("Beaker_1_A", [f[3] for f in FLASKS], "cylinder", flask_at, (0.15, 0.09, 0.15), [1, 1, 1, 0],
+                 kids=[flask_glass, liquid])
+    empty = {reset: [move("", (0, flask_at), (0.3, (0.25, 0.18, -0.05)), (0.7, (0.25, 0.18, -0.05)), (1, flask_at)),
+                     turn("", (0, (0, 0, 0)), (0.35, (0, 0, -110)), (0.65, (0, 0, -110)), (1, (0, 0, 0)))]
+             for _, _, _, reset, _ in FLASKS}
     kit.clips(flask, **empty)
     stirrer_box = apparatus.block("StirrerCase", (0, 0.03, 0), (0.2, 0.06, 0.18), [0.85, 0.86, 0.88, 1])
     bead = apparatus.prop("Magnetic_Bead", "capsule", (0, 0.068, 0), (0.012, 0.02, 0.012), [0.95, 0.95, 0.95, 1],
@@ -106,13 +94,11 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kids += [meter, probe]
     # The acid: its bottle pours into the measuring cylinder, the cylinder into the flask.
     cyl_rest = (0.42, 0.1, -0.15)
-    cylinder = kit.part(NS, "Measuring_Cylinder", [f[1] for f in FLASKS])
-    apparatus.look(cylinder, "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
+    cylinder = part("Measuring_Cylinder", [f[1] for f in FLASKS], "cylinder", cyl_rest, (0.05, 0.1, 0.05), GLASS)
     apparatus.dress(cylinder, "measuring_cylinder", liquid=CLEAR, liquid_level=0.5)
     find(cylinder, "Measuring_CylinderLiquid")["active"] = False
-    fills = {}
-    for _, fill, _, _, _ in FLASKS:
-        fills[fill] = pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
+    fills = {fill: pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
+             for _, fill, _, _, _ in FLASKS}
     kit.clips(cylinder, **fills)
     kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
                               100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
@@ -133,9 +119,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     kids += [ind_bottle, pipette]
     # The base, made up in a beaker and poured into the burette.
     beaker_rest = (-0.45, 0.07, 0.1)
-    beaker2 = kit.part(NS, "Beaker_2", ["Beaker_2"], kids=[
-        apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
-    apparatus.look(beaker2, "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS)
+    beaker2 = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS,
+                   kids=[apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
     apparatus.dress(beaker2, "beaker", liquid=CLEAR, liquid_level=0.6)
     find(beaker2, "Beaker_2Liquid")["active"] = False
     kit.clips(beaker2, Beaker_2=pour(beaker_rest, (-0.06, 0.9, 0.02), -100) + [
@@ -165,9 +150,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
             apparatus.shaped("PelletJar", M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0),
                              (0.07, 0.035, 0.07), apparatus.GLASS_WALL),
             apparatus.prop("JarPellets", "cylinder", (0, 0.02, 0), (0.06, 0.015, 0.06), PELLET)])
-        wash = kit.part(NS, "Conical_Flask", ["Conical_Flask"])
         wash_rest = (-0.58, 0.09, 0.15)
-        apparatus.look(wash, "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
+        wash = part("Conical_Flask", ["Conical_Flask"], "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
         apparatus.dress(wash, "beaker", liquid=CLEAR, liquid_level=0.6)
         kit.clips(wash, Conical_Flask=pour(wash_rest, (-0.5, 0.25, 0.1), -100) + [
             show("../Beaker_2/Beaker_2Liquid", (0, False), (0.5, True)),
@@ -274,23 +258,19 @@ EXPERIMENTS = [
      "The ammonium salt makes the end point acidic (about pH 5.3): methyl orange turns from red to yellow.",
      "HCl + NH<sub>3</sub> \u2192 NH<sub>4</sub>Cl: the end point is below pH 7."),
 ]
-experiments = []
-for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, copy_, [], [s[1] for s in steps], softBoardFormulae=[s[2] for s in steps],
-        InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + name + "</b>",
-        InferenceText=heading_text, weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
-        methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
-        flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml} for l, f, s, r, ml in FLASKS],
-        stepParts=[s[0] for s in steps]))
+experiments = [shell.experiment(
+    name, copy_, [], [s[1] for s in steps], softBoardFormulae=[s[2] for s in steps],
+    InferencePanel=R(inference, NS + "InferencePanelSetText"), InferenceHeader="<b>" + name + "</b>",
+    InferenceText=heading_text, weakAcid=weak_acid, weakBase=weak_base, acidName=acid, baseName=base,
+    methylOrange=methyl, graph=R(graph, NS + "GraphViewer"), curve=R(find(graph, "Graph"), NS + "Graph"),
+    flasks=[{"label": l, "fill": f, "start": s, "reset": r, "acidMl": ml} for l, f, s, r, ml in FLASKS],
+    stepParts=[s[0] for s in steps])
+    for name, copy_, weak_acid, weak_base, acid, base, methyl, steps, heading_text, end_board in EXPERIMENTS]
 controller = labframe.controller(NS, manager, experiments)
 
 help_canvas = chembench.help_windows(
     "Titration: choose an acid and a base in the bar above. Press the part each step asks for; open the burette, "
     "close it when the indicator changes, and read the pH meter and the curve.")
-scene = shell.scene(controller, (0, 0.3, 0.5), {
-    "Front": ((0, 0.85, -1.0), (16, 0, 0)), "Left": ((-1.3, 0.8, 0.5), (22, 90, 0)),
-    "Right": ((1.3, 0.8, 0.5), (22, -90, 0)), "Top": ((0, 1.9, 0.5), (88, 0, 0))},
-    room=chembench.room(),
-    extra=[help_canvas])
+views = viewpoints.around(((0, 0.85, -1.0), 16), ((1.3, 0.8, 0.5), 22), ((0, 1.9, 0.5), 88))
+scene = shell.scene(controller, (0, 0.3, 0.5), views, room=chembench.room(), extra=[help_canvas])
 write_json(out_path(__file__, "Titration.json"), scene, ensure_ascii=False)

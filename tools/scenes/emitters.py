@@ -1,0 +1,20 @@
+"""Particle emitters in the shape the window's `ParticleSystem` reads: a flame's flicker, smoke, a
+spray, drops, bubbles, a gas's molecules."""
+
+
+def particles(color, size, life=None, speed=None, rate=None, cone=None, **main):
+    """A ParticleSystem component: particles of `color` and `size` living `life` seconds and leaving
+    at `speed` (the main module's other settings, playOnAwake, loop, duration, gravityModifier, as
+    `main`), `rate` of them a second, leaving a cone of (angle, radius) when `cone` is given."""
+    m = {"startSize": size, "startColor": list(color)}
+    if life is not None:
+        m["startLifetime"] = life
+    if speed is not None:
+        m["startSpeed"] = speed
+    m.update(main)
+    c = {"type": "ParticleSystem", "main": m}
+    if rate is not None:
+        c["emission"] = {"rateOverTime": rate}
+    if cone is not None:
+        c["shape"] = {"angle": cone[0], "radius": cone[1]}
+    return c
