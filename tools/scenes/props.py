@@ -4,7 +4,7 @@ the student clicks, its mesh fitted into the unit box its collider takes), `part
 spray or a shower that the bench plays) and `hidden` (an object that waits, off, for its step)."""
 import math
 
-from . import apparatus, geometry as G, meshes as M
+from . import apparatus, emitters, geometry as G, meshes as M
 from .core import O
 
 
@@ -47,6 +47,5 @@ def unit_part(name, mesh, label, pos, color, tag=None, collider=True, active=Tru
 def particles(name, pos, colour, size, speed=0.1, life=0.6, rate=30, loop=True, active=True):
     """An emitter the bench plays (never on its own as the scene starts): particles of `size` leaving
     at `speed`, living `life` seconds, `rate` a second."""
-    return O(name, [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": loop, "duration": 1, "startSize": size, "startSpeed": speed,
-        "startLifetime": life, "startColor": list(colour)}, "emission": {"rateOverTime": rate}}], pos=pos, active=active)
+    return O(name, [emitters.particles(colour, size, life, speed, rate, playOnAwake=False, loop=loop, duration=1)],
+             pos=pos, active=active)
