@@ -17,8 +17,7 @@ from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cloth as cloth_kit  # noqa: E402  (the woollen cloth's builder, beside this file)
+from scenes import cloth as cloth_kit  # noqa: E402
 
 NS = "forces."
 own = Namespace(NS)
@@ -352,7 +351,7 @@ cloth_rest = O("ClothRest", [{"type": "BoxCollider", "isTrigger": True, "size": 
                pos=(1.3, TOP - 0.004, -1.0))
 cloth = cloth_kit.cloth(None, top=(1.3, TOP + 0.02, -1.0), width=1.0, height=0.8,
                         color=[0.45, 0.12, 0.45, 1], collidables=[cloth_rest, red_balloon, yellow_balloon],
-                        grab=False, lying=True, name="woolen_cloth")
+                        grab=False, lying=True, name="woolen_cloth", ns=NS)
 cloth["components"].append(apparatus.box_collider((10, 0.3, 10), (0, 0.15, 0), trigger=True))
 cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.0), size=0.03,
                             color=[0.05, 0.05, 0.08, 1], font=60, active=False)
