@@ -1,0 +1,76 @@
+"""Screen pieces as nodes of the scene builder (`builder.Scene`), for a lab whose screens are trees of
+nodes: `canvas`, `screen_panel` (the light panel under a group of controls), `labelled` texts, `note`
+(a panel of words that opens over the screen), `slider_with_track`, `tour_card`; the boxes a layout
+table places them in (`tour_cards`, `line_of`); and a graph's texts placed from its lower left corner
+(`corner`, `graph_text`)."""
+from . import ui
+from .builder import button_node, rect, text_node
+
+
+def canvas(s, name="Canvas"):
+    """A screen canvas laid out against 1920 x 1080, drawn over the scene."""
+    return s.node(name, [{"type": "Canvas", "sortingOrder": 1}], rect=rect(0, 0, 1920, 1080), layer=5)
+
+
+def screen_panel(s, name):
+    """A light panel under a group of controls (drawn first, so behind them)."""
+    return s.node(name, [{"type": "Image", "color": [0.96, 0.97, 1, 0.94], "raycastTarget": False}], rect=rect())
+
+
+def labelled(s, names):
+    """Texts by (name, words): name -> its node."""
+    return {n: text_node(s, n, c) for n, c in names}
+
+
+def note(s, name, words, color=(1, 1, 1, 1), text_name=None):
+    """A panel that opens over the screen, its words filling it (no picture of its own without `color`)."""
+    words_node = text_node(s, text_name or name + "Text", words)
+    words_node.rect = rect(full=True)
+    return s.node(name, [{"type": "Image", "color": list(color)}] if color else [], [words_node], rect=rect(),
+                  active=False)
+
+
+def slider_with_track(name, lo, hi, value, whole=True, on_change=()):
+    """A slider the window draws (track, fill, handle)."""
+    node = ui.slider(name, lo, hi, value, whole=whole)
+    node["components"][0].update(wholeNumbers=whole, onValueChanged=list(on_change))
+    return node
+
+
+def tour_card(s, name, caption):
+    """A tour card: its text, a spacer and the action holder whose second child is the action button."""
+    action = button_node(s, name + "Action", caption="Do it")
+    holder = s.node(name + "Actions", rect=rect(), children=[s.node(name + "Spacer", rect=rect()), action])
+    return s.node(name, [], [text_node(s, name + "Text", caption), s.node(name + "Gap", rect=rect()), holder],
+                  rect=rect(), active=False)
+
+
+def tour_cards(prefix, count, at, width, button_x, button="Action"):
+    """The tour's cards, one over the other: the text in the upper part, the button at the lower right."""
+    (x, y), places = at, {}
+    for k in range(count):
+        name = "%s%d" % (prefix, k)
+        places.update({name: (at, (width, 110)), name + "Text": ((x, y + 20), (width - 20, 60)),
+                       name + button: ((x + button_x, y - 32), (140, 34))})
+    return places
+
+
+def line_of(names, first, step, size):
+    """The boxes of elements in a row or a column: the first centred at `first`, each next `step` (dx, dy)
+    on (a name None leaves its place empty)."""
+    return {n: ((first[0] + step[0] * k, first[1] + step[1] * k), size) for k, n in enumerate(names) if n}
+
+
+def corner(x, y, w, h):
+    """A box by its centre, measured from the graph's lower left corner."""
+    return {"anchoredPosition": [x, y], "sizeDelta": [w, h], "anchorMin": [0, 0], "anchorMax": [0, 0]}
+
+
+def graph_text(s, name, caption="", where=None, size=None):
+    """A text of a graph, placed by its centre from the graph's lower left corner, in letters of its own size."""
+    t = text_node(s, name, caption)
+    if where:
+        t.rect = corner(*where)
+    if size:
+        t.comps[0].update({"fontSize": size, "resizeTextForBestFit": False})
+    return t
