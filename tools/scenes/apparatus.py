@@ -5,7 +5,7 @@ primitive's frame, so the piece's objects keep their places, animations and coll
 part given a mesh gets its capsule fitted round it."""
 import math
 
-from . import geometry
+from . import geometry, ui
 from . import meshes as M
 from .animators import state
 from .core import O, component
@@ -555,7 +555,6 @@ def protractor(name, pos, radius, comps=(), scale0=None, scale180=None, presets=
     preset orientation per angle of `presets`, its collider and a kinematic body. The object is turned
     a quarter round (its own left and up axes are the screen's up and right, as the kit's drag
     reads them); the rotating part ("Rot") turns it back. Returns the object and its parts by role."""
-    from . import ui
     strip = radius * 0.12
     plate = geometry.extruded([(radius * math.cos(math.radians(d)), radius * math.sin(math.radians(d)))
                                for d in range(0, 181, 6)] + [(-radius, -strip), (radius, -strip)], 0.002)
@@ -741,3 +740,15 @@ def line(name, points, colour, width, glow=False, active=True):
     if points is not None:
         renderer["positions"] = [list(p) for p in points]
     return O(name, [renderer], active=active)
+
+
+def card_label(name, text, pos, unit, active=True):
+    """A label in the bench's space: dark words on a white card, drawn on a canvas there (not lit, so
+    it reads the same from every side the camera sees it from); `unit` a canvas unit in metres, the
+    words 40 units high and the card as wide as they run."""
+    w = len(text) * 22 + 30
+    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
+    card = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
+    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
+    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
+    return o

@@ -567,6 +567,16 @@ def smooth_cut(field, cutter, k):
     return f
 
 
+def half_shell(r_in, r_out, n=24, segments=48):
+    """Half of a spherical shell between radii `r_in` and `r_out` (a layer of a cut-away globe), its
+    cut face on y = 0 and its dome above: the quarter arcs of its inner and outer faces turned about
+    y, `n` steps an arc."""
+    arc = [k * math.pi / 2 / n for k in range(n + 1)]
+    inner = [(r_in * math.sin(a), r_in * math.cos(a)) for a in arc]
+    outer = [(r_out * math.sin(a), r_out * math.cos(a)) for a in arc]
+    return revolve(inner + outer[::-1], segments).outward()
+
+
 # ---------------------------------------------------------------------------------------------------
 # Checks (for the tests and for anyone making a new shape)
 

@@ -29,15 +29,8 @@ AIR_BLUE = [0.55, 0.75, 1, 1]
 
 
 def ink(name, text, pos, size=0.007, active=True):
-    """A label on the bench: dark words on a white card, drawn on a canvas in the bench's space (not
-    lit, so it reads the same from every side the camera sees it from); `size` as a TextMesh's."""
-    unit = size / 8.0  # a canvas unit in metres: the words 40 units high
-    w = len(text) * 22 + 30
-    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
-    card = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
-    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
-    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
-    return o
+    """A label on the bench on its white card; `size` as a TextMesh's (the words 40 canvas units high)."""
+    return apparatus.card_label(name, text, pos, size / 8.0, active)
 
 
 def sound(name):

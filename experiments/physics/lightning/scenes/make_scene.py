@@ -35,13 +35,7 @@ RED_CHARGE, BLUE_CHARGE, ICE = [0.92, 0.18, 0.15, 1], [0.15, 0.35, 0.95, 1], [0.
 
 def card(name, text, pos, letters=1.4, active=True):
     """A label in the town's space: dark words on a white card, `letters` units high."""
-    unit = letters / 40.0
-    w = len(text) * 22 + 30
-    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
-    back = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
-    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [back], ui=True, size=(w, 56), active=active)
-    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
-    return o
+    return apparatus.card_label(name, text, pos, letters / 40.0, active)
 
 
 # ---- the ground: the field, the town, the tall building and its conductor ------------------------
