@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import magnets  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
@@ -52,31 +53,8 @@ other_objects = O("OtherObjects", [], [apparatus.block("Books", (1.0, TOP + 0.03
 
 # ---- air: the bell, the plate, the bell jar and the pump -----------------------------------------
 PLATE_TOP = TOP + 0.03
-
-
-def electric_bell(name, pos):
-    """An electric bell on its wooden base: the gong on its post, the electromagnet's two coils, the
-    hammer's arm and its ball, the two screw terminals."""
-    gong = apparatus.prop("Gong", "sphere", (0, 0.1, 0.025), (0.11, 0.05, 0.11), BRASS)
-    kids = [apparatus.block("BellBase", (0, 0.012, 0), (0.16, 0.024, 0.1), WOOD),
-            apparatus.rod("GongPost", (0, 0.024, 0.02), (0, 0.1, 0.02), 0.006, STEEL), gong,
-            apparatus.prop("CoilLeft", "cylinder", (-0.025, 0.05, -0.02), (0.022, 0.025, 0.022), [0.6, 0.25, 0.12, 1]),
-            apparatus.prop("CoilRight", "cylinder", (0.025, 0.05, -0.02), (0.022, 0.025, 0.022), [0.6, 0.25, 0.12, 1]),
-            apparatus.rod("HammerArm", (0, 0.03, -0.03), (0, 0.1, -0.012), 0.003, STEEL),
-            apparatus.prop("HammerBall", "sphere", (0, 0.1, -0.01), (0.014, 0.014, 0.014), DARK),
-            apparatus.prop("TerminalA", "cylinder", (-0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BRASS),
-            apparatus.prop("TerminalB", "cylinder", (0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BRASS)]
-    ripple = apparatus.prop("SoundRings", "sphere", (0, 0.1, 0.0), (0.16, 0.16, 0.16), [0.55, 0.75, 1, 0.18],
-                            active=False)
-    kids.append(ripple)
-    bell = O(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0,
-                     "clip": sound("electric-bell-ringing")},
-                    {"type": "BoxCollider", "size": [0.16, 0.13, 0.1], "center": [0, 0.065, 0]},
-                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], kids, pos=pos)
-    return bell, ripple
-
-
-bell, ripple = electric_bell("MusicSystem", (0, PLATE_TOP, 0))
+# An electric bell rings under the jar.
+bell, ripple = magnets.electric_bell("MusicSystem", (0, PLATE_TOP, 0), sound("electric-bell-ringing"))
 plate = apparatus.prop("VacuumPlate", "cylinder", (0, TOP + 0.015, 0), (0.38, 0.015, 0.38), DARK)
 plate_rim = apparatus.prop("PlateGasket", "cylinder", (0, PLATE_TOP - 0.002, 0), (0.32, 0.003, 0.32),
                            [0.1, 0.1, 0.1, 1])
