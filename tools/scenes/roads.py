@@ -3,7 +3,9 @@ the road has run so long), `slab` (a flat piece from one point to the next, pitc
 with the road), `road` (its asphalt and dashed middle line), `arch` (posts and a patterned banner
 over it, with the trigger a lab names), `trees` along its side, `path` (a lab's points a vehicle
 follows), and the vehicles: `bus` (a school bus) and `small_car` (the scene library's car on a
-body that only slides along the road)."""
+body that only slides along the road). The centre lines of a straight, a curvy and a hill road
+(`straight_line`, `curvy_line` with `curvy_x`, `hill_line` with `hill_height`) and `track`, a road
+with its start line, finish arch and trees."""
 import math
 
 from . import apparatus
@@ -131,3 +133,62 @@ def small_car(name, pos, color, tag, rot=(0, 0, 0), comps=(), layer=0, kinematic
     o = O(name, [body, box] + list(comps), [model], pos=pos, rot=rot, tag=tag)
     o["layer"] = layer
     return o
+
+
+# ---- the centre lines of the driving labs' tracks, 1 unit 10 m ----
+def straight_line(length=312.0, step=8.0):
+    """A straight road along z, a point every `step`."""
+    return [(0.0, 0.0, z * step) for z in range(int(length / step) + 1)]
+
+
+def curvy_line(amplitude=14.0, wave=110.0, step=2.0, length=324.0):
+    """A road winding `amplitude` either side of z, a bend every half `wave`, until it has run
+    `length`."""
+    pts, z = [], 0.0
+    while True:
+        x = amplitude * math.sin(2 * math.pi * z / wave)
+        pts.append((x, 0.0, z))
+        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
+            return pts
+        z += step
+
+
+def curvy_x(z):
+    """Where the curvy road (its usual bends) lies across at `z`."""
+    return 14.0 * math.sin(2 * math.pi * z / 110.0)
+
+
+def hill_height(z):
+    """The hill road's height: flat, a smooth climb to 9 m, the top, a smooth descent, flat."""
+    def ramp(t):
+        return 0.5 - 0.5 * math.cos(math.pi * min(max(t, 0.0), 1.0))
+    return 9.0 * (ramp((z - 50) / 60) - ramp((z - 170) / 60))
+
+
+def hill_line(step=4.0, length=312.0):
+    """The road over the hill, a point every `step` along z, until it has run `length`."""
+    pts, z = [], 0.0
+    while True:
+        pts.append((0.0, hill_height(z), z))
+        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
+            return pts
+        z += step
+
+
+START_BANNER, FINISH_SQUARES, CHEQUER = [0.15, 0.4, 0.8, 1], [0.12, 0.12, 0.14, 1], [0.95, 0.95, 0.95, 1]
+
+
+def track(name, pts, total, car_half, trigger=None, y_at=lambda z: 0.0, x_at=None, collider=False, extra=(),
+          every=1, width=8.0):
+    """One track along `pts`: its road, the start arch at z 0, the finish arch (with the `trigger` a
+    lab names) where a car whose middle is `car_half` behind its nose has its nose once it has run
+    `total` metres (a unit of the road is 10 m), and trees either side; `y_at` and `x_at` the road's
+    height and place across at a z."""
+    finish_z = z_at_length(pts, total / 10.0) + car_half
+    x_of = x_at or (lambda z: 0.0)
+    kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
+            arch(name + "Start", 0.0, CHEQUER, START_BANNER),
+            arch(name + "Finish", finish_z, FINISH_SQUARES, CHEQUER, y=y_at(finish_z), x=x_of(finish_z),
+                 trigger=trigger)]
+    kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
+    return O(name, [], kids + list(extra))
