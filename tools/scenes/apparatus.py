@@ -752,3 +752,14 @@ def card_label(name, text, pos, unit, active=True):
     o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
     o["transform"] = {"position": list(pos), "scale": [unit] * 3}
     return o
+
+
+def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None):
+    """An optical bench's stand: its saddle on the rail (`saddle` its size, its foot at the stand's
+    origin) and the upright rod in it (`rod`: radius, the middle's height, half its length), then
+    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand)."""
+    parts = parts or name
+    return group(name, pos, [
+        prop(parts + "Saddle", "cube", (0, saddle[1] / 2, 0), saddle, METAL),
+        prop(parts + "Rod", "cylinder", (0, rod[1], 0), (rod[0], rod[2], rod[0]), METAL)] + list(kids),
+        comps=comps, active=active)
