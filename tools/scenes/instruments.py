@@ -223,3 +223,46 @@ def micrometer():
     return dict(group=micrometer_group, gauge=gauge, spindle=spindle, thimble=thimble,
                 thimble_scale=thimble_scale, thimble_figures=thimble_figures,
                 sleeve_figures=sleeve_figures)
+
+
+POINTER_RED = [0.85, 0.12, 0.1, 1]
+
+
+def _hanging_cylinder(name, pos, radius, color):
+    """A cylinder hanging 1 unit down from `pos` (a spring scaled from its top)."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Coil", "cylinder", (0, -0.5, 0),
+                                                      (2 * radius, 0.5, 2 * radius), color)])
+
+
+def spring_balance(hook_tip, pointer_up, body, per_gram, at):
+    """A spring balance on its hanger rod ("Carrier" at `at`): the glass body from `body` (its foot's
+    and top's heights) with its scale in grams (a mark every 4 g, `per_gram` apart, numbered every
+    40 g), the spring from the top ("Spring", a unit long, scaled to reach the pointer), and the
+    hook ("Hook", its tip at `hook_tip`) with the pointer `pointer_up` above it, which move down as
+    the spring stretches. Gives the carrier, the spring and the hook."""
+    marks = []
+    for g in range(0, 201, 4):
+        y = hook_tip + pointer_up - g * per_gram
+        kids = []
+        if g % 20 == 0:
+            kids.append(apparatus.prop("Tick", "cube", (0, 0, 0), (0.014 if g % 40 == 0 else 0.008, 0.0015, 0.002),
+                                       apparatus.DARK))
+        if g % 40 == 0:
+            kids.append(labels.ink("Grams", str(g), (-0.02, 0, 0), 0.0045, anchor="MiddleRight"))
+        marks.append(O(str(g), [], kids, pos=(-0.012, y, -0.026)))
+    glass = apparatus.prop("BalanceBody", "cylinder", (0, (body[0] + body[1]) / 2, 0),
+                           (0.05, (body[1] - body[0]) / 2, 0.05), [0.85, 0.9, 0.95, 0.3])
+    cap = apparatus.prop("BalanceCap", "cylinder", (0, body[1] + 0.006, 0), (0.054, 0.006, 0.054), apparatus.METAL)
+    foot = apparatus.prop("BalanceFoot", "cylinder", (0, body[0] - 0.004, 0), (0.054, 0.004, 0.054), apparatus.METAL)
+    hanger = apparatus.rod("HangerRod", (0, body[1] + 0.01, 0), (0, 1.36, 0), 0.006, apparatus.METAL)
+    spring = _hanging_cylinder("Spring", (0, body[1], 0), 0.01, [0.7, 0.7, 0.72, 1])
+    spring["transform"]["scale"] = [1, body[1] - (hook_tip + pointer_up), 1]
+    hook = apparatus.group("Hook", (0, hook_tip, 0), [
+        apparatus.rod("HookRod", (0, 0.012, 0), (0, pointer_up, 0), 0.003, apparatus.METAL),
+        apparatus.prop("Pointer", "cube", (0, pointer_up, -0.012), (0.03, 0.004, 0.004), POINTER_RED),
+        apparatus.prop("HookEye", "sphere", (0, 0.006, 0), (0.012, 0.012, 0.012), apparatus.METAL)])
+    # The printed scale the marks stand on, so that they read against white, not the room.
+    card = apparatus.prop("ScaleCard", "cube", (-0.041, (body[0] + body[1]) / 2, -0.0235),
+                          (0.064, body[1] - body[0] - 0.02, 0.002), [0.97, 0.97, 0.94, 1])
+    carrier = apparatus.group("Carrier", at, [hanger, cap, glass, foot, spring, hook, card, O("AllPoints", [], marks)])
+    return carrier, spring, hook
