@@ -15,11 +15,10 @@ from scenes import instruments  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "Archimedes."
-GLASS, METAL, DARK, WOOD = apparatus.GLASS, apparatus.METAL, apparatus.DARK, apparatus.WOOD
+METAL, DARK = apparatus.METAL, apparatus.DARK
 IRON = [0.36, 0.37, 0.4, 1]
 GOLD = [0.95, 0.75, 0.2, 1]
 WOOD_BOX = [0.66, 0.45, 0.24, 1]
-POINTER = [0.85, 0.12, 0.1, 1]
 CONCRETE = [0.62, 0.62, 0.6, 1]
 # The five liquids in the order of the drop-down, and their colours by the liquid's material index
 # (water, glycerin, groundnut oil, mercury, salt water).

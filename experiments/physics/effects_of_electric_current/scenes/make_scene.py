@@ -31,7 +31,6 @@ WOOD, DARK, METAL, BRASS = apparatus.WOOD, apparatus.DARK, apparatus.METAL, appa
 COPPER, RED, BLACK, GLOW = electric.COPPER, electric.RED, electric.BLACK, electric.GLOW
 GLASS_OFF = electric.GLASS_OFF
 WHITE = [0.97, 0.97, 0.95, 1]
-HOT = [1.0, 0.35, 0.08, 1]
 BOARD = [0.88, 0.82, 0.7, 1]
 ARROW = [0.1, 0.45, 0.95, 1]
 
@@ -596,8 +595,6 @@ HEAT_TEXT = ("For producing a given intensity of light, LED bulbs consume less e
              "efficient and hence preferred in general.")
 MCB_TEXT = ("A miniature circuit breaker (MCB) trips if it is attempting to draw more power than intended to carry. "
             "The purpose is to prevent any damage to the appliances.")
-FUSE_TEXT = ("On overloading, fuse wire heats up and melts. Since fuse is made up of low melting point material, it "
-             "melts easily to prevent any damage to the appliances.")
 DESIGN_TEXT = "With the key closed the circuit is complete: current flows and the bulb glows."
 SYMBOLS_TEXT = "Each electrical component has a symbol: a circuit diagram draws a circuit with them."
 COMPASS_TEXT = ("When electric current passes through a wire, it behaves like a magnet.\n This is the magnetic effect "

@@ -21,7 +21,6 @@ from scenes import cloth as cloth_kit  # noqa: E402
 
 NS = "forces."
 own = Namespace(NS)
-TITLE = "Forces"
 PLAN = ("A force is a push or a pull. Push a drawer closed and pull it open with a force you choose, and see how "
         "the load in it changes how fast it moves. Forces can also act without touching: try magnets, charged "
         "balloons and gravity.")
@@ -108,7 +107,6 @@ def local_of(world_delta):
 
 
 weights, weight_comps, homes = [], {}, {}
-tooltip_title = None
 for name, flag, caption, r, h, x in WEIGHTS:
     body = apparatus.group(name, (0, 0, 0), [
         apparatus.barrel(name + "Mass", (0, h / 2, 0), (2 * r, h / 2, 2 * r), IRON),
