@@ -1,10 +1,10 @@
 """Screen pieces as nodes of the scene builder (`builder.Scene`), for a lab whose screens are trees of
 nodes: `canvas`, `screen_panel` (the light panel under a group of controls), `labelled` texts, `note`
 (a panel of words that opens over the screen), `slider_with_track`, `tour_card`; the boxes a layout
-table places them in (`tour_cards`, `line_of`); and a graph's texts placed from its lower left corner
-(`corner`, `graph_text`)."""
+table places them in (`tour_cards`, `line_of`); a graph's texts placed from its lower left corner
+(`corner`, `graph_text`) and a whole line graph on its panel (`graph_panel`)."""
 from . import ui
-from .builder import button_node, rect, text_node
+from .builder import R, button_node, rect, text_node
 
 
 def canvas(s, name="Canvas"):
@@ -74,3 +74,37 @@ def graph_text(s, name, caption="", where=None, size=None):
     if size:
         t.comps[0].update({"fontSize": size, "resizeTextForBestFit": False})
     return t
+
+
+def graph_panel(s, gname, plotter, title, xcap, ycap, heights, places, area_at=(80, 100), area_size=(400, 320)):
+    """A line graph of 500 x 500 on its white panel (which cuts off what strays out of it): its
+    background, the plotting area (`area_size`, its lower left corner at `area_at`) that the
+    `plotter` component (a full type, or None for a graph drawn by others) draws in, the axes, the
+    value labels up the left at `heights` and the labels along the foot at `places` (four of each
+    for a graph that places its own), the bold title and the axes' captions. Gives (graph, panel,
+    value labels, foot labels)."""
+    (ax, ay), (aw, ah) = area_at, area_size
+    area = s.node(gname + "Area", rect=dict(corner(ax, ay, aw, ah), pivot=[0, 0]))
+    v = [graph_text(s, "%sV%d" % (gname, i), size=16) for i in range(len(heights) or 4)]
+    sl = [graph_text(s, "%sS%d" % (gname, i), size=16) for i in range(len(places) or 4)]
+    for t, y in zip(v, heights):
+        t.rect = corner(ax - 38, ay + y, 72, 28)
+    for t, x in zip(sl, places):
+        t.rect = corner(ax + x, ay - 18, 64, 28)
+    y_axis = s.node(gname + "YAxis", [{"type": "Image", "color": [0, 0, 0, 1]}],
+                    rect=dict(corner(0, 0, 2, ah), pivot=[0.5, 0]))
+    axes = s.node(gname + "Axes", [{"type": "Image", "color": [0, 0, 0, 1]}], [y_axis],
+                  rect=dict(corner(ax, ay, aw, 2), pivot=[0, 0.5]))
+    captions = [graph_text(s, gname + "Caption0", title, (250, 475, 480, 34), 20),
+                graph_text(s, gname + "Caption1", xcap, (ax + aw / 2, 42, 300, 26), 20),
+                graph_text(s, gname + "Caption2", ycap, (ax + 150, ay + ah + 16, 380, 24), 20)]
+    captions[0].comps[0]["fontStyle"] = "Bold"
+    kids = [s.node(gname + "Background", [{"type": "Image", "color": [1, 1, 1, 1], "raycastTarget": False}],
+                   rect=rect(full=True)), area, axes,
+            s.node(gname + "ValueAxis", rect=rect(full=True), children=v),
+            s.node(gname + "FloorAxis", rect=rect(full=True), children=sl)] + captions
+    comps = [{"type": plotter, "graphContainer_d": R(area, "RectTransform")}] if plotter else []
+    g = s.node(gname + "Graph", comps, kids, rect=rect(0, 0, 500, 500))
+    panel = s.node(gname + "Panel", [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "RectMask2D"}], [g],
+                   rect=rect(0, 0, 500, 500))  # at the place of "Graphs"
+    return g, panel, v, sl
