@@ -5,7 +5,7 @@ over it, with the trigger a lab names), `trees` along its side, `path` (a lab's 
 follows), and the vehicles: `bus` (a school bus) and `small_car` (the scene library's car on a
 body that only slides along the road). The centre lines of a straight, a curvy and a hill road
 (`straight_line`, `curvy_line` with `curvy_x`, `hill_line` with `hill_height`) and `track`, a road
-with its start line, finish arch and trees."""
+with its start line, finish arch and trees; `open_car`, a car with an open cabin and its passenger."""
 import math
 
 from . import apparatus
@@ -192,3 +192,25 @@ def track(name, pts, total, car_half, trigger=None, y_at=lambda z: 0.0, x_at=Non
                  trigger=trigger)]
     kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
     return O(name, [], kids + list(extra))
+
+
+def open_car(name, skin, kids=(), color=(0.8, 0.15, 0.12, 1)):
+    """The scene library's car turned a quarter round (about y, -90 degrees), with an open cabin (a roof on four pillars) behind
+    clear windows, so that its passenger (body and head in `skin`, and `kids`: a belt, an airbag)
+    is seen inside. Gives the car's model and its tyres."""
+    model = apparatus.car(name, (0, 0, 0), color=list(color))
+    model["transform"]["rotation"] = [0, -90, 0]
+    tyres = [k for k in model["children"] if k["name"].startswith(name + "Wheel")]
+    red = list(color)
+    model["children"] = [k for k in model["children"] if k["name"] != name + "Cabin"]
+    for k in model["children"]:
+        if k["name"] in (name + "Windows", name + "Windscreen"):
+            next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = [
+                0.7, 0.85, 0.95, 0.22]
+    model["children"] += [apparatus.block(name + "Roof", (-0.3, 1.34, 0), (2.2, 0.08, 1.62), red)] + [
+        apparatus.block(name + "Pillar%d" % i, (x, 1.1, z), (0.08, 0.5, 0.06), red)
+        for i, (x, z) in enumerate(((0.78, 0.78), (0.78, -0.78), (-1.38, 0.78), (-1.38, -0.78)))]
+    model["children"] += [
+        apparatus.prop("PassengerBody", "capsule", (0.2, 0.88, 0.4), (0.34, 0.26, 0.34), [0.2, 0.35, 0.7, 1]),
+        apparatus.prop("PassengerHead", "sphere", (0.2, 1.19, 0.4), (0.22, 0.24, 0.22), skin), *kids]
+    return model, tyres
