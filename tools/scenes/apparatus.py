@@ -763,3 +763,14 @@ def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None
         prop(parts + "Saddle", "cube", (0, saddle[1] / 2, 0), saddle, METAL),
         prop(parts + "Rod", "cylinder", (0, rod[1], 0), (rod[0], rod[2], rod[0]), METAL)] + list(kids),
         comps=comps, active=active)
+
+
+def magnifier(name, pos, rot=(0, 0, 0), tag=None, comps=()):
+    """A magnifying glass: its lens (10 cm across) in a dark rim, and its handle below it."""
+    lens = prop("GlassLens", M.asset(M.lens(0.05, 0.012, 0.2), "magnifier-lens"), (0, 0, 0), (1, 1, 1),
+                [0.85, 0.95, 1, 0.35], rot=(90, 0, 0))
+    ring = [(0.051 * math.cos(a / 16 * 6.2832), 0, 0.051 * math.sin(a / 16 * 6.2832)) for a in range(17)]
+    rim = prop("GlassRim", M.asset(geometry.sweep(ring, 0.004, sides=8), "magnifier-rim"), (0, 0, 0), (1, 1, 1),
+               [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))
+    handle = barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
+    return O(name, list(comps), [lens, rim, handle], pos=pos, rot=rot, tag=tag)

@@ -92,15 +92,8 @@ pipe_loose = apparatus.tube("PipeLoose", [(LIMB_A, TOP - 0.004, 0), (LIMB_A, 0.5
                                           (0.12, 0.3, 0), (0.12, 0.012, 0), (0.06, 0.008, 0)], 0.008, RUBBER)
 
 # The magnifying glass: on the table, and set up in front of the can.
-lens = prop("GlassLens", M.asset(M.lens(0.05, 0.012, 0.2), "magnifier-lens"), (0, 0, 0), (1, 1, 1),
-            [0.85, 0.95, 1, 0.35], rot=(90, 0, 0))
-rim = prop("GlassRim", M.asset(geometry.sweep([(0.051 * __import__("math").cos(a / 16 * 6.2832), 0,
-                                                0.051 * __import__("math").sin(a / 16 * 6.2832)) for a in range(17)],
-                                              0.004, sides=8), "magnifier-rim"), (0, 0, 0), (1, 1, 1), [0.2, 0.2, 0.22, 1],
-           rot=(90, 0, 0))
-handle = apparatus.barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
-magnifier = O("MagnifyingGlass", [{"type": "BoxCollider", "size": [0.11, 0.22, 0.02], "center": [0, -0.04, 0]}],
-              [lens, rim, handle], pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0), tag="MagnifyingGlass")
+magnifier = apparatus.magnifier("MagnifyingGlass", (-0.45, 0.012, -0.2), (90, 0, 0), tag="MagnifyingGlass", comps=[
+    {"type": "BoxCollider", "size": [0.11, 0.22, 0.02], "center": [0, -0.04, 0]}])
 glass_start = O("GlassStartPos", pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0))
 glass_set = O("GlassSetPos", pos=(CAN_X, 0.42, -0.16), rot=(0, 0, 0))
 
