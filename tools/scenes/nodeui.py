@@ -2,7 +2,8 @@
 nodes: `canvas`, `screen_panel` (the light panel under a group of controls), `labelled` texts, `note`
 (a panel of words that opens over the screen), `slider_with_track`, `tour_card`; the boxes a layout
 table places them in (`tour_cards`, `line_of`); a graph's texts placed from its lower left corner
-(`corner`, `graph_text`) and a whole line graph on its panel (`graph_panel`)."""
+(`corner`, `graph_text`), and whole graphs: a line graph on its panel (`graph_panel`) and one with
+its axes' numbered labels (`counted_graph`)."""
 from . import ui
 from .builder import R, button_node, rect, text_node
 
@@ -108,3 +109,20 @@ def graph_panel(s, gname, plotter, title, xcap, ycap, heights, places, area_at=(
     panel = s.node(gname + "Panel", [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "RectMask2D"}], [g],
                    rect=rect(0, 0, 500, 500))  # at the place of "Graphs"
     return g, panel, v, sl
+
+
+def counted_graph(s, gname, plotter, prefix, title, xcap, ycap):
+    """A graph of 500 x 500 on white that the `plotter` component draws in its 400 x 400 area (its
+    lower left corner at (100, 60)), ten labels along each axis that it numbers ("<prefix>X0" ...,
+    "<prefix>Y0" ..., a label every 40 px, "0" at the origin), its title and the axes' captions.
+    Gives (graph, x labels, y labels)."""
+    area = s.node(gname + "Area", rect=dict(corner(100, 60, 400, 400), pivot=[0, 0]))
+    xs = [graph_text(s, "%sX%d" % (prefix, k), "" if k else "0", (100 + 40 * k, 44, 44, 24), 14) for k in range(10)]
+    ys = [graph_text(s, "%sY%d" % (prefix, k), "" if k else "0", (56, 60 + 40 * k, 84, 24), 14) for k in range(10)]
+    words = [graph_text(s, gname + "Title", title, (272, 482, 500, 30)),
+             graph_text(s, gname + "XCaption", xcap, (300, 18, 200, 26)),
+             graph_text(s, gname + "YCaption", ycap, (110, 466, 160, 24))]
+    graph = s.node(gname, [{"type": "Image", "color": [1, 1, 1, 1]}, {"type": "RectMask2D"},
+                           {"type": plotter, "graphContainer_d": R(area, "RectTransform"),
+                            "circleSpriteColor": [0, 0, 0, 1]}], [area] + xs + ys + words, rect=rect(0, 0, 0, 0))
+    return graph, xs, ys
