@@ -3,9 +3,11 @@ nodes: `canvas`, `screen_panel` (the light panel under a group of controls), `la
 (a panel of words that opens over the screen), `slider_with_track`, `tour_card`; the boxes a layout
 table places them in (`tour_cards`, `line_of`); a graph's texts placed from its lower left corner
 (`corner`, `graph_text`), and whole graphs: a line graph on its panel (`graph_panel`) and one with
-its axes' numbered labels (`counted_graph`)."""
-from . import ui
-from .builder import R, button_node, rect, text_node
+its axes' numbered labels (`counted_graph`); a factor panel's buttons with their notes
+(`factor_notes`), a graph menu's numbered buttons (`menu_buttons`) and the least size of a screen's
+letters (`least_letters`)."""
+from . import core, ui
+from .builder import R, button_node, call, rect, text_node
 
 
 def canvas(s, name="Canvas"):
@@ -126,3 +128,36 @@ def counted_graph(s, gname, plotter, prefix, title, xcap, ycap):
                            {"type": plotter, "graphContainer_d": R(area, "RectTransform"),
                             "circleSpriteColor": [0, 0, 0, 1]}], [area] + xs + ys + words, rect=rect(0, 0, 0, 0))
     return graph, xs, ys
+
+
+def least_letters(least, objects):
+    """Every screen text of `objects` (scene objects as written) at `least` points or more (a text
+    without its size is counted at 18). Gives the objects."""
+    for top in objects:
+        for o, _ in core.walk(top):
+            for c in o["components"]:
+                if c["type"] == "Text":
+                    c["fontSize"] = max(c.get("fontSize", 18), least)
+    return objects
+
+
+def factor_notes(s, factor, comp, notes):
+    """A factor panel's buttons ("FactorButton<i>") from (caption, words): each calls its panel's
+    `comp` "ToggleSlider" with its number and carries its note, the pop-up it opens, as its child 1."""
+    return [button_node(s, "FactorButton%d" % i, [call(factor, comp, "ToggleSlider", i)], cap,
+                        children=[note(s, "FactorPopUp%d" % i, words)]) for i, (cap, words) in enumerate(notes)]
+
+
+def menu_buttons(s, holder, comp, names):
+    """A graph menu's buttons (name, caption), numbered from 1: each says its number and its picture
+    to the menu (`comp` on `holder`, which paints them), the menu holding their pictures."""
+    buttons = []
+    for i, (name, cap) in enumerate(names, 1):
+        b = button_node(s, name, [], cap)
+        b.comps[1]["onClick"] = [call(holder, comp, "buttonpress", i), call(holder, comp, "buttoncolor", R(b, "Image"))]
+        # The menu paints its buttons reddish and green; locked, they only darken a little, so their
+        # black captions stay readable on either.
+        b.comps[1]["colors"] = dict(ui.LIGHT_TINTS, disabledColor=[0.92, 0.92, 0.92, 1])
+        buttons.append(b)
+    holder.comps = [{"type": comp, "image1": [R(b, "Image") for b in buttons]}]
+    return buttons
