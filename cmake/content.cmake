@@ -168,6 +168,11 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchPiecesAreWhatTheyAskFor
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_pieces.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The bench pieces shaped by a little arithmetic: the tracks' centre lines and finish, a stroke's
+  # path, a water slide's points, the magnetic field's circuit benches, an inverted picture.
+  add_test(NAME Scenes.TheBenchPiecesTakeTheirShape
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_physics_pieces.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -5,7 +5,7 @@ primitive's frame, so the piece's objects keep their places, animations and coll
 part given a mesh gets its capsule fitted round it."""
 import math
 
-from . import geometry
+from . import geometry, ui
 from . import meshes as M
 from .animators import state
 from .core import O, component
@@ -555,7 +555,6 @@ def protractor(name, pos, radius, comps=(), scale0=None, scale180=None, presets=
     preset orientation per angle of `presets`, its collider and a kinematic body. The object is turned
     a quarter round (its own left and up axes are the screen's up and right, as the kit's drag
     reads them); the rotating part ("Rot") turns it back. Returns the object and its parts by role."""
-    from . import ui
     strip = radius * 0.12
     plate = geometry.extruded([(radius * math.cos(math.radians(d)), radius * math.sin(math.radians(d)))
                                for d in range(0, 181, 6)] + [(-radius, -strip), (radius, -strip)], 0.002)
@@ -741,3 +740,37 @@ def line(name, points, colour, width, glow=False, active=True):
     if points is not None:
         renderer["positions"] = [list(p) for p in points]
     return O(name, [renderer], active=active)
+
+
+def card_label(name, text, pos, unit, active=True):
+    """A label in the bench's space: dark words on a white card, drawn on a canvas there (not lit, so
+    it reads the same from every side the camera sees it from); `unit` a canvas unit in metres, the
+    words 40 units high and the card as wide as they run."""
+    w = len(text) * 22 + 30
+    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
+    card = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
+    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
+    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
+    return o
+
+
+def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None):
+    """An optical bench's stand: its saddle on the rail (`saddle` its size, its foot at the stand's
+    origin) and the upright rod in it (`rod`: radius, the middle's height, half its length), then
+    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand)."""
+    parts = parts or name
+    return group(name, pos, [
+        prop(parts + "Saddle", "cube", (0, saddle[1] / 2, 0), saddle, METAL),
+        prop(parts + "Rod", "cylinder", (0, rod[1], 0), (rod[0], rod[2], rod[0]), METAL)] + list(kids),
+        comps=comps, active=active)
+
+
+def magnifier(name, pos, rot=(0, 0, 0), tag=None, comps=()):
+    """A magnifying glass: its lens (10 cm across) in a dark rim, and its handle below it."""
+    lens = prop("GlassLens", M.asset(M.lens(0.05, 0.012, 0.2), "magnifier-lens"), (0, 0, 0), (1, 1, 1),
+                [0.85, 0.95, 1, 0.35], rot=(90, 0, 0))
+    ring = [(0.051 * math.cos(a / 16 * 6.2832), 0, 0.051 * math.sin(a / 16 * 6.2832)) for a in range(17)]
+    rim = prop("GlassRim", M.asset(geometry.sweep(ring, 0.004, sides=8), "magnifier-rim"), (0, 0, 0), (1, 1, 1),
+               [0.2, 0.2, 0.22, 1], rot=(90, 0, 0))
+    handle = barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
+    return O(name, list(comps), [lens, rim, handle], pos=pos, rot=rot, tag=tag)

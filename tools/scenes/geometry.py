@@ -567,6 +567,36 @@ def smooth_cut(field, cutter, k):
     return f
 
 
+def bumpy_slab(size, spacing, height, jitter, bevel=0.12):
+    """A slab of `size` (a rough desk's top) with bumps about `height` high every `spacing` over its
+    upper face, their sizes and places scattered by `jitter` (0 a regular grid) the same way on every
+    run; its edges rounded by `bevel`."""
+    top = rounded_box(size, bevel, steps=2)
+    parts, i = [], 0
+    x = -size[0] / 2 + spacing / 2
+    while x < size[0] / 2:
+        z = -size[2] / 2 + spacing / 2
+        while z < size[2] / 2:
+            i += 1
+            s = 0.5 + 0.5 * abs(math.sin(i * 12.9898) * 43758.5453 % 1)  # a fixed scatter of sizes
+            w = spacing * (0.45 + jitter * s * 0.4)
+            parts.append(rounded_box((w, height * (0.6 + 0.8 * s * jitter), w * 0.9), w / 4, steps=1)
+                         .moved((x + jitter * 0.2 * math.sin(i), size[1] / 2, z)))
+            z += spacing
+        x += spacing
+    return top.merged(*parts)
+
+
+def half_shell(r_in, r_out, n=24, segments=48):
+    """Half of a spherical shell between radii `r_in` and `r_out` (a layer of a cut-away globe), its
+    cut face on y = 0 and its dome above: the quarter arcs of its inner and outer faces turned about
+    y, `n` steps an arc."""
+    arc = [k * math.pi / 2 / n for k in range(n + 1)]
+    inner = [(r_in * math.sin(a), r_in * math.cos(a)) for a in arc]
+    outer = [(r_out * math.sin(a), r_out * math.cos(a)) for a in arc]
+    return revolve(inner + outer[::-1], segments).outward()
+
+
 # ---------------------------------------------------------------------------------------------------
 # Checks (for the tests and for anyone making a new shape)
 

@@ -223,3 +223,90 @@ def micrometer():
     return dict(group=micrometer_group, gauge=gauge, spindle=spindle, thimble=thimble,
                 thimble_scale=thimble_scale, thimble_figures=thimble_figures,
                 sleeve_figures=sleeve_figures)
+
+
+POINTER_RED = [0.85, 0.12, 0.1, 1]
+
+
+def _hanging_cylinder(name, pos, radius, color):
+    """A cylinder hanging 1 unit down from `pos` (a spring scaled from its top)."""
+    return apparatus.group(name, pos, [apparatus.prop(name + "Coil", "cylinder", (0, -0.5, 0),
+                                                      (2 * radius, 0.5, 2 * radius), color)])
+
+
+def spring_balance(hook_tip, pointer_up, body, per_gram, at):
+    """A spring balance on its hanger rod ("Carrier" at `at`): the glass body from `body` (its foot's
+    and top's heights) with its scale in grams (a mark every 4 g, `per_gram` apart, numbered every
+    40 g), the spring from the top ("Spring", a unit long, scaled to reach the pointer), and the
+    hook ("Hook", its tip at `hook_tip`) with the pointer `pointer_up` above it, which move down as
+    the spring stretches. Gives the carrier, the spring and the hook."""
+    marks = []
+    for g in range(0, 201, 4):
+        y = hook_tip + pointer_up - g * per_gram
+        kids = []
+        if g % 20 == 0:
+            kids.append(apparatus.prop("Tick", "cube", (0, 0, 0), (0.014 if g % 40 == 0 else 0.008, 0.0015, 0.002),
+                                       apparatus.DARK))
+        if g % 40 == 0:
+            kids.append(labels.ink("Grams", str(g), (-0.02, 0, 0), 0.0045, anchor="MiddleRight"))
+        marks.append(O(str(g), [], kids, pos=(-0.012, y, -0.026)))
+    glass = apparatus.prop("BalanceBody", "cylinder", (0, (body[0] + body[1]) / 2, 0),
+                           (0.05, (body[1] - body[0]) / 2, 0.05), [0.85, 0.9, 0.95, 0.3])
+    cap = apparatus.prop("BalanceCap", "cylinder", (0, body[1] + 0.006, 0), (0.054, 0.006, 0.054), apparatus.METAL)
+    foot = apparatus.prop("BalanceFoot", "cylinder", (0, body[0] - 0.004, 0), (0.054, 0.004, 0.054), apparatus.METAL)
+    hanger = apparatus.rod("HangerRod", (0, body[1] + 0.01, 0), (0, 1.36, 0), 0.006, apparatus.METAL)
+    spring = _hanging_cylinder("Spring", (0, body[1], 0), 0.01, [0.7, 0.7, 0.72, 1])
+    spring["transform"]["scale"] = [1, body[1] - (hook_tip + pointer_up), 1]
+    hook = apparatus.group("Hook", (0, hook_tip, 0), [
+        apparatus.rod("HookRod", (0, 0.012, 0), (0, pointer_up, 0), 0.003, apparatus.METAL),
+        apparatus.prop("Pointer", "cube", (0, pointer_up, -0.012), (0.03, 0.004, 0.004), POINTER_RED),
+        apparatus.prop("HookEye", "sphere", (0, 0.006, 0), (0.012, 0.012, 0.012), apparatus.METAL)])
+    # The printed scale the marks stand on, so that they read against white, not the room.
+    card = apparatus.prop("ScaleCard", "cube", (-0.041, (body[0] + body[1]) / 2, -0.0235),
+                          (0.064, body[1] - body[0] - 0.02, 0.002), [0.97, 0.97, 0.94, 1])
+    carrier = apparatus.group("Carrier", at, [hanger, cap, glass, foot, spring, hook, card, O("AllPoints", [], marks)])
+    return carrier, spring, hook
+
+
+# The mercury U-tube manometer on its board: the limbs' places and the bend's, the tube's top.
+LIMB_A, LIMB_B, LIMB_BEND, LIMB_TOP = 0.24, 0.36, 0.08, 0.42
+MERCURY = [0.78, 0.8, 0.84, 1]
+
+
+def u_tube_manometer():
+    """A mercury U-tube on its wooden board and foot ("UTube"): the glass tube bent at the foot of
+    its two limbs (A and B, lettered in white on the wood), the mercury in the bend and a column in
+    each limb ("ColumnA", "ColumnB": its height its object's z scale, a unit of it 2 cm of mercury),
+    the clips that hold the tube, and the scale in front of it, slid sideways by hand ("Scale", a
+    rule with a tick each centimetre and a number every fourth tick, its origin its middle so that a
+    press on what the student sees lands on it). Gives its parts by name."""
+    u = [(LIMB_A, LIMB_TOP, 0), (LIMB_A, LIMB_BEND, 0), (LIMB_A + 0.012, 0.052, 0), (0.30, 0.042, 0),
+         (LIMB_B - 0.012, 0.052, 0), (LIMB_B, LIMB_BEND, 0), (LIMB_B, LIMB_TOP, 0)]
+
+    def column(name, x):
+        bar = apparatus.prop(name + "Mercury", "cylinder", (0, 0, 0.01), (0.019, 0.01, 0.019), MERCURY,
+                             rot=(90, 0, 0))
+        return O(name, [], [bar], pos=(x, LIMB_BEND, 0), rot=(-90, 0, 0), scale=(1, 1, 3))
+
+    column_a, column_b = column("ColumnA", LIMB_A), column("ColumnB", LIMB_B)
+    bend = apparatus.tube("MercuryBend", u[1:6], 0.0095, MERCURY)
+    glass = apparatus.tube("UTubeGlass", u, 0.0125, apparatus.GLASS_WALL)
+    board = apparatus.block("GaugeBoard", (0.30, 0.26, 0.035), (0.26, 0.48, 0.02), apparatus.WOOD)
+    foot = apparatus.block("GaugeFoot", (0.30, 0.01, 0.03), (0.3, 0.02, 0.12), apparatus.WOOD)
+    clips = [apparatus.block("TubeClip%d" % i, (x, y, 0.018), (0.03, 0.012, 0.016), apparatus.METAL)
+             for i, (x, y) in enumerate(((LIMB_A, 0.3), (LIMB_B, 0.3), (0.30, 0.05), (LIMB_A, 0.11),
+                                         (LIMB_B, 0.11)))]
+    limb_labels = [labels.ink("LimbALabel", "A", (LIMB_A - 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1]),
+                   labels.ink("LimbBLabel", "B", (LIMB_B + 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1])]
+    mid = 0.17
+    # The numbers on the rule's left half, the ticks on its right, both on the rule's face.
+    ticks = [apparatus.prop("Tick%d" % k, "cube", (0.027 if k % 2 else 0.024, 0.02 + 0.01 * k - mid, -0.0035),
+                            (0.012 if k % 2 else 0.02, 0.0015, 0.001), [0.1, 0.1, 0.1, 1]) for k in range(31)]
+    numbers = [labels.ink("Mark%d" % k, str(k), (-0.012, 0.02 + 0.01 * k - mid, -0.004), 0.006)
+               for k in range(0, 31, 4)]
+    rule = apparatus.block("ScaleRule", (0, 0, 0), (0.075, 0.34, 0.006), [1, 0.98, 0.9, 1])
+    scale = O("Scale", [{"type": "BoxCollider", "size": [0.075, 0.34, 0.01], "center": [0, 0, 0]}],
+              [rule] + ticks + numbers, pos=(0.0, 0.02 + mid, 0), tag="Scale")
+    scale_holder = O("ScaleHolder", [], [scale], pos=(0.3, 0.0, -0.03))
+    gauge = O("UTube", [], [board, foot, glass, bend, column_a, column_b, scale_holder] + clips + limb_labels)
+    return dict(gauge=gauge, column_a=column_a, column_b=column_b, scale=scale)

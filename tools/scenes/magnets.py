@@ -174,3 +174,30 @@ def horseshoe(name, half_gap, thick, depth, length, active=True):
                        (length, thick, depth), POLE_S),
         apparatus.prop(name + "Bend", "cube", (length / 2 + thick / 2, 0, 0),
                        (thick, 2 * (half_gap + thick), depth), YOKE)], active=active)
+
+
+# The electric bell's metals: brass gong and terminals, steel posts, a dark hammer, copper coils.
+BELL_BRASS, BELL_STEEL, BELL_DARK = [0.85, 0.68, 0.25, 1], [0.62, 0.64, 0.68, 1], [0.22, 0.23, 0.26, 1]
+BELL_COIL = [0.6, 0.25, 0.12, 1]
+
+
+def electric_bell(name, pos, ringing):
+    """An electric bell on its wooden base: the gong on its post, the electromagnet's two coils, the
+    hammer's arm and its ball, the two screw terminals, and the rings its sound spreads in (hidden);
+    `ringing` the sound it plays, silent until the lab turns it up. Gives the bell and its rings."""
+    gong = apparatus.prop("Gong", "sphere", (0, 0.1, 0.025), (0.11, 0.05, 0.11), BELL_BRASS)
+    kids = [apparatus.block("BellBase", (0, 0.012, 0), (0.16, 0.024, 0.1), apparatus.WOOD),
+            apparatus.rod("GongPost", (0, 0.024, 0.02), (0, 0.1, 0.02), 0.006, BELL_STEEL), gong,
+            apparatus.prop("CoilLeft", "cylinder", (-0.025, 0.05, -0.02), (0.022, 0.025, 0.022), BELL_COIL),
+            apparatus.prop("CoilRight", "cylinder", (0.025, 0.05, -0.02), (0.022, 0.025, 0.022), BELL_COIL),
+            apparatus.rod("HammerArm", (0, 0.03, -0.03), (0, 0.1, -0.012), 0.003, BELL_STEEL),
+            apparatus.prop("HammerBall", "sphere", (0, 0.1, -0.01), (0.014, 0.014, 0.014), BELL_DARK),
+            apparatus.prop("TerminalA", "cylinder", (-0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BELL_BRASS),
+            apparatus.prop("TerminalB", "cylinder", (0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BELL_BRASS)]
+    ripple = apparatus.prop("SoundRings", "sphere", (0, 0.1, 0.0), (0.16, 0.16, 0.16), [0.55, 0.75, 1, 0.18],
+                            active=False)
+    kids.append(ripple)
+    bell = O(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0, "clip": ringing},
+                    {"type": "BoxCollider", "size": [0.16, 0.13, 0.1], "center": [0, 0.065, 0]},
+                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], kids, pos=pos)
+    return bell, ripple

@@ -3,7 +3,9 @@ the road has run so long), `slab` (a flat piece from one point to the next, pitc
 with the road), `road` (its asphalt and dashed middle line), `arch` (posts and a patterned banner
 over it, with the trigger a lab names), `trees` along its side, `path` (a lab's points a vehicle
 follows), and the vehicles: `bus` (a school bus) and `small_car` (the scene library's car on a
-body that only slides along the road)."""
+body that only slides along the road). The centre lines of a straight, a curvy and a hill road
+(`straight_line`, `curvy_line` with `curvy_x`, `hill_line` with `hill_height`) and `track`, a road
+with its start line, finish arch and trees; `open_car`, a car with an open cabin and its passenger."""
 import math
 
 from . import apparatus
@@ -131,3 +133,84 @@ def small_car(name, pos, color, tag, rot=(0, 0, 0), comps=(), layer=0, kinematic
     o = O(name, [body, box] + list(comps), [model], pos=pos, rot=rot, tag=tag)
     o["layer"] = layer
     return o
+
+
+# ---- the centre lines of the driving labs' tracks, 1 unit 10 m ----
+def straight_line(length=312.0, step=8.0):
+    """A straight road along z, a point every `step`."""
+    return [(0.0, 0.0, z * step) for z in range(int(length / step) + 1)]
+
+
+def curvy_line(amplitude=14.0, wave=110.0, step=2.0, length=324.0):
+    """A road winding `amplitude` either side of z, a bend every half `wave`, until it has run
+    `length`."""
+    pts, z = [], 0.0
+    while True:
+        x = amplitude * math.sin(2 * math.pi * z / wave)
+        pts.append((x, 0.0, z))
+        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
+            return pts
+        z += step
+
+
+def curvy_x(z):
+    """Where the curvy road (its usual bends) lies across at `z`."""
+    return 14.0 * math.sin(2 * math.pi * z / 110.0)
+
+
+def hill_height(z):
+    """The hill road's height: flat, a smooth climb to 9 m, the top, a smooth descent, flat."""
+    def ramp(t):
+        return 0.5 - 0.5 * math.cos(math.pi * min(max(t, 0.0), 1.0))
+    return 9.0 * (ramp((z - 50) / 60) - ramp((z - 170) / 60))
+
+
+def hill_line(step=4.0, length=312.0):
+    """The road over the hill, a point every `step` along z, until it has run `length`."""
+    pts, z = [], 0.0
+    while True:
+        pts.append((0.0, hill_height(z), z))
+        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
+            return pts
+        z += step
+
+
+START_BANNER, FINISH_SQUARES, CHEQUER = [0.15, 0.4, 0.8, 1], [0.12, 0.12, 0.14, 1], [0.95, 0.95, 0.95, 1]
+
+
+def track(name, pts, total, car_half, trigger=None, y_at=lambda z: 0.0, x_at=None, collider=False, extra=(),
+          every=1, width=8.0):
+    """One track along `pts`: its road, the start arch at z 0, the finish arch (with the `trigger` a
+    lab names) where a car whose middle is `car_half` behind its nose has its nose once it has run
+    `total` metres (a unit of the road is 10 m), and trees either side; `y_at` and `x_at` the road's
+    height and place across at a z."""
+    finish_z = z_at_length(pts, total / 10.0) + car_half
+    x_of = x_at or (lambda z: 0.0)
+    kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
+            arch(name + "Start", 0.0, CHEQUER, START_BANNER),
+            arch(name + "Finish", finish_z, FINISH_SQUARES, CHEQUER, y=y_at(finish_z), x=x_of(finish_z),
+                 trigger=trigger)]
+    kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
+    return O(name, [], kids + list(extra))
+
+
+def open_car(name, skin, kids=(), color=(0.8, 0.15, 0.12, 1)):
+    """The scene library's car turned a quarter round (about y, -90 degrees), with an open cabin (a roof on four pillars) behind
+    clear windows, so that its passenger (body and head in `skin`, and `kids`: a belt, an airbag)
+    is seen inside. Gives the car's model and its tyres."""
+    model = apparatus.car(name, (0, 0, 0), color=list(color))
+    model["transform"]["rotation"] = [0, -90, 0]
+    tyres = [k for k in model["children"] if k["name"].startswith(name + "Wheel")]
+    red = list(color)
+    model["children"] = [k for k in model["children"] if k["name"] != name + "Cabin"]
+    for k in model["children"]:
+        if k["name"] in (name + "Windows", name + "Windscreen"):
+            next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = [
+                0.7, 0.85, 0.95, 0.22]
+    model["children"] += [apparatus.block(name + "Roof", (-0.3, 1.34, 0), (2.2, 0.08, 1.62), red)] + [
+        apparatus.block(name + "Pillar%d" % i, (x, 1.1, z), (0.08, 0.5, 0.06), red)
+        for i, (x, z) in enumerate(((0.78, 0.78), (0.78, -0.78), (-1.38, 0.78), (-1.38, -0.78)))]
+    model["children"] += [
+        apparatus.prop("PassengerBody", "capsule", (0.2, 0.88, 0.4), (0.34, 0.26, 0.34), [0.2, 0.35, 0.7, 1]),
+        apparatus.prop("PassengerHead", "sphere", (0.2, 1.19, 0.4), (0.22, 0.24, 0.22), skin), *kids]
+    return model, tyres

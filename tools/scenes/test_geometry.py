@@ -35,6 +35,8 @@ def shapes():
         "wire": g.sweep([(0, 0, 0), (0.1, 0.05, 0), (0.2, 0, 0.05), (0.2, 0.2, 0.1)], 0.004),
         "rounded box": g.rounded_box((0.1, 0.05, 0.08), 0.01),
         "sharp box": g.rounded_box((0.1, 0.05, 0.08), 0),
+        "half shell": g.half_shell(1.2, 2.2),
+        "bumpy slab": g.bumpy_slab((2.0, 0.1, 1.0), 0.4, 0.05, 1.0),
         "glass prism": g.extruded([(0, 0), (0.1, 0), (0.05, 0.0866)], 0.06),
         "protractor plate, drawn the other way round": g.extruded([(0.1, 0), (0, 0.1), (-0.1, 0), (-0.1, -0.01), (0.1, -0.01)], 0.002),
         "kidney": M.kidney(0.41, 0.72, 0.3),

@@ -11,14 +11,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import instruments  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "Archimedes."
-GLASS, METAL, DARK, WOOD = apparatus.GLASS, apparatus.METAL, apparatus.DARK, apparatus.WOOD
+METAL, DARK = apparatus.METAL, apparatus.DARK
 IRON = [0.36, 0.37, 0.4, 1]
 GOLD = [0.95, 0.75, 0.2, 1]
 WOOD_BOX = [0.66, 0.45, 0.24, 1]
-POINTER = [0.85, 0.12, 0.1, 1]
 CONCRETE = [0.62, 0.62, 0.6, 1]
 # The five liquids in the order of the drop-down, and their colours by the liquid's material index
 # (water, glycerin, groundnut oil, mercury, salt water).
@@ -36,12 +36,6 @@ def cyl_up(name, pos, radius, color, height=1.0):
                                                       (2 * radius, height / 2, 2 * radius), color)])
 
 
-def cyl_down(name, pos, radius, color):
-    """A cylinder hanging 1 unit down from `pos` (a spring scaled from its top)."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Coil", "cylinder", (0, -0.5, 0),
-                                                      (2 * radius, 0.5, 2 * radius), color)])
-
-
 # ---------------------------------------------------------------- the concept bench
 SURFACE = 0.2     # the overflow can's liquid, from the table
 HOOK_TIP = 0.39   # the hook's tip at 0 g, from the table
@@ -55,40 +49,8 @@ def pickable(name, mesh, pos, scale, color):
     return apparatus.look(o, mesh, pos, scale, color)
 
 
-def balance():
-    """The spring balance on its hanger rod: the glass body with its scale, the spring from the top,
-    the pointer and the hook below it (the hook moves down with the pointer as the spring stretches)."""
-    marks = []
-    for g in range(0, 201, 4):
-        y = HOOK_TIP + POINTER_UP - g * PER_GRAM
-        kids = []
-        if g % 20 == 0:
-            kids.append(apparatus.prop("Tick", "cube", (0, 0, 0), (0.014 if g % 40 == 0 else 0.008, 0.0015, 0.002),
-                                       DARK))
-        if g % 40 == 0:
-            kids.append(labels.ink("Grams", str(g), (-0.02, 0, 0), 0.0045, anchor="MiddleRight"))
-        marks.append(O(str(g), [], kids, pos=(-0.012, y, -0.026)))
-    body = apparatus.prop("BalanceBody", "cylinder", (0, (BODY[0] + BODY[1]) / 2, 0), (0.05, (BODY[1] - BODY[0]) / 2, 0.05),
-                          [0.85, 0.9, 0.95, 0.3])
-    cap = apparatus.prop("BalanceCap", "cylinder", (0, BODY[1] + 0.006, 0), (0.054, 0.006, 0.054), METAL)
-    foot = apparatus.prop("BalanceFoot", "cylinder", (0, BODY[0] - 0.004, 0), (0.054, 0.004, 0.054), METAL)
-    hanger = apparatus.rod("HangerRod", (0, BODY[1] + 0.01, 0), (0, 1.36, 0), 0.006, METAL)
-    spring = cyl_down("Spring", (0, BODY[1], 0), 0.01, [0.7, 0.7, 0.72, 1])
-    spring["transform"]["scale"] = [1, BODY[1] - (HOOK_TIP + POINTER_UP), 1]
-    hook = apparatus.group("Hook", (0, HOOK_TIP, 0), [
-        apparatus.rod("HookRod", (0, 0.012, 0), (0, POINTER_UP, 0), 0.003, METAL),
-        apparatus.prop("Pointer", "cube", (0, POINTER_UP, -0.012), (0.03, 0.004, 0.004), POINTER),
-        apparatus.prop("HookEye", "sphere", (0, 0.006, 0), (0.012, 0.012, 0.012), METAL)])
-    # The printed scale the marks stand on, so that they read against white, not the room.
-    card = apparatus.prop("ScaleCard", "cube", (-0.041, (BODY[0] + BODY[1]) / 2, -0.0235),
-                          (0.064, BODY[1] - BODY[0] - 0.02, 0.002), [0.97, 0.97, 0.94, 1])
-    carrier = apparatus.group("Carrier", (0, 0, 0.4), [hanger, cap, body, foot, spring, hook, card,
-                                                         O("AllPoints", [], marks)])
-    return carrier, spring, hook
-
-
 def concept_bench():
-    carrier, spring, hook = balance()
+    carrier, spring, hook = instruments.spring_balance(HOOK_TIP, POINTER_UP, BODY, PER_GRAM, (0, 0, 0.4))
     stand = apparatus.stand_and_clamp("Stand", (-0.27, 0, 0.4), height=1.15, clamp_at=1.0, reach=0.32, grip=0.008)
     can = apparatus.beaker("OverflowCan", (0, 0, 0.4), height=0.25, radius=0.1, liquid=0)
     can_level = cyl_up("CanLevel", (0, 0.004, 0.4), 0.094, LIQUID_COLOURS[1], SURFACE - 0.004)

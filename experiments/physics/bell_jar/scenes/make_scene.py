@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import magnets  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
@@ -23,21 +24,14 @@ NS = "BellJar."
 TOP = 0.37  # the table top
 GLASS = [0.8, 0.92, 0.98, 0.25]
 STEEL, DARK = [0.62, 0.64, 0.68, 1], [0.22, 0.23, 0.26, 1]
-BRASS, WOOD = [0.85, 0.68, 0.25, 1], [0.55, 0.38, 0.22, 1]
+WOOD = [0.55, 0.38, 0.22, 1]
 WATER = [0.35, 0.6, 0.95, 0.45]
 AIR_BLUE = [0.55, 0.75, 1, 1]
 
 
 def ink(name, text, pos, size=0.007, active=True):
-    """A label on the bench: dark words on a white card, drawn on a canvas in the bench's space (not
-    lit, so it reads the same from every side the camera sees it from); `size` as a TextMesh's."""
-    unit = size / 8.0  # a canvas unit in metres: the words 40 units high
-    w = len(text) * 22 + 30
-    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
-    card = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
-    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [card], ui=True, size=(w, 56), active=active)
-    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
-    return o
+    """A label on the bench on its white card; `size` as a TextMesh's (the words 40 canvas units high)."""
+    return apparatus.card_label(name, text, pos, size / 8.0, active)
 
 
 def sound(name):
@@ -59,31 +53,8 @@ other_objects = O("OtherObjects", [], [apparatus.block("Books", (1.0, TOP + 0.03
 
 # ---- air: the bell, the plate, the bell jar and the pump -----------------------------------------
 PLATE_TOP = TOP + 0.03
-
-
-def electric_bell(name, pos):
-    """An electric bell on its wooden base: the gong on its post, the electromagnet's two coils, the
-    hammer's arm and its ball, the two screw terminals."""
-    gong = apparatus.prop("Gong", "sphere", (0, 0.1, 0.025), (0.11, 0.05, 0.11), BRASS)
-    kids = [apparatus.block("BellBase", (0, 0.012, 0), (0.16, 0.024, 0.1), WOOD),
-            apparatus.rod("GongPost", (0, 0.024, 0.02), (0, 0.1, 0.02), 0.006, STEEL), gong,
-            apparatus.prop("CoilLeft", "cylinder", (-0.025, 0.05, -0.02), (0.022, 0.025, 0.022), [0.6, 0.25, 0.12, 1]),
-            apparatus.prop("CoilRight", "cylinder", (0.025, 0.05, -0.02), (0.022, 0.025, 0.022), [0.6, 0.25, 0.12, 1]),
-            apparatus.rod("HammerArm", (0, 0.03, -0.03), (0, 0.1, -0.012), 0.003, STEEL),
-            apparatus.prop("HammerBall", "sphere", (0, 0.1, -0.01), (0.014, 0.014, 0.014), DARK),
-            apparatus.prop("TerminalA", "cylinder", (-0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BRASS),
-            apparatus.prop("TerminalB", "cylinder", (0.06, 0.03, -0.035), (0.01, 0.006, 0.01), BRASS)]
-    ripple = apparatus.prop("SoundRings", "sphere", (0, 0.1, 0.0), (0.16, 0.16, 0.16), [0.55, 0.75, 1, 0.18],
-                            active=False)
-    kids.append(ripple)
-    bell = O(name, [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0,
-                     "clip": sound("electric-bell-ringing")},
-                    {"type": "BoxCollider", "size": [0.16, 0.13, 0.1], "center": [0, 0.065, 0]},
-                    {"type": "Rigidbody", "isKinematic": True, "useGravity": False}], kids, pos=pos)
-    return bell, ripple
-
-
-bell, ripple = electric_bell("MusicSystem", (0, PLATE_TOP, 0))
+# An electric bell rings under the jar.
+bell, ripple = magnets.electric_bell("MusicSystem", (0, PLATE_TOP, 0), sound("electric-bell-ringing"))
 plate = apparatus.prop("VacuumPlate", "cylinder", (0, TOP + 0.015, 0), (0.38, 0.015, 0.38), DARK)
 plate_rim = apparatus.prop("PlateGasket", "cylinder", (0, PLATE_TOP - 0.002, 0), (0.32, 0.003, 0.32),
                            [0.1, 0.1, 0.1, 1])

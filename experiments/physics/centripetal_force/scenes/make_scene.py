@@ -7,13 +7,13 @@ with - and +), the seat, the force bars, the formula, slow motion, pause, reset,
 guidance with its steps. Laid out against 1920 x 1080 (the app's Back keeps the top-left corner).
 This file holds only the bench's data.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
+from scenes import playground  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -34,33 +34,15 @@ STEPS = [("TopView", "Drag on the playground until you look down on the merry-go
          ("PlayPause", "Press Pause to stop the ride, and Play to go on.")]
 
 GRASS, SAND = [0.45, 0.66, 0.33, 1], [0.87, 0.78, 0.58, 1]
-STEEL, RED, YELLOW, BLUE = [0.6, 0.62, 0.66, 1], [0.85, 0.2, 0.15, 1], [0.98, 0.8, 0.2, 1], [0.2, 0.42, 0.85, 1]
-SKIN, SHIRT, TROUSERS = [0.93, 0.75, 0.6, 1], [0.95, 0.45, 0.1, 1], [0.2, 0.25, 0.45, 1]
+STEEL, RED = [0.6, 0.62, 0.66, 1], [0.85, 0.2, 0.15, 1]
 DECK_R, DECK_Y, DECK_T = 4.2, 0.32, 0.08  # the platform's radius, its centre's height, half its thickness
 TOP = DECK_T  # the deck's top, in the platform's frame
 RADII = (2.0, 3.5)
 
 
-def figure(name, seated):
-    """A child rider: legs, body, arms and head, its feet (standing) or seat (seated) at its origin,
-    facing along -z (the way the platform carries it)."""
-    lift = 0.12 if seated else 0.62  # the hips: on the thighs, or on the legs
-    parts = [apparatus.prop(name + "Body", "capsule", (0, lift + 0.3, 0), (0.34, 0.3, 0.24), SHIRT),
-             apparatus.prop(name + "Head", "sphere", (0, lift + 0.73, 0), (0.26, 0.26, 0.26), SKIN)]
-    for side, x in (("L", -0.1), ("R", 0.1)):
-        if seated:
-            parts += [apparatus.prop(name + "Thigh" + side, "cube", (x, 0.06, -0.12), (0.12, 0.12, 0.34), TROUSERS),
-                      apparatus.prop(name + "Shin" + side, "cube", (x, -0.11, -0.3), (0.11, 0.34, 0.11), TROUSERS)]
-        else:
-            parts.append(apparatus.prop(name + "Leg" + side, "cube", (x, 0.31, 0), (0.12, 0.62, 0.14), TROUSERS))
-        parts.append(apparatus.prop(name + "Arm" + side, "cube", (x * 2, lift + 0.4, -0.12), (0.08, 0.08, 0.32),
-                                    SHIRT))
-    return parts
-
-
 def seated_rider(i, r):
     """The rider on seat i (its seat is the platform's): "Fall" hides it, as the thrown rider takes its place."""
-    fig = O("Rider%dFigure" % i, [], figure("Rider%d" % i, True))
+    fig = O("Rider%dFigure" % i, [], playground.child("Rider%d" % i, True))
     anim = {"type": "Animator", "runtimeAnimatorController": {
         "name": "Rider%d" % i, "parameters": [{"name": "Fall", "type": "Trigger"}],
         "layers": [{"name": "Base Layer", "defaultState": "Seated",
@@ -72,28 +54,9 @@ def seated_rider(i, r):
     return O("Rider%d" % i, [anim], [fig], pos=(r, TOP + 0.3, 0), active=i == 0)
 
 
-# The platform: the deck, painted in sectors by stripes so that its turning shows, a seat and a
-# handle bar at each radius, and a ring of poles with a rail at the edge.
-deck = apparatus.prop("Deck", "cylinder", (0, 0, 0), (2 * DECK_R, DECK_T, 2 * DECK_R), [0.9, 0.3, 0.2, 1])
-deck["components"].append(apparatus.box_collider((1, 2, 1)))
-stripes = [apparatus.prop("Stripe%d" % k, "cube", (DECK_R / 2 * math.cos(math.radians(a)), TOP + 0.005,
-                                                   DECK_R / 2 * math.sin(math.radians(a))),
-                          (DECK_R - 0.3, 0.01, 0.5), YELLOW if k % 2 else [0.98, 0.98, 0.95, 1], (0, -a, 0))
-           for k, a in enumerate(range(0, 360, 60))]
-seats, bars = [], []
-for i, r in enumerate(RADII):
-    seats.append(apparatus.prop("Seat%d" % i, "cube", (r, TOP + 0.15, 0), (0.5, 0.3, 0.5), BLUE))
-    seats.append(apparatus.prop("SeatBack%d" % i, "cube", (r, TOP + 0.55, 0.24), (0.5, 0.5, 0.06), BLUE))
-    bars.append(apparatus.rod("HandlePost%d" % i, (r, TOP, -0.62), (r, TOP + 0.85, -0.62), 0.035, STEEL))
-    bars.append(apparatus.rod("HandleBar%d" % i, (r - 0.3, TOP + 0.85, -0.62), (r + 0.3, TOP + 0.85, -0.62), 0.035,
-                              STEEL))
-poles = [apparatus.rod("EdgePole%d" % k, ((DECK_R - 0.15) * math.cos(math.radians(a)), TOP,
-                                          (DECK_R - 0.15) * math.sin(math.radians(a))),
-                       ((DECK_R - 0.15) * math.cos(math.radians(a)), TOP + 0.9,
-                        (DECK_R - 0.15) * math.sin(math.radians(a))), 0.04, STEEL)
-         for k, a in enumerate(range(30, 360, 60))]
-hub = apparatus.prop("Hub", "cylinder", (0, TOP + 0.5, 0), (0.7, 0.5, 0.7), YELLOW)
-wheel = apparatus.prop("SteeringWheel", "cylinder", (0, TOP + 1.05, 0), (1.2, 0.04, 1.2), STEEL)
+# The platform (the scene library's merry-go-round): its deck in painted sectors, a seat and a handle
+# bar at each radius, a ring of poles at the edge, the hub and the steering wheel.
+deck, stripes, seats, bars, poles, hub, wheel = playground.merry_go_round(DECK_R, DECK_T, RADII)
 riders = [seated_rider(i, r) for i, r in enumerate(RADII)]
 rider_group = O("Riders", [], riders)
 centripetal_arrow = apparatus.arrow("CentripetalArrow", 1.5, RED, rot=(0, 180, 0), pos=(RADII[0], TOP + 1.6, 0),
@@ -111,7 +74,7 @@ ground["components"].append(apparatus.box_collider())
 sand = apparatus.prop("SandCircle", "cylinder", (0, 0.004, 0), (13, 0.004, 13), SAND)
 thrown = O("ThrownRider", [{"type": "Rigidbody", "mass": 30, "drag": 0.6, "constraints": 112},
                            {"type": "CapsuleCollider", "radius": 0.25, "height": 1.1, "center": [0, 0.55, 0]}],
-           figure("ThrownRider", False), active=False)
+           playground.child("ThrownRider", False), active=False)
 thrown["components"].append(own.comp("DummyForce", characterRbody=R(thrown, "Rigidbody")))
 # The playground round it: a bench and a few trees, so the bench reads as a playground.
 trees = []

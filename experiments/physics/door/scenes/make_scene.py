@@ -44,7 +44,6 @@ leaf = apparatus.block("DoorLeaf", (LEAF[0] / 2, LEAF[1] / 2 + 0.01, 0), LEAF, r
 panels = [apparatus.block("DoorPanel%d" % i, (LEAF[0] / 2, y, face - 0.004), (0.78, h, 0.008), [0.66, 0.43, 0.24, 1])
           for i, (y, h) in enumerate(((0.5, 0.7), (1.55, 0.75)))]
 places = [O("HandlePlace%d" % (i + 1), pos=(d, KNOB_Y, face)) for i, d in enumerate(PLACES)]
-# Each place is numbered on the door under it.
 # Each place is numbered on the door under it, and the handle's distance written over it, dark on
 # a cream plate (dark ink on the wood itself would not read).
 PLATE = [0.97, 0.95, 0.88, 1]

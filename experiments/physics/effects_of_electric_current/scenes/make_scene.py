@@ -22,6 +22,8 @@ from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes.symbols import (BATTERY_SYMBOL, BULB_SYMBOL, CELL_SYMBOL, KEY_SYMBOL, WIRE_SYMBOL, card,  # noqa: E402
+                            layout_card)
 
 NS = "effects_of_electric_current."
 AT = (0, 0, 0.5)
@@ -29,7 +31,6 @@ WOOD, DARK, METAL, BRASS = apparatus.WOOD, apparatus.DARK, apparatus.METAL, appa
 COPPER, RED, BLACK, GLOW = electric.COPPER, electric.RED, electric.BLACK, electric.GLOW
 GLASS_OFF = electric.GLASS_OFF
 WHITE = [0.97, 0.97, 0.95, 1]
-HOT = [1.0, 0.35, 0.08, 1]
 BOARD = [0.88, 0.82, 0.7, 1]
 ARROW = [0.1, 0.45, 0.95, 1]
 
@@ -68,36 +69,6 @@ def tag(name, text, pos, size=0.009, active=True, light=False):
     t = electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK)
     t["active"] = active
     return t
-
-
-def card(name, pos, caption, strokes, active=False, width=0.13):
-    """A symbol card standing on its foot: the symbol drawn in dark strokes (each (x0, y0, x1, y1) on
-    the card, metres from its middle) and its name under it."""
-    kids = [apparatus.block(name + "Foot", (0, 0.005, 0.01), (width * 0.6, 0.01, 0.04), DARK),
-            apparatus.prop(name + "Card", "cube", (0, 0.055, 0), (width, 0.09, 0.004), WHITE)]
-    for i, (x0, y0, x1, y1) in enumerate(strokes):
-        kids.append(apparatus.rod("%sStroke%d" % (name, i), (x0, 0.065 + y0, -0.003), (x1, 0.065 + y1, -0.003),
-                                  0.0016, DARK_INK))
-    if caption:
-        kids.append(text3d(name + "Name", caption, (0, 0.02, -0.004), 0.008, DARK_INK))
-    return apparatus.group(name, pos, kids, active=active)
-
-
-def ring(r, n=16, cx=0.0, cy=0.0):
-    pts = [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
-    return [(a[0], a[1], b[0], b[1]) for a, b in zip(pts, pts[1:])]
-
-
-CELL_SYMBOL = [(-0.05, 0, -0.006, 0), (-0.006, -0.018, -0.006, 0.018), (0.006, -0.009, 0.006, 0.009),
-               (0.006, 0, 0.05, 0)]
-BATTERY_SYMBOL = [(-0.05, 0, -0.02, 0), (-0.02, -0.018, -0.02, 0.018), (-0.01, -0.009, -0.01, 0.009),
-                  (0.01, -0.018, 0.01, 0.018), (0.02, -0.009, 0.02, 0.009), (0.02, 0, 0.05, 0),
-                  (-0.01, 0, 0.01, 0)]
-KEY_SYMBOL = [(-0.05, 0, -0.015, 0), (0.015, 0, 0.05, 0), (-0.015, 0.004, -0.015, -0.004),
-              (0.015, 0.004, 0.015, -0.004), (-0.012, 0.012, 0.012, 0.012)]
-BULB_SYMBOL = [(-0.05, 0, -0.018, 0), (0.018, 0, 0.05, 0), (-0.013, -0.013, 0.013, 0.013),
-               (-0.013, 0.013, 0.013, -0.013)] + ring(0.018)
-WIRE_SYMBOL = [(-0.05, 0, 0.05, 0)]
 
 
 def cell_part(name, pos, triggers, volts="1.5 V", **curves):
@@ -150,17 +121,6 @@ def arrows(name, points, flipped=False):
         kids.append(apparatus.bar_arrow("%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t),
                                         0.05, ARROW, rot=(0, heading, 0)))
     return apparatus.group(name, (0, 0, 0), kids, active=False)
-
-
-def layout_card(name, pos, caption):
-    """The circuit's diagram on a card, shown until the circuit is made."""
-    return apparatus.group(name, pos, [
-        apparatus.block(name + "Card", (0, 0.003, 0), (0.36, 0.006, 0.2), WHITE),
-        apparatus.rod(name + "Loop1", (-0.14, 0.007, -0.07), (0.14, 0.007, -0.07), 0.002, DARK_INK),
-        apparatus.rod(name + "Loop2", (0.14, 0.007, -0.07), (0.14, 0.007, 0.07), 0.002, DARK_INK),
-        apparatus.rod(name + "Loop3", (0.14, 0.007, 0.07), (-0.14, 0.007, 0.07), 0.002, DARK_INK),
-        apparatus.rod(name + "Loop4", (-0.14, 0.007, 0.07), (-0.14, 0.007, -0.07), 0.002, DARK_INK),
-        text3d(name + "Caption", caption, (0, 0.008, 0), 0.012, DARK_INK, rot=(90, 0, 0))])
 
 
 def bench(name, kids):
@@ -635,8 +595,6 @@ HEAT_TEXT = ("For producing a given intensity of light, LED bulbs consume less e
              "efficient and hence preferred in general.")
 MCB_TEXT = ("A miniature circuit breaker (MCB) trips if it is attempting to draw more power than intended to carry. "
             "The purpose is to prevent any damage to the appliances.")
-FUSE_TEXT = ("On overloading, fuse wire heats up and melts. Since fuse is made up of low melting point material, it "
-             "melts easily to prevent any damage to the appliances.")
 DESIGN_TEXT = "With the key closed the circuit is complete: current flows and the bulb glows."
 SYMBOLS_TEXT = "Each electrical component has a symbol: a circuit diagram draws a circuit with them."
 COMPASS_TEXT = ("When electric current passes through a wire, it behaves like a magnet.\n This is the magnetic effect "

@@ -38,11 +38,8 @@ box = apparatus.box_collider
 def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07), pos=None, parts=None):
     """A bench saddle with a rod (its middle's height and half length): what every bench piece stands
     on, at `x` on the bench (or at `pos`); its saddle and rod named after `parts` (or it)."""
-    parts = parts or name
-    o = apparatus.group(name, pos or (x, BENCH_Y, 0), [
-        apparatus.prop(parts + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
-        apparatus.prop(parts + "Rod", "cylinder", (0, rod[0], 0), (0.012, rod[1], 0.012), METAL)] + kids,
-        comps=comps, active=active)
+    o = apparatus.saddle_stand(name, pos or (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012,) + rod, comps, active,
+                               parts)
     if tag:
         o["tag"] = tag
     return o

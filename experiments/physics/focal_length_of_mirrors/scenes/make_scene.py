@@ -59,10 +59,7 @@ def camera(name, fov, background, rect, pos, rot, **more):
 
 def stand(name, x, kids, comps=(), active=True, y=BENCH_Y, z=0):
     """A bench saddle with a rod, what every bench piece stands on (on the table at y 0)."""
-    return apparatus.group(name, (x, y, z), [
-        apparatus.prop(name + "Saddle", "cube", (0, 0.04, 0), (0.2, 0.08, 0.32), METAL),
-        apparatus.prop(name + "Rod", "cylinder", (0, 0.3, 0), (0.04, 0.25, 0.04), METAL)] + kids,
-        comps=list(comps), active=active)
+    return apparatus.saddle_stand(name, (x, y, z), kids, (0.2, 0.08, 0.32), (0.04, 0.3, 0.25), comps, active)
 
 
 def mirror_disc(name, y=0.75, radius=0.5, color=SILVER):

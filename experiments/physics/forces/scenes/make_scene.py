@@ -17,12 +17,10 @@ from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import cloth as cloth_kit  # noqa: E402  (the woollen cloth's builder, beside this file)
+from scenes import cloth as cloth_kit  # noqa: E402
 
 NS = "forces."
 own = Namespace(NS)
-TITLE = "Forces"
 PLAN = ("A force is a push or a pull. Push a drawer closed and pull it open with a force you choose, and see how "
         "the load in it changes how fast it moves. Forces can also act without touching: try magnets, charged "
         "balloons and gravity.")
@@ -109,7 +107,6 @@ def local_of(world_delta):
 
 
 weights, weight_comps, homes = [], {}, {}
-tooltip_title = None
 for name, flag, caption, r, h, x in WEIGHTS:
     body = apparatus.group(name, (0, 0, 0), [
         apparatus.barrel(name + "Mass", (0, h / 2, 0), (2 * r, h / 2, 2 * r), IRON),
@@ -352,7 +349,7 @@ cloth_rest = O("ClothRest", [{"type": "BoxCollider", "isTrigger": True, "size": 
                pos=(1.3, TOP - 0.004, -1.0))
 cloth = cloth_kit.cloth(None, top=(1.3, TOP + 0.02, -1.0), width=1.0, height=0.8,
                         color=[0.45, 0.12, 0.45, 1], collidables=[cloth_rest, red_balloon, yellow_balloon],
-                        grab=False, lying=True, name="woolen_cloth")
+                        grab=False, lying=True, name="woolen_cloth", ns=NS)
 cloth["components"].append(apparatus.box_collider((10, 0.3, 10), (0, 0.15, 0), trigger=True))
 cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.0), size=0.03,
                             color=[0.05, 0.05, 0.08, 1], font=60, active=False)

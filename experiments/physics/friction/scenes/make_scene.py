@@ -8,7 +8,6 @@ with a stopwatch and the weight and air-resistance arrows. The guided tour leads
 
 Every builder is the scene library's; this file holds only the lab's data.
 """
-import math
 import os
 import sys
 
@@ -39,31 +38,13 @@ SURFACES = [  # caption of the button, look, friction of the desk's physics mate
     ("Very Rough", [0.5, 0.5, 0.48, 1], 0.6)]
 
 
-def bumps(spacing, height, jitter):
-    """The desk top with bumps of `height` every `spacing` (the rough desks), made at its real size."""
-    top = geometry.rounded_box(DESK, 0.12, steps=2)
-    parts, i = [], 0
-    x = -DESK[0] / 2 + spacing / 2
-    while x < DESK[0] / 2:
-        z = -DESK[2] / 2 + spacing / 2
-        while z < DESK[2] / 2:
-            i += 1
-            s = 0.5 + 0.5 * abs(math.sin(i * 12.9898) * 43758.5453 % 1)  # a fixed scatter of sizes
-            w = spacing * (0.45 + jitter * s * 0.4)
-            parts.append(geometry.rounded_box((w, height * (0.6 + 0.8 * s * jitter), w * 0.9), w / 4, steps=1)
-                         .moved((x + jitter * 0.2 * math.sin(i), DESK[1] / 2, z)))
-            z += spacing
-        x += spacing
-    return top.merged(*parts)
-
-
 def desk_mesh(label, mesh):
     return meshes.asset(mesh.in_frame((0, 0, 0), DESK), "desk-" + label, "cube")
 
 
 smooth_mesh = desk_mesh("smooth", geometry.rounded_box(DESK, 0.12, steps=2))
-slightly_rough_mesh = desk_mesh("slightly-rough", bumps(1.6, 0.06, 0.3))
-very_rough_mesh = desk_mesh("very-rough", bumps(1.3, 0.16, 1.0))
+slightly_rough_mesh = desk_mesh("slightly-rough", geometry.bumpy_slab(DESK, 1.6, 0.06, 0.3))
+very_rough_mesh = desk_mesh("very-rough", geometry.bumpy_slab(DESK, 1.3, 0.16, 1.0))
 
 desk = apparatus.prop("Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
 desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/Smooth", "staticFriction": 0.15,

@@ -39,7 +39,6 @@ STEPS = [("Basement", "Press Basement View to see the two cylinders under the fl
          ("VanPress", "Press the piston under the van.")]
 
 OIL = [0.85, 0.6, 0.15, 0.85]
-STEEL = [0.62, 0.64, 0.68, 1]
 GLASS_STEEL = [0.7, 0.78, 0.85, 0.3]  # the cylinders drawn see-through, to show the oil and pistons
 CONCRETE = [0.68, 0.67, 0.64, 1]
 DARK = [0.25, 0.26, 0.28, 1]

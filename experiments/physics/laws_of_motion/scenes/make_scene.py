@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, geometry, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import roads  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -162,23 +163,7 @@ def car_bench(root, start, rest, motion, kids=(), model_kids=(), panel_kids=(), 
     the two sub-experiments `start`, their panels `rest` and `motion`: (name, caption, buttons)),
     "Choose again" and the speedometer; `view` is the camera's pose in the car's frame. Gives its
     objects by name."""
-    model = apparatus.car("CarModel", (0, 0, 0), color=[0.8, 0.15, 0.12, 1])
-    model["transform"]["rotation"] = [0, -90, 0]
-    tyres = [k for k in model["children"] if k["name"].startswith("CarModelWheel")]
-    # An open cabin (a roof on four pillars) behind clear windows, so that the passenger (and his
-    # belt and airbag) are seen inside.
-    red = [0.8, 0.15, 0.12, 1]
-    model["children"] = [k for k in model["children"] if k["name"] != "CarModelCabin"]
-    for k in model["children"]:
-        if k["name"] in ("CarModelWindows", "CarModelWindscreen"):
-            next(c for c in k["components"] if c["type"] == "MeshRenderer")["material"]["colors"]["_Color"] = [
-                0.7, 0.85, 0.95, 0.22]
-    model["children"] += [apparatus.block("CarModelRoof", (-0.3, 1.34, 0), (2.2, 0.08, 1.62), red)] + [
-        apparatus.block("CarModelPillar%d" % i, (x, 1.1, z), (0.08, 0.5, 0.06), red)
-        for i, (x, z) in enumerate(((0.78, 0.78), (0.78, -0.78), (-1.38, 0.78), (-1.38, -0.78)))]
-    model["children"] += [
-        apparatus.prop("PassengerBody", "capsule", (0.2, 0.88, 0.4), (0.34, 0.26, 0.34), [0.2, 0.35, 0.7, 1]),
-        apparatus.prop("PassengerHead", "sphere", (0.2, 1.19, 0.4), (0.22, 0.24, 0.22), SKIN), *model_kids]
+    model, tyres = roads.open_car("CarModel", SKIN, model_kids)
     wheels = [O(n, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.3, "mass": 20}], pos=p)
               for n, p in zip(("WheelFL", "WheelFR", "WheelRL", "WheelRR"), WHEEL_AT)]
     camera_ = O("CarCamera", [{"type": "Camera", "fieldOfView": 55, "clearFlags": "SolidColor",

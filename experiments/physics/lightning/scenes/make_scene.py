@@ -17,6 +17,7 @@ from scenes import apparatus, camera, guidance, out_path, skydive, ui, write_jso
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import scale  # noqa: E402
+from scenes.storm import BLUE_CHARGE, ICE, RED_CHARGE, Storm, bolt, zigzag  # noqa: E402
 
 NS = "Lightning."
 TITLE = "Lightning"
@@ -27,21 +28,13 @@ STEPS = [("ChooseSetup", "Choose a setup: Within a cloud, Cloud to cloud or Clou
          ("Strike", "When the potential difference is high, press the orange button to strike.")]
 
 GRASS, SOIL = [0.33, 0.55, 0.25, 1], [0.45, 0.36, 0.25, 1]
-STORM = [0.72, 0.75, 0.8, 0.95]
-BOLT, SLOW_BOLT = [1, 1, 0.92, 1], [0.8, 0.72, 1, 1]
+SLOW_BOLT = [0.8, 0.72, 1, 1]
 COPPER, CONCRETE = [0.78, 0.45, 0.2, 1], [0.68, 0.68, 0.7, 1]
-RED_CHARGE, BLUE_CHARGE, ICE = [0.92, 0.18, 0.15, 1], [0.15, 0.35, 0.95, 1], [0.85, 0.95, 1, 0.9]
 
 
 def card(name, text, pos, letters=1.4, active=True):
     """A label in the town's space: dark words on a white card, `letters` units high."""
-    unit = letters / 40.0
-    w = len(text) * 22 + 30
-    words = ui.fill(ui.text(name + "Text", text, size=40), 4)
-    back = ui.fill(O(name + "Card", [{"type": "Image", "color": [1, 1, 1, 0.95]}], [words], ui=True))
-    o = O(name, [{"type": "Canvas", "renderMode": "WorldSpace"}], [back], ui=True, size=(w, 56), active=active)
-    o["transform"] = {"position": list(pos), "scale": [unit] * 3}
-    return o
+    return apparatus.card_label(name, text, pos, letters / 40.0, active)
 
 
 # ---- the ground: the field, the town, the tall building and its conductor ------------------------
@@ -85,118 +78,27 @@ trees = [skydive.tree("Tree%d" % i, (x, 0, z), height=9.0) for i, (x, z) in enum
 conductor_label = card("ConductorLabel", "Lightning conductor", (TOWER_X + 11, ROD_TOP - 4, TOWER_Z - 5), letters=2.0)
 town = O("Town", [], [field, road, tower, *houses, *trees, conductor_label])
 
-# ---- the charge template and the motion ranges ----------------------------------------------------
-SIGN = 0.45
-
-
-def charge_parts(name, pos=(0, 0, 0), active=True, colour=RED_CHARGE):
-    """A charge: its vibrating holder with the charge's sign (a coloured ball) and an ice cube."""
-    sign = apparatus.prop("Sign", "sphere", (0, 0, 0), (SIGN, SIGN, SIGN), colour)
-    ice = apparatus.prop("IceCube", "cube", (0, 0, 0), (SIGN * 1.1, SIGN * 1.1, SIGN * 1.1), ICE, rot=(20, 30, 10))
-    holder = O("IceChargeParent", [], [sign, ice])
-    c = O(name, [{"type": NS + "Charge"}], [holder], pos=pos, active=active)
-    c["components"][0].update(iceChargeParent=R(holder), childMesh=R(sign, "MeshRenderer"),
-                              iceCube=R(ice, "MeshRenderer"))
-    return c
-
-
-charge_template = charge_parts("ChargeTemplate", (0, -20, 0), active=False)
-profile = O("ChargeMoveDataProfile", [{"type": NS + "ChargeMoveDataProfile"}])
-POS_MAT = {"colors": {"_Color": RED_CHARGE, "_EmissionColor": [0.4, 0.05, 0.05, 1]}}
-NEG_MAT = {"colors": {"_Color": BLUE_CHARGE, "_EmissionColor": [0.05, 0.1, 0.4, 1]}}
-
-# ---- the clouds -----------------------------------------------------------------------------------
-CLOUD_SIZE = 26.0
-
-
-def storm_cloud(name, pos, amount=400, texts=False, slider=False, potential=True, edges=True, seed=0):
-    """A storm cloud: its puffs (outlined, fading, bobbing), the box its charges are made in, and a
-    few fixed charges along its left and right edges."""
-    c = skydive.cloud(name, pos, size=CLOUD_SIZE, seed=seed)
-    puffs = c["children"][0]
-    for comp in puffs["components"]:
-        if comp["type"] == "MeshRenderer":
-            comp["material"] = {"colors": {"_Color": list(STORM)}}
-    puffs["components"] += [{"type": NS + "Outline", "OutlineWidth": 0},
-                            {"type": NS + "FadeMaterialsAlpha"},
-                            {"type": NS + "CloudMeshVibrator", "amplitude": 0.01, "speed": 2}]
-    box = O("CloudRangeCube", pos=(0, 0, -1))
-    box["transform"]["scale"] = [16, 4.0, 5]
-    kids = [box]
-    cloud = {"type": NS + "Cloud", "chargesAmount": amount, "cloudMesh": R(puffs, "Transform"),
-             "cloudRangeCube": R(box, "Transform"), "chargeProfile": R(profile, NS + "ChargeMoveDataProfile"),
-             "canStartPotentialProcess": potential, "isChargeSeparationSliderFillAllowed": slider,
-             "isSideInstructionAllowed": texts}
-    if edges:
-        pts = [(-9.5, 1.6), (-9.8, 0.5), (-9.5, -0.6), (-9.0, -1.7), (9.5, 1.6), (9.8, 0.5), (9.5, -0.6), (9.0, -1.7),
-               (-7.0, 2.6), (7.0, 2.6), (-7.0, -2.6), (7.0, -2.6)]
-        edge_kids = [charge_parts("EdgeCharge%d" % i, (x, y, -1)) for i, (x, y) in enumerate(pts)]
-        holder = O("ChargesOnCloudEdges", [{"type": NS + "ChargesOnCloudEdges"}], edge_kids)
-        kids.append(holder)
-        cloud["chargesOnCloudEdges"] = R(holder, NS + "ChargesOnCloudEdges")
-    c["children"] += kids
-    c["components"].append(cloud)
-    return c
-
-
-def bolt(name, points, width=0.45, colour=BOLT, branches=(), active=False):
-    """A branched lightning stroke: a jagged bright line through `points` in a wide pale glow, and
-    thinner lines branching off it (lines are drawn unlit: the stroke is its own light)."""
-    def line(line_name, pts, w, col):
-        return O(line_name, [{"type": "LineRenderer", "useWorldSpace": True, "positions": [list(p) for p in pts],
-                              "startWidth": w, "endWidth": w * 0.7, "startColor": list(col), "endColor": list(col),
-                              "material": {"colors": {"_Color": list(col)}}}])
-    glow = [colour[0], colour[1], colour[2], 0.3]
-    kids = [line(name + "Glow", points, width * 4, glow), line(name + "Core", points, width, colour)]
-    for i, (start, pts) in enumerate(branches):
-        kids.append(line("%sBranch%d" % (name, i), [points[start]] + pts, width * 0.5, colour))
-    return O(name, [], kids, active=active)
-
-
-def zigzag(a, b, n, amp, seed):
-    """Points from a to b in n legs, each corner pushed sideways by up to `amp`."""
-    out = [a]
-    for k in range(1, n):
-        t = k / n
-        side = amp * math.sin(seed * 7.3 + k * 2.1) * (1 if k % 2 else -1)
-        out.append((a[0] + (b[0] - a[0]) * t + side, a[1] + (b[1] - a[1]) * t + side * 0.3, a[2] + (b[2] - a[2]) * t))
-    out.append(b)
-    return out
-
-
-def group(name, clouds, strokes, slow, collider, streams=None):
-    """A setup's cloud group: the clouds, its lightning and the collider the student clicks."""
-    centre, size = collider
-    light = O(name + "Lightning", [{"type": NS + "LighteningController", "lightningOjbects": [R(s) for s in strokes],
-                                   "slowMotionLightningObjects": [R(s) for s in slow]}], strokes + slow)
-    kids = clouds + [light] + ([streams] if streams else [])
-    g = O(name, [{"type": "BoxCollider", "center": list(centre), "size": list(size)},
-                 {"type": NS + "CloudsManager", "clouds": [R(c, NS + "Cloud") for c in clouds],
-                  "lightningCont": R(light, NS + "LighteningController"),
-                  "chargeTemplate": R(charge_template, NS + "Charge"),
-                  "positiveChargeMaterial": POS_MAT, "negativeChargeMaterial": NEG_MAT}], kids, active=False)
-    if streams:
-        g["components"][1]["chargeStreamController"] = R(streams, NS + "ChargeStreamController")
-    return g
-
+# ---- the charge template, the motion ranges and the clouds (the scene library's storm) -------------
+storm = Storm(NS)
+charge_template, profile = storm.charge_template, storm.profile
 
 CZ = 30.0
 # Within a cloud: one cloud, a stroke from its positive top to its negative bottom inside it.
-within_cloud = storm_cloud("WithinCloudCloud", (0, 55, CZ), texts=True, slider=True, seed=1)
+within_cloud = storm.cloud("WithinCloudCloud", (0, 55, CZ), texts=True, slider=True, seed=1)
 within_bolt = bolt("WithinCloudBolt", zigzag((-5, 57.4, CZ - 3.5), (4, 52.6, CZ - 3.5), 7, 1.2, 1),
                    branches=[(2, [(-4.5, 55.0, CZ - 3.5), (-6, 54, CZ - 3.5)]), (4, [(2.5, 56.2, CZ - 3.5)])])
-within = group("WithinCloud", [within_cloud], [within_bolt], [], ((0, 55, CZ), (22, 12, 14)))
+within = storm.group("WithinCloud", [within_cloud], [within_bolt], [], ((0, 55, CZ), (22, 12, 14)))
 
 # Cloud to cloud: the first cloud's negative bottom to the second's positive top.
-c2c_a = storm_cloud("CloudToCloudFirst", (-15, 59, CZ), texts=True, slider=True, seed=2)
-c2c_b = storm_cloud("CloudToCloudSecond", (15, 49, CZ), potential=False, seed=3)
+c2c_a = storm.cloud("CloudToCloudFirst", (-15, 59, CZ), texts=True, slider=True, seed=2)
+c2c_b = storm.cloud("CloudToCloudSecond", (15, 49, CZ), potential=False, seed=3)
 c2c_bolt = bolt("CloudToCloudBolt", zigzag((-9, 56.6, CZ - 3.5), (9, 51.4, CZ - 3.5), 8, 1.0, 2),
                 branches=[(3, [(-1, 52.6, CZ - 3.5)]), (5, [(5, 55.4, CZ - 3.5), (7, 56, CZ - 3.5)])])
-c2c = group("CloudToCloud", [c2c_a, c2c_b], [c2c_bolt], [], ((0, 54, CZ), (56, 22, 14)))
+c2c = storm.group("CloudToCloud", [c2c_a, c2c_b], [c2c_bolt], [], ((0, 54, CZ), (56, 22, 14)))
 
 # Cloud to ground: the cloud over the tall building strikes its conductor; a second cloud beside it.
-c2g_main = storm_cloud("CloudToGroundMain", (0, 56, CZ), texts=True, slider=True, seed=4)
-c2g_side = storm_cloud("CloudToGroundSide", (28, 60, CZ + 6), amount=250, potential=False, edges=False, seed=5)
+c2g_main = storm.cloud("CloudToGroundMain", (0, 56, CZ), texts=True, slider=True, seed=4)
+c2g_side = storm.cloud("CloudToGroundSide", (28, 60, CZ + 6), amount=250, potential=False, edges=False, seed=5)
 strike = zigzag((0.8, 53.4, CZ - 0.5), (0, ROD_TOP + 0.3, CZ), 9, 1.4, 4)
 c2g_bolt = bolt("CloudToGroundBolt", strike, width=0.9,
                 branches=[(2, [(-4, 46, CZ), (-6, 43, CZ)]), (4, [(4, 42, CZ), (6.5, 39.5, CZ)]),
@@ -204,30 +106,15 @@ c2g_bolt = bolt("CloudToGroundBolt", strike, width=0.9,
 c2g_slow = bolt("CloudToGroundSlowBolt", strike, width=1.3, colour=SLOW_BOLT,
                 branches=[(3, [(5, 44, CZ), (8, 41, CZ)])])
 
-
-def stream(name, a, b, speed, colour):
-    """A charge stream: a line from its root toward its end, its tip creeping along it."""
-    start, end, tip = O("StreamStart", pos=a), O("StreamEnd", pos=b), O("StreamTip", pos=a)
-    line = {"type": "LineRenderer", "useWorldSpace": False, "positions": [list(a), list(b)], "startWidth": 0.35,
-            "endWidth": 0.2, "startColor": list(colour), "endColor": list(colour),
-            "material": {"colors": {"_Color": list(colour), "_EmissionColor": list(colour)}}}
-    o = O(name, [line, {"type": NS + "ChargeStream", "streamSpeed": speed},
-                 {"type": NS + "ChargeStream_OnEditMode"}], [start, end, tip])
-    o["components"][1].update(startPoint=R(start, "Transform"), endPoint=R(end, "Transform"),
-                              movingPoint=R(tip, "Transform"))
-    o["components"][2].update(startPoint=R(start, "Transform"), endPoint=R(end, "Transform"))
-    return o
-
-
 LEADER, STREAMER = [0.55, 0.6, 1, 1], [1, 0.75, 0.4, 1]
-leaders = [stream("LeaderLeft", (-1, 52, CZ - 1), (-2.5, 40, CZ), 0.35, LEADER),
-           stream("LeaderRight", (2, 52, CZ - 1), (1.5, 41, CZ), 0.3, LEADER)]
-streamers = [stream("StreamerConductor", (0, ROD_TOP, CZ), (0, ROD_TOP + 4, CZ), 0.5, STREAMER),
-             stream("StreamerTree", (10, 9, 58), (10, 14, 56), 0.5, STREAMER)]
+leaders = [storm.stream("LeaderLeft", (-1, 52, CZ - 1), (-2.5, 40, CZ), 0.35, LEADER),
+           storm.stream("LeaderRight", (2, 52, CZ - 1), (1.5, 41, CZ), 0.3, LEADER)]
+streamers = [storm.stream("StreamerConductor", (0, ROD_TOP, CZ), (0, ROD_TOP + 4, CZ), 0.5, STREAMER),
+             storm.stream("StreamerTree", (10, 9, 58), (10, 14, 56), 0.5, STREAMER)]
 streams = O("ChargeStreams", [{"type": NS + "ChargeStreamController", "stremsData": [
     {"chargeStreams": [R(s, NS + "ChargeStream") for s in leaders], "delayToStart": 2},
     {"chargeStreams": [R(s, NS + "ChargeStream") for s in streamers], "delayToStart": 0}]}], leaders + streamers)
-c2g = group("CloudToGround", [c2g_main, c2g_side], [c2g_bolt], [c2g_slow], ((8, 56, CZ), (56, 16, 22)),
+c2g = storm.group("CloudToGround", [c2g_main, c2g_side], [c2g_bolt], [c2g_slow], ((8, 56, CZ), (56, 16, 22)),
             streams=streams)
 
 # ---- the screen -----------------------------------------------------------------------------------

@@ -14,9 +14,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
-from scenes import labels  # noqa: E402
+from scenes import instruments  # noqa: E402
 from scenes import meshes as M  # noqa: E402
-from scenes.apparatus import GLASS_WALL, METAL, RUBBER, WOOD, prop, shaped  # noqa: E402
+from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -32,50 +32,16 @@ STEPS = [("JoinPipe", "Press Join the pipe: the can is joined to the U-tube."),
          ("ChooseLiquid", "Press Liquid pressure, then choose a liquid."),
          ("DragFunnel", "Drag the funnel down into the liquid and read the pressure.")]
 
-MERCURY = [0.78, 0.8, 0.84, 1]
 TIN = [0.7, 0.72, 0.75, 1]
 TIN_SEE = [0.75, 0.8, 0.85, 0.3]
 COLD = [0.45, 0.7, 0.95, 0.65]
 LIQUIDS = {"water": [0.35, 0.6, 0.95, 0.55], "glycerine": [0.95, 0.88, 0.6, 0.7], "alcohol": [0.85, 0.95, 0.95, 0.45]}
 SURFACES = {k: [c[0] * 0.9, c[1] * 0.9, c[2], min(1, c[3] + 0.2)] for k, c in LIQUIDS.items()}
 
-# --- the U-tube on its board (both set-ups read it) -----------------------------------------------
-LIMB_A, LIMB_B, BEND, TOP = 0.24, 0.36, 0.08, 0.42
-U = [(LIMB_A, TOP, 0), (LIMB_A, BEND, 0), (LIMB_A + 0.012, 0.052, 0), (0.30, 0.042, 0), (LIMB_B - 0.012, 0.052, 0),
-     (LIMB_B, BEND, 0), (LIMB_B, TOP, 0)]
-
-
-def column(name, x):
-    """A mercury column standing in its limb from the bend: its height is its object's z scale (the
-    object turned so that z is up), a unit of it 2 cm of mercury."""
-    bar = prop(name + "Mercury", "cylinder", (0, 0, 0.01), (0.019, 0.01, 0.019), MERCURY, rot=(90, 0, 0))
-    return O(name, [], [bar], pos=(x, BEND, 0), rot=(-90, 0, 0), scale=(1, 1, 3))
-
-
-column_a, column_b = column("ColumnA", LIMB_A), column("ColumnB", LIMB_B)
-bend = apparatus.tube("MercuryBend", U[1:6], 0.0095, MERCURY)
-glass = apparatus.tube("UTubeGlass", U, 0.0125, GLASS_WALL)
-board = apparatus.block("GaugeBoard", (0.30, 0.26, 0.035), (0.26, 0.48, 0.02), WOOD)
-foot = apparatus.block("GaugeFoot", (0.30, 0.01, 0.03), (0.3, 0.02, 0.12), WOOD)
-clips = [apparatus.block("TubeClip%d" % i, (x, y, 0.018), (0.03, 0.012, 0.016), METAL)
-         for i, (x, y) in enumerate(((LIMB_A, 0.3), (LIMB_B, 0.3), (0.30, 0.05), (LIMB_A, 0.11), (LIMB_B, 0.11)))]
-# The limbs' letters in white on the dark wood.
-limb_labels = [labels.ink("LimbALabel", "A", (LIMB_A - 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1]),
-               labels.ink("LimbBLabel", "B", (LIMB_B + 0.03, 0.38, -0.01), 0.012, color=[1, 1, 1, 1])]
-
-# The scale in front of the tube, slid sideways by hand: a rule with a tick each centimetre and its
-# numbers every two.
-# Its origin is its middle, so a press on what the student sees lands on it.
-MID = 0.17
-# The numbers on the rule's left half, the ticks on its right, both on the rule's face.
-ticks = [prop("Tick%d" % k, "cube", (0.027 if k % 2 else 0.024, 0.02 + 0.01 * k - MID, -0.0035),
-              (0.012 if k % 2 else 0.02, 0.0015, 0.001), [0.1, 0.1, 0.1, 1]) for k in range(31)]
-numbers = [labels.ink("Mark%d" % k, str(k), (-0.012, 0.02 + 0.01 * k - MID, -0.004), 0.006) for k in range(0, 31, 4)]
-rule = apparatus.block("ScaleRule", (0, 0, 0), (0.075, 0.34, 0.006), [1, 0.98, 0.9, 1])
-scale = O("Scale", [{"type": "BoxCollider", "size": [0.075, 0.34, 0.01], "center": [0, 0, 0]}],
-          [rule] + ticks + numbers, pos=(0.0, 0.02 + MID, 0), tag="Scale")
-scale_holder = O("ScaleHolder", [], [scale], pos=(0.3, 0.0, -0.03))
-gauge = O("UTube", [], [board, foot, glass, bend, column_a, column_b, scale_holder] + clips + limb_labels)
+# --- the U-tube on its board (both set-ups read it): the scene library's manometer ----------------
+manometer = instruments.u_tube_manometer()
+gauge, column_a, column_b, scale = (manometer[k] for k in ("gauge", "column_a", "column_b", "scale"))
+LIMB_A, TOP = instruments.LIMB_A, instruments.LIMB_TOP
 
 # --- the can set-up --------------------------------------------------------------------------------
 CAN_X, CAN_FOOT, CAN_H = -0.2, 0.3, 0.18
@@ -126,15 +92,8 @@ pipe_loose = apparatus.tube("PipeLoose", [(LIMB_A, TOP - 0.004, 0), (LIMB_A, 0.5
                                           (0.12, 0.3, 0), (0.12, 0.012, 0), (0.06, 0.008, 0)], 0.008, RUBBER)
 
 # The magnifying glass: on the table, and set up in front of the can.
-lens = prop("GlassLens", M.asset(M.lens(0.05, 0.012, 0.2), "magnifier-lens"), (0, 0, 0), (1, 1, 1),
-            [0.85, 0.95, 1, 0.35], rot=(90, 0, 0))
-rim = prop("GlassRim", M.asset(geometry.sweep([(0.051 * __import__("math").cos(a / 16 * 6.2832), 0,
-                                                0.051 * __import__("math").sin(a / 16 * 6.2832)) for a in range(17)],
-                                              0.004, sides=8), "magnifier-rim"), (0, 0, 0), (1, 1, 1), [0.2, 0.2, 0.22, 1],
-           rot=(90, 0, 0))
-handle = apparatus.barrel("GlassHandle", (0, -0.1, 0), (0.018, 0.05, 0.018), [0.15, 0.12, 0.1, 1])
-magnifier = O("MagnifyingGlass", [{"type": "BoxCollider", "size": [0.11, 0.22, 0.02], "center": [0, -0.04, 0]}],
-              [lens, rim, handle], pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0), tag="MagnifyingGlass")
+magnifier = apparatus.magnifier("MagnifyingGlass", (-0.45, 0.012, -0.2), (90, 0, 0), tag="MagnifyingGlass", comps=[
+    {"type": "BoxCollider", "size": [0.11, 0.22, 0.02], "center": [0, -0.04, 0]}])
 glass_start = O("GlassStartPos", pos=(-0.45, 0.012, -0.2), rot=(90, 0, 0))
 glass_set = O("GlassSetPos", pos=(CAN_X, 0.42, -0.16), rot=(0, 0, 0))
 

@@ -20,6 +20,7 @@ from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, find, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.rays import describe, image_of, mirror_rays  # noqa: E402
+from scenes.sketches import car_behind, face, flip  # noqa: E402
 from scenes.curves import curve  # noqa: E402
 
 NS = "Mirrors."
@@ -182,46 +183,7 @@ KINDS = ["Plane", "Convex", "Concave"]
 # The pictures on the mirrors' glass: what each mirror shows at each place, drawn by the content build.
 # A plane mirror shows the same size upright image, a convex one a smaller upright one (and more round
 # it), a concave one an enlarged upright image up close and an inverted one farther off.
-P_SKIN, P_HAIR, P_CLOTH, P_EYE = (0.93, 0.75, 0.6), (0.3, 0.2, 0.14), (0.85, 0.3, 0.4), (0.15, 0.12, 0.12)
 ROOM, ROAD, SKY, GRASS = ((0.93, 0.9, 0.84), (0.8, 0.76, 0.7)), (0.36, 0.37, 0.4), (0.62, 0.8, 0.95), (0.45, 0.65, 0.35)
-
-
-def flip(shapes, cy):
-    """The shapes upside down about height cy (an inverted image)."""
-    out = []
-    for sh in shapes:
-        if sh[0] == "circle":
-            out.append(("circle", sh[1], 2 * cy - sh[2], sh[3], sh[4]))
-        elif sh[0] == "rect":
-            _, x0, y0, x1, y1, c, col = sh
-            out.append(("rect", x0, 2 * cy - y1, x1, 2 * cy - y0, c, col))
-        else:
-            out.append((sh[0], [(x, 2 * cy - y) for x, y in sh[1]]) + tuple(sh[2:]))
-    return out
-
-
-def face(cx, cy, k, light=1.0):
-    """A person's head and shoulders, k times the plane mirror's size, centred at (cx, cy)."""
-    def tint(c):
-        return tuple(min(1.0, v * light) for v in c)
-    return [("rect", cx - 0.32 * k, cy + 0.16 * k, cx + 0.32 * k, cy + 0.6 * k, 0.12 * k, tint(P_CLOTH)),
-            ("circle", cx, cy - 0.04 * k, 0.24 * k, tint(P_HAIR)),
-            ("circle", cx, cy, 0.2 * k, tint(P_SKIN)),
-            ("circle", cx - 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
-            ("circle", cx + 0.07 * k, cy - 0.03 * k, 0.025 * k, P_EYE),
-            ("line", [(cx - 0.07 * k, cy + 0.08 * k), (cx, cy + 0.11 * k), (cx + 0.07 * k, cy + 0.08 * k)], 0.02 * k,
-             P_EYE)]
-
-
-def car_behind(cx, cy, k):
-    """A car on the road behind, k times the plane mirror's size."""
-    return [("rect", cx - 0.3 * k, cy - 0.1 * k, cx + 0.3 * k, cy + 0.16 * k, 0.06 * k, (0.2, 0.4, 0.85)),
-            ("rect", cx - 0.2 * k, cy - 0.26 * k, cx + 0.2 * k, cy - 0.08 * k, 0.06 * k, (0.25, 0.45, 0.9)),
-            ("rect", cx - 0.16 * k, cy - 0.22 * k, cx + 0.16 * k, cy - 0.11 * k, 0.03 * k, (0.8, 0.9, 1.0))] + [
-        # its lamps, then its wheels
-        ("circle", cx + side * 0.22 * k, cy - 0.0 * k, 0.05 * k, (1.0, 0.95, 0.6)) for side in (-1, 1)] + [
-        ("circle", cx + side * 0.2 * k, cy + 0.17 * k, 0.07 * k, (0.1, 0.1, 0.12)) for side in (-1, 1)]
-
 
 # Image size against the plane mirror's, and upright or not, per mirror and place (1 nearest).
 IMAGES = {"Plane": [(1.0, False), (0.8, False), (0.62, False)], "Convex": [(0.62, False), (0.46, False), (0.34, False)],

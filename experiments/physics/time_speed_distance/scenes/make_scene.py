@@ -20,7 +20,8 @@ from scenes import apparatus, guidance, out_path, tour, ui, write_json  # noqa: 
 from scenes import camera as cameras  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
-from scenes.roads import arch, bus, path, road, small_car, trees, z_at_length  # noqa: E402
+from scenes.roads import (bus, curvy_line, curvy_x, hill_height, hill_line, path, small_car, straight_line,  # noqa: E402
+                          track)
 
 NS = "TimeSpeedDistance."
 own = Namespace(NS)
@@ -57,51 +58,7 @@ STEPS = [
 GRASS = [0.42, 0.64, 0.32, 1]
 RED, ORANGE, BLACK, WHITE = [0.82, 0.14, 0.12, 1], [0.95, 0.52, 0.1, 1], [0.12, 0.12, 0.14, 1], [0.95, 0.95, 0.95, 1]
 LANE = 1.75        # the car's lane: right of the road's middle
-FINISH = 304.6     # 3046 m: where the car's middle stands when its nose reaches the finish trigger
 CAR_HALF = 2.1
-
-
-# ---- the roads: each a centre line of points and the road laid along it ----------------------------
-def straight_line(length=312.0, step=8.0):
-    return [(0.0, 0.0, z * step) for z in range(int(length / step) + 1)]
-
-
-def curvy_line(amplitude=14.0, wave=110.0, step=2.0, length=324.0):
-    pts, z = [], 0.0
-    while True:
-        x = amplitude * math.sin(2 * math.pi * z / wave)
-        pts.append((x, 0.0, z))
-        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
-            return pts
-        z += step
-
-
-def hill_height(z):
-    """The hill road's height: flat, a smooth climb to 9 m, the top, a smooth descent, flat."""
-    def ramp(t):
-        return 0.5 - 0.5 * math.cos(math.pi * min(max(t, 0.0), 1.0))
-    return 9.0 * (ramp((z - 50) / 60) - ramp((z - 170) / 60))
-
-
-def hill_line(step=4.0, length=312.0):
-    pts, z = [], 0.0
-    while True:
-        pts.append((0.0, hill_height(z), z))
-        if sum(math.dist(a, b) for a, b in zip(pts, pts[1:])) > length:
-            return pts
-        z += step
-
-
-def scenery(name, pts, total, y_at=lambda z: 0.0, x_at=None, collider=False, extra=(), every=1, width=8.0):
-    """One track: its road, start line, finish arch and trees."""
-    finish_z = z_at_length(pts, total / 10.0) + CAR_HALF
-    x_of = x_at or (lambda z: 0.0)
-    kids = [road(name + "Road", pts, width=width, every=every, collider=collider),
-            arch(name + "Start", 0.0, WHITE, [0.15, 0.4, 0.8, 1]),
-            arch(name + "Finish", finish_z, BLACK, WHITE, y=y_at(finish_z), x=x_of(finish_z),
-                 trigger="stopingTrigger")]
-    kids += trees(name + "TreeL", pts, -1, skip=2) + trees(name + "TreeR", pts, 1, skip=5)
-    return O(name, [], kids + list(extra))
 
 
 # ---- the tracks -----------------------------------------------------------------------------------
@@ -109,10 +66,6 @@ straight_pts = straight_line()
 curvy_pts = curvy_line()
 hill_pts = hill_line()
 lane = lambda pts: [(x + LANE, y, z) for x, y, z in pts]  # noqa: E731
-
-
-def curvy_x(z):
-    return 14.0 * math.sin(2 * math.pi * z / 110.0)
 
 
 # The car's paths (path numbers 0..3: traffic, straight, curvy, hill), in its lane, run past the
@@ -135,10 +88,12 @@ reentry = O("OncomingReentry", [apparatus.box_collider((4, 4, 2), (0, 2, 0), tri
 reentry["layer"] = 7
 traffic_extra = [school_bus, orange, black, ambulance, oncoming_start, reentry]
 
-straight = scenery("StraightTrack", straight_pts, 3046)
-traffic = scenery("StraightTrackWithTraffic", straight_pts, 3046, extra=traffic_extra, width=14.0)
-curvy = scenery("CurvyTrack", curvy_pts, 3165, x_at=curvy_x)
-hill = scenery("UpDownHillTrack", hill_pts, 3000, y_at=hill_height, collider=True)
+# Each track: its road, start line, finish arch (at the length it is, in tens of metres) and trees.
+FINISH_LINE = dict(car_half=CAR_HALF, trigger="stopingTrigger")
+straight = track("StraightTrack", straight_pts, 3046, **FINISH_LINE)
+traffic = track("StraightTrackWithTraffic", straight_pts, 3046, **FINISH_LINE, extra=traffic_extra, width=14.0)
+curvy = track("CurvyTrack", curvy_pts, 3165, **FINISH_LINE, x_at=curvy_x)
+hill = track("UpDownHillTrack", hill_pts, 3000, **FINISH_LINE, y_at=hill_height, collider=True)
 # The hill under its road: columns of grass down to the ground, each just under the road's lowest
 # point over it, so the sloping road lies on them.
 def under_road(z):

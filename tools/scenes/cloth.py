@@ -1,21 +1,17 @@
-"""The woollen cloth as the forces scenes place it: a square of cloth hung by its top edge from a
-rail on a given parent, simulated at run time by `forces.GPUClothSimulator` (which makes its own
-grid mesh, and its child "back" that shows the other face), with the mesh collider the student's
-pointer grabs it by.
+"""The woollen cloth as the labs place it: a square of cloth hung by its top edge from a rail on a
+given parent, simulated at run time by the lab's `GPUClothSimulator` (`ns` the lab's prefix), which
+makes its own grid mesh and its child "back" that shows the other face, with the mesh collider the
+student's pointer grabs it by.
 
-    from cloth import cloth
-    woollen = cloth(stand, top=(0, 1.1, 0), width=0.4, height=0.4, collidables=[balloon])
+    from scenes.cloth import cloth
+    woollen = cloth(stand, top=(0, 1.1, 0), width=0.4, height=0.4, collidables=[balloon], ns=NS)
 
 The cloth hangs in the parent's x-y plane, facing -z and +z alike; `top` is the middle of its top
 edge in the parent's space. Until the cloth starts, its mesh is the 10 x 10 plane primitive, the
 same square the component's grid covers, so the scene checks see the cloth where it hangs.
 """
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus  # noqa: E402
-from scenes.core import O, R  # noqa: E402
+from . import apparatus
+from .core import O, R
 
 WOOL = (0.72, 0.24, 0.22, 1)
 RAIL = (0.45, 0.45, 0.5, 1)
@@ -23,7 +19,7 @@ SOLVER = "compute/PBDClothSolver.compute"
 
 
 def cloth(parent, top=(0, 1, 0), width=0.4, height=0.4, color=WOOL, grid=10, collidables=(), grab=True,
-          rail=True, name="WoollenCloth", ns="forces.", lying=False):
+          rail=True, name="WoollenCloth", lying=False, *, ns):
     """Adds the cloth (and, with `rail`, the rod it hangs from) to `parent`'s children (a `parent`
     of None leaves the placing to the caller, and makes no rail) and returns the cloth's object. `grid` is its number of quads along each side; `collidables` are objects with
     a sphere or box collider the cloth drapes over instead of passing through; `grab` lets the
