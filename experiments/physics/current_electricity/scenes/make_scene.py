@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
-from scenes import tour  # noqa: E402
+from scenes import placed, tour  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
 
@@ -27,30 +27,8 @@ MATERIALS = [("Copper", "#D8803A"), ("Gold", "#E8C04A"), ("Silver", "#D0D4DA"), 
              ("Iron", "#6E6A66"), ("Tungsten", "#8C8F99")]
 
 
-def Btn(name, caption, pos, size=(170, 50), anchor=ui.TL, text=20, active=True):
-    b = ui.at(ui.button(name, caption, size=text), pos, size, anchor)
-    b["active"] = active
-    return b
-
-
-def Txt(name, caption, pos, size=(240, 36), anchor=ui.TL, text=20, align="MiddleLeft"):
-    return ui.at(ui.text(name, caption, size=text, align=align), pos, size, anchor)
-
-
-def Panel(name, kids, pos, size, anchor=ui.TL, active=True):
-    return ui.at(O(name, [{"type": "Image", "color": PANEL}], kids, active=active, ui=True), pos, size, anchor)
-
-
-def Field(name, pos, size=(130, 40), anchor=ui.TL, interactable=True, placeholder=""):
-    shown = ui.fill(ui.text(name + "Text", "", 20), 4)
-    hint = ui.fill(ui.text(name + "Placeholder", placeholder, 16, color=[0.45, 0.45, 0.5, 1]), 4)
-    return ui.at(O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
-                          {"type": "InputField", "textComponent": R(shown, "Text"), "placeholder": R(hint, "Text"),
-                           "interactable": interactable}], [hint, shown], ui=True), pos, size, anchor)
-
-
-def Slider(name, lo, hi, value, pos, whole=True, size=(320, 26)):
-    return ui.at(ui.slider(name, lo, hi, value, whole=whole), pos, size, ui.TL)
+# The panels' controls, placed by their top left corners.
+Btn, Txt, Panel, Field, Slider = placed.button, placed.words, placed.box, placed.field, placed.slider
 
 
 def Label3d(name, text, pos, size=0.012, color=BLACK):
@@ -352,22 +330,32 @@ q_buttons = {n: Btn(n, c, (16, -16 - 56 * k), (300, 46), text=18) for k, (n, c) 
 calculate_panel = Panel("CalculatePanel", list(q_buttons.values()), PANEL_AT, (340, 190), active=False)
 
 
-def AnswerPanel(name, question):
-    answer = Field(name + "Answer", (16, -70), (200, 44))
-    submit = ui.paint(Btn(name + "Submit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-    show = Btn(name + "ShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
-    close = Btn(name + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
-    p = Panel(name, [Txt(name + "Question", question, (16, -10), (500, 50), text=18), answer, submit, show, close],
-              PANEL_AT, (540, 190), active=False)
-    p["components"].append({"type": NS + "QuestionResistance1", "SubmitButton": R(submit, "Button"),
-                            "ShowAnswer": R(show, "Button"), "Close": R(close, "Button"),
-                            "Answer": R(answer, "InputField")})
+def AnswerRow(name, y):
+    """A typed answer, its Submit and its Show answer (shown once an answer is wrong), in a row at `y`."""
+    answer = Field(name + "Answer", (16, y), (200, 44))
+    submit = ui.paint(Btn(name + "Submit", "Submit", (226, y), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+    show = Btn(name + "ShowAnswer", "Show answer", (366, y), (150, 44), text=18, active=False)
+    return answer, submit, show
+
+
+def AnswerPanel(name, question, cls, at=PANEL_AT, height=190, y=-70, words=((16, -10), (500, 50)), prefix=None,
+                extra=(), **fields):
+    """A question on its panel: its words, the answer row, what else it needs (`extra`) and Close, with
+    the lab's `cls` (and its `fields`) wired to them; the controls' names begin with `prefix`."""
+    prefix = prefix or name
+    answer, submit, show = AnswerRow(prefix, y)
+    close = Btn(prefix + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+    p = Panel(name, [Txt(prefix + "Question", question, *words, text=18), answer, submit, show, *extra, close], at,
+              (540, height), active=False)
+    p["components"].append({"type": NS + cls, "SubmitButton": R(submit, "Button"), "ShowAnswer": R(show, "Button"),
+                            "Close": R(close, "Button"), "Answer": R(answer, "InputField"), **fields})
     return p
 
 
-resistance_panel = AnswerPanel("PanelResistance", "The wire's resistance from the slope of V against I (ohm):")
-resistivity_panel = AnswerPanel("PanelResistivity", "The wire's resistivity, in units of 10^-8 ohm m:")
-per_length_panel = AnswerPanel("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")
+resistance_panel, resistivity_panel, per_length_panel = (AnswerPanel(n, q, "QuestionResistance1") for n, q in (
+    ("PanelResistance", "The wire's resistance from the slope of V against I (ohm):"),
+    ("PanelResistivity", "The wire's resistivity, in units of 10^-8 ohm m:"),
+    ("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")))
 
 # The circuit diagram: the pieces in their loop, as boxes on a line.
 LOOP = [("Top", (0, -30), (400, 3), ui.T), ("Bottom", (0, 30), (400, 3), ui.B),
@@ -633,9 +621,7 @@ def CombinationPanel(name, series):
     rows, comps = [], []
     for k, (row, question, individual) in enumerate(((name + "Equivalent", "The gap's equivalent resistance (ohm):", False),
                                                      (name + "Individual", "Each wire's resistance (ohm):", True))):
-        answer = Field(row + "Answer", (16, -44), (200, 44))
-        submit = ui.paint(Btn(row + "Submit", "Submit", (226, -44), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-        show = Btn(row + "ShowAnswer", "Show answer", (366, -44), (150, 44), text=18, active=False)
+        answer, submit, show = AnswerRow(row, -44)
         r = ui.at(O(row, [], [Txt(row + "Question", question, (16, -4), (500, 36), text=18), answer, submit, show],
                     ui=True), (0, -40 - 96 * k), (540, 96), ui.TL)
         comp = {"type": NS + "QuestionSeriesParallel", "SubmitButton": R(submit, "Button"),
@@ -656,40 +642,25 @@ def CombinationPanel(name, series):
 
 series_question = CombinationPanel("SeriesResistancePanel", True)
 parallel_question = CombinationPanel("ParallelResistancePanel", False)
-bridge_answer = Field("BridgeAnswer", (16, -70), (200, 44))
-bridge_submit = ui.paint(Btn("BridgeSubmit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-bridge_show = Btn("BridgeShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
-bridge_close = Btn("BridgeClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
-bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wire's resistance X at the balance (ohm):",
-                                                      (16, -10), (500, 50), text=18), bridge_answer, bridge_submit,
-                                                  bridge_show, bridge_close], (280, -140), (540, 190), active=False)
-bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
-                                      "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
-                                      "Answer": R(bridge_answer, "InputField")})
+bridge_question = AnswerPanel("BridgeResistancePanel", "The wire's resistance X at the balance (ohm):",
+                              "QuestionResistance", (280, -140), prefix="Bridge")
 calc_resistivity = Btn("CalculateResistivity", "Resistivity question", (16, -140), (240, 50), text=18)
 calc_resistivity["components"][1]["interactable"] = False
 back_to_bridge = Btn("BackToBridge", "Back to the bridge", (16, -198), (240, 50), text=18)
 resistivity_buttons = ui.fill(O("ResistivityPanel", [], [calc_resistivity, back_to_bridge], ui=True, active=False))
 gauge["components"].append({"type": NS + "ScrewGagueAnimator", "Wire": R(sample_wire), "ScrewGague": R(gauge),
                             "Calculate": R(calc_resistivity, "Button")})
-rho_answer = Field("ResistivityAnswer", (16, -80), (200, 44))
-rho_submit = ui.paint(Btn("ResistivitySubmit", "Submit", (226, -80), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-rho_show = Btn("ResistivityShowAnswer", "Show answer", (366, -80), (150, 44), text=18, active=False)
-rho_close = Btn("ResistivityClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
 MATERIAL_NAMES = [m for m, _ in MATERIALS]
 material_buttons = [ui.paint(Btn(m, m, (16 + 170 * (k % 3), -40 - 50 * (k // 3)), (160, 42), text=18),
                              [0.16, 0.36, 0.85, 1]) for k, m in enumerate(MATERIAL_NAMES)]
 material_panel = ui.at(O("MaterialSelectPanel", [], [Txt("MaterialCaption", "Which metal is the wire made of?",
                                                          (16, -4), (500, 34), text=18)] + material_buttons,
                          ui=True, active=False), (0, -130), (540, 150), ui.TL)
-rho_question = Panel("ResistivityQuestionPanel", [
-    Txt("ResistivityQuestion", "The wire's resistivity R pi d^2 / (4 L), in 10^-8 ohm m\n(R from the bridge, d from the "
-                               "screw gauge, L on the card):", (16, -8), (510, 66), text=18),
-    rho_answer, rho_submit, rho_show, material_panel, rho_close], (280, -140), (540, 340), active=False)
-rho_question["components"].append({"type": NS + "ResistivityPanelController", "SubmitButton": R(rho_submit, "Button"),
-                                   "ShowAnswer": R(rho_show, "Button"), "Close": R(rho_close, "Button"),
-                                   "Answer": R(rho_answer, "InputField"), "MaterialSelectPanel": R(material_panel),
-                                   "ListofMaterials": [R(b, "Button") for b in material_buttons]})
+rho_question = AnswerPanel(
+    "ResistivityQuestionPanel", "The wire's resistivity R pi d^2 / (4 L), in 10^-8 ohm m\n(R from the bridge, d from "
+    "the screw gauge, L on the card):", "ResistivityPanelController", (280, -140), 340, -80, ((16, -8), (510, 66)),
+    "Resistivity", [material_panel], MaterialSelectPanel=R(material_panel),
+    ListofMaterials=[R(b, "Button") for b in material_buttons])
 sub_panels = [bridge_diagram, position_panel, supply_panel, series_panel, parallel_panel, bridge_question,
               series_question, parallel_question]
 bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",

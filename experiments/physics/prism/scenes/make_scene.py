@@ -153,7 +153,6 @@ spots = [O(n, [{"type": "BoxCollider", "size": [0.05, 0.05, 0.3], "isTrigger": T
 measure_objs = O("MeasureObjs", [], spots)
 
 # ---- the screen ----
-KEY = "TopKey"
 top_tabs = [ui.button_at("TopTab%d" % k, c, ((300 + k * 262, -20), (250, 56), ui.TL, ui.TL), color=ui.NAVY)
             for k, c in enumerate(("Refraction", "Angles", "Dispersion", "In water"))]
 # A tab's look, chosen or not: the bench's navy, and a brighter blue for the chosen one.

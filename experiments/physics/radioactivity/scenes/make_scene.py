@@ -224,8 +224,6 @@ marker = O("StraightOnMarker", pos=(HOLE, BEAM, 0))
 
 # The blackboard with the decay equation of the present choice. Numbers: mass number over atomic number
 # at the left of each symbol.
-BOARD_Z = 0.64
-
 HE, E = ("4", "2", "He", "Alpha"), ("0", "-1", "e", "Beta")
 product = {}
 eq_u = equation("UraniumEquation", ("238", "92", "U"), product.setdefault("thorium", {}), [HE])

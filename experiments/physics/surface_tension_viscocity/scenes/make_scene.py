@@ -33,7 +33,6 @@ LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8
 FILM_LENGTHS = ["10cm", "11cm", "12cm", "13cm", "14cm", "15cm"]
 WOOD, METAL, DARK, BRASS = apparatus.WOOD, apparatus.METAL, apparatus.DARK, apparatus.BRASS
 TABLE_TOP = 0.0
-SIDE_TOP = sidepanel.TOP
 # Each question panel gives a clean field each time it opens.
 ask = functools.partial(sidepanel.question, clean=NS + "Questionenable")
 
@@ -46,7 +45,6 @@ def clickable(cls, *args, **fields):
 # ---- the film balance ------------------------------------------------------------------------------------
 
 BEAM_Y, ARM = 0.62, 0.26
-POUR_AT = (-ARM, TABLE_TOP, 0)
 
 
 def film_balance():
