@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
 from scenes import placed, tour  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
 
 NS = "CurrentElectricity."

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json  # noqa: E402
 from scenes import meshes as M, realsize  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
@@ -147,84 +147,6 @@ def eye_view(name, caption, far, blur, where):
     return card, cam
 
 
-# ---- the quizzes -----------------------------------------------------------------------------------
-COLOURS = [[0.72, 0.28, 0.1, 1], [0.1, 0.42, 0.72, 1], [0.48, 0.24, 0.62, 1], [0.12, 0.48, 0.25, 1]]
-UNPAIRED = [0.4, 0.42, 0.48, 1]
-
-
-def match_quiz(name, title, pairs, right_order, next_quiz=None):
-    """The match quiz: left items A..D in their colours, right items (what each is) in another order,
-    a tick beside each right item, submit, show answer and the verdict."""
-    lefts = [ui.button_at(n, cap, ((-330, -110 - 74 * i), (300, 60), ui.T, ui.T), color=COLOURS[i], size=22)
-             for i, (n, cap, _) in enumerate(pairs)]
-    rights, ticks = [], []
-    for i, k in enumerate(right_order):
-        n, _, said = pairs[k]
-        rights.append(ui.button_at(n, said, ((120, -110 - 74 * i), (520, 60), ui.T, ui.T), color=UNPAIRED, size=22))
-        tick = ui.text_at(n + "Tick", "Right", ((420, -110 - 74 * i), (100, 60), ui.T, ui.T), size=22,
-                          color=[0.1, 0.45, 0.18, 1])
-        tick["components"][0]["enabled"] = False
-        ticks.append(tick)
-    submit = ui.button_at("Submit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), size=22)
-    answer = ui.button_at("ShowAnswer", "Show answer", ((120, 24), (220, 56), ui.B, ui.B), size=22)
-    verdict = ui.text_at("Verdict", "", ((0, 96), (800, 40), ui.B, ui.B), size=24)
-    quiz = ui.panel(name, [ui.text_at(name + "Title", title, ((0, -24), (1000, 50), ui.T, ui.T), size=28),
-                           ui.group("Lefts", lefts), ui.group("Rights", rights), *ticks, verdict, submit, answer],
-                    active=False,
-                    where=((0, -30), (1100, 560), ui.C, ui.C))
-    comp = {"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
-            "RHSButtons": [R(b, "Button") for b in rights], "TickMarks": [R(t, "Text") for t in ticks],
-            "submit": R(submit, "Button"), "WrongAnswerPanel": R(verdict), "defaultColor": UNPAIRED}
-    if next_quiz is not None:
-        comp["nextQuiz"] = R(next_quiz)
-    quiz["components"].append(comp)
-    bind(answer, call(quiz, NS + "MatchController", "ShowAnswer"))
-    return quiz
-
-
-def choice_quiz(name, question, options, right, next_quiz=None):
-    """The one-answer quiz: the options as toggles of one group (each named by its answer; its tick
-    child 2 and cross child 3 hidden), submit, show answer, the announcement and the tour's hint."""
-    group = ui.group(name + "Options", [], ((0, -40), (700, 320), ui.C, ui.C),
-                     comps=[{"type": "ToggleGroup", "allowSwitchOff": True}])
-    quiz = ui.panel(name, [], active=False, where=((0, -30), (1000, 560), ui.C, ui.C))
-    toggles = []
-    for i, option in enumerate(options):
-        mark = ui.rect(O(option + "Check", [{"type": "Image", "color": list(ui.BLUE)}], ui=True), (0, 0), (24, 24))
-        box = ui.rect(ui.paint(O(option + "Box", [], [mark], ui=True), ui.GREY), (24, 0), (40, 40), ui.L)
-        label = ui.text_at(option + "Label", option, ((80, 0), (420, 50), ui.L, ui.L), size=24, align="MiddleLeft")
-        tick = ui.rect(ui.paint(O(option + "Right", [], [ui.fill(ui.text(option + "RightText", "Right", size=20,
-                                                                        color=ui.WHITE))], active=False, ui=True),
-                                [0.1, 0.5, 0.2, 1]), (-10, 0), (110, 44), ui.RIGHT, ui.RIGHT)
-        cross = ui.rect(ui.paint(O(option + "Wrong", [], [ui.fill(ui.text(option + "WrongText", "Wrong", size=20,
-                                                                         color=ui.WHITE))], active=False, ui=True),
-                                 [0.7, 0.15, 0.1, 1]), (-10, 0), (110, 44), ui.RIGHT, ui.RIGHT)
-        t = ui.rect(O(option, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
-                               {"type": "Toggle", "isOn": False, "graphic": R(mark, "Image"),
-                                "group": R(group, "ToggleGroup"),
-                                "onValueChanged": [call(quiz, NS + "MultiSelectQuiz", "Toggle")]}],
-                      [box, label, tick, cross], ui=True), (0, -10 - 74 * i), (700, 60), ui.T, ui.T)
-        toggles.append(t)
-    group["children"] = toggles
-    submit = ui.button_at("Submit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), size=22)
-    submit["components"][1]["interactable"] = False
-    answer = ui.button_at("ShowAnswer", "Show answer", ((120, 24), (220, 56), ui.B, ui.B), size=22)
-    said = ui.text_at("Announcement", "", ((0, 96), (800, 40), ui.B, ui.B), size=24)
-    hint = ui.notice("QuizTourHint", "The tour moves on by itself in a few seconds.", ((0, 150), (620, 50), ui.B, ui.B),
-                     color=ui.YELLOW, active=False)
-    quiz["children"] = [ui.text_at(name + "Question", question, ((0, -24), (900, 50), ui.T, ui.T), size=28), group,
-                        said, submit, answer, hint]
-    comp = {"type": NS + "MultiSelectQuiz", "selectables": R(group, "ToggleGroup"),
-            "correctAnswer": R(toggles[options.index(right)]), "announcement": R(said, "Text"),
-            "submitButton": R(submit, "Button"), "Instruction": R(hint)}
-    if next_quiz is not None:
-        comp["nextQuiz"] = R(next_quiz)
-    quiz["components"].append(comp)
-    bind(submit, call(quiz, NS + "MultiSelectQuiz", "SubmitAnswer"))
-    bind(answer, call(quiz, NS + "MultiSelectQuiz", "ShowAnswer"))
-    return quiz
-
-
 # ---- the benches ---------------------------------------------------------------------------------
 def bench_screen(name, kids):
     """A bench's own screen (its panels and quizzes go with the bench)."""
@@ -324,7 +246,7 @@ def image_bench():
     watch = real_part("EyeToWatch", ["ShowRays"], globe, "eye-globe", EYE, [0.95, 0.93, 0.9, 0.12],
                       extra=[{"type": NS + "ObserveTrigger", "observeTime": 4}])
     kit.clips(watch, ShowRays=[show("../ImageRays", (0, True)), show("../RetinaImage", (0.5, True))])
-    quiz = choice_quiz("ImageQuiz", "What kind of image forms on the retina?",
+    quiz = questions.choice_quiz(NS, "ImageQuiz", "What kind of image forms on the retina?",
                        ["Real and inverted", "Virtual and erect", "Real and erect", "Virtual and inverted"],
                        "Real and inverted")
     screen = bench_screen("Image", [quiz])
@@ -458,9 +380,9 @@ DEFECT_PAIRS = [("A", "Myopia", "The image forms in front of the retina"),
 
 
 def myopia_bench():
-    choice = choice_quiz("MyopiaChoice", "Which lens corrects myopia?",
+    choice = questions.choice_quiz(NS, "MyopiaChoice", "Which lens corrects myopia?",
                          ["Concave lens", "Convex lens", "Bifocal lens", "No lens"], "Concave lens")
-    match = match_quiz("MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
+    match = questions.match_quiz(NS, "MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
                        next_quiz=choice)
     diagrams = [ray_paths(None, HEIGHTS, f, b) for _, f, b in MYOPIA]
     return defect_bench("Myopia", "far",
@@ -471,7 +393,7 @@ def myopia_bench():
 
 
 def hyper_bench():
-    choice = choice_quiz("HyperChoice", "Which lens corrects hypermetropia?",
+    choice = questions.choice_quiz(NS, "HyperChoice", "Which lens corrects hypermetropia?",
                          ["Convex lens", "Concave lens", "Bifocal lens", "No lens"], "Convex lens")
     diagrams = [ray_paths(NEAR, HEIGHTS, f, b) for _, f, b in HYPER]
     return defect_bench("Hypermetropia", "near",
@@ -482,7 +404,7 @@ def hyper_bench():
 
 
 def both_bench():
-    choice = choice_quiz("BothChoice", "Which spectacles correct both defects?",
+    choice = questions.choice_quiz(NS, "BothChoice", "Which spectacles correct both defects?",
                          ["Bifocal lens", "Concave lens", "Convex lens", "No lens"], "Bifocal lens")
     far_ok, near_ok = ray_paths(None, HEIGHTS, RETINA_X, 1.9), ray_paths(NEAR, HEIGHTS, RETINA_X, -1.3)
     diagrams = [far_ok + ray_paths(NEAR, HEIGHTS, 0.45, 1.0, False),

@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, scale, show, turn, value  # noqa: E402
+from scenes.curves import move, scale, turn, value  # noqa: E402
 
 NS = "Heat."
 GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
