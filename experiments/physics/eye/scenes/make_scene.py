@@ -7,6 +7,7 @@ the eye and watches the eye's view blur or clear, and ends with quizzes. The tou
 five. Laid out against 1920 x 1080; every builder is the scene library's, this file holds the
 bench's data. Run it from any folder after changing it.
 """
+import functools
 import os
 import sys
 
@@ -47,9 +48,7 @@ def rays(name, paths, color=RAY, radius=0.0022, active=True):
     return shape(name, mesh, name.lower(), (0, 0, 0), color, active=active)
 
 
-def real_part(name, triggers, mesh, label, pos, color, rot=(0, 0, 0), kids=(), **fields):
-    """A part of the lab drawn by `mesh` at its real size."""
-    return realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, **fields)
+real_part = functools.partial(realsize.part, NS)  # a part of the lab drawn by its mesh at its real size
 
 
 def stand(name, pos, height, top=0.02):

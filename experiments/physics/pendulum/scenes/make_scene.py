@@ -40,14 +40,9 @@ stand, clamp = pendulums.stand, pendulums.clamp
 
 
 # ---- the screen pieces -------------------------------------------------------------------------------
-def hint(name, caption, where):
-    """A yellow card the tour shows beside a control."""
-    return ui.notice(name, caption, where, color=ui.YELLOW, active=False)
-
-
-def chooser(name, options, **kw):
-    """A drop-down chooser of the lab's own (`ChoiceList`)."""
-    return sidepanel.chooser(NS + "ChoiceList", name, options, **kw)
+# The yellow cards the tour shows beside a control, and the lab's own drop-down choosers (`ChoiceList`).
+hint = functools.partial(ui.notice, color=ui.YELLOW, active=False)
+chooser = functools.partial(sidepanel.chooser, NS + "ChoiceList")
 
 
 def side_panel(name, kids, where, active=True):

@@ -6,6 +6,7 @@ Earth along its path, and the season check: the Earth close up with four countri
 showing its season, temperature and weather on the globe. With its guidance steps and its guided
 tour. Laid out against 1920 x 1080; this file holds only the lab's data.
 """
+import functools
 import math
 import os
 import sys
@@ -207,8 +208,7 @@ objective, objective_next = tour.objective("Objective: see how the Earth's tilte
                                            "different countries.", ((0, 40), (780, 240), ui.C), lines=140, size=26)
 
 
-def hint(name, said, where, active=False):
-    return ui.notice(name, said, where, size=24, color=HINT, active=active)
+hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
 
 
 RIGHT_HINT = lambda y: ((-400, y), (420, 90), ui.TR, ui.TR)  # noqa: E731
