@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
 from scenes import placed, tour  # noqa: E402
-from scenes.core import O, R, call  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
 
 NS = "CurrentElectricity."
@@ -101,10 +101,10 @@ battery_body = [apparatus.block("BatteryCase", (0, 0.05, 0), (0.18, 0.1, 0.09), 
 
 
 def Meter(name, letter):
-    m = induction.galvanometer(name + "Meter", (0, 0.12, 0), name + "Needle", letter=letter)
+    # Zero on the left of the dial, the needle turning clockwise with the reading; the meter's letter on
+    # a card of its own at the foot of the dial.
+    m = induction.galvanometer(name + "Meter", (0, 0.12, 0), name + "Needle", letter=None, pivot=name + "Pivot")
     m["transform"]["scale"] = [0.6, 0.6, 0.6]
-    # The meter's letter on a card of its own at the foot of the dial.
-    m["children"] = [k for k in m["children"] if k["name"] != name + "Meter" + letter]
     base = apparatus.block(name + "Base", (0, 0.02, 0), (0.2, 0.04, 0.08), [0.25, 0.25, 0.28, 1])
     return [base, m, induction.tag3d(name + "Letter", letter, (0, 0.075, -0.03), size=0.012, card=0.065)]
 
@@ -113,30 +113,8 @@ def Meter(name, letter):
 battery, battery_plus, battery_minus = Piece("BatteryHolder", -0.62, battery_body, True)
 ammeter, ammeter_plus, ammeter_minus = Piece("AmmeterHolder", -0.2, Meter("Ammeter", "A"), False)
 voltmeter, voltmeter_plus, voltmeter_minus = Piece("VoltmeterHolder", 0.2, Meter("Voltmeter", "V"), True)
-
-
-def NeedleOf(piece, name):
-    """The needle group of a meter piece (its galvanometer's needle)."""
-    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
-    return [k for k in meter["children"] if k["name"] == name + "Needle"][0]
-
-
-ammeter_needle = NeedleOf(ammeter, "Ammeter")
-voltmeter_needle = NeedleOf(voltmeter, "Voltmeter")
-
-
-def Pivot(piece, name, needle):
-    """Zero on the left of the dial and the needle turning clockwise with the reading: the needle
-    (turned about its z by the reading) sits in a pivot turned half round about y."""
-    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
-    pivot = apparatus.group(name + "Pivot", tuple(needle["transform"]["position"]), [needle], rot=(0, 180, 0))
-    needle["transform"]["position"] = [0, 0, 0]
-    needle["transform"]["rotation"] = [0, 0, 0]
-    meter["children"] = [pivot if k is needle else k for k in meter["children"]]
-
-
-Pivot(ammeter, "Ammeter", ammeter_needle)
-Pivot(voltmeter, "Voltmeter", voltmeter_needle)
+ammeter_needle = find(ammeter, "AmmeterMeter/AmmeterPivot/AmmeterNeedle")
+voltmeter_needle = find(voltmeter, "VoltmeterMeter/VoltmeterPivot/VoltmeterNeedle")
 
 
 def Wire(name, points, active=False):
