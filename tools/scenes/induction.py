@@ -45,12 +45,14 @@ ROD_TABLES = {
 GEN_CLOCK, GEN_ANTI = [120, 140], [60, 40]
 
 
-def tag3d(name, text, pos, size=0.012, card=0.032):
+def tag3d(name, text, pos, size=0.012, card=0.032, role="Letter"):
     """A letter on a small white card facing the student, readable against whatever stands behind it (a card
-    that turns with its part is larger, so that the letter stays on it at any angle)."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
+    that turns with its part is larger, so that the letter stays on it at any angle); `card` its side, or its
+    (width, height) for a line of words. Its words are "<name><role>"."""
+    w, h = card if isinstance(card, tuple) else (card, card)
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (w, h, 0.003),
                                                       [1, 1, 1, 1]),
-                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+                                       label3d(name + role, text, (0, 0, -0.001), size=size)])
 
 
 def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):

@@ -6,6 +6,7 @@ terminals round, connects the wires and presses the plug key; then sets the wire
 the rheostat, records five readings, plots V against I and answers the resistance, resistivity and
 resistance-per-length questions. The frame: pause and reset, the views and zoom, the camera lesson,
 the guidance and the guided tour's cards. This file holds only the bench's data."""
+import functools
 import math
 import os
 import sys
@@ -31,8 +32,7 @@ MATERIALS = [("Copper", "#D8803A"), ("Gold", "#E8C04A"), ("Silver", "#D0D4DA"), 
 Btn, Txt, Panel, Field, Slider = placed.button, placed.words, placed.box, placed.field, placed.slider
 
 
-def Label3d(name, text, pos, size=0.012, color=BLACK):
-    return induction.label3d(name, text, pos, size=size, color=color)
+Label3d = induction.label3d
 
 
 # ---- the frame's controls ----------------------------------------------------------------------
@@ -422,11 +422,8 @@ vi_bench["components"].append({
 
 # ---- the metre bridge ---------------------------------------------------------------------------
 
-def Tag(name, text, pos, size=0.009, card=0.06, colour_=BLACK):
-    """A label on a white card wide enough for the whole of its letters' box."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
-                                                      [1, 1, 1, 1]),
-                                       Label3d(name + "Text", text, (0, 0, -0.001), size=size, color=colour_)])
+# A label on a white card wide enough for the whole of its letters' box.
+Tag = functools.partial(induction.tag3d, role="Text")
 
 
 WIRE_Z = -0.03
@@ -530,9 +527,7 @@ gauge = O("ScrewGauge", [
     apparatus.barrel("GaugeSleeve", (0.04, 0.045, 0.03), (0.022, 0.04, 0.022), [0.8, 0.8, 0.82, 1], rot=(0, 0, 90)),
     apparatus.barrel("GaugeThimble", (0.095, 0.045, 0.03), (0.03, 0.025, 0.03), [0.75, 0.6, 0.3, 1], rot=(0, 0, 90)),
     gauge_reading], pos=gauge_rest)
-length_card = apparatus.group("WireLengthCard", (-0.09, 0.025, -0.07), [
-    apparatus.prop("WireLengthCardCard", "cube", (0, 0, 0.003), (0.42, 0.045, 0.003), [1, 1, 1, 1]),
-    Label3d("WireLengthCardText", "", (0, 0, -0.001), size=0.008)])
+length_card = Tag("WireLengthCard", "", (-0.09, 0.025, -0.07), size=0.008, card=(0.42, 0.045))
 resistivity_exp = apparatus.group("ResistivityExp", (0.25, 0, -0.33), [sample_wire, gauge, length_card],
                                   active=False)
 bridge_bench["children"].append(resistivity_exp)
