@@ -1,12 +1,15 @@
 """Pendulums and what holds them: `pendulum` (a string from its pivot and a bob the student drags,
 on the lab's `PendulumController`), `stand` (a retort stand whose clamp's arm reaches out at its
 top), `clamp` (the small clamp that holds a string's top) and `trail` (the period trace behind a
-bob)."""
+bob); `newtons_cradle` (steel balls on twin strings from a frame, the vacuum chamber over it)."""
 from . import apparatus
 from .core import O, R
 
 METAL, DARK = apparatus.METAL, apparatus.DARK
 STRING = [0.95, 0.95, 0.9, 1]
+WOOD = apparatus.WOOD
+STEEL = [0.78, 0.8, 0.84, 1]
+GLASS = [0.75, 0.88, 1.0, 0.22]
 
 
 def pendulum(ns, name, pivot, length, colour, bob=0.035, draggable=True, shapes=True, active=True, gravity=9.8,
@@ -60,3 +63,39 @@ def trail(ns, name, string, colour):
     return O(name, [{"type": "TrailRenderer", "time": 10000, "minVertexDistance": 0.01, "startWidth": 0.006,
                      "endWidth": 0.006, "startColor": colour, "endColor": colour},
                     {"type": ns + "TrailMoment", "String": R(string, ns + "PendulumController")}], active=False)
+
+
+CRADLE_GAP = 0.0005  # between two balls at rest
+
+
+def newtons_cradle(ns, balls=5, ball_r=0.06, string=0.6, bar_y=0.82, gap=CRADLE_GAP):
+    """Newton's cradle on its frame: a row of steel balls on twin strings `string` long from two bars (each arm the
+    lab's `NewtonsCradle`, each ball its `NewtonsBallCollider` with its click), the cradle turned by a
+    drag (`RotateOnDrag`), and the vacuum chamber over it, hidden. Gives the cradle, its arms and the
+    chamber."""
+    xs = [(i - (balls - 1) / 2) * (2 * ball_r + gap) for i in range(balls)]
+    arms = []
+    for i, x in enumerate(xs):
+        ball = apparatus.prop("Bob-%d" % (i + 1), "sphere", (0, -string, 0), (2 * ball_r,) * 3, STEEL)
+        ball["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/click.wav"}},
+                               {"type": "SphereCollider", "radius": 0.5}]
+        ball["components"].append({"type": ns + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
+        ball["tag"] = "NewtonBall"
+        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -string + ball_r * 0.6, 0), 0.0015, STRING)
+                   for s, z in enumerate((-0.12, 0.12))]
+        arm = O("Arm-%d" % (i + 1), [{"type": ns + "NewtonsCradle", "Bob": R(ball), "ArmLength": string}],
+                strings + [ball], pos=(x, bar_y, 0))
+        arms.append(arm)
+    frame = [apparatus.block("CradleBase", (0, 0.025, 0), (0.95, 0.05, 0.44), WOOD),
+             *[apparatus.rod("CradlePost%d" % k, (sx, 0.05, sz), (sx, bar_y, sz), 0.01, METAL)
+               for k, (sx, sz) in enumerate([(-0.42, -0.12), (-0.42, 0.12), (0.42, -0.12), (0.42, 0.12)])],
+             apparatus.rod("CradleBarFront", (-0.42, bar_y, -0.12), (0.42, bar_y, -0.12), 0.009, METAL),
+             apparatus.rod("CradleBarBack", (-0.42, bar_y, 0.12), (0.42, bar_y, 0.12), 0.009, METAL)]
+    vacuum = apparatus.group("VacuumChamber", (0, 0, 0), [
+        apparatus.prop("ChamberGlass", "cylinder", (0, 0.46, 0), (1.1, 0.44, 0.62), GLASS),
+        apparatus.prop("ChamberLid", "cylinder", (0, 0.91, 0), (1.12, 0.015, 0.64), DARK),
+        apparatus.rod("ChamberPipe", (0.56, 0.05, 0), (0.9, 0.05, 0), 0.014, DARK)], active=False)
+    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.025, 0], "size": [0.95, 0.05, 0.44]},
+                          {"type": ns + "RotateOnDrag", "_sensitivity": 0.3, "y": True}],
+               frame + arms, pos=(0, 0, 0))
+    return cradle, arms, vacuum

@@ -26,11 +26,8 @@ from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 
 NS = "Pendulum."
-WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
+METAL, DARK = apparatus.METAL, apparatus.DARK
 RED, BLUE_BOB = [0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1]
-STEEL = [0.78, 0.8, 0.84, 1]
-STRING = [0.95, 0.95, 0.9, 1]
-GLASS = [0.75, 0.88, 1.0, 0.22]
 PC = NS + "PendulumController"
 
 
@@ -304,39 +301,8 @@ def wave_bench():
 
 
 # ---- Newton's cradle ------------------------------------------------------------------------------------
-BALL_R = 0.06
-ARM = 0.6
-BAR_Y = 0.82
-BALLS = 5
-GAP = 0.0005
-
-
 def cradle_bench():
-    xs = [(i - (BALLS - 1) / 2) * (2 * BALL_R + GAP) for i in range(BALLS)]
-    arms = []
-    for i, x in enumerate(xs):
-        ball = apparatus.prop("Bob-%d" % (i + 1), "sphere", (0, -ARM, 0), (2 * BALL_R,) * 3, STEEL)
-        ball["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/click.wav"}},
-                               {"type": "SphereCollider", "radius": 0.5}]
-        ball["components"].append({"type": NS + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
-        ball["tag"] = "NewtonBall"
-        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -ARM + BALL_R * 0.6, 0), 0.0015, STRING)
-                   for s, z in enumerate((-0.12, 0.12))]
-        arm = O("Arm-%d" % (i + 1), [{"type": NS + "NewtonsCradle", "Bob": R(ball), "ArmLength": ARM}],
-                strings + [ball], pos=(x, BAR_Y, 0))
-        arms.append(arm)
-    frame = [apparatus.block("CradleBase", (0, 0.025, 0), (0.95, 0.05, 0.44), WOOD),
-             *[apparatus.rod("CradlePost%d" % k, (sx, 0.05, sz), (sx, BAR_Y, sz), 0.01, METAL)
-               for k, (sx, sz) in enumerate([(-0.42, -0.12), (-0.42, 0.12), (0.42, -0.12), (0.42, 0.12)])],
-             apparatus.rod("CradleBarFront", (-0.42, BAR_Y, -0.12), (0.42, BAR_Y, -0.12), 0.009, METAL),
-             apparatus.rod("CradleBarBack", (-0.42, BAR_Y, 0.12), (0.42, BAR_Y, 0.12), 0.009, METAL)]
-    vacuum = apparatus.group("VacuumChamber", (0, 0, 0), [
-        apparatus.prop("ChamberGlass", "cylinder", (0, 0.46, 0), (1.1, 0.44, 0.62), GLASS),
-        apparatus.prop("ChamberLid", "cylinder", (0, 0.91, 0), (1.12, 0.015, 0.64), DARK),
-        apparatus.rod("ChamberPipe", (0.56, 0.05, 0), (0.9, 0.05, 0), 0.014, DARK)], active=False)
-    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.025, 0], "size": [0.95, 0.05, 0.44]},
-                          {"type": NS + "RotateOnDrag", "_sensitivity": 0.3, "y": True}],
-               frame + arms, pos=(0, 0, 0))
+    cradle, arms, vacuum = pendulums.newtons_cradle(NS)
     # The bench screen: the mode, the slider or the cases, release, reset, air or vacuum, the sound.
     mode = chooser("SelectCaseMode", ["Lift balls on one side", "Balls on both sides"], value=0,
                    prompt="How to lift the balls", width=420, size=20)
@@ -386,7 +352,7 @@ def cradle_bench():
         "Normal": R(vacuum_off, "Button"), "AudioBtn": R(sound, "Button"),
         "CaseButtons": [R(b, "Button") for b in case_buttons], "SelectCase": R(mode, NS + "ChoiceList"),
         "SliderPanel": R(slider_panel), "Case2ButtonPanel": R(case_panel), "VaccumObj": R(vacuum),
-        "Clock": R(clock, NS + "ClockController"), "ballGap": GAP},
+        "Clock": R(clock, NS + "ClockController"), "ballGap": pendulums.CRADLE_GAP},
         **{k: R(h) for k, h in hints.items()}))
     return bench
 
