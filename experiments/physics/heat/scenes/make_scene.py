@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, heating, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, heating, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -122,8 +122,7 @@ def can(name, x, colour, hot=False):
     c = kit.part(NS, name, [name, name + "_Return"], toggle=2, kids=[
         apparatus.prop(name + "Top", "cylinder", (0, 1.02, 0), (0.9, 0.02, 0.9), METAL),
         apparatus.prop(name + "Band", "cylinder", (0, 0, 0), (1.02, 0.1, 1.02), METAL),
-        O(name + "Label", [{"type": "TextMesh", "text": name.replace("_", " "), "characterSize": 0.02,
-                            "fontSize": 36, "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 2.4, 0))])
+        labels.text3d(name + "Label", name.replace("_", " "), (0, 2.4, 0), 0.02, ui.INK, font=36)])
     apparatus.look(c, "cylinder", (x, 0.1, 0.55), (0.12, 0.1, 0.12), colour)
     near = (x * 0.55, 0.1, 0.55)
     return kit.clips(c, **{name: [move("", (0, (x, 0.1, 0.55)), (STEP, near))],

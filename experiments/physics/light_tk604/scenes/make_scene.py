@@ -34,7 +34,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lines, meshes, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show, with_curves  # noqa: E402
 
@@ -56,8 +56,7 @@ def flat_text(name, caption, pos, size=0.012, active=True):
 
 
 def beam(name, width=0.004):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": LASER_RED,
-                     "endColor": LASER_RED, "material": {"colors": {"_Color": LASER_RED, "_EmissionColor": LASER_RED}}}])
+    return lines.line(name, LASER_RED, width, glow=True)
 
 
 # ---- Bending of Tunnel ---------------------------------------------------------------------------
