@@ -352,6 +352,17 @@ HANGER_TOP = 0.78  # where the first slotted weight sits on the hanger
 WEIGHT_H = 0.035
 
 
+def bench_room(room, bench, x, width):
+    """The floor and the wall behind, and the bench (its top `width` wide at `x`) on its four legs; the
+    room's parts are named after `room`, the bench's after `bench`."""
+    return [apparatus.prop(room + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+            apparatus.prop(room + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+            apparatus.prop(bench + "BenchTop", "cube", (x, TABLE_TOP - 0.03, 0), (width, 0.06, 0.6), WOOD),
+            *[apparatus.rod(bench + "BenchLeg%d" % i, (x + dx, 0, dz), (x + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+              for i, (dx, dz) in enumerate([(-(width / 2 - 0.05), -0.25), (width / 2 - 0.05, -0.25),
+                                            (-(width / 2 - 0.05), 0.25), (width / 2 - 0.05, 0.25)])]]
+
+
 def own_anim(name, clip, curves, length=1.0):
     """A part's own animator with its one clip."""
     return kit.anim(name, [state(clip, length, curves=curves)])
@@ -366,11 +377,7 @@ def young_part(name, mesh_args, activate, sets, clip, curves, length=1.0):
 
 
 def young_bench():
-    room = [apparatus.prop("LabFloor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-            apparatus.prop("LabWall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
-            apparatus.prop("BenchTop", "cube", (0.75, TABLE_TOP - 0.03, 0), (0.9, 0.06, 0.6), WOOD),
-            *[apparatus.rod("BenchLeg%d" % i, (0.75 + dx, 0, dz), (0.75 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
-              for i, (dx, dz) in enumerate([(-0.4, -0.25), (0.4, -0.25), (-0.4, 0.25), (0.4, 0.25)])]]
+    room = bench_room("Lab", "", 0.75, 0.9)
     # The rigid support is a beam out of the wall.
     support = [apparatus.block("RigidSupport", (0, 2.25, 0.55), (0.6, 0.1, 1.25), WOOD),
                apparatus.rod("ReferenceWire", (-0.1, 2.2, 0), (-0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
@@ -510,11 +517,7 @@ def testing_machine(prefix, specimens, start, end, elongation):
     `specimens`: (name, the state its setting announces). Its start lever announces `start`; the
     crosshead's run announces `end`, its return NULL."""
     machine_ref = O(prefix + "Machine")
-    table = [apparatus.prop(prefix + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-             apparatus.prop(prefix + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
-             apparatus.prop(prefix + "BenchTop", "cube", (0.9, TABLE_TOP - 0.03, 0), (1.0, 0.06, 0.6), WOOD),
-             *[apparatus.rod(prefix + "BenchLeg%d" % i, (0.9 + dx, 0, dz), (0.9 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
-               for i, (dx, dz) in enumerate([(-0.45, -0.25), (0.45, -0.25), (-0.45, 0.25), (0.45, 0.25)])]]
+    table = bench_room(prefix, prefix, 0.9, 1.0)
     frame = [apparatus.block(prefix + "MachineBase", (0, 0.25, 0), (0.7, 0.5, 0.5), [0.2, 0.35, 0.55, 1]),
              apparatus.rod(prefix + "ColumnLeft", (-0.25, 0.5, 0), (-0.25, 1.9, 0), 0.03, METAL),
              apparatus.rod(prefix + "ColumnRight", (0.25, 0.5, 0), (0.25, 1.9, 0), 0.03, METAL),
