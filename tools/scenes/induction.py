@@ -76,11 +76,10 @@ def galvanometer(name, pos, needle_name, letter="G", pivot=None):
     ticks = [apparatus.prop("%sTick%d" % (name, i), "cube", (0.1 * math.cos(a), 0.02 + 0.1 * math.sin(a), -0.031),
                             (0.004, 0.018, 0.002), BLACK, rot=(0, 0, math.degrees(a) - 90))
              for i, a in enumerate([0.55 + 0.34 * k for k in range(7)])]
+    case = apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1])
+    dial = apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1])
     marks = [label3d(name + letter, letter, (0, -0.06, -0.034), size=0.014)] if letter else []
-    return apparatus.group(name, pos, [
-        apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1]),
-        apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1]),
-        *marks, needle] + ticks)
+    return apparatus.group(name, pos, [case, dial, *marks, needle] + ticks)
 
 
 def bar_magnet(name, length, thick, n_at):
