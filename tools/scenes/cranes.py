@@ -10,12 +10,12 @@ CONCRETE = [0.72, 0.72, 0.7, 1]
 
 
 def tower_crane(prefix, loads, hook_up, extra=()):
-    """A tower crane on a building site: mast, jib and counterweight, the trolley with its wire and hook, and the loads it
-    lifts (clickable parts under it). Each load's lift ("Lift" + its name) runs the trolley over it,
-    lowers the hook, raises the load and sets it on the platform at its place there; "Default" puts
-    every load back on the ground and the trolley at rest. `loads`: (part, its place on the ground, its
-place on the platform[, the path of the part under the crane, when it is not the part's name]);
-`hook_up` the hook's height at rest; `extra` more of the crane's children."""
+    """A tower crane on a building site: mast, jib and counterweight, the trolley with its wire and
+    hook, and the loads it lifts (clickable parts under it). Each load's lift ("Lift" + its name) runs
+    the trolley over it, lowers the hook, raises the load and sets it on the platform at its place
+    there; "Default" puts every load back on the ground and the trolley at rest. `loads`: (part, its
+    place on the ground, its place on the platform[, the path of the part under the crane, when it is
+    not the part's name]); `hook_up` the hook's height at rest; `extra` more of the crane's children."""
     mast = [apparatus.rod(prefix + "Mast%d" % i, (x, 0, z), (x, 4.6, z), 0.05, YELLOW_CRANE)
             for i, (x, z) in enumerate([(-3.2, -0.3), (-3.2, 0.3), (-2.6, -0.3), (-2.6, 0.3)])]
     braces = [apparatus.rod(prefix + "Brace%d" % i, (-3.2, 0.5 + 0.9 * i, -0.3), (-2.6, 1.4 + 0.9 * i, -0.3), 0.025,

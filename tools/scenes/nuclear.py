@@ -1,8 +1,9 @@
 """Nuclear equations written in chalk on a board, as a student reads them: `nuclide` (mass number
 over atomic number at the left of the symbol), `chalk` (a sign of the equation) and `equation`
-(parent -> product + what is given off), the product's numbers left for the student to find; and the bench the rays of a decay fly across:
-`lead_block` (the source's shield), `charged_plates` (the electric field with its power supply),
-`field_magnet` (the magnetic field of a U magnet's poles) and `detector_screen`."""
+(parent -> product + what is given off), the product's numbers left for the student to find; and the
+bench the rays of a decay fly across: `lead_block` (the source's shield), `charged_plates` (the
+electric field with its power supply), `field_magnet` (the magnetic field of a U magnet's poles) and
+`detector_screen`."""
 from . import apparatus, labels
 from .core import O
 

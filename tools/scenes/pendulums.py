@@ -31,8 +31,8 @@ def pendulum(ns, name, pivot, length, colour, bob=0.035, draggable=True, shapes=
     hook = apparatus.rod(name + "Hook", (0, 0, 0), (0, bob * 0.9, 0), 0.004, METAL)
     bob_obj = apparatus.group(name + "Bob", (0, 0, 0), kids + [hook])
     end = apparatus.group(name + "PivotForBob", (0, -length, 0), [bob_obj])
-    c = {"type": ns + "PendulumController", "StringHolder": R(holder), "PivotForBob": R(end), "Bob": R(bob_obj), "length": length,
-         "setGravity": [0, -gravity, 0], "draggable": draggable, "ToggleConstraints": constraints}
+    c = {"type": ns + "PendulumController", "StringHolder": R(holder), "PivotForBob": R(end), "Bob": R(bob_obj),
+         "length": length, "setGravity": [0, -gravity, 0], "draggable": draggable, "ToggleConstraints": constraints}
     if sliders:
         c.update({k: R(s, "Slider") for k, s in sliders.items() if s is not None})
     comps = [c]
@@ -81,7 +81,8 @@ def newtons_cradle(ns, balls=5, ball_r=0.06, string=0.6, bar_y=0.82, gap=CRADLE_
                                {"type": "SphereCollider", "radius": 0.5}]
         ball["components"].append({"type": ns + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
         ball["tag"] = "NewtonBall"
-        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -string + ball_r * 0.6, 0), 0.0015, STRING)
+        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -string + ball_r * 0.6, 0), 0.0015,
+                                 STRING)
                    for s, z in enumerate((-0.12, 0.12))]
         arm = O("Arm-%d" % (i + 1), [{"type": ns + "NewtonsCradle", "Bob": R(ball), "ArmLength": string}],
                 strings + [ball], pos=(x, bar_y, 0))

@@ -84,7 +84,8 @@ def ordering_question(ns, cls, name, prompt, options, sequence, places=4):
             rects[b["name"]] = ((20 + 190 * i, -144 - 46 * j), (170, 40), ui.TL)
     result = ui.text(name + "Result", "", 24, active=False)
     answer = ui.text(name + "Answer", "", 22, color=RIGHT_GREEN, active=False)
-    submit, reveal = ui.button(name + "Submit", "Submit", size=22), ui.button(name + "ShowAnswer", "Show answer", size=22)
+    submit = ui.button(name + "Submit", "Submit", size=22)
+    reveal = ui.button(name + "ShowAnswer", "Show answer", size=22)
     kids += [result, answer, submit, reveal]
     rects.update({name + "Result": ((0, 76), (600, 36), ui.B), name + "Answer": ((0, 76), (740, 36), ui.B),
                   name + "Submit": ((-100, 16), (160, 50), ui.B), name + "ShowAnswer": ((100, 16), (200, 50), ui.B)})
