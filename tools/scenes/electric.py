@@ -6,12 +6,14 @@ of a bulb is the glass that glows, "<name>Needle" of a compass the needle that t
 of a key the plug that goes in). With them the labs' cards: `card_label` (a part's name on a dark
 card with its line to the part) and `card_hint` (dark words on a pale card over a part), a torch bulb
 in its holder on a base with its terminals (`bulb_in_holder`), a cell lying on the bench with its
-signs (`cell_lying`) and a lamp's `point_light`."""
+signs (`cell_lying`) and a lamp's `point_light`; a metre bridge's board (`metre_bridge`) and a plug-type
+resistance box (`plug_box`)."""
 import math
 
-from . import apparatus, geometry
+from . import apparatus, geometry, induction, kit
 from . import meshes as M
 from .core import O, R
+from .curves import move
 from .labels import DARK_INK, ink, text3d
 
 COPPER = [0.85, 0.5, 0.22, 1]
@@ -243,3 +245,35 @@ def cell_lying(name, at, comps=()):
     sign = [ink(name + "Plus", "+", (at[0] + 0.04, at[1] - 0.008, at[2] - 0.045), size=0.009),
             ink(name + "Minus", "\u2212", (at[0] - 0.04, at[1] - 0.008, at[2] - 0.045), size=0.009)]
     return cell, sign
+
+
+def metre_bridge(wire_z, brass=BRASS):
+    """A metre bridge's board: its metre of wire at `wire_z` over the scale with a tick every 10 cm,
+    and the three strips of `brass` that make its two gaps. Gives its parts."""
+    ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075),
+                            (0.003, 0.002, 0.02 if k % 5 else 0.03), BLACK) for k in range(11)]
+    wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, wire_z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
+    strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), brass),
+              apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), brass),
+              apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), brass)]
+    board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
+    scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
+    return [board, scale, wire] + ticks + strips
+
+
+def plug_box(name, plugs, pos, total="BoxTotal"):
+    """A plug-type resistance box at `pos`: its case, a plug for each of `plugs` (name, ohms) with its
+    states, pulled up out of the box ("<plug>Out") and pushed back in ("<plug>In"), and the box's total
+    on a white tag (`total`, its words "<total>Text"). Gives the box and the tag."""
+    xs = [-0.075 + 0.05 * k for k in range(len(plugs))]
+    box_plugs = [apparatus.group(n, (x, 0.07, 0), [
+        apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)])
+        for (n, _), x in zip(plugs, xs)]
+    tag = induction.tag3d(total, "0", (0, 0.035, -0.056), size=0.009, card=0.065, role="Text")
+    states = []
+    for (n, _), x in zip(plugs, xs):
+        states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
+                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
+    box = O(name, [kit.anim(name, states)], [
+        apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [tag], pos=pos)
+    return box, tag

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import scenes  # noqa: E402
-from scenes import cranes, everyday, induction, pendulums, rays  # noqa: E402
+from scenes import cranes, electric, everyday, induction, pendulums, rays  # noqa: E402
 from scenes.core import O, component, find  # noqa: E402
 
 NS = "Lab."
@@ -90,6 +90,21 @@ class Meters(unittest.TestCase):
                 t = induction.tag3d("Tag", "X", (0, 0, 0), card=card, role="Text")
                 self.assertEqual(find(t, "TagCard")["transform"]["scale"], size)
                 self.assertEqual(component(find(t, "TagText"), "TextMesh")["text"], "X")
+
+
+class PlugBox(unittest.TestCase):
+    def test_each_plug_comes_out_of_and_goes_back_into_its_own_hole(self):
+        plugs = [("PlugOne", 1), ("PlugTwo", 2), ("PlugFive", 5)]
+        box, total = electric.plug_box("Box", plugs, (0, 0, 0))
+        self.assertEqual(component(find(total, "BoxTotalText"), "TextMesh")["text"], "0")
+        for name, _ in plugs:
+            with self.subTest(plug=name):
+                x = find(box, name)["transform"]["position"][0]
+                out, back = clip(box, name + "Out")[(name, "localPosition")], clip(box, name + "In")[(name, "localPosition")]
+                self.assertEqual((out[0][1], out[-1][1]), ([x, 0.07, 0], [x, 0.13, 0]))
+                self.assertEqual((back[0][1], back[-1][1]), ([x, 0.13, 0], [x, 0.07, 0]))
+        xs = [find(box, n)["transform"]["position"][0] for n, _ in plugs]
+        self.assertEqual(len(set(xs)), len(plugs))
 
 
 class EverydayThings(unittest.TestCase):

@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import placed, tour  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
@@ -427,25 +428,9 @@ Tag = functools.partial(induction.tag3d, role="Text")
 
 
 WIRE_Z = -0.03
-ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075), (0.003, 0.002, 0.02 if k % 5 else 0.03),
-                        BLACK) for k in range(11)]
-bridge_wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, WIRE_Z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
-strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS),
-          apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), BRASS),
-          apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS)]
+bridge = electric.metre_bridge(WIRE_Z, BRASS)
 PLUGS = [("PlugOne", 1), ("PlugTwo", 2), ("PlugThree", 2), ("PlugFive", 5)]
-box_plugs = [apparatus.group(n, (-0.075 + 0.05 * k, 0.07, 0), [
-    apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)]) for k, (n, _) in enumerate(PLUGS)]
-box_total = Tag("BoxTotal", "0", (0, 0.035, -0.056), size=0.009, card=0.065)
-# Each plug's states: pulled up out of the box, pushed back in.
-box_states = []
-for k, (n, _) in enumerate(PLUGS):
-    x = -0.075 + 0.05 * k
-    box_states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
-                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
-resistance_box = O("ResistanceBox", [kit.anim("ResistanceBox", box_states)], [
-    apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [box_total],
-    pos=(-0.22, 0.04, 0.16))
+resistance_box, box_total = electric.plug_box("ResistanceBox", PLUGS, (-0.22, 0.04, 0.16))
 # The coil X in its gap, and the same coil two or three times over, joined end to end (series) or
 # side by side between two brass bars (parallel).
 single_coil = apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90))
@@ -494,12 +479,9 @@ bridge_wires = [Wire("BridgeWireBattery", [(-0.66, 0.1, 0.22), (-0.66, 0.06, 0.0
                      True),
                 Wire("BridgeWireGalvanometer", [(0, 0.04, 0.14), (0, 0.1, 0.27)], True),
                 Wire("BridgeWireJockey", [(0.09, 0.12, 0.3), (0.5, 0.05, 0.2), (0.66, 0.1, -0.12)], True)]
-bridge_board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
-bridge_scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
 bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey": R(jockey_rest), "Jockey1": R(jockey_on),
                                   "ResistanceText": R(box_total["children"][1], "TextMesh"), "seed": 7}],
-                 [bridge_board, bridge_scale, bridge_wire] + ticks + strips +
-                 [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
+                 bridge + [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
                  + bridge_wires, active=False)
 
 # The resistivity experiment at the front of the table: a piece of the coil's wire stretched between
