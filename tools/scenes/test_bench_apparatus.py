@@ -3,8 +3,9 @@
 the load and the load on its place on the platform, and its "Default" puts every load back; Newton's
 cradle hangs its balls in a row about its middle, each arm with its own ball; a galvanometer's needle
 in its pivot starts from its old place turned half round, and a meter without a letter has none on
-its dial; a tag's card is as wide as asked; an everyday object of an unknown kind is refused by
-name; the draggable protractor draws both its scales and its drag component reaches its parts."""
+its dial; a tag's card is as wide as asked; each plug of a resistance box comes out of its own hole
+and goes back into it; an everyday object of an unknown kind is refused by name; the draggable
+protractor draws both its scales and its drag component reaches its parts."""
 import os
 import sys
 import unittest
