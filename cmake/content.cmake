@@ -173,6 +173,15 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchPiecesTakeTheirShape
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_physics_pieces.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The question panels and the corner-placed controls: what each button sets or calls, where each sits.
+  add_test(NAME Scenes.TheQuestionPanelsWireTheirButtons
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_questions.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # Bench apparatus: the crane's lifts, Newton's cradle, the meters' needles, the tags, the everyday
+  # objects and the draggable protractor.
+  add_test(NAME Scenes.TheBenchApparatusHoldsTogether
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_apparatus.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

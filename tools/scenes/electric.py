@@ -3,12 +3,18 @@ its box, a plug key, a torch bulb in its holder, a wire bent along points, a mag
 wound on an iron nail, an electric bell. Each stands on the bench with its origin at its foot
 (y = 0 on the table top); its parts keep names the benches' clips and scripts address ("<name>Glass"
 of a bulb is the glass that glows, "<name>Needle" of a compass the needle that turns, "<name>Plug"
-of a key the plug that goes in)."""
+of a key the plug that goes in). With them the labs' cards: `card_label` (a part's name on a dark
+card with its line to the part) and `card_hint` (dark words on a pale card over a part), a torch bulb
+in its holder on a base with its terminals (`bulb_in_holder`), a cell lying on the bench with its
+signs (`cell_lying`) and a lamp's `point_light`; a metre bridge's board (`metre_bridge`) and a plug-type
+resistance box (`plug_box`)."""
 import math
 
-from . import apparatus, geometry
+from . import apparatus, geometry, induction, kit
 from . import meshes as M
-from .labels import DARK_INK, text3d
+from .core import O, R
+from .curves import move
+from .labels import DARK_INK, ink, text3d
 
 COPPER = [0.85, 0.5, 0.22, 1]
 BRASS = apparatus.BRASS
@@ -18,6 +24,7 @@ BLACK = [0.12, 0.12, 0.14, 1]
 WOOD = apparatus.WOOD
 GLASS_OFF = [0.9, 0.93, 0.96, 0.55]
 GLOW = [1.0, 0.92, 0.35, 1.0]
+LAMP_GLOW = [1, 0.9, 0.35, 1]
 
 
 LIGHT_INK = [0.98, 0.98, 0.96, 1]
@@ -180,3 +187,93 @@ def led_glass():
     """An LED bulb's dome over its white neck (foot at y = 0)."""
     return geometry.revolve([(0.0, 0.0), (0.011, 0.0), (0.013, 0.018), (0.02, 0.026), (0.022, 0.04),
                              (0.016, 0.056), (0.0, 0.06)], 32).outward()
+
+
+def card_label(ns, name, caption, target, at, active=True):
+    """A part's label (the lab's `Label`, which keeps its line on `target`): its caption on a dark
+    card at `at`, joined to the part by a line."""
+    # Pale letters on a dark card: they read in the lit room and in the dark one while the torch shines.
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0115 * len(caption) + 0.03, 0.05, 0.002),
+                          [0.08, 0.12, 0.26, 0.95])
+    words = ink(name + "Text", caption, (0, 0, 0), size=0.0055, color=[1, 1, 1, 1])
+    # The card stands over the label's point, where its line to the part begins, so the line never
+    # crosses the words.
+    body = O(name + "Body", [], [card, words], pos=(0, 0.027, 0))
+    return O(name, [{"type": ns + "Label", "textValue": caption, "target": R(target, "Transform")},
+                    {"type": "LineRenderer", "startWidth": 0.0015, "endWidth": 0.0015,
+                     "startColor": [0.1, 0.1, 0.1, 1], "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}],
+             [body], pos=at, active=active)
+
+
+def card_hint(name, caption, at, active=False):
+    """A hover hint over a part: dark words on a pale card."""
+    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0105 * len(caption) + 0.02, 0.03, 0.002),
+                          [1, 0.98, 0.85, 0.95])
+    return O(name, [], [card, ink(name + "Text", caption, (0, 0, 0), size=0.005)], pos=at, active=active)
+
+
+def point_light(name, at, color=LAMP_GLOW, intensity=2.0, range_=0.6, enabled=False):
+    """A lamp's light shining all round `at`, off unless told."""
+    return O(name, [{"type": "Light", "lightType": "Point", "color": list(color), "intensity": intensity,
+                     "range": range_, "enabled": enabled}], pos=at)
+
+
+def bulb_in_holder(name, at):
+    """A torch bulb in its holder on a small base with its two screw terminals. Gives (holder, glass,
+    glow, light)."""
+    base = apparatus.block(name + "Base", (0, 0.01, 0), (0.09, 0.02, 0.06), [0.2, 0.2, 0.22, 1])
+    socket = apparatus.barrel(name + "Socket", (0, 0.028, 0), (0.026, 0.008, 0.026), apparatus.BRASS)
+    glass = apparatus.prop(name + "Glass", M.asset(M.bulb(0.017, 0.007, 0.012), "bulb"), (0, 0.036, 0), (1, 1, 1),
+                           apparatus.GLASS)
+    filament = apparatus.rod(name + "Filament", (-0.005, 0.056, 0), (0.005, 0.056, 0), 0.0012, [0.3, 0.25, 0.2, 1])
+    # The filament hangs between its two lead-in wires, which stand in the socket.
+    leads = [apparatus.rod(name + "Lead%d" % k, (x, 0.03, 0), (x, 0.056, 0), 0.0006, [0.55, 0.5, 0.45, 1])
+             for k, x in ((1, -0.005), (2, 0.005))]
+    glow = apparatus.prop(name + "Glow", "sphere", (0, 0.058, 0), (0.036, 0.036, 0.036), [1, 0.92, 0.45, 0.85],
+                          active=False)
+    light = point_light(name + "Light", (0, 0.06, 0))
+    terms = [apparatus.barrel(name + "Terminal%d" % k, (x, 0.024, 0), (0.01, 0.004, 0.01), apparatus.BRASS)
+             for k, x in ((1, -0.035), (2, 0.035))]
+    holder = apparatus.group(name, at, [base, socket, glass, filament, glow, light] + leads + terms)
+    return holder, glass, glow, light
+
+
+def cell_lying(name, at, comps=()):
+    """A cell lying on the bench along x, its positive end to +x, on its two brass clips."""
+    cell = apparatus.dry_cell(name, at, length=0.08, radius=0.02, rot=(0, 0, -90), comps=comps)
+    # The signs stand on the bench in front of the cell's two ends, dark on the bench's wood.
+    sign = [ink(name + "Plus", "+", (at[0] + 0.04, at[1] - 0.008, at[2] - 0.045), size=0.009),
+            ink(name + "Minus", "\u2212", (at[0] - 0.04, at[1] - 0.008, at[2] - 0.045), size=0.009)]
+    return cell, sign
+
+
+def metre_bridge(wire_z, brass=BRASS):
+    """A metre bridge's board: its metre of wire at `wire_z` over the scale with a tick every 10 cm,
+    and the three strips of `brass` that make its two gaps. Gives its parts."""
+    ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075),
+                            (0.003, 0.002, 0.02 if k % 5 else 0.03), BLACK) for k in range(11)]
+    wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, wire_z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
+    strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), brass),
+              apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), brass),
+              apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), brass)]
+    board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
+    scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
+    return [board, scale, wire] + ticks + strips
+
+
+def plug_box(name, plugs, pos, total="BoxTotal"):
+    """A plug-type resistance box at `pos`: its case, a plug for each of `plugs` (name, ohms) with its
+    states, pulled up out of the box ("<plug>Out") and pushed back in ("<plug>In"), and the box's total
+    on a white tag (`total`, its words "<total>Text"). Gives the box and the tag."""
+    xs = [-0.075 + 0.05 * k for k in range(len(plugs))]
+    box_plugs = [apparatus.group(n, (x, 0.07, 0), [
+        apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)])
+        for (n, _), x in zip(plugs, xs)]
+    tag = induction.tag3d(total, "0", (0, 0.035, -0.056), size=0.009, card=0.065, role="Text")
+    states = []
+    for (n, _), x in zip(plugs, xs):
+        states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
+                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
+    box = O(name, [kit.anim(name, states)], [
+        apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [tag], pos=pos)
+    return box, tag

@@ -45,12 +45,14 @@ ROD_TABLES = {
 GEN_CLOCK, GEN_ANTI = [120, 140], [60, 40]
 
 
-def tag3d(name, text, pos, size=0.012, card=0.032):
+def tag3d(name, text, pos, size=0.012, card=0.032, role="Letter"):
     """A letter on a small white card facing the student, readable against whatever stands behind it (a card
-    that turns with its part is larger, so that the letter stays on it at any angle)."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
+    that turns with its part is larger, so that the letter stays on it at any angle); `card` its side, or its
+    (width, height) for a line of words. Its words are "<name><role>"."""
+    w, h = card if isinstance(card, tuple) else (card, card)
+    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (w, h, 0.003),
                                                       [1, 1, 1, 1]),
-                                       label3d(name + "Letter", text, (0, 0, -0.001), size=size)])
+                                       label3d(name + role, text, (0, 0, -0.001), size=size)])
 
 
 def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):
@@ -61,18 +63,23 @@ def arrow_pair(name, pos, length, color, cw_rot, acw_rot, parent_active=False):
                            active=parent_active)
 
 
-def galvanometer(name, pos, needle_name, letter="G"):
-    """A galvanometer (or, by its letter, an ammeter or voltmeter): a case, a dial facing the student with its
-    scale and letter, and its needle (turned about z, upright at 90)."""
+def galvanometer(name, pos, needle_name, letter="G", pivot=None):
+    """A galvanometer (or, by its letter, an ammeter or voltmeter; none without one): a case, a dial facing
+    the student with its scale and letter, and its needle (turned about z, upright at 90). With a `pivot`
+    (its name), the needle sits at rest in that pivot, turned half round about y, so that from zero on the
+    left it turns clockwise as the reading grows."""
     needle = apparatus.group(needle_name, (0, 0.02, -0.032), [
         apparatus.prop(needle_name + "Bar", "cube", (0.06, 0, 0), (0.12, 0.006, 0.004), RED)], rot=(0, 0, 90))
+    if pivot:
+        needle = apparatus.group(pivot, (0, 0.02, -0.032), [
+            dict(needle, transform=dict(needle["transform"], position=[0, 0, 0], rotation=[0, 0, 0]))], rot=(0, 180, 0))
     ticks = [apparatus.prop("%sTick%d" % (name, i), "cube", (0.1 * math.cos(a), 0.02 + 0.1 * math.sin(a), -0.031),
                             (0.004, 0.018, 0.002), BLACK, rot=(0, 0, math.degrees(a) - 90))
              for i, a in enumerate([0.55 + 0.34 * k for k in range(7)])]
-    return apparatus.group(name, pos, [
-        apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1]),
-        apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1]),
-        label3d(name + letter, letter, (0, -0.06, -0.034), size=0.014), needle] + ticks)
+    case = apparatus.prop(name + "Case", "cube", (0, 0, 0), (0.3, 0.24, 0.06), [0.25, 0.25, 0.28, 1])
+    dial = apparatus.prop(name + "Dial", "cube", (0, 0.01, -0.031), (0.26, 0.19, 0.002), [0.97, 0.97, 0.93, 1])
+    marks = [label3d(name + letter, letter, (0, -0.06, -0.034), size=0.014)] if letter else []
+    return apparatus.group(name, pos, [case, dial, *marks, needle] + ticks)
 
 
 def bar_magnet(name, length, thick, n_at):

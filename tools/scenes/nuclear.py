@@ -1,10 +1,14 @@
 """Nuclear equations written in chalk on a board, as a student reads them: `nuclide` (mass number
 over atomic number at the left of the symbol), `chalk` (a sign of the equation) and `equation`
-(parent -> product + what is given off), the product's numbers left for the student to find."""
-from . import labels
+(parent -> product + what is given off), the product's numbers left for the student to find; and the
+bench the rays of a decay fly across: `lead_block` (the source's shield), `charged_plates` (the
+electric field with its power supply), `field_magnet` (the magnetic field of a U magnet's poles) and
+`detector_screen`."""
+from . import apparatus, labels
 from .core import O
 
 CHALK = [1, 1, 1, 1]
+LEAD = [0.32, 0.33, 0.36, 1]
 BIG, SMALL = 0.016, 0.009  # the symbols' letters and the numbers'
 
 
@@ -47,3 +51,66 @@ def equation(name, parent, product_texts, rest):
             kids.append(chalk(name + "Gamma", r, x))
             x += 0.08
     return O(name, [], kids, pos=(0, 0, 0))
+
+
+def lead_block(name, x):
+    """The lead block the source sits in, at `x` on the bench: open at the top and at the front, so the
+    source is seen inside; a slot in its right wall lets the rays out."""
+    return apparatus.group(name, (x, 0, 0), [
+        apparatus.block("LeadBase", (0, 0.03, 0), (0.2, 0.06, 0.2), LEAD),
+        apparatus.block("LeadBack", (0, 0.17, 0.08), (0.2, 0.22, 0.04), LEAD),
+        apparatus.block("LeadLeft", (-0.08, 0.17, 0), (0.04, 0.22, 0.2), LEAD),
+        apparatus.block("LeadFront", (0, 0.1, -0.08), (0.2, 0.08, 0.04), LEAD),
+        apparatus.block("LeadRightLow", (0.08, 0.125, 0), (0.04, 0.13, 0.2), LEAD),
+        apparatus.block("LeadRightHigh", (0.08, 0.255, 0), (0.04, 0.05, 0.2), LEAD)])
+
+
+def charged_plates(beam, x0, x1, supply_at):
+    """The electric field across rays at height `beam` from `x0` to `x1` ("ElectricField"): a - plate
+    above them, a + plate below, on insulating posts, each with its sign on a white tag at its front
+    edge, wired to the power supply at `supply_at` behind: its wires reach the plates' back edges (the
+    - one over the top plate, the + one low under the rays), so none crosses them."""
+    length, mid = x1 - x0, (x0 + x1) / 2
+    minus_plate = apparatus.block("MinusPlate", (mid, beam + 0.13, 0), (length, 0.01, 0.2), [0.25, 0.3, 0.4, 1])
+    plus_plate = apparatus.block("PlusPlate", (mid, beam - 0.13, 0), (length, 0.01, 0.2), [0.8, 0.25, 0.2, 1])
+    posts = [apparatus.barrel("Post%d" % i, (x, (beam + 0.13) / 2, 0.09), (0.012, (beam + 0.13) / 2, 0.012),
+                              [0.92, 0.92, 0.88, 1]) for i, x in enumerate((x0 + 0.02, x1 - 0.02))]
+    signs = [apparatus.block("MinusTag", (mid, beam + 0.16, -0.1), (0.05, 0.05, 0.004), [0.97, 0.97, 0.95, 1]),
+             labels.ink("MinusSign", "\u2212", (mid, beam + 0.16, -0.103), 0.008),
+             apparatus.block("PlusTag", (mid, beam - 0.16, -0.1), (0.05, 0.05, 0.004), [0.97, 0.97, 0.95, 1]),
+             labels.ink("PlusSign", "+", (mid, beam - 0.16, -0.103), 0.008, color=[0.6, 0.05, 0.02, 1])]
+    supply = apparatus.group("PowerSupply", supply_at, [
+        apparatus.block("SupplyBox", (0, 0.06, 0), (0.2, 0.12, 0.1), [0.2, 0.22, 0.26, 1]),
+        apparatus.barrel("TerminalPlus", (-0.05, 0.06, -0.055), (0.016, 0.006, 0.016), [0.85, 0.15, 0.1, 1],
+                         rot=(90, 0, 0)),
+        apparatus.barrel("TerminalMinus", (0.05, 0.06, -0.055), (0.016, 0.006, 0.016), [0.1, 0.1, 0.1, 1],
+                         rot=(90, 0, 0))])
+    sx, sz = supply_at[0], supply_at[2] - 0.06
+    wires = [apparatus.tube("WirePlus", [(sx - 0.05, 0.06, sz), (sx - 0.05, 0.05, 0.15), (x0 - 0.05, 0.05, 0.15),
+                                         (x0 + 0.02, beam - 0.135, 0.09)], 0.003, [0.85, 0.15, 0.1, 1]),
+             apparatus.tube("WireMinus", [(sx + 0.05, 0.06, sz), (sx + 0.05, 0.36, 0.15), (x0 - 0.02, 0.36, 0.12),
+                                          (x0 + 0.02, beam + 0.135, 0.09)], 0.003, [0.1, 0.1, 0.1, 1])]
+    return O("ElectricField", [], [minus_plate, plus_plate, supply] + posts + signs + wires)
+
+
+def field_magnet(beam, x0, x1):
+    """The magnetic field across rays at height `beam` from `x0` to `x1` ("MagneticField", hidden): a U
+    magnet whose N pole stands in front of the rays (see-through, so the rays show behind it) and its
+    S pole behind them, on their yoke, with their letters."""
+    length, mid = x1 - x0, (x0 + x1) / 2
+    pole_front = apparatus.block("PoleN", (mid, beam, -0.14), (length, 0.26, 0.04), [0.85, 0.2, 0.2, 0.3])
+    pole_back = apparatus.block("PoleS", (mid, beam, 0.14), (length, 0.26, 0.04), [0.2, 0.35, 0.85, 1])
+    yoke = apparatus.block("Yoke", (mid, 0.035, 0), (length, 0.07, 0.32), [0.55, 0.56, 0.6, 1])
+    return O("MagneticField", [], [
+        pole_front, pole_back, yoke,
+        apparatus.block("NorthTag", (mid - 0.25, beam + 0.09, -0.162), (0.06, 0.06, 0.003), [0.6, 0.05, 0.05, 1]),
+        labels.ink("NorthLetter", "N", (mid - 0.25, beam + 0.09, -0.165), 0.01, color=[1, 1, 1, 1]),
+        labels.ink("SouthLetter", "S", (mid + 0.25, beam + 0.09, 0.115), 0.014, color=[1, 1, 1, 1]),
+        labels.ink("MagnetWord", "Magnet", (mid, 0.035, -0.162), 0.008)], active=False)
+
+
+def detector_screen(x):
+    """The detector screen the rays end on, at `x`, on its foot, turned towards the source."""
+    return apparatus.group("DetectorScreen", (x, 0, 0), [
+        apparatus.block("ScreenPane", (0, 0.22, 0), (0.02, 0.4, 0.3), [0.9, 1, 0.85, 1]),
+        apparatus.block("ScreenFoot", (0, 0.01, 0), (0.12, 0.02, 0.2), apparatus.METAL)], rot=(0, -30, 0))

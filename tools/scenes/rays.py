@@ -1,8 +1,14 @@
 """Ray diagrams of a spherical mirror on an optical bench (the mirrors labs'): `image_of` (where the
 image of an object stands and how large, by the mirror formula), `describe` (the image in words)
 and `mirror_rays` (the three rays from the object's tip, reflected, with their extensions behind
-the mirror where the image is virtual)."""
+the mirror where the image is virtual); and `drag_protractor`, the protractor a student drags over
+an optics bench to read the angles."""
 import math
+
+from . import apparatus
+from .core import R
+
+PROTRACTOR_SCALES = ("sprites/protractor-0.png", "sprites/protractor-180.png")
 
 
 def image_of(f, u):
@@ -73,3 +79,22 @@ def mirror_rays(f, u, world_x, h, axis_y, left):
             back = [(world_x + p[0], axis_y + p[1], 0) for p in (hit, image)]
         out.append((pts, back))
     return out
+
+
+def drag_protractor(ns, name, pos, radius, rot_speed, active=False):
+    """The protractor a student drags over an optics bench: the scene library's protractor, its two
+    printed scales (numbered from either end, drawn as the lab's own pictures), on the lab's
+    `ProtractorDrag` (the scales, the normal lines, the turn and its four presets). Gives the
+    protractor, its parts and that component, for the fields a bench adds to it."""
+    from . import drawn_picture
+    scale0, scale180 = PROTRACTOR_SCALES
+    for path, zero_right in zip(PROTRACTOR_SCALES, (True, False)):
+        drawn_picture(path, 640, 320, apparatus.protractor_printing(zero_right))
+    protractor, parts = apparatus.protractor(name, pos, radius, scale0=scale0, scale180=scale180, active=active)
+    drag = {"type": ns + "ProtractorDrag", "protractorScale": R(parts["image"], "Image"),
+            "scale0": {"asset": scale0}, "scale180": {"asset": scale180}, "normalLine": R(parts["normal"]),
+            "normaLineVertical": R(parts["vertical"]), "normalLineHorizontal": R(parts["horizontal"]),
+            "protractorRot": R(parts["rot"]), "protRotVectors": [R(p) for p in parts["presets"]],
+            "rotSpeedP": rot_speed, "totalProCount": 4}
+    protractor["components"].append(drag)
+    return protractor, parts, drag

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, geometry, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, ui, write_json  # noqa: E402
 from scenes import camera as cams, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -266,12 +266,8 @@ for key, n in INDEX.items():
 # The protractor: the scene library's, lying flat on the paper (its own frame stands upright, so a
 # holder turns it down onto the bench); its marked spots are the point of incidence and the point
 # where the beam leaves the slab.
-SCALE0, SCALE180 = "sprites/protractor-0.png", "sprites/protractor-180.png"
-drawn_picture(SCALE0, 640, 320, apparatus.protractor_printing(True))
-drawn_picture(SCALE180, 640, 320, apparatus.protractor_printing(False))
 PR = 0.75
-protractor, pparts = apparatus.protractor("Protractor", (0.3, 0.3, 0), PR, scale0=SCALE0, scale180=SCALE180,
-                                          active=False)
+protractor, pparts, protractor_drag = rays.drag_protractor(NS, "Protractor", (0.3, 0.3, 0), PR, 1.3)
 pparts["rot"]["children"][0]["components"][0]["material"]["colors"]["_Color"] = [0.97, 0.98, 1, 0.22]
 prot_move_pos = O("ProtractorMovePos", pos=(0, O_AT[2], 0))
 # It lies on the top of the media (so it is seen over the glass), the beam under its clear plastic.
@@ -685,13 +681,8 @@ scale_rot["components"].append({
     "scaleRot": R(scale_rot), "rotSpeedP": 1.3, "moveB": R(scale_move_b, "Button"), "rotateB": R(scale_turn_b, "Button"),
     "moveBoarder": R(move_border), "rotateBoarder": R(turn_border), "scaleMovePos": R(scale_move_pos),
     "scaleRotatePos": R(scale_rotate_pos)})
-protractor["components"].append({
-    "type": NS + "ProtractorDrag", "protractorScale": R(pparts["image"], "Image"),
-    "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180}, "normalLine": R(pparts["normal"]),
-    "normaLineVertical": R(pparts["vertical"]), "normalLineHorizontal": R(pparts["horizontal"]),
-    "protractorRot": R(pparts["rot"]), "protRotVectors": [R(p) for p in pparts["presets"]],
-    "rotSpeedP": 1.3, "totalProCount": 4, "protNumberB": R(prot_number_b, "Button"),
-    "protRotB": R(prot_turn_b, "Button"), "protractoMovePos": R(prot_move_pos)})
+protractor_drag.update(protNumberB=R(prot_number_b, "Button"), protRotB=R(prot_turn_b, "Button"),
+                       protractoMovePos=R(prot_move_pos))
 bind(prot_number_b, call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle"))
 bind(prot_turn_b, call(protractor, NS + "ProtractorDrag", "ProtractorRotClockWise"))
 guide["components"] = [{"type": NS + "InstructionDataScriptBendingOfLight", "objectivePanel": R(objective),

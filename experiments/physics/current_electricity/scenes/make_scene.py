@@ -6,14 +6,16 @@ terminals round, connects the wires and presses the plug key; then sets the wire
 the rheostat, records five readings, plots V against I and answers the resistance, resistivity and
 resistance-per-length questions. The frame: pause and reset, the views and zoom, the camera lesson,
 the guidance and the guided tour's cards. This file holds only the bench's data."""
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, induction, kit, out_path, ui, write_json  # noqa: E402
-from scenes import tour  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
+from scenes import placed, tour  # noqa: E402
+from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
 
 NS = "CurrentElectricity."
@@ -27,34 +29,11 @@ MATERIALS = [("Copper", "#D8803A"), ("Gold", "#E8C04A"), ("Silver", "#D0D4DA"), 
              ("Iron", "#6E6A66"), ("Tungsten", "#8C8F99")]
 
 
-def Btn(name, caption, pos, size=(170, 50), anchor=ui.TL, text=20, active=True):
-    b = ui.at(ui.button(name, caption, size=text), pos, size, anchor)
-    b["active"] = active
-    return b
+# The panels' controls, placed by their top left corners.
+Btn, Txt, Panel, Field, Slider = placed.button, placed.words, placed.box, placed.field, placed.slider
 
 
-def Txt(name, caption, pos, size=(240, 36), anchor=ui.TL, text=20, align="MiddleLeft"):
-    return ui.at(ui.text(name, caption, size=text, align=align), pos, size, anchor)
-
-
-def Panel(name, kids, pos, size, anchor=ui.TL, active=True):
-    return ui.at(O(name, [{"type": "Image", "color": PANEL}], kids, active=active, ui=True), pos, size, anchor)
-
-
-def Field(name, pos, size=(130, 40), anchor=ui.TL, interactable=True, placeholder=""):
-    shown = ui.fill(ui.text(name + "Text", "", 20), 4)
-    hint = ui.fill(ui.text(name + "Placeholder", placeholder, 16, color=[0.45, 0.45, 0.5, 1]), 4)
-    return ui.at(O(name, [{"type": "Image", "color": [1, 1, 1, 1]},
-                          {"type": "InputField", "textComponent": R(shown, "Text"), "placeholder": R(hint, "Text"),
-                           "interactable": interactable}], [hint, shown], ui=True), pos, size, anchor)
-
-
-def Slider(name, lo, hi, value, pos, whole=True, size=(320, 26)):
-    return ui.at(ui.slider(name, lo, hi, value, whole=whole), pos, size, ui.TL)
-
-
-def Label3d(name, text, pos, size=0.012, color=BLACK):
-    return induction.label3d(name, text, pos, size=size, color=color)
+Label3d = induction.label3d
 
 
 # ---- the frame's controls ----------------------------------------------------------------------
@@ -123,10 +102,10 @@ battery_body = [apparatus.block("BatteryCase", (0, 0.05, 0), (0.18, 0.1, 0.09), 
 
 
 def Meter(name, letter):
-    m = induction.galvanometer(name + "Meter", (0, 0.12, 0), name + "Needle", letter=letter)
+    # Zero on the left of the dial, the needle turning clockwise with the reading; the meter's letter on
+    # a card of its own at the foot of the dial.
+    m = induction.galvanometer(name + "Meter", (0, 0.12, 0), name + "Needle", letter=None, pivot=name + "Pivot")
     m["transform"]["scale"] = [0.6, 0.6, 0.6]
-    # The meter's letter on a card of its own at the foot of the dial.
-    m["children"] = [k for k in m["children"] if k["name"] != name + "Meter" + letter]
     base = apparatus.block(name + "Base", (0, 0.02, 0), (0.2, 0.04, 0.08), [0.25, 0.25, 0.28, 1])
     return [base, m, induction.tag3d(name + "Letter", letter, (0, 0.075, -0.03), size=0.012, card=0.065)]
 
@@ -135,30 +114,8 @@ def Meter(name, letter):
 battery, battery_plus, battery_minus = Piece("BatteryHolder", -0.62, battery_body, True)
 ammeter, ammeter_plus, ammeter_minus = Piece("AmmeterHolder", -0.2, Meter("Ammeter", "A"), False)
 voltmeter, voltmeter_plus, voltmeter_minus = Piece("VoltmeterHolder", 0.2, Meter("Voltmeter", "V"), True)
-
-
-def NeedleOf(piece, name):
-    """The needle group of a meter piece (its galvanometer's needle)."""
-    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
-    return [k for k in meter["children"] if k["name"] == name + "Needle"][0]
-
-
-ammeter_needle = NeedleOf(ammeter, "Ammeter")
-voltmeter_needle = NeedleOf(voltmeter, "Voltmeter")
-
-
-def Pivot(piece, name, needle):
-    """Zero on the left of the dial and the needle turning clockwise with the reading: the needle
-    (turned about its z by the reading) sits in a pivot turned half round about y."""
-    meter = [k for k in piece["children"] if k["name"] == name + "Meter"][0]
-    pivot = apparatus.group(name + "Pivot", tuple(needle["transform"]["position"]), [needle], rot=(0, 180, 0))
-    needle["transform"]["position"] = [0, 0, 0]
-    needle["transform"]["rotation"] = [0, 0, 0]
-    meter["children"] = [pivot if k is needle else k for k in meter["children"]]
-
-
-Pivot(ammeter, "Ammeter", ammeter_needle)
-Pivot(voltmeter, "Voltmeter", voltmeter_needle)
+ammeter_needle = find(ammeter, "AmmeterMeter/AmmeterPivot/AmmeterNeedle")
+voltmeter_needle = find(voltmeter, "VoltmeterMeter/VoltmeterPivot/VoltmeterNeedle")
 
 
 def Wire(name, points, active=False):
@@ -352,22 +309,32 @@ q_buttons = {n: Btn(n, c, (16, -16 - 56 * k), (300, 46), text=18) for k, (n, c) 
 calculate_panel = Panel("CalculatePanel", list(q_buttons.values()), PANEL_AT, (340, 190), active=False)
 
 
-def AnswerPanel(name, question):
-    answer = Field(name + "Answer", (16, -70), (200, 44))
-    submit = ui.paint(Btn(name + "Submit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-    show = Btn(name + "ShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
-    close = Btn(name + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
-    p = Panel(name, [Txt(name + "Question", question, (16, -10), (500, 50), text=18), answer, submit, show, close],
-              PANEL_AT, (540, 190), active=False)
-    p["components"].append({"type": NS + "QuestionResistance1", "SubmitButton": R(submit, "Button"),
-                            "ShowAnswer": R(show, "Button"), "Close": R(close, "Button"),
-                            "Answer": R(answer, "InputField")})
+def AnswerRow(name, y):
+    """A typed answer, its Submit and its Show answer (shown once an answer is wrong), in a row at `y`."""
+    answer = Field(name + "Answer", (16, y), (200, 44))
+    submit = ui.paint(Btn(name + "Submit", "Submit", (226, y), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
+    show = Btn(name + "ShowAnswer", "Show answer", (366, y), (150, 44), text=18, active=False)
+    return answer, submit, show
+
+
+def AnswerPanel(name, question, cls, at=PANEL_AT, height=190, y=-70, words=((16, -10), (500, 50)), prefix=None,
+                extra=(), **fields):
+    """A question on its panel: its words, the answer row, what else it needs (`extra`) and Close, with
+    the lab's `cls` (and its `fields`) wired to them; the controls' names begin with `prefix`."""
+    prefix = prefix or name
+    answer, submit, show = AnswerRow(prefix, y)
+    close = Btn(prefix + "Close", "Close", (-10, 10), (100, 40), ui.BR, text=18)
+    p = Panel(name, [Txt(prefix + "Question", question, *words, text=18), answer, submit, show, *extra, close], at,
+              (540, height), active=False)
+    p["components"].append({"type": NS + cls, "SubmitButton": R(submit, "Button"), "ShowAnswer": R(show, "Button"),
+                            "Close": R(close, "Button"), "Answer": R(answer, "InputField"), **fields})
     return p
 
 
-resistance_panel = AnswerPanel("PanelResistance", "The wire's resistance from the slope of V against I (ohm):")
-resistivity_panel = AnswerPanel("PanelResistivity", "The wire's resistivity, in units of 10^-8 ohm m:")
-per_length_panel = AnswerPanel("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")
+resistance_panel, resistivity_panel, per_length_panel = (AnswerPanel(n, q, "QuestionResistance1") for n, q in (
+    ("PanelResistance", "The wire's resistance from the slope of V against I (ohm):"),
+    ("PanelResistivity", "The wire's resistivity, in units of 10^-8 ohm m:"),
+    ("PanelResistancePerUnitLength", "The wire's resistance per metre (ohm/m):")))
 
 # The circuit diagram: the pieces in their loop, as boxes on a line.
 LOOP = [("Top", (0, -30), (400, 3), ui.T), ("Bottom", (0, 30), (400, 3), ui.B),
@@ -456,33 +423,14 @@ vi_bench["components"].append({
 
 # ---- the metre bridge ---------------------------------------------------------------------------
 
-def Tag(name, text, pos, size=0.009, card=0.06, colour_=BLACK):
-    """A label on a white card wide enough for the whole of its letters' box."""
-    return apparatus.group(name, pos, [apparatus.prop(name + "Card", "cube", (0, 0, 0.003), (card, card, 0.003),
-                                                      [1, 1, 1, 1]),
-                                       Label3d(name + "Text", text, (0, 0, -0.001), size=size, color=colour_)])
+# A label on a white card wide enough for the whole of its letters' box.
+Tag = functools.partial(induction.tag3d, role="Text")
 
 
 WIRE_Z = -0.03
-ticks = [apparatus.prop("Tick%d" % k, "cube", (-0.5 + 0.1 * k, 0.032, -0.075), (0.003, 0.002, 0.02 if k % 5 else 0.03),
-                        BLACK) for k in range(11)]
-bridge_wire = apparatus.prop("BridgeWire", "cylinder", (0, 0.04, WIRE_Z), (0.006, 0.5, 0.006), COPPER, rot=(0, 0, 90))
-strips = [apparatus.block("StripLeft", (-0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS),
-          apparatus.block("StripMiddle", (0, 0.035, 0.14), (0.16, 0.01, 0.08), BRASS),
-          apparatus.block("StripRight", (0.45, 0.035, 0.08), (0.12, 0.01, 0.2), BRASS)]
+bridge = electric.metre_bridge(WIRE_Z, BRASS)
 PLUGS = [("PlugOne", 1), ("PlugTwo", 2), ("PlugThree", 2), ("PlugFive", 5)]
-box_plugs = [apparatus.group(n, (-0.075 + 0.05 * k, 0.07, 0), [
-    apparatus.prop(n + "Head", "cylinder", (0, 0.02, 0), (0.018, 0.02, 0.018), BLACK)]) for k, (n, _) in enumerate(PLUGS)]
-box_total = Tag("BoxTotal", "0", (0, 0.035, -0.056), size=0.009, card=0.065)
-# Each plug's states: pulled up out of the box, pushed back in.
-box_states = []
-for k, (n, _) in enumerate(PLUGS):
-    x = -0.075 + 0.05 * k
-    box_states += [kit.state(n + "Out", 0.3, curves=[move(n, (0, (x, 0.07, 0)), (0.3, (x, 0.13, 0)))]),
-                   kit.state(n + "In", 0.3, curves=[move(n, (0, (x, 0.13, 0)), (0.3, (x, 0.07, 0)))])]
-resistance_box = O("ResistanceBox", [kit.anim("ResistanceBox", box_states)], [
-    apparatus.block("BoxCase", (0, 0.035, 0), (0.22, 0.07, 0.1), [0.2, 0.15, 0.1, 1])] + box_plugs + [box_total],
-    pos=(-0.22, 0.04, 0.16))
+resistance_box, box_total = electric.plug_box("ResistanceBox", PLUGS, (-0.22, 0.04, 0.16))
 # The coil X in its gap, and the same coil two or three times over, joined end to end (series) or
 # side by side between two brass bars (parallel).
 single_coil = apparatus.barrel("Coil", (0, 0.04, 0), (0.06, 0.16, 0.06), COPPER, rot=(0, 0, 90))
@@ -531,12 +479,9 @@ bridge_wires = [Wire("BridgeWireBattery", [(-0.66, 0.1, 0.22), (-0.66, 0.06, 0.0
                      True),
                 Wire("BridgeWireGalvanometer", [(0, 0.04, 0.14), (0, 0.1, 0.27)], True),
                 Wire("BridgeWireJockey", [(0.09, 0.12, 0.3), (0.5, 0.05, 0.2), (0.66, 0.1, -0.12)], True)]
-bridge_board = apparatus.block("BridgeBoard", (0, 0.015, 0.05), (1.2, 0.03, 0.34), WOOD)
-bridge_scale = apparatus.block("MetreScale", (0, 0.031, -0.075), (1.02, 0.002, 0.05), [0.95, 0.93, 0.85, 1])
 bridge_bench = O("BridgeBench", [{"type": NS + "MeterBridge_Controller", "Jockey": R(jockey_rest), "Jockey1": R(jockey_on),
                                   "ResistanceText": R(box_total["children"][1], "TextMesh"), "seed": 7}],
-                 [bridge_board, bridge_scale, bridge_wire] + ticks + strips +
-                 [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
+                 bridge + [resistance_box, coil, galvanometer, galvo_reading, jockey_rest, jockey_on, bridge_key, bridge_battery]
                  + bridge_wires, active=False)
 
 # The resistivity experiment at the front of the table: a piece of the coil's wire stretched between
@@ -564,9 +509,7 @@ gauge = O("ScrewGauge", [
     apparatus.barrel("GaugeSleeve", (0.04, 0.045, 0.03), (0.022, 0.04, 0.022), [0.8, 0.8, 0.82, 1], rot=(0, 0, 90)),
     apparatus.barrel("GaugeThimble", (0.095, 0.045, 0.03), (0.03, 0.025, 0.03), [0.75, 0.6, 0.3, 1], rot=(0, 0, 90)),
     gauge_reading], pos=gauge_rest)
-length_card = apparatus.group("WireLengthCard", (-0.09, 0.025, -0.07), [
-    apparatus.prop("WireLengthCardCard", "cube", (0, 0, 0.003), (0.42, 0.045, 0.003), [1, 1, 1, 1]),
-    Label3d("WireLengthCardText", "", (0, 0, -0.001), size=0.008)])
+length_card = Tag("WireLengthCard", "", (-0.09, 0.025, -0.07), size=0.008, card=(0.42, 0.045))
 resistivity_exp = apparatus.group("ResistivityExp", (0.25, 0, -0.33), [sample_wire, gauge, length_card],
                                   active=False)
 bridge_bench["children"].append(resistivity_exp)
@@ -633,9 +576,7 @@ def CombinationPanel(name, series):
     rows, comps = [], []
     for k, (row, question, individual) in enumerate(((name + "Equivalent", "The gap's equivalent resistance (ohm):", False),
                                                      (name + "Individual", "Each wire's resistance (ohm):", True))):
-        answer = Field(row + "Answer", (16, -44), (200, 44))
-        submit = ui.paint(Btn(row + "Submit", "Submit", (226, -44), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-        show = Btn(row + "ShowAnswer", "Show answer", (366, -44), (150, 44), text=18, active=False)
+        answer, submit, show = AnswerRow(row, -44)
         r = ui.at(O(row, [], [Txt(row + "Question", question, (16, -4), (500, 36), text=18), answer, submit, show],
                     ui=True), (0, -40 - 96 * k), (540, 96), ui.TL)
         comp = {"type": NS + "QuestionSeriesParallel", "SubmitButton": R(submit, "Button"),
@@ -656,40 +597,25 @@ def CombinationPanel(name, series):
 
 series_question = CombinationPanel("SeriesResistancePanel", True)
 parallel_question = CombinationPanel("ParallelResistancePanel", False)
-bridge_answer = Field("BridgeAnswer", (16, -70), (200, 44))
-bridge_submit = ui.paint(Btn("BridgeSubmit", "Submit", (226, -70), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-bridge_show = Btn("BridgeShowAnswer", "Show answer", (366, -70), (150, 44), text=18, active=False)
-bridge_close = Btn("BridgeClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
-bridge_question = Panel("BridgeResistancePanel", [Txt("BridgeQuestion", "The wire's resistance X at the balance (ohm):",
-                                                      (16, -10), (500, 50), text=18), bridge_answer, bridge_submit,
-                                                  bridge_show, bridge_close], (280, -140), (540, 190), active=False)
-bridge_question["components"].append({"type": NS + "QuestionResistance", "SubmitButton": R(bridge_submit, "Button"),
-                                      "ShowAnswer": R(bridge_show, "Button"), "Close": R(bridge_close, "Button"),
-                                      "Answer": R(bridge_answer, "InputField")})
+bridge_question = AnswerPanel("BridgeResistancePanel", "The wire's resistance X at the balance (ohm):",
+                              "QuestionResistance", (280, -140), prefix="Bridge")
 calc_resistivity = Btn("CalculateResistivity", "Resistivity question", (16, -140), (240, 50), text=18)
 calc_resistivity["components"][1]["interactable"] = False
 back_to_bridge = Btn("BackToBridge", "Back to the bridge", (16, -198), (240, 50), text=18)
 resistivity_buttons = ui.fill(O("ResistivityPanel", [], [calc_resistivity, back_to_bridge], ui=True, active=False))
 gauge["components"].append({"type": NS + "ScrewGagueAnimator", "Wire": R(sample_wire), "ScrewGague": R(gauge),
                             "Calculate": R(calc_resistivity, "Button")})
-rho_answer = Field("ResistivityAnswer", (16, -80), (200, 44))
-rho_submit = ui.paint(Btn("ResistivitySubmit", "Submit", (226, -80), (130, 44), text=18), [0.16, 0.36, 0.85, 1])
-rho_show = Btn("ResistivityShowAnswer", "Show answer", (366, -80), (150, 44), text=18, active=False)
-rho_close = Btn("ResistivityClose", "Close", (-10, 10), (100, 40), ui.BR, text=18)
 MATERIAL_NAMES = [m for m, _ in MATERIALS]
 material_buttons = [ui.paint(Btn(m, m, (16 + 170 * (k % 3), -40 - 50 * (k // 3)), (160, 42), text=18),
                              [0.16, 0.36, 0.85, 1]) for k, m in enumerate(MATERIAL_NAMES)]
 material_panel = ui.at(O("MaterialSelectPanel", [], [Txt("MaterialCaption", "Which metal is the wire made of?",
                                                          (16, -4), (500, 34), text=18)] + material_buttons,
                          ui=True, active=False), (0, -130), (540, 150), ui.TL)
-rho_question = Panel("ResistivityQuestionPanel", [
-    Txt("ResistivityQuestion", "The wire's resistivity R pi d^2 / (4 L), in 10^-8 ohm m\n(R from the bridge, d from the "
-                               "screw gauge, L on the card):", (16, -8), (510, 66), text=18),
-    rho_answer, rho_submit, rho_show, material_panel, rho_close], (280, -140), (540, 340), active=False)
-rho_question["components"].append({"type": NS + "ResistivityPanelController", "SubmitButton": R(rho_submit, "Button"),
-                                   "ShowAnswer": R(rho_show, "Button"), "Close": R(rho_close, "Button"),
-                                   "Answer": R(rho_answer, "InputField"), "MaterialSelectPanel": R(material_panel),
-                                   "ListofMaterials": [R(b, "Button") for b in material_buttons]})
+rho_question = AnswerPanel(
+    "ResistivityQuestionPanel", "The wire's resistivity R pi d^2 / (4 L), in 10^-8 ohm m\n(R from the bridge, d from "
+    "the screw gauge, L on the card):", "ResistivityPanelController", (280, -140), 340, -80, ((16, -8), (510, 66)),
+    "Resistivity", [material_panel], MaterialSelectPanel=R(material_panel),
+    ListofMaterials=[R(b, "Button") for b in material_buttons])
 sub_panels = [bridge_diagram, position_panel, supply_panel, series_panel, parallel_panel, bridge_question,
               series_question, parallel_question]
 bridge_panel = ui.fill(O("BridgePanel", [{"type": NS + "MeterBridgeUI",

@@ -16,10 +16,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, kit, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, cranes, kit, labels, labframe, out_path, questions, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.questions import pinned  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Elasticity."
@@ -39,8 +40,7 @@ TENSILE, SHEARING, YOUNG, COMPRESSION, ELONGATION = ("Tensile Stress", "Shearing
 CRANE_TAB, CURVE_TAB = "Lifting with crane", "Stress-strain curve"
 TABS = {CRANE_TAB: [TENSILE, SHEARING], YOUNG: None, CURVE_TAB: [COMPRESSION, ELONGATION]}
 MATERIALS = ["Stainless Steel", "Tungsten", "Aluminium", "Copper"]
-STEEL, CONCRETE, GRASS = [0.55, 0.58, 0.62, 1], [0.72, 0.72, 0.7, 1], [0.5, 0.66, 0.4, 1]
-YELLOW_CRANE = [0.95, 0.72, 0.1, 1]
+CONCRETE, GRASS = cranes.CONCRETE, [0.5, 0.66, 0.4, 1]
 CONTAINER_COLOURS = [[0.16, 0.36, 0.62, 1], [0.62, 0.18, 0.14, 1], [0.16, 0.45, 0.24, 1], [0.55, 0.32, 0.06, 1]]
 # The benches' side panels start below the corner the app's Back button keeps free (to 125 of 1080).
 SIDE_TOP = 130
@@ -68,173 +68,15 @@ def clickable(name, mesh_obj_args, activate, deactivate, sets, animator, trigger
 
 # ---- screen pieces of the benches --------------------------------------------------------------------
 
-def pinned(rects):
-    """Boxes placed by a corner: (pos, size, anchor) also pivots on that corner."""
-    return {k: (v + (v[2],) if len(v) == 3 else v) for k, v in rects.items()}
-
-
 def label(name, caption, size=22, align="MiddleLeft"):
     return ui.text(name, caption, size=size, align=align)
 
 
-def material_row(prefix, dropdown_holder):
-    """The wire's material: a dropdown showing the choice and a button per material choosing it."""
-    caption = label(prefix + "MaterialCaption", MATERIALS[0], size=22, align="MiddleCenter")
-    drop = O(prefix + "WireMaterial", [{"type": "Image", "color": ui.LIGHT_FACE},
-                                       {"type": "Dropdown", "options": [{"text": m} for m in MATERIALS],
-                                        "captionText": R(caption, "Text"), "onValueChanged": []}],
-             [ui.fill(caption)], ui=True)
-    buttons = [ui.button(prefix + "Material%d" % i, m, size=20) for i, m in enumerate(MATERIALS)]
-    for i, b in enumerate(buttons):
-        bind(b, call(drop, "Dropdown", "set_value", i))
-    return drop, buttons
-
-
-def quiz_panel(ns_class, name, question, state_done, prefix):
-    """A numeric crane quiz: the question, the given value, the answer field, Submit, Show answer,
-    the marks and the revealed answer; closing it announces `state_done`."""
-    field_text = ui.fill(ui.text(prefix + name + "FieldText", "", 24, align="MiddleLeft"), 6)
-    # The field wears the face of the lab's dropdowns: a white one vanishes on the white card.
-    field = O(prefix + name + "Field", [{"type": "Image", "color": ui.LIGHT_FACE},
-                                        {"type": "InputField", "textComponent": R(field_text, "Text"),
-                                         "contentType": "DecimalNumber"}], [field_text], ui=True)
-    sub = ui.text(prefix + name + "Given", "", 22)
-    answer = ui.text(prefix + name + "Answer", "", 24, color=[0.1, 0.45, 0.15, 1], active=False)
-    right = ui.paint(ui.text(prefix + name + "Right", "\u2714 Right", 24, color=ui.WHITE, active=False),
-                     [0.15, 0.6, 0.25, 1])
-    wrong = ui.paint(ui.text(prefix + name + "Wrong", "\u2716 Try again", 24, color=ui.WHITE, active=False),
-                     [0.8, 0.2, 0.15, 1])
-    submit = ui.button(prefix + name + "Submit", "Submit", size=22)
-    reveal = ui.button(prefix + name + "ShowAnswer", "Show answer", size=22)
-    p = ui.paint(O(name, [], [ui.text(prefix + name + "Question", question, 24), sub, field, submit, reveal,
-                              answer, right, wrong], active=False, ui=True), ui.PANEL)
-    ui.lay(p, pinned({prefix + name + "Question": ((0, -14), (600, 70), ui.T),
-               prefix + name + "Given": ((0, -86), (600, 34), ui.T),
-               prefix + name + "Field": ((30, -134), (250, 50), ui.TL),
-               prefix + name + "Submit": ((300, -134), (130, 50), ui.TL),
-               prefix + name + "ShowAnswer": ((-30, -134), (170, 50), ui.TR),
-               prefix + name + "Answer": ((0, 20), (600, 36), ui.B),
-               prefix + name + "Right": ((0, 20), (260, 40), ui.B),
-               prefix + name + "Wrong": ((0, 20), (260, 40), ui.B)}))
-    ui.at(p, (0, 60), (660, 260), ui.C)
-    comp = {"type": NS + ns_class, "AnswerText": R(answer, "Text"), "SubText": R(sub, "Text"),
-            "InputField": R(field, "InputField"), "SubmitButton": R(submit, "Button"),
-            "ShowAnsButton": R(reveal, "Button"), "CorrectMark": R(right), "WrongMark": R(wrong)}
-    p["components"] += [comp, {"type": NS + "SetStateOnDeactivate", "StateToSet": STATE[state_done]}]
-    bind(submit, call(p, NS + ns_class, "CheckCorrectAnswer"))
-    bind(reveal, call(p, NS + ns_class, "ShowCorrectAnswer"))
-    return p
-
-
-def final_question(name, prompt, options, sequence, ns_class="CraneFinalQuestionController"):
-    """An ordering question: four dropdowns with a button per option under each."""
-    kids, drops, rects = [ui.text(name + "Prompt", prompt, 24)], [], {name + "Prompt": ((0, -14), (760, 60), ui.T)}
-    for i in range(4):
-        cap = label(name + "Pick%dText" % i, "-", 20, "MiddleCenter")
-        d = O(name + "Pick%d" % i, [{"type": "Image", "color": ui.LIGHT_FACE},
-                                    {"type": "Dropdown", "options": [{"text": o} for o in options],
-                                     "captionText": R(cap, "Text"), "value": 0}], [ui.fill(cap)], ui=True)
-        drops.append(d)
-        kids.append(d)
-        rects[d["name"]] = ((20 + 190 * i, -90), (170, 44), ui.TL)
-        for j, o in enumerate(options):
-            b = ui.button(name + "Pick%dOption%d" % (i, j), o, size=18)
-            bind(b, call(d, "Dropdown", "set_value", j))
-            kids.append(b)
-            rects[b["name"]] = ((20 + 190 * i, -144 - 46 * j), (170, 40), ui.TL)
-    result = ui.text(name + "Result", "", 24, active=False)
-    answer = ui.text(name + "Answer", "", 22, color=[0.1, 0.45, 0.15, 1], active=False)
-    submit, reveal = ui.button(name + "Submit", "Submit", size=22), ui.button(name + "ShowAnswer", "Show answer", size=22)
-    kids += [result, answer, submit, reveal]
-    rects.update({name + "Result": ((0, 76), (600, 36), ui.B), name + "Answer": ((0, 76), (740, 36), ui.B),
-                  name + "Submit": ((-100, 16), (160, 50), ui.B), name + "ShowAnswer": ((100, 16), (200, 50), ui.B)})
-    p = ui.paint(O(name, [], kids, active=False, ui=True), ui.PANEL)
-    ui.lay(p, pinned(rects))
-    ui.at(p, (0, 0), (800, 196 + 46 * len(options) + 120), ui.C)
-    p["components"].append({"type": NS + ns_class, "AnswerText": R(answer, "Text"), "ResultText": R(result, "Text"),
-                            "DropDowns": [R(d, "Dropdown") for d in drops], "sequence": list(sequence),
-                            "SubmitButton": R(submit, "Button"), "ShowAnsButton": R(reveal, "Button")})
-    bind(submit, call(p, NS + ns_class, "CheckCorrectAnswer"))
-    bind(reveal, call(p, NS + ns_class, "ShowCorrectAnswer"))
-    return p
-
-
-def readings_table(name, table_class, row_class, columns, rows_at):
-    """The table of readings: its heading row and the rows the table builds from its row template
-    (kept outside the table, since the table clears its children when hidden)."""
-    width = 1200
-    cell = O(name + "Cell", [{"type": "LayoutElement", "preferredWidth": width / len(columns)}],
-             [ui.fill(ui.text(name + "CellText", "-", 18))], active=False, ui=True)
-    template = O(name + "Row", [{"type": "Image", "color": [0.5, 0.5, 1, 0.5]},
-                                {"type": "HorizontalLayoutGroup", "childControlWidth": True},
-                                {"type": "LayoutElement", "preferredHeight": 40},
-                                {"type": NS + row_class, "dataText": R(cell)}], [cell], active=False, ui=True)
-    heading = O(name + "Heading", [{"type": "HorizontalLayoutGroup", "childControlWidth": True}],
-                [ui.text(name + "Head%d" % i, c, 18, color=ui.INK) for i, c in enumerate(columns)], ui=True)
-    rows = O(name + "Rows", [{"type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True},
-                             {"type": NS + table_class, "TableEntry": R(template)}], ui=True)
-    close = ui.button(name + "Close", "Close", size=22)
-    p = ui.paint(O(name, [], [heading, rows, close], active=False, ui=True), ui.PANEL)
-    ui.lay(p, pinned({name + "Heading": ((0, -10), (width, 60), ui.T), name + "Rows": ((0, -76), (width, 420), ui.T),
-                      name + "Close": ((0, 14), (160, 50), ui.B)}))
-    ui.at(p, rows_at, (width + 40, 580), ui.C)
-    bind(close, set_active(p, False))
-    return p, template
-
-
 # ---- the tensile bench: a crane on a building site -------------------------------------------------------
 
-HOOK_UP, HOOK_DOWN = 3.2, 0.75
+HOOK_UP = 3.2
 GROUND_X = [-1.6, -0.55, 0.5, 1.55]  # the containers waiting, left to right
 PLATFORM_X = 3.6
-
-
-def crane(prefix, loads, extra=()):
-    """The crane: mast, jib and counterweight, the trolley with its wire and hook, and the loads it
-    lifts (clickable parts under it). Each load's lift ("Lift" + its name) runs the trolley over it,
-    lowers the hook, raises the load and sets it on the platform at its place there; "Default" puts
-    every load back on the ground and the trolley at rest."""
-    mast = [apparatus.rod(prefix + "Mast%d" % i, (x, 0, z), (x, 4.6, z), 0.05, YELLOW_CRANE)
-            for i, (x, z) in enumerate([(-3.2, -0.3), (-3.2, 0.3), (-2.6, -0.3), (-2.6, 0.3)])]
-    braces = [apparatus.rod(prefix + "Brace%d" % i, (-3.2, 0.5 + 0.9 * i, -0.3), (-2.6, 1.4 + 0.9 * i, -0.3), 0.025,
-                            YELLOW_CRANE) for i in range(4)]
-    jib = apparatus.rod(prefix + "Jib", (-4.2, 4.6, 0), (4.4, 4.6, 0), 0.08, YELLOW_CRANE)
-    cab = apparatus.block(prefix + "Cab", (-2.9, 4.35, -0.45), (0.5, 0.4, 0.35), [0.9, 0.9, 0.85, 1])
-    weight = apparatus.block(prefix + "Counterweight", (-3.9, 4.35, 0), (0.6, 0.4, 0.5), CONCRETE)
-    base = apparatus.block(prefix + "CraneBase", (-2.9, 0.1, 0), (1.2, 0.2, 1.2), CONCRETE)
-    wire = apparatus.rod(prefix + "Wire", (0, 0, 0), (0, -1, 0), 0.012, [0.2, 0.2, 0.22, 1])
-    rest = 4.5 - HOOK_UP
-    wire_holder = apparatus.group(prefix + "WireLength", (0, 0, 0), [wire])
-    wire_holder["transform"]["scale"] = [1, rest, 1]
-    hook = apparatus.group(prefix + "Hook", (0, -rest, 0), [
-        apparatus.block(prefix + "HookBlock", (0, 0, 0), (0.18, 0.22, 0.12), [0.3, 0.3, 0.32, 1]),
-        apparatus.rod(prefix + "HookBar", (-0.4, -0.18, 0), (0.4, -0.18, 0), 0.02, [0.3, 0.3, 0.32, 1])])
-    start_x = loads[0][1][0]
-    trolley = apparatus.group(prefix + "Trolley", (start_x, 4.5, 0), [
-        apparatus.block(prefix + "TrolleyBody", (0, 0.02, 0), (0.3, 0.12, 0.3), [0.3, 0.3, 0.32, 1]), wire_holder, hook])
-    T, H, W = prefix + "Trolley", prefix + "Trolley/" + prefix + "Hook", prefix + "Trolley/" + prefix + "WireLength"
-    loads = [l if len(l) == 4 else (*l, l[0]["name"]) for l in loads]
-    back = [move(path, (0, tuple(g))) for o, g, _, path in loads]
-    sts = [state("Default", 0.1, curves=[move(T, (0, (start_x, 4.5, 0))), move(H, (0, (0, -rest, 0))),
-                                         scale(W, (0, (1, rest, 1)))] + back)]
-    for o, g, p, path in loads:
-        gx, gy, gz = g
-        px, py, pz = p
-        # The hook's bar rests on the load's top: at the ground, carried high, and set on the platform.
-        down, high = 4.5 - (gy + 0.43), gy + 2.2
-        carry, place = 4.5 - (high + 0.43), 4.5 - (py + 0.43)
-        sts.append(state("Lift" + o["name"], 3.0, curves=[
-            move(T, (0, (gx, 4.5, 0)), (1.2, (gx, 4.5, 0)), (2.4, (px, 4.5, 0)), (3.0, (px, 4.5, 0))),
-            move(H, (0, (0, -rest, 0)), (0.6, (0, -down, 0)), (1.2, (0, -carry, 0)), (2.4, (0, -carry, 0)),
-                 (3.0, (0, -place, 0))),
-            scale(W, (0, (1, rest, 1)), (0.6, (1, down, 1)), (1.2, (1, carry, 1)), (2.4, (1, carry, 1)),
-                  (3.0, (1, place, 1))),
-            move(path, (0, tuple(g)), (0.6, tuple(g)), (1.2, (gx, high, gz)), (2.4, (px, high, pz)),
-                 (3.0, tuple(p)))]))
-    body = apparatus.group(prefix + "Crane", (0, 0, 0), mast + braces + [jib, cab, weight, base, trolley] +
-                           ([o for o, _, _, path in loads if path == o["name"]] + list(extra)),
-                           comps=[kit.anim(prefix + "Crane", sts, idle=False, default="Default")])
-    return body
 
 
 def container(name, pos, colour, tonnes):
@@ -263,7 +105,7 @@ def tensile_bench():
                              active=False)
         states(watchers, "EnableObjectOnState", ObjectToEnable=R(on), StateToActivate=STATE[lifted])
         placed.append(on)
-    body = crane("Tensile", loads)
+    body = cranes.tower_crane("Tensile", loads, HOOK_UP)
     body["id"] = crane_ref["id"]
     return site, body, ground, placed, watchers
 
@@ -333,7 +175,8 @@ environment = O("Clear Day", [], [O("TensileSkyHolder", [], [sky_rig])])
 def bench_screen(prefix, title, quizzes):
     """The bench's panel (material, radius, length, mass and length captions, the inset and the
     table button), its quizzes, table and final question."""
-    drop, mat_buttons = material_row(prefix, None)
+    drop, mat_buttons = questions.dropdown(prefix + "WireMaterial", MATERIALS, prefix + "MaterialCaption",
+                                           prefix + "Material")
     radius = ui.slider(prefix + "Radius", 1, 5, 1, whole=True)
     length = ui.slider(prefix + "Length", 10, 20, 10, whole=True)
     radius_value = ui.text(prefix + "RadiusValue", "", 22)
@@ -388,16 +231,18 @@ def tour_cards(prefix, first_text, end_text, bench_class, end_state="NULL"):
     return first, last, watcher
 
 
-def crane_screens(prefix, title, quiz_class, questions, final, delta_column, cards):
+def crane_screens(prefix, title, quiz_class, quizzes, final, delta_column, cards):
     """A crane bench's screen: its panel, its two quizzes (closing them announces "Quiz1Done" and
     "Quiz2Done"), the final ordering question, the table of readings and the tour's cards."""
     screen = bench_screen(prefix, title, None)
-    screen["quiz1"], screen["quiz2"] = [quiz_panel(quiz_class, "Case%dQuiz" % i, q, "Quiz%dDone" % i, prefix)
-                                        for i, q in enumerate(questions, 1)]
-    screen["final"] = final_question(prefix + "FinalQuiz", final[0], final[1], list(range(len(final[1]))))
+    screen["quiz1"], screen["quiz2"] = [
+        questions.numeric_quiz(NS, quiz_class, "Case%dQuiz" % i, q, prefix, STATE["Quiz%dDone" % i])
+        for i, q in enumerate(quizzes, 1)]
+    screen["final"] = questions.ordering_question(NS, "CraneFinalQuestionController", prefix + "FinalQuiz", final[0],
+                                                  final[1], list(range(len(final[1]))))
     kind = "Tensile" if prefix == "Tensile" else "Shearing"
-    screen["table"], screen["row"] = readings_table(
-        prefix + "Table", "TableOfReadings" + kind, "TableEntry" + kind,
+    screen["table"], screen["row"] = questions.readings_table(
+        NS, prefix + "Table", "TableOfReadings" + kind, "TableEntry" + kind,
         ["No.", "Material", "Length (m)", "Radius (mm)", "Mass (t)", delta_column, "Stress (N/m\u00b2)",
          "Strain (x 10<sup>-11</sup>)", "Y (x 10<sup>9</sup>)"], (150, 0))
     bind(screen["table_btn"], set_active(screen["table"], True))
@@ -474,7 +319,7 @@ def shearing_bench():
         groups.append(rhs)
         site.append(lhs)
         fields["Set%sRHS" % key], fields["Set%sLHS" % key] = R(rhs), R(lhs)
-    body = crane("Shear", loads, extra=groups)
+    body = cranes.tower_crane("Shear", loads, HOOK_UP, extra=groups)
     body["id"] = crane_ref["id"]
     return site, body, watchers, fields
 
@@ -507,6 +352,17 @@ HANGER_TOP = 0.78  # where the first slotted weight sits on the hanger
 WEIGHT_H = 0.035
 
 
+def bench_room(room, bench, x, width):
+    """The floor and the wall behind, and the bench (its top `width` wide at `x`) on its four legs; the
+    room's parts are named after `room`, the bench's after `bench`."""
+    return [apparatus.prop(room + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
+            apparatus.prop(room + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
+            apparatus.prop(bench + "BenchTop", "cube", (x, TABLE_TOP - 0.03, 0), (width, 0.06, 0.6), WOOD),
+            *[apparatus.rod(bench + "BenchLeg%d" % i, (x + dx, 0, dz), (x + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
+              for i, (dx, dz) in enumerate([(-(width / 2 - 0.05), -0.25), (width / 2 - 0.05, -0.25),
+                                            (-(width / 2 - 0.05), 0.25), (width / 2 - 0.05, 0.25)])]]
+
+
 def own_anim(name, clip, curves, length=1.0):
     """A part's own animator with its one clip."""
     return kit.anim(name, [state(clip, length, curves=curves)])
@@ -521,11 +377,7 @@ def young_part(name, mesh_args, activate, sets, clip, curves, length=1.0):
 
 
 def young_bench():
-    room = [apparatus.prop("LabFloor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-            apparatus.prop("LabWall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
-            apparatus.prop("BenchTop", "cube", (0.75, TABLE_TOP - 0.03, 0), (0.9, 0.06, 0.6), WOOD),
-            *[apparatus.rod("BenchLeg%d" % i, (0.75 + dx, 0, dz), (0.75 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
-              for i, (dx, dz) in enumerate([(-0.4, -0.25), (0.4, -0.25), (-0.4, 0.25), (0.4, 0.25)])]]
+    room = bench_room("Lab", "", 0.75, 0.9)
     # The rigid support is a beam out of the wall.
     support = [apparatus.block("RigidSupport", (0, 2.25, 0.55), (0.6, 0.1, 1.25), WOOD),
                apparatus.rod("ReferenceWire", (-0.1, 2.2, 0), (-0.1, 1.05, 0), 0.004, [0.7, 0.7, 0.72, 1]),
@@ -583,13 +435,8 @@ young_parts = young_bench()
 
 
 def young_screen():
-    buttons = [ui.button("YoungMaterial%d" % i, m, size=20) for i, m in enumerate(["Steel", "Aluminium", "Copper"])]
-    cap = label("YoungMaterialCaption", "Steel", 22, "MiddleCenter")
-    drop = O("YoungWireMaterial", [{"type": "Image", "color": ui.LIGHT_FACE},
-                                   {"type": "Dropdown", "options": [{"text": m} for m in ["Steel", "Aluminium", "Copper"]],
-                                    "captionText": R(cap, "Text")}], [ui.fill(cap)], ui=True)
-    for i, b in enumerate(buttons):
-        bind(b, call(drop, "Dropdown", "set_value", i))
+    drop, buttons = questions.dropdown("YoungWireMaterial", ["Steel", "Aluminium", "Copper"], "YoungMaterialCaption",
+                                       "YoungMaterial")
     length, radius = ui.slider("YoungLength", 4, 12, 8, whole=True), ui.slider("YoungRadius", 1, 5, 2, whole=True)
     lv, rv = ui.text("YoungLengthValue", "", 22), ui.text("YoungRadiusValue", "", 22)
     lv["components"].append({"type": NS + "CurrentSliderValue", "slider": R(length, "Slider"), "factor": 0.25})
@@ -627,7 +474,7 @@ def young_screen():
 
 
 ys = young_screen()
-y_table, y_row = readings_table("YoungTable", "TableOfReadings", "TableEntry",
+y_table, y_row = questions.readings_table(NS, "YoungTable", "TableOfReadings", "TableEntry",
                                 ["No.", "Load (kg)", "Loading (mm)", "Unloading (mm)", "Mean (mm)", "Y (x 10<sup>9</sup>)"],
                                 (150, 0))
 bind(ys["table_btn"], set_active(y_table, True))
@@ -670,11 +517,7 @@ def testing_machine(prefix, specimens, start, end, elongation):
     `specimens`: (name, the state its setting announces). Its start lever announces `start`; the
     crosshead's run announces `end`, its return NULL."""
     machine_ref = O(prefix + "Machine")
-    table = [apparatus.prop(prefix + "Floor", "cube", (0, -0.02, 1), (8, 0.04, 6), [0.78, 0.74, 0.68, 1]),
-             apparatus.prop(prefix + "Wall", "cube", (0, 1.6, 1.2), (8, 3.2, 0.1), [0.86, 0.88, 0.84, 1]),
-             apparatus.prop(prefix + "BenchTop", "cube", (0.9, TABLE_TOP - 0.03, 0), (1.0, 0.06, 0.6), WOOD),
-             *[apparatus.rod(prefix + "BenchLeg%d" % i, (0.9 + dx, 0, dz), (0.9 + dx, TABLE_TOP - 0.06, dz), 0.02, DARK)
-               for i, (dx, dz) in enumerate([(-0.45, -0.25), (0.45, -0.25), (-0.45, 0.25), (0.45, 0.25)])]]
+    table = bench_room(prefix, prefix, 0.9, 1.0)
     frame = [apparatus.block(prefix + "MachineBase", (0, 0.25, 0), (0.7, 0.5, 0.5), [0.2, 0.35, 0.55, 1]),
              apparatus.rod(prefix + "ColumnLeft", (-0.25, 0.5, 0), (-0.25, 1.9, 0), 0.03, METAL),
              apparatus.rod(prefix + "ColumnRight", (0.25, 0.5, 0), (0.25, 1.9, 0), 0.03, METAL),
@@ -750,9 +593,9 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
     side["components"].append({"type": NS + graph_class, "graphParent": R(graph_picture),
                                name_field: R(graph_name, "Text"),
                                **{slot: {"asset": "sprites/Elasticity/%sGraph.png" % m} for slot, m in zip(slots, curves)}})
-    quiz = final_question(prefix + "Question", question, options, list(range(len(options))),
-                          ns_class="ElongationFinalQuestionController" if prefix == "Elongation" else
-                          "CraneFinalQuestionController")
+    quiz = questions.ordering_question(
+        NS, "ElongationFinalQuestionController" if prefix == "Elongation" else "CraneFinalQuestionController",
+        prefix + "Question", question, options, list(range(len(options))))
     quiz["components"].append({"type": NS + "SetStateOnDeactivate", "StateToSet": STATE["TempState"]})
     first, last, last_watch = tour_cards(
         prefix, "Click a specimen to set it in the machine, then the red lever to run the test.",

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, electric, everyday, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -27,7 +27,6 @@ PLAN = ("Electric circuits: join a bulb to a cell with wires and see it glow onl
 RED, BLACK, GREEN, YELLOW = [0.85, 0.1, 0.1, 1], [0.12, 0.12, 0.14, 1], [0.1, 0.6, 0.2, 1], [0.95, 0.82, 0.1, 1]
 SLEEVE = 1.45  # an insulation piece is this much thicker than its wire
 WIRE_R = 0.003
-GLOW = [1, 0.9, 0.35, 1]
 ARROW = [1, 0.45, 0.05, 1]
 DOT = [1, 0.78, 0.1, 1]
 
@@ -45,66 +44,28 @@ def add(a, b):
     return tuple(a[i] + b[i] for i in range(3))
 
 
+# The bench's cards, bulbs and cells: the scene library's electric pieces.
+def label3d(name, caption, target, at, active=True):
+    return electric.card_label(NS, name, caption, target, at, active)
+
+
+hint3d, point_light, bulb_on_holder, cell_lying = electric.card_hint, electric.point_light, electric.bulb_in_holder, \
+    electric.cell_lying
+
+
+def tested(name, at):
+    """One everyday object lying along x, its own mesh the part the student grips."""
+    o = everyday.thing(name, name, at)
+    o["components"] += [{"type": NS + "ObjectSelectionCI", "moveSeconds": 1.0},
+                        apparatus.box_collider((1.3, 1.8 if name != "10_Coin" else 4, 1.3))]
+    return o
+
+
 def box_round(points, pad):
     """The box collider round points (in the object's frame), `pad` beyond them."""
     lo = [min(p[i] for p in points) - pad for i in range(3)]
     hi = [max(p[i] for p in points) + pad for i in range(3)]
     return apparatus.box_collider([hi[i] - lo[i] for i in range(3)], [(hi[i] + lo[i]) / 2 for i in range(3)])
-
-
-def label3d(name, caption, target, at, active=True):
-    """A part's label: its caption on a white card at `at`, joined to the part by a line."""
-    # Pale letters on a dark card: they read in the lit room and in the dark one while the torch shines.
-    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0115 * len(caption) + 0.03, 0.05, 0.002),
-                          [0.08, 0.12, 0.26, 0.95])
-    words = labels.ink(name + "Text", caption, (0, 0, 0), size=0.0055, color=[1, 1, 1, 1])
-    # The card stands over the label's point, where its line to the part begins, so the line never
-    # crosses the words.
-    body = O(name + "Body", [], [card, words], pos=(0, 0.027, 0))
-    return O(name, [{"type": NS + "Label", "textValue": caption, "target": R(target, "Transform")},
-                    {"type": "LineRenderer", "startWidth": 0.0015, "endWidth": 0.0015,
-                     "startColor": [0.1, 0.1, 0.1, 1], "endColor": [0.1, 0.1, 0.1, 1], "useWorldSpace": True}],
-             [body], pos=at, active=active)
-
-
-def hint3d(name, caption, at, active=False):
-    """A hover hint over a part: dark words on a pale card."""
-    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.001), (0.0105 * len(caption) + 0.02, 0.03, 0.002),
-                          [1, 0.98, 0.85, 0.95])
-    return O(name, [], [card, labels.ink(name + "Text", caption, (0, 0, 0), size=0.005)], pos=at, active=active)
-
-
-def point_light(name, at, color=GLOW, intensity=2.0, range_=0.6, enabled=False):
-    return O(name, [{"type": "Light", "lightType": "Point", "color": list(color), "intensity": intensity,
-                     "range": range_, "enabled": enabled}], pos=at)
-
-
-def bulb_on_holder(name, at):
-    """A torch bulb in its holder on a small base with its two screw terminals. Gives (holder, glass,
-    glow, light)."""
-    base = apparatus.block(name + "Base", (0, 0.01, 0), (0.09, 0.02, 0.06), [0.2, 0.2, 0.22, 1])
-    socket = apparatus.barrel(name + "Socket", (0, 0.028, 0), (0.026, 0.008, 0.026), apparatus.BRASS)
-    glass = mesh_prop(name + "Glass", M.bulb(0.017, 0.007, 0.012), "bulb", (0, 0.036, 0), apparatus.GLASS)
-    filament = apparatus.rod(name + "Filament", (-0.005, 0.056, 0), (0.005, 0.056, 0), 0.0012, [0.3, 0.25, 0.2, 1])
-    # The filament hangs between its two lead-in wires, which stand in the socket.
-    leads = [apparatus.rod(name + "Lead%d" % k, (x, 0.03, 0), (x, 0.056, 0), 0.0006, [0.55, 0.5, 0.45, 1])
-             for k, x in ((1, -0.005), (2, 0.005))]
-    glow = apparatus.prop(name + "Glow", "sphere", (0, 0.058, 0), (0.036, 0.036, 0.036), [1, 0.92, 0.45, 0.85],
-                          active=False)
-    light = point_light(name + "Light", (0, 0.06, 0))
-    terms = [apparatus.barrel(name + "Terminal%d" % k, (x, 0.024, 0), (0.01, 0.004, 0.01), apparatus.BRASS)
-             for k, x in ((1, -0.035), (2, 0.035))]
-    holder = apparatus.group(name, at, [base, socket, glass, filament, glow, light] + leads + terms)
-    return holder, glass, glow, light
-
-
-def cell_lying(name, at, comps=()):
-    """A cell lying on the bench along x, its positive end to +x, on its two brass clips."""
-    cell = apparatus.dry_cell(name, at, length=0.08, radius=0.02, rot=(0, 0, -90), comps=comps)
-    # The signs stand on the bench in front of the cell's two ends, dark on the bench's wood.
-    sign = [labels.ink(name + "Plus", "+", add(at, (0.04, -0.008, -0.045)), size=0.009),
-            labels.ink(name + "Minus", "\u2212", add(at, (-0.04, -0.008, -0.045)), size=0.009)]
-    return cell, sign
 
 
 # ---------------------------------------------------------------- the bulb and cell
@@ -394,33 +355,6 @@ SPREAD = (-0.42, -0.31, -0.2, -0.03, 0.09, 0.21, 0.34)  # the objects' places al
 # The seven objects: name, what it is called, its shape, and whether it conducts.
 TESTED = [("Matches_Box", "Matchbox", False), ("10_Coin", "Coin", True), ("Screwdriver", "Screwdriver", False),
           ("Key", "Key", True), ("Nail", "Nail", True), ("Eraser", "Eraser", False), ("Pencile", "Pencil", False)]
-
-
-def tested(name, at):
-    """One everyday object lying along x, its own mesh the part the student grips, and its details."""
-    steel, brass = apparatus.METAL, apparatus.BRASS
-    if name == "Matches_Box":
-        o = apparatus.block(name, at, (0.05, 0.016, 0.034), [0.9, 0.75, 0.3, 1])
-        o["children"] = [apparatus.prop("Striker", "cube", (0, 0, -0.52), (0.9, 0.6, 0.05), [0.4, 0.2, 0.15, 1])]
-    elif name == "10_Coin":
-        o = apparatus.barrel(name, at, (0.03, 0.0015, 0.03), [0.78, 0.62, 0.35, 1])
-    elif name == "Screwdriver":
-        o = apparatus.barrel(name, at, (0.02, 0.03, 0.02), [0.8, 0.15, 0.1, 1], rot=(0, 0, 90))
-        o["children"] = [apparatus.prop("Shaft", "cylinder", (0, -1.8, 0), (0.22, 0.8, 0.22), steel)]
-    elif name == "Key":
-        o = apparatus.block(name, at, (0.07, 0.003, 0.01), brass)
-        o["children"] = [apparatus.prop("Bow", "cylinder", (-0.55, 0, 0), (0.4, 1, 2.6), brass)]
-    elif name == "Nail":
-        o = apparatus.barrel(name, at, (0.005, 0.035, 0.005), steel, rot=(0, 0, 90))
-        o["children"] = [apparatus.prop("Head", "cylinder", (0, 1.0, 0), (2.6, 0.05, 2.6), steel)]
-    elif name == "Eraser":
-        o = apparatus.block(name, at, (0.05, 0.012, 0.022), [0.95, 0.55, 0.6, 1])
-    else:
-        o = apparatus.barrel(name, at, (0.008, 0.04, 0.008), [0.95, 0.8, 0.15, 1], rot=(0, 0, 90))
-        o["children"] = [apparatus.prop("Tip", "cylinder", (0, -1.1, 0), (0.6, 0.1, 0.6), [0.85, 0.7, 0.5, 1])]
-    o["components"] += [{"type": NS + "ObjectSelectionCI", "moveSeconds": 1.0},
-                        apparatus.box_collider((1.3, 1.8 if name != "10_Coin" else 4, 1.3))]
-    return o
 
 
 def tester():

@@ -7,12 +7,13 @@ the eye and watches the eye's view blur or clear, and ends with quizzes. The tou
 five. Laid out against 1920 x 1080; every builder is the scene library's, this file holds the
 bench's data. Run it from any folder after changing it.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import meshes as M, realsize  # noqa: E402
+from scenes import apparatus, chembench, geometry, kit, labframe, out_path, questions, ui, write_json  # noqa: E402
+from scenes import eyeball, meshes as M, realsize  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -20,31 +21,20 @@ from scenes.labels import text3d  # noqa: E402
 
 NS = "Eye."
 EYE = (0.25, 0.28, 0)   # the model eye of the defect benches, looking along -x
-R_EYE = 0.12
+R_EYE = eyeball.RADIUS
 LENS_X = 0.18           # the eye's own lens
 RETINA_X = 0.355
 CORRECT_X = 0.0         # where a lens is held before the eye
 WHITE = [0.97, 0.96, 0.93, 1]
-SCLERA = [0.95, 0.93, 0.9, 0.35]
-RETINA = [0.85, 0.3, 0.3, 1]
-CHOROID = [0.35, 0.18, 0.12, 1]
-IRIS = [0.45, 0.28, 0.12, 1]
-BLACK = [0.05, 0.05, 0.05, 1]
-GLASS = [0.7, 0.85, 1.0, 0.45]
-CLEAR = [0.75, 0.9, 1.0, 0.3]
-NERVE = [0.95, 0.85, 0.5, 1]
-MUSCLE = [0.7, 0.3, 0.25, 1]
+GLASS = eyeball.GLASS
 RAY = [1.0, 0.85, 0.1, 1]
-NEAR_RAY = [0.2, 0.8, 0.95, 1]
 WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
 WAX = [0.96, 0.94, 0.85, 1]
 FLAME = [1.0, 0.6, 0.1, 1]
 
 
 # ---- shapes ------------------------------------------------------------------------------------------
-def bowl(radius, wall, a0=-90, a1=0):
-    """A part of a sphere's shell opening upward: the arc from `a0` to `a1` degrees (0 the rim)."""
-    return geometry.vessel(geometry.arc(0, 0, radius, a0, a1, 16), wall, lip=False)
+model_eye = eyeball.model_eye
 
 
 def shape(name, mesh, label, pos, color, rot=(0, 0, 0), scale=(1, 1, 1), active=True):
@@ -58,9 +48,7 @@ def rays(name, paths, color=RAY, radius=0.0022, active=True):
     return shape(name, mesh, name.lower(), (0, 0, 0), color, active=active)
 
 
-def real_part(name, triggers, mesh, label, pos, color, rot=(0, 0, 0), kids=(), **fields):
-    """A part of the lab drawn by `mesh` at its real size."""
-    return realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, **fields)
+real_part = functools.partial(realsize.part, NS)  # a part of the lab drawn by its mesh at its real size
 
 
 def stand(name, pos, height, top=0.02):
@@ -69,46 +57,6 @@ def stand(name, pos, height, top=0.02):
     return apparatus.group(name, (x, 0, z), [
         apparatus.prop(name + "Foot", "cylinder", (0, 0.006, 0), (0.08, 0.006, 0.08), DARK),
         apparatus.rod(name + "Rod", (0, 0.01, 0), (0, height - top, 0), 0.006, METAL)])
-
-
-def model_eye(name, pos, radius=R_EYE, opened=False):
-    """The model eye looking along -x: the sclera (upper and lower halves, clear enough to see the
-    rays inside), the cornea, the iris and pupil, the lens, the choroid and retina at the back, and
-    the optic nerve. Gives the eye and its named parts by their names."""
-    r = radius
-    k = r / R_EYE
-    upper = shape(name + "ScleraTop", bowl(r, 0.004), "sclera-half", (0, 0, 0), SCLERA, rot=(180, 0, 0))
-    lower = shape(name + "ScleraBottom", bowl(r, 0.004), "sclera-half", (0, 0, 0), SCLERA)
-    parts = {
-        "Cornea": apparatus.prop(name + "Cornea", "sphere", (-r * 0.93, 0, 0), (0.035 * k, 0.09 * k, 0.09 * k), GLASS),
-        "Iris": apparatus.prop(name + "Iris", "cylinder", (-r * 0.72, 0, 0), (0.1 * k, 0.003, 0.1 * k), IRIS, (0, 0, 90)),
-        "Pupil": apparatus.prop(name + "Pupil", "cylinder", (-r * 0.74, 0, 0), (0.035 * k, 0.004, 0.035 * k), BLACK,
-                                (0, 0, 90)),
-        "Lens": apparatus.prop(name + "Lens", "sphere", (-r * 0.58, 0, 0), (0.035 * k, 0.075 * k, 0.075 * k), GLASS),
-        "Choroid": shape(name + "Choroid", bowl(r * 0.96, 0.003, -90, -25), "choroid", (0, 0, 0), CHOROID,
-                         rot=(0, 0, 90)),
-        "Retina": shape(name + "Retina", bowl(r * 0.92, 0.003, -90, -25), "retina", (0, 0, 0), RETINA, rot=(0, 0, 90)),
-        "Optic Nerve": apparatus.prop(name + "OpticNerve", "cylinder", (r * 1.2, 0, 0), (0.035 * k, 0.03 * k, 0.035 * k),
-                                      NERVE, (0, 0, 90)),
-    }
-    if opened:
-        parts.update({
-            "Fovea Centralis": apparatus.prop(name + "Fovea", "sphere", (r * 0.9, 0.012 * k, 0), (0.014 * k,) * 3,
-                                              [0.95, 0.8, 0.2, 1]),
-            "Ciliary Muscles": apparatus.group(name + "Ciliary", (-r * 0.58, 0, 0), [
-                apparatus.prop(name + "CiliaryTop", "sphere", (0, 0.085 * k, 0), (0.025 * k, 0.02 * k, 0.03 * k), MUSCLE),
-                apparatus.prop(name + "CiliaryBottom", "sphere", (0, -0.085 * k, 0), (0.025 * k, 0.02 * k, 0.03 * k),
-                               MUSCLE)]),
-            "Suspensory Ligament": apparatus.group(name + "Ligament", (-r * 0.58, 0, 0), [
-                apparatus.rod(name + "LigamentTop", (0, 0.035 * k, 0), (0, 0.075 * k, 0), 0.002, [0.6, 0.6, 0.6, 1]),
-                apparatus.rod(name + "LigamentBottom", (0, -0.035 * k, 0), (0, -0.075 * k, 0), 0.002,
-                              [0.6, 0.6, 0.6, 1])]),
-            "Blood Vessels": apparatus.group(name + "Vessels", (0, 0, 0), [
-                apparatus.rod(name + "Vessel%d" % i, (r * 1.0, 0, 0), (r * 0.62, s * 0.07 * k, d * 0.03 * k), 0.0025,
-                              [0.75, 0.05, 0.05, 1]) for i, (s, d) in enumerate([(1, 1), (-1, 1), (1, -1), (-1, -1)])]),
-        })
-    eye = apparatus.group(name, pos, [upper, lower] + list(parts.values()))
-    return eye, parts, upper
 
 
 # ---- the pictures the eye sees --------------------------------------------------------------------
@@ -147,84 +95,6 @@ def eye_view(name, caption, far, blur, where):
                               {"type": NS + "CameraBlur", "blur": blur, "view": R(view)}],
             pos=(EYE[0], EYE[1], EYE[2]), rot=(0, -90, 0))
     return card, cam
-
-
-# ---- the quizzes -----------------------------------------------------------------------------------
-COLOURS = [[0.72, 0.28, 0.1, 1], [0.1, 0.42, 0.72, 1], [0.48, 0.24, 0.62, 1], [0.12, 0.48, 0.25, 1]]
-UNPAIRED = [0.4, 0.42, 0.48, 1]
-
-
-def match_quiz(name, title, pairs, right_order, next_quiz=None):
-    """The match quiz: left items A..D in their colours, right items (what each is) in another order,
-    a tick beside each right item, submit, show answer and the verdict."""
-    lefts = [ui.button_at(n, cap, ((-330, -110 - 74 * i), (300, 60), ui.T, ui.T), color=COLOURS[i], size=22)
-             for i, (n, cap, _) in enumerate(pairs)]
-    rights, ticks = [], []
-    for i, k in enumerate(right_order):
-        n, _, said = pairs[k]
-        rights.append(ui.button_at(n, said, ((120, -110 - 74 * i), (520, 60), ui.T, ui.T), color=UNPAIRED, size=22))
-        tick = ui.text_at(n + "Tick", "Right", ((420, -110 - 74 * i), (100, 60), ui.T, ui.T), size=22,
-                          color=[0.1, 0.45, 0.18, 1])
-        tick["components"][0]["enabled"] = False
-        ticks.append(tick)
-    submit = ui.button_at("Submit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), size=22)
-    answer = ui.button_at("ShowAnswer", "Show answer", ((120, 24), (220, 56), ui.B, ui.B), size=22)
-    verdict = ui.text_at("Verdict", "", ((0, 96), (800, 40), ui.B, ui.B), size=24)
-    quiz = ui.panel(name, [ui.text_at(name + "Title", title, ((0, -24), (1000, 50), ui.T, ui.T), size=28),
-                           ui.group("Lefts", lefts), ui.group("Rights", rights), *ticks, verdict, submit, answer],
-                    active=False,
-                    where=((0, -30), (1100, 560), ui.C, ui.C))
-    comp = {"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
-            "RHSButtons": [R(b, "Button") for b in rights], "TickMarks": [R(t, "Text") for t in ticks],
-            "submit": R(submit, "Button"), "WrongAnswerPanel": R(verdict), "defaultColor": UNPAIRED}
-    if next_quiz is not None:
-        comp["nextQuiz"] = R(next_quiz)
-    quiz["components"].append(comp)
-    bind(answer, call(quiz, NS + "MatchController", "ShowAnswer"))
-    return quiz
-
-
-def choice_quiz(name, question, options, right, next_quiz=None):
-    """The one-answer quiz: the options as toggles of one group (each named by its answer; its tick
-    child 2 and cross child 3 hidden), submit, show answer, the announcement and the tour's hint."""
-    group = ui.group(name + "Options", [], ((0, -40), (700, 320), ui.C, ui.C),
-                     comps=[{"type": "ToggleGroup", "allowSwitchOff": True}])
-    quiz = ui.panel(name, [], active=False, where=((0, -30), (1000, 560), ui.C, ui.C))
-    toggles = []
-    for i, option in enumerate(options):
-        mark = ui.rect(O(option + "Check", [{"type": "Image", "color": list(ui.BLUE)}], ui=True), (0, 0), (24, 24))
-        box = ui.rect(ui.paint(O(option + "Box", [], [mark], ui=True), ui.GREY), (24, 0), (40, 40), ui.L)
-        label = ui.text_at(option + "Label", option, ((80, 0), (420, 50), ui.L, ui.L), size=24, align="MiddleLeft")
-        tick = ui.rect(ui.paint(O(option + "Right", [], [ui.fill(ui.text(option + "RightText", "Right", size=20,
-                                                                        color=ui.WHITE))], active=False, ui=True),
-                                [0.1, 0.5, 0.2, 1]), (-10, 0), (110, 44), ui.RIGHT, ui.RIGHT)
-        cross = ui.rect(ui.paint(O(option + "Wrong", [], [ui.fill(ui.text(option + "WrongText", "Wrong", size=20,
-                                                                         color=ui.WHITE))], active=False, ui=True),
-                                 [0.7, 0.15, 0.1, 1]), (-10, 0), (110, 44), ui.RIGHT, ui.RIGHT)
-        t = ui.rect(O(option, [{"type": "Image", "color": [0.93, 0.95, 1, 1]},
-                               {"type": "Toggle", "isOn": False, "graphic": R(mark, "Image"),
-                                "group": R(group, "ToggleGroup"),
-                                "onValueChanged": [call(quiz, NS + "MultiSelectQuiz", "Toggle")]}],
-                      [box, label, tick, cross], ui=True), (0, -10 - 74 * i), (700, 60), ui.T, ui.T)
-        toggles.append(t)
-    group["children"] = toggles
-    submit = ui.button_at("Submit", "Submit", ((-120, 24), (200, 56), ui.B, ui.B), size=22)
-    submit["components"][1]["interactable"] = False
-    answer = ui.button_at("ShowAnswer", "Show answer", ((120, 24), (220, 56), ui.B, ui.B), size=22)
-    said = ui.text_at("Announcement", "", ((0, 96), (800, 40), ui.B, ui.B), size=24)
-    hint = ui.notice("QuizTourHint", "The tour moves on by itself in a few seconds.", ((0, 150), (620, 50), ui.B, ui.B),
-                     color=ui.YELLOW, active=False)
-    quiz["children"] = [ui.text_at(name + "Question", question, ((0, -24), (900, 50), ui.T, ui.T), size=28), group,
-                        said, submit, answer, hint]
-    comp = {"type": NS + "MultiSelectQuiz", "selectables": R(group, "ToggleGroup"),
-            "correctAnswer": R(toggles[options.index(right)]), "announcement": R(said, "Text"),
-            "submitButton": R(submit, "Button"), "Instruction": R(hint)}
-    if next_quiz is not None:
-        comp["nextQuiz"] = R(next_quiz)
-    quiz["components"].append(comp)
-    bind(submit, call(quiz, NS + "MultiSelectQuiz", "SubmitAnswer"))
-    bind(answer, call(quiz, NS + "MultiSelectQuiz", "ShowAnswer"))
-    return quiz
 
 
 # ---- the benches ---------------------------------------------------------------------------------
@@ -326,7 +196,7 @@ def image_bench():
     watch = real_part("EyeToWatch", ["ShowRays"], globe, "eye-globe", EYE, [0.95, 0.93, 0.9, 0.12],
                       extra=[{"type": NS + "ObserveTrigger", "observeTime": 4}])
     kit.clips(watch, ShowRays=[show("../ImageRays", (0, True)), show("../RetinaImage", (0.5, True))])
-    quiz = choice_quiz("ImageQuiz", "What kind of image forms on the retina?",
+    quiz = questions.choice_quiz(NS, "ImageQuiz", "What kind of image forms on the retina?",
                        ["Real and inverted", "Virtual and erect", "Real and erect", "Virtual and inverted"],
                        "Real and inverted")
     screen = bench_screen("Image", [quiz])
@@ -460,9 +330,9 @@ DEFECT_PAIRS = [("A", "Myopia", "The image forms in front of the retina"),
 
 
 def myopia_bench():
-    choice = choice_quiz("MyopiaChoice", "Which lens corrects myopia?",
+    choice = questions.choice_quiz(NS, "MyopiaChoice", "Which lens corrects myopia?",
                          ["Concave lens", "Convex lens", "Bifocal lens", "No lens"], "Concave lens")
-    match = match_quiz("MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
+    match = questions.match_quiz(NS, "MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
                        next_quiz=choice)
     diagrams = [ray_paths(None, HEIGHTS, f, b) for _, f, b in MYOPIA]
     return defect_bench("Myopia", "far",
@@ -473,7 +343,7 @@ def myopia_bench():
 
 
 def hyper_bench():
-    choice = choice_quiz("HyperChoice", "Which lens corrects hypermetropia?",
+    choice = questions.choice_quiz(NS, "HyperChoice", "Which lens corrects hypermetropia?",
                          ["Convex lens", "Concave lens", "Bifocal lens", "No lens"], "Convex lens")
     diagrams = [ray_paths(NEAR, HEIGHTS, f, b) for _, f, b in HYPER]
     return defect_bench("Hypermetropia", "near",
@@ -484,7 +354,7 @@ def hyper_bench():
 
 
 def both_bench():
-    choice = choice_quiz("BothChoice", "Which spectacles correct both defects?",
+    choice = questions.choice_quiz(NS, "BothChoice", "Which spectacles correct both defects?",
                          ["Bifocal lens", "Concave lens", "Convex lens", "No lens"], "Bifocal lens")
     far_ok, near_ok = ray_paths(None, HEIGHTS, RETINA_X, 1.9), ray_paths(NEAR, HEIGHTS, RETINA_X, -1.3)
     diagrams = [far_ok + ray_paths(NEAR, HEIGHTS, 0.45, 1.0, False),

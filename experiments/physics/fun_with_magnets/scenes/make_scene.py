@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, magnets, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, component  # noqa: E402
+from scenes.core import O, R, bind, component  # noqa: E402
+from scenes.namespace import Namespace  # noqa: E402
 
 NS = "funWithMagnets."
 TITLE = "Fun with Magnets"
@@ -82,14 +83,9 @@ STEPS = [
 ]
 
 
-def marker(name, pos, rot=(0, 0, 0)):
-    return magnets.marker(name, pos, rot)
-
-
-def comp(o, cls, **fields):
-    c = dict({"type": NS + cls}, **fields)
-    o["components"].append(c)
-    return c
+marker = magnets.marker
+ns = Namespace(NS)
+comp, on = ns.add, ns.call  # comp(o, "Kind", ...): a component of the lab's class on `o`
 
 
 def refs(objects):
@@ -415,8 +411,8 @@ by_rubbing = O("ByRubbing", [], [iron_bar, rub_magnet, rub_start, rub_end] + rub
 comp(rub_magnet, "MagnetControllerM", rubbingManager=R(by_rubbing), startPos=R(rub_start), endPos=R(rub_end),
      pins=refs(rub_pins), pinPos=refs(rub_places), dragSlider=R(rub_slider, "Slider"), message1=R(messages[0]),
      message2=R(messages[1]), message3=R(messages[2]))
-component(rub_slider, "Slider")["onValueChanged"] = [call(rub_magnet, NS + "MagnetControllerM", "RubMagnet")]
-bind(repeat, call(rub_magnet, NS + "MagnetControllerM", "OnClickRepeat"))
+component(rub_slider, "Slider")["onValueChanged"] = [on(rub_magnet, "MagnetControllerM", "RubMagnet")]
+bind(repeat, on(rub_magnet, "MagnetControllerM", "OnClickRepeat"))
 
 # Magnetisation by electricity: the coil on its iron bar, the switch, the pins.
 coil = magnets.coil_on_bar("Coil", (0, 0.03, 0.04), length=0.26)
@@ -594,10 +590,6 @@ comp(ac, "ElectricityManager", tabButton=B_(ac_tab), acRegulator=R(regulator, NS
 
 timer = O("Timer", [], [])
 comp(timer, "Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))
-
-
-def on(o, cls, method, *arg):
-    return call(o, NS + cls, method, *arg)
 
 
 bind(concept_tab, on(bar, "MainTabsManager", "OnClickConceptMainTab"))

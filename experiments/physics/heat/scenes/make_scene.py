@@ -10,38 +10,25 @@ and the thermometer's gauge stand on their own canvas ("UICanvas"), as the bench
 
 Every builder is the scene library's; this file holds only the bench's data.
 """
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, heating, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
-from scenes.curves import move, scale, show, turn, value  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Heat."
 GLASS, WATER, METAL, DARK = apparatus.GLASS, apparatus.WATER, apparatus.METAL, apparatus.DARK
-MERCURY = [0.75, 0.1, 0.1, 1]
-RISE = 8  # seconds the mercury takes from the start mark to the top of the scale
-STEP = 1  # seconds of a part's own step clip
+MERCURY, RISE, STEP = heating.MERCURY, heating.RISE, heating.STEP
 
 
-def knob(name, triggers, pos):
-    """A burner knob: each click turns it (on, then off)."""
-    k = kit.part(NS, name, triggers, toggle=2)
-    apparatus.look(k, "cylinder", pos, (0.05, 0.015, 0.05), [0.8, 0.15, 0.12, 1], (90, 0, 0))
-    on, off = triggers
-    return kit.clips(k, **{on: [turn("", (0, (90, 0, 0)), (STEP, (90, 0, 90)))],
-                           off: [turn("", (0, (90, 0, 90)), (STEP, (90, 0, 0)))]})
-
-
-def flame(x, z, top):
-    """The burner's flame ("Bunsane_Plane Variant"): drawn only while the burner burns."""
-    # Drawn from its foot at the barrel's top, as tall as the burner's heat makes it (0.3 to 1 of this).
-    f = apparatus.prop("Bunsane_Plane Variant", "capsule", (x, top + 0.2, z), (0.06, 0.2, 0.06), apparatus.FLAME)
-    f["components"][0]["enabled"] = False
-    f["components"][0]["material"]["floats"] = {"_Flame_Size": 0.3}
-    return f
+# The burner's knob and flame, the burner under its tripod, the thermometer: the scene library's
+# heating apparatus on this lab's parts.
+thermometer, heater = functools.partial(heating.thermometer, NS), functools.partial(heating.heater, NS)
+flame = heating.flame
 
 
 def label(name, text, pos):
@@ -50,32 +37,6 @@ def label(name, text, pos):
                                           "anchor": "MiddleCenter", "color": ui.INK}], tag="Label", active=False,
           pos=pos)
     return o
-
-
-def thermometer(name, bulb_at, length, start, top, state_name, events=(), extra_states=()):
-    """A thermometer standing in a beaker: its glass, its bulb and the mercury line ("Mercury_Line_2",
-    whose "_tile" is the reading) that its rise state drives from `start` to `top`."""
-    x, y, z = bulb_at
-    line = apparatus.prop("Mercury_Line_2", "cylinder", (0, 0.02, 0), (0.008, 0.02, 0.008), MERCURY)
-    line["components"][0]["material"]["floats"] = {"_tile": start}
-    grown = 0.02 + (length / 2 - 0.02) * 0.9
-    t = O(name, [{"type": NS + "ThermometerUtils"},
-                 kit.anim(name, [state(state_name, RISE, list(events), curves=[
-                     value("Mercury_Line_2", "_tile", (0, start), (RISE, top)),
-                     scale("Mercury_Line_2", (0, (0.008, 0.02, 0.008)), (RISE, (0.008, grown, 0.008))),
-                     move("Mercury_Line_2", (0, (0, 0.02, 0)), (RISE, (0, grown, 0)))])] + list(extra_states))],
-          [apparatus.prop(name + "Glass", "cylinder", (0, length / 2, 0), (0.022, length / 2, 0.022), GLASS),
-           apparatus.prop(name + "Bulb", "sphere", (0, 0, 0), (0.028, 0.028, 0.028), MERCURY), line],
-          pos=(x, y, z))
-    return t
-
-
-def heater(prefix, x, z, knob_name, triggers, tripod_height=0.3):
-    """A burner on the bench with its knob and flame, a tripod over it."""
-    top = 0.2
-    return [apparatus.burner(prefix + "Burner", (x, 0, z), height=top), flame(x, z, top),
-            knob(knob_name, triggers, (x + 0.1, 0.04, z - 0.02)),
-            apparatus.tripod(prefix + "Tripod", (x, 0, z), height=tripod_height, radius=0.13)]
 
 
 # ---- the seven benches -------------------------------------------------------------------------
@@ -161,8 +122,7 @@ def can(name, x, colour, hot=False):
     c = kit.part(NS, name, [name, name + "_Return"], toggle=2, kids=[
         apparatus.prop(name + "Top", "cylinder", (0, 1.02, 0), (0.9, 0.02, 0.9), METAL),
         apparatus.prop(name + "Band", "cylinder", (0, 0, 0), (1.02, 0.1, 1.02), METAL),
-        O(name + "Label", [{"type": "TextMesh", "text": name.replace("_", " "), "characterSize": 0.02,
-                            "fontSize": 36, "anchor": "MiddleCenter", "color": ui.INK}], pos=(0, 2.4, 0))])
+        labels.text3d(name + "Label", name.replace("_", " "), (0, 2.4, 0), 0.02, ui.INK, font=36)])
     apparatus.look(c, "cylinder", (x, 0.1, 0.55), (0.12, 0.1, 0.12), colour)
     near = (x * 0.55, 0.1, 0.55)
     return kit.clips(c, **{name: [move("", (0, (x, 0.1, 0.55)), (STEP, near))],

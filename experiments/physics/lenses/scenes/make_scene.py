@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, lines, out_path, panels, ui, write_json  # noqa: E402
+from scenes import apparatus, labels, lines, out_path, panels, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
@@ -46,8 +46,7 @@ def stand(name, x, kids, comps=(), held=()):
 
 
 def label(name, text, x, z=-0.12, size=0.016):
-    return O(name, [{"type": "TextMesh", "text": text, "characterSize": size, "anchor": "MiddleCenter",
-                     "fontSize": 48, "color": [0, 0, 0, 1]}], pos=(x, 0.052, z), rot=(90, 0, 0))
+    return labels.text3d(name, text, (x, 0.052, z), size, [0, 0, 0, 1], font=48, rot=(90, 0, 0))
 
 
 ticks = [apparatus.prop("Tick%d" % i, "cube", (-1.0 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
@@ -300,9 +299,8 @@ hints = {n: hint(n, w, ((0, 135), (900, 64), B, B), (660, 870), 60, *button)
          for n, _, w, *button in STRIP_HINTS}
 hints.update({n: hint(n, w, ((345, -y), (380, 50), TL, TL), (0, 360), 46)
               for n, _, w, y in SIDE_HINTS})
-screen_label = O("ScreenLabel", [{"type": "TextMesh", "text": "Move this screen till the image is sharp",
-                                  "characterSize": 0.012, "anchor": "MiddleCenter", "fontSize": 48,
-                                  "color": [0.05, 0.35, 0.15, 1]}], pos=(0, 0.28, 0), rot=(10, 8, 0), active=False)
+screen_label = labels.text3d("ScreenLabel", "Move this screen till the image is sharp", (0, 0.28, 0), 0.012,
+                             [0.05, 0.35, 0.15, 1], font=48, rot=(10, 8, 0), active=False)
 screen["children"].append(screen_label)
 post = O("PostProcessing", [{"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}])
 cursor = O("MouseCursor", [{"type": NS + "MouseCursor"}])

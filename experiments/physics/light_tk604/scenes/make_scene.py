@@ -34,7 +34,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes  # noqa: E402
+from scenes import out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show, with_curves  # noqa: E402
 
@@ -56,8 +57,7 @@ def flat_text(name, caption, pos, size=0.012, active=True):
 
 
 def beam(name, width=0.004):
-    return O(name, [{"type": "LineRenderer", "startWidth": width, "endWidth": width, "startColor": LASER_RED,
-                     "endColor": LASER_RED, "material": {"colors": {"_Color": LASER_RED, "_EmissionColor": LASER_RED}}}])
+    return lines.line(name, LASER_RED, width, glow=True)
 
 
 # ---- Bending of Tunnel ---------------------------------------------------------------------------
@@ -226,63 +226,10 @@ reflection["components"].append({
 bind(back_btn, call(reflection, RC, "CameraReset"))
 
 # ---- Regular & Irregular Reflection ------------------------------------------------------------
-# A lakeside: grassy banks round a lake, a house and two trees on the far bank. Still water holds the
-# bank's image upside down; wavy water breaks it into glints. By day a blue sky and a high sun, in the
-# evening an orange sky and a low sun.
-BANK = 0.12  # the banks' top above the table
-GRASS = [0.36, 0.6, 0.3, 1]
-LAKE_X, LAKE_Z0, LAKE_Z1 = 0.55, -0.4, 0.05
+# The scene library's lakeside: grassy banks round a lake, a house and two trees on the far bank, their
+# image in still water or glints on wavy water, the sky by day or in the evening.
+banks, lake_bed, far_side, plane_water, wavy_water, day, evening = lakeside.lake()
 
-
-def bank(name, x0, x1, z0, z1):
-    return apparatus.block(name, ((x0 + x1) / 2, BANK / 2, (z0 + z1) / 2), (x1 - x0, BANK, z1 - z0), GRASS)
-
-
-def house(name, pos, k=1.0, flip=1):
-    """A cottage: walls, a roof ridge, a door; `flip` -1 hangs it upside down (its image in the water)."""
-    x, y, z = pos
-    h = 0.14 * k
-    return O(name, [], [
-        apparatus.block(name + "Walls", (x, y + flip * h / 2, z), (0.22, h, 0.14), [0.93, 0.88, 0.76, 1]),
-        apparatus.prop(name + "Roof", "cube", (x, y + flip * (h + 0.035 * k), z), (0.24, 0.07 * k, 0.07 * k),
-                       [0.65, 0.2, 0.15, 1], rot=(45, 0, 0)),
-        apparatus.block(name + "Door", (x, y + flip * h * 0.3, z - 0.071), (0.04, h * 0.6, 0.004), [0.4, 0.25, 0.15, 1])])
-
-
-def tree(name, pos, k=1.0, flip=1):
-    x, y, z = pos
-    return O(name, [], [
-        apparatus.rod(name + "Trunk", (x, y, z), (x, y + flip * 0.09 * k, z), 0.012, [0.45, 0.3, 0.18, 1]),
-        apparatus.prop(name + "Crown", "sphere", (x, y + flip * 0.14 * k, z), (0.12, 0.12 * k, 0.12),
-                       [0.2, 0.5, 0.22, 1])])
-
-
-banks = [bank("FarBank", -1.6, 1.6, LAKE_Z1, 0.9), bank("NearBank", -1.6, 1.6, -0.9, LAKE_Z0),
-         bank("LeftBank", -1.6, -LAKE_X, LAKE_Z0, LAKE_Z1), bank("RightBank", LAKE_X, 1.6, LAKE_Z0, LAKE_Z1)]
-lake_bed = apparatus.block("LakeBed", (0, 0.005, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.01, LAKE_Z1 - LAKE_Z0),
-                           [0.12, 0.22, 0.3, 1])
-SURFACE = BANK - 0.012
-far_side = [house("House", (0.1, BANK, 0.25)), tree("TreeLeft", (-0.3, BANK, 0.2)), tree("TreeRight", (0.42, BANK, 0.3))]
-# The image in still water: the far bank upside down under the surface, squeezed into the lake's depth.
-image = [house("HouseImage", (0.1, SURFACE, 0.0), 0.6, -1), tree("TreeLeftImage", (-0.3, SURFACE, -0.02), 0.6, -1),
-         tree("TreeRightImage", (0.42, SURFACE, 0.02), 0.6, -1)]
-plane_water = O("StillWater", [], [
-    apparatus.prop("StillSurface", "cube", (0, SURFACE, (LAKE_Z0 + LAKE_Z1) / 2), (2 * LAKE_X, 0.002, LAKE_Z1 - LAKE_Z0),
-                   [0.55, 0.75, 0.9, 0.35]), *image])
-waves = [apparatus.rod("Wave%d" % i, (-LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i), (LAKE_X, SURFACE, LAKE_Z0 + 0.02 + 0.04 * i),
-                       0.012, [0.3, 0.5, 0.68, 1]) for i in range(11)]
-glints = [apparatus.prop("Glint%d" % i, "cube", (-0.45 + 0.09 * i, SURFACE + 0.013, LAKE_Z0 + 0.05 + 0.033 * (i % 4)),
-                         (0.03, 0.002, 0.008), [0.95, 0.97, 1, 1], rot=(0, 20 * (i % 3 - 1), 0)) for i in range(11)]
-wavy_water = O("WavyWater", [], waves + glints, active=False)
-
-
-def sky(name, colour, sun, sun_colour, active):
-    return O(name, [], [apparatus.prop(name + "Sky", "cube", (0, 0.9, 1.0), (8, 3.6, 0.05), colour),
-                        apparatus.prop(name + "Sun", "sphere", sun, (0.16, 0.16, 0.16), sun_colour)], active=active)
-
-
-day = sky("Day", [0.55, 0.78, 0.96, 1], (-0.9, 1.0, 0.95), [1, 0.95, 0.6, 1], True)
-evening = sky("Evening", [1.0, 0.72, 0.5, 1], (0.8, 0.3, 0.95), [1, 0.45, 0.15, 1], False)
 
 PICS = "textures/Light_TK604/"
 ARROW = (0.85, 0.1, 0.1)

@@ -14,88 +14,32 @@ both sides by a case, let go in air or in a vacuum chamber.
 Laid out against 1920 x 1080; every builder is the scene library's, this file holds the benches'
 data. Run it from any folder after changing it.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, sidepanel, ui  # noqa: E402
+from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, sidepanel, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
 from scenes.core import O, R  # noqa: E402
 
 NS = "Pendulum."
-WOOD, METAL, DARK = apparatus.WOOD, apparatus.METAL, apparatus.DARK
+METAL, DARK = apparatus.METAL, apparatus.DARK
 RED, BLUE_BOB = [0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1]
-STEEL = [0.78, 0.8, 0.84, 1]
-STRING = [0.95, 0.95, 0.9, 1]
-GLASS = [0.75, 0.88, 1.0, 0.22]
 PC = NS + "PendulumController"
 
 
-# ---- shapes ------------------------------------------------------------------------------------------
-def pendulum(name, pivot, length, colour, bob=0.035, draggable=True, shapes=True, active=True, gravity=9.8,
-             extra=(), rot=(0, 0, 0), constraints=False, sliders=None):
-    """A pendulum at `pivot`: the object turns about z there, its string (a holder stretched to the
-    length, the thread from 0 to -1 inside it) and its bob (the sphere, or the four shapes the
-    shape chooser picks among) at the string's lower end. The bob takes the drag."""
-    holder = apparatus.group(name + "StringHolder", (0, 0, 0), [
-        apparatus.rod(name + "Thread", (0, 0, 0), (0, -1, 0), 0.0018, STRING)])
-    if shapes:
-        kids = [apparatus.prop(name + "Sphere", "sphere", (0, 0, 0), (2 * bob,) * 3, colour),
-                apparatus.prop(name + "Cube", "cube", (0, 0, 0), (1.6 * bob,) * 3, colour, active=False),
-                apparatus.prop(name + "Cuboid", "cube", (0, 0, 0), (2.4 * bob, 1.2 * bob, 1.2 * bob), colour,
-                               active=False),
-                apparatus.prop(name + "Cylinder", "cylinder", (0, 0, 0), (1.8 * bob, bob, 1.8 * bob), colour,
-                               active=False)]
-    else:
-        kids = [apparatus.prop(name + "Sphere", "sphere", (0, 0, 0), (2 * bob,) * 3, colour)]
-    hook = apparatus.rod(name + "Hook", (0, 0, 0), (0, bob * 0.9, 0), 0.004, METAL)
-    bob_obj = apparatus.group(name + "Bob", (0, 0, 0), kids + [hook])
-    end = apparatus.group(name + "PivotForBob", (0, -length, 0), [bob_obj])
-    c = {"type": PC, "StringHolder": R(holder), "PivotForBob": R(end), "Bob": R(bob_obj), "length": length,
-         "setGravity": [0, -gravity, 0], "draggable": draggable, "ToggleConstraints": constraints}
-    if sliders:
-        c.update({k: R(s, "Slider") for k, s in sliders.items() if s is not None})
-    comps = [c]
-    if draggable:
-        comps.append({"type": "SphereCollider", "center": [0, -length, 0], "radius": bob * 1.8})
-    comps += list(extra)
-    return O(name, comps, [holder, end], pos=pivot, rot=rot, active=active)
-
-
-def stand(name, x, top, reach, foot=(0.42, 0.3)):
-    """A retort stand on the table: a heavy base, the upright rod at `x` and the clamp's arm reaching
-    `reach` along x at height `top`, with a boss where the arm meets the rod."""
-    return apparatus.group(name, (0, 0, 0), [
-        apparatus.block(name + "Base", (x + reach / 2 * 0.3, 0.015, 0), (foot[0], 0.03, foot[1]), DARK),
-        apparatus.rod(name + "Rod", (x, 0.03, 0), (x, top + 0.08, 0), 0.011, METAL),
-        apparatus.block(name + "Boss", (x, top, 0), (0.05, 0.05, 0.05), DARK),
-        apparatus.rod(name + "Arm", (x, top, 0), (x + reach, top, 0), 0.008, METAL)])
-
-
-def clamp(name, at):
-    """The small clamp on the arm that holds a string's top."""
-    x, y, z = at
-    return apparatus.block(name, (x, y + 0.008, z), (0.03, 0.035, 0.035), DARK)
-
-
-def trail(name, string, colour):
-    """The period trace of a pendulum: a trail following its bob."""
-    return O(name, [{"type": "TrailRenderer", "time": 10000, "minVertexDistance": 0.01, "startWidth": 0.006,
-                     "endWidth": 0.006, "startColor": colour, "endColor": colour},
-                    {"type": NS + "TrailMoment", "String": R(string, PC)}], active=False)
+# ---- shapes: the scene library's pendulums, on this lab's controller ------------------------------------
+pendulum, trail = functools.partial(pendulums.pendulum, NS), functools.partial(pendulums.trail, NS)
+stand, clamp = pendulums.stand, pendulums.clamp
 
 
 # ---- the screen pieces -------------------------------------------------------------------------------
-def hint(name, caption, where):
-    """A yellow card the tour shows beside a control."""
-    return ui.notice(name, caption, where, color=ui.YELLOW, active=False)
-
-
-def chooser(name, options, **kw):
-    """A drop-down chooser of the lab's own (`ChoiceList`)."""
-    return sidepanel.chooser(NS + "ChoiceList", name, options, **kw)
+# The yellow cards the tour shows beside a control, and the lab's own drop-down choosers (`ChoiceList`).
+hint = functools.partial(ui.notice, color=ui.YELLOW, active=False)
+chooser = functools.partial(sidepanel.chooser, NS + "ChoiceList")
 
 
 def side_panel(name, kids, where, active=True):
@@ -357,39 +301,8 @@ def wave_bench():
 
 
 # ---- Newton's cradle ------------------------------------------------------------------------------------
-BALL_R = 0.06
-ARM = 0.6
-BAR_Y = 0.82
-BALLS = 5
-GAP = 0.0005
-
-
 def cradle_bench():
-    xs = [(i - (BALLS - 1) / 2) * (2 * BALL_R + GAP) for i in range(BALLS)]
-    arms = []
-    for i, x in enumerate(xs):
-        ball = apparatus.prop("Bob-%d" % (i + 1), "sphere", (0, -ARM, 0), (2 * BALL_R,) * 3, STEEL)
-        ball["components"] += [{"type": "AudioSource", "playOnAwake": False, "clip": {"asset": "sounds/click.wav"}},
-                               {"type": "SphereCollider", "radius": 0.5}]
-        ball["components"].append({"type": NS + "NewtonsBallCollider", "audioSource": R(ball, "AudioSource")})
-        ball["tag"] = "NewtonBall"
-        strings = [apparatus.rod("Arm%dString%d" % (i + 1, s), (0, 0, z), (0, -ARM + BALL_R * 0.6, 0), 0.0015, STRING)
-                   for s, z in enumerate((-0.12, 0.12))]
-        arm = O("Arm-%d" % (i + 1), [{"type": NS + "NewtonsCradle", "Bob": R(ball), "ArmLength": ARM}],
-                strings + [ball], pos=(x, BAR_Y, 0))
-        arms.append(arm)
-    frame = [apparatus.block("CradleBase", (0, 0.025, 0), (0.95, 0.05, 0.44), WOOD),
-             *[apparatus.rod("CradlePost%d" % k, (sx, 0.05, sz), (sx, BAR_Y, sz), 0.01, METAL)
-               for k, (sx, sz) in enumerate([(-0.42, -0.12), (-0.42, 0.12), (0.42, -0.12), (0.42, 0.12)])],
-             apparatus.rod("CradleBarFront", (-0.42, BAR_Y, -0.12), (0.42, BAR_Y, -0.12), 0.009, METAL),
-             apparatus.rod("CradleBarBack", (-0.42, BAR_Y, 0.12), (0.42, BAR_Y, 0.12), 0.009, METAL)]
-    vacuum = apparatus.group("VacuumChamber", (0, 0, 0), [
-        apparatus.prop("ChamberGlass", "cylinder", (0, 0.46, 0), (1.1, 0.44, 0.62), GLASS),
-        apparatus.prop("ChamberLid", "cylinder", (0, 0.91, 0), (1.12, 0.015, 0.64), DARK),
-        apparatus.rod("ChamberPipe", (0.56, 0.05, 0), (0.9, 0.05, 0), 0.014, DARK)], active=False)
-    cradle = O("Cradle", [{"type": "BoxCollider", "center": [0, 0.025, 0], "size": [0.95, 0.05, 0.44]},
-                          {"type": NS + "RotateOnDrag", "_sensitivity": 0.3, "y": True}],
-               frame + arms, pos=(0, 0, 0))
+    cradle, arms, vacuum = pendulums.newtons_cradle(NS)
     # The bench screen: the mode, the slider or the cases, release, reset, air or vacuum, the sound.
     mode = chooser("SelectCaseMode", ["Lift balls on one side", "Balls on both sides"], value=0,
                    prompt="How to lift the balls", width=420, size=20)
@@ -439,7 +352,7 @@ def cradle_bench():
         "Normal": R(vacuum_off, "Button"), "AudioBtn": R(sound, "Button"),
         "CaseButtons": [R(b, "Button") for b in case_buttons], "SelectCase": R(mode, NS + "ChoiceList"),
         "SliderPanel": R(slider_panel), "Case2ButtonPanel": R(case_panel), "VaccumObj": R(vacuum),
-        "Clock": R(clock, NS + "ClockController"), "ballGap": GAP},
+        "Clock": R(clock, NS + "ClockController"), "ballGap": pendulums.CRADLE_GAP},
         **{k: R(h) for k, h in hints.items()}))
     return bench
 

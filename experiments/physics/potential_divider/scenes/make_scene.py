@@ -5,11 +5,12 @@ resistors (0 to 51 ohm) on small edit panels, answers the circuit's question on 
 and checks it with the multimeter in the top view by pressing the measuring circle beside each
 part. The frame: the four views, the information view, the guided tour through circuit 1 and the
 guidance. This file holds only the bench's data."""
+import functools
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, induction, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, induction, out_path, placed, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 
 NS = "PotentialDivider."
@@ -26,7 +27,6 @@ STEPS = [("CircuitShown", "Choose a circuit from the list on the left."),
 
 WOOD = apparatus.WOOD
 BLACK, RED = [0.1, 0.1, 0.12, 1], [0.78, 0.1, 0.08, 1]
-COPPER = [0.8, 0.45, 0.2, 1]
 WIRE = [0.15, 0.25, 0.7, 1]
 BEIGE = [0.86, 0.76, 0.55, 1]
 BOARD_TOP = 0.03
@@ -388,18 +388,8 @@ poses_holder = apparatus.group("CameraPoses", (0, 0, 0), list(view_markers.value
                                                                                         original_pose, side_pose])
 
 
-def Btn(name, caption, pos, size=(170, 56), anchor=ui.TL, text=22, active=True, color=ui.BLUE):
-    b = ui.at(ui.button(name, caption, size=text, color=color), pos, size, anchor)
-    b["active"] = active
-    return b
-
-
-def Txt(name, caption, pos, size=(300, 40), anchor=ui.TL, text=22, align="MiddleLeft", color=ui.INK):
-    return ui.at(ui.text(name, caption, size=text, align=align, color=color), pos, size, anchor)
-
-
-def Box(name, kids, pos, size, anchor=ui.TL, active=True, color=ui.PANEL):
-    return ui.at(O(name, [{"type": "Image", "color": color}], kids, active=active, ui=True), pos, size, anchor)
+# The screen's controls, placed by their top left corners unless told, their words 22 high.
+Btn, Txt, Box = functools.partial(placed.button, text=22), functools.partial(placed.words, text=22), placed.box
 
 
 # ---- the circuit list ---------------------------------------------------------------------------------

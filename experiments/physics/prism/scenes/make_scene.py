@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes.rays import drag_protractor  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
@@ -137,23 +138,12 @@ beam["components"].append({"type": NS + "PropertySetter"})
 
 # The protractor of the measuring view, in front of the prism (between it and the camera), out of
 # the beam's plane so the beam passes behind it; its marked spots at the two faces.
-SCALE0, SCALE180 = "sprites/protractor-0.png", "sprites/protractor-180.png"
-drawn_picture(SCALE0, 640, 320, apparatus.protractor_printing(True))
-drawn_picture(SCALE180, 640, 320, apparatus.protractor_printing(False))
-protractor, parts = apparatus.protractor("Protractor", (-2.9, -0.3, -0.25), 0.16, scale0=SCALE0, scale180=SCALE180,
-                                         active=False)
-protractor["components"].append({
-    "type": NS + "ProtractorDrag", "protractorScale": R(parts["image"], "Image"),
-    "scale0": {"asset": SCALE0}, "scale180": {"asset": SCALE180}, "normalLine": R(parts["normal"]),
-    "normaLineVertical": R(parts["vertical"]), "normalLineHorizontal": R(parts["horizontal"]),
-    "protractorRot": R(parts["rot"]), "protRotVectors": [R(p) for p in parts["presets"]],
-    "rotSpeedP": 0.55, "totalProCount": 4})
+protractor, parts, _ = drag_protractor(NS, "Protractor", (-2.9, -0.3, -0.25), 0.16, 0.55)
 spots = [O(n, [{"type": "BoxCollider", "size": [0.05, 0.05, 0.3], "isTrigger": True}], pos=(x, y, -0.25), layer=2)
          for n, (x, y) in (("PTrigger", INCIDENT), ("PTrigger_Two", (-2.275, -0.047)))]
 measure_objs = O("MeasureObjs", [], spots)
 
 # ---- the screen ----
-KEY = "TopKey"
 top_tabs = [ui.button_at("TopTab%d" % k, c, ((300 + k * 262, -20), (250, 56), ui.TL, ui.TL), color=ui.NAVY)
             for k, c in enumerate(("Refraction", "Angles", "Dispersion", "In water"))]
 # A tab's look, chosen or not: the bench's navy, and a brighter blue for the chosen one.

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, nuclear, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.apparatus import METAL, prop  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
@@ -50,22 +50,13 @@ STEPS = [("LookAtTheBench", "The source sits in the lead block; its rays fly bet
 # --- the bench --------------------------------------------------------------------------------------
 BEAM = 0.2                     # the rays' height above the table
 HOLE, FIELD0, FIELD1, SCREEN_X = -0.52, -0.4, 0.2, 0.44
-LEAD = [0.32, 0.33, 0.36, 1]
 ALPHA_C, BETA_C, GAMMA_C = [0.9, 0.2, 0.15, 1], [0.2, 0.45, 0.95, 1], [0.95, 0.85, 0.1, 1]
 SAMPLES = {"Uranium": [0.55, 0.75, 0.25, 1], "Carbon": [0.25, 0.25, 0.27, 1], "Cobalt": [0.3, 0.45, 0.85, 1]}
 
 table = apparatus.table(size=(2.2, 0.06, 1.3), color=[0.72, 0.6, 0.45, 1])
 wall = prop("Wall", "cube", (0, 0.9, 0.68), (3.0, 2.0, 0.04), [0.86, 0.88, 0.9, 1])
 
-# The lead block: open at the top and at the front, so the source is seen inside; a slot in its right
-# wall lets the rays out.
-lead = apparatus.group("LeadBlock", (-0.64, 0, 0), [
-    apparatus.block("LeadBase", (0, 0.03, 0), (0.2, 0.06, 0.2), LEAD),
-    apparatus.block("LeadBack", (0, 0.17, 0.08), (0.2, 0.22, 0.04), LEAD),
-    apparatus.block("LeadLeft", (-0.08, 0.17, 0), (0.04, 0.22, 0.2), LEAD),
-    apparatus.block("LeadFront", (0, 0.1, -0.08), (0.2, 0.08, 0.04), LEAD),
-    apparatus.block("LeadRightLow", (0.08, 0.125, 0), (0.04, 0.13, 0.2), LEAD),
-    apparatus.block("LeadRightHigh", (0.08, 0.255, 0), (0.04, 0.05, 0.2), LEAD)])
+lead = nuclear.lead_block("LeadBlock", -0.64)
 
 
 def sample(name, color):
@@ -120,54 +111,12 @@ def travel_path(kind, electric):
 
 paths = {(k, e): travel_path(k, e) for k in ("alpha", "beta", "gamma") for e in (True, False)}
 
-# The electric set-up: a - plate above the rays, a + plate below, on insulating posts, wired to a
-# power supply behind.
-PLATE_L = FIELD1 - FIELD0
-PLATE_X = (FIELD0 + FIELD1) / 2
-minus_plate = apparatus.block("MinusPlate", (PLATE_X, BEAM + 0.13, 0), (PLATE_L, 0.01, 0.2), [0.25, 0.3, 0.4, 1])
-plus_plate = apparatus.block("PlusPlate", (PLATE_X, BEAM - 0.13, 0), (PLATE_L, 0.01, 0.2), [0.8, 0.25, 0.2, 1])
-posts = [apparatus.barrel("Post%d" % i, (x, (BEAM + 0.13) / 2, 0.09), (0.012, (BEAM + 0.13) / 2, 0.012),
-                          [0.92, 0.92, 0.88, 1]) for i, x in enumerate((FIELD0 + 0.02, FIELD1 - 0.02))]
-# Each plate's sign on a white tag hung at its front edge.
-signs = [apparatus.block("MinusTag", (PLATE_X, BEAM + 0.16, -0.1), (0.05, 0.05, 0.004), [0.97, 0.97, 0.95, 1]),
-         labels.ink("MinusSign", "\u2212", (PLATE_X, BEAM + 0.16, -0.103), 0.008),
-         apparatus.block("PlusTag", (PLATE_X, BEAM - 0.16, -0.1), (0.05, 0.05, 0.004), [0.97, 0.97, 0.95, 1]),
-         labels.ink("PlusSign", "+", (PLATE_X, BEAM - 0.16, -0.103), 0.008, color=[0.6, 0.05, 0.02, 1])]
-# The supply stands behind the lead block; its wires come out behind the block and reach the plates'
-# back edges (the - one over the top plate, the + one low under the rays), so none crosses them.
-SUPPLY = (-0.66, 0, 0.34)
-supply = apparatus.group("PowerSupply", SUPPLY, [
-    apparatus.block("SupplyBox", (0, 0.06, 0), (0.2, 0.12, 0.1), [0.2, 0.22, 0.26, 1]),
-    apparatus.barrel("TerminalPlus", (-0.05, 0.06, -0.055), (0.016, 0.006, 0.016), [0.85, 0.15, 0.1, 1],
-                     rot=(90, 0, 0)),
-    apparatus.barrel("TerminalMinus", (0.05, 0.06, -0.055), (0.016, 0.006, 0.016), [0.1, 0.1, 0.1, 1],
-                     rot=(90, 0, 0))])
-SX, SZ = SUPPLY[0], SUPPLY[2] - 0.06
-wires = [apparatus.tube("WirePlus", [(SX - 0.05, 0.06, SZ), (SX - 0.05, 0.05, 0.15), (FIELD0 - 0.05, 0.05, 0.15),
-                                     (FIELD0 + 0.02, BEAM - 0.135, 0.09)], 0.003, [0.85, 0.15, 0.1, 1]),
-         apparatus.tube("WireMinus", [(SX + 0.05, 0.06, SZ), (SX + 0.05, 0.36, 0.15), (FIELD0 - 0.02, 0.36, 0.12),
-                                      (FIELD0 + 0.02, BEAM + 0.135, 0.09)], 0.003, [0.1, 0.1, 0.1, 1])]
-electric = O("ElectricField", [], [minus_plate, plus_plate, supply] + posts + signs + wires)
-
-# The magnetic set-up: a U magnet whose N pole stands in front of the rays (see-through, so the rays
-# show behind it) and its S pole behind them.
-pole_front = apparatus.block("PoleN", (PLATE_X, BEAM, -0.14), (PLATE_L, 0.26, 0.04), [0.85, 0.2, 0.2, 0.3])
-pole_back = apparatus.block("PoleS", (PLATE_X, BEAM, 0.14), (PLATE_L, 0.26, 0.04), [0.2, 0.35, 0.85, 1])
-yoke = apparatus.block("Yoke", (PLATE_X, 0.035, 0), (PLATE_L, 0.07, 0.32), [0.55, 0.56, 0.6, 1])
-magnetic = O("MagneticField", [], [pole_front, pole_back, yoke,
-                                   apparatus.block("NorthTag", (PLATE_X - 0.25, BEAM + 0.09, -0.162),
-                                                   (0.06, 0.06, 0.003), [0.6, 0.05, 0.05, 1]),
-                                   labels.ink("NorthLetter", "N", (PLATE_X - 0.25, BEAM + 0.09, -0.165), 0.01,
-                                              color=[1, 1, 1, 1]),
-                                   labels.ink("SouthLetter", "S", (PLATE_X + 0.25, BEAM + 0.09, 0.115), 0.014,
-                                              color=[1, 1, 1, 1]),
-                                   labels.ink("MagnetWord", "Magnet", (PLATE_X, 0.035, -0.162), 0.008)],
-             active=False)
-
-# The detector screen the rays end on, on its foot.
-screen = apparatus.group("DetectorScreen", (SCREEN_X + 0.02, 0, 0), [
-    apparatus.block("ScreenPane", (0, 0.22, 0), (0.02, 0.4, 0.3), [0.9, 1, 0.85, 1]),
-    apparatus.block("ScreenFoot", (0, 0.01, 0), (0.12, 0.02, 0.2), METAL)], rot=(0, -30, 0))
+# The electric set-up between the field's ends, wired to the power supply behind the lead block; the
+# magnet for the magnetic one; the detector screen the rays end on.
+PLATE_X, SUPPLY = (FIELD0 + FIELD1) / 2, (-0.66, 0, 0.34)
+electric = nuclear.charged_plates(BEAM, FIELD0, FIELD1, SUPPLY)
+magnetic = nuclear.field_magnet(BEAM, FIELD0, FIELD1)
+screen = nuclear.detector_screen(SCREEN_X + 0.02)
 
 
 def particle(name, kind, states, end_z=0.0):
@@ -224,8 +173,6 @@ marker = O("StraightOnMarker", pos=(HOLE, BEAM, 0))
 
 # The blackboard with the decay equation of the present choice. Numbers: mass number over atomic number
 # at the left of each symbol.
-BOARD_Z = 0.64
-
 HE, E = ("4", "2", "He", "Alpha"), ("0", "-1", "e", "Beta")
 product = {}
 eq_u = equation("UraniumEquation", ("238", "92", "U"), product.setdefault("thorium", {}), [HE])

@@ -8,7 +8,6 @@ submarine, a shark and an undersea mountain range. The camera with its views, th
 guidance, laid out against 1920 x 1080. This file holds only the bench's data. Run it from any folder
 after changing it.
 """
-import math
 import os
 import sys
 

@@ -6,13 +6,14 @@ Earth along its path, and the season check: the Earth close up with four countri
 showing its season, temperature and weather on the globe. With its guidance steps and its guided
 tour. Laid out against 1920 x 1080; this file holds only the lab's data.
 """
+import functools
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
-from scenes.core import O, R, bind, call, set_active  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 
 NS = "Seasons."
 EARTH = NS + "EarthRotation"
@@ -207,8 +208,7 @@ objective, objective_next = tour.objective("Objective: see how the Earth's tilte
                                            "different countries.", ((0, 40), (780, 240), ui.C), lines=140, size=26)
 
 
-def hint(name, said, where, active=False):
-    return ui.notice(name, said, where, size=24, color=HINT, active=active)
+hint = functools.partial(ui.notice, size=24, color=HINT, active=False)
 
 
 RIGHT_HINT = lambda y: ((-400, y), (420, 90), ui.TR, ui.TR)  # noqa: E731

@@ -30,7 +30,6 @@ BAR_TOP = 3.0          # the plank's upper face
 ARMS = [2, 1.5, 1, 0.5]  # slot order, left (+z) to the pivot, then the right side outwards
 SLOT_Z = 4             # z per unit of arm
 HOLD = 0.2             # a held weight rests this far over the plank
-SPOT = (0.96, 8, -0.39)  # where a placed weight starts, from its slot
 ABOVE = [0.96, HOLD - 0.1, -0.39]
 BELOW = [0.96, -1.2, -0.39]
 WEIGHTS = [("1 kg", 1, [0.85, 0.75, 0.3, 1]), ("2 kg", 2, [0.55, 0.7, 0.9, 1]), ("3 kg", 3, [0.9, 0.55, 0.4, 1]),

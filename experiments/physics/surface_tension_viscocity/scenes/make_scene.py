@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, kit, labframe, out_path, sidepanel  # noqa: E402
-from scenes import skydive, ui, write_json  # noqa: E402
+from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
@@ -33,7 +33,6 @@ LIQUID_COLOURS = [[0.35, 0.6, 0.95, 0.6], [0.85, 0.7, 0.2, 0.7], [0.9, 0.92, 0.8
 FILM_LENGTHS = ["10cm", "11cm", "12cm", "13cm", "14cm", "15cm"]
 WOOD, METAL, DARK, BRASS = apparatus.WOOD, apparatus.METAL, apparatus.DARK, apparatus.BRASS
 TABLE_TOP = 0.0
-SIDE_TOP = sidepanel.TOP
 # Each question panel gives a clean field each time it opens.
 ask = functools.partial(sidepanel.question, clean=NS + "Questionenable")
 
@@ -46,7 +45,6 @@ def clickable(cls, *args, **fields):
 # ---- the film balance ------------------------------------------------------------------------------------
 
 BEAM_Y, ARM = 0.62, 0.26
-POUR_AT = (-ARM, TABLE_TOP, 0)
 
 
 def film_balance():
@@ -543,8 +541,7 @@ def laboratory_stage():
     dial = apparatus.dial("SpeedGauge", (0.22, 0.2, 0.05), (0.14, 0.01), (0.055, 0.003, 0.008),
                           (-0.07, -0.2, 0.01, 0.006), "Speed")
     clock = O("Stopwatch", [{"type": NS + "clockSSController"}], [
-        O("StopwatchFace", [{"type": "TextMesh", "text": "00:00", "characterSize": 0.012, "fontSize": 48,
-                             "anchor": "MiddleCenter", "color": [0.1, 0.1, 0.1, 1]}], pos=(0, 0.012, -0.006))],
+        labels.text3d("StopwatchFace", "00:00", (0, 0.012, -0.006), 0.012, [0.1, 0.1, 0.1, 1], font=48)],
             pos=(0.09, 0.019, -0.15))
     # The stopwatch stands on the bench in front of the cylinder, its face wider than its figures.
     clock["children"].append(apparatus.block("StopwatchBody", (0, 0.012, 0.002), (0.15, 0.06, 0.012), [0.9, 0.9, 0.85, 1]))
