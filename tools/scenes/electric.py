@@ -10,7 +10,7 @@ signs (`cell_lying`) and a lamp's `point_light`; a metre bridge's board (`metre_
 resistance box (`plug_box`)."""
 import math
 
-from . import apparatus, geometry, induction, kit
+from . import apparatus, geometry, induction, kit, lights
 from . import meshes as M
 from .core import O, R
 from .curves import move
@@ -214,8 +214,7 @@ def card_hint(name, caption, at, active=False):
 
 def point_light(name, at, color=LAMP_GLOW, intensity=2.0, range_=0.6, enabled=False):
     """A lamp's light shining all round `at`, off unless told."""
-    return O(name, [{"type": "Light", "lightType": "Point", "color": list(color), "intensity": intensity,
-                     "range": range_, "enabled": enabled}], pos=at)
+    return O(name, [dict(lights.point(intensity, range_, color), enabled=enabled)], pos=at)
 
 
 def bulb_in_holder(name, at):
