@@ -7,14 +7,13 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "coal_petroleum."
@@ -108,15 +107,6 @@ def backdrop(name, top, height):
     b = ui.at(ui.paint(O(name, ui=True), ui.PANEL), (0, top), (1380, height), ui.T)
     b["components"][0]["raycastTarget"] = False
     return b
-
-
-def milestone_buttons(values, hi, y, width=1000):
-    out = []
-    for v, caption in values:
-        b = ui.button(str(v) if caption is None else caption, str(v) if caption is None else caption, size=20)
-        x = -width / 2 + width * v / hi
-        out.append((b, x))
-    return out
 
 
 # ---- Formation of Coal --------------------------------------------------------------------------

@@ -19,7 +19,7 @@ from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 from scenes.kit import animator  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Diffusion."
 GLASS = [0.8, 0.92, 0.98, 0.28]

@@ -45,10 +45,6 @@ INK = ui.INK
 rng = random.Random(60)
 
 
-def call_n(target, comp, method, arg):
-    return call(target, NS + comp, method, arg)
-
-
 def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravity=True):
     """A molecule: a ball, and its rigid body when the bench moves it by pushes."""
     m = apparatus.prop(name, "sphere", pos, (size, size, size), color)
@@ -118,10 +114,6 @@ def label(name, words, pos, size=0.005, active=True, card=False):
 
 
 # ---------------------------------------------------------------- the screen, common to the sections
-
-def panel_text(name, words, size=26):
-    return ui.text(name, words, size=size)
-
 
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
 arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
