@@ -404,9 +404,6 @@ TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide
 
 environments, results = [], {}
 for key, _, build in TESTS:
-    if not build:
-        environments.append(None)
-        continue
     kids, tasks, result = build()
     env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
     environments.append(env)
@@ -468,11 +465,8 @@ bind(tour_btn, call(tests, MI, "StartInstructionMode"), set_active(tour_btn, Fal
 bind(exit_btn, call(tests, MI, "ExitInstructionMode"))
 
 TAB_W, TAB_GAP = 230, 8
-tabs = []
-for k, (key, caption, build) in enumerate(TESTS):
-    b = ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
-                     color=ui.NAVY)
-    tabs.append(b)
+tabs = [ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
+                     color=ui.NAVY) for k, (key, caption, _) in enumerate(TESTS)]
 reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
 again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
 do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
@@ -498,12 +492,7 @@ main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[{"type": N
      "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
 zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)
 zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-V = NS + "CameraSwitch"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1},
-                                 **{"cam" + v + "Pos": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    bind(b, call(switch, V, v + "View"))
+switch = camera.switch(O("CameraSwitch"), NS, poses, views, main_cam)
 
 TS, U = NS + "TestSelectionTabs", NS + "UIManager"
 tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand), "selectedColor": [0.06, 0.38, 0.14, 1],
