@@ -188,7 +188,8 @@ ring_visual = O("RingOfAmmoniumChloride", [{"type": "MeshRenderer", "material": 
 smoke_left = smoke("SmokeInLeft", -0.25, 0.01)
 smoke_right = smoke("SmokeInRight", 0.25, 0.01)
 smoke_ring = smoke("SmokeRing", RING_X, 0.02, [ring_visual])
-ring_label = bench_text("RingLabel", "A white ring of ammonium chloride", (RING_X, TUBE_Y + 0.07, 0), 0.006, active=False)
+ring_label = bench_text("RingLabel", "A white ring of ammonium chloride", (RING_X, TUBE_Y + 0.07, 0), 0.006,
+                        active=False)
 
 
 def bottle(name, x, colour, label):
