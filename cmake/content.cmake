@@ -154,6 +154,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchBuildersWireAndPlaceTheirParts
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_builders.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The task bench's builders: a tube rack of any length stands whole, a task names its performer.
+  add_test(NAME Scenes.TheTaskBenchBuildersStandAndName
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_taskbench.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py
