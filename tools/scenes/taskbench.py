@@ -85,3 +85,8 @@ def corner_buttons():
 def help_windows(plan, title, steps):
     """The guidance windows with the bench's plan, the hint under the clock and one tab of `steps`."""
     return guidance.windows(plan, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL), tabs=[guidance.tab(title, steps)])
+
+
+def environment(ns, key, kind, tasks, kids):
+    """A test's environment ("<key>Test"): its class (`kind`), its script of `tasks` and its apparatus."""
+    return O(key + "Test", [{"type": ns + kind}, {"type": ns + "TasksManager", "tasks": tasks}], kids)

@@ -405,7 +405,7 @@ TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide
 environments, results = [], {}
 for key, _, build in TESTS:
     kids, tasks, result = build()
-    env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
+    env = taskbench.environment(NS, key, "GasesTestEnvironment", tasks, kids)
     environments.append(env)
     results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
                     tasks[-1])

@@ -169,6 +169,7 @@ StirringRodState = "StirringRod_To_LeftStand_TestTube_Then_Back"
 
 OnClick, AfterPrev, AfterTime = taskbench.ON_CLICK, taskbench.AFTER_PREVIOUS, taskbench.AFTER_TIME
 task = taskbench.task
+T1, T3, E, S, SR = (NS + c for c in ("TestTube_1", "TestTube_3", "EquationsDisplayer", "Spatula", "StirringRod"))
 
 
 def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
@@ -178,7 +179,6 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={
         "onFirstTimeFill_Tube_3": "FillTube", "onSecondTimeFill_Tube_3": "FillAgain"})
     eqs = board("Board", equations)
-    T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Pour the alkali"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake"),
@@ -188,8 +188,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="In excess")]
     names = [label("SaltLabel", salt_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03)))]
-    env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
-            [tube, alkali, eqs] + names)
+    env = taskbench.environment(NS, key, "TestEnvironment", tasks, [tube, alkali, eqs] + names)
     return env, names
 
 
@@ -206,8 +205,6 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
     eqs = board("Board", equations)
     ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
-    T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
-    S, SR = NS + "Spatula", NS + "StirringRod"
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(spoon, OnClick, call(spoon, S, "Spatula_ToPlate_ToLeftStandTube_ToBack"), name="The powder in"),
              task(ppt, AfterPrev, call(tube, T1, "StartMakingPrecipitate"), name="The powder settles"),
@@ -219,8 +216,8 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
              label("RodLabel", "Glass rod", glass_rod, (-0.2, TOP + 0.08, -0.24))]
-    env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
-            [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
+    env = taskbench.environment(NS, key, "TestEnvironment", tasks,
+                                [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
     return env, names
 
 
