@@ -623,15 +623,16 @@ INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivit
         ("ConductivityInfo", "Conductivity", "Which solutions light a bulb, and how brightly."),
         ("MetalReactionInfo", "Reactions with metals", "Metals give hydrogen with acids and with a base."),
         ("SaltSolutionInfo", "Solubility of salts", "Which salts dissolve in water, and when it is saturated.")]
-info_rows = []
+info_rows, info_buttons = [], []
 for k, (method, caption_, said) in enumerate(INFO):
     b = ui.button_at("Info" + method, caption_, ((30, -100 - k * 80), (300, 60), ui.TL, ui.TL), size=22)
     t = ui.text_at("Info" + method + "Text", said, ((350, -100 - k * 80), (520, 60), ui.TL, ui.TL), size=22,
                    align="MiddleLeft")
-    info_rows += [(b, method), t]
+    info_rows += [b, t]
+    info_buttons.append((b, method))
 close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B, ui.B), color=ui.RESET_RED)
 info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
-                     + [r[0] if isinstance(r, tuple) else r for r in info_rows] + [close_info],
+                     + info_rows + [close_info],
                      where=((0, 0), (900, 560), ui.C, ui.C))
 info_canvas = ui.canvas("Info1 (2)", [info_page], sorting=5)
 info_canvas["components"][0]["enabled"] = False
@@ -641,9 +642,8 @@ ui.legible_tints(info_canvas)
 U = NS + "UIManager"
 INF = NS + "InfoScript"
 info_script = O("InfoScript", [{"type": INF}])
-for r in info_rows:
-    if isinstance(r, tuple):
-        r[0]["components"][1]["onClick"] = [call(info_script, INF, r[1]), call(info_script, INF, "EndInfo")]
+for b, method in info_buttons:
+    b["components"][1]["onClick"] = [call(info_script, INF, method), call(info_script, INF, "EndInfo")]
 bind_each([close_info, info_btn], info_script, INF, ["ClosePanels", "OpenPanels"])
 H = NS + "RaycastHitScript"
 clicks = O("RaycastHit", [{"type": H, "inferenceMsg": R(inference), "yellowMid": [1, 0.75, 0.3, 1],
