@@ -51,11 +51,12 @@ def room(board_at):
 
 def rack(name, at, width):
     """A wooden test-tube rack `width` long: its base, the bar the tubes lean on and its two posts."""
-    posts = [apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
-             for i, x in enumerate((round(0.006 - width / 2, 4), round(width / 2 - 0.006, 4)))]
-    return apparatus.group(name, at, [apparatus.block(name + "Base", (0, 0.006, 0), (width, 0.012, 0.07), apparatus.WOOD),
-                                      apparatus.block(name + "Bar", (0, 0.08, 0), (width, 0.012, 0.07), apparatus.WOOD)]
-                           + posts)
+    end = round(width / 2 - 0.006, 4)  # a post's middle: its outer face flush with the rack's end
+    return apparatus.group(name, at, [
+        apparatus.block(name + "Base", (0, 0.006, 0), (width, 0.012, 0.07), apparatus.WOOD),
+        apparatus.block(name + "Bar", (0, 0.08, 0), (width, 0.012, 0.07), apparatus.WOOD)] + [
+        apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
+        for i, x in enumerate((-end, end))])
 
 
 def stream(colour, mouth):
