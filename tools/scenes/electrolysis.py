@@ -300,3 +300,10 @@ def run_controls():
 def help_windows(plan, title, steps):
     """The guidance windows with the bench's plan, the hint under the view buttons and one tab of `steps`."""
     return guidance.windows(plan, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR), tabs=[guidance.tab(title, steps)])
+
+
+def title(name, said=""):
+    """The bench's title at the top middle over a backing of its own (the close views bring the
+    apparatus up behind it): (backing, title)."""
+    where = ((0, -24), (900, 60), ui.T, ui.T)
+    return ui.panel(name + "Backing", [], ui.PANEL, True, where), ui.text_at(name, said, where, size=40)

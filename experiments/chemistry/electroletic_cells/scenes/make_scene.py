@@ -119,9 +119,7 @@ electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, p
 bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrolytic_labels])
 
 # ---- the screen ----
-title = ui.text_at("Title", "Galvanic Cells", ((0, -24), (900, 60), ui.T, ui.T), size=40)
-# A backing under the title: the close view brings the apparatus up behind it.
-title_backing = ui.panel("TitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
+title_backing, title = E.title("Title", "Galvanic Cells")
 scene_buttons = [ui.button_at("GalvanicButton", "Galvanic Cell", ((30, -130), (300, 60), ui.TL, ui.TL), size=24),
                  ui.button_at("ElectrolyticButton", "Electrolytic Cell", ((30, -200), (300, 60), ui.TL, ui.TL),
                               size=24)]

@@ -201,9 +201,7 @@ bench = O("Bench", [], [table, supply, holder, plate, beaker] + rod_wires + case
           [rod_labels, graphite_labels, cell_labels])
 
 # ---- the screen ----
-title = ui.text_at("CaseTitle", "", ((0, -24), (900, 60), ui.T, ui.T), size=40)
-# A backing under the title: close views bring the apparatus up behind it.
-title_backing = ui.panel("CaseTitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
+title_backing, title = E.title("CaseTitle")
 plating_header = ui.button_at("ElectroplatingHeader", "Electroplating", ((30, -130), (330, 58), ui.TL, ui.TL),
                               color=ui.NAVY, size=26)
 electrolysis_header = ui.button_at("ElectrolysisHeader", "Electrolysis", ((30, -340), (330, 58), ui.TL, ui.TL),
