@@ -152,6 +152,13 @@ def hint(name, said, active=False):
     return ui.notice(name, said, ((0, -96), (760, 56), ui.T, ui.T), size=24, color=ui.YELLOW, active=active)
 
 
+def bench_hints():
+    """The hints of every electrolysis bench: the plate's and the supply's (which to click next) and
+    the beaker's caption on hover, whose words the bench writes: (plate's, supply's, beaker's)."""
+    return (hint("PlateHint", "Click the plate to tip the salt into the water"),
+            hint("SupplyHint", "Click the power supply to switch it on"), hint("BeakerInfo", ""))
+
+
 def view_controls():
     """The view buttons down the top right, their caption and the zoom slider under them: (the
     screen elements, the buttons by view, the slider)."""

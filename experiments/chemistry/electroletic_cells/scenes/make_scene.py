@@ -145,10 +145,7 @@ galvanic_eq, electrolytic_eq = [
     for name, said, active in (("GalvanicEquation", GALVANIC_EQ, True), ("ElectrolyticEquation", ELECTROLYTIC_EQ, False))]
 
 
-hint = E.hint
-hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
-supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
-beaker_info = hint("BeakerInfo", "")
+hand_hint, supply_hint, beaker_info = E.bench_hints()
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
 TOUR = [
     ("camLeftClickI", "Click Left to look at the bench from the left", None),

@@ -248,10 +248,8 @@ for prefix, anode_said, cathode_said in (
 
 
 hint = E.hint
-hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
-supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
+hand_hint, supply_hint, beaker_info = E.bench_hints()
 burner_hint = hint("BurnerHint", "Click the burner to light it")
-beaker_info = hint("BeakerInfo", "")
 lead_info = hint("LeadBromideInfo", "")
 alumina_info = hint("AluminaInfo", "Molten Cryolite + Al<sub>2</sub>O<sub>3</sub>")
 brine_info = hint("BrineInfo", "Brine: sodium chloride solution")
