@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, orbitcam, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -664,17 +664,10 @@ for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (t
     t["components"][1]["onValueChanged"] = [call(manager, U, method)]
 bind_each([reset_btn, guided_btn], manager, U, ["Reset", "LoadInfoScene"])
 
-TARGET = (0.05, TOP + 0.2, 0)
-target = O("Target", pos=TARGET)
 POSES = {"Front": ((0.05, TOP + 0.42, -1.25), (10, 0, 0)), "Left": ((-1.3, TOP + 0.5, -0.35), (14, 75, 0)),
          "Right": ((1.35, TOP + 0.5, -0.35), (14, -75, 0)), "Top": ((0.05, TOP + 1.5, -0.25), (80, 0, 0))}
-poses = camera.poses(POSES)
-MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, comps=[
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "initTransform": R(poses["Front"]), "yMinLimit": 0, "yMaxLimit": 80}])
-zoom_slider["components"][-1].update(minValue=20, maxValue=70, value=50)
-zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+main_cam, target, poses = orbitcam.orbit_camera(NS, (0.05, TOP + 0.2, 0), POSES, zoom_slider, (20, 70, 50),
+                                                init_pose=True, yMinLimit=0, yMaxLimit=80)
 V = NS + "CameraSwitchC"
 switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camRotationSpeed": 2.5,
                                   "camViewText": R(caption, "Text")},

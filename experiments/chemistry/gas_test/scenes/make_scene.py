@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, labels, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, orbitcam, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -482,16 +482,11 @@ for b in tabs:
     b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
 
 # ---- the camera, the views, the screen's manager -------------------------------------------------------
-target = O("Target", pos=(0.0, TOP + 0.25, 0.05))
 POSES = {"Front": ((0.0, 1.6, -1.25), (20, 0, 0)), "Left": ((-1.2, 1.3, 0.05), (20, 90, 0)),
          "Right": ((1.2, 1.3, 0.05), (20, -90, 0)), "Top": ((0.0, 2.4, 0.05), (88, 0, 0))}
-poses = camera.poses(POSES)
-MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"},
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
-zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)
-zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+main_cam, target, poses = orbitcam.orbit_camera(NS, (0.0, TOP + 0.25, 0.05), POSES, zoom_slider, (25, 80, 50),
+                                                before=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"}],
+                                                distance=1.45, yMinLimit=10, yMaxLimit=85)
 switch = camera.switch(O("CameraSwitch"), NS, poses, views, main_cam)
 
 TS, U = NS + "TestSelectionTabs", NS + "UIManager"
