@@ -90,8 +90,9 @@ def light(b):
     return b
 
 
-def local(world):
-    return [round(w - h, 4) for w, h in zip(world, HOLDER)]
+def local(world, origin=HOLDER):
+    """A place on the table in the frame of the substances' holder (or of the balance's bench)."""
+    return [round(w - o, 4) for w, o in zip(world, origin)]
 
 
 def gas_dots(name, n, colour, seed, height, radius, active=False):
@@ -424,10 +425,6 @@ LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
 BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
 
 
-def bal_local(world):
-    return [round(w - o, 4) for w, o in zip(world, BAL_ORIGIN)]
-
-
 PAN_X, PAN_Y, ARM = 0.2, TOP + 0.16, 0.2
 post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
 foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
@@ -456,8 +453,8 @@ def pan(name, x):
 
 plate1, hanger1 = pan("Plate1", -PAN_X)
 plate2, hanger2 = pan("Plate2", PAN_X)
-balance = apparatus.group("BeamBalance", bal_local((0.1, TOP, 0.12)), [foot, post, balance_body, needle, hanger1,
-                                                                        hanger2])
+balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
+                          [foot, post, balance_body, needle, hanger1, hanger2])
 BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
             ("Cobalt", [0.55, 0.6, 0.75, 1], False)]
 BAL_RIGHT = [("Iron", [0.35, 0.35, 0.38, 1], False), ("Sulphur", [0.95, 0.85, 0.2, 1], False),
@@ -485,8 +482,8 @@ def pan_load(name, colour, liquid, rest, on_pan):
 
 
 left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
-pan1_top = bal_local((0.1 - PAN_X, TOP + 0.168, 0.12))
-pan2_top = bal_local((0.1 + PAN_X, TOP + 0.168, 0.12))
+pan1_top = local((0.1 - PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
+pan2_top = local((0.1 + PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
 first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
 second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
 balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)
