@@ -182,6 +182,14 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchApparatusHoldsTogether
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_bench_apparatus.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The task bench's builders: a tube rack of any length stands whole, a task names its performer.
+  add_test(NAME Scenes.TheTaskBenchBuildersStandAndName
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_taskbench.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The orbit camera of the zoom-slider benches: the slider's range and call reach its orbit.
+  add_test(NAME Scenes.TheOrbitCameraZoomsByItsSlider
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_orbitcam.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -1,11 +1,11 @@
 """The electrolysis benches' pieces (`kit/electrolysis`): the power supply with its meter, switch and
 readout, the electrode holder that slides down its stand into the cell, the plate of salt, the
-beaker of electrolyte, gas bubbles, ions, and the wires from the supply's terminals. Every piece
-stands on the bench with its origin at its foot (y = 0 on the table top). Also the benches' close view
-and their guided tour's screen."""
+beaker of electrolyte, gas bubbles, ions, the electrodes' glows, names and stirrer, and the wires from
+the supply's terminals. Every piece stands on the bench with its origin at its foot (y = 0 on the
+table top). Also the benches' close view, their run controls, help windows and guided tour's screen."""
 import math
 
-from . import apparatus, camera, electric, geometry, tour as tours, ui
+from . import apparatus, camera, electric, geometry, guidance, tour as tours, ui
 from .core import O, R, bind
 from .labels import text3d
 
@@ -152,6 +152,13 @@ def hint(name, said, active=False):
     return ui.notice(name, said, ((0, -96), (760, 56), ui.T, ui.T), size=24, color=ui.YELLOW, active=active)
 
 
+def bench_hints():
+    """The hints of every electrolysis bench: the plate's and the supply's (which to click next) and
+    the beaker's caption on hover, whose words the bench writes: (plate's, supply's, beaker's)."""
+    return (hint("PlateHint", "Click the plate to tip the salt into the water"),
+            hint("SupplyHint", "Click the power supply to switch it on"), hint("BeakerInfo", ""))
+
+
 def view_controls():
     """The view buttons down the top right, their caption and the zoom slider under them: (the
     screen elements, the buttons by view, the slider)."""
@@ -253,3 +260,57 @@ def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", *
     bind(exit_b, ns.call(holder, kind, leave))
     bind(next_b, ns.call(holder, kind, "ObjectiveClick"))
     return [tour_b, exit_b, banner, objective] + made, volume
+
+
+LABEL_INK = [0.05, 0.05, 0.1, 1]
+
+
+def electrode_labels(name, anode, cathode, names=("AnodeLabel", "CathodeLabel"), gap=0.07, y=0.46, active=True):
+    """The electrodes' names in the bench's space, `y` up and `gap` either side of the cell's middle:
+    the anode's to its left, the cathode's to its right, each reading away from the middle."""
+    return apparatus.group(name, (0, 0, 0), [
+        text3d(names[0], anode, (-gap, y, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
+        text3d(names[1], cathode, (gap, y, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")], active=active)
+
+
+def glows(prefix, y, anode=(1, 0.6, 0.2, 0.8), cathode=(0.5, 0.8, 1, 0.8)):
+    """The glows at the anode's and the cathode's tips (`y` up the cell) that the supply shows while
+    the current runs: [anode's, cathode's]."""
+    return [apparatus.prop(prefix + side + "Effect", "sphere", (x, y, 0), (0.02, 0.01, 0.02), list(c), active=False)
+            for side, x, c in (("Anode", -0.045, anode), ("Cathode", 0.045, cathode))]
+
+
+def stirrer():
+    """The glass rod that stirs the salt into the beaker's water, hidden until the plate tips."""
+    return apparatus.rod("Stirrer", (0.05, 0.01, 0.03), (0.02, 0.26, 0.05), 0.004, [0.88, 0.93, 0.97, 0.6],
+                         active=False)
+
+
+def rod_wires(sp, hp, drop):
+    """The red wire from the supply's + to the anode's top and the black from - to the cathode's, where
+    they stand with the electrodes lowered `drop` into the cell."""
+    down = lambda p: (p[0], p[1] - drop, p[2])
+    return [wire("RodWireRed", sp["plus"], down(hp["anode_top"]), WIRE_RED),
+            wire("RodWireBlack", sp["minus"], down(hp["cathode_top"]), WIRE_BLACK)]
+
+
+def run_controls():
+    """Lower electrodes at the bottom, Raise electrodes in its place (hidden until they are down), and
+    the plate's caption on its panel at the bottom left: (lower, raise, caption, caption's panel)."""
+    lower = ui.button_at("LowerElectrodes", "Lower electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24)
+    raise_ = ui.button_at("RaiseElectrodes", "Raise electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24,
+                          active=False)
+    caption = ui.text_at("PlateCaption", "", ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)), size=24)
+    return lower, raise_, caption, ui.panel("PlateCaptionPanel", [caption], where=((30, 150), (560, 56), ui.BL, ui.BL))
+
+
+def help_windows(plan, title, steps):
+    """The guidance windows with the bench's plan, the hint under the view buttons and one tab of `steps`."""
+    return guidance.windows(plan, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR), tabs=[guidance.tab(title, steps)])
+
+
+def title(name, said=""):
+    """The bench's title at the top middle over a backing of its own (the close views bring the
+    apparatus up behind it): (backing, title)."""
+    where = ((0, -24), (900, 60), ui.T, ui.T)
+    return ui.panel(name + "Backing", [], ui.PANEL, True, where), ui.text_at(name, said, where, size=40)

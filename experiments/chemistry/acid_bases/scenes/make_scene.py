@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, orbitcam, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -326,13 +326,21 @@ def circuit(k):
     return kids
 
 
-def solution_beaker(k, name, said):
-    x = SOL_X0 + k * SOL_STEP
-    b = apparatus.beaker(name, (x, TOP, SOL_ROW_Z), height=0.1, radius=0.04, liquid=0.6, liquid_color=CLEAR,
+def solution_beaker(name, said, rest, card_width):
+    """A small beaker of a solution the student clicks to pour, its name card in front of it."""
+    x, y, z = rest
+    b = apparatus.beaker(name, rest, height=0.1, radius=0.04, liquid=0.6, liquid_color=CLEAR,
                          comps=[apparatus.box_collider((0.08, 0.1, 0.08), (0, 0.05, 0))])
-    card = name_card(name, said, (x, TOP + 0.02, SOL_ROW_Z - 0.062), (0.13, 0.04), 0.0062,
-                     rich=True)
-    return (x, TOP, SOL_ROW_Z), [b] + card
+    return [b] + name_card(name, said, (x, y + 0.02, z - 0.062), (card_width, 0.04), 0.0062, rich=True)
+
+
+def pour_state(st, name, rest, over, tilt, shown, events=()):
+    """A beaker's pour: lifted `over` the vessel, tipped `tilt` degrees while `shown` fills it, and put
+    back; with the curves that put it back at rest on a reset."""
+    return state(st, 2.0, events=list(events), curves=[
+        move(name, (0, rest), (0.6, over), (1.5, over), (2.0, rest)),
+        apparatus_turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0, tilt)), (1.5, (0, 0, tilt)), (2.0, (0, 0, 0))),
+        show(shown, (0.9, True))]), [move(name, (0, rest)), apparatus_turn(name, (0, (0, 0, 0)))]
 
 
 cond_kids, cond_states = [], []
@@ -343,17 +351,14 @@ cond_states.append(state("TestConductivity", 0.6, curves=[
     apparatus_turn(lv, (0, (0, 0, 35)), (0.6, (0, 0, 0))) for lv in LEVERS]))
 cond_reset = [apparatus_turn(lv, (0, (0, 0, 35))) for lv in LEVERS] + [show("Cell%dLiquid" % (k + 1), (0, False))
                                                                        for k in range(3)]
+FILLS = ("OnFilledFirstContainerConductivity", "OnFilledSecondContainer", "OnFilledThirdContainer")
 for k, (name, said, st, c) in enumerate(COND_SOLUTIONS):
-    rest, objs = solution_beaker(k, name, said)
-    cond_kids += objs
-    over = (CELL_X[c] - 0.09, TOP + 0.2, CELL_Z)
-    fills = ("OnFilledFirstContainerConductivity", "OnFilledSecondContainer", "OnFilledThirdContainer")
-    cond_states.append(state(st, 2.0, events=[(1.0, fills[c])], curves=[
-        move(name, (0, rest), (0.6, over), (1.5, over), (2.0, rest)),
-        apparatus_turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0, -70)), (1.5, (0, 0, -70)), (2.0, (0, 0, 0))),
-        show("Cell%dLiquid" % (c + 1), (0, True) if False else (0.9, True))]))
-    cond_reset.append(move(name, (0, rest)))
-    cond_reset.append(apparatus_turn(name, (0, (0, 0, 0))))
+    rest = (SOL_X0 + k * SOL_STEP, TOP, SOL_ROW_Z)
+    cond_kids += solution_beaker(name, said, rest, 0.13)
+    pour, back = pour_state(st, name, rest, (CELL_X[c] - 0.09, TOP + 0.2, CELL_Z), -70, "Cell%dLiquid" % (c + 1),
+                            [(1.0, FILLS[c])])
+    cond_states.append(pour)
+    cond_reset += back
 cond_states.insert(0, state("idle_salt", 0.1, curves=cond_reset))
 cond_info = labels.ink("CondInfo", "Close the switches, then pour one solution into each cell:\n"
                                   "the brighter the bulb, the more ions the solution holds.",
@@ -420,18 +425,11 @@ def metals_bench(root, animator_name, reagents, metals, stopper, stopper_state, 
               move(stopper, (0, rest_cap)), apparatus_turn(stopper, (0, (0, 0, 0)))]
     n = len(reagents)
     for k, (name, said, st) in enumerate(reagents):
-        x = -0.22 - (n - 1 - k) * 0.14
-        rest = (x, TOP, 0.0)
-        kids += [apparatus.beaker(name, rest, height=0.1, radius=0.04, liquid=0.6, liquid_color=CLEAR,
-                                  comps=[apparatus.box_collider((0.08, 0.1, 0.08), (0, 0.05, 0))]),
-                 *name_card(name, said, (x, TOP + 0.02, -0.062), (0.12, 0.04), 0.0062, rich=True)]
-        over = (TUBE_AT[0] - 0.09, TUBE_MOUTH[1] + 0.06, 0.0)
-        states.append(state(st, 2.0, curves=[
-            move(name, (0, rest), (0.6, over), (1.5, over), (2.0, rest)),
-            apparatus_turn(name, (0, (0, 0, 0)), (0.6, (0, 0, 0)), (0.9, (0, 0, -75)), (1.5, (0, 0, -75)),
-                           (2.0, (0, 0, 0))),
-            show("TubeLiquid", (0.9, True))]))
-        resets += [move(name, (0, rest)), apparatus_turn(name, (0, (0, 0, 0)))]
+        rest = (-0.22 - (n - 1 - k) * 0.14, TOP, 0.0)
+        kids += solution_beaker(name, said, rest, 0.12)
+        pour, back = pour_state(st, name, rest, (TUBE_AT[0] - 0.09, TUBE_MOUTH[1] + 0.06, 0.0), -75, "TubeLiquid")
+        states.append(pour)
+        resets += back
     for k, (name, metal, st) in enumerate(metals):
         x = 0.24 + k * 0.14
         dish = apparatus.group(name, (x, TOP, 0.0), [
@@ -625,15 +623,16 @@ INFO = [("BasicInfo", "Basic properties", "Indicators, pH values and conductivit
         ("ConductivityInfo", "Conductivity", "Which solutions light a bulb, and how brightly."),
         ("MetalReactionInfo", "Reactions with metals", "Metals give hydrogen with acids and with a base."),
         ("SaltSolutionInfo", "Solubility of salts", "Which salts dissolve in water, and when it is saturated.")]
-info_rows = []
+info_rows, info_buttons = [], []
 for k, (method, caption_, said) in enumerate(INFO):
     b = ui.button_at("Info" + method, caption_, ((30, -100 - k * 80), (300, 60), ui.TL, ui.TL), size=22)
     t = ui.text_at("Info" + method + "Text", said, ((350, -100 - k * 80), (520, 60), ui.TL, ui.TL), size=22,
                    align="MiddleLeft")
-    info_rows += [(b, method), t]
+    info_rows += [b, t]
+    info_buttons.append((b, method))
 close_info = ui.button_at("CloseInfoButton", "Close", ((0, 24), (200, 56), ui.B, ui.B), color=ui.RESET_RED)
 info_page = ui.panel("InfoPage", [ui.text_at("InfoTitle", TITLE, ((0, -20), (600, 50), ui.T, ui.T), size=32)]
-                     + [r[0] if isinstance(r, tuple) else r for r in info_rows] + [close_info],
+                     + info_rows + [close_info],
                      where=((0, 0), (900, 560), ui.C, ui.C))
 info_canvas = ui.canvas("Info1 (2)", [info_page], sorting=5)
 info_canvas["components"][0]["enabled"] = False
@@ -643,9 +642,8 @@ ui.legible_tints(info_canvas)
 U = NS + "UIManager"
 INF = NS + "InfoScript"
 info_script = O("InfoScript", [{"type": INF}])
-for r in info_rows:
-    if isinstance(r, tuple):
-        r[0]["components"][1]["onClick"] = [call(info_script, INF, r[1]), call(info_script, INF, "EndInfo")]
+for b, method in info_buttons:
+    b["components"][1]["onClick"] = [call(info_script, INF, method), call(info_script, INF, "EndInfo")]
 bind_each([close_info, info_btn], info_script, INF, ["ClosePanels", "OpenPanels"])
 H = NS + "RaycastHitScript"
 clicks = O("RaycastHit", [{"type": H, "inferenceMsg": R(inference), "yellowMid": [1, 0.75, 0.3, 1],
@@ -666,17 +664,10 @@ for t, method in [(tog_acid, "AcidSelecction"), (tog_base, "BaseSelecction"), (t
     t["components"][1]["onValueChanged"] = [call(manager, U, method)]
 bind_each([reset_btn, guided_btn], manager, U, ["Reset", "LoadInfoScene"])
 
-TARGET = (0.05, TOP + 0.2, 0)
-target = O("Target", pos=TARGET)
 POSES = {"Front": ((0.05, TOP + 0.42, -1.25), (10, 0, 0)), "Left": ((-1.3, TOP + 0.5, -0.35), (14, 75, 0)),
          "Right": ((1.35, TOP + 0.5, -0.35), (14, -75, 0)), "Top": ((0.05, TOP + 1.5, -0.25), (80, 0, 0))}
-poses = camera.poses(POSES)
-MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, comps=[
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "initTransform": R(poses["Front"]), "yMinLimit": 0, "yMaxLimit": 80}])
-zoom_slider["components"][-1].update(minValue=20, maxValue=70, value=50)
-zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+main_cam, target, poses = orbitcam.orbit_camera(NS, (0.05, TOP + 0.2, 0), POSES, zoom_slider, (20, 70, 50),
+                                                init_pose=True, yMinLimit=0, yMaxLimit=80)
 V = NS + "CameraSwitchC"
 switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camRotationSpeed": 2.5,
                                   "camViewText": R(caption, "Text")},

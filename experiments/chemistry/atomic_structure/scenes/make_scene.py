@@ -314,11 +314,9 @@ cam = camera.main(pos=HOME, rot=HOME_ROT, comps=[
      "electronSpeed": 0.55, "ionSpeed": 0.4, "hydrogenSpeed": 0.45},
     {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150},
     {"type": NS + "MouseCursor"}], background=[0.06, 0.08, 0.16, 1])
-bind(back, call(cam, GM, "ButtonsAction", "menubutton"))
-bind(reset, call(cam, GM, "ButtonsAction", "reset"))
+for button, action in ((back, "menubutton"), (reset, "reset"), (again, "resetbutton"), (close_btn, "closebutton")):
+    bind(button, call(cam, GM, "ButtonsAction", action))
 bind(play, call(cam, GM, "SimulateButton"))
-bind(again, call(cam, GM, "ButtonsAction", "resetbutton"))
-bind(close_btn, call(cam, GM, "ButtonsAction", "closebutton"))
 zoom_slider["components"][0]["onValueChanged"] = [call(cam, RC, "SliderValueChanged")]
 
 menu["components"].append({"type": MENU, "speedI": 0.45, "speedC": 0.45, "speedM": 0.45, "width": 1.4,

@@ -613,15 +613,6 @@ EXPERIMENTS = [
 ]
 
 
-def parts_in_order(o, out):
-    """The bench's parts in the order the sequencer finds them (its hierarchy order)."""
-    if any(c["type"] == NS + "InteractiveObjectTrigger" for c in o["components"]) and o.get("active", True):
-        out.append(o["name"])
-    for c in o.get("children", []):
-        parts_in_order(c, out)
-    return out
-
-
 # ---- the screen ---------------------------------------------------------------------------------
 shell = labframe.Shell(NS, "Carry out reactions of carbon compounds: combustion, oxidation, addition and "
                            "substitution, and the reactions of ethanol and ethanoic acid.",
@@ -637,7 +628,6 @@ guidance_tabs = [guidance.tab("Start", [guidance.step("Choose an experiment",
                                                       "Choose a group of experiments in the bar above, then an experiment.")])]
 experiments = []
 for name, bench_, steps, inference in EXPERIMENTS:
-    order = parts_in_order(bench_, [])
     presses = [s for s in steps if s[0] == "press"]
     g_steps = []
     for k, s in enumerate(steps):
@@ -649,8 +639,8 @@ for name, bench_, steps, inference in EXPERIMENTS:
         g_steps.append(guidance.step(name if k == 0 else "%s %d" % (name, k), s[1] if s[0] == "see" else s[2],
                                      **extra))
     guidance_tabs.append(guidance.tab(name, g_steps))
-    experiments.append(shell.experiment(name, bench_, [order.index(p[1]) for p in presses], [p[2] for p in presses],
-                                        softBoardFormulae=[p[3] for p in presses]))
+    experiments.append(shell.experiment(name, bench_, labframe.step_order(NS, bench_, [p[1] for p in presses]),
+                                        [p[2] for p in presses], softBoardFormulae=[p[3] for p in presses]))
 controller = labframe.controller(NS, manager, experiments)
 help_canvas = chembench.help_windows(
     "Carbon compounds: choose a group in the bar above and an experiment in it. Press the part each step asks for, "

@@ -7,14 +7,13 @@ products collected and the coal gas tested with a candle), and the tab "Petroleu
 title sits at child path 0, 1, 3, 0, 0 under the frame's "UIManager"; the camera lesson and the tour
 lead through the three experiments. Laid out against 1920 x 1080.
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
 
 NS = "coal_petroleum."
@@ -50,10 +49,12 @@ def tree(name, x, z, crown=GREEN, kids_only=False, lying=False):
 TREE_AT = [(-0.78 + 0.13 * i, -0.12 if i % 2 else 0.1) for i in range(10)]  # left of the volcano
 
 
-def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius=0.05, angle=20, play=False):
+def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius=0.05, angle=20, play=False,
+              active=True):
     return O(name, [{"type": "ParticleSystem", "main": {"startLifetime": life, "startSpeed": speed, "startSize": size,
                                                         "startColor": list(color), "playOnAwake": play},
-                     "emission": {"rateOverTime": rate}, "shape": {"angle": angle, "radius": radius}}], pos=pos)
+                     "emission": {"rateOverTime": rate}, "shape": {"angle": angle, "radius": radius}}], pos=pos,
+             active=active)
 
 
 def layer_curves(prefix, k, t0, t1, length, base, thick, color_from, color_to):
@@ -110,15 +111,6 @@ def backdrop(name, top, height):
     return b
 
 
-def milestone_buttons(values, hi, y, width=1000):
-    out = []
-    for v, caption in values:
-        b = ui.button(str(v) if caption is None else caption, str(v) if caption is None else caption, size=20)
-        x = -width / 2 + width * v / hi
-        out.append((b, x))
-    return out
-
-
 # ---- Formation of Coal --------------------------------------------------------------------------
 SEASON_LEN, STORY_LEN = 20, 10
 
@@ -137,12 +129,10 @@ def formation_bench():
     ground = O("Ground", [kit.anim("Ground", [state("Ground", STORY_LEN, curves=ground_curves)], idle=False)], layers)
 
     season_trees = [tree("Tree%d" % i, x, z) for i, (x, z) in enumerate(TREE_AT)]
-    season_curves = []
-    for i in range(len(TREE_AT)):
-        season_curves.append(colour("Tree%d/Crown" % i, (0, GREEN), (5, DARK_GREEN), (10, AUTUMN), (14, BARE),
-                                    (18, GREEN), (20, GREEN)))
-        season_curves.append(scale("Tree%d/Crown" % i, (0, (0.1, 0.1, 0.1)), (10, (0.1, 0.1, 0.1)),
-                                   (14, (0.06, 0.07, 0.06)), (18, (0.1, 0.1, 0.1))))
+    season_curves = [c for i in range(len(TREE_AT)) for c in (
+        colour("Tree%d/Crown" % i, (0, GREEN), (5, DARK_GREEN), (10, AUTUMN), (14, BARE), (18, GREEN), (20, GREEN)),
+        scale("Tree%d/Crown" % i, (0, (0.1, 0.1, 0.1)), (10, (0.1, 0.1, 0.1)), (14, (0.06, 0.07, 0.06)),
+              (18, (0.1, 0.1, 0.1))))]
     season = apparatus.group("SeasonForest", (0, 0.04, 0), season_trees, comps=[
         kit.anim("SeasonChange", [state("Season_Change", SEASON_LEN, curves=season_curves)], idle=False)])
 
@@ -245,7 +235,7 @@ formation["components"] += [
 formation["components"][0]["sliderController"] = R(formation, NS + "SliderController")
 
 # ---- Destructive Distillation of Coal -------------------------------------------------------------
-GLASS = apparatus.GLASS_WALL if hasattr(apparatus, "GLASS_WALL") else [0.8, 0.9, 1, 0.3]
+GLASS = apparatus.GLASS_WALL
 TUBE_AT, TUBE_TILT = (-0.28, 0.26, 0), -100   # the hard-glass tube in the clamp, its mouth a little down
 COLLECT_AT = (0.3, 0.0, 0)                    # the beaker of cold water with the collecting tube
 
@@ -262,10 +252,8 @@ def distillation_bench():
     hard_tube = apparatus.test_tube("HardTube", TUBE_AT, length=0.16, radius=0.02, tilt=TUBE_TILT)
     hard_tube["children"].append(coal_in_tube)
     fumes1 = particles("Fumes", (0, 0.1, 0), (0.9, 0.85, 0.6, 0.6), rate=10, size=0.02, speed=0.05, life=1.0,
-                       radius=0.01, angle=10)
+                       radius=0.01, angle=10, active=False)
     hard_tube["children"].append(fumes1)
-    for o in (fumes1,):
-        o["active"] = False
     stand = apparatus.stand_and_clamp("Stand", (-0.52, 0, 0.02), height=0.45, clamp_at=0.26, reach=0.26)
 
     # The burner under the coal: its click lights it (the flame grows, Burneronanim) and brings the
@@ -322,16 +310,13 @@ def distillation_bench():
     delivery = Part("DeliveryTube", ["Conical_Flask"], [state("Conical_Flask", 1.2, curves=[
         move("", (0, loose_at), (1.2, joined_at))])])
     apparatus.look(delivery, "cylinder", loose_at, (0.012, 0.15, 0.012), GLASS, (0, 0, 90))
-    loose = delivery
 
     # The products: fumes in the tube, in the delivery pipe and at the jet; drops and bubbles in the
     # collecting tube; the candle that tests the gas at the jet.
     fumes2 = particles("PipeFumes", (0.05, 0.24, 0), (0.85, 0.82, 0.7, 0.5), rate=10, size=0.018, speed=0.04,
-                       life=1.0, radius=0.01, angle=40)
+                       life=1.0, radius=0.01, angle=40, active=False)
     gas = particles("CoalGasOut", (COLLECT_AT[0] + 0.09, 0.31, 0), (0.8, 0.8, 0.85, 0.6), rate=10, size=0.02,
-                    speed=0.1, life=1.0, radius=0.005, angle=10)
-    for o in (fumes2, gas):
-        o["active"] = False
+                    speed=0.1, life=1.0, radius=0.005, angle=10, active=False)
     drops = apparatus.group("WaterDrops", (COLLECT_AT[0], 0.12, 0), [
         apparatus.prop("Drop%d" % i, "sphere", (0.012 * (i - 1), -0.02 * i, -0.014), (0.008, 0.01, 0.008), WATER)
         for i in range(3)], active=False)
@@ -361,7 +346,7 @@ def distillation_bench():
     bench = apparatus.group("DistillationBench", (0, 0, 0), [
         stand, hard_tube, burner_part, coal_jar, beaker, bath_water, collect, tar, jug, *joined, delivery,
         fumes2, gas, drops, bubbles, candle], active=False)
-    return bench, dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=loose, fumes=[fumes1, fumes2, gas],
+    return bench, dict(coal=coal_in_tube, water=bath_water, joined=joined, loose=delivery, fumes=[fumes1, fumes2, gas],
                        candle=candle, flame=flame, tar=tar, drops=drops, bubbles=bubbles,
                        burner=burner_part)
 
@@ -429,9 +414,8 @@ def petroleum_bench():
     # The dead organisms lying on the old sea floor, darkening as they decay.
     bodies = [apparatus.prop("Body%d" % i, "capsule", (-0.7 + 0.16 * i, BASE + 0.008, 0.1 * (i % 3 - 1)),
                              (0.03, 0.012, 0.012), (0.85, 0.6, 0.5, 1), (0, 0, 90), active=False) for i in range(10)]
-    for i in range(10):
-        curves += [show("Body%d" % i, (0, False), (1.6, True), (8, False)),
-                   colour("Body%d" % i, (0, (0.85, 0.6, 0.5, 1)), (6, (0.3, 0.22, 0.15, 1)))]
+    curves += [c for i in range(10) for c in (show("Body%d" % i, (0, False), (1.6, True), (8, False)),
+                                               colour("Body%d" % i, (0, (0.85, 0.6, 0.5, 1)), (6, (0.3, 0.22, 0.15, 1))))]
     oil = apparatus.prop("Petroleum", "sphere", (0, BASE + 0.03, 0), (0.001, 0.001, 0.001), (0.1, 0.08, 0.05, 1),
                          active=False)
     natural_gas = apparatus.prop("NaturalGas", "sphere", (0, BASE + 0.07, 0), (0.001, 0.001, 0.001),

@@ -14,12 +14,12 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 from scenes.kit import animator  # noqa: E402
-from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.curves import move, scale, turn  # noqa: E402
 
 NS = "Diffusion."
 GLASS = [0.8, 0.92, 0.98, 0.28]
@@ -35,6 +35,20 @@ def molecule(name, pos, colour, r=0.012, active=True, comps=()):
     o["components"] += [{"type": "Rigidbody", "useGravity": False, "drag": 6, "mass": 5},
                         {"type": "SphereCollider", "radius": 0.5}] + list(comps)
     return o
+
+
+def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **place):
+    """A particle system the bench starts (none plays on waking): its loop, length, and the size and
+    colour of its particles where told."""
+    main = {"playOnAwake": False, "loop": loop, "duration": duration}
+    if size is not None:
+        main.update(startSize=size, startColor=colour)
+    return O(name, [{"type": "ParticleSystem", "main": main}], list(kids), **place)
+
+
+def bench_text(name, said, pos, size, active=True):
+    """Words in the bench's space, in the lab's ink."""
+    return labels.text3d(name, said, pos, size, ui.INK, active=active)
 
 
 def wall(name, pos, size, colour=GLASS, collider=True):
@@ -95,11 +109,8 @@ cylinder = O("GasCylinder", [], [
                      (CYL_X, 0.44, 0), (0.14, 0.03, 0.14), [0.2, 0.45, 0.3, 1]),
     apparatus.barrel("CylinderValve", (CYL_X, 0.48, 0), (0.03, 0.02, 0.03), apparatus.BRASS),
     apparatus.rod("GasPipe", (CYL_X, 0.49, 0), (-bx / 2 - 0.01, 0.2, 0), 0.008, [0.6, 0.6, 0.62, 1])])
-gas_jet = O("GasJet", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                             "startSize": 0.015, "startColor": [0.5, 0.9, 0.55, 0.8]}}],
-            [O("GasJet2", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                                 "startSize": 0.01, "startColor": [0.7, 1, 0.7, 0.7]}}])],
-            pos=(-bx / 2 + 0.02, 0.2, 0), rot=(0, 0, 0))
+gas_jet = particles("GasJet", [particles("GasJet2", duration=1, size=0.01, colour=[0.7, 1, 0.7, 0.7])], duration=1,
+                    size=0.015, colour=[0.5, 0.9, 0.55, 0.8], pos=(-bx / 2 + 0.02, 0.2, 0), rot=(0, 0, 0))
 gas_holder = O("GasMolecules", [{"type": NS + "GasMolecularMovement", "speed": 10}], [],
                pos=(-bx / 2 + 0.01, 0.14, -0.08), rot=(0, 0, 0))
 gas_template = molecule("GasMolecule", (0, 0, 0), GAS, active=False, comps=[{"type": NS + "MoveMeRandomely"}])
@@ -166,9 +177,7 @@ trigger_gas = O("TriggerForGas", [{"type": "BoxCollider", "isTrigger": True, "si
 
 
 def smoke(name, x, size, kids=()):
-    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 2,
-                                                          "startSize": size, "startColor": [1, 1, 1, 0.7]}}],
-             list(kids), pos=(x, TUBE_Y, 0), active=False)
+    return particles(name, kids, size=size, colour=[1, 1, 1, 0.7], pos=(x, TUBE_Y, 0), active=False)
 
 
 ring_mesh = geometry.revolve([(TUBE_R - 0.004 + 0.003 * math.cos(a * math.pi / 8),
@@ -179,9 +188,8 @@ ring_visual = O("RingOfAmmoniumChloride", [{"type": "MeshRenderer", "material": 
 smoke_left = smoke("SmokeInLeft", -0.25, 0.01)
 smoke_right = smoke("SmokeInRight", 0.25, 0.01)
 smoke_ring = smoke("SmokeRing", RING_X, 0.02, [ring_visual])
-ring_label = O("RingLabel", [{"type": "TextMesh", "text": "A white ring of ammonium chloride", "fontSize": 40,
-                              "characterSize": 0.006, "anchor": "MiddleCenter", "color": list(ui.INK)}],
-               pos=(RING_X, TUBE_Y + 0.07, 0), active=False)
+ring_label = bench_text("RingLabel", "A white ring of ammonium chloride", (RING_X, TUBE_Y + 0.07, 0), 0.006,
+                        active=False)
 
 
 def bottle(name, x, colour, label):
@@ -189,22 +197,18 @@ def bottle(name, x, colour, label):
     (child 0 of its gas) at its mouth."""
     profile = [(0.0, 0.0), (0.03, 0.0), (0.032, 0.005), (0.032, 0.08), (0.018, 0.1), (0.012, 0.11),
                (0.012, 0.125), (0.0, 0.125)]
-    puff = O(name + "Puff", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False, "duration": 2,
-                                                                   "startSize": 0.012,
-                                                                   "startColor": [1, 1, 1, 0.8]}}], active=False)
-    gas = O(name + "Gas", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False, "duration": 2}}],
-            [puff], pos=(0, 0.13, 0))
+    puff = particles(name + "Puff", loop=False, size=0.012, colour=[1, 1, 1, 0.8], active=False)
+    gas = particles(name + "Gas", [puff], loop=False, pos=(0, 0.13, 0))
     stopper = apparatus.barrel(name + "Stopper", (0, 0.132, 0), (0.026, 0.008, 0.026), [0.85, 0.85, 0.8, 1])
-    caption = O(name + "Label", [{"type": "TextMesh", "text": label, "fontSize": 40, "characterSize": 0.005,
-                                  "anchor": "MiddleCenter", "color": list(ui.INK)}], pos=(0, 0.18, 0), active=False)
+    words = bench_text(name + "Label", label, (0, 0.18, 0), 0.005, active=False)
     b = O(name, [{"type": "MeshRenderer", "material": {"colors": {"_Color": colour}}},
                  {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(geometry.revolve(profile, 32).outward(),
                                                                         "reagent-bottle")}},
                  # A trigger: tipped against the plug, the bottle does not shove the gas out of the tube.
                  {"type": "BoxCollider", "isTrigger": True, "size": [0.065, 0.14, 0.065], "center": [0, 0.07, 0]},
                  {"type": "MeshOutline", "enabled": False},
-                 {"type": NS + "OnMouseOverScript"}], [gas, stopper, caption], pos=(x, 0, -0.16), tag="Clickable")
-    return b, gas, caption
+                 {"type": NS + "OnMouseOverScript"}], [gas, stopper, words], pos=(x, 0, -0.16), tag="Clickable")
+    return b, gas, words
 
 
 bottle1, bottle1_gas, bottle1_label = bottle("Bottle1", -0.42, [0.75, 0.85, 1, 0.75], "Ammonia solution")
@@ -257,10 +261,7 @@ def water_beaker(name, x, on_burner):
                            [0.26, 0.05, 0.05, 0])
     dye["components"][0]["material"]["colors"]["_Tint"] = [0.26, 0.05, 0.05, 0]
     b["children"].append(dye)
-    fizz = O(name + "Spread", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 2,
-                                                                     "startSize": 0.008,
-                                                                     "startColor": [0.5, 0.1, 0.4, 0.8]}}],
-             pos=(0, h - 0.02, 0), active=False)
+    fizz = particles(name + "Spread", size=0.008, colour=[0.5, 0.1, 0.4, 0.8], pos=(0, h - 0.02, 0), active=False)
     b["children"].append(fizz)
     bag_rest = (x, foot + BEAKER_H + 0.12, 0)
     bag_in = (x, foot + h - 0.02, 0)
@@ -291,10 +292,7 @@ def water_beaker(name, x, on_burner):
     if on_burner:
         kids += [apparatus.tripod(name + "Tripod", (x, 0, 0), height=0.18, radius=0.09),
                  apparatus.burner(name + "Burner", (x, 0, 0), height=0.12)]
-    label = O(name + "Label", [{"type": "TextMesh", "text": "Hot water" if on_burner else "Cold water",
-                                "fontSize": 40, "characterSize": 0.006, "anchor": "MiddleCenter",
-                                "color": list(ui.INK)}], pos=(x, 0.012, -0.13))
-    kids.append(label)
+    kids.append(bench_text(name + "Label", "Hot water" if on_burner else "Cold water", (x, 0.012, -0.13), 0.006))
     return b, bag, dye, fizz, kids
 
 

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electric, electrolysis as E, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electric, electrolysis as E, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -20,7 +20,6 @@ TITLE = "Galvanic and Electrolytic Cells"
 PLAN = ("A galvanic cell makes a current from a reaction; an electrolytic cell uses a current to drive one. "
         "Join the half-cells with the salt bridge, lower the stand, and watch the bulb. Then compare the "
         "electrolytic cell.")
-LABEL_INK = [0.05, 0.05, 0.1, 1]
 STEPS = [("StandDown", "Press Lower the stand to dip the zinc and copper into their solutions."),
          ("TubeIn", "Click the salt bridge (the glass U-tube) to join the two solutions."),
          ("StandUp", "Watch the bulb while the cell runs; when the run is over, press Raise the stand."),
@@ -86,8 +85,8 @@ ions = [E.ions("BridgeIons", (0, 0.2, -0.02), [[0.6, 0.6, 0.95, 1], [0.9, 0.3, 0
         E.ions("ZincIons", (-0.16, 0.07, 0), [[0.66, 0.7, 0.74, 1]], spread=(0.04, 0.04, 0.03), count=6),
         E.ions("CopperIons", (0.16, 0.07, 0), [[0.2, 0.4, 0.95, 1]], spread=(0.04, 0.04, 0.03), count=6)]
 galvanic_labels = apparatus.group("GalvanicLabels", (0, 0, 0), [
-    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, LABEL_INK),
-    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, LABEL_INK)])
+    text3d("ZincLabel", "Zinc (anode -)", (-0.16, 0.45, 0.05), 0.0055, E.LABEL_INK),
+    text3d("CopperLabel", "Copper (cathode +)", (0.16, 0.45, 0.05), 0.0055, E.LABEL_INK)])
 galvanic = apparatus.group("GalvanicCell", (0, 0, 0), [zinc_beaker, copper_beaker] + posts + feet +
                            [stand, bulb, bulb_light, wires, bridge, bridge_at] + ions)
 copper_glass["components"] += [ns.comp("MouseOver")]
@@ -106,29 +105,21 @@ deposit = apparatus.prop("ZincDeposit", "cylinder", (0.045, 0.41 - 0.2 * 0.72, 0
 hp["plating"]["children"].append(deposit)
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14), powder=(0.95, 0.95, 0.95, 1))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
-stirrer = apparatus.rod("Stirrer", (0.05, 0.01, 0.03), (0.02, 0.26, 0.05), 0.004, [0.88, 0.93, 0.97, 0.6], active=False)
+stirrer = E.stirrer()
 beaker_ions = E.ions("BeakerIons", (0, 0.09, 0), [[0.66, 0.7, 0.74, 1], [0.4, 0.85, 0.3, 1]])
 chlorine = E.bubbles("Chlorine", (-0.045, 0.12, 0), color=(0.7, 0.85, 0.3, 0.6), rate=20, size=0.012)
 chlorine["active"] = False
 beaker["children"] += [stirrer, beaker_ions, chlorine]
-glow = lambda name, x, c: apparatus.prop(name, "sphere", (x, 0.16, 0), (0.02, 0.01, 0.02), c, active=False)
-anode_fx, cathode_fx = glow("AnodeEffect", -0.045, [1, 0.6, 0.2, 0.8]), glow("CathodeEffect", 0.045, [0.5, 0.8, 1, 0.8])
+anode_fx, cathode_fx = E.glows("", 0.16)
 beaker["children"] += [anode_fx, cathode_fx]
-down = lambda p: (p[0], p[1] - 0.1, p[2])
-rod_wires = [E.wire("RodWireRed", sp["plus"], down(hp["anode_top"]), E.WIRE_RED),
-             E.wire("RodWireBlack", sp["minus"], down(hp["cathode_top"]), E.WIRE_BLACK)]
-electrolytic_labels = apparatus.group("ElectrolyticLabels", (0, 0, 0), [
-    text3d("AnodeLabel", "Graphite anode (+)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-    text3d("CathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")])
+rod_wires = E.rod_wires(sp, hp, 0.1)
+electrolytic_labels = E.electrode_labels("ElectrolyticLabels", "Graphite anode (+)", "Graphite cathode (-)", active=False)
 electrolytic = apparatus.group("ElectrolyticCell", (0, 0, 0), [supply, holder, plate, beaker] + rod_wires,
                                active=False)
 bench = O("Bench", [], [table, galvanic, electrolytic, galvanic_labels, electrolytic_labels])
-electrolytic_labels["active"] = False
 
 # ---- the screen ----
-title = ui.text_at("Title", "Galvanic Cells", ((0, -24), (900, 60), ui.T, ui.T), size=40)
-# A backing under the title: the close view brings the apparatus up behind it.
-title_backing = ui.panel("TitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
+title_backing, title = E.title("Title", "Galvanic Cells")
 scene_buttons = [ui.button_at("GalvanicButton", "Galvanic Cell", ((30, -130), (300, 60), ui.TL, ui.TL), size=24),
                  ui.button_at("ElectrolyticButton", "Electrolytic Cell", ((30, -200), (300, 60), ui.TL, ui.TL),
                               size=24)]
@@ -140,32 +131,21 @@ pull = ui.button_at("PullItDown", "Lower the stand", ((-300, 40), (280, 64), ui.
 galvanic_done = ui.notice("GalvanicDone", "The cell has run: zinc wore away and copper was deposited.",
                           ((0, 200), (820, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 galvanic_controls = ui.group("GalvanicControls", [pull], ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)))
-lower = ui.button_at("LowerElectrodes", "Lower electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24)
-raise_ = ui.button_at("RaiseElectrodes", "Raise electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24, active=False)
+lower, raise_, plate_caption, plate_panel = E.run_controls()
 clock = ui.notice("Clock", "00 : 00", ((-150, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
-plate_caption = ui.text_at("PlateCaption", "", ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)), size=24)
-plate_panel = ui.panel("PlateCaptionPanel", [plate_caption], where=((30, 150), (560, 56), ui.BL, ui.BL))
 electrolytic_done = ui.notice("ElectrolyticDone", "The run is over: press Raise electrodes.",
                               ((0, 200), (760, 60), ui.B, ui.B), size=24, color=ui.YELLOW, active=False)
 electrolytic_controls = ui.group("ElectrolyticControls", [lower, raise_, clock, plate_panel],
                                  ((0, 0), (0, 0), (0, 0), ui.C, (1, 1)), active=False)
 pause = ui.button_at("PauseButton", "Pause", ((180, 40), (180, 64), ui.B, ui.B), size=24)
 reset = ui.button_at("ResetButton", "Reset", ((400, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
-galvanic_eq = ui.panel("GalvanicEquation", [ui.text_at("GalvanicEquationText", GALVANIC_EQ,
-                                                       ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
-                                                       align="MiddleLeft")],
-                       where=((-30, 150), (620, 110), ui.BR, ui.BR))
-electrolytic_eq = ui.panel("ElectrolyticEquation", [ui.text_at("ElectrolyticEquationText", ELECTROLYTIC_EQ,
-                                                               ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
-                                                               align="MiddleLeft")],
-                           where=((-30, 150), (620, 110), ui.BR, ui.BR), active=False)
+galvanic_eq, electrolytic_eq = [
+    ui.panel(name, [ui.text_at(name + "Text", said, ((14, 0), (-28, 0), (0, 0), ui.C, (1, 1)), size=24,
+                               align="MiddleLeft")], where=((-30, 150), (620, 110), ui.BR, ui.BR), active=active)
+    for name, said, active in (("GalvanicEquation", GALVANIC_EQ, True), ("ElectrolyticEquation", ELECTROLYTIC_EQ, False))]
 
 
-hint = E.hint
-hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
-supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
-beaker_info = hint("BeakerInfo", "")
-beaker_info["children"][0]["name"] = "BeakerInfoText"
+hand_hint, supply_hint, beaker_info = E.bench_hints()
 # The guided tour's hints, in the order its chain shows them (the chain is the module's Tour.cpp).
 TOUR = [
     ("camLeftClickI", "Click Left to look at the bench from the left", None),
@@ -237,8 +217,7 @@ bind_each(scene_buttons + [pull, pause, reset], scripts, ns.ns + "UIManagerELC",
           ["ShowGalvenicCell", "ShowElectroleticCell", "ToggleStand", "PlayPause", "Reset"])
 bind_each([lower, raise_], scripts, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = E.help_windows(PLAN, TITLE, STEPS)
 scene = {"objects": rig + [close_pose, tour_look, bench, scripts, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "ElectroleticCells.json"), scene)

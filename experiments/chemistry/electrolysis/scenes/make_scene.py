@@ -9,10 +9,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electrolysis as E, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electrolysis as E, geometry, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, find  # noqa: E402
-from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Electrolysis."
@@ -21,7 +20,6 @@ TITLE = "Electrolysis"
 PLAN = ("Electroplating and electrolysis: choose a case from the lists on the left. Tip the salt into the water, "
         "lower the electrodes, switch the supply on and watch what forms at each electrode.")
 DROP = 0.1  # how far the electrodes go down into the cell
-LABEL_INK = [0.05, 0.05, 0.1, 1]
 
 CASES = ["Brass key with Copper", "Brass spoon with Silver", "Molten Lead Bromide", "Aluminium Oxide", "Brine",
          "Acidified Water"]
@@ -77,26 +75,15 @@ supply, sp = E.power_supply("PowerSupply", (-0.5, 0, 0.05))
 holder, hp = E.holder("Holder", (0, 0, 0))
 plate, dish, salt = E.plate("Plate", (-0.26, 0, -0.14))
 beaker, beaker_glass, beaker_liquid = E.cell_beaker("Beaker", (0, 0, 0), liquid=0.75)
-stirrer = apparatus.rod("Stirrer", (0.05, 0.01, 0.03), (0.02, 0.26, 0.05), 0.004, [0.88, 0.93, 0.97, 0.6], active=False)
+stirrer = E.stirrer()
 beaker["children"].append(stirrer)
 ions_beaker = E.ions("BeakerIons", (0, 0.09, 0), [[0.2, 0.45, 0.95, 1], [0.95, 0.85, 0.2, 1]])
 ions_water = E.ions("WaterMolecules", (0, 0.08, 0), [[0.9, 0.2, 0.2, 1], [0.95, 0.95, 0.95, 1]], count=8)
 beaker["children"] += [ions_beaker, ions_water]
 plating_bubbles = [E.bubbles("AnodeBubbles", (-0.045, 0.12, 0)), E.bubbles("CathodeBubbles", (0.045, 0.12, 0))]
 beaker["children"] += plating_bubbles
-
-
-def wires(name, anode_end, cathode_end):
-    """The red wire from the supply's + to the anode, the black from - to the cathode."""
-    return [E.wire(name + "Red", sp["plus"], anode_end, E.WIRE_RED),
-            E.wire(name + "Black", sp["minus"], cathode_end, E.WIRE_BLACK)]
-
-
-down = lambda p: (p[0], p[1] - DROP, p[2])
-rod_wires = wires("RodWire", down(hp["anode_top"]), down(hp["cathode_top"]))
-electrode_glow = lambda name, pos, color: apparatus.prop(name, "sphere", pos, (0.02, 0.01, 0.02), color, active=False)
-anode_fx = electrode_glow("AnodeEffect", (-0.045, 0.16, 0), [1, 0.6, 0.2, 0.8])
-cathode_fx = electrode_glow("CathodeEffect", (0.045, 0.16, 0), [0.5, 0.8, 1, 0.8])
+rod_wires = E.rod_wires(sp, hp, DROP)
+anode_fx, cathode_fx = E.glows("", 0.16)
 beaker["children"] += [anode_fx, cathode_fx]
 
 # Lead bromide: the bowl on a low tripod over a small burner, the test tube in its rack beside it.
@@ -144,8 +131,7 @@ alumina_bubbles = [E.bubbles("AluminaBubbles%d" % i, (-0.045 + 0.09 * i, 0.1, 0)
 for b in alumina_bubbles:
     b["active"] = False
 alumina_ions = E.ions("AluminaIons", (0, 0.09, 0), [[0.8, 0.82, 0.86, 1], [0.9, 0.2, 0.2, 1]], count=8)
-alumina_anode_fx = electrode_glow("AluminaAnodeEffect", (-0.045, 0.135, 0), [1, 0.45, 0.2, 0.8])
-alumina_cathode_fx = electrode_glow("AluminaCathodeEffect", (0.045, 0.135, 0), [0.7, 0.8, 1, 0.8])
+alumina_anode_fx, alumina_cathode_fx = E.glows("Alumina", 0.135, (1, 0.45, 0.2, 0.8), (0.7, 0.8, 1, 0.8))
 alumina_case = apparatus.group("AluminaCase", (0, 0, 0), [cell_outside, cryolite, pool] + alumina_bubbles +
                                [alumina_ions, alumina_anode_fx, alumina_cathode_fx], active=False)
 
@@ -183,8 +169,7 @@ def gas_cell(prefix, liquid, anode_gas, anode_piece):
     anode_at = O(prefix + "AnodeTestAt", pos=(-0.1, 0.3, -0.03), rot=(0, 0, 60))
     cathode_at = O(prefix + "CathodeTestAt", pos=(0.11, 0.3, -0.03), rot=(0, 0, -60))
     ions_ = E.ions(prefix + "Ions", (0, 0.06, 0), [[0.9, 0.2, 0.2, 1], [0.3, 0.8, 0.3, 1], [0.95, 0.95, 0.95, 1]])
-    anode_fx_ = electrode_glow(prefix + "AnodeEffect", (-0.045, 0.075, 0), [1, 0.6, 0.2, 0.8])
-    cathode_fx_ = electrode_glow(prefix + "CathodeEffect", (0.045, 0.075, 0), [0.5, 0.8, 1, 0.8])
+    anode_fx_, cathode_fx_ = E.glows(prefix, 0.075)
     kids += [piece, splint, anode_at, cathode_at, ions_, anode_fx_, cathode_fx_]
     cell_wires = [E.wire(prefix + "WireRed", sp["plus"], (-0.1, 0.12, -0.06), E.WIRE_RED),
                   E.wire(prefix + "WireBlack", sp["minus"], (0.1, 0.12, -0.1), E.WIRE_BLACK, sag=0.1)]
@@ -204,17 +189,11 @@ water_case, wc = gas_cell("Water", [0.84, 0.93, 1, 0.35], False, glowing)
 wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 
 # World labels of the electrodes, over the holder.
-rod_labels = apparatus.group("RodLabels", (0, 0, 0), [
-    text3d("AnodeLabel", "Copper Rod (anode +)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-    text3d("CathodeLabel", "Brass Key (cathode -)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")])
-graphite_labels = apparatus.group("GraphiteLabels", (0, 0, 0), [
-    text3d("GraphiteAnodeLabel", "Graphite anode (+)", (-0.07, 0.46, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-    text3d("GraphiteCathodeLabel", "Graphite cathode (-)", (0.07, 0.46, -0.02), 0.0055, LABEL_INK,
-           anchor="MiddleLeft")], active=False)
-cell_labels = apparatus.group("CellLabels", (0, 0, 0), [
-    text3d("CellAnodeLabel", "Anode (+)", (-0.03, 0.37, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-    text3d("CellCathodeLabel", "Cathode (-)", (0.03, 0.37, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")],
-    active=False)
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)")
+graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), active=False)
+cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
+                                 gap=0.03, y=0.37, active=False)
 copper_case = apparatus.group("CopperCase", (0, 0, 0), [])
 silver_case = apparatus.group("SilverCase", (0, 0, 0), [])
 case_groups = [copper_case, silver_case, lead_case, alumina_case, brine_case, water_case]
@@ -222,9 +201,7 @@ bench = O("Bench", [], [table, supply, holder, plate, beaker] + rod_wires + case
           [rod_labels, graphite_labels, cell_labels])
 
 # ---- the screen ----
-title = ui.text_at("CaseTitle", "", ((0, -24), (900, 60), ui.T, ui.T), size=40)
-# A backing under the title: close views bring the apparatus up behind it.
-title_backing = ui.panel("CaseTitleBacking", [], ui.PANEL, True, ((0, -24), (900, 60), ui.T, ui.T))
+title_backing, title = E.title("CaseTitle")
 plating_header = ui.button_at("ElectroplatingHeader", "Electroplating", ((30, -130), (330, 58), ui.TL, ui.TL),
                               color=ui.NAVY, size=26)
 electrolysis_header = ui.button_at("ElectrolysisHeader", "Electrolysis", ((30, -340), (330, 58), ui.TL, ui.TL),
@@ -238,10 +215,7 @@ electrolysis_list = ui.group("ElectrolysisList", case_buttons[2:], ((30, -406), 
 ui.lay(plating_list, {"Case%d" % k: ((0, -k * 64), (330, 58), ui.T, ui.T) for k in range(2)})
 ui.lay(electrolysis_list, {"Case%d" % k: ((0, -(k - 2) * 64), (330, 58), ui.T, ui.T) for k in range(2, 6)})
 
-plate_caption = ui.text_at("PlateCaption", "", ((0, 0), (-20, 0), (0, 0), ui.C, (1, 1)), size=24)
-plate_caption_panel = ui.panel("PlateCaptionPanel", [plate_caption], where=((30, 150), (560, 56), ui.BL, ui.BL))
-lower = ui.button_at("LowerElectrodes", "Lower electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24)
-raise_ = ui.button_at("RaiseElectrodes", "Raise electrodes", ((-450, 40), (260, 64), ui.B, ui.B), size=24, active=False)
+lower, raise_, plate_caption, plate_caption_panel = E.run_controls()
 collect = ui.button_at("CollectGas", "Collect gas", ((-170, 40), (240, 64), ui.B, ui.B), size=24, active=False)
 reset = ui.button_at("ResetButton", "Reset", ((420, 40), (180, 64), ui.B, ui.B), color=ui.RESET_RED, size=24)
 clock = ui.notice("Clock", "00 : 00", ((160, 40), (260, 64), ui.B, ui.B), size=30, text_name="ClockText")
@@ -274,11 +248,8 @@ for prefix, anode_said, cathode_said in (
 
 
 hint = E.hint
-hand_hint = hint("PlateHint", "Click the plate to tip the salt into the water")
-supply_hint = hint("SupplyHint", "Click the power supply to switch it on")
+hand_hint, supply_hint, beaker_info = E.bench_hints()
 burner_hint = hint("BurnerHint", "Click the burner to light it")
-beaker_info = hint("BeakerInfo", "")
-beaker_info["children"][0]["name"] = "BeakerInfoText"
 lead_info = hint("LeadBromideInfo", "")
 alumina_info = hint("AluminaInfo", "Molten Cryolite + Al<sub>2</sub>O<sub>3</sub>")
 brine_info = hint("BrineInfo", "Brine: sodium chloride solution")
@@ -418,8 +389,7 @@ bind_each([lower, raise_], ps_bench, ns.ns + "SlidingRod", ["RodDown", "RodUP"])
 bind(collect, ns.call(lead_bromide, "LeadBromideScript", "CollectBromineGas"))
 bind(reset, ns.call(ps_bench, "BenchClock", "ResetScene"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, -500), (460, 130), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = E.help_windows(PLAN, TITLE, STEPS)
 
 scene = {"objects": rig + [close_pose, tour_look, bench, ps_bench, screen, help_canvas,
                            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

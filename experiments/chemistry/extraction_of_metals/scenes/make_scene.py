@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes.animators import When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -322,8 +323,7 @@ notch = ui.button("MessageNotch", "Message", size=20)
 states = [kit.state("Hidden", 0.3), kit.state("StartInstructionOut", 0.3)]
 for s in states:
     s["curves"] = [{"path": "MessageBox", "property": "active", "keys": [[0, s["name"] != "Hidden"]]}]
-moves = [{"from": "Hidden", "to": "StartInstructionOut", "conditions": [{"mode": "If", "parameter": "IN"}]},
-         {"from": "StartInstructionOut", "to": "Hidden", "conditions": [{"mode": "IfNot", "parameter": "IN"}]}]
+moves = [When("Hidden", "StartInstructionOut", "IN"), When("StartInstructionOut", "Hidden", "IN", on=False)]
 message = O("MessagePanel", [kit.anim("MessagePanel", states, [{"name": "IN", "type": "Bool"}], moves, "Hidden",
                                       idle=False),
                              {"type": NS + "StartInstructions", "MessageText": R(message_text, "Text"),

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, labels, orbitcam, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -44,8 +44,7 @@ PAPER_WHITE = [0.97, 0.97, 0.95, 1]
 BLUE_BLACK = [0.12, 0.1, 0.3, 1]
 
 
-def add(xs, ys):
-    return tuple(round(x + y, 4) for x, y in zip(xs, ys))
+add = taskbench.offset
 
 
 # ---- the apparatus builders, from this bench's data ------------------------------------------------
@@ -77,10 +76,7 @@ def reagent_tube(name, contents, fill, over_at, step):
     pour_origin = (over_at[0] + 0.94 * mouth, over_at[1] + 0.34 * mouth, over_at[2])
     rest = add(RACK_AT, (0, 0.012, 0))
     lifted = (rest[0], TOP + 0.55, rest[2])
-    stream = O("Stream", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startLifetime": 0.45, "startSpeed": 0.08,
-        "startSize": 0.006, "gravityModifier": 0.35, "startColor": ACID[:3] + [0.9]},
-        "emission": {"rateOverTime": 60}, "shape": {"angle": 4, "radius": 0.004}}], pos=(0, mouth, 0), active=False)
+    stream = taskbench.stream(ACID, mouth)
     marker = O(name + "PourPose", pos=pour_origin, rot=tilt)
     carry = state("TestTube", 1.8, curves=[move("", (0, rest), (0.7, lifted), (1.8, pour_origin))])
     tube = apparatus.test_tube(name, rest, length=length, radius=0.016, contents=contents, comps=[
@@ -129,14 +125,6 @@ def paper_stand(name, xs):
     return block
 
 
-def rack(name):
-    base = apparatus.block(name + "Base", (0, 0.006, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
-    bar = apparatus.block(name + "Bar", (0, 0.08, 0), (0.16, 0.012, 0.07), apparatus.WOOD)
-    posts = [apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
-             for i, x in enumerate((-0.074, 0.074))]
-    return apparatus.group(name, RACK_AT, [base, bar] + posts)
-
-
 def gas(name, colour, at=MOUTH):
     """The gas rising from the clamped tube's mouth, shown while the test makes it."""
     cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
@@ -157,8 +145,7 @@ def label(name, said, target, at):
 
 def task(performer, kind, *calls, after=2, name="", step=None):
     """A task of a test's script; a click task names the guidance `step` its card repeats."""
-    t = {"name": name, "taskPerformer": R(performer, "Transform") if performer else None, "taskToBeDoneAs": kind,
-         "afterTimeAfterPrevTask": after, "actions": list(calls)}
+    t = taskbench.task(performer, kind, *calls, after=after, name=name)
     if step:
         t["_step"] = step
     return t
@@ -169,17 +156,11 @@ def on(o, comp, method, *args):
 
 
 # ---- the shared bench: room, stand, board, clock, pop-up, smell sign --------------------------------
-room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
-board_slab = apparatus.block("Blackboard", BOARD_AT, (1.35, 0.5, 0.03), [0.12, 0.26, 0.18, 1])
-board_frame = apparatus.block("BlackboardFrame", add(BOARD_AT, (0, 0, 0.012)), (1.4, 0.55, 0.02), apparatus.WOOD)
+room = taskbench.room(BOARD_AT)
 stand = apparatus.stand_and_clamp("ExperimentStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=0.18,
                                   grip=TUBE_R)
 
-clock_text = ui.text_at("ClockText", "00:00", ((150, 0), (120, 50), ui.L, ui.L), size=30)
-clock = ui.paint(O("BenchClock", [{"type": NS + "Timer", "timerText": R(clock_text, "Text")}], [
-    ui.text_at("ClockLabel", "Clock", ((16, 0), (120, 50), ui.L, ui.L), size=26, align="MiddleLeft"), clock_text],
-    ui=True), ui.PANEL)
-ui.at(clock, (24, -140), (300, 56), ui.TL)
+clock = taskbench.clock(NS)
 common = O("CommonForAllTests", [{"type": NS + "CommonForAllTests", "timer": R(clock, NS + "Timer")}])
 
 popup_text = labels.text3d("MessageText", "", (0, 0, -0.004), size=0.006, color=labels.INK, font=40)
@@ -193,7 +174,8 @@ smell = ui.notice("SmellSign", "", ((-30, 60), (420, 90), ui.RIGHT, ui.RIGHT), s
 smell["components"].append({"type": NS + "SmellSignDisplayer"})
 
 # ---- the tests -------------------------------------------------------------------------------------
-OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
+OnClick, With, AfterPrev, AfterTime = (taskbench.ON_CLICK, taskbench.WITH_PREVIOUS, taskbench.AFTER_PREVIOUS,
+                                      taskbench.AFTER_TIME)
 
 
 FLASK_AT = (REACTION_AT[0], TOP, REACTION_AT[2])  # the tripod's foot, where the stand stood
@@ -234,7 +216,7 @@ def gas_test(key, made_from, maker, gas_colour, equations, smell_said, probes, r
     if maker[0] == "pour":
         maker_obj, pose = reagent_tube("AcidTube", maker[2], fill, (MOUTH[0] + 0.02, MOUTH[1] + 0.03, MOUTH[2]),
                                        first_step)
-        kids += [maker_obj, pose, rack("AcidRack")]
+        kids += [maker_obj, pose, taskbench.rack("AcidRack", RACK_AT, 0.16)]
         names.append(label("ReagentLabel", maker[1], maker_obj, add(RACK_AT, (0.0, 0.3, -0.02))))
         make = task(maker_obj, OnClick, on(maker_obj, "TestTube", "MoveToStandFallLiquidAndComeBack"), name="Pour",
                     step=first_step)
@@ -422,11 +404,8 @@ TAB_FIELDS = ["chlorine_Btn", "hcl_Btn", "sulphurDioxide_Btn", "hydrogenSulphide
 
 environments, results = [], {}
 for key, _, build in TESTS:
-    if not build:
-        environments.append(None)
-        continue
     kids, tasks, result = build()
-    env = O(key + "Test", [{"type": NS + "GasesTestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}], kids)
+    env = taskbench.environment(NS, key, "GasesTestEnvironment", tasks, kids)
     environments.append(env)
     results[key] = (ui.rect(ui.text("DoAgainText" + key, result, size=24, active=False), *ui.top_strip(110, 8)),
                     tasks[-1])
@@ -486,14 +465,9 @@ bind(tour_btn, call(tests, MI, "StartInstructionMode"), set_active(tour_btn, Fal
 bind(exit_btn, call(tests, MI, "ExitInstructionMode"))
 
 TAB_W, TAB_GAP = 230, 8
-tabs = []
-for k, (key, caption, build) in enumerate(TESTS):
-    b = ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
-                     color=ui.NAVY)
-    tabs.append(b)
-reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
-labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
-pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
+tabs = [ui.button_at(key + "Tab", caption, ((300 + k * (TAB_W + TAB_GAP), -20), (TAB_W, 56), ui.TL, ui.TL), size=22,
+                     color=ui.NAVY) for k, (key, caption, _) in enumerate(TESTS)]
+reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
 again_btn = ui.button_at("DoAgainButton", "Do the test again", ((0, 18), (320, 56), ui.B, ui.B))
 do_again = ui.at(ui.paint(O("DoAgainPopup", [], [w for w, _ in results.values()] + [again_btn], ui=True,
                             active=False), ui.PANEL),
@@ -508,22 +482,12 @@ for b in tabs:
     b["components"][-1]["colors"]["disabledColor"] = ui.DISABLED
 
 # ---- the camera, the views, the screen's manager -------------------------------------------------------
-target = O("Target", pos=(0.0, TOP + 0.25, 0.05))
 POSES = {"Front": ((0.0, 1.6, -1.25), (20, 0, 0)), "Left": ((-1.2, 1.3, 0.05), (20, 90, 0)),
          "Right": ((1.2, 1.3, 0.05), (20, -90, 0)), "Top": ((0.0, 2.4, 0.05), (88, 0, 0))}
-poses = camera.poses(POSES)
-MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"},
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     "distance": 1.45, "yMinLimit": 10, "yMaxLimit": 85}])
-zoom_slider["components"][-1].update(minValue=25, maxValue=80, value=50)
-zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
-V = NS + "CameraSwitch"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camMoveSpeed": 1},
-                                 **{"cam" + v + "Pos": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    bind(b, call(switch, V, v + "View"))
+main_cam, target, poses = orbitcam.orbit_camera(NS, (0.0, TOP + 0.25, 0.05), POSES, zoom_slider, (25, 80, 50),
+                                                before=[{"type": NS + "CameraZoom"}, {"type": NS + "CameraOrbit"}],
+                                                distance=1.45, yMinLimit=10, yMaxLimit=85)
+switch = camera.switch(O("CameraSwitch"), NS, poses, views, main_cam)
 
 TS, U = NS + "TestSelectionTabs", NS + "UIManager"
 tab_bar = O("TestSelectionTabs", [dict({"type": TS, "experimentStand": R(stand), "selectedColor": [0.06, 0.38, 0.14, 1],
@@ -536,10 +500,9 @@ bind_each([reset_btn, again_btn, labels_btn, pause_btn], manager, U,
           ["ResetCurrentTestEnvironment", "ResetCurrentTestEnvironment", "ToggleLables",
            "PauseResume"])
 
-help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
-scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), room, board_slab, board_frame, stand, tests,
+scene = {"objects": [main_cam, target, *poses.values(), camera.sun(), *room, stand, tests,
                      popup, common, tab_bar, manager, switch, screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "GasTest.json"), scene)

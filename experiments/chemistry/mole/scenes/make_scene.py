@@ -5,13 +5,14 @@ pan), the notice board with each substance's question, the tablet with its answe
 formula panel, the view buttons and the guidance, laid out against 1920 x 1080. This file holds only
 the bench's data. Run it from any folder after changing it.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import fieldcards, meshes as M  # noqa: E402
-from scenes.animators import state  # noqa: E402
+from scenes.animators import Anim, When, state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.kit import anim  # noqa: E402
@@ -89,8 +90,9 @@ def light(b):
     return b
 
 
-def local(world):
-    return [round(w - h, 4) for w, h in zip(world, HOLDER)]
+def local(world, origin=HOLDER):
+    """A place on the table in the frame of the substances' holder (or of the balance's bench)."""
+    return [round(w - o, 4) for w, o in zip(world, origin)]
 
 
 def gas_dots(name, n, colour, seed, height, radius, active=False):
@@ -100,19 +102,9 @@ def gas_dots(name, n, colour, seed, height, radius, active=False):
         a = (i * 137.5 + seed * 40) * 3.14159 / 180
         r = radius * (0.3 + 0.6 * ((i * 7 + seed) % 10) / 10)
         y = height * (0.1 + 0.8 * ((i * 3 + seed) % n) / max(1, n))
-        kids.append(apparatus.prop("%s%d" % (name, i), "sphere", (r * _cos(a), y, r * _sin(a)), (0.012,) * 3,
+        kids.append(apparatus.prop("%s%d" % (name, i), "sphere", (r * math.cos(a), y, r * math.sin(a)), (0.012,) * 3,
                                    colour))
     return apparatus.group(name, (0, 0, 0), kids, active=active)
-
-
-def _cos(a):
-    import math
-    return math.cos(a)
-
-
-def _sin(a):
-    import math
-    return math.sin(a)
 
 
 # ---- the bench -----------------------------------------------------------------------------------
@@ -246,6 +238,19 @@ def notice(name, said, where, active=False, size=24, color=ui.YELLOW):
     return ui.notice(name, said, where, size=size, color=color, active=active)
 
 
+def field_caption(name, said, y, height=50):
+    """The words left of an answer field on a tablet, `y` down its top."""
+    return ui.text_at(name, said, ((10, y), (180, height), ui.TL, ui.TL), size=22, align="MiddleLeft")
+
+
+def not_quite(name, title, said, answer, title_height=36, where=((0, 16), (480, 100), ui.B)):
+    """The pink panel a wrong answer brings up on a tablet: its title (`said`) over the right `answer`,
+    placed by `where` (ui.at's place, size and anchor)."""
+    panel = ui.paint(O(name, [], [ui.text_at(title, said, ((0, -6), (460, title_height), ui.T, ui.T), size=22),
+                                  answer], ui=True, active=False), [1, 0.88, 0.85, 1])
+    return ui.at(panel, *where)
+
+
 tabs = [ui.button_at(n, c, ((300 + 272 * k, -20), (260, 56), ui.TL, ui.TL), size=24)
         for k, (n, c) in enumerate([("MoleByMassButton", "Mole by mass"), ("MoleByVolumeButton", "Mole by volume"),
                                                ("MoleByBalanceButton", "Mole by balance")])]
@@ -272,10 +277,7 @@ zero_btn = ui.button_at("ZeroButton", "Zero", ((-330, 120), (200, 60), ui.B, ui.
 
 # The tablet: the activity's title, the instruction, each substance's answer panel, the worked answer.
 answer_text = ui.text_at("AnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=24)
-wrong = ui.paint(O("WrongAnswer", [], [ui.text_at("WrongTitle", "Not quite. The mass is:",
-                                                  ((0, -6), (460, 36), ui.T, ui.T), size=22), answer_text],
-                   ui=True, active=False), [1, 0.88, 0.85, 1])
-ui.at(wrong, (0, 16), (480, 100), ui.B)
+wrong = not_quite("WrongAnswer", "WrongTitle", "Not quite. The mass is:", answer_text)
 instruction = ui.text_at("MassInstruction", "Right! Watch the substance weighed out: the scale reads its mass.",
                          ((0, -70), (470, 80), ui.T, ui.T), size=22)
 panels = {}
@@ -285,10 +287,8 @@ for cls, field, name, _, _, _, _ in SUBSTANCES:
     grams = ui.field_at(n + "Grams", ((200, -70), (130, 50), ui.TL, ui.TL))
     submit = light(ui.button_at(n + "Submit", "Submit", ((-14, -10), (124, 50), ui.TR, ui.TR), size=22))
     clear = ui.button_at(n + "Clear", "Clear", ((-14, -70), (124, 50), ui.TR, ui.TR), size=22, color=ui.NAVY)
-    p = ui.group(n + "Answer", [ui.text_at(n + "MolesLabel", "Moles (mol):", ((10, -10), (180, 50), ui.TL, ui.TL),
-                                           size=22, align="MiddleLeft"), mole,
-                                ui.text_at(n + "GramsLabel", "Mass (g):", ((10, -70), (180, 50), ui.TL, ui.TL),
-                                           size=22, align="MiddleLeft"), grams, submit, clear],
+    p = ui.group(n + "Answer", [field_caption(n + "MolesLabel", "Moles (mol):", -10), mole,
+                                field_caption(n + "GramsLabel", "Mass (g):", -70), grams, submit, clear],
                  ((0, -160), (480, 130), ui.T, ui.T), active=False)
     panels[cls] = (p, mole, grams, submit, clear)
 mole_by_mass = ui.text_at("MoleByMassTitle", "Mole by mass", ((0, -12), (470, 44), ui.T, ui.T), size=28)
@@ -335,14 +335,11 @@ for g, per in enumerate((3, 5, 8)):
     molecule_groups.append(apparatus.group("Molecules%d" % g, (0, 0, 0), batches, active=False))
 cap_open = state("CapOpen", 0.5, curves=[move("", (0, [0, 0.3, 0]), (0.5, [0.07, 0.34, 0]))])
 cap_idle = state("Idle", 0.5, curves=[move("", (0, [0.07, 0.34, 0]), (0.5, [0, 0.3, 0]))])
-cap = O("Cap", [{"type": NS + "ReleaseGas"}, apparatus.box_collider((0.2, 0.03, 0.2), (0, 0.01, 0)),
-                {"type": "Animator", "enabled": False, "runtimeAnimatorController": {
-                    "name": "Cap", "parameters": [{"name": "isIdle", "type": "Bool", "default": True}],
-                    "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [cap_idle, cap_open],
-                                "transitions": [{"from": "Idle", "to": "CapOpen", "conditions": [
-                                    {"mode": "IfNot", "parameter": "isIdle"}]},
-                                    {"from": "CapOpen", "to": "Idle", "conditions": [
-                                        {"mode": "If", "parameter": "isIdle"}]}]}]}}],
+# The cap opens while "isIdle" (set as it starts) is cleared, and closes when it is set again.
+cap_anim = dict(Anim("Cap", ["isIdle"], [cap_idle, cap_open],
+                     [When("Idle", "CapOpen", "isIdle", on=False), When("CapOpen", "Idle", "isIdle")]), enabled=False)
+cap_anim["runtimeAnimatorController"]["parameters"][0]["default"] = True
+cap = O("Cap", [{"type": NS + "ReleaseGas"}, apparatus.box_collider((0.2, 0.03, 0.2), (0, 0.01, 0)), cap_anim],
         [apparatus.barrel("Lid", (0, 0.005, 0), (0.2, 0.005, 0.2), [0.75, 0.8, 0.85, 0.8]),
          apparatus.barrel("Knob", (0, 0.02, 0), (0.03, 0.012, 0.03), apparatus.DARK)])
 cap["transform"] = {"position": [0, 0.3, 0]}
@@ -383,20 +380,15 @@ for key, (cond, per, temp) in VOL_Q.items():
     mol = ui.field_at("Mol" + cond, ((200, -10), (130, 50), ui.TL, ui.TL))
     vol_f = ui.field_at("Vol" + cond, ((200, -70), (130, 50), ui.TL, ui.TL))
     sub = light(ui.button_at("Submit" + cond, "Submit", ((-14, -40), (124, 50), ui.TR, ui.TR), size=22))
-    vol_inputs[key] = ui.group("Input" + cond, [
-        ui.text_at("MolLabel" + cond, "Moles (mol):", ((10, -10), (180, 50), ui.TL, ui.TL), size=22,
-                   align="MiddleLeft"), mol,
-        ui.text_at("VolLabel" + cond, "Volume (L):", ((10, -70), (180, 50), ui.TL, ui.TL), size=22,
-                   align="MiddleLeft"), vol_f, sub], ((0, -190), (480, 130), ui.T, ui.T), active=False)
+    vol_inputs[key] = ui.group("Input" + cond, [field_caption("MolLabel" + cond, "Moles (mol):", -10), mol,
+                                                field_caption("VolLabel" + cond, "Volume (L):", -70), vol_f, sub],
+                               ((0, -190), (480, 130), ui.T, ui.T), active=False)
     vol_fields[key], vol_submits[key] = (mol, vol_f), sub
 vol_instruction = ui.text_at("VolumeInstruction", "A right volume opens the cylinder's valve: watch the gas fill "
                              "the jar.", ((0, 122), (470, 56), ui.B, ui.B), size=20)
 vol_instruction["active"] = False
 vol_answer = ui.text_at("VolAnswerText", "", ((0, -44), (460, 40), ui.T, ui.T), size=22)
-vol_wrong = ui.paint(O("VolWrongAnswer", [], [ui.text_at("VolWrongTitle", "Not quite. The volume is:",
-                                                         ((0, -6), (460, 36), ui.T, ui.T), size=22), vol_answer],
-                       ui=True, active=False), [1, 0.88, 0.85, 1])
-ui.at(vol_wrong, (0, 16), (480, 100), ui.B)
+vol_wrong = not_quite("VolWrongAnswer", "VolWrongTitle", "Not quite. The volume is:", vol_answer)
 readouts = {n: off(ui.text_at(n, said, where, size=22, align="MiddleLeft")) for n, said, where in [
     ("TemperatureText", "Temperature:", ((14, -10), (170, 36), ui.TL, ui.TL)),
     ("Degree25Text", "25 \u00b0C", ((190, -10), (120, 36), ui.TL, ui.TL)),
@@ -433,10 +425,6 @@ LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
 BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
 
 
-def bal_local(world):
-    return [round(w - o, 4) for w, o in zip(world, BAL_ORIGIN)]
-
-
 PAN_X, PAN_Y, ARM = 0.2, TOP + 0.16, 0.2
 post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
 foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
@@ -465,8 +453,8 @@ def pan(name, x):
 
 plate1, hanger1 = pan("Plate1", -PAN_X)
 plate2, hanger2 = pan("Plate2", PAN_X)
-balance = apparatus.group("BeamBalance", bal_local((0.1, TOP, 0.12)), [foot, post, balance_body, needle, hanger1,
-                                                                        hanger2])
+balance = apparatus.group("BeamBalance", local((0.1, TOP, 0.12), BAL_ORIGIN),
+                          [foot, post, balance_body, needle, hanger1, hanger2])
 BAL_LEFT = [("Salt", [0.97, 0.97, 0.95, 1], False), ("Water", [0.35, 0.6, 0.95, 0.7], True),
             ("Cobalt", [0.55, 0.6, 0.75, 1], False)]
 BAL_RIGHT = [("Iron", [0.35, 0.35, 0.38, 1], False), ("Sulphur", [0.95, 0.85, 0.2, 1], False),
@@ -494,8 +482,8 @@ def pan_load(name, colour, liquid, rest, on_pan):
 
 
 left_rest, right_rest = list(LEFT_AT), list(RIGHT_AT)
-pan1_top = bal_local((0.1 - PAN_X, TOP + 0.168, 0.12))
-pan2_top = bal_local((0.1 + PAN_X, TOP + 0.168, 0.12))
+pan1_top = local((0.1 - PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
+pan2_top = local((0.1 + PAN_X, TOP + 0.168, 0.12), BAL_ORIGIN)
 first_list = [O("SelectLeft", active=False)] + [pan_load(n, c, l, left_rest, pan1_top) for n, c, l in BAL_LEFT]
 second_list = [O("SelectRight", active=False)] + [pan_load(n, c, l, right_rest, pan2_top) for n, c, l in BAL_RIGHT]
 balance_table = apparatus.group("BalanceTable", BAL_ORIGIN, [balance, *first_list, *second_list], active=False)
@@ -525,24 +513,20 @@ ui.at(row1, (0, -60), (480, 100), ui.T)
 ui.at(row2, (0, -166), (480, 100), ui.T)
 image1 = ui.group("ChooseHolder", [row1, row2], ((0, 0), (500, 280), ui.T, ui.T))
 generate = ui.button_at("GenerateQuestion", "Generate question", ((0, -290), (280, 54), ui.T, ui.T), size=22)
-name1 = ui.text_at("Name1", "", ((10, -10), (180, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
-name2 = ui.text_at("Name2", "", ((10, -120), (180, 46), ui.TL, ui.TL), size=22, align="MiddleLeft")
+name1, name2 = field_caption("Name1", "", -10, 46), field_caption("Name2", "", -120, 46)
 bal_mole = ui.field_at("BalanceMoles", ((200, -65), (130, 46), ui.TL, ui.TL), content="IntegerNumber")
 bal_g1 = ui.field_at("LeftGrams", ((200, -10), (130, 46), ui.TL, ui.TL))
 bal_g2 = ui.field_at("RightGrams", ((200, -120), (130, 46), ui.TL, ui.TL))
 bal_submit = light(ui.button_at("BalanceSubmit", "Submit", ((-10, -65), (104, 46), ui.TR, ui.TR), size=22))
 input_field_image = ui.group("BalanceAnswer", [
-    name1, bal_g1, ui.text_at("MolesLabel", "Moles (mol):", ((10, -65), (180, 46), ui.TL, ui.TL), size=22,
-                              align="MiddleLeft"), bal_mole, name2, bal_g2,
+    name1, bal_g1, field_caption("MolesLabel", "Moles (mol):", -65, 46), bal_mole, name2, bal_g2,
     ui.text_at("G1Unit", "g", ((334, -10), (24, 46), ui.TL, ui.TL), size=22),
     ui.text_at("G2Unit", "g", ((334, -120), (24, 46), ui.TL, ui.TL), size=22), bal_submit],
     ((0, -60), (480, 180), ui.T, ui.T), active=False)
 notes = notice("Notes", "Notes: " + MOLAR, ((0, -250), (470, 80), ui.T, ui.T), size=20, color=[0.93, 0.96, 1, 1])
 solution_text = ui.text_at("SolutionText", "", ((0, -40), (460, 80), ui.T, ui.T), size=22)
-solution = ui.paint(O("Solution", [], [ui.text_at("SolutionTitle", "Not quite. The masses are:",
-                                                  ((0, -6), (460, 34), ui.T, ui.T), size=22), solution_text],
-                      ui=True, active=False), [1, 0.88, 0.85, 1])
-ui.at(solution, (0, -340), (480, 130), ui.T)
+solution = not_quite("Solution", "SolutionTitle", "Not quite. The masses are:", solution_text, 34,
+                     ((0, -340), (480, 130), ui.T))
 bal_title = ui.text_at("MoleByBalanceTitle", "Mole by balance", ((0, -12), (470, 44), ui.T, ui.T), size=28)
 bal_panel = ui.paint(O("BalancePanel", [], [bal_title, image1, generate, input_field_image, notes, solution],
                        ui=True), TABLET)

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes.apparatus import DARK, METAL, block, box_collider, group, prop  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 ns = Namespace("Morvane_Distillation.")
@@ -143,7 +143,7 @@ past_front = ui.notice("PastTheFront", "A colour travels between 0 and 10 cm: th
 # The readings table on the left: a row per colour, its distance typed in, Find Rf; the Rf column
 # and the distance marks come once the solvent has finished climbing.
 ROW0, ROW_H = -150, 80
-rows, fields, rf_texts, rf_column = [], [], [], []
+rows, fields, rf_texts, rf_column, finds, measures = [], [], [], [], [], []
 head = [ui.text_at("HeadColour", "Colour", ((20, -90), (150, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadDistance", "Distance (cm)", ((180, -90), (170, 40), ui.TL, ui.TL), size=24),
         ui.text_at("HeadRf", "Rf", ((520, -90), (90, 40), ui.TL, ui.TL), size=24)]
@@ -160,8 +160,8 @@ for i, (n, c, _) in enumerate(COLOURS):
     fields.append(field)
     rf_texts.append(rf)
     rf_column += [rf, measure]
-    find["_calc"] = i
-    measure["_mark"] = i
+    finds.append(find)
+    measures.append(measure)
 rf_group = ui.group("RfColumn", rf_column, active=False)
 note = ui.text_at("ReadingsNote", "Rf = distance of the colour / 10 cm", ((20, ROW0 - 3 * ROW_H), (720, 40), ui.TL,
                                                                           ui.TL), size=24, align="MiddleLeft")
@@ -195,18 +195,10 @@ manager["components"].append(ns.comp(
     calculateRF=R(rf_group), startBeforeCalculating=R(too_early), pastTheFront=R(past_front),
     clickOnPaper=[R(paper_label), R(paper_hover)], clickOnPenText=R(pen_prompt), clickOnHolder=R(holder_prompt),
     textsToReset=[R(t, "Text") for t in rf_texts], pen=R(pen), paperHolder=R(holder)))
-
-
-def rebind(o):
-    for k in o.get("children", []):
-        rebind(k)
-    if "_calc" in o:
-        bind(o, ns.call(manager, "ChromatographyManager", "CalculateRFValue", o.pop("_calc")))
-    if "_mark" in o:
-        bind(o, ns.call(manager, "ChromatographyManager", "EnableScaleText", R(marks[o.pop("_mark")])))
-
-
-rebind(screen)
+# Each colour's Find Rf works out its Rf; its Measure shows its distance mark on the paper.
+for i, (find, measure) in enumerate(zip(finds, measures)):
+    bind(find, ns.call(manager, "ChromatographyManager", "CalculateRFValue", i))
+    bind(measure, ns.call(manager, "ChromatographyManager", "EnableScaleText", R(marks[i])))
 bind(restart, ns.call(manager, "ChromatographyManager", "PrePrcoess"))
 
 # The bench is seen right of the screen's middle, clear of the readings table on the left.

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, taskbench, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, out_path, taskbench, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -36,16 +36,7 @@ SOLUTION = [0.9, 0.94, 0.97, 0.55]
 ALKALI = [0.84, 0.9, 1.0, 0.6]
 
 
-def add(xs, ys):
-    return tuple(round(x + y, 4) for x, y in zip(xs, ys))
-
-
-def rack(name):
-    base = apparatus.block(name + "Base", (0, 0.006, 0), (0.2, 0.012, 0.07), apparatus.WOOD)
-    bar = apparatus.block(name + "Bar", (0, 0.08, 0), (0.2, 0.012, 0.07), apparatus.WOOD)
-    posts = [apparatus.block(name + "Post%d" % i, (x, 0.043, 0), (0.012, 0.062, 0.06), apparatus.WOOD)
-             for i, x in enumerate((-0.094, 0.094))]
-    return apparatus.group(name, RACK_AT, [base, bar] + posts)
+add = taskbench.offset
 
 
 def rest_at(dx):
@@ -108,10 +99,7 @@ def pouring_tube(name, rest, contents, fills, steps):
     over = add(HOLD, (0.012, MOUTH_UP + 0.03, 0))
     tilt = (0, 0, 110)  # its mouth down towards the stand's tube
     pour_at = (over[0] + 0.94 * MOUTH_UP, over[1] + 0.34 * MOUTH_UP, over[2])
-    stream = O("Stream", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startLifetime": 0.45, "startSpeed": 0.08,
-        "startSize": 0.006, "gravityModifier": 0.35, "startColor": ALKALI[:3] + [0.9]},
-        "emission": {"rateOverTime": 60}, "shape": {"angle": 4, "radius": 0.004}}], pos=(0, MOUTH_UP, 0), active=False)
+    stream = taskbench.stream(ALKALI, MOUTH_UP)
     pour = state("TestTube_3_ToFill_LeftStand_TestTube_AndBackToStand", 6,
                  events=[(1.8, "Activate_FallingLiquid"), (1.9, "Show_Filling_Tube_1"), (3.9, "Deactivate_FallingLiquid")],
                  curves=[move("", (0, rest), (0.8, lifted), (1.8, pour_at), (4, pour_at), (5, lifted), (6, rest)),
@@ -179,12 +167,9 @@ def stirring_rod(name, rest, steps):
 
 StirringRodState = "StirringRod_To_LeftStand_TestTube_Then_Back"
 
-OnClick, With, AfterPrev, AfterTime = "OnClick", "WithPreviousTask", "AfterPreviousTask", "AfterTimeDurationAfterPrev"
-
-
-def task(performer, kind, *calls, name=""):
-    return {"name": name, "taskPerformer": R(performer, "Transform"), "taskToBeDoneAs": kind,
-            "afterTimeAfterPrevTask": 2, "actions": list(calls)}
+OnClick, AfterPrev, AfterTime = taskbench.ON_CLICK, taskbench.AFTER_PREVIOUS, taskbench.AFTER_TIME
+task = taskbench.task
+T1, T3, E, S, SR = (NS + c for c in ("TestTube_1", "TestTube_3", "EquationsDisplayer", "Spatula", "StirringRod"))
 
 
 def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
@@ -194,7 +179,6 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
     alkali = pouring_tube("AlkaliTube", rest_at(0.05), ALKALI, tube, steps={
         "onFirstTimeFill_Tube_3": "FillTube", "onSecondTimeFill_Tube_3": "FillAgain"})
     eqs = board("Board", equations)
-    T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(alkali, OnClick, call(alkali, T3, "TestTube_Fill_Tube_1_AndThenBack"), name="Pour the alkali"),
              task(tube, OnClick, call(tube, T1, "Play_TestTubeShakingThenBackToStand"), name="Shake"),
@@ -204,8 +188,7 @@ def salt_test(key, salt_label, solution, ppt_colour, equations, dissolve=False):
              task(eqs, AfterTime, call(eqs, E, "ShowNextEquation"), name="In excess")]
     names = [label("SaltLabel", salt_label, tube, add(RACK_AT, (-0.12, 0.3, -0.03))),
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03)))]
-    env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
-            [tube, alkali, eqs] + names)
+    env = taskbench.environment(NS, key, "TestEnvironment", tasks, [tube, alkali, eqs] + names)
     return env, names
 
 
@@ -222,8 +205,6 @@ def oxide_test(key, oxide_label, powder_colour, equations):
     glass_rod = stirring_rod("StirringRod", (-0.17, TOP + 0.004, -0.22), steps={"onFirstTimeStirr": "StirOxide"})
     eqs = board("Board", equations)
     ppt = next(c for c in tube["children"] if c["name"] == "Precipitate")
-    T1, T3, E = NS + "TestTube_1", NS + "TestTube_3", NS + "EquationsDisplayer"
-    S, SR = NS + "Spatula", NS + "StirringRod"
     tasks = [task(tube, OnClick, call(tube, T1, "MoveTestTube_ToLeftStand"), name="Into the stand"),
              task(spoon, OnClick, call(spoon, S, "Spatula_ToPlate_ToLeftStandTube_ToBack"), name="The powder in"),
              task(ppt, AfterPrev, call(tube, T1, "StartMakingPrecipitate"), name="The powder settles"),
@@ -235,8 +216,8 @@ def oxide_test(key, oxide_label, powder_colour, equations):
              label("AlkaliLabel", "Sodium hydroxide solution", alkali, add(RACK_AT, (0.08, 0.38, -0.03))),
              label("SpatulaLabel", "Spatula", spoon, add(plate_at, (-0.05, 0.12, -0.12))),
              label("RodLabel", "Glass rod", glass_rod, (-0.2, TOP + 0.08, -0.24))]
-    env = O(key + "Test", [{"type": NS + "TestEnvironment"}, {"type": NS + "TasksManager", "tasks": tasks}],
-            [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
+    env = taskbench.environment(NS, key, "TestEnvironment", tasks,
+                                [tube, alkali, plate("Plate", plate_at, powder_colour), spoon, glass_rod, eqs] + names)
     return env, names
 
 
@@ -295,11 +276,9 @@ STEPS = [("ChooseSalt", "Choose a salt or an oxide from the tabs at the top."),
          ("ReadOxideBoard", "Read the blackboard: the oxide dissolves in the alkali.")]
 
 # ---- the shared bench ------------------------------------------------------------------------------
-room = apparatus.lab_room("Room", 0.15, (2.0, 1.1), (1.8, 1.0), wall_z=0.75)
-board_slab = apparatus.block("Blackboard", BOARD_AT, (1.35, 0.5, 0.03), [0.12, 0.26, 0.18, 1])
-board_frame = apparatus.block("BlackboardFrame", add(BOARD_AT, (0, 0, 0.012)), (1.4, 0.55, 0.02), apparatus.WOOD)
+room, board_slab, board_frame = taskbench.room(BOARD_AT)
 stand = apparatus.stand_and_clamp("TubeStand", STAND_AT, height=0.55, clamp_at=CLAMP_AT, reach=REACH, grip=TUBE_R)
-common = O("CommonEnvironment", [], [board_slab, board_frame, stand, rack("Rack")])
+common = O("CommonEnvironment", [], [board_slab, board_frame, stand, taskbench.rack("Rack", RACK_AT, 0.2)])
 
 envs, all_labels = [], []
 for key, field, caption, salt_label, solution, colour, equations, dissolve in SALTS:
@@ -314,11 +293,7 @@ controller = O("Salts", [dict({"type": NS + "TestsEnvironmentController", "commo
                               **{f: R(e, NS + "TestEnvironment") for _, f, _, e in envs})],
                [e for *_, e in envs])
 
-clock_text = ui.text_at("ClockText", "00:00", ((150, 0), (120, 50), ui.L, ui.L), size=30)
-clock = ui.paint(O("BenchClock", [{"type": NS + "Timer", "timerText": R(clock_text, "Text")}], [
-    ui.text_at("ClockLabel", "Clock", ((16, 0), (120, 50), ui.L, ui.L), size=26, align="MiddleLeft"), clock_text],
-    ui=True), ui.PANEL)
-ui.at(clock, (24, -140), (300, 56), ui.TL)
+clock = taskbench.clock(NS)
 game = O("GameManager", [{"type": NS + "GameManager", "timer": R(clock, NS + "Timer")}])
 
 # ---- the screen: the salt tab and its list, reset, labels -----------------------------------------
@@ -342,9 +317,7 @@ solutions = [(key, caption) for key, _, caption, _ in envs[:len(SALTS)]]
 oxides = [(key, caption) for key, _, caption, _ in envs[len(SALTS):]]
 tab_btn, caption, dropdown, items = salt_tab("SaltTab", "Salts", TAB_AT, solutions)
 tab2_btn, caption2, dropdown2, items2 = salt_tab("OxideTab", "Oxides", TAB2_AT, oxides)
-reset_btn = ui.button_at("ResetButton", "Reset", ((-24, 40), (200, 60), ui.BR, ui.BR), color=ui.RESET_RED)
-labels_btn = ui.button_at("LabelsButton", "Labels", ((-244, 40), (200, 60), ui.BR, ui.BR))
-pause_btn = ui.button_at("PauseButton", "Pause", ((-464, 40), (200, 60), ui.BR, ui.BR))
+reset_btn, labels_btn, pause_btn = taskbench.corner_buttons()
 screen = ui.canvas("Canvas", [tab_btn, caption, tab2_btn, caption2, dropdown, dropdown2, clock, reset_btn, labels_btn,
                               pause_btn], sorting=1)
 ui.legible_tints(screen)
@@ -364,8 +337,7 @@ manager = O("UIManager", [{"type": U, "allLables": [R(n) for n in all_labels],
 bind_each([labels_btn, pause_btn], manager, U, ["Button_ToggleLabel", "PlayPauseGame"])
 bind(reset_btn, call(controller, NS + "TestsEnvironmentController", "Reset_CurrentTestEnvironment"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((24, -210), (600, 110), ui.TL, ui.TL),
-                               tabs=[guidance.tab(TITLE, STEPS)])
+help_canvas = taskbench.help_windows(PLAN, TITLE, STEPS)
 
 scene = {"objects": [camera.main((0.0, 1.45, -0.95), (22, 0, 0), fov=50, outline=False), camera.sun(), room, common,
                      controller, game, tabs, manager, screen, help_canvas,

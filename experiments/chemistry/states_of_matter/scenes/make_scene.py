@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -43,10 +43,6 @@ BUBBLE = [0.9, 0.95, 1, 0.6]
 DRY_ICE = [0.96, 0.97, 0.98, 1]
 INK = ui.INK
 rng = random.Random(60)
-
-
-def call_n(target, comp, method, arg):
-    return call(target, NS + comp, method, arg)
 
 
 def molecule(name, pos, size, color, comps=(), body=True, kinematic=False, gravity=True):
@@ -86,11 +82,8 @@ def tablet(name, pos, words, states, rot=(-15, -20, 0), shown=None):
     stand = apparatus.block(name + "Stand", (0, 0.06, 0.03), (0.04, 0.12, 0.04), apparatus.DARK, rot=(0, rot[1], 0))
     body = apparatus.block(name + "Body", (0, 0.26, 0), (0.5, 0.3, 0.02), apparatus.DARK, rot=rot)
     screen = O(name, [], [], pos=(0, 0.26, -0.012), rot=rot)
-    kids = []
-    for d, said in words.items():
-        kids.append(O(d, [{"type": "TextMesh", "text": said, "fontSize": 48, "characterSize": 0.0078,
-                           "anchor": "MiddleCenter", "color": [1, 1, 1, 1]}], active=d == shown, pos=(0, 0, -0.004)))
-    screen["children"] = kids
+    screen["children"] = [labels.text3d(d, said, (0, 0, -0.004), 0.0078, ui.WHITE, font=48, active=d == shown)
+                          for d, said in words.items()]
     sts = [{"name": "Idle"}] + [{"name": d, "length": 0.5, "curves": [show(k, (0, k == d)) for k in words]}
                                 for d in dict.fromkeys(states.values())]
     moves = [When("AnyState", d, t) for t, d in states.items()]
@@ -107,8 +100,7 @@ def tilt_once(name, tilt):
 def label(name, words, pos, size=0.005, active=True, card=False):
     """A label in the world; on a white card (behind it, turned to the camera) where what lies behind
     it is dark."""
-    o = O(name, [{"type": "TextMesh", "text": words, "fontSize": 48, "characterSize": size,
-                  "anchor": "MiddleCenter", "color": list(INK)}], pos=pos, active=active)
+    o = labels.text3d(name, words, pos, size, INK, font=48, active=active)
     if card:
         lines = words.split("\n")
         w = max(len(line) for line in lines) * 3 * size + 8 * size
@@ -118,10 +110,6 @@ def label(name, words, pos, size=0.005, active=True, card=False):
 
 
 # ---------------------------------------------------------------- the screen, common to the sections
-
-def panel_text(name, words, size=26):
-    return ui.text(name, words, size=size)
-
 
 section_buttons = [ui.button(n.split(". ")[1] + "Button", n, size=26) for n in SECTIONS]
 arrow = ui.button("PanelOpen", "\u25b2", kids=[ui.paint(O("Image", ui=True), [0, 0, 0, 0])], color=ui.NAVY, size=18)
@@ -163,14 +151,14 @@ def structure(kind, level_h):
                (-1.5, -0.5, 0.5, 1.5)]
         return [molecule("Ice%d" % i, p, 0.022, H2O, [{"type": NS + "ObjectShake1", "shakeAmount": 0.0015}],
                          body=False) for i, p in enumerate(pts)]
-    if kind == "Water":
-        return [molecule("Water%d" % i, p, 0.022, H2O, [{"type": NS + "ObjectShake", "shakeAmount": 0.006}],
-                         body=False) for i, p in enumerate(scatter(30, 0.06, -level_h / 2 + 0.015, level_h / 2 - 0.015))]
-    if kind == "Ethanol":
-        return [molecule("Ethanol%d" % i, p, 0.026, C2H5OH, [{"type": NS + "ObjectShake", "shakeAmount": 0.007}],
-                         body=False) for i, p in enumerate(scatter(22, 0.06, -level_h / 2 + 0.015, level_h / 2 - 0.015))]
-    return [molecule("Air%d" % i, p, 0.02, O2 if i % 4 == 0 else N2, [{"type": NS + "ObjectShake", "shakeAmount": 0.02}],
-                     body=False) for i, p in enumerate(scatter(12, 0.06, -level_h / 2 + 0.02, level_h / 2 - 0.02))]
+    # The others move about: how many, their size and colour (air's a nitrogen to three oxygens'),
+    # how far each shakes, how far they keep from the content's top and bottom.
+    n, size, colour, shake, margin = {"Water": (30, 0.022, H2O, 0.006, 0.015),
+                                      "Ethanol": (22, 0.026, C2H5OH, 0.007, 0.015),
+                                      "Air": (12, 0.02, None, 0.02, 0.02)}[kind]
+    return [molecule("%s%d" % (kind, i), p, size, colour or (O2 if i % 4 == 0 else N2),
+                     [{"type": NS + "ObjectShake", "shakeAmount": shake}], body=False)
+            for i, p in enumerate(scatter(n, 0.06, -level_h / 2 + margin, level_h / 2 - margin))]
 
 
 # The pointer's pictures, drawn into the bundle (vector_pictures names them); the bench's beakers
@@ -300,16 +288,13 @@ temp_panel, temp_tab = slide_panel("Temperature", "Thermometer", ice_lines + eth
 phase_ui = ui.whole("PhaseChangeUI", [phase_panel, temp_panel])
 phase_screen_kids.append(phase_ui)
 
-ice_done = screen_text("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.",
-                       ((-590, 255), (700, 90)), 24)
-ethanol_done = screen_text("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool "
-                           "the vapour.", ((-590, 255), (700, 90)), 24)
-droplets = screen_text("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.",
-                       ((0, -250), (700, 70)), 24)
-iodine_done = screen_text("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.",
-                          ((-590, 255), (700, 90)), 24)
-dry_done = screen_text("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.",
-                       ((-590, 255), (700, 90)), 24)
+DONE_AT = ((-590, 255), (700, 90))  # where an experiment says it is over
+ice_done, ethanol_done, droplets, iodine_done, dry_done = [screen_text(n, said, where, 24) for n, said, where in (
+    ("IceResetMessage", "The ice has melted and boiled away. Pick the container again to start again.", DONE_AT),
+    ("EthanolResetMessage", "The ethanol has boiled first. Click the cold water beaker to cool the vapour.", DONE_AT),
+    ("WaterDropletsMessage", "Water droplets form on the cold flask: condensation.", ((0, -250), (700, 70))),
+    ("IodineResetMessage", "Iodine crystals are back on the cold flask: deposition.", DONE_AT),
+    ("DryIceResetMessage", "The dry ice turns straight into gas: sublimation.", DONE_AT))]
 over_texts = {}
 for key, said in (("Ice", "Ice: melting and boiling"), ("Ethanol", "Ethanol and water: boiling and condensation"),
                   ("Iodine", "Iodine: sublimation and deposition"), ("DryIce", "Dry ice: sublimation")):
