@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as views, drawn_picture, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as views, drawn_picture, film, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, set_active, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
@@ -224,18 +224,13 @@ rows = [ui.group("AnswerRow%d" % (k + 1), row, ((0, -40 - k * 40), (360, 36), ui
         for k, row in enumerate(zip(points, marks, names))]
 marks_panel = Panel("MarksPanel", [Label("MarksTitle", "Answers", ((0, -8), (300, 30), ui.T, ui.T), size=22)] + rows,
                     where=((-200, 40), (380, 300), ui.RIGHT, ui.RIGHT))
-# A video's screen: white, so that its picture shows in its own colours (a raw image's colour tints
-# what it draws); a missing file's notice reads dark on it.
-VIDEO_SCREEN = [1, 1, 1, 1]
 
 
 def Video(name, video, where, inset=20, size=22, kids=(), missing=None):
     """A video screen (hidden) playing `video`: the player on its raw image, the text it writes when
     the clip is missing (child 0, "<video>Missing" unless named), then `kids`."""
     missing = Label(missing or video + "Missing", "", ((0, 0), (-inset, -inset), (0, 0), ui.C, (1, 1)), size=size)
-    v = ui.group(name, [missing] + list(kids), where, False, comps=[
-        {"type": "RawImage", "color": VIDEO_SCREEN}, {"type": "VideoPlayer", "source": "Url", "playOnAwake": False}])
-    return ns.add(v, "videoScript", videoName=video, videoImage=R(v), missingText=R(missing, "Text"))
+    return film.screen(NS, name, video, where, missing, active=False, kids=kids)
 
 
 videos_q = [Video("QuestionVideo%d" % (k + 1), "BrainQuestion%d" % (k + 1), ((30, -150), (420, 160), ui.L, ui.L), 10,

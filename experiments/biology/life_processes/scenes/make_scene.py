@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as views, guidance, meshes, out_path, pointers  # noqa: E402
 from scenes import mcq, tour, ui, write_json  # noqa: E402
+from scenes.props import hidden  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -71,10 +72,6 @@ def Screen(name, kids, active=True):
     return ui.group(name, kids, MASKED, active, comps=[{"type": "RectMask2D"}])
 
 
-def Hidden(o):
-    o["active"] = False
-    return o
-
 
 def Controls(names, captions=("Pause", "Restart", "Exit")):
     """A view's row of buttons (play or pause, restart, exit), left to right in their holder."""
@@ -98,7 +95,7 @@ SUB_TABS = [("Nutrition", [("Heterotrophic Nutrition", "HeterotrophicTab")]),
 tab_buttons, sub_panels, sub_buttons = ui.tab_rows(
     [(tab + "Tab", tab, tab + "SubTabs", [(c.replace(" ", ""), c) for c, _ in subs]) for tab, subs in SUB_TABS], Btn)
 tab_all = ui.group("TabBar", tab_buttons + sub_panels, ((0, 0), (1920, 1080), ui.C, ui.C))
-other_sim = Hidden(Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22))
+other_sim = hidden(Label("OtherSimMessage", "", ((0, -100), (600, 40), ui.T, ui.T), size=22))
 
 # Shared controls along the bottom left: reset, speed, labels.
 reset_btn = Btn("ResetButton", "Reset", ((30, 30), (150, 56), ui.BL, ui.BL), color=DARK_RED)
@@ -207,7 +204,7 @@ replenish = Panel("ReplenishEnergy", [Label("ReplenishText", "Energy is low: cho
 fall = ui.notice("FallNotice", "The runner has no energy left and falls. Food gives the energy our cells release by "
                                "respiration. Press Reset to run again.", ((0, -350), (860, 120), ui.B, ui.B), (40, 20),
                  24, text_name="FallText")
-tab_name = Hidden(Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28))
+tab_name = hidden(Label("RespirationTabName", "Cellular Respiration", ((0, -100), (500, 40), ui.T, ui.T), size=28))
 chart = ui.notice("FlowChart", "Glucose + Oxygen \u2192 Carbon dioxide + Water + Energy (ATP)",
                   ((0, 110), (820, 90), ui.B, ui.B), (30, 20), 24)
 back_resp = Btn("CellViewBack", "Back", ((30, 30), (150, 56), ui.BL, ui.BL), active=False)

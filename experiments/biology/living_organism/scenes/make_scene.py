@@ -18,6 +18,7 @@ from scenes import apparatus, camera as views, geometry as g, meshes as M  # noq
 from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.props import hidden  # noqa: E402
 import shapes as S  # noqa: E402
 from scenes import habitats as H  # noqa: E402
 
@@ -29,11 +30,6 @@ NAVY = [0.13, 0.19, 0.3, 1]
 GREEN = [0.12, 0.45, 0.18, 1]
 ORANGE = [0.62, 0.3, 0.02, 1]
 YELLOW = [1, 0.85, 0.1, 1]
-
-
-def off(o):
-    o["active"] = False
-    return o
 
 
 def collider(o, size, center):
@@ -133,7 +129,7 @@ chooser = group("Chooser", (0, 0, 0), [desert_tile, mountain_tile, sea_tile, des
 # --- the desert ----------------------------------------------------------------------------------
 
 SAND = [0.9, 0.76, 0.5, 1]
-desert_bg = off(group("DesertBackground", (0, 0, 0), [
+desert_bg = hidden(group("DesertBackground", (0, 0, 0), [
     H.ground("DesertSand", SAND), H.backdrop("DesertSky", [0.96, 0.92, 0.8, 1]),
     prop("DesertSun", "cylinder", (5, 6.5, 5.9), (1.4, 0.02, 1.4), [1, 0.9, 0.3, 1], rot=(90, 0, 0)),
     H.dune("DuneLeft", (-6, 0.02, 4), (3.5, 1.2, 1.8)), H.dune("DuneRight", (5.5, 0.02, 4.5), (4, 1.5, 2)),
@@ -170,7 +166,7 @@ d_speech, d_pages = bubble("DesertSpeech", "", (0, 1.95, -1.5), 3.4, pages=DESER
 d_dressed_figs = [S.person(n, girl, o, DESERT_SPOT, active=False) for n, girl, o in
                   (("DesertBoyRobe", False, "desert1"), ("DesertBoyKurta", False, "desert2"),
                    ("DesertGirlRobe", True, "desert1"), ("DesertGirlKurta", True, "desert2"))]
-d_dressed = off(group("DesertDressed", (0, 0, 0), d_dressed_figs + [d_speech]))
+d_dressed = hidden(group("DesertDressed", (0, 0, 0), d_dressed_figs + [d_speech]))
 
 # The desert's shop, outside and inside.
 d_front = S.shop_front("DesertShopFront", (0, 0, 2.0), [0.92, 0.82, 0.62, 1], YELLOW, active=False,
@@ -199,11 +195,11 @@ def shop_inside(name, wall, items):
                    for k, outfit in enumerate(items[who + "Outfits"])]
         corner = group(name + who + "Corner", (0, 0, 0), [rail] + clothes + [plain] + dressed, active=not girl)
         corners[who] = (corner, rail, clothes, plain, dressed)
-    arrow = off(group(name + "Arrow", (0, 0, 0), [
+    arrow = hidden(group(name + "Arrow", (0, 0, 0), [
         prop(name + "ArrowHead", M.asset(g.revolve([(0, 0), (0.16, 0.3), (0, 0.3)], 24).outward(), "arrow-head"),
              (0, 1.45, 0.3), (1, 1, 1), YELLOW),
         plate(name + "ArrowWords", "Click me!", (0, 1.95, 0.3), 0.22, YELLOW, [0.1, 0.1, 0.1, 1])]))
-    inside = off(group(name, (0, 0, -2.0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
+    inside = hidden(group(name, (0, 0, -2.0), rooms + [mirror, corners["Boy"][0], corners["Girl"][0], arrow]))
     return inside, corners, mirror, arrow
 
 
@@ -219,13 +215,13 @@ desert_done = Notice("DesertDone", "Well dressed for the desert! Click the camel
 # --- the mountain --------------------------------------------------------------------------------
 
 SNOW = [0.95, 0.97, 1, 1]
-mountain_bg = off(group("MountainBackground", (0, 0, 0), [
+mountain_bg = hidden(group("MountainBackground", (0, 0, 0), [
     H.ground("MountainSnow", SNOW), H.backdrop("MountainSky", [0.7, 0.8, 0.95, 1]),
     H.peak("PeakLeft", (-6, 0.02, 4.5), 5.5, 3.2), H.peak("PeakMiddle", (0, 0.02, 5.2), 7, 3.6),
     H.peak("PeakRight", (6.5, 0.02, 4.5), 5, 3.0), H.pine_tree("BackPine1", (-2.6, 0.02, 3.2), 0.7),
     H.pine_tree("BackPine2", (3.0, 0.02, 3.4), 0.8)]))
-bear_pic = off(collider(H.polar_bear("PolarBearPicture", (-4.4, 0.02, 1.0), 0.8), (2.6, 1.6, 1.0), (-0.3, 0.8, 0)))
-tree_pic = off(collider(H.pine_tree("PineTreePicture", (4.4, 0.02, 1.5), 1.0), (2.4, 3.2, 2.4), (0, 1.6, 0)))
+bear_pic = hidden(collider(H.polar_bear("PolarBearPicture", (-4.4, 0.02, 1.0), 0.8), (2.6, 1.6, 1.0), (-0.3, 0.8, 0)))
+tree_pic = hidden(collider(H.pine_tree("PineTreePicture", (4.4, 0.02, 1.5), 1.0), (2.4, 3.2, 2.4), (0, 1.6, 0)))
 m_boy, m_boy_ring, m_boy_speech = plain_child("MountainBoy", False, "Brrr, it is freezing!\nI need warm clothes.",
                                               DESERT_SPOT)
 m_girl, m_girl_ring, m_girl_speech = plain_child("MountainGirl", True, "Brrr, it is freezing!\nI need warm clothes.",
@@ -238,7 +234,7 @@ m_speech1, _ = bubble("MountainSpeech1", "Thick wool traps warm air\nand keeps t
 m_speech2, _ = bubble("MountainSpeech2", "Now click the polar bear or\nthe pine tree to see them.", (0, 0, 0), 3.4,
                       active=False)
 m_speech = group("MountainSpeech", (0, 1.95, -1.5), [m_speech1, m_speech2])
-m_dressed = off(group("MountainDressed", (0, 0, 0), m_dressed_figs + [m_speech]))
+m_dressed = hidden(group("MountainDressed", (0, 0, 0), m_dressed_figs + [m_speech]))
 m_front = S.shop_front("MountainShopFront", (0, 0, 2.0), [0.55, 0.38, 0.25, 1], YELLOW, active=False,
                        kids=[plate("MountainShopSign", "Clothes Shop", (0, 2.6, -1.25), 0.3, [0.6, 0.2, 0.15, 1])])
 M_ITEMS = {"Boy": [("mountain1", [0.72, 0.12, 0.12, 1]), ("mountain2", [0.15, 0.35, 0.7, 1])],
@@ -288,7 +284,7 @@ def model(name, organism, parts):
         label_objs.append(name_label(name + key + "Label", heading, label_at, at, beads[-1]))
         panels.append(pnl)
         closes.append(cpose)
-    view = off(group(name, (0, 0, 0), [H.plinth(name + "Stand", (0, 0, 0)), organism] + beads + label_objs + closes))
+    view = hidden(group(name, (0, 0, 0), [H.plinth(name + "Stand", (0, 0, 0)), organism] + beads + label_objs + closes))
     return view, panels
 
 
@@ -330,7 +326,7 @@ HYACINTH = {"Floats": ("Spongy stalks", "Swollen stalks full of air keep the pla
 tank = prop("HyacinthTank", "cube", (0, 0.75, 0), (1.4, 1.0, 1.4), [0.45, 0.7, 0.9, 0.45])
 hya_model, hya_panels = model("HyacinthModel", group("HyacinthOnWater", (0, 0, 0), [
     tank, H.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
-coral_model = off(group("CoralModel", (0, 0, 0), [H.plinth("CoralModelStand", (0, 0, 0)),
+coral_model = hidden(group("CoralModel", (0, 0, 0), [H.plinth("CoralModelStand", (0, 0, 0)),
                                                   H.coral("Coral", (0, 0.25, 0), 1.3)]))
 ink = O("Ink", [{"type": "ParticleSystem", "main": {
     "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.25, "startSpeed": 0.6, "startLifetime": 1.5,
@@ -382,34 +378,34 @@ coral_info_btns = ui.group("CoralPageButtons", [coral_prev, coral_next], ((-24, 
 
 # --- the water -----------------------------------------------------------------------------------
 
-ocean_pic = off(collider(group("OceanPicture", (-2.6, 0, 2.0), [
+ocean_pic = hidden(collider(group("OceanPicture", (-2.6, 0, 2.0), [
     apparatus.rod("OceanPedestal", (0, 0, 0), (0, 1.2, 0), 0.6, [0.45, 0.42, 0.4, 1]),
     H.mesh("OceanBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.45), (0, 1.45)], 48).outward(), "ocean-board",
            [0.1, 0.3, 0.7, 1]),
     H.octopus("OceanTileOctopus", (-0.3, 1.45, 0.2), 0.35), H.coral("OceanTileCoral", (0.6, 1.45, 0.3), 0.4)]),
     (3.2, 2.6, 3.2), (0, 1.3, 0)))
-lake_pic = off(collider(group("LakePicture", (2.6, 0, 2.0), [
+lake_pic = hidden(collider(group("LakePicture", (2.6, 0, 2.0), [
     apparatus.rod("LakePedestal", (0, 0, 0), (0, 1.2, 0), 0.6, [0.45, 0.42, 0.4, 1]),
     H.mesh("LakeBoard", g.revolve([(0, 1.2), (1.5, 1.2), (1.5, 1.32), (0, 1.32)], 48).outward(), "lake-board",
            [0.35, 0.6, 0.3, 1]),
     H.mesh("LakeBoardWater", g.revolve([(0, 1.32), (1.0, 1.32), (1.0, 1.36), (0, 1.36)], 48).outward(),
            "lake-board-water", [0.3, 0.6, 0.8, 1]),
     H.hyacinth("LakeTileHyacinth", (0, 1.36, 0), 0.6, roots=False)]), (3.2, 2.4, 3.2), (0, 1.2, 0)))
-ocean_caption = off(plate("OceanCaption", "Ocean", (-2.6, 0.6, 1.37)))
-lake_caption = off(plate("LakeCaption", "Lake", (2.6, 0.6, 1.37)))
-underwater = off(group("UnderwaterBackground", (0, 0, 0), [
+ocean_caption = hidden(plate("OceanCaption", "Ocean", (-2.6, 0.6, 1.37)))
+lake_caption = hidden(plate("LakeCaption", "Lake", (2.6, 0.6, 1.37)))
+underwater = hidden(group("UnderwaterBackground", (0, 0, 0), [
     H.ground("SeaBed", [0.85, 0.78, 0.6, 1]), H.backdrop("SeaWater", [0.1, 0.35, 0.6, 1]),
     H.seaweed("Seaweed1", (-6, 0.02, 3), 2.2), H.seaweed("Seaweed2", (-5.4, 0.02, 3.5), 1.6),
     H.seaweed("Seaweed3", (6, 0.02, 3.2), 2.0), H.seaweed("Seaweed4", (1, 0.02, 4.5), 1.4)]))
-octo_pic = off(collider(H.octopus("OctopusPicture", (-3.6, 0.02, 0.5), 0.9), (2.6, 1.4, 2.6), (0, 0.6, 0)))
-coral_pic = off(collider(H.coral("CoralPicture", (3.4, 0.02, 1.0), 1.0), (2.0, 1.8, 1.2), (0.3, 0.8, 0)))
-lake_water = off(group("LakeWater", (0, 0, 0), [
+octo_pic = hidden(collider(H.octopus("OctopusPicture", (-3.6, 0.02, 0.5), 0.9), (2.6, 1.4, 2.6), (0, 0.6, 0)))
+coral_pic = hidden(collider(H.coral("CoralPicture", (3.4, 0.02, 1.0), 1.0), (2.0, 1.8, 1.2), (0.3, 0.8, 0)))
+lake_water = hidden(group("LakeWater", (0, 0, 0), [
     H.ground("LakeShore", [0.4, 0.62, 0.32, 1]),
     prop("LakePool", "cube", (0, 0.45, 0.5), (9, 0.9, 5), [0.3, 0.6, 0.85, 0.55]),
     H.backdrop("LakeSky", [0.75, 0.88, 0.98, 1])]))
-floating_hya = off(collider(H.hyacinth("FloatingHyacinth", (0, 0.9, -0.5), 1.2, roots=False), (1.4, 1.0, 1.4),
+floating_hya = hidden(collider(H.hyacinth("FloatingHyacinth", (0, 0.9, -0.5), 1.2, roots=False), (1.4, 1.0, 1.4),
                             (0, 0.4, 0)))
-rooted_hya = off(collider(H.hyacinth("HyacinthWithRoots", (0, 0.9, -0.5), 1.2), (1.4, 1.9, 1.4), (0, 0, 0)))
+rooted_hya = hidden(collider(H.hyacinth("HyacinthWithRoots", (0, 0.9, -0.5), 1.2), (1.4, 1.9, 1.4), (0, 0, 0)))
 lake_water["children"] += [rooted_hya, plate("LakeSign", "Click the water hyacinth", (-3.5, 1.3, -1.6), 0.22)]
 
 # --- the living-organisms part and its quizzes ---------------------------------------------------

@@ -15,6 +15,7 @@ from scenes import apparatus, browser, camera as camera_views, labels, out_path,
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.topicparts import clickable as part_of, done  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 
 NS = "MO1."
@@ -35,34 +36,12 @@ STAGE = (0.3, 0.221, 0.08)  # the slide on the microscope's stage
 MICROSCOPE = (0.3, 0, 0.1)
 
 
-comp = Namespace(NS).comp
+ns = Namespace(NS)
+comp = ns.comp
 label = labels.ink
 
 
 # ----- what the student clicks ----------------------------------------------------------------------
-
-def clickable(kind, name, obj_name, state, condition="isClick", extra_states=(), extra_params=(), transitions=(),
-              size=(0.1, 0.1, 0.1), center=(0, 0, 0), kids=(), pos=(0, 0, 0), active=True, **fields):
-    """An object the topic awaits: its clickable component, its collider, its outline, its animator
-    (the bool `condition` plays `state`, whose end tells the topic through the AnimationHandler)."""
-    states = [St("Idle")] + ([state] if state else []) + list(extra_states)
-    trans = list(transitions) or ([When("Idle", state["name"], condition), When(state["name"], "Idle", condition, False)]
-                                  if state else [])
-    comps = [comp(kind, objectName=obj_name, isAnimating=bool(state), condition=condition, **fields),
-             {"type": "BoxCollider", "size": list(size), "center": list(center)},
-             {"type": "MeshOutline", "enabled": False},
-             Anim(name, [condition] + list(extra_params), states, trans),
-             comp("AnimationHandler")]
-    o = O(name, comps, list(kids), pos=pos, active=active)
-    c = o["components"][0]
-    c["objAnimator"] = R(o, "Animator")
-    c["outlineObj"] = R(o, "MeshOutline")
-    return o
-
-
-def done(length=1.0):
-    return [(length, "OnAnimationComplete")]
-
 
 def picked(rest, over):
     """A sample lifted over the slide, held there and put back."""
@@ -90,7 +69,7 @@ def sample(kind, name, look, pos):
     else:  # a flat sheet
         kids = [apparatus.prop(name + "Body", "cube", (0, 0.003, 0), (0.09, 0.006, 0.09), color)]
         size, center = (0.1, 0.02, 0.1), (0, 0.005, 0)
-    return clickable(kind, name, name, picked(pos, over), size=size, center=center, kids=kids, pos=pos)
+    return part_of(ns, kind, name, name, picked(pos, over), size=size, center=center, kids=kids, pos=pos)
 
 
 def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
@@ -105,7 +84,7 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
              When("Covered", "Idle", "isClose", False), When("OnStage", "Idle", "toStage", False)]
     if not slide_anim:  # a slide with its specimen made: straight onto the stage
         trans = [When("Idle", "OnStage", "toStage"), When("OnStage", "Idle", "toStage", False)]
-    o = clickable(kind, name, obj_name, None, condition="toStage", extra_params=["isClose"],
+    o = part_of(ns, kind, name, obj_name, None, condition="toStage", params=["isClose"],
                   extra_states=[covered, on_stage], transitions=trans, size=(0.08, 0.02, 0.03), center=(0, 0.004, 0),
                   pos=rest)
     o["components"][3]["runtimeAnimatorController"]["layers"][0]["states"][0] = idle
@@ -119,7 +98,7 @@ def slide_on_bench(kind, name, obj_name, rest=SLIDE_REST, slide_anim=True):
 
 def microscope(kind, name):
     focus = St("Focus", 1.0, done(1.0), [turn(name + "Body" + "Knob", (0, (0, 0, 90)), (1.0, (360, 0, 90)), smooth=False)])
-    o = clickable(kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE)
+    o = part_of(ns, kind, name, "Microscope", focus, size=(0.24, 0.5, 0.32), center=(0, 0.24, 0.04), pos=MICROSCOPE)
     o["children"] = apparatus.microscope(name + "Body", (0, 0, 0))["children"]
     return o
 
@@ -132,7 +111,7 @@ def stopwatch(kind, name, pos):
             O(name + "Hand", [], [apparatus.prop(name + "HandBar", "cube", (0, 0.018, 0), (0.004, 0.036, 0.002),
                                                  [0.8, 0.1, 0.1, 1])], pos=(0, 0.05, -0.014)),
             apparatus.prop(name + "Milk", "cylinder", (0.09, 0.03, 0), (0.06, 0.03, 0.06), CURD)]
-    o = clickable(kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
+    o = part_of(ns, kind, name, "StopWatch", run, size=(0.2, 0.1, 0.06), center=(0.04, 0.05, 0), kids=kids, pos=pos)
     return o
 
 
@@ -175,7 +154,7 @@ def group_object(kind, obj_name, shape, color, single):
     """The group the student clicks in the microscope view: its cells, and the single cell it opens."""
     g = cells(obj_name + "Cells", shape, color, 14, 1.1, 0.28, active=True)
     g["transform"] = {"position": [0, 0, 0]}
-    o = clickable(kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
+    o = part_of(ns, kind, obj_name, obj_name, None, size=(2.6, 2.6, 0.6), kids=[g], pos=VIEW, active=False,
                   isActivation=True)
     o["components"][0]["activateObject"] = [R(single)]
     o["components"][0]["deactivateObjects"] = [R(o)]
