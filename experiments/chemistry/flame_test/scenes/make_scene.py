@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, viewpoints  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, orbitcam, out_path, tour, ui, viewpoints  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes import fieldcards, meshes as M, toggles  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
@@ -293,17 +293,13 @@ screen = ui.canvas("Canvas", [learn_btn, quiz_btn, identify, info, select_hint, 
 ui.legible_tints(screen)
 
 # ---- components ---------------------------------------------------------------------------------
-target = O("Target", pos=(0.1, 0.85, 0.05))
+TARGET = (0.1, 0.85, 0.05)  # the burner's flame, which the camera turns round
 POSES = viewpoints.around(((0.1, 1.6, -0.9), 38), ((1.45, 1.35, 0.1), 24), ((0.0, 2.55, 0.05), 88))
-poses = camera.poses(POSES)
 MM = NS + "MouseMovement"
-main_cam = camera.main(*POSES["Front"], fov=50, outline=False, comps=[
-    {"type": MM, "target": R(target, "Transform"), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
-     # The orbit keeps the front view's distance from the burner, and stays above the table.
-     "distance": round(math.dist(POSES["Front"][0], target["transform"]["position"]), 3), "yMinLimit": 10,
-     "yMaxLimit": 85}])
-zoom_slider["components"][-1].update(minValue=20, maxValue=80, value=50)
-zoom_slider["components"][-1]["onValueChanged"] = [call(main_cam, MM, "SliderValueCameraChanged", 0)]
+# The orbit keeps the front view's distance from the burner, and stays above the table.
+main_cam, target, poses = orbitcam.orbit_camera(NS, TARGET, POSES, zoom_slider, (20, 80, 50),
+                                                distance=round(math.dist(POSES["Front"][0], TARGET), 3),
+                                                yMinLimit=10, yMaxLimit=85)
 
 switch = fieldcards.view_switch(NS + "CameraSwitchFlameTest", main_cam, poses, views, caption)
 
