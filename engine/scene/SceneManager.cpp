@@ -14,6 +14,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/BesideFiles.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -126,9 +127,11 @@ namespace {
 class BesideFiles {
   public:
     // The bytes of a regular file: nullopt when it is missing or not a regular file (`found` false),
-    // or when it is too big or cannot be read (`found` true).
-    std::optional<std::string> Read(const std::string& file, bool& found) {
+    // or when it is too big or cannot be read (`found` true). `stamp` names the kept copy they are
+    // (0: not kept).
+    std::optional<std::string> Read(const std::string& file, bool& found, std::uint64_t& stamp) {
         found = false;
+        stamp = 0;
         struct stat st {};
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
         found = true;
@@ -136,7 +139,10 @@ class BesideFiles {
         if (size > kMaxBesideBytes) return std::nullopt;
         std::lock_guard<std::mutex> hold(lock_);
         if (auto it = kept_.find(file); it != kept_.end()) {
-            if (Same(it->second.st, st)) return it->second.bytes;
+            if (Same(it->second.st, st)) {
+                stamp = it->second.stamp;
+                return it->second.bytes;
+            }
             held_ -= it->second.bytes.size();
             kept_.erase(it);
         }
@@ -153,7 +159,8 @@ class BesideFiles {
                 held_ = 0;
             }
             held_ += bytes.size();
-            kept_.emplace(file, Kept{st, bytes});
+            stamp = ++lastStamp_;
+            kept_.emplace(file, Kept{st, bytes, stamp});
         }
         return bytes;
     }
@@ -163,6 +170,7 @@ class BesideFiles {
     struct Kept {
         struct stat st;
         std::string bytes;
+        std::uint64_t stamp;
     };
     static bool SameTime(const timespec& a, const timespec& b) {
         return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
@@ -181,7 +189,19 @@ class BesideFiles {
     std::mutex lock_;
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
+    std::uint64_t lastStamp_ = 0;  // never given twice, so a stamp is never another copy's
 };
+
+// The last bytes handed out, on the thread that asked: the asset's path, the kept copy's stamp and
+// where the handed-out bytes lie. The mesh loader asks within the same asset load, while those
+// bytes live (no other bytes can lie there then); each hand-out, found or not, replaces the last.
+struct HandedOut {
+    std::string path;
+    std::uint64_t stamp = 0;
+    const char* data = nullptr;
+    size_t size = 0;
+};
+thread_local HandedOut handedOut;
 
 // A path's pieces between slashes, none of them "." or "..".
 bool PlainRelative(std::string_view path) {
@@ -199,6 +219,7 @@ bool PlainRelative(std::string_view path) {
 
 static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
     namespace fs = std::filesystem;
+    handedOut.stamp = 0;
     const bool underFolder =
         path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
     if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
@@ -209,10 +230,22 @@ static std::optional<std::string> AssetBesideSceneFile(const std::string& path) 
         const SceneSource& s = it->second;
         if (s.buildIndex < 0) continue;
         bool found = false;
-        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found);
-        if (found) return bytes;
+        std::uint64_t stamp = 0;
+        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found, stamp);
+        if (found) {
+            if (bytes && stamp != 0) handedOut = {path, stamp, bytes->data(), bytes->size()};
+            return bytes;
+        }
     }
     return std::nullopt;
+}
+
+std::uint64_t TakeBesideFileStamp(const std::string& path, const std::string& bytes) {
+    const std::uint64_t stamp = handedOut.stamp;
+    handedOut.stamp = 0;
+    if (stamp == 0 || handedOut.data != bytes.data() || handedOut.size != bytes.size() || handedOut.path != path)
+        return 0;
+    return stamp;
 }
 
 int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {
