@@ -113,51 +113,6 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std
     return m;
 }
 
-// A lab's renderers often carry the same material record (thousands of bricks, leaves and rows of
-// soil in a handful of colours), and reading each took a tenth of such a lab's load. A record of
-// plain values (no asset, no textures) read before without a warning is copied from the material it
-// gave: each renderer still has a material of its own, with the same values a read would give.
-class MaterialRecords {
-  public:
-    // The record's compact text (its values exactly), or empty when it is not one to copy.
-    static std::string KeyOf(const ParsedValue& j) {
-        if (!j.is_object() || j.contains("asset") || j.contains("textures")) return {};
-        return j.dump();
-    }
-    std::shared_ptr<Material> Copy(const std::string& key) const {
-        auto it = read_.find(key);
-        return it == read_.end() ? nullptr : std::make_shared<Material>(*it->second);
-    }
-    void Keep(std::string key, const Material& m) {
-        if (read_.size() >= kMaxKept) read_.clear();  // labs are opened a few at a time
-        read_.emplace(std::move(key), std::make_unique<const Material>(m));
-    }
-
-  private:
-    static constexpr size_t kMaxKept = 4096;
-    std::unordered_map<std::string, std::unique_ptr<const Material>> read_;
-};
-
-void CopyRepeatedMaterialRecords(TypeInfo& renderer) {
-    for (FieldInfo& f : renderer.fields) {
-        if (f.name != "material" || !f.readParsed) continue;
-        f.readParsed = [read = std::move(f.readParsed)](void* self, const ParsedValue& j, ReadContext& ctx) {
-            thread_local MaterialRecords records;
-            std::string key = MaterialRecords::KeyOf(j);
-            if (key.empty()) return read(self, j, ctx);
-            auto* r = static_cast<Renderer*>(self);
-            if (auto copy = records.Copy(key)) {
-                r->set_sharedMaterial(std::move(copy));
-                return true;
-            }
-            const size_t warnings = ctx.warnings.size();
-            if (!read(self, j, ctx)) return false;
-            if (auto m = r->sharedMaterial(); m && ctx.warnings.size() == warnings) records.Keep(std::move(key), *m);
-            return true;
-        };
-    }
-}
-
 }  // namespace
 
 QUILLET_REGISTER(EngineRender) {
@@ -192,7 +147,6 @@ QUILLET_REGISTER(EngineRender) {
         .Field("sortingLayerName", &Renderer::sortingLayerName)
         .Field("receiveShadows", &Renderer::receiveShadows)
         .Field("castShadows", &Renderer::castShadows);
-    CopyRepeatedMaterialRecords(TypeRegistry::Get().Add("Renderer", typeid(Renderer)));
     Class<MeshRenderer, Renderer>("MeshRenderer");
     Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::set_sharedMesh)

@@ -53,17 +53,81 @@ const SceneSource* FindSource(const std::string& key, int buildIndex) {
     return nullptr;
 }
 
-SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode);
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode,
+                              ParsedScene& doc);
+SceneLoadResult BuildFromDocument(const SceneSource& src, const ParsedScene& doc, LoadSceneMode mode);
+
+struct FileState {
+    struct stat st {};
+    timespec readAt {};
+};
+// The state of a regular file, and the time it was taken; false when it is missing or not a regular file.
+bool StateOf(const std::string& file, FileState& out) {
+    clock_gettime(CLOCK_REALTIME, &out.readAt);
+    return ::stat(file.c_str(), &out.st) == 0 && S_ISREG(out.st.st_mode);
+}
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+// A file is known unchanged by its device, inode, size and times.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && SameTime(a.st_mtim, b.st_mtim) &&
+           SameTime(a.st_ctim, b.st_ctim);
+}
+// Last changed a second or more before `readAt`: a write within the file system's clock tick would
+// leave its times as they were, so a file changed later than that is read again each time.
+bool Settled(const struct stat& st, const timespec& readAt) {
+    const auto before = [&](const timespec& t) {
+        return t.tv_sec + 1 < readAt.tv_sec || (t.tv_sec + 1 == readAt.tv_sec && t.tv_nsec <= readAt.tv_nsec);
+    };
+    return before(st.st_mtim) && before(st.st_ctim);
+}
+
+// The build list's scene files as last parsed, kept while the file is as it was: a lab opened again
+// parsed its whole file afresh (an eighth of a big lab's load). A few are kept, the newest last.
+class ParsedSceneFiles {
+  public:
+    const ParsedScene* Find(const std::string& file, const struct stat& st) const {
+        for (const Kept& k : kept_)
+            if (k.file == file && SameFile(k.st, st)) return k.doc.get();
+        return nullptr;
+    }
+    void Keep(const std::string& file, const FileState& state, ParsedScene&& doc) {
+        std::erase_if(kept_, [&](const Kept& k) { return k.file == file; });
+        if (!Settled(state.st, state.readAt) || static_cast<std::uintmax_t>(state.st.st_size) > kMaxFileBytes) return;
+        if (kept_.size() == kMaxKept) kept_.erase(kept_.begin());
+        kept_.push_back({file, state.st, std::make_unique<ParsedScene>(std::move(doc))});
+    }
+
+  private:
+    static constexpr size_t kMaxKept = 4;
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+    struct Kept {
+        std::string file;
+        struct stat st;
+        std::unique_ptr<ParsedScene> doc;
+    };
+    std::vector<Kept> kept_;
+};
 
 SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     SceneLoadResult r;
-    std::string err;
-    auto text = src.read ? src.read(err) : std::nullopt;
-    if (!text) {
-        r.error = "scene '" + src.path + "' could not be read: " + err;
-        return r;
+    static ParsedSceneFiles parsedFiles;
+    // A build scene is the file at its path (AddBuildScene); its parse is kept while the file is unchanged.
+    FileState state;
+    const bool file = src.buildIndex >= 0 && StateOf(src.path, state);
+    const ParsedScene* kept = file ? parsedFiles.Find(src.path, state.st) : nullptr;
+    if (kept) {
+        r = BuildFromDocument(src, *kept, mode);
+    } else {
+        std::string err;
+        auto text = src.read ? src.read(err) : std::nullopt;
+        if (!text) {
+            r.error = "scene '" + src.path + "' could not be read: " + err;
+            return r;
+        }
+        ParsedScene doc;
+        r = BuildFromText(src, *text, mode, doc);
+        if (file && r.ok) parsedFiles.Keep(src.path, state, std::move(doc));
     }
-    r = BuildFromText(src, *text, mode);
     if (!r.ok) {
         // Copies: a listener may take sources or listeners away.
         const auto failed = src.failed;
@@ -76,10 +140,15 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     return r;
 }
 
-SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode) {
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode,
+                              ParsedScene& doc) {
     SceneLoadResult r;
-    ParsedScene doc;
     if (!doc.Parse(text, src.path, r.error)) return r;
+    return BuildFromDocument(src, doc, mode);
+}
+
+SceneLoadResult BuildFromDocument(const SceneSource& src, const ParsedScene& doc, LoadSceneMode mode) {
+    SceneLoadResult r;
     // Before any object is made: a scene over the limits costs a walk over its text, not a build.
     if (!SceneBuilder::CheckLimits(doc, src.path, r.error)) return r;
     World& w = World::Current();
@@ -139,7 +208,7 @@ class BesideFiles {
         if (size > kMaxBesideBytes) return std::nullopt;
         std::lock_guard<std::mutex> hold(lock_);
         if (auto it = kept_.find(file); it != kept_.end()) {
-            if (Same(it->second.st, st)) {
+            if (SameFile(it->second.st, st)) {
                 stamp = it->second.stamp;
                 return it->second.bytes;
             }
@@ -172,20 +241,6 @@ class BesideFiles {
         std::string bytes;
         std::uint64_t stamp;
     };
-    static bool SameTime(const timespec& a, const timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-    static bool Same(const struct stat& a, const struct stat& b) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
-    }
-    // Last changed a second or more before `readAt`.
-    static bool Settled(const struct stat& st, const timespec& readAt) {
-        const auto before = [&](const timespec& t) {
-            return t.tv_sec + 1 < readAt.tv_sec || (t.tv_sec + 1 == readAt.tv_sec && t.tv_nsec <= readAt.tv_nsec);
-        };
-        return before(st.st_mtim) && before(st.st_ctim);
-    }
     std::mutex lock_;
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
