@@ -1,4 +1,5 @@
 // The render classes as scene data and calls by name see them, and the loaders of their assets.
+#include <cstdint>
 #include <filesystem>
 #include <unordered_map>
 
@@ -28,6 +29,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/BesideFiles.h"
 
 namespace engine {
 
@@ -35,15 +37,22 @@ namespace {
 
 // Mesh files read before, by path with their bytes: a lab's meshes go with its scene, and opening it
 // again read each file's glTF afresh (a third of a mesh-heavy lab's load). A hit is a copy, so a
-// script that changes its mesh changes only its own; a file whose bytes differ is read again.
+// script that changes its mesh changes only its own; a file whose bytes differ is read again. Bytes
+// that are a kept file beside a scene known unchanged (its stamp, `TakeBesideFileStamp`) need no
+// compare: comparing a mesh-heavy lab's ten megabytes took a tenth of its load.
 class ReadMeshFiles {
   public:
-    std::shared_ptr<Mesh> Copy(const std::string& path, const std::string& bytes) const {
+    std::shared_ptr<Mesh> Copy(const std::string& path, const std::string& bytes, std::uint64_t stamp) {
         auto it = kept_.find(path);
-        if (it == kept_.end() || it->second.bytes != bytes) return nullptr;
-        return std::make_shared<Mesh>(*it->second.mesh);
+        if (it == kept_.end()) return nullptr;
+        Kept& k = it->second;
+        if (stamp == 0 || k.stamp != stamp) {
+            if (k.bytes != bytes) return nullptr;
+            k.stamp = stamp;
+        }
+        return std::make_shared<Mesh>(*k.mesh);
     }
-    void Keep(const std::string& path, const std::string& bytes, const Mesh& mesh) {
+    void Keep(const std::string& path, const std::string& bytes, const Mesh& mesh, std::uint64_t stamp) {
         const size_t size = bytes.size() + MeshBytes(mesh);
         if (auto it = kept_.find(path); it != kept_.end()) {
             held_ -= it->second.size;
@@ -55,7 +64,7 @@ class ReadMeshFiles {
             kept_.clear();
             held_ = 0;
         }
-        kept_.emplace(path, Kept{bytes, std::make_shared<const Mesh>(mesh), size});
+        kept_.emplace(path, Kept{bytes, std::make_shared<const Mesh>(mesh), size, stamp});
         held_ += size;
     }
 
@@ -71,6 +80,7 @@ class ReadMeshFiles {
         std::string bytes;
         std::shared_ptr<const Mesh> mesh;
         size_t size;
+        std::uint64_t stamp;  // the kept file beside a scene these bytes are (0: none known)
     };
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
@@ -84,13 +94,14 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std
             return std::make_shared<Mesh>();
         }
         static ReadMeshFiles read;
-        if (auto copy = read.Copy(path, *bytes)) return copy;
+        const std::uint64_t stamp = TakeBesideFileStamp(path, *bytes);
+        if (auto copy = read.Copy(path, *bytes, stamp)) return copy;
         auto fresh = MeshFile::Read(*bytes, path);
         if (!fresh.ok()) {
             Log::Warning(fresh.error + "; nothing is drawn for it");
             return std::make_shared<Mesh>();
         }
-        read.Keep(path, *bytes, *fresh.mesh);
+        read.Keep(path, *bytes, *fresh.mesh, stamp);
         return fresh.mesh;
     }
     if (!bytes) {

@@ -179,8 +179,9 @@ struct ParsedNode {
     long long Integer() const {
         return e.is_int64() ? e.get_int64().value() : static_cast<long long>(e.get_uint64().value());
     }
-    std::optional<ParsedNode> Member(const char* key) const {
-        // As in the tree reader, a key given twice keeps its last value.
+    std::optional<ParsedNode> Member(std::string_view key) const {
+        // As in the tree reader, a key given twice keeps its last value. The key is a view, so it
+        // is not measured again at every field it is compared with.
         std::optional<ParsedNode> found;
         for (auto field : e.get_object())
             if (field.key == key) found = ParsedNode{field.value};

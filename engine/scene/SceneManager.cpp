@@ -14,6 +14,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/scene/BesideFiles.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -52,17 +53,81 @@ const SceneSource* FindSource(const std::string& key, int buildIndex) {
     return nullptr;
 }
 
-SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode);
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode,
+                              ParsedScene& doc);
+SceneLoadResult BuildFromDocument(const SceneSource& src, const ParsedScene& doc, LoadSceneMode mode);
+
+struct FileState {
+    struct stat st {};
+    timespec readAt {};
+};
+// The state of a regular file, and the time it was taken; false when it is missing or not a regular file.
+bool StateOf(const std::string& file, FileState& out) {
+    clock_gettime(CLOCK_REALTIME, &out.readAt);
+    return ::stat(file.c_str(), &out.st) == 0 && S_ISREG(out.st.st_mode);
+}
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+// A file is known unchanged by its device, inode, size and times.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && SameTime(a.st_mtim, b.st_mtim) &&
+           SameTime(a.st_ctim, b.st_ctim);
+}
+// Last changed a second or more before `readAt`: a write within the file system's clock tick would
+// leave its times as they were, so a file changed later than that is read again each time.
+bool Settled(const struct stat& st, const timespec& readAt) {
+    const auto before = [&](const timespec& t) {
+        return t.tv_sec + 1 < readAt.tv_sec || (t.tv_sec + 1 == readAt.tv_sec && t.tv_nsec <= readAt.tv_nsec);
+    };
+    return before(st.st_mtim) && before(st.st_ctim);
+}
+
+// The build list's scene files as last parsed, kept while the file is as it was: a lab opened again
+// parsed its whole file afresh (an eighth of a big lab's load). A few are kept, the newest last.
+class ParsedSceneFiles {
+  public:
+    const ParsedScene* Find(const std::string& file, const struct stat& st) const {
+        for (const Kept& k : kept_)
+            if (k.file == file && SameFile(k.st, st)) return k.doc.get();
+        return nullptr;
+    }
+    void Keep(const std::string& file, const FileState& state, ParsedScene&& doc) {
+        std::erase_if(kept_, [&](const Kept& k) { return k.file == file; });
+        if (!Settled(state.st, state.readAt) || static_cast<std::uintmax_t>(state.st.st_size) > kMaxFileBytes) return;
+        if (kept_.size() == kMaxKept) kept_.erase(kept_.begin());
+        kept_.push_back({file, state.st, std::make_unique<ParsedScene>(std::move(doc))});
+    }
+
+  private:
+    static constexpr size_t kMaxKept = 4;
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+    struct Kept {
+        std::string file;
+        struct stat st;
+        std::unique_ptr<ParsedScene> doc;
+    };
+    std::vector<Kept> kept_;
+};
 
 SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     SceneLoadResult r;
-    std::string err;
-    auto text = src.read ? src.read(err) : std::nullopt;
-    if (!text) {
-        r.error = "scene '" + src.path + "' could not be read: " + err;
-        return r;
+    static ParsedSceneFiles parsedFiles;
+    // A build scene is the file at its path (AddBuildScene); its parse is kept while the file is unchanged.
+    FileState state;
+    const bool file = src.buildIndex >= 0 && StateOf(src.path, state);
+    const ParsedScene* kept = file ? parsedFiles.Find(src.path, state.st) : nullptr;
+    if (kept) {
+        r = BuildFromDocument(src, *kept, mode);
+    } else {
+        std::string err;
+        auto text = src.read ? src.read(err) : std::nullopt;
+        if (!text) {
+            r.error = "scene '" + src.path + "' could not be read: " + err;
+            return r;
+        }
+        ParsedScene doc;
+        r = BuildFromText(src, *text, mode, doc);
+        if (file && r.ok) parsedFiles.Keep(src.path, state, std::move(doc));
     }
-    r = BuildFromText(src, *text, mode);
     if (!r.ok) {
         // Copies: a listener may take sources or listeners away.
         const auto failed = src.failed;
@@ -75,10 +140,15 @@ SceneLoadResult LoadFromSource(const SceneSource& src, LoadSceneMode mode) {
     return r;
 }
 
-SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode) {
+SceneLoadResult BuildFromText(const SceneSource& src, const std::string& text, LoadSceneMode mode,
+                              ParsedScene& doc) {
     SceneLoadResult r;
-    ParsedScene doc;
     if (!doc.Parse(text, src.path, r.error)) return r;
+    return BuildFromDocument(src, doc, mode);
+}
+
+SceneLoadResult BuildFromDocument(const SceneSource& src, const ParsedScene& doc, LoadSceneMode mode) {
+    SceneLoadResult r;
     // Before any object is made: a scene over the limits costs a walk over its text, not a build.
     if (!SceneBuilder::CheckLimits(doc, src.path, r.error)) return r;
     World& w = World::Current();
@@ -126,9 +196,11 @@ namespace {
 class BesideFiles {
   public:
     // The bytes of a regular file: nullopt when it is missing or not a regular file (`found` false),
-    // or when it is too big or cannot be read (`found` true).
-    std::optional<std::string> Read(const std::string& file, bool& found) {
+    // or when it is too big or cannot be read (`found` true). `stamp` names the kept copy they are
+    // (0: not kept).
+    std::optional<std::string> Read(const std::string& file, bool& found, std::uint64_t& stamp) {
         found = false;
+        stamp = 0;
         struct stat st {};
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
         found = true;
@@ -136,7 +208,10 @@ class BesideFiles {
         if (size > kMaxBesideBytes) return std::nullopt;
         std::lock_guard<std::mutex> hold(lock_);
         if (auto it = kept_.find(file); it != kept_.end()) {
-            if (Same(it->second.st, st)) return it->second.bytes;
+            if (SameFile(it->second.st, st)) {
+                stamp = it->second.stamp;
+                return it->second.bytes;
+            }
             held_ -= it->second.bytes.size();
             kept_.erase(it);
         }
@@ -153,7 +228,8 @@ class BesideFiles {
                 held_ = 0;
             }
             held_ += bytes.size();
-            kept_.emplace(file, Kept{st, bytes});
+            stamp = ++lastStamp_;
+            kept_.emplace(file, Kept{st, bytes, stamp});
         }
         return bytes;
     }
@@ -163,25 +239,24 @@ class BesideFiles {
     struct Kept {
         struct stat st;
         std::string bytes;
+        std::uint64_t stamp;
     };
-    static bool SameTime(const timespec& a, const timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-    static bool Same(const struct stat& a, const struct stat& b) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-               SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
-    }
-    // Last changed a second or more before `readAt`.
-    static bool Settled(const struct stat& st, const timespec& readAt) {
-        const auto before = [&](const timespec& t) {
-            return t.tv_sec + 1 < readAt.tv_sec || (t.tv_sec + 1 == readAt.tv_sec && t.tv_nsec <= readAt.tv_nsec);
-        };
-        return before(st.st_mtim) && before(st.st_ctim);
-    }
     std::mutex lock_;
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
+    std::uint64_t lastStamp_ = 0;  // never given twice, so a stamp is never another copy's
 };
+
+// The last bytes handed out, on the thread that asked: the asset's path, the kept copy's stamp and
+// where the handed-out bytes lie. The mesh loader asks within the same asset load, while those
+// bytes live (no other bytes can lie there then); each hand-out, found or not, replaces the last.
+struct HandedOut {
+    std::string path;
+    std::uint64_t stamp = 0;
+    const char* data = nullptr;
+    size_t size = 0;
+};
+thread_local HandedOut handedOut;
 
 // A path's pieces between slashes, none of them "." or "..".
 bool PlainRelative(std::string_view path) {
@@ -199,6 +274,7 @@ bool PlainRelative(std::string_view path) {
 
 static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
     namespace fs = std::filesystem;
+    handedOut.stamp = 0;
     const bool underFolder =
         path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
     if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
@@ -209,10 +285,22 @@ static std::optional<std::string> AssetBesideSceneFile(const std::string& path) 
         const SceneSource& s = it->second;
         if (s.buildIndex < 0) continue;
         bool found = false;
-        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found);
-        if (found) return bytes;
+        std::uint64_t stamp = 0;
+        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found, stamp);
+        if (found) {
+            if (bytes && stamp != 0) handedOut = {path, stamp, bytes->data(), bytes->size()};
+            return bytes;
+        }
     }
     return std::nullopt;
+}
+
+std::uint64_t TakeBesideFileStamp(const std::string& path, const std::string& bytes) {
+    const std::uint64_t stamp = handedOut.stamp;
+    handedOut.stamp = 0;
+    if (stamp == 0 || handedOut.data != bytes.data() || handedOut.size != bytes.size() || handedOut.path != path)
+        return 0;
+    return stamp;
 }
 
 int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
@@ -216,6 +218,34 @@ TEST_F(ScenesTest, ABuildSceneThatIsNoFileIsRefusedAndTheLoadedOneStays) {
         EXPECT_NE(r.error.find("could not be read"), std::string::npos) << r.error;
         EXPECT_NE(GameObject::Find("Source"), nullptr) << "the loaded scene stays";
     }
+}
+
+// A lab's scene file that has not changed for a while is kept between openings; once it changes,
+// even to text of the same length, the next opening builds the file as it is now, and a file taken
+// away is refused as any missing file is.
+TEST_F(ScenesTest, AKeptSceneFileChangedOrGoneIsReadAgain) {
+    const auto bench = folder.path() / "Bench.json";
+    const auto write = [&](const char* name) {
+        std::ofstream(bench) << R"({"objects":[{"name":")" << name << R"("}]})";
+    };
+    write("Beaker");
+    SceneManager::AddBuildScene("Bench", bench.string());
+    // Only a file last changed over a second before it is read is kept (a change within the file
+    // system's clock tick would leave its times as they were).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Bench").ok);
+        EXPECT_NE(GameObject::Find("Beaker"), nullptr) << opening;
+    }
+    write("Flasks");
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Bench").ok);
+    EXPECT_EQ(GameObject::Find("Beaker"), nullptr);
+    EXPECT_NE(GameObject::Find("Flasks"), nullptr) << "the file as it is now";
+
+    std::filesystem::remove(bench);
+    auto r = SceneManager::LoadSceneNow("Bench");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("could not be read"), std::string::npos) << r.error;
 }
 
 // Ids are mostly 1 to n, but any whole number names an object.

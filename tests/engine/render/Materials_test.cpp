@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
@@ -85,6 +87,54 @@ TEST(Materials, MaterialGivesTheRendererItsOwnCopyOnce) {
     b->sharedMaterial()->SetColor("_Color", Color::red());
     EXPECT_EQ(b->sharedMaterial()->color(), Color::red());
     EXPECT_EQ(own->color(), (Color{0, 0, 1, 0.5f}));
+}
+
+// Renderers whose scene data carry the same material record each get a material of their own with
+// the record's values, opening after opening, however an earlier one was changed; a record with a
+// fault warns at every renderer that carries it.
+TEST(Materials, RenderersWithTheSameRecordEachHaveTheirOwnMaterial) {
+    const char* leaf = R"({"name": "Leaf", "shader": "Standard", "renderQueue": 2450, "shaderKeywords": ["_VEIN"],
+        "floats": {"_Glossiness": 0.1}, "colors": {"_Color": [0.2, 0.6, 0.2, 1]}, "vectors": {"_Wind": [1, 0, 0, 2]}})";
+    const std::string scene = std::string(R"({"objects": [
+        {"name": "LeafA", "components": [{"type": "MeshRenderer", "material": )") + leaf + R"(}]},
+        {"name": "LeafB", "components": [{"type": "MeshRenderer", "material": )" + leaf + R"(}]},
+        {"name": "Stem", "components": [{"type": "MeshRenderer", "material": {"name": "Leaf", "colors": {"_Color": [0.2, 0.6, 0.3, 1]}}}]},
+        {"name": "BudA", "components": [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 0, 0, 1]}, "shine": 2}}]},
+        {"name": "BudB", "components": [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 0, 0, 1]}, "shine": 2}}]}]})";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        engine::testkit::TestWorld world;
+        ASSERT_TRUE(world.LoadSceneText(scene).ok);
+        for (const char* name : {"LeafA", "LeafB"}) {
+            SCOPED_TRACE(name);
+            auto m = RendererOf(name)->sharedMaterial();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->name, "Leaf");
+            EXPECT_EQ(m->shader, "Standard");
+            EXPECT_EQ(m->renderQueue, 2450);
+            EXPECT_TRUE(m->IsKeywordEnabled("_VEIN"));
+            EXPECT_FLOAT_EQ(m->GetFloat("_Glossiness"), 0.1f);
+            EXPECT_EQ(m->color(), (Color{0.2f, 0.6f, 0.2f, 1}));
+            EXPECT_EQ(m->GetVector("_Wind"), (Vector4{1, 0, 0, 2}));
+        }
+        EXPECT_EQ(RendererOf("Stem")->sharedMaterial()->color(), (Color{0.2f, 0.6f, 0.3f, 1}));
+        EXPECT_EQ(RendererOf("BudB")->sharedMaterial()->color(), Color::red());
+        auto a = RendererOf("LeafA")->sharedMaterial();
+        ASSERT_NE(a, RendererOf("LeafB")->sharedMaterial());
+        // A script painting one leaf's shared material paints that leaf alone, and not the next opening's.
+        a->SetColor("_Color", Color::yellow());
+        a->SetFloat("_Glossiness", 0.9f);
+        EXPECT_EQ(RendererOf("LeafB")->sharedMaterial()->color(), (Color{0.2f, 0.6f, 0.2f, 1}));
+        EXPECT_FLOAT_EQ(RendererOf("LeafB")->sharedMaterial()->GetFloat("_Glossiness"), 0.1f);
+        std::vector<std::string> warnings;
+        for (const auto& line : world.log().Lines())
+            if (line.find("has no field") != std::string::npos) warnings.push_back(line);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_NE(warnings[0].find("objects[3].components[0]: Material has no field 'shine'"), std::string::npos)
+            << warnings[0];
+        EXPECT_NE(warnings[1].find("objects[4].components[0]: Material has no field 'shine'"), std::string::npos)
+            << warnings[1];
+    }
 }
 
 TEST(Materials, MaterialListsCopyEverySlotAndAcceptAppendedMaterials) {
