@@ -434,7 +434,10 @@ Color DrawnColor(Renderer* r) {
     return Color::white();
 }
 
-SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {}
+SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {
+    const char* redraw = std::getenv("QUILLET_WINDOW_REDRAW");
+    redrawEvery_ = redraw && std::string(redraw) == "every";
+}
 
 SceneDrawer::~SceneDrawer() = default;
 
@@ -443,8 +446,6 @@ void SceneDrawer::ChooseQuality() {
     qualityChosen_ = true;
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
-    const char* redraw = std::getenv("QUILLET_WINDOW_REDRAW");
-    redrawEvery_ = redraw && std::string(redraw) == "every";
     if (quality_.shaders) {
         std::string error;
         shading_ = program_.Build(error);
@@ -487,6 +488,11 @@ void SceneDrawer::DrawPrepared(const SceneContents& contents, int width, int hei
     if (smooth) smooth_.Resolve();
     meshes_.Collect();
     glViewport(0, 0, width, height);
+}
+
+void SceneDrawer::Collect() {
+    Gl().Load();
+    meshes_.Collect();
 }
 
 uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height) {

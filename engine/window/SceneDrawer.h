@@ -48,6 +48,8 @@ class SceneDrawer {
     const QualitySettings& quality() const { return quality_; }
     // QUILLET_WINDOW_REDRAW=every: every frame is drawn whole, none shown again (for measuring).
     bool redrawsEveryFrame() const { return redrawEvery_; }
+    // Frees the copies of meshes that no longer exist, for frames that do not draw the scene.
+    void Collect();
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
 
