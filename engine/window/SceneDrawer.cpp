@@ -420,6 +420,37 @@ void KeyStrip(FrameKey& k, const Strip* s, int count, PointAt point) {
     k.Of(TintOf(s));
 }
 
+// 3x3 part of a column-major matrix: its determinant and inverse (false when it has none).
+bool Invert3(const Mat4& m, float& det, float inv[3][3]) {
+    auto a = [&](int r, int c) { return m.at(r, c); };
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2),
+                c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    if (!(std::fabs(det) > 1e-20f)) return false;
+    const float k = 1 / det;
+    inv[0][0] = c00 * k;
+    inv[1][0] = c01 * k;
+    inv[2][0] = c02 * k;
+    inv[0][1] = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * k;
+    inv[1][1] = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * k;
+    inv[2][1] = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * k;
+    inv[0][2] = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * k;
+    inv[1][2] = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * k;
+    inv[2][2] = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * k;
+    return true;
+}
+
+// How far from the eye the near plane's corners lie: within this the camera may look into a mesh.
+float NearReach(const Camera* c, float aspect) {
+    const float n = std::max(c->nearClipPlane, 1e-4f);
+    if (c->orthographic) {
+        const float h = c->orthographicSize;
+        return std::sqrt(n * n + h * h * (1 + aspect * aspect));
+    }
+    const float t = std::tan(std::clamp(c->fieldOfView, 1.f, 179.f) * Mathf::PI / 360.f);
+    return n * std::sqrt(1 + t * t * (1 + aspect * aspect));
+}
+
 // Casters larger than this (a table, the floor, a wall) only receive: the shadow map is spread
 // over the parts on the bench, not the room.
 constexpr float kLargestCaster = 1.5f;
@@ -725,6 +756,37 @@ void SceneDrawer::DrawShadow(const SceneContents& contents) {
     shadow_.Drawn(key);
 }
 
+int SceneDrawer::HiddenWinding(const Prepared& p, const std::array<float, 16>& viewMatrix, Vector3 eye,
+                               float reach) const {
+    const GpuMesh& g = *p.gpu;
+    Mat4 view;
+    view.m = viewMatrix;
+    if (g.closed == 0 || p.texture) return 0;  // a picture may be see-through: its far side shows
+    Mat4 model;
+    model.m = p.model;
+    float det = 0, inv[3][3];
+    if (!Invert3(model, det, inv)) return 0;
+    // The eye in the mesh's own space, with how far the near plane reaches along each axis: the
+    // eye must be outside the mesh's box by more than that, or the near plane may cut the mesh
+    // open and show its inside.
+    const Vector3 d = eye - Vector3{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    const float lo[3] = {g.lo.x, g.lo.y, g.lo.z}, hi[3] = {g.hi.x, g.hi.y, g.hi.z};
+    bool outside = false;
+    for (int i = 0; i < 3 && !outside; ++i) {
+        const float at = inv[i][0] * d.x + inv[i][1] * d.y + inv[i][2] * d.z;
+        const float margin =
+            reach * std::sqrt(inv[i][0] * inv[i][0] + inv[i][1] * inv[i][1] + inv[i][2] * inv[i][2]) * 1.01f;
+        outside = at < lo[i] - margin || at > hi[i] + margin;
+    }
+    if (!outside) return 0;
+    // The view mirrors Z: a triangle anticlockwise from outside in the mesh's space is drawn
+    // clockwise on the screen unless the model mirrors it back.
+    const float vdet = view.at(0, 0) * (view.at(1, 1) * view.at(2, 2) - view.at(1, 2) * view.at(2, 1)) -
+                       view.at(0, 1) * (view.at(1, 0) * view.at(2, 2) - view.at(1, 2) * view.at(2, 0)) +
+                       view.at(0, 2) * (view.at(1, 0) * view.at(2, 1) - view.at(1, 1) * view.at(2, 0));
+    return (det * vdet > 0 ? 1 : -1) * g.closed;
+}
+
 void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing) {
     Mat4 v;
     v.m = view;
@@ -867,8 +929,8 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     glLoadMatrixf(projection.m.data());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Windings are not to be trusted (the mirrored Z flips them, and meshes differ), so nothing
-    // is culled and lighting is one-sided: a face is lit by its normal, seen from either side.
+    // Windings differ between meshes, so only solids whose windings are known are culled (below),
+    // and lighting is one-sided: a face is lit by its normal, seen from either side.
     glDisable(GL_CULL_FACE);
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
@@ -896,10 +958,22 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
         gl.ActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_BLEND);
+    // A solid part seen from outside hides its own far side: its triangles turned away from the
+    // eye are not drawn (half its pixels, which a software renderer pays for hidden or not).
+    const float reach = NearReach(camera, static_cast<float>(w) / static_cast<float>(h));
     for (const Queued& q : opaque_) {
         if (q.mesh->texture) glEnable(GL_BLEND);
+        const int winding = HiddenWinding(*q.mesh, view.m, eye, reach);
+        if (winding != 0) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(winding > 0 ? GL_CCW : GL_CW);
+            ++counts_.closed;
+        }
         DrawMesh(*q.mesh, view.m);
+        if (winding != 0) glDisable(GL_CULL_FACE);
     }
+    glFrontFace(GL_CCW);
     UnbindMeshes();
     if (shading_) Gl().UseProgram(0);
     glEnable(GL_BLEND);
