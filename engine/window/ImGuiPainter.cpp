@@ -275,6 +275,11 @@ void ImGuiPainter::RenderDrawData() {
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadIdentity();
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const auto fontId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_));
+    auto plainUv = [&](const ImDrawVert& v) { return v.uv.x == white.x && v.uv.y == white.y; };
+    auto opaque = [](const ImDrawVert& v) { return (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF; };
+    enum { Textured, Plain, PlainOpaque };
     for (int n = std::max(cover_.list, 0); n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
         const ImDrawVert* vtx = list->VtxBuffer.Data;
@@ -293,11 +298,35 @@ void ImGuiPainter::RenderDrawData() {
             glTexCoordPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->uv);
             glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), &base->col);
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.TextureId)));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount - skip),
-                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                           idx + cmd.IdxOffset + skip);
+            // Plain boxes (the atlas's white texel) are drawn without the texture, and opaque
+            // ones without blending: the same pixels for a fraction of a software renderer's
+            // work per pixel. Runs of triangles keep their order.
+            const ImDrawIdx* at = idx + cmd.IdxOffset;
+            const bool atlas = cmd.TextureId == fontId;
+            unsigned from = skip;
+            int kind = -1;
+            for (unsigned t = skip; t <= cmd.ElemCount; t += 3) {
+                int k = Textured;
+                if (t < cmd.ElemCount && atlas) {
+                    const ImDrawVert &a = base[at[t]], &b = base[at[t + 1]], &c3 = base[at[t + 2]];
+                    if (plainUv(a) && plainUv(b) && plainUv(c3))
+                        k = opaque(a) && opaque(b) && opaque(c3) ? PlainOpaque : Plain;
+                }
+                if (t == cmd.ElemCount || (kind >= 0 && k != kind)) {
+                    if (t > from) {
+                        if (kind == Textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
+                        if (kind == PlainOpaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
+                        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(t - from),
+                                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, at + from);
+                    }
+                    from = t;
+                }
+                kind = k;
+            }
         }
     }
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
