@@ -479,7 +479,11 @@ void SceneDrawer::ChooseQuality() {
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
     if (quality_.shaders) {
         std::string error;
-        shading_ = program_.Build(error);
+        shading_ = program_.Build(error) && sided_.Build(error, true);
+        if (!shading_) {
+            program_.Release();
+            sided_.Release();
+        }
         if (!shading_) {
             Log::Warning("window: meshes are drawn with the fixed pipeline (" + error + ")");
             quality_ = QualityFor(Gl().renderer, "basic");
@@ -818,7 +822,11 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
     }
     if (shading_) {
         GlFunctions& gl = Gl();
-        const SceneProgram& sp = program_;
+        const SceneProgram& sp = facing != 0 ? sided_ : program_;
+        if (bound_ != &sp) {
+            gl.UseProgram(sp.id);
+            bound_ = &sp;
+        }
         gl.UniformMatrix4fv(sp.model, 1, GL_FALSE, p.model.data());
         gl.Uniform4f(sp.color, p.color.r, p.color.g, p.color.b, p.color.a);
         gl.Uniform1i(sp.surface, static_cast<int>(p.surface));
@@ -946,13 +954,16 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     // textured meshes (sorted last) blend.
     if (shading_) {
         GlFunctions& gl = Gl();
-        gl.UseProgram(program_.id);
-        gl.Uniform1i(program_.lightCount, lightCount_);
-        gl.Uniform1i(program_.shadowLight, shadowOn_ ? shadowLightIndex_ : -1);
-        gl.Uniform1f(program_.shadowStrength, shadowStrength_);
-        gl.Uniform1f(program_.shadowTexel, shadow_.size() > 0 ? 0.75f / static_cast<float>(shadow_.size()) : 0.f);
-        gl.Uniform1i(program_.shadowTaps, quality_.shadowTaps);
-        gl.Uniform1f(program_.shadowDepth, shadowDepth_);
+        for (const SceneProgram* sp : {&sided_, &program_}) {
+            gl.UseProgram(sp->id);
+            gl.Uniform1i(sp->lightCount, lightCount_);
+            gl.Uniform1i(sp->shadowLight, shadowOn_ ? shadowLightIndex_ : -1);
+            gl.Uniform1f(sp->shadowStrength, shadowStrength_);
+            gl.Uniform1f(sp->shadowTexel, shadow_.size() > 0 ? 0.75f / static_cast<float>(shadow_.size()) : 0.f);
+            gl.Uniform1i(sp->shadowTaps, quality_.shadowTaps);
+            gl.Uniform1f(sp->shadowDepth, shadowDepth_);
+        }
+        bound_ = &program_;
         gl.ActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowOn_ ? shadow_.texture() : 0);
         gl.ActiveTexture(GL_TEXTURE0);
@@ -980,7 +991,10 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     DrawLines(contents, camera, view, linePoints_);
 
     glDepthMask(GL_FALSE);
-    if (shading_) Gl().UseProgram(program_.id);
+    if (shading_) {
+        Gl().UseProgram(program_.id);
+        bound_ = &program_;
+    }
     for (const Queued& q : clear_) {
         // Glass: its far side first, then its near side over what it holds.
         if (shading_ && q.mesh->surface == Surface::Glass) {

@@ -97,7 +97,9 @@ class SceneDrawer {
 
     bool qualityChosen_ = false;
     QualitySettings quality_;
-    SceneProgram program_;
+    SceneProgram program_;  // both sides of a mesh
+    SceneProgram sided_;    // one side (glass)
+    const SceneProgram* bound_ = nullptr;
     bool shading_ = false;  // meshes are drawn with the program
     ShadowMap shadow_;
     SmoothTarget smooth_;
