@@ -174,11 +174,28 @@ uint64_t ImGuiPainter::Finish() {
     FindCover();
     if (!data) return key.value();
     key.Of(data->DisplaySize);
-    for (int n = 0; n < data->CmdListsCount; ++n) {
+    // Only what is drawn from the box over the whole window on counts: what lies under it (a 3D
+    // text following the turning camera) does not make the frame a new one. Later draws add
+    // their vertices and indices after the box's.
+    for (int n = std::max(cover_.list, 0); n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
-        key.Add(list->VtxBuffer.Data, static_cast<unsigned long>(list->VtxBuffer.size_in_bytes()));
-        key.Add(list->IdxBuffer.Data, static_cast<unsigned long>(list->IdxBuffer.size_in_bytes()));
-        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+        int fromCommand = 0;
+        unsigned fromVertex = 0, fromIndex = 0;
+        if (n == cover_.list) {
+            const ImDrawCmd& box = list->CmdBuffer[cover_.command];
+            fromCommand = cover_.command;
+            fromIndex = box.IdxOffset + cover_.first;
+            fromVertex = box.VtxOffset + *std::min_element(list->IdxBuffer.Data + fromIndex,
+                                                           list->IdxBuffer.Data + fromIndex + 6);
+        }
+        key.Of(fromVertex);
+        key.Of(fromIndex);
+        key.Add(list->VtxBuffer.Data + fromVertex,
+                static_cast<unsigned long>(list->VtxBuffer.size_in_bytes()) - fromVertex * sizeof(ImDrawVert));
+        key.Add(list->IdxBuffer.Data + fromIndex,
+                static_cast<unsigned long>(list->IdxBuffer.size_in_bytes()) - fromIndex * sizeof(ImDrawIdx));
+        for (int c = fromCommand; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
             key.Of(cmd.ClipRect);
             key.Of(cmd.TextureId);
             key.Of(cmd.VtxOffset);

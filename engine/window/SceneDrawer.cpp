@@ -921,11 +921,13 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     for (TrailRenderer* t : contents.trails) anything = anything || Sees(camera, t->gameObject());
     for (ParticleSystem* p : contents.particles) anything = anything || Sees(camera, p->gameObject());
     if (!anything) return;
-    // Solid meshes by texture, then nearest first; see-through ones farthest first (below), as
+    // Solid meshes by texture, then by their farthest point, nearest first: the parts on the bench
+    // before the bench, the walls and the floor they stand in front of, whose hidden pixels then
+    // fail the depth test before they are coloured. See-through ones farthest first (below), as
     // they blend over what lies behind them.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
         if (a.mesh->texture != b.mesh->texture) return a.mesh->texture < b.mesh->texture;
-        return a.depth < b.depth;
+        return a.depth + a.mesh->radius < b.depth + b.mesh->radius;
     });
     // Farthest by their farthest point, so a vessel goes before what it holds and its contents
     // show through its near wall.

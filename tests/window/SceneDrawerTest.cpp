@@ -19,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
@@ -238,7 +239,7 @@ TEST_F(SceneDrawerTest, ASolidPartLeavesOutOnlyTheSideThatCannotBeSeen) {
 }
 
 // A menu laid over the whole window hides the bench: while it is there the bench is not drawn and
-// its motion makes no new frame; a menu that lets the bench show through, or leaves a strip of
+// its motion (or that of what the menu covers on the screen) makes no new frame; a menu that lets the bench show through, or leaves a strip of
 // it, does not hide it; and the bench shows again as soon as the menu goes.
 TEST_F(SceneDrawerTest, AMenuOverTheWholeWindowHidesTheMovingBench) {
     struct Case {
@@ -265,15 +266,20 @@ TEST_F(SceneDrawerTest, AMenuOverTheWholeWindowHidesTheMovingBench) {
    "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
   {"id": 2, "name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
    "components": [{"type": "Canvas"}],
-   "children": [{"id": 3, "name": "Menu", "rect": )") +
+   "children": [{"id": 4, "name": "Gauge", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]},
+                 "components": [{"type": "Image", "color": [0, 0, 1, 1]}]},
+                {"id": 3, "name": "Menu", "rect": )") +
                                   c.rect + R"(, "components": [{"type": "Image", "color": [0.9, 0.9, 0.95, )" +
                                   std::to_string(c.alpha) + R"(]}]}]}]})";
         ASSERT_TRUE(world.LoadSceneText(scene).ok);
         auto* bench = Place("Bench", Square(), {0, 0, 0}, {1, 0, 0, 1});
         world.RunFor(0.2f);
         const int kept = system->stats().kept;
+        // The bench moves, and so does a gauge drawn before the menu.
+        auto* gauge = GameObject::Find("Canvas/Gauge")->GetComponent<engine::Image>();
         for (int i = 0; i < 30; ++i) {
             bench->transform()->SetPosition({0.01f * static_cast<float>(i % 2 + 1), 0, 0});
+            gauge->color = {0, 0, i % 2 ? 1.f : 0.5f, 1};
             world.Step();
         }
         if (c.hides) {
