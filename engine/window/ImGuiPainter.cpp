@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -170,13 +171,31 @@ uint64_t ImGuiPainter::Finish() {
     }
     key.Of(fontTexture_);
     const ImDrawData* data = ImGui::GetDrawData();
+    FindCover();
     if (!data) return key.value();
     key.Of(data->DisplaySize);
-    for (int n = 0; n < data->CmdListsCount; ++n) {
+    // Only what is drawn from the box over the whole window on counts: what lies under it (a 3D
+    // text following the turning camera) does not make the frame a new one. Later draws add
+    // their vertices and indices after the box's.
+    for (int n = std::max(cover_.list, 0); n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
-        key.Add(list->VtxBuffer.Data, static_cast<unsigned long>(list->VtxBuffer.size_in_bytes()));
-        key.Add(list->IdxBuffer.Data, static_cast<unsigned long>(list->IdxBuffer.size_in_bytes()));
-        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+        int fromCommand = 0;
+        unsigned fromVertex = 0, fromIndex = 0;
+        if (n == cover_.list) {
+            const ImDrawCmd& box = list->CmdBuffer[cover_.command];
+            fromCommand = cover_.command;
+            fromIndex = box.IdxOffset + cover_.first;
+            fromVertex = box.VtxOffset + *std::min_element(list->IdxBuffer.Data + fromIndex,
+                                                           list->IdxBuffer.Data + fromIndex + 6);
+        }
+        key.Of(fromVertex);
+        key.Of(fromIndex);
+        key.Add(list->VtxBuffer.Data + fromVertex,
+                static_cast<unsigned long>(list->VtxBuffer.size_in_bytes()) - fromVertex * sizeof(ImDrawVert));
+        key.Add(list->IdxBuffer.Data + fromIndex,
+                static_cast<unsigned long>(list->IdxBuffer.size_in_bytes()) - fromIndex * sizeof(ImDrawIdx));
+        for (int c = fromCommand; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
             key.Of(cmd.ClipRect);
             key.Of(cmd.TextureId);
             key.Of(cmd.VtxOffset);
@@ -186,6 +205,53 @@ uint64_t ImGuiPainter::Finish() {
         }
     }
     return key.value();
+}
+
+void ImGuiPainter::FindCover() {
+    cover_ = {};
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data || !fontTexture_) return;
+    const float w = data->DisplaySize.x, h = data->DisplaySize.y;
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const auto fontId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_));
+    // Which corner beyond the window a vertex of a plain opaque box lies at (0-3), or -1.
+    auto corner = [&](const ImDrawVert& v) {
+        if (v.uv.x != white.x || v.uv.y != white.y || (v.col >> IM_COL32_A_SHIFT & 0xFF) != 0xFF) return -1;
+        const bool left = v.pos.x <= 0, right = v.pos.x >= w, top = v.pos.y <= 0, bottom = v.pos.y >= h;
+        if (!(left || right) || !(top || bottom)) return -1;
+        return (right ? 1 : 0) + (bottom ? 2 : 0);
+    };
+    for (int n = data->CmdListsCount - 1; n >= 0; --n) {
+        const ImDrawList* list = data->CmdLists[n];
+        for (int c = list->CmdBuffer.Size - 1; c >= 0; --c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
+            if (cmd.UserCallback || cmd.TextureId != fontId || cmd.ClipRect.x > 0 || cmd.ClipRect.y > 0 ||
+                cmd.ClipRect.z < w || cmd.ClipRect.w < h || cmd.ElemCount < 6)
+                continue;
+            const ImDrawIdx* idx = list->IdxBuffer.Data + cmd.IdxOffset;
+            const ImDrawVert* vtx = list->VtxBuffer.Data + cmd.VtxOffset;
+            // Two triangles whose four corners lie at the four corners beyond the window, one
+            // each, and which share a diagonal: each side of the box lies outside the window,
+            // so together they cover it.
+            for (unsigned tri = cmd.ElemCount / 3 - 1; tri-- > 0;) {
+                const unsigned t = tri * 3;
+                unsigned first = 0, second = 0;
+                bool plain = true;
+                for (unsigned i = 0; i < 6 && plain; ++i) {
+                    const int k = corner(vtx[idx[t + i]]);
+                    plain = k >= 0;
+                    (i < 3 ? first : second) |= plain ? 1u << k : 0u;
+                }
+                auto three = [](unsigned m) { return m == 0x7 || m == 0xB || m == 0xD || m == 0xE; };
+                const unsigned shared = first & second;
+                if (!plain || !three(first) || !three(second) || (first | second) != 0xF ||
+                    (shared != 0x9 && shared != 0x6))
+                    continue;
+                cover_ = {n, c, t};
+                return;
+            }
+        }
+    }
 }
 
 void ImGuiPainter::Paint() {
@@ -226,12 +292,20 @@ void ImGuiPainter::RenderDrawData() {
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadIdentity();
-    for (int n = 0; n < data->CmdListsCount; ++n) {
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const auto fontId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_));
+    auto plainUv = [&](const ImDrawVert& v) { return v.uv.x == white.x && v.uv.y == white.y; };
+    auto opaque = [](const ImDrawVert& v) { return (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF; };
+    enum { Textured, Plain, PlainOpaque };
+    for (int n = std::max(cover_.list, 0); n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
         const ImDrawVert* vtx = list->VtxBuffer.Data;
         const ImDrawIdx* idx = list->IdxBuffer.Data;
-        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+        for (int c = n == cover_.list ? cover_.command : 0; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) continue;
+            // Under the box over the whole window nothing shows: drawing starts at the box.
+            const unsigned skip = n == cover_.list && c == cover_.command ? cover_.first : 0;
             ImVec4 clip = cmd.ClipRect;
             if (clip.z <= clip.x || clip.w <= clip.y) continue;
             glScissor(static_cast<int>(clip.x), static_cast<int>(fbh - clip.w),
@@ -241,10 +315,35 @@ void ImGuiPainter::RenderDrawData() {
             glTexCoordPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->uv);
             glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ImDrawVert), &base->col);
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.TextureId)));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, idx + cmd.IdxOffset);
+            // Plain boxes (the atlas's white texel) are drawn without the texture, and opaque
+            // ones without blending: the same pixels for a fraction of a software renderer's
+            // work per pixel. Runs of triangles keep their order.
+            const ImDrawIdx* at = idx + cmd.IdxOffset;
+            const bool atlas = cmd.TextureId == fontId;
+            unsigned from = skip;
+            int kind = -1;
+            for (unsigned t = skip; t <= cmd.ElemCount; t += 3) {
+                int k = Textured;
+                if (t < cmd.ElemCount && atlas) {
+                    const ImDrawVert &a = base[at[t]], &b = base[at[t + 1]], &c3 = base[at[t + 2]];
+                    if (plainUv(a) && plainUv(b) && plainUv(c3))
+                        k = opaque(a) && opaque(b) && opaque(c3) ? PlainOpaque : Plain;
+                }
+                if (t == cmd.ElemCount || (kind >= 0 && k != kind)) {
+                    if (t > from) {
+                        if (kind == Textured) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
+                        if (kind == PlainOpaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
+                        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(t - from),
+                                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, at + from);
+                    }
+                    from = t;
+                }
+                kind = k;
+            }
         }
     }
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

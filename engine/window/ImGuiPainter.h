@@ -45,11 +45,22 @@ class ImGuiPainter {
     // sums up the same draws the same), Paint renders it.
     uint64_t Finish();
     void Paint();
+    // Whether the finished frame lays an opaque plain box over the whole window: what is drawn
+    // before it (the 3D scene, the overlays under it) cannot be seen, and is neither drawn nor
+    // asked for.
+    bool coversWindow() const { return cover_.list >= 0; }
     void Shutdown();
 
   private:
     void AddFonts();
     void RenderDrawData();
+    void FindCover();
+    // The last opaque box over the whole window: its list, command and first index in it.
+    struct Cover {
+        int list = -1, command = 0;
+        unsigned first = 0;
+    };
+    Cover cover_;
     std::string fontFolder_;
     bool hasFallback_ = false;
     mutable std::set<ImWchar> extra_;

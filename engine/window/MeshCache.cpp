@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Mesh.h"
@@ -56,6 +57,74 @@ Vector2 ProjectedUv(const Vector3& v, const Vector3& n, const Vector3& lo, const
     if (ay >= ax && ay >= az) return {unit(v.x, lo.x, hi.x), unit(v.z, lo.z, hi.z)};
     if (ax >= az) return {unit(v.z, lo.z, hi.z), unit(v.y, lo.y, hi.y)};
     return {unit(v.x, lo.x, hi.x), unit(v.y, lo.y, hi.y)};
+}
+
+// Whether the triangles close round solids that all wind the same way (see GpuMesh::closed).
+// Corners at the same place are one corner, as a cube's faces each have their own vertices.
+int ClosedWinding(const Mesh& m) {
+    struct Place {
+        uint32_t bits[3];
+        bool operator==(const Place& o) const { return std::equal(bits, bits + 3, o.bits); }
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& p) const {
+            uint64_t h = 1469598103934665603ull;
+            for (uint32_t x : p.bits) h = (h ^ x) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    std::unordered_map<Place, uint32_t, PlaceHash> places;
+    std::vector<uint32_t> corner(m.vertices.size());
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        const float xyz[3] = {m.vertices[i].x + 0.f, m.vertices[i].y + 0.f, m.vertices[i].z + 0.f};  // -0 is 0
+        Place p;
+        std::memcpy(p.bits, xyz, sizeof p.bits);
+        corner[i] = places.try_emplace(p, static_cast<uint32_t>(places.size())).first->second;
+    }
+    // Every edge met as often one way as the other.
+    std::unordered_map<uint64_t, int> edges;
+    auto key = [](uint32_t a, uint32_t b) { return static_cast<uint64_t>(a) << 32 | b; };
+    const auto& t = m.triangles;
+    for (size_t i = 0; i < t.size(); i += 3)
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t a = corner[static_cast<size_t>(t[i + k])], b = corner[static_cast<size_t>(t[i + (k + 1) % 3])];
+            if (a != b) ++edges[key(a, b)];
+        }
+    for (const auto& [e, count] : edges) {
+        auto back = edges.find(key(static_cast<uint32_t>(e), static_cast<uint32_t>(e >> 32)));
+        if (back == edges.end() || back->second != count) return 0;
+    }
+    // Each solid (the triangles joined by corners) must enclose room, all wound the same way.
+    std::vector<uint32_t> parent(places.size());
+    for (uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    auto root = [&](uint32_t x) {
+        while (parent[x] != x) x = parent[x] = parent[parent[x]];
+        return x;
+    };
+    for (size_t i = 0; i < t.size(); i += 3)
+        for (size_t k = 1; k < 3; ++k)
+            parent[root(corner[static_cast<size_t>(t[i + k])])] = root(corner[static_cast<size_t>(t[i])]);
+    Vector3 lo = m.vertices[0], hi = m.vertices[0];
+    for (const Vector3& v : m.vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    const Vector3 mid = (lo + hi) * 0.5f;
+    std::unordered_map<uint32_t, double> volume;  // six times each solid's, signed by its winding
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 a = m.vertices[static_cast<size_t>(t[i])] - mid, b = m.vertices[static_cast<size_t>(t[i + 1])] - mid,
+                      c = m.vertices[static_cast<size_t>(t[i + 2])] - mid;
+        volume[root(corner[static_cast<size_t>(t[i])])] += static_cast<double>(Vector3::Dot(a, Vector3::Cross(b, c)));
+    }
+    const double size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+    const double least = 1e-6 * size * size * size;
+    int sign = 0;
+    for (const auto& [solid, v] : volume) {
+        const int s = v > least ? 1 : v < -least ? -1 : 0;
+        if (s == 0 || (sign != 0 && s != sign)) return 0;
+        sign = s;
+    }
+    return sign;
 }
 
 uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
@@ -138,6 +207,9 @@ void MeshCache::Upload(const Mesh& m, Entry& e) {
     g.radius = std::sqrt(radius2);
     g.foot = lo.y;
     g.top = hi.y;
+    g.lo = lo;
+    g.hi = hi;
+    g.closed = ClosedWinding(m);
 }
 
 void MeshCache::Collect() {

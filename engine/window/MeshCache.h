@@ -30,6 +30,12 @@ struct GpuMesh {
     float radius = 0;
     float foot = 0;            // lowest y
     float top = 0;             // highest y
+    Vector3 lo, hi;            // the box round the vertices, in the mesh's own space
+    // +1 when the triangles close round solids (every edge met once each way) and each solid's
+    // triangles wind anticlockwise seen from outside, -1 when they all wind clockwise, 0 when
+    // neither (an open sheet, a flat or inside-out part): seen from outside such a solid, a
+    // triangle turned away from the eye is behind one of its own that faces it.
+    int closed = 0;
 };
 
 class MeshCache {

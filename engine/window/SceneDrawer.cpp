@@ -420,6 +420,37 @@ void KeyStrip(FrameKey& k, const Strip* s, int count, PointAt point) {
     k.Of(TintOf(s));
 }
 
+// 3x3 part of a column-major matrix: its determinant and inverse (false when it has none).
+bool Invert3(const Mat4& m, float& det, float inv[3][3]) {
+    auto a = [&](int r, int c) { return m.at(r, c); };
+    const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2),
+                c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
+    det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    if (!(std::fabs(det) > 1e-20f)) return false;
+    const float k = 1 / det;
+    inv[0][0] = c00 * k;
+    inv[1][0] = c01 * k;
+    inv[2][0] = c02 * k;
+    inv[0][1] = (a(0, 2) * a(2, 1) - a(0, 1) * a(2, 2)) * k;
+    inv[1][1] = (a(0, 0) * a(2, 2) - a(0, 2) * a(2, 0)) * k;
+    inv[2][1] = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * k;
+    inv[0][2] = (a(0, 1) * a(1, 2) - a(0, 2) * a(1, 1)) * k;
+    inv[1][2] = (a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2)) * k;
+    inv[2][2] = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * k;
+    return true;
+}
+
+// How far from the eye the near plane's corners lie: within this the camera may look into a mesh.
+float NearReach(const Camera* c, float aspect) {
+    const float n = std::max(c->nearClipPlane, 1e-4f);
+    if (c->orthographic) {
+        const float h = c->orthographicSize;
+        return std::sqrt(n * n + h * h * (1 + aspect * aspect));
+    }
+    const float t = std::tan(std::clamp(c->fieldOfView, 1.f, 179.f) * Mathf::PI / 360.f);
+    return n * std::sqrt(1 + t * t * (1 + aspect * aspect));
+}
+
 // Casters larger than this (a table, the floor, a wall) only receive: the shadow map is spread
 // over the parts on the bench, not the room.
 constexpr float kLargestCaster = 1.5f;
@@ -434,7 +465,10 @@ Color DrawnColor(Renderer* r) {
     return Color::white();
 }
 
-SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {}
+SceneDrawer::SceneDrawer(TextureCache& textures) : textures_(textures) {
+    const char* redraw = std::getenv("QUILLET_WINDOW_REDRAW");
+    redrawEvery_ = redraw && std::string(redraw) == "every";
+}
 
 SceneDrawer::~SceneDrawer() = default;
 
@@ -443,11 +477,13 @@ void SceneDrawer::ChooseQuality() {
     qualityChosen_ = true;
     const char* setting = std::getenv("QUILLET_WINDOW_QUALITY");
     quality_ = QualityFor(Gl().renderer, setting ? setting : "");
-    const char* redraw = std::getenv("QUILLET_WINDOW_REDRAW");
-    redrawEvery_ = redraw && std::string(redraw) == "every";
     if (quality_.shaders) {
         std::string error;
-        shading_ = program_.Build(error);
+        shading_ = program_.Build(error) && sided_.Build(error, true);
+        if (!shading_) {
+            program_.Release();
+            sided_.Release();
+        }
         if (!shading_) {
             Log::Warning("window: meshes are drawn with the fixed pipeline (" + error + ")");
             quality_ = QualityFor(Gl().renderer, "basic");
@@ -487,6 +523,11 @@ void SceneDrawer::DrawPrepared(const SceneContents& contents, int width, int hei
     if (smooth) smooth_.Resolve();
     meshes_.Collect();
     glViewport(0, 0, width, height);
+}
+
+void SceneDrawer::Collect() {
+    Gl().Load();
+    meshes_.Collect();
 }
 
 uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height) {
@@ -719,6 +760,37 @@ void SceneDrawer::DrawShadow(const SceneContents& contents) {
     shadow_.Drawn(key);
 }
 
+int SceneDrawer::HiddenWinding(const Prepared& p, const std::array<float, 16>& viewMatrix, Vector3 eye,
+                               float reach) const {
+    const GpuMesh& g = *p.gpu;
+    Mat4 view;
+    view.m = viewMatrix;
+    if (g.closed == 0 || p.texture) return 0;  // a picture may be see-through: its far side shows
+    Mat4 model;
+    model.m = p.model;
+    float det = 0, inv[3][3];
+    if (!Invert3(model, det, inv)) return 0;
+    // The eye in the mesh's own space, with how far the near plane reaches along each axis: the
+    // eye must be outside the mesh's box by more than that, or the near plane may cut the mesh
+    // open and show its inside.
+    const Vector3 d = eye - Vector3{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+    const float lo[3] = {g.lo.x, g.lo.y, g.lo.z}, hi[3] = {g.hi.x, g.hi.y, g.hi.z};
+    bool outside = false;
+    for (int i = 0; i < 3 && !outside; ++i) {
+        const float at = inv[i][0] * d.x + inv[i][1] * d.y + inv[i][2] * d.z;
+        const float margin =
+            reach * std::sqrt(inv[i][0] * inv[i][0] + inv[i][1] * inv[i][1] + inv[i][2] * inv[i][2]) * 1.01f;
+        outside = at < lo[i] - margin || at > hi[i] + margin;
+    }
+    if (!outside) return 0;
+    // The view mirrors Z: a triangle anticlockwise from outside in the mesh's space is drawn
+    // clockwise on the screen unless the model mirrors it back.
+    const float vdet = view.at(0, 0) * (view.at(1, 1) * view.at(2, 2) - view.at(1, 2) * view.at(2, 1)) -
+                       view.at(0, 1) * (view.at(1, 0) * view.at(2, 2) - view.at(1, 2) * view.at(2, 0)) +
+                       view.at(0, 2) * (view.at(1, 0) * view.at(2, 1) - view.at(1, 1) * view.at(2, 0));
+    return (det * vdet > 0 ? 1 : -1) * g.closed;
+}
+
 void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing) {
     Mat4 v;
     v.m = view;
@@ -750,7 +822,11 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
     }
     if (shading_) {
         GlFunctions& gl = Gl();
-        const SceneProgram& sp = program_;
+        const SceneProgram& sp = facing != 0 ? sided_ : program_;
+        if (bound_ != &sp) {
+            gl.UseProgram(sp.id);
+            bound_ = &sp;
+        }
         gl.UniformMatrix4fv(sp.model, 1, GL_FALSE, p.model.data());
         gl.Uniform4f(sp.color, p.color.r, p.color.g, p.color.b, p.color.a);
         gl.Uniform1i(sp.surface, static_cast<int>(p.surface));
@@ -845,11 +921,13 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     for (TrailRenderer* t : contents.trails) anything = anything || Sees(camera, t->gameObject());
     for (ParticleSystem* p : contents.particles) anything = anything || Sees(camera, p->gameObject());
     if (!anything) return;
-    // Solid meshes by texture, then nearest first; see-through ones farthest first (below), as
+    // Solid meshes by texture, then by their farthest point, nearest first: the parts on the bench
+    // before the bench, the walls and the floor they stand in front of, whose hidden pixels then
+    // fail the depth test before they are coloured. See-through ones farthest first (below), as
     // they blend over what lies behind them.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Queued& a, const Queued& b) {
         if (a.mesh->texture != b.mesh->texture) return a.mesh->texture < b.mesh->texture;
-        return a.depth < b.depth;
+        return a.depth + a.mesh->radius < b.depth + b.mesh->radius;
     });
     // Farthest by their farthest point, so a vessel goes before what it holds and its contents
     // show through its near wall.
@@ -861,8 +939,8 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     glLoadMatrixf(projection.m.data());
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Windings are not to be trusted (the mirrored Z flips them, and meshes differ), so nothing
-    // is culled and lighting is one-sided: a face is lit by its normal, seen from either side.
+    // Windings differ between meshes, so only solids whose windings are known are culled (below),
+    // and lighting is one-sided: a face is lit by its normal, seen from either side.
     glDisable(GL_CULL_FACE);
     glEnable(GL_NORMALIZE);
     glShadeModel(GL_SMOOTH);
@@ -878,29 +956,47 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     // textured meshes (sorted last) blend.
     if (shading_) {
         GlFunctions& gl = Gl();
-        gl.UseProgram(program_.id);
-        gl.Uniform1i(program_.lightCount, lightCount_);
-        gl.Uniform1i(program_.shadowLight, shadowOn_ ? shadowLightIndex_ : -1);
-        gl.Uniform1f(program_.shadowStrength, shadowStrength_);
-        gl.Uniform1f(program_.shadowTexel, shadow_.size() > 0 ? 0.75f / static_cast<float>(shadow_.size()) : 0.f);
-        gl.Uniform1i(program_.shadowTaps, quality_.shadowTaps);
-        gl.Uniform1f(program_.shadowDepth, shadowDepth_);
+        for (const SceneProgram* sp : {&sided_, &program_}) {
+            gl.UseProgram(sp->id);
+            gl.Uniform1i(sp->lightCount, lightCount_);
+            gl.Uniform1i(sp->shadowLight, shadowOn_ ? shadowLightIndex_ : -1);
+            gl.Uniform1f(sp->shadowStrength, shadowStrength_);
+            gl.Uniform1f(sp->shadowTexel, shadow_.size() > 0 ? 0.75f / static_cast<float>(shadow_.size()) : 0.f);
+            gl.Uniform1i(sp->shadowTaps, quality_.shadowTaps);
+            gl.Uniform1f(sp->shadowDepth, shadowDepth_);
+        }
+        bound_ = &program_;
         gl.ActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowOn_ ? shadow_.texture() : 0);
         gl.ActiveTexture(GL_TEXTURE0);
     }
     glDisable(GL_BLEND);
+    // A solid part seen from outside hides its own far side: its triangles turned away from the
+    // eye are not drawn (half its pixels, which a software renderer pays for hidden or not).
+    const float reach = NearReach(camera, static_cast<float>(w) / static_cast<float>(h));
     for (const Queued& q : opaque_) {
         if (q.mesh->texture) glEnable(GL_BLEND);
+        const int winding = HiddenWinding(*q.mesh, view.m, eye, reach);
+        if (winding != 0) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+            glFrontFace(winding > 0 ? GL_CCW : GL_CW);
+            ++counts_.closed;
+        }
         DrawMesh(*q.mesh, view.m);
+        if (winding != 0) glDisable(GL_CULL_FACE);
     }
+    glFrontFace(GL_CCW);
     UnbindMeshes();
     if (shading_) Gl().UseProgram(0);
     glEnable(GL_BLEND);
     DrawLines(contents, camera, view, linePoints_);
 
     glDepthMask(GL_FALSE);
-    if (shading_) Gl().UseProgram(program_.id);
+    if (shading_) {
+        Gl().UseProgram(program_.id);
+        bound_ = &program_;
+    }
     for (const Queued& q : clear_) {
         // Glass: its far side first, then its near side over what it holds.
         if (shading_ && q.mesh->surface == Surface::Glass) {

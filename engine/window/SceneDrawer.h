@@ -30,6 +30,7 @@ class TextureCache;
 struct SceneDrawCounts {
     int meshes = 0;  // mesh draws, over all cameras
     int culled = 0;  // meshes a camera's view did not hold
+    int closed = 0;  // mesh draws that left out the solid's far side
 };
 
 class SceneDrawer {
@@ -48,6 +49,8 @@ class SceneDrawer {
     const QualitySettings& quality() const { return quality_; }
     // QUILLET_WINDOW_REDRAW=every: every frame is drawn whole, none shown again (for measuring).
     bool redrawsEveryFrame() const { return redrawEvery_; }
+    // Frees the copies of meshes that no longer exist, for frames that do not draw the scene.
+    void Collect();
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
 
@@ -79,6 +82,10 @@ class SceneDrawer {
     void DrawShadow(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
     void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0);
+    // For a solid mesh the eye sees from outside: +1 when its faces towards the eye wind
+    // anticlockwise on the screen, -1 clockwise; 0 when its far side may show (not closed,
+    // textured, or the eye near or inside it).
+    int HiddenWinding(const Prepared& p, const std::array<float, 16>& view, Vector3 eye, float reach) const;
 
     TextureCache& textures_;
     MeshCache meshes_;
@@ -90,7 +97,9 @@ class SceneDrawer {
 
     bool qualityChosen_ = false;
     QualitySettings quality_;
-    SceneProgram program_;
+    SceneProgram program_;  // both sides of a mesh
+    SceneProgram sided_;    // one side (glass)
+    const SceneProgram* bound_ = nullptr;
     bool shading_ = false;  // meshes are drawn with the program
     ShadowMap shadow_;
     SmoothTarget smooth_;

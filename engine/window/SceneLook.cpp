@@ -53,7 +53,7 @@ void main() {
 }
 )";
 
-// Fragment stage: the scene's lights (the fixed pipeline's light state, set once a camera) with
+// Fragment stage (SIDED: only the side `uFacing` asks for): the scene's lights (the fixed pipeline's light state, set once a camera) with
 // a highlight each, the main light's shadow, and the surface's own look.
 const char* const kFragment = R"(#version 120
 uniform int uLightCount;
@@ -123,7 +123,9 @@ void main() {
     vec3 n = normalize(vNormal);
     vec3 v = normalize(-vEye);
     float facing = dot(n, v);
+#ifdef SIDED
     if (uFacing * facing < 0.0) discard;
+#endif
     if (uLit == 0) {
         gl_FragColor = base;
         return;
@@ -241,7 +243,7 @@ Surface SurfaceOf(const Renderer& renderer, const Material* material, const Colo
     return Surface::Plain;
 }
 
-bool SceneProgram::Build(std::string& error) {
+bool SceneProgram::Build(std::string& error, bool sided) {
     GlFunctions& gl = Gl();
     if (!gl.shaders) {
         error = "the driver has no shaders";
@@ -249,7 +251,12 @@ bool SceneProgram::Build(std::string& error) {
     }
     unsigned vs = Compile(GL_VERTEX_SHADER, kVertex, error);
     if (!vs) return false;
-    unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragment, error);
+    // Only a program that draws one side of a mesh may leave pixels out: one that may not lets
+    // the renderer test depth before it runs the lights and shadow for a pixel, and skip the
+    // pixels already hidden.
+    std::string fragment = kFragment;
+    if (sided) fragment.insert(fragment.find('\n') + 1, "#define SIDED\n");
+    unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), error);
     if (!fs) {
         gl.DeleteShader(vs);
         return false;

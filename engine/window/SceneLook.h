@@ -46,7 +46,8 @@ Surface SurfaceOf(const Renderer& renderer, const Material* material, const Colo
 // The shader program the scene's meshes are drawn with, and where its values go.
 struct SceneProgram {
     // False when the driver has no shaders or they do not compile (the reason in `error`).
-    bool Build(std::string& error);
+    // `sided`: it draws only the side of a mesh that `facing` asks for (glass, far side first).
+    bool Build(std::string& error, bool sided = false);
     void Release();
     unsigned id = 0;
     int lightCount = -1, surface = -1, shininess = -1, specular = -1, textured = -1, texture = -1;

@@ -58,15 +58,22 @@ bool WindowSystem::Compose(bool mayKeep) {
     FrameKey overlay;
     overlay.Of(painter_.Finish());
     overlay.Of(textures_.uploads());
-    const uint64_t sceneKey = scene_.KeyFor(contents, w, h);
+    // Under an opaque box over the whole window (a lab's menu over its turning bench) the scene
+    // cannot be seen: it is not drawn, and its changes do not make the frame a new one.
+    const bool covered = painter_.coversWindow();
+    const uint64_t sceneKey = covered ? 0 : scene_.KeyFor(contents, w, h);
     pendingScene_ = sceneKey;
+    pendingCovered_ = covered;
     pendingOverlay_ = overlay.value();
-    if (mayKeep && shownValid_ && !scene_.redrawsEveryFrame() && sceneKey == shownScene_ &&
-        pendingOverlay_ == shownOverlay_) {
+    if (mayKeep && shownValid_ && !scene_.redrawsEveryFrame() && covered == shownCovered_ &&
+        sceneKey == shownScene_ && pendingOverlay_ == shownOverlay_) {
         textures_.Collect();
         return false;
     }
-    scene_.DrawPrepared(contents, w, h);
+    if (covered)
+        scene_.Collect();
+    else
+        scene_.DrawPrepared(contents, w, h);
     painter_.Paint();
     textures_.Collect();
     return true;
@@ -138,6 +145,7 @@ void WindowSystem::FrameEnd() {
     double beforeSwap = Clock();
     window_.Swap();
     shownScene_ = pendingScene_;
+    shownCovered_ = pendingCovered_;
     shownOverlay_ = pendingOverlay_;
     shownValid_ = true;
     mustShow_ = false;

@@ -62,6 +62,7 @@ class WindowSystem : public EngineSystem {
     double lastShowSeconds_ = 0;  // how long showing it took
     // What the frame shown sums up (scene and overlays), and what the frame drawn last does.
     uint64_t shownScene_ = 0, shownOverlay_ = 0, pendingScene_ = 0, pendingOverlay_ = 0;
+    bool shownCovered_ = false, pendingCovered_ = false;  // an opaque box hid the whole scene
     bool shownValid_ = false;
     bool mustShow_ = false;  // the window asked to be drawn again
     bool screenshotTaken_ = false;

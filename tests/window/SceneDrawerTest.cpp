@@ -19,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/window/WindowFrontEnd.h"
 #include "engine/window/WindowSystem.h"
@@ -38,6 +39,23 @@ std::shared_ptr<engine::Mesh> Square() {
     auto m = std::make_shared<engine::Mesh>();
     m->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
     m->triangles = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+// A closed box of side 2, each face wound the same way seen from outside (or all the other way).
+std::shared_ptr<engine::Mesh> Box(bool insideOut) {
+    auto m = std::make_shared<engine::Mesh>();
+    for (int i = 0; i < 8; ++i) m->vertices.push_back({i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
+    const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& q : quads) {
+        const Vector3 a = m->vertices[q[0]], b = m->vertices[q[1]], c = m->vertices[q[2]];
+        bool outward = Vector3::Dot(Vector3::Cross(b - a, c - a), a + c) > 0;
+        if (insideOut) outward = !outward;
+        for (int t : {1, 2}) {
+            const int u = q[t], v = q[t + 1];
+            m->triangles.insert(m->triangles.end(), {q[0], outward ? u : v, outward ? v : u});
+        }
+    }
     return m;
 }
 
@@ -180,6 +198,110 @@ TEST_F(SceneDrawerTest, ALabStandingStillIsKeptAndAChangeIsDrawnInTheNextFrame) 
         EXPECT_EQ(RedAt({0, 0, 0}), c.redAtCentre);
         engine::Destroy(square);
         world.Step();
+    }
+}
+
+// A solid box hides what is inside it however it is wound or mirrored, and is drawn whole where
+// the eye is inside it or its near plane cuts into it (the student sees its inner walls).
+TEST_F(SceneDrawerTest, ASolidPartLeavesOutOnlyTheSideThatCannotBeSeen) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        bool insideOut;
+        float cameraZ, nearClip;
+        Vector3 redAt;     // a point whose pixel shows the box
+        bool farSideLeft;  // the box's far side was left out
+    };
+    const Case cases[] = {
+        {"seen from outside", {1, 1, 1}, false, -10, 0.3f, {0, 0, 0}, true},
+        {"mirrored", {-1, 1, 1}, false, -10, 0.3f, {0, 0, 0}, true},
+        {"wound inside out", {1, 1, 1}, true, -10, 0.3f, {0, 0, 0}, true},
+        {"round the camera", {30, 30, 30}, false, -10, 0.3f, {3, 0, 0}, false},
+        {"cut open by the near plane", {1, 1, 1}, false, -1.2f, 0.3f, {0.5f, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* camera = engine::Camera::main();
+        camera->transform()->SetPosition({0, 0, c.cameraZ});
+        camera->nearClipPlane = c.nearClip;
+        auto* box = Place("Box", Box(c.insideOut), {0, 0, 0}, {1, 0, 0, 1});
+        box->transform()->localScale = c.scale;
+        // Inside the box: seen only where the box is open.
+        auto* inside = Place("Inside", Square(), {0, 0, 0}, {0, 1, 0, 1});
+        inside->transform()->localScale = {0.2f, 0.2f, 0.2f};
+        world.Step();
+        EXPECT_TRUE(RedAt(c.redAt));
+        EXPECT_EQ(system->sceneDrawer().counts().closed, c.farSideLeft ? 1 : 0);
+        engine::Destroy(box);
+        engine::Destroy(inside);
+        world.Step();
+    }
+}
+
+// A menu laid over the whole window hides the bench: while it is there the bench is not drawn and
+// its motion (or that of what the menu covers on the screen) makes no new frame; a menu that lets the bench show through, or leaves a strip of
+// it, does not hide it; and the bench shows again as soon as the menu goes.
+TEST_F(SceneDrawerTest, AMenuOverTheWholeWindowHidesTheMovingBench) {
+    struct Case {
+        const char* what;
+        const char* rect;  // the menu's box
+        float alpha;
+        bool hides;
+        bool benchAtCentre;  // the bench shows at the window's centre, under the menu
+    };
+    const Case cases[] = {
+        {"the whole window, opaque", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})", 1, true,
+         false},
+        {"the whole window, see-through", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})",
+         0.98f, false, true},
+        {"all but a strip", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, 0]})", 1, false,
+         false},
+        {"larger than the window", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [200, 200]})", 1,
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string scene = std::string(R"({"objects": [
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
+  {"id": 2, "name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+   "components": [{"type": "Canvas"}],
+   "children": [{"id": 4, "name": "Gauge", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 100]},
+                 "components": [{"type": "Image", "color": [0, 0, 1, 1]}]},
+                {"id": 3, "name": "Menu", "rect": )") +
+                                  c.rect + R"(, "components": [{"type": "Image", "color": [0.9, 0.9, 0.95, )" +
+                                  std::to_string(c.alpha) + R"(]}]}]}]})";
+        ASSERT_TRUE(world.LoadSceneText(scene).ok);
+        auto* bench = Place("Bench", Square(), {0, 0, 0}, {1, 0, 0, 1});
+        world.RunFor(0.2f);
+        const int kept = system->stats().kept;
+        // The bench moves, and so does a gauge drawn before the menu.
+        auto* gauge = GameObject::Find("Canvas/Gauge")->GetComponent<engine::Image>();
+        for (int i = 0; i < 30; ++i) {
+            bench->transform()->SetPosition({0.01f * static_cast<float>(i % 2 + 1), 0, 0});
+            gauge->color = {0, 0, i % 2 ? 1.f : 0.5f, 1};
+            world.Step();
+        }
+        if (c.hides) {
+            EXPECT_GE(system->stats().kept - kept, 29) << "the bench moving under the menu makes no new frame";
+        } else {
+            EXPECT_EQ(system->stats().kept, kept) << "the bench moving where it shows is drawn";
+        }
+        auto shot = engine::window::Capture();
+        ASSERT_TRUE(shot);
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({0, 0, 0});
+        const auto p = shot->GetPixel(static_cast<int>(s.x), shot->height - 1 - static_cast<int>(s.y));
+        if (c.benchAtCentre) {
+            EXPECT_NE(p[1], 230) << "the bench shows through";
+        } else {
+            EXPECT_EQ(p[0], 230);  // the menu's colour, nothing of the bench through it
+            EXPECT_EQ(p[1], 230);
+        }
+        GameObject::Find("Canvas/Menu")->SetActive(false);
+        const int before = system->stats().kept;
+        world.Step();
+        EXPECT_EQ(system->stats().kept, before) << "the frame without the menu is drawn";
+        EXPECT_TRUE(RedAt({0, 0, 0}));
     }
 }
 
