@@ -24,6 +24,10 @@ const ImWchar kSmallRanges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x2000, 0x209F, 
 // Large sizes are for headings and readouts: a smaller set keeps the atlas small.
 const ImWchar kLargeRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x2010, 0x2027, 0x2070, 0x209F,
                                 0x2190, 0x2193, 0x2212, 0x2212, 0x2260, 0x2265, 0x2713, 0x2718, 0};
+
+// A vertex of a plain box (the atlas's white texel, `white`), and one drawn fully opaque.
+bool PlainUv(const ImDrawVert& v, ImVec2 white) { return v.uv.x == white.x && v.uv.y == white.y; }
+bool Opaque(const ImDrawVert& v) { return (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF; }
 }  // namespace
 
 ImGuiPainter::~ImGuiPainter() { Shutdown(); }
@@ -216,7 +220,7 @@ void ImGuiPainter::FindCover() {
     const auto fontId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_));
     // Which corner beyond the window a vertex of a plain opaque box lies at (0-3), or -1.
     auto corner = [&](const ImDrawVert& v) {
-        if (v.uv.x != white.x || v.uv.y != white.y || (v.col >> IM_COL32_A_SHIFT & 0xFF) != 0xFF) return -1;
+        if (!PlainUv(v, white) || !Opaque(v)) return -1;
         const bool left = v.pos.x <= 0, right = v.pos.x >= w, top = v.pos.y <= 0, bottom = v.pos.y >= h;
         if (!(left || right) || !(top || bottom)) return -1;
         return (right ? 1 : 0) + (bottom ? 2 : 0);
@@ -294,8 +298,6 @@ void ImGuiPainter::RenderDrawData() {
     glLoadIdentity();
     const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
     const auto fontId = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTexture_));
-    auto plainUv = [&](const ImDrawVert& v) { return v.uv.x == white.x && v.uv.y == white.y; };
-    auto opaque = [](const ImDrawVert& v) { return (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF; };
     enum { Textured, Plain, PlainOpaque };
     for (int n = std::max(cover_.list, 0); n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
@@ -326,8 +328,8 @@ void ImGuiPainter::RenderDrawData() {
                 int k = Textured;
                 if (t < cmd.ElemCount && atlas) {
                     const ImDrawVert &a = base[at[t]], &b = base[at[t + 1]], &c3 = base[at[t + 2]];
-                    if (plainUv(a) && plainUv(b) && plainUv(c3))
-                        k = opaque(a) && opaque(b) && opaque(c3) ? PlainOpaque : Plain;
+                    if (PlainUv(a, white) && PlainUv(b, white) && PlainUv(c3, white))
+                        k = Opaque(a) && Opaque(b) && Opaque(c3) ? PlainOpaque : Plain;
                 }
                 if (t == cmd.ElemCount || (kind >= 0 && k != kind)) {
                     if (t > from) {

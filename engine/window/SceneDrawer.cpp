@@ -420,12 +420,19 @@ void KeyStrip(FrameKey& k, const Strip* s, int count, PointAt point) {
     k.Of(TintOf(s));
 }
 
+// The determinant of a column-major matrix's 3x3 part: below 0 where it mirrors.
+float Det3(const Mat4& m) {
+    auto a = [&](int r, int c) { return m.at(r, c); };
+    return a(0, 0) * (a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1)) + a(0, 1) * (a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2)) +
+           a(0, 2) * (a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0));
+}
+
 // 3x3 part of a column-major matrix: its determinant and inverse (false when it has none).
 bool Invert3(const Mat4& m, float& det, float inv[3][3]) {
     auto a = [&](int r, int c) { return m.at(r, c); };
     const float c00 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1), c01 = a(1, 2) * a(2, 0) - a(1, 0) * a(2, 2),
                 c02 = a(1, 0) * a(2, 1) - a(1, 1) * a(2, 0);
-    det = a(0, 0) * c00 + a(0, 1) * c01 + a(0, 2) * c02;
+    det = Det3(m);
     if (!(std::fabs(det) > 1e-20f)) return false;
     const float k = 1 / det;
     inv[0][0] = c00 * k;
@@ -483,8 +490,6 @@ void SceneDrawer::ChooseQuality() {
         if (!shading_) {
             program_.Release();
             sided_.Release();
-        }
-        if (!shading_) {
             Log::Warning("window: meshes are drawn with the fixed pipeline (" + error + ")");
             quality_ = QualityFor(Gl().renderer, "basic");
         }
@@ -760,11 +765,8 @@ void SceneDrawer::DrawShadow(const SceneContents& contents) {
     shadow_.Drawn(key);
 }
 
-int SceneDrawer::HiddenWinding(const Prepared& p, const std::array<float, 16>& viewMatrix, Vector3 eye,
-                               float reach) const {
+int SceneDrawer::HiddenWinding(const Prepared& p, float viewTurn, Vector3 eye, float reach) const {
     const GpuMesh& g = *p.gpu;
-    Mat4 view;
-    view.m = viewMatrix;
     if (g.closed == 0 || p.texture) return 0;  // a picture may be see-through: its far side shows
     Mat4 model;
     model.m = p.model;
@@ -783,12 +785,7 @@ int SceneDrawer::HiddenWinding(const Prepared& p, const std::array<float, 16>& v
         outside = at < lo[i] - margin || at > hi[i] + margin;
     }
     if (!outside) return 0;
-    // The view mirrors Z: a triangle anticlockwise from outside in the mesh's space is drawn
-    // clockwise on the screen unless the model mirrors it back.
-    const float vdet = view.at(0, 0) * (view.at(1, 1) * view.at(2, 2) - view.at(1, 2) * view.at(2, 1)) -
-                       view.at(0, 1) * (view.at(1, 0) * view.at(2, 2) - view.at(1, 2) * view.at(2, 0)) +
-                       view.at(0, 2) * (view.at(1, 0) * view.at(2, 1) - view.at(1, 1) * view.at(2, 0));
-    return (det * vdet > 0 ? 1 : -1) * g.closed;
+    return (det * viewTurn > 0 ? 1 : -1) * g.closed;
 }
 
 void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing) {
@@ -974,9 +971,12 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     // A solid part seen from outside hides its own far side: its triangles turned away from the
     // eye are not drawn (half its pixels, which a software renderer pays for hidden or not).
     const float reach = NearReach(camera, static_cast<float>(w) / static_cast<float>(h));
+    // The view mirrors Z: a triangle anticlockwise from outside in a mesh's space is drawn
+    // clockwise on the screen unless the model mirrors it back (the sign of the view's turn).
+    const float viewTurn = Det3(view);
     for (const Queued& q : opaque_) {
         if (q.mesh->texture) glEnable(GL_BLEND);
-        const int winding = HiddenWinding(*q.mesh, view.m, eye, reach);
+        const int winding = HiddenWinding(*q.mesh, viewTurn, eye, reach);
         if (winding != 0) {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);

@@ -85,7 +85,8 @@ class SceneDrawer {
     // For a solid mesh the eye sees from outside: +1 when its faces towards the eye wind
     // anticlockwise on the screen, -1 clockwise; 0 when its far side may show (not closed,
     // textured, or the eye near or inside it).
-    int HiddenWinding(const Prepared& p, const std::array<float, 16>& view, Vector3 eye, float reach) const;
+    // `viewTurn` is the view's determinant (its sign says whether the view mirrors).
+    int HiddenWinding(const Prepared& p, float viewTurn, Vector3 eye, float reach) const;
 
     TextureCache& textures_;
     MeshCache meshes_;

@@ -53,8 +53,9 @@ void main() {
 }
 )";
 
-// Fragment stage (SIDED: only the side `uFacing` asks for): the scene's lights (the fixed pipeline's light state, set once a camera) with
-// a highlight each, the main light's shadow, and the surface's own look.
+// Fragment stage: the scene's lights (the fixed pipeline's light state, set once a camera) with a
+// highlight each, the main light's shadow, and the surface's own look; with SIDED defined, only the
+// side `uFacing` asks for.
 const char* const kFragment = R"(#version 120
 uniform int uLightCount;
 uniform int uSurface;

@@ -3,11 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -171,17 +168,6 @@ void UIManagerDoor::ResetScene() {
 void UIManagerDoor::QuitApplication() {
     engine::Log::Info("Quit application");
     engine::Application::Quit();
-}
-
-void SpriteClick::Update() {
-    // The press is judged where the pointer is now, so a press right after a click on a panel that
-    // has just closed still reaches the sign.
-    if (!engine::Input::GetMouseButtonDown(0) || kit::PointerFlag::IsPointerOverUIObject()) return;
-    engine::Camera* cam = engine::Camera::main();
-    engine::RaycastHit hit;
-    if (cam && engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition), hit, 10000) &&
-        hit.collider && hit.collider->gameObject() == gameObject())
-        WalkUp();
 }
 
 bool SpriteClick::Answers() const {

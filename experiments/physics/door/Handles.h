@@ -84,7 +84,7 @@ class SpriteClick : public Lab::Thin<SpriteClick, engine::Behaviour, "SpriteClic
     engine::Ref<engine::GameObject> container, handleCollider;
     // The door's own labels (the place numbers, the handle's distance): too small to read from afar.
     std::vector<engine::Ref<engine::GameObject>> closeViewLabels;
-    void Update() override;
+    void OnMouseDown() override { WalkUp(); }
     void WalkUp();
     // Whether a press on the sign does anything now (shown, and its box not locked).
     bool Answers() const;
