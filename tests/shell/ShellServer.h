@@ -68,17 +68,29 @@ class ShellServerTest : public ::testing::Test {
 
     static engine::DevServer& Server() { return *server_; }
     // How many lines of the server's request log hold `what`. The server logs a request once its
-    // reply has gone out, which can be a moment after the app has read it, so a caller that
-    // expects at least `atLeast` lines waits up to 5 s for them.
+    // reply has gone out, which can be a moment after the app has read it, and under load its log
+    // reaches us later still: a count taken as a "before" could miss the app's last requests and
+    // make a later count look like new traffic. So every count first sends a marker request of its
+    // own and waits for its line, by which time the lines of replies the app already read are in;
+    // a caller that expects at least `atLeast` lines then waits up to 5 s for them.
     static int Requests(const std::string& what, int atLeast = 0) {
+        const std::string marker = "GET /_test/status/201";
+        const int markers = Count(marker);
+        httplib::Client client("127.0.0.1", server_->httpPort());
+        EXPECT_TRUE(client.Get("/_test/status/201")) << "the server did not answer the log marker";
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         for (;;) {
-            const std::string out = server_->Output();
-            int n = 0;
-            for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
-            if (n >= atLeast || std::chrono::steady_clock::now() >= until) return n;
+            const bool caughtUp = Count(marker) > markers;
+            const int n = Count(what);
+            if ((caughtUp && n >= atLeast) || std::chrono::steady_clock::now() >= until) return n;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    static int Count(const std::string& what) {
+        const std::string out = server_->Output();
+        int n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+        return n;
     }
     static std::string Http(const std::string& path) { return server_->HttpUrl(path); }
 

@@ -302,7 +302,9 @@ TEST_F(SignInRoad, EveryRefusalShowsTheFormsRefusalTextAndTheServersReasonGoesTo
         SignInByForm(app, c.school, c.user);
         ASSERT_TRUE(app.RunUntil([] { return AppScene::Visible(AppScene::kRefusalBox); })) << c.user;
         EXPECT_EQ(AppScene::TextOf(AppScene::kRefusalText), kRefusal) << c.school << "/" << c.user;
-        if (c.reason) EXPECT_TRUE(app.world.log().Contains(c.reason)) << c.user;
+        if (c.reason) {
+            EXPECT_TRUE(app.world.log().Contains(c.reason)) << c.user;
+        }
         EXPECT_EQ(AppScene::ShownScreen(), "SchoolSelectionScreen");
         EXPECT_FALSE(AppScene::Visible(AppScene::kBusyPage));
         EXPECT_EQ(Prefs::GetInt("loginStatus"), 0);
