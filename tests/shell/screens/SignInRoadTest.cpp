@@ -121,9 +121,12 @@ TEST_F(SignInRoad, TheStoredLoginSignsInOnTheNextStart) {
         AppScene first(device.path());
         SignInByForm(first, "Demo School", "student one");
         ASSERT_TRUE(first.RunUntilShown("MainScreen"));
+        // Every icon cached before the first start ends, or the second would rightly fetch it.
         ASSERT_TRUE(first.RunUntil([] {
-            return fs::exists(fs::path(engine::AppFolders::PersistentDataPath()) / "Icons" /
-                              "9-Physics-0.mrv");
+            const fs::path icons = fs::path(engine::AppFolders::PersistentDataPath()) / "Icons";
+            for (const char* icon : {"9-Physics-0.mrv", "9-Chemistry-1.mrv", "9-Biology-2.mrv"})
+                if (!fs::exists(icons / icon)) return false;
+            return true;
         }));
         first.Settle(0.2);
     }
