@@ -394,6 +394,7 @@ void TabbedLabUI::InstructionNext(const std::any& arg) {
 
 engine::Routine TabbedLabUI::InstructionEndTryAgain(std::string name) {
     co_await engine::WaitForSeconds(1);
+    endsWaiting.erase(name);
     InstructionEnd(name);
 }
 
@@ -401,7 +402,9 @@ void TabbedLabUI::InstructionEnd(const std::any& arg) {
     std::string name = ArgText(arg);
     GameObject* bubbles = GameObject::Find("ExperimentInstructions");
     if (bubbles && bubbles->transform()->childCount() > 0) {
-        StartCoroutine(InstructionEndTryAgain(name));
+        // One wait an experiment: an end told again while the bubbles still show would otherwise
+        // move the tour on twice, starting the next experiment over.
+        if (endsWaiting.insert(name).second) StartCoroutine(InstructionEndTryAgain(name));
         return;
     }
     if (settings.tourMovesOnByItself.count(name)) {

@@ -9,6 +9,7 @@
 // hint's child 2 carries the hint's start button); a tab's row container becomes its child 2.
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     // A speed slider of the module's bench: the time scale follows its value (0 is normal speed).
     static void TimeScaleFrom(const engine::Slider* slider);
     engine::Routine InstructionEndTryAgain(std::string name);
+    std::set<std::string> endsWaiting;  // experiments whose end waits for the bubbles to go
 
     static std::vector<engine::GameObject*> FindInActiveObjectsByTag(const std::string& tag);
 

@@ -194,7 +194,7 @@ dimension_panel = ui.paint(O("DimensionPanel", [], [dimension_text], ui=True, ac
 marks = O("Marks", [], [right_mark, wrong_mark, cross_check], ui=True)
 tablet_panel = ui.paint(O("TabletPanel", [], [
     ui.text("TabletTitle", "Tablet", 28), objective_title, objective_text, tool_panel, welcome, lczr, reading,
-    micro_reading, marks, dimension_panel, status], ui=True), ui.PANEL)
+    micro_reading, marks, dimension_panel, status], ui=True), ui.WHITE)  # opaque: the caliper's scale lies behind it
 
 # The views and the labels, down the left below the app's Back; a fresh bench under them.
 view_names = [("Front", "Front View"), ("Left", "Left View"), ("Right", "Right View"), ("Top", "Top View")]

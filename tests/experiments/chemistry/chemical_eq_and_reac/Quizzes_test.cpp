@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/chemistry/chemical_eq_and_reac/Match.h"
 #include "experiments/chemistry/chemical_eq_and_reac/Questionaire.h"
+#include "experiments/kit/bus/ThisEvent.h"
 #include "experiments/kit/common/TextField.h"
 
 namespace {
@@ -186,6 +189,32 @@ TEST_F(Quizzes, TheTourGoesThroughTheQuizzesIntoTheBenches) {
     world.Step();
     EXPECT_NE(Obj("Canvas/ResetButton/NextExperimentHint"), nullptr);
     EXPECT_EQ(ui->experimentSequence.front(), "Decomposition Reaction");
+}
+
+// A quiz's end told twice while its instruction bubble still shows waits once: the tour moves on to
+// the next quiz once, and does not start it over.
+TEST_F(Quizzes, AnEndToldTwiceWhileTheBubbleShowsMovesTheTourOnOnce) {
+    Obj("InstructionMode")->GetComponent<InstructionDataScript>()->isInstructionClick = true;
+    auto* ui = Obj("UIManager")->GetComponent<UIManager>();
+    EventManager::TriggerEvent("instructionStart", std::string("Balancing Chemical Equations"));
+    world.Step();
+    GameObject* bubbles = GameObject::Find("ExperimentInstructions");
+    ASSERT_NE(bubbles, nullptr);
+    auto* bubble = GameObject::Create("StillReading");
+    bubble->transform()->SetParent(bubbles->transform(), false);
+    std::vector<std::string> started;
+    const int id = EventManager::StartListening(
+        "instructionStart", [&](const std::any& a) { started.push_back(kit::ArgText(a)); });
+    EventManager::TriggerEvent("instructionEnd", std::string("Balancing Chemical Equations"));
+    world.RunFor(0.5f);
+    EventManager::TriggerEvent("instructionEnd", std::string("Balancing Chemical Equations"));
+    world.RunFor(1.5f);
+    EXPECT_TRUE(started.empty()) << "moved on while the bubble still showed";
+    engine::DestroyImmediate(bubble);
+    world.RunFor(2.5f);
+    EventManager::StopListening("instructionStart", id);
+    EXPECT_EQ(started, (std::vector<std::string>{"Concept"}));
+    EXPECT_EQ(ui->experimentSequence.front(), "Concept");
 }
 
 }  // namespace
