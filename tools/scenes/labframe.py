@@ -54,9 +54,10 @@ def reset(where=((30, 30), (170, 60), BL, BL)):
 
 
 def zoom(lo=-40, hi=60, value=0, button=None):
-    """The zoom slider in its grey holder and the zoom in and out buttons."""
+    """The zoom slider in its grey holder and the zoom in and out buttons. The slider has its fill
+    and handle, so that the student sees how far the view is zoomed and where to drag."""
     button = button or ui.button
-    slider = O("ZoomSlider", [{"type": "Slider", "minValue": lo, "maxValue": hi, "value": value}], ui=True)
+    slider = ui.slider("ZoomSlider", lo, hi, value)
     return (ui.paint(O("CamSliderContainer", [], [slider], ui=True), ui.GREY), slider, button("ZoomIn", "+"),
             button("ZoomOut", "-"))
 

@@ -183,6 +183,7 @@ speed_panel = ui.at(ui.paint(O("TitrationSpeedController", [], [
 # The line graph draws from its container's lower left corner, in from the panel's captions: the
 # numbers under the x axis clear of the caption below them.
 container = kit.point_graph_area(inset=(-100, -162), offset=(70, 72), label_width=70, pivot=(0, 0))
+container["active"] = False  # hidden as the graph viewer hides it, until a titration shows its curve
 words = [ui.at(ui.text("Graph" + n, said, 20, color=[0.1, 0.12, 0.18, 0]), at, (380, 30), anchor)
          for n, said, at, anchor in (("Title", "pH against the base run in", (0, -6), ui.T),
                                      ("XCaption", "base (mL)", (0, 6), ui.B), ("YCaption", "pH", (0, -36), ui.T))]
