@@ -46,17 +46,25 @@ smooth_mesh = desk_mesh("smooth", geometry.rounded_box(DESK, 0.12, steps=2))
 slightly_rough_mesh = desk_mesh("slightly-rough", geometry.bumpy_slab(DESK, 1.6, 0.06, 0.3))
 very_rough_mesh = desk_mesh("very-rough", geometry.bumpy_slab(DESK, 1.3, 0.16, 1.0))
 
-desk = apparatus.prop("Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/Smooth", "staticFriction": 0.15,
-                                                                "dynamicFriction": 0.15}})
-legs = [apparatus.block("DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
-        for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+
+def desk_and_floor(prefix, material):
+    """The desk, smooth as the bench starts (`material` its physics material), its four legs and the
+    floor under it; the desk and the floor catch the crates."""
+    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
+    desk["components"].append({"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15,
+                                                                    "dynamicFriction": 0.15}})
+    legs = [apparatus.block(prefix + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
+            for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+    floor = apparatus.prop(prefix + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
+    floor["components"].append({"type": "BoxCollider"})
+    return desk, legs, floor
+
+
+desk, legs, floor = desk_and_floor("", "physics/Smooth")
 rack = apparatus.group("Rack", (-24, 0, 0), [
     apparatus.block("RackTop", (0, -0.4, 0), (12, 0.8, 6), WOOD),
     *[apparatus.block("RackLeg%d" % i, (x, -4.4, z), (0.7, 7.2, 0.7), WOOD)
       for i, (x, z) in enumerate(((-5.4, -2.4), (5.4, -2.4), (-5.4, 2.4), (5.4, 2.4)))]])
-floor = apparatus.prop("Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
-floor["components"].append({"type": "BoxCollider"})
 wall = apparatus.prop("EndWall", "cube", (44, -3, 0), (1, 10, 20), [0.86, 0.84, 0.8, 1])
 wall["components"].append({"type": "BoxCollider"})
 
@@ -597,13 +605,7 @@ def cards_bench():
     """FrictionCards.json: the wooden block pushed by clicks on the desk of five surfaces, the air
     chamber, the older medium buttons, the seventeen instruction cards, hover captions and a light."""
     P = "Cards"
-    c_desk = apparatus.prop(P + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-    c_desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/smooth", "staticFriction": 0.15,
-                                                                      "dynamicFriction": 0.15}})
-    c_legs = [apparatus.block(P + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
-              for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
-    c_floor = apparatus.prop(P + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
-    c_floor["components"].append({"type": "BoxCollider"})
+    c_desk, c_legs, c_floor = desk_and_floor(P, "physics/smooth")
     c_rack = apparatus.block(P + "Rack", (-24, -0.4, 0), (12, 0.8, 6), WOOD)
     boxes = []
     for name, size, x in (("Ten", 1.2, -28.5), ("Fifty", 1.8, -26.2), ("Hundred", 2.4, -23.4)):

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labframe, out_path, sidepanel  # noqa: E402
+from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, sidepanel  # noqa: E402
 from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
@@ -1017,8 +1017,8 @@ def capillary_bench():
     depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
     depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
         apparatus.rod("DepthScaleBar", (0, floor, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
-    cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
-                            "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
+    cam = insets.camera("ZoomCamera", [0.6, 0.45, 0.28, 0.4], (CX, SURF, CZ - 0.45), active=True, orthographic=True,
+                        orthographicSize=0.08, nearClipPlane=0.05, fieldOfView=30)
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
     rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, bubble,
                                                                    rise_scale, depth_scale, zoom])
