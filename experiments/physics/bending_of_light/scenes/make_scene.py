@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, ui, write_json  # noqa: E402
-from scenes import camera as cams, lines, panels  # noqa: E402
+from scenes import camera as cams, lights, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
@@ -236,7 +236,7 @@ target = O("Target", [box((0.03, 0.34, 0.36), (0, 0.17, 0))], [target_board, tar
            pos=(TX, 0, TARGET_Z[0]))
 target["layer"] = BEAM_LAYER
 target_poses = [O("TargetPos%d" % k, pos=(TX, 0, z)) for k, z in enumerate(TARGET_Z)]
-glow = O("FlareGlow", [{"type": "Light", "lightType": "Point", "range": 0.3, "intensity": 0, "color": LASER_RED}],
+glow = O("FlareGlow", [lights.point(0, 0.3, LASER_RED)],
          [apparatus.prop("GlowDot", "sphere", (0, 0, 0), (0.04, 0.04, 0.04), [1, 0.35, 0.25, 1])], active=False)
 
 beam = line("LaserBeam", [O_AT, O_AT, O_AT, O_AT], LASER_RED, 0.025)

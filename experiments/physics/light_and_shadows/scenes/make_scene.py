@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, lights, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -388,8 +388,7 @@ def lamp_post(i, x, z):
     pivot = O("LampShadowPivot", [], [apparatus.prop("LampShadow", "cube", (length / 2, 0.002, 0),
                                                      (length, 0.003, 0.026), [0.02, 0.03, 0.02, 0.8])],
               pos=(dx, 0, dz), rot=(0, math.degrees(math.atan2(-dz, dx)), 0))
-    lamp = O("Lamp", [], [O("LampLight", [{"type": "Light", "lightType": "Point", "intensity": 1.6, "range": 1.4,
-                                           "color": [1, 0.9, 0.65, 1]}], pos=(0, LAMP_HEIGHT - 0.04, 0)),
+    lamp = O("Lamp", [], [O("LampLight", [lights.point(1.6, 1.4, [1, 0.9, 0.65, 1])], pos=(0, LAMP_HEIGHT - 0.04, 0)),
                           bulb, pivot], active=False)
     return O("Pole%d" % (i + 1), [], [
         lamp,
@@ -482,8 +481,8 @@ def eclipse_bench(name, solar):
                           (EARTH_AT[0] + 0.55, EARTH_AT[1], EARTH_AT[2]), EARTH_R * 0.85, [0.02, 0.02, 0.04, 0.45])
     sun = body("Sun", SUN_AT, 0.25, [1, 0.85, 0.3, 1], glow=[1, 0.8, 0.25, 1], label="Sun")
     # The sun's face towards the student shines as the sun does (the sunlight lights the others).
-    sun_glow = O("SunGlow", [{"type": "Light", "lightType": "Point", "intensity": 2.5, "range": 0.6,
-                              "color": [1, 0.9, 0.5, 1]}], pos=(SUN_AT[0] + 0.05, SUN_AT[1] + 0.05, SUN_AT[2] - 0.4))
+    sun_glow = O("SunGlow", [lights.point(2.5, 0.6, [1, 0.9, 0.5, 1])],
+                 pos=(SUN_AT[0] + 0.05, SUN_AT[1] + 0.05, SUN_AT[2] - 0.4))
     stars = [apparatus.prop("Star%d" % i, "sphere", (x, y, 1.55), (0.012, 0.012, 0.012), [1, 1, 1, 1])
              for i, (x, y) in enumerate([(-1.4, 0.9), (-0.5, 1.0), (0.3, 0.95), (1.1, 0.85), (1.5, 0.5), (0.8, 0.2),
                                          (-0.2, 0.8), (1.3, 1.1)])]
