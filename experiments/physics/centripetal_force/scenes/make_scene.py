@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import playground  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -211,12 +211,11 @@ guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 
 exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (280, 64), TR, TR),
                            [g("ExitInstructionMode")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
-                              back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
-                              speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
-                                                                         guide_button, exit_button], sorting=1)
-
-ui.legible_tints(canvas)  # the fall locks controls: they darken, their captions stay readable
+# The fall locks controls: they darken, their captions stay readable.
+canvas = screens.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
+                                   back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
+                                   speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
+                                                                              guide_button, exit_button], sorting=1)
 uim["components"] = [own.comp(
     "UIManager", massSlider=R(mass_slider, "Slider"), massValue=R(controls["children"][1], "Text"),
     massIncrement=R(mass_plus, "Button"), massDecrement=R(mass_minus, "Button"),

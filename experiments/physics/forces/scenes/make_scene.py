@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -774,8 +774,7 @@ skip_button = ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), co
 bind(skip_button, tc("OnClick", R(skip_button, "Button")))
 # The exit stands over the start while the tour runs: the tour restarts only from its own card.
 instructions = ui.group("_Instructions", [ui.group("_2", [skip_button])] + tour_cards, active=False)
-tour_canvas = ui.canvas("TourCanvas", [start_card, instructions], sorting=3)
-ui.legible_tints(tour_canvas)
+tour_canvas = screens.canvas("TourCanvas", [start_card, instructions], sorting=3)
 post_fx, look_fields = tour.look()
 tour_holder["components"] = [own.comp(
     "InstructionsController", _Instructions=R(instructions), cards=[R(c) for c in tour_cards],

@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
+from scenes import screens  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -368,12 +369,11 @@ to_drop = ui.button_at("DropBenchButton", "Drop bench", ((24, -236), (200, 50), 
                        [call(switch, NS + "SceneSwitch", "Open", "DropBench")], size=20)
 to_cards = ui.button_at("OlderBenchButton", "Older bench", ((234, -236), (200, 50), TL, TL),
                         [call(switch, NS + "SceneSwitch", "Open", "FrictionCards")], size=20)
-canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset,
-                              tour_button, exit_tour, banner, views, zoom_box, solid_panel,
-                              surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
-                              hand_info, air_hover, choose, crate_info, *box_hovers.values(),
-                              *hints.values(), objective, touch_hint], sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset,
+                                   tour_button, exit_tour, banner, views, zoom_box, solid_panel,
+                                   surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
+                                   hand_info, air_hover, choose, crate_info, *box_hovers.values(),
+                                   *hints.values(), objective, touch_hint], sorting=1)
 
 # ---- the components and their bindings ---------------------------------------------------------------
 F = NS + "FrictionHandler"
@@ -543,8 +543,7 @@ def drop_bench():
     d_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     d_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(d_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
-    ui.legible_tints(d_canvas)
+    d_canvas = screens.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     clock["components"].append({"type": NS + "TimerSpeedA", "TextTimer": R(clock, "Text")})
     handler["components"] = [{
         "type": GA, "_feather": R(d_feather), "_ball": R(d_ball), "_feather_rigidbody": R(d_feather, "Rigidbody"),
@@ -721,11 +720,10 @@ def cards_bench():
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
-                                    exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
-                                    hover_panel, balloon_info, cards_panel, cards_panel_air,
-                                    text_obj], sorting=1)
-    ui.legible_tints(c_canvas)
+    c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
+                                         exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
+                                         hover_panel, balloon_info, cards_panel, cards_panel_air,
+                                         text_obj], sorting=1)
 
     # Components.
     desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),

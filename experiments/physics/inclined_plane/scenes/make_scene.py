@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
@@ -156,9 +156,7 @@ def side_panel(buttons):
 
 def bench_canvas(name, pieces):
     """A bench's screen canvas: its bar graph, force row, side panel, factor bar and free-body view."""
-    c = ui.canvas(name, [pieces[k] for k in ("bar_panel", "force", "side", "row", "free_panel")], sorting=2)
-    ui.legible_tints(c)
-    return c
+    return screens.canvas(name, [pieces[k] for k in ("bar_panel", "force", "side", "row", "free_panel")], sorting=2)
 
 
 def concept_screen():

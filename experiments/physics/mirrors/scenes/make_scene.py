@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, find, set_active  # noqa: E402
@@ -507,10 +507,9 @@ for r, cam, texts in ((lab, lab_rig, LAB_CARDS), (dressing, dt_rig, None), (head
     r["components"] = [manager(cam, card_canvases[-1], cards, 0, lab_subs, 0.9) if r is lab else
                        manager(cam, card_canvases[-1], cards)]
 
-canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button,
-                                                            touch_hint, angles], sorting=1)
+canvas = screens.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button,
+                                                                 touch_hint, angles], sorting=1)
 canvas["layer"] = 5
-ui.legible_tints(canvas)
 
 # ---- guidance ----
 S = guidance.step

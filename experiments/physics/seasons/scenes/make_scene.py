@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, labels, lights, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
 NS = "Seasons."
@@ -234,10 +234,9 @@ hints = {
                               ((0, 110), (700, 80), ui.B, ui.B)),
 }
 touch = tour.touch_hint()
-screen = ui.canvas("Canvas", [winter_blur, title, month, focus, equinox, earth_buttons, stopped_rev, stopped_spin,
-                              season_show, season_reset, season_display, mini_map, tour_btn, exit_tour, banner,
-                              objective] + list(hints.values()) + [touch])
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [winter_blur, title, month, focus, equinox, earth_buttons, stopped_rev, stopped_spin,
+                                   season_show, season_reset, season_display, mini_map, tour_btn, exit_tour, banner,
+                                   objective] + list(hints.values()) + [touch])
 
 # ---- the behaviours and their wiring ----
 panel_obj = O("ButtonsPanel")

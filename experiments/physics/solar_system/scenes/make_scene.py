@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json  # noqa: E402
 from scenes import solar  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
@@ -102,9 +102,8 @@ def card(name, width=460, height=300):
 
 
 def screen(name, kids, rects):
-    s = ui.canvas(name, kids, sorting=0)
+    s = screens.canvas(name, kids, sorting=0)
     ui.lay(s, rects)
-    ui.legible_tints(s)
     return s
 
 

@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import camera, drawn_picture, guidance, out_path, skydive, ui, write_json  # noqa: E402
+from scenes import camera, drawn_picture, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
 from scenes import apparatus  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.curves import turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -294,9 +294,8 @@ guide["components"] = [own.comp(
     postProcessing=R(post, "PostProcessVolume"), instructionMode={"name": "Guided"},
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
-canvas = ui.canvas("Canvas", [graph_objects, title, ui_parent, chooser, jump, parachute_button, play_pause, sound,
-                              reset, back] + hints + [objective, banner, guide_button, exit_button], sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [graph_objects, title, ui_parent, chooser, jump, parachute_button, play_pause, sound,
+                                   reset, back] + hints + [objective, banner, guide_button, exit_button], sorting=1)
 
 graph_ui["components"].append(own.comp(
     "TimeVelocityGraphTV", circleSprite={"asset": DOT}, blueArrow={"asset": BLUE_ARROW}, redArrow={"asset": RED_ARROW},
