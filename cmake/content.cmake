@@ -198,6 +198,10 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheTickBoxShowsItsTickAndJoinsWhatItIsGiven
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_tickbox.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # A bench's screen pieces: a reading bar takes no input, a bench canvas keeps its captions legible.
+  add_test(NAME Scenes.TheBenchScreensLockTheirBarsAndKeepCaptionsLegible
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_screens.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

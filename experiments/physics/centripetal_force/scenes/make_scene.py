@@ -119,10 +119,8 @@ def bottom(name, caption, x, width, calls, **kw):
 
 mass_slider = ui.slider("MassSlider", 30, 50, 30, whole=True, calls=[f("ChangeMass")])
 speed_slider = ui.slider("SpeedSlider", 1, 6, 2.5, calls=[f("ChangeVelocity")])
-friction_bar = ui.slider("FrictionBar", 0, 400, 0, handle=False, color=[0.15, 0.6, 0.25, 1])
-force_bar = ui.slider("ForceBar", 0, 400, 0, handle=False, color=RED)
-for bar in (friction_bar, force_bar):
-    bar["components"][0]["interactable"] = False
+friction_bar = screens.reading_bar("FrictionBar", 0, 400, [0.15, 0.6, 0.25, 1])
+force_bar = screens.reading_bar("ForceBar", 0, 400, RED)
 mass_minus = ui.button("MassMinus", "-", calls=[u("DecreaseMass")])
 mass_plus = ui.button("MassPlus", "+", calls=[u("IncreaseMass")])
 speed_minus = ui.button("SpeedMinus", "-", calls=[u("DecreaseVelocity")])

@@ -356,8 +356,7 @@ cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.
 
 
 def charge_bar(name, caption, y):
-    bar = ui.slider(name + "Slider", 0, 100, 0, whole=True, handle=False, color=[23 / 255, 132 / 255, 0, 1])
-    bar["components"][0]["interactable"] = False
+    bar = screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1], whole=True)
     return ui.paint(O(name, [], [ui.text(name + "Label", caption, 24, align="MiddleLeft"), bar], ui=True,
                       active=False), ui.PANEL), y
 

@@ -82,8 +82,7 @@ def bars(names):
     """The bar graph: one locked slider a force, its caption and its value."""
     rows, sliders, values = [], [], []
     for i, (n, cap, tint) in enumerate(names):
-        s = ui.slider(n, 0, 100, 0, handle=False, color=tint)
-        s["components"][0]["interactable"] = False
+        s = screens.reading_bar(n, 0, 100, tint)
         v = ui.text(n + "Value", "0.0", size=22, align="MiddleRight")
         rows += [ui.at(ui.text(n + "Caption", cap, size=22, align="MiddleLeft"), (12, -46 - 70 * i), (220, 30), ui.TL),
                  ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR), ui.at(s, (0, -80 - 70 * i), (-24, 20), ui.T)]

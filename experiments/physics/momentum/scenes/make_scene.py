@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -140,8 +140,7 @@ time_group = ui.paint(O("TimeGroup", [], [
 
 def bar(name, lo, hi):
     """A readout bar: the value's length on a track, its number over it (its child text)."""
-    b = ui.slider(name, lo, hi, 0, handle=False, color=LIGHT_BAR)
-    b["components"][0]["interactable"] = False
+    b = screens.reading_bar(name, lo, hi, LIGHT_BAR)
     b["children"].append(ui.fill(ui.text(name + "Text", "", 24)))
     return b
 

@@ -137,8 +137,7 @@ def arrow_image(name, sprite, where, turned=False):
 
 def readout(name, caption, lo, hi, where, value_name):
     """A caption, its value and a bar (read-only) in one box."""
-    bar = ui.slider(name + "Bar", lo, hi, 0, handle=False)
-    bar["components"][0]["interactable"] = False
+    bar = screens.reading_bar(name + "Bar", lo, hi)
     box = ui.group(name, [ui.text_at(name + "Caption", caption, ((14, -8), (250, 36), TL, TL), 24, align="MiddleLeft"),
                           ui.text_at(value_name, "", ((-14, -8), (170, 36), TR, TR), 26, align="MiddleRight"),
                           ui.rect(bar, (0, 12), (-28, 22), (0, 0), (0.5, 0), (1, 0))], where)
