@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, ui, write_json  # noqa: E402
+from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, screens, ui, write_json  # noqa: E402
 from scenes import camera as cams, lights, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -507,10 +507,11 @@ lesson_canvas, video, start_panel = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickBendingOfLight", NS + "VideoProgressBar", TITLE, "bending-of-light",
     "Video: refraction of light", "https://assessments.quillet.example/bending-of-light/refraction", length=110)
 
-canvas = ui.canvas("Canvas", [title_box, readouts, medium_panel, name_plate, index_row, rarer_b, denser_b] +
-                   list(hover_info.values()) + [rarer_info, denser_info, controls, p_and_s, views, zoom, drag_hint,
-                                                entry_panel, corrected_rare, corrected_dense, tolerance_msg, close_msg,
-                                                lock_msg, banner, objective] + list(hints.values()), sorting=1)
+canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate, index_row, rarer_b, denser_b] +
+                        list(hover_info.values()) + [rarer_info, denser_info, controls, p_and_s, views, zoom, drag_hint,
+                                                     entry_panel, corrected_rare, corrected_dense, tolerance_msg,
+                                                     close_msg, lock_msg, banner, objective] + list(hints.values()),
+                        sorting=1)
 canvas["layer"] = 5
 
 RIGHT_COL = ["MeasureButton", "MeasureExitButton", "SetTargetButton", "ShowLabelsButton", "HideLabelsButton",
@@ -573,7 +574,6 @@ for k, n in enumerate(["Corrected%d" % j for j in range(4)]):
 for k, n in enumerate(["CorrectedDense%d" % j for j in range(2)]):
     SCREEN["CorrectedDenser/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 for b_ in list(mb.values()) + [rarer_b, denser_b]:
     b_["children"][0]["components"][0]["color"] = list(ui.INK)
     # Dark words on a light face: locked, the face only greys a little, so the words still read.

@@ -616,13 +616,12 @@ for card in card_objs:
 test_group = O("Test", [], [quiz_canvas], active=False)
 set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, "Right": SIDE, "Top": SIDE})
 
-canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
-    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
+canvas = screens.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
+         zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
 }
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 error_title = error["children"][0]
 
 push_pull["components"].append(own.comp(

@@ -221,9 +221,11 @@ banner = ui.notice("GuidedBanner", "Guided mode", ((-300, -30), (240, 44), TR, T
 guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionClick")])
 exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionClick")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow, play, reset, upper] + follow +
-                   view_buttons + [view_caption, zoom_label, zoom, zoom_in, zoom_out, back, readings, speed_message,
-                                   touch_hint] + hints + [objective, banner, guide_button, exit_button], sorting=1)
+# A run locks the set-up controls: they darken, their captions stay readable.
+canvas = screens.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow, play, reset, upper] + follow +
+                        view_buttons + [view_caption, zoom_label, zoom, zoom_in, zoom_out, back, readings,
+                                        speed_message, touch_hint] + hints
+                        + [objective, banner, guide_button, exit_button], sorting=1)
 
 SCREEN = {
     "Modes": ((0, -84), (960, 60), T, T),
@@ -300,7 +302,6 @@ for name, holder in ROWS:
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -463), (220, 14), TL, C)
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"] = ((0, 0), (26, 26), RIGHT, C)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)  # a run locks the set-up controls: they darken, their captions stay readable
 
 
 def find_row(root, name):

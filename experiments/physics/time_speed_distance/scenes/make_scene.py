@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, insets, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, insets, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import camera as cameras  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -346,9 +346,10 @@ bind(pieces["button"], g("InstructionClick"))
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 
 title = ui.notice("TitleBar", TITLE, ((0, -14), (600, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, choice, time_panel, speed_panel, finish_notice, drive_begin, new_track, reset,
-                              back, mobile, graphs, eta_message, accel_message, average_message] + pieces["hints"] +
-                   [pieces["objective"], pieces["banner"], pieces["button"], pieces["exit"]], sorting=1)
+canvas = screens.canvas("Canvas", [title, choice, time_panel, speed_panel, finish_notice, drive_begin, new_track,
+                                   reset, back, mobile, graphs, eta_message, accel_message, average_message]
+                        + pieces["hints"] + [pieces["objective"], pieces["banner"], pieces["button"], pieces["exit"]],
+                        sorting=1)
 
 SCREEN = {
     "ChoicePanel": ((0, 20), (760, 560), C, C),
@@ -451,7 +452,6 @@ SCREEN.update(hint_rects)
 for hint in ("GuideDone", "TrackSelectionHint"):
     SCREEN["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), C, (1, 1))
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # The graphs' places: small, down the right side; enlarged, left of the middle beside the small camera.
 SMALL = {"SpeedGraph": (660, 150), "DistanceGraph": (660, -155)}
