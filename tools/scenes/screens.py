@@ -1,5 +1,7 @@
-"""A bench's own screen canvases: the panels, buttons and hints a bench lays over the lab's frame."""
+"""A bench's own screen pieces: the canvases of the panels, buttons and hints a bench lays over the
+lab's frame, the bars a student reads on them, the event system that hands them the pointer."""
 from . import ui
+from .core import O
 
 
 def canvas(name, kids=(), sorting=None, active=True):
@@ -15,3 +17,9 @@ def reading_bar(name, lo, hi, color=ui.BLUE, whole=False, **kw):
     bar = ui.slider(name, lo, hi, 0, whole=whole, handle=False, color=color, **kw)
     bar["components"][0]["interactable"] = False
     return bar
+
+
+def event_system():
+    """The scene's EventSystem with its standalone input module: what hands the pointer's presses and
+    drags to the screen canvases' controls."""
+    return O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])

@@ -751,5 +751,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tab
 
 scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,
-                                       O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                                       screens.event_system()]}
 write_json(out_path(__file__, "BendingOfLight.json"), scene)

@@ -265,5 +265,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n,
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
                      uim, guide, post, orbit_pose, canvas, help_canvas, lesson, lesson_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "CentripetalForce.json"), scene)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import screens, write_json  # noqa: E402
 from scenes import placed, tour  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
@@ -823,5 +823,5 @@ for gas_panel in (ideal_panel, boyle_panel, dof_panel, tyre_panel):
     ui.legible_tints(gas_panel)
 scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
                      target, light, table, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "CurrentElectricity.json"), scene, ensure_ascii=False)

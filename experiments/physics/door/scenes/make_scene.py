@@ -178,5 +178,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR)
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -3), rot=(40, -25, 0)), wall, door_rig, sign, close_pose, lab, post,
-                     canvas, help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     canvas, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Door.json"), scene)

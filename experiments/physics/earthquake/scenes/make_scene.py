@@ -347,5 +347,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, u
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Earthquake.json"), scene, ensure_ascii=False)

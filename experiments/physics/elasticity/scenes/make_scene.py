@@ -679,5 +679,5 @@ tour_obj["components"][0].update(defaultCamPositions=R(default_poses), defaultTa
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, default_target, default_poses,
                      camera.sun(), manager, shell.canvas, controller, switch_views,
                      O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, shell.templates_,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Elasticity.json"), scene)

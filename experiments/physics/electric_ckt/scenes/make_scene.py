@@ -577,6 +577,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", [gu
 scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
                                                             reflection, room, bulb_cell, torch_group, tester_group,
                                                             screen, frame, selector, cards_manager, help_canvas,
-                                                            O("EventSystem", [{"type": "EventSystem"},
-                                                                              {"type": "StandaloneInputModule"}])]}
+                                                            screens.event_system()]}
 write_json(out_path(__file__, "electricCkt.json"), scene)

@@ -794,5 +794,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, ce
                      set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "forces.json"), scene)

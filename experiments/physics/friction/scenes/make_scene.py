@@ -479,7 +479,7 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, u
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
                      air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), switch, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Friction.json"), scene)
 
 
@@ -571,7 +571,7 @@ def drop_bench():
     app["components"] = [{"type": NS + "AppConfig"}]
     return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl, d_switch,
                         O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
-                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                        screens.event_system()]}
 
 
 write_json(out_path(__file__, "DropBench.json"), drop_bench())
@@ -808,7 +808,7 @@ def cards_bench():
     card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
     return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
                         frame_c, app_c, cards_c, helpers_c, c_switch, c_canvas,
-                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                        screens.event_system()]}
 
 
 write_json(out_path(__file__, "FrictionCards.json"), cards_bench())

@@ -310,5 +310,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
                      O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "HydraulicLift.json"), scene)

@@ -261,5 +261,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, u
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Lightning.json"), scene)

@@ -382,5 +382,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, gauge, air_group, liquid_group,
                      target_air, target_liquid, poses, lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Manometer.json"), scene)

@@ -443,5 +443,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,
                      caliper_objects, caliper_labels, micrometer_objects, micrometer_labels, tablet, tablet_stand,
                      target, O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "MeasuringTools.json"), scene)

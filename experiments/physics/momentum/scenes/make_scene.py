@@ -381,5 +381,5 @@ ui.lay(lesson_canvas, {"AssessmentPanel": ((0, 0), (1400, 640), C, C)})
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery] + [c[0] for c in cars] +
          [target, points, handler, uim, sound, guide, post, canvas, help_canvas, lesson, lesson_canvas,
-          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          screens.event_system()]}
 write_json(out_path(__file__, "Momentum.json"), scene)

@@ -424,5 +424,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", [guidance.step(
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,
     video_canvas, help_canvas,
-    O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    screens.event_system()]}
 write_json(out_path(__file__, "Prism.json"), scene)

@@ -543,5 +543,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, w
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +
          list(samples.values()) + list(paths.values()) + alphas + betas + [beta_cobalt, gamma] +
          list(puffs.values()) + points + [lab, post, canvas, help_canvas,
-                                          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                                          screens.event_system()]}
 write_json(out_path(__file__, "Radioactivity.json"), scene)

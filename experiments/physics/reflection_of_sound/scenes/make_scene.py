@@ -551,5 +551,5 @@ help_canvas = guidance.windows(
 scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, sonar_front,
                      sonar_left, sonar_right, sonar_top, camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
                      echo_source, views, frame, land, hall_holder, bed_holder, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "ReflectionOfSound.json"), scene)

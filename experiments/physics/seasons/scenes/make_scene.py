@@ -297,5 +297,5 @@ light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0
 fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
                               "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))
 scene = {"objects": [cam, close_cam, light, fill_light, volume, space, orbit, panel_obj, game, tour_obj, screen,
-                     help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Seasons.json"), scene)

@@ -263,6 +263,5 @@ bind(F.reset, call(frame, UIM, "ResetScene"))
 bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
 scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
          [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,
-                                                         O("EventSystem", [{"type": "EventSystem"},
-                                                                           {"type": "StandaloneInputModule"}])]}
+                                                         screens.event_system()]}
 write_json(out_path(__file__, "SeeSaw.json"), scene, ensure_ascii=False)

@@ -343,5 +343,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
 lights = [camera.sun(pos=(0, 3000, 0), rot=(50, 210, 0)), camera.sun(pos=(0, 3000, 0), rot=(25, 30, 0), intensity=0.35)]
 scene = {"objects": lights + [scenery, detector, plane] + clouds +
                     [cloud_template, uim, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "TerminalVelocity.json"), scene)

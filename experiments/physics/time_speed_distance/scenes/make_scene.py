@@ -497,5 +497,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T),
 
 scene = {"objects": [cameras.sun(pos=(0, 40, 0), rot=(50, -30, 0)), ground, straight, traffic, curvy, hill, car,
                      car_paths, bus_path, start_ground, start_hill, uim, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "TimeSpeedDistance.json"), scene)

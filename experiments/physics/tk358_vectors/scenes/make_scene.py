@@ -541,5 +541,5 @@ bind(find(S["prot_turns"], "ProtractorNumbers"), call(prot, PR, "ProtractorScale
 
 scene = {"objects": [cam, camera.sun(), target, switch] + list(poses.values()) +
          [room, force_board, middle, right, middle_mass, right_mass, draw_board, drawing, the_ruler, prot, lab, manager,
-          S["root"], help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          S["root"], help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "TK358_Vectors.json"), scene, ensure_ascii=False)

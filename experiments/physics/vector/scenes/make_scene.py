@@ -282,5 +282,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui
 
 scene = {"objects": [cam, camera.sun(rot=(50, -30, 0)), rig, water, current, woods, boat_two, boat_one, the_raft,
                      diagram, physics, handler, sound, volume, tour_obj, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Vector.json"), scene, ensure_ascii=False)
