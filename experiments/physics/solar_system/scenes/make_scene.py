@@ -88,7 +88,7 @@ def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGH
 
 
 def column(buttons, x=24, top=-460, step=62, width=240, height=52):
-    return {b["name"]: ((x, top - i * step), (width, height), ui.TL, ui.TL) for i, b in enumerate(buttons)}
+    return ui.in_line([b["name"] for b in buttons], (x, top), (0, -step), (width, height), ui.TL)
 
 
 def card(name, width=460, height=300):
