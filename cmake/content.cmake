@@ -190,6 +190,18 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheOrbitCameraZoomsByItsSlider
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_orbitcam.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The optical bench: its scale's ticks long and short where asked, a dragged stand caught by its parts.
+  add_test(NAME Scenes.TheOpticalBenchIsMarkedAndItsStandsCaught
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_optical_bench.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The tick-box toggle: its tick is what it shows, in its group or calling its method as given.
+  add_test(NAME Scenes.TheTickBoxShowsItsTickAndJoinsWhatItIsGiven
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_tickbox.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # A bench's screen pieces: a reading bar takes no input, a bench canvas keeps its captions legible.
+  add_test(NAME Scenes.TheBenchScreensLockTheirBarsAndKeepCaptionsLegible
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_screens.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

@@ -5,7 +5,7 @@ primitive's frame, so the piece's objects keep their places, animations and coll
 part given a mesh gets its capsule fitted round it."""
 import math
 
-from . import geometry, ui
+from . import geometry, lines, ui
 from . import meshes as M
 from .animators import state
 from .core import O, component
@@ -731,15 +731,7 @@ def line(name, points, colour, width, glow=False, active=True):
     """A line of one `colour` and `width` in the world's space (a ray, a beam, a sound's path):
     through `points`, or through the points the lab's code gives it (None); with `glow` its
     material glows in its colour."""
-    colours = {"_Color": list(colour)}
-    if glow:
-        colours["_EmissionColor"] = list(colour)
-    renderer = {"type": "LineRenderer", "startWidth": width, "endWidth": width,
-                "startColor": list(colour), "endColor": list(colour), "useWorldSpace": True,
-                "material": {"colors": colours}}
-    if points is not None:
-        renderer["positions"] = [list(p) for p in points]
-    return O(name, [renderer], active=active)
+    return lines.line(name, colour, width, points, True, glow, active=active)
 
 
 def card_label(name, text, pos, unit, active=True):
@@ -754,15 +746,40 @@ def card_label(name, text, pos, unit, active=True):
     return o
 
 
-def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None):
+def saddle_stand(name, pos, kids, saddle, rod, comps=(), active=True, parts=None, held=()):
     """An optical bench's stand: its saddle on the rail (`saddle` its size, its foot at the stand's
     origin) and the upright rod in it (`rod`: radius, the middle's height, half its length), then
-    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand)."""
+    `kids` (what it holds); the saddle and rod are named after `parts` (or the stand). A stand the
+    student drags is `held` by the kids named there: they, the saddle and the rod each take a box
+    collider the pointer catches."""
     parts = parts or name
-    return group(name, pos, [
+    o = group(name, pos, [
         prop(parts + "Saddle", "cube", (0, saddle[1] / 2, 0), saddle, METAL),
         prop(parts + "Rod", "cylinder", (0, rod[1], 0), (rod[0], rod[2], rod[0]), METAL)] + list(kids),
         comps=comps, active=active)
+    if held:
+        grips = (parts + "Saddle", parts + "Rod") + tuple(held)
+        for k in o["children"]:
+            if k["name"] in grips:
+                k["components"].append(box_collider())
+    return o
+
+
+# An optical bench's colours: the grey rail, its white scale and the dark ticks printed on it.
+BENCH_RAIL, BENCH_SCALE, BENCH_INK = [0.35, 0.37, 0.42, 1], [0.97, 0.97, 0.95, 1], [0.15, 0.15, 0.18, 1]
+
+
+def optical_bench(rail, scale, ticks, tick_at, tick, short, numbers=(), active=True):
+    """An optical bench ("OpticalBench"): its rail and the white scale beside it (`rail` and `scale`
+    each a block's centre and size), a tick "Tick<i>" at each x of `ticks` (`tick_at` their y and z,
+    `tick` their width, height and length; every other one short, `short` its length and how far it
+    is set back), then `numbers` (the scale's figures and marks, made by the lab)."""
+    length, back = short
+    marks = [prop("Tick%d" % i, "cube", (x, tick_at[0], tick_at[1] + (back if i % 2 else 0)),
+                  (tick[0], tick[1], length if i % 2 else tick[2]), BENCH_INK) for i, x in enumerate(ticks)]
+    return group("OpticalBench", (0, 0, 0), [prop("Rail", "cube", rail[0], rail[1], BENCH_RAIL),
+                                             prop("Scale", "cube", scale[0], scale[1], BENCH_SCALE)]
+                 + marks + list(numbers), active=active)
 
 
 def magnifier(name, pos, rot=(0, 0, 0), tag=None, comps=()):

@@ -15,6 +15,7 @@ from scenes import camera as views, camera_card, drawn_picture, out_path, tour, 
 from scenes import neighbourhood as S, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.tickbox import tick_box  # noqa: E402
 import pictures as P  # noqa: E402
 
 NS = "Why_We_Fall_Ill."
@@ -176,14 +177,7 @@ def chain_panel(name, kids, color=(0.97, 0.97, 0.95, 1)):
 
 
 def toggle(name, caption, group, where):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": NAVY}], ui=True), (10, 0), (22, 22), ui.L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (8, 0), (42, 42), ui.L)
-    label = ui.rect(ui.text(name + "Label", caption, size=22, align="MiddleLeft"), (30, 0), (-64, 0), (0, 0),
-                    (0.5, 0.5), (1, 1))
-    t = O(name, [{"type": "Image", "color": WHITE},
-                 {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"), "group": R(group, "ToggleGroup")}],
-          [box, label], ui=True)
-    return ui.rect(t, *where)
+    return ui.rect(tick_box(name, caption, words=(30, 64), tick=NAVY, group=group), *where)
 
 
 def question(prefix, said, options, marks_by_option, y, toggles_out, marks_out, index_names):

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import instruments  # noqa: E402
+from scenes import instruments, screens  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "Archimedes."
@@ -120,13 +120,12 @@ def concept_bench():
                                      ((0, 10), (160, 46), ui.B, ui.B), locked=ui.LOCKED_GREY))
         cards.append(ui.panel("TourCard%d" % i, kids, ui.YELLOW, active=False,
                               where=((450, -270), (540, 280 if len(kids) > 1 else 220), ui.T, ui.T)))
-    screen = ui.canvas("ConceptCanvas", [liquids, readings, slider_panel, conclusions, hint] +
-                       [c for c in cards if c], sorting=0)
+    screen = screens.canvas("ConceptCanvas", [liquids, readings, slider_panel, conclusions, hint] +
+                            [c for c in cards if c], sorting=0)
     ui.lay(screen, {"LiquidPanel": ((24, 60), (332, 380), ui.L, ui.L),
                     "Readings": ((-24, 200), (560, 96), ui.BR, ui.BR),
                     "SliderPanel": ((-24, 300), (560, 118), ui.BR, ui.BR),
                     "Conclusions": ((24, 110), (240, 110), ui.BL, ui.BL)})
-    ui.legible_tints(screen)
 
     bench = O("ConceptBench", [], [stand, carrier, can, can_level, spout, stream, scale_box, pan, display_back, display,
                                     unit, collect, collect_level, *objects, *names, screen], active=False)
@@ -257,10 +256,9 @@ def playground_bench():
         panels.append((p, field, sub, show))
     hint = ui.notice("PlaygroundHint", "Click the crane's hook to lower the ship onto the water.",
                      ((0, -96), (700, 56), ui.T, ui.T), size=22, active=False)
-    screen = ui.canvas("PlaygroundCanvas", [water_panel] + [p for p, _, _, _ in panels] + [hint], sorting=0)
+    screen = screens.canvas("PlaygroundCanvas", [water_panel] + [p for p, _, _, _ in panels] + [hint], sorting=0)
     ui.lay(screen, dict({"WaterPanel": ((24, 60), (332, 300), ui.L, ui.L)},
                         **{n: ((0, -160), (820, 170), ui.T, ui.T) for n in names}))
-    ui.legible_tints(screen)
 
     bench = O("PlaygroundBench", [], parts + [water, crane, cable, hook] + containers +
               [bubble_ship, bubble_cargo, screen], active=False)

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, labframe, out_path, tour, ui, write_json  # noqa: E402
-from scenes import magnets  # noqa: E402
+from scenes import magnets, screens  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
@@ -231,8 +231,8 @@ spectrum["components"][0]["soundValueIndb"] = R(loudness_db, "Text")
 tablet_ui["transform"] = {"position": [0, 0.15, -0.012], "scale": [0.46 / PX] * 3}
 tablet_face = apparatus.block("TabletGlass", (0, 0.15, -0.006), (0.48, 0.34, 0.004), [0.05, 0.07, 0.1, 1])
 tablet_body = apparatus.block("TabletBody", (0, 0.15, 0), (0.5, 0.36, 0.012), [0.18, 0.18, 0.2, 1], bevel=0.006)
-screens = [O("TabletScreenAir"), O("TabletScreenWater", active=False), O("TabletScreenSolid", active=False)]
-tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *screens], pos=(0.6, TOP + 0.02, -0.05),
+tablet_screens = [O("TabletScreenAir"), O("TabletScreenWater", active=False), O("TabletScreenSolid", active=False)]
+tablet = O("Tablet", [], [tablet_body, tablet_face, tablet_ui, *tablet_screens], pos=(0.6, TOP + 0.02, -0.05),
            rot=(-8, 20, 0))
 tablet_stand = apparatus.block("TabletStand", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
 tablet_stand_water = apparatus.block("TabletStandWater", (0.62, TOP + 0.01, 0.13), (0.2, 0.02, 0.1), DARK)
@@ -349,15 +349,14 @@ hints, hint_rects = tour.bench_hints(HINTS, button=(160, 42))
 
 touch_hint = tour.touch_hint()
 
-canvas = ui.canvas("Canvas", [title, media_bar, pump_panel, bell_panel, reset, pause_box, water_panel,
-                              air_solid_panel, show_labels, hide_labels, view_holder, zoom_box, zoom_in, zoom_out,
-                              objective, *lesson.values(), *hints.values(), tour_btn, exit_tour,
-                              ui.paint(banner, ui.YELLOW), touch_hint, component_panel], sorting=1)
+canvas = screens.canvas("Canvas", [title, media_bar, pump_panel, bell_panel, reset, pause_box, water_panel,
+                                   air_solid_panel, show_labels, hide_labels, view_holder, zoom_box, zoom_in, zoom_out,
+                                   objective, *lesson.values(), *hints.values(), tour_btn, exit_tour,
+                                   ui.paint(banner, ui.YELLOW), touch_hint, component_panel], sorting=1)
 rects = dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **camera.VIEW_RECTS, **labframe.ZOOM_RECTS, **hint_rects)
 rects.update({"TourButton": ((-24, -20), (240, 56), ui.TR, ui.TR), "ExitTourButton": ((-24, -20), (240, 56), ui.TR,
                                                                                        ui.TR)})
 ui.lay(canvas, rects)
-ui.legible_tints(canvas)
 
 # ---- the components -------------------------------------------------------------------------------
 target = O("Target", pos=(0, TOP + 0.25, 0))
@@ -422,8 +421,8 @@ switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1]
                                   "airPlayDirector": R(air_wave, "Animator"),
                                   "waterPlayDirector": R(water_wave, "Animator"),
                                   "solidPlayDirector": R(solid_wave, "Animator"), "airRemovePanel": R(pump_panel),
-                                  "tabletScreenAir": R(screens[0]), "tableScreenWater": R(screens[1]),
-                                  "tabletScreenSolid": R(screens[2]), "musicSystemGO": R(bell),
+                                  "tabletScreenAir": R(tablet_screens[0]), "tableScreenWater": R(tablet_screens[1]),
+                                  "tabletScreenSolid": R(tablet_screens[2]), "musicSystemGO": R(bell),
                                   "musicSystemWaterGO": R(bell_in_water), "musicSystemSolidGO": R(bell_in_water),
                                   "tabletGO": R(tablet), "tabletPosInAirGO": R(tablet_points[0]),
                                   "tabletPosInWaterGO": R(tablet_points[1]), "tabletPosInSolidGO": R(tablet_points[2]),
@@ -507,5 +506,5 @@ scene = {"objects": [main_cam, target, *poses.values(), wave_close, camera.sun()
                      solid_set, *molecules, *extra_molecules, mol_label, dome_start, air_labels, bell_label,
                      ball_labels, tablet_label, tablet, tablet_stand, tablet_stand_water, *tablet_points, views, manager,
                      switch, lesson_panel, guide, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "BellJar.json"), scene, ensure_ascii=False)

@@ -17,8 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, ui, write_json  # noqa: E402
-from scenes import camera as cams, lines, panels  # noqa: E402
+from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays, screens, ui, write_json  # noqa: E402
+from scenes import camera as cams, lights, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
@@ -236,7 +236,7 @@ target = O("Target", [box((0.03, 0.34, 0.36), (0, 0.17, 0))], [target_board, tar
            pos=(TX, 0, TARGET_Z[0]))
 target["layer"] = BEAM_LAYER
 target_poses = [O("TargetPos%d" % k, pos=(TX, 0, z)) for k, z in enumerate(TARGET_Z)]
-glow = O("FlareGlow", [{"type": "Light", "lightType": "Point", "range": 0.3, "intensity": 0, "color": LASER_RED}],
+glow = O("FlareGlow", [lights.point(0, 0.3, LASER_RED)],
          [apparatus.prop("GlowDot", "sphere", (0, 0, 0), (0.04, 0.04, 0.04), [1, 0.35, 0.25, 1])], active=False)
 
 beam = line("LaserBeam", [O_AT, O_AT, O_AT, O_AT], LASER_RED, 0.025)
@@ -507,10 +507,11 @@ lesson_canvas, video, start_panel = lesson_ui.canvas(
     lesson, NS + "ComponentButtonClickBendingOfLight", NS + "VideoProgressBar", TITLE, "bending-of-light",
     "Video: refraction of light", "https://assessments.quillet.example/bending-of-light/refraction", length=110)
 
-canvas = ui.canvas("Canvas", [title_box, readouts, medium_panel, name_plate, index_row, rarer_b, denser_b] +
-                   list(hover_info.values()) + [rarer_info, denser_info, controls, p_and_s, views, zoom, drag_hint,
-                                                entry_panel, corrected_rare, corrected_dense, tolerance_msg, close_msg,
-                                                lock_msg, banner, objective] + list(hints.values()), sorting=1)
+canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate, index_row, rarer_b, denser_b] +
+                        list(hover_info.values()) + [rarer_info, denser_info, controls, p_and_s, views, zoom, drag_hint,
+                                                     entry_panel, corrected_rare, corrected_dense, tolerance_msg,
+                                                     close_msg, lock_msg, banner, objective] + list(hints.values()),
+                        sorting=1)
 canvas["layer"] = 5
 
 RIGHT_COL = ["MeasureButton", "MeasureExitButton", "SetTargetButton", "ShowLabelsButton", "HideLabelsButton",
@@ -573,7 +574,6 @@ for k, n in enumerate(["Corrected%d" % j for j in range(4)]):
 for k, n in enumerate(["CorrectedDense%d" % j for j in range(2)]):
     SCREEN["CorrectedDenser/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 for b_ in list(mb.values()) + [rarer_b, denser_b]:
     b_["children"][0]["components"][0]["color"] = list(ui.INK)
     # Dark words on a light face: locked, the face only greys a little, so the words still read.
@@ -751,5 +751,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -84), (640, 100), T, T), tab
 
 scene = {"objects": [cam, cams.sun(), orbit_target, bench, pan_pos]
          + list(pose_objs.values()) + [manager, guide, lesson, post, cursor, canvas, lesson_canvas, help_canvas,
-                                       O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                                       screens.event_system()]}
 write_json(out_path(__file__, "BendingOfLight.json"), scene)

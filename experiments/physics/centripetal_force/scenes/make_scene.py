@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import playground  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -119,10 +119,8 @@ def bottom(name, caption, x, width, calls, **kw):
 
 mass_slider = ui.slider("MassSlider", 30, 50, 30, whole=True, calls=[f("ChangeMass")])
 speed_slider = ui.slider("SpeedSlider", 1, 6, 2.5, calls=[f("ChangeVelocity")])
-friction_bar = ui.slider("FrictionBar", 0, 400, 0, handle=False, color=[0.15, 0.6, 0.25, 1])
-force_bar = ui.slider("ForceBar", 0, 400, 0, handle=False, color=RED)
-for bar in (friction_bar, force_bar):
-    bar["components"][0]["interactable"] = False
+friction_bar = screens.reading_bar("FrictionBar", 0, 400, [0.15, 0.6, 0.25, 1])
+force_bar = screens.reading_bar("ForceBar", 0, 400, RED)
 mass_minus = ui.button("MassMinus", "-", calls=[u("DecreaseMass")])
 mass_plus = ui.button("MassPlus", "+", calls=[u("IncreaseMass")])
 speed_minus = ui.button("SpeedMinus", "-", calls=[u("DecreaseVelocity")])
@@ -211,12 +209,11 @@ guide_button = ui.button_at("InstructionButton", "Guide me", ((-30, -30), (260, 
 exit_button = ui.button_at("ExitGuideButton", "Leave guided mode", ((-30, -30), (280, 64), TR, TR),
                            [g("ExitInstructionMode")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
-                              back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
-                              speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
-                                                                         guide_button, exit_button], sorting=1)
-
-ui.legible_tints(canvas)  # the fall locks controls: they darken, their captions stay readable
+# The fall locks controls: they darken, their captions stay readable.
+canvas = screens.canvas("Canvas", [title, controls, forces, formula_button, slow, play_pause, reset,
+                                   back, formula_bg, formula_panel, zoom_label, zoom, zoom_in, zoom_out, top_view,
+                                   speed_message, fell, touch_hint] + hints + [direction_hint, objective, banner,
+                                                                              guide_button, exit_button], sorting=1)
 uim["components"] = [own.comp(
     "UIManager", massSlider=R(mass_slider, "Slider"), massValue=R(controls["children"][1], "Text"),
     massIncrement=R(mass_plus, "Button"), massDecrement=R(mass_minus, "Button"),
@@ -268,5 +265,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n,
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
                      uim, guide, post, orbit_pose, canvas, help_canvas, lesson, lesson_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "CentripetalForce.json"), scene)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, electric, gaslaw, guidance, holders, induction, kit, out_path, ui  # noqa: E402
-from scenes import write_json  # noqa: E402
+from scenes import screens, write_json  # noqa: E402
 from scenes import placed, tour  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import colour, move, show  # noqa: E402
@@ -807,21 +807,17 @@ bridge_holder["components"][-1]["instructionsManager"] = im
 # ---- the frame's components and bindings --------------------------------------------------------
 
 f = frame
-canvas = ui.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
-                                f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
-                                f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
-                   list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
+                                     f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
+                                     f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
+                        list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
 frame.wire(canvas, poses, HOLDERS, TABS)
 frame.start_tour(canvas, manager_obj)
 
 templates = O("Templates", [], [vi_bench, vi_panel, bridge_bench, bridge_panel, ideal_bench, ideal_panel, boyle_bench,
                                 boyle_panel, dof_bench, dof_panel, tyre_bench, tyre_panel], active=False)
-ui.legible_tints(canvas)
-ui.legible_tints(vi_panel)
-ui.legible_tints(bridge_panel)
-for gas_panel in (ideal_panel, boyle_panel, dof_panel, tyre_panel):
-    ui.legible_tints(gas_panel)
+ui.legible_tints(templates)
 scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
                      target, light, table, templates,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "CurrentElectricity.json"), scene, ensure_ascii=False)

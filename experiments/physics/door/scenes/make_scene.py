@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, room, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -115,8 +115,8 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
     buttons=(("doorCloseViewI", "WalkUpForMe", "Walk up", "DoorCloseInstruction"),))
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
-canvas = ui.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objective, banner, guide_b, exit_b],
-                   sorting=1)
+canvas = screens.canvas("Canvas", [title, controls, reset_b, back_b] + hints + [objective, banner, guide_b, exit_b],
+                        sorting=1)
 SCREEN = {
     "TitleBar": ((0, -14), (900, 56), T, T),
     "DoorControls/PositionPanel": ((30, -200), (500, 310), TL, TL),
@@ -139,7 +139,6 @@ for i in range(4):
     SCREEN["DoorControls/PositionPanel/PlaceButtons/PositionButton%d" % (i + 1)] = ((0, 0), (440, 62), T, T)
 SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -179,5 +178,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR)
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -3), rot=(40, -25, 0)), wall, door_rig, sign, close_pose, lab, post,
-                     canvas, help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     canvas, help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Door.json"), scene)

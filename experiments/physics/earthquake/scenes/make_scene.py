@@ -12,8 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, tour, ui, write_json  # noqa: E402,E501
-from scenes import meshes as M  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, out_path, skydive, ui, write_json  # noqa: E402,E501
+from scenes import meshes as M, screens  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import scale  # noqa: E402
@@ -255,10 +255,9 @@ for field, said, at in HINTS:
 instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
                              for n in ("InstructionButtonPos", "ExitInstructionPos")]
 
-canvas = ui.canvas("Canvas", [title, reset_scene, info_holder, layer_container, land_button, quake_container,
-                              reset_holder, view_panel, objective, *hints.values(), tour_btn, exit_tour, banner,
-                              instruction_pos, exit_pos], sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [title, reset_scene, info_holder, layer_container, land_button, quake_container,
+                                   reset_holder, view_panel, objective, *hints.values(), tour_btn, exit_tour, banner,
+                                   instruction_pos, exit_pos], sorting=1)
 
 # ---- the cameras, the frame, the tour -------------------------------------------------------------
 SPACE = [0.05, 0.07, 0.14, 1]
@@ -348,5 +347,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, u
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Earthquake.json"), scene, ensure_ascii=False)

@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, cranes, kit, labels, labframe, out_path, questions, tour, ui, write_json  # noqa: E402
+from scenes import screens  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -247,10 +248,10 @@ def crane_screens(prefix, title, quiz_class, quizzes, final, delta_column, cards
          "Strain (x 10<sup>-11</sup>)", "Y (x 10<sup>9</sup>)"], (150, 0))
     bind(screen["table_btn"], set_active(screen["table"], True))
     screen["first"], screen["last"], screen["last_watch"] = tour_cards(prefix, *cards, kind)
-    screen["canvas"] = ui.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"], screen["table"],
-                                                     screen["final"], screen["first"], screen["last"]] +
-                                 ([sky_panel] if prefix == "Tensile" else []), sorting=2)
-    ui.legible_tints(screen["canvas"])
+    screen["canvas"] = screens.canvas(prefix + "Canvas", [screen["side"], screen["quiz1"], screen["quiz2"],
+                                                          screen["table"], screen["final"], screen["first"],
+                                                          screen["last"]] +
+                                      ([sky_panel] if prefix == "Tensile" else []), sorting=2)
     screen["inset"]["components"].append({"type": NS + "UpdateCraneInset" + ("Elongation" if kind == "Tensile" else kind),
                                           "ScaleText": [R(screen["inset_text"], "Text")]})
     return screen
@@ -482,8 +483,7 @@ y_first, y_last, y_last_watch = tour_cards(
     "Young", "Hang the hanger, measure the wire with the screw gauge and the scale, then load and unload the weights, "
              "levelling the frame after each.", "The table is complete. Press Done for the next experiment.", "YoungsModulus",
     end_state="LevelAdjustedRemove2")
-young_canvas = ui.canvas("YoungCanvas", [ys["side"], y_table, y_first, y_last], sorting=2)
-ui.legible_tints(young_canvas)
+young_canvas = screens.canvas("YoungCanvas", [ys["side"], y_table, y_first, y_last], sorting=2)
 inset_watch = O("YoungInsets", [])
 inset_cls = {"ScrewInset": ("UpdateScrewGuageInset", "ScrewText", ["ScrewGaugeReading"]),
              "ScaleInset": ("UpdateScaleInset", "ScaleText", ["ScaleReading"]),
@@ -600,8 +600,7 @@ def machine_screen(prefix, title, graph_class, name_field, question, options):
     first, last, last_watch = tour_cards(
         prefix, "Click a specimen to set it in the machine, then the red lever to run the test.",
         "Every specimen is tested. Press Done for the next experiment.", "ElongationHandler", end_state="TempState")
-    canvas = ui.canvas(prefix + "Canvas", [side, quiz, first, last], sorting=2)
-    ui.legible_tints(canvas)
+    canvas = screens.canvas(prefix + "Canvas", [side, quiz, first, last], sorting=2)
     return dict(canvas=canvas, fast=fast, quiz=quiz, first=first, last_watch=last_watch)
 
 
@@ -680,5 +679,5 @@ tour_obj["components"][0].update(defaultCamPositions=R(default_poses), defaultTa
 scene = {"objects": [O("EventManager", [{"type": NS + "EventManager"}]), main_cam, default_target, default_poses,
                      camera.sun(), manager, shell.canvas, controller, switch_views,
                      O("MouseCursor", [{"type": NS + "MouseCursor"}]), tour_obj, shell.templates_,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Elasticity.json"), scene)

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, electric, everyday, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import meshes as M, screens  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -517,9 +517,8 @@ cards = [
 cards_manager = tour.manager("InstructionsManager", card, tour_button, exit_tour, cards)
 
 
-screen = ui.canvas("Canvas", setup_buttons + [reset, labels_button, reset_wires] + torch_row + [
-    bulb_inference, torch_inference, tester_result, view_holder, zoom, zoom_caption, tour_button, exit_tour, card])
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", setup_buttons + [reset, labels_button, reset_wires] + torch_row + [
+         bulb_inference, torch_inference, tester_result, view_holder, zoom, zoom_caption, tour_button, exit_tour, card])
 
 frame = O("UIManager", [{"type": NS + "UIManangerElectricCkt", "instMananger": R(cards_manager, "InstructionsManager"),
                          "instructionButton": R(tour_button, "Button"), "resetB": R(reset, "Button"),
@@ -578,6 +577,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Electric circuits", [gu
 scene = {"objects": [cam, target] + list(poses.values()) + [view_switch, sun, ceiling_light, probe, lighting, post,
                                                             reflection, room, bulb_cell, torch_group, tester_group,
                                                             screen, frame, selector, cards_manager, help_canvas,
-                                                            O("EventSystem", [{"type": "EventSystem"},
-                                                                              {"type": "StandaloneInputModule"}])]}
+                                                            screens.event_system()]}
 write_json(out_path(__file__, "electricCkt.json"), scene)

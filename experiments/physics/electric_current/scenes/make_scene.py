@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, motor, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, lights, motor, out_path, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import tour as tour_ui  # noqa: E402
@@ -98,8 +98,7 @@ r20 = resistor("Resistor20", [[0.85, 0.15, 0.1, 1], DARK, DARK])
 selector = apparatus.prop("ResistorSelector", "cube", (0.05, 0.03, -0.2), (0.18, 0.02, 0.1), [0.35, 0.35, 0.38, 1])
 glass = apparatus.prop("BulbGlass", "sphere", (0.55, 0.16, -0.2), (0.12, 0.14, 0.12), [0.75, 0.75, 0.7, 1])
 holder = apparatus.prop("BulbHolder", "cylinder", (0.55, 0.08, -0.2), (0.06, 0.03, 0.06), motor.METAL)
-light = O("HalogenLight", [{"type": "Light", "lightType": "Point", "intensity": 0, "range": 0,
-                            "color": [1, 0.85, 0.5, 1]}], pos=(0.55, 0.2, -0.2), active=False)
+light = O("HalogenLight", [lights.point(0, 0, [1, 0.85, 0.5, 1])], pos=(0.55, 0.2, -0.2), active=False)
 flow_arrow = apparatus.bar_arrow("ConventionalCurrentArrow", (0.3, WIRE_Y + 0.05, -0.2), 0.2, [0.9, 0.1, 0.1, 1], active=False)
 
 

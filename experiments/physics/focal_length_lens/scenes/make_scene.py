@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, insets, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
@@ -25,7 +25,7 @@ P = "focalLengthLens."
 own = Namespace(P)
 ROWS = 6
 GLASS, WHITE, DARK, METAL = [0.62, 0.85, 0.98, 1], [0.97, 0.97, 0.95, 1], [0.15, 0.15, 0.18, 1], apparatus.METAL
-BOTTLE, NEEDLE, RAIL = [0.15, 0.55, 0.3, 1], [0.85, 0.2, 0.15, 1], [0.35, 0.37, 0.42, 1]
+BOTTLE, NEEDLE = [0.15, 0.55, 0.3, 1], [0.85, 0.2, 0.15, 1]
 # A button that cannot be used yet is drawn darker, its caption still readable.
 DISABLED = [0.45, 0.45, 0.5, 1]
 DARK_RED = [0.7, 0.15, 0.1, 1]
@@ -46,13 +46,11 @@ def stand(name, x, kids, comps=(), active=True, tag=None, rod=(0.1, 0.07), pos=N
 
 
 # The bench: a rail on the table with its metre scale (a tick every 5 cm, longer every 10 cm).
-ticks = [apparatus.prop("Tick%d" % i, "cube", (-0.7 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
-                       (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(29)]
 marks = [labels.text3d("Mark%d" % i, str(20 * i), (-0.7 + 0.2 * i, 0.052, -0.115), 0.014, font=48, rot=(90, 0, 0))
          for i in range(8)]
-bench = apparatus.group("OpticalBench", (0, 0, 0), [
-    apparatus.prop("Rail", "cube", (0, 0.025, 0), (1.5, 0.04, 0.09), RAIL),
-    apparatus.prop("Scale", "cube", (0, 0.048, -0.1), (1.46, 0.003, 0.1), WHITE)] + ticks + marks)
+bench = apparatus.optical_bench(((0, 0.025, 0), (1.5, 0.04, 0.09)), ((0, 0.048, -0.1), (1.46, 0.003, 0.1)),
+                                [-0.7 + 0.05 * i for i in range(29)], (0.05, -0.075), (0.003, 0.002, 0.03),
+                                (0.016, 0.008), marks)
 table = apparatus.table("Table", top=0, size=(2.4, 0.06, 1.0))
 
 # The lens on its holder: out of sight in its device until a device is chosen.
@@ -75,12 +73,11 @@ image = apparatus.group("BottleImage", (0, 0.2, 0), [sharp, blurred])
 # panel's top right corner 20 px in and 120 px down, 420 x 290, the middle 40 px under its top): the
 # screen close up, then the needle view.
 INSET_RECT = [1480 / 1920, (1080 - 120 - 40 - 190) / 1080, 420 / 1920, 190 / 1080]
+INSET_BACK = [0.74, 0.79, 0.86, 1]  # behind what the insets show
 
 
-def inset(name, fov, pos, rot, **camera):
-    return O(name, [dict({"type": "Camera", "fieldOfView": fov, "depth": 1, "nearClipPlane": 0.02,
-                          "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1], "rect": INSET_RECT},
-                         **camera)], pos=pos, rot=rot, active=False)
+def inset(name, fov, pos, rot):
+    return insets.camera(name, INSET_RECT, pos, rot, INSET_BACK, fieldOfView=fov, nearClipPlane=0.02)
 
 
 # The screen close up, from beside the lens's side of it: the inset camera rides on the screen's stand.
@@ -460,9 +457,8 @@ bench_zoom = ui.panel("BenchZoom", [ui.text_at("BenchZoomLabel", "Along the benc
 MINI_MAP = (30, 360, 400, 200)  # left, top, width, height in the 1920 x 1080 layout; a 40 px bar on top
 MINI_MAP_RECT = [MINI_MAP[0] / 1920, (1080 - MINI_MAP[1] - MINI_MAP[3]) / 1080, MINI_MAP[2] / 1920,
                  (MINI_MAP[3] - 40) / 1080]
-mini_map_cam = O("MiniMapCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.32, "depth": 1,
-                                    "clearFlags": "SolidColor", "backgroundColor": [0.74, 0.79, 0.86, 1],
-                                    "rect": MINI_MAP_RECT}], pos=(0, 1.5, -0.1), rot=(90, 0, 0), active=False)
+mini_map_cam = insets.camera("MiniMapCamera", MINI_MAP_RECT, (0, 1.5, -0.1), (90, 0, 0), INSET_BACK,
+                             orthographic=True, orthographicSize=0.32)
 mini_map_button = ui.button_at("MiniMapButton", "Hide", ((-4, 0), (100, 34), RIGHT, RIGHT),
                                [table_call("MiniMapClick")], size=20)
 mini_map = ui.group("MiniMap", [

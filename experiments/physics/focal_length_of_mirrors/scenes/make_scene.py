@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, insets, labels, out_path, tour, ui, write_json  # noqa: E402
 from scenes.lines import line  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.core import O, R, call, component, find, walk  # noqa: E402
@@ -27,7 +27,7 @@ own = Namespace(P)
 CM = 0.045
 METAL, DARK, WHITE = apparatus.METAL, [0.15, 0.15, 0.18, 1], [0.97, 0.97, 0.95, 1]
 SILVER, GLASS, NEEDLE = [0.82, 0.86, 0.9, 1], [0.62, 0.85, 0.98, 1], [0.85, 0.2, 0.15, 1]
-RAIL, WOOD, LEAF = [0.35, 0.37, 0.42, 1], [0.45, 0.28, 0.14, 1], [0.2, 0.55, 0.25, 1]
+WOOD, LEAF = [0.45, 0.28, 0.14, 1], [0.2, 0.55, 0.25, 1]
 DARK_RED, BLUE_NEEDLE, CONVEX_SILVER = [0.7, 0.15, 0.1, 1], [0.15, 0.3, 0.85, 1], [0.75, 0.8, 0.95, 1]
 PANEL_DARK, INSET_BACK = [0.08, 0.1, 0.14, 0.95], [0.86, 0.89, 0.93, 1]
 BENCH_Y = 0.12
@@ -50,11 +50,6 @@ def x_of(cm):
 
 
 box = apparatus.box_collider
-
-
-def camera(name, fov, background, rect, pos, rot, **more):
-    return O(name, [dict({"type": "Camera", "fieldOfView": fov, "depth": 1, "clearFlags": "SolidColor",
-                          "backgroundColor": background, "rect": rect}, **more)], pos=pos, rot=rot, active=False)
 
 
 def stand(name, x, kids, comps=(), active=True, y=BENCH_Y, z=0):
@@ -98,14 +93,11 @@ EYE = {"Spoon": (1.02, 0.003), "Microscope": (1.01, 0.002), "MakeupMirror": (1.0
 
 # The table and the bench: a rail with its scale (a tick every 5 cm, a number every 10 cm).
 table = apparatus.table("Table", top=0, size=(9, 0.12, 5))
-ticks = [apparatus.prop("Tick%d" % i, "cube", (x_of(5 * i), 0.125, -0.3 + (0.02 if i % 2 else 0)),
-                        (0.008, 0.004, 0.05 if i % 2 else 0.09), DARK) for i in range(25)]
 numbers = [text3d("Mark%d" % i, (x_of(10 * i), 0.13, -0.45), 0.05, text=str(10 * i), rot=(90, 0, 0))
            for i in range(13)]
-bench = apparatus.group("OpticalBench", (0, 0, 0), [
-    apparatus.prop("Rail", "cube", (x_of(60), 0.06, 0), (5.5, 0.12, 0.3), RAIL),
-    apparatus.prop("Scale", "cube", (x_of(60), 0.12, -0.36), (5.5, 0.01, 0.28), WHITE)] + ticks + numbers,
-    active=False)
+bench = apparatus.optical_bench(((x_of(60), 0.06, 0), (5.5, 0.12, 0.3)), ((x_of(60), 0.12, -0.36), (5.5, 0.01, 0.28)),
+                                [x_of(5 * i) for i in range(25)], (0.125, -0.3), (0.008, 0.004, 0.09), (0.05, 0.02),
+                                numbers, active=False)
 
 cam = cams.main((0.3, 3.2, -6.4), (24, 5, 0), fov=50)
 light = cams.sun((0, 6, 0), (40, -60, 0), cams.WARM_SUN)
@@ -121,14 +113,15 @@ right_poses = {k: O("RightPos" + k, pos=(4.3, EYE[k][0], ZR), rot=(2, 270, 0)) f
 inset_pivot = O("InsetPivot")
 inset_base = O("InsetPivotBase", [], [inset_pivot], pos=(4.3, 1.02, ZR), rot=(0, 270, 0))
 inset_front = O("InsetFrontPos", pos=(4.3, 1.02, ZR), rot=(0, 270, 0))
-inset_cam = camera("InsetCamera", 2, INSET_BACK, NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0))
+inset_cam = insets.camera("InsetCamera", NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0), INSET_BACK, fieldOfView=2)
 # The convex experiment's left view looks along the bench from its near end, at the object needle; the
 # inset's pivot for it stands there.
 convex_left = O("ConvexLeftPos", pos=(-4.3, 1.02, ZR), rot=(2, 90, 0))
 convex_pivot = O("ConvexInsetPivot")
 convex_base = O("ConvexInsetPivotBase", [], [convex_pivot], pos=(-4.3, 1.02, ZR), rot=(0, 90, 0))
 # The opposite view's inset looks where the eye looks, magnified (it takes the main camera's pose).
-opposite_cam = camera("InsetOppositeCamera", 10, INSET_BACK, NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0))
+opposite_cam = insets.camera("InsetOppositeCamera", NEEDLE_INSET_RECT, (4.3, 1.02, ZR), (0, 270, 0), INSET_BACK,
+                             fieldOfView=10)
 own.add(opposite_cam, "FollowMainCamTransform", mainCam=R(cam))
 top = O("CamTopPos", pos=(0.4, 7.5, -0.4), rot=(86, 0, 0))
 zoom_in = O("RoughZoomInPos", pos=(-0.2, 1.5, -2.4), rot=(14, 25, 0))
@@ -296,8 +289,8 @@ def experiment(exp):
     board = apparatus.prop("ScreenBoard", "cube", (0, 0.75, 0), (0.02, 0.7, 0.8), WHITE)
     # The rough stage's inset: the screen seen face on from behind the mirror (or the lens), which that
     # camera does not draw; it moves with the screen.
-    rough_cam = camera(exp + "ScreenInsetCamera", 24, [0.5, 0.56, 0.64, 1], ROUGH_INSET_RECT, (-1.3, 0.75, 0),
-                       (0, 90, 0), cullingMask=SCREEN_INSET_MASK)
+    rough_cam = insets.camera(exp + "ScreenInsetCamera", ROUGH_INSET_RECT, (-1.3, 0.75, 0), (0, 90, 0),
+                              [0.5, 0.56, 0.64, 1], fieldOfView=24, cullingMask=SCREEN_INSET_MASK)
     screen_label = label("ScreenLabel", "Screen", (0, 1.3, -0.3))
     screen = stand(exp + "Screen", 1.8, [board, picture, scale, rough_cam, screen_label],
                    comps=[own.comp("DragableObject", minX=0.2, maxX=3.0), box((0.24, 1.2, 0.84), (0, 0.6, 0))])

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
@@ -356,8 +356,7 @@ cloth_label = labels.text3d("WoolenClothLabel", "Woollen cloth", (1.3, -0.6, -1.
 
 
 def charge_bar(name, caption, y):
-    bar = ui.slider(name + "Slider", 0, 100, 0, whole=True, handle=False, color=[23 / 255, 132 / 255, 0, 1])
-    bar["components"][0]["interactable"] = False
+    bar = screens.reading_bar(name + "Slider", 0, 100, [23 / 255, 132 / 255, 0, 1], whole=True)
     return ui.paint(O(name, [], [ui.text(name + "Label", caption, 24, align="MiddleLeft"), bar], ui=True,
                       active=False), ui.PANEL), y
 
@@ -617,13 +616,12 @@ for card in card_objs:
 test_group = O("Test", [], [quiz_canvas], active=False)
 set_test = camera_set("CamTest", (3, 0.0, -0.69), {"Front": SIDE, "Left": SIDE, "Right": SIDE, "Top": SIDE})
 
-canvas = ui.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
-    zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
+canvas = screens.canvas("Canvas", list(tabs.values()) + [view_caption] + list(views.values()) + [
+         zoom_label, zoom, zoom_minus, zoom_plus, play_pause, reset, pp_panel, mag_panel, grav_panel], sorting=1)
 SCREEN = {
     "ZoomSlider": ((-30, 130), (360, 30), BR, BR),
 }
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 error_title = error["children"][0]
 
 push_pull["components"].append(own.comp(
@@ -774,8 +772,7 @@ skip_button = ui.button_at("2", "Exit tour", ((-30, -20), (250, 60), TR, TR), co
 bind(skip_button, tc("OnClick", R(skip_button, "Button")))
 # The exit stands over the start while the tour runs: the tour restarts only from its own card.
 instructions = ui.group("_Instructions", [ui.group("_2", [skip_button])] + tour_cards, active=False)
-tour_canvas = ui.canvas("TourCanvas", [start_card, instructions], sorting=3)
-ui.legible_tints(tour_canvas)
+tour_canvas = screens.canvas("TourCanvas", [start_card, instructions], sorting=3)
 post_fx, look_fields = tour.look()
 tour_holder["components"] = [own.comp(
     "InstructionsController", _Instructions=R(instructions), cards=[R(c) for c in tour_cards],
@@ -797,5 +794,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 6, -2), rot=(50, -30, 0)), room, ce
                      set_gravitation, test_group, set_test, magnet_world,
                      m1, handler, uim, canvas, tour_holder, tour_canvas, post_fx,
                      help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "forces.json"), scene)

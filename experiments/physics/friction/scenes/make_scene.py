@@ -12,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, meshes, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
+from scenes import screens  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -46,17 +47,25 @@ smooth_mesh = desk_mesh("smooth", geometry.rounded_box(DESK, 0.12, steps=2))
 slightly_rough_mesh = desk_mesh("slightly-rough", geometry.bumpy_slab(DESK, 1.6, 0.06, 0.3))
 very_rough_mesh = desk_mesh("very-rough", geometry.bumpy_slab(DESK, 1.3, 0.16, 1.0))
 
-desk = apparatus.prop("Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/Smooth", "staticFriction": 0.15,
-                                                                "dynamicFriction": 0.15}})
-legs = [apparatus.block("DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
-        for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+
+def desk_and_floor(prefix, material):
+    """The desk, smooth as the bench starts (`material` its physics material), its four legs and the
+    floor under it; the desk and the floor catch the crates."""
+    desk = apparatus.prop(prefix + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
+    desk["components"].append({"type": "BoxCollider", "material": {"asset": material, "staticFriction": 0.15,
+                                                                    "dynamicFriction": 0.15}})
+    legs = [apparatus.block(prefix + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
+            for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
+    floor = apparatus.prop(prefix + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
+    floor["components"].append({"type": "BoxCollider"})
+    return desk, legs, floor
+
+
+desk, legs, floor = desk_and_floor("", "physics/Smooth")
 rack = apparatus.group("Rack", (-24, 0, 0), [
     apparatus.block("RackTop", (0, -0.4, 0), (12, 0.8, 6), WOOD),
     *[apparatus.block("RackLeg%d" % i, (x, -4.4, z), (0.7, 7.2, 0.7), WOOD)
       for i, (x, z) in enumerate(((-5.4, -2.4), (5.4, -2.4), (-5.4, 2.4), (5.4, 2.4)))]])
-floor = apparatus.prop("Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
-floor["components"].append({"type": "BoxCollider"})
 wall = apparatus.prop("EndWall", "cube", (44, -3, 0), (1, 10, 20), [0.86, 0.84, 0.8, 1])
 wall["components"].append({"type": "BoxCollider"})
 
@@ -360,12 +369,11 @@ to_drop = ui.button_at("DropBenchButton", "Drop bench", ((24, -236), (200, 50), 
                        [call(switch, NS + "SceneSwitch", "Open", "DropBench")], size=20)
 to_cards = ui.button_at("OlderBenchButton", "Older bench", ((234, -236), (200, 50), TL, TL),
                         [call(switch, NS + "SceneSwitch", "Open", "FrictionCards")], size=20)
-canvas = ui.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset,
-                              tour_button, exit_tour, banner, views, zoom_box, solid_panel,
-                              surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
-                              hand_info, air_hover, choose, crate_info, *box_hovers.values(),
-                              *hints.values(), objective, touch_hint], sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [title, to_drop, to_cards, solid_button, air_button, reset,
+                                   tour_button, exit_tour, banner, views, zoom_box, solid_panel,
+                                   surface_list, air_panel, assumptions, force_msg, box_msg, push_ready,
+                                   hand_info, air_hover, choose, crate_info, *box_hovers.values(),
+                                   *hints.values(), objective, touch_hint], sorting=1)
 
 # ---- the components and their bindings ---------------------------------------------------------------
 F = NS + "FrictionHandler"
@@ -471,7 +479,7 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, -132), (520, 100), ui.TL, u
 scene = {"objects": [cam, target, *poses.values(), camera.sun((0, 30, 0), (50, -30, 0)), solid_object,
                      air_object, post, uim, media, guide, views_holder, solid_ctl, values_obj, desk_ctl, drop_obj,
                      air_obj, O("MouseCursor", [{"type": NS + "MouseCursor"}]), switch, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Friction.json"), scene)
 
 
@@ -535,8 +543,7 @@ def drop_bench():
     d_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     d_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(d_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    d_canvas = ui.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
-    ui.legible_tints(d_canvas)
+    d_canvas = screens.canvas("Canvas", [title_d, d_back, panel, zoom_box_d, legend, add_air], sorting=1)
     clock["components"].append({"type": NS + "TimerSpeedA", "TextTimer": R(clock, "Text")})
     handler["components"] = [{
         "type": GA, "_feather": R(d_feather), "_ball": R(d_ball), "_feather_rigidbody": R(d_feather, "Rigidbody"),
@@ -564,7 +571,7 @@ def drop_bench():
     app["components"] = [{"type": NS + "AppConfig"}]
     return {"objects": [d_cam, d_target, camera.sun((0, 30, 0), (50, -30, 0)), bench, app, handler, frame, air_ctl, d_switch,
                         O("MouseCursorA", [{"type": NS + "MouseCursorA"}]), d_canvas,
-                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                        screens.event_system()]}
 
 
 write_json(out_path(__file__, "DropBench.json"), drop_bench())
@@ -597,13 +604,7 @@ def cards_bench():
     """FrictionCards.json: the wooden block pushed by clicks on the desk of five surfaces, the air
     chamber, the older medium buttons, the seventeen instruction cards, hover captions and a light."""
     P = "Cards"
-    c_desk = apparatus.prop(P + "Desk", smooth_mesh, (DESK_X, -DESK[1] / 2, 0), DESK, SURFACES[2][1])
-    c_desk["components"].append({"type": "BoxCollider", "material": {"asset": "physics/smooth", "staticFriction": 0.15,
-                                                                      "dynamicFriction": 0.15}})
-    c_legs = [apparatus.block(P + "DeskLeg%d" % i, (DESK_X + x, -4.5, z), (0.8, 7, 0.8), WOOD)
-              for i, (x, z) in enumerate(((-23, -3.4), (23, -3.4), (-23, 3.4), (23, 3.4)))]
-    c_floor = apparatus.prop(P + "Floor", "cube", (10, -8.25, 0), (110, 0.5, 40), [0.72, 0.74, 0.7, 1])
-    c_floor["components"].append({"type": "BoxCollider"})
+    c_desk, c_legs, c_floor = desk_and_floor(P, "physics/smooth")
     c_rack = apparatus.block(P + "Rack", (-24, -0.4, 0), (12, 0.8, 6), WOOD)
     boxes = []
     for name, size, x in (("Ten", 1.2, -28.5), ("Fifty", 1.8, -26.2), ("Hundred", 2.4, -23.4)):
@@ -719,11 +720,10 @@ def cards_bench():
     c_switch = O("SceneSwitch", [{"type": NS + "SceneSwitch"}])
     c_back = ui.button_at("BackToLab", "Back to the lab", ((24, -135), (220, 50), TL, TL),
                           [call(c_switch, NS + "SceneSwitch", "Open", "Friction")], size=20)
-    c_canvas = ui.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
-                                    exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
-                                    hover_panel, balloon_info, cards_panel, cards_panel_air,
-                                    text_obj], sorting=1)
-    ui.legible_tints(c_canvas)
+    c_canvas = screens.canvas("Canvas", [title_c, c_back, solid_b, air_b, start_cards, exit_cards,
+                                         exit_cards_air, solid_panel_c, c_list, a_panel, need, *resets,
+                                         hover_panel, balloon_info, cards_panel, cards_panel_air,
+                                         text_obj], sorting=1)
 
     # Components.
     desk_c, handler_c, air_c, frame_c, app_c, cards_c, helpers_c = (O("CardsDeskSurfaces"), O("CardsDrop"),
@@ -808,7 +808,7 @@ def cards_bench():
     card_buttons[15]["components"][1]["onClick"].append(set_active(start_cards, True))
     return {"objects": [c_cam, camera.sun((0, 30, 0), (50, -30, 0)), c_solid, c_air, desk_c, handler_c, air_c,
                         frame_c, app_c, cards_c, helpers_c, c_switch, c_canvas,
-                        O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                        screens.event_system()]}
 
 
 write_json(out_path(__file__, "FrictionCards.json"), cards_bench())

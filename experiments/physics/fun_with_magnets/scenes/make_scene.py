@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, magnets, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, component  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -696,5 +696,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR)
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,
                      tour_cards, help_canvas, O("MagnetWorld", [{"type": NS + "MagnetWorld"}]),
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "funWithMagnets.json"), scene)

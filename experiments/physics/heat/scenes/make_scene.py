@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, heating, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, heating, kit, labels, labframe, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale, turn  # noqa: E402
@@ -139,8 +139,7 @@ def reading_thermometer(name, triggers):
     return kit.clips(t, **states)
 
 
-bulb = O("Bulb", [], [O("BulbLight", [{"type": "Light", "lightType": "Point", "intensity": 2, "range": 1,
-                                       "color": [1, 0.9, 0.6, 1]}], active=False, pos=(0, 0.55, 0.55)),
+bulb = O("Bulb", [], [O("BulbLight", [lights.point(2, 1, [1, 0.9, 0.6, 1])], active=False, pos=(0, 0.55, 0.55)),
                       apparatus.prop("BulbHolder", "cylinder", (0, 0.7, 0.55), (0.04, 0.05, 0.04), DARK),
                       apparatus.prop("BulbGlass", "sphere", (0, 0.6, 0.55), (0.1, 0.12, 0.1), [1, 0.97, 0.8, 0.9])])
 bulb["children"][2]["components"][0]["material"]["colors"]["_EmissionColor"] = [1, 0.85, 0.4, 1]
@@ -220,8 +219,7 @@ layout = ui.fill(O("Thermometer_Layout", [], [gauge("ClinicalGauge", 35, 42), ga
 find(layout, "BrokenGauge/BrokenGaugeCaption")["components"][0]["text"] = "Clinical thermometer: broken"
 popup = ui.at(ui.paint(O("Thermometer_Popup", [], [layout], active=False, ui=True), ui.PANEL), (-24, -300),
               (260, 90), ui.RIGHT)
-ui_canvas = ui.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
-ui.legible_tints(ui_canvas)
+ui_canvas = screens.canvas("UICanvas", [temperature_quiz, popup], sorting=2)
 
 # ---- the lab: bus, frame, experiments, camera, tour ----------------------------------------------
 shell.templates([lab_bench, clinical_bench, conduction_bench, convection_bench, radiation1_bench,

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import animators as A  # noqa: E402
 from scenes import curves as K  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -245,9 +245,9 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
                       ("dragPressureGuageI", "GaugeForMe", "Move it for me", "MovePressureGauge")))
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
-canvas = ui.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
-                              not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
-                   [objective, banner, guide_b, exit_b], sorting=1)
+canvas = screens.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
+                                   not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
+                        [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
     "TourButton": ((-30, -30), (260, 64), TR, TR),
     "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
@@ -255,7 +255,6 @@ SCREEN = {
 }
 SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -311,5 +310,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
                      O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "HydraulicLift.json"), scene)

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
@@ -82,8 +82,7 @@ def bars(names):
     """The bar graph: one locked slider a force, its caption and its value."""
     rows, sliders, values = [], [], []
     for i, (n, cap, tint) in enumerate(names):
-        s = ui.slider(n, 0, 100, 0, handle=False, color=tint)
-        s["components"][0]["interactable"] = False
+        s = screens.reading_bar(n, 0, 100, tint)
         v = ui.text(n + "Value", "0.0", size=22, align="MiddleRight")
         rows += [ui.at(ui.text(n + "Caption", cap, size=22, align="MiddleLeft"), (12, -46 - 70 * i), (220, 30), ui.TL),
                  ui.at(v, (-12, -46 - 70 * i), (110, 30), ui.TR), ui.at(s, (0, -80 - 70 * i), (-24, 20), ui.T)]
@@ -147,6 +146,18 @@ truck = [apparatus.prop("DockSteps", "cube", (DOCK_FRONT + 0.62, 0.02, 0), (0.08
          text3d("DockLabel", "Loading dock", (DOCK_FRONT + 0.3, 0.05, -0.256), size=0.011)]
 
 
+def side_panel(buttons):
+    """The bench's buttons down its pale side panel at the right."""
+    side = O("SidePanel", [], buttons, ui=True)
+    ui.lay(side, {b["name"]: ((0, -10 - 62 * i), (260, 52), ui.T, ui.T) for i, b in enumerate(buttons)})
+    return ui.at(ui.paint(side, [1, 1, 1, 0.6]), (-230, -150), (280, 18 + 62 * len(buttons)), ui.TR)
+
+
+def bench_canvas(name, pieces):
+    """A bench's screen canvas: its bar graph, force row, side panel, factor bar and free-body view."""
+    return screens.canvas(name, [pieces[k] for k in ("bar_panel", "force", "side", "row", "free_panel")], sorting=2)
+
+
 def concept_screen():
     fb = [factor_button("HeightButton", "Height (m)", 1, 3, 1, True, "Set the plank's height"),
           factor_button("LengthButton", "Length (m)", 0, 15, 5, True, "Set the plank's length"),
@@ -179,10 +190,7 @@ def concept_screen():
     graph_b, _ = panel_button("GraphButton", "Bar graph")
     reset_b, _ = panel_button("ResetBoxButton", "Reset box")
     reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
-    side = O("SidePanel", [], [load_b, unload_b, comp_b, free_b, graph_b, reset_b], ui=True)
-    ui.lay(side, {b["name"]: ((0, -10 - 62 * i), (260, 52), ui.T, ui.T) for i, b in
-                  enumerate([load_b, unload_b, comp_b, free_b, graph_b, reset_b])})
-    ui.at(ui.paint(side, [1, 1, 1, 0.6]), (-230, -150), (280, 390), ui.TR)
+    side = side_panel([load_b, unload_b, comp_b, free_b, graph_b, reset_b])
     bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
                                                ("WeightBar", "mg sin\u03b8", BLUE),
                                                ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
@@ -216,9 +224,7 @@ def concept_screen():
 
 
 cs = concept_screen()
-concept_canvas = ui.canvas("ConceptCanvas", [cs["bar_panel"], cs["force"], cs["side"], cs["row"], cs["free_panel"]],
-                           sorting=2)
-ui.legible_tints(concept_canvas)
+concept_canvas = bench_canvas("ConceptCanvas", cs)
 # The bench stopwatch on a post at the back of the dock, by the plank's top: it times the box along the plank.
 clock_face = text3d("BenchClockFace", "00:00", (0, 0.0, -0.018), size=0.016)
 bench_clock = apparatus.group("BenchClock", (DOCK_FRONT + 0.12, METRE, 0.18), [
@@ -316,10 +322,7 @@ def playground_screen():
     graph_b, _ = panel_button("WedgeGraphButton", "Bar graph")
     reset_b, _ = panel_button("WedgeResetButton", "Reset wedge")
     reset_b["children"].insert(0, reset_b["children"].pop())
-    side = O("SidePanel", [], [comp_b, free_b, graph_b, reset_b], ui=True)
-    ui.lay(side, {b["name"]: ((0, -10 - 62 * i), (260, 52), ui.T, ui.T) for i, b in
-                  enumerate([comp_b, free_b, graph_b, reset_b])})
-    ui.at(ui.paint(side, [1, 1, 1, 0.6]), (-230, -150), (280, 266), ui.TR)
+    side = side_panel([comp_b, free_b, graph_b, reset_b])
     bar_panel, bar_sliders, bar_values = bars([("WedgeAppliedBar", "Applied force F", RED),
                                                ("WedgeWeightBar", "Total weight", BLUE),
                                                ("WedgeNormalBar", "Total normal reaction", GREEN)])
@@ -340,9 +343,7 @@ def playground_screen():
 
 
 ps = playground_screen()
-play_canvas = ui.canvas("PlaygroundCanvas", [ps["bar_panel"], ps["force"], ps["side"], ps["row"], ps["free_panel"]],
-                        sorting=2)
-ui.legible_tints(play_canvas)
+play_canvas = bench_canvas("PlaygroundCanvas", ps)
 playground = O("PlaygroundBench", [], [play_ground, wedge, cabinet, cabinet_rest, wedge_target, *wedge_components,
                                        wedge_end, play_canvas], active=False)
 PB, PF = NS + "PlayGroundController", NS + "PlaygroundFactorController"

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, geometry, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import roads  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402

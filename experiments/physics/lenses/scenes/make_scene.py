@@ -23,7 +23,7 @@ from scenes.curves import move  # noqa: E402
 NS = "Lenses."
 F = 0.3
 GLASS, WHITE, DARK, METAL = [0.62, 0.85, 0.98, 1], [0.97, 0.97, 0.95, 1], [0.15, 0.15, 0.18, 1], apparatus.METAL
-RAIL, LIT = [0.35, 0.37, 0.42, 1], [1, 0.75, 0.1, 1]
+LIT = [1, 0.75, 0.1, 1]
 OBJECT_SIDE, SCREEN_SIDE = [1, 0.55, 0.1, 0.9], [0.2, 0.7, 0.35, 0.9]
 DARK_RED, DISABLED, GUIDE_ORANGE = [0.7, 0.15, 0.1, 1], [0.45, 0.45, 0.5, 1], [0.62, 0.3, 0.02, 1]
 AXIS_Y, BENCH_Y = 0.2, 0.05
@@ -37,27 +37,22 @@ TL, TR, BL, BR, B, T, C, L = ui.TL, ui.TR, ui.BL, ui.BR, ui.B, ui.T, ui.C, ui.L
 def stand(name, x, kids, comps=(), held=()):
     """A stand on the bench at x: its saddle and rod, then `kids`. A student drags it by its saddle, its
     rod and the kids named in `held` (with none, it stays)."""
-    parts = [apparatus.prop(name + "Saddle", "cube", (0, 0.015, 0), (0.06, 0.03, 0.1), METAL),
-             apparatus.prop(name + "Rod", "cylinder", (0, 0.08, 0), (0.012, 0.05, 0.012), METAL)] + kids
-    for k in parts:
-        if held and k["name"] in (name + "Saddle", name + "Rod") + held:
-            k["components"].append({"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0]})
-    return apparatus.group(name, (x, BENCH_Y, 0), parts, comps=comps)
+    return apparatus.saddle_stand(name, (x, BENCH_Y, 0), kids, (0.06, 0.03, 0.1), (0.012, 0.08, 0.05), comps,
+                                  held=held)
 
 
 def label(name, text, x, z=-0.12, size=0.016):
     return labels.text3d(name, text, (x, 0.052, z), size, [0, 0, 0, 1], font=48, rot=(90, 0, 0))
 
 
-ticks = [apparatus.prop("Tick%d" % i, "cube", (-1.0 + 0.05 * i, 0.05, -0.075 + (0.008 if i % 2 else 0)),
-                        (0.003, 0.002, 0.016 if i % 2 else 0.03), DARK) for i in range(41)]
 marks = [label("Mark%d" % i, str(abs(-100 + 20 * i)), -1.0 + 0.2 * i) for i in range(11)]
 # The F and 2F marks, in front of the scale's numbers (objective 1 hides them: it asks for F).
 focal = O("FocalMarks", [], [label("Focal" + n, t, x, z=-0.2, size=0.02) for n, t, x in (
     ("2FLeft", "2F", -2 * F), ("FLeft", "F", -F), ("FRight", "F", F), ("2FRight", "2F", 2 * F))])
-bench = apparatus.group("OpticalBench", (0, 0, 0), [
-    apparatus.prop("Rail", "cube", (0, 0.025, 0), (2.1, 0.04, 0.09), RAIL),
-    apparatus.prop("Scale", "cube", (0, 0.048, -0.11), (2.06, 0.003, 0.12), WHITE)] + ticks + marks + [focal])
+# A tick every 5 cm, longer every 10 cm.
+bench = apparatus.optical_bench(((0, 0.025, 0), (2.1, 0.04, 0.09)), ((0, 0.048, -0.11), (2.06, 0.003, 0.12)),
+                                [-1.0 + 0.05 * i for i in range(41)], (0.05, -0.075), (0.003, 0.002, 0.03),
+                                (0.016, 0.008), marks + [focal])
 table = apparatus.table("Table", top=0, size=(3.0, 0.06, 1.0))
 
 

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -167,8 +167,7 @@ def sorting_quiz():
     for c in cats:
         bind(c, call(panel, NS + "Basic2dQuiz", "SelectRHS", c["name"]))
     bind(submit, call(panel, NS + "Basic2dQuiz", "SubmitAnswers"))
-    canvas = ui.canvas("QuizCanvas", [panel], sorting=3)
-    ui.legible_tints(canvas)
+    canvas = screens.canvas("QuizCanvas", [panel], sorting=3)
     return canvas
 
 
@@ -258,8 +257,7 @@ def pinhole_bench():
     bottle_panel, bottle_slider = slider_panel("PanelBottle", "SliderBottle", "Move the bottle to the box", 260)
     for o, sl in ((box, box_slider), (bottle, bottle_slider)):
         next(c for c in o["components"] if c["type"] == NS + "SliderControlledAnimation")["slider"] = R(sl, "Slider")
-    canvas = ui.canvas("PinholeCanvas", [box_panel, bottle_panel], sorting=2)
-    ui.legible_tints(canvas)
+    canvas = screens.canvas("PinholeCanvas", [box_panel, bottle_panel], sorting=2)
     rig = O("PinholeRig", [], [scissors, paper, box, bottle], pos=(0.1, 0, 0.45), rot=(0, 40, 0))
     return O("PinholeBench", [], [rig, canvas], active=False)
 
@@ -309,8 +307,7 @@ def time_slider(caption, steps=HOURS, extra=()):
     panel = ui.at(ui.paint(O("TimePanel", [], [
         ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
-    canvas = ui.canvas("TimeCanvas", [panel] + list(extra), sorting=2)
-    ui.legible_tints(canvas)
+    canvas = screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2)
     return canvas, slider
 
 
@@ -388,8 +385,7 @@ def lamp_post(i, x, z):
     pivot = O("LampShadowPivot", [], [apparatus.prop("LampShadow", "cube", (length / 2, 0.002, 0),
                                                      (length, 0.003, 0.026), [0.02, 0.03, 0.02, 0.8])],
               pos=(dx, 0, dz), rot=(0, math.degrees(math.atan2(-dz, dx)), 0))
-    lamp = O("Lamp", [], [O("LampLight", [{"type": "Light", "lightType": "Point", "intensity": 1.6, "range": 1.4,
-                                           "color": [1, 0.9, 0.65, 1]}], pos=(0, LAMP_HEIGHT - 0.04, 0)),
+    lamp = O("Lamp", [], [O("LampLight", [lights.point(1.6, 1.4, [1, 0.9, 0.65, 1])], pos=(0, LAMP_HEIGHT - 0.04, 0)),
                           bulb, pivot], active=False)
     return O("Pole%d" % (i + 1), [], [
         lamp,
@@ -455,8 +451,7 @@ def eclipse_bench(name, solar):
         ui.at(slider, (0, 46), (600, 26), ui.B),
         ui.at(ui.text("InLine", in_line, size=20), (0, 8), (320, 30), ui.B)], ui=True), ui.PANEL),
         (0, 24), (720, 130), ui.B)
-    canvas = ui.canvas(canvas_name, [note, panel], sorting=2)
-    ui.legible_tints(canvas)
+    canvas = screens.canvas(canvas_name, [note, panel], sorting=2)
     grey = [0.75, 0.75, 0.72, 1]
     if solar:
         path = [(0, (-0.35, 0.52, 0.45)), (0.5, (-0.3, 0.35, 0.6)), (1, (-0.35, 0.18, 0.75))]
@@ -482,8 +477,8 @@ def eclipse_bench(name, solar):
                           (EARTH_AT[0] + 0.55, EARTH_AT[1], EARTH_AT[2]), EARTH_R * 0.85, [0.02, 0.02, 0.04, 0.45])
     sun = body("Sun", SUN_AT, 0.25, [1, 0.85, 0.3, 1], glow=[1, 0.8, 0.25, 1], label="Sun")
     # The sun's face towards the student shines as the sun does (the sunlight lights the others).
-    sun_glow = O("SunGlow", [{"type": "Light", "lightType": "Point", "intensity": 2.5, "range": 0.6,
-                              "color": [1, 0.9, 0.5, 1]}], pos=(SUN_AT[0] + 0.05, SUN_AT[1] + 0.05, SUN_AT[2] - 0.4))
+    sun_glow = O("SunGlow", [lights.point(2.5, 0.6, [1, 0.9, 0.5, 1])],
+                 pos=(SUN_AT[0] + 0.05, SUN_AT[1] + 0.05, SUN_AT[2] - 0.4))
     stars = [apparatus.prop("Star%d" % i, "sphere", (x, y, 1.55), (0.012, 0.012, 0.012), [1, 1, 1, 1])
              for i, (x, y) in enumerate([(-1.4, 0.9), (-0.5, 1.0), (0.3, 0.95), (1.1, 0.85), (1.5, 0.5), (0.8, 0.2),
                                          (-0.2, 0.8), (1.3, 1.1)])]

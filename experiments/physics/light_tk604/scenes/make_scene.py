@@ -35,7 +35,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, drawn_picture, geometry, kit, labels, labframe, lakeside, lines, meshes  # noqa: E402
-from scenes import out_path, ui, write_json  # noqa: E402
+from scenes import out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show, with_curves  # noqa: E402
 
@@ -109,8 +109,7 @@ bend_btn["children"].append(ui.note("BendTunnelHint", "Bend the tunnel",
 light_text = ui.at(ui.paint(ui.text("StraightLineText", "Light travels in straight lines: round a bend in the tunnel "
                                     "it cannot reach your eye.", size=24, active=False), ui.YELLOW),
                    (0, -240), (760, 80), T)
-tunnel_canvas = ui.canvas("TunnelCanvas", [ray_btn, bend_btn, light_text], sorting=2)
-ui.legible_tints(tunnel_canvas)
+tunnel_canvas = screens.canvas("TunnelCanvas", [ray_btn, bend_btn, light_text], sorting=2)
 tunnel_bench = O("TunnelBench", [], [tunnel, tunnel_canvas], active=False)
 tunnel_bench["components"].append({
     "type": NS + "BendingLightController", "RayDiagram": R(ray_btn, "Button"), "BendTunnel": R(bend_btn, "Button"),
@@ -207,8 +206,8 @@ labels_btn = ui.button_at("ShowLabelsButton", "Hide Labels", ((-24, 30), (190, 6
 back_btn = ui.button_at("BenchViewButton", "Back to the bench", ((-24, 104), (240, 60), BR, BR), size=22)
 top_hint = ui.note("TopViewHint", "Choose Top View to turn the laser and the target",
                    ((0, -240), (640, 50), T, T), 24, active=True)
-reflection_canvas = ui.canvas("ReflectionCanvas", [angle_panel, error_panel, labels_btn, back_btn, top_hint], sorting=2)
-ui.legible_tints(reflection_canvas)
+reflection_canvas = screens.canvas("ReflectionCanvas", [angle_panel, error_panel, labels_btn, back_btn, top_hint],
+                                   sorting=2)
 
 reflection = O("ReflectionBench", [], [board, stand, mirror, laser, target, glow, normal, protractor, mirror_label,
                                        reflection_canvas], active=False)
@@ -291,8 +290,7 @@ scene_btns[0]["children"][0]["active"] = True  # still water at first
 scene_btns[3]["components"][1]["interactable"] = False  # by day at first
 scene_panel = ui.panel("LakeControls", scene_btns, [0.84, 0.89, 0.96, 1], where=((24, -200), (240, 340), TL, TL))
 ui.lay(scene_panel, {b["name"]: ((0, -14 - 64 * i), (210, 52), T, T) for i, b in enumerate(scene_btns)})
-lake_canvas = ui.canvas("LakeCanvas", [scene_panel, diagram_panel], sorting=2)
-ui.legible_tints(lake_canvas)
+lake_canvas = screens.canvas("LakeCanvas", [scene_panel, diagram_panel], sorting=2)
 lake = O("LakeBench", [], [*banks, lake_bed, *far_side, plane_water, wavy_water, day, evening, lake_canvas],
          active=False)
 RI = NS + "RegularIrregularReflection"
@@ -380,8 +378,7 @@ torch_on = ui.button_at("TorchOnButton", "Torch on", ((-24, 30), (190, 60), BR, 
 torch_on["children"].append(ui.note("TorchOnHint", "Switch the torch on",
                                     ((0, 12), (240, 44), T, B), 20))
 torch_off = ui.button_at("TorchOffButton", "Torch off", ((-24, 104), (190, 60), BR, BR), size=22)
-prism_canvas = ui.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
-ui.legible_tints(prism_canvas)
+prism_canvas = screens.canvas("PrismCanvas", [torch_on, torch_off], sorting=2)
 prism_bench = O("PrismBench", [], [torch, prism1, screen, prism2, torch_light, prism1_light, prism2_light, prism2_white,
                                    prism_canvas], active=False)
 prism_bench["components"].append({
@@ -521,8 +518,7 @@ ui.lay(periscope_panel, {"WithMirrorButton": ((0, -14), (210, 52), T, T),
                          "WithoutMirrorButton": ((0, -78), (210, 52), T, T),
                          "UnderwaterButton": ((0, -142), (210, 52), T, T),
                          "RayDiagramButton": ((0, -296), (210, 52), T, T)})
-periscope_canvas = ui.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
-ui.legible_tints(periscope_canvas)
+periscope_canvas = screens.canvas("PeriscopeCanvas", [periscope_panel, render_image], sorting=2)
 periscope_bench = O("PeriscopeBench", [], [sea, submarine, ray_3d, room, periscope_canvas], active=False)
 periscope_bench["components"].append({
     "type": NS + "Periscopecontroller", "RayDiagramBtn": R(diagram_btn, "Button"),
@@ -688,9 +684,8 @@ close_diagram = ui.button_at("CloseDiagram", "Close", ((-12, -12), (120, 48), ui
 diagram_panel2 = ui.panel("RayDiagramPanel", diagrams + [
     ui.text_at("DiagramTitle", "How each device turns the sun's rays", ((20, -14), (-180, 36), TL, TL, (1, 1)),
                size=22, align="MiddleLeft")] + diagram_choices + [close_diagram], ui.WHITE, active=False, where=((0, 40), (640, 480), C, C))
-mission_canvas = ui.canvas("MissionCanvas", [mission_panel, panel_lens, panel_mirror, image_panel, height_panel,
-                                             diagram_panel2], sorting=2)
-ui.legible_tints(mission_canvas)
+mission_canvas = screens.canvas("MissionCanvas", [mission_panel, panel_lens, panel_mirror, image_panel, height_panel,
+                                                  diagram_panel2], sorting=2)
 mission = O("MirrorsLensesBench", [], [*papers, concave_lens, convex_lens, convex_mirror, concave_mirror,
                                        concave_lens_label, convex_lens_label, convex_mirror_label,
                                        concave_mirror_label, holder, window_frame, shutters, sunray, sun_focus, smoke,

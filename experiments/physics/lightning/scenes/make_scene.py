@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, skydive, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import scale  # noqa: E402
@@ -189,10 +189,9 @@ key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFa
                           ((20, 20), (180, 54), ui.BL, ui.BL), 22)
 hide_face, show_face = key_button["children"]
 
-canvas = ui.canvas("Canvas", [title, *setup_buttons, pause_play, reset, speed_box, zoom_box, views_panel, side_box,
-                              arrow, charge_panel, potential_panel, generate, regenerate, slow_motion, key, key_button],
-                   sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [title, *setup_buttons, pause_play, reset, speed_box, zoom_box, views_panel, side_box,
+                                   arrow, charge_panel, potential_panel, generate, regenerate, slow_motion, key,
+                                   key_button], sorting=1)
 
 # ---- the components -------------------------------------------------------------------------------
 POSES = {"Front": ((0, 22, -70), (-10, 0, 0)), "Left": ((-85, 24, 30), (-8, 90, 0)),
@@ -262,5 +261,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, u
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Lightning.json"), scene)

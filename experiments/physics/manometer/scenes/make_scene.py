@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import instruments  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped  # noqa: E402
@@ -246,12 +246,12 @@ tour_screen, hint_of, tour_rects = tour.first_visit(
                              ("dragFunnelI", "FunnelForMe", "Take it down for me", "DragFunnelBottom")))
 guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", "exit", "banner", "objective", "hints"))
 
-canvas = ui.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
-                              glass_panel, formula_b, formula_air, formula_liquid,
-                              reset_b] + views.buttons +
-                   [views.caption, tube_in, tube_out, can_in, can_out, views.zoom, views.zoom_in,
-                    views.zoom_out, touch_hint, fast_slow] +
-                   hints + [objective, banner, guide_b, exit_b], sorting=1)
+canvas = screens.canvas("Canvas", [title, medium_bar, medium_panel, air_panel, timer_panel, liquid_panel, air_buttons,
+                                   glass_panel, formula_b, formula_air, formula_liquid,
+                                   reset_b] + views.buttons +
+                        [views.caption, tube_in, tube_out, can_in, can_out, views.zoom, views.zoom_in,
+                         views.zoom_out, touch_hint, fast_slow] +
+                        hints + [objective, banner, guide_b, exit_b], sorting=1)
 SCREEN = {
     "MediumBar/AirPressureButton": ((0, 0), (440, 60), L, L),
     "MediumBar/LiquidPressureButton": ((0, 0), (440, 60), RIGHT, RIGHT),
@@ -290,7 +290,6 @@ SCREEN = {
 }
 SCREEN.update(views.rects, **tour_rects)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -383,5 +382,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
 
 scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, wall, gauge, air_group, liquid_group,
                      target_air, target_liquid, poses, lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Manometer.json"), scene)

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import instruments, meshes as M  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -270,8 +270,9 @@ guide_b["children"][0]["components"][0]["text"] = "Guided mode"
 banner["children"][0]["components"][0]["text"] = "Guided mode"
 back_spot = O("LabBackSpot", [], ui=True)
 
-canvas = ui.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
-                              micrometer_controls, back_spot] + hints + [objective, banner, guide_b, exit_b], sorting=1)
+canvas = screens.canvas("Canvas", [title, tablet_panel, camera_panel, label_panel, fresh, caliper_controls,
+                                   micrometer_controls, back_spot] + hints + [objective, banner, guide_b, exit_b],
+                        sorting=1)
 SCREEN = {
     "TitleBar": ((-150, -14), (900, 56), T, T),
     "TabletPanel": ((-20, -20), (520, 880), TR, TR),
@@ -346,7 +347,6 @@ for i, (v, _) in enumerate(view_names):
 SCREEN.update(guide_rects)
 SCREEN["MicrometerToolHint"] = ((-150, -156), (880, 64), T, T)  # shown with the caliper's, under it
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # ---- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
@@ -443,5 +443,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 5, -2), rot=(45, -20, 0)),
                      fill_light, table, caliper_group, micrometer_group,
                      caliper_objects, caliper_labels, micrometer_objects, micrometer_labels, tablet, tablet_stand,
                      target, O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "MeasuringTools.json"), scene)

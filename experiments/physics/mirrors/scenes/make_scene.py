@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, drawn_picture, guidance, labels, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, screens, ui, write_json  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, find, set_active  # noqa: E402
@@ -119,8 +119,8 @@ def lab_mirror(key, title, f, places):
         rays.append({"rays": [R(r) if r else None for r in ray_objs]})
     glow = O("CandleLight", [], [
         apparatus.prop("Flame", "sphere", (0, CANDLE_H + 0.016, 0), (0.012, 0.024, 0.012), FLAME),
-        O("Light", [{"type": "Light", "lightType": "Point", "intensity": 1.2, "range": 0.6, "color": [1, 0.8, 0.5, 1]}],
-          pos=(0, CANDLE_H + 0.02, 0))], pos=(MIRROR_X - places[0], AXIS_Y, 0), active=False)
+        O("Light", [lights.point(1.2, 0.6, [1, 0.8, 0.5, 1])], pos=(0, CANDLE_H + 0.02, 0))],
+        pos=(MIRROR_X - places[0], AXIS_Y, 0), active=False)
     controller = O("Controller", [
         own.comp("ReflectionAndMirrorController", SceneOwner=R(lab, NS + "CustomSceneManager"),
                  MirrorTexture=textures(key, len(places)), Bottles=[R(c) for c in candles],
@@ -507,10 +507,9 @@ for r, cam, texts in ((lab, lab_rig, LAB_CARDS), (dressing, dt_rig, None), (head
     r["components"] = [manager(cam, card_canvases[-1], cards, 0, lab_subs, 0.9) if r is lab else
                        manager(cam, card_canvases[-1], cards)]
 
-canvas = ui.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button,
-                                                            touch_hint, angles], sorting=1)
+canvas = screens.canvas("Canvas", activity_buttons + scene_ui + [camera_controls, zoom_controls, instruction_button,
+                                                                 touch_hint, angles], sorting=1)
 canvas["layer"] = 5
-ui.legible_tints(canvas)
 
 # ---- guidance ----
 S = guidance.step

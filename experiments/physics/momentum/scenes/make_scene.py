@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -140,8 +140,7 @@ time_group = ui.paint(O("TimeGroup", [], [
 
 def bar(name, lo, hi):
     """A readout bar: the value's length on a track, its number over it (its child text)."""
-    b = ui.slider(name, lo, hi, 0, handle=False, color=LIGHT_BAR)
-    b["components"][0]["interactable"] = False
+    b = screens.reading_bar(name, lo, hi, LIGHT_BAR)
     b["children"].append(ui.fill(ui.text(name + "Text", "", 24)))
     return b
 
@@ -222,9 +221,11 @@ banner = ui.notice("GuidedBanner", "Guided mode", ((-300, -30), (240, 44), TR, T
 guide_button = ui.button("InstructionButton", "Guide me", calls=[g("InstructionClick")])
 exit_button = ui.button("ExitGuideButton", "Leave guided mode", calls=[g("ExitInstructionClick")], active=False)
 title = ui.notice("TitleBar", TITLE, ((0, -14), (820, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow, play, reset, upper] + follow +
-                   view_buttons + [view_caption, zoom_label, zoom, zoom_in, zoom_out, back, readings, speed_message,
-                                   touch_hint] + hints + [objective, banner, guide_button, exit_button], sorting=1)
+# A run locks the set-up controls: they darken, their captions stay readable.
+canvas = screens.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow, play, reset, upper] + follow +
+                        view_buttons + [view_caption, zoom_label, zoom, zoom_in, zoom_out, back, readings,
+                                        speed_message, touch_hint] + hints
+                        + [objective, banner, guide_button, exit_button], sorting=1)
 
 SCREEN = {
     "Modes": ((0, -84), (960, 60), T, T),
@@ -301,7 +302,6 @@ for name, holder in ROWS:
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -463), (220, 14), TL, C)
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"] = ((0, 0), (26, 26), RIGHT, C)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)  # a run locks the set-up controls: they darken, their captions stay readable
 
 
 def find_row(root, name):
@@ -381,5 +381,5 @@ ui.lay(lesson_canvas, {"AssessmentPanel": ((0, 0), (1400, 640), C, C)})
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery] + [c[0] for c in cars] +
          [target, points, handler, uim, sound, guide, post, canvas, help_canvas, lesson, lesson_canvas,
-          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          screens.event_system()]}
 write_json(out_path(__file__, "Momentum.json"), scene)

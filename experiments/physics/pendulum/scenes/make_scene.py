@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, sidepanel, ui  # noqa: E402
+from scenes import apparatus, chembench, kit, labframe, out_path, pendulums, screens, sidepanel, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.sidepanel import captioned_slider, toggle  # noqa: E402
 from scenes.core import O, R  # noqa: E402
@@ -109,8 +109,7 @@ def concept_bench():
                                             ("Potential", "Potential", [0.2, 0.45, 0.85, 1]),
                                             ("Total", "Total", [0.2, 0.6, 0.3, 1]),
                                             ("Thermo", "Lost to friction", [0.7, 0.2, 0.2, 1]))):
-        bar = ui.slider(n + "Bar", 0, 1, 0, handle=False, color=tint)
-        bar["components"][0]["interactable"] = False
+        bar = screens.reading_bar(n + "Bar", 0, 1, tint)
         value = ui.text(n + "Value", "0.000 J", size=22, align="MiddleRight")
         energy_rows += [ui.at(ui.text(n + "Caption", caption, size=22, align="MiddleLeft"), (14, -50 - 52 * i),
                               (200, 30), ui.TL),

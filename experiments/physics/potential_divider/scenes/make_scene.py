@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, induction, out_path, placed, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, induction, out_path, placed, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 
 NS = "PotentialDivider."
@@ -626,5 +626,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((20, 100), (600, 110), ui.BL, ui
                                tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_camera, camera.sun(), bench, poses_holder, frame, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "PotentialDivider.json"), scene)

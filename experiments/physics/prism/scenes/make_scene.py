@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, drawn_picture, geometry, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes.rays import drag_protractor  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
@@ -376,17 +376,14 @@ bind(top_tabs[0], *(tab_calls[0] + [call(colour_selector, None, "SetActive", Fal
 
 zoom = ui.rect(ui.slider("ZoomSlider", 20, 70, 60), (-20, 60), (300, 30), ui.BR, ui.BR)
 zoom_label = ui.text_at("ZoomLabel", "Zoom", ((-20, 96), (300, 34), ui.BR, ui.BR), 22, ui.WHITE)
-screen = ui.canvas("Canvas", top_tabs + [title, board, left_column, measure_btn, protractor_btn, instruction_btn,
-                                         rotator, size_btns, angle_val, measure_inputs, bottom_panel, colour_selector,
-                                         notes, tab_panel, zoom, zoom_label, close_btn, menu])
+screen = screens.canvas("Canvas", top_tabs + [title, board, left_column, measure_btn, protractor_btn, instruction_btn,
+                                              rotator, size_btns, angle_val, measure_inputs, bottom_panel,
+                                              colour_selector, notes, tab_panel, zoom, zoom_label, close_btn, menu])
 # Over the bench's screen (under the guidance's): the angle check, the cards and the video, each on a
 # canvas of its own.
-check_canvas = ui.canvas("CheckCanvas", [check_panel], sorting=1)
-cards_canvas = ui.canvas("CardsCanvas", [cards], sorting=1)
-video_canvas = ui.canvas("VideoCanvas", [video_panel], sorting=1)
-
-for c in (screen, check_canvas, cards_canvas, video_canvas):
-    ui.legible_tints(c)
+check_canvas = screens.canvas("CheckCanvas", [check_panel], sorting=1)
+cards_canvas = screens.canvas("CardsCanvas", [cards], sorting=1)
+video_canvas = screens.canvas("VideoCanvas", [video_panel], sorting=1)
 
 # The camera: the kit's orbit round the prism; the presets the controller glides to.
 target = O("PrismCentre", pos=(PRISM_BASE[0], -0.1, 0))
@@ -427,5 +424,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Prism", [guidance.step(
 scene = {"objects": [cam, rig, camera.sun(), lab, prism_stand] + prisms + [
     torch, incident, screen_rail, water, beam, protractor, measure_objs, manager, screen, check_canvas, cards_canvas,
     video_canvas, help_canvas,
-    O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+    screens.event_system()]}
 write_json(out_path(__file__, "Prism.json"), scene)

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, nuclear, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, nuclear, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.apparatus import METAL, prop  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
@@ -381,11 +381,11 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 for f in ("clickNitrogenInPeriodicTableI", "clickLeadInPeriodicTableI"):
     tour_rects[hint_of[f]["name"]] = PICK_AT
 
-canvas = ui.canvas("Canvas", [title, type_panel, field_panel, isotope_panel, nucleus_panel, answer_panel, decay_b,
-                              decay_message, chart] + views.buttons +
-                   [views.caption, views.zoom, views.zoom_in, views.zoom_out, label_buttons,
-                    paths_b, reset_b, table_obj] + hints +
-                   [objective, banner, guide_b, exit_b, touch_hint], sorting=1)
+canvas = screens.canvas("Canvas", [title, type_panel, field_panel, isotope_panel, nucleus_panel, answer_panel, decay_b,
+                                   decay_message, chart] + views.buttons +
+                        [views.caption, views.zoom, views.zoom_in, views.zoom_out, label_buttons,
+                         paths_b, reset_b, table_obj] + hints +
+                        [objective, banner, guide_b, exit_b, touch_hint], sorting=1)
 LEFT_W = 400
 
 
@@ -445,7 +445,6 @@ for sym, card in hover_panels.items():
 SCREEN.update(tile_rects)
 SCREEN.update(tour_rects)
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # --- the components --------------------------------------------------------------------------------
 post, post_fields = tour.look()
@@ -544,5 +543,5 @@ scene = {"objects": [cam, camera.sun(pos=(0, 3, -1), rot=(45, -20, 0)), table, w
                      screen, board, labels_box, target, poses, gamma_line, straight, marker, gamma_flash] +
          list(samples.values()) + list(paths.values()) + alphas + betas + [beta_cobalt, gamma] +
          list(puffs.values()) + points + [lab, post, canvas, help_canvas,
-                                          O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                                          screens.event_system()]}
 write_json(out_path(__file__, "Radioactivity.json"), scene)

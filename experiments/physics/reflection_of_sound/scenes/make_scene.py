@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json  # noqa: E402
-from scenes import meshes as M  # noqa: E402
+from scenes import meshes as M, screens  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
@@ -348,11 +348,10 @@ for field, said, label in HINTS:
     hints[field] = ui.rect(ui.paint(O(name, [], kids, ui=True, active=False), ui.YELLOW), (0, 250),
                            (640, 110 if label else 60), ui.B, ui.B)
 
-canvas = ui.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption, echo_ui,
-                              hall_ui, sonar_ui, objective, *hints.values(), tour_btn, exit_tour,
-                              ui.paint(banner, ui.YELLOW)], sorting=1)
+canvas = screens.canvas("Canvas", [*activities, reset, pause, slow, fast, speed, column, zoom_box, view_caption,
+                                   echo_ui, hall_ui, sonar_ui, objective, *hints.values(), tour_btn, exit_tour,
+                                   ui.paint(banner, ui.YELLOW)], sorting=1)
 ui.lay(canvas, dict(tour.BUTTON_RECTS))
-ui.legible_tints(canvas)
 
 # ---- the components ------------------------------------------------------------------------------
 echo_target = O("EchoTarget", pos=(0, 10, 160))
@@ -552,5 +551,5 @@ help_canvas = guidance.windows(
 scene = {"objects": [main_cam, echo_target, hall_target, sea_target, *poses.values(), hall_front, sonar_front,
                      sonar_left, sonar_right, sonar_top, camera.sun(intensity=1.1), echo_set, hall_set, sea_set,
                      echo_source, views, frame, land, hall_holder, bed_holder, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "ReflectionOfSound.json"), scene)

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 
 NS = "Seasons."
@@ -234,10 +234,9 @@ hints = {
                               ((0, 110), (700, 80), ui.B, ui.B)),
 }
 touch = tour.touch_hint()
-screen = ui.canvas("Canvas", [winter_blur, title, month, focus, equinox, earth_buttons, stopped_rev, stopped_spin,
-                              season_show, season_reset, season_display, mini_map, tour_btn, exit_tour, banner,
-                              objective] + list(hints.values()) + [touch])
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [winter_blur, title, month, focus, equinox, earth_buttons, stopped_rev, stopped_spin,
+                                   season_show, season_reset, season_display, mini_map, tour_btn, exit_tour, banner,
+                                   objective] + list(hints.values()) + [touch])
 
 # ---- the behaviours and their wiring ----
 panel_obj = O("ButtonsPanel")
@@ -294,10 +293,9 @@ ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
 objective["active"] = False
 
 help_canvas = guidance.windows(PLAN, hint_rect=((20, 200), (460, 110), ui.BL, ui.BL), tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
-light = O("Sunlight", [{"type": "Light", "lightType": "Point", "range": 60, "intensity": 1.4,
-                        "color": [1, 0.97, 0.9, 1]}], pos=(0, 0.5, 0))
+light = O("Sunlight", [lights.point(1.4, 60, [1, 0.97, 0.9, 1])], pos=(0, 0.5, 0))
 fill_light = O("FillLight", [{"type": "Light", "lightType": "Directional", "intensity": 0.35,
                               "color": [0.8, 0.85, 1, 1]}], rot=(60, 0, 0))
 scene = {"objects": [cam, close_cam, light, fill_light, volume, space, orbit, panel_obj, game, tour_obj, screen,
-                     help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "Seasons.json"), scene)

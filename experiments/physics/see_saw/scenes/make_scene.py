@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, guidance, labels, out_path, tour, ui  # noqa: E402
+from scenes import apparatus, camera, cardtour, guidance, labels, out_path, screens, tour, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
@@ -173,11 +173,9 @@ def screen(templates):
                        ("Turn the mouse wheel forward to zoom in.",
                         "Drag on the playground to look round, then let go."),
                         locked=ui.LOCKED_GREY)
-    root = ui.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption] + numbers +
-                     [formula, limit, message, info, f.reset, formula_button, f.start,
-                      f.leave] + f.corner() +
-                     [panel, f.objective, f.displayer])
-    ui.legible_tints(root)
+    root = screens.canvas("Canvas", [mode_edit, mode_play, check, left_values, right_values, numbers_caption]
+                          + numbers + [formula, limit, message, info, f.reset, formula_button, f.start, f.leave]
+                          + f.corner() + [panel, f.objective, f.displayer])
     return f, dict(mode_edit=mode_edit, mode_play=mode_play, check=check, left=left_values,
                    right=right_values,
                    numbers=numbers, weight_buttons=weight_buttons, close=close, panel=panel,
@@ -265,6 +263,5 @@ bind(F.reset, call(frame, UIM, "ResetScene"))
 bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
 scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
          [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,
-                                                         O("EventSystem", [{"type": "EventSystem"},
-                                                                           {"type": "StandaloneInputModule"}])]}
+                                                         screens.event_system()]}
 write_json(out_path(__file__, "SeeSaw.json"), scene, ensure_ascii=False)

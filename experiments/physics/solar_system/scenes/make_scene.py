@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labframe, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labframe, meshes, out_path, screens, ui, write_json  # noqa: E402
 from scenes import solar  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
@@ -88,7 +88,7 @@ def step_button(name, caption, said, trigger, width=240, where=((12, 0), ui.RIGH
 
 
 def column(buttons, x=24, top=-460, step=62, width=240, height=52):
-    return {b["name"]: ((x, top - i * step), (width, height), ui.TL, ui.TL) for i, b in enumerate(buttons)}
+    return ui.in_line([b["name"] for b in buttons], (x, top), (0, -step), (width, height), ui.TL)
 
 
 def card(name, width=460, height=300):
@@ -102,9 +102,8 @@ def card(name, width=460, height=300):
 
 
 def screen(name, kids, rects):
-    s = ui.canvas(name, kids, sorting=0)
+    s = screens.canvas(name, kids, sorting=0)
     ui.lay(s, rects)
-    ui.legible_tints(s)
     return s
 
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
+from scenes import screens  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -450,5 +451,5 @@ help_canvas = guidance.windows(PLAN, tabs=[guidance.tab("Sound", [guidance.step(
 
 scene = {"objects": [rig, camera_home, rig_home, camera.sun(), handler, main_controller, app, markers, look] + roots
          + [canvas, graph_canvas, instruction_canvas, scene_cards, help_canvas,
-            O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+            screens.event_system()]}
 write_json(out_path(__file__, "Sound.json"), scene)

@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labels, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -294,12 +294,11 @@ for name, said, next_op in CARDS:
     # Over the front of the table, clear of the bench's apparatus and its clock.
     cards[name] = ui.at(ui.paint(O(name, [], kids, active=False, ui=True), ui.YELLOW), (24, 96), (620, 130), ui.BL)
 
-canvas = ui.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons, g_time,
-                              g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider, zoom_in,
-                              zoom_out, views, objective, *lesson.values(), tour_btn, exit_tour,
-                              ui.paint(banner, ui.YELLOW), *cards.values()], sorting=1)
+canvas = screens.canvas("Canvas", [temperature_text, ice_count, ice_panel, water_panel, flame_panel, graph_buttons,
+                                   g_time, g_heat, g_energy, enlarge, mini_map, reset_to_play, *controls, zoom_slider,
+                                   zoom_in, zoom_out, views, objective, *lesson.values(), tour_btn, exit_tour,
+                                   ui.paint(banner, ui.YELLOW), *cards.values()], sorting=1)
 ui.lay(canvas, dict(tour.BUTTON_RECTS, **tour.LESSON_RECTS, **camera.VIEW_RECTS))
-ui.legible_tints(canvas)
 
 # ---- the lab -------------------------------------------------------------------------------------
 close_pose = O("CamGraphClosePos", pos=(1.05, 0.45, 0.05), rot=(5, 0, 0))

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 
@@ -215,9 +215,8 @@ def concept_screen():
 
 
 concept_panel, concept_graph, concept_fb, concept_quiz, concept_cards, cw = concept_screen()
-concept_canvas = ui.canvas("ConceptCanvas", [concept_graph, concept_fb, concept_panel, concept_quiz, concept_cards],
-                           sorting=2)
-ui.legible_tints(concept_canvas)
+concept_canvas = screens.canvas("ConceptCanvas", [concept_graph, concept_fb, concept_panel, concept_quiz,
+                                                  concept_cards], sorting=2)
 concept_comp = {
     "type": NS + "ConceptController", "Twooption": True, "Bigslider": R(cw["m1"], "Slider"),
     "SmallSlider": R(cw["m2"], "Slider"), "button": R(cw["apply"], "Button"), "WoodblockBig": R(big),
@@ -345,8 +344,7 @@ def playground_screen():
 
 
 play_panel, play_reads, play_two, play_cards, pw = playground_screen()
-play_canvas = ui.canvas("PlaygroundCanvas", [play_reads, play_two, play_panel, play_cards], sorting=2)
-ui.legible_tints(play_canvas)
+play_canvas = screens.canvas("PlaygroundCanvas", [play_reads, play_two, play_panel, play_cards], sorting=2)
 all_buttons = pw["buttons"] + [pw["free"], pw["reset"], pw["lock_a"], pw["lock_b"]]
 sliders = [pw["mass"], pw["angle"], pw["force"]]
 t = {k: R(v, "Text") for k, v in zip(("TextForce", "TextCos", "Fsin", "Nu", "Fu", "theata"), pw["texts"])}

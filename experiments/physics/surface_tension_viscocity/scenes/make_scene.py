@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, kit, labframe, out_path, sidepanel  # noqa: E402
+from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel  # noqa: E402
 from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
@@ -183,8 +183,7 @@ def film_screen():
 
 
 fs = film_screen()
-film_canvas = ui.canvas("FilmCanvas", [fs["side"], fs["panel"], *fs["hints"]], sorting=2)
-ui.legible_tints(film_canvas)
+film_canvas = screens.canvas("FilmCanvas", [fs["side"], fs["panel"], *fs["hints"]], sorting=2)
 film_panel_comp = {
     "type": NS + "One_OneCanvasController", "text": [R(fs["value"], "Text"), R(fs["length"], "Text")], "addLenght": 10,
     "increaseObjectLenght": R(wire_frame), "frameFoot": R(find(wire_frame, "FrameBottom"), "MeshRenderer"),
@@ -321,8 +320,7 @@ def floating_screen():
 
 
 fl = floating_screen()
-float_canvas = ui.canvas("FloatCanvas", [fl["side"], fl["card"], fl["hint7"]], sorting=2)
-ui.legible_tints(float_canvas)
+float_canvas = screens.canvas("FloatCanvas", [fl["side"], fl["card"], fl["hint7"]], sorting=2)
 FLOAT_PANEL = NS + "One_twoCanvasController"
 fl["side"]["components"].append({
     "type": FLOAT_PANEL, "Insect": R(strider), "_Dropdown": R(fl["objects"], "Dropdown"), "instruction7": R(fl["hint7"]),
@@ -475,8 +473,7 @@ def highway_screen():
 
 
 hs = highway_screen()
-highway_canvas = ui.canvas("HighwayCanvas", [hs["side"], *hs["hints"]], sorting=2)
-ui.legible_tints(highway_canvas)
+highway_canvas = screens.canvas("HighwayCanvas", [hs["side"], *hs["hints"]], sorting=2)
 ROAD = NS + "HighwayControllerCanvas"
 hw["stage"]["components"].append({
     "type": ROAD, "camera": R(hw["car_cam"]), "camera1": R(hw["engine_cam"]),
@@ -619,8 +616,7 @@ def laboratory_screen():
 
 
 ls_ = laboratory_screen()
-lab_canvas = ui.canvas("LabCanvas", [ls_["side"], ls_["eq"], ls_["vq"]["panel"], *ls_["hints"]], sorting=2)
-ui.legible_tints(lab_canvas)
+lab_canvas = screens.canvas("LabCanvas", [ls_["side"], ls_["eq"], ls_["vq"]["panel"], *ls_["hints"]], sorting=2)
 OILC = NS + "ViscocityCanvasController"
 LABC = NS + "ViscosityofOIlController"
 vq = ls_["vq"]
@@ -795,8 +791,7 @@ def hangar_screen():
 
 
 hsn = hangar_screen()
-hangar_canvas = ui.canvas("HangarCanvas", [hsn["side"], hsn["wq"]["panel"], *hsn["hints"]], sorting=2)
-ui.legible_tints(hangar_canvas)
+hangar_canvas = screens.canvas("HangarCanvas", [hsn["side"], hsn["wq"]["panel"], *hsn["hints"]], sorting=2)
 HANG = NS + "HangerController"
 SLID = NS + "slideronoffhanger"
 hsn["side"]["components"].append({
@@ -863,8 +858,7 @@ def runway_screen():
 
 
 rsn = runway_screen()
-runway_canvas = ui.canvas("RunwayCanvas", [rsn["side"], *rsn["hints"]], sorting=2)
-ui.legible_tints(runway_canvas)
+runway_canvas = screens.canvas("RunwayCanvas", [rsn["side"], *rsn["hints"]], sorting=2)
 RUN = NS + "RunwayController"
 rw["stage"]["components"].append({
     "type": RUN, "Airplane": R(rw["plane"]), "CameraRotateScript": R(rw["rig"]), "Incraesevalue": R(rsn["tune"]), "slider": R(rsn["wing"], "Slider"),
@@ -906,8 +900,7 @@ def sky_screen():
 
 
 ssn = sky_screen()
-sky_canvas = ui.canvas("SkyCanvas", [ssn["side"], ssn["sq"]["panel"], ssn["hint9"]], sorting=2)
-ui.legible_tints(sky_canvas)
+sky_canvas = screens.canvas("SkyCanvas", [ssn["side"], ssn["sq"]["panel"], ssn["hint9"]], sorting=2)
 SKY = NS + "SkyController"
 sq = ssn["sq"]
 sk["stage"]["components"].append({
@@ -1017,8 +1010,8 @@ def capillary_bench():
     depth_marks = [apparatus.prop("Depth%d" % d, "cube", (0, -d * CM, 0), (0.03, 0.002, 0.004), DARK) for d in range(1, 9)]
     depth_scale = apparatus.group("DepthScale", (CX + 0.06, SURF, CZ), [
         apparatus.rod("DepthScaleBar", (0, floor, 0), (0, 0, 0), 0.003, WOOD), *depth_marks], active=False)
-    cam = O("ZoomCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 0.08, "nearClipPlane": 0.05,
-                            "fieldOfView": 30, "depth": 1, "rect": [0.6, 0.45, 0.28, 0.4]}], pos=(CX, SURF, CZ - 0.45))
+    cam = insets.camera("ZoomCamera", [0.6, 0.45, 0.28, 0.4], (CX, SURF, CZ - 0.45), active=True, orthographic=True,
+                        orthographicSize=0.08, nearClipPlane=0.05, fieldOfView=30)
     zoom = apparatus.group("ZoomView", (0, 0, 0), [cam], active=False)
     rig = apparatus.group("CapillaryRig", (-0.72, 0.17, -0.3), [beaker, surface, tube, lens, bubble,
                                                                    rise_scale, depth_scale, zoom])
@@ -1091,8 +1084,7 @@ def capillary_screen():
 
 
 cs = capillary_screen()
-cap_canvas = ui.canvas("CapCanvas", [cs["side"], cs["zoom_frame"], cs["panel"], *cs["hints"]], sorting=2)
-ui.legible_tints(cap_canvas)
+cap_canvas = screens.canvas("CapCanvas", [cs["side"], cs["zoom_frame"], cs["panel"], *cs["hints"]], sorting=2)
 CAP = NS + "CapillaryController"
 cap_bench = O("CapillaryBench", [{
     "type": CAP, "Sequence": [R(cb["tube"]), R(cb["lens"])], "_Dropdown": R(cs["liquids"], "Dropdown"),

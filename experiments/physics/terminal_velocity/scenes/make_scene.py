@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import camera, drawn_picture, guidance, out_path, skydive, ui, write_json  # noqa: E402
+from scenes import camera, drawn_picture, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
 from scenes import apparatus  # noqa: E402
-from scenes.core import O, R, bind  # noqa: E402
+from scenes.core import O, R  # noqa: E402
 from scenes.curves import turn  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
@@ -137,8 +137,7 @@ def arrow_image(name, sprite, where, turned=False):
 
 def readout(name, caption, lo, hi, where, value_name):
     """A caption, its value and a bar (read-only) in one box."""
-    bar = ui.slider(name + "Bar", lo, hi, 0, handle=False)
-    bar["components"][0]["interactable"] = False
+    bar = screens.reading_bar(name + "Bar", lo, hi)
     box = ui.group(name, [ui.text_at(name + "Caption", caption, ((14, -8), (250, 36), TL, TL), 24, align="MiddleLeft"),
                           ui.text_at(value_name, "", ((-14, -8), (170, 36), TR, TR), 26, align="MiddleRight"),
                           ui.rect(bar, (0, 12), (-28, 22), (0, 0), (0.5, 0), (1, 0))], where)
@@ -294,9 +293,8 @@ guide["components"] = [own.comp(
     postProcessing=R(post, "PostProcessVolume"), instructionMode={"name": "Guided"},
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
-canvas = ui.canvas("Canvas", [graph_objects, title, ui_parent, chooser, jump, parachute_button, play_pause, sound,
-                              reset, back] + hints + [objective, banner, guide_button, exit_button], sorting=1)
-ui.legible_tints(canvas)
+canvas = screens.canvas("Canvas", [graph_objects, title, ui_parent, chooser, jump, parachute_button, play_pause, sound,
+                                   reset, back] + hints + [objective, banner, guide_button, exit_button], sorting=1)
 
 graph_ui["components"].append(own.comp(
     "TimeVelocityGraphTV", circleSprite={"asset": DOT}, blueArrow={"asset": BLUE_ARROW}, redArrow={"asset": RED_ARROW},
@@ -345,5 +343,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((-30, 270), (460, 110), BR, BR),
 lights = [camera.sun(pos=(0, 3000, 0), rot=(50, 210, 0)), camera.sun(pos=(0, 3000, 0), rot=(25, 30, 0), intensity=0.35)]
 scene = {"objects": lights + [scenery, detector, plane] + clouds +
                     [cloud_template, uim, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "TerminalVelocity.json"), scene)

@@ -16,12 +16,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, guidance, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, guidance, insets, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import camera as cameras  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.roads import (bus, curvy_line, curvy_x, hill_height, hill_line, path, small_car, straight_line,  # noqa: E402
                           track)
+from scenes.tickbox import tick_box  # noqa: E402
 
 NS = "TimeSpeedDistance."
 own = Namespace(NS)
@@ -128,7 +129,8 @@ for tyre, (nm, x, z) in zip(shape_wheels, (("FL", -0.85, 1.35), ("FR", 0.85, 1.3
     colliders.append(O("WheelCollider" + nm, [{"type": "WheelCollider", "radius": 0.35, "suspensionDistance": 0.2,
                                                 "mass": 20}], pos=(x, 0.45, z)))
 # The follow camera on its rig, which keeps the car's heading only; the graphs' small cameras.
-main_cam = cameras.main(pos=(0, 5.0, -12.0), rot=(14, 0, 0), fov=60, background=[0.62, 0.8, 0.95, 1])
+SKY = [0.62, 0.8, 0.95, 1]
+main_cam = cameras.main(pos=(0, 5.0, -12.0), rot=(14, 0, 0), fov=60, background=SKY)
 # The window draws no pictures of cameras into textures: each small camera draws its view straight
 # into the small place its graph left, under that view's caption (viewport units of the screen).
 def slot_rect(y_centre):
@@ -136,12 +138,10 @@ def slot_rect(y_centre):
             "height": (290 - 44) / 1080}
 
 
-speed_cam = O("SpeedCam", [{"type": "Camera", "fieldOfView": 40, "clearFlags": "SolidColor", "depth": 1,
-                            "backgroundColor": [0.62, 0.8, 0.95, 1], "rect": slot_rect(150)},
-                           {"type": "AudioListener"}], pos=(12, 2.5, 0), rot=(6, -90, 0), active=False)
-distance_cam = O("DistanceCam", [{"type": "Camera", "fieldOfView": 60, "clearFlags": "SolidColor", "depth": 1,
-                                  "backgroundColor": [0.62, 0.8, 0.95, 1], "rect": slot_rect(-155)},
-                                 {"type": "AudioListener"}], pos=(0, 45, 12), rot=(75, 0, 0), active=False)
+speed_cam = insets.camera("SpeedCam", slot_rect(150), (12, 2.5, 0), (6, -90, 0), SKY, [{"type": "AudioListener"}],
+                          fieldOfView=40)
+distance_cam = insets.camera("DistanceCam", slot_rect(-155), (0, 45, 12), (75, 0, 0), SKY, [{"type": "AudioListener"}],
+                             fieldOfView=60)
 rig = O("CameraRig", [own.comp("DriveCarCameraFollow")], [main_cam, speed_cam, distance_cam])
 start_ground = O("CarPosGroundRoad", pos=(LANE, 0, 0))
 start_hill = O("CarPosHillRoad", pos=(LANE, 0, 0))
@@ -181,17 +181,8 @@ self_drive = ui.button("SelfDriveButton", "Self drive", calls=[u("DriveCar")], a
 auto_drive = ui.button("AutoDriveButton", "Automatic", calls=[u("AutoDriveCar")], active=False, color=ui.ORANGE)
 
 
-def toggle(name, caption):
-    check = ui.at(O(name + "Check", [{"type": "Image", "color": ui.NAVY}], ui=True), (9, 0), (26, 26), L)
-    box = ui.at(O(name + "Box", [{"type": "Image", "color": ui.GREY}], [check], ui=True), (10, 0), (44, 44), L)
-    label = ui.rect(ui.text(name + "Label", caption, size=26, align="MiddleLeft"), (34, 0), (-78, 0), (0, 0),
-                    (0.5, 0.5), (1, 1))
-    return O(name, [{"type": "Image", "color": ui.WHITE},
-                    {"type": "Toggle", "isOn": False, "graphic": R(check, "Image"),
-                     "onValueChanged": [u("ToggleConstantSpeed")]}], [box, label], ui=True)
-
-
-constant_toggle = toggle("ConstantSpeedToggle", "Constant speed")
+constant_toggle = tick_box("ConstantSpeedToggle", "Constant speed", (10, 44), (9, 26), (34, 78), 26,
+                           calls=[u("ToggleConstantSpeed")])
 constant_buttons = [ui.button("ConstantSpeed%d" % k, "%d m/s" % v, calls=[u(m)])
                     for k, (v, m) in enumerate(((40, "ConstantSpeed20"), (50, "ConstantSpeed40"),
                                                 (60, "ConstantSpeed60")))]
@@ -355,9 +346,10 @@ bind(pieces["button"], g("InstructionClick"))
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 
 title = ui.notice("TitleBar", TITLE, ((0, -14), (600, 60), T, T), (10, 6), 34)
-canvas = ui.canvas("Canvas", [title, choice, time_panel, speed_panel, finish_notice, drive_begin, new_track, reset,
-                              back, mobile, graphs, eta_message, accel_message, average_message] + pieces["hints"] +
-                   [pieces["objective"], pieces["banner"], pieces["button"], pieces["exit"]], sorting=1)
+canvas = screens.canvas("Canvas", [title, choice, time_panel, speed_panel, finish_notice, drive_begin, new_track,
+                                   reset, back, mobile, graphs, eta_message, accel_message, average_message]
+                        + pieces["hints"] + [pieces["objective"], pieces["banner"], pieces["button"], pieces["exit"]],
+                        sorting=1)
 
 SCREEN = {
     "ChoicePanel": ((0, 20), (760, 560), C, C),
@@ -460,7 +452,6 @@ SCREEN.update(hint_rects)
 for hint in ("GuideDone", "TrackSelectionHint"):
     SCREEN["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), C, (1, 1))
 ui.lay(canvas, SCREEN)
-ui.legible_tints(canvas)
 
 # The graphs' places: small, down the right side; enlarged, left of the middle beside the small camera.
 SMALL = {"SpeedGraph": (660, 150), "DistanceGraph": (660, -155)}
@@ -506,5 +497,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((0, -80), (720, 100), T, T),
 
 scene = {"objects": [cameras.sun(pos=(0, 40, 0), rot=(50, -30, 0)), ground, straight, traffic, curvy, hill, car,
                      car_paths, bus_path, start_ground, start_hill, uim, guide, post, canvas, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "TimeSpeedDistance.json"), scene)

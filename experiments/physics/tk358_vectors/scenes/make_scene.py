@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels  # noqa: E402
+from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens  # noqa: E402
 from scenes import out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -393,10 +393,9 @@ def screen():
                         "Drag on the board to look round it, then let go."), hint=110,
                         hint_buttons=True)
 
-    root = ui.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
-                                formula, f.reset,
-                                f.start, f.leave] + f.corner() + [f.objective, f.displayer])
-    ui.legible_tints(root)
+    root = screens.canvas("Canvas", [tab_bar, middle_panel, right_panel, message, quiz, measure_panel,
+                                     formula, f.reset,
+                                     f.start, f.leave] + f.corner() + [f.objective, f.displayer])
     return f, {"root": root, "tabs": tabs, "tab_bar": tab_bar, "tabs_in": tabs_in,
                "tabs_out": tabs_out,
             "tabs_in_ctrl": tabs_in_ctrl, "tabs_out_ctrl": tabs_out_ctrl,
@@ -542,5 +541,5 @@ bind(find(S["prot_turns"], "ProtractorNumbers"), call(prot, PR, "ProtractorScale
 
 scene = {"objects": [cam, camera.sun(), target, switch] + list(poses.values()) +
          [room, force_board, middle, right, middle_mass, right_mass, draw_board, drawing, the_ruler, prot, lab, manager,
-          S["root"], help_canvas, O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+          S["root"], help_canvas, screens.event_system()]}
 write_json(out_path(__file__, "TK358_Vectors.json"), scene, ensure_ascii=False)

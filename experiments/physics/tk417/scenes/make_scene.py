@@ -8,7 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera as camera_views, gaslaw, guidance, holders, out_path, screens, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes.core import O  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -106,10 +107,11 @@ help_canvas = guidance.windows("Gas laws: Boyle's law, the ideal gas law, degree
 # ---- the frame's components and bindings --------------------------------------------------------
 
 f = frame
-canvas = ui.canvas("UICanvas", [tab_bar, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button, f.exit_tour,
-                                f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out, f.lab_objective,
-                                f.controls_hint, card] + list(f.hints.values()) + [f.instruction_image] +
-                   list(panel_holders.values()) + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
+canvas = screens.canvas("UICanvas", [tab_bar, f.pause, f.sound, f.reset, f.tour_button, f.tutorial_button,
+                                     f.exit_tour, f.exit_tutorial, f.zoom_slider, f.zoom_in, f.zoom_out,
+                                     f.lab_objective, f.controls_hint, card] + list(f.hints.values())
+                        + [f.instruction_image] + list(panel_holders.values())
+                        + [view_buttons[v] for v in holders.FRAME_VIEWS], sorting=1)
 frame.wire(canvas, poses, HOLDERS, TABS)
 
 manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "displayer": card, "experiments": experiments,
@@ -117,7 +119,6 @@ manager_obj = tour_cards.manager(NS, {"views": view_buttons, "tabs": TABS, "disp
                                       "holders": HOLDERS})
 frame.start_tour(canvas, manager_obj)
 
-ui.legible_tints(canvas)
 ui.legible_tints(templates)
 scene = {"objects": [camera, canvas, help_canvas, manager_obj, experiments, environment, position_change, pose_group,
                      target, light, table, templates]}

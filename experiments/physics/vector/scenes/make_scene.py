@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, out_path, river, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
 NS = "Vector."
@@ -188,10 +188,9 @@ HINTS = [("LeftViewHint", "Press Left to look along the river from upstream.", B
 hints = {n: hint(n, said, where, button) for n, said, where, button in HINTS}
 touch = tour.touch_hint()
 
-screen = ui.canvas("Canvas", [warning, flowing_btn, still_btn, readouts, play, reset, slow, vector_btn, speed_message,
-                              column, zoom_panel, tour_btn, exit_tour, banner] + list(hints.values()) +
-                   [objective, touch])
-ui.legible_tints(screen)
+screen = screens.canvas("Canvas", [warning, flowing_btn, still_btn, readouts, play, reset, slow, vector_btn,
+                                   speed_message, column, zoom_panel, tour_btn, exit_tour, banner]
+                        + list(hints.values()) + [objective, touch])
 
 # ---------------------------------------------------------------- the camera and its views
 # The views ride on a rig over the followed boat; the poses are in the rig's space.
@@ -283,5 +282,5 @@ help_canvas = guidance.windows(PLAN, hint_rect=((24, 120), (500, 110), ui.BL, ui
 
 scene = {"objects": [cam, camera.sun(rot=(50, -30, 0)), rig, water, current, woods, boat_two, boat_one, the_raft,
                      diagram, physics, handler, sound, volume, tour_obj, screen, help_canvas,
-                     O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
+                     screens.event_system()]}
 write_json(out_path(__file__, "Vector.json"), scene, ensure_ascii=False)
