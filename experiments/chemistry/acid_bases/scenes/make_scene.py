@@ -668,13 +668,8 @@ POSES = {"Front": ((0.05, TOP + 0.42, -1.25), (10, 0, 0)), "Left": ((-1.3, TOP +
          "Right": ((1.35, TOP + 0.5, -0.35), (14, -75, 0)), "Top": ((0.05, TOP + 1.5, -0.25), (80, 0, 0))}
 main_cam, target, poses = orbitcam.orbit_camera(NS, (0.05, TOP + 0.2, 0), POSES, zoom_slider, (20, 70, 50),
                                                 init_pose=True, yMinLimit=0, yMaxLimit=80)
-V = NS + "CameraSwitchC"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camRotationSpeed": 2.5,
-                                  "camViewText": R(caption, "Text")},
-                                 **{"cam" + v + "GO": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    b["components"][1]["onClick"] = [call(switch, V, "FrontCamera" if v == "Front" else v + "View")]
+switch = camera.pose_switch(O("CameraSwitch"), NS + "CameraSwitchC", poses, views, main_cam, caption, 2.5)
+
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])

@@ -7,6 +7,7 @@ label buttons, the compartments' explanations and the molecule displays."""
 from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move, scale
+from scenes.emitters import particles
 from scenes.kit import anim, state
 from scenes.namespace import Namespace
 
@@ -39,7 +40,8 @@ def bench(template_name):
     road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
     stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
                for k in range(8)]
-    smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startSize": 0.5}}], pos=(-0.8, 0.09, -0.1))
+    smoke = O("Smoke", [particles(size=0.5)], pos=(-0.8, 0.09, -0.1))
+
     # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
     # pressed (its outline and collider come on), and then opens the inside of the converter.
     silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),

@@ -14,7 +14,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
@@ -40,10 +41,9 @@ def molecule(name, pos, colour, r=0.012, active=True, comps=()):
 def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **place):
     """A particle system the bench starts (none plays on waking): its loop, length, and the size and
     colour of its particles where told."""
-    main = {"playOnAwake": False, "loop": loop, "duration": duration}
-    if size is not None:
-        main.update(startSize=size, startColor=colour)
-    return O(name, [{"type": "ParticleSystem", "main": main}], list(kids), **place)
+    return O(name, [emitters.particles(colour, size, playOnAwake=False, loop=loop, duration=duration)], list(kids),
+             **place)
+
 
 
 def bench_text(name, said, pos, size, active=True):

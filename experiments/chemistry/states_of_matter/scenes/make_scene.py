@@ -19,6 +19,7 @@ from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.kit import animator  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 
 NS = "StatesOfMatter."
 TITLE = "States of Matter"
@@ -495,10 +496,9 @@ dry_pieces = [apparatus.block("DryIcePiece%d" % i, (x, 0.015, z), (0.035, 0.025,
 
 
 def fog(name):
-    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 3,
-                                                         "startSpeed": 0.05, "startSize": 0.04, "startLifetime": 3,
-                                                         "startColor": list(STEAM)},
-                     "shape": {"radius": 0.06, "angle": 25}}], pos=(0, 0.04, 0))
+    return O(name, [particles(STEAM, 0.04, 3, 0.05, cone=(25, 0.06), playOnAwake=True, loop=True, duration=3)],
+             pos=(0, 0.04, 0))
+
 
 
 fog1, fog2 = fog("DryIceVapour"), fog("DryIceVapour2")

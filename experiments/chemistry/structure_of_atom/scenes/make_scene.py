@@ -346,19 +346,17 @@ bind(play_panel["children"][11], quiz("NextButton"))
 bind(play_panel["children"][12], gm("RutherfordButton"))
 bind(over_panel["children"][2], quiz("FromContainerReload"))
 
-lab["components"] = [
-    own.comp("UIManager"), own.comp("ScreenScript"),
-    own.comp("CameraSwitchC", camFrontGO=R(pose["Front"]), camLeftGO=R(pose["Left"]), camRightGO=R(pose["Right"]),
-             camTopGO=R(pose["Top"]), camMain=R(cam), frontButton=R(view_b[0], "Button"),
-             leftButton=R(view_b[1], "Button"), rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"),
-             camViewText=R(view_caption, "Text"), camRotationSpeed=2),
+lab["components"] = [own.comp("UIManager"), own.comp("ScreenScript")]
+camera.pose_switch(lab, NS + "CameraSwitchC", pose, dict(zip(view_names, view_b)), cam, view_caption, 2,
+                   cam_field="camMain")
+lab["components"].append(
     own.comp("InstructionDataScriptStructureOfAtom", instructionsParentCanvas=R(tour_canvas), objective=R(objective),
              objectivePanel=R(objective, "RectTransform"), instructionB=R(guide_b, "Button"), exitIMode=R(exit_b),
              instructionImg=R(banner), postProcessing=R(post, "PostProcessVolume"),
-             instructionMode=post_fields["instructionModeProfile"], **{f: R(h) for f, h in hint_of.items()})]
-views = own.on(lab, "CameraSwitchC")
-bind(view_b[0], views("FrontCamera"), g("FrontCameraNextClick"))
-bind_each(view_b[1:], lab, NS + "CameraSwitchC", ["LeftView", "RightView", "TopView"])
+             instructionMode=post_fields["instructionModeProfile"], **{f: R(h) for f, h in hint_of.items()}))
+# The front view's button also moves the tour on.
+bind(view_b[0], own.call(lab, "CameraSwitchC", "FrontCamera"), g("FrontCameraNextClick"))
+
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 
