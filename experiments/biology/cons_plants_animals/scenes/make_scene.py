@@ -49,9 +49,8 @@ comp = Namespace(NS).comp
 
 def label(name, text, pos, size=0.05, active=True):
     """A label in the world on a white card, so that it reads on grass, soil or sky."""
-    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (len(text) * 3 * size + 8 * size, 6 * size, 0.005),
-                          [1, 1, 1, 1])
-    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=[card])
+    return labels.on_card(name, text, pos, size, active=active, depth=0.005)
+
 
 
 def tree(name, pos, height=1.0, color=LEAF):

@@ -101,13 +101,10 @@ def tilt_once(name, tilt):
 def label(name, words, pos, size=0.005, active=True, card=False):
     """A label in the world; on a white card (behind it, turned to the camera) where what lies behind
     it is dark."""
-    o = labels.text3d(name, words, pos, size, INK, font=48, active=active)
     if card:
-        lines = words.split("\n")
-        w = max(len(line) for line in lines) * 3 * size + 8 * size
-        o["children"].append(apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (w, 6 * size * len(lines), 0.004),
-                                            [1, 1, 1, 1]))
-    return o
+        return labels.on_card(name, words, pos, size, INK, active)
+    return labels.ink(name, words, pos, size, active, INK)
+
 
 
 # ---------------------------------------------------------------- the screen, common to the sections
