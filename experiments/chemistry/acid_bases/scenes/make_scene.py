@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, orbitcam, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -321,8 +321,9 @@ def circuit(k):
     kids = [cell, liquid, *rods, battery, bulb, *wires, label]
     if k < 2:
         kids.append(O("Point Light " + ("yellow" if k == 0 else "blue"), [
-            {"type": "Light", "lightType": "Point", "intensity": 0, "range": 0.6,
-             "color": [1, 0.9, 0.5, 1] if k == 0 else [0.7, 0.8, 1, 1]}], pos=(bulb_at[0], TOP + 0.14, CELL_Z - 0.05)))
+            lights.point(0, 0.6, [1, 0.9, 0.5, 1] if k == 0 else [0.7, 0.8, 1, 1])],
+            pos=(bulb_at[0], TOP + 0.14, CELL_Z - 0.05)))
+
     return kids
 
 

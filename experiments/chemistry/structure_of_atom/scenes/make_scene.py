@@ -56,7 +56,8 @@ foil["tag"] = "GoldFoil"
 foil["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
-panels, places = [], []
+panels = []
+
 for i, deg in enumerate(range(-150, 180, 30)):
     a = math.radians(deg)
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
