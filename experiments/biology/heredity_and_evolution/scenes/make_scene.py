@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Heredity_And_Evolution."
@@ -690,7 +691,7 @@ def main():
         microscopeSetUpAndTabsAndLab=refs(tab_rows + [bench, bench_hint]), exitBtn=R(chain_exit),
         rightBtns=R(side), titles=refs(chain_titles), labelsLogoBtn=R(chain_guidance),
         slide=R(slide, NS + "sliderToMicroscope"), eye=R(eye_button), highlightScript=R(slide),
-        thisscriptHighlight=R(hair), cubeSlide=R(slide), material={"colors": {"_Color": apparatus.GLASS}})])
+        thisscriptHighlight=R(hair), cubeSlide=R(slide), material=material(apparatus.GLASS))])
     bind(chain_exit, *[ns.call(exit_obj, "exit", m) for m in ("OnClickExit", "DisableTitles", "DisableLabelsLogo")])
 
     # The DNA quiz.
@@ -700,7 +701,7 @@ def main():
                                for b, m, answer in zip(dna_buttons, dna_marks, (strands, rungs))],
         correctColor=[0.6, 0.9, 0.6, 1], wrongColor=[0.95, 0.6, 0.55, 1], correctImage={"name": "right"},
         wrongImage={"name": "wrong"}, models=refs(atoms),
-        modelsMaterials=[{"colors": {"_Color": STRAND if k in strands else PAIR}} for k in atoms],
+        modelsMaterials=[material(STRAND if k in strands else PAIR) for k in atoms],
         panel=R(dna_panel)), ns.comp(
         "QuizOnDNA", panel1=R(dna_panel), dnaModel=R(dna), labAndTabsAndsideBtns=refs(tab_rows),
         turnOffMicroscopeSetUp=[R(bench), R(bench_hint), R(eye_button)], targetPosition=R(target, "Transform"),
@@ -732,7 +733,7 @@ def main():
          slide=R(slide, NS + "sliderToMicroscope"), hair=R(hair, NS + "pickHair"),
          dihybrids=[R(di_seeds, NS + "DihybridUIScript")], homologousOrgans=R(organs, NS + "HomologousOrgans"),
          highlightScript=R(slide), thisscriptHighlight=R(hair), hairModel=R(hair_model),
-         hairMat={"colors": {"_Color": BROWN}}, resetAnim=R(slide, NS + "AnimationResetScript"))
+         hairMat=material(BROWN), resetAnim=R(slide, NS + "AnimationResetScript"))
     camera_views.switch(VIEWS, NS, poses, dict(zip(places, views_buttons)), camera, speed=None)
 
     tour_ = camera_tour.script(
