@@ -18,6 +18,7 @@ from scenes import apparatus, camera as views, geometry as g, meshes as M  # noq
 from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import hidden  # noqa: E402
 import shapes as S  # noqa: E402
@@ -259,9 +260,9 @@ def hotspot(name, at, panel, close):
 
 
 def info_panel(name, heading, words):
-    return Panel(name, [Label(name + "Heading", heading, ((0, -16), (440, 44), ui.T, ui.T), size=30),
-                        Label(name + "Text", words, ((0, 16), (420, 170), ui.B, ui.B), size=24, align="UpperLeft")],
-                 active=False, where=((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT))
+    return titled(name, heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT), ((0, -16), (440, 44), ui.T, ui.T),
+                  ((0, 16), (420, 170), ui.B, ui.B))
+
 
 
 def name_label(name, words, at, part, target):
