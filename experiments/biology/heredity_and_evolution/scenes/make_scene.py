@@ -17,7 +17,7 @@ from scenes.materials import material  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Heredity_And_Evolution."
-C, TL, TR, BL, BR, T, B, L, RIGHT = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT
+C, TL, TR, BL, BR, T, B, L = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L
 ns = Namespace(NS)
 comp = ns.add  # comp(o, "Kind", field=...): o with the module's component added
 PAGE = [0.97, 0.97, 0.95, 1]

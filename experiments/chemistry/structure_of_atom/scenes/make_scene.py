@@ -149,7 +149,7 @@ poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.05, BEAM, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, BR, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.L, ui.RIGHT
 lab = O("StructureOfAtomLab")
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60, background=[0.8, 0.84, 0.9, 1])
 gm = own.on(cam, "GameManagerSOA")
