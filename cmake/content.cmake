@@ -202,6 +202,15 @@ function(quillet_content_tests)
   add_test(NAME Scenes.TheBenchScreensLockTheirBarsAndKeepCaptionsLegible
     COMMAND ${Python3_EXECUTABLE} tools/scenes/test_screens.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # A label on a white card: the card as wide as the longest line, as tall as the lines, behind them.
+  add_test(NAME Scenes.ALabelsCardFitsItsWords
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_labels.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # The view switch named by its poses: each button glides the camera to its own view.
+  add_test(NAME Scenes.TheViewSwitchGlidesToEachPose
+    COMMAND ${Python3_EXECUTABLE} tools/scenes/test_camera.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
   # Each module's videos and sounds gathered from its folder; clashing or unsafe names refused.
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py

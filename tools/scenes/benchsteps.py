@@ -1,7 +1,19 @@
 """The experiments of a tabbed chemistry lab whose steps each have three texts: the step bubble's,
 the side hint's (shown at the top right) and the soft board's formula; the inference tray shows the
 experiment's heading and text at its end, and the contextual inference sums it up."""
-from .core import R
+from . import chembench
+from .core import O, R
+
+
+def bench(name, kids, board_at=None):
+    """A bench of the lab, hidden until its experiment opens it: the soft board's text (at
+    `board_at` where the lab's board hangs lower) and what stands on the bench (`kids`: its set-ups,
+    its clock)."""
+    board = chembench.board_text()
+    if board_at is not None:
+        board["transform"]["position"] = list(board_at)
+    return O(name, [], [board] + list(kids), active=False)
+
 
 
 def experiment(shell, inference, name, bench, sequence, steps, heading, text, contextual, **fields):

@@ -77,7 +77,23 @@ def switch(holder, ns, poses_, buttons, cam, caption=None, speed=1, comp="Camera
     return holder
 
 
+def pose_switch(holder, kind, poses_, buttons, cam, caption, seconds, cam_field="mainCam", **fields):
+    """Puts the view switch (`kind`) of the labs that name each view's pose "cam<View>GO" on
+    `holder`: the poses, the buttons ("<view>Button"), the caption it names the view on
+    ("camViewText"), the main camera as `cam_field` and the seconds it glides ("camRotationSpeed"),
+    `fields` more of its own. The front button calls "FrontCamera", the others "<View>View"."""
+    c = {"type": kind, cam_field: R(cam), "camRotationSpeed": seconds, "camViewText": R(caption, "Text")}
+    c.update({"cam%sGO" % v: R(p) for v, p in poses_.items()})
+    c.update({v.lower() + "Button": R(b, "Button") for v, b in buttons.items()})
+    c.update(fields)
+    holder["components"].append(c)
+    for v, b in buttons.items():
+        bind(b, call(holder, kind, "FrontCamera" if v == "Front" else v + "View"))
+    return holder
+
+
 def orbit(ns, target_at, places, buttons, holder, zoom_slider, zoom_buttons=None, mouse=None, pose_name="Cam%sPos",
+
           **fields):
     """The lab's camera as most labs wire it: the main camera at the front view (`places`: view ->
     (position, rotation)) with its orbit controller ("MouseMovement") round a "Target" at

@@ -5,7 +5,7 @@ the supply's terminals. Every piece stands on the bench with its origin at its f
 table top). Also the benches' close view, their run controls, help windows and guided tour's screen."""
 import math
 
-from . import apparatus, camera, electric, geometry, guidance, tour as tours, ui
+from . import apparatus, camera, electric, emitters, geometry, guidance, tour as tours, ui
 from .core import O, R, bind
 from .labels import text3d
 
@@ -22,10 +22,9 @@ WIRE_RED, WIRE_BLACK = [0.85, 0.12, 0.1, 1], [0.1, 0.1, 0.12, 1]
 
 def bubbles(name, pos, color=(0.95, 0.97, 1, 0.8), rate=30, size=0.008, speed=0.08, life=1.2, radius=0.01):
     """Gas bubbles rising from an electrode (stopped until the run plays them)."""
-    return O(name, [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startSize": size, "startSpeed": speed,
-        "startLifetime": life, "startColor": list(color)}, "emission": {"rateOverTime": rate},
-        "shape": {"angle": 8, "radius": radius}}], pos=pos, rot=(-90, 0, 0))
+    return O(name, [emitters.particles(color, size, life, speed, rate, (8, radius), playOnAwake=False, loop=True,
+                                       duration=1)], pos=pos, rot=(-90, 0, 0))
+
 
 
 def ions(name, centre, colors, spread=(0.06, 0.05, 0.04), count=10, size=0.012, active=False):

@@ -21,3 +21,17 @@ DARK_INK = [0.05, 0.05, 0.08, 1]
 def ink(name, text, pos, size=0.02, active=True, color=DARK_INK, **more):
     """A dark label on the bench in the labs' usual letters (`text3d` with font 48)."""
     return text3d(name, text, pos, size, color, font=48, active=active, **more)
+
+
+def on_card(name, text, pos, size=0.02, color=DARK_INK, active=True, card=(3, 8, 6), depth=0.004, behind=0.01,
+            **more):
+    """A dark label (`ink`) on a white card just behind it, so that it reads on grass, soil, sky or in
+    a dark cupboard. `card` gives, in letter sizes, the card's width a letter of the longest line,
+    the margin added to it and its height a line; `depth` its thickness and `behind` how far it
+    stands behind the words."""
+    from .apparatus import prop  # apparatus itself letters its parts with text3d
+    lines = text.split("\n")
+    per_letter, margin, line_height = card
+    width = max(len(line) for line in lines) * per_letter * size + margin * size
+    back = prop(name + "Card", "cube", (0, 0, behind), (width, line_height * size * len(lines), depth), [1, 1, 1, 1])
+    return ink(name, text, pos, size, active, color, kids=[back], **more)

@@ -3,7 +3,7 @@
 names, toggled by the bench's labels button (hidden in the file, shown by the bench at start); the
 tasks of a test's script, the room with the blackboard on its wall, the tube rack, a tipped tube's
 stream, the bench clock, the corner buttons and the help windows the task benches share."""
-from . import apparatus, guidance, labels, ui
+from . import apparatus, emitters, guidance, labels, ui
 from .core import O, R
 
 
@@ -61,10 +61,10 @@ def rack(name, at, width):
 
 def stream(colour, mouth):
     """The stream a tipped tube pours from its mouth (`mouth` up it), off until the pour shows it."""
-    return O("Stream", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": False, "loop": True, "duration": 1, "startLifetime": 0.45, "startSpeed": 0.08,
-        "startSize": 0.006, "gravityModifier": 0.35, "startColor": colour[:3] + [0.9]},
-        "emission": {"rateOverTime": 60}, "shape": {"angle": 4, "radius": 0.004}}], pos=(0, mouth, 0), active=False)
+    return O("Stream", [emitters.particles(colour[:3] + [0.9], 0.006, 0.45, 0.08, 60, (4, 0.004), playOnAwake=False,
+                                           loop=True, duration=1, gravityModifier=0.35)],
+             pos=(0, mouth, 0), active=False)
+
 
 
 def clock(ns):

@@ -34,7 +34,10 @@ class Emitters(unittest.TestCase):
              {"rateOverTime": 30}, {"angle": 15, "radius": 0.04}),
             (dict(color=(1, 1, 1, 1), size=0.01, playOnAwake=False, loop=True, duration=1),
              {"startSize": 0.01, "startColor": [1, 1, 1, 1], "playOnAwake": False, "loop": True, "duration": 1},
-             None, None)]
+             None, None),
+            # an emitter its script starts, the window's own size and colour
+            (dict(rate=80, emitting=False, playOnAwake=False), {"playOnAwake": False},
+             {"rateOverTime": 80, "enabled": False}, None)]
         for args, main, emission, shape in cases:
             with self.subTest(args=args):
                 c = particles(**args)

@@ -441,27 +441,32 @@ class CameraTour:
 
     The objective's `words` stand on a panel of `shape` (OBJECTIVE_SHAPES) at `objective_at`
     (position, anchor); `at` places the tour button, `banner_at` the banner; `size` is the
-    buttons' captions', and `button` makes them as ui.button_at does. `screen` lists the
-    objective, the buttons and the banner as a canvas draws them; `script` wires them."""
+    buttons' captions' (the objective's Next's `next_size`, where it differs), and `button` makes
+    them as ui.button_at does. A lab of its own colours gives the objective's panel (`sheet`), the
+    Leave button's, the banner's and the hints' (`hint_color`); `banner_text` is where the
+    banner's words stand and how they align. `screen` lists the objective, the buttons and the
+    banner as a canvas draws them; `script` wires them."""
 
     def __init__(self, hints, objective, shape, objective_at, banner_at, hint_y, at=UNDER_BACK,
                  caption="Camera tour", color=ORANGE, size=24, start=True, hint_width=760,
-                 banner_color=ui.PANEL, button=ui.button_at, objective_shown=True):
+                 banner_color=ui.PANEL, button=ui.button_at, objective_shown=True, sheet=ui.PANEL,
+                 leave_color=ui.RESET_RED, hint_color=ui.YELLOW, next_size=None,
+                 banner_text=(((20, 0), (280, 48), ui.L, ui.L), "MiddleLeft")):
         panel_size, text_at, align, next_at = OBJECTIVE_SHAPES[shape]
         place, anchor = objective_at
-        self.next = button("ObjectiveNext", "Next", next_at, size=size)
+        self.next = button("ObjectiveNext", "Next", next_at, size=next_size or size)
         words = ui.text_at("ObjectiveText", objective, text_at, size=24, align=align)
-        self.objective = ui.panel("ObjectivePanel", [words, self.next], active=objective_shown,
-                                  where=(place, panel_size, anchor, anchor))
+        self.objective = ui.panel("ObjectivePanel", [words, self.next], sheet, objective_shown,
+                                  (place, panel_size, anchor, anchor))
         self.button = button("TourButton", caption, at, color=color, size=size)
-        self.leave = button("ExitTour", "Leave tour", at, color=ui.RESET_RED, size=size,
+        self.leave = button("ExitTour", "Leave tour", at, color=leave_color, size=size,
                             active=False)
         self.start = None
         if start:
             self.start = button("TourStart", "Start", ((-10, 0), (140, 48), ui.RIGHT, ui.RIGHT),
                                 color=color, size=size)
-        banner_words = ui.text_at("TourBannerText", caption, ((20, 0), (280, 48), ui.L, ui.L),
-                                  size=28, align="MiddleLeft")
+        banner_words = ui.text_at("TourBannerText", caption, banner_text[0], size=28,
+                                  align=banner_text[1])
         self.banner = ui.panel("TourBanner", [banner_words] + ([self.start] if start else []),
                                banner_color, False, banner_at)
         self.hints = {}
@@ -472,14 +477,15 @@ class CameraTour:
             name, (said, press) = "Hint_" + key, hint
             if press is None:
                 self.hints[key] = ui.notice(name, said, ((0, hint_y), (hint_width, 60), ui.B, ui.B),
-                                            (20, 0), 26, ui.YELLOW, active=False,
+                                            (20, 0), 26, hint_color, active=False,
                                             text_name=name + "Text")
                 continue
             self.hints[key] = ui.panel(name, [
                 ui.text_at(name + "Text", said, ((16, 0), (580, 60), ui.L, ui.L), size=26),
                 button(name + "Button", press, ((-8, 0), (150, 48), ui.RIGHT, ui.RIGHT),
                        color=color, size=size)],
-                ui.YELLOW, False, ((0, hint_y), (780, 64), ui.B, ui.B))
+                hint_color, False, ((0, hint_y), (780, 64), ui.B, ui.B))
+
         self.screen = [self.objective, self.button, self.leave, self.banner]
 
     def script(self, holder, ns, slides=True, **fields):

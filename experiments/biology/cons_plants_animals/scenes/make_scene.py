@@ -22,6 +22,7 @@ from scenes import apparatus, browser, camera as camera_views, labels, out_path,
 from scenes.film import screen as film_screen  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, ids_after, set_active  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import scale, show  # noqa: E402
 
@@ -49,9 +50,8 @@ comp = Namespace(NS).comp
 
 def label(name, text, pos, size=0.05, active=True):
     """A label in the world on a white card, so that it reads on grass, soil or sky."""
-    card = apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (len(text) * 3 * size + 8 * size, 6 * size, 0.005),
-                          [1, 1, 1, 1])
-    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=[card])
+    return labels.on_card(name, text, pos, size, active=active, depth=0.005)
+
 
 
 def tree(name, pos, height=1.0, color=LEAF):
@@ -297,10 +297,10 @@ def info_panel(name, heading, words, close_calls, active=False, kids=()):
     """An information panel at the left of the screen: its heading, its words, its close button
     (which hides the panel, then makes the calls given), then `kids`."""
     close = ui.button_at(name + "Close", "Close", ((0, 20), (180, 56), ui.B, ui.B))
-    p = ui.rect(ui.paint(O(name, [], [
-        ui.text_at(name + "Heading", heading, ((0, -20), (600, 50), ui.T, ui.T), 32),
-        ui.text_at(name + "Words", words, ((0, -80), (600, 200), ui.T, ui.T), 26),
-        close] + list(kids), active=active, ui=True), ui.PANEL), (44, 0), (640, 380), ui.L, ui.L)
+    p = titled(name, heading, words, ((44, 0), (640, 380), ui.L, ui.L), ((0, -20), (600, 50), ui.T, ui.T),
+               ((0, -80), (600, 200), ui.T, ui.T), 32, 26, text="Words", align="MiddleCenter", kids=[close, *kids],
+               active=active)
+
     bind(close, set_active(p, False), *close_calls)
     return p
 

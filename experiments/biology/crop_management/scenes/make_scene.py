@@ -15,6 +15,7 @@ from scenes import apparatus, camera, farm, guidance, out_path, ui, write_json  
 from scenes.animators import Toggle  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import turn  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 
 NS = "CropManagement."
 GM = NS + "GameManager"
@@ -135,10 +136,8 @@ def hoe_card(name):
 def sowing_card(name):
     even = farm.seed_drop(name + "EvenSeeds", (0.35, 0.0, 0.3), width=0.5)
     broadcast = apparatus.group(name + "Broadcast", (0.2, 1.2, 0.3), [
-        O(name + "BroadcastSeeds", [{"type": "ParticleSystem", "main": {
-            "playOnAwake": True, "loop": True, "duration": 1, "startSize": 0.03, "startSpeed": 1.5,
-            "startLifetime": 0.8, "gravityModifier": 0.8, "startColor": list(farm.GRAIN)},
-            "emission": {"rateOverTime": 80, "enabled": False}, "shape": {"angle": 45, "radius": 0.05}}])])
+        O(name + "BroadcastSeeds", [particles(farm.GRAIN, 0.03, 0.8, 1.5, 80, (45, 0.05), emitting=False,
+                                              playOnAwake=True, loop=True, duration=1, gravityModifier=0.8)])])
     worker = farm.farmer(name + "Farmer", (1.0, 0, NEAR + 1.2), turn=180)
     worker["children"].insert(0, mount(name, (0, 1.6, 0)))
     worker["children"] += [even, broadcast, farm.sack(name + "SeedBag", (0.35, 0.6, 0.05), (0.85, 0.8, 0.6, 1))]
@@ -249,11 +248,10 @@ def hand_card(name, weeding):
 def weedicide_card(name):
     tank = apparatus.block(name + "SprayTank", (0, 1.25, 0.2), (0.4, 0.55, 0.22), (0.85, 0.2, 0.2, 1))
     lance = apparatus.rod(name + "Lance", (0.3, 1.0, -0.1), (0.45, 0.5, -0.9), 0.015, farm.STEEL)
-    mist = O(name + "Mist", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": True, "loop": True, "duration": 1, "startSize": 0.08, "startSpeed": 0.8,
-        "startLifetime": 0.8, "gravityModifier": 0.3, "startColor": [0.85, 0.95, 0.85, 0.7]},
-        "emission": {"rateOverTime": 50}, "shape": {"angle": 25, "radius": 0.03}}], pos=(0.45, 0.5, -0.9),
-        rot=(-30, 0, 0))
+    mist = O(name + "Mist", [particles((0.85, 0.95, 0.85, 0.7), 0.08, 0.8, 0.8, 50, (25, 0.03), playOnAwake=True,
+                                       loop=True, duration=1, gravityModifier=0.3)], pos=(0.45, 0.5, -0.9),
+             rot=(-30, 0, 0))
+
     worker = farm.farmer(name + "Farmer", (1.0, 0, NEAR + 1.5), turn=180)
     worker["children"] += [tank, lance, mist]
     crop = [farm.wheat("%sCrop%d" % (name, k + 1), (1.2 + 0.3 * (k % 2), 0.045, NEAR + 2.5 + 0.5 * k), 0.45,

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, labels, out_path, pointers, ui  # noqa: E402
 from scenes import specimens as S, write_json  # noqa: E402
 from scenes.core import O, R, call, component, set_active  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import made  # noqa: E402
 from tours import Btn, calls  # noqa: E402
@@ -187,9 +188,8 @@ def key_panel(name, title, lines, close_calls, where=((0, 0), (880, 560), ui.C, 
     close = Btn(close_name or name + "Close", "Close", ((0, 24), (200, 60), ui.B, ui.B), size=26)
     calls(close, *close_calls)
     text = "\n".join("- " + line for line in lines)
-    return ui.panel(name, [ui.text_at(name + "Title", title, ((0, -24), (820, 56), ui.T, ui.T), 32),
-                           ui.text_at(name + "Text", text, ((0, -96), (800, 340), ui.T, ui.T), 26,
-                                      align="UpperLeft"), close], ui.PANEL, False, where)
+    return titled(name, title, text, where, ((0, -24), (820, 56), ui.T, ui.T), ((0, -96), (800, 340), ui.T, ui.T),
+                  32, 26, "Title", kids=[close])
 
 
 def main():
@@ -341,6 +341,8 @@ def main():
             ui.text_at(name + "Title", caption, ((0, -20), (520, 50), ui.T, ui.T), 32),
             ui.text_at(name + "Text", text, ((0, -80), (520, 200), ui.T, ui.T), 23, align="UpperLeft"), exit_class],
             ui.PANEL, False, ((30, -20), (560, 420), ui.L, ui.L))
+
+
         class_cards[name] = key_panel(name + "Characteristics", caption + ": key characteristics", traits,
                                       [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")])
     animal_groups["children"] += [class_btns[n] for n in VERTEBRATE_ROW_ORDER]

@@ -13,10 +13,11 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera as camera_views, kit, out_path, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Heredity_And_Evolution."
-C, TL, TR, BL, BR, T, B, L, RIGHT = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L, ui.RIGHT
+C, TL, TR, BL, BR, T, B, L = ui.C, ui.TL, ui.TR, ui.BL, ui.BR, ui.T, ui.B, ui.L
 ns = Namespace(NS)
 comp = ns.add  # comp(o, "Kind", field=...): o with the module's component added
 PAGE = [0.97, 0.97, 0.95, 1]
@@ -276,8 +277,6 @@ def main():
          "minZoomV": 20}, {"type": NS + "MouseCursor"}])
     zoom["components"][0]["onValueChanged"] = [call(camera, NS + "MouseMovement", "SliderZoom")]
     zoom_label = ui.paint(Txt("ZoomLabel", "Zoom", (-340, 32), (90, 40), 22, anchor=BR), SHEET)
-    tour_button = Btn("TourButton", "Camera tour", (-24, -24), (200, 56), ORANGE, TR, 22)
-    tour_exit = Btn("ExitTour", "Leave tour", (-24, -24), (200, 56), RED, TR, 22, active=False)
     # The guided steps of the hair-to-DNA chain: the guide takes each step for the student, card by
     # card, with the lab's own controls locked; leaving the guide reloads the lab.
     # Beside the tour's button, in the top row: below it, it would reach over an activity's page.
@@ -293,27 +292,22 @@ def main():
         if i + 1 < len(guide_texts):
             kids.append(Btn("GuideNext%d" % i, "Next", (20, 20), (160, 50), anchor=BL, font=22))
         guide_cards.append(Box("GuideCard%d" % i, SHEET, (24, 40), (560, 210), kids, active=False, anchor=L))
-    hints = {key: ui.paint(Txt("Hint_" + key, caption, (0, 30), (760, 60), 26, anchor=B, active=False), HINT)
-             for key, caption in (("left", "Press Left to see the bench from the left."),
-                                  ("front", "Press Front to come back to the front."),
-                                  ("cube", "Now open Heredity and start an activity."))}
-    # The zoom and turn steps also have a button of their own in the hint, which takes the step for
-    # the student (a touch screen has no wheel, and its drag does not end the tour's turn step).
-    for key, caption, act in (("zoom", "Turn the mouse wheel to zoom in or out.", "Zoom"),
-                              ("orbit", "Drag on the bench to turn round it.", "Turn")):
-        hints[key] = Box("Hint_" + key, HINT, (0, 30), (780, 64), [
-            Txt("Hint_%sText" % key, caption, (16, 0), (580, 60), 26, anchor=L),
-            Btn("Hint_%sButton" % key, act, (-8, 0), (150, 48), ORANGE, RIGHT, 22)],
-            active=False, anchor=B)
-    objective_ok = Btn("ObjectiveNext", "Next", pos=(0, 20), size=(160, 50), anchor=B)
-    objective = Box("ObjectivePanel", SHEET, (24, 90), (600, 220), [
-        Txt("ObjectiveText", "Follow how traits pass from parents to offspring, and how living things changed.",
-            (0, -20), (560, 110), 24, anchor=T), objective_ok], anchor=BL)
-    # In the tour the objective slides away; the tour's banner carries its next step.
-    tour_start = Btn("TourStart", "Start", (-10, 0), (140, 48), ORANGE, RIGHT, 22)
-    banner = Box("TourBanner", SHEET, (0, -24), (520, 64), [
-        Txt("TourBannerText", "Camera tour", (20, 0), (300, 48), 28, ui.INK, anchor=L), tour_start],
-        active=False, anchor=T)
+    # The camera tour at the top right, in the lab's white and yellow. Its zoom and turn hints have a
+    # button of their own, which takes the step for the student (a touch screen has no wheel, and its
+    # drag does not end the tour's turn step); the others are words on a yellow strip. In the tour
+    # the objective slides away and the tour's banner carries its next step.
+    words = tour.camera_words("the bench", last="Now open Heredity and start an activity.")
+    strips = {key: ui.paint(Txt("Hint_" + key, words[key][0], (0, 30), (760, 60), 26, anchor=B, active=False), HINT)
+              for key in ("left", "front", "cube")}
+    camera_tour = tour.CameraTour(
+        {key: strips.get(key, said) for key, said in words.items()},
+        "Follow how traits pass from parents to offspring, and how living things changed.", "board",
+        ((24, 90), BL), ((0, -24), (520, 64), T, T), 30, at=((-24, -24), (200, 56), TR, TR), size=22,
+        banner_color=SHEET, sheet=SHEET, leave_color=RED, hint_color=HINT, next_size=24,
+        banner_text=(((20, 0), (300, 48), L, L), "MiddleCenter"))
+    tour_button, tour_exit, objective, banner = (camera_tour.button, camera_tour.leave, camera_tour.objective,
+                                                 camera_tour.banner)
+    hints = {key: camera_tour.hints[key] for key in ("left", "front", "cube", "zoom", "orbit")}
 
     # The tab bar and its two rows (the activity switcher's children, named as the tabs).
     tabs = [Btn(t, t, (300 + 240 * i, -24), (220, 56), ui.NAVY, TL) for i, t in enumerate(("Heredity", "Evolution"))]
@@ -697,7 +691,7 @@ def main():
         microscopeSetUpAndTabsAndLab=refs(tab_rows + [bench, bench_hint]), exitBtn=R(chain_exit),
         rightBtns=R(side), titles=refs(chain_titles), labelsLogoBtn=R(chain_guidance),
         slide=R(slide, NS + "sliderToMicroscope"), eye=R(eye_button), highlightScript=R(slide),
-        thisscriptHighlight=R(hair), cubeSlide=R(slide), material={"colors": {"_Color": apparatus.GLASS}})])
+        thisscriptHighlight=R(hair), cubeSlide=R(slide), material=material(apparatus.GLASS))])
     bind(chain_exit, *[ns.call(exit_obj, "exit", m) for m in ("OnClickExit", "DisableTitles", "DisableLabelsLogo")])
 
     # The DNA quiz.
@@ -707,7 +701,7 @@ def main():
                                for b, m, answer in zip(dna_buttons, dna_marks, (strands, rungs))],
         correctColor=[0.6, 0.9, 0.6, 1], wrongColor=[0.95, 0.6, 0.55, 1], correctImage={"name": "right"},
         wrongImage={"name": "wrong"}, models=refs(atoms),
-        modelsMaterials=[{"colors": {"_Color": STRAND if k in strands else PAIR}} for k in atoms],
+        modelsMaterials=[material(STRAND if k in strands else PAIR) for k in atoms],
         panel=R(dna_panel)), ns.comp(
         "QuizOnDNA", panel1=R(dna_panel), dnaModel=R(dna), labAndTabsAndsideBtns=refs(tab_rows),
         turnOffMicroscopeSetUp=[R(bench), R(bench_hint), R(eye_button)], targetPosition=R(target, "Transform"),
@@ -739,12 +733,12 @@ def main():
          slide=R(slide, NS + "sliderToMicroscope"), hair=R(hair, NS + "pickHair"),
          dihybrids=[R(di_seeds, NS + "DihybridUIScript")], homologousOrgans=R(organs, NS + "HomologousOrgans"),
          highlightScript=R(slide), thisscriptHighlight=R(hair), hairModel=R(hair_model),
-         hairMat={"colors": {"_Color": BROWN}}, resetAnim=R(slide, NS + "AnimationResetScript"))
+         hairMat=material(BROWN), resetAnim=R(slide, NS + "AnimationResetScript"))
     camera_views.switch(VIEWS, NS, poses, dict(zip(places, views_buttons)), camera, speed=None)
 
-    tour_ = tour.script(O("InstructionDataScript"), NS, tour_button, tour_exit, banner, objective, {
-        name: hints[key] for name, key in zip(tour.HINTS, ("left", "front", "zoom", "orbit", "cube"))},
-        nexts=[objective_ok, tour_start], objective_rect=objective,
+    tour_ = camera_tour.script(
+        O("InstructionDataScript"), NS,
+
         # The guided steps lock the view buttons the tour asks for: the guide waits for the tour's end
         # (leaving the tour reloads the lab, which shows its button again).
         before=[set_active(guide_button, False)])

@@ -19,6 +19,7 @@ from scenes.props import hidden  # noqa: E402
 from scenes.animators import Anim, St, Toggle, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "LifeProcesses."
@@ -643,13 +644,9 @@ kidney = O("Kidney", [ns.comp("KidneyClick"), Box((0.45, 0.7, 0.3))], [kidney_ou
 TUBULE_COLOUR, VESSEL_COLOUR, DUCT_COLOUR = [0.95, 0.82, 0.35, 1], [0.78, 0.14, 0.16, 1], [0.92, 0.66, 0.3, 1]
 
 
-def Look(colour_):
-    return {"colors": {"_Color": list(colour_)}}
-
-
 # The opaque and see-through looks the animation swaps, carried in the scene.
-URETER, URETER_SEE = Look(TUBULE_COLOUR), Look(TUBULE_COLOUR[:3] + [0.35])
-AORTA, AORTA_SEE = Look(VESSEL_COLOUR), Look(VESSEL_COLOUR[:3] + [0.4])
+URETER, URETER_SEE = material(TUBULE_COLOUR), material(TUBULE_COLOUR[:3] + [0.35])
+AORTA, AORTA_SEE = material(VESSEL_COLOUR), material(VESSEL_COLOUR[:3] + [0.4])
 CORPUSCLE, CAPSULE_R = (-1.05, 0.45, 0), 0.2
 
 

@@ -17,6 +17,8 @@ sys.path.insert(0, HERE)
 from scenes import apparatus, camera as views, geometry as g, meshes as M  # noqa: E402
 from scenes import camera_card, mcq, out_path, pointers, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, set_active  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import hidden  # noqa: E402
 import shapes as S  # noqa: E402
@@ -258,9 +260,9 @@ def hotspot(name, at, panel, close):
 
 
 def info_panel(name, heading, words):
-    return Panel(name, [Label(name + "Heading", heading, ((0, -16), (440, 44), ui.T, ui.T), size=30),
-                        Label(name + "Text", words, ((0, 16), (420, 170), ui.B, ui.B), size=24, align="UpperLeft")],
-                 active=False, where=((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT))
+    return titled(name, heading, words, ((-24, -120), (460, 250), ui.RIGHT, ui.RIGHT), ((0, -16), (440, 44), ui.T, ui.T),
+                  ((0, 16), (420, 170), ui.B, ui.B))
+
 
 
 def name_label(name, words, at, part, target):
@@ -328,9 +330,9 @@ hya_model, hya_panels = model("HyacinthModel", group("HyacinthOnWater", (0, 0, 0
     tank, H.hyacinth("Hyacinth", (0, 1.25, 0), 1.1)]), HYACINTH)
 coral_model = hidden(group("CoralModel", (0, 0, 0), [H.plinth("CoralModelStand", (0, 0, 0)),
                                                   H.coral("Coral", (0, 0.25, 0), 1.3)]))
-ink = O("Ink", [{"type": "ParticleSystem", "main": {
-    "playOnAwake": False, "loop": True, "duration": 1, "startSize": 0.25, "startSpeed": 0.6, "startLifetime": 1.5,
-    "startColor": [0.08, 0.06, 0.1, 0.85]}, "emission": {"rateOverTime": 60}}], pos=(0, 0.7, 0.4), active=False)
+ink = O("Ink", [particles((0.08, 0.06, 0.1, 0.85), 0.25, 1.5, 0.6, 60, playOnAwake=False, loop=True, duration=1)],
+        pos=(0, 0.7, 0.4), active=False)
+
 octo_model["children"].append(ink)
 
 TITLES = {k: title(k + "Title", w) for k, w in (("Camel", "Camel"), ("Cactus", "Cactus"), ("Bear", "Polar bear"),

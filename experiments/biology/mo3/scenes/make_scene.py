@@ -44,9 +44,10 @@ done = topicparts.done
 
 def label(name, text, pos, size=0.012, active=True, card=False):
     """A label in the kitchen; one inside a cupboard stands on a white card, so it reads in the dark."""
-    kids = [apparatus.prop(name + "Card", "cube", (0, 0, 0.004), (len(text) * 2.7 * size + 2 * size, 5 * size, 0.002),
-                           [1, 1, 1, 1])] if card else []
-    return labels.text3d(name, text, pos, size, [0.05, 0.05, 0.08, 1], font=48, active=active, kids=kids)
+    if card:
+        return labels.on_card(name, text, pos, size, active=active, card=(2.7, 2, 5), depth=0.002, behind=0.004)
+    return labels.ink(name, text, pos, size, active=active)
+
 
 
 # ----- what the student clicks ----------------------------------------------------------------------

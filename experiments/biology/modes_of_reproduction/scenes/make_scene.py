@@ -17,6 +17,7 @@ from scenes import apparatus, camera as views, drawn_picture, geometry as G, lab
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.props import ellipsoid, hidden, made, particles, unit_part  # noqa: E402
 
@@ -121,13 +122,11 @@ def card(name, heading, body, buttons=(), where=CARD_AT, active=False):
     """An information card: its heading, its words and its buttons along its foot (or, on a strip,
     at its right)."""
     strip = where[1][1] < 200
-    kids = [ui.text_at(name + "Heading", heading, ((0, -8), (-40, 40), ui.T, ui.T), 28),
-            ui.text_at(name + "Text", body, ((0, 10), (-40, -150), ui.C, ui.C), 24, align="UpperLeft")]
-    kids[0]["rect"].update({"anchorMin": [0, 1], "anchorMax": [1, 1]})
-    kids[1]["rect"].update({"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, -22 if strip else 10],
-                            "sizeDelta": [-40, -56 if strip else -150]})
-    kids += list(buttons)
-    return ui.panel(name, kids, CARD, active, where)
+    # The heading across the card's top, the words over the rest of it (above the buttons).
+    return titled(name, heading, body, where, ((0, -8), (-40, 40), (0, 1), ui.T, (1, 1)),
+                  ((0, -22 if strip else 10), (-40, -56 if strip else -150), (0, 0), ui.C, (1, 1)), 28,
+                  kids=buttons, color=CARD, active=active)
+
 
 
 def title(name, said, active=False):

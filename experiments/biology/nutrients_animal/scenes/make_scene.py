@@ -560,9 +560,8 @@ def frame(activities):
     return [select, bar, switcher]
 
 
-scene = {"objects": [O("EventManager", [{"type": "EventManager"}]),
-                     O("Directional Light", [{"type": "Light", "lightType": "Directional", "intensity": 1.0,
-                                              "color": [1, 0.98, 0.94, 1]}], pos=(0, 3, 0), rot=(50, -30, 0))]
+scene = {"objects": [O("EventManager", [{"type": "EventManager"}]), views.sun((0, 3, 0), color=views.WARM_SUN)]
+
           + frame([welcome(), iodine_test(), human_digestion(), natural_indicator()])
           + [O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}
 write_json(out_path(__file__, "NutrientsAnimal.json"), scene)

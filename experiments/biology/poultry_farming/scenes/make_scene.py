@@ -55,7 +55,8 @@ def flock(name, spots, color, scale=1.0):
                                    for k, (x, z, a) in enumerate(spots)], active=False)
 
 
-BROWN, WHITE, SPECKLED, DARK = [0.62, 0.3, 0.12, 1], [0.96, 0.95, 0.92, 1], [0.55, 0.5, 0.42, 1], [0.25, 0.12, 0.08, 1]
+WHITE, SPECKLED, DARK = [0.96, 0.95, 0.92, 1], [0.55, 0.5, 0.42, 1], [0.25, 0.12, 0.08, 1]
+
 MASH, GRIT, HULLS, PINK, MAIZE = ([0.6, 0.42, 0.25, 1], [0.9, 0.88, 0.8, 1], [0.85, 0.75, 0.5, 1],
                                   [0.9, 0.5, 0.6, 1], [0.98, 0.8, 0.15, 1])
 cards = [

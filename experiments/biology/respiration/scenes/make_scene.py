@@ -18,6 +18,7 @@ from scenes import film, mcq, out_path, pointers, tour, ui, write_json  # noqa: 
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, bind_each  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
+from scenes.infopanels import titled  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Respiration."
@@ -63,9 +64,9 @@ def marker(name, at, manager, id_, side, label=None):
 
 
 def info_panel(name, title, words):
-    return Panel(name, [Label(name + "Title", title, ((0, -20), (460, 50), ui.T, ui.T), size=32),
-                        Label(name + "Text", words, ((0, 20), (460, 210), ui.B, ui.B), size=24, align="UpperLeft")],
-                 active=False, where=((40, -60), (500, 300), ui.L, ui.L))
+    return titled(name, title, words, ((40, -60), (500, 300), ui.L, ui.L), ((0, -20), (460, 50), ui.T, ui.T),
+                  ((0, 20), (460, 210), ui.B, ui.B), 32, head="Title")
+
 
 
 # --- the respiratory system -------------------------------------------------------------------

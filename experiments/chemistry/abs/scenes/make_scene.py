@@ -75,9 +75,8 @@ BOARD_AT = (chembench.BOARD_TEXT_AT[0], 0.9, chembench.BOARD_TEXT_AT[2])
 
 
 def bench(name, kids):
-    board = chembench.board_text()
-    board["transform"]["position"] = list(BOARD_AT)
-    return O(name, [], [board, apparatus.group("Set-up", AT, kids)], active=False)
+    return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)], BOARD_AT)
+
 
 
 # ---- turmeric paper -----------------------------------------------------------------------------

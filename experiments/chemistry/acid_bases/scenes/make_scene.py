@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, guidance, labels, orbitcam, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, guidance, labels, lights, orbitcam, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, call, set_active  # noqa: E402
 from scenes.curves import colour, move, show, turn as apparatus_turn  # noqa: E402
 from scenes import meshes as M  # noqa: E402
@@ -321,8 +321,9 @@ def circuit(k):
     kids = [cell, liquid, *rods, battery, bulb, *wires, label]
     if k < 2:
         kids.append(O("Point Light " + ("yellow" if k == 0 else "blue"), [
-            {"type": "Light", "lightType": "Point", "intensity": 0, "range": 0.6,
-             "color": [1, 0.9, 0.5, 1] if k == 0 else [0.7, 0.8, 1, 1]}], pos=(bulb_at[0], TOP + 0.14, CELL_Z - 0.05)))
+            lights.point(0, 0.6, [1, 0.9, 0.5, 1] if k == 0 else [0.7, 0.8, 1, 1])],
+            pos=(bulb_at[0], TOP + 0.14, CELL_Z - 0.05)))
+
     return kids
 
 
@@ -668,13 +669,8 @@ POSES = {"Front": ((0.05, TOP + 0.42, -1.25), (10, 0, 0)), "Left": ((-1.3, TOP +
          "Right": ((1.35, TOP + 0.5, -0.35), (14, -75, 0)), "Top": ((0.05, TOP + 1.5, -0.25), (80, 0, 0))}
 main_cam, target, poses = orbitcam.orbit_camera(NS, (0.05, TOP + 0.2, 0), POSES, zoom_slider, (20, 70, 50),
                                                 init_pose=True, yMinLimit=0, yMaxLimit=80)
-V = NS + "CameraSwitchC"
-switch = O("CameraSwitch", [dict({"type": V, "mainCam": R(main_cam), "camRotationSpeed": 2.5,
-                                  "camViewText": R(caption, "Text")},
-                                 **{"cam" + v + "GO": R(p) for v, p in poses.items()},
-                                 **{v.lower() + "Button": R(b, "Button") for v, b in views.items()})])
-for v, b in views.items():
-    b["components"][1]["onClick"] = [call(switch, V, "FrontCamera" if v == "Front" else v + "View")]
+switch = camera.pose_switch(O("CameraSwitch"), NS + "CameraSwitchC", poses, views, main_cam, caption, 2.5)
+
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, 24), (900, 84), ui.B, ui.B),
                                tabs=[guidance.tab(TITLE, STEPS)])

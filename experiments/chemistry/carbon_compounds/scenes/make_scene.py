@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, guidance, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -105,7 +106,7 @@ def dish(name, pos, stuff, color):
 
 
 def bench(name, kids):
-    return O(name, [], [chembench.board_text(), apparatus.group("Set-up", AT, kids)], active=False)
+    return benchsteps.bench(name, [apparatus.group("Set-up", AT, kids)])
 
 
 # ---- Combustion: charcoal, camphor and naphthalene burnt in the burner's flame ------------------

@@ -19,6 +19,7 @@ from scenes.apparatus import box_collider, kinematic  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
 
@@ -69,14 +70,6 @@ CARBON = [0.15, 0.15, 0.16, 1]
 BOARD = [0.78, 0.64, 0.44, 1]
 
 
-def mat(color, name=None, **extra):
-    m = {"colors": {"_Color": list(color)}}
-    if name:
-        m["name"] = name
-    m.update(extra)
-    return m
-
-
 def marker(name, pos, rot=(0, 0, 0)):
     return O(name, pos=pos, rot=rot)
 
@@ -107,7 +100,7 @@ GAP_Z = GAP[2]
 board = apparatus.block("CircuitBoard", (0, 0.005, 0.1), (0.9, 0.01, 0.44), BOARD)
 battery = electric.battery("Battery", (-0.28, 0.01, 0.2), "3 V")
 holder = electric.bulb_holder("BulbHolder", (0.28, 0.01, 0.2))
-bulb_mat = mat(electric.GLASS_OFF, "BulbGlass")
+bulb_mat = material(electric.GLASS_OFF, "BulbGlass")
 bulb = electric.bulb("Bulb", (0.28, 0.062, 0.2))
 bulb["children"][2]["components"][0]["material"] = bulb_mat
 bulb_glow = O("BulbGlow", [lights.point(2, 0.5, [1, 0.9, 0.5, 1])],
@@ -271,7 +264,7 @@ led_light = O("LEDLight", [lights.point(0, 0, [1, 0.25, 0.2, 1])])
 led_glow_object = apparatus.prop("LEDGlowObject", "sphere", (0, 0.03, 0), (0.05, 0.05, 0.05), [1, 0.2, 0.15, 0.7],
                                  active=False)
 led_glow = apparatus.group("LEDGlow", (0, 0, 0), [led_glow_object, led_light], active=False)
-led_mat = mat([0.95, 0.3, 0.25, 0.75], "LEDDome")
+led_mat = material([0.95, 0.3, 0.25, 0.75], "LEDDome")
 led = O("LED", [box_collider((0.05, 0.07, 0.05), (0, 0.035, 0)), {"type": NS + "LEDSelected"}], [
     apparatus.prop("LEDDome", M.asset(electric.led_glass(), "led"), (0, 0.012, 0), (1, 1, 1), [0.95, 0.3, 0.25, 0.75]),
     apparatus.rod("LEDLegA", (-0.004, 0, 0), (-0.004, 0.013, 0), 0.0012, [0.75, 0.75, 0.78, 1]),
@@ -493,7 +486,7 @@ for b, t, (name, color, tag, comp, said) in zip(blocks, testing, BLOCKS):
 center_comp = {
     "type": NS + "LiquidConductionOfElectricity", "centerBeakerWater": R(center_water), "centerBTopWater": R(center_top),
     "cLiquidAdd": R(c_add), "cLiquidRemove": R(c_remove), "centerBCol": R(center, "BoxCollider"),
-    "clearFluid": mat([1, 1, 1, 0.3], "ClearFluid", floats={"_Cloudiness": 0}),
+    "clearFluid": material([1, 1, 1, 0.3], "ClearFluid", floats={"_Cloudiness": 0}),
     "tapKnob": R(tap_knob), "tapOriginalRot": R(tap_closed), "tapChangeRot": R(tap_open),
     "tapOpenB": R(tap_b, "Button"), "drainMssge": [R(drain_msg)],
     "beakersCol": [R(b, "BoxCollider") for b in beakers], "beakerAnim": [R(b, "Animator") for b in beakers],
@@ -504,8 +497,8 @@ center_comp = {
     "cktGlow": R(ckt_glow), "beakerSolText": R(caption["children"][0], "Text"), "infoTable": R(info_table),
     "infoB": R(info_b), "needleRotSpeed": 15}
 for (label, obj, tag, color), body, top in zip(LIQUIDS, MATERIAL_FIELDS, TOP_FIELDS):
-    center_comp[body] = mat(color, "Liquid" + obj)
-    center_comp[top] = mat([min(1, c * 1.1) for c in color[:3]] + [color[3]], "Top" + obj)
+    center_comp[body] = material(color, "Liquid" + obj)
+    center_comp[top] = material([min(1, c * 1.1) for c in color[:3]] + [color[3]], "Top" + obj)
 # The arrow that points at the spoon once the electrodes are in.
 spoon_arrow = apparatus.group("SpoonArrow", (SPOON_REST[0] + 0.045, 0.06, SPOON_REST[2]), [
     apparatus.prop("SpoonArrowShaft", "cylinder", (0, 0.025, 0), (0.008, 0.02, 0.008), [1, 0.55, 0.1, 1]),

@@ -7,7 +7,9 @@ label buttons, the compartments' explanations and the molecule displays."""
 from scenes import apparatus, labels, panels, ui
 from scenes.core import O, R, bind, bind_each, call
 from scenes.curves import move, scale
+from scenes.emitters import particles
 from scenes.kit import anim, state
+from scenes.materials import material
 from scenes.namespace import Namespace
 
 NS = "CK."
@@ -39,7 +41,8 @@ def bench(template_name):
     road = apparatus.prop("Road", "cube", (0, 0.005, 0), (4.8, 0.01, 0.7), (0.25, 0.25, 0.28, 1))
     stripes = [apparatus.prop("Stripe%d" % k, "cube", (-2.1 + 0.6 * k, 0.012, 0), (0.3, 0.004, 0.04), (1, 1, 1, 1))
                for k in range(8)]
-    smoke = O("Smoke", [{"type": "ParticleSystem", "main": {"startSize": 0.5}}], pos=(-0.8, 0.09, -0.1))
+    smoke = O("Smoke", [particles(size=0.5)], pos=(-0.8, 0.09, -0.1))
+
     # The exhaust's silencer sticks out behind the car; it takes a press once the car body has been
     # pressed (its outline and collider come on), and then opens the inside of the converter.
     silencer = apparatus.prop("Silencer", "cylinder", (-0.66, 0.09, -0.1), (0.09, 0.1, 0.09), (0.2, 0.2, 0.2, 1),
@@ -53,12 +56,12 @@ def bench(template_name):
     # A press on the car body shows it see-through, with the silencer outlined under it.
     body = car["children"][0]
     body_colour = body["components"][0]["material"]["colors"]["_Color"]
-    see_through = {"colors": {"_Color": body_colour[:3] + [0.35]}}
+    see_through = material(body_colour[:3] + [0.35])
     body["components"] += [{"type": "BoxCollider", "size": [1, 1, 1]},
                            ck.comp("Onmouseown", carbody=R(body, "MeshRenderer"), outline=R(silencer, "MeshOutline"),
                                    material=see_through, material1=see_through,
-                                   materialold={"colors": {"_Color": body_colour}},
-                                   materialold1={"colors": {"_Color": body_colour}})]
+                                   materialold=material(body_colour),
+                                   materialold1=material(body_colour))]
     odometer = labels.text3d("Odometer", "0", (1.9, 0.5, 0.45), 0.04, [1, 1, 1, 1], comps=[ck.comp("Settext")])
     post = apparatus.prop("SignBoard", "cube", (1.9, 0.5, 0.47), (0.4, 0.2, 0.02), (0.1, 0.35, 0.15, 1))
     drive = lambda name, length, km: state(name, length, curves=[
@@ -110,7 +113,7 @@ def bench(template_name):
     camera, poses = SecondCamera()
     ctrl["components"][0].update(
         Car=R(ctrl, "Animator"), surfacearea=R(structure, "MeshRenderer"), syrfaceareaa=R(structure2, "MeshRenderer"),
-        honeycom={"colors": {"_Color": list(HONEY)}}, cyli={"colors": {"_Color": list(CYLI)}}, first=[R(outside)],
+        honeycom=material(HONEY), cyli=material(CYLI), first=[R(outside)],
         second=[R(inside)], Cir=[R(p) for p in cyl_parts], honey=[R(p) for p in honey_parts],
         settext=R(odometer, NS + "Settext"), particleSystemm=R(smoke, "ParticleSystem"),
         comp=[R(x, NS + "InteractiononConverter") for x in comps],

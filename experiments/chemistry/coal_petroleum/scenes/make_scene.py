@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, chembench, emitters, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour, move, scale, show, turn  # noqa: E402
@@ -51,10 +51,9 @@ TREE_AT = [(-0.78 + 0.13 * i, -0.12 if i % 2 else 0.1) for i in range(10)]  # le
 
 def particles(name, pos, color, rate=14, size=0.03, speed=0.15, life=1.2, radius=0.05, angle=20, play=False,
               active=True):
-    return O(name, [{"type": "ParticleSystem", "main": {"startLifetime": life, "startSpeed": speed, "startSize": size,
-                                                        "startColor": list(color), "playOnAwake": play},
-                     "emission": {"rateOverTime": rate}, "shape": {"angle": angle, "radius": radius}}], pos=pos,
+    return O(name, [emitters.particles(color, size, life, speed, rate, (angle, radius), playOnAwake=play)], pos=pos,
              active=active)
+
 
 
 def layer_curves(prefix, k, t0, t1, length, base, thick, color_from, color_to):

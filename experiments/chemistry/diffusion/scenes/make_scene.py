@@ -14,8 +14,10 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, camera, geometry, guidance, labels, labframe, out_path, tour, ui, write_json  # noqa: E402
+from scenes import apparatus, camera, emitters, geometry, guidance, labels, labframe, out_path, tour, ui  # noqa: E402
+from scenes import write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find  # noqa: E402
 from scenes.kit import animator  # noqa: E402
@@ -40,10 +42,9 @@ def molecule(name, pos, colour, r=0.012, active=True, comps=()):
 def particles(name, kids=(), loop=True, duration=2, size=None, colour=None, **place):
     """A particle system the bench starts (none plays on waking): its loop, length, and the size and
     colour of its particles where told."""
-    main = {"playOnAwake": False, "loop": loop, "duration": duration}
-    if size is not None:
-        main.update(startSize=size, startColor=colour)
-    return O(name, [{"type": "ParticleSystem", "main": main}], list(kids), **place)
+    return O(name, [emitters.particles(colour, size, playOnAwake=False, loop=loop, duration=duration)], list(kids),
+             **place)
+
 
 
 def bench_text(name, said, pos, size, active=True):
@@ -121,7 +122,7 @@ air_set = O("DiffusionInAir", [], [container_walls, closed, opened, top_collider
 TUBE_Y, TUBE_L, TUBE_R = 0.22, 0.8, 0.025
 tube_mesh = geometry.revolve([(TUBE_R, -TUBE_L / 2), (TUBE_R, TUBE_L / 2), (TUBE_R - 0.003, TUBE_L / 2),
                               (TUBE_R - 0.003, -TUBE_L / 2)], 32)
-tube = O("GlassPipe", [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
+tube = O("GlassPipe", [{"type": "MeshRenderer", "material": material(GLASS)},
                        {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(tube_mesh, "glass-tube")}},
                        {"type": "BoxCollider", "isTrigger": True, "size": [2 * TUBE_R + 0.01, TUBE_L, 2 * TUBE_R + 0.01]}],
          pos=(0, TUBE_Y, 0), rot=(0, 0, 90), tag="Clickable")
@@ -182,7 +183,7 @@ def smoke(name, x, size, kids=()):
 
 ring_mesh = geometry.revolve([(TUBE_R - 0.004 + 0.003 * math.cos(a * math.pi / 8),
                                0.012 * math.sin(a * math.pi / 8)) for a in range(17)], 32)
-ring_visual = O("RingOfAmmoniumChloride", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 1, 1, 0.9]}}},
+ring_visual = O("RingOfAmmoniumChloride", [{"type": "MeshRenderer", "material": material([1, 1, 1, 0.9])},
                                            {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(ring_mesh, "ring")}}],
                 rot=(0, 0, 90))
 smoke_left = smoke("SmokeInLeft", -0.25, 0.01)
@@ -201,7 +202,7 @@ def bottle(name, x, colour, label):
     gas = particles(name + "Gas", [puff], loop=False, pos=(0, 0.13, 0))
     stopper = apparatus.barrel(name + "Stopper", (0, 0.132, 0), (0.026, 0.008, 0.026), [0.85, 0.85, 0.8, 1])
     words = bench_text(name + "Label", label, (0, 0.18, 0), 0.005, active=False)
-    b = O(name, [{"type": "MeshRenderer", "material": {"colors": {"_Color": colour}}},
+    b = O(name, [{"type": "MeshRenderer", "material": material(colour)},
                  {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(geometry.revolve(profile, 32).outward(),
                                                                         "reagent-bottle")}},
                  # A trigger: tipped against the plug, the bottle does not shove the gas out of the tube.

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, electric, electrolysis as E, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, electric, electrolysis as E, lights, out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind_each, find  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -61,8 +61,8 @@ bulb = electric.bulb("Bulb", (0, 0, 0.22))
 bulb["children"] += [apparatus.rod("BulbLead%d" % i, (x, 0.07, 0), (x * 0.6, 0.036, 0), 0.0008, [0.5, 0.5, 0.5, 1])
                      for i, x in enumerate((-0.006, 0.006))]
 bulb_glass = find(bulb, "BulbGlass")
-bulb_light = O("BulbLight", [{"type": "Light", "lightType": "Point", "range": 0.6, "intensity": 1.5,
-                              "color": [1, 0.9, 0.5, 1]}], pos=(0, 0.12, 0.22), active=False)
+bulb_light = O("BulbLight", [lights.point(1.5, 0.6, [1, 0.9, 0.5, 1])], pos=(0, 0.12, 0.22), active=False)
+
 wire_a = E.wire("GalvanicWireZinc", (-0.16, bar_y - STAND_DROP + 0.0, 0.03), (-0.03, 0.02, 0.22), E.WIRE_BLACK,
                 sag=0.05)
 wire_b = E.wire("GalvanicWireCopper", (0.16, bar_y - STAND_DROP + 0.0, 0.03), (0.03, 0.02, 0.22), E.WIRE_RED,

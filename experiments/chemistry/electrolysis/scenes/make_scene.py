@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, electrolysis as E, geometry, out_path, ui, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, find  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "Electrolysis."
@@ -87,10 +88,9 @@ anode_fx, cathode_fx = E.glows("", 0.16)
 beaker["children"] += [anode_fx, cathode_fx]
 
 # Lead bromide: the bowl on a low tripod over a small burner, the test tube in its rack beside it.
-flame = O("BurnerFlame", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                              "startSize": 0.02, "startSpeed": 0.1,
-                                                              "startLifetime": 0.4, "startColor": [1, 0.6, 0.2, 0.9]},
-                           "emission": {"rateOverTime": 40}}], active=False)
+flame = O("BurnerFlame", [particles((1, 0.6, 0.2, 0.9), 0.02, 0.4, 0.1, 40, playOnAwake=False, loop=True, duration=1)],
+          active=False)
+
 burner = apparatus.burner("Burner", (0, 0, 0), height=0.03, flame=flame)
 burner_base = burner["children"][0]
 burner_base["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})

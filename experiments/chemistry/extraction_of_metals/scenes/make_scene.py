@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes.animators import When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 
@@ -289,7 +289,8 @@ def clock(at=(0.6, 0, 0.62)):
 
 
 def apparatus_copy(name, setups, clock_at=(0.6, 0, 0.62)):
-    return O(name, [], [chembench.board_text(), clock(clock_at)] + setups, active=False)
+    return benchsteps.bench(name, [clock(clock_at)] + setups)
+
 
 
 low_bench = apparatus_copy("LowReactivityBench", [

@@ -16,6 +16,7 @@ from scenes import apparatus, camera, labels, orbitcam, out_path, taskbench, ui,
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, set_active  # noqa: E402
 from scenes.curves import move  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.kit import anim  # noqa: E402
 
 NS = "GasTest."
@@ -107,10 +108,8 @@ def paper(name, x, colour, step, carry_state="LitmusPaper", rod=False, hold=GAS_
 def burner_under(step, at=None, height=0.12):
     """The burner under the clamped tube (or at `at`): a click lights it."""
     cone = apparatus.prop("FlameCone", "sphere", (0, 0.03, 0), (0.022, 0.06, 0.022), [0.35, 0.55, 1, 0.7])
-    flame = O("Flame", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 1,
-                                                             "startLifetime": 0.4, "startSpeed": 0.12, "startSize": 0.012,
-                                                             "startColor": [1, 0.6, 0.2, 0.8]}}], [cone],
-              pos=(0, height, 0), active=False)
+    flame = O("Flame", [particles((1, 0.6, 0.2, 0.8), 0.012, 0.4, 0.12, playOnAwake=True, loop=True, duration=1)],
+              [cone], pos=(0, height, 0), active=False)
     b = apparatus.burner("Burner", at or (REACTION_AT[0], TOP + 0.02, REACTION_AT[2]), height=height, comps=[
         {"type": NS + "BunsenBurner", "flame": R(flame)}, apparatus.box_collider((0.12, 0.14, 0.12), (0, 0.07, 0)),
         highlight(step)])
@@ -128,10 +127,9 @@ def paper_stand(name, xs):
 def gas(name, colour, at=MOUTH):
     """The gas rising from the clamped tube's mouth, shown while the test makes it."""
     cloud = apparatus.prop(name + "Cloud", "sphere", (0, 0.05, 0), (0.05, 0.1, 0.05), colour[:3] + [0.3])
-    puffs = O(name + "Puffs", [{"type": "ParticleSystem", "main": {
-        "playOnAwake": True, "loop": True, "duration": 2, "startLifetime": 2.2, "startSpeed": 0.04, "startSize": 0.025,
-        "gravityModifier": -0.01, "startColor": colour[:3] + [0.55]}, "emission": {"rateOverTime": 14},
-        "shape": {"angle": 14, "radius": 0.012}}], [cloud], active=False)
+    puffs = O(name + "Puffs", [particles(colour[:3] + [0.55], 0.025, 2.2, 0.04, 14, (14, 0.012), playOnAwake=True,
+                                         loop=True, duration=2, gravityModifier=-0.01)], [cloud], active=False)
+
     return O(name, [{"type": NS + "SmokeEffect", "smokeParticles": R(puffs)}], [puffs], pos=at)
 
 

@@ -21,6 +21,7 @@ from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
 
 NS = "Materials."
@@ -39,12 +40,6 @@ SAMPLES = [("Gold", GOLD, "GoldControllerScript"), ("Silver", SILVER, "SilverCon
            ("Wood", WOOD, "WoodController"), ("Coal", COAL, "CoalController")]
 COLOR, COMP = {n: c for n, c, _ in SAMPLES}, {n: k for n, _, k in SAMPLES}
 CLICK, UNCLICK = [0.78, 0.96, 0.78, 1], [1, 1, 1, 1]
-
-
-def mat(color, **extra):
-    m = {"colors": {"_Color": list(color)}}
-    m.update(extra)
-    return m
 
 
 def clickable(name, comp, mesh, pos, size, color, rot=(0, 0, 0), extra=(), kids=(), tag=None):
@@ -312,7 +307,7 @@ bulb_glow = O("BulbGlow", [lights.point(1, 1, [1, 0.9, 0.5, 1])],
               [apparatus.prop("GlowBall", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), [1, 0.92, 0.5, 0.9])],
               active=False, pos=(0, 0.03, 0))
 halo = O("BulbHalo", [lights.point(0.6, 0, [1, 0.9, 0.6, 1])], pos=(0, 0.05, 0))
-bulb_mat = mat([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
+bulb_mat = material([1, 1, 0.9, 0.6], emissionColor=[1, 0.85, 0.4, 1])
 # The glow round the lit bulb, its width set by how brightly the sample lets it shine.
 halo_glow = apparatus.prop("BulbHaloGlow", "sphere", (0, 0.045, 0), (0.075, 0.075, 0.075), [1, 0.9, 0.45, 0.3], active=False)
 bulb = apparatus.group("Bulb", (0.35, 0.05, 0.15), [
@@ -988,15 +983,15 @@ for name in ROD_NAMES:
     dc[low + ("Dpanel" if name == "Aluminium" else "DPanel")] = R(d_panels[name])
 ductility["components"].append(dc)
 furnace["components"][1].update(furnanceObject=R(furnace), furnancePanel=R(furnace_panel),
-                                furnanceMat=mat([0.45, 0.16, 0.1, 1]), furnaceTranMat=mat([0.9, 0.5, 0.3, 0.25]))
+                                furnanceMat=material([0.45, 0.16, 0.1, 1]), furnaceTranMat=material([0.9, 0.5, 0.3, 0.25]))
 ductility["components"].append({"type": NS + "DuctilityRotatorOnOff", "rotatorButton": R(rotator_switch),
                                 "upRotator": R(up_roller), "downRotator": R(down_roller),
-                                "buttonOn": mat(GREEN_ON), "buttonOff": mat(RED_OFF), "rotatorSpeed": 120})
+                                "buttonOn": material(GREEN_ON), "buttonOff": material(RED_OFF), "rotatorSpeed": 120})
 bind_each([rollers_on, rollers_off], ductility, NS + "DuctilityRotatorOnOff",
           ["RotatorOn", "RotatorOff"])
 ch = {"type": NS + "ConductionOfHeat", "candleBlock": {"asset": "cylinder"}, "meltedCandle": {"asset": "sphere"},
-      "metalSetPanel": R(metal_set_panel), "burnerButton": R(knob), "burnerONMat": mat(GREEN_ON),
-      "burnerOFFMat": mat(RED_OFF), "burnerGlowPS": R(flame, "ParticleSystem")}
+      "metalSetPanel": R(metal_set_panel), "burnerButton": R(knob), "burnerONMat": material(GREEN_ON),
+      "burnerOFFMat": material(RED_OFF), "burnerGlowPS": R(flame, "ParticleSystem")}
 HEAT_FIELD = {"Silver": "silverobject", "Gold": "goldObject", "Aluminium": "aluminiumObject", "Iron": "ironObject",
               "Wood": "woodObject"}
 for name in HEAT_ORDER:
@@ -1008,9 +1003,9 @@ burner["components"].append(ch)
 ce = {"type": NS + "ConductionOfElectricity", "bulbGlowLight": R(bulb_glow), "bulbHaloLight": R(halo, "Light"),
       "bulbHaloGlow": R(halo_glow),
       "bulbGlowMat": bulb_mat, "objectCESetPos": R(gap_mark), "woodCESetPoS": R(wood_gap_mark),
-      "cktWires": [R(w) for w in wire_renderers], "wireMat": mat(WIRE), "wireGoldMat": mat(GOLD),
-      "wireSilverMat": mat(SILVER), "wirealuminiumMat": mat(ALUMINIUM), "wireIronMat": mat(IRON),
-      "wireWoodMat": mat(WOOD), "cElectricityQMark": [R(q) for q in e_questions]}
+      "cktWires": [R(w) for w in wire_renderers], "wireMat": material(WIRE), "wireGoldMat": material(GOLD),
+      "wireSilverMat": material(SILVER), "wirealuminiumMat": material(ALUMINIUM), "wireIronMat": material(IRON),
+      "wireWoodMat": material(WOOD), "cElectricityQMark": [R(q) for q in e_questions]}
 for name in ["Gold", "Silver", "Iron", "Aluminium", "Wood"]:
     low = lower(name)
     ce[low + "CE"] = R(ce_samples[name])
@@ -1025,7 +1020,7 @@ rc = {"type": NS + "RustingController", "setNailButton": R(set_nails), "dayCount
       "testTubeWater": R(tube_waters["WaterAndAir"], "MeshRenderer"),
       "testTubeSaltW": R(tube_waters["SaltMixture"], "MeshRenderer"),
       "nailWaterAir": R(nails["WaterAndAir"]), "nailSalt": R(nails["SaltMixture"]),
-      "nailMat": mat(STEEL), "nailWaterAirWithRustMat": mat(RUST), "nailSaltWithRustMat": mat(RUST),
+      "nailMat": material(STEEL), "nailWaterAirWithRustMat": material(RUST), "nailSaltWithRustMat": material(RUST),
       "nailWaterAirMeshO": {"asset": NAIL}, "nailSaltMeshO": {"asset": NAIL},
       "nailWaterAirMeshC": {"asset": RUSTED_NAIL}, "nailSatMeshC": {"asset": RUSTED_NAIL}}
 rusting["components"].append(rc)

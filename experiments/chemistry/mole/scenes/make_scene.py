@@ -425,7 +425,8 @@ LEFT_AT, RIGHT_AT = (-6.132, 1.801, 2.397), (-5.762001, 1.812, 2.393)
 BAL_ORIGIN = tuple(round(w - l, 4) for w, l in zip((-0.42, TOP, -0.12), LEFT_AT))
 
 
-PAN_X, PAN_Y, ARM = 0.2, TOP + 0.16, 0.2
+PAN_X, ARM = 0.2, 0.2
+
 post = apparatus.barrel("Post", (0, 0.2, 0), (0.03, 0.2, 0.03), apparatus.METAL)
 foot = apparatus.block("Foot", (0, 0.01, 0), (0.24, 0.02, 0.14), apparatus.DARK)
 needle_swing = state("BalanceSacale", 2.0, curves=[turn("", (0, [0, 0, 0]), (0.5, [0, 0, 12]), (1.0, [0, 0, -10]),

@@ -15,6 +15,7 @@ from scenes import geometry as g  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 
 NS = "SeparationOfSubstances."
@@ -72,8 +73,8 @@ def sack(pos):
     to see the grain in it, and the next one plain again."""
     body = M.asset(g.vessel([(0, 0), (0.13, 0.01), (0.15, 0.12), (0.12, 0.3)], 0.01), "sack")
     o = apparatus.prop("Sack", body, pos, (1, 1, 1), SACK)
-    o["components"] += [{"type": NS + "MakeTransparent", "Normal": {"colors": {"_Color": list(SACK)}},
-                         "Transparent": {"colors": {"_Color": list(SACK[:3]) + [0.35]}}, "change": True},
+    o["components"] += [{"type": NS + "MakeTransparent", "Normal": material(SACK),
+                         "Transparent": material(list(SACK[:3]) + [0.35]), "change": True},
                         {"type": "SphereCollider", "radius": 0.16, "center": [0, 0.15, 0], "enabled": False}]
     return o
 

@@ -17,6 +17,7 @@ from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call, find, set_active  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
+from scenes.materials import material  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.tiles import tile  # noqa: E402
 
@@ -187,7 +188,7 @@ TORCH_AT = (-0.4, 0, -0.05)
 torch_profile = [(0.0, 0.0), (0.016, 0.0), (0.016, 0.12), (0.026, 0.15), (0.026, 0.17), (0.0, 0.17)]
 torch_mesh = geometry.revolve(torch_profile, 32).outward()
 beam_mesh = geometry.revolve([(0.0, 0.0), (0.024, 0.0), (0.09, 0.3), (0.0, 0.3)], 24).outward()
-beam = O("Beam", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [1, 0.95, 0.6, 0.35]}}},
+beam = O("Beam", [{"type": "MeshRenderer", "material": material([1, 0.95, 0.6, 0.35])},
                   {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(beam_mesh, "beam")}}], pos=(0, 0.17, 0),
          active=False)
 torch_light = O("TorchLight", [{"type": "Light", "lightType": "Spot", "intensity": 1, "range": 1, "spotAngle": 40,
@@ -195,7 +196,7 @@ torch_light = O("TorchLight", [{"type": "Light", "lightType": "Spot", "intensity
 torch_rest = (TORCH_AT[0], 0, TORCH_AT[2])
 # Leaning at 125 degrees its beam comes down 0.285 m along x from where it is held: on the sample.
 torch_over = (SPOT[0] - 0.285, 0.2, SPOT[2])
-torch = O("Torch", [{"type": "MeshRenderer", "material": {"colors": {"_Color": [0.2, 0.22, 0.26, 1]}}},
+torch = O("Torch", [{"type": "MeshRenderer", "material": material([0.2, 0.22, 0.26, 1])},
                     {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(torch_mesh, "torch")}},
                     {"type": "BoxCollider", "size": [0.06, 0.17, 0.06], "center": [0, 0.085, 0]},
                     animator("Torch", [state("Torch", 4, [(0.8, "TurnFlashLightOnOff", True), (1.0, "MakeBeakerShine"),
@@ -231,7 +232,7 @@ hammer_parts = [
     apparatus.barrel("HammerFace", (FACE_OUT - 0.008, HANDLE_TOP, 0), (0.032, 0.008, 0.032), STEEL, rot=(0, 0, 90)),
     apparatus.block("HammerPeen", (-0.049, HANDLE_TOP, 0), (0.016, 0.012, 0.03), STEEL, bevel=0.003),
 ]
-hammer = O("Hammer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": HANDLE_WOOD}}},
+hammer = O("Hammer", [{"type": "MeshRenderer", "material": material(HANDLE_WOOD)},
                       {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(handle_mesh, "hammer-handle")}},
                       {"type": "BoxCollider", "size": [0.1, 0.23, 0.04], "center": [0, 0.11, 0]},
                       {"type": "Animator", "enabled": False},
@@ -278,8 +279,8 @@ water_top = apparatus.barrel("WaterSurface", (0, WATER_LEVEL + 0.002, 0), (2 * B
                                                                            2 * BOWL_R - 0.012), WATER_TOP)
 bubbles = O("Bubbles", [particles([1, 1, 0.85, 0.9], 0.01, playOnAwake=False, loop=True, duration=1)],
             pos=(0, WATER_LEVEL, 0), active=False)
-water_mat = {"colors": {"_Color": WATER}}
-water_top_mat = {"colors": {"_Color": WATER_TOP}}
+water_mat = material(WATER)
+water_top_mat = material(WATER_TOP)
 bowl = O("WaterBowl", [{"type": NS + "WaterBowl", "waterInsideBowl": R(water_body, "MeshRenderer"),
                         "waterDayTimePro": R(water_top, "MeshRenderer"), "waterInsideBowlMat": water_mat,
                         "waterDayTimeProMat": water_top_mat, "bubbles": R(bubbles)}],
@@ -358,7 +359,7 @@ for cls, said, name, (kind, size, colour), groups, hammer_kind, water, stirrer i
         circle = [(0.5 + 0.25 * k, (BOWL[0] + 0.03 * math.cos(k * 1.6), 0.025, BOWL[2] + 0.03 * math.sin(k * 1.6)))
                   for k in range(7)]
         stir_events = [(2.0, h) for h in STIRS[stirrer]] + [(2.6, "TurnOnTogglePanel")]
-        st = O(name + "Stirrer", [{"type": "MeshRenderer", "material": {"colors": {"_Color": GLASS}}},
+        st = O(name + "Stirrer", [{"type": "MeshRenderer", "material": material(GLASS)},
                                   {"type": "MeshFilter", "sharedMesh": {"asset": M.asset(
                                       geometry.sweep([(0, 0, 0), (0, 0.2, 0)], 0.004, smooth=False), "stirrer")}},
                                   {"type": "BoxCollider", "size": [0.03, 0.2, 0.03], "center": [0, 0.1, 0]},
@@ -581,24 +582,24 @@ for (cls, said, name, look_, groups, hammer_kind, water, stirrer), o in zip(OBJE
         c["chalkHammerHit"] = R(pieces[name])
     elif name == "Soap":
         c.update(soapHammerHit=R(pieces[name]), soapParticle=R(soap_particle, "ParticleSystem"),
-                 soapWaterMat={"colors": {"_Color": [0.85, 0.88, 0.9, 0.8]}},
-                 soapWaterSurfaceMat={"colors": {"_Color": [0.95, 0.95, 0.95, 0.8]}}, soapMsg=R(soap_msg))
+                 soapWaterMat=material([0.85, 0.88, 0.9, 0.8]),
+                 soapWaterSurfaceMat=material([0.95, 0.95, 0.95, 0.8]), soapMsg=R(soap_msg))
     elif name == "Sponge":
         c["spongeHammerHit"] = R(pieces[name])
     elif name == "Book":
         c["bookChild"] = R(samples[name])
     elif name == "Mud":
-        c.update(mudWaterMat={"colors": {"_Color": [0.45, 0.33, 0.2, 0.9]}},
-                 mudDayTimeProMat={"colors": {"_Color": [0.5, 0.38, 0.24, 0.9]}})
+        c.update(mudWaterMat=material([0.45, 0.33, 0.2, 0.9]),
+                 mudDayTimeProMat=material([0.5, 0.38, 0.24, 0.9]))
     elif name == "Salt":
         c["salt"] = R(find(samples[name], "SaltFalling"))
     elif name == "Vinegar":
         c.update(vinegarParticleEffect=R(vinegar_drops, "ParticleSystem"),
-                 vinegarMat={"colors": {"_Color": [0.85, 0.75, 0.35, 0.7]}},
-                 waterDayTimeProMat={"colors": {"_Color": [0.9, 0.8, 0.4, 0.7]}})
+                 vinegarMat=material([0.85, 0.75, 0.35, 0.7]),
+                 waterDayTimeProMat=material([0.9, 0.8, 0.4, 0.7]))
     elif name == "CoconutOil":
         c.update(coconutOilFalling=R(oil_drops, "ParticleSystem"),
-                 coconutOilDayTimeMat={"colors": {"_Color": [1, 0.95, 0.7, 0.9]}})
+                 coconutOilDayTimeMat=material([1, 0.95, 0.7, 0.9]))
     o["components"].append(c)
 # The beaker's glass on the bench glows while the torch shines on it.
 torch["components"][-1]["beakerRenderer"] = R(samples["Beaker"], "MeshRenderer")

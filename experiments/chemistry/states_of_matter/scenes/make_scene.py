@@ -19,6 +19,7 @@ from scenes.animators import After, When  # noqa: E402
 from scenes.core import O, R, bind, bind_each, call  # noqa: E402
 from scenes.kit import animator  # noqa: E402
 from scenes.curves import move, show, turn  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 
 NS = "StatesOfMatter."
 TITLE = "States of Matter"
@@ -100,13 +101,10 @@ def tilt_once(name, tilt):
 def label(name, words, pos, size=0.005, active=True, card=False):
     """A label in the world; on a white card (behind it, turned to the camera) where what lies behind
     it is dark."""
-    o = labels.text3d(name, words, pos, size, INK, font=48, active=active)
     if card:
-        lines = words.split("\n")
-        w = max(len(line) for line in lines) * 3 * size + 8 * size
-        o["children"].append(apparatus.prop(name + "Card", "cube", (0, 0, 0.01), (w, 6 * size * len(lines), 0.004),
-                                            [1, 1, 1, 1]))
-    return o
+        return labels.on_card(name, words, pos, size, INK, active)
+    return labels.ink(name, words, pos, size, active, INK)
+
 
 
 # ---------------------------------------------------------------- the screen, common to the sections
@@ -495,10 +493,9 @@ dry_pieces = [apparatus.block("DryIcePiece%d" % i, (x, 0.015, z), (0.035, 0.025,
 
 
 def fog(name):
-    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 3,
-                                                         "startSpeed": 0.05, "startSize": 0.04, "startLifetime": 3,
-                                                         "startColor": list(STEAM)},
-                     "shape": {"radius": 0.06, "angle": 25}}], pos=(0, 0.04, 0))
+    return O(name, [particles(STEAM, 0.04, 3, 0.05, cone=(25, 0.06), playOnAwake=True, loop=True, duration=3)],
+             pos=(0, 0.04, 0))
+
 
 
 fog1, fog2 = fog("DryIceVapour"), fog("DryIceVapour2")

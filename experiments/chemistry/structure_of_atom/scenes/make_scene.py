@@ -56,7 +56,8 @@ foil["tag"] = "GoldFoil"
 foil["components"].append({"type": "BoxCollider", "size": [1, 1, 1]})
 foil_stand = apparatus.barrel("FoilStand", (FOIL[0], TOP + 0.04, 0), (0.01, 0.04, 0.01), METAL)
 foil_frame = apparatus.block("FoilClamp", (FOIL[0], BEAM - 0.06, 0), (0.012, 0.02, 0.12), METAL)
-panels, places = [], []
+panels = []
+
 for i, deg in enumerate(range(-150, 180, 30)):
     a = math.radians(deg)
     x, z = FOIL[0] + SCREEN_R * math.cos(a), SCREEN_R * math.sin(a)
@@ -148,7 +149,7 @@ poses = O("CameraPoses", [], list(pose.values()))
 target = O("CameraTarget", pos=(-0.05, BEAM, 0))
 
 # --- the screen ------------------------------------------------------------------------------------
-T, B, TL, TR, BL, BR, C, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.C, ui.L, ui.RIGHT
+T, B, TL, TR, BL, BR, L, RIGHT = ui.T, ui.B, ui.TL, ui.TR, ui.BL, ui.BR, ui.L, ui.RIGHT
 lab = O("StructureOfAtomLab")
 cam = camera.main(pos=POSES["Front"][0], rot=POSES["Front"][1], fov=60, background=[0.8, 0.84, 0.9, 1])
 gm = own.on(cam, "GameManagerSOA")
@@ -346,19 +347,17 @@ bind(play_panel["children"][11], quiz("NextButton"))
 bind(play_panel["children"][12], gm("RutherfordButton"))
 bind(over_panel["children"][2], quiz("FromContainerReload"))
 
-lab["components"] = [
-    own.comp("UIManager"), own.comp("ScreenScript"),
-    own.comp("CameraSwitchC", camFrontGO=R(pose["Front"]), camLeftGO=R(pose["Left"]), camRightGO=R(pose["Right"]),
-             camTopGO=R(pose["Top"]), camMain=R(cam), frontButton=R(view_b[0], "Button"),
-             leftButton=R(view_b[1], "Button"), rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"),
-             camViewText=R(view_caption, "Text"), camRotationSpeed=2),
+lab["components"] = [own.comp("UIManager"), own.comp("ScreenScript")]
+camera.pose_switch(lab, NS + "CameraSwitchC", pose, dict(zip(view_names, view_b)), cam, view_caption, 2,
+                   cam_field="camMain")
+lab["components"].append(
     own.comp("InstructionDataScriptStructureOfAtom", instructionsParentCanvas=R(tour_canvas), objective=R(objective),
              objectivePanel=R(objective, "RectTransform"), instructionB=R(guide_b, "Button"), exitIMode=R(exit_b),
              instructionImg=R(banner), postProcessing=R(post, "PostProcessVolume"),
-             instructionMode=post_fields["instructionModeProfile"], **{f: R(h) for f, h in hint_of.items()})]
-views = own.on(lab, "CameraSwitchC")
-bind(view_b[0], views("FrontCamera"), g("FrontCameraNextClick"))
-bind_each(view_b[1:], lab, NS + "CameraSwitchC", ["LeftView", "RightView", "TopView"])
+             instructionMode=post_fields["instructionModeProfile"], **{f: R(h) for f, h in hint_of.items()}))
+# The front view's button also moves the tour on.
+bind(view_b[0], own.call(lab, "CameraSwitchC", "FrontCamera"), g("FrontCameraNextClick"))
+
 bind(guide_b, g("InstructionClick"))
 bind(exit_b, g("ExitInstructionMode"))
 

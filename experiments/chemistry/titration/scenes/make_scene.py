@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
-from scenes import apparatus, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
+from scenes import apparatus, benchsteps, chembench, kit, labels, labframe, out_path, ui, viewpoints, write_json  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.core import O, R, call, find  # noqa: E402
 from scenes.curves import move, pour, show, turn  # noqa: E402
@@ -164,7 +164,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
 
 
 def copy(name, setup):
-    return O(name, [], [chembench.board_text(), setup], active=False)
+    return benchsteps.bench(name, [setup])
+
 
 
 PINK = [1, 0.3, 0.8, 0.9]

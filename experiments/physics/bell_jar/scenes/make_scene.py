@@ -19,6 +19,7 @@ from scenes import meshes as M  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import move, scale  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 
 NS = "BellJar."
 TOP = 0.37  # the table top
@@ -128,8 +129,9 @@ red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
                            active=False)
-red_burst = O("RodEarBurst", [{"type": "ParticleSystem", "main": {"playOnAwake": False}}], pos=(0, 0, -0.3))
-green_burst = O("AirEarBurst", [{"type": "ParticleSystem", "main": {"playOnAwake": False}}], pos=(0, 0.12, -0.3))
+red_burst = O("RodEarBurst", [particles(playOnAwake=False)], pos=(0, 0, -0.3))
+green_burst = O("AirEarBurst", [particles(playOnAwake=False)], pos=(0, 0.12, -0.3))
+
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
             for i, x in enumerate((-0.22, 0.22))]

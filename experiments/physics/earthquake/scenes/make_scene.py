@@ -17,6 +17,7 @@ from scenes import meshes as M, screens  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
 from scenes.curves import scale  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.town import town  # noqa: E402
 
 NS = "Earthquake."
@@ -74,7 +75,8 @@ crust_anim = Anim("CrustForming", [], [St("Forming", 2.5, events=[(2.5, "CrustMo
                                           curves=[scale("Crust", (0, (0, 0, 0)), (2.5, (2 * CRUST,) * 3))])],
                   [], default="Forming")
 crust_anim["enabled"] = False
-ripple = O("Ripple", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "startColor": [0.7, 0.85, 1, 1]}}])
+ripple = O("Ripple", [particles((0.7, 0.85, 1, 1), playOnAwake=False)])
+
 earth = O("Earth", [{"type": "SphereCollider", "radius": CRUST, "enabled": False}, crust_anim], [crust, ripple],
           pos=(0, EARTH_Y, 0))
 earth_layers = O("EarthLayers", [], [stand, inner_core, outer_l, outer_r, mantle_l, mantle_r, earth,

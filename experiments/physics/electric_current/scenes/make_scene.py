@@ -287,8 +287,10 @@ ns.add(tour_obj, "InstructionDataScriptCurrent",
        batteryObject=R(battery), batteryMovePos=R(battery_seat), wireColBefore=R(wire_before),
        wireColAfter=R(wire_after), mainCam=R(cam), **{v.lower() + "ViewButton": R(b) for v, b in view_buttons.items()},
        **look)
-ns.add(cam, "CameraSwitchC", target=R(target, "Transform"), mainCam=R(cam), OrbittingToggle=True, minZoomV=30,
-       maxZoomV=70, **{"cam%sPos" % v: R(p) for v, p in poses.items()})
+# The view buttons call the switch themselves (above), so it is given none to bind.
+cams.switch(cam, NS, poses, {}, cam, speed=None, comp="CameraSwitchC", target=R(target, "Transform"),
+            OrbittingToggle=True, minZoomV=30, maxZoomV=70)
+
 # The guidance: the bench reports these steps by their numbers.
 GUIDANCE = [
     ("SeatBattery", "Drag the battery onto its contact to close the circuit."),

@@ -18,6 +18,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "Friction."
@@ -635,7 +636,8 @@ def cards_bench():
     c_hand["active"] = False
     spot = O("SpotLight", [{"type": "Light", "lightType": "Spot", "intensity": 2, "range": 40, "spotAngle": 50,
                             "color": [1, 0.95, 0.8, 1]}], pos=(DESK_X - 6, 14, -4), rot=(70, 0, 0), active=False)
-    dust = O("DustParticles", [{"type": "ParticleSystem", "main": {"playOnAwake": True, "loop": True, "duration": 2}}],
+    dust = O("DustParticles", [particles(playOnAwake=True, loop=True, duration=2)],
+
              pos=(DESK_X - 6, 6, -3), active=False)
     text_obj = ui.text_at("Text", "", ((0, -170), (800, 50), T, T), 26)
     c_solid = O("ClassicSolid", [], [c_floor, c_desk, *c_legs, c_rack, *boxes, wood, c_hand, spot, dust])

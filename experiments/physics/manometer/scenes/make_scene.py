@@ -18,6 +18,7 @@ from scenes import instruments  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 NS = "manometer."
@@ -62,10 +63,9 @@ cap = apparatus.barrel("CanCap", (0.035, CAN_H + 0.012, 0), (0.03, 0.008, 0.03),
 cap_open = O("CanCapOpen", pos=(0.06, CAN_H + 0.016, 0), rot=(0, 0, -35))
 molecules = [prop("AirMolecule%d" % k, "sphere", (-0.04 + 0.027 * (k % 4), CAN_H - 0.05 - 0.035 * (k // 4), -0.02 + 0.01 * (k % 3)),
                   (0.012, 0.012, 0.012), [0.95, 0.35, 0.25, 1], active=False) for k in range(8)]
-steam = O("Steam", [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": True, "duration": 1,
-                                                        "startSize": 0.03, "startSpeed": 0.08, "startLifetime": 1.2,
-                                                        "startColor": [1, 1, 1, 0.6]},
-                     "emission": {"rateOverTime": 18}}], pos=(0.035, CAN_H + 0.03, 0))
+steam = O("Steam", [particles((1, 1, 1, 0.6), 0.03, 1.2, 0.08, 18, playOnAwake=False, loop=True, duration=1)],
+          pos=(0.035, CAN_H + 0.03, 0))
+
 can_body = O("CanBody", [], [can, crushed, can_water, water_level, cap, cap_open, steam] + molecules,
              pos=(CAN_X, CAN_FOOT, 0))
 can_in_bowl = O("CanInBowlPos", pos=(-0.62, 0.03, 0))

@@ -17,6 +17,7 @@ from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.apparatus import METAL, prop  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.curves import curve, move  # noqa: E402
+from scenes.emitters import particles  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.nuclear import equation  # noqa: E402
 
@@ -151,10 +152,9 @@ gamma = particle("Gamma", "gamma", [("GammaBool", True)])
 
 def puff(name, color):
     """The burst of a decay at the slot."""
-    return O(name, [{"type": "ParticleSystem", "main": {"playOnAwake": False, "loop": False, "duration": 0.4,
-                                                        "startSize": 0.012, "startSpeed": 0.15,
-                                                        "startLifetime": 0.5, "startColor": color},
-                     "emission": {"rateOverTime": 40}}], pos=(HOLE, BEAM, 0))
+    return O(name, [particles(color, 0.012, 0.5, 0.15, 40, playOnAwake=False, loop=False, duration=0.4)],
+             pos=(HOLE, BEAM, 0))
+
 
 
 puffs = {k: puff(k.capitalize() + "Burst", c) for k, c in PATH_COLOURS.items()}
