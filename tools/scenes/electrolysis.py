@@ -264,12 +264,14 @@ def tour(ns, kind, holder, said, hints, below=(), leave="ExitInstructionMode", *
 LABEL_INK = [0.05, 0.05, 0.1, 1]
 
 
-def electrode_labels(name, anode, cathode, names=("AnodeLabel", "CathodeLabel"), gap=0.07, y=0.46, active=True):
+def electrode_labels(name, anode, cathode, names=("AnodeLabel", "CathodeLabel"), gap=0.07, y=0.46, active=True,
+                     z=-0.02):
     """The electrodes' names in the bench's space, `y` up and `gap` either side of the cell's middle:
-    the anode's to its left, the cathode's to its right, each reading away from the middle."""
+    the anode's to its left, the cathode's to its right, each reading away from the middle; `z` (towards
+    the student when negative) brings a long name out in front of the stand's clamp."""
     return apparatus.group(name, (0, 0, 0), [
-        text3d(names[0], anode, (-gap, y, -0.02), 0.0055, LABEL_INK, anchor="MiddleRight"),
-        text3d(names[1], cathode, (gap, y, -0.02), 0.0055, LABEL_INK, anchor="MiddleLeft")], active=active)
+        text3d(names[0], anode, (-gap, y, z), 0.0055, LABEL_INK, anchor="MiddleRight"),
+        text3d(names[1], cathode, (gap, y, z), 0.0055, LABEL_INK, anchor="MiddleLeft")], active=active)
 
 
 def glows(prefix, y, anode=(1, 0.6, 0.2, 0.8), cathode=(0.5, 0.8, 1, 0.8)):

@@ -188,10 +188,11 @@ water_case, wc = gas_cell("Water", [0.84, 0.93, 1, 0.35], False, glowing)
 # The flame a glowing splint bursts into, at its tip.
 wc["flame"]["transform"]["position"] = [0.066, 0, 0]
 
-# World labels of the electrodes, over the holder.
-rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)")
+# World labels of the electrodes, over the holder; the long ones in front of the stand's clamp, which
+# would hide their ends.
+rod_labels = E.electrode_labels("RodLabels", "Copper Rod (anode +)", "Brass Key (cathode -)", z=-0.1)
 graphite_labels = E.electrode_labels("GraphiteLabels", "Graphite anode (+)", "Graphite cathode (-)",
-                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), active=False)
+                                     ("GraphiteAnodeLabel", "GraphiteCathodeLabel"), active=False, z=-0.1)
 cell_labels = E.electrode_labels("CellLabels", "Anode (+)", "Cathode (-)", ("CellAnodeLabel", "CellCathodeLabel"),
                                  gap=0.03, y=0.37, active=False)
 copper_case = apparatus.group("CopperCase", (0, 0, 0), [])
