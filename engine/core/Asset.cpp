@@ -3,24 +3,47 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 namespace {
 struct AssetState {
-    std::vector<std::pair<int, Assets::Provider>> providers;
+    // One of the two set.
+    struct Source {
+        int id;
+        Assets::Provider plain;
+        Assets::SharedProvider shared;
+    };
+    std::vector<Source> providers;
     int nextId = 1;
-    std::unordered_map<std::type_index, Assets::Loader> loaders;
+    struct TypeLoader {
+        Assets::Loader plain;
+        Assets::SharedLoader shared;
+    };
+    std::unordered_map<std::type_index, TypeLoader> loaders;
     // By type, then by path. The few types are found along a list: ordering or hashing a type
     // compares or hashes its name, once for every asset a scene names.
     using ByPath = std::unordered_map<std::string, std::weak_ptr<Asset>>;
     std::vector<std::pair<std::type_index, ByPath>> cache;
     ByPath& CacheOf(std::type_index type) {
+        // By the name's address first: comparing two types whose names lie apart compares the texts.
+        for (auto& e : cache)
+            if (e.first.name() == type.name()) return e.second;
         for (auto& e : cache)
             if (e.first == type) return e.second;
         return cache.emplace_back(type, ByPath{}).second;
     }
     std::string resourcesFolder;
 };
+// The stem of a path's last piece, as the standard library's paths give it, without taking the
+// whole path apart (it was a twentieth of a mesh-heavy lab's load).
+std::string StemOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view file = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (file == "." || file == "..") return std::string(file);
+    const size_t dot = file.rfind('.');
+    return std::string(dot == std::string_view::npos || dot == 0 ? file : file.substr(0, dot));
+}
 AssetState& St() {
     static AssetState s;
     return s;
@@ -29,23 +52,49 @@ AssetState& St() {
 
 int Assets::AddProvider(Provider p) {
     int id = St().nextId++;
-    St().providers.emplace_back(id, std::move(p));
+    St().providers.push_back({id, std::move(p), nullptr});
+    return id;
+}
+
+int Assets::AddSharedProvider(SharedProvider p) {
+    int id = St().nextId++;
+    St().providers.push_back({id, nullptr, std::move(p)});
     return id;
 }
 
 void Assets::RemoveProvider(int id) {
-    std::erase_if(St().providers, [id](auto& e) { return e.first == id; });
+    std::erase_if(St().providers, [id](auto& e) { return e.id == id; });
     St().cache.clear();
 }
 
 std::optional<std::string> Assets::ReadBytes(const std::string& path) {
     auto& ps = St().providers;
-    for (auto it = ps.rbegin(); it != ps.rend(); ++it)
-        if (auto bytes = it->second(path)) return bytes;
+    for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
+        if (it->shared) {
+            if (SharedBytes bytes = it->shared(path)) return *bytes;
+        } else if (auto bytes = it->plain(path)) {
+            return bytes;
+        }
+    }
     return std::nullopt;
 }
 
-void Assets::RegisterLoader(std::type_index type, Loader l) { St().loaders[type] = std::move(l); }
+SharedBytes Assets::ReadShared(const std::string& path) {
+    auto& ps = St().providers;
+    for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
+        if (it->shared) {
+            if (SharedBytes bytes = it->shared(path)) return bytes;
+        } else if (auto bytes = it->plain(path)) {
+            return std::make_shared<const std::string>(std::move(*bytes));
+        }
+    }
+    return nullptr;
+}
+
+void Assets::RegisterLoader(std::type_index type, Loader l) { St().loaders[type] = {std::move(l), nullptr}; }
+void Assets::RegisterSharedLoader(std::type_index type, SharedLoader l) {
+    St().loaders[type] = {nullptr, std::move(l)};
+}
 
 std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path,
                                     const std::function<std::shared_ptr<Asset>()>& makeEmpty) {
@@ -54,13 +103,16 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
         if (auto a = it->second.lock()) return a;
     std::shared_ptr<Asset> a;
     if (auto it = St().loaders.find(type); it != St().loaders.end()) {
-        a = it->second(path, ReadBytes(path));
+        if (it->second.shared)
+            a = it->second.shared(path, ReadShared(path));
+        else
+            a = it->second.plain(path, ReadBytes(path));
     } else {
         a = makeEmpty();
     }
     if (!a) return nullptr;
     a->path = path;
-    if (a->name.empty()) a->name = std::filesystem::path(path).stem().string();
+    if (a->name.empty()) a->name = StemOf(path);
     St().CacheOf(type)[path] = a;  // found again: a loader may have loaded assets of a new type
     return a;
 }

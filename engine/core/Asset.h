@@ -24,18 +24,30 @@ class TextAsset : public Asset {
     std::string text;
 };
 
+// Bytes nobody changes while they are held: a provider that keeps what it read hands out its one
+// copy, and a loader that keeps what it made knows the bytes unchanged by the copy it was given.
+using SharedBytes = std::shared_ptr<const std::string>;
+
 class Assets {
   public:
     using Provider = std::function<std::optional<std::string>(const std::string& path)>;
+    // Null for a path it does not serve, as nullopt for a `Provider`.
+    using SharedProvider = std::function<SharedBytes(const std::string& path)>;
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& path,
                                                         const std::optional<std::string>& bytes)>;
+    using SharedLoader = std::function<std::shared_ptr<Asset>(const std::string& path, const SharedBytes& bytes)>;
 
-    // Providers are asked newest first; the id lets a bundle take its provider away again.
+    // Providers of either kind are asked newest first; the id lets a bundle take its provider away.
     static int AddProvider(Provider p);
+    static int AddSharedProvider(SharedProvider p);
     static void RemoveProvider(int id);
     static std::optional<std::string> ReadBytes(const std::string& path);
+    // The same bytes as `ReadBytes` (null for nullopt), not copied out of a provider that keeps them.
+    static SharedBytes ReadShared(const std::string& path);
 
+    // A type has one loader, of either kind; the last registered replaces the one before.
     static void RegisterLoader(std::type_index type, Loader l);
+    static void RegisterSharedLoader(std::type_index type, SharedLoader l);
     // Loads (or returns the cached) asset of a type; headless types with no loader are made empty
     // with their name and path set, so scenes can name art the headless player never draws.
     static std::shared_ptr<Asset> Load(std::type_index type, const std::string& path,

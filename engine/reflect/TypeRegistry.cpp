@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <new>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Behaviour.h"
@@ -431,9 +433,12 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
     };
     // Records have a handful of fields: put them in key order in place, without a heap buffer.
     constexpr size_t kInline = 16;
-    std::array<Field, kInline> inlineFields;
+    // Left unset: each entry is made as a key is placed (setting all sixteen cost more than the
+    // placing, at every record of a scene).
+    static_assert(std::is_trivially_copyable_v<Field> && std::is_trivially_destructible_v<Field>);
+    alignas(Field) unsigned char inlineFields[sizeof(Field) * kInline];
     std::vector<Field> manyFields;
-    Field* fields = inlineFields.data();
+    Field* fields = reinterpret_cast<Field*>(inlineFields);
     size_t n = j.size();
     if (n > kInline) {
         manyFields.resize(n);
@@ -450,6 +455,7 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
         const Field entry{key, it.value(), rank < byName.size() && byName[rank]->name == key ? byName[rank] : nullptr,
                           rank};
         size_t at = n++;
+        ::new (static_cast<void*>(fields + at)) Field(entry);
         while (at > 0 && before(entry, fields[at - 1])) {
             fields[at] = fields[at - 1];
             --at;
@@ -542,9 +548,11 @@ bool Codec<Color>::Read(const J& j, Color& c, ReadContext& ctx) {
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float a[4] = {0, 0, 0, 1};
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.Fail("expected numbers in a colour");
-            a[i] = j[i].template get<float>();
+        // In one walk: a parsed file's list finds an item by walking to it.
+        size_t i = 0;
+        for (const auto& v : j) {
+            if (!v.is_number()) return ctx.Fail("expected numbers in a colour");
+            a[i++] = v.template get<float>();
         }
         c = {a[0], a[1], a[2], a[3]};
         return true;

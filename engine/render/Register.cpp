@@ -29,7 +29,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/scene/BesideFiles.h"
 
 namespace engine {
 
@@ -37,23 +36,23 @@ namespace {
 
 // Mesh files read before, by path with their bytes: a lab's meshes go with its scene, and opening it
 // again read each file's glTF afresh (a third of a mesh-heavy lab's load). A hit is a copy, so a
-// script that changes its mesh changes only its own; a file whose bytes differ is read again. Bytes
-// that are a kept file beside a scene known unchanged (its stamp, `TakeBesideFileStamp`) need no
-// compare: comparing a mesh-heavy lab's ten megabytes took a tenth of its load.
+// script that changes its mesh changes only its own; a file whose bytes differ is read again. The
+// very bytes kept (a provider's kept copy of an unchanged file) need no compare: comparing a
+// mesh-heavy lab's ten megabytes took a tenth of its load.
 class ReadMeshFiles {
   public:
-    std::shared_ptr<Mesh> Copy(const std::string& path, const std::string& bytes, std::uint64_t stamp) {
+    std::shared_ptr<Mesh> Copy(const std::string& path, const SharedBytes& bytes) {
         auto it = kept_.find(path);
         if (it == kept_.end()) return nullptr;
         Kept& k = it->second;
-        if (stamp == 0 || k.stamp != stamp) {
-            if (k.bytes != bytes) return nullptr;
-            k.stamp = stamp;
+        if (k.bytes != bytes) {
+            if (*k.bytes != *bytes) return nullptr;
+            k.bytes = bytes;  // the copy the provider hands out now, so the next load needs no compare
         }
         return std::make_shared<Mesh>(*k.mesh);
     }
-    void Keep(const std::string& path, const std::string& bytes, const Mesh& mesh, std::uint64_t stamp) {
-        const size_t size = bytes.size() + MeshBytes(mesh);
+    void Keep(const std::string& path, const SharedBytes& bytes, const Mesh& mesh) {
+        const size_t size = bytes->size() + MeshBytes(mesh);
         if (auto it = kept_.find(path); it != kept_.end()) {
             held_ -= it->second.size;
             kept_.erase(it);
@@ -64,7 +63,7 @@ class ReadMeshFiles {
             kept_.clear();
             held_ = 0;
         }
-        kept_.emplace(path, Kept{bytes, std::make_shared<const Mesh>(mesh), size, stamp});
+        kept_.emplace(path, Kept{bytes, std::make_shared<const Mesh>(mesh), size});
         held_ += size;
     }
 
@@ -77,16 +76,15 @@ class ReadMeshFiles {
         return n;
     }
     struct Kept {
-        std::string bytes;
+        SharedBytes bytes;  // held, so no other bytes can come at the same address while kept
         std::shared_ptr<const Mesh> mesh;
         size_t size;
-        std::uint64_t stamp;  // the kept file beside a scene these bytes are (0: none known)
     };
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
 };
 
-std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std::string>& bytes) {
+std::shared_ptr<Asset> LoadMesh(const std::string& path, const SharedBytes& bytes) {
     // A mesh file that is missing or bad leaves its renderers drawing nothing; the scene goes on.
     if (MeshFile::Names(path)) {
         if (!bytes) {
@@ -94,21 +92,20 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path, const std::optional<std
             return std::make_shared<Mesh>();
         }
         static ReadMeshFiles read;
-        const std::uint64_t stamp = TakeBesideFileStamp(path, *bytes);
-        if (auto copy = read.Copy(path, *bytes, stamp)) return copy;
+        if (auto copy = read.Copy(path, bytes)) return copy;
         auto fresh = MeshFile::Read(*bytes, path);
         if (!fresh.ok()) {
             Log::Warning(fresh.error + "; nothing is drawn for it");
             return std::make_shared<Mesh>();
         }
-        read.Keep(path, *bytes, *fresh.mesh, stamp);
+        read.Keep(path, bytes, *fresh.mesh);
         return fresh.mesh;
     }
     if (!bytes) {
         if (auto p = Mesh::CreatePrimitive(path)) return p;
         if (auto p = Mesh::CreatePrimitive(std::filesystem::path(path).stem().string())) return p;
     }
-    auto m = LoadJsonAsset<Mesh>(path, bytes);
+    auto m = LoadJsonAsset<Mesh>(path, bytes ? std::optional<std::string>(*bytes) : std::nullopt);
     if (m->bounds.size() == Vector3{} && !m->vertices.empty()) m->RecalculateBounds();
     return m;
 }
@@ -289,7 +286,7 @@ QUILLET_REGISTER(EngineRender) {
     Assets::RegisterLoader(typeid(Texture2D), [](const std::string& p, const std::optional<std::string>&) {
         return std::shared_ptr<Asset>(LoadTexture(p));
     });
-    Assets::RegisterLoader(typeid(Mesh), LoadMesh);
+    Assets::RegisterSharedLoader(typeid(Mesh), LoadMesh);
     Assets::RegisterLoader(typeid(Material), [](const std::string& p, const std::optional<std::string>& b) {
         return std::shared_ptr<Asset>(LoadJsonAsset<Material>(p, b));
     });

@@ -236,11 +236,17 @@ bool BuildObject(BuildState& st, const Node& o, Transform* parent, uint32_t wher
     bool rect = rectNode.has_value();
     World& w = World::Current();
     auto& comps = members[kComponents];
-    GameObject* go = w.NewObject(name, rect, &st.scene, comps ? comps->Size() : 0);
+    GameObject* go = w.NewObject(std::string(), rect, &st.scene, comps ? comps->Size() : 0);
+    go->name = std::move(name);  // taken, not copied again
     st.created.push_back(go);
     out = go;
     if (parent) {
-        std::erase(st.scene.roots, go);
+        // Made a root last: taken off the end, not searched for along all the roots.
+        auto& roots = st.scene.roots;
+        if (!roots.empty() && roots.back() == go)
+            roots.pop_back();
+        else
+            std::erase(roots, go);
         SceneBuilder::AttachChild(parent, go);
     }
     if (auto& a = members[kActive]) {
@@ -469,6 +475,9 @@ struct ParsedScene::Impl {
     std::unique_ptr<simdjson::dom::parser> parser;
     simdjson::dom::element root;
     std::optional<Json> tree;  // set when the fast reader turned the text down and the tree reader took it
+    // Set once the objects were found within the limits: a kept parse is not walked for them again
+    // at each opening.
+    mutable bool withinLimits = false;
 };
 
 namespace {
@@ -553,9 +562,10 @@ BuildResult SceneBuilder::Build(Scene& scene, const ParsedScene& doc, const std:
 }
 
 bool SceneBuilder::CheckLimits(const ParsedScene& doc, const std::string& sourceName, std::string& error) {
-    if (!doc.impl_) return true;
-    if (doc.impl_->tree) return CheckDocumentLimits(TreeNode{&*doc.impl_->tree}, sourceName, error);
-    return CheckDocumentLimits(ParsedNode{doc.impl_->root}, sourceName, error);
+    if (!doc.impl_ || doc.impl_->withinLimits) return true;
+    doc.impl_->withinLimits = doc.impl_->tree ? CheckDocumentLimits(TreeNode{&*doc.impl_->tree}, sourceName, error)
+                                              : CheckDocumentLimits(ParsedNode{doc.impl_->root}, sourceName, error);
+    return doc.impl_->withinLimits;
 }
 
 namespace {

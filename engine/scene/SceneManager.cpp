@@ -14,7 +14,6 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/scene/BesideFiles.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
@@ -195,24 +194,20 @@ namespace {
 // file system's clock tick would leave its times as they were.
 class BesideFiles {
   public:
-    // The bytes of a regular file: nullopt when it is missing or not a regular file (`found` false),
-    // or when it is too big or cannot be read (`found` true). `stamp` names the kept copy they are
-    // (0: not kept).
-    std::optional<std::string> Read(const std::string& file, bool& found, std::uint64_t& stamp) {
+    // The bytes of a regular file: null when it is missing or not a regular file (`found` false),
+    // or when it is too big or cannot be read (`found` true). While the file is as it was, every
+    // read hands out the same kept copy, so a reader that keeps what it made of it knows it by that.
+    SharedBytes Read(const std::string& file, bool& found) {
         found = false;
-        stamp = 0;
         struct stat st {};
-        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
         found = true;
         const auto size = static_cast<std::uintmax_t>(st.st_size);
-        if (size > kMaxBesideBytes) return std::nullopt;
+        if (size > kMaxBesideBytes) return nullptr;
         std::lock_guard<std::mutex> hold(lock_);
         if (auto it = kept_.find(file); it != kept_.end()) {
-            if (SameFile(it->second.st, st)) {
-                stamp = it->second.stamp;
-                return it->second.bytes;
-            }
-            held_ -= it->second.bytes.size();
+            if (SameFile(it->second.st, st)) return it->second.bytes;
+            held_ -= it->second.bytes->size();
             kept_.erase(it);
         }
         timespec readAt {};
@@ -220,43 +215,30 @@ class BesideFiles {
         // Read whole at its size: a character at a time took a quarter of a mesh-heavy lab's load.
         std::ifstream in(file, std::ios::binary);
         std::string bytes(static_cast<size_t>(size), '\0');
-        if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-        if (Settled(st, readAt) && bytes.size() <= kMaxHeld) {
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return nullptr;
+        auto shared = std::make_shared<const std::string>(std::move(bytes));
+        if (Settled(st, readAt) && shared->size() <= kMaxHeld) {
             // Past the bound the kept files are let go as a whole: labs are opened a few at a time.
-            if (held_ + bytes.size() > kMaxHeld) {
+            if (held_ + shared->size() > kMaxHeld) {
                 kept_.clear();
                 held_ = 0;
             }
-            held_ += bytes.size();
-            stamp = ++lastStamp_;
-            kept_.emplace(file, Kept{st, bytes, stamp});
+            held_ += shared->size();
+            kept_.emplace(file, Kept{st, shared});
         }
-        return bytes;
+        return shared;
     }
 
   private:
     static constexpr size_t kMaxHeld = 96u << 20;
     struct Kept {
         struct stat st;
-        std::string bytes;
-        std::uint64_t stamp;
+        SharedBytes bytes;
     };
     std::mutex lock_;
     std::unordered_map<std::string, Kept> kept_;
     size_t held_ = 0;
-    std::uint64_t lastStamp_ = 0;  // never given twice, so a stamp is never another copy's
 };
-
-// The last bytes handed out, on the thread that asked: the asset's path, the kept copy's stamp and
-// where the handed-out bytes lie. The mesh loader asks within the same asset load, while those
-// bytes live (no other bytes can lie there then); each hand-out, found or not, replaces the last.
-struct HandedOut {
-    std::string path;
-    std::uint64_t stamp = 0;
-    const char* data = nullptr;
-    size_t size = 0;
-};
-thread_local HandedOut handedOut;
 
 // A path's pieces between slashes, none of them "." or "..".
 bool PlainRelative(std::string_view path) {
@@ -272,39 +254,47 @@ bool PlainRelative(std::string_view path) {
 }
 }  // namespace
 
-static std::optional<std::string> AssetBesideSceneFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    handedOut.stamp = 0;
+namespace {
+// A scene file's folder joined with a plain relative path, as the standard library joins them:
+// worked out once for the scene file asked about last (a lab's assets come one after another), and
+// joined as text, since taking paths apart was a twentieth of a mesh-heavy lab's load.
+std::string BesideScene(const std::string& scenePath, const std::string& relative) {
+    thread_local std::string lastScene, lastFolder;
+    thread_local bool known = false;
+    if (!known || lastScene != scenePath) {
+        lastFolder = std::filesystem::path(scenePath).parent_path().string();
+        lastScene = scenePath;
+        known = true;
+    }
+    if (lastFolder.empty()) return relative;
+    std::string file;
+    file.reserve(lastFolder.size() + 1 + relative.size());
+    file += lastFolder;
+    if (file.back() != '/') file += '/';
+    file += relative;
+    return file;
+}
+}  // namespace
+
+static SharedBytes AssetBesideSceneFile(const std::string& path) {
     const bool underFolder =
         path.rfind("meshes/", 0) == 0 || path.rfind("textures/", 0) == 0 || path.rfind("sprites/", 0) == 0;
     if (!underFolder || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos ||
         !PlainRelative(path))
-        return std::nullopt;
+        return nullptr;
     static BesideFiles files;
     for (auto it = St().sources.rbegin(); it != St().sources.rend(); ++it) {
         const SceneSource& s = it->second;
         if (s.buildIndex < 0) continue;
         bool found = false;
-        std::uint64_t stamp = 0;
-        auto bytes = files.Read((fs::path(s.path).parent_path() / path).string(), found, stamp);
-        if (found) {
-            if (bytes && stamp != 0) handedOut = {path, stamp, bytes->data(), bytes->size()};
-            return bytes;
-        }
+        SharedBytes bytes = files.Read(BesideScene(s.path, path), found);
+        if (found) return bytes;
     }
-    return std::nullopt;
-}
-
-std::uint64_t TakeBesideFileStamp(const std::string& path, const std::string& bytes) {
-    const std::uint64_t stamp = handedOut.stamp;
-    handedOut.stamp = 0;
-    if (stamp == 0 || handedOut.data != bytes.data() || handedOut.size != bytes.size() || handedOut.path != path)
-        return 0;
-    return stamp;
+    return nullptr;
 }
 
 int SceneManager::AddBuildScene(const std::string& name, const std::string& filePath) {
-    static const int provider = Assets::AddProvider(&AssetBesideSceneFile);
+    static const int provider = Assets::AddSharedProvider(&AssetBesideSceneFile);
     (void)provider;
     SceneSource s;
     s.name = name;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <nlohmann/json.hpp>
 
@@ -361,6 +363,48 @@ TEST(MeshFile, AKeptFileChangedToTheSameLengthIsReadAgain) {
     ASSERT_EQ(moved.Bytes().size(), Tetrahedron().Bytes().size());
     bundletest::WriteAll(lab.glb, moved.Bytes());
     EXPECT_EQ(lab.Open()->vertices[1], corner * 3) << "the file as it is now";
+}
+
+// A mesh comes from the newest provider that serves its path, whether it hands out a copy of its
+// bytes or the one copy it keeps: both reads give the same bytes, the lab shows that provider's
+// mesh, and once the provider is taken away the file beside the scene again.
+TEST(MeshFile, TheNewestProviderOfAMeshServesItOfEitherKind) {
+    TetraLab lab;
+    const Vector3 corner = lab.Open()->vertices[1];
+    Glb bigger = Tetrahedron();
+    bigger.doc["nodes"][0]["scale"] = {2, 2, 2};
+    const std::string biggerBytes = bigger.Bytes();
+    const auto kept = std::make_shared<const std::string>(biggerBytes);
+    const std::string path = "meshes/tetra.glb";
+    struct Case {
+        const char* what;
+        std::function<int()> add;
+    };
+    const Case cases[] = {
+        {"a provider of copies",
+         [&] {
+             return engine::Assets::AddProvider([&](const std::string& p) -> std::optional<std::string> {
+                 if (p == path) return biggerBytes;
+                 return std::nullopt;
+             });
+         }},
+        {"a provider of the bytes it keeps",
+         [&] {
+             return engine::Assets::AddSharedProvider(
+                 [&](const std::string& p) -> engine::SharedBytes { return p == path ? kept : nullptr; });
+         }},
+    };
+    for (const Case& c : cases) {
+        const int id = c.add();
+        EXPECT_EQ(engine::Assets::ReadBytes(path), biggerBytes) << c.what;
+        const engine::SharedBytes shared = engine::Assets::ReadShared(path);
+        ASSERT_TRUE(shared) << c.what;
+        EXPECT_EQ(*shared, biggerBytes) << c.what;
+        EXPECT_EQ(lab.Open()->vertices[1], corner * 2) << c.what;
+        EXPECT_FALSE(engine::Assets::ReadShared("meshes/absent.glb")) << c.what << ": served by nobody";
+        engine::Assets::RemoveProvider(id);
+        EXPECT_EQ(lab.Open()->vertices[1], corner) << c.what << ": the file beside the scene again";
+    }
 }
 
 // The pictures the content draws lie in "textures" beside the scene file, as the bundle carries them;
