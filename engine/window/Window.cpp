@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Screen.h"
 
@@ -14,6 +17,19 @@ namespace {
 bool Named(const char* variable) {
     const char* v = std::getenv(variable);
     return v && *v;
+}
+
+// A software renderer takes the memory it sorts a frame's triangles into anew each frame and frees
+// it once the frame is shown. glibc would hand what is freed at the top of its heap back to the
+// system past 128 KB, and the kernel map and zero it again, page by page, the next frame (half the
+// overlays' drawing under llvmpipe): up to kKeptHeap of it is kept. Giving a threshold stops
+// glibc moving its threshold for blocks mapped on their own; kOwnMapping is the most it moves to.
+void KeepFreedHeap() {
+#if defined(__GLIBC__)
+    constexpr int kKeptHeap = 64 << 20, kOwnMapping = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptHeap);
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+#endif
 }
 }  // namespace
 
@@ -44,6 +60,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         }
         ownsVideo_ = true;
     }
+    KeepFreedHeap();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "WindowDriver.h"
 #include "XvfbDisplay.h"
@@ -306,6 +311,25 @@ TEST_F(SceneDrawerTest, AMenuOverTheWholeWindowHidesTheMovingBench) {
 }
 
 }  // namespace
+
+// A software renderer frees the memory it sorted a frame into once the frame is shown and takes
+// as much again for the next: the window keeps it, rather than having the kernel map it anew.
+TEST_F(SceneDrawerTest, MemoryAFrameGivesBackIsKeptForTheNext) {
+#if defined(__GLIBC__)
+    world.RunFor(0.1f);
+    constexpr size_t kBlock = 64 << 10;
+    std::vector<std::unique_ptr<char[]>> frame;
+    for (int i = 0; i < 64; ++i) {
+        frame.emplace_back(new char[kBlock]);
+        std::memset(frame.back().get(), 1, kBlock);
+    }
+    frame.clear();
+    // glibc's own rule gives all but 128 KB of a freed heap top back.
+    EXPECT_GE(mallinfo2().keepcost, size_t{1} << 20) << "the 4 MB the frame gave back stay mapped";
+#else
+    GTEST_SKIP() << "the heap is glibc's";
+#endif
+}
 
 TEST_F(SceneDrawerTest, ATrailIsDrawnAlongThePathItsObjectTook) {
     auto* go = GameObject::Create("Trace");
