@@ -299,7 +299,9 @@ def heat_quiz_rects(questions):
                   enumerate(("QuizSubmit", "QuizNext", "QuizExit", "ShowAnswer", "QuizDone"))})
     for q, (_, rows) in enumerate(questions, 1):
         page = "Quiz%d/" % q
-        rects.update({"Quiz%d" % q: ui.FULL, page + "Quiz%dImage" % q: ((-200, 260), (900, 60))})
+        # The title as wide as its banner, so a short title reads on one line.
+        rects.update({"Quiz%d" % q: ui.FULL, page + "Quiz%dImage" % q: ((-200, 260), (900, 60)),
+                      page + "Quiz%dImage/Quiz%dTitle" % (q, q): ((0, 0), (900, 60))})
         for k, (mode, _) in enumerate(rows):
             rects.update({page + "Q%d%sWhat" % (q, mode): ((-380, 140 - 90 * k), (520, 60)),
                           page + "Q%d%sBox" % (q, mode): ((100, 140 - 90 * k), (260, 56)),
