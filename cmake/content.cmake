@@ -218,6 +218,9 @@ function(quillet_content_tests)
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # It builds the content again from nothing, the suite's longest test by far: a high cost has ctest
+  # start it first rather than last, where the whole run would wait on it alone.
+  set_tests_properties(DemoContent.SameBytesEveryBuild PROPERTIES COST 1000)
   # These read sources and built content only, never a compiled program of ours, so the sanitized
   # pass leaves them out (label "sources"): running them twice finds nothing new.
   get_property(content_tests DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY TESTS)

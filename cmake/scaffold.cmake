@@ -51,6 +51,8 @@ set_target_properties(quillet-scaffold PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMA
 add_test(NAME Modules.ScaffoldBuildsAndWalks
   COMMAND ${Python3_EXECUTABLE} scripts/test_new_module.py $<TARGET_FILE:quillet-scaffold> ${scaffold_root}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+# Three modules built and walked: started early so the run does not end waiting on it.
+set_tests_properties(Modules.ScaffoldBuildsAndWalks PROPERTIES COST 100)
 if(QUILLET_SANITIZE)
   # As for the window tests: the display's GL driver and its desktop bus are not ours to sanitize.
   set_tests_properties(Modules.ScaffoldBuildsAndWalks PROPERTIES ENVIRONMENT QUILLET_NO_WINDOW_RUNS=1)

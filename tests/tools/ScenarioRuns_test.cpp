@@ -59,7 +59,8 @@ std::vector<Case> Cases() {
     std::vector<Case> out{{(root / "tests/fixtures/framework/GuidanceLab.json").string(),
                            (root / "tests/fixtures/framework/GuidanceLab.scenario").string(),
                            {"text ContextualHelp/SideHint/HintText: Pick up the beaker", "Light the burner",
-                            "Hot water rises"}}};
+                            "Hot water rises"},
+                           std::nullopt}};
     std::vector<Case> modules;
     const std::vector<testtools::AppModule> apps = testtools::AppModules();
     const std::vector<testtools::SceneOnlyWalk> sceneOnly = testtools::SceneOnlyWalks();
@@ -118,9 +119,10 @@ TEST(SceneOnlyWalks, EveryWalkOutsideTheAppIsListedWithWhy) {
         EXPECT_TRUE(fs::is_regular_file(fs::path(QUILLET_SOURCE_DIR) / w.path)) << w.path << " is gone";
         EXPECT_FALSE(w.reason.empty()) << w.path << " says not why it runs on its own scene";
         EXPECT_TRUE(seen.insert(w.path).second) << w.path << " is listed twice";
-        if (w.legibleOnly())
+        if (w.legibleOnly()) {
             EXPECT_NE(w.reason.find_first_not_of(' ', std::string("legible:").size()), std::string::npos)
                 << w.path << " says not why its legible lines stay on its own scene";
+        }
     }
     for (const Case& c : Cases()) {
         const std::string relative = fs::path(c.scenario).lexically_relative(QUILLET_SOURCE_DIR).string();

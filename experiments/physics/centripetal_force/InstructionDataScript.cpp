@@ -14,8 +14,6 @@
 namespace CentripetalForce {
 
 namespace {
-using kit::FirstVisitGuide;
-void Usable(engine::Selectable* s, bool on) { FirstVisitGuide::Usable(s, on); }
 MouseMovement* Camera() { return MouseMovement::instance.get(); }
 void ZoomTo(float fov) {
     if (MouseMovement* cam = Camera()) {

@@ -52,7 +52,9 @@ TEST(AudioSpectrum, AToneShowsInItsOwnBandAtHalfItsAmplitudeTimesTheVolume) {
         ASSERT_TRUE(engine::GetSpectrumData(*src, bands, 0, FFTWindow::Rectangular));
         EXPECT_NEAR(bands[static_cast<size_t>(c.band)], c.amplitude * c.volume / 2, 0.02f);
         for (size_t k = 0; k < bands.size(); ++k)
-            if (static_cast<int>(k) != c.band) EXPECT_LT(bands[k], 0.02f) << "band " << k;
+            if (static_cast<int>(k) != c.band) {
+                EXPECT_LT(bands[k], 0.02f) << "band " << k;
+            }
         engine::Destroy(src->gameObject());
         world.Step();
     }

@@ -191,7 +191,9 @@ TEST_F(HttpClientTest, RedirectsKeepPinnedRequestsOnTheirHostAndPostsAsPosts) {
         ASSERT_TRUE(r.IsSuccess()) << r.error;
         const auto echo = nlohmann::json::parse(r.body, nullptr, false);
         EXPECT_EQ(echo["method"], c.post ? "POST" : "GET");
-        if (c.post) EXPECT_EQ(echo["form"]["password"], "a&b");
+        if (c.post) {
+            EXPECT_EQ(echo["form"]["password"], "a&b");
+        }
     }
     // The frame loop's requests hold to the same.
     auto request = WebRequest::Get(via(Https(""), plainByName));

@@ -27,7 +27,9 @@ TEST(MirrorFormula, ImageDistanceAndTheFocalLengthOfAReading) {
         std::optional<float> v = kit::MirrorImageDistance(c.f, c.u);
         EXPECT_EQ(F(v), c.v) << c.f << " " << c.u;
         // In the bench's signed convention the reading gives back the focal length.
-        if (v) EXPECT_EQ(F(kit::MirrorFocalFromReading(-c.u, -*v)), engine::FormatFixed(c.f, 2));
+        if (v) {
+            EXPECT_EQ(F(kit::MirrorFocalFromReading(-c.u, -*v)), engine::FormatFixed(c.f, 2));
+        }
     }
     EXPECT_EQ(F(kit::MirrorFocalFromReading(-20, 20)), "none");
     EXPECT_FLOAT_EQ(kit::FocalFromRadius(40), 20);

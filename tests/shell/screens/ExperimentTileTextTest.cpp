@@ -113,9 +113,10 @@ TEST(ExperimentTiles, TextsStandOneUnderAnotherInsideTheTileAndALongOneEndsWithA
         for (size_t i = 0; i < std::size(spans); ++i) {
             EXPECT_LE(spans[i].top, frame->sizeDelta.y / 2) << spans[i].name << " leaves the tile's top";
             EXPECT_GE(spans[i].bottom, -frame->sizeDelta.y / 2) << spans[i].name << " leaves the tile's bottom";
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LE(spans[i].top, spans[i - 1].bottom)
                     << spans[i].name << " runs over " << spans[i - 1].name;
+            }
         }
         // The description is drawn only inside its box: its lines must all fit it.
         auto* area = dynamic_cast<engine::RectTransform*>(tile->transform()->Find("ScrollArea"));

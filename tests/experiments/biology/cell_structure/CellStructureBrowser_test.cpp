@@ -281,7 +281,9 @@ TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackS
             EXPECT_EQ(topic->sequenceNo, static_cast<int>(i) + 1) << b.parts[i];
         }
         EXPECT_TRUE(Obj("Canvas/MicroscopeViewButton"));
-        if (*b.onTheBench) EXPECT_TRUE(Obj(b.onTheBench));
+        if (*b.onTheBench) {
+            EXPECT_TRUE(Obj(b.onTheBench));
+        }
         int step = topic->sequenceNo;
         LookThrough();
         EXPECT_EQ(Title(), b.viewTitle);
@@ -320,7 +322,9 @@ TEST_F(CellStructureBrowser, EachCellTopicsViewOpensOneCellWithItsLabelsAndBackS
         Click("Canvas/ResetButton", 2.0f);
         EXPECT_EQ(topic->sequenceNo, 0);
         EXPECT_FALSE(Obj("Canvas/MicroscopeViewButton"));
-        if (*b.onTheBench) EXPECT_FALSE(Obj(b.onTheBench));
+        if (*b.onTheBench) {
+            EXPECT_FALSE(Obj(b.onTheBench));
+        }
     }
 }
 

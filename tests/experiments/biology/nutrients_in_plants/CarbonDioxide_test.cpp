@@ -219,7 +219,9 @@ TEST_F(PlantsLab, EachStepFlashesWhatTheNextClickAsksFor) {
         EXPECT_EQ(SeqNum(), c.seqNum);
         for (const char* other :
              {"KOH", "Pot1", "Pot2", "PetriDish", "Burner", "Alcohol", "Water", "Dropper"})
-            if (std::string(other) != c.flashing) EXPECT_FALSE(Flashing(kSetup + other)) << other;
+            if (std::string(other) != c.flashing) {
+                EXPECT_FALSE(Flashing(kSetup + other)) << other;
+            }
         Click("UICanvas/ResetButton");
         Run(0.2f);
     }

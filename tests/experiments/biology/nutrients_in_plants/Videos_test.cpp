@@ -124,7 +124,9 @@ TEST_F(VideoLab, TheWaterVideoPlaysAgainWhenItsScreenComesBack) {
         Click("UICanvas/WaterButton");
         Click("UICanvas/GuidancePanel0/GuidanceClose0");
         Run(1);
-        if (visit == 1) EXPECT_TRUE(Shown(kWater + "WaterVideo/WaterStartImage")) << "shown again, it waits";
+        if (visit == 1) {
+            EXPECT_TRUE(Shown(kWater + "WaterVideo/WaterStartImage")) << "shown again, it waits";
+        }
         Click(kWater + "WaterStartPicture");
         Run(1);
         auto* player = engine::testkit::Any(kWater + "WaterVideo")->GetComponent<engine::VideoPlayer>();

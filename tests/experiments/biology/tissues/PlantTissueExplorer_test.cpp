@@ -483,8 +483,9 @@ TEST_F(Guided, TheCardsWalkInOrderByTheStudentsGestures) {
         Run(2.2f);  // the left view button wakes 2 s into its card
         ASSERT_EQ(CardName(), s.card);
         // While a click on the model is awaited, the Next hides: the click is the student's.
-        if (s.kind != Button)
+        if (s.kind != Button) {
             EXPECT_EQ(Shown("Canvas/InstructionCard/GuideNext"), s.kind == NextButton) << s.card;
+        }
         if (s.kind == NextButton)
             Click("Canvas/InstructionCard/GuideNext");
         else if (s.kind == Button) {

@@ -304,7 +304,9 @@ TEST_F(AbsLab, TheTourTakesTheExperimentsInOrderAndEndsWithTheCongratulations) {
         for (const std::string& other : kTourSequence) {
             GameObject* b = engine::testkit::Any(ButtonPath(other));
             ASSERT_NE(b, nullptr);
-            if (other != now) EXPECT_FALSE(b->GetComponent<engine::Button>()->interactable) << other;
+            if (other != now) {
+                EXPECT_FALSE(b->GetComponent<engine::Button>()->interactable) << other;
+            }
         }
         EventManager::TriggerEvent("instructionEnd", now);
         world.Step();

@@ -99,7 +99,9 @@ TEST(StagedTimelines, TheSeaRowsAndTheDisasterStops) {
         SCOPED_TRACE(s.v);
         const DisasterStop* at = DisasterStopNear(s.v);
         EXPECT_EQ(at ? at->value : 0, s.stop);
-        if (at) EXPECT_STREQ(at->event, s.event);
+        if (at) {
+            EXPECT_STREQ(at->event, s.event);
+        }
     }
     EXPECT_EQ(HundredNear(89), 0);
     EXPECT_EQ(HundredNear(90), 100);

@@ -246,8 +246,9 @@ TEST_F(FlameQuiz, TenAnswersShowTheScoreTableAndLockTheBench) {
         // Every third answer names the wrong salt.
         const bool wrong = i % 3 == 2;
         Answer(i, wrong ? names[(i + 1) % 10] : names[i], i == 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FALSE(Shown("Canvas/TurnOnBurnerHint")) << "the burner stays lit after the first question";
+        }
         right += wrong ? 0 : 1;
         Click("Canvas/QuizPanel/NextButton");
         Run(0.2f);

@@ -153,7 +153,10 @@ TEST_F(MoleBench, AWrongMassShowsTheWorkedAnswerAndLeavesThePanelOpen) {
         EXPECT_EQ(ShownTextOf("Canvas/MoleByMass/Tablet/WrongAnswer/AnswerText"), c.worked);
         EXPECT_TRUE(FieldTinted(Panel(c.name) + "Grams", kRed));
         EXPECT_TRUE(Shown(Panel(c.name) + "Submit")) << "the student may try again";
-        if (c.jar) EXPECT_FALSE(Usable("Canvas/MoleByMass/ZeroButton")) << "a jar's submission locks the zero button";
+        if (c.jar) {
+            EXPECT_FALSE(Usable("Canvas/MoleByMass/ZeroButton"))
+                << "a jar's submission locks the zero button";
+        }
         Click("Canvas/ResetButton");
         Run(1.2f);
         EXPECT_FALSE(Shown("Canvas/MoleByMass/Tablet/WrongAnswer"));
@@ -330,7 +333,9 @@ TEST_F(VolumeBench, ARightVolumeFillsTheJarBatchByBatchWhileThePressureRises) {
         SCOPED_TRACE(std::string(c.cylinder) + " " + c.litres);
         Choose(c.rtp, c.cylinder);
         for (const char* other : {"SO2Cylinder", "CO2Cylinder", "NH3Cylinder"})
-            if (other != std::string(c.cylinder)) EXPECT_FALSE(Shown(std::string("VolumeTable/") + other));
+            if (other != std::string(c.cylinder)) {
+                EXPECT_FALSE(Shown(std::string("VolumeTable/") + other));
+            }
         AnswerVolume(c.rtp, c.moles, c.litres);
         Run(2.2f);
         EXPECT_EQ(OutletPlaying(), !c.outletStops);

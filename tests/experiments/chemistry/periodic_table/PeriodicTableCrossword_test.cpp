@@ -90,9 +90,12 @@ TEST_F(Crossword, ASquareLightsItsWordsAndShowsTheirCluesAndTheFocusGoesToTheAns
         EXPECT_FALSE(Shown(kCross + "Placeholder")) << c.cell;
         EXPECT_EQ(Shown(kCross + "DownPanel"), c.down) << c.cell;
         EXPECT_EQ(Shown(kCross + "AcrossPanel"), c.across) << c.cell;
-        if (c.down) EXPECT_NE(TextOf(kCross + "DownPanel/DownClue").find(c.downClue), std::string::npos) << c.cell;
-        if (c.across)
+        if (c.down) {
+            EXPECT_NE(TextOf(kCross + "DownPanel/DownClue").find(c.downClue), std::string::npos) << c.cell;
+        }
+        if (c.across) {
             EXPECT_NE(TextOf(kCross + "AcrossPanel/AcrossClue").find(c.acrossClue), std::string::npos) << c.cell;
+        }
         EXPECT_EQ(Lit().size(), c.lit) << c.cell;
         // The keyboard goes to the first word's answer, so the student types at once.
         auto* focus = Any(c.down ? kDown : kAcross)->GetComponent<engine::InputField>();

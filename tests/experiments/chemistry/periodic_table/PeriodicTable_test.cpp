@@ -163,7 +163,9 @@ TEST(PeriodicTableRecords, ABrokenDocumentGivesNoRecordsAndSaysSo) {
         log.Clear();
         auto data = PeriodicTable::ElementsData::FromJSON(c.json, "test records");
         EXPECT_EQ(data.elements.size(), c.records) << c.json;
-        if (c.said) EXPECT_TRUE(log.Contains(c.said)) << c.json;
+        if (c.said) {
+            EXPECT_TRUE(log.Contains(c.said)) << c.json;
+        }
     }
     auto data = PeriodicTable::ElementsData::FromJSON(
         "{\"elements\": [{\"name\": \"Neon\", \"xpos\": \"18\", \"number\": \"10\"}]}");

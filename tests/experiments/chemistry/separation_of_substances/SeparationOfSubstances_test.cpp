@@ -254,8 +254,12 @@ TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
     EXPECT_EQ(ShownTextOf(kCaption), c.steps[0].caption);
     // The bench is set up afresh: nothing the steps bring into sight is there yet.
     for (const Outcome& o : c.after) {
-        if (o.seen == Outcome::Appeared) EXPECT_FALSE(Shown(o.object)) << o.object;
-        if (o.seen == Outcome::Grown) EXPECT_FALSE(Wide(engine::testkit::Any(o.object))) << o.object;
+        if (o.seen == Outcome::Appeared) {
+            EXPECT_FALSE(Shown(o.object)) << o.object;
+        }
+        if (o.seen == Outcome::Grown) {
+            EXPECT_FALSE(Wide(engine::testkit::Any(o.object))) << o.object;
+        }
     }
     // And the experiment still runs to its end.
     RunThrough(c);

@@ -129,8 +129,12 @@ TEST(FarmMachinery, SpacingBandsGiveTheSowersTheirCadence) {
         EXPECT_EQ(drill.sows, c.drillSows) << c.spacing;
         EXPECT_EQ(hand.sows, c.handSows) << c.spacing;
         EXPECT_EQ(hand.broadcast, c.broadcast) << c.spacing;
-        if (c.handSows) EXPECT_NEAR(hand.period, c.period, 1e-4f) << c.spacing;
-        if (c.drillSows) EXPECT_NEAR(drill.period, c.period, 1e-4f) << c.spacing;
+        if (c.handSows) {
+            EXPECT_NEAR(hand.period, c.period, 1e-4f) << c.spacing;
+        }
+        if (c.drillSows) {
+            EXPECT_NEAR(drill.period, c.period, 1e-4f) << c.spacing;
+        }
     }
 }
 

@@ -107,7 +107,9 @@ TEST(ArchimedesNumbers, TheShipsDensityFollowsItsDisplacement) {
         SCOPED_TRACE(std::to_string(c.mass) + " g in " + std::to_string(c.water));
         auto d = ShipDensityFor(c.mass / c.water);
         ASSERT_EQ(d.has_value(), c.density.has_value());
-        if (d) EXPECT_FLOAT_EQ(*d, *c.density);
+        if (d) {
+            EXPECT_FLOAT_EQ(*d, *c.density);
+        }
     }
     EXPECT_EQ(DisplacementKey(1714.5), 1714);  // halves to even
     EXPECT_FALSE(ShipDensityFor(1000.0 / 0.0).has_value());

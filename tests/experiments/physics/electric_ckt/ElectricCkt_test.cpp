@@ -271,8 +271,12 @@ TEST_F(CircuitLab, JoinsThatCloseTheCircuitLightTheBulb) {
         EXPECT_EQ(Shown("BulbAndCell/BulbHolder/BulbHolderGlow"), c.lit) << said;
         EXPECT_EQ(Bench()->positiveCount, c.positive) << said;
         EXPECT_EQ(Bench()->negativeCount, c.negative) << said;
-        if (c.lit) EXPECT_TRUE(Shown("Canvas/BulbCellInference")) << said;
-        if (c.positive + c.negative == 2) EXPECT_EQ(DotsShown(), 0) << said;
+        if (c.lit) {
+            EXPECT_TRUE(Shown("Canvas/BulbCellInference")) << said;
+        }
+        if (c.positive + c.negative == 2) {
+            EXPECT_EQ(DotsShown(), 0) << said;
+        }
         Click("Canvas/ResetWiresButton");
         world.RunFor(0.3f);
         EXPECT_FALSE(Bench()->Glowing()) << said;

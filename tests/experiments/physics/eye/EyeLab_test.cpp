@@ -72,7 +72,9 @@ TEST(EyeTables, EachLensShowsItsChoiceHidesItsTrayLensAndSetsTheViewsBlur) {
         EXPECT_EQ(got->hidden, r.hidden) << r.trigger;
         EXPECT_FLOAT_EQ(got->blur, r.blur) << r.trigger;
         EXPECT_EQ(got->blur2.has_value(), r.blur2 >= 0) << r.trigger;
-        if (got->blur2) EXPECT_FLOAT_EQ(*got->blur2, r.blur2) << r.trigger;
+        if (got->blur2) {
+            EXPECT_FLOAT_EQ(*got->blur2, r.blur2) << r.trigger;
+        }
         EXPECT_EQ(got->hidesRenderer, r.renderer) << r.trigger;
     }
     for (const char* none : {"LightCandle", "Concave_E", "", "convex_1"}) EXPECT_EQ(LensReactionOf(none), nullptr);

@@ -205,7 +205,9 @@ TEST_F(ClothWorld, AClothDroppedOnABoxOrABallStaysOutsideIt) {
             EXPECT_EQ(inside, 0);
         else
             EXPECT_GT(inside, 0);  // it passed through where the box was
-        if (!k.active) EXPECT_EQ(c->solver->DispatchCount(c->satisfyCubeCollisionsKernel), 0);
+        if (!k.active) {
+            EXPECT_EQ(c->solver->DispatchCount(c->satisfyCubeCollisionsKernel), 0);
+        }
         if (k.box && k.active) {
             // Draped and still, on the box, and the cloth's object went with it.
             EXPECT_NEAR(World(*c, 60).y, 0.5f, 0.01f);

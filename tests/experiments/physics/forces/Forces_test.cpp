@@ -951,8 +951,12 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
     for (const Stage& st : stages) {
         SCOPED_TRACE(st.doing);
         st.act();
-        if (st.step == 53) EXPECT_TRUE(em->isInstructionElectroMagnet) << "held still for its slide";
-        if (st.step == 57) EXPECT_TRUE(bar->isInstructionMagnet_2_1_1) << "held still for its slide";
+        if (st.step == 53) {
+            EXPECT_TRUE(em->isInstructionElectroMagnet) << "held still for its slide";
+        }
+        if (st.step == 57) {
+            EXPECT_TRUE(bar->isInstructionMagnet_2_1_1) << "held still for its slide";
+        }
         world.RunFor(st.wait);
         EXPECT_EQ(ShownCard(), st.card);
         EXPECT_EQ(tour->_activeCase, st.step);
@@ -960,8 +964,9 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_EQ(drawer->Force(), 50) << "the card set a force, as none was chosen";
             EXPECT_TRUE(engine::testkit::Shown("Canvas/PanelForPushAndPull/PushAndPullBox/ToggleFormula"));
         }
-        if (st.step == 54)
+        if (st.step == 54) {
             EXPECT_LT((em->HorseshoeMagnet->transform()->position() - tour->horseshoeTourPlace).magnitude(), 0.01f);
+        }
         if (st.step == 58) {  // slid over to the other magnet, then let go within its stretch
             const float x = bar->Magnet_2_1_1->transform()->position().x;
             EXPECT_LT(x, 0);
@@ -972,7 +977,9 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_TRUE(cloth->red_balloon_BoxCollider);
             EXPECT_FALSE(cloth->yellow_balloon_BoxCollider) << "only the balloon the card names";
         }
-        if (st.step == 102) EXPECT_LT(cloth->_Canvas_red_balloon->value(), 100) << "not charged by the drag that brought it";
+        if (st.step == 102) {
+            EXPECT_LT(cloth->_Canvas_red_balloon->value(), 100) << "not charged by the drag that brought it";
+        }
         if (st.step == 103) {  // the tour holds both: neither drifts to the other and takes its charge
             EXPECT_TRUE(cloth->Full(true));
             const engine::Vector3 y = yellow->transform()->position(), r = red->transform()->position();
@@ -981,8 +988,9 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_LT((yellow->transform()->position() - y).magnitude(), 0.02f);
             EXPECT_LT((red->transform()->position() - r).magnitude(), 0.02f);
         }
-        if (st.step == 105)
+        if (st.step == 105) {
             EXPECT_GT((red->transform()->position() - tour->clothTourPlace).magnitude(), 1) << "the red one off the cloth";
+        }
         if (st.step == 107) {  // both full, alike, and let go: they push each other apart
             EXPECT_TRUE(cloth->Full(false) && cloth->Full(true));
             EXPECT_EQ(cloth->red_balloon_magnet->MagneticPole, forces::Pole::North);
@@ -992,11 +1000,21 @@ TEST_F(ForcesTour, TheStudentsOwnGesturesLeadThroughEveryTabToTheClosingCard) {
             EXPECT_GT((red->transform()->position() - yellow->transform()->position()).magnitude(), apart + 0.2f);
             EXPECT_TRUE(cloth->Full(true) && cloth->Full(false)) << "no charge lost";
         }
-        if (st.step == 109 && st.doing == std::string("the reset")) EXPECT_FALSE(cloth->Full(true) || cloth->Full(false));
-        if (st.step == 151) EXPECT_EQ(ui->_activeScene, forces::kGravitation);
-        if (st.step == 155) EXPECT_GT(std::fabs(yaw() - yawBefore), 5) << "the student's drag turned them";
-        if (st.step == 201) EXPECT_EQ(ui->_activeScene, forces::kTest);
-        if (st.step == 203) EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"));
+        if (st.step == 109 && st.doing == std::string("the reset")) {
+            EXPECT_FALSE(cloth->Full(true) || cloth->Full(false));
+        }
+        if (st.step == 151) {
+            EXPECT_EQ(ui->_activeScene, forces::kGravitation);
+        }
+        if (st.step == 155) {
+            EXPECT_GT(std::fabs(yaw() - yawBefore), 5) << "the student's drag turned them";
+        }
+        if (st.step == 201) {
+            EXPECT_EQ(ui->_activeScene, forces::kTest);
+        }
+        if (st.step == 203) {
+            EXPECT_TRUE(engine::testkit::Shown(board + "DialogboxCorrect"));
+        }
     }
     CardButton("_205");
     EXPECT_EQ(ShownCard(), "");

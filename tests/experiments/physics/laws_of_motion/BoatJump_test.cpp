@@ -57,10 +57,11 @@ TEST(BoatJumpBench, TheManLandsOnTheJettyAndTheBoatGoesBackUnlessChained) {
         world.RunFor(5);
         const float at = j->BoatBody->transform()->position().x;
         world.RunFor(1);
-        if (chained)
+        if (chained) {
             EXPECT_FLOAT_EQ(j->BoatBody->transform()->position().x, at);  // held dead by the chain
         EXPECT_EQ(tk::ShownTextOf("Canvas/InferencePanel/HeadingPlate/Heading"),
                   chained ? "With Chain" : "Without Chain");
+        }
         // One jump an opening.
         tk::Press(panel + "JumpButton");
         world.RunFor(1);

@@ -129,7 +129,9 @@ TEST_F(Mission, TheHeightsOfADeviceInTheHolder) {
     for (const Case& c : concave) {
         Height(c.height);
         EXPECT_EQ(Shown(kBench + "Holder"), c.held) << c.height;
-        if (c.held) EXPECT_NEAR(DeviceY(Device::ConcaveLens), 0.06f + 0.04f * (c.height - 1), 1e-4) << c.height;
+        if (c.held) {
+            EXPECT_NEAR(DeviceY(Device::ConcaveLens), 0.06f + 0.04f * (c.height - 1), 1e-4) << c.height;
+        }
     }
     EXPECT_NEAR(DeviceY(Device::ConcaveLens), rest, 1e-4);
 

@@ -369,8 +369,9 @@ TEST_F(TimeSpeedDistanceBench, TheGraphsDrawTheListsAndEnlarge) {
     // The fourth point stands at 6 s: 60 px along.
     int k = 0;
     for (engine::Transform* t : speed->graphContainer->children())
-        if (t->gameObject()->name == "circle" && k++ == 3)
+        if (t->gameObject()->name == "circle" && k++ == 3) {
             EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform*>(t)->anchoredPosition.x, 60);
+        }
     const std::string button = "Canvas/GraphsPanel/SpeedGraph/SpeedGraphButtonHolder/SpeedGraphEnlarge";
     Click(world, button);
     EXPECT_TRUE(ui->isSpeedGraph);
@@ -459,7 +460,9 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedModeLastsOneLoad) {
         ui->ResetScene();
         Reloaded();
         EXPECT_EQ(T::InstructionDataScriptTimeSpeedDistance::IsOn(), c.guided);
-        if (c.guided) EXPECT_EQ(engine::Prefs::GetString("timespeeddist"), "0");
+        if (c.guided) {
+            EXPECT_EQ(engine::Prefs::GetString("timespeeddist"), "0");
+        }
     }
 }
 
@@ -505,7 +508,9 @@ TEST_F(TimeSpeedDistanceBench, TheGuidedModeLeadsControlByControl) {
         SCOPED_TRACE(s.press);
         Click(world, s.press);
         EXPECT_FALSE(shown(s.hides));
-        if (s.shows) EXPECT_TRUE(shown(s.shows));
+        if (s.shows) {
+            EXPECT_TRUE(shown(s.shows));
+        }
     }
     EXPECT_FALSE(shown("SelfDriveHint")) << "self drive went with the automatic choice";
     EXPECT_FALSE(usable("Canvas/CarDriveBeginingPanel/FastForwardButton"));
