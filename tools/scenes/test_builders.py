@@ -413,6 +413,16 @@ class FirstVisitScreen(unittest.TestCase):
         self.assertIn("LeftHint/LeftForMe", rects)
         self.assertIn("LeftHint/LeftHintText", rects)
         self.assertFalse(pieces["exit"].get("active", True))
+        # A hint's words take its width left of its button: a long hint is not squeezed into a column
+        # that spills over what lies above and below it.
+        from scenes import layout
+        hint = (0, 0, 820, 64)
+        words = layout._box(ui.rect(O("W", ui=True), *rects["LeftHint/LeftHintText"]), hint)
+        button = layout._box(ui.rect(O("B", ui=True), *rects["LeftHint/LeftForMe"]), hint)
+        self.assertLessEqual(words[0] + words[2], button[0])
+        self.assertGreaterEqual(words[0], 0)
+        self.assertGreater(words[2], 820 / 2)
+        self.assertLessEqual(words[3], 64)
 
 
 class CardTour(unittest.TestCase):

@@ -365,7 +365,8 @@ def first_visit(call_on, said, next_method, hints, where, buttons=(), leave="Lea
         hint_of[field]["children"].append(ui.button(name, caption, size=20, calls=[call_on(method)]))
         hint = name_of[field]
         rects["%s/%s" % (hint, name)] = ((-8, 0), (200, 48), ui.RIGHT, ui.RIGHT)
-        rects["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), ui.C, ui.C, (1, 1))
+        # The words fill the hint left of its button (stretched over it, not from its middle).
+        rects["%s/%sText" % (hint, hint)] = ((-110, 0), (-240, -10), (0, 0), ui.C, (1, 1))
     return pieces, hint_of, rects
 
 

@@ -102,10 +102,14 @@ void TemperatureGraph::ShowGraph(const std::vector<int>& values) {
     }
     for (int row = 0; row <= 12; ++row) {
         const float y = Height(LabelValue(row)) * area.y;
-        if (labelTemplateY) {
+        // A dash every 10 °C, a number every 20 °C: thirteen numbers up the short area run into
+        // each other.
+        if (labelTemplateY && row % 2 == 0) {
             GameObject* l = engine::Instantiate(labelTemplateY->gameObject(), graphContainer.get());
             l->SetActive(true);
-            Rect(l)->anchoredPosition = {-0.2f * area.x * 0.25f, y};
+            // Left of the area, level with its dash: not struck through by the dashes.
+            const Vector2 box = Rect(l)->sizeDelta;
+            Rect(l)->anchoredPosition = {-box.x - 4, y - box.y / 2};
             kit::SetText(kit::FindTextComponent(l), std::to_string(LabelValue(row)));
             drawn_.emplace_back(l);
         }

@@ -39,7 +39,8 @@ class TemperatureGraph : public Lab::Thin<TemperatureGraph, engine::Behaviour, "
 
     // Where a reading stands up the area: its temperature against the labels, capped at 100 °C.
     static float Height(int temperature);
-    // The y label of row i (0..12): -20, -10, 0 ... 100, and where it stands.
+    // The y value of row i (0..12): -20, -10, 0 ... 100, and where it stands (its dash; a number
+    // on the even rows).
     static int LabelValue(int row) { return row * 10 - 20; }
     // A mark's text: the number with up to seven significant digits (374.8, not 374.80002).
     static std::string MarkText(float value);

@@ -367,7 +367,8 @@ guide["components"] = [own.comp(
     postProceesing=R(post, "PostProcessVolume"), instructionProfile={"name": "Guided"}, mainCam=R(cam),
     **{field: R(h) for (field, *_), h in zip(HINTS, hints)})]
 
-help_canvas = guidance.windows(PLAN, hint_rect=((20, -60), (460, 110), L, L),
+# The hint sits on the grass below the road (above the follow buttons), not over car 1 waiting on it.
+help_canvas = guidance.windows(PLAN, hint_rect=((20, -225), (460, 110), L, L),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
 
 # The lesson's start panel over the whole view at the lab's opening: the explainer video (the content

@@ -55,3 +55,17 @@ TEST_F(LightLab, TheTabBarOffersExactlyTheLabsExperiments) {
 }
 
 }  // namespace
+
+// A tab on the bar itself opened after a tab with a row: its bench is not left under that row.
+TEST_F(LightLab, ATabOnTheBarClosesTheRowAnotherTabOpened) {
+    Load();
+    const std::string row = "Canvas/TabBar/Reflection/subTab_Reflection";
+    for (const char* tab : {"Prism", "Mirrors & Lenses"}) {
+        engine::testkit::Click(world, "Canvas/TabBar/Reflection");
+        world.RunFor(0.2f);
+        ASSERT_TRUE(engine::testkit::Shown(row)) << tab;
+        engine::testkit::Click(world, std::string("Canvas/TabBar/") + tab);
+        world.RunFor(0.5f);
+        EXPECT_FALSE(engine::testkit::Shown(row)) << tab;
+    }
+}

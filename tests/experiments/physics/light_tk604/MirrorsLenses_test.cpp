@@ -10,10 +10,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextMesh.h"
 #include "experiments/physics/light_tk604/LabFrame.h"
 #include "experiments/physics/light_tk604/MirrorsLenses.h"
 #include "tests/experiments/physics/light_tk604/LightLabScene.h"
@@ -222,6 +224,22 @@ TEST_F(Mission, TheTourHintsAtEachControlInTurn) {
         steps[i].gesture();
         EXPECT_EQ(Shown(lensHint), steps[i].lens) << i;
         EXPECT_EQ(Shown(burnHint), steps[i].burn) << i;
+    }
+}
+
+// Each device's name lies on the table before it, clear of its handle's end: a letter the handle
+// cuts into is left out whole ("Conc ve lens").
+TEST_F(Mission, EachDevicesNameLiesClearOfItsHandle) {
+    for (const char* device : {"ConcaveLens", "ConvexLens", "ConvexMirror", "ConcaveMirror"}) {
+        auto* handle = engine::testkit::Any(kBench + device + "/" + device + "Handle")->GetComponent<engine::Renderer>();
+        auto* name = engine::testkit::Any(kBench + device + "Label")->GetComponent<engine::TextMesh>();
+        ASSERT_TRUE(handle && name) << device;
+        // The words lie flat, their first line towards the device; a line is characterSize x
+        // fontSize / 10 high, a quarter more with its spacing.
+        int lines = 1;
+        for (char c : name->text) lines += c == '\n';
+        const float half = lines * 1.25f * name->characterSize * name->fontSize / 10 / 2;
+        EXPECT_LT(name->transform()->position().z + half, handle->bounds().min().z) << device;
     }
 }
 

@@ -477,6 +477,10 @@ TEST_F(MeasuringGuided, TheChainLeadsThroughTheCoinWithEveryOtherControlLocked) 
     EXPECT_TRUE(Shown("Canvas/TapeModesHint"));
     Click("Canvas/TapeModesHint/TapeModesNext");
     EXPECT_TRUE(Shown("Canvas/GuidedDoneHint"));
+    // The chain's hints lead alone: the guidance's own hint ("Press Inside jaws") does not speak
+    // beside "Well done!".
+    Run(2);
+    EXPECT_FALSE(Shown("ContextualHelp/SideHint/SideHintBox"));
 }
 
 }  // namespace

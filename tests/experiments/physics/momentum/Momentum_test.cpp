@@ -16,6 +16,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -501,6 +502,23 @@ TEST_F(MomentumBench, EachModeSavesTheStepTheGuidanceResumesFromAfterAReset) {
         EXPECT_EQ(engine::Prefs::GetInt("IsSceneReloadAfterResetPress", -5), 0);
         EXPECT_EQ(engine::Prefs::GetInt("ContinueWhereLeftFromSceneRestart", -5), -1);
     }
+}
+
+// The guidance's hint stands clear of the road: neither car is under it as it waits, nor where the
+// two meet.
+TEST_F(MomentumBench, TheHintLeavesBothCarsInSight) {
+    const std::string box = "ContextualHelp/SideHint/SideHintBox";
+    auto carsInSight = [&](const char* when) {
+        ASSERT_TRUE(world.RunUntil([&] { return engine::testkit::Shown(box); }, 3)) << when;
+        const engine::Rect hint = engine::RectTransformUtility::ScreenRect(Any(box)->transform());
+        for (int i : {0, 1}) {
+            const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(Car(i)->transform()->position());
+            EXPECT_FALSE(hint.Contains(engine::Vector2{at.x, at.y})) << "car " << i + 1 << " " << when;
+        }
+    };
+    carsInSight("at the start");
+    PlayToCollision();
+    carsInSight("as they meet");
 }
 
 }  // namespace

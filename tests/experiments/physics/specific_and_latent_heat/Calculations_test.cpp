@@ -11,6 +11,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/physics/specific_and_latent_heat/BunsenBurner.h"
 #include "experiments/physics/specific_and_latent_heat/Outline.h"
@@ -18,6 +20,7 @@
 #include "experiments/physics/specific_and_latent_heat/SliderHandler.h"
 #include "experiments/physics/specific_and_latent_heat/TemperatureGraph.h"
 #include "experiments/physics/specific_and_latent_heat/Timer.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -128,6 +131,41 @@ TEST(SpecificAndLatentHeatRules, AReadingStandsAtItsTemperatureOnTheGraph) {
         EXPECT_FLOAT_EQ(TemperatureGraph::Height(TemperatureGraph::LabelValue(row)), row / 10.f - 0.1f)
             << row;
     EXPECT_FLOAT_EQ(TemperatureGraph::Height(140), TemperatureGraph::Height(100));  // capped at 100 °C
+}
+
+// The heat graph as the student reads it: the numbers up its side stand apart from each other and
+// below its title, left of its dashes (thirteen of them once ran into each other and into the title).
+TEST(SpecificAndLatentHeatGraph, TheNumbersUpTheSideStandApartAndBelowTheTitle) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) +
+                                 "/experiments/physics/specific_and_latent_heat/scenes/SpecificAndLatentHeat.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    engine::GameObject* panel = engine::testkit::AnyNamed("TempVsHeat");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    auto* graph = panel->GetComponent<TemperatureGraph>();
+    ASSERT_NE(graph, nullptr);
+    graph->ShowGraph({0, 20, 40});
+    world.Step();
+    using RTU = engine::RectTransformUtility;
+    const engine::Rect title = RTU::ScreenRect(engine::testkit::AnyNamed("HeatTitle")->transform());
+    std::vector<engine::Rect> numbers;
+    engine::Transform* area = engine::testkit::AnyNamed("HeatArea")->transform();
+    for (int i = 0; i < area->childCount(); ++i) {
+        engine::GameObject* k = area->GetChild(i)->gameObject();
+        if (k->activeSelf() && k->name.rfind("HeatLabelY", 0) == 0) numbers.push_back(RTU::ScreenRect(k->transform()));
+    }
+    ASSERT_GE(numbers.size(), 5u);
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.y + a.height <= b.y + 0.5f || b.y + b.height <= a.y + 0.5f;
+    };
+    const engine::Rect drawing = RTU::ScreenRect(area);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_TRUE(apart(numbers[i], title)) << "number " << i << " under the title";
+        EXPECT_LE(numbers[i].x + numbers[i].width, drawing.x + 0.5f) << "number " << i << " on the dashes";
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) EXPECT_TRUE(apart(numbers[i], numbers[j])) << i << " " << j;
+    }
 }
 
 }  // namespace
