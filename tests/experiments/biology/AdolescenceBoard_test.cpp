@@ -28,35 +28,28 @@ Band BandOf(const engine::GameObject* go) {
     return {y - half, y + half};
 }
 
-class AdolescenceBoard : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(AdolescenceBoard, ItsHintLiesBetweenTheLettersAndTheChildrensLabels) {
-    engine::testkit::TestWorld world;
-    auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + GetParam());
-    ASSERT_TRUE(r.ok) << r.error;
-    world.Step();
-    // (the board is put away until its tab opens it: found by name)
-    engine::GameObject* hint = engine::testkit::AnyNamed("BoardHint");
-    engine::GameObject* letter = engine::testkit::AnyNamed("MaleXLetter");
-    ASSERT_TRUE(hint && letter);
-    const Band h = BandOf(hint);
-    EXPECT_LE(h.high, BandOf(letter).low) << "the hint reaches the chromosome letters";
-    for (const char* child : {"girl1", "girl2", "boy1", "boy2"}) {
-        engine::GameObject* label = engine::testkit::AnyNamed(std::string(child) + "Label");
-        ASSERT_TRUE(label) << child;
-        EXPECT_LE(BandOf(label).high, h.low) << child << "'s label reaches the hint";
+TEST(AdolescenceBoard, ItsHintLiesBetweenTheLettersAndTheChildrensLabels) {
+    for (const char* scene : {"adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json",
+                              "adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json",
+                              "adolescence_physical_changes/scenes/Adolescence_Physical_changes.json",
+                              "gtkp_classification_activities/scenes/GTKPClassificationActivities.json"}) {
+        SCOPED_TRACE(scene);
+        engine::testkit::TestWorld world;
+        auto r = world.LoadSceneFile(std::string(QUILLET_CONTENT_DIR) + "/experiments/biology/" + scene);
+        ASSERT_TRUE(r.ok) << r.error;
+        world.Step();
+        // (the board is put away until its tab opens it: found by name)
+        engine::GameObject* hint = engine::testkit::AnyNamed("BoardHint");
+        engine::GameObject* letter = engine::testkit::AnyNamed("MaleXLetter");
+        ASSERT_TRUE(hint && letter);
+        const Band h = BandOf(hint);
+        EXPECT_LE(h.high, BandOf(letter).low) << "the hint reaches the chromosome letters";
+        for (const char* child : {"girl1", "girl2", "boy1", "boy2"}) {
+            engine::GameObject* label = engine::testkit::AnyNamed(std::string(child) + "Label");
+            ASSERT_TRUE(label) << child;
+            EXPECT_LE(BandOf(label).high, h.low) << child << "'s label reaches the hint";
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Labs, AdolescenceBoard,
-    ::testing::Values("adolescence_hormonal_changes/scenes/Adolescence_Hormonal_Changes.json",
-                      "adolescence_metamorphosis/scenes/Adolescence_Metamorphosis.json",
-                      "adolescence_physical_changes/scenes/Adolescence_Physical_changes.json",
-                      "gtkp_classification_activities/scenes/GTKPClassificationActivities.json"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-        std::string n = info.param;
-        return n.substr(0, n.find('/'));
-    });
 
 }  // namespace
