@@ -4,7 +4,6 @@
 // materials lab's first screen, wider than its plan).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/experiments/chemistry/EachLabScene.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Rect;
 
@@ -46,31 +45,20 @@ bool Drawn(const GameObject* go) {
 
 TEST(LabsGamePlan, CoversEachControlBeneathItWhollyOrNotAtAll) {
     int seen = 0;
-    for (const char* area : {"chemistry", "biology"}) {
-        for (const auto& module : fs::directory_iterator(fs::path(QUILLET_CONTENT_DIR) / "experiments" / area)) {
-            if (!fs::is_directory(module.path() / "scenes")) continue;
-            for (const auto& scene : fs::directory_iterator(module.path() / "scenes")) {
-                if (scene.path().extension() != ".json") continue;
-                SCOPED_TRACE(scene.path().string());
-                engine::testkit::TestWorld world;
-                auto r = world.LoadSceneFile(scene.path().string());
-                ASSERT_TRUE(r.ok) << r.error;
-                world.Step();
-                GameObject* plan = engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox");
-                if (!plan) continue;
-                ++seen;
-                const Rect box = engine::RectTransformUtility::ScreenRect(plan->transform());
-                for (const auto& go : engine::SceneManager::GetActiveScene().objects) {
-                    if (!go->activeInHierarchy() || !go->GetComponent<engine::Button>() || Below(go.get(), plan) ||
-                        !Drawn(go.get()))
-                        continue;
-                    const Rect b = engine::RectTransformUtility::ScreenRect(go->transform());
-                    if (b.width <= 0 || b.height <= 0) continue;
-                    EXPECT_FALSE(Meets(box, b) && !Holds(box, b)) << go->name << " lies half under the game plan";
-                }
-            }
+    labscenes::EachLabScene([&](engine::testkit::TestWorld&, const std::string&) {
+        GameObject* plan = engine::testkit::Obj("ContextualHelp/GamePlan/GamePlanBox");
+        if (!plan) return;
+        ++seen;
+        const Rect box = engine::RectTransformUtility::ScreenRect(plan->transform());
+        for (const auto& go : engine::SceneManager::GetActiveScene().objects) {
+            if (!go->activeInHierarchy() || !go->GetComponent<engine::Button>() || Below(go.get(), plan) ||
+                !Drawn(go.get()))
+                continue;
+            const Rect b = engine::RectTransformUtility::ScreenRect(go->transform());
+            if (b.width <= 0 || b.height <= 0) continue;
+            EXPECT_FALSE(Meets(box, b) && !Holds(box, b)) << go->name << " lies half under the game plan";
         }
-    }
+    });
     EXPECT_GT(seen, 0) << "no lab showed its game plan";
 }
 

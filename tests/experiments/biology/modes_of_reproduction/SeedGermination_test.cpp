@@ -59,7 +59,9 @@ TEST_F(SeedLab, EachClickSoaksOrSowsTheNextSeedAndOutlinesTheOneAfter) {
         EXPECT_FALSE(Outlined(kBench + c.part)) << c.part << " is used";
         Run(c.wait);
         EXPECT_TRUE(Outlined(kBench + c.nextOutlined)) << "after " << c.part;
-        if (std::string(c.part) == "Gram") EXPECT_TRUE(Shown(kUi + "BowlInfo"));
+        if (std::string(c.part) == "Gram") {
+            EXPECT_TRUE(Shown(kUi + "BowlInfo"));
+        }
     }
     EXPECT_FALSE(Shown(kUi + "BowlInfo")) << "the bowls' card goes with the bowl stage";
     EXPECT_TRUE(Shown(kBench + "Calendar"));
