@@ -211,7 +211,8 @@ def sex_board(ns):
     write = lambda n, s, p, size=0.04: labels.text3d(n, s, p, size, CHALK, font=48)
     texts = [write("FatherHeading", "Father (XY)", (-0.45, 1.85, z), 0.022),
              write("MotherHeading", "Mother (XX)", (0.45, 1.85, z), 0.022),
-             write("BoardHint", "One from each parent makes the child", (0, 1.02, z), 0.014)]
+             # between the letters and the children's labels (lower, it sat on them)
+             write("BoardHint", "One from each parent makes the child", (0, 1.13, z), 0.014)]
     male_x = chromosome("MaleX", "X", (-0.6, 1.5, z), FATHER)
     male_y = chromosome("MaleY", "Y", (-0.3, 1.5, z), FATHER)
     female_x1 = chromosome("FemaleX1", "X", (0.3, 1.5, z), MOTHER)

@@ -4,6 +4,8 @@ right, so that their captions read over any bench or backdrop: the view buttons 
 `zoom_on_card`, in "CameraControls"), the "Target" the camera orbits, the views' poses, the main
 camera at the front view with its orbit ("MouseMovement", zoomed by the slider) and pointer guard
 ("MouseCursor"), and the view switch on the camera or on an object of its own named `switch`."""
+import math
+
 from . import camera, ui
 from .core import O, R, call
 
@@ -21,8 +23,11 @@ class CameraCard:
                                  + ([self.zoom_panel] if zoom_on_card else []))
         self.target = O("Target", pos=target_at)
         self.poses = camera.poses(places)
+        # The orbit at the distance the front view stands from the target: at the camera's default
+        # radius a drag threw the camera back (or in) from the bench.
         orbit = {"type": ns + "MouseMovement", "target": R(self.target),
-                 "cameraZoomInOutSlider": R(self.zoom, "Slider")}
+                 "cameraZoomInOutSlider": R(self.zoom, "Slider"),
+                 "distance": round(math.dist(places["Front"][0], target_at), 3)}
         self.camera = camera.main(*places["Front"], comps=[orbit, {"type": ns + "MouseCursor"}],
                                   background=background)
         self.switch = camera.switch(self.camera if switch is None else O(switch), ns, self.poses,

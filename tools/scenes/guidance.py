@@ -35,9 +35,10 @@ def Shown(name, appear, disappear, box):
 
 
 def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_by_sign_on=False, tabs=(),
-            extra=None):
+            extra=None, plan_rect=((0, 0), (900, 420))):
     """The guidance canvas. The side hint sits where `hint_rect` puts it; the game plan is shown on
-    the first visit until its close button is pressed."""
+    the first visit until its close button is pressed, where `plan_rect` (position, size, from the
+    middle) puts it: over a screen's controls wholly or clear of them, never half over one."""
     def side_states():
         out = [{"name": "Idle"}]
         for c in CORNERS:
@@ -62,7 +63,7 @@ def windows(plan_text, hint_rect=((-20, -150), (460, 110), ui.TR, ui.TR), start_
         ui.rect(ui.text("GamePlanText", plan_text, size=28), (0, 30), (-60, -140), (0, 0), ui.C, (1, 1)), close],
         ui=True))
     plan = ui.rect(O("GamePlan", [Shown("GamePlan", "GamePlanAppear", "GamePlanDisappear", "GamePlanBox")],
-                     [plan_box], active=False, ui=True), (0, 0), (900, 420))
+                     [plan_box], active=False, ui=True), *plan_rect)
     plan["components"].append({"type": "GamePlanWindow", "containerAnimator": R(plan, "Animator")})
     close["components"][1]["onClick"] = [{"target": R(plan, "GamePlanWindow"), "method": "OnClick_CloseGamePlanWindow"}]
 

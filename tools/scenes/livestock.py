@@ -265,7 +265,9 @@ def scene(game, plan, world, scene_objects, lands, places, target=None, tour=Non
     elif target is not None:
         # The farm's own orbit camera: a drag turns the view round the yard.
         aim = O("Target", pos=target)
-        comps = [{"type": ns + "CameraMouseControll", "target": R(aim, "Transform")}]
+        # at the distance the front view stands from the yard (at its default radius a drag pulled it in)
+        comps = [{"type": ns + "CameraMouseControll", "target": R(aim, "Transform"),
+                  "distance": round(math.dist(places["Front"][0], target), 3)}]
         extra.append(aim)
     camera = cam.main(*places["Front"], fov=70, comps=comps, background=sky or farm.sky_camera_background())
     if tour is not None:

@@ -15,7 +15,13 @@
 namespace Modes_Of_Reproduction {
 
 inline constexpr char kModule[] = "Modes_Of_Reproduction";
-inline kit::ExplorerProfile Settings() { return kit::ExplorerProfile::Modes(kModule); }
+// The scene gives the orbit's radius: the bench's target stands off the camera's z axis, so the
+// camera's |z| (the explorer's first-frame radius) pulled it in at the first drag.
+inline kit::ExplorerProfile Settings() {
+    kit::ExplorerProfile p = kit::ExplorerProfile::Modes(kModule);
+    p.camera.radiusFromFirstFrameZ = false;
+    return p;
+}
 using Lab = kit::Module<kModule, Settings>;
 using Explorer = kit::ExplorerFrame<Lab>;
 using MouseMovement = Explorer::MouseMovement;

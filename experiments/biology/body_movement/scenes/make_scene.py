@@ -386,35 +386,37 @@ def quiz_panel(n, heading, questions):
                           ui.L, ui.L)
             tick = ui.rect(O("Tick", [{"type": "Image", "color": list(NAVY)}], ui=True), (0, 0), (22, 22))
             box["children"].append(tick)
-            words = Label("Words", word, ((56, 0), (230, 56), ui.L, ui.L), size=24, align="MiddleLeft")
+            words = Label("Words", word, ((52, 0), (218, 56), ui.L, ui.L), size=22, align="MiddleLeft")
             opt = ui.rect(O("%sQ%dOption%d" % (key, q + 1, j + 1), [], [box, words], ui=True),
-                          (20 + 300 * j, -70), (290, 60), ui.TL, ui.TL)
+                          (20 + 275 * j, -70), (270, 60), ui.TL, ui.TL)
             opts.append(opt)
         grp = O("%sQuestion%d" % (key, q + 1), [{"type": "ToggleGroup", "allowSwitchOff": True}],
-                [Label("%sQ%dText" % (key, q + 1), "%d.  %s" % (q + 1, ask), ((20, -8), (1200, 56), ui.TL, ui.TL),
+                [Label("%sQ%dText" % (key, q + 1), "%d.  %s" % (q + 1, ask), ((20, -8), (1100, 56), ui.TL, ui.TL),
                        size=28, align="MiddleLeft")] + opts, ui=True)
-        ui.rect(grp, (0, -90 - 160 * q), (1240, 150), ui.T, ui.T)
+        ui.rect(grp, (0, -90 - 160 * q), (1120, 150), ui.T, ui.T)
         for o in opts:
             o["components"].append({"type": "Toggle", "targetGraphic": R(o["children"][0], "Image"),
                                     "graphic": R(o["children"][0]["children"][0], "Image"), "group": R(grp, "ToggleGroup"),
                                     "colors": {"disabledColor": [0.7, 0.7, 0.7, 1]}})
         blocks.append(grp)
         groups_.append(grp)
-    submit = Btn(key + "Submit", "Submit", ((-450, 30), (240, 64), ui.B, ui.B), color=GREEN, size=26,
+    submit = Btn(key + "Submit", "Submit", ((-430, 30), (240, 64), ui.B, ui.B), color=GREEN, size=26,
                  locked=ui.LOCKED_GREY)
-    autofill = Btn(key + "AutoFill", "Fill answers", ((-170, 30), (260, 64), ui.B, ui.B), color=TEAL, size=26,
+    autofill = Btn(key + "AutoFill", "Fill answers", ((-150, 30), (260, 64), ui.B, ui.B), color=TEAL, size=26,
                    locked=ui.LOCKED_GREY)
-    retry = Btn(key + "Retry", "Retry", ((110, 30), (240, 64), ui.B, ui.B), color=ORANGE, size=26,
+    retry = Btn(key + "Retry", "Retry", ((130, 30), (240, 64), ui.B, ui.B), color=ORANGE, size=26,
                 locked=ui.LOCKED_GREY)
-    nxt = Btn(key + "Next", "Next quiz" if n < 3 else "Quiz menu", ((390, 30), (260, 64), ui.B, ui.B), color=NAVY,
+    nxt = Btn(key + "Next", "Next quiz" if n < 3 else "Quiz menu", ((410, 30), (260, 64), ui.B, ui.B), color=NAVY,
               size=26, locked=ui.LOCKED_GREY)
     right = Notice(key + "Correct", "Well done! All three answers are right.", ((0, 110), (900, 64), ui.B, ui.B),
                    size=28, color=[0.8, 0.95, 0.8, 1], active=False)
     wrong = Notice(key + "Incorrect", "Not quite: a red box is a wrong answer. Press Retry to try again.",
                    ((0, 110), (900, 64), ui.B, ui.B), size=28, color=[1, 0.85, 0.8, 1], active=False)
     head = Label(key + "Heading", heading, ((0, -20), (600, 60), ui.T, ui.T), size=36)
+    # Between the lab's Human Skeleton and Joints buttons on the left and the tour's cards on the right:
+    # wider, it ran under Joints, which hid the first question's opening words.
     panel = Panel(key + "Panel", [head] + blocks + [submit, autofill, retry, nxt, right, wrong] + list(boxes.values()),
-                  PAPER, active=False, where=((-110, -40), (1280, 820), ui.C, ui.C))
+                  PAPER, active=False, where=((-50, -40), (1140, 820), ui.C, ui.C))
     script = ns.comp("QuizButtonScript", q1Group=R(groups_[0], "ToggleGroup"), q2Group=R(groups_[1], "ToggleGroup"),
                      q3Group=R(groups_[2], "ToggleGroup"), selectedBox=R(boxes["Selected"], "Image"),
                      deselectBox=R(boxes["Deselected"], "Image"), correctBox=R(boxes["Correct"], "Image"),

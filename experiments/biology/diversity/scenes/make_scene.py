@@ -8,6 +8,7 @@ or forest floor with a name board), its board opens the model, the model its key
 tours (the animal and the plant kingdom) lead through the controls one at a time. Every model is
 shaped from the scene library's geometry; the screen is laid out against 1920 x 1080.
 """
+import math
 import os
 import sys
 
@@ -216,7 +217,10 @@ def main():
     titles = ui.group("Titles", [title_bg], active=False)
 
     # The camera: the orbit round the table, the views, the pointer flag.
-    cam["components"] += [ns.comp("MouseMovement", target=R(target, "Transform"),
+    # The orbit at the distance the camera stands from the target (at its default five metres a drag
+    # threw the camera far back from the specimens).
+    orbit_radius = round(math.dist(cam["transform"]["position"], target["transform"]["position"]), 3)
+    cam["components"] += [ns.comp("MouseMovement", target=R(target, "Transform"), distance=orbit_radius,
                                   cameraZoomInOutSlider=R(zoom, "Slider"), yMinLimit=-10, yMaxLimit=80),
                           ns.comp("MouseCursor")]
     views.switch(cam, NS, poses, view_buttons, cam, caption=None)

@@ -246,8 +246,10 @@ bind(zoom_out, call(zoom, NS + "ZoomButton", "zoomout"))
 target = O("Target", pos=(0, 0.5, 0))
 poses = camera.poses(PLACES)
 cam = camera.main(*PLACES["Front"], fov=45, background=(0.9, 0.94, 0.98, 1),
+                  # the orbit at the distance the camera stands from the target (its default threw it back)
                   comps=[{"type": NS + "MouseMovement", "target": R(target, "Transform"), "ZoomSlider": R(zoom, "Slider"),
-                          "minZoomV": 20, "ZoomMinBound": 20},
+                          "minZoomV": 20, "ZoomMinBound": 20,
+                          "distance": round(math.dist(PLACES["Front"][0], target["transform"]["position"]), 3)},
                          {"type": NS + "MouseCursor"}])
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderZoom")]
 rig = O("CameraRig", [], [target] + list(poses.values()))

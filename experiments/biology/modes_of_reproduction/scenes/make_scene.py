@@ -149,7 +149,9 @@ camera, cam_target, cam_poses, cam_switch = views.orbit(
     NS, (0, TOP + 0.08, 0.2),
     {"Front": FRONT, "Left": ((-1.0, 1.3, -0.45), (24, 58, 0)), "Right": ((1.0, 1.3, -0.45), (24, -58, 0)),
      "Top": ((0, 1.9, 0.05), (80, 0, 0))},
-    view_buttons, O("NoCaption", [], [O("CameraViewCaption")]), zoom)
+    view_buttons, O("NoCaption", [], [O("CameraViewCaption")]), zoom,
+    # the orbit at the distance the camera stands from the target (its default pulled it in at a drag)
+    mouse={"distance": round(math.dist(FRONT[0], (0, TOP + 0.08, 0.2)), 3)})
 # The explorer's views carry no caption.
 del cam_switch["components"][-1]["cameraText"]
 room = apparatus.lab_room("Room", 0.2, (2.4, 1.1), (2.2, 0.9), wall_z=1.3)

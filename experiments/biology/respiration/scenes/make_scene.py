@@ -7,6 +7,7 @@ description of each), and the breathing quiz. One back button steps back a level
 laboratory's floor and wall, the body and the organs made as smooth meshes, a screen laid out against
 1920 x 1080.
 """
+import math
 import os
 import sys
 
@@ -41,8 +42,10 @@ column, view_btns, zoom, zoom_panel = views.view_column(lambda *a, **k: Btn(*a, 
 lftr = ui.group("LFTR", [column, zoom_panel])
 target = O("Target", pos=(0, 1.1, 0))
 poses = views.poses(PLACES)
+# The orbit at the distance the camera stands from the target (its default threw it back at a drag).
 cam = views.main(*FRONT, outline=True, comps=[ns.comp("MouseMovement", target=R(target),
-                                                     cameraZoomInOutSlider=R(zoom, "Slider"))])
+                                                     cameraZoomInOutSlider=R(zoom, "Slider"),
+                                                     distance=round(math.dist(FRONT[0], target["transform"]["position"]), 3))])
 cam_switch = ns.add(views.switch(O("CameraSwitch"), NS, poses, view_btns, cam), "MouseCursor")
 zoom["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", "SliderZoom")]
 room = O("Room", [], [prop("Floor", "plane", (0, 0, 0), (1.4, 1, 1.4), [0.55, 0.58, 0.62, 1]),

@@ -389,7 +389,9 @@ click_heart = ui.notice("ClickOnHeart", "Click the heart on the person's chest."
 play_anim = Btn("PlayAnimationButton", "Play the blood flow", ((0, 120), (380, 70), ui.B, ui.B), color=GREEN,
                 size=28, active=False)
 hint_words = Label("HintText", "", ((0, 0), (-40, -20), (0, 0), ui.C, (1, 1)), size=26, align="MiddleLeft")
-hint_panel = Panel("HintPanel", [hint_words], color=ui.YELLOW, where=((200, 60), (620, 330), ui.L, ui.L))
+# Right of the heart and the kidney that the close camera shows a little left of the middle: at the
+# left it lay over them, the very part its words were about.
+hint_panel = Panel("HintPanel", [hint_words], color=ui.YELLOW, where=((-130, 60), (620, 330), ui.RIGHT, ui.RIGHT))
 hint_panel["transform"] = {"scale": [0, 0, 1]}
 hint_panel["components"].append(anim("HintPanelAnimator", [
     St("HintText_Appear", 0.3, curves=[scale("", (0, (0, 0, 1)), (0.3, (1, 1, 1)))]),

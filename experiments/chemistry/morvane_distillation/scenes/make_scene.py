@@ -213,7 +213,8 @@ zoom_slider["components"][0]["onValueChanged"] = [ns.call(cam, "MouseMovement", 
 switch["components"][-1]["cameraText"] = R(caption, "Text")
 pointer = O("MouseCursor", [ns.comp("MouseCursor")])
 
-help_canvas = guidance.windows(PLAN)
+# The plan between the readings and the clock: over the middle it cut the Find Rf buttons in two.
+help_canvas = guidance.windows(PLAN, plan_rect=((232, 0), (760, 440)))
 
 scene = {"objects": [cam, target, *poses.values(), switch, pointer, camera.sun(), bench, manager, screen, help_canvas,
                      O("EventSystem", [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}])]}

@@ -306,6 +306,29 @@ TEST_F(BodyMovementLab, AQuizIsRightOnlyWithEveryKeyOptionTicked) {
     }
 }
 
+TEST_F(BodyMovementLab, EachQuizLiesClearOfTheLabsButtonsBesideIt) {
+    // The Human Skeleton and Joints buttons stay on the screen over the playground: a quiz panel
+    // reaching under them hid its first question's opening words.
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("quiz " + std::to_string(n));
+        SetUp();
+        Click("Canvas/JointsButton");
+        Click("Canvas/JointsChildRow/PlaygroundButton");
+        Click("Canvas/Playground/QuizMenu/Quiz" + std::to_string(n) + "Button");
+        GameObject* panel = Any("Canvas/Playground/QuestionsHolder/Quiz" + std::to_string(n) + "Panel");
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        const engine::Rect quiz = engine::RectTransformUtility::ScreenRect(panel->transform());
+        for (const char* button : {"Canvas/HumanSkeletonButton", "Canvas/JointsButton"}) {
+            GameObject* b = Any(button);
+            ASSERT_TRUE(b && b->activeInHierarchy()) << button;
+            EXPECT_FALSE(overlap(quiz, engine::RectTransformUtility::ScreenRect(b->transform()))) << button;
+        }
+    }
+}
+
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {
     // Counted from 0: quiz 1 wants 2, 3, 0; quiz 2 1, 2, 3; quiz 3 3, 1, 2.
     const QuizKey want[3] = {{2, 3, 0}, {1, 2, 3}, {3, 1, 2}};

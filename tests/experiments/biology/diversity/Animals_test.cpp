@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "experiments/biology/diversity/Animals.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
@@ -65,6 +66,22 @@ TEST_F(DiversityAnimals, EachSpecimenOpensItsModelCaptionAndLabelsAndExitLeadsBa
         EXPECT_FALSE(Shown(kUi + s.panel));
         EXPECT_TRUE(Camera()->canCamMove) << "the overview's orbit is free";
     }
+}
+
+TEST_F(DiversityAnimals, ADragRoundASpecimenKeepsTheCameraAsNearAsItStood) {
+    // The orbit turned the camera at its default five metres: after one drag every specimen stood
+    // small and far off until Reset.
+    OpenPhylum("Porifera");
+    Ui("poliferaUI/syconButton");
+    Run(0.3f);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const engine::Vector3 target = Camera()->target->position();
+    const float before = (cam->position() - target).magnitude();
+    engine::HeadlessInput::Drag({700, 500}, {820, 500}, 6);
+    Run(0.3f);
+    const float after = (cam->position() - target).magnitude();
+    EXPECT_NEAR(after, before, 0.1f * before) << "the drag moved the camera from " << before << " to " << after
+                                              << " m from the specimen";
 }
 
 TEST_F(DiversityAnimals, AHabitatsNameBoardOpensItsSpecimenAndOnlyItsOwn) {
