@@ -109,14 +109,12 @@ const std::vector<const FieldInfo*>& TypeInfo::FieldsByName() const {
 }
 
 namespace {
-// Names in the order std::string gives them (letters as unsigned, then the shorter first), compared
-// letter by letter in place: field names are short and differ within a few letters, and a call to
-// compare them was what a search of a field list spent its time on.
+// Names in the order std::string gives them, the first letters compared in place: most names differ
+// there, and a call to compare the rest is what a search of a field list spends its time on.
 bool NameLess(std::string_view a, std::string_view b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-    return a.size() < b.size();
+    if (!a.empty() && !b.empty() && a[0] != b[0])
+        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    return a < b;
 }
 // Where `n` is or would be in a FieldsByName list.
 size_t RankIn(const std::vector<const FieldInfo*>& fields, std::string_view n) {
