@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/AssetHeld.h"
+
 namespace engine {
 namespace {
 struct AssetState {
@@ -23,7 +25,12 @@ struct AssetState {
     std::unordered_map<std::type_index, TypeLoader> loaders;
     // By type, then by path. The few types are found along a list: ordering or hashing a type
     // compares or hashes its name, once for every asset a scene names.
-    using ByPath = std::unordered_map<std::string, std::weak_ptr<Asset>>;
+    // Found by a path's text as the data spells it, without a copy of it.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using ByPath = std::unordered_map<std::string, std::weak_ptr<Asset>, PathHash, std::equal_to<>>;
     std::vector<std::pair<std::type_index, ByPath>> cache;
     ByPath& CacheOf(std::type_index type) {
         // By the name's address first: comparing two types whose names lie apart compares the texts.
@@ -115,6 +122,12 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     if (a->name.empty()) a->name = StemOf(path);
     St().CacheOf(type)[path] = a;  // found again: a loader may have loaded assets of a new type
     return a;
+}
+
+std::shared_ptr<Asset> HeldAsset(std::type_index type, std::string_view path) {
+    auto& cache = St().CacheOf(type);
+    auto it = cache.find(path);
+    return it != cache.end() ? it->second.lock() : nullptr;
 }
 
 void Assets::ClearCache() { St().cache.clear(); }

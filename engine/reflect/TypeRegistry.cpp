@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/ParsedFields.h"
 
 namespace engine {
 
@@ -413,14 +414,17 @@ bool SmallNumberList(const ParsedValue& v, std::array<float, 4>& out, size_t& co
     }
     return true;
 }
-}  // namespace
 
-bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext& ctx,
-                std::string_view skip) {
-    if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
+// A value's numbers not looked at yet (a gathered field says whether it has them).
+constexpr int kNotLookedAt = -2;
+
+// Reads the fields of an object, given as its keys and values in file order (`numberCount` of each
+// says whether its numbers were read already, or kNotLookedAt), leaving out "type" and `skip`.
+bool ReadGivenFields(const TypeInfo& t, void* self, const ParsedField* given, size_t count, ReadContext& ctx,
+                     std::string_view skip) {
     struct Field {
         std::string_view key;
-        ParsedValue value;
+        const ParsedField* given;
         const FieldInfo* field;  // null when the class has no field of that name
         size_t rank;             // the field's place in the class's list, or where the name would go
     };
@@ -439,21 +443,20 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
     alignas(Field) unsigned char inlineFields[sizeof(Field) * kInline];
     std::vector<Field> manyFields;
     Field* fields = reinterpret_cast<Field*>(inlineFields);
-    size_t n = j.size();
-    if (n > kInline) {
-        manyFields.resize(n);
+    if (count > kInline) {
+        manyFields.resize(count);
         fields = manyFields.data();
     }
     // One search of the class's list per key, in file order; the keys are then placed by what it
     // found, which compares names only where the class lacks one.
     const auto& byName = t.FieldsByName();
-    n = 0;
-    for (auto it = j.begin(), end = j.end(); it != end; ++it) {
-        const std::string_view key = it.key();
+    size_t n = 0;
+    for (size_t g = 0; g < count; ++g) {
+        const std::string_view key = given[g].key;
         if (key == "type" || (!skip.empty() && key == skip)) continue;
         const size_t rank = RankIn(byName, key);
-        const Field entry{key, it.value(), rank < byName.size() && byName[rank]->name == key ? byName[rank] : nullptr,
-                          rank};
+        const Field entry{key, given + g,
+                          rank < byName.size() && byName[rank]->name == key ? byName[rank] : nullptr, rank};
         size_t at = n++;
         ::new (static_cast<void*>(fields + at)) Field(entry);
         while (at > 0 && before(entry, fields[at - 1])) {
@@ -470,21 +473,52 @@ bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext
             ctx.warnings.push_back(ctx.Where() + ": " + t.name + " has no field '" + std::string(key) + "'");
             continue;
         }
-        const ParsedValue& value = fields[i].value;
+        const ParsedField& g = *fields[i].given;
         if (f->readNumbers) {
             // Positions, rotations, colours: straight from the numbers.
-            std::array<float, 4> numbers;
-            size_t count = 0;
-            if (SmallNumberList(value, numbers, count) && f->readNumbers(self, numbers.data(), count))
+            if (g.numberCount == kNotLookedAt) {
+                std::array<float, 4> numbers;
+                size_t numberCount = 0;
+                if (SmallNumberList(g.value, numbers, numberCount) &&
+                    f->readNumbers(self, numbers.data(), numberCount))
+                    continue;
+            } else if (g.numberCount >= 0 &&
+                       f->readNumbers(self, g.numbers, static_cast<size_t>(g.numberCount))) {
                 continue;
+            }
         }
-        bool ok = f->readParsed ? f->readParsed(self, value, ctx) : f->read(self, value.ToJson(), ctx);
+        bool ok = f->readParsed ? f->readParsed(self, g.value, ctx) : f->read(self, g.value.ToJson(), ctx);
         if (!ok) {
             ctx.Prepend(std::string(key));
             return false;
         }
     }
     return true;
+}
+}  // namespace
+
+bool ReadFields(const TypeInfo& t, void* self, const ParsedValue& j, ReadContext& ctx,
+                std::string_view skip) {
+    if (!j.is_object()) return ctx.Fail("expected an object of fields for " + t.name);
+    // The keys and values in file order, in place for a record of a handful (left unset as above).
+    constexpr size_t kInline = 16;
+    static_assert(std::is_trivially_copyable_v<ParsedField> && std::is_trivially_destructible_v<ParsedField>);
+    alignas(ParsedField) unsigned char inlineGiven[sizeof(ParsedField) * kInline];
+    std::vector<ParsedField> manyGiven;
+    ParsedField* given = reinterpret_cast<ParsedField*>(inlineGiven);
+    const size_t size = j.size();
+    if (size > kInline) {
+        manyGiven.resize(size);
+        given = manyGiven.data();
+    }
+    size_t count = 0;
+    for (auto it = j.begin(), end = j.end(); it != end && count < std::max(size, kInline); ++it)
+        ::new (static_cast<void*>(given + count++)) ParsedField{it.key(), it.value(), {}, kNotLookedAt};
+    return ReadGivenFields(t, self, given, count, ctx, skip);
+}
+
+bool ReadFields(const TypeInfo& t, void* self, const ParsedField* fields, size_t count, ReadContext& ctx) {
+    return ReadGivenFields(t, self, fields, count, ctx, {});
 }
 
 Json WriteFields(const TypeInfo& t, const void* self, WriteContext& ctx) {

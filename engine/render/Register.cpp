@@ -1,13 +1,17 @@
 // The render classes as scene data and calls by name see them, and the loaders of their assets.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/assets/Mesh.h"
 #include "engine/assets/MeshFile.h"
-#include "engine/core/Log.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextureCodec.h"
+#include "engine/core/AssetHeld.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/JsonAsset.h"
@@ -110,6 +114,68 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path, const SharedBytes& byte
     return m;
 }
 
+// Quick ways for the two fields a big lab's scene gives thousands of times, each taken only for the
+// one shape of value it knows; anything else goes to the field's own reader, which would read that
+// shape the same and names any fault.
+using ParsedRead = std::function<bool(void* self, const ParsedValue& value, ReadContext& ctx)>;
+
+// A mesh by path, "cylinder" or {"asset": "meshes/ear.glb"}: found by the text as it stands (a text
+// of the path made for each was a tenth of a big lab's load).
+bool MeshPathOf(const ParsedValue& j, std::string_view& path) {
+    if (j.is_string()) return path = j.text(), true;
+    if (!j.is_object() || j.size() != 1) return false;
+    const ParsedValue asset = j["asset"];
+    return asset.is_string() && (path = asset.text(), true);
+}
+ParsedRead QuickMesh(ParsedRead fieldsOwn) {
+    return [fieldsOwn = std::move(fieldsOwn)](void* self, const ParsedValue& j, ReadContext& ctx) {
+        std::string_view path;
+        if (!MeshPathOf(j, path)) return fieldsOwn(self, j, ctx);
+        static_cast<MeshFilter*>(self)->sharedMesh = LoadAsset<Mesh>(path);
+        return true;
+    };
+}
+
+// A colour as three or four numbers.
+bool ColorOf(const ParsedValue& j, Color& c) {
+    if (!j.is_array()) return false;
+    float n[4] = {0, 0, 0, 1};
+    size_t count = 0;
+    for (const ParsedValue& v : j) {
+        if (count == 4 || !v.is_number()) return false;
+        n[count++] = v.get<float>();
+    }
+    if (count < 3) return false;
+    c = {n[0], n[1], n[2], n[3]};
+    return true;
+}
+// A material record of colours alone, {"colors": {"_Color": [r, g, b, a]}}: read straight into the
+// material, without a map to throw away, a reader of fields and a reader for each colour.
+bool ColorsOnly(const ParsedValue& j, Material& m) {
+    if (!j.is_object() || j.size() != 1) return false;
+    const ParsedValue colors = j["colors"];
+    if (!colors.is_object()) return false;
+    for (auto it = colors.begin(), end = colors.end(); it != end; ++it) {
+        Color c;
+        if (!ColorOf(it.value(), c)) return false;
+        m.colors.insert_or_assign(std::string(it.key()), c);  // a key given twice keeps its last value
+    }
+    return true;
+}
+ParsedRead QuickMaterial(ParsedRead fieldsOwn) {
+    return [fieldsOwn = std::move(fieldsOwn)](void* self, const ParsedValue& j, ReadContext& ctx) {
+        auto made = std::make_shared<Material>();
+        if (!ColorsOnly(j, *made)) return fieldsOwn(self, j, ctx);
+        static_cast<Renderer*>(self)->set_sharedMaterial(std::move(made));
+        return true;
+    };
+}
+FieldInfo& FieldOf(TypeInfo& t, const std::string& name) {
+    for (FieldInfo& f : t.fields)
+        if (f.name == name) return f;
+    throw std::logic_error(t.name + " has no field " + name);
+}
+
 }  // namespace
 
 QUILLET_REGISTER(EngineRender) {
@@ -136,14 +202,14 @@ QUILLET_REGISTER(EngineRender) {
         .Field("blendShapeNames", &Mesh::blendShapeNames)
         .Field("bounds", &Mesh::bounds);
 
-    Class<Renderer, Component>("Renderer")
-        .Property("enabled", &Renderer::enabled, &Renderer::set_enabled)
-        .Property("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
-        .Property("materials", &Renderer::sharedMaterials, &Renderer::set_sharedMaterials)
-        .Field("sortingOrder", &Renderer::sortingOrder)
-        .Field("sortingLayerName", &Renderer::sortingLayerName)
-        .Field("receiveShadows", &Renderer::receiveShadows)
-        .Field("castShadows", &Renderer::castShadows);
+    auto& renderer = Class<Renderer, Component>("Renderer")
+                         .Property("enabled", &Renderer::enabled, &Renderer::set_enabled)
+                         .Property("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
+                         .Property("materials", &Renderer::sharedMaterials, &Renderer::set_sharedMaterials)
+                         .Field("sortingOrder", &Renderer::sortingOrder)
+                         .Field("sortingLayerName", &Renderer::sortingLayerName)
+                         .Field("receiveShadows", &Renderer::receiveShadows)
+                         .Field("castShadows", &Renderer::castShadows);
     Class<MeshRenderer, Renderer>("MeshRenderer");
     Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::set_sharedMesh)
@@ -154,7 +220,12 @@ QUILLET_REGISTER(EngineRender) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
-    Class<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+    FieldInfo& material = FieldOf(renderer.info(), "material");
+    material.readParsed = QuickMaterial(std::move(material.readParsed));
+    auto& meshFilter =
+        Class<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+    FieldInfo& sharedMesh = FieldOf(meshFilter.info(), "sharedMesh");
+    sharedMesh.readParsed = QuickMesh(std::move(sharedMesh.readParsed));
     Class<LineRenderer, Renderer>("LineRenderer")
         .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount)
         .Property("positions", &LineRenderer::GetPositions, &LineRenderer::SetPositions)

@@ -65,8 +65,9 @@ void Renderer::set_sharedMaterial(std::shared_ptr<Material> m) {
         materials_.push_back(nullptr);
     }
     materials_[0] = std::move(m);
-    owned_.resize(materials_.size(), false);
-    owned_[0] = false;
+    // A slot past the flags is not owned (each call that reads them sizes them first): a scene's
+    // thousands of renderers given a material each need no list of flags made.
+    if (!owned_.empty()) owned_[0] = false;
 }
 
 void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> list) {

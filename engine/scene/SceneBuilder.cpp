@@ -6,15 +6,19 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/ParsedFields.h"
 #include "engine/reflect/ParsedValue.h"
 #include "engine/scene/Scene.h"
 
@@ -160,9 +164,64 @@ struct TreeNode {
 };
 
 // A parsed component's fields, read from the parsed file itself: no tree of the component or of
-// any of its values.
+// any of its values. Its keys and values are gathered here in one walk of the elements, with the
+// numbers of each short list (a position, a rotation, a scale), rather than by a cursor's step each.
 bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, ReadContext& ctx) {
-    return ReadFields(t, self, ParsedValue::Of(&e), ctx);
+    if (!e.is_object()) return ReadFields(t, self, ParsedValue::Of(&e), ctx);  // which names the fault
+    const simdjson::dom::object object = e.get_object().value_unsafe();
+    // In place for a component of a handful of fields, left unset until each is gathered.
+    constexpr size_t kInline = 16;
+    static_assert(std::is_trivially_copyable_v<ParsedField> && std::is_trivially_destructible_v<ParsedField>);
+    alignas(ParsedField) unsigned char inlineFields[sizeof(ParsedField) * kInline];
+    std::vector<ParsedField> many;
+    ParsedField* fields = reinterpret_cast<ParsedField*>(inlineFields);
+    size_t capacity = kInline;
+    if (object.size() > kInline) {
+        many.resize(object.size());
+        fields = many.data();
+        capacity = many.size();
+    }
+    size_t count = 0;
+    for (auto member : object) {
+        if (count == capacity) {  // a count past what the reader keeps of it: gather the rest as well
+            if (many.empty()) many.assign(fields, fields + count);
+            many.resize(2 * count);
+            fields = many.data();
+            capacity = many.size();
+        }
+        ParsedField& f = *::new (static_cast<void*>(fields + count++)) ParsedField{
+            member.key, ParsedValue::Of(&member.value), {}, ParsedField::kNoNumbers};
+        if (!member.value.is_array()) continue;
+        // As a tree gives each number as a float; a list of anything else, or of more, has none.
+        int n = 0;
+        const simdjson::dom::array items = member.value.get_array().value_unsafe();
+        for (auto item : items) {
+            if (n == 4) {
+                n = ParsedField::kNoNumbers;
+                break;
+            }
+            using Type = simdjson::dom::element_type;
+            const Type type = item.type();
+            if (type == Type::INT64)
+                f.numbers[n++] = static_cast<float>(item.get_int64().value_unsafe());
+            else if (type == Type::UINT64)
+                f.numbers[n++] = static_cast<float>(item.get_uint64().value_unsafe());
+            else if (type == Type::DOUBLE)
+                f.numbers[n++] = static_cast<float>(item.get_double().value_unsafe());
+            else {
+                n = ParsedField::kNoNumbers;
+                break;
+            }
+        }
+        f.numberCount = n;
+    }
+    return ReadFields(t, self, fields, count, ctx);
+}
+
+// Two keys the same, their lengths and first letters compared in place: nearly every key differs
+// there from the few an object's walk looks for, and a call to compare the rest is what it spends.
+bool SameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
 }
 
 struct ParsedNode {
@@ -184,7 +243,7 @@ struct ParsedNode {
         // is not measured again at every field it is compared with.
         std::optional<ParsedNode> found;
         for (auto field : e.get_object())
-            if (field.key == key) found = ParsedNode{field.value};
+            if (SameKey(field.key, key)) found = ParsedNode{field.value};
         return found;
     }
     // The members named by keys, in one pass over the object's fields.
@@ -193,7 +252,7 @@ struct ParsedNode {
         std::array<std::optional<ParsedNode>, N> out;
         for (auto field : e.get_object())
             for (size_t k = 0; k < N; ++k)
-                if (field.key == keys[k]) {
+                if (SameKey(field.key, keys[k])) {
                     out[k] = ParsedNode{field.value};  // a key given twice keeps its last value
                     break;
                 }

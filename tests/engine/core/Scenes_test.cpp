@@ -11,6 +11,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MapCodec.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -495,6 +497,32 @@ TEST_F(ScenesTest, ShortNumberListsReadAsTheTreeReadsThem) {
     }
 }
 
+// Builds a scene text from its parse, read in place, and from its tree, expecting the same objects,
+// warnings and failures of both; says whether it loaded.
+bool BuildsAsTheTreeBuilds(const std::string& text) {
+    std::string error;
+    engine::ParsedScene parsed;
+    EXPECT_TRUE(parsed.Parse(text, "Parsed.json", error)) << error;
+    engine::Scene& inPlace = engine::World::Current().CreateScene("InPlace", "", -1);
+    engine::Scene& fromTree = engine::World::Current().CreateScene("FromTree", "", -1);
+    auto a = engine::SceneBuilder::Build(inPlace, parsed, "Parsed.json");
+    auto b = engine::SceneBuilder::Build(fromTree, engine::Json::parse(text), "Parsed.json");
+    EXPECT_EQ(a.ok, b.ok) << text << ": " << a.error << " / " << b.error;
+    EXPECT_EQ(a.error, b.error) << text;
+    EXPECT_EQ(a.warnings, b.warnings) << text;
+    if (a.ok && b.ok) {
+        EXPECT_EQ(a.roots.size(), b.roots.size()) << text;
+        EXPECT_EQ(engine::SceneBuilder::Write(a.roots).dump(), engine::SceneBuilder::Write(b.roots).dump())
+            << text;
+    }
+    const bool ok = a.ok;
+    engine::SceneBuilder::Discard(a.roots);
+    engine::SceneBuilder::Discard(b.roots);
+    engine::World::Current().UnloadScene(inPlace);
+    engine::World::Current().UnloadScene(fromTree);
+    return ok;
+}
+
 // Values of every kind that scene fields hold (texts, numbers, lists, named colours, curves, inline
 // materials and animator controllers, references), read from a parsed file in place: what they
 // read, and what they refuse, must be what the tree reader makes of the same text.
@@ -532,28 +560,101 @@ TEST_F(ScenesTest, FieldsOfEveryKindReadAsTheTreeReadsThem) {
         const std::string text =
             std::string(R"({"objects":[{"id":1,"name":"K","components":[{"type":"Kinds",)") + fields +
             "}]}]}";
-        std::string error;
-        engine::ParsedScene parsed;
-        ASSERT_TRUE(parsed.Parse(text, "Kinds.json", error)) << error;
-        engine::Scene& inPlace = engine::World::Current().CreateScene("InPlace", "", -1);
-        engine::Scene& fromTree = engine::World::Current().CreateScene("FromTree", "", -1);
-        auto a = engine::SceneBuilder::Build(inPlace, parsed, "Kinds.json");
-        auto b = engine::SceneBuilder::Build(fromTree, engine::Json::parse(text), "Kinds.json");
-        EXPECT_EQ(a.ok, ok) << fields << ": " << a.error;
-        ASSERT_EQ(a.ok, b.ok) << fields << ": " << a.error << " / " << b.error;
-        EXPECT_EQ(a.error, b.error) << fields;
-        EXPECT_EQ(a.warnings, b.warnings) << fields;
-        if (a.ok) {
-            ASSERT_EQ(a.roots.size(), 1u);
-            EXPECT_EQ(engine::SceneBuilder::Write(a.roots[0]).dump(),
-                      engine::SceneBuilder::Write(b.roots[0]).dump())
-                << fields;
-        }
-        engine::SceneBuilder::Discard(a.roots);
-        engine::SceneBuilder::Discard(b.roots);
-        engine::World::Current().UnloadScene(inPlace);
-        engine::World::Current().UnloadScene(fromTree);
+        EXPECT_EQ(BuildsAsTheTreeBuilds(text), ok) << fields;
     }
+}
+
+// A renderer's material record and a filter's mesh, in every shape a scene gives them (the shapes a
+// big lab gives thousands of times are read by quick ways of their own): what they read, warn and
+// refuse must be what the tree reader makes of the same text.
+TEST_F(ScenesTest, MaterialRecordsAndMeshPathsReadAsTheTreeReadsThem) {
+    struct Case {
+        const char* fields;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"("material": {"colors": {"_Color": [0.28, 0.62, 0.2, 1]}})", true},
+        {R"("material": {"colors": {"_Color": [1, 0, 0]}})", true},
+        {R"("material": {"colors": {"_Color": [1, 0, 0], "_Tint": [0, 0, 1, 0.5], "_Color": [0, 1, 0, 0.5]}})",
+         true},
+        {R"("material": {"colors": {}})", true},
+        {R"("material": {"colors": {"_Color": "#ff8000"}})", true},
+        {R"("material": {"colors": {"_Color": [1, 1, 1]}, "shine": 2})", true},
+        {R"("material": {"name": "Glass", "colors": {"_Color": [1, 1, 1, 0.3]}})", true},
+        {R"("material": {"colors": {"_Color": [1, 0, 0]}, "colors": {"_Tint": [0, 1, 0]}})", true},
+        {R"("material": {"floats": {"_Glossiness": 0.5}})", true},
+        {R"("material": {"asset": "materials/plain"})", true},
+        {R"("material": "materials/plain")", true},
+        {R"("material": {"colors": {"_Color": [1, 2]}})", false},
+        {R"("material": {"colors": {"_Color": [1, 2, 3, 4, 5]}})", false},
+        {R"("material": {"colors": {"_Color": [1, "x", 0]}})", false},
+        {R"("material": {"colors": {"_Color": [true, 0, 0]}})", false},
+        {R"("material": {"colors": 5})", false},
+        {R"("material": 5)", false},
+    };
+    const char* meshes[] = {R"("cube")",
+                            R"({"asset": "cube"})",
+                            R"({"asset": "cube", "asset": "sphere"})",
+                            R"({"asset": "cube", "bounds": {"extents": [2, 2, 2]}})",
+                            R"(null)",
+                            R"({"asset": 5})",
+                            R"(7)",
+                            R"({"name": "Made", "bounds": {"extents": [1, 1, 1]}})"};
+    for (const auto& [fields, ok] : cases) {
+        // The same record on two renderers, as a big lab gives it.
+        const std::string renderer = std::string(R"({"type":"MeshRenderer",)") + fields + "}";
+        EXPECT_EQ(BuildsAsTheTreeBuilds(R"({"objects":[{"name":"A","components":[)" + renderer +
+                                        R"(]},{"name":"B","components":[)" + renderer + "]}]}"),
+                  ok)
+            << fields;
+    }
+    for (const char* mesh : meshes) {
+        const std::string filter = std::string(R"({"type":"MeshFilter","sharedMesh":)") + mesh + "}";
+        BuildsAsTheTreeBuilds(R"({"objects":[{"name":"A","components":[)" + filter +
+                              R"(]},{"name":"B","components":[)" + filter + "]}]}");
+    }
+}
+
+// Two renderers given the same material record have a material each, so painting one leaves the
+// other; two filters naming the same mesh path share the one mesh loaded for it, and one given an
+// override has a copy of its own.
+TEST_F(ScenesTest, TheSameMaterialRecordTwiceGivesTwoMaterialsAndAMeshPathTwiceOneMesh) {
+    auto r = SceneManager::LoadSceneFromText(R"({"objects":[
+        {"name":"A","components":[{"type":"MeshFilter","sharedMesh":{"asset":"cube"}},
+                                  {"type":"MeshRenderer","material":{"colors":{"_Color":[0.2, 0.4, 0.6, 1]}}}]},
+        {"name":"B","components":[{"type":"MeshFilter","sharedMesh":"cube"},
+                                  {"type":"MeshRenderer","material":{"colors":{"_Color":[0.2, 0.4, 0.6, 1]}}}]},
+        {"name":"C","components":[{"type":"MeshFilter","sharedMesh":{"asset":"cube","bounds":{"extents":[3, 3, 3]}}}]}]})",
+                                             "Shared.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    auto* a = GameObject::Find("A");
+    auto* b = GameObject::Find("B");
+    auto* c = GameObject::Find("C");
+    ASSERT_TRUE(a && b && c);
+    auto ma = a->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    auto mb = b->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_TRUE(ma && mb);
+    EXPECT_NE(ma, mb);
+    EXPECT_EQ(ma->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_TRUE(ma->path.empty());
+    ma->set_color(engine::Color::red());
+    EXPECT_EQ(mb->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    // Its own copy, made on first access and kept.
+    auto* rendererA = a->GetComponent<engine::MeshRenderer>();
+    auto own = rendererA->material();
+    EXPECT_NE(own, ma);
+    EXPECT_EQ(rendererA->sharedMaterial(), own);
+    EXPECT_EQ(rendererA->material(), own);
+    auto meshA = a->GetComponent<engine::MeshFilter>()->sharedMesh;
+    ASSERT_NE(meshA, nullptr);
+    EXPECT_EQ(meshA, b->GetComponent<engine::MeshFilter>()->sharedMesh);
+    EXPECT_EQ(meshA, engine::Assets::Load<engine::Mesh>("cube"));
+    EXPECT_EQ(meshA->path, "cube");
+    auto meshC = c->GetComponent<engine::MeshFilter>()->sharedMesh;
+    ASSERT_NE(meshC, nullptr);
+    EXPECT_NE(meshC, meshA);
+    EXPECT_EQ(meshC->bounds.extents, (engine::Vector3{3, 3, 3}));
+    EXPECT_NE(meshA->bounds.extents, (engine::Vector3{3, 3, 3}));
 }
 
 }  // namespace
