@@ -7,7 +7,11 @@
 #   engine     frames of 10,000 behaviours and of 1,000 tweens, the dump of a 10,000-object scene,
 #              the key-value store, a 50 MB download over loopback
 #   window     each lab's windowed frame (mean frame and drawing time) under Xvfb with the
-#              software renderer, at 1366 x 768 and 1920 x 1080 (needs xvfb-run)
+#              software renderer, at 1366 x 768 and 1920 x 1080 (needs xvfb-run), standing and
+#              drawn whole every frame (QUILLET_WINDOW_REDRAW=every, a student turning the camera);
+#              with QUILLET_PERF_BEFORE_BIN (other builds' bin/ folders, each with its content/
+#              beside it) those builds run each lab in turn just before this one,
+#              QUILLET_PERF_ROUNDS times, each line with the machine's load
 #   build      the objects that include engine/core/Behaviour.h and GameObject.h (from the build's
 #              own dependency records), and the rebuild after an edit to one module's .cpp
 #              (QUILLET_PERF_EDIT, with ccache off for that rebuild so the compile is real)
@@ -22,6 +26,8 @@ CONTENT="${QUILLET_CONTENT_DIR:-$(dirname "$BIN")/content}"
 SECONDS_PER_LAB="${QUILLET_PERF_SECONDS:-10}"
 LABS="${QUILLET_PERF_LABS:-}"            # scene names to run in the window (all labs when empty)
 SIZES="${QUILLET_PERF_SIZES:-1366x768 1920x1080}"
+BEFORE_BIN="${QUILLET_PERF_BEFORE_BIN:-}" # window: builds to run in turn with this one
+ROUNDS="${QUILLET_PERF_ROUNDS:-1}"
 parts=("$@")
 [[ ${#parts[@]} -gt 0 ]] || parts=(physics scenes engine window)
 
@@ -59,15 +65,40 @@ for part in "${parts[@]}"; do
             ;;
         window)
             command -v xvfb-run > /dev/null || { echo "window: xvfb-run is missing" >&2; exit 2; }
-            for size in $SIZES; do
-                echo "window: $size under Xvfb, software OpenGL, $SECONDS_PER_LAB s a lab"
-                for scene in "$CONTENT"/experiments/*/*/scenes/*.json; do
-                    [[ "$scene" == */kit/* ]] && continue
-                    [[ -z "$LABS" || " $LABS " == *" $(basename "$scene" .json) "* ]] || continue
-                    line=$(LIBGL_ALWAYS_SOFTWARE=1 timeout $((SECONDS_PER_LAB * 6 + 60)) \
-                        xvfb-run -a -s "-screen 0 ${size}x24" "$BIN/quillet" "$scene" \
-                        --run-for "$SECONDS_PER_LAB" --log-stderr 2>&1 | grep '^window: ' | tail -1 || true)
-                    printf "  %-28s %s\n" "$(basename "$scene" .json)" "${line#window: }"
+            # One run of a lab: the window's frame summary, with frames a second and the load.
+            run_lab() {  # bin scene size redraw
+                local line load
+                line=$(QUILLET_WINDOW_REDRAW="$4" LIBGL_ALWAYS_SOFTWARE=1 timeout $((SECONDS_PER_LAB * 6 + 60)) \
+                    xvfb-run -a -s "-screen 0 ${3}x24" "$1/quillet" "$2" \
+                    --run-for "$SECONDS_PER_LAB" --log-stderr 2>&1 | grep '^window: ' | tail -1 || true)
+                load=$(cut -d' ' -f1 /proc/loadavg)
+                line=${line#window: }
+                printf "%s, %s fps, load %s" "$line" \
+                    "$(awk -v n="${line%% *}" -v s="$SECONDS_PER_LAB" 'BEGIN { if (n > 0) printf "%.1f", n / s; else print "?" }')" \
+                    "$load"
+            }
+            # Builds in turn: the one before first, each lab standing and then drawn whole.
+            read -r -a builds <<< "$BEFORE_BIN"
+            builds+=("$BIN")
+            for round in $(seq 1 "$ROUNDS"); do
+                for size in $SIZES; do
+                    echo "window: $size under Xvfb, software OpenGL, $SECONDS_PER_LAB s a lab (round $round of $ROUNDS)"
+                    for scene in "$CONTENT"/experiments/*/*/scenes/*.json; do
+                        [[ "$scene" == */kit/* ]] && continue
+                        name=$(basename "$scene" .json)
+                        [[ -z "$LABS" || " $LABS " == *" $name "* ]] || continue
+                        for i in "${!builds[@]}"; do
+                            bin=${builds[$i]}
+                            # Each build opens its own content's copy of the lab.
+                            lab="$scene" tag=""
+                            if (( i < ${#builds[@]} - 1 )); then
+                                lab="$(dirname "$bin")/content/${scene#"$CONTENT"/}"
+                                tag=" (before $((i + 1)))"
+                            fi
+                            printf "  %-28s standing %s\n" "$name$tag" "$(run_lab "$bin" "$lab" "$size" "")"
+                            printf "  %-28s whole    %s\n" "$name$tag" "$(run_lab "$bin" "$lab" "$size" every)"
+                        done
+                    done
                 done
             done
             ;;

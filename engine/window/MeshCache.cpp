@@ -127,6 +127,25 @@ int ClosedWinding(const Mesh& m) {
     return sign;
 }
 
+// Whether the mesh is the built-in cylinder as made (three rings of 25 vertices a lathe, the side
+// and the two caps, in one colour), whose triangles can be taken every few sides.
+bool IsBuiltInCylinder(const Mesh& m) {
+    static const std::shared_ptr<Mesh> cylinder = Mesh::CreatePrimitive(PrimitiveType::Cylinder);
+    return m.colors.empty() && m.vertices.size() == cylinder->vertices.size() && m.triangles == cylinder->triangles &&
+           std::equal(m.vertices.begin(), m.vertices.end(), cylinder->vertices.begin(),
+                      [](const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; });
+}
+
+// The cylinder's triangles with every `step`-th side: each lathe's rings as it lays them out.
+void CoarseCylinder(int step, std::vector<int>& out) {
+    constexpr int ring = GpuMesh::kRoundSides + 1;
+    for (int base : {0, 2 * ring, 4 * ring})
+        for (int s = 0; s < GpuMesh::kRoundSides; s += step) {
+            const int a = base + s, b = a + ring, next = std::min(s + step, GpuMesh::kRoundSides) - s;
+            for (int k : {a, b, a + next, a + next, b, b + next}) out.push_back(k);
+        }
+}
+
 uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255)); }
 
 }  // namespace
@@ -188,14 +207,27 @@ void MeshCache::Upload(const Mesh& m, Entry& e) {
     Gl().BindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
     Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
     g.shortIndices = n <= 65536;
+    // The cylinder's coarser lists follow its own in the same buffer.
+    std::vector<int> coarse;
+    g.coarse = {};
+    if (IsBuiltInCylinder(m))
+        for (int step = 2; step <= 4; ++step) {
+            GpuMesh::Range& r = g.coarse[static_cast<size_t>(step - 2)];
+            r.first = static_cast<int>(m.triangles.size() + coarse.size());
+            CoarseCylinder(step, coarse);
+            r.count = static_cast<int>(m.triangles.size() + coarse.size()) - r.first;
+        }
     Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     if (g.shortIndices) {
         std::vector<uint16_t> indices(m.triangles.begin(), m.triangles.end());
+        indices.insert(indices.end(), coarse.begin(), coarse.end());
         Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
                         GL_STATIC_DRAW);
     } else {
-        Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.triangles.size() * 4),
-                        m.triangles.data(), GL_STATIC_DRAW);
+        std::vector<int> indices(m.triangles);
+        indices.insert(indices.end(), coarse.begin(), coarse.end());
+        Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                        GL_STATIC_DRAW);
     }
     Gl().BindBuffer(GL_ARRAY_BUFFER, 0);
     Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

@@ -8,6 +8,7 @@
 // vertex), texture coordinates in UV channel 0 (projected on its box when it has none),
 // `Mesh::colors` (one per vertex, multiplied with the material's colour; white when absent) and
 // `triangles` (three indices a triangle, any winding).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -36,6 +37,14 @@ struct GpuMesh {
     // neither (an open sheet, a flat or inside-out part): seen from outside such a solid, a
     // triangle turned away from the eye is behind one of its own that faces it.
     int closed = 0;
+    // The built-in cylinder with fewer sides: coarse[k - 2] draws every k-th of its 24 sides
+    // from the same vertices (count 0: not the cylinder). Seen small, its 48 tall thin side
+    // triangles cost a software renderer many times the pixels they cover.
+    struct Range {
+        int first = 0, count = 0;
+    };
+    static constexpr int kRoundSides = 24;
+    std::array<Range, 3> coarse{};
 };
 
 class MeshCache {

@@ -192,8 +192,31 @@ void BindMesh(const GpuMesh& g, bool normals, bool uvs, bool colors) {
     }
 }
 
-void DrawElements(const GpuMesh& g) {
-    glDrawElements(GL_TRIANGLES, g.indexCount, g.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+void DrawElements(const GpuMesh& g, int step = 1) {
+    const GpuMesh::Range whole{0, g.indexCount};
+    const GpuMesh::Range& r = step > 1 ? g.coarse[static_cast<size_t>(step - 2)] : whole;
+    const size_t size = g.shortIndices ? 2 : 4;
+    glDrawElements(GL_TRIANGLES, r.count, g.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(r.first) * size));
+}
+
+// How many of a cylinder's sides each drawn side spans (1: all drawn): the most that keep its
+// outline within half a pixel of the round one where it is nearest the eye. `pixels` is how many
+// pixels a unit across makes at a unit's distance (perspective) or anywhere (orthographic).
+int CylinderStep(const GpuMesh& g, const std::array<float, 16>& model, Vector3 centre, float radius, Vector3 eye,
+                 float pixels, bool orthographic, float nearPlane) {
+    if (g.coarse[0].count == 0) return 1;
+    auto axis = [&](int c) {
+        const size_t i = static_cast<size_t>(c * 4);
+        return std::sqrt(model[i] * model[i] + model[i + 1] * model[i + 1] + model[i + 2] * model[i + 2]);
+    };
+    const float across = 0.5f * std::max(axis(0), axis(2));  // the round's radius in the world
+    const float distance = orthographic ? 1.f : std::max((centre - eye).magnitude() - radius, nearPlane);
+    const float onScreen = across * pixels / distance;
+    int step = 1;
+    for (int k = 2; k <= 4; ++k)
+        if (onScreen * (1 - std::cos(Mathf::PI * static_cast<float>(k) / GpuMesh::kRoundSides)) <= 0.45f) step = k;
+    return step;
 }
 
 void UnbindMeshes() {
@@ -788,7 +811,7 @@ int SceneDrawer::HiddenWinding(const Prepared& p, float viewTurn, Vector3 eye, f
     return (det * viewTurn > 0 ? 1 : -1) * g.closed;
 }
 
-void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing) {
+void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing, int step) {
     Mat4 v;
     v.m = view;
     Mat4 model;
@@ -854,8 +877,9 @@ void SceneDrawer::DrawMesh(const Prepared& p, const std::array<float, 16>& view,
         glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
     }
     BindMesh(g, g.normals, p.texture != 0, shading_ && g.colors);
-    DrawElements(g);
+    DrawElements(g, step);
     ++counts_.meshes;
+    if (step > 1) ++counts_.coarse;
     if (p.texture) {
         if (p.tiled) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -900,6 +924,11 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     const Mat4 view = View(camera->transform());
     const auto planes = ViewPlanes(projection * view);
     const Vector3 eye = camera->transform()->position(), forward = camera->transform()->forward();
+    // A unit across, in pixels, a unit from the eye (perspective) or anywhere (orthographic).
+    const float pixels = camera->orthographic
+                             ? static_cast<float>(h) / (2 * std::max(camera->orthographicSize, 1e-6f))
+                             : static_cast<float>(h) / (2 * std::tan(std::clamp(camera->fieldOfView, 1.f, 179.f) *
+                                                                    Mathf::PI / 360.f));
 
     // The camera's lists: what its mask and its view hold, solid and see-through apart.
     opaque_.clear();
@@ -911,7 +940,11 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             continue;
         }
         const float depth = Vector3::Dot(p.centre - eye, forward);
-        (p.color.a < 0.999f ? clear_ : opaque_).push_back({&p, depth});
+        // A picture is laid on a cylinder by its vertices: fewer sides would move it.
+        const int step = coarseCylinders_ && !p.texture ? CylinderStep(*p.gpu, p.model, p.centre, p.radius, eye, pixels,
+                                                                       camera->orthographic, camera->nearClipPlane)
+                                                        : 1;
+        (p.color.a < 0.999f ? clear_ : opaque_).push_back({&p, depth, step});
     }
     bool anything = !opaque_.empty() || !clear_.empty();
     for (LineRenderer* l : contents.lines) anything = anything || Sees(camera, l->gameObject());
@@ -983,7 +1016,7 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
             glFrontFace(winding > 0 ? GL_CCW : GL_CW);
             ++counts_.closed;
         }
-        DrawMesh(*q.mesh, view.m);
+        DrawMesh(*q.mesh, view.m, 0, q.step);
         if (winding != 0) glDisable(GL_CULL_FACE);
     }
     glFrontFace(GL_CCW);
@@ -1000,10 +1033,10 @@ void SceneDrawer::DrawCamera(const SceneContents& contents, Camera* camera, int 
     for (const Queued& q : clear_) {
         // Glass: its far side first, then its near side over what it holds.
         if (shading_ && q.mesh->surface == Surface::Glass) {
-            DrawMesh(*q.mesh, view.m, -1);
-            DrawMesh(*q.mesh, view.m, 1);
+            DrawMesh(*q.mesh, view.m, -1, q.step);
+            DrawMesh(*q.mesh, view.m, 1, q.step);
         } else {
-            DrawMesh(*q.mesh, view.m);
+            DrawMesh(*q.mesh, view.m, 0, q.step);
         }
     }
     UnbindMeshes();

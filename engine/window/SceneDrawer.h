@@ -6,9 +6,11 @@
 //
 // Meshes are drawn from buffers uploaded once (MeshCache); each camera draws only the meshes
 // its view holds, the solid ones grouped by texture and nearest first (what is hidden behind
-// them costs no shading), the see-through ones farthest first. The lists it sorts are kept from
-// frame to frame, so a frame allocates nothing once the scene has been drawn. KeyFor sums up what
-// a frame would draw, so that a frame showing what the window shows already can be left as it is.
+// them costs no shading), the see-through ones farthest first; a built-in cylinder a few pixels
+// across (a burette across the room) is drawn with fewer of its sides, its outline within half a
+// pixel of the round one. The lists it sorts are kept from frame to frame, so a frame allocates
+// nothing once the scene has been drawn. KeyFor sums up what a frame would draw, so that a frame
+// showing what the window shows already can be left as it is.
 #include <array>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct SceneDrawCounts {
     int meshes = 0;  // mesh draws, over all cameras
     int culled = 0;  // meshes a camera's view did not hold
     int closed = 0;  // mesh draws that left out the solid's far side
+    int coarse = 0;  // cylinders drawn small with fewer sides
 };
 
 class SceneDrawer {
@@ -51,6 +54,8 @@ class SceneDrawer {
     bool redrawsEveryFrame() const { return redrawEvery_; }
     // Frees the copies of meshes that no longer exist, for frames that do not draw the scene.
     void Collect();
+    // Off: cylinders are drawn with all their sides however small they are (for comparing).
+    void SetCoarseCylinders(bool on) { coarseCylinders_ = on; }
     // Whether the last frame drew the main light's shadow.
     bool shadowed() const { return shadowOn_; }
 
@@ -74,6 +79,7 @@ class SceneDrawer {
     struct Queued {
         const Prepared* mesh = nullptr;
         float depth = 0;
+        int step = 1;  // a cylinder's sides: every step-th drawn
     };
     void ChooseQuality();
     void Prepare(const SceneContents& contents);
@@ -81,7 +87,7 @@ class SceneDrawer {
     uint64_t KeyOf(const SceneContents& contents, int width, int height);
     void DrawShadow(const SceneContents& contents);
     void DrawCamera(const SceneContents& contents, Camera* camera, int width, int height);
-    void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0);
+    void DrawMesh(const Prepared& p, const std::array<float, 16>& view, float facing = 0, int step = 1);
     // For a solid mesh the eye sees from outside: +1 when its faces towards the eye wind
     // anticlockwise on the screen, -1 clockwise; 0 when its far side may show (not closed,
     // textured, or the eye near or inside it).
@@ -105,6 +111,7 @@ class SceneDrawer {
     ShadowMap shadow_;
     SmoothTarget smooth_;
     bool redrawEvery_ = false;
+    bool coarseCylinders_ = true;
     std::vector<const Prepared*> casters_;
     bool shadowOn_ = false;
     const Light* shadowLight_ = nullptr;  // null: the default light, when the scene has none

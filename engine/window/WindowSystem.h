@@ -38,6 +38,7 @@ class WindowSystem : public EngineSystem {
     std::vector<std::string> CheckLegibility();
     const FrameStats& stats() const { return stats_; }
     const SceneDrawer& sceneDrawer() const { return scene_; }
+    SceneDrawer& sceneDrawer() { return scene_; }
     // Set once a screenshot was due: whether it was written.
     bool screenshotTaken() const { return screenshotTaken_; }
     bool screenshotFailed() const { return screenshotFailed_; }

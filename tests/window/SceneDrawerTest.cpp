@@ -2,7 +2,8 @@
 // each of its meshes once, a mesh changed (replaced or edited in place) is drawn as it now is, a
 // mesh the camera cannot see is not drawn at all, and a mesh that cannot be drawn is left out
 // without harm to the rest; a trail is drawn along the path its object took. A lab standing
-// still is not drawn again frame after frame, and what a student changes is drawn at once.
+// still is not drawn again frame after frame, and what a student changes is drawn at once. A thin
+// cylinder seen small is drawn with fewer sides and looks as it did.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -351,4 +352,65 @@ TEST_F(SceneDrawerTest, ATrailIsDrawnAlongThePathItsObjectTook) {
     trail->Clear();
     world.Step();
     EXPECT_FALSE(RedAt({0, 0, 0})) << "a cleared trail shows nothing";
+}
+
+// A burette across the room is a cylinder a few pixels wide whose 48 side triangles are tall
+// slivers, which a software renderer pays for many times the pixels they cover: seen that small it
+// is drawn with fewer sides, solid or see-through, and looks as it did within a few levels but
+// for single pixels on its outline. Near the eye, or with its vertices edited, it keeps them all.
+TEST_F(SceneDrawerTest, AThinCylinderSeenSmallIsDrawnWithFewerSidesAndLooksTheSame) {
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        float cameraZ, alpha;
+        bool edited, fewer;
+    };
+    const Case cases[] = {
+        {"far, solid", {0.1f, 3, 0.1f}, -10, 1, false, true},
+        {"far, see-through", {0.1f, 3, 0.1f}, -10, 0.35f, false, true},
+        {"far, edited", {0.1f, 3, 0.1f}, -10, 1, true, false},
+        {"near", {1, 1, 1}, -3, 1, false, false},
+    };
+    auto& drawer = system->sceneDrawer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Camera::main()->transform()->SetPosition({0, 0, c.cameraZ});
+        auto mesh = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cylinder);
+        if (c.edited) mesh->vertices[0].x += 1e-3f;
+        auto* tube = Place("Tube", mesh, {0, 0, 0}, {0.3f, 0.5f, 0.9f, c.alpha});
+        tube->transform()->localScale = c.scale;
+        // Turned a little, as a camera rarely faces a part square on.
+        tube->transform()->SetRotation(engine::Quaternion::Euler(0, 17, 5));
+        world.Step();
+        auto fewer = engine::window::Capture();
+        const int coarse = drawer.counts().coarse;
+        drawer.SetCoarseCylinders(false);
+        auto round = engine::window::Capture();
+        drawer.SetCoarseCylinders(true);
+        ASSERT_TRUE(fewer && round);
+        EXPECT_EQ(coarse, c.fewer ? 1 : 0);
+        EXPECT_EQ(drawer.counts().coarse, 0);
+        // The rows the tube covers on the screen, and how its two pictures differ.
+        int rows = 0, differ = 0, far = 0;
+        for (int y = 0; y < round->height; ++y) {
+            bool covered = false;
+            for (int x = 0; x < round->width; ++x) {
+                auto a = fewer->GetPixel(x, y), b = round->GetPixel(x, y);
+                int most = 0;
+                for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(a[k]) - int(b[k])));
+                covered = covered || b[0] < 200;
+                differ += most > 8;
+                far += most > 64;
+            }
+            rows += covered;
+        }
+        ASSERT_GT(rows, 20) << "the tube is on the screen";
+        if (!c.fewer) {
+            EXPECT_EQ(differ, 0);
+        }
+        EXPECT_LE(differ, 2 * rows) << "a few pixels a row, along its outline";
+        EXPECT_LE(far, rows) << "only single pixels on its outline stand out";
+        engine::Destroy(tube);
+        world.Step();
+    }
 }
