@@ -86,6 +86,8 @@ reflected = O("ReflectedRays", [], [apparatus.tube("Deflected%d" % i, [list(FOIL
 particle = O("AlphaParticle", [], [prop("AlphaBall", "sphere", (0, 0, 0), (0.6, 0.6, 0.6), [0.95, 0.25, 0.2, 1])],
              active=False)
 particle["tag"] = "Particle"
+# A particle flies through where the student clicks the foil: on the layer clicks pass through.
+particle["layer"] = 2
 particle["components"] += [{"type": "SphereCollider", "radius": 0.5, "isTrigger": True},
                            {"type": "Rigidbody", "useGravity": False, "mass": 1, "isKinematic": True},
                            own.comp("AlphaParticle", ObjsPos=OBJS_POS, speed=1)]

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -145,6 +146,21 @@ TEST_F(StructureOfAtomLab, TheFoilOpensTheAtomsWhoseSliderMovesTheRaysAndBackLea
     EXPECT_TRUE(Shown("RutherfordCase"));
     EXPECT_TRUE(Shown("Canvas/ApparatusControls"));
     EXPECT_FALSE(Shown("GridofAtoms"));
+}
+
+// The stream flies at the foil the student is asked to click: a particle between the camera and the
+// foil must not take the click.
+TEST_F(StructureOfAtomLab, AParticleInFrontOfTheFoilLetsTheClickThrough) {
+    Click("Canvas/PlayButton");
+    Run(1.0f);
+    ASSERT_GT(Particles(), 0);
+    engine::Transform* particle = Obj("RutherfordCase/AlphaEmitter")->transform()->children().front();
+    const engine::Vector3 foil = Obj("RutherfordCase/GoldFoil")->transform()->position();
+    const engine::Vector3 eye = engine::Camera::main()->transform()->position();
+    particle->SetPosition(foil + (eye - foil).normalized() * 0.03f);
+    PressPart("RutherfordCase/GoldFoil");
+    Run(0.2f);
+    EXPECT_TRUE(Shown("GridofAtoms")) << "the click went to the particle";
 }
 
 TEST_F(StructureOfAtomLab, TheQuizScoresEachRightAnswerDrawsTheAtomAndPlaysAgain) {
