@@ -272,7 +272,9 @@ void CardboardCompassController::OnEnable() {
     created = false;
     kit::Show(panel, true);
     kit::Show(createCircuit, true);
-    Interactable(createCircuit, true);
+    // The magnet goes round the compass first: the circuit's key would not answer before that (the
+    // tour points at each in turn itself).
+    Interactable(createCircuit, TourOn());
     kit::Show(ReversCircuit, false);
     if (showCircuitSlider) {
         showCircuitSlider->SetValueWithoutNotify(0);
@@ -298,6 +300,8 @@ void CardboardCompassController::Update() {
         kit::Show(kit::BelowIfAny(bench, circuitName), false);
         kit::Show(kit::BelowIfAny(bench, layoutName), true);
     }
+    // The circuit opens once the magnet's part is done and the sequence waits for the plug.
+    if (!created && seq->currentObjectIndex() >= 1) Interactable(createCircuit, true);
     // The needle beside the wire turns to the current's field while the key is closed, and back to
     // the north when it is open.
     if (engine::GameObject* needle = kit::BelowIfAny(bench, needleName)) {
