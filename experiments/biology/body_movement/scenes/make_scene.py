@@ -306,8 +306,9 @@ jc_help = Notice("JointsHelp", "Click a joint's label to see how that kind of jo
                  color=ui.YELLOW, active=False)
 pg_help = Notice("PlaygroundHelp", "Choose a quiz. Tick one answer to each question, then press Submit.", HELP,
                  size=26, color=ui.YELLOW, active=False)
-screen_name = Panel("ScreenName", [Label("ScreenNameText", "", ((0, 0), (680, 60), ui.C, ui.C), size=36,
-                                         color=WHITE)], NAVY, active=False, where=((0, -190), (700, 70), ui.T, ui.T))
+# Right of the Joints row's Types of Joints and Playground, which open over a joint's screen too.
+screen_name = Panel("ScreenName", [Label("ScreenNameText", "", ((0, 0), (540, 60), ui.C, ui.C), size=36,
+                                         color=WHITE)], NAVY, active=False, where=((280, -190), (560, 70), ui.T, ui.T))
 fixed_text = Notice("FixedJointText", "Sutures are fixed joints: the skull's bones cannot move. Only the lower jaw "
                     "moves.", ((24, -330), (520, 110), ui.TL, ui.TL), size=24, color=ui.YELLOW, active=False)
 

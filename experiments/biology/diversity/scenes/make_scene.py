@@ -347,8 +347,10 @@ def main():
             ui.PANEL, False, ((30, -20), (560, 420), ui.L, ui.L))
 
 
+        # right of the class's panel, which stays open under it (centred, it lay over the panel's edge)
         class_cards[name] = key_panel(name + "Characteristics", caption + ": key characteristics", traits,
-                                      [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")])
+                                      [ns.call(keys, "KeyCharacteristics", "ExitCharacteristics")],
+                                      where=((130, 0), (880, 560), ui.C, ui.C))
     animal_groups["children"] += [class_btns[n] for n in VERTEBRATE_ROW_ORDER]
     vert_fields = {"parentTab": R(kingdoms), "childTab": R(animal_groups), "key": R(key_btn),
                    "characteristics": R(key_badge), "exitButton": R(exit_btn),

@@ -329,6 +329,21 @@ TEST_F(BodyMovementLab, EachQuizLiesClearOfTheLabsButtonsBesideIt) {
     }
 }
 
+TEST_F(BodyMovementLab, AJointScreensNameLiesClearOfTheJointsRow) {
+    // The Types of Joints and Playground row opens over a joint's screen when Joints is pressed there
+    // (and the tour leaves it open): the screen's name banner ran under Playground, its words cut.
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    OpenJointLabels();
+    Press(kLabels + "FixedLabel/FixedLabelClickArea");
+    Click("Canvas/JointsButton");
+    ASSERT_TRUE(Shown("Canvas/ScreenName") && Shown("Canvas/JointsChildRow"));
+    const engine::Rect name = engine::RectTransformUtility::ScreenRect(Any("Canvas/ScreenName")->transform());
+    for (const char* b : {"Canvas/JointsChildRow/TypesOfJointsButton", "Canvas/JointsChildRow/PlaygroundButton"})
+        EXPECT_FALSE(overlap(name, engine::RectTransformUtility::ScreenRect(Any(b)->transform()))) << b;
+}
+
 TEST(BodyMovementQuizKeys, TheKeysAreTheQuizzesRightOptions) {
     // Counted from 0: quiz 1 wants 2, 3, 0; quiz 2 1, 2, 3; quiz 3 3, 1, 2.
     const QuizKey want[3] = {{2, 3, 0}, {1, 2, 3}, {3, 1, 2}};

@@ -3,10 +3,13 @@
 // the orbit that only the sponge and cnidarian views free.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/diversity/Animals.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
@@ -129,6 +132,28 @@ TEST_F(DiversityAnimals, AVertebrateClassOpensItsPanelAndExitReturnsToTheClasses
     EXPECT_FALSE(Shown(kUi + "piscesUI"));
     EXPECT_TRUE(Shown(kUi + "AnimalGroups/Aves")) << "the classes again";
     EXPECT_FALSE(Shown(kUi + "AnimalBar/KeyButton"));
+}
+
+TEST_F(DiversityAnimals, AClasssKeyCharacteristicsStandClearOfItsPanel) {
+    // The class's panel stays open at the left under its card; centred, the card lay over its edge.
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    OpenPhylum("Vertebrata");
+    for (const std::string c : {"Cyclostomata", "Pisces", "Amphibia", "Reptilia", "Aves", "Mammalia"}) {
+        SCOPED_TRACE(c);
+        std::string name = c;
+        name[0] = static_cast<char>(std::tolower(name[0]));
+        Ui("AnimalGroups/" + c);
+        Ui("AnimalBar/KeyButton");
+        engine::GameObject* panel = Any(kUi + name + "UI");
+        engine::GameObject* card = Any(kUi + name + "Characteristics");
+        ASSERT_TRUE(Shown(kUi + name + "UI") && Shown(kUi + name + "Characteristics"));
+        EXPECT_FALSE(overlap(engine::RectTransformUtility::ScreenRect(panel->transform()),
+                             engine::RectTransformUtility::ScreenRect(card->transform())));
+        Ui(name + "Characteristics/" + name + "CharacteristicsClose");
+        Ui(name + "UI/" + name + "Exit");
+    }
 }
 
 TEST_F(DiversityAnimals, ExitWithNoStageOrTwoStagesChangesNothing) {
