@@ -183,7 +183,7 @@ bool ReadParsedFields(const TypeInfo& t, void* self, simdjson::dom::element e, R
     }
     size_t count = 0;
     for (auto member : object) {
-        if (count == capacity) {  // a count past what the reader keeps of it: gather the rest as well
+        if (count == capacity) {  // the reader counts no further than 2^24 - 1 members: room as they come
             if (many.empty()) many.assign(fields, fields + count);
             many.resize(2 * count);
             fields = many.data();
