@@ -563,6 +563,7 @@ uint64_t SceneDrawer::KeyOf(const SceneContents& contents, int width, int height
     k.Of(width);
     k.Of(height);
     k.Of(meshes_.uploads());
+    k.Of(coarseCylinders_);
     const Camera* main = Camera::main();
     k.Of(main);
     for (const Camera* c : contents.cameras) {
