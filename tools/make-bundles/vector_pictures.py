@@ -505,6 +505,35 @@ def circuit():
             ("line", [(0.26, 0.5), (0.36, 0.5)], 0.03, (0.5, 0.75, 1.0))]
 
 
+def bulb_circuit():
+    """A cell, a switch and a bulb joined in a loop: the circuit a student builds."""
+    return [("line", [(0.2, 0.5), (0.2, 0.82), (0.46, 0.82)], 0.03, WHITE),
+            ("line", [(0.58, 0.82), (0.8, 0.82), (0.8, 0.56)], 0.03, WHITE),
+            ("line", [(0.8, 0.2), (0.8, 0.28)], 0.03, WHITE),
+            ("line", [(0.2, 0.5), (0.2, 0.2), (0.38, 0.2)], 0.03, WHITE),
+            ("line", [(0.38, 0.2), (0.62, 0.12)], 0.03, WHITE), ("circle", 0.38, 0.2, 0.03, WHITE),
+            ("line", [(0.62, 0.2), (0.8, 0.2)], 0.03, WHITE), ("circle", 0.62, 0.2, 0.03, WHITE),
+            ("rect", 0.46, 0.7, 0.5, 0.94, 0.0, WHITE), ("rect", 0.54, 0.75, 0.58, 0.89, 0.0, WHITE),
+            ("circle", 0.8, 0.42, 0.13, YELLOW), ("rect", 0.75, 0.52, 0.85, 0.6, 0.01, GREY),
+            ("line", [(0.76, 0.46), (0.78, 0.38), (0.82, 0.38), (0.84, 0.46)], 0.02, (0.6, 0.35, 0.1))]
+
+
+def electrons_in_wire():
+    """A copper wire cut open, its electrons drifting along it, the current's arrow over it."""
+    copper = (0.9, 0.55, 0.25)
+    return [("rect", 0.06, 0.42, 0.94, 0.7, 0.14, copper), ("rect", 0.06, 0.46, 0.94, 0.66, 0.1, (0.98, 0.72, 0.45))] + \
+        [("circle", x, y, 0.035, BLUE) for x, y in ((0.16, 0.52), (0.3, 0.6), (0.44, 0.5), (0.56, 0.6),
+                                                     (0.7, 0.52), (0.84, 0.58))] + \
+        _arrow((0.2, 0.26), (0.8, 0.26), 0.035, WHITE)
+
+
+def vi_graph():
+    """Voltage against current on arrowed axes: a straight line, as Ohm's law has it."""
+    return [("rect", 0.1, 0.08, 0.92, 0.9, 0.04, WHITE)] + _arrow((0.2, 0.8), (0.86, 0.8), 0.025, INK) + \
+        _arrow((0.2, 0.8), (0.2, 0.14), 0.025, INK) + \
+        [("line", [(0.2, 0.8), (0.76, 0.24)], 0.04, RED)] + \
+        [("circle", 0.2 + 0.14 * i, 0.8 - 0.14 * i, 0.028, BLUE) for i in range(1, 4)]
+
 def burette():
     return [("rect", 0.42, 0.04, 0.58, 0.58, 0.02, GLASS), ("rect", 0.44, 0.22, 0.56, 0.58, 0.0, PURPLE),
             ("line", [(0.5, 0.58), (0.5, 0.66)], 0.04, GREY), ("rect", 0.4, 0.6, 0.6, 0.64, 0.01, DARK)] + \
@@ -1075,7 +1104,7 @@ MOTIFS = {name: f for name, f in globals().items() if callable(f) and name in (
     "car", "diver", "brain", "kidney", "seeds", "microbe", "leaf", "atom", "gas", "clock",
     "pendulum", "prism", "planets", "sound_bell", "bell_jar", "lightning", "earth_layers", "spring", "eye", "door",
     "see_saw", "boat", "ramp", "two_cars", "parachute", "ruler", "u_tube", "piston_lift", "drop", "radiation",
-    "lamp_shadow", "circuit", "burette", "periodic_grid", "filter_funnel", "coal", "molecule", "carbon_ring",
+    "lamp_shadow", "circuit", "bulb_circuit", "electrons_in_wire", "vi_graph", "burette", "periodic_grid", "filter_funnel", "coal", "molecule", "carbon_ring",
     "ph_paper", "litmus", "water_states", "metal_bar", "ingot", "candle", "flame_test", "balance", "chromatography",
     "precipitate", "electrodes", "conduction_tester", "galvanic", "sieve", "material_blocks", "bohr_atom", "reaction",
     "diffusion_drop", "crucible", "cell", "plant_tissue", "neuron", "butterfly", "bee", "cow", "fish", "hen", "flower",
@@ -1109,7 +1138,8 @@ BUNDLE_MOTIF = {
     "structure_of_atom": "bohr_atom", "titration": "burette",
     # physics
     "archimedes": "floating_block", "bell_jar": "bell_jar", "bending_of_light": "bent_straw",
-    "centripetal_force": "whirl", "door": "door", "earthquake": "earth_layers", "elasticity": "spring", "eye": "eye",
+    "centripetal_force": "whirl", "current-electricity": "vi_graph", "electric_ckt": "bulb_circuit",
+    "electric_current": "electrons_in_wire", "door": "door", "earthquake": "earth_layers", "elasticity": "spring", "eye": "eye",
     "forces": "push_pull", "friction": "rough_block", "fun_with_magnets": "bar_magnet",
     "hydraulic_lift": "piston_lift", "inclined_plane": "ramp", "laws_of_motion": "rocket",
     "light_and_shadows": "lamp_shadow", "light_tk604": "flat_reflection", "lightning": "lightning",
