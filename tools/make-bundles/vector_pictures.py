@@ -1061,7 +1061,7 @@ def bar_magnet():
         for r in (0.18, 0.26):
             filings.append(("line", _arc(0.5, 0.5 + side * 0.01, 0.24 * r / 0.18, r, 200 if side < 0 else 20,
                                          340 if side < 0 else 160, 8), 0.012, (1, 1, 1, 0.7)))
-    return filings + [("rect", 0.2, 0.42, 0.5, 0.58, 0.0, RED), ("rect", 0.5, 0.42, 0.8, 0.58, 0.0, BLUE),
+    return filings + [("rect", 0.18, 0.4, 0.82, 0.6, 0.02, WHITE), ("rect", 0.2, 0.42, 0.5, 0.58, 0.0, RED), ("rect", 0.5, 0.42, 0.8, 0.58, 0.0, BLUE),
                       ("line", [(0.3, 0.46), (0.3, 0.54)], 0.025, WHITE), ("line", [(0.62, 0.5), (0.68, 0.5)], 0.025, WHITE)]
 
 
@@ -1073,15 +1073,17 @@ def echo():
 
 
 def seasons():
+    """The earth on both sides of its orbit round the sun, its axis tilted the same way each time, so
+    first one half and then the other leans into the sunlight."""
     tilt = math.radians(23)
-    ax = (math.sin(tilt) * 0.16, -math.cos(tilt) * 0.16)
-    return [("ring", 0.5, 0.5, 0.36, 0.012, (1, 1, 1, 0.5)), ("circle", 0.5, 0.5, 0.14, YELLOW),
-            ("circle", 0.86, 0.5, 0.1, (0.3, 0.55, 0.95)),
-            ("poly", [(0.86, 0.5)] + _arc(0.86, 0.5, 0.1, 0.1, 270 - 23, 450 - 23, 15), (0.15, 0.3, 0.6)),
-            ("line", [(0.86 - ax[0], 0.5 - ax[1]), (0.86 + ax[0], 0.5 + ax[1])], 0.015, WHITE),
-            ("circle", 0.14, 0.5, 0.1, (0.3, 0.55, 0.95)),
-            ("poly", [(0.14, 0.5)] + _arc(0.14, 0.5, 0.1, 0.1, 90 - 23, 270 - 23, 15), (0.15, 0.3, 0.6)),
-            ("line", [(0.14 - ax[0], 0.5 - ax[1]), (0.14 + ax[0], 0.5 + ax[1])], 0.015, WHITE)]
+    ax = (math.sin(tilt) * 0.17, -math.cos(tilt) * 0.17)
+    shapes = [("ring", 0.5, 0.5, 0.36, 0.012, (1, 1, 1, 0.5)), ("circle", 0.5, 0.5, 0.14, YELLOW)]
+    for cx, lit in ((0.14, 90), (0.86, 270)):
+        shapes += [("circle", cx, 0.5, 0.125, WHITE), ("circle", cx, 0.5, 0.11, (0.3, 0.6, 1.0)),
+                   ("circle", cx - 0.03, 0.46, 0.045, GREEN),
+                   ("poly", [(cx, 0.5)] + _arc(cx, 0.5, 0.11, 0.11, lit - 23, lit + 157, 15), (0.1, 0.2, 0.45, 0.7)),
+                   ("line", [(cx - ax[0], 0.5 - ax[1]), (cx + ax[0], 0.5 + ax[1])], 0.018, WHITE)]
+    return shapes
 
 
 def speedometer():
@@ -1095,7 +1097,7 @@ def speedometer():
 def parallelogram():
     o, a, b = (0.14, 0.8), (0.56, 0.8), (0.38, 0.36)
     s = (a[0] + b[0] - o[0], a[1] + b[1] - o[1])
-    return [("line", [a, s, b], 0.015, (1, 1, 1, 0.6))] + _arrow(o, a, 0.03, RED) + _arrow(o, b, 0.03, BLUE) + \
+    return [("line", [a, s, b], 0.015, (1, 1, 1, 0.6))] + _arrow(o, a, 0.03, RED) + _arrow(o, b, 0.03, WHITE) + \
         _arrow(o, s, 0.035, YELLOW)
 
 
