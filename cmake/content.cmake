@@ -215,6 +215,10 @@ function(quillet_content_tests)
   add_test(NAME DemoContent.ModulesMediaIsGatheredSafely
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_media.py
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  # Each lab's icon shows what the lab is about: none falls back to its subject's, each draws inside its tile.
+  add_test(NAME DemoContent.EachLabHasAMotifThatFitsItsTile
+    COMMAND ${Python3_EXECUTABLE} tools/make-bundles/test_motifs.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   add_test(NAME DemoContent.SameBytesEveryBuild
     COMMAND ${Python3_EXECUTABLE} tools/make-bundles/same_twice.py --built ${QUILLET_CONTENT_DIR}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
