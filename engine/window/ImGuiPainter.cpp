@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -310,8 +311,12 @@ void ImGuiPainter::RenderDrawData() {
             const unsigned skip = n == cover_.list && c == cover_.command ? cover_.first : 0;
             ImVec4 clip = cmd.ClipRect;
             if (clip.z <= clip.x || clip.w <= clip.y) continue;
-            glScissor(static_cast<int>(clip.x), static_cast<int>(fbh - clip.w),
-                      static_cast<int>(clip.z - clip.x), static_cast<int>(clip.w - clip.y));
+            // The pixels whose centres lie inside the clip, as a box of that size is filled: cutting
+            // the width down on its own lost up to a pixel at the right (a line's last letter under a mask).
+            auto pixel = [](float edge) { return static_cast<int>(std::floor(edge + 0.5f)); };
+            const int x0 = pixel(clip.x), x1 = pixel(clip.z);
+            const int y0 = pixel(static_cast<float>(fbh) - clip.w), y1 = pixel(static_cast<float>(fbh) - clip.y);
+            glScissor(x0, y0, x1 - x0, y1 - y0);
             const ImDrawVert* base = vtx + cmd.VtxOffset;
             glVertexPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->pos);
             glTexCoordPointer(2, GL_FLOAT, sizeof(ImDrawVert), &base->uv);

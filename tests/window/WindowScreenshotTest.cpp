@@ -400,6 +400,43 @@ TEST_F(WindowTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     EXPECT_LT(outside[0] + outside[1] + outside[2], 30);
 }
 
+// A mask's edges fall between pixels: it keeps the pixels whose centres lie inside it, as a box of
+// its size would cover, so the last letter of a line that fills a masked text box still shows.
+TEST_F(WindowTest, AMaskKeepsThePixelsWhoseCentresLieInsideIt) {
+    engine::testkit::TestWorld world;
+    engine::window::Attach(world.player());
+    ASSERT_TRUE(world
+                    .LoadSceneText(R"({"objects": [
+      {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -3]},
+       "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [1, 1, 1, 1]}]},
+      {"id": 2, "name": "Canvas", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       "components": [{"type": "Canvas"}],
+       "children": [
+        {"id": 3, "name": "Area", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                           "anchoredPosition": [100.7, 100.3], "sizeDelta": [227.7, 100]},
+         "components": [{"type": "RectMask2D"}],
+         "children": [
+          {"id": 4, "name": "Ink", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [40, 40]},
+           "components": [{"type": "Image", "color": [0, 0, 0, 1]}]}]}]}]})")
+                    .ok);
+    world.Step();
+    auto shot = Shot(world, "mask-edges");
+    auto dark = [&](float x, float y) {
+        auto p = At(*shot, {x, y});
+        return p[0] + p[1] + p[2] < 90;
+    };
+    // Across the middle row: from 100.7 to 328.4 the pixels 101 to 327 are inside.
+    EXPECT_FALSE(dark(100, 150));
+    EXPECT_TRUE(dark(101, 150));
+    EXPECT_TRUE(dark(327, 150)) << "the mask's last column inside was cut";
+    EXPECT_FALSE(dark(328, 150));
+    // Up the middle column: from 100.3 to 200.3 the rows 100 to 199.
+    EXPECT_FALSE(dark(200, 99));
+    EXPECT_TRUE(dark(200, 100));
+    EXPECT_TRUE(dark(200, 199));
+    EXPECT_FALSE(dark(200, 200));
+}
+
 TEST_F(WindowTest, ExperimentSceneDrawsOnlyWhereItsElementsAre) {
     std::string file =
         std::string(QUILLET_CONTENT_DIR) + "/experiments/physics/work_energy/scenes/CarSkidding.json";
