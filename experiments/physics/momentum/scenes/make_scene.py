@@ -231,7 +231,7 @@ canvas = screens.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow
 # The readings' rows close enough that the open panel fits between the mode buttons and the road.
 ROW_PITCH = 40
 READINGS_HIGH = 62 + ROW_PITCH * 8 + 4
-READINGS_SHOWN_AT = (0, 540 - 150 - READINGS_HIGH / 2)  # its top 150 under the screen's
+READINGS_SHOWN_AT = (0, 540 - 150 - READINGS_HIGH // 2)  # its top 150 under the screen's
 
 SCREEN = {
     "Modes": ((0, -84), (960, 60), T, T),
@@ -307,7 +307,7 @@ for name, holder in ROWS:
                    row + "/" + name + "Before": ((370, 0), (230, ROW_PITCH - 8), L, L),
                    row + "/" + name + "After": ((625, 0), (230, ROW_PITCH - 8), L, L)})
 # The force has no value before the collision: its arrow stands in the column instead.
-SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -62 - ROW_PITCH * 7 - (ROW_PITCH - 4) / 2),
+SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -62 - ROW_PITCH * 7 - (ROW_PITCH - 4) // 2),
                                                                   (220, 14), TL, C)
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"] = ((0, 0), (26, 26), RIGHT, C)
 ui.lay(canvas, SCREEN)
