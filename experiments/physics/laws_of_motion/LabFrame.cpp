@@ -116,7 +116,9 @@ void Controller::Update() {
     kit::Show(Ground, ground);
     kit::Show(BoatWater, water);
     kit::Show(SwitchCamera, lab);
-    const bool zoom = lab || road || water;
+    // The boat bench looks through a camera of its own: the main camera's zoom would change nothing
+    // there, and its buttons would stand over the jetty.
+    const bool zoom = lab || road;
     kit::Show(ZoomSliderGameObj, zoom);
     // The zoom buttons go with their slider: where the slider is off they would zoom nothing.
     if (UIManager* ui = UIManager::instance.get())

@@ -188,6 +188,7 @@ QUILLET_REGISTER(LawsOfMotionModule) {
         .Field("camera", &JM::camera)
         .Field("mainParent", &JM::mainParent)
         .Field("boatMass", &JM::boatMass)
+        .Field("waterDrag", &JM::waterDrag)
         .Field("ValuePuppet", &JM::ValuePuppet)
         .Field("ValueBoat", &JM::ValueBoat)
         .Method("OnValueChangeBoat", &JM::OnValueChangeBoat)

@@ -87,6 +87,7 @@ QUILLET_REGISTER(MomentumModule) {
         .Field("m_iMASS_INIT", &U::m_iMASS_INIT)
         .Field("speedReduceMessage", &U::speedReduceMessage)
         .Field("CenterUIDetails", &U::CenterUIDetails)
+        .Field("readingsShownAt", &U::readingsShownAt)
         .Field("NetForceDirArrow", &U::NetForceDirArrow)
         .Field("ArrowSprite", &U::ArrowSprite)
         .Field("m_UICars", &U::m_UICars)

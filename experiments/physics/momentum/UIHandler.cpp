@@ -355,7 +355,7 @@ void UIHandler::RightClick() {
 void UIHandler::CenterHandle_btnClicked() {
     m_bIsHandlClicked = !m_bIsHandlClicked;
     if (CenterUIDetails)
-        engine::DOAnchorPos(CenterUIDetails.get(), m_bIsHandlClicked ? engine::Vector2{0, 0} : centerClosed_, 1);
+        engine::DOAnchorPos(CenterUIDetails.get(), m_bIsHandlClicked ? readingsShownAt : centerClosed_, 1);
     if (engine::Text* caption = Caption(upperButton.get()))
         caption->text = m_bIsHandlClicked ? "Hide readings" : "Readings";
     if (auto* g = Guide()) g->PanelOpened();

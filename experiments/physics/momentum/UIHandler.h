@@ -53,6 +53,8 @@ class UIHandler : public Lab::Thin<UIHandler, engine::Behaviour, "UIHandler"> {
     std::vector<engine::Ref<engine::GameObject>> UI_DisableList;
     int m_iMASS_STEP = 200, m_iMASS_INIT = 1000;
     engine::Ref<engine::RectTransform> speedReduceMessage, CenterUIDetails;
+    // Where the open readings panel stands: above the road, which it must not cover.
+    engine::Vector2 readingsShownAt{0, 0};
     bool m_bIsHandlClicked = false;
     engine::Ref<engine::Image> NetForceDirArrow;
     std::vector<Momentum::CarUI> m_UICars;

@@ -290,7 +290,10 @@ shell = labframe.Shell(
     "pushes aside. Weigh three objects in five liquids on a spring balance, then load a cargo ship and see how "
     "much water it pushes aside.", ((0, 40), (880, 200), ui.C), objective_lines=110, tab_width=640,
     extra=[inference],
-    rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR)}))
+    # The notch right of the tray's foot, at the screen's bottom: over the tray's middle it stood on
+    # the beaker's base.
+    rects=dict(kit.INFERENCE_RECTS, **{"InferencePanel/Message": ((0, 10), (-40, 106), ui.BL, ui.B, ui.BR),
+                                       "InferencePanel/Notch": ((8, 0), (80, 30), ui.BR, ui.BL)}))
 concept, playground = concept_bench(), playground_bench()
 shell.templates([concept, playground])
 manager = shell.manager()
@@ -303,7 +306,7 @@ shelf = apparatus.group("SpareGlassware", (-0.75, 0, 0.55), [
 room = apparatus.group("SimulationLab", (0, 0, 0), chembench.room() + [shelf])
 controller = labframe.controller(NS, manager, experiments, Simulationlab=R(room))
 scene = shell.scene(controller, (0, 0.5, 0.4), {
-    "Front": ((0, 0.5, -0.62), (9, 0, 0)), "Left": ((-1.15, 0.5, 0.35), (6, 90, 0)),
+    "Front": ((0, 0.5, -0.62), (9, 0, 0)), "Left": ((-1.75, 0.62, 0.3), (16, 90, 0)),
     "Right": ((1.15, 0.5, 0.35), (6, -90, 0)), "Top": ((0, 1.7, 0.35), (88, 0, 0))},
     room=[room])
 write_json(out_path(__file__, "Archimedes.json"), scene, ensure_ascii=False)

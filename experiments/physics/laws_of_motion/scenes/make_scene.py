@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, geometry, kit, labframe, out_path, ui, write_json  # noqa: E402
-from scenes import roads  # noqa: E402
+from scenes import neighbourhood, roads  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
@@ -434,10 +434,9 @@ water = apparatus.prop("Water", "cube", (0, -0.6, 0), (80, 1.2, 80), [0.25, 0.5,
 boat_water = O("BoatWater", [], [lake_bed, water], active=False)
 hull = apparatus.block("BoatHull", (0, 0.15, 0), (2.6, 0.5, 1.2), [0.55, 0.32, 0.18, 1])
 boat_seat = apparatus.block("BoatSeat", (-0.6, 0.45, 0), (0.3, 0.08, 1.1), PLANK)
-man = apparatus.group("Man", (0.4, 0.4, 0), [
-    apparatus.prop("ManLegs", "capsule", (0, 0.45, 0), (0.22, 0.25, 0.22), [0.2, 0.25, 0.45, 1]),
-    apparatus.prop("ManBody", "capsule", (0, 0.95, 0), (0.34, 0.3, 0.3), [0.85, 0.35, 0.2, 1]),
-    apparatus.prop("ManHead", "sphere", (0, 1.38, 0), (0.24, 0.26, 0.24), SKIN)])
+# The man stands on the hull's deck, turned toward the jetty he jumps to.
+man = neighbourhood.person("Man", (0.4, 0.4, 0), [0.85, 0.35, 0.2, 1], [0.2, 0.25, 0.45, 1], scale=0.9,
+                           rot=(0, -60, 0))
 stand_at = O("ManStand", pos=(0.4, 0.4, 0))
 boat_body = apparatus.group("Boat", (0, 0, 0), [hull, boat_seat, stand_at, man])
 JETTY_X = 2.4
@@ -449,7 +448,7 @@ chain = apparatus.rod("Chain", (1.3, 0.35, 0.3), (JETTY_X + 0.2, 0.45, 0.9), 0.0
 landing = O("LandingMark", pos=(JETTY_X + 1.0, 0.62, 0))
 jump_top = O("JumpTop", pos=(JETTY_X - 0.4, 2.2, 0))
 boat_camera = O("BoatCamera", [{"type": "Camera", "fieldOfView": 50, "clearFlags": "SolidColor",
-                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(0.3, 2.2, -7.5), rot=(10, 0, 0))
+                                "backgroundColor": [0.62, 0.78, 0.92, 1]}], pos=(-0.8, 2.6, -9), rot=(10, 0, 0))
 man_row = graph_slider("ManSize", "Man's size", 0.8, 1.4, 1)
 boat_row = graph_slider("BoatSize", "Boat's size", 0.8, 1.6, 1)
 for row in (man_row, boat_row):
@@ -472,7 +471,10 @@ boat_bench["components"].append({
     "BoatBody": R(boat_body), "Rope": R(chain), "RopeToggle": R(chain_toggle, "Toggle"),
     "SliderPuppet": R(man_row[1], "Slider"), "SliderBoat": R(boat_row[1], "Slider"),
     "JumpButton": R(jump_btn, "Button"), "point1": R(jump_top), "MainPanel": R(jump_panel), "camera": R(boat_camera),
-    "mainParent": R(boat_bench), "boatMass": 80, "ValuePuppet": R(man_row[2], "Text"), "ValueBoat": R(boat_row[2], "Text")})
+    "mainParent": R(boat_bench), "boatMass": 80,
+    # Water drag enough that the lightest boat under the heaviest man drifts back into the panel's
+    # side of the view but not behind the panel.
+    "waterDrag": 1.2, "ValuePuppet": R(man_row[2], "Text"), "ValueBoat": R(boat_row[2], "Text")})
 man_row[1]["components"][0]["onValueChanged"] = [call(boat_bench, JM, "OnValueChangePuppet")]
 boat_row[1]["components"][0]["onValueChanged"] = [call(boat_bench, JM, "OnValueChangeBoat")]
 bind(jump_btn, call(boat_bench, JM, "Jump1"))

@@ -725,7 +725,8 @@ tray = ui.paint(O("Tray", [], [head, message], ui=True), ui.PANEL)
 inference["children"] = [tray, notch]
 ui.lay(inference, {"Tray": ui.FULL, "Tray/Heading": ui.top_strip(44, 8),
                    "Tray/Message": ((0, 10), (-40, -70), BL, (0.5, 0), (1, 1)),
-                   "Notch": kit.INFERENCE_RECTS["InferencePanel/Notch"]})
+                   # Right of the tray's foot: over its middle it stood between the devices' names.
+                   "Notch": ((8, 0), (80, 30), BR, BL)})
 for st in inference["components"][1]["runtimeAnimatorController"]["layers"][0]["states"]:
     st.setdefault("curves", []).append(show("Tray", (0, st["name"] == "inferencePanelUp")))
 tray["active"] = False

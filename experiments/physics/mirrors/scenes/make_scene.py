@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, drawn_picture, guidance, labels, lights, out_path, screens, ui, write_json  # noqa: E402
+from scenes import neighbourhood  # noqa: E402
 from scenes import camera as cams  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, find, set_active  # noqa: E402
@@ -212,12 +213,19 @@ for size, length in (("Small", 0.5), ("Medium", 0.66), ("Large", 0.82)):
         drawn_picture("textures/Mirrors/Pen_%s_%d.png" % (size, n), 128, 128, pen, background=ROOM)
 
 
-def figure(name, pos, scale=1.0, rot=(0, 0, 0), active=True, colour=CLOTH):
-    """A person's upper body: shoulders and head (the origin at the chest)."""
-    k = scale
-    return apparatus.group(name, pos, [
-        apparatus.prop("Body", "capsule", (0, 0, 0), (0.34 * k, 0.28 * k, 0.2 * k), colour),
-        apparatus.prop("Head", "sphere", (0, 0.36 * k, 0), (0.2 * k, 0.24 * k, 0.2 * k), SKIN)], rot=rot, active=active)
+CHEST = 1.3  # a grown-up's chest above the feet, in the scene library's person
+
+
+def figure(name, pos, scale=1.0, rot=(0, 0, 0), active=True, colour=CLOTH, whole=False, long_hair=True):
+    """A person (the origin at the chest), a girl's size at scale 1: her upper body only, as a mirror
+    frames her, or `whole` down to the shoes."""
+    k = 0.78 * scale
+    body = neighbourhood.person(name + "Body", (0, -CHEST * k, 0), colour, [0.2, 0.2, 0.25, 1], scale=k,
+                                long_hair=long_hair)
+    if not whole:
+        shown = body["children"][0]
+        shown["children"] = [c for c in shown["children"] if not c["name"].endswith(("Leg", "Shoe"))]
+    return apparatus.group(name, pos, [body], rot=rot, active=active)
 
 
 def scenario_glass(name, kind, pos, size, kids, rot=(0, 0, 0)):
@@ -243,17 +251,17 @@ dt_mirrors = []
 for k, kind in enumerate(KINDS):
     scale = [0.55, 0.3, 0.95][k]
     dt_mirrors.append(scenario_glass(kind + "Mirror", kind, (0, 1.25, 0.79), (0.64, 0.82), [
-        flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale, rot=(0, 180, 0))),
+        flat(figure("Reflection", (0, -0.2 if kind != "Concave" else -0.05, -0.04), scale)),
         label("MirrorWords", DT_WORDS[k], (0, 0.52, -0.05), size=0.012)]))
 dt_places = [O("Place%d" % (i + 1), pos=(0.05, 1.0, z)) for i, z in enumerate([0.25, -0.05, -0.35])]
 dt_looks = [O("Look%d" % (i + 1), pos=(x, 1.25, 0.8)) for i, x in enumerate([0.12, 0.02, -0.08])]
-girl = figure("Girl", (0.05, 1.0, 0.25), 1.0)
+girl = figure("Girl", (0.05, 1.0, 0.25), 1.0, rot=(0, 180, 0), whole=True)  # her back to the camera
 dt_rig = rig((0.55, 1.45, -1.3), 6, -16, 0.4, 55, xMinLimit=-60, xMaxLimit=60)
 dressing = O("DressingTable", [], [
     apparatus.prop("Floor", "cube", (0, -0.01, 0), (4, 0.02, 4), FLOOR),
     apparatus.prop("Cabinet", "cube", (0, 0.375, 0.62), (1.1, 0.75, 0.45), apparatus.WOOD),
     apparatus.prop("Frame", "cube", (0, 1.25, 0.83), (0.74, 0.92, 0.04), WOOD_DARK),
-    apparatus.prop("Stool", "cylinder", (0.05, 0.23, 0.05), (0.3, 0.23, 0.3), WOOD_DARK),
+    apparatus.prop("Stool", "cylinder", (-0.5, 0.23, 0.05), (0.3, 0.23, 0.3), WOOD_DARK),  # aside: she stands
     dt_rig, girl] + dt_mirrors + dt_places + dt_looks + [O("Activity")], active=False)
 
 # Root 2: the head light of a motorbike, a person in the road before it; the camera flies in to the
@@ -278,8 +286,8 @@ for k, kind in enumerate(KINDS):
         label("ConeWords", HL_WORDS[k], (0, 0.6, 0), size=0.015, facing=True)], active=False))
 cover = O("Cover", [], [apparatus.prop("CoverGlass", "cylinder", (0, -0.15, -0.02), (0.3, 0.01, 0.3),
                                        [0.8, 0.9, 1, 0.5], rot=(90, 0, 0))], pos=(HL[0], HL[1] + 0.15, HL[2] - 0.05))
-person = figure("Person", (0, 1.1, -2.6), 1.0, colour=[0.25, 0.35, 0.6, 1])
-person["children"].append(apparatus.prop("Legs", "cube", (0, -0.65, 0), (0.3, 0.9, 0.16), [0.2, 0.2, 0.25, 1]))
+person = figure("Person", (0, 1.1, -2.6), 1.1 / (0.78 * CHEST), colour=[0.25, 0.35, 0.6, 1], whole=True,
+                long_hair=False, rot=(0, -90, 0))  # facing the motorbike
 hl_default = O("CamDefaultPose", pos=(2.7, 1.35, -1.45), rot=(9, -90, 0))
 hl_close = O("CamClosePose", pos=(0.85, 1.05, -0.78), rot=(9, -90, 0))
 hl_rig = rig((2.7, 1.35, -1.45), 9, -90, 0.0, 55, xMinLimit=-150, xMaxLimit=-30)

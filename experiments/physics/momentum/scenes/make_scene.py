@@ -207,7 +207,8 @@ HINTS = [("cameraLeftI", "CarViewHint", "Press Car 1 camera to ride with car 1",
          ("resetSceneI", "ResetHint", "Press Reset", ((110, 110), (260, 60), B, B)),
          ("inelasticClickI", "InelasticHint", "Choose Inelastic: the cars stick together", ((0, -160), (560, 60), T, T)),
          ("newtonLawClickI", "LawHint", "Choose Newton's second law", ((330, -160), (460, 60), T, T)),
-         ("increaseTimeI", "TimeHint", "Press + to make the collision last longer", ((0, -320), (560, 60), T, T)),
+         ("increaseTimeI", "TimeHint", "Press + to make the collision last longer",
+          ((490, -455), (560, 60), TL, TL)),
          ("instructionDoneMI", "GuideDone", "Well done! Leave guided mode to try it on your own.",
           ((0, 170), (760, 80), B, B))]
 hints = [ui.notice(n, t, where, (16, 10), 24, ui.YELLOW, active=False) for _, n, t, where in HINTS]
@@ -227,12 +228,18 @@ canvas = screens.canvas("Canvas", [title, mode_bar] + panels + [time_group, slow
                                         speed_message, touch_hint] + hints
                         + [objective, banner, guide_button, exit_button], sorting=1)
 
+# The readings' rows close enough that the open panel fits between the mode buttons and the road.
+ROW_PITCH = 40
+READINGS_HIGH = 62 + ROW_PITCH * 8 + 4
+READINGS_SHOWN_AT = (0, 540 - 150 - READINGS_HIGH // 2)  # its top 150 under the screen's
+
 SCREEN = {
     "Modes": ((0, -84), (960, 60), T, T),
     "Modes/ModeElastic": ((0, 0), (300, 60), L, L),
     "Modes/ModeInelastic": ((0, 0), (300, 60), C, C),
     "Modes/ModeNewtonsLaw": ((0, 0), (300, 60), RIGHT, RIGHT),
-    "TimeGroup": ((0, -158), (440, 122), T, T),
+    # Under car 1's panel: the open readings take the middle under the mode buttons.
+    "TimeGroup": ((30, -428), (440, 114), TL, TL),
     "TimeGroup/TimeLabel": ((20, -10), (240, 36), TL, TL),
     "TimeGroup/TimeValue": ((-20, -10), (140, 36), TR, TR),
     "TimeGroup/TimeRow": ((0, -54), (400, 56), T, T),
@@ -255,8 +262,9 @@ SCREEN = {
     "BackButton": ((-320, -30), (160, 64), TR, TR),
     "InstructionButton": ((-30, -30), (260, 64), TR, TR),
     "ExitGuideButton": ((-30, -30), (280, 64), TR, TR),
-    # Closed, the readings panel waits above the screen; open, it stands in the middle.
-    "Readings": ((0, 1000), (900, 500), C, C),
+    # Closed, the readings panel waits above the screen; open (READINGS_SHOWN_AT), it stands under the
+    # mode buttons, above the road and the cars' roofs.
+    "Readings": ((0, 1000), (900, READINGS_HIGH), C, C),
     "Readings/HeadBefore": ((490, -12), (220, 40), TL, T),
     "Readings/HeadAfter": ((745, -12), (220, 40), TL, T),
     "ObjectivePanel": ((0, 0), (720, 220), T, (0.5, -2.1)),
@@ -288,18 +296,19 @@ ROWS = [("Car0Velocity", ""), ("Car0Momentum", ""), ("Car0Kinetic", "Car0Kinetic
 slot = {"Car0Velocity": 0, "Car0Momentum": 1, "Car0Kinetic": 2, "Car1Velocity": 3, "Car1Momentum": 4,
         "Car1Kinetic": 5, "TotalMomentum": 6, "TotalKinetic": 7, "NetForce": 7}
 for name, holder in ROWS:
-    y = -62 - 54 * slot[name]
+    y = -62 - ROW_PITCH * slot[name]
     if holder:
         parts = holder.rstrip("/").split("/")
         for k in range(len(parts)):
             SCREEN["Readings/" + "/".join(parts[:k + 1])] = ui.FULL
     row = "Readings/" + holder + name + "Row"
-    SCREEN.update({row: ((0, y), (880, 46), T, T),
-                   row + "/" + name + "Label": ((10, 0), (350, 40), L, L),
-                   row + "/" + name + "Before": ((370, 0), (230, 36), L, L),
-                   row + "/" + name + "After": ((625, 0), (230, 36), L, L)})
+    SCREEN.update({row: ((0, y), (880, ROW_PITCH - 4), T, T),
+                   row + "/" + name + "Label": ((10, 0), (350, ROW_PITCH - 4), L, L),
+                   row + "/" + name + "Before": ((370, 0), (230, ROW_PITCH - 8), L, L),
+                   row + "/" + name + "After": ((625, 0), (230, ROW_PITCH - 8), L, L)})
 # The force has no value before the collision: its arrow stands in the column instead.
-SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -463), (220, 14), TL, C)
+SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow"] = ((495, -62 - ROW_PITCH * 7 - (ROW_PITCH - 4) // 2),
+                                                                  (220, 14), TL, C)
 SCREEN["Readings/NetForceSection/NetForceGroup/NetForceArrow/NetForceArrowHead"] = ((0, 0), (26, 26), RIGHT, C)
 ui.lay(canvas, SCREEN)
 
@@ -342,6 +351,7 @@ uim["components"] = [own.comp(
     m_TotalMomentum_Slider=bars("TotalMomentum"), m_TotalKinetic_energy_Slider=bars("TotalKinetic"),
     m_NetForce_Slider=bars("NetForce"), UI_DisableList=[R(p) for p in panels] + [R(readings)],
     speedReduceMessage=R(speed_message, "RectTransform"), CenterUIDetails=R(readings, "RectTransform"),
+    readingsShownAt=list(READINGS_SHOWN_AT),
     NetForceDirArrow=R(arrow, "Image"), m_UICars=[car_ui(0), car_ui(1)])]
 handler = O("Physics_Handler", [own.comp("Physics_Handler", Cars=[R(c[0], "Momentum.CarControl") for c in cars])])
 sound = O("SoundManager", [{"type": "AudioSource", "playOnAwake": False}])

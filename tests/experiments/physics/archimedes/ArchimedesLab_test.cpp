@@ -6,17 +6,21 @@
 // overload that sinks it, a water reset; and the guided tour's order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/physics/archimedes/ConceptController.h"
@@ -288,6 +292,62 @@ TEST_F(ArchimedesLab, WrongAnswersTheHintAndAWaterReset) {
     Press("HookShip");
     world.RunFor(p->lowerSeconds + 3);
     EXPECT_TRUE(engine::testkit::Shown("Q_one"));
+}
+
+// Where the main camera shows a part: the screen box round its renderers' corners (z < 0: some
+// corner behind the camera).
+engine::Rect OnScreen(const std::string& name, float& nearest) {
+    engine::Camera* cam = engine::Camera::main();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    nearest = 1e9f;
+    GameObject* part = GameObject::Find(name);  // the active one: a tab's clone, not its template
+    EXPECT_NE(part, nullptr) << name;
+    if (!cam || !part) return {};
+    for (engine::Renderer* r : part->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 c{k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                    k & 4 ? b.max().z : b.min().z};
+            const engine::Vector3 at = cam->WorldToScreenPoint(c);
+            x0 = std::fmin(x0, at.x), y0 = std::fmin(y0, at.y), x1 = std::fmax(x1, at.x), y1 = std::fmax(y1, at.y);
+            nearest = std::fmin(nearest, at.z);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The tour's "Click the left view" comes before any experiment is open: the left view shows the
+// glassware on the bench whole, not a corner of the table with the flask cut off.
+TEST_F(ArchimedesLab, TheLeftViewShowsTheGlasswareOnTheBenchWhole) {
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    world.RunFor(2);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    for (const char* part : {"SpareFlask", "SpareBeaker"}) {
+        float nearest = 0;
+        const engine::Rect r = OnScreen(part, nearest);
+        EXPECT_GT(nearest, 0) << part;
+        EXPECT_GE(r.x, 0) << part;
+        EXPECT_GE(r.y, 0) << part << " cut at the bottom";
+        EXPECT_LE(r.x + r.width, static_cast<float>(cam->pixelWidth())) << part;
+        EXPECT_LE(r.y + r.height, static_cast<float>(cam->pixelHeight())) << part;
+    }
+}
+
+// The inference tray's notch stands clear of the concept's apparatus: beside it, not on it nor
+// under its base (where the tray's middle put it).
+TEST_F(ArchimedesLab, TheInferenceNotchStandsClearOfTheApparatus) {
+    Concept();
+    world.RunFor(1);
+    const engine::Rect notch =
+        engine::RectTransformUtility::ScreenRect(engine::testkit::Any("Canvas/InferencePanel/Notch")->transform());
+    for (const char* part : {"OverflowCan", "CollectingBeaker"}) {
+        float nearest = 0;
+        const engine::Rect r = OnScreen(part, nearest);
+        const bool apart = notch.x > r.x + r.width || r.x > notch.x + notch.width || notch.y > r.y + r.height;
+        EXPECT_TRUE(apart) << part << ": notch at " << notch.x << "," << notch.y << ", part from " << r.x << ","
+                           << r.y << " to " << r.x + r.width << "," << r.y + r.height;
+    }
 }
 
 TEST(ArchimedesTour, VisitsTheConceptThenThePlayground) {

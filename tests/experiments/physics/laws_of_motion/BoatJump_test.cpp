@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Toggle.h"
 #include "experiments/physics/laws_of_motion/BoatJump.h"
 #include "experiments/physics/laws_of_motion/LabFrame.h"
@@ -66,6 +68,40 @@ TEST(BoatJumpBench, TheManLandsOnTheJettyAndTheBoatGoesBackUnlessChained) {
         tk::Press(panel + "JumpButton");
         world.RunFor(1);
         EXPECT_NEAR(j->Puppet->transform()->position().x, man.x, 1e-3f);
+    }
+}
+
+// What the student sees of a run at each end of the sliders: the boat, pushed back, stays in the
+// bench's own view and clear of the jump panel at the left, the man on the jetty in view too; the
+// main camera's zoom buttons, which would zoom nothing here, are not shown over the jetty.
+TEST(BoatJumpBench, TheBoatEndsInViewClearOfThePanelAndNoZoomButtonsShow) {
+    const std::string bench = "Main/Jumping of man from a boat/BoatJump(Clone)/";
+    const std::string panel = bench + "BoatCanvas/BoatPanels/JumpPanel";
+    struct Case {
+        float man, boat;
+    };
+    for (const Case& c : {Case{1, 1}, Case{1.4f, 0.8f}, Case{1.4f, 1.6f}, Case{0.8f, 0.8f}, Case{0.8f, 1.6f}}) {
+        engine::testkit::TestWorld world;
+        lom_test::Open(world, "Third Law", kBoatJump);
+        JumpManager* j = JumpManager::instance.get();
+        ASSERT_NE(j, nullptr);
+        EXPECT_FALSE(tk::Shown("Canvas/ZoomIn"));
+        EXPECT_FALSE(tk::Shown("Canvas/ZoomOut"));
+        j->SliderPuppet->set_value(c.man);
+        j->SliderBoat->set_value(c.boat);
+        world.RunFor(0.2f);
+        tk::PressInteractable(panel + "/JumpButton");
+        world.RunFor(8);
+        auto* cam = j->camera->GetComponent<engine::Camera>();
+        ASSERT_NE(cam, nullptr);
+        engine::Transform* hull = j->Boat->transform();
+        const engine::Vector3 stern = hull->position() - engine::Vector3{1.3f * hull->lossyScale().x, 0, 0};
+        const engine::Vector3 at = cam->WorldToScreenPoint(stern);
+        const engine::Rect box = engine::RectTransformUtility::ScreenRect(tk::Obj(panel)->transform());
+        EXPECT_GT(at.x, box.x + box.width) << c.man << " " << c.boat;
+        const engine::Vector3 man = cam->WorldToScreenPoint(j->Puppet->transform()->position());
+        EXPECT_GT(man.x, 0) << c.man << " " << c.boat;
+        EXPECT_LT(man.x, static_cast<float>(cam->pixelWidth())) << c.man << " " << c.boat;
     }
 }
 

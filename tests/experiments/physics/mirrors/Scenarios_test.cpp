@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,28 @@ struct MirrorsScenarios : mirrors_test::MirrorsScene {
         return world.RunUntil([&] { return !Light()->animationRunning; }, 6);
     }
 };
+
+// The girl is a person a student would name: at each place she stands on the floor (clear of the
+// stool) with her face to the mirror, her back to the camera that looks over her shoulder.
+TEST_F(MirrorsScenarios, TheGirlStandsOnTheFloorFacingTheMirrorAtEachPlace) {
+    Scenario("Dressing_Table");
+    for (const char* place : {"Position1", "Position2", "Position3"}) {
+        Click(std::string("Canvas/ScenarioControls/Position_Panel/") + place);
+        engine::GameObject* girl = Any("DressingTable/Girl");
+        ASSERT_NE(girl, nullptr);
+        engine::GameObject* shoe = engine::testkit::AnyNamed("GirlBodyLeftShoe");
+        ASSERT_NE(shoe, nullptr) << "the girl has no shoes: not a whole person";
+        const engine::Bounds feet = shoe->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_NEAR(feet.min().y, 0, 0.03f) << place;
+        const engine::Bounds stool = Any("DressingTable/Stool")->GetComponent<engine::Renderer>()->bounds();
+        EXPECT_FALSE(stool.Intersects(feet)) << place;
+        // The scene library's people face -z in their own frame.
+        const engine::Vector3 face = girl->transform()->rotation() * engine::Vector3{0, 0, -1};
+        const engine::Vector3 mirror =
+            Any("DressingTable/PlaneMirror")->transform()->position() - girl->transform()->position();
+        EXPECT_GT(face.x * mirror.x + face.z * mirror.z, 0) << place;
+    }
+}
 
 TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
     Scenario("Dressing_Table");

@@ -9,6 +9,7 @@
 #include <locale>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
@@ -423,6 +425,41 @@ TEST_F(MomentumBench, TheGuidedModeLeadsOneControlAtATimeForOneLoad) {
 }  // namespace
 
 namespace {
+
+// The open readings stand above the road and the cars on it, at rest and after the run the camera
+// followed: the student reads them and watches the collision at once, without "Hide readings".
+TEST_F(MomentumBench, TheOpenReadingsLeaveTheRoadAndTheCarsInSight) {
+    Click(world, "Canvas/ReadingsButton");
+    for (bool played : {false, true}) {
+        if (played) {
+            Click(world, "Canvas/PlayPauseButton");
+            world.RunFor(4);
+        } else {
+            world.RunFor(1.5f);
+        }
+        const engine::Rect panel = engine::RectTransformUtility::ScreenRect(Any("Canvas/Readings")->transform());
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        const engine::Bounds road = Any("Road")->GetComponent<engine::Renderer>()->bounds();
+        for (float x : {-6.f, -2.f, 2.f, 6.f}) {
+            const engine::Vector3 far = cam->WorldToScreenPoint({cam->transform()->position().x + x, road.max().y,
+                                                                road.max().z});
+            EXPECT_GT(panel.y, far.y) << "the panel covers the road" << (played ? " after the run" : "");
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_LT(static_cast<size_t>(i), physics->Cars.size());
+            float top = -1e9f, front = 1e9f;
+            for (engine::Renderer* r : physics->Cars[static_cast<size_t>(i)]->gameObject()
+                                           ->GetComponentsInChildren<engine::Renderer>()) {
+                top = std::fmax(top, r->bounds().max().y);
+                front = std::fmin(front, r->bounds().min().z);
+            }
+            const engine::Vector3 at = physics->Cars[static_cast<size_t>(i)]->transform()->position();
+            const engine::Vector3 roof = cam->WorldToScreenPoint({at.x, top, front});
+            EXPECT_GT(panel.y, roof.y) << "car " << i << (played ? " after the run" : "");
+        }
+    }
+}
 
 // The guidance follows the student: readings opened before Play count once the delayed look sees
 // them open, and a reset after the elastic steps moves the guidance on to the inelastic one.
