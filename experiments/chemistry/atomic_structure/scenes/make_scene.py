@@ -312,7 +312,7 @@ cam = camera.main(pos=HOME, rot=HOME_ROT, comps=[
      "CovalentCol": R(water_click, "BoxCollider"), "MetallicCol": R(wire_click, "BoxCollider"),
      "zoomObjects": [R(salt), R(water), R(wire)], "substanceBench": R(bench), "menuObjects": [R(menu), R(menu_screen)], "ionLabels": R(ion_labels),
      "electronSpeed": 0.55, "ionSpeed": 0.4, "hydrogenSpeed": 0.45},
-    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150},
+    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150, "yawLimit": 40, "yMaxLimit": 35},
     {"type": NS + "MouseCursor"}], background=[0.06, 0.08, 0.16, 1])
 for button, action in ((back, "menubutton"), (reset, "reset"), (again, "resetbutton"), (close_btn, "closebutton")):
     bind(button, call(cam, GM, "ButtonsAction", action))
