@@ -43,6 +43,8 @@ QUILLET_REGISTER(DiversityModule) {
     kit::ClassOf<Lab, SubChildTabController>()
         .Field("childButtons", &SubChildTabController::childButtons)
         .Field("TabsToClose", &SubChildTabController::TabsToClose)
+        .Field("openColor", &SubChildTabController::openColor)
+        .Field("openTextColor", &SubChildTabController::openTextColor)
         .Method("OpenChildTabs", &SubChildTabController::OpenChildTabs)
         .Method("CloseChildTabs", &SubChildTabController::CloseChildTabs);
     kit::ClassOf<Lab, ChildScript>()

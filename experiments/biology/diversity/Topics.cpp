@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/kit/common/Children.h"
 
 namespace Diversity {
@@ -78,6 +80,8 @@ void PlantTopicsManager::OpenSubTopicFromTopic(const std::string& subtopicName) 
 
 void SubChildTabController::Awake() {
     Thin::Awake();
+    if (auto* image = gameObject()->GetComponent<engine::Image>()) faceColor_ = image->color;
+    if (auto* text = gameObject()->GetComponentInChildren<engine::Text>()) textColor_ = text->color;
     if (auto* own = gameObject()->GetComponent<engine::Button>())
         own->onClick.AddListener([self = engine::Ref<SubChildTabController>(this)] {
             if (self) self->OpenChildTabs();
@@ -94,9 +98,16 @@ void SubChildTabController::AssignChildTabListeners() {
     }
 }
 
+void SubChildTabController::Look(bool open) {
+    if (openColor.a <= 0) return;
+    if (auto* image = gameObject()->GetComponent<engine::Image>()) image->color = open ? openColor : faceColor_;
+    if (auto* text = gameObject()->GetComponentInChildren<engine::Text>()) text->color = open ? openTextColor : textColor_;
+}
+
 void SubChildTabController::OpenChildTabs() {
     CloseOtherTabs();
     for (auto& b : childButtons) kit::Show(b, true);
+    Look(true);
     if (auto& m = PlantTopicsManager::instance) m->OpenTopic(gameObject()->name);
 }
 
@@ -107,6 +118,7 @@ void SubChildTabController::CloseOtherTabs() {
 
 void SubChildTabController::CloseChildTabs() {
     for (auto& b : childButtons) kit::Show(b, false);
+    Look(false);
 }
 
 void SubChildTabController::AssignListener(const std::string& subtopicName) {

@@ -81,10 +81,14 @@ class PlantTopicsManager : public Lab::Thin<PlantTopicsManager, engine::Behaviou
 
 // A group button: its click folds the groups in TabsToClose, unfolds its own child buttons and
 // tells the topic manager the group's name (its object's); a child's click tells it the child's.
+// Where `openColor` is given (not clear), the open tab wears it and `openTextColor`, and folding it
+// gives it back the face and caption colours it had.
 class SubChildTabController : public Lab::Thin<SubChildTabController, engine::Behaviour, "SubChildTabController"> {
   public:
     std::vector<engine::Ref<engine::Button>> childButtons;
     std::vector<engine::Ref<SubChildTabController>> TabsToClose;
+    engine::Color openColor{0, 0, 0, 0};
+    engine::Color openTextColor{0, 0, 0, 1};
 
     void Awake() override;
     void AssignChildTabListeners();
@@ -92,6 +96,10 @@ class SubChildTabController : public Lab::Thin<SubChildTabController, engine::Be
     void CloseOtherTabs();
     void CloseChildTabs();
     void AssignListener(const std::string& subtopicName);
+
+  private:
+    void Look(bool open);
+    engine::Color faceColor_{1, 1, 1, 1}, textColor_{1, 1, 1, 1};
 };
 
 // Child buttons that start hidden.

@@ -172,6 +172,7 @@ QUILLET_REGISTER(AtomicStructureModule) {
         .Field("distance", &RotateCamera::distance)
         .Field("xRot", &RotateCamera::xRot)
         .Field("yRot", &RotateCamera::yRot)
+        .Field("yawLimit", &RotateCamera::yawLimit)
         .Field("minZoomV", &RotateCamera::minZoomV)
         .Field("maxZoomV", &RotateCamera::maxZoomV)
         .Field("yMinLimit", &RotateCamera::yMinLimit)

@@ -1,5 +1,7 @@
 #include "experiments/chemistry/atomic_structure/RotateCamera.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -66,6 +68,7 @@ void RotateCamera::Drag(float dx, float dy) {
     xRot -= dy * dt * sensitivity;
     yRot += dx * dt * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
+    if (yawLimit > 0) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), -yawLimit, yawLimit);
     rotation = kit::PlaceOnGrabOrbit(*transform(), pivot->position(), xRot, yRot, distance, adjustmentRotation);
 }
 

@@ -16,6 +16,9 @@ class RotateCamera : public Lab::Thin<RotateCamera, engine::Behaviour, "RotateCa
     engine::Quaternion rotation, adjustmentRotation;
     float minZoomV = 20, maxZoomV = 70;
     float yMinLimit = 0, yMaxLimit = 90;
+    // How far either side of the front a drag may turn the view (0: all round): seen end-on, the two
+    // atoms, their labels and their ions stand in one stack.
+    float yawLimit = 0;
     float TouchZoomSpeed = 0.1f;
     engine::Ref<engine::GameObject> mobileControlMessage;
 

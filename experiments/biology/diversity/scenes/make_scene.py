@@ -25,6 +25,7 @@ from tours import Btn, calls  # noqa: E402
 
 NS = "Diversity."
 ns = Namespace(NS)
+OPEN_TAB = [1, 0.88, 0.45, 1]  # an open tab's face
 TOP = 0.8  # the lab table's top, where the stands and trays rest
 GREEN, DARK_GREEN = [0.3, 0.62, 0.25, 1], [0.16, 0.42, 0.16, 1]
 WATER = [0.35, 0.6, 0.8, 1]
@@ -668,6 +669,11 @@ def main():
         TabsToClose=[R(c, NS + "SubChildTabController") for c in close]))
     ctl(plants_btn, list(group_btns.values()), [animals_btn] + list(group_btns.values()))
     ctl(animals_btn, phylum_buttons, [plants_btn] + list(group_btns.values()))
+    # The open kingdom's tab wears the tab bars' open look (yellow, dark words), as the labs' section bars do.
+    for b in (plants_btn, animals_btn):
+        b["components"][-1].update(openColor=list(OPEN_TAB), openTextColor=list(ui.INK))
+        # locked by a tour, a tab darkens a little only, so that dark words still read on the open one
+        next(c for c in b["components"] if c["type"] == "Button")["colors"]["disabledColor"] = [0.85, 0.85, 0.88, 1]
     for gname, (_, _, _, members) in zip(group_btns, GROUPS):
         ctl(group_btns[gname], [spec_open[m] for m in members], [group_btns[o] for o in group_btns if o != gname])
     for comp in ("Porifera", "Coelenterata", "Platyhelminthes"):

@@ -137,6 +137,33 @@ PAGES = [
          look=("limbs", SKIN), at_lab=True),
 ]
 
+# The parts of a one-cell close-up (its organism at size ONE) that a label may point to: the part's
+# point in the organism's own units, as microbes.organism builds it.
+ONE = 2.6
+CELL_PARTS = {"Nucleus": (0.1, 0.05, -0.42), "Flagellum": (-0.8, 0.3, -0.05), "Flagella": (-0.8, 0.3, -0.05),
+              "Eyespot": (-0.3, 0.12, -0.34)}
+HAS_PART = {"Flagellum": ("flagellate", "euglena"), "Flagella": ("flagellate", "euglena"), "Eyespot": ("euglena",),
+            "Nucleus": ("flagellate", "euglena", "amoeba", "slipper")}
+
+
+def one_cell_tags(code, shape, words):
+    """The one cell's labels: one naming a part stands on the part's side with a line to it; the
+    others stand in the right-hand column."""
+    kids, rows = [], {True: 0, False: 0}
+    for k, t in enumerate(words):
+        part = CELL_PARTS.get(t) if shape in HAS_PART.get(t, ()) else None
+        right = part is None or part[0] >= 0
+        x, y = (2.5 if right else -3.4), 1.0 - (0.7 if right else 1.2) * rows[right]
+        rows[right] += 1
+        kids.append(label("%sTag%d" % (code, k), t, (x, y, -0.4), 0.045, color=(1, 1, 1, 1)))
+        if part is not None:
+            # from the words' near edge (about 0.12 a letter wide) to the part
+            edge = x + (-1 if right else 1) * (0.06 * len(t) + 0.08)
+            kids.append(apparatus.rod("%sTagLine%d" % (code, k), (edge, y, -0.4),
+                                      tuple(ONE * c for c in part), 0.012, [1, 1, 1, 1]))
+    return kids
+
+
 TOUR_STEP = {"aCC": ("OnACCEnd", "nextACC"), "aCS": ("OnACSEnd", "nextACS"), "pCE": ("OnPCEuglenaEnd", "nextPCE"),
              "pCA": ("OnPCAmoebaEnd", "nextPCA"), "pCP": ("OnPCPEnd", "nextPCP"), "pUS": ("OnPUSoilEnd", "nextPUSoil"),
              "pUW": ("OnPUWhaleEnd", "nextPUWhale"), "pUT": ("OnPUTermiteEnd", "nextPUTermite"),
@@ -242,9 +269,8 @@ def build_page(p, i, topics):
     close_target = pose(code + "CloseUpTarget", up)
     # The close-up: a dark disc, the group of cells; the single cell with its labels.
     disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (10, 0.02, 10), BACK_DARK, (90, 0, 0))
-    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], 2.6), pos=(0, up[1], 0), active=False)
-    tags = O(code + "Tags", [], [label("%sTag%d" % (code, k), t, (2.5, 1.0 - 0.7 * k, -0.4), 0.045, color=(1, 1, 1, 1))
-                                  for k, t in enumerate(p["tags"])], pos=(0, up[1], 0), active=False)
+    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], ONE), pos=(0, up[1], 0), active=False)
+    tags = O(code + "Tags", [], one_cell_tags(code, p["shape"], p["tags"]), pos=(0, up[1], 0), active=False)
     group_kids = group_of(code + "G", p["shape"], p["color"])
     first = second = None
     if p.get("second"):

@@ -50,7 +50,7 @@ nucleus["components"].append({"type": "SphereCollider", "radius": 0.5})
 ion = apparatus.prop("Ion", "sphere", (0, 0, 0), (1, 1, 1), WHITE, active=False)
 # The ion's label, under it (clear of its partner once they touch), sized for the ion once it has
 # shrunk (to 0.3 across).
-ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.95, 0), 0.04 / 0.3)]
+ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.85, 0), 0.04 / 0.3)]
 copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False)
 copper_atom["layer"] = 10
 copper_atom["components"].append({"type": "SphereCollider", "radius": 0.5})
@@ -156,9 +156,9 @@ DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2
 DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
 DATA_WATER = [orbit("H", (-1.9, 0.2, 0), [1], HYDROGEN), orbit("O", (0, 0.2, 0), [2, 6], OXYGEN),
               orbit("H", (1.9, 0.2, 0), [1], HYDROGEN)]
-DATA_IONSPHERES = [{"posAtom": [-1.0, -1.2, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
+DATA_IONSPHERES = [{"posAtom": [-1.0, -1.1, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
                     "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+"},
-                   {"posAtom": [1.0, -1.2, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
+                   {"posAtom": [1.0, -1.1, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
                     "nameAtom": "Cl", "aColor": CHLORINE, "nameAtomAfter": "Cl-"}]
 
 # --- the screen ---
@@ -312,7 +312,7 @@ cam = camera.main(pos=HOME, rot=HOME_ROT, comps=[
      "CovalentCol": R(water_click, "BoxCollider"), "MetallicCol": R(wire_click, "BoxCollider"),
      "zoomObjects": [R(salt), R(water), R(wire)], "substanceBench": R(bench), "menuObjects": [R(menu), R(menu_screen)], "ionLabels": R(ion_labels),
      "electronSpeed": 0.55, "ionSpeed": 0.4, "hydrogenSpeed": 0.45},
-    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150},
+    {"type": RC, "pivot": R(pivot, "Transform"), "sensitivity": 150, "yawLimit": 30, "yMaxLimit": 20},
     {"type": NS + "MouseCursor"}], background=[0.06, 0.08, 0.16, 1])
 for button, action in ((back, "menubutton"), (reset, "reset"), (again, "resetbutton"), (close_btn, "closebutton")):
     bind(button, call(cam, GM, "ButtonsAction", action))

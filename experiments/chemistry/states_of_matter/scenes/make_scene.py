@@ -445,11 +445,13 @@ iod_gas = O("IodineGasModel", [], [O("Spheres", [{"type": NS + "RandomizeForce",
                                      [molecule("Iodine%d" % i, p, 0.018, IODINE, gravity=True)
                                       for i, p in enumerate(scatter(14, 0.04, 0.03, 0.09))])], active=False)
 iod_cage = cage("IodineCage", (0, 0.07, 0), 0.055, 0.06)
+# The magnified solid stands on the table in front of the shelf, clear of the burner, its name on a
+# plaque on its stand's face (a label above it would cross the shelf and the tripod behind).
 solid_model = O("IodineSolidModel", [], [
-    apparatus.block("IodineSolidStand", (0, 0.03, 0), (0.12, 0.06, 0.12), apparatus.WOOD)] + [
+    apparatus.block("IodineSolidStand", (0, 0.03, 0), (0.3, 0.06, 0.12), apparatus.WOOD)] + [
     molecule("IodineSolid%d" % i, (x * 0.025, 0.072 + y * 0.025, z * 0.025), 0.02, IODINE, body=False)
     for i, (x, y, z) in enumerate([(x, y, z) for x in (-1, 0, 1) for y in (0, 1) for z in (-1, 0, 1)])] + [
-    label("IodineSolidLabel", "Solid iodine", (0, 0.17, -0.02), 0.009, card=True)], pos=(-0.2, -0.3, -0.16))
+    label("IodineSolidLabel", "Solid iodine", (0, 0.03, -0.072), 0.0065, card=True)], pos=(-0.38, -0.3, -0.2))
 iod_initial = vapour("InitialVapours", 4, 0.04, 0.03, 0.08, VIOLET, 0.04)
 iod_all = vapour("AllVapours", 8, 0.05, 0.03, 0.11, VIOLET, 0.05)
 iod_top = vapour("TopEffects", 4, 0.03, IOD_H, IOD_H + 0.04, VIOLET, 0.04)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "experiments/biology/diversity/Topics.h"
 #include "tests/experiments/biology/diversity/DiversityLab.h"
 
@@ -45,6 +47,27 @@ TEST_F(DiversityTopics, AChildNamesItselfToItsTopicsSubTopics) {
     ASSERT_EQ(sub->subTopics.size(), 2u);
     EXPECT_EQ(sub->subTopics[0].subTopicName, "syconButton") << "a sub-topic takes its button's name";
     EXPECT_EQ(sub->subTopics[1].subTopicName, "spongillaButton");
+}
+
+// The kingdom tab open is the one that wears the open look: a student sees which of the two is open.
+TEST_F(DiversityTopics, TheOpenKingdomsTabWearsTheOpenLookAndTheOtherItsOwn) {
+    auto face = [](const char* tab) { return Any(kUi + "KingdomTabs/" + tab)->GetComponent<engine::Image>()->color; };
+    auto words = [](const char* tab) {
+        return Any(kUi + "KingdomTabs/" + tab)->GetComponentInChildren<engine::Text>()->color;
+    };
+    const engine::Color plants = face("Plantae"), animals = face("Animalia"), ink = words("Plantae");
+    EXPECT_NE(plants, animals) << "the two tabs wear their kingdoms' own colours";
+    const char* order[] = {"Plantae", "Animalia", "Plantae"};
+    for (const char* open : order) {
+        SCOPED_TRACE(open);
+        Ui(std::string("KingdomTabs/") + open);
+        const bool plantsOpen = std::string(open) == "Plantae";
+        const char* shut = plantsOpen ? "Animalia" : "Plantae";
+        EXPECT_NE(face(open), plantsOpen ? plants : animals) << "the open tab is marked";
+        EXPECT_NE(words(open), ink) << "its words change with its face, to read on it";
+        EXPECT_EQ(face(shut), plantsOpen ? animals : plants) << "the other has its own face back";
+        EXPECT_EQ(words(shut), ink);
+    }
 }
 
 }  // namespace

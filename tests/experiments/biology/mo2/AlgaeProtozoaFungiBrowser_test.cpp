@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -181,6 +182,41 @@ INSTANTIATE_TEST_SUITE_P(
                       TwoLevel{"Protozoa", "Useful", "Termite", "pUTThing", "pUT", "digest wood"},
                       TwoLevel{"Fungi", "Concept", "Bread Mould", "fCBThing", "fCB", "Hyphae"}),
     [](const auto& info) { return std::string(info.param.code); });
+
+// Each label of Euglena's one cell has a line from its words to the part it names, so that the student
+// sees which is the flagellum, the eyespot and the nucleus.
+TEST_F(AlgaeBrowser, EuglenasLabelsPointToTheirParts) {
+    OpenPage("Protozoa", "Concept", "Euglena");
+    Press("Euglena/pCEScene/pCEThing");
+    Press("Euglena/pCEGroup", 1);
+    Click("Canvas/TagButton", 0.2f);
+    const engine::Transform& cell = *engine::testkit::Any("Euglena/pCESingle")->transform();
+    struct Part {
+        const char* words;
+        engine::Vector3 at;  // in the world
+        float reach;         // how near the line must end
+    };
+    const std::vector<Part> parts = {
+        {"Flagellum", cell.TransformPoint(engine::Vector3(-0.8f, 0.3f, -0.05f) * 2.6f), 0.15f},  // its bend
+        {"Eyespot", engine::testkit::Any("Euglena/pCESingle/pCEOneEyespot")->transform()->position(), 0.2f},
+        {"Nucleus", engine::testkit::Any("Euglena/pCESingle/pCEOneNucleus")->transform()->position(), 0.45f}};
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.words);
+        int k = 0;
+        while (k < 3 && engine::testkit::TextOf(engine::testkit::Any("Euglena/pCETags/pCETag" + std::to_string(k))) !=
+                            part.words)
+            ++k;
+        ASSERT_LT(k, 3) << "no label";
+        const std::string line = "Euglena/pCETags/pCETagLine" + std::to_string(k);
+        ASSERT_TRUE(Shown(line));
+        const engine::Transform& rod = *Obj(line)->transform();
+        const engine::Vector3 words = engine::testkit::Any("Euglena/pCETags/pCETag" + std::to_string(k))->transform()->position();
+        engine::Vector3 a = rod.TransformPoint(engine::Vector3(0, 1, 0)), b = rod.TransformPoint(engine::Vector3(0, -1, 0));
+        if ((a - part.at).magnitude() > (b - part.at).magnitude()) std::swap(a, b);
+        EXPECT_LT((a - part.at).magnitude(), part.reach) << "the line ends at the part";
+        EXPECT_LT((b - words).magnitude(), 0.8f) << "and starts at the words";
+    }
+}
 
 TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {
     OpenPage("Algae", "Concept", "Chlamydomonas");

@@ -4,12 +4,16 @@
 // free electrons), and the quiz's formulas, marks and verdicts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "experiments/chemistry/atomic_structure/GameManager.h"
@@ -161,6 +165,27 @@ TEST_F(BondingLab, SodiumGivesItsOuterElectronToChlorineAndBothBecomeIons) {
     EXPECT_FALSE(Obj("Canvas/ResultBox"));
     EXPECT_TRUE(Obj("Canvas/BottomPanel/Play"));
     EXPECT_EQ(Lab()->ionicAtoms.size(), 2u) << "one pair of ion spheres, not two";
+}
+
+// A long drag round the atoms turns the view only so far: seen end-on, sodium and chlorine (their
+// labels, their ions) would stand in one stack in the middle of the screen.
+TEST_F(BondingLab, ADragRoundTheAtomsKeepsThemSideBySide) {
+    FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+    auto x = [](const char* atom) {
+        return engine::Camera::main()->WorldToScreenPoint(Obj(std::string(atom) + "/Nucleus")->transform()->position()).x;
+    };
+    const float w = static_cast<float>(engine::Screen::width());
+    const float px = static_cast<float>(engine::Screen::height()) / 1080.f;  // a 1080-high screen's pixel
+    for (const float by : {900.f, -1800.f}) {  // far round one way, then as far the other
+        SCOPED_TRACE(by);
+        const engine::Vector3 from = engine::Camera::main()->WorldToScreenPoint(Obj("Cl1/Nucleus")->transform()->position());
+        engine::HeadlessInput::Drag({from.x, from.y}, {from.x + by * px, from.y - 60 * px}, 10);
+        const engine::Vector3 was = engine::Camera::main()->transform()->position();
+        while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+        world.Step();
+        EXPECT_GT((engine::Camera::main()->transform()->position() - was).magnitude(), 0.5f) << "the drag turns the view";
+        EXPECT_GT(std::abs(x("Cl1") - x("Na0")), 0.1f * w) << "the two atoms stand apart on the screen";
+    }
 }
 
 TEST_F(BondingLab, TheHydrogensShareTheirElectronsWithOxygen) {

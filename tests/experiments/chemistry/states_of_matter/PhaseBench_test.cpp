@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/ui/Text.h"
 #include "experiments/chemistry/states_of_matter/Magnifier.h"
@@ -257,6 +260,41 @@ namespace {
 using namespace StatesOfMatter;
 
 class PhaseIodine : public Phase {};
+
+// The screen rectangle (min x, min y, max x, max y) of a box of `size` round `center` in the object's space.
+std::array<float, 4> OnScreen(const GameObject* o, engine::Vector3 size, engine::Vector3 center = {}) {
+    std::array<float, 4> r = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (int k = 0; k < 8; ++k) {
+        const engine::Vector3 corner(center.x + size.x * ((k & 1) ? 0.5f : -0.5f),
+                                     center.y + size.y * ((k & 2) ? 0.5f : -0.5f),
+                                     center.z + size.z * ((k & 4) ? 0.5f : -0.5f));
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(o->transform()->TransformPoint(corner));
+        r = {std::min(r[0], p.x), std::min(r[1], p.y), std::max(r[2], p.x), std::max(r[3], p.y)};
+    }
+    return r;
+}
+
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST_F(PhaseIodine, TheSolidsLabelCrossesNeitherTheShelfNorTheBurnerAndTheModelStandsOnTheTable) {
+    Pick("Iodine");
+    burner->OnMouseDown();
+    world.RunFor(1);
+    const GameObject* card = Obj("2. Phase/IodineBench/IodineSolidModel/IodineSolidLabel/IodineSolidLabelCard");
+    ASSERT_NE(card, nullptr) << "the solid's model and label show while it heats";
+    const auto label = OnScreen(card, engine::Vector3::one());
+    const GameObject* shelf = Any("2. Phase/Shelf");
+    const GameObject* flame = Any("2. Phase/Burner");
+    ASSERT_TRUE(shelf && flame);
+    EXPECT_FALSE(Overlap(label, OnScreen(shelf, engine::Vector3::one()))) << "over the shelf";
+    const auto* box = flame->GetComponent<engine::BoxCollider>();
+    EXPECT_FALSE(Overlap(label, OnScreen(flame, box->size, box->center))) << "over the burner";
+    const GameObject* stand = Obj("2. Phase/IodineBench/IodineSolidModel/IodineSolidStand");
+    const auto base = stand->transform()->TransformPoint(engine::Vector3(0, -0.5f, 0));
+    EXPECT_NEAR(base.y, 0, 0.005f) << "the stand's foot is on the table's top";
+}
 
 TEST_F(PhaseIodine, RelightingRunsOneHeatingNotTwo) {
     Pick("Iodine");
