@@ -232,11 +232,12 @@ pots, pot_cards = [], []
 for p in range(4):
     pot, soil = flower_pot("Pot%d" % (p + 1), (XS[p], TOP, POT_Z), tag=str(p + 1))
     # The card of each pot opens from the label board in front of it, once the three days are over.
-    board = unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.1, 0.035, 0.008), 0.003), "pot-board",
+    # Wide enough for its words, which are sized to stay on it: the four captions stand apart.
+    board = unit_part("Pot%dBoard" % (p + 1), G.rounded_box((0.16, 0.035, 0.008), 0.003), "pot-board",
                       (XS[p], TOP + 0.0175, POT_Z - 0.085), [0.96, 0.94, 0.86, 1], tag="Pot%d" % (p + 1))
     kind = [k for k, v in POT_OF.items() if v == p][0]
     seed_labels2.append(hidden(labels.ink("Pot%dLabel" % (p + 1), "Pot %d: %s" % (p + 1, kind.lower()),
-                                          (XS[p], TOP + 0.018, POT_Z - 0.09), 0.008)))
+                                          (XS[p], TOP + 0.018, POT_Z - 0.09), 0.0055)))
     pots.append(pot)
     pot_cards.append(board)
     seed_kids += [pot, soil, board]
