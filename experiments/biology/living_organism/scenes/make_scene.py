@@ -293,7 +293,7 @@ def model(name, organism, parts):
 CAMEL = {"Hump": ("Hump", "The hump stores fat. The camel lives on it for days when there is no food.",
                   (0.05, 2.48, -0.2), (1.4, 3.3, -0.2), ((0.5, 3.0, -4.0), (10, 0, 0))),
          "Feet": ("Wide padded feet", "Broad soft feet spread the camel's weight, so it does not sink into the sand.",
-                  (-0.55, 0.32, -0.3), (-2.4, 0.6, -0.3), ((-0.8, 1.2, -3.6), (8, 0, 0))),
+                  (-0.55, 0.32, -0.3), (-2.3, 1.35, -0.3), ((-0.8, 1.2, -3.6), (8, 0, 0))),
          "Legs": ("Long legs", "Long legs keep its body high above the hot sand.",
                   (0.58, 0.9, -0.28), (2.2, 1.1, -0.3), ((1.2, 1.3, -4.0), (6, 0, 0)))}
 camel_model, camel_panels = model("CamelModel", H.camel("Camel", (0.2, 0.25, 0), 1.0), CAMEL)
