@@ -7,7 +7,7 @@
 namespace kit {
 
 // These views are this switch's own poses: the tabbed lab's per-activity front pose never applies.
-CameraViews::CameraViews() { activityUsingPoseObjects = "\x1f"; }
+CameraViews::CameraViews() { activityUsingPoseObjects.assign(1, '\x1f'); }
 
 void CameraViews::Start() {
     if (!markersByName) return;

@@ -26,7 +26,7 @@ void ConductorInsulatorC::BulbNotGlowsConInsu() {
 
 void ConductorInsulatorC::ResetConductorIns() {
     if (ObjectSelectionCI* any = ObjectSelectionCI::instance.get()) any->ResetOtherObject();
-    if (auto* t = conInsInferenceText.get()) t->text = " ";
+    if (auto* t = conInsInferenceText.get()) t->text.assign(1, ' ');
     SelectElectricCktTypes* s = SelectElectricCktTypes::instance.get();
     if (s && s->inferences.size() > 2) kit::Show(s->inferences[2], false);
 }
