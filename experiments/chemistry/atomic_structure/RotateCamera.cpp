@@ -64,9 +64,8 @@ void RotateCamera::Grab() {
 
 void RotateCamera::Drag(float dx, float dy) {
     if (!pivot) return;
-    const float dt = engine::Time::deltaTime;
-    xRot -= dy * dt * sensitivity;
-    yRot += dx * dt * sensitivity;
+    xRot -= dy * kit::OrbitCamera::kDragFrame * sensitivity;
+    yRot += dx * kit::OrbitCamera::kDragFrame * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
     if (yawLimit > 0) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), -yawLimit, yawLimit);
     rotation = kit::PlaceOnGrabOrbit(*transform(), pivot->position(), xRot, yRot, distance, adjustmentRotation);

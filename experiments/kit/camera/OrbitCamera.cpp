@@ -178,8 +178,8 @@ void OrbitCamera::LateUpdate() {
     }
     if (target && Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !dragFromControl_ &&
         !partDrag) {
-        xRot -= Input::GetAxis("Mouse Y") * engine::Time::deltaTime * sensitivity;
-        yRot += Input::GetAxis("Mouse X") * engine::Time::deltaTime * sensitivity;
+        xRot -= Input::GetAxis("Mouse Y") * kDragFrame * sensitivity;
+        yRot += Input::GetAxis("Mouse X") * kDragFrame * sensitivity;
         xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
         if (Limitx) yRot = engine::Mathf::Clamp(std::remainder(yRot, 360.f), xMinLimit, xMaxLimit);
         rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);

@@ -56,6 +56,9 @@ class OrbitCamera : public engine::Behaviour, public TourCamera {
 
     static OrbitCamera* Of(const std::string& channel);
     static float ClampAngle(float angle, float min, float max);
+    // A drag turns the view as far for each pixel moved as it did at 60 frames a second, whatever
+    // the frame rate, and also while the bench is paused.
+    static constexpr float kDragFrame = 1.f / 60.f;
 
     void Awake() override;
     void Start() override;

@@ -159,9 +159,9 @@ void OrbitZoomCamera::TakeOrbitAnchor() {
 }
 
 void OrbitZoomCamera::AnchoredOrbitStep() {
-    float dt = engine::Time::deltaTime;
-    xRot -= Input::GetAxis("Mouse Y") * dt * sensitivity;
-    yRot += Input::GetAxis("Mouse X") * dt * sensitivity;
+    const float perPixel = kit::OrbitCamera::kDragFrame;  // the same turn for a pixel at any frame rate
+    xRot -= Input::GetAxis("Mouse Y") * perPixel * sensitivity;
+    yRot += Input::GetAxis("Mouse X") * perPixel * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
     rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "experiments/kit/camera/OrbitCamera.h"
 #include "experiments/kit/camera/OrbitMath.h"
 #include "experiments/kit/camera/PanSteps.h"
 #include "experiments/kit/camera/PointerFlag.h"
@@ -131,9 +132,9 @@ void HolderOrbit::PressAnchor() {
 }
 
 void HolderOrbit::DragStep() {
-    float dt = engine::Time::deltaTime;
-    xRot -= Input::GetAxis("Mouse Y") * dt * sensitivity;
-    yRot += Input::GetAxis("Mouse X") * dt * sensitivity;
+    const float perPixel = kit::OrbitCamera::kDragFrame;  // the same turn for a pixel at any frame rate
+    xRot -= Input::GetAxis("Mouse Y") * perPixel * sensitivity;
+    yRot += Input::GetAxis("Mouse X") * perPixel * sensitivity;
     xRot = ClampAngle(xRot, yMinLimit, yMaxLimit);
     rotation = PlaceOnGrabOrbit(*transform(), target->position(), xRot, yRot, distance, adjustmentRotation);
 }

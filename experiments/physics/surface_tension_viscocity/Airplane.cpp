@@ -584,9 +584,9 @@ void CameraRotate::Start() { y = transform()->localEulerAngles().y; }
 
 void CameraRotate::Update() {
     if (!engine::Input::GetMouseButton(0) || kit::PointerFlag::IsSet(kModule)) return;
-    const float dt = engine::Time::deltaTime;
-    x -= engine::Input::GetAxis("Mouse Y") * dt * xSpeed;
-    y += engine::Input::GetAxis("Mouse X") * dt * xSpeed;
+    const float perPixel = kit::OrbitCamera::kDragFrame;  // the same turn for a pixel at any frame rate
+    x -= engine::Input::GetAxis("Mouse Y") * perPixel * xSpeed;
+    y += engine::Input::GetAxis("Mouse X") * perPixel * xSpeed;
     const CameraSwitch* views = CameraSwitch::instance.get();
     transform()->SetLocalEulerAngles(
         DragRotation(DesignofAirplaneController::instance.get(), views ? views->x : 0.f, y));

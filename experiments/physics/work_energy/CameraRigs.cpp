@@ -11,9 +11,9 @@ namespace Work_Power_And_Energy {
 void CameraRotate::Update() {
     if (engine::Input::GetMouseButtonDown(0)) fromControl_ = kit::PointerGuard::IsPointerOverUIObject();
     if (!engine::Input::GetMouseButton(0) || fromControl_) return;
-    x -= engine::Input::GetAxis("Mouse Y") * engine::Time::deltaTime * xSpeed;
+    x -= engine::Input::GetAxis("Mouse Y") * kit::OrbitCamera::kDragFrame * xSpeed;
     x = kit::OrbitCamera::ClampAngle(x, 0, 90);
-    y += engine::Input::GetAxis("Mouse X") * engine::Time::deltaTime * xSpeed;
+    y += engine::Input::GetAxis("Mouse X") * kit::OrbitCamera::kDragFrame * xSpeed;
     float yaw = click ? engine::Mathf::Clamp(y, -20.f, 90.f) : y;
     float pitch = CameraSwitch::instance ? CameraSwitch::instance->x : 0.f;
     rotation = engine::Quaternion::Euler(pitch, yaw, 0);

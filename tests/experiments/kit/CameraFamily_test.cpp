@@ -242,6 +242,24 @@ TEST_F(CameraFamily, ThePitchStaysWithinItsLimitsAndYawIsFree) {
     EXPECT_FLOAT_EQ(kit::OrbitCamera::ClampAngle(370, 0, 90), 10.f);
 }
 
+// A slow software-drawn window runs at 20 frames a second, a fast one at 60: the same drag of the
+// mouse turns the view as far in both, and also while the bench is paused.
+TEST_F(CameraFamily, TheSameDragTurnsAsFarAtAnyFrameRateAndWhilePaused) {
+    auto turn = [&](float frame, float timeScale) {
+        const float before = Cam()->yRot;
+        engine::Time::timeScale = timeScale;
+        HeadlessInput::Drag(kOnBench, kOnBench + Vector2{300, 0}, 10);
+        while (HeadlessInput::PendingFrames() > 0) world.Step(frame);
+        world.Step(frame);
+        engine::Time::timeScale = 1;
+        return Cam()->yRot - before;
+    };
+    const float atSixty = turn(1.f / 60, 1);
+    EXPECT_GT(std::abs(atSixty), 1.f) << "the drag turned the view";
+    EXPECT_NEAR(turn(1.f / 20, 1), atSixty, 1e-3f);
+    EXPECT_NEAR(turn(1.f / 60, 0), atSixty, 1e-3f) << "paused";
+}
+
 TEST_F(CameraFamily, TheWheelZoomsOneDegreeAFrameWhateverItsSizeWithinTheBounds) {
     Wheel(5);
     EXPECT_FLOAT_EQ(Fov(), 59.f);
