@@ -202,14 +202,16 @@ QUILLET_REGISTER(EngineRender) {
         .Field("blendShapeNames", &Mesh::blendShapeNames)
         .Field("bounds", &Mesh::bounds);
 
-    auto& renderer = Class<Renderer, Component>("Renderer")
-                         .Property("enabled", &Renderer::enabled, &Renderer::set_enabled)
-                         .Property("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
-                         .Property("materials", &Renderer::sharedMaterials, &Renderer::set_sharedMaterials)
-                         .Field("sortingOrder", &Renderer::sortingOrder)
-                         .Field("sortingLayerName", &Renderer::sortingLayerName)
-                         .Field("receiveShadows", &Renderer::receiveShadows)
-                         .Field("castShadows", &Renderer::castShadows);
+    // The builder is a temporary: keep the registry's type it fills, which outlives it.
+    TypeInfo& renderer = Class<Renderer, Component>("Renderer")
+                             .Property("enabled", &Renderer::enabled, &Renderer::set_enabled)
+                             .Property("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
+                             .Property("materials", &Renderer::sharedMaterials, &Renderer::set_sharedMaterials)
+                             .Field("sortingOrder", &Renderer::sortingOrder)
+                             .Field("sortingLayerName", &Renderer::sortingLayerName)
+                             .Field("receiveShadows", &Renderer::receiveShadows)
+                             .Field("castShadows", &Renderer::castShadows)
+                             .info();
     Class<MeshRenderer, Renderer>("MeshRenderer");
     Class<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Property("sharedMesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::set_sharedMesh)
@@ -220,11 +222,11 @@ QUILLET_REGISTER(EngineRender) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
-    FieldInfo& material = FieldOf(renderer.info(), "material");
+    FieldInfo& material = FieldOf(renderer, "material");
     material.readParsed = QuickMaterial(std::move(material.readParsed));
-    auto& meshFilter =
-        Class<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
-    FieldInfo& sharedMesh = FieldOf(meshFilter.info(), "sharedMesh");
+    TypeInfo& meshFilter =
+        Class<MeshFilter, Component>("MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh).info();
+    FieldInfo& sharedMesh = FieldOf(meshFilter, "sharedMesh");
     sharedMesh.readParsed = QuickMesh(std::move(sharedMesh.readParsed));
     Class<LineRenderer, Renderer>("LineRenderer")
         .Property("positionCount", &LineRenderer::positionCount, &LineRenderer::set_positionCount)
