@@ -72,8 +72,10 @@ void ClockController::OnDisable() {
 void ClockController::OnDestroy() { engine::Time::timeScale = 1; }
 
 void ClockController::Show(float seconds) {
-    if (timerText)
-        SetText(timerText.get(), profile.roundsToNearest ? ClockTextRounded(seconds) : ClockText(seconds));
+    if (!timerText) return;
+    SetText(timerText.get(), profile.showsHundredths   ? ClockTextHundredths(seconds)
+                             : profile.roundsToNearest ? ClockTextRounded(seconds)
+                                                       : ClockText(seconds));
 }
 
 std::string ClockController::Text() const { return timerText ? GetText(timerText.get()) : std::string(); }
@@ -118,7 +120,7 @@ void ClockController::Count() {
 void ClockController::StopClock() {
     if (countUp_.IsRunning()) StopCoroutine(countUp_);
     if (profile.stopShowsZero) {
-        if (timerText) SetText(timerText.get(), "00:00");
+        Show(0);
     }
 }
 

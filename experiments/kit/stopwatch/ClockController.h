@@ -32,6 +32,7 @@ struct StopwatchProfile {
     bool alwaysAtSpeed = false;        // `speed` clock seconds per second, time lapse or not
     bool roundsToNearest = false;      // the face to the nearest second (else the whole seconds passed)
     bool stopShowsZero = false;        // StopClock puts the face back to 00:00 (else it keeps the reading)
+    bool showsHundredths = false;      // the face as seconds and hundredths ("01.37"), for runs of a second or two
 
     static StopwatchProfile OwnClock() { return {}; }
     static StopwatchProfile OnBus(const std::string& channel);

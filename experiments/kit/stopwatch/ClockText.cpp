@@ -27,6 +27,13 @@ std::string ClockTextRounded(float seconds) {
     return Face(static_cast<long long>(std::nearbyint(std::min(seconds, kLongest))));
 }
 
+std::string ClockTextHundredths(float seconds) {
+    if (!(seconds > 0.f)) seconds = 0.f;
+    const auto hundredths = static_cast<long long>(std::floor(std::min(seconds, kLongest) * 100.f));
+    return engine::FormatPadded(static_cast<int>(hundredths / 100), 2) + "." +
+           engine::FormatPadded(static_cast<int>(hundredths % 100), 2);
+}
+
 bool ClockSeconds(const std::string& text, float& seconds) {
     size_t colon = text.find(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;

@@ -57,6 +57,10 @@ void GravitationalHandler::PlayPause() {
     engine::Time::timeScale = isSlowMotion ? 0.5f : 1.f;
     kit::Show(playPauseButton, false);
     kit::Show(pauseButton, true);
+    // Play after Pause goes on with the fall where it stands: starting it again would throw the
+    // camera back to the top of its ride and the bodies back to their first speed.
+    if (isObjectDrop) return;
+    Usable(ButtonOn(pauseButton), true);
     isAssumptionClick = true;
     AssumptionClick();
     isObjectDrop = true;
@@ -155,8 +159,7 @@ void GravitationalHandler::BallLanded() {
     }
     Usable(ButtonOn(playPauseButton), false);
     Usable(ButtonOn(pauseButton), false);
-    kit::Show(fetherWithBall, false);
-    kit::Show(fetherWithouthBall, true);
+    // The caption the drop chose (vacuum or air) stays: the landing changes nothing it says.
 }
 
 void GravitationalHandler::FeatherLanded() {
@@ -194,11 +197,12 @@ void GravitationalHandler::ResetAir() {
     kit::Show(airFrictionArrowRed, false);
     kit::Show(airFrictionText, false);
     Usable(slowMotionButton.get(), true);
-    kit::Show(playPauseButton, true);
-    kit::Show(pauseButton, false);
+    // Before a drop the panel offers Drop alone: Pause stands there, locked, until the bodies fall.
+    kit::Show(playPauseButton, false);
+    kit::Show(pauseButton, true);
     isSlowMotion = false;
     Usable(ButtonOn(playPauseButton), true);
-    Usable(ButtonOn(pauseButton), true);
+    Usable(ButtonOn(pauseButton), false);
     Usable(fallButton.get(), true);
     VaccumeAir* air = VaccumeAir::instance.get();
     if (air) Usable(air->airRemoveSlider.get(), true);

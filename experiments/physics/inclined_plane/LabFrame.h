@@ -62,7 +62,11 @@ class CameraSwitch : public Lab::Thin<CameraSwitch, kit::ViewSwitch, "CameraSwit
 // switches its time lapse (the sequencer sends "Stop" after every step).
 class ClockController : public Lab::Thin<ClockController, kit::ClockController, "ClockController"> {
   public:
-    ClockController() { profile = kit::StopwatchProfile::OnBus(kModule); }
+    ClockController() {
+        profile = kit::StopwatchProfile::OnBus(kModule);
+        // The box takes under two seconds along the plank: whole seconds would read 00:00 or 00:01.
+        profile.showsHundredths = true;
+    }
 };
 class MouseCursor : public Lab::Thin<MouseCursor, kit::PointerGuard, "MouseCursor"> {};
 // A held instruction text shown enlarged on a phone.

@@ -22,6 +22,16 @@ TEST(ClockText, RoundedToTheNearestSecondHalfToEven) {
     for (const Case& c : cases) EXPECT_EQ(kit::ClockTextRounded(c.seconds), c.text) << c.seconds;
 }
 
+// A run of a second or two (a box along a plank) in seconds and hundredths, never rounded up.
+TEST(ClockText, HundredthsForShortRuns) {
+    struct Case {
+        float seconds;
+        const char* text;
+    } cases[] = {{1.375f, "01.37"}, {0.5f, "00.50"}, {0.999f, "00.99"}, {12.25f, "12.25"},
+                 {0, "00.00"},      {-1, "00.00"}};
+    for (const Case& c : cases) EXPECT_EQ(kit::ClockTextHundredths(c.seconds), c.text) << c.seconds;
+}
+
 TEST(ClockText, ReadsBackAsSecondsAndATextThatIsNoTimeAsNone) {
     float s = 7;
     EXPECT_TRUE(kit::ClockSeconds("02:05", s));

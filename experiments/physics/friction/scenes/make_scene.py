@@ -273,7 +273,8 @@ zoom_box, zoom_out, zoom_slider, zoom_in = ui.zoom_row(
 force_label, force_minus, force_slider, force_plus, force_caption = ui.amount(
     ("ForceLabel", "ForceMinus", "ForceSlider", "ForcePlus", "ForceCaption"), "Push strength", 0, 5,
     "N")
-force_level = ui.text_at("ForceLevel", "0", ((90, 84), (220, 26), BL, BL), 20, [0.3, 0.3, 0.35, 1])
+# The slider's step (0 to 5), kept for the readout's code but hidden: the student reads the newtons.
+force_level = ui.text_at("ForceLevel", "0", ((90, 84), (220, 26), BL, BL), 20, [0.3, 0.3, 0.35, 1], active=False)
 surface_name = ui.text_at("SurfaceName", "Smooth Surface", ((540, -12), (320, 34), TL, TL))
 opener = on_row("SurfaceOpener", "Choose surface", 560, 280)
 surface_buttons, surface_list = surface_choice("Surface", ((-140, 180), (280, 300), B, B))
@@ -296,8 +297,8 @@ air_label, air_minus, air_slider, air_plus, air_value = ui.amount(
 assumption_b = on_row("AssumptionButton", "Assumptions", 540, 200)
 drop_b = on_row("DropButton", "Drop", 760, 160, 28, 70)
 slow_drop = on_row("SlowDropButton", "Slow-motion drop", 936, 230)
-play_b = on_row("PlayButton", "Play", 1182, 110)
-pause_b = on_row("PauseDropButton", "Pause", 1182, 110, active=False)
+play_b = on_row("PlayButton", "Play", 1182, 110, active=False)
+pause_b = on_row("PauseDropButton", "Pause", 1182, 110)
 stopwatch_label = ui.text_at("StopwatchLabel", "Feather's fall (s : ms)",
                              ((-20, -12), (230, 30), TR, TR), 20)
 stopwatch = ui.text_at("Stopwatch", "00 : 000", ((-20, 24), (230, 56), BR, BR), 34)

@@ -226,7 +226,7 @@ def concept_screen():
 cs = concept_screen()
 concept_canvas = bench_canvas("ConceptCanvas", cs)
 # The bench stopwatch on a post at the back of the dock, by the plank's top: it times the box along the plank.
-clock_face = text3d("BenchClockFace", "00:00", (0, 0.0, -0.018), size=0.016)
+clock_face = text3d("BenchClockFace", "00.00", (0, 0.0, -0.018), size=0.016)
 bench_clock = apparatus.group("BenchClock", (DOCK_FRONT + 0.12, METRE, 0.18), [
     apparatus.prop("BenchClockPost", "cylinder", (0, 0.06, 0), (0.012, 0.06, 0.012), METAL),
     O("BenchClockHead", [], [

@@ -286,6 +286,57 @@ TEST_F(FrictionDropChamber, WithAirTheBallLandsFirstAndBreaksTheCrate) {
     ASSERT_TRUE(world.RunUntil([&] { return !drop->isObjectDrop; }, 20));
 }
 
+// The chamber's caption says what the student saw, through the landings to the end of the drop (a
+// vacuum drop once read "Air holds the feather back" as soon as the ball landed).
+TEST_F(FrictionDropChamber, TheCaptionMatchesTheAirThroughTheWholeDrop) {
+    Air();
+    GravitationalHandler* drop = GravitationalHandler::instance.get();
+    for (const int air : {0, 2}) {
+        SCOPED_TRACE(air);
+        engine::testkit::SetSlider("Canvas/AirPanel/AirSlider", static_cast<float>(air));
+        Press("Canvas/AirPanel/DropButton");
+        ASSERT_TRUE(world.RunUntil([&] { return drop->isExperimentDone && !drop->isObjectDrop; }, 30));
+        EXPECT_EQ(Shown("AirObject/TogetherSetUp"), air == 0);
+        EXPECT_EQ(Shown("AirObject/ApartSetUp"), air != 0);
+        Press("Canvas/ResetButton");
+        world.RunFor(1.2f);
+    }
+}
+
+// Play after Pause goes on with the fall: the camera's ride is not started again from the top.
+TEST_F(FrictionDropChamber, PlayAfterPauseDoesNotStartTheRideAgain) {
+    Air();
+    Press("Canvas/AirPanel/DropButton");
+    world.RunFor(0.5f);
+    Press("Canvas/AirPanel/PauseDropButton");
+    CameraSwitchFriction* views = CameraSwitchFriction::instance.get();
+    ASSERT_TRUE(views && views->mainCam);
+    const engine::Vector3 before = views->mainCam->transform()->position();
+    Press("Canvas/AirPanel/PlayButton");
+    world.Step();
+    EXPECT_LT((views->mainCam->transform()->position() - before).magnitude(), 0.5f);
+}
+
+// The push strength reads in newtons alone: the slider's bare step (a lone "3" over it) is not shown.
+TEST_F(FrictionDropChamber, ThePushStrengthShowsNoBareSliderStep) {
+    Solid();
+    engine::testkit::SetSlider("Canvas/SolidPanel/ForceSlider", 3);
+    EXPECT_EQ(TextOf("Canvas/SolidPanel/ForceCaption"), "60 N");
+    EXPECT_FALSE(Shown("Canvas/SolidPanel/ForceLevel"));
+}
+
+// Before any drop the air panel offers Drop, not a second "Play" that drops as well.
+TEST_F(FrictionDropChamber, BeforeADropThereIsNoPlayButton) {
+    Air();
+    EXPECT_FALSE(Shown("Canvas/AirPanel/PlayButton"));
+    Press("Canvas/AirPanel/DropButton");
+    world.RunFor(0.2f);
+    EXPECT_TRUE(Shown("Canvas/AirPanel/PauseDropButton"));
+    Press("Canvas/ResetButton");
+    world.RunFor(1.2f);
+    EXPECT_FALSE(Shown("Canvas/AirPanel/PlayButton"));
+}
+
 TEST_F(FrictionDropChamber, PauseStopsTheClockAndPlayGoesOnFromWhereTheBodiesAre) {
     Air();
     GravitationalHandler* drop = GravitationalHandler::instance.get();

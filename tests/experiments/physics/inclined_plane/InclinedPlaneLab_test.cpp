@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/stopwatch/ClockController.h"
+#include "experiments/kit/stopwatch/ClockText.h"
 #include "experiments/physics/inclined_plane/BenchHelpers.h"
 #include "experiments/physics/inclined_plane/ConceptController.h"
 #include "experiments/physics/inclined_plane/FactorPanels.h"
@@ -90,7 +91,7 @@ TEST_F(InclinedPlaneLab, TheBoxGoesUpOnlyOnceTheForceReachesTheThreshold) {
     EXPECT_LT((c->BoxHolder->transform()->localPosition - c->SourcePoint()).magnitude(), 1e-3f);
 }
 
-// The bench stopwatch starts from 00:00 as the box sets off and stops where it arrives, keeping the
+// The bench stopwatch starts from 00.00 as the box sets off and stops where it arrives, keeping the
 // box's time; a reset keeps it stopped until the next push.
 TEST_F(InclinedPlaneLab, TheBenchClockTimesTheBoxAlongThePlank) {
     ConceptController* c = OpenConcept();
@@ -109,6 +110,9 @@ TEST_F(InclinedPlaneLab, TheBenchClockTimesTheBoxAlongThePlank) {
     EXPECT_GT(c->Clock->timer, 0.3f);
     EXPECT_LT(c->Clock->timer, 2);
     const std::string reading = c->Clock->Text();
+    // The face shows that time in hundredths (whole seconds would read 00:00 or 00:01 for every push).
+    EXPECT_EQ(reading, kit::ClockTextHundredths(c->Clock->timer));
+    EXPECT_NE(reading, "00.00");
     c->ResetBox();
     world.RunFor(1);
     EXPECT_EQ(c->Clock->Text(), reading);
