@@ -4,7 +4,7 @@
 // the indicator turns at the end point, the curve stays on the tap's close, and emptying the flask
 // writes its conclusion and puts the curve and the speed control away; the curve ends where the
 // meter reads, frame by frame through the end point's jump and where the tap is closed. And the
-// step list naming a part the apparatus lacks.
+// step list naming a part the apparatus lacks, and the base made up with each thing in one place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/testing/Probes.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
@@ -179,6 +180,49 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TitrationBench,
                                  if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
                              return n;
                          });
+
+// The base made up as a student watches it, each thing in one place at a time: the pellets on the
+// watch glass (the balance reading 0.40 g) once the spatula has weighed them, in the beaker (the
+// balance back at 0.00 g) once the glass is tipped, dissolved once the water is poured, and the
+// beaker empty once it has filled the burette. (Each part's animator holds its clip's last frame,
+// so a later clip must not undo what an earlier one shows.)
+TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EventManager::TriggerEvent("triggerExperiment", std::string("Strong Acid vs Strong Base"));
+    world.Step();
+    GameObject* bench = engine::testkit::Any("Controller/Strong Acid vs Strong Base")
+                            ->GetComponent<ExperimentObject>()->childObject();
+    auto shown = [&](const char* name) {
+        GameObject* go = kit::BelowIfAny(bench, name);
+        return go && go->activeInHierarchy();
+    };
+    auto balance = [&] {
+        std::string reads;
+        for (auto* t : kit::BelowIfAny(bench, "Weighing_Machine")->GetComponentsInChildren<engine::TextMesh>(false))
+            reads += t->text;
+        return reads;
+    };
+    struct Stage {
+        const char* part;
+        bool onGlass, inBeaker, solution, burette;
+        const char* balance;
+    };
+    for (const Stage& s : {Stage{"Spatula", true, false, false, false, "0.40 g"},
+                           Stage{"Bowl", false, true, false, false, "0.00 g"},
+                           Stage{"Conical_Flask", false, false, true, false, "0.00 g"},
+                           Stage{"Beaker_2", false, false, false, true, "0.00 g"}}) {
+        chemistrytests::UseWhenAwaited(world, s.part);
+        world.RunFor(3);
+        EXPECT_EQ(shown("BowlPellets"), s.onGlass) << "after the " << s.part;
+        EXPECT_EQ(shown("Pellets"), s.inBeaker) << "after the " << s.part;
+        EXPECT_EQ(shown("Beaker_2Liquid"), s.solution) << "after the " << s.part;
+        EXPECT_EQ(shown("BuretteLiquid"), s.burette) << "after the " << s.part;
+        EXPECT_EQ(balance(), s.balance) << "after the " << s.part;
+    }
+}
 
 TEST(TitrationSteps, APartTheApparatusLacksIsReportedAndNothingIsAwaited) {
     engine::testkit::TestWorld world;
