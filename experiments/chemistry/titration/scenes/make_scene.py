@@ -31,13 +31,27 @@ STOP = "StopTitration"
 part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
+def let_go(p):
+    """Each clip of the part's animator hands over, once played, to a state that drives nothing: a
+    part pressed again and again (the acid bottle and the measuring cylinder, once a flask) would
+    otherwise hold its last frame over what the other's clip shows (the acid left in the cylinder
+    after it is poured into the flask)."""
+    ctrl = next(c for c in p["components"] if c["type"] == "Animator")["runtimeAnimatorController"]
+    layer = ctrl["layers"][0]
+    played = [st["name"] for st in layer["states"] if st.get("curves")]
+    layer["states"].append({"name": "Played", "length": 0.05, "loop": False})
+    layer.setdefault("transitions", []).extend(
+        {"from": st, "to": "Played", "hasExitTime": True, "exitTime": 1} for st in played)
+    return p
+
+
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     """A reagent bottle of `liquid`: a click lifts it over `into` and pours; what it pours shows there."""
     rest = (x, 0.07, z)
     p = part(name, [trigger], "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
     p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
-    return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
+    return let_go(kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]}))
 
 
 def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indicator_colour):
@@ -99,7 +113,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     find(cylinder, "Measuring_CylinderLiquid")["active"] = False
     fills = {fill: pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
              for _, fill, _, _, _ in FLASKS}
-    kit.clips(cylinder, **fills)
+    let_go(kit.clips(cylinder, **fills))
     kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
                               100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
     # The indicator: the pipette takes a few drops from its bottle into the flask.

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TitrationBench,
 // The base made up as a student watches it, each thing in one place at a time: the pellets on the
 // watch glass (the balance reading 0.40 g) once the spatula has weighed them, in the beaker (the
 // balance back at 0.00 g) once the glass is tipped, dissolved once the water is poured, and the
-// beaker empty once it has filled the burette. (Each part's animator holds its clip's last frame,
+// beaker empty once it has filled the burette; then the acid in the measuring cylinder until it is
+// poured into the flask, for flask A and again for flask B. (Each part's animator holds its clip's last frame,
 // so a later clip must not undo what an earlier one shows.)
 TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
     engine::testkit::TestWorld world;
@@ -209,11 +210,21 @@ TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
         const char* part;
         bool onGlass, inBeaker, solution, burette;
         const char* balance;
+        bool inCylinder = false;
     };
     for (const Stage& s : {Stage{"Spatula", true, false, false, false, "0.40 g"},
                            Stage{"Bowl", false, true, false, false, "0.00 g"},
                            Stage{"Conical_Flask", false, false, true, false, "0.00 g"},
-                           Stage{"Beaker_2", false, false, false, true, "0.00 g"}}) {
+                           Stage{"Beaker_2", false, false, false, true, "0.00 g"},
+                           Stage{"Hydrochloric_Acid_Bottle", false, false, false, true, "0.00 g", true},
+                           Stage{"Measuring_Cylinder", false, false, false, true, "0.00 g", false},
+                           Stage{"Pipette", false, false, false, true, "0.00 g", false},
+                           Stage{"StartStirrer", false, false, false, true, "0.00 g", false},
+                           Stage{"Burette_Start_Titration", false, false, false, true, "0.00 g", false},
+                           Stage{"Burette_Start_Titration", false, false, false, true, "0.00 g", false},
+                           Stage{"Beaker_1_A", false, false, false, true, "0.00 g", false},
+                           Stage{"Hydrochloric_Acid_Bottle", false, false, false, true, "0.00 g", true},
+                           Stage{"Measuring_Cylinder", false, false, false, true, "0.00 g", false}}) {
         chemistrytests::UseWhenAwaited(world, s.part);
         world.RunFor(3);
         EXPECT_EQ(shown("BowlPellets"), s.onGlass) << "after the " << s.part;
@@ -221,6 +232,7 @@ TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
         EXPECT_EQ(shown("Beaker_2Liquid"), s.solution) << "after the " << s.part;
         EXPECT_EQ(shown("BuretteLiquid"), s.burette) << "after the " << s.part;
         EXPECT_EQ(balance(), s.balance) << "after the " << s.part;
+        EXPECT_EQ(shown("Measuring_CylinderLiquid"), s.inCylinder) << "after the " << s.part;
     }
 }
 
