@@ -162,7 +162,8 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
                         show("BowlLoad", (0, True), (0.5, False)), show("../Beaker_2/Pellets", (0, False), (0.5, True)),
                         show("../Weighing_Machine/BalanceLoad", (0, True), (0.3, False)),
                         show("../Weighing_Machine/BalanceEmptied", (0, False), (0.3, True))])
-        spat_rest = (-0.3, 0.004, -0.05)
+        # In front of the balance, between it and the pellet jar: clear of the stand's base plate.
+        spat_rest = (-0.38, 0.004, -0.27)
         spatula = part("Spatula", ["Spatula"], "cube", spat_rest, (0.01, 0.003, 0.14), apparatus.METAL, (0, 70, 0),
                        Spatula=[move("", (0, spat_rest), (0.4, (-0.42, 0.12, -0.14)), (0.7, (-0.42, 0.12, -0.14)),
                                      (1, spat_rest)),

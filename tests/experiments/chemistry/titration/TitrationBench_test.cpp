@@ -236,6 +236,30 @@ TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
     }
 }
 
+// The spatula lies on the bench where a student sees it, clear of the stand's base plate (it lay
+// under the plate, a sliver of it showing) and of the balance it weighs onto.
+TEST(TitrationSteps, TheSpatulaLiesInTheOpen) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    for (const char* pair : {"Strong Acid vs Strong Base", "Weak Acid vs Strong Base"}) {
+        EventManager::TriggerEvent("triggerExperiment", std::string(pair));
+        world.Step();
+        GameObject* bench =
+            engine::testkit::Any(std::string("Controller/") + pair)->GetComponent<ExperimentObject>()->childObject();
+        auto box = [&](const char* name) {
+            GameObject* go = kit::BelowIfAny(bench, name);
+            auto* rend = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+            return rend ? rend->bounds() : engine::Bounds{};
+        };
+        const engine::Bounds spatula = box("Spatula");
+        ASSERT_GT(spatula.extents.x, 0) << pair;
+        for (const char* other : {"BuretteStandBase", "BalanceCase", "PelletJar"})
+            EXPECT_FALSE(spatula.Intersects(box(other))) << pair << ": the spatula lies in the " << other;
+    }
+}
+
 TEST(TitrationSteps, APartTheApparatusLacksIsReportedAndNothingIsAwaited) {
     engine::testkit::TestWorld world;
     auto r = world.LoadSceneFile(kScene);
