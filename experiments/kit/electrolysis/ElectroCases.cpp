@@ -16,6 +16,7 @@
 #include "experiments/kit/tour/HintChain.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
+#include "experiments/kit/electrolysis/ElectroTour.h"
 #include "experiments/kit/holders/Channel.h"
 
 namespace kit {
@@ -387,6 +388,12 @@ void ElectroClock::ResetScene() {
         for (auto* piece : {&cases->brassKey, &cases->brassSpoon, &cases->addedRod})
             if (*piece && cases->brassMat) Tint(piece->get(), cases->brassMat->color());
         Show(cases->addedRod, false);
+    }
+    // The guidance goes back to the case's first bench step with the bench: left where it was, a
+    // reset mid-run kept the run's "press Raise electrodes" over electrodes already raised.
+    if (cases && cases->current >= 0 && !ElectroTour::On(settings.bus)) {
+        const std::string& jump = settings.steps[cases->current].jump;
+        if (!jump.empty() && GuidanceCounter() > StepIndex(jump)) JumpToStep(jump);
     }
     Invoke("DelayCuttOff", 2);
     TourSaw(settings.bus, "Reset");

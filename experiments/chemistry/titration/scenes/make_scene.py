@@ -31,13 +31,27 @@ STOP = "StopTitration"
 part = functools.partial(chembench.part, NS)  # a part the student presses, of this lab
 
 
+def let_go(p):
+    """Each clip of the part's animator hands over, once played, to a state that drives nothing: a
+    part pressed again and again (the acid bottle and the measuring cylinder, once a flask) would
+    otherwise hold its last frame over what the other's clip shows (the acid left in the cylinder
+    after it is poured into the flask)."""
+    ctrl = next(c for c in p["components"] if c["type"] == "Animator")["runtimeAnimatorController"]
+    layer = ctrl["layers"][0]
+    played = [st["name"] for st in layer["states"] if st.get("curves")]
+    layer["states"].append({"name": "Played", "length": 0.05, "loop": False})
+    layer.setdefault("transitions", []).extend(
+        {"from": st, "to": "Played", "hasExitTime": True, "exitTime": 1} for st in played)
+    return p
+
+
 def bottle(name, trigger, x, z, over, tilt, liquid, into, label):
     """A reagent bottle of `liquid`: a click lifts it over `into` and pours; what it pours shows there."""
     rest = (x, 0.07, z)
     p = part(name, [trigger], "cylinder", rest, (0.07, 0.07, 0.07), GLASS)
     apparatus.dress(p, "beaker", liquid=liquid, liquid_level=0.7)
     p["children"].append(labels.text3d(name + "Label", label, (0, 0, -0.55), 0.01, ui.INK))
-    return kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]})
+    return let_go(kit.clips(p, **{trigger: pour(rest, over, tilt) + [show("../" + into, (0, False), (0.55, True))]}))
 
 
 def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indicator_colour):
@@ -99,7 +113,7 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     find(cylinder, "Measuring_CylinderLiquid")["active"] = False
     fills = {fill: pour(cyl_rest, (0.1, 0.33, -0.02), 110) + [show("Measuring_CylinderLiquid", (0, True), (0.7, False))]
              for _, fill, _, _, _ in FLASKS}
-    kit.clips(cylinder, **fills)
+    let_go(kit.clips(cylinder, **fills))
     kids += [cylinder, bottle("Hydrochloric_Acid_Bottle", "Hydrochloric_Acid_Bottle", 0.58, -0.05, (0.5, 0.3, -0.15),
                               100, CLEAR, "Measuring_Cylinder/Measuring_CylinderLiquid", acid_label)]
     # The indicator: the pipette takes a few drops from its bottle into the flask.
@@ -122,29 +136,39 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
     beaker2 = part("Beaker_2", ["Beaker_2"], "cylinder", beaker_rest, (0.1, 0.07, 0.1), GLASS,
                    kids=[apparatus.prop("Pellets", "sphere", (0, -0.8, 0), (0.6, 0.15, 0.6), PELLET, active=False)])
     apparatus.dress(beaker2, "beaker", liquid=CLEAR, liquid_level=0.6)
-    find(beaker2, "Beaker_2Liquid")["active"] = False
+    # Each part's animator holds its clip's last frame: the pour that fills the beaker shows the
+    # liquid's holder, the beaker's own pour into the burette hides the liquid inside it, so the
+    # two never drive the same object.
+    liquid = find(beaker2, "Beaker_2Liquid")
+    beaker2["children"].remove(liquid)
+    beaker2["children"].append(apparatus.group("Beaker_2Fill", (0, 0, 0), [liquid], active=False))
     kit.clips(beaker2, Beaker_2=pour(beaker_rest, (-0.06, 0.9, 0.02), -100) + [
-        show("Beaker_2Liquid", (0, True), (0.7, False)), show("../Burette/BuretteLiquid", (0, False), (0.6, True))])
+        show("Beaker_2Fill/Beaker_2Liquid", (0, True), (0.7, False)),
+        show("../Burette/BuretteLiquid", (0, False), (0.6, True))])
     kids.append(beaker2)
     if base_from_pellets:
         balance = apparatus.group("Weighing_Machine", (-0.45, 0, -0.15), [
             apparatus.block("BalanceCase", (0, 0.025, 0), (0.16, 0.05, 0.16), [0.9, 0.9, 0.92, 1]),
             apparatus.prop("BalancePan", "cylinder", (0, 0.053, 0.01), (0.12, 0.003, 0.12), apparatus.METAL),
             labels.text3d("BalanceZero", "0.00 g", (0, 0.03, -0.081), 0.008, ui.INK),
-            labels.text3d("BalanceReading", "0.40 g", (0, 0.03, -0.081), 0.008, ui.INK, active=False)])
+            apparatus.group("BalanceLoad", (0, 0, 0), [
+                labels.text3d("BalanceReading", "0.40 g", (0, 0.03, -0.081), 0.008, ui.INK, active=False)]),
+            labels.text3d("BalanceEmptied", "0.00 g", (0, 0.03, -0.081), 0.008, ui.INK, active=False)])
         bowl_rest = (-0.45, 0.062, -0.14)
         bowl = part("Bowl", ["Bowl_to_beaker"], "cylinder", bowl_rest, (0.08, 0.006, 0.08), GLASS,
-                    kids=[apparatus.prop("BowlPellets", "sphere", (0, 1.5, 0), (0.6, 2.5, 0.6), PELLET, active=False)],
+                    kids=[apparatus.group("BowlLoad", (0, 0, 0), [
+                        apparatus.prop("BowlPellets", "sphere", (0, 1.5, 0), (0.6, 2.5, 0.6), PELLET, active=False)])],
                     Bowl_to_beaker=pour(bowl_rest, (-0.38, 0.22, 0.1), 100) + [
-                        show("BowlPellets", (0, True), (0.5, False)), show("../Beaker_2/Pellets", (0, False), (0.5, True)),
-                        show("../Weighing_Machine/BalanceReading", (0, True), (0.3, False)),
-                        show("../Weighing_Machine/BalanceZero", (0, False), (0.3, True))])
-        spat_rest = (-0.3, 0.004, -0.05)
+                        show("BowlLoad", (0, True), (0.5, False)), show("../Beaker_2/Pellets", (0, False), (0.5, True)),
+                        show("../Weighing_Machine/BalanceLoad", (0, True), (0.3, False)),
+                        show("../Weighing_Machine/BalanceEmptied", (0, False), (0.3, True))])
+        # In front of the balance, between it and the pellet jar: clear of the stand's base plate.
+        spat_rest = (-0.38, 0.004, -0.27)
         spatula = part("Spatula", ["Spatula"], "cube", spat_rest, (0.01, 0.003, 0.14), apparatus.METAL, (0, 70, 0),
                        Spatula=[move("", (0, spat_rest), (0.4, (-0.42, 0.12, -0.14)), (0.7, (-0.42, 0.12, -0.14)),
                                      (1, spat_rest)),
-                                show("../Bowl/BowlPellets", (0, False), (0.55, True)),
-                                show("../Weighing_Machine/BalanceReading", (0, False), (0.6, True)),
+                                show("../Bowl/BowlLoad/BowlPellets", (0, False), (0.55, True)),
+                                show("../Weighing_Machine/BalanceLoad/BalanceReading", (0, False), (0.6, True)),
                                 show("../Weighing_Machine/BalanceZero", (0, True), (0.6, False))])
         pellets_jar = apparatus.group("NaOH_Pallets_Bottle", (-0.25, 0, -0.3), [
             apparatus.shaped("PelletJar", M.beaker(0.035, 0.07, with_spout=False), "jar", (0, 0.035, 0),
@@ -154,12 +178,12 @@ def bench(name, base_from_pellets, base_label, acid_label, indicator_label, indi
         wash = part("Conical_Flask", ["Conical_Flask"], "cylinder", wash_rest, (0.09, 0.09, 0.09), GLASS)
         apparatus.dress(wash, "beaker", liquid=CLEAR, liquid_level=0.6)
         kit.clips(wash, Conical_Flask=pour(wash_rest, (-0.5, 0.25, 0.1), -100) + [
-            show("../Beaker_2/Beaker_2Liquid", (0, False), (0.5, True)),
+            show("../Beaker_2/Beaker_2Fill", (0, False), (0.5, True)),
             show("../Beaker_2/Pellets", (0, True), (0.9, False))])
         kids += [balance, bowl, spatula, pellets_jar, wash]
     else:
         kids.append(bottle("Ammonia_Bottle", "Ammonia_Bottle", -0.58, 0.15, (-0.5, 0.24, 0.1), -100, CLEAR,
-                           "Beaker_2/Beaker_2Liquid", base_label))
+                           "Beaker_2/Beaker_2Fill", base_label))
     return apparatus.group(name, AT, kids)
 
 

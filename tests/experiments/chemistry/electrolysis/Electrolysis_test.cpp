@@ -315,4 +315,18 @@ TEST_F(ElectrolysisBench, ResetMidRunStopsTheTubesAndPutsTheTestPiecesBack) {
     EXPECT_FALSE(Interactable("Canvas/GasTests/BrineTests/BrineAnodeTest"));
 }
 
+// A student who resets in the middle of the copper run (the case left as the lab opened it, never
+// chosen from the list) is taken back to the case's first bench step, not left with the run's
+// "press Raise electrodes" over a bench put back.
+TEST_F(ElectrolysisBench, ResetMidRunTakesTheGuidanceBackToTheCasesStart) {
+    Click("Canvas/ElectroplatingHeader");
+    StartPlatingRun();
+    Run(2);
+    ASSERT_EQ(Counter(), kit::StepIndex(kCopperRodUp));
+    Click("Canvas/ResetButton");
+    Run(1);
+    EXPECT_GE(Counter(), kit::StepIndex(kZoomIn));
+    EXPECT_LE(Counter(), kit::StepIndex(kCopperPlate));
+}
+
 }  // namespace

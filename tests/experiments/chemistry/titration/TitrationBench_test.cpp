@@ -4,7 +4,7 @@
 // the indicator turns at the end point, the curve stays on the tap's close, and emptying the flask
 // writes its conclusion and puts the curve and the speed control away; the curve ends where the
 // meter reads, frame by frame through the end point's jump and where the tap is closed. And the
-// step list naming a part the apparatus lacks.
+// step list naming a part the apparatus lacks, and the base made up with each thing in one place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/testing/Probes.h"
 #include "tests/experiments/chemistry/BenchSteps.h"
 #include "engine/testing/TestWorld.h"
@@ -179,6 +180,85 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TitrationBench,
                                  if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
                              return n;
                          });
+
+// The base made up as a student watches it, each thing in one place at a time: the pellets on the
+// watch glass (the balance reading 0.40 g) once the spatula has weighed them, in the beaker (the
+// balance back at 0.00 g) once the glass is tipped, dissolved once the water is poured, and the
+// beaker empty once it has filled the burette; then the acid in the measuring cylinder until it is
+// poured into the flask, for flask A and again for flask B. (Each part's animator holds its clip's last frame,
+// so a later clip must not undo what an earlier one shows.)
+TEST(TitrationSteps, TheBaseIsMadeUpInFrontOfTheStudent) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    EventManager::TriggerEvent("triggerExperiment", std::string("Strong Acid vs Strong Base"));
+    world.Step();
+    GameObject* bench = engine::testkit::Any("Controller/Strong Acid vs Strong Base")
+                            ->GetComponent<ExperimentObject>()->childObject();
+    auto shown = [&](const char* name) {
+        GameObject* go = kit::BelowIfAny(bench, name);
+        return go && go->activeInHierarchy();
+    };
+    auto balance = [&] {
+        std::string reads;
+        for (auto* t : kit::BelowIfAny(bench, "Weighing_Machine")->GetComponentsInChildren<engine::TextMesh>(false))
+            reads += t->text;
+        return reads;
+    };
+    struct Stage {
+        const char* part;
+        bool onGlass, inBeaker, solution, burette;
+        const char* balance;
+        bool inCylinder = false;
+    };
+    for (const Stage& s : {Stage{"Spatula", true, false, false, false, "0.40 g"},
+                           Stage{"Bowl", false, true, false, false, "0.00 g"},
+                           Stage{"Conical_Flask", false, false, true, false, "0.00 g"},
+                           Stage{"Beaker_2", false, false, false, true, "0.00 g"},
+                           Stage{"Hydrochloric_Acid_Bottle", false, false, false, true, "0.00 g", true},
+                           Stage{"Measuring_Cylinder", false, false, false, true, "0.00 g", false},
+                           Stage{"Pipette", false, false, false, true, "0.00 g", false},
+                           Stage{"StartStirrer", false, false, false, true, "0.00 g", false},
+                           Stage{"Burette_Start_Titration", false, false, false, true, "0.00 g", false},
+                           Stage{"Burette_Start_Titration", false, false, false, true, "0.00 g", false},
+                           Stage{"Beaker_1_A", false, false, false, true, "0.00 g", false},
+                           Stage{"Hydrochloric_Acid_Bottle", false, false, false, true, "0.00 g", true},
+                           Stage{"Measuring_Cylinder", false, false, false, true, "0.00 g", false}}) {
+        chemistrytests::UseWhenAwaited(world, s.part);
+        world.RunFor(3);
+        EXPECT_EQ(shown("BowlPellets"), s.onGlass) << "after the " << s.part;
+        EXPECT_EQ(shown("Pellets"), s.inBeaker) << "after the " << s.part;
+        EXPECT_EQ(shown("Beaker_2Liquid"), s.solution) << "after the " << s.part;
+        EXPECT_EQ(shown("BuretteLiquid"), s.burette) << "after the " << s.part;
+        EXPECT_EQ(balance(), s.balance) << "after the " << s.part;
+        EXPECT_EQ(shown("Measuring_CylinderLiquid"), s.inCylinder) << "after the " << s.part;
+    }
+}
+
+// The spatula lies on the bench where a student sees it, clear of the stand's base plate (it lay
+// under the plate, a sliver of it showing) and of the balance it weighs onto.
+TEST(TitrationSteps, TheSpatulaLiesInTheOpen) {
+    engine::testkit::TestWorld world;
+    auto r = world.LoadSceneFile(kScene);
+    ASSERT_TRUE(r.ok) << r.error;
+    world.Step();
+    for (const char* pair : {"Strong Acid vs Strong Base", "Weak Acid vs Strong Base"}) {
+        EventManager::TriggerEvent("triggerExperiment", std::string(pair));
+        world.Step();
+        GameObject* bench =
+            engine::testkit::Any(std::string("Controller/") + pair)->GetComponent<ExperimentObject>()->childObject();
+        auto box = [&](const char* name) {
+            GameObject* go = kit::BelowIfAny(bench, name);
+            auto* rend = go ? go->GetComponent<engine::MeshRenderer>() : nullptr;
+            return rend ? rend->bounds() : engine::Bounds{};
+        };
+        const engine::Bounds spatula = box("Spatula");
+        ASSERT_GT(spatula.extents.x, 0) << pair;
+        for (const char* other : {"BuretteStandBase", "BalanceCase", "PelletJar"})
+            EXPECT_FALSE(spatula.Intersects(box(other))) << pair << ": the spatula lies in the " << other;
+    }
+}
 
 TEST(TitrationSteps, APartTheApparatusLacksIsReportedAndNothingIsAwaited) {
     engine::testkit::TestWorld world;
