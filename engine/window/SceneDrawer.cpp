@@ -213,9 +213,18 @@ int CylinderStep(const GpuMesh& g, const std::array<float, 16>& model, Vector3 c
     const float across = 0.5f * std::max(axis(0), axis(2));  // the round's radius in the world
     const float distance = orthographic ? 1.f : std::max((centre - eye).magnitude() - radius, nearPlane);
     const float onScreen = across * pixels / distance;
+    // How far inside the round a side spanning k sides lies, per unit of radius (k = 2, 3, 4): worked
+    // out once, not for every cylinder of every frame.
+    static const std::array<float, 3> inside = [] {
+        std::array<float, 3> out{};
+        for (int k = 2; k <= 4; ++k)
+            out[static_cast<size_t>(k - 2)] =
+                1 - std::cos(Mathf::PI * static_cast<float>(k) / GpuMesh::kRoundSides);
+        return out;
+    }();
     int step = 1;
     for (int k = 2; k <= 4; ++k)
-        if (onScreen * (1 - std::cos(Mathf::PI * static_cast<float>(k) / GpuMesh::kRoundSides)) <= 0.45f) step = k;
+        if (onScreen * inside[static_cast<size_t>(k - 2)] <= 0.45f) step = k;
     return step;
 }
 
