@@ -1,6 +1,7 @@
 #include "engine/assets/Mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -52,13 +53,13 @@ void Mesh::SetUVs(int channel, const std::vector<Vector4>& uvs) { SetChannel(cha
 
 std::vector<Vector4> Mesh::GetUVs(int channel) const {
     if (channel < 0 || channel >= kUvChannels) return {};
-    return uvs_[static_cast<size_t>(channel)];
+    return uvs_[static_cast<size_t>(channel)].list();
 }
 
 const std::vector<Vector4>& Mesh::UvChannel(int channel) const {
     static const std::vector<Vector4> none;
     if (channel < 0 || channel >= kUvChannels) return none;
-    return uvs_[static_cast<size_t>(channel)];
+    return uvs_[static_cast<size_t>(channel)].list();
 }
 
 std::vector<Vector2> Mesh::uv() const {
@@ -104,11 +105,11 @@ void Mesh::RecalculateNormals() {
         sum[b] += face;
         sum[c] += face;
     }
-    normals.resize(vertices.size());
     for (size_t i = 0; i < sum.size(); ++i) {
         float m = sum[i].magnitude();
-        normals[i] = m > 1e-12f ? sum[i] / m : Vector3::up();
+        sum[i] = m > 1e-12f ? sum[i] / m : Vector3::up();
     }
+    normals = std::move(sum);
 }
 
 void Mesh::Clear() {
@@ -164,9 +165,7 @@ std::vector<ProfilePoint> Hemisphere(float radius, float centerY, bool top, int 
     return out;
 }
 
-}  // namespace
-
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+std::shared_ptr<Mesh> MakePrimitive(PrimitiveType type) {
     auto m = std::make_shared<Mesh>();
     const float h = 0.5f;
     switch (type) {
@@ -225,6 +224,20 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     }
     m->RecalculateBounds();
     return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+    // Each shape is made once; a lab asks for hundreds, and each gets a copy sharing its lists.
+    static const std::array<std::shared_ptr<const Mesh>, 6> made = [] {
+        std::array<std::shared_ptr<const Mesh>, 6> shapes;
+        for (PrimitiveType t : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                                PrimitiveType::Cube, PrimitiveType::Plane, PrimitiveType::Quad})
+            shapes[static_cast<size_t>(t)] = MakePrimitive(t);
+        return shapes;
+    }();
+    return std::make_shared<Mesh>(*made[static_cast<size_t>(type)]);
 }
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/core/SharedList.h"
 
 namespace engine {
 
@@ -51,16 +52,17 @@ class Mesh : public Asset {
     // By name, case-insensitive: cube, sphere, cylinder, capsule, plane, quad. Null for other names.
     static std::shared_ptr<Mesh> CreatePrimitive(const std::string& name);
 
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;
-    std::vector<int> triangles;
-    std::vector<Color> colors;  // one per vertex, or none (the material's colour alone)
+    // A copy of a mesh shares these lists until either writes one (see SharedList).
+    SharedList<Vector3> vertices;
+    SharedList<Vector3> normals;
+    SharedList<int> triangles;
+    SharedList<Color> colors;  // one per vertex, or none (the material's colour alone)
     std::vector<std::string> blendShapeNames;
     Bounds bounds;  // local space
 
   private:
     bool SetChannel(int channel, std::vector<Vector4> data);
-    std::array<std::vector<Vector4>, kUvChannels> uvs_;
+    std::array<SharedList<Vector4>, kUvChannels> uvs_;
 };
 
 }  // namespace engine

@@ -270,9 +270,9 @@ class Reader {
                 return Fail(error, "has vertex colours that are not three or four numbers per vertex");
         }
 
-        Room(m.vertices, n);
-        Room(m.colors, n);
-        if (hasNormals) Room(m.normals, n);
+        Room(m.vertices.edit(), n);
+        Room(m.colors.edit(), n);
+        if (hasNormals) Room(m.normals.edit(), n);
         Room(uvs_, n);
 
         // glTF is right-handed; the engine's frame is glTF's with x mirrored, which turns every
@@ -346,14 +346,15 @@ class Reader {
             for (std::size_t i = 0; i < n; ++i) idx.push_back(static_cast<std::uint32_t>(i));
         }
         if (idx.size() % 3 != 0) return Fail(error, "has a triangle list whose length is not a multiple of 3");
-        Room(m.triangles, idx.size());
+        std::vector<int>& triangles = m.triangles.edit();
+        Room(triangles, idx.size());
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
             const int a = static_cast<int>(first + idx[i]), b = static_cast<int>(first + idx[i + 1]),
                       c = static_cast<int>(first + idx[i + 2]);
             if (flips) {
-                m.triangles.insert(m.triangles.end(), {a, b, c});
+                triangles.insert(triangles.end(), {a, b, c});
             } else {
-                m.triangles.insert(m.triangles.end(), {a, c, b});
+                triangles.insert(triangles.end(), {a, c, b});
             }
         }
         return true;

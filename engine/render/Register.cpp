@@ -13,6 +13,7 @@
 #include "engine/core/AssetHeld.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/reflect/SharedListCodec.h"
 #include "engine/render/FormulaText.h"
 #include "engine/render/JsonAsset.h"
 #include "engine/render/Light.h"

@@ -35,10 +35,10 @@ void HashBytes(uint64_t& h, const std::vector<T>& v) {
 
 uint64_t Hash(const Mesh& m) {
     uint64_t h = 1469598103934665603ull;
-    HashBytes(h, m.vertices);
-    HashBytes(h, m.normals);
-    HashBytes(h, m.triangles);
-    HashBytes(h, m.colors);
+    HashBytes(h, m.vertices.list());
+    HashBytes(h, m.normals.list());
+    HashBytes(h, m.triangles.list());
+    HashBytes(h, m.colors.list());
     HashBytes(h, m.UvChannel(0));
     return h;
 }

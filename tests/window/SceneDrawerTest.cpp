@@ -59,7 +59,7 @@ std::shared_ptr<engine::Mesh> Box(bool insideOut) {
         if (insideOut) outward = !outward;
         for (int t : {1, 2}) {
             const int u = q[t], v = q[t + 1];
-            m->triangles.insert(m->triangles.end(), {q[0], outward ? u : v, outward ? v : u});
+            for (int k : {q[0], outward ? u : v, outward ? v : u}) m->triangles.push_back(k);
         }
     }
     return m;
@@ -120,7 +120,7 @@ TEST_F(SceneDrawerTest, AChangedMeshIsDrawnAsItNowIs) {
     ASSERT_TRUE(RedAt({0, 0, 0}));
     ASSERT_FALSE(RedAt({3, 0, 0}));
     // Moved in place (the same list, the same size): seen within a few seconds' frames.
-    for (auto& v : mesh->vertices) v.x += 3;
+    for (auto& v : mesh->vertices.edit()) v.x += 3;
     world.RunFor(2.5f);
     EXPECT_TRUE(RedAt({3, 0, 0}));
     EXPECT_FALSE(RedAt({0, 0, 0}));
@@ -376,7 +376,7 @@ TEST_F(SceneDrawerTest, AThinCylinderSeenSmallIsDrawnWithFewerSidesAndLooksTheSa
         SCOPED_TRACE(c.what);
         engine::Camera::main()->transform()->SetPosition({0, 0, c.cameraZ});
         auto mesh = engine::Mesh::CreatePrimitive(engine::PrimitiveType::Cylinder);
-        if (c.edited) mesh->vertices[0].x += 1e-3f;
+        if (c.edited) mesh->vertices.edit()[0].x += 1e-3f;
         auto* tube = Place("Tube", mesh, {0, 0, 0}, {0.3f, 0.5f, 0.9f, c.alpha});
         tube->transform()->localScale = c.scale;
         // Turned a little, as a camera rarely faces a part square on.

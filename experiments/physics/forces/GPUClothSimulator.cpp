@@ -154,8 +154,8 @@ void GPUClothSimulator::CreateBackSide() {
     auto* collider = go->AddComponent<engine::MeshCollider>();
     reverseMesh = Utility::DeepCopyMesh(*mesh);
     reverseMesh->name = mesh->name + " back";
-    for (size_t t = 0; t + 2 < reverseMesh->triangles.size(); t += 3)
-        std::swap(reverseMesh->triangles[t], reverseMesh->triangles[t + 1]);
+    std::vector<int>& triangles = reverseMesh->triangles.edit();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) std::swap(triangles[t], triangles[t + 1]);
     reverseMesh->RecalculateNormals();
     filter->set_mesh(reverseMesh);
     collider->sharedMesh = reverseMesh;
@@ -358,8 +358,9 @@ void GPUClothSimulator::Update() {
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     reverseMesh->vertices = positions;
-    reverseMesh->normals.resize(mesh->normals.size());
-    for (size_t i = 0; i < mesh->normals.size(); ++i) reverseMesh->normals[i] = -mesh->normals[i];
+    std::vector<Vector3> back(mesh->normals.size());
+    for (size_t i = 0; i < back.size(); ++i) back[i] = -mesh->normals[i];
+    reverseMesh->normals = std::move(back);
     reverseMesh->RecalculateBounds();
     if (auto* front = GetComponent<engine::MeshCollider>()) front->sharedMesh = mesh;
     if (back_)

@@ -17,11 +17,12 @@ std::shared_ptr<engine::Mesh> Utility::CreateClothMesh(int rows, int columns) {
     mesh->vertices.reserve(static_cast<size_t>((rows + 1) * (columns + 1)));
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c) mesh->vertices.push_back({5 - c * dx, 0, 5 - r * dz});
-    mesh->triangles.reserve(static_cast<size_t>(rows * columns * 6));
+    std::vector<int>& triangles = mesh->triangles.edit();
+    triangles.reserve(static_cast<size_t>(rows * columns * 6));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             int a = r * (columns + 1) + c, b = (r + 1) * (columns + 1) + c;
-            mesh->triangles.insert(mesh->triangles.end(), {a, b, b + 1, a, b + 1, a + 1});
+            triangles.insert(triangles.end(), {a, b, b + 1, a, b + 1, a + 1});
         }
     // A texture's (0, 0) at column 0, row 0.
     std::vector<engine::Vector2> uv;

@@ -329,7 +329,7 @@ TEST(MeshFile, ALabOpenedAgainGetsItsFilesMeshes) {
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->vertexCount(), 4);
     const Vector3 corner = first->vertices[1];
-    first->vertices[1] = {5, 5, 5};  // a script bends the flask
+    first->vertices.edit()[1] = {5, 5, 5};  // a script bends the flask
     first.reset();
 
     auto again = lab.Open();

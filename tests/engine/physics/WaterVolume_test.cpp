@@ -36,7 +36,7 @@ TEST(MeshVolume, ClosedMeshesEncloseTheirVolumeWhateverTheOrigin) {
         EXPECT_NEAR(m->SignedVolume(), c.volume, c.volume * c.tolerance);
         // Moved off the origin the tetrahedra change, the sum does not.
         Mesh moved = *m;
-        for (Vector3& v : moved.vertices) v = v + Vector3{3, -2, 5};
+        for (Vector3& v : moved.vertices.edit()) v = v + Vector3{3, -2, 5};
         EXPECT_NEAR(moved.SignedVolume(), m->SignedVolume(), 1e-3f);
     }
 }
@@ -44,8 +44,8 @@ TEST(MeshVolume, ClosedMeshesEncloseTheirVolumeWhateverTheOrigin) {
 TEST(MeshVolume, InsideOutIsNegativeAndBadIndicesAddNothing) {
     auto cube = Mesh::CreatePrimitive(PrimitiveType::Cube);
     Mesh flipped = *cube;
-    for (size_t i = 0; i + 2 < flipped.triangles.size(); i += 3)
-        std::swap(flipped.triangles[i + 1], flipped.triangles[i + 2]);
+    std::vector<int>& triangles = flipped.triangles.edit();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) std::swap(triangles[i + 1], triangles[i + 2]);
     EXPECT_NEAR(flipped.SignedVolume(), -1.f, 1e-5f);
 
     Mesh broken = *cube;
