@@ -2,7 +2,7 @@
 """The small bench builders labs are written with: the four views round a bench (the sides mirrored
 and turned in towards it), particle emitters (only the modules asked for), a tour hint's button
 (where it stands, what it calls, the words moved aside for it) and an animator state whose events
-carry an argument."""
+carry an argument, and a table of buttons each bound to its own method."""
 import os
 import sys
 import unittest
@@ -11,6 +11,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenes import kit, tourhints, ui, viewpoints  # noqa: E402
 from scenes.core import O, component  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
+from scenes import presses  # noqa: E402
+from scenes.core import call  # noqa: E402
 
 
 class Views(unittest.TestCase):
@@ -75,6 +77,15 @@ class EventStates(unittest.TestCase):
         self.assertNotIn("curves", s)
         self.assertEqual(kit.animator("Torch", [s], enabled=False)["enabled"], False)
         self.assertNotIn("enabled", kit.animator("Torch", [s]))
+
+
+class Presses(unittest.TestCase):
+    def test_each_button_calls_its_own_method_with_its_arguments(self):
+        lab, stop, faster = O("Lab"), ui.button("Stop", "Stop"), ui.button("Faster", "Faster")
+        pressed = presses.press(presses.on(lab, "Lab.Motor"), (stop, "Stop"), (faster, "Speed", 2))
+        self.assertEqual(pressed, [stop, faster])
+        self.assertEqual([component(b, "Button")["onClick"] for b in (stop, faster)],
+                         [[call(lab, "Lab.Motor", "Stop")], [call(lab, "Lab.Motor", "Speed", 2)]])
 
 
 if __name__ == "__main__":

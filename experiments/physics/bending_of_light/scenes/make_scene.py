@@ -21,6 +21,7 @@ from scenes import apparatus, geometry, guidance, labels, meshes, out_path, rays
 from scenes import camera as cams, lights, lines, panels  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "BendingOfLight."
 TITLE = "Bending of Light"
@@ -700,28 +701,20 @@ for n, method in (("Glass", "GlassSelected"), ("VegetableOil", "GlassSelected"),
                   ("Water", "WaterTankSelected"), ("BoilingWater", "BoilingWaterSelected"),
                   ("WithoutMedium", "WithoutMedium")):
     bind(mb[n + "Button"], m("MediumChange", method))
-for control, method in ((rarer_b, "LaserInRarerM"), (denser_b, "LaseInDensarM"),
-                        (measure_b, "MeasureToggle"), (measure_exit, "MeasureToggle"),
-                        (set_target, "ChangeTargetPosition"), (show_labels, "ShowLabel"),
-                        (hide_labels, "HideLabel"), (reset_b, "ResestScene"),
-                        (protractor_b, "ProtractorToggle"), (scale_b, "ScaleToggle")):
-    bind(control, m("UIManagerBendingOfLight", method))
-bind(critical_b, m("AngleCalculations", "CriticalAngleCase"))
-bind(critical_exit, m("AngleCalculations", "ExitCriticalAngle"))
-bind(guide_b, gm("InstructionButtonClick"))
-bind(guide_exit, gm("ExitInstructionMode"))
-LR = NS + "LaserRotation"
-bind(check_rare, call(laser, LR, "CheckValues"))
-bind(check_dense, call(laser, LR, "CheckValues"))
-bind(close_b, call(laser, LR, "SubmitClick"))
-SM = NS + "ScaleMoveRotation"
-bind(scale_move_b, call(scale_rot, SM, "ScaleMove"))
-bind(scale_turn_b, call(scale_rot, SM, "ScaleRotating"))
+press(on(manager, NS + "UIManagerBendingOfLight"), (rarer_b, "LaserInRarerM"),
+      (denser_b, "LaseInDensarM"), (measure_b, "MeasureToggle"), (measure_exit, "MeasureToggle"),
+      (set_target, "ChangeTargetPosition"), (show_labels, "ShowLabel"), (hide_labels, "HideLabel"),
+      (reset_b, "ResestScene"), (protractor_b, "ProtractorToggle"), (scale_b, "ScaleToggle"))
+press(on(manager, NS + "AngleCalculations"), (critical_b, "CriticalAngleCase"),
+      (critical_exit, "ExitCriticalAngle"))
+press(gm, (guide_b, "InstructionButtonClick"), (guide_exit, "ExitInstructionMode"))
+press(on(laser, NS + "LaserRotation"), (check_rare, "CheckValues"), (check_dense, "CheckValues"),
+      (close_b, "SubmitClick"))
+press(on(scale_rot, NS + "ScaleMoveRotation"), (scale_move_b, "ScaleMove"),
+      (scale_turn_b, "ScaleRotating"))
 CS = "CameraSwitchBendingOfLight"
-for n in view_names:
-    bind(view_b[n], m(CS, "Camera%sView" % n))
-bind(zoom_in, m(CS, "CameraZoomIn"))
-bind(zoom_out, m(CS, "CameraZoomOut"))
+press(on(manager, NS + CS), *[(view_b[n], "Camera%sView" % n) for n in view_names],
+      (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 zoom_slider["components"][0]["onValueChanged"] = [m(CS, "SliderValueCameraChanged", 0.0)]
 
 # ---- the guidance ------------------------------------------------------------------------------

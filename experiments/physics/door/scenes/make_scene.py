@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, room, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
+from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 own = Namespace("Door.")
@@ -167,12 +168,11 @@ lab["components"] = [
                                                                   "colorGrading.saturation": -30}},
              handleCol=R(handle, "BoxCollider"), **{f: R(h) for f, h in hint_of.items()}),
 ]
-for i, b in enumerate(place_b):
-    bind(b, frame_call(["FirstHandelPos", "SecoundHandelPos", "ThirdHandelPos", "FourthHandelPos"][i]))
-bind(close_b, frame_call("CloseDoor"))
+press(frame_call,
+      *zip(place_b, ["FirstHandelPos", "SecoundHandelPos", "ThirdHandelPos", "FourthHandelPos"]),
+      (close_b, "CloseDoor"))
 bind(reset_b, own.call(lab, "UIManagerDoor", "ResetScene"))
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstructionMode"))
+press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, -190), (460, 110), TR, TR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])

@@ -16,6 +16,7 @@ from scenes import apparatus, camera, geometry, guidance, lesson as lesson_ui, o
 from scenes import meshes as M, screens  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import scale  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.town import town  # noqa: E402
@@ -190,10 +191,10 @@ INFOS = [("InnerCoreInfo", "Inner core", "A solid ball of iron and nickel at the
          ("CrustInfo", "Crust", "The thin rocky skin we live on: 5 to 70 km thick. Its plates move, and "
           "where they slip, earthquakes start.", False)]
 info_kids = []
-for n, head, said, on in INFOS:
+for n, head, said, shown in INFOS:
     info_kids.append(ui.paint(O(n, [], [ui.at(ui.text(n + "Heading", head, size=30), (0, -12), (480, 44), ui.T, ui.T),
                                         ui.at(ui.text(n + "Text", said, size=24), (0, -64), (480, 170), ui.T, ui.T)],
-                                ui=True, active=on), ui.PANEL))
+                                ui=True, active=shown), ui.PANEL))
 info_holder = ui.group("LayerInfo", info_kids, ((24, 40), (520, 250), ui.L, ui.L))
 for k in info_kids:
     ui.rect(k, (0, 0), (520, 250), ui.C, ui.C)
@@ -322,10 +323,8 @@ frame = O("UIManager", [{"type": NS + "UIManager", "earthLayers": R(earth_layers
                          "highIntensityButton": R(quake_buttons[2], "Button"),
                          "resetEarthquakebutton": R(reset_quake, "Button"), "resetSceneB": R(reset_scene, "Button"),
                          "skyBoxMaterial": {"colors": {"_Color": [0.55, 0.75, 0.95, 1]}}}])
-U = NS + "UIManager"
-bind(land_button, call(frame, U, "LandClick"))
-bind(reset_quake, call(frame, U, "Reset"))
-bind(reset_scene, call(frame, U, "ResetScene"))
+press(on(frame, NS + "UIManager"), (land_button, "LandClick"), (reset_quake, "Reset"),
+      (reset_scene, "ResetScene"))
 
 guide = O("InstructionDataScriptEarthquake", [{
     "type": NS + "InstructionDataScriptEarthquake", "objectivePanel": R(objective),
@@ -334,10 +333,8 @@ guide = O("InstructionDataScriptEarthquake", [{
     "instructionMode": {"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
     "exitInstructionPos": R(exit_pos), "instructionButtonPos": R(instruction_pos),
     **{f: R(h) for f, h in hints.items()}}])
-T = NS + "InstructionDataScriptEarthquake"
-bind(tour_btn, call(guide, T, "InstructionButtonClick"))
-bind(exit_tour, call(guide, T, "ExitInstructionMode"))
-bind(find(objective, "ObjectiveNext"), call(guide, T, "ObjectiveNextClick"))
+press(on(guide, NS + "InstructionDataScriptEarthquake"), (tour_btn, "InstructionButtonClick"),
+      (exit_tour, "ExitInstructionMode"), (find(objective, "ObjectiveNext"), "ObjectiveNextClick"))
 
 lesson = O("ComponentButtonClick", [])
 lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEarthquake", NS + "VideoProgressBar",

@@ -17,6 +17,7 @@ from scenes import apparatus, camera, electric, everyday, geometry, guidance, ou
 from scenes import meshes as M, screens  # noqa: E402
 from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
 
 NS = "electricCkt."
@@ -437,10 +438,8 @@ torch_inference = ui.panel("TorchInference", [
                align="MiddleLeft")], where=((24, 85), (470, 190), ui.L, ui.L), active=False)
 tc.update(battOneRotB=R(torch_row[0]), battTwoRotB=R(torch_row[1]), torchSetupB=R(torch_row[2]),
           torchFrontB=R(torch_row[3]))
-bind(torch_row[0], call(switch, NS + "TorchController", "BatteryOneRot"))
-bind(torch_row[1], call(switch, NS + "TorchController", "BatteryTwoRot"))
-bind(torch_row[2], call(switch, NS + "TorchController", "MoveSetupToTorch"))
-bind(torch_row[3], call(switch, NS + "TorchController", "TorchFrontPartSet"))
+press(on(switch, NS + "TorchController"),
+      *zip(torch_row, ("BatteryOneRot", "BatteryTwoRot", "MoveSetupToTorch", "TorchFrontPartSet")))
 
 view_holder, view_buttons = camera.view_buttons(size=22)
 ui.rect(view_holder, (-24, -180), (170, 290), ui.RIGHT, ui.RIGHT)
@@ -539,9 +538,8 @@ for b, method in zip(setup_buttons, ("BulbCellSelected", "TorchSlected", "Conduc
 bind(tour_button, call(cards_manager, "InstructionsManager", "OnClick_StartToShowInstruction"),
      call(cards_manager, "InstructionsManager", "ShowNextInstruction"),
      call(selector, NS + "SelectElectricCktTypes", "BulbCellSelected"))
-bind(exit_tour, call(frame, NS + "UIManangerElectricCkt", "EndTour"))
-bind(reset, call(frame, NS + "UIManangerElectricCkt", "ResetScene"))
-bind(labels_button, call(frame, NS + "UIManangerElectricCkt", "ShowHideLabels"))
+press(on(frame, NS + "UIManangerElectricCkt"), (exit_tour, "EndTour"), (reset, "ResetScene"),
+      (labels_button, "ShowHideLabels"))
 
 STEPS = [
     ("CutInsulation", "Press the wire cutter to strip both ends of the four wires."),

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, magnets, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, component  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import press  # noqa: E402
 
 NS = "funWithMagnets."
 TITLE = "Fun with Magnets"
@@ -592,33 +593,29 @@ timer = O("Timer", [], [])
 comp(timer, "Timer", timerText=R(clock_text, "Text"), clockPanel=R(clock))
 
 
-bind(concept_tab, on(bar, "MainTabsManager", "OnClickConceptMainTab"))
-bind(playground_tab, on(bar, "MainTabsManager", "OnClickPlayGroundMainTab"))
-bind(advanced_tab, on(bar, "MainTabsManager", "OnClickAdvancedMainTab"))
+press(ns.on(bar, "MainTabsManager"), (concept_tab, "OnClickConceptMainTab"),
+      (playground_tab, "OnClickPlayGroundMainTab"), (advanced_tab, "OnClickAdvancedMainTab"))
 bind(what_tab, on(what_is_magnet, "WhatIsMagnetManager", "OnClickWhatIsMagnet"))
 bind(poles_tab, on(poles, "PolesOfMagnetManager", "OnClickPolesOfMagnet"))
 bind(ar_tab, on(attraction, "AttractionRepulsionManager", "OnClickAttractionRepulsion"))
 bind(activity1_tab, on(activity1, "Activity1Manager", "OnClickActivity1"))
 bind(activity2_tab, on(activity2, "Activity2Manager", "onClickActivity2"))
 bind(turn_cut, on(cut_piece, "AttractionRepulsion", "OnClickRotate1"))
-bind(find_poles_tab, on(find_poles, "FindPolesMagnetManager", "OnClickFindPolesOfMagnet"))
-bind(pole_a, on(find_poles, "FindPolesMagnetManager", "OnClickPoleA"))
-bind(pole_b, on(find_poles, "FindPolesMagnetManager", "OnClickPoleB"))
-bind(direction_tab, on(direction, "FindingDirectionSunriseManager", "OnClickFindingDirectionTab"))
+press(ns.on(find_poles, "FindPolesMagnetManager"), (find_poles_tab, "OnClickFindPolesOfMagnet"),
+      (pole_a, "OnClickPoleA"), (pole_b, "OnClickPoleB"))
+press(ns.on(direction, "FindingDirectionSunriseManager"),
+      (direction_tab, "OnClickFindingDirectionTab"), (clockwise, "RotateCompassClockwise"),
+      (anticlockwise, "RotateCompassAntiClockwise"))
 bind(magnetisation_tab, on(magnetisation, "MagnetisationManager", "onClickMagnetisation"))
 bind(rubbing_tab, on(by_rubbing, "ByRubbingManager", "onClickByRubbing"))
 bind(electricity_tab, on(by_electricity, "ByElectricityManager", "onClickByElectricity"))
-bind(demagnetisation_tab, on(demagnetisation, "DemagnetisationManager", "onClickDemagnetisation"))
-bind(heating_tab, on(demagnetisation, "DemagnetisationManager", "onClickByHeating"))
-bind(beating_tab, on(demagnetisation, "DemagnetisationManager", "onClickByBeating"))
-bind(ac_tab, on(demagnetisation, "DemagnetisationManager", "onClickByElectricity"))
+press(ns.on(demagnetisation, "DemagnetisationManager"),
+      (demagnetisation_tab, "onClickDemagnetisation"), (heating_tab, "onClickByHeating"),
+      (beating_tab, "onClickByBeating"), (ac_tab, "onClickByElectricity"))
 bind(turn_left, on(left, "AttractionRepulsion", "OnClickRotate1"))
 bind(turn_right, on(right, "AttractionRepulsion", "OnClickRotate2"))
-bind(clockwise, on(direction, "FindingDirectionSunriseManager", "RotateCompassClockwise"))
-bind(anticlockwise, on(direction, "FindingDirectionSunriseManager", "RotateCompassAntiClockwise"))
 bind(set_button, on(hanging, "FindingDirection", "OnClickSetButton"))
-bind(start_button, on(frame, "UIManager", "ContextualHelp"))
-bind(reset_button, on(frame, "UIManager", "Reset"))
+press(ns.on(frame, "UIManager"), (start_button, "ContextualHelp"), (reset_button, "Reset"))
 
 # The tour: its cards over the bench's foot, the Next buttons of the cards that wait for a reading.
 PLACE = tour.card_place((1, 1), (-700, -560), (-24, -440), hand=False)
@@ -653,8 +650,8 @@ CARDS = [("Welcome to the magnet lab. The cards lead you through every activity:
          ("That is the end of the tour: carry on with the other activities by yourself. Press Exit tour.", None)]
 cards = [tour.instruction(t, PLACE, button=b) for t, b in CARDS]
 tour_cards = tour.manager("InstructionsManager", tour_card, tour_button, exit_tour, cards)
-bind(tour_button, on(tour_script, "InstructionDataScript", "InstructionClick"))
-bind(exit_tour, on(tour_script, "InstructionDataScript", "ExitInstructionMode"))
+press(ns.on(tour_script, "InstructionDataScript"), (tour_button, "InstructionClick"),
+      (exit_tour, "ExitInstructionMode"))
 comp(tour_script, "InstructionDataScript", exitButton=R(exit_tour))
 
 comp(frame, "UIManager", tabGameObjects=refs(panels), clickedColor=[0.72, 0.22, 0.08, 1], unclickedColor=TAB,

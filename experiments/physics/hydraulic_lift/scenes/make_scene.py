@@ -17,6 +17,7 @@ from scenes import curves as K  # noqa: E402
 from scenes import meshes as M  # noqa: E402
 from scenes.apparatus import METAL, prop, shaped  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
+from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 own = Namespace("HydraulicLift.")
@@ -296,14 +297,12 @@ lab["components"] = [
              pressureGuageMovePos=R(gauge_move_to), **{f: R(h) for f, h in hint_of.items()}),
 ]
 bind(press_b, lift_call("PressThePistonDown"))
-bind(car_b, car_call("SelectCar"))
-bind(van_b, car_call("SelectVan"))
-for force, button in zip((150, 200, 250), (f150, f200, f250)):
-    bind(button, ui_call("Click%d" % force))
-bind(gauge_b, ui_call("PressureGuageSelected"))
+press(car_call, (car_b, "SelectCar"), (van_b, "SelectVan"))
+press(ui_call,
+      *[(button, "Click%d" % force) for force, button in zip((150, 200, 250), (f150, f200, f250))],
+      (gauge_b, "PressureGuageSelected"))
 bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstructionMode"))
+press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
                                tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, out_path, screens, skydive, ui, write_json  # noqa: E402
 from scenes.animators import Anim, St  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import scale  # noqa: E402
 from scenes.storm import BLUE_CHARGE, ICE, RED_CHARGE, Storm, bolt, zigzag  # noqa: E402
 
@@ -244,12 +245,10 @@ frame["components"].append({
     "cloudToGround_Btn": R(setup_buttons[2], "Button"), "viewInSlowMotionC2G_Btn": R(slow_motion),
     "lastSavedDateKey": "LightningSetupChosenAt"})
 U = NS + "UI_Manager"
-for b, m in zip(setup_buttons, ("OnClick_WithinCloud", "OnClick_CloudToCloud", "OnClick_CloudToGround")):
-    bind(b, call(frame, U, m))
-bind(reset, call(frame, U, "OnClick_ResetButton"))
-bind(generate, call(frame, U, "OnClick_GenerateLightening"))
-bind(regenerate, call(frame, U, "Button_RegenerateLightning"))
-bind(slow_motion, call(frame, U, "OnClick_ViewInSlowMotingC2G_Btn"))
+press(on(frame, U),
+      *zip(setup_buttons, ("OnClick_WithinCloud", "OnClick_CloudToCloud", "OnClick_CloudToGround")),
+      (reset, "OnClick_ResetButton"), (generate, "OnClick_GenerateLightening"),
+      (regenerate, "Button_RegenerateLightning"), (slow_motion, "OnClick_ViewInSlowMotingC2G_Btn"))
 bind(pause_play, call(frame, NS + "PlayPauseController", "OnClick_PlayPause"))
 bind(arrow, call(frame, NS + "SideInstructionPanel", "Button_ShowHideInstruction"))
 key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite": R(show_face),

@@ -20,6 +20,7 @@ from scenes.apparatus import GLASS_WALL, RUBBER, prop, shaped  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import press  # noqa: E402
 
 NS = "manometer."
 own = Namespace(NS)
@@ -358,24 +359,17 @@ lab["components"] += [
              magnifyingGlassResetButton=R(glass_reset_b, "Button"), funnelBottomPos=R(funnel_bottom),
              **{f: R(h) for f, h in hint_of.items()}),
 ]
-bind(air_b, switch_call("AirPressureMeasure"))
-bind(liquid_b, switch_call("LiquidPressureMeasure"))
-bind(reset_b, tui("ResetScene"))
-bind(formula_b, tui("FormulaToggle"))
-bind(glass_set_b, own.call(lab, "MagnifyingGlass", "ClickSetMagnifyingGlass"))
-bind(glass_reset_b, own.call(lab, "MagnifyingGlass", "ClickResetMagnifyingGlass"))
-bind(pipe_b, own.call(can, "CanObject", "RubberPipeConnect"))
-bind(lift_b, own.call(can, "CanObject", "LiftCanPlaceInBowl"))
+press(switch_call, (air_b, "AirPressureMeasure"), (liquid_b, "LiquidPressureMeasure"))
+press(tui, (reset_b, "ResetScene"), (formula_b, "FormulaToggle"))
+press(own.on(lab, "MagnifyingGlass"), (glass_set_b, "ClickSetMagnifyingGlass"),
+      (glass_reset_b, "ClickResetMagnifyingGlass"))
+press(own.on(can, "CanObject"), (pipe_b, "RubberPipeConnect"), (lift_b, "LiftCanPlaceInBowl"))
 bind(pour_b, own.call(lab, "WaterBottlesNormalCold", "LiftBottelAndRotateNormal"))
-bind(water_b, own.call(lab, "LiquidSelection", "WaterSelected"))
-bind(glycerine_b, own.call(lab, "LiquidSelection", "GlycerineSelected"))
-bind(alcohol_b, own.call(lab, "LiquidSelection", "AlcoholSelected"))
-bind(tube_in, views_call("UtubeZoomINView"))
-bind(tube_out, views_call("UtubeZoomOutView"))
-bind(can_in, views_call("CanZoomINView"))
-bind(can_out, views_call("CanZoomOutView"))
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstructionMode"))
+press(own.on(lab, "LiquidSelection"), (water_b, "WaterSelected"),
+      (glycerine_b, "GlycerineSelected"), (alcohol_b, "AlcoholSelected"))
+press(views_call, (tube_in, "UtubeZoomINView"), (tube_out, "UtubeZoomOutView"),
+      (can_in, "CanZoomINView"), (can_out, "CanZoomOutView"))
+press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-30, 420), (460, 110), BR, BR),
                                tabs=[guidance.tab(TITLE, STEPS)])

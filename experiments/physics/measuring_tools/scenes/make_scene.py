@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, geometry, guidance, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes import instruments, meshes as M  # noqa: E402
 from scenes.core import O, R, bind  # noqa: E402
+from scenes.presses import press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 own = Namespace("MeasuringTools.")
@@ -372,22 +373,15 @@ caliper["components"].append(own.comp(
     cmScale=R(cm_scale), cmButton=R(cm_button), mmButton=R(mm_button), cmAndmmText=R(unit, "Text"),
     freezText=R(freeze["children"][0], "Text"), openGapMm=40,
     colliderDetails=[{"value": v} for v in ZERO_ERRORS_CM]))
-vc = lambda m: own.call(caliper, "VernierCaliper", m)  # noqa: E731
-bind(set_b, vc("LeftClick"))
-bind(reset_b, vc("RightClick"))
-bind(freeze, vc("FreezVernierC"))
-bind(zoom_in, vc("ZoomInVC"))
-bind(zoom_out, vc("ZoomOutVC"))
+press(own.on(caliper, "VernierCaliper"), (set_b, "LeftClick"), (reset_b, "RightClick"),
+      (freeze, "FreezVernierC"), (zoom_in, "ZoomInVC"), (zoom_out, "ZoomOutVC"))
 
 gauge["components"].append(own.comp(
     "Micrometer", spindle=R(spindle), thimble=R(thimble), thimbleScale=R(thimble_scale),
     thimbleFigures=R(thimble_figures),
     zoomInMB_Micrometer=R(m_zoom_in), zoomOutMB_Micrometer=R(m_zoom_out)))
-mm_call = lambda m: own.call(gauge, "Micrometer", m)  # noqa: E731
-bind(m_turn, mm_call("LeftDragM"))
-bind(m_open, mm_call("RightDragM"))
-bind(m_zoom_in, mm_call("ZoomInMicrometer"))
-bind(m_zoom_out, mm_call("ZoomOutMicrometer"))
+press(own.on(gauge, "Micrometer"), (m_turn, "LeftDragM"), (m_open, "RightDragM"),
+      (m_zoom_in, "ZoomInMicrometer"), (m_zoom_out, "ZoomOutMicrometer"))
 
 lab["components"] = [
     own.comp("UIManager", toolSelection=R(tool_panel), tabletStartPanel=R(welcome), objectiveTitle=R(objective_title),
@@ -415,22 +409,14 @@ lab["components"] = [
                                                                          "colorGrading.saturation": -30}},
              **{f: R(h) for f, h in hint_of.items()}),
 ]
-bind(vc_button, mt("ToolSelection", "VernierCaliperSelected"))
-bind(m_button, mt("ToolSelection", "MicrometerSelected"))
-bind(show_labels, uim("ShowLabels"))
-bind(hide_labels, uim("HideLabels"))
-bind(fresh, uim("Reset"))
-bind(lc_submit, uim("SubmitLeastCountClick"))
-bind(reading_submit, uim("SubmitClick"))
-bind(micro_submit, uim("SubmitClick"))
-bind(cross_check, uim("CrossCheckScreen"))
-bind(turn_b, uim("ObjectRotation"))
-bind(turn_back, uim("objectOriginalRotation"))
-bind(upper_b, uim("UpperJawsPosition"))
-bind(lower_b, uim("LowerJawsPostion"))
-bind(depth_b, uim("DepthRodPosition"))
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstructionMode"))
+press(own.on(lab, "ToolSelection"), (vc_button, "VernierCaliperSelected"),
+      (m_button, "MicrometerSelected"))
+press(uim, (show_labels, "ShowLabels"), (hide_labels, "HideLabels"), (fresh, "Reset"),
+      (lc_submit, "SubmitLeastCountClick"), (reading_submit, "SubmitClick"),
+      (micro_submit, "SubmitClick"), (cross_check, "CrossCheckScreen"), (turn_b, "ObjectRotation"),
+      (turn_back, "objectOriginalRotation"), (upper_b, "UpperJawsPosition"),
+      (lower_b, "LowerJawsPostion"), (depth_b, "DepthRodPosition"))
+press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
 # A light from the front and below, so the undersides the student reads (the thimble's lower half)
 # are not in shadow.

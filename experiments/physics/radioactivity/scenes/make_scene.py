@@ -19,6 +19,7 @@ from scenes.core import O, R, bind  # noqa: E402
 from scenes.curves import curve, move  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import press  # noqa: E402
 from scenes.nuclear import equation  # noqa: E402
 
 NS = "Radioactivity."
@@ -516,25 +517,16 @@ lab["components"] = [
              **{k: v for k, v in post_fields.items() if k != "normalProfile"},
              **{f: R(h) for f, h in hint_of.items()}),
 ]
-sel = own.on(lab, "RadioactiveComponentSelection")
-bind(carbon_b, sel("CarbonSelected"))
-bind(cobalt_b, sel("CobaltSelected"))
-bind(uranium_b, sel("UraniumSelectedSingle"))
-bind(uranium_multi_b, sel("UraniumSelectedMulti"))
-bind(ok_b, sel("CheckAnswer"))
-bind(ok_reset_b, sel("OkReset"))
-bind(single_b, own.call(lab, "DecayTypes", "SingleStageDecay"))
-bind(multi_b, own.call(lab, "DecayTypes", "MultiStageDecay"))
-bind(electric_b, own.call(lab, "TypesFields", "ElectrciFieldSelected"))
-bind(magnetic_b, own.call(lab, "TypesFields", "MagneticFieldSelected"))
+press(own.on(lab, "RadioactiveComponentSelection"), (carbon_b, "CarbonSelected"),
+      (cobalt_b, "CobaltSelected"), (uranium_b, "UraniumSelectedSingle"),
+      (uranium_multi_b, "UraniumSelectedMulti"), (ok_b, "CheckAnswer"), (ok_reset_b, "OkReset"))
+press(own.on(lab, "DecayTypes"), (single_b, "SingleStageDecay"), (multi_b, "MultiStageDecay"))
+press(own.on(lab, "TypesFields"), (electric_b, "ElectrciFieldSelected"),
+      (magnetic_b, "MagneticFieldSelected"))
 bind(decay_b, own.call(lab, "Decay", "StartDecay"))
-bind(chart, tui("GraphEnlarge"))
-bind(paths_b, tui("RaysToggle"))
-bind(show_labels_b, tui("ShowLabels"))
-bind(hide_labels_b, tui("HideLabels"))
-bind(reset_b, tui("ResetScene"))
-bind(guide_b, g("InstructionClick"))
-bind(exit_b, g("ExitInstruction"))
+press(tui, (chart, "GraphEnlarge"), (paths_b, "RaysToggle"), (show_labels_b, "ShowLabels"),
+      (hide_labels_b, "HideLabels"), (reset_b, "ResetScene"))
+press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstruction"))
 
 help_canvas = guidance.windows(PLAN, hint_rect=((0, -78), (900, 80), T, T),
                                tabs=[guidance.tab(TITLE, STEPS)])

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import anatomy, apparatus, camera, geometry, guidance, out_path, skydive, tour, ui, write_json  # noqa: E402
 from scenes import meshes as M, screens  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
 
 NS = "ReflectionOfSound."
@@ -409,13 +410,9 @@ frame["components"] = [
      "slowGameButton": R(slow), "fastGameButton": R(fast), "soundMuteButton": R(sound_b), "speedText": R(speed, "Text"),
      "clickColor": [0.98, 0.78, 0.25, 1], "unClickColor": [0.18, 0.42, 0.8, 1]}]
 activities[0]["components"][0]["color"] = [0.98, 0.78, 0.25, 1]
-for b, m in zip(activities, ("EchoSelected", "ReverberationSelected", "SonarSelected")):
-    bind(b, call(frame, SRT, m))
-bind(reset, call(frame, UI_, "ResetScene"))
-bind(pause, call(frame, UI_, "PlayPuaseScene"))
-bind(slow, call(frame, UI_, "Slowspeed"))
-bind(fast, call(frame, UI_, "FastSpeed"))
-bind(sound_b, call(frame, UI_, "SoundPlayMute"))
+press(on(frame, SRT), *zip(activities, ("EchoSelected", "ReverberationSelected", "SonarSelected")))
+press(on(frame, UI_), (reset, "ResetScene"), (pause, "PlayPuaseScene"), (slow, "Slowspeed"),
+      (fast, "FastSpeed"), (sound_b, "SoundPlayMute"))
 for b in activities:  # the chosen activity's button wears the click colour: its caption must stay readable
     b["children"][0]["components"][0]["color"] = [0.05, 0.05, 0.08, 1]
     b["components"][0]["color"] = [0.86, 0.91, 0.98, 1] if b is not activities[0] else [0.98, 0.78, 0.25, 1]
@@ -514,11 +511,9 @@ guide["components"] = [{"type": T, "instructionButton": R(tour_btn), "exitInstru
                         "instructionModeProfile": {"name": "Instruction", "settings": {"vignette.intensity": 0.4,
                                                                                        "colorGrading.saturation": -30}},
                         **{f: R(h) for f, h in hints.items()}}]
-bind(tour_btn, call(guide, T, "InstructionClick"))
-bind(exit_tour, call(guide, T, "SceneLoadToReset"))
-bind(objective_next, call(guide, T, "ObjectiveNextClick"))
-for field, method in HINT_BUTTONS.items():
-    bind(hints[field]["children"][1], call(guide, T, method))
+press(on(guide, T), (tour_btn, "InstructionClick"), (exit_tour, "SceneLoadToReset"),
+      (objective_next, "ObjectiveNextClick"),
+      *[(hints[field]["children"][1], method) for field, method in HINT_BUTTONS.items()])
 
 help_canvas = guidance.windows(
     "Reflection of sound: choose Echo, Reverberation or Sonar at the top. Shout at the mountains and time the "

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, guidance, labels, lights, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "Seasons."
 EARTH = NS + "EarthRotation"
@@ -268,13 +269,10 @@ earth["components"].append({
     "winter": R(WEATHER["winter"]), "winterBlur": R(winter_blur), "Cloud": R(WEATHER["Cloud"]),
     "miniMap": R(mini_map), "cam1": R(close_cam, "Camera"), "northSouthPole": R(axis), "northText": R(north),
     "southText": R(south)})
-bind(stop_rev, call(earth, EARTH, "EarthStopRotating"))
-bind(stop_spin, call(earth, EARTH, "EarthStopsSpinig"))
-bind(restore, call(earth, EARTH, "resetERotationAndRevolutiion"))
-bind(check_button, call(earth, EARTH, "CheckSeason"))
-for b, (_, method) in zip(country_buttons, COUNTRIES):
-    bind(b, call(earth, EARTH, method))
-bind(season_reset, call(earth, EARTH, "ResetButton"))
+press(on(earth, EARTH), (stop_rev, "EarthStopRotating"), (stop_spin, "EarthStopsSpinig"),
+      (restore, "resetERotationAndRevolutiion"), (check_button, "CheckSeason"),
+      *[(b, method) for b, (_, method) in zip(country_buttons, COUNTRIES)],
+      (season_reset, "ResetButton"))
 bind(focus, call(panel_obj, PANEL, "FocusSunAndEarth"))
 
 volume, look_fields = tour.look("postProcessing")
@@ -285,9 +283,8 @@ tour_obj["components"].append(dict({
     "gameManenger": R(game), "postProcessing": R(volume, "PostProcessVolume"),
     "instructionMode": look_fields["instructionModeProfile"], "resetButtonMainButton": R(season_reset)},
     **{k: R(v) for k, v in hints.items()}))
-bind(tour_btn, call(tour_obj, TOUR, "InstructionClick"))
-bind(exit_tour, call(tour_obj, TOUR, "ExitInstructinoMode"))
-bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextClick"))
+press(on(tour_obj, TOUR), (tour_btn, "InstructionClick"), (exit_tour, "ExitInstructinoMode"),
+      (objective_next, "ObjectiveNextClick"))
 # The objective waits above the screen and slides down into it as the tour starts.
 ui.rect(objective, (0, 10), (780, 240), ui.T, ui.B)
 objective["active"] = False

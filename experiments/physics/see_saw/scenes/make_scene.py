@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, cardtour, guidance, labels, out_path, screens, tour, ui  # noqa: E402
 from scenes import write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "SeeSaw."
 TITLE = "Turning effect: the see-saw"
@@ -255,11 +256,9 @@ for b, s in zip(S["numbers"], slots):
 for b, t in zip(S["weight_buttons"], templates):
     bind(b, call(bench, NS + "Object", "SpawnObject", R(t)))
 bind(S["close"], call(S["panel"], NS + "Panel", "ClosePanel"))
-bind(S["mode_edit"], call(bench, NS + "Object", "EditMode"))
-bind(S["mode_play"], call(bench, NS + "Object", "PlayMode"))
-bind(S["check"], call(frame, UIM, "ValuesToggle"))
-bind(S["formula_button"], call(frame, UIM, "FormulaToggle"))
-bind(F.reset, call(frame, UIM, "ResetScene"))
+press(on(bench, NS + "Object"), (S["mode_edit"], "EditMode"), (S["mode_play"], "PlayMode"))
+press(on(frame, UIM), (S["check"], "ValuesToggle"), (S["formula_button"], "FormulaToggle"),
+      (F.reset, "ResetScene"))
 bind(S["info"], call(frame, NS + "Instruction", "ToggleMessageBox"))
 scene = {"objects": [cam, camera.sun(rot=(45, 60, 0)), target, switch] + list(poses.values()) +
          [playground(), stand(), the_bar] + templates + [volume, frame, manager, S["root"], help_canvas,

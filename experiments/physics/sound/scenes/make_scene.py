@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import acoustics as A, apparatus, camera, drawn_picture, guidance, labels, meshes, out_path, ui, write_json  # noqa: E402
 from scenes import screens  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 
 ns = Namespace("Sound.")
@@ -393,9 +394,9 @@ ui_manager = ns.comp("UIManager", SceneUIList=[R(top_bar)], CameraControls=R(vie
                      CameraZoomInOutSlider=R(zoom_slider, "Slider"),
                      AcitivityButtons=[R(b, "Button") for b in activity_buttons], ResetButton=R(reset_button))
 canvas["components"].append(ui_manager)
-bind(reset_button, call(canvas, NS + "UIManager", "Reset"))
-bind(zoom_controls["children"][1], call(canvas, NS + "UIManager", "CameraZoomIn"))
-bind(zoom_controls["children"][2], call(canvas, NS + "UIManager", "CameraZoomOut"))
+press(on(canvas, NS + "UIManager"), (reset_button, "Reset"),
+      (zoom_controls["children"][1], "CameraZoomIn"),
+      (zoom_controls["children"][2], "CameraZoomOut"))
 next(c for c in zoom_slider["components"] if c["type"] == "Slider")["onValueChanged"] = [
     call(canvas, NS + "UIManager", "SliderValueCameraChanged")]
 
@@ -427,11 +428,10 @@ mode = ns.comp("InstructionMode", InstructionPanel=R(instruction_panel), Instruc
                instructionModeProfile={"name": "Instruction", "settings": {"vignette.intensity": 0.4}},
                postProcessVolume=R(look, "PostProcessVolume"))
 canvas["components"].append(mode)
-bind(instructions_button, call(canvas, NS + "InstructionMode", "OnShowIsntructions"))
-bind(objectives["children"][1], call(canvas, NS + "InstructionMode", "HideObjectives"))
-bind(frame_banner["children"][1], call(canvas, NS + "InstructionMode", "ShowNextInstructions"))
-bind(scene_next, call(canvas, NS + "InstructionMode", "ShowNextInstruction"))
-bind(close_mode, call(canvas, NS + "InstructionMode", "HideInstruction", False))
+press(on(canvas, NS + "InstructionMode"), (instructions_button, "OnShowIsntructions"),
+      (objectives["children"][1], "HideObjectives"),
+      (frame_banner["children"][1], "ShowNextInstructions"), (scene_next, "ShowNextInstruction"),
+      (close_mode, "HideInstruction", False))
 
 # ---- wiring ---------------------------------------------------------------------------------------
 

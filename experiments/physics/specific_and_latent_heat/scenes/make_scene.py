@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, kit, labels, out_path, screens, tour, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 
@@ -310,11 +311,8 @@ main_cam, target, poses, switch = camera.orbit(
 bind(enlarge, call(switch, NS + "CameraSwitch", "GraphCloseView"))
 manager = O("UIManager", [c("UIManager", labels=R(labels), playPauseButton=R(play_pause), fastforwardButton=R(fast),
                             reverseButton=R(normal), reset=R(reset))])
-bind(play_pause, call(manager, NS + "UIManager", "PauseGame"))
-bind(fast, call(manager, NS + "UIManager", "FastForward"))
-bind(normal, call(manager, NS + "UIManager", "Reverse"))
-bind(reset, call(manager, NS + "UIManager", "ResetScene"))
-bind(labels_button, call(manager, NS + "UIManager", "ShowLabels"))
+press(on(manager, NS + "UIManager"), (play_pause, "PauseGame"), (fast, "FastForward"),
+      (normal, "Reverse"), (reset, "ResetScene"), (labels_button, "ShowLabels"))
 bench = O("Bench", [
     c("PhaseChange", beakerList=[R(ice_b), R(water_b)], resetToPlay=R(reset_to_play), iceCubes=[R(x) for x in cubes],
       waterLevel=[R(x) for x in ice_levels], bubbles=[R(x) for x in bubble_sets], steam=[R(x) for x in ice_steam],
@@ -328,9 +326,8 @@ bench = O("Bench", [
 ice_slider["components"][0]["onValueChanged"] = [call(bench, NS + "SliderHandler", "OnSliderValuesChanged")]
 water_slider["components"][0]["onValueChanged"] = [call(bench, NS + "SliderHandler", "WaterSliderValues")]
 flame_panel_slider["components"][0]["onValueChanged"] = [call(burner, NS + "BunsenBurner", "SetFlameMode")]
-bind(add_ice, call(bench, NS + "SliderHandler", "AddIceCube"))
-bind(add_water, call(bench, NS + "SliderHandler", "AddWater"))
-bind(set_button, call(bench, NS + "SliderHandler", "SetButton"))
+press(on(bench, NS + "SliderHandler"), (add_ice, "AddIceCube"), (add_water, "AddWater"),
+      (set_button, "SetButton"))
 thermometer["components"][0]["temperatureText"] = R(temperature_text, "Text")
 tour.script(tour_obj, NS, tour_btn, exit_tour, banner, objective, lesson, nexts=[objective_next],
             **{name: R(card) for name, card in cards.items()})

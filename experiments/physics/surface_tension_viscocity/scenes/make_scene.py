@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, insets, kit, labframe, out_path, screens, sidepanel  # noqa: E402
 from scenes import labels, skydive, ui, write_json  # noqa: E402
 from scenes.animators import state  # noqa: E402
-from scenes.core import O, R, bind, call, component, find, set_active  # noqa: E402
+from scenes.core import O, R, bind, bind_each, call, component, find, set_active  # noqa: E402
 from scenes.curves import move, scale, show, turn  # noqa: E402
 from scenes.sidepanel import answer_field, choice, hint as card, label, marks_fields  # noqa: E402
 
@@ -144,8 +144,7 @@ def film_screen():
     next_exp = ui.button("NextExperiment", "Floating on water", size=22)
     kids = [label("WeightLabel", "Weight (mg)"), weight_value, weight_slider, w_down, w_up,
             label("LengthLabel", "Frame size"), l_down, length_value, l_up,
-            label("LiquidLabel", "Liquid"),
-            liquid, question, next_exp, inset]
+            label("LiquidLabel", "Liquid"), liquid, question, next_exp, inset]
     side = sidepanel.side("FilmPanel", "Film balance", kids, {
         "WeightLabel": ((20, -60), (200, 32), ui.TL, ui.TL),
         "WeightValue": ((-20, -60), (140, 32), ui.TR, ui.TR),
@@ -202,10 +201,9 @@ fs["slider"]["components"][0]["onValueChanged"] = [call(fs["side"], PANEL_CLASS,
 for b in fs["liquid_buttons"]:
     b["components"][1]["onClick"].append(call(fs["side"], PANEL_CLASS, "LiquidDropdown"))
 
-bind(fs["w_up"], call(fs["side"], PANEL_CLASS, "Weightsliderup"))
-bind(fs["w_down"], call(fs["side"], PANEL_CLASS, "Weightsliderdown"))
-bind(fs["l_up"], call(fs["side"], PANEL_CLASS, "Lenghtup", "Up"))
-bind(fs["l_down"], call(fs["side"], PANEL_CLASS, "Lenghtup", "Down"))
+for key, method, *arg in (("w_up", "Weightsliderup"), ("w_down", "Weightsliderdown"),
+                          ("l_up", "Lenghtup", "Up"), ("l_down", "Lenghtup", "Down")):
+    bind(fs[key], call(fs["side"], PANEL_CLASS, method, *arg))
 
 film_bench = O("FilmBalance", [{"type": NS + "one_oneController", "Sequence": [R(weight_obj)],
                                 "W_Up": R(fs["w_up"], "Button"), "W_Down": R(fs["w_down"], "Button"),
@@ -301,8 +299,7 @@ def floating_screen():
                                        water[0], pin_section, water[1], leg_section], ui=True), ui.PANEL)
     ui.lay(zoom, {"ZoomTitle": ((0, -6), (300, 32), ui.T, ui.T)})
     side = sidepanel.side("FloatPanel", "Floating on water",
-                          [label("ObjectLabel", "Object"), objects, angle_button,
-                                                              zoom], {
+                          [label("ObjectLabel", "Object"), objects, angle_button, zoom], {
         "ObjectLabel": ((20, -60), (120, 32), ui.TL, ui.TL),
         "ObjectChoice": ((150, -56), (250, 40), ui.TL, ui.TL),
         "AngleButton": ((20, -160), (250, 50), ui.TL, ui.TL),
@@ -450,8 +447,8 @@ def highway_screen():
     extract_box = O("SampleControls", [], [extract, to_lab], active=False, ui=True)
     ui.lay(extract_box, {"DrawSample": ((0, 0), (380, 50), ui.T, ui.T), "ToLaboratory": ((0, -60), (380, 50), ui.T, ui.T)})
     kids = [pour, view, temp, *cases, label("DistanceLabel", "Distance covered", 20), distance,
-            *labels[:2],
-            label("TimeLabel", "Time passed", 20), time, *labels[2:], fast, extract_box]
+            *labels[:2], label("TimeLabel", "Time passed", 20), time, *labels[2:], fast,
+            extract_box]
     rects = {**sidepanel.pairs([("PourOil", "ViewButton", -60), ("TemperatureButton", None, -120)]),
              "DistanceLabel": ((20, -360), (200, 28), ui.TL, ui.TL), "DistanceSlider": ((0, -392), (380, 16), ui.T, ui.T),
              "DistanceStart": ((20, -412), (150, 26), ui.TL, ui.TL), "DistanceEnd": ((-20, -412), (150, 26), ui.TR, ui.TR),
@@ -577,9 +574,8 @@ def laboratory_screen():
     markers = [ui.paint(ui.text("Sample" + k, k, 22), [1, 1, 1, 1]) for k in "ABC"]
     rows, values, row_rects = sidepanel.readings(
         [("Rho", "Ball density (kg/m\u00b3)"), ("Sigma", "Oil density (kg/m\u00b3)"),
-         ("Temp", "Engine temperature"),
-         ("Terminal", "Terminal velocity (cm/s)")], -96, 36, 280, 100,
-         values=("Rho", "Sigma", "Temp"))
+         ("Temp", "Engine temperature"), ("Terminal", "Terminal velocity (cm/s)")],
+        -96, 36, 280, 100, values=("Rho", "Sigma", "Temp"))
     terminal = answer_field("TerminalVelocity", 22)
     terminal["components"][1]["readOnly"] = True
     material_btn, size_btn, question_btn, eq_btn, again = sidepanel.buttons((
@@ -590,8 +586,7 @@ def laboratory_screen():
     eq = ui.paint(label("Equation", "Stokes' law: v = 2 r\u00b2 (\u03c1 - \u03c3) g / (9 \u03b7), with g = 10 m/s\u00b2",
                         20, active=False), ui.YELLOW)
     kids = [*markers, *rows, *values.values(), terminal, material_btn, size_btn, question_btn,
-            eq_btn, again,
-            reset_hint, materials, size_panel]
+            eq_btn, again, reset_hint, materials, size_panel]
     rects = {**sidepanel.pairs([("BallMaterialButton", "BallSizeButton", -250),
                                 ("ViscosityQuestionButton", "EquationButton", -310),
                                 ("RepeatHighway", "LabReset", -370)]),
@@ -604,7 +599,7 @@ def laboratory_screen():
     ui.at(eq, (140, -110), (620, 70), ui.T)
     # Below Stokes' law's card and above the cylinder.
     vq = ask("Visc", "The ball falls at its terminal velocity. What is the oil's viscosity (Pa s)?",
-                        "ViscosityAnswer", ((140, -190), ui.T))
+             "ViscosityAnswer", ((140, -190), ui.T))
     hints = sidepanel.hints("LabInstruction", (
         (6, "Press \"Ball material\" to choose the ball."), (7, "Press \"Ball size\" to choose the ball's size."),
         (8, "The ball has reached the bottom. Open the question."),
@@ -641,14 +636,11 @@ lab["stage"]["components"].append({
 lab["stage"]["children"].append(lab_canvas)
 for b in ls_["material_buttons"]:
     b["components"][1]["onClick"].append(call(ls_["side"], OILC, "Dropppp"))
-bind(ls_["material_btn"], call(ls_["side"], OILC, "dropdownonoff"))
+bind_each([ls_["material_btn"], vq["submit"], vq["hint"], ls_["eq_btn"], ls_["again"]], ls_["side"],
+          OILC, ["dropdownonoff", "submitpress", "hintt", "Equationonoff", "Repeatexperiment"])
 bind(ls_["size_btn"], call(ls_["size_panel"], NS + "Slideronoff", "slideroff"))
 bind(ls_["question_btn"], set_active(vq["panel"], True), call(ls_["side"], OILC, "EnableQuestion"))
 bind(vq["close"], set_active(vq["panel"], False), call(ls_["side"], OILC, "DisableQuestion"))
-bind(vq["submit"], call(ls_["side"], OILC, "submitpress"))
-bind(vq["hint"], call(ls_["side"], OILC, "hintt"))
-bind(ls_["eq_btn"], call(ls_["side"], OILC, "Equationonoff"))
-bind(ls_["again"], call(ls_["side"], OILC, "Repeatexperiment"))
 
 viscosity_stage = O("ViscosityBench", [{"type": NS + "ViscocityOfEngineoil", "pref": [R(hw["stage"]), R(lab["stage"])],
                                         "buttons": [R(b, "Button") for b in (hs["pour"], hs["view"])]},
@@ -753,21 +745,18 @@ def slider_row(name, caption, lo, hi, value):
 def hangar_screen():
     angle_btn, speed_btn, question_btn, takeoff = sidepanel.buttons((
         ("AngleButton", "Take-off angle"), ("SpeedButton", "Lift speed"),
-        ("WingQuestionButton", "Question"),
-        ("TakeOffButton", "Take off")))
+        ("WingQuestionButton", "Question"), ("TakeOffButton", "Take off")))
     diff_btn = ui.button("DifferenceButton", "Pressure difference", size=20)
     angle_p, angle_s, angle_v = slider_row("Angle", "Take-off angle", 10, 45, 30)
     speed_p, speed_s, speed_v = slider_row("Speed", "Lift speed (km/h)", 150, 400, 250)
     diff_p, diff_s, diff_v = slider_row("Difference", "Pressure difference (%)", 5, 20, 10)
     rows, results, result_rects = sidepanel.readings(
         [("Angle", "Take-off angle"), ("Speed", "Lift speed (km/h)"),
-         ("Difference", "Pressure difference"),
-         ("Density", "Air density")], -346, 34, 240, 140, 30, 20,
-         names=("ResultLabel%s", "Result%s"))
+         ("Difference", "Pressure difference"), ("Density", "Air density")],
+        -346, 34, 240, 140, 30, 20, names=("ResultLabel%s", "Result%s"))
     density = label("DensityText", "", 20, "MiddleRight")
     kids = [label("MassText", "Plane's mass: 70 000 kg", 22), angle_btn, speed_btn, diff_btn,
-            question_btn, takeoff,
-            angle_p, speed_p, diff_p, *rows, *results.values(),
+            question_btn, takeoff, angle_p, speed_p, diff_p, *rows, *results.values(),
             label("DensityLabel", "Air density here", 20), density]
     side = sidepanel.side("HangarPanel", "The hangar", kids, {
         "MassText": ((20, -54), (380, 30), ui.TL, ui.TL),
@@ -775,8 +764,8 @@ def hangar_screen():
         "DensityText": ((-20, -88), (160, 30), ui.TR, ui.TR),
         **sidepanel.pairs([("AngleButton", "SpeedButton", -130),
                            ("DifferenceButton", "WingQuestionButton", -190)]),
-        **{n + "Panel": ((0, -250), (380, 80), ui.T, ui.T) for n in ("Angle", "Speed",
-                                                                     "Difference")},
+        **{n + "Panel": ((0, -250), (380, 80), ui.T, ui.T)
+           for n in ("Angle", "Speed", "Difference")},
         "TakeOffButton": ((0, 14), (200, 50), ui.B, ui.B), **result_rects}, 560)
     wq = ask("Wing", "The wing's lower face is pushed up by the pressure difference. What wing "
                      "area (m\u00b2) lifts the plane at the lift speed?", "WingAnswer",
@@ -812,13 +801,11 @@ hg["stage"]["components"].append({
     "Difference": R(hsn["diff_btn"], "Button"), "Question": R(hsn["question_btn"], "Button"),
     "NextExp": R(hsn["takeoff"], "Button"), **{"instruction%d" % (i + 1): R(h) for i, h in enumerate(hsn["hints"])}})
 hg["stage"]["children"].append(hangar_canvas)
-bind(hsn["angle_btn"], call(hsn["side"], SLID, "slideroff"))
-bind(hsn["speed_btn"], call(hsn["side"], SLID, "LiftSpeedslideroff"))
-bind(hsn["diff_btn"], call(hsn["side"], SLID, "FractionDiffslideroff"))
+bind_each([hsn["angle_btn"], hsn["speed_btn"], hsn["diff_btn"]], hsn["side"], SLID,
+          ["slideroff", "LiftSpeedslideroff", "FractionDiffslideroff"])
 bind(hsn["question_btn"], set_active(wq["panel"], True), call(hg["stage"], HANG, "QuestionClicked"))
 bind(wq["close"], set_active(wq["panel"], False), call(hg["stage"], HANG, "QuestionClosed"))
-bind(wq["submit"], call(wq["panel"], NS + "QuestionHanger", "Submitpress"))
-bind(wq["hint"], call(wq["panel"], NS + "QuestionHanger", "hint"))
+bind_each([wq["submit"], wq["hint"]], wq["panel"], NS + "QuestionHanger", ["Submitpress", "hint"])
 bind(hsn["takeoff"], call(hg["stage"], HANG, "Takeoff"))
 
 
@@ -837,12 +824,10 @@ def runway_screen():
         boxes.append(box)
     wing_slider = ui.slider("WingSlider", 800, 1600, 1200, whole=True)
     tune, _ = sidepanel.slider_panel("WingTuning", "Wing area for the final try", wing_slider,
-                                     label_w=340,
-                                     name="WingTuning")
+                                     label_w=340, name="WingTuning")
     fly["active"] = False
     labels, shown, rects = sidepanel.readings([("RunwayDensity", "Air density")], -54, 0, 200, 180,
-                                              30,
-                                              names=("%sLabel", "%s"))
+                                              30, names=("%sLabel", "%s"))
     density = shown["RunwayDensity"]
     side = sidepanel.side("RunwayPanel", "The runway",
                           [*labels, density, start, fast, tune, fly, *boxes], dict(
@@ -869,27 +854,22 @@ rw["stage"]["components"].append({
     "densityair": R(rsn["density"], "Text")})
 rw["stage"]["children"].append(runway_canvas)
 bind(rsn["start"], call(rw["stage"], RUN, "Takeoff"), call(rw["stage"], RUN, "FirstClickTrue"))
-bind(rsn["fast"], call(rw["stage"], RUN, "FastForwardPlane"))
-bind(find(rsn["boxes"][0], "BackToHangar0"), call(rw["stage"], RUN, "Reappemt"))
-bind(find(rsn["boxes"][1], "BackToHangar1"), call(rw["stage"], RUN, "Reappemt"))
-bind(find(rsn["boxes"][2], "TuneWing"), call(rw["stage"], RUN, "correctclick"))
-bind(rsn["fly"], call(rw["stage"], RUN, "Nextt"))
+bind_each([find(rsn["boxes"][0], "BackToHangar0"), find(rsn["boxes"][1], "BackToHangar1"),
+           find(rsn["boxes"][2], "TuneWing"), rsn["fly"], rsn["fast"]], rw["stage"], RUN,
+          ["Reappemt", "Reappemt", "correctclick", "Nextt", "FastForwardPlane"])
 
 
 def sky_screen():
-    rows, info, rects = sidepanel.readings([("Mass", "Mass"), ("Wing", "Wing area"),
-                                            ("Density", "Air density"),
-                                            ("Difference", "Pressure difference")], -96, 36, 220,
-                                            160,
-                                           names=("InfoLabel%s", "Info%s"))
+    rows, info, rects = sidepanel.readings(
+        [("Mass", "Mass"), ("Wing", "Wing area"), ("Density", "Air density"),
+         ("Difference", "Pressure difference")], -96, 36, 220, 160, names=("InfoLabel%s", "Info%s"))
     info = list(info.values())
     height = label("Altitude", "", 24, "MiddleCenter")
     qb, again = sidepanel.buttons((("SpeedQuestionButton", "Question"), ("FlyAgain", "Fly again")))
     again["components"][1]["interactable"] = False
     side = sidepanel.side("SkyPanel", "In the sky", [height, *rows, *info, qb, again], dict(
         rects, Altitude=((0, -54), (380, 34), ui.T, ui.T),
-        **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])),
-        320)
+        **sidepanel.pairs([("SpeedQuestionButton", "FlyAgain", -250)])), 320)
     sq = ask("Sky", "At this altitude the air is thinner. What is the least speed (km/h) that "
                     "keeps the plane up?", "SpeedAnswer", ((140, -100), ui.T))
     ms = label("SpeedInMetres", "0 m/s", 22)
@@ -911,10 +891,9 @@ sk["stage"]["components"].append({
     "RestartActivity": R(ssn["again"], "Button"), "QB": R(ssn["qb"], "Button"), "instructon9": R(ssn["hint9"])})
 sk["stage"]["children"].append(sky_canvas)
 bind(ssn["qb"], set_active(sq["panel"], True))
-bind(sq["submit"], call(sk["stage"], SKY, "Submitpress"))
-bind(sq["hint"], call(sk["stage"], SKY, "hint"))
+bind_each([sq["submit"], sq["hint"], ssn["again"]], sk["stage"], SKY,
+          ["Submitpress", "hint", "ResetActivity"])
 bind(sq["close"], set_active(sq["panel"], False), call(sk["stage"], SKY, "EndInstruction"))
-bind(ssn["again"], call(sk["stage"], SKY, "ResetActivity"))
 airplane_stage = O("AirplaneBench", [{"type": NS + "DesignofAirplaneController",
                                       "games": [R(hg["stage"]), R(rw["stage"]), R(sk["stage"])]}],
                    [hg["stage"], rw["stage"], sk["stage"]])
@@ -1030,8 +1009,7 @@ def capillary_screen():
     question and the tour's hints."""
     rows, values, row_rects = sidepanel.readings([
         ("Tension", "Surface tension (N/m)"), ("Density", "Density (kg/m\u00b3)"),
-        ("Angle", "Angle of contact (\u00b0)")],
-        -56, 38, 280, 100)
+        ("Angle", "Angle of contact (\u00b0)")], -56, 38, 280, 100)
     values = list(values.values())
     liquid_btn, radius_btn, bubble_btn, question_btn = sidepanel.buttons((
         ("LiquidButton", "Liquid"), ("RadiusButton", "Radius"), ("BubbleButton", "Make a bubble"),
@@ -1052,8 +1030,7 @@ def capillary_screen():
                        ui.YELLOW)
     ui.lay(first_q, {"RiseQuestionText": ((10, -4), (360, 56), ui.TL, ui.TL), "RiseAnswer": ((0, 8), (200, 40), ui.B, ui.B)})
     kids = [*rows, *values, liquid_btn, radius_btn, bubble_btn, question_btn, liquids, radius_panel,
-            depth_panel,
-            first_q]
+            depth_panel, first_q]
     side = sidepanel.side("CapPanel", "Capillary action", kids, dict(
         row_rects, **sidepanel.pairs([("LiquidButton", "RadiusButton", -180),
                                       ("BubbleButton", "CapQuestionButton", -240)]),
@@ -1110,13 +1087,12 @@ cs["radius_panel"]["components"].append({"type": NS + "SlideronoffCapillary", "s
                                          "widthOffset": 0})
 cs["radius"]["components"][0]["onValueChanged"] = [call(cs["radius_panel"], NS + "SlideronoffCapillary", "slidervaluechange")]
 cs["depth"]["components"][0]["onValueChanged"] = [call(cap_bench, CAP, "slidermoveM")]
-bind(cs["liquid_btn"], call(cap_bench, CAP, "dropdownonoff"))
 bind(cs["radius_btn"], call(cs["radius_panel"], NS + "SlideronoffCapillary", "slideroff"))
 # The bubble button makes the bubble view and readies the bulb that blows the bubble.
 bind(cs["bubble_btn"], call(cap_bench, CAP, "producebubble"), call(cap_bench, CAP, "lockclicked"),
      set_active(cs["zoom_frame"], True))
-bind(cs["submit"], call(cap_bench, CAP, "Submitpress"))
-bind(cs["hint"], call(cap_bench, CAP, "hint"))
+bind_each([cs["submit"], cs["hint"], cs["liquid_btn"]], cap_bench, CAP,
+          ["Submitpress", "hint", "dropdownonoff"])
 for b in cs["liquid_buttons"]:
     b["components"][1]["onClick"].append(call(cap_bench, CAP, "deropdown"))
 capillary_bench_obj = O("CapillaryExperiment", [], [*room("Cap"), cap_bench], active=False)

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, cardtour, drawn_picture, guidance, labels, screens  # noqa: E402
 from scenes import out_path, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find, set_active  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, show  # noqa: E402
 from scenes.kit import state  # noqa: E402
 
@@ -522,22 +523,20 @@ for s, method in ((S["left_s"], "OnLeftSliderValueChanged"), (S["right_s"], "OnR
                   (S["left_r"], "OnLeftSliderValueChanged_R"), (S["middle_s"], "OnMiddleSliderValueChanged")):
     s["components"][0]["onValueChanged"] = [call(lab, VUI, method)]
 F.zoom["components"][0]["onValueChanged"].append(call(lab, UIM, "ShowHideTabs"))
-bind(S["show_mid"], call(lab, VUI, "ShowHideParallelogram"))
-bind(S["show_right"], call(lab, VUI, "ShowParallelogramForRightTab"))
+press(on(lab, VUI), (S["show_mid"], "ShowHideParallelogram"),
+      (S["show_right"], "ShowParallelogramForRightTab"),
+      (S["formula_button"], "OnClickFormulaButton"), (S["submit"], "OnClickSubmitForMiddleQuiz"))
 bind(S["measure_button"], set_active(S["measure_panel"], True), call(lab, VUI, "OnClickMeasureButton"))
-bind(S["formula_button"], call(lab, VUI, "OnClickFormulaButton"))
-bind(S["submit"], call(lab, VUI, "OnClickSubmitForMiddleQuiz"))
 bind(F.reset, call(lab, UIM, "Reset"))
 bind(find(F.hints[0], "ZoomHintButton"), call(lab, NS + "CameraZoom", "ZoomedByButton"))
 bind(find(F.hints[1], "OrbitHintButton"), call(lab, NS + "CameraOrbit", "OrbitedByButton"))
-SC, PR = NS + "Scale", NS + "Protractor"
-bind(S["tools"][0], call(the_ruler, SC, "ShowHideScale"))
-bind(S["tools"][1], call(prot, PR, "ShowHideProtractor"))
-bind(find(S["scale_turns"], "ScaleAnti"), call(the_ruler, SC, "RotateAntiClockwise"))
-bind(find(S["scale_turns"], "ScaleClock"), call(the_ruler, SC, "RotateClockwise"))
-bind(find(S["prot_turns"], "ProtractorAnti"), call(prot, PR, "RotateAntiClockwise"))
-bind(find(S["prot_turns"], "ProtractorClock"), call(prot, PR, "RotateClockwise"))
-bind(find(S["prot_turns"], "ProtractorNumbers"), call(prot, PR, "ProtractorScaleToggle"))
+press(on(the_ruler, NS + "Scale"), (S["tools"][0], "ShowHideScale"),
+      (find(S["scale_turns"], "ScaleAnti"), "RotateAntiClockwise"),
+      (find(S["scale_turns"], "ScaleClock"), "RotateClockwise"))
+press(on(prot, NS + "Protractor"), (S["tools"][1], "ShowHideProtractor"),
+      (find(S["prot_turns"], "ProtractorAnti"), "RotateAntiClockwise"),
+      (find(S["prot_turns"], "ProtractorClock"), "RotateClockwise"),
+      (find(S["prot_turns"], "ProtractorNumbers"), "ProtractorScaleToggle"))
 
 scene = {"objects": [cam, camera.sun(), target, switch] + list(poses.values()) +
          [room, force_board, middle, right, middle_mass, right_mass, draw_board, drawing, the_ruler, prot, lab, manager,

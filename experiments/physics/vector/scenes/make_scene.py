@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, guidance, labels, out_path, river, screens, tour, ui, write_json  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "Vector."
 TITLE = "Addition of forces: boats on a river"
@@ -210,8 +211,7 @@ cam = camera.main((3, 14.95, -6.4), (72, 0, 0), fov=60, background=[0.62, 0.8, 0
      "cameraZoomOutButton": R(zoom_out, "Button"), "mobileControlMessage": R(touch)},
     {"type": NS + "MouseCursor"}, switch])
 zoom["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(cam, NS + "MouseMovement", "CameraZoomOut"))
+press(on(cam, NS + "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 for v, method in (("Front", "FrontCamera"), ("Left", "LeftView"), ("Right", "RightView"), ("Top", "TopView")):
     bind(views[v], call(cam, NS + "CameraSwitchVector", method))
 
@@ -250,12 +250,9 @@ sound = O("SoundManager", [{"type": "AudioSource", "playOnAwake": False, "volume
                            {"type": "AudioSource", "playOnAwake": False, "volume": 0}])
 sound["components"].append({"type": NS + "SoundManager", "efxSource": R(sound, "AudioSource"),
                             "boatSound": {"asset": "sounds/outboard-motor.wav"}})
-bind(play, call(handler, UIH, "PlayPause_BtnClicked"))
-bind(reset, call(handler, UIH, "Reset_BtnClicked"))
-bind(slow, call(handler, UIH, "Rewind_BtnClicked"))
-bind(vector_btn, call(handler, UIH, "Vector_BtnClicked"))
-bind(flowing_btn, call(handler, UIH, "ChangeToScenarioOne"))
-bind(still_btn, call(handler, UIH, "ChangeToScenarioTwo"))
+press(on(handler, UIH), (play, "PlayPause_BtnClicked"), (reset, "Reset_BtnClicked"),
+      (slow, "Rewind_BtnClicked"), (vector_btn, "Vector_BtnClicked"),
+      (flowing_btn, "ChangeToScenarioOne"), (still_btn, "ChangeToScenarioTwo"))
 
 volume, look_fields = tour.look("postProcessing")
 TOUR = NS + "InstructionDataScriptVector"
@@ -263,11 +260,10 @@ tour_obj = O("Tour", [{"type": TOUR, "objectivePanelI": R(objective), "objective
                        "instructionButton": R(tour_btn, "Button"), "exitInstructionPanel": R(exit_tour),
                        "instructionImage": R(banner), "postProcessing": R(volume, "PostProcessVolume"),
                        "instructionMode": look_fields["instructionModeProfile"], "mainCam": R(cam)}])
-bind(tour_btn, call(tour_obj, TOUR, "InstructionButtonClick"))
-bind(exit_tour, call(tour_obj, TOUR, "ExitInstructionMode"))
-bind(objective_next, call(tour_obj, TOUR, "ObjectiveNextButtonClick"))
-bind(find(hints["ZoomHint"], "ZoomHintButton"), call(tour_obj, TOUR, "CameraZoomInOut"))
-bind(find(hints["OrbitHint"], "OrbitHintButton"), call(tour_obj, TOUR, "CameraOrbit"))
+press(on(tour_obj, TOUR), (tour_btn, "InstructionButtonClick"), (exit_tour, "ExitInstructionMode"),
+      (objective_next, "ObjectiveNextButtonClick"),
+      (find(hints["ZoomHint"], "ZoomHintButton"), "CameraZoomInOut"),
+      (find(hints["OrbitHint"], "OrbitHintButton"), "CameraOrbit"))
 
 STEPS = [("Play", "Press Play: the boat pulls straight across while the current pushes it downstream."),
          ("Reset", "Press Reset to bring the boat back to its start."),
