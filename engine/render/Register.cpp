@@ -40,10 +40,10 @@ namespace engine {
 namespace {
 
 // Mesh files read before, by path with their bytes: a lab's meshes go with its scene, and opening it
-// again read each file's glTF afresh (a third of a mesh-heavy lab's load). A hit is a copy (sharing the
-// lists until one is written), so a script that changes its mesh changes only its own; a file whose bytes
-// differ is read again. The very bytes kept (a provider's kept copy of an unchanged file) need no compare:
-// comparing a mesh-heavy lab's ten megabytes took a tenth of its load.
+// again read each file's glTF afresh (a third of a mesh-heavy lab's load). A hit is a copy, sharing
+// the lists until one is written, so a script that changes its mesh changes only its own; a file
+// whose bytes differ is read again. The very bytes kept (a provider's kept copy of an unchanged file)
+// need no compare: comparing a mesh-heavy lab's ten megabytes took a tenth of its load.
 class ReadMeshFiles {
   public:
     std::shared_ptr<Mesh> Copy(const std::string& path, const SharedBytes& bytes) {
