@@ -1,6 +1,7 @@
 // The app's first scene in a window, against the development server, as a student uses it: each
 // screen legible at the window sizes students have, the download seen while it runs, and the way
 // back from a download that has not finished.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "Legible.h"
+#include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/assets/Picture.h"
 #include "engine/scene/SceneManager.h"
@@ -124,6 +126,28 @@ TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     app.Settle(0.3);
     ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
     EXPECT_TRUE(app.RunUntil([] { return Scene() != "UI"; }, 15));
+}
+
+TEST_P(AppWindow, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
+    if (GetParam().width != 1366) GTEST_SKIP() << "the keys do not depend on the window's size";
+    AppScene app;
+    ASSERT_NE(engine::window::Attach(app.world.player()), nullptr);
+    ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+    app.Settle(0.3);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The school field clicked, the whole sign-in typed and the sign-in button clicked, all in the
+    // window's queue before the next frame: a student typing at a keyboard's own speed, or pasting.
+    auto centre = [](const char* path) {
+        return engine::RectTransformUtility::ScreenCenter(AppScene::Obj(path)->transform());
+    };
+    quillet_test::ClickAt(centre(AppScene::kSchoolField));
+    quillet_test::StrikeKeys("Demo School\tstudent one");
+    quillet_test::ClickAt(centre(AppScene::kSignIn));
+    EXPECT_TRUE(app.RunUntil([] { return AppScene::Obj(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"); }))
+        << "school '" << AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>()->text() << "', user '"
+        << AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text() << "'";
+    EXPECT_EQ(AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>()->text(), "Demo School");
+    EXPECT_EQ(AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text(), "student one");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AppWindow,
