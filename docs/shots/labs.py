@@ -52,6 +52,16 @@ def read_list(path=os.path.join(HERE, "labs.txt")):
     return out
 
 
+def road_into(module_json):
+    with open(module_json) as f:
+        module = json.load(f)
+    with open(os.path.join(ROOT, "content/demo/into-lab.scenario")) as f:
+        road = f.read()
+    for field in ("subject", "topics", "title"):
+        road = road.replace("{%s}" % field, module[field])
+    return road
+
+
 def walk_lines(walk):
     with open(walk) as f:
         return [line.rstrip("\n") for line in f]

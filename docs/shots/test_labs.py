@@ -109,6 +109,20 @@ class Places(unittest.TestCase):
         self.assertIn("no/such/Walk.scenario: no such walk", run.stderr)
         self.assertNotIn("good.png", run.stderr)
 
+    def test_a_shots_scenario_is_the_road_into_the_lab_then_its_walk_to_the_place(self):
+        walk = "experiments/physics/friction/scenes/Friction.scenario"
+        entry = next(e for e in labs.read_list() if e[0] == walk and e[2])
+        target, scenario = labs.scenario_for(*entry, into="/tmp/look")
+        self.assertEqual(target, "/tmp/look/friction-" + entry[1])
+        road = labs.road_into(os.path.join(ROOT, "experiments/physics/friction/module.json"))
+        self.assertIn("click \"PhysicsScreen/UICanvas/ViewContent/ScrollView/Viewport/Content/", road)
+        self.assertNotIn("{title}", road)
+        self.assertTrue(scenario.startswith(road))
+        lines = labs.walk_lines(os.path.join(ROOT, walk))
+        walked = labs.walk_until(os.path.join(ROOT, walk), labs.resolve(os.path.join(ROOT, walk), entry[2]))
+        self.assertEqual(scenario[len(road):], "\n".join(walked) + "\nwait 0.2\nshot %s\n" % target)
+        self.assertTrue(walked and walked[-1] in lines)
+
     def test_the_place_given_for_each_line_of_a_walk_leads_back_to_it(self):
         walks = sorted({walk for walk, _, _ in labs.read_list()})
         for walk in walks:
