@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "Legible.h"
 #include "WindowDriver.h"
@@ -14,7 +15,9 @@
 #include "engine/assets/Picture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/shell/AppScene.h"
 #include "tests/shell/ShellServer.h"
@@ -148,6 +151,28 @@ TEST_P(AppWindow, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
         << AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text() << "'";
     EXPECT_EQ(AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>()->text(), "Demo School");
     EXPECT_EQ(AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text(), "student one");
+}
+
+TEST_P(AppWindow, AScenariosWheelNotchMovesTheListAsFarAsTheWindowsWheelNotch) {
+    if (GetParam().width != 1366) GTEST_SKIP() << "a notch is a distance in the canvas's own units at every size";
+    AppScene app;
+    ToTheExperimentList(app);
+    auto* view = AppScene::Obj(std::string(kList) + "ScrollView")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(view, nullptr);
+    const engine::Vector2 over = engine::RectTransformUtility::ScreenCenter(view->transform());
+    auto moved = [&](const std::function<void()>& turn) {
+        const float before = view->content->anchoredPosition.y;
+        turn();
+        app.Settle(0.2);
+        return view->content->anchoredPosition.y - before;
+    };
+    // A notch towards the student, by the window's wheel and by a scenario's `scroll -1` (the
+    // headless wheel, a notch a frame): down the list by the list's own step, the same both ways.
+    const float window = moved([&] { quillet_test::TurnWheelAt(over, -1); });
+    const float scenario = moved([&] { engine::HeadlessInput::Scroll(-1.f); });
+    EXPECT_NEAR(window, view->scrollSensitivity, 0.01f);
+    EXPECT_NEAR(scenario, window, 0.01f);
+    EXPECT_NEAR(moved([&] { quillet_test::TurnWheelAt(over, 1); }), -window, 0.01f) << "and back up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AppWindow,

@@ -40,6 +40,20 @@ void ClickAt(engine::Vector2 s) {
     }
 }
 
+void TurnWheelAt(engine::Vector2 s, int notches) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(s.x);
+    move.motion.y = engine::Screen::height() - static_cast<int>(s.y);
+    ASSERT_EQ(SDL_PushEvent(&move), 1) << SDL_GetError();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = notches;
+    wheel.wheel.preciseY = static_cast<float>(notches);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1) << SDL_GetError();
+}
+
 void StrikeKeys(const std::string& text) {
     auto key = [](Uint32 type, SDL_Keycode sym) {
         SDL_Event k{};
