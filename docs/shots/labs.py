@@ -7,9 +7,13 @@ place that docs/shots/labs.txt names, then the shot (the scenario's `shot`).
 
 --into writes the pictures into DIR (as MODULE-PICTURE), to look at before they replace the READMEs'.
 
-A line of labs.txt: the walk (from the source folder), where in it to shoot (N: at its N-th legible
-line, 0 as the lab opens; @K: before the walk's line K), the picture to write beside the module's
-README."""
+    docs/shots/labs.py --check                (shoots nothing: every anchor is where labs.txt says)
+    docs/shots/labs.py --anchor WALK N        (the place naming the walk's line N, for a new entry)
+
+A line of labs.txt: the walk (from the source folder), the picture to write beside the module's
+README, and where in the walk to shoot: `start` (as the lab opens) or `before` the texts of walk lines
+(see labs.txt). Texts, not line numbers: a walk that gains lines keeps its shots where they were, and
+one edited under an anchor stops with an error naming it rather than shooting somewhere else."""
 import argparse
 import json
 import os
@@ -21,19 +25,30 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+class ListError(Exception):
+    pass
+
+
 def read_list(path=os.path.join(HERE, "labs.txt")):
+    """labs.txt's entries as (walk, picture, place): place is None for the lab as it opens, else the
+    anchor's texts (the parts between " | ")."""
     out = []
     with open(path) as f:
         for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].strip()
-            if not line:
+            line = line.strip()
+            if not line or line.startswith("#"):
                 continue
-            words = line.split()
-            where = words[1] if len(words) == 3 else ""
-            kind, at = ("line", where[1:]) if where.startswith("@") else ("legible", where)
-            if not at.isdigit():
-                sys.exit("labs.txt:%d: needs '<walk> <N or @K> <picture>'" % number)
-            out.append((words[0], (kind, int(at)), words[2]))
+            words = line.split(None, 3)
+            if len(words) == 3 and words[2] == "start":
+                out.append((words[0], words[1], None))
+            elif len(words) == 4 and words[2] == "before":
+                parts = [part.strip() for part in words[3].split(" | ")]
+                if not all(parts):
+                    raise ListError("labs.txt:%d: an empty part in the anchor" % number)
+                out.append((words[0], words[1], parts))
+            else:
+                raise ListError("labs.txt:%d: needs '<walk> <picture> start' or "
+                                "'<walk> <picture> before <line>[ | <line>...]'" % number)
     return out
 
 
@@ -47,36 +62,91 @@ def road_into(module_json):
     return road
 
 
-def walk_until(walk, at):
-    """The walk's lines before the place `at` names (("legible", N): its N-th legible line, none with 0;
-    ("line", K): its line K), without its legible lines (a picture, not a check: the walk's checks run
-    in the tests), after the lines that say how the student reaches its scene from the one the app
-    opens ("# reached by: LINE")."""
-    kind, n = at
-    lines, reached, seen = [], [], 0
+def walk_lines(walk):
     with open(walk) as f:
-        for number, line in enumerate(f, 1):
-            if line.startswith("# reached by: "):
-                reached.append(line[len("# reached by: "):].rstrip("\n"))
-            if kind == "line" and number >= n:
+        return [line.rstrip("\n") for line in f]
+
+
+def resolve(walk, place, lines=None):
+    """The index of the walk line the shot goes before (None: as the lab opens). The first part of
+    the anchor is a line the walk holds once; each further part is the first line with that text
+    after the one before. A part the walk lacks, or a first part it holds twice, is an error: a walk
+    edited under an anchor stops the shot rather than moving it."""
+    if place is None:
+        return None
+    lines = walk_lines(walk) if lines is None else lines
+    texts = [line.strip() for line in lines]
+    first = [i for i, t in enumerate(texts) if t == place[0]]
+    name = os.path.relpath(walk, ROOT)
+    if not first:
+        raise ListError("%s has no line '%s' (the shot's anchor): the walk changed under it" % (name, place[0]))
+    if len(first) > 1:
+        raise ListError("%s has the line '%s' (the shot's anchor) %d times, at lines %s: anchor on a line it "
+                        "holds once" % (name, place[0], len(first), ", ".join(str(i + 1) for i in first)))
+    at = first[0]
+    for part in place[1:]:
+        after = next((i for i in range(at + 1, len(texts)) if texts[i] == part), None)
+        if after is None:
+            raise ListError("%s has no line '%s' after line %d '%s' (the shot's anchor): the walk changed "
+                            "under it" % (name, part, at + 1, texts[at]))
+        at = after
+    return at
+
+
+def anchor_for(lines, target):
+    """A place naming line `target` (0-based) by texts, as resolve reads them: the line alone when the
+    walk holds it once, else the nearest line before it that the walk holds once, then lines on to it.
+    Comments only where no step will do: a comment is reworded more freely than a step."""
+    texts = [line.strip() for line in lines]
+    count = {}
+    for t in texts:
+        count[t] = count.get(t, 0) + 1
+
+    def chain_through(usable):
+        chain, cur = [target], target
+        while count[texts[cur]] > 1:
+            # A line before `cur` leads to it when `cur` is the first line of its text after that one.
+            low = max(0, max([i for i in range(cur) if texts[i] == texts[cur]], default=0))
+            lines_before = [i for i in range(low, cur) if usable(texts[i])]
+            unique = [i for i in reversed(lines_before) if count[texts[i]] == 1]
+            if unique:
+                chain.insert(0, unique[0])
                 break
-            if line.split()[:1] == ["legible"]:
-                seen += 1
-                if kind == "legible" and seen >= n:
-                    break
-                continue
-            lines.append(line.rstrip("\n"))
-        else:
-            if n:
-                sys.exit("%s ends before its %s %d" % (walk, "legible line" if kind == "legible" else "line", n))
-    return (reached + ["wait 0.5"] if reached else []) + (lines if n else [])
+            if not lines_before:
+                return None
+            cur = lines_before[0]
+            chain.insert(0, cur)
+        return [texts[i] for i in chain]
+
+    place = chain_through(lambda t: t and not t.startswith("#")) or chain_through(bool)
+    if not place:
+        raise ListError("no line before line %d to anchor on" % (target + 1))
+    return place
 
 
-def shoot(walk, at, picture, bin_dir, into=None):
+def walk_until(walk, target, lines=None):
+    """The walk's lines before line index `target` (none for None, as the lab opens), without its
+    legible lines (a picture, not a check: the walk's checks run in the tests), after the lines that
+    say how the student reaches its scene from the one the app opens ("# reached by: LINE")."""
+    lines = walk_lines(walk) if lines is None else lines
+    before = lines if target is None else lines[:target]
+    reached = [line[len("# reached by: "):] for line in before if line.startswith("# reached by: ")]
+    kept = [] if target is None else [line for line in before if line.split()[:1] != ["legible"]]
+    return (reached + ["wait 0.5"] if reached else []) + kept
+
+
+def scenario_for(walk, picture, place, into=None):
+    """(the picture's path, the scenario that shoots it): the road into the lab, its walk up to the place."""
     module = os.path.dirname(os.path.dirname(os.path.join(ROOT, walk)))
     target = os.path.join(into, os.path.basename(module) + "-" + picture) if into else os.path.join(module, picture)
-    scenario = road_into(os.path.join(module, "module.json")) + "\n".join(walk_until(os.path.join(ROOT, walk), at))
-    scenario += "\nwait 0.2\nshot %s\n" % target
+    path = os.path.join(ROOT, walk)
+    lines = walk_lines(path)
+    scenario = road_into(os.path.join(module, "module.json")) + "\n".join(walk_until(path, resolve(path, place, lines), lines))
+    return target, scenario + "\nwait 0.2\nshot %s\n" % target
+
+
+def shoot(walk, picture, place, bin_dir, into=None):
+    target, scenario = scenario_for(walk, picture, place, into)
     with tempfile.NamedTemporaryFile("w", suffix=".scenario", delete=False) as f:
         f.write(scenario)
     env = dict(os.environ, QUILLET_BIN_DIR=bin_dir, QUILLET_PLATFORM="LinuxPlayer", QUILLET_AUDIO_OUTPUT="null")
@@ -94,13 +164,49 @@ def shoot(walk, at, picture, bin_dir, into=None):
     return ok
 
 
+def check(entries):
+    """Every entry's walk and anchor, as the shots would read them: the problems."""
+    problems = []
+    for walk, picture, place in entries:
+        path = os.path.join(ROOT, walk)
+        if not os.path.isfile(path):
+            problems.append("%s: no such walk (for %s)" % (walk, picture))
+            continue
+        try:
+            resolve(path, place)
+        except ListError as e:
+            problems.append("%s (for %s)" % (e, picture))
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", default=os.path.join(ROOT, "build/bin"))
     parser.add_argument("--into")
+    parser.add_argument("--list", default=os.path.join(HERE, "labs.txt"), help=argparse.SUPPRESS)
+    parser.add_argument("--check", action="store_true",
+                        help="shoot nothing: fail unless every walk of the list holds its anchor")
+    parser.add_argument("--anchor", nargs=2, metavar=("WALK", "LINE"),
+                        help="print the place naming the walk's line LINE (its number), for a new entry")
     parser.add_argument("walks", nargs="*")
     args = parser.parse_args()
-    chosen = [entry for entry in read_list() if not args.walks or entry[0] in args.walks]
+    try:
+        if args.anchor:
+            walk, number = args.anchor
+            lines = walk_lines(os.path.join(ROOT, walk))
+            if not number.isdigit() or not 1 <= int(number) <= len(lines):
+                sys.exit("%s has no line %s" % (walk, number))
+            print("before " + " | ".join(anchor_for(lines, int(number) - 1)))
+            return
+        entries = read_list(args.list)
+    except ListError as e:
+        sys.exit(str(e))
+    problems = check(entries)
+    if problems or args.check:
+        for p in problems:
+            print(p, file=sys.stderr)
+        sys.exit(1 if problems else 0)
+    chosen = [entry for entry in entries if not args.walks or entry[0] in args.walks]
     failed = [entry[0] for entry in chosen if not shoot(*entry, os.path.abspath(args.bin),
                                                           args.into and os.path.abspath(args.into))]
     if failed:

@@ -1,6 +1,7 @@
 #include "engine/input/HeadlessInput.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -88,6 +89,33 @@ void HeadlessInput::TypeText(const std::string& text) {
     e.kind = Kind::Type;
     e.text = text;
     InputState::Get().Queue(0, std::move(e));
+}
+
+void HeadlessInput::StrikeKeys(const std::string& text) {
+    auto send = [](Kind kind, KeyCode key, std::string typed = {}) {
+        InputEvent e;
+        e.kind = kind;
+        e.key = key;
+        e.text = std::move(typed);
+        InputState::Get().QueueInOrder(std::move(e));
+    };
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        const bool capital = std::isupper(u);
+        KeyCode key = c == '\t'            ? KeyCode::Tab
+                      : c == '\n'          ? KeyCode::Return
+                      : c == '\b'          ? KeyCode::Backspace
+                      : c == ' '           ? KeyCode::Space
+                      : std::isdigit(u)    ? static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'))
+                      : std::isalpha(u)    ? static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (std::tolower(u) - 'a'))
+                                           : KeyCode::Period;  // a sign: some key that types one
+        if (capital) send(Kind::KeyDown, KeyCode::LeftShift);
+        send(Kind::KeyDown, key);
+        // The keys that act type nothing themselves: the UI types their '\b' or '\n' for them.
+        if (TypesCharacter(key)) send(Kind::Type, KeyCode::None, std::string(1, c));
+        send(Kind::KeyUp, key);
+        if (capital) send(Kind::KeyUp, KeyCode::LeftShift);
+    }
 }
 
 void HeadlessInput::BeginFrame(long long frame, float dt) { InputState::Get().BeginFrame(frame, dt); }

@@ -40,6 +40,10 @@ class HeadlessInput {
     static void TapKey(KeyCode key);
     // Characters for Input::inputString and a focused input field ('\b' backspace, '\n' return).
     static void TypeText(const std::string& text);
+    // A fast typist (or a paste): each character of `text` struck as a keyboard sends it (its key
+    // down, the character, its key up; Shift round a capital; '\t' strikes Tab, '\n' Return, '\b'
+    // Backspace), all before the next frame, in order as a window's event queue delivers them.
+    static void StrikeKeys(const std::string& text);
 
     // Applies the next frame's events (the frame start calls this; repeated calls in one frame do nothing).
     static void BeginFrame(long long frame, float unscaledDeltaTime);

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+bool TypesCharacter(KeyCode key) {
+    auto in = [key](KeyCode first, KeyCode last) {
+        return static_cast<int>(key) >= static_cast<int>(first) && static_cast<int>(key) <= static_cast<int>(last);
+    };
+    return in(KeyCode::Space, KeyCode::Z) || in(KeyCode::Keypad0, KeyCode::KeypadPlus) ||
+           key == KeyCode::KeypadEquals || in(KeyCode::Comma, KeyCode::LeftShift) ||
+           in(KeyCode::RightAlt, KeyCode::LeftAlt);
+}
+
 InputState& InputState::Get() {
     static InputState s;
     return s;
@@ -17,6 +26,27 @@ void InputState::Queue(int frameOffset, InputEvent e) {
     if (frameOffset < 0) frameOffset = 0;
     while (static_cast<int>(pending_.size()) <= frameOffset) pending_.emplace_back();
     pending_[frameOffset].push_back(std::move(e));
+}
+
+void InputState::QueueInOrder(InputEvent e) {
+    const bool key = e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp;
+    const bool acts = key && !TypesCharacter(e.key);
+    size_t at = pending_.empty() ? 0 : streamFrame_;
+    if (streamEnded_ && !pending_.empty()) {
+        ++at;
+    } else if (at < pending_.size()) {
+        const auto& frame = pending_[at];
+        auto holds = [&](auto what) { return std::any_of(frame.begin(), frame.end(), what); };
+        if (key && holds([&](const InputEvent& q) {
+                return (q.kind == InputEvent::Kind::KeyDown || q.kind == InputEvent::Kind::KeyUp) && q.key == e.key;
+            }))
+            ++at;  // a second change of the key: the frame sees the first, the next one this
+        else if (acts && holds([](const InputEvent& q) { return q.kind == InputEvent::Kind::Type; }))
+            ++at;  // the text typed before it reaches the field first
+    }
+    Queue(static_cast<int>(at), std::move(e));
+    streamFrame_ = at;
+    streamEnded_ = acts;
 }
 
 Touch* InputState::FindTouch(int finger) {
@@ -106,6 +136,11 @@ void InputState::BeginFrame(long long frame, float dt) {
     if (!pending_.empty()) {
         auto batch = std::move(pending_.front());
         pending_.pop_front();
+        // The stream goes on in its frame, now one nearer; or, that frame applied, in the next one.
+        if (streamFrame_ > 0)
+            --streamFrame_;
+        else
+            streamEnded_ = false;
         for (auto& e : batch) Apply(e);
     }
     mouseDelta = mousePosition - before;

@@ -22,6 +22,11 @@ struct InputEvent {
     std::string text;
 };
 
+// Keys that type a character or shape one (letters, digits, space, punctuation, the keypad's
+// digits and signs, Shift, Caps Lock, Alt); the others act (Tab, Return, Backspace, arrows,
+// Escape, Control, the mouse buttons...).
+bool TypesCharacter(KeyCode key);
+
 class InputState {
   public:
     static InputState& Get();
@@ -32,6 +37,13 @@ class InputState {
 
     // Events for the frame `frameOffset` frames after the next one (0: the next frame).
     void Queue(int frameOffset, InputEvent e);
+    // The next event of a stream delivered in order (a window's event queue, where one pump may hold
+    // a fast typist's many keys, or a paste): it goes to the frame of the stream's event before it,
+    // or to a later one, so that the frames see the stream in its order. A frame holds one change of
+    // a key, and a key that acts rather than types (TypesCharacter: Tab, Return, a mouse button)
+    // ends its frame and starts none that holds text before it: the characters typed before it reach
+    // the field that had the keyboard, and those typed after it the one it moved the keyboard to.
+    void QueueInOrder(InputEvent e);
     int PendingFrames() const { return static_cast<int>(pending_.size()); }
 
     // Current frame.
@@ -49,6 +61,8 @@ class InputState {
     void SetKey(KeyCode k, bool pressed);
     Touch* FindTouch(int finger);
     std::deque<std::vector<InputEvent>> pending_;
+    size_t streamFrame_ = 0;     // the frame (in pending_) of the stream's last event
+    bool streamEnded_ = false;  // that event was an acting key: the stream goes on in the frame after
 };
 
 }  // namespace engine

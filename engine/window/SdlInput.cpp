@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "engine/input/HeadlessInput.h"
 #include "engine/input/InputState.h"
 
 namespace engine::window {
@@ -113,17 +112,28 @@ KeyCode SdlInput::MapKey(int k) {
     }
 }
 
+namespace {
+
+// The window's events reach the frames in the order the window delivered them (InputState::QueueInOrder).
+void Send(InputEvent::Kind kind, Vector2 position = {}, KeyCode key = KeyCode::None, int finger = 0,
+          std::string text = {}) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    e.key = key;
+    e.finger = finger;
+    e.text = std::move(text);
+    InputState::Get().QueueInOrder(std::move(e));
+}
+
+}  // namespace
+
 void SdlInput::Key(KeyCode key, bool down) {
     if (key == KeyCode::None) return;
     auto i = static_cast<size_t>(key);
     if (held_[i] == down) return;
     held_[i] = down;
-    InputEvent e;
-    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-    e.key = key;
-    // A second change of the same key in one pump goes to the frame after, so no press is lost.
-    InputState::Get().Queue(touched_[i] ? 1 : 0, std::move(e));
-    touched_[i] = true;
+    Send(down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key);
 }
 
 bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
@@ -145,7 +155,7 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            HeadlessInput::MoveMouse(point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Send(InputEvent::Kind::MoveMouse, point(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -153,7 +163,7 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
             int index = 0;
             KeyCode key = mouseKey(e.button.button, index);
             Vector2 p = point(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            HeadlessInput::MoveMouse(p);
+            Send(InputEvent::Kind::MoveMouse, p);
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down && index == 0 && interceptPress && interceptPress(p)) {
                 swallowed_[index] = true;
@@ -168,7 +178,7 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
         }
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            HeadlessInput::Scroll(Vector2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+            Send(InputEvent::Kind::Scroll, Vector2{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -176,28 +186,27 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height, float ppp) {
             auto finger = static_cast<int>(e.tfinger.fingerId & 0xff);
             Vector2 p{e.tfinger.x * static_cast<float>(width),
                       (1.f - e.tfinger.y) * static_cast<float>(height)};
-            if (e.type == SDL_FINGERDOWN)
-                HeadlessInput::BeginTouch(finger, p);
-            else if (e.type == SDL_FINGERMOTION)
-                HeadlessInput::MoveTouch(finger, p);
-            else
-                HeadlessInput::EndTouch(finger);
+            Send(e.type == SDL_FINGERDOWN     ? InputEvent::Kind::TouchDown
+                 : e.type == SDL_FINGERMOTION ? InputEvent::Kind::TouchMove
+                                              : InputEvent::Kind::TouchUp,
+                 p, KeyCode::None, finger);
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             bool down = e.type == SDL_KEYDOWN;
-            // Erasing and ending a line reach a focused field as typed characters (repeats too).
-            if (down && e.key.keysym.sym == SDLK_BACKSPACE) HeadlessInput::TypeText("\b");
-            if (down && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                !e.key.repeat)
-                HeadlessInput::TypeText("\n");
-            if (e.key.repeat) break;
+            // A held Backspace goes on erasing: its repeats reach a focused field as typed erasures.
+            // Its press, and Return's, reach the field as the key itself (the UI types '\b' or '\n'
+            // for it in the frame it lands in), so it is neither lost nor typed twice.
+            if (e.key.repeat) {
+                if (down && e.key.keysym.sym == SDLK_BACKSPACE) Send(InputEvent::Kind::Type, {}, KeyCode::None, 0, "\b");
+                break;
+            }
             Key(MapKey(e.key.keysym.sym), down);
             break;
         }
         case SDL_TEXTINPUT:
-            HeadlessInput::TypeText(e.text.text);
+            Send(InputEvent::Kind::Type, {}, KeyCode::None, 0, e.text.text);
             break;
         default:
             break;

@@ -158,7 +158,6 @@ void WindowSystem::FrameEnd() {
 
 void WindowSystem::Pump() {
     cursor_.Apply();
-    input_.BeginPump();
     SDL_Event e;
     int w = Screen::width(), h = Screen::height();
     float ppp = window_.PixelsPerPoint();

@@ -1,18 +1,23 @@
 // The app's first scene in a window, against the development server, as a student uses it: each
 // screen legible at the window sizes students have, the download seen while it runs, and the way
 // back from a download that has not finished.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "Legible.h"
+#include "WindowDriver.h"
 #include "XvfbDisplay.h"
 #include "engine/assets/Picture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/input/HeadlessInput.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/shell/AppScene.h"
 #include "tests/shell/ShellServer.h"
@@ -124,6 +129,50 @@ TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     app.Settle(0.3);
     ASSERT_TRUE(Click(std::string(kList) + "ScrollView/Viewport/Content/Work, Energy and Power"));
     EXPECT_TRUE(app.RunUntil([] { return Scene() != "UI"; }, 15));
+}
+
+TEST_P(AppWindow, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
+    if (GetParam().width != 1366) GTEST_SKIP() << "the keys do not depend on the window's size";
+    AppScene app;
+    ASSERT_NE(engine::window::Attach(app.world.player()), nullptr);
+    ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
+    app.Settle(0.3);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The school field clicked, the whole sign-in typed and the sign-in button clicked, all in the
+    // window's queue before the next frame: a student typing at a keyboard's own speed, or pasting.
+    auto centre = [](const char* path) {
+        return engine::RectTransformUtility::ScreenCenter(AppScene::Obj(path)->transform());
+    };
+    quillet_test::ClickAt(centre(AppScene::kSchoolField));
+    quillet_test::StrikeKeys("Demo School\tstudent one");
+    quillet_test::ClickAt(centre(AppScene::kSignIn));
+    EXPECT_TRUE(app.RunUntil([] { return AppScene::Obj(std::string(kCatalogue) + "ScrollView/Viewport/Content/9-Physics"); }))
+        << "school '" << AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>()->text() << "', user '"
+        << AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text() << "'";
+    EXPECT_EQ(AppScene::Obj(AppScene::kSchoolField)->GetComponent<engine::InputField>()->text(), "Demo School");
+    EXPECT_EQ(AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text(), "student one");
+}
+
+TEST_P(AppWindow, AScenariosWheelNotchMovesTheListAsFarAsTheWindowsWheelNotch) {
+    if (GetParam().width != 1366) GTEST_SKIP() << "a notch is a distance in the canvas's own units at every size";
+    AppScene app;
+    ToTheExperimentList(app);
+    auto* view = AppScene::Obj(std::string(kList) + "ScrollView")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(view, nullptr);
+    const engine::Vector2 over = engine::RectTransformUtility::ScreenCenter(view->transform());
+    auto moved = [&](const std::function<void()>& turn) {
+        const float before = view->content->anchoredPosition.y;
+        turn();
+        app.Settle(0.2);
+        return view->content->anchoredPosition.y - before;
+    };
+    // A notch towards the student, by the window's wheel and by a scenario's `scroll -1` (the
+    // headless wheel, a notch a frame): down the list by the list's own step, the same both ways.
+    const float window = moved([&] { quillet_test::TurnWheelAt(over, -1); });
+    const float scenario = moved([&] { engine::HeadlessInput::Scroll(-1.f); });
+    EXPECT_NEAR(window, view->scrollSensitivity, 0.01f);
+    EXPECT_NEAR(scenario, window, 0.01f);
+    EXPECT_NEAR(moved([&] { quillet_test::TurnWheelAt(over, 1); }), -window, 0.01f) << "and back up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AppWindow,

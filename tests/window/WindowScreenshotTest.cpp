@@ -243,6 +243,22 @@ TEST_F(WindowTest, ThePointerKeysAndTypingOfTheWindowReachTheScene) {
     Rect box = ScreenBox("Canvas/SidePanel/MassField");
     EXPECT_GT(CountNear(*shot, box, {0.1f, 0.1f, 0.1f, 1}, 40), 40) << "typed text not drawn";
 
+    // Backspace held: its press and each repeat erase one character, its release none; then a
+    // letter typed in the same pump lands after them. (The press above is let go first.)
+    k.type = SDL_KEYUP;
+    Push(k);
+    k.type = SDL_KEYDOWN;
+    Push(k);
+    k.key.repeat = 1;
+    Push(k);
+    k.key.repeat = 0;
+    k.type = SDL_KEYUP;
+    Push(k);
+    std::snprintf(t.text.text, sizeof t.text.text, "%s", "7");
+    Push(t);
+    world.RunFor(0.1f);
+    EXPECT_EQ(field->text(), "27");
+
     // A key held in the window is held in the engine.
     SDL_Event esc{};
     esc.type = SDL_KEYDOWN;

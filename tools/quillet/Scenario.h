@@ -14,7 +14,8 @@
 //                              several ("two words" in quotes are one)
 //   key KEY                    press and release a key ("Escape", "Space", "A")
 //   scroll NOTCHES             turn the mouse wheel where the pointer is (positive: away from the
-//                              student, as a zoom in)
+//                              student, as a zoom in), a notch a frame; a notch goes as far as a
+//                              notch of a mouse's wheel in the window
 //   dump                       print the visible texts and the open windows
 //   expect TEXT                fail unless a visible text contains TEXT
 //   until TEXT [SECONDS]       run until a visible text contains TEXT (default limit 30 s of the scene)

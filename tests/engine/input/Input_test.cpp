@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/input/Cursor.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/input/InputState.h"
 #include "engine/testing/TestWorld.h"
 
 using engine::HeadlessInput;
@@ -181,6 +186,84 @@ TEST_F(InputTest, TypedTextIsSeenForOneFrame) {
     EXPECT_EQ(Input::inputString, "ab");
     world.Step();
     EXPECT_EQ(Input::inputString, "");
+}
+
+TEST_F(InputTest, AStreamOfKeysStruckBetweenTwoFramesReachesTheFramesInItsOrder) {
+    // However fast the keys come, the frames see them in their order: the text of each frame and
+    // the acting keys' presses (Tab, Return, Backspace) spell what was typed, and no frame holds
+    // both text and an acting key, so a field never gets text from the wrong side of a Tab.
+    const std::string cases[] = {
+        "ab",
+        "aa",
+        "Demo School\tstudent one",
+        "ab\bc\n",
+        "a\n\tb",
+        "\t\tx",
+        "Paste of a long text, 42 signs; then Tab\tand more",
+    };
+    for (const std::string& typed : cases) {
+        HeadlessInput::StrikeKeys(typed);
+        std::string seen;
+        for (int frame = 0; frame < 400 && HeadlessInput::PendingFrames() > 0; ++frame) {
+            world.Step();
+            std::string acting;
+            for (auto [key, c] : {std::pair{KeyCode::Tab, '\t'}, {KeyCode::Return, '\n'}, {KeyCode::Backspace, '\b'}})
+                if (Input::GetKeyDown(key)) acting += c;
+            bool actingUp = Input::GetKeyUp(KeyCode::Tab) || Input::GetKeyUp(KeyCode::Return) ||
+                            Input::GetKeyUp(KeyCode::Backspace);
+            EXPECT_FALSE(!Input::inputString.empty() && (!acting.empty() || actingUp))
+                << "frame " << frame << " of '" << typed << "' holds '" << Input::inputString << "' and an acting key";
+            seen += Input::inputString + acting;
+        }
+        EXPECT_EQ(seen, typed);
+        EXPECT_EQ(HeadlessInput::PendingFrames(), 0) << typed;
+    }
+}
+
+TEST_F(InputTest, AStreamGoesOnAfterWhatIsStillWaitingAndAClickEndsItsFrame) {
+    // Two pumps before a frame: the second's events follow the first's frames, not the next frame.
+    HeadlessInput::StrikeKeys("a\t");
+    HeadlessInput::StrikeKeys("b");
+    world.Step();
+    EXPECT_EQ(Input::inputString, "a");
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Tab));
+    world.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Tab));
+    EXPECT_EQ(Input::inputString, "");
+    world.Step();
+    EXPECT_EQ(Input::inputString, "b");
+
+    // A press after typing, and a move after the press: the press lands where it was made, after
+    // the text, and the text after the release after it.
+    auto send = [](engine::InputEvent::Kind kind, Vector2 at = {}, KeyCode key = KeyCode::None, std::string text = {}) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.key = key;
+        e.text = std::move(text);
+        engine::InputState::Get().QueueInOrder(std::move(e));
+    };
+    using Kind = engine::InputEvent::Kind;
+    send(Kind::Type, {}, KeyCode::None, "x");
+    send(Kind::MoveMouse, {10, 20});
+    send(Kind::KeyDown, {}, KeyCode::Mouse0);
+    send(Kind::MoveMouse, {30, 40});
+    send(Kind::KeyUp, {}, KeyCode::Mouse0);
+    send(Kind::Type, {}, KeyCode::None, "y");
+    world.Step();
+    EXPECT_EQ(Input::inputString, "x");
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    world.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition.x, 10);
+    world.Step();
+    EXPECT_EQ(Input::mousePosition.x, 30);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::inputString, "");
+    world.Step();
+    EXPECT_EQ(Input::inputString, "y");
+    EXPECT_EQ(HeadlessInput::PendingFrames(), 0);
 }
 
 TEST(InputWorldTest, ANewWorldStartsWithNothingHeld) {

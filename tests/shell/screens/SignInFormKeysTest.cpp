@@ -5,6 +5,7 @@
 
 #include "../AppScene.h"
 #include "engine/input/HeadlessInput.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/EventSystem.h"
 
 using namespace shelltest;
@@ -78,6 +79,34 @@ TEST_F(SignInForm, TabMovesBetweenTheFieldsAndReturnInTheSchoolFieldSignsIn) {
     Field(AppScene::kSchoolField)->AppendText("Demo School");
     Tap(engine::KeyCode::Return);
     EXPECT_TRUE(AppScene::Visible(AppScene::kBusyPage)) << "the sign-in has started";
+}
+
+TEST_F(SignInForm, KeysStruckFasterThanFramesLandInTheFieldTheyWereTypedInto) {
+    // A fast typist (or a paste): the school, Tab, the user name, Tab and the school again, all
+    // struck before the next frame, as a window delivers them. Each letter lands in the field it
+    // was typed into, in order; the second school replaces the first, as a chosen field does.
+    auto step = [&] { app->world.Step(); };
+    ASSERT_TRUE(engine::UiTestDriver::ClickUI(AppScene::Obj(AppScene::kSchoolField), step));
+    app->world.Step();
+    ASSERT_TRUE(Field(AppScene::kSchoolField)->isFocused());
+    const struct {
+        const char* typed;
+        const char* school;
+        const char* user;
+        const char* selected;
+    } cases[] = {
+        {"Demo School\tstudent one", "Demo School", "student one", AppScene::kUserField},
+        {"\tDemo Schoolx\b", "Demo School", "student one", AppScene::kSchoolField},
+        {"\tstudent two\tDemo", "Demo", "student two", AppScene::kSchoolField},
+    };
+    for (const auto& c : cases) {
+        engine::HeadlessInput::StrikeKeys(c.typed);
+        for (int i = 0; i < 200 && engine::HeadlessInput::PendingFrames() > 0; ++i) app->world.Step();
+        app->world.Step();
+        EXPECT_EQ(Field(AppScene::kSchoolField)->text(), c.school) << c.typed;
+        EXPECT_EQ(Field(AppScene::kUserField)->text(), c.user) << c.typed;
+        EXPECT_EQ(Selected(), AppScene::Obj(c.selected)) << c.typed;
+    }
 }
 
 }  // namespace
