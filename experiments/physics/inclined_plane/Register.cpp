@@ -171,6 +171,7 @@ QUILLET_REGISTER(InclinedPlaneModule) {
         .Field("ForceDisplayObj", &S::ForceDisplayObj)
         .Field("Arrow", &S::Arrow)
         .Field("Force", &S::Force)
+        .Field("Need", &S::Need)
         .Field("Controller", &S::Controller);
     kit::ClassOf<Lab, OnClickImageChange>()
         .Field("toggle", &OnClickImageChange::toggle)

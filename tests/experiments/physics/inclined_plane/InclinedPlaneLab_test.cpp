@@ -4,6 +4,7 @@
 // panel's pop-ups and its cap on mu_k, and the wedge pushed under the cabinet.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/stopwatch/ClockController.h"
@@ -251,6 +253,42 @@ TEST_F(InclinedPlaneLab, TheWedgeSlidesUnderTheCabinetOncePushedHardEnough) {
     EXPECT_EQ(p->Wedge->transform()->localPosition, start);
     EXPECT_TRUE(p->ForceSlider->interactable);
     EXPECT_EQ(p->angle, 31);
+}
+
+// The force as the student drags it: the row says what the box needs, the readout stays after the
+// release, and a push let go below the threshold says it was too little; past it the box goes.
+TEST_F(InclinedPlaneLab, TheForceRowSaysWhatTheBoxNeedsAndWhenAPushFallsShort) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    const std::string row = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/ForceSliderRow/";
+    const std::string need = ForceNeeded(c->thresholdForce, false);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
+    EXPECT_TRUE(engine::testkit::Shown(row + "ForceSliderNeed"));
+    GameObject* handle = engine::testkit::Obj(row + "ForceSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    const auto step = [this] { world.Step(); };
+    // A fifth of the way: short of the threshold (two thirds of the slider).
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {60, 0}, 8, step));
+    world.RunFor(0.5f);
+    const float pushed = c->ForceSlider->value();
+    ASSERT_GT(pushed, 0);
+    ASSERT_LT(pushed, c->thresholdForce);
+    EXPECT_FALSE(c->Move);
+    EXPECT_TRUE(engine::testkit::Shown(row + "ForceSliderDisplay")) << "the force let go stays readable";
+    char said[32];
+    std::snprintf(said, sizeof said, "%g", pushed);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderDisplay/ForceSliderReadout"), said);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), ForceNeeded(c->thresholdForce, true));
+    // All the way: past it, the box sets off.
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {2000, 0}, 8, step));
+    world.Step();
+    EXPECT_TRUE(c->Move);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
+    // Reset: the slider back at nothing, the line back to what the box needs.
+    world.RunFor(5);
+    c->ResetBox();
+    world.Step();
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
 }
 
 TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {
