@@ -23,6 +23,7 @@ QUILLET_REGISTER(InclinedPlaneModule) {
     using C = ConceptController;
     kit::ClassOf<Lab, C>()
         .Field("Clock", &C::Clock)
+        .Field("FirstHint", &C::FirstHint)
         .Field("CamTarget", &C::CamTarget)
         .Field("FrontPos", &C::FrontPos)
         .Field("LeftPos", &C::LeftPos)

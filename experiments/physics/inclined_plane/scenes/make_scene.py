@@ -192,6 +192,9 @@ def concept_screen():
     reset_b, _ = panel_button("ResetBoxButton", "Reset box")
     reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
     side = side_panel([load_b, unload_b, comp_b, free_b, graph_b, reset_b])
+    # What to do first, under the lab's title and above where the bar graph opens (the bench's code
+    # shows it outside the tour).
+    first_hint = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
     bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
                                                ("WeightBar", "mg sin\u03b8", BLUE),
                                                ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
@@ -222,12 +225,12 @@ def concept_screen():
                 graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel, bar_sliders=bar_sliders,
                 bar_values=bar_values, force=force, force_slider=force_slider, force_readout=force_readout,
                 force_display=force_display, force_hint=force_hint, force_need=force_need, back=back, fb_load=fb_load,
-                fb_unload=fb_unload,
-                free_panel=free_panel)
+                fb_unload=fb_unload, free_panel=free_panel, first_hint=first_hint)
 
 
 cs = concept_screen()
 concept_canvas = bench_canvas("ConceptCanvas", cs)
+concept_canvas["children"].append(cs["first_hint"])
 # The bench stopwatch on a post at the back of the dock, by the plank's top: it times the box along the plank.
 clock_face = text3d("BenchClockFace", "00.00", (0, 0.0, -0.018), size=0.016)
 bench_clock = apparatus.group("BenchClock", (DOCK_FRONT + 0.12, METRE, 0.18), [
@@ -256,6 +259,7 @@ concept["components"].append({
     "ResetBtn": R(cs["reset"], "Button"), "ComponentLoad": R(component_load), "ComponentUnLoad": R(component_unload),
     "FreeBodyLoadPanel": R(cs["fb_load"]), "FreeBodyUnloadPanel": R(cs["fb_unload"]), "Arrow": R(force_arrow),
     "ForceHint": R(cs["force_hint"]), "Clock": R(bench_clock, NS + "ClockController"),
+    "FirstHint": R(cs["first_hint"], "Text"),
     "metre": METRE, "dockFront": DOCK_FRONT})
 FC = NS + "FactorController"
 concept["components"].append({

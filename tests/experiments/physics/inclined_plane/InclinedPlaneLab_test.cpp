@@ -291,6 +291,21 @@ TEST_F(InclinedPlaneLab, TheForceRowSaysWhatTheBoxNeedsAndWhenAPushFallsShort) {
     EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
 }
 
+// Outside the tour the bench opens saying what to do first, then what next, until a force is let go.
+TEST_F(InclinedPlaneLab, TheConceptBenchOpensWithAFirstHint) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    const std::string hint = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/FirstHint";
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Press Load or Unload", 0), 0u) << engine::testkit::TextOf(hint);
+    Press("Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/LoadButton");
+    world.RunFor(0.2f);
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Now drag the applied force", 0), 0u) << engine::testkit::TextOf(hint);
+    c->ForceSlider->SetValueWithoutNotify(c->ForceSlider->maxValue);
+    c->AddForce(c->ForceSlider->maxValue);
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown(hint));
+}
+
 TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {
     ConceptController* c = OpenConcept();
     auto* drag = c->ForceSlider->GetComponent<SliderDragDetection>();
