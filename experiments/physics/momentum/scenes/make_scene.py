@@ -198,7 +198,8 @@ guide = O("GuidedMode")
 g = own.on(guide, "InstructionDataScriptMomentum")
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 HINTS = [("cameraLeftI", "CarViewHint", "Press Car 1 camera to ride with car 1", ((-290, 250), (460, 60), BR, BR)),
-         ("cameraFrontI", "FrontViewHint", "Press Front view to look from the side", ((-290, 40), (460, 60), BR, BR)),
+         # Above the bottom row, where it lay over the Readings button.
+         ("cameraFrontI", "FrontViewHint", "Press Front view to look from the side", ((-290, 110), (460, 60), BR, BR)),
          ("zoomInOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider or Zoom +", ((-290, 360), (560, 60), BR, BR)),
          ("cameraOrbitI", "OrbitHint", "Drag on the road to look round the cars", ((0, 120), (560, 60), C, C)),
          ("upperUII", "ReadingsHint", "Press Readings to see the values", ((330, 110), (460, 60), B, B)),
