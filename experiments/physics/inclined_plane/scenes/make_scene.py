@@ -409,7 +409,8 @@ scene = shell.scene(controller, (0.1, 0.1, 0), {
 named = {o["name"]: o for o in scene["objects"]}
 concept["components"][0].update(CamTarget=R(named["Target"]), FrontPos=R(named["CamFrontPos"]), LeftPos=R(named["CamLeftPos"]),
                                 RightPos=R(named["CamRightPos"]), TopPos=R(named["CamTopPos"]))
-play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.27, 0.4, -1.87), (12, 0, 0)),
+# The front stands back far enough that the cabinet stands whole, clear of the side panel.
+play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.15, 0.5, -2.15), (7, 0, 0)),
               "Left": ((-1.75, 0.5, 0), (12, 90, 0)), "Right": ((1.6, 0.5, 0), (12, -90, 0)), "Top": ((-0.1, 2.1, 0), (88, 0, 0))}
 play_pose_objects = {k: O("Playground" + k + ("" if k == "Target" else "Pos"), pos=p, rot=r) for k, (p, r) in play_poses.items()}
 playground["components"][0].update(CamTarget=R(play_pose_objects["Target"]), FrontPos=R(play_pose_objects["Front"]),

@@ -10,6 +10,7 @@
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/stopwatch/ClockText.h"
@@ -186,6 +188,25 @@ TEST_F(InclinedPlaneLab, ASteepPlankLetsTheBoxSlideDownByItselfAndKeepsTheSlider
     EXPECT_GE(c->ForceSlider->maxValue, c->ForceSlider->minValue + 0.5f);
     world.RunFor(6);
     EXPECT_LT((c->BoxHolder->transform()->localPosition - c->TargetPoint()).magnitude(), 1e-3f);
+}
+
+// The playground opens on the whole cabinet: its top in the window, clear of the side panel's buttons.
+TEST_F(InclinedPlaneLab, ThePlaygroundOpensOnTheWholeCabinetClearOfItsPanel) {
+    ASSERT_NE(OpenPlayground(), nullptr);
+    GameObject* body = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/Cabinet/CabinetBody");
+    GameObject* side = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/SidePanel");
+    ASSERT_TRUE(body && side);
+    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(side->transform());
+    const engine::Vector3 c = body->transform()->position(), half = body->transform()->lossyScale() * 0.5f;
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f})
+            for (float sz : {-1.f, 1.f}) {
+                const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(
+                    {c.x + sx * half.x, c.y + sy * half.y, c.z + sz * half.z});
+                EXPECT_GE(at.y, 0);
+                EXPECT_LE(at.y, engine::Screen::height()) << "the cabinet's top in the window";
+                EXPECT_LT(at.x, panel.x) << "the cabinet clear of the side panel";
+            }
 }
 
 TEST_F(InclinedPlaneLab, GravityButtonsSetTheSpeed) {
