@@ -1,6 +1,7 @@
 #include "experiments/physics/current_electricity/CircuitMath.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "experiments/kit/number/Decimal.h"
 #include "experiments/kit/number/NumberFormat.h"
@@ -107,5 +108,11 @@ float WireLengthCm(float ohms, float diameterMm, float rhoE8) {
 }
 
 std::string General(float value) { return kit::FormatGeneral(value); }
+
+std::string Reading(float value, const char* unit) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.3f %s", static_cast<double>(value), unit);
+    return b;
+}
 
 }  // namespace CurrentElectricity

@@ -70,5 +70,7 @@ float WireLengthCm(float ohms, float diameterMm, float rhoE8);
 
 // The general format of the readouts (7 significant digits: "0.021656").
 std::string General(float value);
+// A meter's readout: three decimals (finer than the table's check of 0.0005 needs) and its unit.
+std::string Reading(float value, const char* unit);
 
 }  // namespace CurrentElectricity

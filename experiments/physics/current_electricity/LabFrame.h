@@ -46,6 +46,7 @@ kit::LabFrameSettings Settings();
 using Lab = kit::Module<kModule, Settings>;
 
 // The guidance steps, in the order a student meets them on the V-I bench.
+inline const Lab::Step kVICurveOpened{"OpenVICurve"};       // the V-I bench opened
 inline const Lab::Step kBatteryPressed{"PlaceBattery"};      // the battery picked up
 inline const Lab::Step kAmmeterPressed{"PlaceAmmeter"};      // the ammeter picked up
 inline const Lab::Step kVoltmeterPressed{"PlaceVoltmeter"};  // the voltmeter picked up

@@ -46,6 +46,7 @@ void PlacementController::Start() {
     if (ConnectWireBtn) ConnectWireBtn->onClick.AddListener([this] { ConnectWires(); });
     counter = 0;
     kit::ShowAll(Terminals, false);
+    kit::ReportStepAtGate(kVICurveOpened);
 }
 
 bool PlacementController::Guided() const {
@@ -165,6 +166,9 @@ void PlacementController::ConnectWires_InstructionMode() {
 
 void PlacementController::ConnectWires() {
     ConnectWires_InstructionMode();
+    // Wired, the terminals stand as they are: terminals that were right from the start are never
+    // turned round, and the hint to turn them would stay up over the wired circuit.
+    kit::ReportStepAtGate(kTerminalsSwapped);
     if (Guided()) ShowNextCard();
 }
 

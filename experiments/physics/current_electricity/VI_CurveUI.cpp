@@ -137,9 +137,9 @@ void VI_CurveUI::Update() {
         }
     }
     Solve();
-    Write(ResVal, "Res in Wire :" + General(ResistaceinWire));
-    Write(CurrentVal, "Current :" + General(CurrentValue));
-    Write(VoltageVal, "Voltage :" + General(VoltageValue));
+    Write(ResVal, "Wire's resistance: " + Reading(ResistaceinWire, "ohm"));
+    Write(CurrentVal, "Current: " + Reading(CurrentValue, "A"));
+    Write(VoltageVal, "Voltage: " + Reading(VoltageValue, "V"));
 }
 
 void VI_CurveUI::ChangeLength() {

@@ -18,6 +18,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/physics/inclined_plane/ConceptController.h"
+#include "experiments/physics/inclined_plane/InclineMath.h"
 #include "experiments/physics/inclined_plane/PlayGroundController.h"
 
 namespace InclinedPlane {
@@ -124,16 +125,28 @@ void DetectEndForBox::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
+float SliderDragDetection::Threshold() const {
+    if (!Controller) return 0;
+    if (auto* c = Controller->GetComponent<ConceptController>()) return c->thresholdForce;
+    if (auto* p = Controller->GetComponent<PlayGroundController>()) return p->thresholdForce;
+    return 0;
+}
+
 void SliderDragDetection::Update() {
-    if (auto* s = GetComponent<engine::Slider>(); s && Force) {
+    auto* s = GetComponent<engine::Slider>();
+    if (s && Force) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%g", s->value());
         kit::SetText(Force.get(), buf);
     }
+    // A reset puts the slider back to its start: the last push no longer stands.
+    if (s && s->value() <= s->minValue) fellShort_ = false;
+    if (Need) kit::SetText(Need.get(), ForceNeeded(Threshold(), fellShort_));
 }
 
 void SliderDragDetection::OnPointerDown(engine::PointerEventData&) {
     auto* s = GetComponent<engine::Slider>();
+    fellShort_ = false;
     if (s && s->interactable) {
         kit::Show(ForceDisplayObj, true);
         kit::Show(Arrow, true);
@@ -144,13 +157,13 @@ void SliderDragDetection::OnPointerDown(engine::PointerEventData&) {
 void SliderDragDetection::OnPointerUp(engine::PointerEventData&) {
     auto* s = GetComponent<engine::Slider>();
     if (!s || !s->interactable) return;
+    fellShort_ = s->value() < Threshold();
     if (Controller) {
         if (auto* c = Controller->GetComponent<ConceptController>())
             c->AddForce(s->value());
         else if (auto* p = Controller->GetComponent<PlayGroundController>())
             p->AddForce(s->value());
     }
-    kit::Show(ForceDisplayObj, false);
     kit::Show(Arrow, false);
 }
 

@@ -64,16 +64,23 @@ class DetectEndForBox : public Lab::Thin<DetectEndForBox, engine::Behaviour, "De
 };
 
 // On the force slider: a press shows the force pop-up and the arrow; a release of an unlocked slider
-// hands its value to the bench's AddForce and hides them.
+// hands its value to the bench's AddForce and hides the arrow. The pop-up stays, so the student still
+// reads the force let go; `Need` says what force the load needs, and after a push that fell short,
+// that it was too little.
 class SliderDragDetection : public Lab::Thin<SliderDragDetection, engine::Behaviour, "SliderDragDetection">,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler {
   public:
     engine::Ref<engine::GameObject> ForceDisplayObj, Arrow, Controller;
-    engine::Ref<engine::Component> Force;
+    engine::Ref<engine::Component> Force, Need;
     void Update() override;
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
+    // The bench's threshold force (0 without a bench).
+    float Threshold() const;
+
+  private:
+    bool fellShort_ = false;
 };
 
 class OnClickImageChange : public Lab::Thin<OnClickImageChange, engine::Behaviour, "OnClickImageChange"> {

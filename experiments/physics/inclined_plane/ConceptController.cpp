@@ -31,6 +31,8 @@ std::string OneDecimal(float v) {
 void Set(const engine::Ref<engine::Component>& t, const std::string& s) {
     if (t) kit::SetText(t.get(), s);
 }
+constexpr char kFirstHintMode[] = "Press Load or Unload, at the right";
+constexpr char kFirstHintForce[] = "Now drag the applied force, let go";
 void Range(engine::Slider* s, float lo, float hi) {
     if (!s) return;
     s->minValue = lo;
@@ -69,6 +71,10 @@ void ConceptController::Start() {
     if (MassSlider) MassSlider->onValueChanged.AddListener([this](float v) { ChangeMass(v); });
     Gravity = 9.8f;
     height_ = HeightSlider ? static_cast<int>(HeightSlider->value()) : 1;
+    if (FirstHint) {
+        kit::Show(FirstHint->gameObject(), !TourOn());
+        kit::SetText(FirstHint.get(), kFirstHintMode);
+    }
     PlacePlank();
     if (BoxHolder) BoxHolder->transform()->localPosition = source_;
 }
@@ -235,6 +241,7 @@ void ConceptController::ResetBox() {
 }
 
 void ConceptController::AddForce(float value) {
+    if (FirstHint) kit::Show(FirstHint->gameObject(), false);
     if (ForceSlider && value >= thresholdForce) {
         StartMoving();
         ForceSlider->interactable = false;
@@ -271,6 +278,7 @@ void ConceptController::LoadToggle(int mode) {
     PlacePlank();
     if (BoxHolder) BoxHolder->transform()->localPosition = source_;
     SetCaption(ComponentButton.get(), "Show Components");
+    if (FirstHint && FirstHint->gameObject()->activeSelf()) kit::SetText(FirstHint.get(), kFirstHintForce);
     if (!TourOn()) kit::ReportStep(kModeChosen);
 }
 

@@ -37,6 +37,9 @@ class ConceptController : public Lab::Thin<ConceptController, engine::Behaviour,
     engine::Ref<engine::Button> ComponentButton, ResetBtn;
     engine::Ref<engine::GameObject> ComponentLoad, ComponentUnLoad, FreeBodyLoadPanel, FreeBodyUnloadPanel;
     engine::Ref<engine::GameObject> ForceHint;  // the force slider's tour hint
+    // Outside the tour, what to do first as the bench opens: pick Load or Unload, then the force; it
+    // goes once a force has been let go.
+    engine::Ref<engine::Component> FirstHint;
     engine::Ref<engine::GameObject> Arrow;  // the applied force along the plank (shaft, head; green or red)
     engine::Ref<ClockController> Clock;     // times the box along the plank
     // This bench's camera: the orbit's target and the four view poses (see HandBenchCamera).

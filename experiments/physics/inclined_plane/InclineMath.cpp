@@ -1,6 +1,7 @@
 #include "experiments/physics/inclined_plane/InclineMath.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace InclinedPlane {
 
@@ -53,5 +54,16 @@ WedgeForces WedgeFor(float C, float W, float a, float mu1, float mu2, float g) {
 }
 
 float PlankGloss(float muS) { return std::fabs(0.5f - 0.5f * muS); }
+
+std::string ForceNeeded(float threshold, bool fellShort) {
+    if (threshold < 0) return "It slides down by itself";
+    char b[64];
+    const double need = std::ceil(static_cast<double>(threshold));
+    if (fellShort)
+        std::snprintf(b, sizeof b, "Too little: it needs %.0f N or more", need);
+    else
+        std::snprintf(b, sizeof b, "It moves at %.0f N or more", need);
+    return b;
+}
 
 }  // namespace InclinedPlane

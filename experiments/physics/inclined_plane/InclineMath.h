@@ -3,6 +3,8 @@
 // the forces on a box on a plank of angle theta (pushed up in load mode, lowered in unload mode), the
 // plank's angle from its height and length, the box's speed under each gravity, and the wedge pushed
 // under a cabinet.
+#include <string>
+
 namespace InclinedPlane {
 
 struct PlankForces {
@@ -30,5 +32,10 @@ struct WedgeForces {
 WedgeForces WedgeFor(float C, float W, float a, float mu1, float mu2, float g = 9.8f);
 // The wedge's angle from the angle slider: 20 + trunc(a / 2.5 + 1).
 int WedgeAngle(float a);
+
+// The force row's line on what it takes to move the load: the whole newtons at or past the threshold
+// (the slider's steps), "Too little" after a push let go below it, or that it slides by itself (a
+// negative threshold).
+std::string ForceNeeded(float threshold, bool fellShort);
 
 }  // namespace InclinedPlane

@@ -23,6 +23,7 @@ QUILLET_REGISTER(InclinedPlaneModule) {
     using C = ConceptController;
     kit::ClassOf<Lab, C>()
         .Field("Clock", &C::Clock)
+        .Field("FirstHint", &C::FirstHint)
         .Field("CamTarget", &C::CamTarget)
         .Field("FrontPos", &C::FrontPos)
         .Field("LeftPos", &C::LeftPos)
@@ -171,6 +172,7 @@ QUILLET_REGISTER(InclinedPlaneModule) {
         .Field("ForceDisplayObj", &S::ForceDisplayObj)
         .Field("Arrow", &S::Arrow)
         .Field("Force", &S::Force)
+        .Field("Need", &S::Need)
         .Field("Controller", &S::Controller);
     kit::ClassOf<Lab, OnClickImageChange>()
         .Field("toggle", &OnClickImageChange::toggle)

@@ -286,9 +286,9 @@ void UIHandler::ShowSpeedReduceMessage() {
 
 engine::Routine UIHandler::SpeedMessage() {
     if (!speedReduceMessage) co_return;
-    engine::DOAnchorPos(speedReduceMessage.get(), {0, -185}, 1);
+    speedReduceMessage->gameObject()->SetActive(true);
     co_await engine::WaitForSecondsRealtime(4);
-    if (speedReduceMessage) engine::DOAnchorPos(speedReduceMessage.get(), {0, 185}, 1);
+    if (speedReduceMessage) speedReduceMessage->gameObject()->SetActive(false);
 }
 
 void UIHandler::MarkChosen(const std::vector<engine::Ref<engine::Button>>& buttons, int chosen) {

@@ -26,17 +26,11 @@ void PendulumBehaviour::Update() {
     if (!pivot) return;
     const float theta = pivot->transform()->localEulerAngles().z;
     curangle = CalculateAngle(theta);
-    if (std::fabs(curangle) <= 0.5f) return;
+    // Within half a degree of the vertical (a bob at rest, or stopped) it reads 0, not the last
+    // angle it was seen at.
+    if (std::fabs(curangle) <= 0.5f) curangle = 0;
     if (text) kit::SetText(text.get(), "Angle: " + Caption(curangle) + "\u00b0");
     if (ab) kit::SetText(ab.get(), "Swinging Angle : " + Caption(curangle) + "\u00b0");
-}
-
-void PendulumBehaviour::OnMouseUp() { StartCoroutine(ClearAngle()); }
-
-engine::Routine PendulumBehaviour::ClearAngle() {
-    const int mine = ++clears_;
-    co_await engine::WaitForSeconds(1);
-    if (mine == clears_ && text) kit::SetText(text.get(), "");
 }
 
 void RotateOnDrag::Start() { _isRotating = false; }

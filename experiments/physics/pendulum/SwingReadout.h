@@ -1,15 +1,13 @@
 #pragma once
 // Two small parts of the benches. `PendulumBehaviour` shows a pendulum's swinging angle (0..90
 // degrees either side, negative to the left) on a 3D text beside the bob and on a screen text,
-// refreshed while the pendulum is off the vertical; the 3D text clears a second after the bob is
-// let go. `RotateOnDrag` turns its object with the pointer while a press on it lasts (the orbit
+// every frame; a bob at rest reads 0. `RotateOnDrag` turns its object with the pointer while a press on it lasts (the orbit
 // camera rests meanwhile): the cradle turned round on its base.
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/routines/Routine.h"
 #include "experiments/physics/pendulum/LabFrame.h"
 
 namespace Pendulum {
@@ -21,14 +19,9 @@ class PendulumBehaviour : public Lab::Thin<PendulumBehaviour, engine::Behaviour,
     float curangle = 0;
 
     void Update() override;
-    void OnMouseUp() override;
     // The pivot's turn about z (0..360) as the swing's angle, -90..90.
     static float CalculateAngle(float theta);
     static std::string Caption(float angle);
-
-  private:
-    engine::Routine ClearAngle();
-    int clears_ = 0;
 };
 
 class RotateOnDrag : public Lab::Thin<RotateOnDrag, engine::Behaviour, "RotateOnDrag"> {

@@ -206,7 +206,7 @@ def wave(name, active=True):
 air_wave, water_wave, solid_wave = wave("AirWave"), wave("WaterWave"), wave("SolidWave")
 place_at = {"AirWave": (0, PLATE_TOP + 0.1, 0), "WaterWave": (0, TANK_FLOOR + 0.1, 0), "SolidWave": (0.2, ROD_Y, 0)}
 for w in (air_wave, water_wave, solid_wave):
-    apparatus.place(w, place_at[w["name"][:-4]])
+    w["transform"]["position"] = list(place_at[w["name"][:-4]])  # keeping its resting size
 air_set["children"].append(air_wave)
 water_set["children"].append(water_wave)
 solid_set["children"].append(solid_wave)

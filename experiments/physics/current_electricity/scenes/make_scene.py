@@ -752,6 +752,8 @@ table = apparatus.table(top=0.0, size=(2.0, 0.06, 1.0))
 # ---- the guidance: the V-I bench's steps, by name ----------------------------------------------
 
 STEPS = [
+    # Before any tab the table is empty: the first hint asks for the bench, not for its battery.
+    ("OpenVICurve", "Open the V-I curve tab at the top."),
     ("PlaceBattery", "Click the battery, then a stand to put it on."),
     ("PlaceAmmeter", "Put the ammeter on a stand."),
     ("PlaceVoltmeter", "Put the voltmeter on the last stand."),

@@ -28,12 +28,13 @@ STEPS = {
     "PushAndPull": [("Weight", "Click a weight to put it into the open drawer."),
                     ("Force", "Set the force above 20 N with the slider or its + button."),
                     ("CloseDrawer", "Press Push to close the drawer with that force.")],
-    "Magnetic": [("DragHorseshoe", "Drag the horseshoe magnet towards the pins and nails."),
+    # A tab's first hint comes up on the tab before it, so it names its tab.
+    "Magnetic": [("DragHorseshoe", "Magnetic force: drag the horseshoe magnet towards the pins and nails."),
                  ("LargeMagnet", "Choose the large magnet: a stronger pull."),
                  ("DragBarMagnet", "Drag the bar magnet towards the other one.")],
-    "Electrostatic": [("YellowBalloon", "Rub the yellow balloon on the woollen cloth."),
+    "Electrostatic": [("YellowBalloon", "Electrostatic force: rub the yellow balloon on the woollen cloth."),
                       ("RedBalloon", "Rub the red balloon on the woollen cloth.")],
-    "Gravitation": [("TurnCylinders", "Drag sideways to turn the cylinders round.")],
+    "Gravitation": [("TurnCylinders", "Gravitation: drag sideways to turn the cylinders round.")],
     # Last, though the tab is second: a hint shown on another tab names its tab.
     "ImpactOfAForce": [("PushBall", "Impact of a force: drag from the ball and let go to push it."),
                        ("SquashClay", "Impact of a force: click the modelling clay to press it.")],

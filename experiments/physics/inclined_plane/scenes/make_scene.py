@@ -95,18 +95,19 @@ def bars(names):
 
 
 def force_row(name, caption):
-    """The force slider (whole newtons) under the bar graph, its readout beside it while pressed and
-    its tour hint below it."""
+    """The force slider (whole newtons) under the bar graph, what the load needs under its caption,
+    its readout beside it from the first press and its tour hint below it."""
     s = ui.slider(name, 0, 100, 0, whole=True)
     readout = ui.text(name + "Readout", "0", size=24)
     display = ui.at(ui.paint(O(name + "Display", [], [ui.fill(readout)], active=False, ui=True), ui.YELLOW), (10, 0),
                     (110, 40), ui.RIGHT, ui.L)
+    need = ui.at(ui.text(name + "Need", "", size=22), (0, -34), (380, 30), ui.T)
     row_hint = hint(name + "Hint", "Drag the force, then let go", ((0, -10), (380, 40), ui.B))
     row_hint["rect"]["pivot"] = [0.5, 1]
     row = ui.paint(O(name + "Row", [], [ui.at(ui.text(name + "Caption", caption, size=22), (0, -4), (380, 30), ui.T),
-                                        ui.at(s, (0, 10), (-30, 28), ui.B), display, row_hint], ui=True), ui.PANEL)
+                                        need, ui.at(s, (0, 10), (-30, 28), ui.B), display, row_hint], ui=True), ui.PANEL)
     s["rect"]["anchorMin"], s["rect"]["anchorMax"] = [0, 0], [1, 0]
-    return ui.at(row, (24, -620), (400, 80), ui.TL), s, readout, display, row_hint
+    return ui.at(row, (24, -620), (400, 110), ui.TL), s, readout, display, row_hint, need
 
 
 # ---- the concept bench ---------------------------------------------------------------------------
@@ -191,11 +192,15 @@ def concept_screen():
     reset_b, _ = panel_button("ResetBoxButton", "Reset box")
     reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
     side = side_panel([load_b, unload_b, comp_b, free_b, graph_b, reset_b])
+    # What to do first, under the lab's title and above where the bar graph opens (the bench's code
+    # shows it outside the tour).
+    first_hint = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
     bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
                                                ("WeightBar", "mg sin\u03b8", BLUE),
                                                ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
                                                ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])])
-    force, force_slider, force_readout, force_display, force_hint = force_row("ForceSlider", "Applied force F (N)")
+    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("ForceSlider",
+                                                                                         "Applied force F (N)")
     back = ui.button("BackButton", "Back", size=22)
     back["children"].append(marker("BackMarker"))
     fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f",
@@ -219,12 +224,13 @@ def concept_screen():
                 gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, comp=comp_b, free=free_b,
                 graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel, bar_sliders=bar_sliders,
                 bar_values=bar_values, force=force, force_slider=force_slider, force_readout=force_readout,
-                force_display=force_display, force_hint=force_hint, back=back, fb_load=fb_load, fb_unload=fb_unload,
-                free_panel=free_panel)
+                force_display=force_display, force_hint=force_hint, force_need=force_need, back=back, fb_load=fb_load,
+                fb_unload=fb_unload, free_panel=free_panel, first_hint=first_hint)
 
 
 cs = concept_screen()
 concept_canvas = bench_canvas("ConceptCanvas", cs)
+concept_canvas["children"].append(cs["first_hint"])
 # The bench stopwatch on a post at the back of the dock, by the plank's top: it times the box along the plank.
 clock_face = text3d("BenchClockFace", "00.00", (0, 0.0, -0.018), size=0.016)
 bench_clock = apparatus.group("BenchClock", (DOCK_FRONT + 0.12, METRE, 0.18), [
@@ -253,6 +259,7 @@ concept["components"].append({
     "ResetBtn": R(cs["reset"], "Button"), "ComponentLoad": R(component_load), "ComponentUnLoad": R(component_unload),
     "FreeBodyLoadPanel": R(cs["fb_load"]), "FreeBodyUnloadPanel": R(cs["fb_unload"]), "Arrow": R(force_arrow),
     "ForceHint": R(cs["force_hint"]), "Clock": R(bench_clock, NS + "ClockController"),
+    "FirstHint": R(cs["first_hint"], "Text"),
     "metre": METRE, "dockFront": DOCK_FRONT})
 FC = NS + "FactorController"
 concept["components"].append({
@@ -266,6 +273,7 @@ concept["components"].append({
     "GravityButtons": [R(b, "Button") for b in cs["gravity_buttons"]]})
 cs["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(cs["force_display"]),
                                          "Arrow": R(force_arrow), "Force": R(cs["force_readout"], "Text"),
+                                         "Need": R(cs["force_need"], "Text"),
                                          "Controller": R(concept)})
 for i, (b, s, _) in enumerate(cs["fb"]):
     bind(b, call(concept, FC, "ToggleSlider", i))
@@ -326,7 +334,8 @@ def playground_screen():
     bar_panel, bar_sliders, bar_values = bars([("WedgeAppliedBar", "Applied force F", RED),
                                                ("WedgeWeightBar", "Total weight", BLUE),
                                                ("WedgeNormalBar", "Total normal reaction", GREEN)])
-    force, force_slider, force_readout, force_display, force_hint = force_row("WedgeForceSlider", "Push on the wedge (N)")
+    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("WedgeForceSlider",
+                                                                                         "Push on the wedge (N)")
     back = ui.button("WedgeBackButton", "Back", size=22)
     back["children"].append(marker("WedgeBackMarker"))
     free_panel = ui.paint(O("WedgeFreeBodyView", [], [
@@ -338,8 +347,8 @@ def playground_screen():
     ui.at(free_panel, (0, 40), (620, 360), ui.C)
     return dict(fb=fb, row=row, comp=comp_b, free=free_b, graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel,
                 bar_sliders=bar_sliders, bar_values=bar_values, force=force, force_slider=force_slider,
-                force_readout=force_readout, force_display=force_display, force_hint=force_hint, back=back,
-                free_panel=free_panel)
+                force_readout=force_readout, force_display=force_display, force_hint=force_hint, force_need=force_need,
+                back=back, free_panel=free_panel)
 
 
 ps = playground_screen()
@@ -368,6 +377,7 @@ playground["components"].append({
     "freebodyPanel": R(ps["free_panel"]), "ConceptPanel": R(ps["row"]), "BarGraphPanel": R(ps["bar_panel"])})
 ps["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(ps["force_display"]),
                                          "Arrow": R(wedge_arrow), "Force": R(ps["force_readout"], "Text"),
+                                         "Need": R(ps["force_need"], "Text"),
                                          "Controller": R(playground)})
 wedge_end["components"].append({"type": NS + "DetectEndForBox", "Controller": R(playground)})
 for i, (b, s, _) in enumerate(ps["fb"]):
@@ -399,7 +409,8 @@ scene = shell.scene(controller, (0.1, 0.1, 0), {
 named = {o["name"]: o for o in scene["objects"]}
 concept["components"][0].update(CamTarget=R(named["Target"]), FrontPos=R(named["CamFrontPos"]), LeftPos=R(named["CamLeftPos"]),
                                 RightPos=R(named["CamRightPos"]), TopPos=R(named["CamTopPos"]))
-play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.27, 0.4, -1.87), (12, 0, 0)),
+# The front stands back far enough that the cabinet stands whole, clear of the side panel.
+play_poses = {"Target": ((-0.1, 0.3, 0), (0, 0, 0)), "Front": ((-0.15, 0.5, -2.15), (7, 0, 0)),
               "Left": ((-1.75, 0.5, 0), (12, 90, 0)), "Right": ((1.6, 0.5, 0), (12, -90, 0)), "Top": ((-0.1, 2.1, 0), (88, 0, 0))}
 play_pose_objects = {k: O("Playground" + k + ("" if k == "Target" else "Pos"), pos=p, rot=r) for k, (p, r) in play_poses.items()}
 playground["components"][0].update(CamTarget=R(play_pose_objects["Target"]), FrontPos=R(play_pose_objects["Front"]),

@@ -185,8 +185,11 @@ zoom = ui.slider("ZoomSlider", 20, 70, 50, calls=[own.call(cam, "MouseMovement",
 zoom_in, zoom_out = ui.button("ZoomIn", "Zoom +"), ui.button("ZoomOut", "Zoom -")
 zoom_label = ui.notice("ZoomLabel", "Zoom", ((-30, 447), (240, 40), BR, BR), (4, 2), 24)
 back = ui.button("BackButton", "Back", active=False)  # the lab's own way out; in the app, the app's Back
+# Shown over the grass under the road, above the bottom buttons and the guided mode's hints there,
+# clear of the open readings (at the top it covered their "Before" heading); it appears in place,
+# since sliding in from an edge it would cross the buttons or the readings.
 speed_message = ui.notice("SpeedReduceMessage", "Slower: the cars now run in slow motion",
-                          ((0, 185), (620, 64), T, B), (16, 10), 26, ui.YELLOW)
+                          ((0, 260), (620, 64), B, B), (16, 10), 26, ui.YELLOW, active=False)
 touch_hint = ui.notice("MobileControlMessage", "Pinch to zoom, drag one finger to look around",
                        ((0, -260), (620, 60), T, T), (16, 10), 24, ui.YELLOW, active=False)
 
@@ -195,7 +198,8 @@ guide = O("GuidedMode")
 g = own.on(guide, "InstructionDataScriptMomentum")
 post = O("PostProcessing", [{"type": "PostProcessVolume"}])
 HINTS = [("cameraLeftI", "CarViewHint", "Press Car 1 camera to ride with car 1", ((-290, 250), (460, 60), BR, BR)),
-         ("cameraFrontI", "FrontViewHint", "Press Front view to look from the side", ((-290, 40), (460, 60), BR, BR)),
+         # Above the bottom row, where it lay over the Readings button.
+         ("cameraFrontI", "FrontViewHint", "Press Front view to look from the side", ((-290, 110), (460, 60), BR, BR)),
          ("zoomInOutI", "ZoomHint", "Zoom in: the wheel, the zoom slider or Zoom +", ((-290, 360), (560, 60), BR, BR)),
          ("cameraOrbitI", "OrbitHint", "Drag on the road to look round the cars", ((0, 120), (560, 60), C, C)),
          ("upperUII", "ReadingsHint", "Press Readings to see the values", ((330, 110), (460, 60), B, B)),

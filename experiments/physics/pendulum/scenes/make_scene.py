@@ -158,6 +158,8 @@ def concept_bench():
         ("BoardRedTitle", "Red pendulum"), ("BoardRed", "T = 2.007 s"), ("MeasuredRed", "Measured: -"),
         ("AngleRed", ""), ("BoardBlueTitle", "Blue pendulum"), ("BoardBlue", "-"), ("MeasuredBlue", "")])
     blue_texts = [texts["BoardBlue"], texts["MeasuredBlue"]]
+    # The board's blue lines come and go with the blue pendulum, as its sliders do.
+    blue_board = [texts["BoardBlueTitle"]] + blue_texts
     red["components"].append({"type": NS + "PendulumBehaviour", "text": R(texts["AngleRed"], "TextMesh"),
                               "pivot": R(red)})
     trail_red, trail_blue = trail("RedTrace", red, [1, 0.45, 0.3, 1]), trail("BlueTrace", blue, [0.35, 0.6, 1, 1])
@@ -189,7 +191,7 @@ def concept_bench():
                       "due to gravity.",
          "tourHints": [R(drag_hint), R(reset_hint)], "DragHint": R(drag_hint), "ResetHint": R(reset_hint),
          "RedString": R(red, PC), "BlueString": R(blue, PC), "Gravity1": R(gboards["p1"], PC),
-         "Gravity2": R(gboards["p2"], PC), "BlueBall": R(blue), "BlueControls": [R(g) for g in blue_groups],
+         "Gravity2": R(gboards["p2"], PC), "BlueBall": R(blue), "BlueControls": [R(g) for g in blue_groups + blue_board],
          "DisablePanel": R(one), "SinglePendulumBtn": R(single, "Button"), "DoublePendulumBtn": R(double, "Button"),
          "BacktoNormal": R(back, "Button"), "ResetBtn": R(reset, "Button"),
          "selectMode": R(mode, NS + "ChoiceList"), "SelectShape": R(shape, NS + "ChoiceList"),

@@ -82,6 +82,24 @@ class BellJarBench : public ::testing::Test {
     }
 };
 
+// The sound's wave is a small ring in its medium that spreads while the bell rings, never a glass
+// ball a metre across standing over the whole bench.
+TEST_F(BellJarBench, TheWaveRingsRestSmallAndSpreadOnlyWithinTheJar) {
+    for (const char* ring : {"AirWaveRing", "WaterWaveRing", "SolidWaveRing"}) {
+        engine::GameObject* o = engine::testkit::AnyNamed(ring);
+        ASSERT_NE(o, nullptr) << ring;
+        EXPECT_LE(o->transform()->lossyScale().x, 0.051f) << ring;
+    }
+    RingBell();
+    float widest = 0;
+    for (int i = 0; i < 90; ++i) {
+        world.Step();
+        widest = std::max(widest, Any("AirApparatus/AirWaveRing")->transform()->lossyScale().x);
+    }
+    EXPECT_GT(widest, 0.1f) << "the ring spreads while the bell rings";
+    EXPECT_LE(widest, 0.351f);
+}
+
 TEST_F(BellJarBench, ThePumpEmptiesOnlyAShutJarAndTheBellFadesWithTheAir) {
     RingBell();
     ASSERT_FLOAT_EQ(Volume(), 0.5f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "experiments/physics/current_electricity/NeedleDeflection.h"
@@ -140,6 +141,12 @@ TEST(CurrentElectricityMath, NeedlesAndInsetsShowTheirMetersValue) {
     for (const auto& c : cases)
         EXPECT_EQ(OnpointerDownShowValues::Text(c.slider, c.custom, c.value, c.needle), c.text) << c.slider;
     EXPECT_EQ(General(20.f / 3.f), "6.666667");
+    // The meters' readouts: three decimals, rounded, and the unit; what a student copies from them
+    // passes the table's check (within 0.0005).
+    for (float v : {0.08478802f, 3.915212f, 0.0004f, 2.0115f})
+        EXPECT_TRUE(ReadingMatches(std::strtof(Reading(v, "A").c_str(), nullptr), v)) << v;
+    EXPECT_EQ(Reading(0.08478802f, "V"), "0.085 V");
+    EXPECT_EQ(Reading(0.02165605f, "ohm"), "0.022 ohm");
 }
 
 TEST(CurrentElectricityMath, TheMetreBridgeBalancesWhereItsGapsAgreeAndReadsTheWireBack) {

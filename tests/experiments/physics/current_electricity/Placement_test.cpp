@@ -35,6 +35,24 @@ TEST_F(ElecLab, TheControlsHintWaitsWhileTheSetUpPanelIsOpen) {
     EXPECT_TRUE(Shown("UICanvas/ControlsHint")) << "the hint not yet read comes back";
 }
 
+// The side hint keeps step with the bench: the tab before the battery (the table is empty until
+// then), and past the terminals once the wires are connected, also when none needed turning.
+TEST_F(ElecLab, TheSideHintAsksForTheBenchFirstAndLeavesTheTerminalsOnceWired) {
+    const std::string hint = "ContextualHelp/SideHint/SideHintBox/SideHintText";
+    Run(1);
+    EXPECT_EQ(TextOf(hint), "Open the V-I curve tab at the top.");
+    OpenBench();
+    Run(1);
+    EXPECT_EQ(TextOf(hint), "Click the battery, then a stand to put it on.");
+    PlaceAll();
+    Click(kUI + "FixPlacementButton");
+    Run(1);
+    EXPECT_EQ(TextOf(hint), "Turn round any terminals that face the wrong way.");
+    Click(kUI + "ConnectWiresButton");
+    Run(1);
+    EXPECT_EQ(TextOf(hint), "Connect the wires, click the plug key, then Take readings.");
+}
+
 TEST_F(ElecLab, EachPieceGoesOntoAFreeStandAndAllPlacedOffersTheFix) {
     OpenBench();
     Press(kBench + "BatteryHolder");

@@ -48,7 +48,8 @@ TEST_F(ElecLab, AWrongCircuitCanBeTriedAgainAndTheRightOneBringsTheMetersToLife)
     EXPECT_NEAR(needle->transform()->localEulerAngles().z, 3.915212f * 20.f, 1e-2f);
     Click(kUI + "CorrectPanel/LetsGo");
     EXPECT_TRUE(Shown(kMain + "CurrentVal"));
-    EXPECT_EQ(TextOf(kMain + "CurrentVal"), "Current :3.915212");
+    EXPECT_EQ(TextOf(kMain + "CurrentVal"), "Current: 3.915 A");
+    EXPECT_EQ(TextOf(kMain + "VoltageVal"), "Voltage: 0.085 V") << "three decimals and the unit, not 0.08478802";
 }
 
 TEST_F(ElecLab, TheLengthChoosesTheWireModelAndTheDiameterItsThickness) {

@@ -65,4 +65,18 @@ TEST(InclineMath, TheWedgeUnderTheCabinet) {
     for (const Case& c : cases) EXPECT_EQ(WedgeAngle(c.a), c.theta) << c.a;
 }
 
+// The force row's line: whole newtons at or past the threshold (the slider's steps), a push let go
+// below it, and a box that slides by itself.
+TEST(InclineMath, TheForceRowSaysWhatTheLoadNeeds) {
+    struct Case {
+        float threshold;
+        bool fellShort;
+        const char* said;
+    };
+    for (const Case& c : {Case{57.2f, false, "It moves at 58 N or more"}, Case{57.2f, true, "Too little: it needs 58 N or more"},
+                          Case{40, false, "It moves at 40 N or more"}, Case{0, false, "It moves at 0 N or more"},
+                          Case{-3.5f, false, "It slides down by itself"}, Case{-3.5f, true, "It slides down by itself"}})
+        EXPECT_EQ(ForceNeeded(c.threshold, c.fellShort), c.said) << c.threshold;
+}
+
 }  // namespace

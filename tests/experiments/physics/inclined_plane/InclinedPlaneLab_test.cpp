@@ -4,18 +4,22 @@
 // panel's pop-ups and its cap on mu_k, and the wedge pushed under the cabinet.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/core/ComponentQueries.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/stopwatch/ClockController.h"
 #include "experiments/kit/stopwatch/ClockText.h"
@@ -186,6 +190,25 @@ TEST_F(InclinedPlaneLab, ASteepPlankLetsTheBoxSlideDownByItselfAndKeepsTheSlider
     EXPECT_LT((c->BoxHolder->transform()->localPosition - c->TargetPoint()).magnitude(), 1e-3f);
 }
 
+// The playground opens on the whole cabinet: its top in the window, clear of the side panel's buttons.
+TEST_F(InclinedPlaneLab, ThePlaygroundOpensOnTheWholeCabinetClearOfItsPanel) {
+    ASSERT_NE(OpenPlayground(), nullptr);
+    GameObject* body = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/Cabinet/CabinetBody");
+    GameObject* side = engine::testkit::Obj("Main/Playground/PlaygroundBench(Clone)/PlaygroundCanvas/SidePanel");
+    ASSERT_TRUE(body && side);
+    const engine::Rect panel = engine::RectTransformUtility::ScreenRect(side->transform());
+    const engine::Vector3 c = body->transform()->position(), half = body->transform()->lossyScale() * 0.5f;
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f})
+            for (float sz : {-1.f, 1.f}) {
+                const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(
+                    {c.x + sx * half.x, c.y + sy * half.y, c.z + sz * half.z});
+                EXPECT_GE(at.y, 0);
+                EXPECT_LE(at.y, engine::Screen::height()) << "the cabinet's top in the window";
+                EXPECT_LT(at.x, panel.x) << "the cabinet clear of the side panel";
+            }
+}
+
 TEST_F(InclinedPlaneLab, GravityButtonsSetTheSpeed) {
     ConceptController* c = OpenConcept();
     struct Case {
@@ -251,6 +274,57 @@ TEST_F(InclinedPlaneLab, TheWedgeSlidesUnderTheCabinetOncePushedHardEnough) {
     EXPECT_EQ(p->Wedge->transform()->localPosition, start);
     EXPECT_TRUE(p->ForceSlider->interactable);
     EXPECT_EQ(p->angle, 31);
+}
+
+// The force as the student drags it: the row says what the box needs, the readout stays after the
+// release, and a push let go below the threshold says it was too little; past it the box goes.
+TEST_F(InclinedPlaneLab, TheForceRowSaysWhatTheBoxNeedsAndWhenAPushFallsShort) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    const std::string row = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/ForceSliderRow/";
+    const std::string need = ForceNeeded(c->thresholdForce, false);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
+    EXPECT_TRUE(engine::testkit::Shown(row + "ForceSliderNeed"));
+    GameObject* handle = engine::testkit::Obj(row + "ForceSlider/Handle Slide Area/Handle");
+    ASSERT_NE(handle, nullptr);
+    const auto step = [this] { world.Step(); };
+    // A fifth of the way: short of the threshold (two thirds of the slider).
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {60, 0}, 8, step));
+    world.RunFor(0.5f);
+    const float pushed = c->ForceSlider->value();
+    ASSERT_GT(pushed, 0);
+    ASSERT_LT(pushed, c->thresholdForce);
+    EXPECT_FALSE(c->Move);
+    EXPECT_TRUE(engine::testkit::Shown(row + "ForceSliderDisplay")) << "the force let go stays readable";
+    char said[32];
+    std::snprintf(said, sizeof said, "%g", pushed);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderDisplay/ForceSliderReadout"), said);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), ForceNeeded(c->thresholdForce, true));
+    // All the way: past it, the box sets off.
+    ASSERT_TRUE(engine::UiTestDriver::DragUI(handle, {2000, 0}, 8, step));
+    world.Step();
+    EXPECT_TRUE(c->Move);
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
+    // Reset: the slider back at nothing, the line back to what the box needs.
+    world.RunFor(5);
+    c->ResetBox();
+    world.Step();
+    EXPECT_EQ(engine::testkit::TextOf(row + "ForceSliderNeed"), need);
+}
+
+// Outside the tour the bench opens saying what to do first, then what next, until a force is let go.
+TEST_F(InclinedPlaneLab, TheConceptBenchOpensWithAFirstHint) {
+    ConceptController* c = OpenConcept();
+    ASSERT_NE(c, nullptr);
+    const std::string hint = "Main/Concept/ConceptBench(Clone)/ConceptCanvas/FirstHint";
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Press Load or Unload", 0), 0u) << engine::testkit::TextOf(hint);
+    Press("Main/Concept/ConceptBench(Clone)/ConceptCanvas/SidePanel/LoadButton");
+    world.RunFor(0.2f);
+    EXPECT_EQ(engine::testkit::TextOf(hint).rfind("Now drag the applied force", 0), 0u) << engine::testkit::TextOf(hint);
+    c->ForceSlider->SetValueWithoutNotify(c->ForceSlider->maxValue);
+    c->AddForce(c->ForceSlider->maxValue);
+    world.Step();
+    EXPECT_FALSE(engine::testkit::Shown(hint));
 }
 
 TEST_F(InclinedPlaneLab, ReleasingALockedForceSliderAppliesNothing) {

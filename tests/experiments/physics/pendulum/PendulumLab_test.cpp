@@ -284,6 +284,8 @@ TEST_F(PendulumLab, TheRedBobFollowsTheDragAndSwingsWithThePeriodOnTheBoard) {
     EXPECT_EQ(red->angle(), 0);
     Run(0.2f);
     EXPECT_EQ(red->angle(), 0) << "at rest it stays at rest";
+    EXPECT_EQ(engine::testkit::TextOf(Concept() + "NormalSetup/PeriodBoard/AngleRed"), "Angle: 0.0\u00b0")
+        << "the board reads the stopped bob, not the last angle it swung through";
     Run(1.5f);
     EXPECT_TRUE(HasText("dependent only on the length of its string"));
 }
@@ -352,6 +354,19 @@ TEST_F(PendulumLab, TheSlidersChangeLengthSizeAndFrictionButNotThePeriodByMass) 
     EXPECT_EQ(engine::testkit::TextOf(Concept() + "ConceptScreen/InfoPanel_Chart/RedFriction"), "High");
     EXPECT_EQ(engine::testkit::TextOf(Concept() + "ConceptScreen/InfoPanel_Chart/BlueMass"), "-");
     EXPECT_FALSE(engine::testkit::Shown(Concept() + "ConceptScreen/FrictionPanel")) << "one panel at a time";
+}
+
+// The board speaks of the blue pendulum only while there is one.
+TEST_F(PendulumLab, TheBoardNamesTheBluePendulumOnlyWhenItHangs) {
+    Open("Concept");
+    EXPECT_FALSE(HasText("Blue pendulum"));
+    ClickUI(Concept() + "ConceptScreen/ConceptControls/DoublePendulum");
+    Run(0.1f);
+    EXPECT_TRUE(HasText("Blue pendulum"));
+    EXPECT_TRUE(HasText("T = 1.679 s"));
+    ClickUI(Concept() + "ConceptScreen/ConceptControls/SinglePendulum");
+    Run(0.1f);
+    EXPECT_FALSE(HasText("Blue pendulum"));
 }
 
 TEST_F(PendulumLab, BothPendulumsDraggedTogetherAreLetGoTogether) {
