@@ -171,7 +171,7 @@ def one_cell_tags(code, shape, words):
     for k, t in enumerate(words):
         part = own.get(t) or (CELL_PARTS.get(t) if shape in HAS_PART.get(t, ()) else None)
         right = part is None or part[0] >= 0
-        x, y = (2.5 if right else -3.4), 1.0 - (0.7 if right else 1.2) * rows[right]
+        x, y = (2.5 if right else -3.2), 1.0 - (0.7 if right else 1.2) * rows[right]  # inside the dark disc
         rows[right] += 1
         kids.append(label("%sTag%d" % (code, k), t, (x, y, -0.4), 0.045, color=(1, 1, 1, 1)))
         if part is not None:

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -248,6 +249,26 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{"Flagella", "", 0.15f}, {"Eyespot", "Eyespot", 0.2f},
                                     {"Chloroplast", "Chloroplast", 0.6f}}}),
     [](const auto& info) { return std::string(info.param.page); });
+
+// A one cell's parts lie in its body, not in the water beside it: the body is as big as the cell
+// its parts are placed for, and the flagellum starts at its edge.
+TEST_F(AlgaeBrowser, EachOneCellsPartsLieInItsBody) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cells = {
+        {"pCE", {"Nucleus", "Eyespot"}}, {"aCC", {"Nucleus", "Eyespot", "Chloroplast"}}, {"pCA", {"Nucleus"}},
+        {"pCP", {"Nucleus"}}};
+    for (const auto& [code, parts] : cells) {
+        GameObject* body = engine::testkit::AnyNamed(std::string(code) + "OneBody");
+        ASSERT_NE(body, nullptr) << code;
+        auto* r = body->GetComponent<engine::Renderer>();
+        ASSERT_NE(r, nullptr) << code;
+        const engine::Bounds box = r->bounds();
+        for (const char* part : parts) {
+            GameObject* p = engine::testkit::AnyNamed(std::string(code) + "One" + part);
+            ASSERT_NE(p, nullptr) << code << " " << part;
+            EXPECT_TRUE(box.Contains(p->transform()->position())) << code << ": its " << part << " lies outside its body";
+        }
+    }
+}
 
 // Chlamydomonas's eyespot is red-orange, as a student knows it from the books.
 TEST_F(AlgaeBrowser, ChlamydomonasHasARedOrangeEyespotNearItsFront) {
