@@ -8,7 +8,8 @@ from . import apparatus, meshes as M
 
 
 def cell_body(name, pos, radius, color, squash=0.8, seed=1, rot=(0, 0, 0)):
-    return apparatus.shaped(name, M.cell(0.5, squash, 0.08, seed), "cell", pos, (radius * 2,) * 3, color, "sphere", rot)
+    """A soft cell body `radius` across half its width (the mesh is made at its real size)."""
+    return apparatus.shaped(name, M.cell(radius, squash, 0.08, seed), "cell", pos, (radius * 2,) * 3, color, "sphere", rot)
 
 
 def organism(name, shape, color, size=1.0):
@@ -40,8 +41,9 @@ def organism(name, shape, color, size=1.0):
         kids.append(apparatus.prop(name + "Cap", "sphere", (0, 0.62 * s, 0), (0.8 * s, 0.35 * s, 0.8 * s), color))
     else:  # a single cell: its body, its nucleus, a flagellum
         squash = {"slipper": 0.45, "amoeba": 0.7}.get(shape, 0.6)
-        kids.append(cell_body(name + "Body", (0, 0, 0), 0.5 * s, color, squash, len(name) % 5 + 1,
-                              (0, 0, 25 if shape == "slipper" else 0)))
+        # The body is clear enough to show its nucleus (and what else lies inside), as under a microscope.
+        kids.append(cell_body(name + "Body", (0, 0, 0), 0.5 * s, list(color[:3]) + [0.55], squash,
+                              len(name) % 5 + 1, (0, 0, 25 if shape == "slipper" else 0)))
         kids.append(apparatus.prop(name + "Nucleus", "sphere", (0.1 * s, 0.05 * s, -0.3 * s), (0.25 * s,) * 3,
                                    [0.35, 0.2, 0.45, 1]))
         if shape in ("flagellate", "euglena"):

@@ -58,14 +58,16 @@ void WaterDropperSelect::PlaceGlassSlide() {
     SetBool(glassSlideAnim, "IsGlassSet", true);
 }
 
+// The slide's step is done only when the slide goes to the stage: a press before the dropper has
+// covered it moves nothing, and the hint stays on the dropper.
 void SlideClick::OnMouseDown() {
     auto* dropper = WaterDropperSelect::instance.get();
     if (!isSlideClick && dropper && dropper->isSlideReady) {
         isSlideClick = true;
         SetBool(slideAnim, "IsGlassSet", true);
+        kit::ReportStep(kSlideStep);
     }
     NextCard();
-    kit::ReportStep(kSlideStep);
 }
 
 void SlideClick::EnableMichroScopicB() { kit::Show(microScopicButton, true); }

@@ -67,6 +67,7 @@ void Pollination::AnimateBird(int id) {
         return;
     }
     TurnAnimatorOff();
+    QuizesOff();  // a flight is watched with no quiz board over the flowers
     currentAnimator = BirdAnimators[id];
     currentAnimator->gameObject()->SetActive(true);
     SetPollinationAgentTitle(id);

@@ -138,10 +138,12 @@ void PollinationQuizUI::Start() {
     BackButtonHandler::OnBack(this, [this] { OnBackPressed(); });
 }
 
-// A quiz opened starts with no answers, so an answer of an earlier visit is not scored again.
+// A quiz opened starts with no answers, so an answer of an earlier visit is not scored again. It
+// closes the end screen: its "Watch again" would start a flight under the quiz's white board.
 void PollinationQuizUI::Init() {
     kit::Show(QuestionPanel, true);
     kit::Show(ResultPanel, false);
+    kit::Show(EndScreen, false);
     if (Pollination::instance) Pollination::instance->TopControls(false);
     if (auto* q = Q()) {
         q->ResetAnswers();

@@ -468,6 +468,7 @@ void GameManager::FormingAtoms() {
         copy->transform()->localPosition = d.posAtom;
         engine::GameObject* label = kit::ChildIfAny(copy, 1);
         kit::Show(label, true);
+        if (label && d.labelAt.sqrMagnitude() > 0) label->transform()->localPosition = d.labelAt;
         kit::SetText(kit::FindTextComponent(label), d.nameAtom);
         Paint(copy, d.aColor);
         copy->SetActive(true);

@@ -34,6 +34,9 @@ struct AtomsGeneration {
     std::string nameAtom;
     engine::Color aColor = engine::Color::white();
     std::string nameAtomAfter;
+    // Where the name stands, in the sphere's own units: beside it on the far side from its partner,
+    // so that "Na+" and "Cl-" stay apart once the ions touch. Zero leaves the template's place.
+    engine::Vector3 labelAt{0, 0, 0};
 };
 
 class AtomicStructureScript : public Lab::Thin<AtomicStructureScript, kit::AtomModel, "AtomicStructureScript"> {

@@ -36,7 +36,8 @@ QUILLET_REGISTER(AtomicStructureModule) {
         .Field("afterSizeAtom", &AtomsGeneration::afterSizeAtom)
         .Field("nameAtom", &AtomsGeneration::nameAtom)
         .Field("aColor", &AtomsGeneration::aColor)
-        .Field("nameAtomAfter", &AtomsGeneration::nameAtomAfter);
+        .Field("nameAtomAfter", &AtomsGeneration::nameAtomAfter)
+        .Field("labelAt", &AtomsGeneration::labelAt);
     kit::RecordOf<Lab, ReorderAnswersScript>("ReorderAnswersScript")
         .Field("nameOfElement", &ReorderAnswersScript::nameOfElement)
         .Field("sortedIndex", &ReorderAnswersScript::sortedIndex)

@@ -295,14 +295,15 @@ def main():
     # The camera tour at the top right, in the lab's white and yellow. Its zoom and turn hints have a
     # button of their own, which takes the step for the student (a touch screen has no wheel, and its
     # drag does not end the tour's turn step); the others are words on a yellow strip. In the tour
-    # the objective slides away and the tour's banner carries its next step.
+    # the objective slides away and the tour's banner carries its next step, right of the tab bar
+    # (centred, it covered the Evolution tab).
     words = tour.camera_words("the bench", last="Now open Heredity and start an activity.")
     strips = {key: ui.paint(Txt("Hint_" + key, words[key][0], (0, 30), (760, 60), 26, anchor=B, active=False), HINT)
               for key in ("left", "front", "cube")}
     camera_tour = tour.CameraTour(
         {key: strips.get(key, said) for key, said in words.items()},
         "Follow how traits pass from parents to offspring, and how living things changed.", "board",
-        ((24, 90), BL), ((0, -24), (520, 64), T, T), 30, at=((-24, -24), (200, 56), TR, TR), size=22,
+        ((24, 90), BL), ((170, -24), (520, 64), T, T), 30, at=((-24, -24), (200, 56), TR, TR), size=22,
         banner_color=SHEET, sheet=SHEET, leave_color=RED, hint_color=HINT, next_size=24,
         banner_text=(((20, 0), (300, 48), L, L), "MiddleCenter"))
     tour_button, tour_exit, objective, banner = (camera_tour.button, camera_tour.leave, camera_tour.objective,

@@ -297,7 +297,8 @@ bind(label_btn, call(labels_manager, "LabelsManager", "OnClick_ToggleShowHideLab
 
 # --- activity 0: amoeba under the microscope ---------------------------------------------------
 
-drop = prop("WaterDrop", "sphere", (0.55, 0.83, -0.35), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
+# The drop lies on the slide (under the cover slip) and goes with it to the microscope's stage.
+drop = prop("WaterDrop", "sphere", (0, 0.02, 0), (0.05, 0.025, 0.05), apparatus.WATER, active=False)
 DROPPER_UP, DROPPER_OVER = (0.95, 0.8, -0.35), (0.55, 0.9, -0.35)
 cover_glass = prop("CoverGlass", "cube", (0, 0, 0), (0.12, 0.004, 0.1), [0.9, 0.96, 1, 0.6], active=False)
 cover = O("CoverSlip", [Toggle("CoverSlip", "IsGlassSet", "Placed", on_len=0.5, curves=[
@@ -314,8 +315,8 @@ Clicked(dropper, "WaterDropperSelect", Box((0.12, 0.4, 0.12), (0, 0.17, 0)), Tog
     objcetClickkMessg=R(dropper_note), waterDropAnim=R(dropper, "Animator"), glassSlideAnim=R(cover, "Animator"),
     waterDrop=R(drop))
 SLIDE_BENCH, SLIDE_STAGE = (0.55, 0.81, -0.35), (-0.6, 1.14, -0.3)
-slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012, 0.12), [0.82, 0.92, 1, 0.7]), cover],
-          pos=SLIDE_BENCH)
+slide = O("GlassSlide", [], [prop("SlideGlass", "cube", (0, 0, 0), (0.36, 0.012, 0.12), [0.82, 0.92, 1, 0.7]), drop,
+                             cover], pos=SLIDE_BENCH)
 Clicked(slide, "SlideClick", Box((0.36, 0.04, 0.12)), Toggle(
     "GlassSlide", "IsGlassSet", "ToStage", on_len=1.2, events=[(1.2, "EnableMichroScopicB")],
     curves=[move("", (0, SLIDE_BENCH), (0.6, (-0.1, 1.3, -0.32)), (1.2, SLIDE_STAGE))]),
@@ -329,7 +330,7 @@ microscope = group("Microscope", (-0.6, 0.8, -0.3), [
     prop("MicroscopeArm", "cube", (0, 0.52, 0.13), (0.07, 0.35, 0.07), apparatus.DARK, (-15, 0, 0)),
     prop("MicroscopeTube", "cylinder", (0, 0.6, 0), (0.08, 0.15, 0.08), apparatus.METAL),
     prop("MicroscopeEyepiece", "cylinder", (0, 0.78, 0.02), (0.06, 0.05, 0.06), apparatus.DARK)])
-hetero_model = O("HeteroscopicModel", [], [microscope, dropper, drop, slide])
+hetero_model = O("HeteroscopicModel", [], [microscope, dropper, slide])
 
 # The slide view: a lit circle of water with the amoeba and a food particle, far above the room.
 PLASMA_GEL = {"asset": "materials/LifeProcesses/PlasmaGel"}

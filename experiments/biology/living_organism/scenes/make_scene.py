@@ -277,7 +277,9 @@ def name_label(name, words, at, part, target):
 
 def model(name, organism, parts):
     """A model view: the organism on its round stand; its labels, its parts (yellow beads, each
-    opening its panel and moving the camera close), their close-up poses."""
+    opening its panel and moving the camera close), their close-up poses. A close-up keeps the
+    model's other beads in sight above the text panels at the foot of the screen, so that each can
+    be clicked from it."""
     label_objs, beads, panels, closes = [], [], [], []
     for key, (heading, words, at, label_at, close) in parts.items():
         pnl = info_panel(name + key + "Info", heading, words)
@@ -291,14 +293,14 @@ def model(name, organism, parts):
 
 
 CAMEL = {"Hump": ("Hump", "The hump stores fat. The camel lives on it for days when there is no food.",
-                  (0.05, 2.48, -0.2), (1.4, 3.3, -0.2), ((0.5, 3.0, -4.0), (10, 0, 0))),
+                  (0.05, 2.48, -0.2), (1.4, 3.3, -0.2), ((0.4, 2.5, -4.8), (12, 0, 0))),
          "Feet": ("Wide padded feet", "Broad soft feet spread the camel's weight, so it does not sink into the sand.",
                   (-0.55, 0.32, -0.3), (-2.3, 1.35, -0.3), ((-0.8, 1.2, -3.6), (8, 0, 0))),
          "Legs": ("Long legs", "Long legs keep its body high above the hot sand.",
                   (0.58, 0.9, -0.28), (2.2, 1.1, -0.3), ((1.2, 1.3, -4.0), (6, 0, 0)))}
 camel_model, camel_panels = model("CamelModel", H.camel("Camel", (0.2, 0.25, 0), 1.0), CAMEL)
 CACTUS = {"Spines": ("Spines", "Its leaves are spines: they lose little water and keep animals away.",
-                     (0.28, 1.95, -0.28), (1.6, 2.4, -0.3), ((0.3, 2.2, -4.0), (6, 0, 0))),
+                     (0.28, 1.95, -0.28), (1.6, 2.4, -0.3), ((0.3, 2.0, -4.8), (10, 0, 0))),
           "Stem": ("Thick green stem", "The fleshy stem stores water and makes food for the plant; a waxy skin "
                    "keeps the water in.", (-0.05, 1.2, -0.33), (-1.9, 1.4, -0.3), ((-0.2, 1.5, -4.2), (4, 0, 0))),
           "Roots": ("Long roots", "Its roots spread wide and deep to take in every drop of rain.",
@@ -348,6 +350,10 @@ MODEL_TEXTS = {k: model_text(k + "Text", w) for k, w in TEXTS.items()}
 backs = {k: back(k + "Back") for k in ("Camel", "Cactus", "Bear", "Pine", "Water", "Hyacinth", "Aquatic", "Ocean",
                                       "Lake")}
 backs["Aquatic"]["children"][0]["components"][0]["text"] = "Back to habitats"
+# A model's way out says where it leads: a bare "Back" beside the app's own Back reads as leaving the lab.
+for k, words in (("Camel", "Back to the desert"), ("Cactus", "Back to the desert"), ("Bear", "Back to the mountain"),
+                 ("Pine", "Back to the mountain")):
+    backs[k]["children"][0]["components"][0]["text"] = words
 
 labels_button = Btn("LabelButton", "Hide Labels", ((-24, 24), (240, 64), ui.BR, ui.BR), size=26)
 reset_view = Btn("ResetView", "Front view", ((-280, 24), (220, 64), ui.BR, ui.BR), size=26)

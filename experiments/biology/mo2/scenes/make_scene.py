@@ -145,15 +145,33 @@ CELL_PARTS = {"Nucleus": (0.1, 0.05, -0.42), "Flagellum": (-0.8, 0.3, -0.05), "F
 HAS_PART = {"Flagellum": ("flagellate", "euglena"), "Flagella": ("flagellate", "euglena"), "Eyespot": ("euglena",),
             "Nucleus": ("flagellate", "euglena", "amoeba", "slipper")}
 
+# Chlamydomonas is more than the plain green flagellate: a cup-shaped chloroplast fills its rear and
+# a red-orange eyespot sits near its front (the flagella's end). Its one cell gets them, and its
+# labels point to them: (the part's name, its place and size in the organism's units, its colour,
+# the point a label's line ends at).
+CHLAMY_PARTS = [("Chloroplast", (0.22, -0.02, -0.2), (0.55, 0.5, 0.35), [0.1, 0.42, 0.12, 1], (0.38, -0.1, -0.32)),
+                ("Eyespot", (-0.3, 0.1, -0.33), (0.11, 0.11, 0.11), [0.95, 0.35, 0.08, 1], (-0.3, 0.1, -0.38))]
+PAGE_PARTS = {"aCC": CHLAMY_PARTS}
+
+
+def one_cell(code, shape, color):
+    """A page's one cell at size ONE: its organism, with the parts of its own its page adds."""
+    kids = organism(code + "One", shape, color, ONE)
+    for part, at, size, look, _ in PAGE_PARTS.get(code, []):
+        kids.append(apparatus.prop(code + "One" + part, "sphere", tuple(ONE * c for c in at),
+                                   tuple(ONE * c for c in size), look))
+    return kids
+
 
 def one_cell_tags(code, shape, words):
     """The one cell's labels: one naming a part stands on the part's side with a line to it; the
     others stand in the right-hand column."""
     kids, rows = [], {True: 0, False: 0}
+    own = {part: tip for part, _, _, _, tip in PAGE_PARTS.get(code, [])}
     for k, t in enumerate(words):
-        part = CELL_PARTS.get(t) if shape in HAS_PART.get(t, ()) else None
+        part = own.get(t) or (CELL_PARTS.get(t) if shape in HAS_PART.get(t, ()) else None)
         right = part is None or part[0] >= 0
-        x, y = (2.5 if right else -3.4), 1.0 - (0.7 if right else 1.2) * rows[right]
+        x, y = (2.5 if right else -3.2), 1.0 - (0.7 if right else 1.2) * rows[right]  # inside the dark disc
         rows[right] += 1
         kids.append(label("%sTag%d" % (code, k), t, (x, y, -0.4), 0.045, color=(1, 1, 1, 1)))
         if part is not None:
@@ -269,7 +287,7 @@ def build_page(p, i, topics):
     close_target = pose(code + "CloseUpTarget", up)
     # The close-up: a dark disc, the group of cells; the single cell with its labels.
     disc = apparatus.prop(code + "Disc", "cylinder", (0, UP + 10 * (i % 3), 1.5), (10, 0.02, 10), BACK_DARK, (90, 0, 0))
-    single = O(code + "Single", [], organism(code + "One", p["shape"], p["color"], ONE), pos=(0, up[1], 0), active=False)
+    single = O(code + "Single", [], one_cell(code, p["shape"], p["color"]), pos=(0, up[1], 0), active=False)
     tags = O(code + "Tags", [], one_cell_tags(code, p["shape"], p["tags"]), pos=(0, up[1], 0), active=False)
     group_kids = group_of(code + "G", p["shape"], p["color"])
     first = second = None

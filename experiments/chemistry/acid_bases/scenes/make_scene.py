@@ -483,6 +483,7 @@ SALTS = [  # name, label, soluble, its solution's colour (or the cloudy water), 
 ]
 SHAKER_X0, SHAKER_STEP = -0.68, 0.09
 GLIDE_TO = (0.11, TOP + 0.34, 0.0)
+TAP_X, TAP_H = 0.22, 0.48  # the tap's standpipe right of the beaker, clear of the drain's knob; its spout's height
 
 
 def salt_bench():
@@ -498,21 +499,24 @@ def salt_bench():
     soluble_sediment["components"][0]["enabled"] = False
     sediment = apparatus.prop("Sediment", "cylinder", (0, TOP + 0.012, 0), (0.14, 0.007, 0.14), [0.97, 0.97, 0.95, 1],
                               active=False)
-    # The tap: a standpipe behind the beaker, its spout over it, the red knob; the drain at its foot.
-    faucet = apparatus.group("Faucet", (0, TOP, 0.17), [
+    # The tap: a standpipe right of the beaker, its spout reaching left over the beaker's mouth, the red
+    # knob on the pipe facing the student; the drain at the beaker's foot. Seen from the front the
+    # spout runs across the view (a spout pointing at the student shows only its ends, two balls in
+    # the air), and it stands above the poured salt's shaker (GLIDE_TO).
+    faucet = apparatus.group("Faucet", (TAP_X, TOP, 0), [
         apparatus.block("TapFoot", (0, 0.01, 0), (0.08, 0.02, 0.08), apparatus.DARK),
-        apparatus.rod("TapPipe", (0, 0.02, 0), (0, 0.46, 0), 0.012, apparatus.METAL),
-        apparatus.rod("TapSpout", (0, 0.46, 0), (0, 0.46, -0.17), 0.01, apparatus.METAL),
-        apparatus.rod("TapNozzle", (0, 0.46, -0.17), (0, 0.42, -0.17), 0.009, apparatus.METAL)])
-    fill_knob = apparatus.group("FillKnob", (0.03, TOP + 0.36, 0.17), [
+        apparatus.rod("TapPipe", (0, 0.02, 0), (0, TAP_H, 0), 0.012, apparatus.METAL),
+        apparatus.rod("TapSpout", (0, TAP_H, 0), (-TAP_X, TAP_H, 0), 0.01, apparatus.METAL),
+        apparatus.rod("TapNozzle", (-TAP_X, TAP_H, 0), (-TAP_X, TAP_H - 0.04, 0), 0.009, apparatus.METAL)])
+    fill_knob = apparatus.group("FillKnob", (TAP_X, TOP + 0.36, -0.02), [
         apparatus.prop("FillKnobCap", "cylinder", (0, 0, 0), (0.045, 0.012, 0.045), [0.85, 0.15, 0.12, 1],
-                       rot=(0, 0, 90))], comps=[apparatus.box_collider((0.04, 0.06, 0.06))])
+                       rot=(90, 0, 0))], comps=[apparatus.box_collider((0.06, 0.06, 0.04))])
     drain = apparatus.rod("DrainPipe", (SB_R - 0.005, TOP + 0.02, 0), (SB_R + 0.09, TOP + 0.02, 0), 0.008,
                           apparatus.METAL)
     empty_knob = apparatus.group("EmptyKnob", (SB_R + 0.06, TOP + 0.045, 0), [
         apparatus.prop("EmptyKnobCap", "cylinder", (0, 0, 0), (0.04, 0.01, 0.04), [0.15, 0.35, 0.85, 1])],
         comps=[apparatus.box_collider((0.05, 0.04, 0.05))])
-    stream = apparatus.prop("WaterStream", "cylinder", (0, TOP + 0.26, 0), (0.012, 0.16, 0.012), [0.7, 0.85, 1, 0.6],
+    stream = apparatus.prop("WaterStream", "cylinder", (0, TOP + 0.27, 0), (0.012, 0.17, 0.012), [0.7, 0.85, 1, 0.6],
                             active=False)
     # Where a shaker pours: a trigger no click stops at (the ignore-raycast layer).
     tap_zone = O("Tap", [apparatus.box_collider((0.12, 0.12, 0.12), trigger=True)], pos=GLIDE_TO, layer=2)
@@ -522,7 +526,7 @@ def salt_bench():
         comps=[anim("Stirrer", [state("Stir", 1.5, curves=[apparatus_turn("", (0, (0, 0, 0)), (0.75, (0, 180, 0)),
                                                                             (1.5, (0, 360, 0)), smooth=False)],
                                       loop=True)], default="Stir", idle=False, enabled=False)])
-    status = labels.ink("LiquidStatus", "", (0, TOP + 0.5, 0.1), size=0.011)
+    status = labels.ink("LiquidStatus", "", (0, TOP + 0.555, 0.1), size=0.011)  # over the spout
     inf = labels.ink("Inf", "Fill the beaker from the tap, then click a salt.", (0, TOP + 0.62, 0.1), size=0.008)
     shakers = []
     for k, (name, said, soluble, colour_, sediment_colour) in enumerate(SALTS):

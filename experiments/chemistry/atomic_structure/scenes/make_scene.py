@@ -48,7 +48,7 @@ nucleus = atom["children"][0]
 nucleus["layer"] = 10
 nucleus["components"].append({"type": "SphereCollider", "radius": 0.5})
 ion = apparatus.prop("Ion", "sphere", (0, 0, 0), (1, 1, 1), WHITE, active=False)
-# The ion's label, under it (clear of its partner once they touch), sized for the ion once it has
+# The ion's label (each ion's data places it beside its sphere), sized for the ion once it has
 # shrunk (to 0.3 across).
 ion["children"] += [O("Core", pos=(0, 0, 0)), label("Label", "", (0, -0.85, 0), 0.04 / 0.3)]
 copper_atom = apparatus.prop("CopperAtom", "sphere", (0, 0, 0), (1, 1, 1), COPPER, active=False)
@@ -156,10 +156,12 @@ DATA_OR = [orbit("Na", (-1.3, 0.2, 0), [2, 8, 1], SODIUM), orbit("Cl", (1.3, 0.2
 DATA_IONS = [orbit("Na+", (-1.3, 0.2, 0), [2, 8], SODIUM), orbit("Cl-", (1.3, 0.2, 0), [2, 8, 8], CHLORINE)]
 DATA_WATER = [orbit("H", (-1.9, 0.2, 0), [1], HYDROGEN), orbit("O", (0, 0.2, 0), [2, 6], OXYGEN),
               orbit("H", (1.9, 0.2, 0), [1], HYDROGEN)]
-DATA_IONSPHERES = [{"posAtom": [-1.0, -1.1, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
-                    "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+"},
-                   {"posAtom": [1.0, -1.1, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
-                    "nameAtom": "Cl", "aColor": CHLORINE, "nameAtomAfter": "Cl-"}]
+# The ion spheres meet below the captions ("The ions they become", "Opposite charges attract"),
+# clear of them, each name beside its sphere on the far side from the other.
+DATA_IONSPHERES = [{"posAtom": [-1.0, -1.25, 0], "beforeSizeAtom": [0.4, 0.4, 0.4], "afterSizeAtom": [0.3, 0.3, 0.3],
+                    "nameAtom": "Na", "aColor": SODIUM, "nameAtomAfter": "Na+", "labelAt": [-1.5, 0, 0]},
+                   {"posAtom": [1.0, -1.25, 0], "beforeSizeAtom": [0.55, 0.55, 0.55], "afterSizeAtom": [0.5, 0.5, 0.5],
+                    "nameAtom": "Cl", "aColor": CHLORINE, "nameAtomAfter": "Cl-", "labelAt": [1.3, 0, 0]}]
 
 # --- the screen ---
 TITLE = "Chemical Bonding"
@@ -283,14 +285,17 @@ TOUR_STEPS = [
     ("Back", "Back to the menu: try the covalent and metallic bonds and the quiz on your own.", "Back to the menu",
      "BackButton"),
 ]
+# The cards stand at the left edge, in the middle: the atoms and ions (and the menu's spheres) fill
+# the middle of the screen, sodium's name and shells begin right of the card, and the bottom buttons
+# and the result line stay clear. "Exit tour" stands under the card, not over its words.
 screens = []
 for name, words, caption, method in TOUR_STEPS:
-    w = ui.text_at("Words", words, ((0, 30), (620, 110), ui.C, ui.C), size=26, color=WHITE)
+    w = ui.text_at("Words", words, ((0, 35), (480, 130), ui.C, ui.C), size=26, color=WHITE)
     b = ui.button_at("Action", caption, ((0, 20), (300, 60), ui.B, ui.B), size=26)
-    screens.append(ui.panel("Tour" + name, [w, b], ui.NAVY, active=False, where=((0, 0), (680, 230), ui.C, ui.C)))
-exit_tour = ui.button_at("ExitTour", "Exit tour", ((-30, -30), (220, 60), ui.TR, ui.TR), size=24, color=ui.RESET_RED,
+    screens.append(ui.panel("Tour" + name, [w, b], ui.NAVY, active=False, where=((0, 0), (520, 250), ui.C, ui.C)))
+exit_tour = ui.button_at("ExitTour", "Exit tour", ((0, -16), (220, 60), ui.BL, ui.TL), size=24, color=ui.RESET_RED,
                          active=False)
-tour_panel = ui.group("TourPanel", screens + [exit_tour], ((-40, 140), (700, 260), ui.BR, ui.BR), active=False)
+tour_panel = ui.group("TourPanel", screens + [exit_tour], ((24, 0), (520, 250), ui.L, ui.L), active=False)
 tour_panel["components"].append({"type": TOUR, "InstructionSscreens": [R(s) for s in screens],
                                  "closeInstructionButton": R(exit_tour), "BottomPanel": R(bottom)})
 for s, (_, _, _, method) in zip(screens, TOUR_STEPS):

@@ -526,6 +526,25 @@ namespace {
 
 using namespace Heredity_And_Evolution;
 
+// The tour's banner stands clear of the tab bar, the guide's button and the app's Back: it covers
+// none of them, so each still shows whole (and reads as what it is) while the tour runs.
+TEST_F(HeredityLab, TheCameraToursBannerCoversNoButtonOfTheTopBar) {
+    ASSERT_TRUE(world.LoadSceneFile(kScene).ok);
+    world.Step();
+    Click("Canvas/TourButton");
+    ASSERT_TRUE(Shown("Canvas/TourBanner"));
+    const engine::Rect banner = engine::RectTransformUtility::ScreenRect(engine::testkit::Obj("Canvas/TourBanner")->transform());
+    for (const char* button : {"Canvas/TabBar/Heredity", "Canvas/TabBar/Evolution", "Canvas/GuideButton",
+                               "Canvas/ExitTour"}) {
+        engine::GameObject* b = engine::testkit::Obj(button);
+        if (!b) continue;  // hidden in the tour
+        const engine::Rect r = engine::RectTransformUtility::ScreenRect(b->transform());
+        const bool apart = r.x + r.width <= banner.x || banner.x + banner.width <= r.x || r.y + r.height <= banner.y ||
+                           banner.y + banner.height <= r.y;
+        EXPECT_TRUE(apart) << button << " lies partly under the tour's banner";
+    }
+}
+
 // The guided tour of the camera controls in the lab's own scene, in its order, by the student's
 // clicks, wheel and drag.
 TEST_F(HeredityLab, TheCameraTourAsksLeftFrontZoomAndTurnInThatOrder) {

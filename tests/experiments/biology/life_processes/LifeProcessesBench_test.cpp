@@ -197,16 +197,22 @@ TEST_F(LifeProcessesLab, LeavingTheSceneRestoresTheClock) {
 TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     CloseGamePlan();
     Tab("Nutrition", "HeterotrophicNutrition");
-    Press("GlassSlide");  // too early: nothing moves, but the step is reported
+    const int dropperStep = kit::StepIndex(kDropperStep);
+    ASSERT_TRUE(world.RunUntil([&] { return Counter() == dropperStep; }, 5)) << "the hint comes to the dropper";
+    Press("GlassSlide");  // too early: nothing moves, and the hint still asks for the dropper
     EXPECT_FALSE(SlideClick::instance->isSlideClick);
-    EXPECT_EQ(Counter(), 4);
+    EXPECT_EQ(Counter(), dropperStep) << "the hint does not jump to the microscope's button";
     Press("Dropper");
     Press("Dropper");  // a second press changes nothing
     world.RunFor(1.8f);
     EXPECT_TRUE(WaterDropperSelect::instance->isSlideReady);
+    engine::GameObject* drop = engine::testkit::AnyNamed("WaterDrop");
+    ASSERT_TRUE(drop && drop->activeInHierarchy()) << "the drop lies on the slide";
     Press("GlassSlide");
     EXPECT_TRUE(SlideClick::instance->isSlideClick);
     world.RunFor(1.4f);
+    const engine::Vector3 glass = engine::testkit::AnyNamed("SlideGlass")->transform()->position();
+    EXPECT_LT((drop->transform()->position() - glass).magnitude(), 0.05f) << "the drop went with the slide to the stage";
     EXPECT_TRUE(Obj("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton"));
     // Its press takes the guidance on and the button away, so neither stays over the slide view.
     Click("Bench/Heterotrophic/HeterotrophicScreen/MicroscopeButton");

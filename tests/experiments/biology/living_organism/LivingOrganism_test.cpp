@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/biology/living_organism/Frame.h"
@@ -351,6 +353,57 @@ TEST_F(LivingOrganismLab, APartOpensItsPanelAndTakesTheCameraCloseThenBackToTheF
     EXPECT_NEAR((camAt() - Any("CamelModel/CamelModelFeetClose")->transform()->position()).magnitude(), 0, 0.02f);
     Click("UICanvas/CamelBack");
     EXPECT_FALSE(Shown("UICanvas/CamelModelFeetInfo")) << "the way out closes the part's panel";
+}
+
+// From the front and from each part's close-up, every yellow bead of the model is on the screen and
+// under no panel or button, so that the student can click any part from wherever the camera went.
+TEST_F(LivingOrganismLab, EveryBeadOfAModelCanBeClickedFromEachOfItsViews) {
+    struct Case {
+        const char* road;  // "desert" or "mountain", "ocean", "lake"
+        const char* picture;
+        const char* model;
+        std::vector<const char*> parts;
+    };
+    const Case cases[] = {
+        {"desert", "CamelPicture", "CamelModel", {"Hump", "Feet", "Legs"}},
+        {"desert", "CactusPicture", "CactusModel", {"Spines", "Stem", "Roots"}},
+        {"mountain", "PolarBearPicture", "BearModel", {"Fur", "Paws", "Nose"}},
+        {"mountain", "PineTreePicture", "PineModel", {"Needles", "Shape"}},
+        {"ocean", "OctopusPicture", "OctopusModel", {"Arms", "Eyes"}},
+        {"lake", "LakeWater/HyacinthWithRoots", "HyacinthModel", {"Floats", "Roots"}},
+    };
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    for (const Case& c : cases) {
+        SetUp();
+        const std::string road = c.road, model = c.model;
+        if (road == "desert" || road == "mountain") {
+            Dress(false, road == "mountain", 1);
+        } else {
+            Press("Chooser/AquaticPicture");
+            Press(road == "ocean" ? "OceanPicture" : "LakePicture");
+            if (road == "lake") Press("FloatingHyacinth");
+        }
+        Press(c.picture);
+        Wait(1.2f);
+        auto allClear = [&](const std::string& view) {
+            for (const char* part : c.parts) {
+                const std::string bead = model + "/" + model + part + "Spot";
+                const Vector3 s = engine::Camera::main()->WorldToScreenPoint(Any(bead)->transform()->position());
+                const bool onScreen = s.z > 0 && s.x > 0 && s.x < w && s.y > 0 && s.y < h;
+                EXPECT_TRUE(onScreen) << bead << " from " << view << " at " << s.x << ", " << s.y;
+                GameObject* over = onScreen ? engine::UiTestDriver::HitAt({s.x, s.y}) : nullptr;
+                EXPECT_EQ(over, nullptr) << bead << " from " << view << " lies under " << over->transform()->GetPath();
+            }
+        };
+        allClear("the front");
+        for (const char* part : c.parts) {
+            Press(model + "/" + model + part + "Spot");
+            Wait(1.2f);
+            allClear(std::string("the close-up of ") + part);
+            Press(model + "/" + model + part + "Spot");  // back to the front
+            Wait(1.2f);
+        }
+    }
 }
 
 TEST_F(LivingOrganismLab, TheCoralsPagesStepOneAtATimeAndEachWayIsOpenWhileThereIsAPageThatWay) {

@@ -8,12 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/OutlineEffect.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
@@ -183,39 +186,104 @@ INSTANTIATE_TEST_SUITE_P(
                       TwoLevel{"Fungi", "Concept", "Bread Mould", "fCBThing", "fCB", "Hyphae"}),
     [](const auto& info) { return std::string(info.param.code); });
 
-// Each label of Euglena's one cell has a line from its words to the part it names, so that the student
-// sees which is the flagellum, the eyespot and the nucleus.
-TEST_F(AlgaeBrowser, EuglenasLabelsPointToTheirParts) {
-    OpenPage("Protozoa", "Concept", "Euglena");
-    Press("Euglena/pCEScene/pCEThing");
-    Press("Euglena/pCEGroup", 1);
+// Each label of a one cell that names a part has a line from its words to that part, and the part
+// is in the model: the student sees which is the flagellum, the eyespot, the chloroplast.
+struct LabelledPart {
+    const char* words;
+    const char* part;  // the model's part the line ends at; "" for the flagellum's bend
+    float reach;       // how near the line must end
+};
+struct LabelledCell {
+    const char* group;
+    const char* page;
+    const char* code;
+    std::vector<LabelledPart> parts;
+};
+
+class LabelledCells : public AlgaeBrowser, public ::testing::WithParamInterface<LabelledCell> {};
+
+TEST_P(LabelledCells, EachPartLabelPointsToItsPart) {
+    const LabelledCell& c = GetParam();
+    const std::string page = c.page, code = c.code;
+    OpenPage(c.group, "Concept", page);
+    if (Obj(page + "/" + code + "Scene/" + code + "Thing")) {
+        Press(page + "/" + code + "Scene/" + code + "Thing");
+    } else {  // Chlamydomonas: from the sea's sign and spot
+        Press(page + "/" + code + "Scene/" + code + "SeaSign");
+        Press(page + "/" + code + "SeaPlace/" + code + "SeaSpot", 3.5f);
+    }
+    Press(page + "/" + code + "Group", 1);
     Click("Canvas/TagButton", 0.2f);
-    const engine::Transform& cell = *engine::testkit::Any("Euglena/pCESingle")->transform();
-    struct Part {
-        const char* words;
-        engine::Vector3 at;  // in the world
-        float reach;         // how near the line must end
-    };
-    const std::vector<Part> parts = {
-        {"Flagellum", cell.TransformPoint(engine::Vector3(-0.8f, 0.3f, -0.05f) * 2.6f), 0.15f},  // its bend
-        {"Eyespot", engine::testkit::Any("Euglena/pCESingle/pCEOneEyespot")->transform()->position(), 0.2f},
-        {"Nucleus", engine::testkit::Any("Euglena/pCESingle/pCEOneNucleus")->transform()->position(), 0.45f}};
-    for (const Part& part : parts) {
+    const engine::Transform& cell = *engine::testkit::Any(page + "/" + code + "Single")->transform();
+    for (const LabelledPart& part : c.parts) {
         SCOPED_TRACE(part.words);
+        engine::Vector3 at = cell.TransformPoint(engine::Vector3(-0.8f, 0.3f, -0.05f) * 2.6f);  // the flagellum's bend
+        if (*part.part) {
+            GameObject* model = engine::testkit::Any(page + "/" + code + "Single/" + code + "One" + part.part);
+            ASSERT_NE(model, nullptr) << "the cell has the part it is labelled with";
+            ASSERT_TRUE(Shown(page + "/" + code + "Single/" + code + "One" + part.part));
+            at = model->transform()->position();
+        }
         int k = 0;
-        while (k < 3 && engine::testkit::TextOf(engine::testkit::Any("Euglena/pCETags/pCETag" + std::to_string(k))) !=
-                            part.words)
+        while (k < 3 && engine::testkit::TextOf(engine::testkit::Any(page + "/" + code + "Tags/" + code + "Tag" +
+                                                                      std::to_string(k))) != part.words)
             ++k;
         ASSERT_LT(k, 3) << "no label";
-        const std::string line = "Euglena/pCETags/pCETagLine" + std::to_string(k);
-        ASSERT_TRUE(Shown(line));
+        const std::string line = page + "/" + code + "Tags/" + code + "TagLine" + std::to_string(k);
+        ASSERT_TRUE(Shown(line)) << "the label has its line";
         const engine::Transform& rod = *Obj(line)->transform();
-        const engine::Vector3 words = engine::testkit::Any("Euglena/pCETags/pCETag" + std::to_string(k))->transform()->position();
+        const engine::Vector3 words =
+            engine::testkit::Any(page + "/" + code + "Tags/" + code + "Tag" + std::to_string(k))->transform()->position();
         engine::Vector3 a = rod.TransformPoint(engine::Vector3(0, 1, 0)), b = rod.TransformPoint(engine::Vector3(0, -1, 0));
-        if ((a - part.at).magnitude() > (b - part.at).magnitude()) std::swap(a, b);
-        EXPECT_LT((a - part.at).magnitude(), part.reach) << "the line ends at the part";
+        if ((a - at).magnitude() > (b - at).magnitude()) std::swap(a, b);
+        EXPECT_LT((a - at).magnitude(), part.reach) << "the line ends at the part";
         EXPECT_LT((b - words).magnitude(), 0.8f) << "and starts at the words";
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneCells, LabelledCells,
+    ::testing::Values(LabelledCell{"Protozoa", "Euglena", "pCE",
+                                   {{"Flagellum", "", 0.15f}, {"Eyespot", "Eyespot", 0.2f}, {"Nucleus", "Nucleus", 0.45f}}},
+                      LabelledCell{"Algae", "Chlamydomonas", "aCC",
+                                   {{"Flagella", "", 0.15f}, {"Eyespot", "Eyespot", 0.2f},
+                                    {"Chloroplast", "Chloroplast", 0.6f}}}),
+    [](const auto& info) { return std::string(info.param.page); });
+
+// A one cell's parts lie in its body, not in the water beside it: the body is as big as the cell
+// its parts are placed for, and the flagellum starts at its edge.
+TEST_F(AlgaeBrowser, EachOneCellsPartsLieInItsBody) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cells = {
+        {"pCE", {"Nucleus", "Eyespot"}}, {"aCC", {"Nucleus", "Eyespot", "Chloroplast"}}, {"pCA", {"Nucleus"}},
+        {"pCP", {"Nucleus"}}};
+    for (const auto& [code, parts] : cells) {
+        GameObject* body = engine::testkit::AnyNamed(std::string(code) + "OneBody");
+        ASSERT_NE(body, nullptr) << code;
+        auto* r = body->GetComponent<engine::Renderer>();
+        ASSERT_NE(r, nullptr) << code;
+        const engine::Bounds box = r->bounds();
+        for (const char* part : parts) {
+            GameObject* p = engine::testkit::AnyNamed(std::string(code) + "One" + part);
+            ASSERT_NE(p, nullptr) << code << " " << part;
+            EXPECT_TRUE(box.Contains(p->transform()->position())) << code << ": its " << part << " lies outside its body";
+        }
+    }
+}
+
+// Chlamydomonas's eyespot is red-orange, as a student knows it from the books.
+TEST_F(AlgaeBrowser, ChlamydomonasHasARedOrangeEyespotNearItsFront) {
+    GameObject* single = engine::testkit::AnyNamed("aCCSingle");
+    GameObject* spot = engine::testkit::AnyNamed("aCCOneEyespot");
+    ASSERT_TRUE(single && spot) << "the one cell has an eyespot";
+    const engine::Transform& cell = *single->transform();
+    const engine::Vector3 local = cell.InverseTransformPoint(spot->transform()->position());
+    EXPECT_LT(local.x, 0) << "on the flagella's side";
+    auto* r = spot->GetComponent<engine::Renderer>();
+    ASSERT_NE(r, nullptr);
+    const engine::Color c = r->sharedMaterial() ? r->sharedMaterial()->color() : engine::Color::white();
+    EXPECT_GT(c.r, 0.8f);
+    EXPECT_GT(c.r, c.g + 0.4f);
+    EXPECT_GT(c.g, c.b) << "red-orange, not pink";
 }
 
 TEST_F(AlgaeBrowser, ChlamydomonasIsFoundAtTheSeaAndInTheWood) {

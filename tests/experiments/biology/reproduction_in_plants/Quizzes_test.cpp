@@ -82,6 +82,20 @@ TEST_F(ReproductionInPlantsLab, TheAgentsQuizScoresTenARightAnswerAndMarksOnlyTh
     EXPECT_EQ(State(), GameState::HomeScreen) << "finish presses back";
 }
 
+// The quiz's white board stands over the flowers: opening it closes the end screen (no "Watch
+// again" under it), and a flight started with a quiz open closes the quiz.
+TEST_F(ReproductionInPlantsLab, NoFlightRunsUnderAQuizBoard) {
+    OpenSexual("PollinationButton");
+    Click(kPoll + "AgentButtons/ButterflyButton");
+    ASSERT_TRUE(world.RunUntil([] { return Shown(kPoll + "AnimationEndScreen"); }, 8));
+    Click(kPoll + "AnimationEndScreen/TakeQuiz");
+    EXPECT_TRUE(Shown(kPoll + "ButterflyQuiz"));
+    EXPECT_FALSE(Shown(kPoll + "AnimationEndScreen/WatchAgain")) << "watch again is not left beside the quiz";
+    Pollination::instance->AnimateAgain();
+    EXPECT_TRUE(Shown("PollinationRoot/Butterfly"));
+    EXPECT_FALSE(Shown(kPoll + "ButterflyQuiz")) << "the butterfly flies in sight";
+}
+
 // Reopened, a quiz starts with no answers: an answer of the last visit is not scored again.
 TEST_F(ReproductionInPlantsLab, AQuizTakenAgainScoresOnlyTheAnswersGivenThisTime) {
     OpenSexual("PollinationButton");

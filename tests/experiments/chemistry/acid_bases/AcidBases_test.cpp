@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -15,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -532,6 +535,31 @@ struct AcidBasesSalts : lab_test::LabScene {
     }
     float Level() { return Obj(kSalts + "WaterLevel")->transform()->localScale.y; }
 };
+
+// The tap reads as a tap from the student's seat: its standpipe beside the beaker (not standing in
+// it), its nozzle over the beaker's mouth, and none of it up among the words over the bench.
+TEST_F(AcidBasesSalts, TheTapStandsBesideTheBeakerWithItsNozzleOverIt) {
+    auto screen = [](const std::string& path) {
+        return engine::Camera::main()->WorldToScreenPoint(Obj(path)->transform()->position());
+    };
+    const Vector3 beaker = screen(kSalts + "SaltBeaker");
+    const GameObject* glass = Obj(kSalts + "SaltBeaker");
+    const Vector3 rim = engine::Camera::main()->WorldToScreenPoint(glass->transform()->position() +
+                                                                   Vector3{0.08f, 0, 0});
+    const float halfWidth = std::abs(rim.x - beaker.x);
+    const Vector3 nozzle = engine::Camera::main()->WorldToScreenPoint(
+        Obj(kSalts + "Faucet/TapNozzle")->GetComponent<engine::Renderer>()->bounds().center);
+    EXPECT_LT(std::abs(nozzle.x - beaker.x), halfWidth * 0.5f) << "the nozzle is over the beaker's mouth";
+    const Vector3 pipe = engine::Camera::main()->WorldToScreenPoint(
+        Obj(kSalts + "Faucet/TapPipe")->GetComponent<engine::Renderer>()->bounds().center);
+    EXPECT_GT(std::abs(pipe.x - beaker.x), halfWidth * 1.2f) << "the standpipe stands beside the beaker";
+    const float words = screen(kSalts + "Inf").y;
+    for (const char* part : {"TapPipe", "TapSpout", "TapNozzle"}) {
+        const engine::Bounds b = Obj(kSalts + "Faucet/" + part)->GetComponent<engine::Renderer>()->bounds();
+        for (const Vector3 corner : {b.min(), b.max()})
+            EXPECT_LT(engine::Camera::main()->WorldToScreenPoint(corner).y, words - 10) << part << " reaches the words";
+    }
+}
 
 TEST_F(AcidBasesSalts, ASaltWaitsForWaterAndASecondClickSendsItHome) {
     PressPart(kSalts + "Shakers/Salt_1");

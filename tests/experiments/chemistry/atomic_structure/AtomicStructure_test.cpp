@@ -167,6 +167,37 @@ TEST_F(BondingLab, SodiumGivesItsOuterElectronToChlorineAndBothBecomeIons) {
     EXPECT_EQ(Lab()->ionicAtoms.size(), 2u) << "one pair of ion spheres, not two";
 }
 
+// Once the ions touch, "Na+" and "Cl-" stand apart, each beside its own sphere on the far side
+// from the other, and the spheres keep below the captions ("Opposite charges attract").
+TEST_F(BondingLab, TheIonsNamesAndCaptionsStayClearOfEachOtherWhenTheyMeet) {
+    FlyInto("IonicSphere", "Bench/Salt/SaltClick");
+    engine::testkit::Click(world, "Canvas/BottomPanel/Play");
+    ASSERT_TRUE(world.RunUntil([&] { return !Lab()->isSimulatedIonic; }, 20));
+    world.RunFor(6.0f);
+    ASSERT_EQ(Lab()->ionicAtoms.size(), 2u);
+    GameObject* na = Lab()->ionicAtoms[0].get();
+    GameObject* cl = Lab()->ionicAtoms[1].get();
+    ASSERT_LT((na->transform()->position() - cl->transform()->position()).magnitude(), 0.36f) << "the ions have met";
+    auto screen = [](GameObject* o) { return engine::Camera::main()->WorldToScreenPoint(o->transform()->position()); };
+    GameObject* naName = kit::ChildIfAny(na, 1);
+    GameObject* clName = kit::ChildIfAny(cl, 1);
+    ASSERT_TRUE(naName && clName);
+    EXPECT_EQ(engine::testkit::TextOf(naName), "Na+");
+    EXPECT_EQ(engine::testkit::TextOf(clName), "Cl-");
+    const float w = static_cast<float>(engine::Screen::width());
+    EXPECT_LT(screen(naName).x, screen(na).x) << "Na+ stands left of sodium";
+    EXPECT_GT(screen(clName).x, screen(cl).x) << "Cl- stands right of chlorine";
+    EXPECT_GT(screen(clName).x - screen(naName).x, 0.08f * w) << "the two names are apart on the screen";
+    for (const char* caption : {"PairLabel", "IonsLabel"}) {
+        GameObject* words = engine::testkit::AnyNamed(caption);
+        ASSERT_NE(words, nullptr) << caption;
+        for (GameObject* ion : {na, cl})
+            EXPECT_LT(ion->transform()->position().y + ion->transform()->localScale.y / 2,
+                      words->transform()->position().y - 0.1f)
+                << ion->name << " under " << caption;
+    }
+}
+
 // A long drag round the atoms turns the view only so far: seen end-on, sodium and chlorine (their
 // labels, their ions) would stand in one stack in the middle of the screen.
 TEST_F(BondingLab, ADragRoundTheAtomsKeepsThemSideBySide) {
