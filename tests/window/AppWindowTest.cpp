@@ -131,8 +131,10 @@ TEST_P(AppWindow, BackDuringADownloadCancelsItAndNoLabOpensLater) {
     EXPECT_TRUE(app.RunUntil([] { return Scene() != "UI"; }, 15));
 }
 
-TEST_P(AppWindow, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
-    if (GetParam().width != 1366) GTEST_SKIP() << "the keys do not depend on the window's size";
+// What does not depend on the window's size, run at the size most students' screens have.
+class AppWindowInput : public AppWindow {};
+
+TEST_P(AppWindowInput, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
     AppScene app;
     ASSERT_NE(engine::window::Attach(app.world.player()), nullptr);
     ASSERT_TRUE(app.RunUntilShown("SchoolSelectionScreen"));
@@ -153,8 +155,8 @@ TEST_P(AppWindow, ASignInTypedFasterThanFramesLandsInItsFieldsAsTyped) {
     EXPECT_EQ(AppScene::Obj(AppScene::kUserField)->GetComponent<engine::InputField>()->text(), "student one");
 }
 
-TEST_P(AppWindow, AScenariosWheelNotchMovesTheListAsFarAsTheWindowsWheelNotch) {
-    if (GetParam().width != 1366) GTEST_SKIP() << "a notch is a distance in the canvas's own units at every size";
+// A notch is a distance in the canvas's own units, at every size.
+TEST_P(AppWindowInput, AScenariosWheelNotchMovesTheListAsFarAsTheWindowsWheelNotch) {
     AppScene app;
     ToTheExperimentList(app);
     auto* view = AppScene::Obj(std::string(kList) + "ScrollView")->GetComponent<engine::ScrollRect>();
@@ -175,11 +177,12 @@ TEST_P(AppWindow, AScenariosWheelNotchMovesTheListAsFarAsTheWindowsWheelNotch) {
     EXPECT_NEAR(moved([&] { quillet_test::TurnWheelAt(over, 1); }), -window, 0.01f) << "and back up";
 }
 
+std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, AppWindow,
-                         ::testing::Values(Size{1920, 1080}, Size{1366, 768}, Size{1024, 768}),
-                         [](const ::testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         ::testing::Values(Size{1920, 1080}, Size{1366, 768}, Size{1024, 768}), SizeName);
+INSTANTIATE_TEST_SUITE_P(Laptop, AppWindowInput, ::testing::Values(Size{1366, 768}), SizeName);
 
 }  // namespace
