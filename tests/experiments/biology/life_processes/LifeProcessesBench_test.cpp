@@ -172,12 +172,16 @@ TEST_F(LifeProcessesLab, InInstructionModeOneSpeedPressGivesThreeTimesAndLocksTh
 
 TEST_F(LifeProcessesLab, TheFirstPlayPausePressPauses) {
     auto* ui = UIManegerLifeProcess::instance.get();
+    const auto face = ImageOf(ui->playPause)->sprite;
+    ASSERT_TRUE(ui->playPause);
+    auto caption = [&] { return engine::testkit::TextOf(ui->playPause->gameObject()); };
     ui->PlayPause();
     EXPECT_EQ(Time::timeScale, 0);
-    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->pauseImg);
+    EXPECT_EQ(caption(), "Play");
     ui->PlayPause();
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->playImg);
+    EXPECT_EQ(caption(), "Pause");
+    EXPECT_EQ(ImageOf(ui->playPause)->sprite, face) << "no picture under the word";
 }
 
 // The speed button and pause change the engine's clock: the next scene must not inherit them.
