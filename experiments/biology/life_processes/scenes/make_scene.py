@@ -230,7 +230,8 @@ reading = Label("GaugeReading", "00", ((80, -180), (160, 50), ui.TL, ui.TL), siz
 reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10), (200, 36), ui.T, ui.T), size=22),
                                        Panel("MercuryColumnBack", color=[0.92, 0.92, 0.9, 1], where=COLUMN), column,
                                        reading], active=False, where=((-200, -240), (260, 380), ui.TR, ui.TR))
-reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
+# Below the guidance's hint at the top right (under it, the button's left end was hidden).
+reading_btn = Btn("ReadingButton", "Reading", ((-30, -250), (200, 56), ui.TR, ui.TR), size=22)
 doctor_think = ui.notice("DoctorThought", "Pulse Hear", ((60, -160), (280, 70), ui.T, ui.T), (0, 0), 26, active=False)
 record = ui.notice("RecordNotice", "Record this as the Systolic pressure.", ((0, 0), (380, 80), ui.L, ui.RIGHT),
                    text_name="RecordText")
