@@ -649,9 +649,11 @@ button_panel = ui.group("AgentButtons", agent_btns, ((0, 0), (0, 0), (0, 0), ui.
 agent_title = Label("AgentTitle", "Choose a pollinator", ((235, 120), (700, 50), ui.B, ui.B), size=28)
 again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B), size=26)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
+# Right of the flowers and above the foot of the screen, where the tour lays its step buttons and
+# its hint (low down, the tour covered its words).
 end_screen = Panel("AnimationEndScreen", [Label("EndScreenText", "The pollen went from one flower to the other.",
                                                ((0, -24), (640, 44), ui.T, ui.T), size=26), again_btn, quiz_btn],
-                   active=False, where=((235, 30), (700, 170), ui.B, ui.B))
+                   active=False, where=((520, 260), (700, 170), ui.B, ui.B))
 POLL_QUESTIONS = {
     "Honeybee": [("What sticks to the bee's hairy body?", ("Pollen", "Nectar"), 1),
                  ("Where does the bee carry the pollen?", ("To another flower", "Back to the soil"), 1)],
