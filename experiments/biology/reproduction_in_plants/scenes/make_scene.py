@@ -504,10 +504,12 @@ sexual_btns = [Btn("PollinationButton", "Pollination", ((0, 0), (330, 56), ui.TL
                Btn("FertilizationButton", "Fertilisation", ((0, -64), (330, 56), ui.TL, ui.TL), size=24),
                Btn("FertilizationNoteButton", "About fertilisation", ((0, -128), (330, 56), ui.TL, ui.TL), size=24),
                Btn("SeedDispersalButton", "Seed dispersal", ((0, -192), (330, 56), ui.TL, ui.TL), size=24)]
-asexual_group = ui.group("AsexualChildButtons", asexual_btns, ((MENU_X + 20, -270), (330, 320), ui.TL, ui.TL),
+# Each head's topics open beside it, from its own row: under the two heads, the asexual topics
+# stood below "Sexual reproduction" and read as its own. The menu shows only on the home bench.
+asexual_group = ui.group("AsexualChildButtons", asexual_btns, ((MENU_X + 370, -140), (330, 320), ui.TL, ui.TL),
                          active=False)
 sexual_group = ui.group("SexualChildButtons", sexual_btns, ((0, 0), (330, 256), ui.TL, ui.TL), active=False)
-sexual_menu = ui.group("SexualMenu", [sexual_group], ((MENU_X + 20, -270), (330, 256), ui.TL, ui.TL))
+sexual_menu = ui.group("SexualMenu", [sexual_group], ((MENU_X + 370, -204), (330, 256), ui.TL, ui.TL))
 asexual_head = Btn("AsexualButton", "Asexual reproduction", ((MENU_X, -140), (350, 56), ui.TL, ui.TL), size=24,
                    color=ui.NAVY)
 sexual_head = Btn("SexualButton", "Sexual reproduction", ((MENU_X, -204), (350, 56), ui.TL, ui.TL), size=24,
