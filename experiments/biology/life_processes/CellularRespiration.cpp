@@ -251,9 +251,8 @@ void CellularRespirationC::MetochordionResetDelay() { SetBool(cycleAnim, "StartA
 
 void CellularRespirationC::PlayPauseRespiration() {
     isResPause = !isResPause;
-    auto* ui = UIManegerLifeProcess::instance.get();
     Time::timeScale = isResPause ? 0.f : 1.f;
-    if (ui) ShowPlayPause(playPauseRespiration, isResPause ? ui->pauseImg : ui->playImg, isResPause);
+    ShowPlayPause(playPauseRespiration, isResPause);
     Interactable(exitRespiration, !isResPause);
     Interactable(resetRespiration, !isResPause);
 }

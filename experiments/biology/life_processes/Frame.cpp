@@ -56,14 +56,14 @@ void UIManegerLifeProcess::PlayPause() {
     auto* amoeba = AmoebaController::instance.get();
     if (isPlayPause) {
         Time::timeScale = 0;
-        ShowPlayPause(playPause, pauseImg, true);
+        ShowPlayPause(playPause, true);
         if (slideView && amoeba) {
             Interactable(amoeba->resetAmoebaB, false);
             Interactable(amoeba->exitAmoebaB, false);
         }
     } else {
         Time::timeScale = 1;
-        ShowPlayPause(playPause, playImg, false);
+        ShowPlayPause(playPause, false);
         if (slideView && amoeba) {
             Interactable(amoeba->resetAmoebaB, true);
             Interactable(amoeba->exitAmoebaB, true);

@@ -28,7 +28,6 @@ class UIManegerLifeProcess
     : public Lab::Thin<UIManegerLifeProcess, engine::Behaviour, "UIManegerLifeProcess"> {
   public:
     engine::Ref<engine::Button> playPause;
-    std::shared_ptr<engine::Sprite> playImg, pauseImg;
     engine::Ref<engine::GameObject> resetButton;
     engine::Ref<engine::GameObject> lableButton;
     engine::Ref<engine::Transform> fastForwardMssg;

@@ -43,11 +43,10 @@ engine::Image* ImageOf(const engine::Ref<engine::Button>& b) {
     if (auto* img = b->image()) return img;
     return b->gameObject()->GetComponent<engine::Image>();
 }
-void ShowPlayPause(const engine::Ref<engine::Button>& b, const std::shared_ptr<engine::Sprite>& picture,
-                   bool paused) {
-    if (auto* img = ImageOf(b)) img->sprite = picture;
+void ShowPlayPause(const engine::Ref<engine::Button>& b, bool paused) {
     if (!b) return;
-    if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>())
+    // Also while the button is hidden: it shows the right word when its view opens again.
+    if (auto* caption = b->gameObject()->GetComponentInChildren<engine::Text>(true))
         caption->text = paused ? "Play" : "Pause";
 }
 void Tint(const engine::Ref<engine::Button>& b, engine::Color c) {

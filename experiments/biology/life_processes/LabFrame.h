@@ -81,9 +81,9 @@ bool IsInteractable(const engine::Ref<engine::Button>& b);
 void Tint(const engine::Ref<engine::Button>& b, engine::Color c);
 // The picture of a button (its target graphic, else its own image), also before it was ever shown.
 engine::Image* ImageOf(const engine::Ref<engine::Button>& b);
-// A play/pause button: its picture, and its caption saying what a press does now.
-void ShowPlayPause(const engine::Ref<engine::Button>& b, const std::shared_ptr<engine::Sprite>& picture,
-                   bool paused);
+// A play/pause button: its caption says what a press does now ("Play" while paused). The button
+// keeps its own plain face: a play or pause picture under the word hid its letters.
+void ShowPlayPause(const engine::Ref<engine::Button>& b, bool paused);
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s);
 std::string TextOf(const engine::Ref<engine::Text>& t);
 void SetBool(const engine::Ref<engine::Animator>& a, const std::string& name, bool on);

@@ -79,7 +79,7 @@ void NephronController::StartNepronAnimation() {
     if (play) {
         Time::timeScale = 1;
         isNAnimStart = true;
-        ShowPlayPause(playPauseB, pauseImg, false);
+        ShowPlayPause(playPauseB, false);
         Interactable(exitNB, true);
         Interactable(resetNephronNB, true);
         kit::Show(displayTextPanel, true);
@@ -88,7 +88,7 @@ void NephronController::StartNepronAnimation() {
         Materials(true);
     } else {
         Time::timeScale = 0;
-        ShowPlayPause(playPauseB, playImg, true);
+        ShowPlayPause(playPauseB, true);
         Interactable(exitNB, false);
         Interactable(resetNephronNB, false);
     }
@@ -103,7 +103,7 @@ void NephronController::StopNephronAnimation() {
         if (auto* steps = NephronAnimationSteps::instance.get()) steps->DisableHighlightPart();
     isNepronAnimPause = false;
     Time::timeScale = 1;
-    ShowPlayPause(playPauseB, playImg, true);
+    ShowPlayPause(playPauseB, true);
     isNAnimStart = false;
     ZoomSlider(true);
     Orbit(true);

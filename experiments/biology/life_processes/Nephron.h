@@ -36,7 +36,6 @@ class NephronController : public Lab::Thin<NephronController, engine::Behaviour,
     engine::Ref<engine::GameObject> nepronAnimPlayCon;
     engine::Ref<engine::Button> playPauseB;
     engine::Ref<engine::Button> exitNB, resetNephronNB;
-    std::shared_ptr<engine::Sprite> playImg, pauseImg;
     bool isNepronAnimPause = false;
     bool isNAnimStart = false;
     engine::Ref<framework::LabelsManager> LabelsManager;

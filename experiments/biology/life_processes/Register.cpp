@@ -42,8 +42,6 @@ QUILLET_REGISTER(LifeProcessesModule) {
         using T = UIManegerLifeProcess;
         kit::ClassOf<Lab, T>()
             .Field("playPause", &T::playPause)
-            .Field("playImg", &T::playImg)
-            .Field("pauseImg", &T::pauseImg)
             .Field("resetButton", &T::resetButton)
             .Field("lableButton", &T::lableButton)
             .Field("fastForwardMssg", &T::fastForwardMssg)
@@ -411,8 +409,6 @@ QUILLET_REGISTER(LifeProcessesModule) {
             .Field("playPauseB", &T::playPauseB)
             .Field("exitNB", &T::exitNB)
             .Field("resetNephronNB", &T::resetNephronNB)
-            .Field("playImg", &T::playImg)
-            .Field("pauseImg", &T::pauseImg)
             .Field("isNepronAnimPause", &T::isNepronAnimPause)
             .Field("isNAnimStart", &T::isNAnimStart)
             .Field("LabelsManager", &T::LabelsManager)

@@ -28,8 +28,6 @@ prop, group = apparatus.prop, apparatus.group
 SKIN, TROUSERS, HAIR = [0.87, 0.68, 0.53, 1], [0.2, 0.22, 0.3, 1], [0.2, 0.13, 0.08, 1]
 LIME_CLEAR, LIME_MILKY = [0.85, 0.93, 0.95, 0.45], [0.96, 0.96, 0.93, 0.95]
 DARK_RED, GREEN = [0.7, 0.2, 0.12, 1], [0.12, 0.45, 0.18, 1]
-PLAY_PAUSE = {"playImg": {"asset": "sprites/LifeProcesses/play.png"},
-              "pauseImg": {"asset": "sprites/LifeProcesses/pause.png"}}
 # A standing person 1 m tall, their origin at their feet: each piece's mesh, place and size.
 PERSON = [("Legs", "cube", (0, 0.22, 0), (0.2, 0.44, 0.12)), ("Body", "capsule", (0, 0.62, 0), (0.28, 0.22, 0.18)),
           ("ArmL", "capsule", (-0.18, 0.62, 0), (0.07, 0.17, 0.07)),
@@ -232,7 +230,8 @@ reading = Label("GaugeReading", "00", ((80, -180), (160, 50), ui.TL, ui.TL), siz
 reading_panel = Panel("ReadingPanel", [Label("ReadingTitle", "mm Hg", ((0, -10), (200, 36), ui.T, ui.T), size=22),
                                        Panel("MercuryColumnBack", color=[0.92, 0.92, 0.9, 1], where=COLUMN), column,
                                        reading], active=False, where=((-200, -240), (260, 380), ui.TR, ui.TR))
-reading_btn = Btn("ReadingButton", "Reading", ((-30, -110), (200, 56), ui.TR, ui.TR), size=22)
+# Below the guidance's hint at the top right (under it, the button's left end was hidden).
+reading_btn = Btn("ReadingButton", "Reading", ((-30, -250), (200, 56), ui.TR, ui.TR), size=22)
 doctor_think = ui.notice("DoctorThought", "Pulse Hear", ((60, -160), (280, 70), ui.T, ui.T), (0, 0), 26, active=False)
 record = ui.notice("RecordNotice", "Record this as the Systolic pressure.", ((0, 0), (380, 80), ui.L, ui.RIGHT),
                    text_name="RecordText")
@@ -771,7 +770,7 @@ nephron_set["components"] = [ns.comp(
     labelText=R(kidney_label, "Text"), displayTextPanel=R(nep_caption), nepronAnimPlayCon=R(nep_panel),
     playPauseB=R(nep_controls[0], "Button"), exitNB=R(nep_controls[2], "Button"),
     resetNephronNB=R(nep_controls[1], "Button"), LabelsManager=R(labels_manager, "LabelsManager"),
-    nepAnimPos=R(pose["NephronAnim"]), **PLAY_PAUSE)]
+    nepAnimPos=R(pose["NephronAnim"]))]
 bind_each(nep_controls, nephron_set, NS + "NephronController",
           ("StartNepronAnimation", "ResetNephronAnimation", "NephronReset"))
 
@@ -844,7 +843,7 @@ frame["components"] = [
             lableButton=R(label_btn), fastForwardMssg=R(speed_note, "RectTransform"), speedText=R(speed_text, "Text"),
             instructionButton=R(instr_btn, "Button"), fastForwardB=R(speed_btn, "Button"),
             clickColor=[0.68, 0.3, 0.04, 1], unClickColor=list(ui.NAVY), cHelpDelay=2,
-            instManager=R(instructions, "InstructionsManager"), **PLAY_PAUSE),
+            instManager=R(instructions, "InstructionsManager")),
     ns.comp("SelectTabMananger", tabRows=[R(p) for p in sub_panels],
             tabularButtons=[R(b, "Button") for b in tab_buttons], otherSimMessg=R(other_sim), tabAll=R(tab_all)),
     ns.comp("SelectSubTabManeger", cellularResUI=R(cellular_ui), bloodPressureUI=R(bp_ui), nephronUI=R(nephron_ui),

@@ -504,10 +504,12 @@ sexual_btns = [Btn("PollinationButton", "Pollination", ((0, 0), (330, 56), ui.TL
                Btn("FertilizationButton", "Fertilisation", ((0, -64), (330, 56), ui.TL, ui.TL), size=24),
                Btn("FertilizationNoteButton", "About fertilisation", ((0, -128), (330, 56), ui.TL, ui.TL), size=24),
                Btn("SeedDispersalButton", "Seed dispersal", ((0, -192), (330, 56), ui.TL, ui.TL), size=24)]
-asexual_group = ui.group("AsexualChildButtons", asexual_btns, ((MENU_X + 20, -270), (330, 320), ui.TL, ui.TL),
+# Each head's topics open beside it, from its own row: under the two heads, the asexual topics
+# stood below "Sexual reproduction" and read as its own. The menu shows only on the home bench.
+asexual_group = ui.group("AsexualChildButtons", asexual_btns, ((MENU_X + 370, -140), (330, 320), ui.TL, ui.TL),
                          active=False)
 sexual_group = ui.group("SexualChildButtons", sexual_btns, ((0, 0), (330, 256), ui.TL, ui.TL), active=False)
-sexual_menu = ui.group("SexualMenu", [sexual_group], ((MENU_X + 20, -270), (330, 256), ui.TL, ui.TL))
+sexual_menu = ui.group("SexualMenu", [sexual_group], ((MENU_X + 370, -204), (330, 256), ui.TL, ui.TL))
 asexual_head = Btn("AsexualButton", "Asexual reproduction", ((MENU_X, -140), (350, 56), ui.TL, ui.TL), size=24,
                    color=ui.NAVY)
 sexual_head = Btn("SexualButton", "Sexual reproduction", ((MENU_X, -204), (350, 56), ui.TL, ui.TL), size=24,
@@ -649,9 +651,11 @@ button_panel = ui.group("AgentButtons", agent_btns, ((0, 0), (0, 0), (0, 0), ui.
 agent_title = Label("AgentTitle", "Choose a pollinator", ((235, 120), (700, 50), ui.B, ui.B), size=28)
 again_btn = Btn("WatchAgain", "Watch again", ((-150, 40), (260, 64), ui.B, ui.B), size=26)
 quiz_btn = Btn("TakeQuiz", "Take the quiz", ((150, 40), (260, 64), ui.B, ui.B), size=26, color=GREEN_BTN)
+# Right of the flowers and above the foot of the screen, where the tour lays its step buttons and
+# its hint (low down, the tour covered its words).
 end_screen = Panel("AnimationEndScreen", [Label("EndScreenText", "The pollen went from one flower to the other.",
                                                ((0, -24), (640, 44), ui.T, ui.T), size=26), again_btn, quiz_btn],
-                   active=False, where=((235, 30), (700, 170), ui.B, ui.B))
+                   active=False, where=((520, 260), (700, 170), ui.B, ui.B))
 POLL_QUESTIONS = {
     "Honeybee": [("What sticks to the bee's hairy body?", ("Pollen", "Nectar"), 1),
                  ("Where does the bee carry the pollen?", ("To another flower", "Back to the soil"), 1)],

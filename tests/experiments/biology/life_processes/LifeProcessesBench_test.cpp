@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "experiments/biology/life_processes/Amoeba.h"
 #include "experiments/biology/life_processes/BloodPressure.h"
@@ -172,12 +173,16 @@ TEST_F(LifeProcessesLab, InInstructionModeOneSpeedPressGivesThreeTimesAndLocksTh
 
 TEST_F(LifeProcessesLab, TheFirstPlayPausePressPauses) {
     auto* ui = UIManegerLifeProcess::instance.get();
+    const auto face = ImageOf(ui->playPause)->sprite;
+    ASSERT_TRUE(ui->playPause);
+    auto caption = [&] { return engine::testkit::TextOf(ui->playPause->gameObject()); };
     ui->PlayPause();
     EXPECT_EQ(Time::timeScale, 0);
-    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->pauseImg);
+    EXPECT_EQ(caption(), "Play");
     ui->PlayPause();
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_EQ(ImageOf(ui->playPause)->sprite, ui->playImg);
+    EXPECT_EQ(caption(), "Pause");
+    EXPECT_EQ(ImageOf(ui->playPause)->sprite, face) << "no picture under the word";
 }
 
 // The speed button and pause change the engine's clock: the next scene must not inherit them.
@@ -193,6 +198,21 @@ TEST_F(LifeProcessesLab, LeavingTheSceneRestoresTheClock) {
 }
 
 // --- the activities --------------------------------------------------------------------------
+
+// The blood pressure's Reading button stands clear of the guidance's hint at the top right.
+TEST_F(LifeProcessesLab, TheReadingButtonIsNotUnderTheHint) {
+    CloseGamePlan();
+    Tab("Transportation", "BloodPressure");
+    ASSERT_TRUE(world.RunUntil([] { return Obj("ContextualHelp/SideHint/SideHintBox") != nullptr; }, 5))
+        << "the hint shows";
+    const engine::Rect hint = engine::RectTransformUtility::ScreenRect(Obj("ContextualHelp/SideHint/SideHintBox")->transform());
+    engine::GameObject* button = Obj("UICanvas/BloodPressureUI/ReadingButton");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(button->transform());
+    const bool apart = r.x + r.width <= hint.x || hint.x + hint.width <= r.x || r.y + r.height <= hint.y ||
+                       hint.y + hint.height <= r.y;
+    EXPECT_TRUE(apart) << "the Reading button lies partly under the hint";
+}
 
 TEST_F(LifeProcessesLab, TheSlideIsPlacedOnlyOnceTheDropperHasCoveredIt) {
     CloseGamePlan();

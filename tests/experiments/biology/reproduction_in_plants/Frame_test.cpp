@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "experiments/biology/reproduction_in_plants/VegetativePropogation.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
@@ -52,6 +53,29 @@ TEST_F(ReproductionInPlantsLab, EachMenuButtonOpensItsTopicWithItsTitleStateAndG
         EXPECT_EQ(Title(), "Reproduction in Plants");
         EXPECT_TRUE(GuidanceShown().empty());
         EXPECT_TRUE(Shown("BioLab1"));
+    }
+}
+
+// A head's topics open beside it, starting at its own row, and cover neither head: the asexual
+// topics do not stand under "Sexual reproduction" as if they were its.
+TEST_F(ReproductionInPlantsLab, EachMenuHeadsTopicsOpenBesideIt) {
+    auto rect = [](const std::string& path) {
+        return engine::RectTransformUtility::ScreenRect(Obj(path)->transform());
+    };
+    const std::string heads = kUi + "TopMenu/ParentButtons/";
+    const std::pair<const char*, std::string> cases[] = {{"AsexualButton", kAsexual + "VegetativeButton"},
+                                                         {"SexualButton", kSexual + "PollinationButton"}};
+    for (const auto& [head, first] : cases) {
+        SCOPED_TRACE(head);
+        Click(heads + head);
+        ASSERT_TRUE(Shown(first));
+        const engine::Rect h = rect(heads + head), f = rect(first);
+        EXPECT_NEAR(f.y + f.height, h.y + h.height, 2.f) << "the first topic stands at its head's row";
+        EXPECT_GE(f.x, h.x + h.width) << "beside the head";
+        for (const char* other : {"AsexualButton", "SexualButton"}) {
+            const engine::Rect o = rect(heads + other);
+            EXPECT_GE(f.x, o.x + o.width) << "clear of " << other;
+        }
     }
 }
 

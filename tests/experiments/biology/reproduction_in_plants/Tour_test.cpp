@@ -3,12 +3,14 @@
 // round it and ends the lesson, although the tour has put the topics into instruction mode; the
 // camera is locked only once the lesson is over.
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiTestDriver.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/experiments/biology/reproduction_in_plants/PlantsLab.h"
 
 namespace PlantsTest {
@@ -110,6 +112,35 @@ TEST_F(ReproductionInPlantsTour, TheTourButtonsStillTakeTheLessonAndTheCameraIsL
     EXPECT_TRUE(HintShown("cube"));
     EXPECT_FALSE(Cam()->canCamMove);
     EXPECT_FALSE(Cam()->is_test_scrolling);
+}
+
+// In the tour, a pollinator's end screen stands clear of the tour's step buttons and its hint at the
+// foot of the screen, and of the flowers it talks about.
+TEST_F(ReproductionInPlantsTour, ThePollinationEndScreenIsNotUnderTheToursStepsOrHint) {
+    UpToTheZoomStep();
+    Click(kUi + "Hint_zoom/Hint_zoomButton");
+    Click(kUi + "Hint_orbit/Hint_orbitButton");
+    OpenSexual("PollinationButton");
+    Click(kUi + "PollinationUI/AgentButtons/ButterflyButton");
+    ASSERT_TRUE(world.RunUntil([] { return Shown(kUi + "PollinationUI/AnimationEndScreen"); }, 8));
+    auto rect = [](engine::GameObject* o) { return engine::RectTransformUtility::ScreenRect(o->transform()); };
+    const engine::Rect end = rect(Obj(kUi + "PollinationUI/AnimationEndScreen"));
+    std::vector<engine::GameObject*> foot = {Obj(kUi + "TourSteps")};
+    for (engine::Transform* t : Obj("UICanvas")->transform()->children())
+        if (t->gameObject()->activeInHierarchy() && t->gameObject()->name.rfind("Hint_", 0) == 0) foot.push_back(t->gameObject());
+    ASSERT_NE(foot[0], nullptr) << "the tour's step buttons show";
+    for (engine::GameObject* o : foot) {
+        const engine::Rect r = rect(o);
+        const bool apart = r.x + r.width <= end.x || end.x + end.width <= r.x || r.y + r.height <= end.y ||
+                           end.y + end.height <= r.y;
+        EXPECT_TRUE(apart) << o->name << " covers the end screen";
+    }
+    for (const char* flower : {"PollinationRoot/FlowerA/FlowerAHead", "PollinationRoot/FlowerB/FlowerBHead"}) {
+        engine::GameObject* f = engine::testkit::Any(flower);
+        ASSERT_NE(f, nullptr) << flower;
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(f->transform()->position());
+        EXPECT_FALSE(end.Contains({s.x, s.y})) << flower << " lies under the end screen";
+    }
 }
 
 TEST_F(ReproductionInPlantsTour, OutsideTheTourADragOnTheBenchTurnsTheCamera) {
