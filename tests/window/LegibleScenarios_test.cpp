@@ -28,7 +28,7 @@ struct ScriptRun {
     bool road = false;  // the app's first scene against the development server
     // A lab's walk in the app: signed in, the lab opened from its tile with the app's objects, the
     // walk, out by the app's Back; so its `legible` lines judge the lab as the app shows it.
-    std::optional<testtools::AppModule> app;
+    std::optional<testtools::AppModule> app{};
     int width = 0, height = 0;
 };
 
