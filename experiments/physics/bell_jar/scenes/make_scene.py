@@ -132,8 +132,19 @@ red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
                            active=False)
-red_burst = O("RodEarBurst", [particles(playOnAwake=False)], pos=(0, 0, -0.3))
-green_burst = O("AirEarBurst", [particles(playOnAwake=False)], pos=(0, 0.12, -0.3))
+
+
+def ear_burst(name, colour, pos):
+    """Where a ray is heard: one puff of small sparks of its colour, half a second, at the rod's end
+    (the emitter's defaults are metre-wide particles flying for seconds, over the whole bench)."""
+    ps = particles(colour, size=0.015, life=0.5, speed=0.12, rate=0, cone=(60, 0.01), playOnAwake=False,
+                   loop=False, duration=0.5)
+    ps["emission"]["bursts"] = [{"time": 0, "count": 16}]
+    return O(name, [ps], pos=pos)
+
+
+red_burst = ear_burst("RodEarBurst", [0.95, 0.15, 0.1, 1], (0, 0, -0.3))
+green_burst = ear_burst("AirEarBurst", [0.2, 0.8, 0.25, 1], (0, 0.12, -0.3))
 
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)

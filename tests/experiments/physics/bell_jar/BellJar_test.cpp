@@ -217,6 +217,15 @@ TEST_F(BellJarBench, TheBallsSoundIsHeardThroughTheRodBeforeTheAirAndStopsAsAir)
     EXPECT_FALSE(green->isPlaying());
     world.RunFor(0.3f);
     EXPECT_TRUE(green->isPlaying()) << "0.4 s through the air";
+    // Each burst is a puff of small sparks at the rod's end, not metre-wide particles over the bench.
+    for (engine::ParticleSystem* burst : {red, green}) {
+        const engine::Vector3 at = burst->transform()->position();
+        for (const auto& p : burst->DrawnParticles()) {
+            EXPECT_LE(p.size, 0.05f);
+            EXPECT_LT((p.position - at).magnitude(), 0.2f);
+        }
+    }
+    EXPECT_GT(green->particleCount(), 0);
 
     PressPart("SolidApparatus/StopBallButton");
     EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");
