@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/motor/BatteryHolder.h"
 #include "experiments/kit/motor/CoilSides.h"
 #include "experiments/kit/motor/MotorContact.h"
@@ -19,6 +20,7 @@
 #include "experiments/kit/motor/MotorRotor.h"
 #include "experiments/kit/motor/MotorRules.h"
 #include "experiments/kit/motor/MotorTour.h"
+#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace kit {
 
@@ -299,6 +301,10 @@ void MotorScreen::ResetScene() {
     SmallCoilSelected();
     NineVoltBatterySelected();
     if (Tour()) Tour()->SetFieldOfView(50);
+    // The battery is out again: the guidance goes back to seating it, instead of still saying the
+    // coil turns over a bench at rest.
+    if (settings.guidance && !MotorInTour() && framework::ContextualHelpSystem::instance)
+        JumpToStep(settings.seatedStep);
     if (!settings.secondReset) return;
     if (CoilSides* s = Motor().sides.get()) {
         SetText(s->abcdReferance, " ");

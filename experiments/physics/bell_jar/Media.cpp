@@ -217,8 +217,11 @@ void SoundMediumSwitch::GoUnderWater() {
     if (views && views->cameraText) kit::SetText(views->cameraText.get(), "Water View");
     if (auto* post = ChangePostProcessing::instance.get()) post->Put(post->fx);
     if (views) Unlock(views->underWaterButton, false);
-    if (engine::Camera* main = engine::Camera::main())
-        engine::DOMove(main->transform(), {-0.563f, -0.03f, -1.838f}, 0.5f);
+    engine::Camera* main = engine::Camera::main();
+    if (main && underWaterCamGO)
+        engine::DOMove(main->transform(), underWaterCamGO->transform()->position(), 0.5f);
+    else if (main)
+        kit::ReportMissing("underWaterCamGO", this);
     if (cam) cam->set_enabled(false);
     if (auto* tour = Tour()) {
         underWater = true;

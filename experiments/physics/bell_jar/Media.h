@@ -43,6 +43,8 @@ class SoundMediumSwitch : public Lab::Thin<SoundMediumSwitch, engine::Behaviour,
     engine::Ref<engine::GameObject> tabletGO, tabletPosInAirGO, tabletPosInWaterGO, tabletPosInSolidGO;
     engine::Ref<engine::GameObject> tabletStand, tabletStandWater, schoolRoomObjects, otherObjects;
     engine::Ref<engine::GameObject> airSolidButtonPanel, waterButtonsPanel, pauseandPlayButtonContainer;
+    // Where the camera goes under the water: in the tank, before the bell.
+    engine::Ref<engine::GameObject> underWaterCamGO;
     bool underWater = false;
 
     void Awake() override;

@@ -178,6 +178,7 @@ QUILLET_REGISTER(BellJarModule) {
         .Field("tabletScreenSolid", &S::tabletScreenSolid)
         .Field("musicSystemGO", &S::musicSystemGO)
         .Field("musicSystemWaterGO", &S::musicSystemWaterGO)
+        .Field("underWaterCamGO", &S::underWaterCamGO)
         .Field("musicSystemSolidGO", &S::musicSystemSolidGO)
         .Field("tabletGO", &S::tabletGO)
         .Field("tabletPosInAirGO", &S::tabletPosInAirGO)

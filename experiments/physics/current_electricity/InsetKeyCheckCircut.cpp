@@ -80,6 +80,7 @@ void InsetKeyCheckCircut::ValidateCircut() {
     kit::Show(AmmeterCanvas, false);
     kit::Show(VoltmeterCanvas, false);
     kit::Show(BatteryCanvas, false);
+    kit::Show(WireCanvas, false);
 }
 
 void InsetKeyCheckCircut::ValidateCircutInstruction_Mode() {

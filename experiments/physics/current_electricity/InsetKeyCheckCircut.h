@@ -21,6 +21,9 @@ class InsetKeyCheckCircut : public Lab::Thin<InsetKeyCheckCircut, engine::Behavi
     engine::Ref<engine::GameObject> Key;
     engine::Ref<engine::GameObject> Ammeter, Voltmeter, Battery;
     engine::Ref<engine::GameObject> AmmeterCanvas, VoltmeterCanvas, BatteryCanvas;
+    // The resistance wire's row: its wires are chosen at Connect wires, so once the key is in it goes
+    // with the others (a turn then would leave the wires on the ends they were).
+    engine::Ref<engine::GameObject> WireCanvas;
     engine::Ref<engine::GameObject> CorrectPanel, InCorrectPanel;
     engine::Ref<engine::GameObject> ObjOnC, ObjOnCCanvas, Object1, Object2, Object1Canvas, Object2Canvas;
     engine::Ref<engine::Image> DiagramImage;

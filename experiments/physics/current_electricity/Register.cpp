@@ -75,6 +75,7 @@ QUILLET_REGISTER(CurrentElectricityModule) {
         .Field("AmmeterCanvas", &InsetKeyCheckCircut::AmmeterCanvas)
         .Field("VoltmeterCanvas", &InsetKeyCheckCircut::VoltmeterCanvas)
         .Field("BatteryCanvas", &InsetKeyCheckCircut::BatteryCanvas)
+        .Field("WireCanvas", &InsetKeyCheckCircut::WireCanvas)
         .Field("CorrectPanel", &InsetKeyCheckCircut::CorrectPanel)
         .Field("InCorrectPanel", &InsetKeyCheckCircut::InCorrectPanel)
         .Field("ObjOnC", &InsetKeyCheckCircut::ObjOnC)

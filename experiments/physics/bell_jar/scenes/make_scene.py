@@ -118,6 +118,9 @@ water_low = O("WaterLowered", pos=(TANK_X, TANK_FLOOR - WATER_H / 2 - 0.004, 0))
 water_high = O("WaterRaised", pos=(TANK_X, TANK_FLOOR + WATER_H / 2 + 0.006, 0))
 water = apparatus.block("WaterPlane", water_low["transform"]["position"], (0.59, WATER_H, 0.37), WATER)
 bell_in_water = O("MusicSystemWaterPos", pos=(TANK_X, TANK_FLOOR + 0.006, 0))
+# Under the water: the camera in the tank, a hand's width before the bell (the camera's near plane
+# is close enough for it).
+under_water_cam = O("UnderWaterCamPos", pos=(TANK_X, TANK_FLOOR + 0.12, -0.175))
 water_set = O("WaterApparatus", [], [cabinet, *tank_walls, water], active=False)
 
 # ---- solid: the ball on its arm and the iron rod ------------------------------------------------
@@ -129,8 +132,19 @@ red_ray = apparatus.prop("RayThroughRod", "sphere", (0, 0, 0.2), (0.03, 0.03, 0.
                          active=False)
 green_ray = apparatus.prop("RayThroughAir", "sphere", (0, 0.12, 0.2), (0.03, 0.03, 0.03), [0.2, 0.8, 0.25, 1],
                            active=False)
-red_burst = O("RodEarBurst", [particles(playOnAwake=False)], pos=(0, 0, -0.3))
-green_burst = O("AirEarBurst", [particles(playOnAwake=False)], pos=(0, 0.12, -0.3))
+
+
+def ear_burst(name, colour, pos):
+    """Where a ray is heard: one puff of small sparks of its colour, half a second, at the rod's end
+    (the emitter's defaults are metre-wide particles flying for seconds, over the whole bench)."""
+    ps = particles(colour, size=0.015, life=0.5, speed=0.12, rate=0, cone=(60, 0.01), playOnAwake=False,
+                   loop=False, duration=0.5)
+    ps["emission"]["bursts"] = [{"time": 0, "count": 16}]
+    return O(name, [ps], pos=pos)
+
+
+red_burst = ear_burst("RodEarBurst", [0.95, 0.15, 0.1, 1], (0, 0, -0.3))
+green_burst = ear_burst("AirEarBurst", [0.2, 0.8, 0.25, 1], (0, 0.12, -0.3))
 
 iron_rod = O("IronRod", [], [rod_bar, red_ray, green_ray, red_burst, green_burst], pos=(0, ROD_Y, 0), rot=(0, 90, 0))
 supports = [apparatus.rod("RodSupport%d" % i, (x, TOP, 0), (x, ROD_Y - 0.015, 0), 0.008, DARK)
@@ -367,7 +381,7 @@ places = {"Front": FRONT, "Left": ((-1.35, TOP + 0.5, -0.55), (16, 68, 0)),
           "Right": ((1.35, TOP + 0.5, -0.55), (16, -68, 0)), "Top": ((0, TOP + 1.55, -0.25), (80, 0, 0))}
 poses = camera.poses(places)
 post_volume = {"type": "PostProcessVolume", "sharedProfile": {"name": "Default"}}
-main_cam = camera.main(*FRONT, fov=50, comps=[
+main_cam = camera.main(*FRONT, fov=50, nearClipPlane=0.02, comps=[
     {"type": NS + "MouseMovement", "target": R(target), "cameraZoomInOutSlider": R(zoom_slider, "Slider"),
      "cameraZoomInButton": R(zoom_in, "Button"), "cameraZoomOutButton": R(zoom_out, "Button"),
      "mobileControlMessage": R(touch_hint), "cameraSliderContainer": R(zoom_box), "yMinLimit": 0, "yMaxLimit": 80},
@@ -426,6 +440,7 @@ switch = O("SoundMediumSwitch", [{"type": S, "blackColor": [0.06, 0.08, 0.14, 1]
                                   "tabletScreenAir": R(tablet_screens[0]), "tableScreenWater": R(tablet_screens[1]),
                                   "tabletScreenSolid": R(tablet_screens[2]), "musicSystemGO": R(bell),
                                   "musicSystemWaterGO": R(bell_in_water), "musicSystemSolidGO": R(bell_in_water),
+                                  "underWaterCamGO": R(under_water_cam),
                                   "tabletGO": R(tablet), "tabletPosInAirGO": R(tablet_points[0]),
                                   "tabletPosInWaterGO": R(tablet_points[1]), "tabletPosInSolidGO": R(tablet_points[2]),
                                   "tabletStand": R(tablet_stand), "tabletStandWater": R(tablet_stand_water),
@@ -504,8 +519,8 @@ help_canvas = guidance.windows(
         guidance.tab("Solid", [guidance.step("DropBall", "Choose Solid and press the green Start button.")])])
 
 scene = {"objects": [main_cam, target, *poses.values(), wave_close, camera.sun(), table, *legs, floor, wall,
-                     school_room, other_objects, bell, air_set, water_set, bell_in_water, water_low, water_high,
-                     solid_set, *molecules, *extra_molecules, mol_label, dome_start, air_labels, bell_label,
+                     school_room, other_objects, bell, air_set, water_set, bell_in_water, under_water_cam, water_low,
+                     water_high, solid_set, *molecules, *extra_molecules, mol_label, dome_start, air_labels, bell_label,
                      ball_labels, tablet_label, tablet, tablet_stand, tablet_stand_water, *tablet_points, views, manager,
                      switch, lesson_panel, guide, canvas, help_canvas,
                      screens.event_system()]}

@@ -404,7 +404,7 @@ key_grip["components"].append({
     "type": NS + "InsetKeyCheckCircut", "Key": R(key), "Ammeter": R(ammeter), "Voltmeter": R(voltmeter),
     "Battery": R(battery), "AmmeterCanvas": R(terminal_switches["Ammeter"]),
     "VoltmeterCanvas": R(terminal_switches["Voltmeter"]), "BatteryCanvas": R(terminal_switches["Battery"]),
-    "CorrectPanel": R(correct_panel), "InCorrectPanel": R(incorrect_panel), "DiagramImage": R(diagram_image, "Image"),
+    "WireCanvas": R(terminal_switches["Wire"]), "CorrectPanel": R(correct_panel), "InCorrectPanel": R(incorrect_panel), "DiagramImage": R(diagram_image, "Image"),
     "Needle": [R(ammeter_needle), R(voltmeter_needle)]})
 for needle, device in ((ammeter_needle, "Current"), (voltmeter_needle, "Voltage")):
     needle["components"].append({"type": NS + "NeedleDeflection", "enabled": False, "Needle": R(needle, "Transform"),

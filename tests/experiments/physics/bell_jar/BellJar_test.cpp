@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Asset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -174,6 +176,23 @@ TEST_F(BellJarBench, WaterCarriesTheBellOnlyOnceRaisedAndLouderUnderIt) {
     auto* volume = Any("Main Camera")->GetComponent<engine::PostProcessVolume>();
     EXPECT_EQ(volume->activeProfile(), ChangePostProcessing::instance->fx);
     EXPECT_FALSE(MouseMovement::instance->enabled()) << "the camera stays under the water";
+    // Under the water is in the tank, before the bell (it used to be under the table, among its legs).
+    world.RunFor(1);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 eye = cam->transform()->position();
+    engine::GameObject* tank = engine::testkit::AnyNamed("TankFloor");
+    ASSERT_NE(tank, nullptr);
+    const engine::Vector3 floor = tank->transform()->position(), size = tank->transform()->lossyScale();
+    EXPECT_LT(std::abs(eye.x - floor.x), size.x / 2) << eye.x;
+    EXPECT_LT(std::abs(eye.z - floor.z), size.z / 2) << eye.z;
+    EXPECT_GT(eye.y, floor.y) << "above the tank's floor";
+    EXPECT_LT(eye.y, floor.y + 0.26f) << "below the water's surface";
+    const engine::Vector3 bell = cam->WorldToScreenPoint(Any("MusicSystem")->transform()->position());
+    EXPECT_GT(bell.z, cam->nearClipPlane) << "the bell in front of the camera, not clipped";
+    EXPECT_GT(bell.x, 0);
+    EXPECT_LT(bell.x, engine::Screen::width());
+    EXPECT_GT(bell.y, 0);
+    EXPECT_LT(bell.y, engine::Screen::height());
 
     // Lowering the water brings the camera out first.
     Click("Canvas/WaterButtons/WaterLevelPanel/LowerWaterButton");
@@ -198,6 +217,15 @@ TEST_F(BellJarBench, TheBallsSoundIsHeardThroughTheRodBeforeTheAirAndStopsAsAir)
     EXPECT_FALSE(green->isPlaying());
     world.RunFor(0.3f);
     EXPECT_TRUE(green->isPlaying()) << "0.4 s through the air";
+    // Each burst is a puff of small sparks at the rod's end, not metre-wide particles over the bench.
+    for (engine::ParticleSystem* burst : {red, green}) {
+        const engine::Vector3 at = burst->transform()->position();
+        for (const auto& p : burst->DrawnParticles()) {
+            EXPECT_LE(p.size, 0.05f);
+            EXPECT_LT((p.position - at).magnitude(), 0.2f);
+        }
+    }
+    EXPECT_GT(green->particleCount(), 0);
 
     PressPart("SolidApparatus/StopBallButton");
     EXPECT_EQ(TextOf("Tablet/TabletScreen/MediumName"), "Air");

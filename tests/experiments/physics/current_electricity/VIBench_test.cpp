@@ -31,16 +31,19 @@ TEST_F(ElecLab, AWrongCircuitCanBeTriedAgainAndTheRightOneBringsTheMetersToLife)
     Press(kBench + "Key/KeyGrip");
     EXPECT_TRUE(Shown(kUI + "InCorrectPanel"));
     EXPECT_FALSE(Shown(kUI + "TerminalPanel/AmmeterTerminals")) << "the check hides the terminal rows";
+    EXPECT_FALSE(Shown(kUI + "TerminalPanel/WireTerminals")) << "the resistance wire's row too";
     // Trying again brings the terminals and the wiring back, so the circuit can be mended.
     Click(kUI + "InCorrectPanel/ShowPlacement");
     EXPECT_FALSE(Shown(kUI + "InCorrectPanel"));
     EXPECT_TRUE(Shown(kUI + "TerminalPanel/AmmeterTerminals"));
+    EXPECT_TRUE(Shown(kUI + "TerminalPanel/WireTerminals"));
     EXPECT_TRUE(Shown(kUI + "ConnectWiresButton"));
     Click(kUI + "TerminalPanel/AmmeterTerminals/AmmeterSwap");
     Click(kUI + "ConnectWiresButton");
     auto* needle = Obj(kBench + "AmmeterHolder/AmmeterMeter/AmmeterPivot/AmmeterNeedle");
     Press(kBench + "Key/KeyGrip");
     EXPECT_TRUE(Shown(kUI + "CorrectPanel"));
+    EXPECT_FALSE(Shown(kUI + "TerminalPanel/WireTerminals")) << "no row left to turn round over the closed circuit";
     Run(1.f);
     EXPECT_FALSE(needle->GetComponent<CurrentElectricity::NeedleDeflection>()->enabled())
         << "the needles wait for the key's 2.2 s";

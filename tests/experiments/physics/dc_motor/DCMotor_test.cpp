@@ -427,6 +427,15 @@ TEST_F(MotorBench, SeatingTheBatteryMovesTheGuidanceOn) {
         kit::GetText(kit::FindTextComponent(Any("ContextualHelp/SideHint/SideHintBox/SideHintText"))),
         "The coil turns. Reverse the battery, turn the magnets over, or open More controls for a bigger "
         "battery, magnets and coil.");
+    // Reset takes the battery out: the guidance goes back to seating it.
+    Click("Canvas/TimeBar/ResetButton");
+    Run(1.5f);
+    EXPECT_EQ(help.indexCounter, 0);
+    EXPECT_EQ(
+        kit::GetText(kit::FindTextComponent(Any("ContextualHelp/SideHint/SideHintBox/SideHintText"))),
+        "Drag the battery into its holder to close the circuit.");
+    SeatBattery();
+    EXPECT_EQ(help.indexCounter, 1) << "and moves on again at the next seating";
 }
 
 // The battery goes into its holder by the student's drag, from the front view and from a turned
