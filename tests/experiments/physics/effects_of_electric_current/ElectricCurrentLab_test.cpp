@@ -338,6 +338,22 @@ TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsRev
               std::string::npos);
 }
 
+// A chosen experiment leaves no row of tabs open over its bench; its tab opens the row again.
+TEST_F(ElectricCurrentLab, ChoosingAnExperimentClosesItsTabsRow) {
+    const std::string tab = "Canvas/TabBar/Magnetic Effects of Current";
+    const std::string row = tab + "/subTab_Magnetic Effects of Current";
+    Click(tab);
+    EXPECT_TRUE(engine::testkit::Shown(row));
+    Open("Compass");
+    EXPECT_FALSE(engine::testkit::Shown(row)) << "the row stays open over the bench";
+    Click(tab);
+    EXPECT_TRUE(engine::testkit::Shown(row));
+    Click(row + "/Electromagnet");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown(row));
+    EXPECT_NE(Obj("Controller/Electromagnet")->GetComponent<ExperimentObject>()->childObject(), nullptr);
+}
+
 // The plug a student is asked to press is found by its key's "K": on the screen the letter stands by
 // the plug and its key, nearer to them than to any other part of the compass's circuit (the bulb).
 TEST_F(ElectricCurrentLab, TheCompassKeysLetterStandsByItsPlugNotByTheBulb) {
