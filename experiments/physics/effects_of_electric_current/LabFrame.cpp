@@ -53,6 +53,13 @@ void UIManager::Start() {
     kit::TabbedLabUI::Start();
     Lab::Bus::StartListening(
         kElectricalEvent, [this](const std::any& a) { EletricalCom_Reset(a); }, this);
+    Lab::Bus::StartListening("triggerExperiment", [this](const std::any&) { CloseRows(); }, this);
+}
+
+void UIManager::CloseRows() {
+    if (TourOn()) return;  // the tour opens and points into the rows itself
+    for (auto& tab : tabularButtons)
+        if (engine::GameObject* row = tab ? RowOf(tab.get()) : nullptr) row->SetActive(false);
 }
 
 void UIManager::LeadOn(engine::Button* b, bool last) {

@@ -207,6 +207,9 @@ void InstructionMeasuringTools::ObjectChosen(Kind kind) {
     } else if (kind == Kind::DuctTape && At(kTape)) {
         kit::Show(ductTapeSelectedI, false);
         kit::Show(ductTapePositionI, true);
+        // The step is about the tape in the jaws, and its close view is locked: the camera comes
+        // near the caliper, which the bench's view shows small and far off.
+        if (auto* views = CameraSwitchVernierCaliper::instance.get()) views->CaliperObjectView();
         MoveTo(kTapeModes);
     } else if (kind == Kind::BearingBall && At(kBearing)) {
         kit::Show(bearingClickI, false);

@@ -163,6 +163,7 @@ QUILLET_REGISTER(MeasuringToolsModule) {
         .Field("vernierCaliperGO", &S::vernierCaliperGO)
         .Field("micrometerGO", &S::micrometerGO)
         .Field("tabletViewGO", &S::tabletViewGO)
+        .Field("caliperObjectGO", &S::caliperObjectGO)
         .Field("frontButton", &S::frontButton)
         .Field("leftButton", &S::leftButton)
         .Field("topButton", &S::topButton)

@@ -90,6 +90,12 @@ void CameraSwitchVernierCaliper::FrontCameraView() {
     if (auto* g = Guided()) g->FrontViewShown();
 }
 
+void CameraSwitchVernierCaliper::CaliperObjectView() {
+    Close(false);
+    isTopView = false;
+    MoveTo(caliperObjectGO.get(), "Caliper View", View::Front);
+}
+
 void CameraSwitchVernierCaliper::LeftCameraView() {
     Close(false);
     isTopView = false;

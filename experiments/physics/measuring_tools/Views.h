@@ -22,6 +22,8 @@ class CameraSwitchVernierCaliper
 
     engine::Ref<engine::GameObject> frontCamGO, leftCamGO, rightCamGO, topCamGO, vernierCaliperGO, micrometerGO,
         tabletViewGO;
+    // The caliper and the object in its jaws, near and whole (a bench view, in perspective).
+    engine::Ref<engine::GameObject> caliperObjectGO;
     engine::Ref<engine::Button> frontButton, leftButton, topButton, rightButton;
     engine::Ref<engine::GameObject> mainCam;
     engine::Ref<engine::Text> camViewText;
@@ -46,6 +48,7 @@ class CameraSwitchVernierCaliper
     void VernierCaliperCloseView();
     void MicrometerCloseView();
     void TabletCloseView();
+    void CaliperObjectView();
 
     engine::Camera* MainCamera() const;
     static void Orbit(bool on);

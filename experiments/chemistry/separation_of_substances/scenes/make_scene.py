@@ -817,7 +817,9 @@ manager = shell.manager(TABS)
 experiments = [shell.experiment(name, bench, sequence, steps, caption=R(caption))
                for name, bench, sequence, steps in BENCHES]
 controller = labframe.controller(NS, manager, experiments)
-views = viewpoints.around(((0, 1.1, -1.9), 25), ((1.9, 1.0, 0), 25), ((0, 2.2, 0), 88))
+# Near enough that the parts to click are a comfortable size, far enough that a lifted part stays
+# below the tab bar and the bench labels above the inference tray.
+views = viewpoints.around(((0, 0.86, -1.45), 26), ((1.45, 0.78, 0), 25), ((0, 1.7, 0), 88))
 scene = shell.scene(controller, (0, 0.1, 0), views, room=[apparatus.table()], extra=[audio])
 # A drag on a slider (the wind, the strainers' speed, the flame) moves the slider, not the camera.
 

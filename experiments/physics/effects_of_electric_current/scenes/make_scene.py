@@ -395,15 +395,16 @@ def compass_bench():
     layout = layout_card("Layout", (0.18, y, 0.1), "Click Create circuit")
     wy = 0.06
     circuit_kids = [electric.battery("CompassBattery", (-0.05, y, 0.25), "2-6 V", cells=2)]
-    key, plug = key_with_plug("CompassKey", (0.38, y, 0.22), "Plug", "Plug")
-    circuit_kids += [key, electric.bulb("Bulb", (0.4, y, -0.02)),
+    # The key at the front corner, its "K" and its plug clear of the bulb at the back.
+    key, plug = key_with_plug("CompassKey", (0.4, y, -0.02), "Plug", "Plug")
+    circuit_kids += [key, electric.bulb("Bulb", (0.38, y, 0.22)),
                      apparatus.block("WirePostA", (-0.02, wy / 2, -0.02), (0.02, wy, 0.02), DARK),
                      apparatus.block("WirePostB", (0.3, wy / 2, -0.02), (0.02, wy, 0.02), DARK),
                      wire("OverWire", (-0.02, wy, -0.02), (0.3, wy, -0.02)),
                      wire("WireBack1", (-0.02, wy, -0.02), (-0.06, 0.04, 0.12), (-0.07, 0.08, 0.21)),
-                     wire("WireBack2", (0.03, 0.08, 0.21), (0.2, 0.04, 0.23), (0.32, 0.045, 0.22)),
-                     wire("WireBack3", (0.44, 0.045, 0.22), (0.47, 0.02, 0.1), (0.4, 0.02, -0.02)),
-                     wire("WireBack4", (0.37, 0.02, -0.02), (0.3, wy, -0.02)),
+                     wire("WireBack2", (0.03, 0.08, 0.21), (0.2, 0.04, 0.23), (0.35, 0.02, 0.22)),
+                     wire("WireBack3", (0.41, 0.02, 0.22), (0.47, 0.03, 0.1), (0.46, 0.045, -0.02)),
+                     wire("WireBack4", (0.34, 0.045, -0.02), (0.3, wy, -0.02)),
                      electric.compass("WireCompass", (0.14, y, -0.02), radius=0.035),
                      arrows("CurrentArrows", [(-0.02, wy, -0.02), (0.3, wy, -0.02)]),
                      arrows("ReverseArrows", [(-0.02, wy, -0.02), (0.3, wy, -0.02)], flipped=True)]

@@ -148,7 +148,9 @@ def round_aim(yaw, pitch, dist):
 POSES = {"Front": round_aim(0, 12, 4.0), "Left": round_aim(55, 15, 4.2), "Right": round_aim(-55, 15, 4.2),
          "Top": round_aim(0, 80, 4.0),
          "CaliperClose": ((-0.55, 1.24, -2.0), (0, 0, 0)), "MicrometerClose": ((0.12, 0.76, -2.0), (0, 0, 0)),
-         "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0))}
+         "TabletClose": ((1.35, 0.45, -0.5), (13, 0, 0)),
+         # The caliper whole and near, left of the tablet's panel, seen over the glass at its rest.
+         "CaliperObject": ((0.39, 1.75, -1.8), (22, 0, 0))}
 pose = {k: O("Cam%sPos" % k, pos=p, rot=r) for k, (p, r) in POSES.items()}
 target = O("OrbitTarget", pos=AIM)
 
@@ -358,6 +360,7 @@ cam["components"] += [
     own.comp("CameraSwitchVernierCaliper", frontCamGO=R(pose["Front"]), leftCamGO=R(pose["Left"]),
              rightCamGO=R(pose["Right"]), topCamGO=R(pose["Top"]), vernierCaliperGO=R(pose["CaliperClose"]),
              micrometerGO=R(pose["MicrometerClose"]), tabletViewGO=R(pose["TabletClose"]),
+             caliperObjectGO=R(pose["CaliperObject"]),
              frontButton=R(view_b[0], "Button"), leftButton=R(view_b[1], "Button"),
              rightButton=R(view_b[2], "Button"), topButton=R(view_b[3], "Button"), mainCam=R(cam),
              camViewText=R(view_caption, "Text"), orthographicSizeToolClose=0.4, minScrollV=0.2, maxScrollV=0.6,

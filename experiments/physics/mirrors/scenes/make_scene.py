@@ -181,9 +181,10 @@ GLASS_SHADES = [[0.78, 0.86, 0.92, 1], [0.7, 0.8, 0.9, 1], [0.82, 0.88, 0.95, 1]
 KINDS = ["Plane", "Convex", "Concave"]
 
 
-# The pictures on the mirrors' glass: what each mirror shows at each place, drawn by the content build.
-# A plane mirror shows the same size upright image, a convex one a smaller upright one (and more round
-# it), a concave one an enlarged upright image up close and an inverted one farther off.
+# The pictures on the rear mirrors' glass: what each mirror shows at each place, drawn by the content
+# build. A plane mirror shows the same size upright image, a convex one a smaller upright one (and more
+# round it), a concave one an enlarged upright image up close and an inverted one farther off. The
+# dressing table's glass carries no picture: the girl's reflection in it is her own figure.
 ROOM, ROAD, SKY, GRASS = ((0.93, 0.9, 0.84), (0.8, 0.76, 0.7)), (0.36, 0.37, 0.4), (0.62, 0.8, 0.95), (0.45, 0.65, 0.35)
 
 # Image size against the plane mirror's, and upright or not, per mirror and place (1 nearest).
@@ -191,9 +192,6 @@ IMAGES = {"Plane": [(1.0, False), (0.8, False), (0.62, False)], "Convex": [(0.62
           "Concave": [(1.45, False), (0.9, True), (0.55, True)]}
 for kind, images in IMAGES.items():
     for n, (k, inverted) in enumerate(images, 1):
-        person = face(0.5, 0.42, k)
-        drawn_picture("textures/Mirrors/DressingTable_%s_%d.png" % (kind, n), 128, 128,
-                      flip(person, 0.5) if inverted else person, background=ROOM)
         road = [("poly", [(0.0, 1.0), (1.0, 1.0), (0.62, 0.45), (0.38, 0.45)], ROAD),
                 ("line", [(0.5, 0.5), (0.5, 1.0)], 0.02, (1, 1, 1))] + car_behind(0.5, 0.66, k * (1.3 - 0.25 * n))
         drawn_picture("textures/Mirrors/RearMirror_%s_%d.png" % (kind, n), 128, 128,
@@ -557,8 +555,7 @@ POSITION_SPRITES = {"DefaultButtonSprite": {"name": "PlaceButton"},
                     "SelectedButtonSprite": {"name": "PlaceButtonChosen"}}
 activity(dressing, "MirrorActivity", mirrors=[R(m) for m in dt_mirrors], ObjectToMove=R(girl, "Transform"),
          ObjectPositions=[R(p, "Transform") for p in dt_places], sceneIndex=0,
-         lookRotationTarget=[R(p, "Transform") for p in dt_looks],
-         MirrorTex=[{"texture": textures("DressingTable_" + k, 3), "matIndex": 0} for k in KINDS], **POSITION_SPRITES)
+         lookRotationTarget=[R(p, "Transform") for p in dt_looks], **POSITION_SPRITES)
 activity(rear, "BikeMirrorActivity", mirrors=[R(m) for m in rm_mirrors], sceneIndex=2,
          MirrorTex=[{"texture": textures("RearMirror_" + k, 3), "matIndex": 0} for k in KINDS], **POSITION_SPRITES)
 activity(headlight_root, "HeadLightActivity", HeadLightCover=R(cover, "Animator"),

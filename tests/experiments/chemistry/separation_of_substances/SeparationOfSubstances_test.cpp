@@ -3,13 +3,17 @@
 // pressing the wrong part, pressing again mid-animation and resetting mid-step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "experiments/chemistry/separation_of_substances/LabFrame.h"
 #include "tests/experiments/LabScene.h"
@@ -265,6 +269,47 @@ TEST_P(SeparationRuns, ResetMidStepSetsTheBenchUpFromTheFirstStep) {
     RunThrough(c);
     Run(1.2f);
     EXPECT_EQ(ShownTextOf(kHeading), c.heading);
+}
+
+// The parts a student clicks are a comfortable size to click when their steps ask for them, and in
+// sight: each at least 6 % of the screen's width across, none past the screen's edges.
+TEST_P(SeparationRuns, EachPartToClickIsAComfortableSizeInSight) {
+    const Course& c = GetParam();
+    Open(c);
+    Run(2);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const float width = static_cast<float>(cam->pixelWidth()), height = static_cast<float>(cam->pixelHeight());
+    for (const Step& s : c.steps) {
+        Run(s.before);
+        ReadInference();
+        if (IsScreen(s.part)) {
+            Do(s);
+            Run(s.seconds + 0.6f);
+            continue;
+        }
+        GameObject* part = engine::testkit::Any(s.part);
+        ASSERT_NE(part, nullptr) << s.part;
+        auto renderers = part->GetComponentsInChildren<engine::Renderer>();
+        ASSERT_FALSE(renderers.empty()) << s.part;
+        engine::Bounds b = renderers[0]->bounds();
+        for (auto* r : renderers) b.Encapsulate(r->bounds());
+        float left = width, right = 0, bottom = height, top = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 p = b.center + engine::Vector3{corner & 1 ? b.extents.x : -b.extents.x,
+                                                                 corner & 2 ? b.extents.y : -b.extents.y,
+                                                                 corner & 4 ? b.extents.z : -b.extents.z};
+            const engine::Vector3 at = cam->WorldToScreenPoint(p);
+            left = std::min(left, at.x), right = std::max(right, at.x);
+            bottom = std::min(bottom, at.y), top = std::max(top, at.y);
+        }
+        const float across = std::max(right - left, top - bottom);
+        EXPECT_GE(across, 0.06f * width) << s.part << " is " << across << " px across on a " << width
+                                         << " px wide screen";
+        EXPECT_TRUE(left >= 0 && right <= width && bottom >= 0 && top <= height) << s.part << " is cut at the edge";
+        Do(s);
+        Run(s.seconds + 0.6f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiments, SeparationRuns, ::testing::ValuesIn(kCourses), [](const auto& info) {

@@ -338,6 +338,45 @@ TEST_F(ElectricCurrentLab, TheCompassNeedleTurnsWithTheCurrentAndBackWhenItIsRev
               std::string::npos);
 }
 
+// A chosen experiment leaves no row of tabs open over its bench; its tab opens the row again.
+TEST_F(ElectricCurrentLab, ChoosingAnExperimentClosesItsTabsRow) {
+    const std::string tab = "Canvas/TabBar/Magnetic Effects of Current";
+    const std::string row = tab + "/subTab_Magnetic Effects of Current";
+    Click(tab);
+    EXPECT_TRUE(engine::testkit::Shown(row));
+    Open("Compass");
+    EXPECT_FALSE(engine::testkit::Shown(row)) << "the row stays open over the bench";
+    Click(tab);
+    EXPECT_TRUE(engine::testkit::Shown(row));
+    Click(row + "/Electromagnet");
+    Run(0.5f);
+    EXPECT_FALSE(engine::testkit::Shown(row));
+    EXPECT_NE(Obj("Controller/Electromagnet")->GetComponent<ExperimentObject>()->childObject(), nullptr);
+}
+
+// The plug a student is asked to press is found by its key's "K": on the screen the letter stands by
+// the plug and its key, nearer to them than to any other part of the compass's circuit (the bulb).
+TEST_F(ElectricCurrentLab, TheCompassKeysLetterStandsByItsPlugNotByTheBulb) {
+    Open("Compass");
+    Use("Magnet");
+    ASSERT_TRUE(world.RunUntil([&] { return bench->currentObjectIndex() == 1; }, 20));
+    Click("Canvas/CompassPanel/CreateCircuit");
+    Run(0.5f);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto onScreen = [&](const std::string& part) {
+        GameObject* go = Obj(part);
+        EXPECT_NE(go, nullptr) << part;
+        const engine::Vector3 p = cam->WorldToScreenPoint(go ? go->transform()->position() : engine::Vector3{});
+        return engine::Vector3{p.x, p.y, 0};
+    };
+    const engine::Vector3 letter = onScreen("CompassKeyLetter");
+    const float toPlug = (onScreen("Plug") - letter).magnitude(), toKey = (onScreen("CompassKey") - letter).magnitude(),
+                toBulb = (onScreen("BulbGlass") - letter).magnitude();
+    EXPECT_LT(toPlug, toBulb * 0.6f) << "the K stands by the bulb, not by its plug";
+    EXPECT_LT(toKey, toBulb * 0.6f) << "the K stands by the bulb, not by its key";
+}
+
 TEST_F(ElectricCurrentLab, TheNeedleBesideTheBarMagnetTurnsAtEachStopOfItsPathAndTheInferenceFollowsItsEnd) {
     Open("Compass");
     auto* needle = Obj("Magnet")->GetComponent<Needlemove>();

@@ -6,9 +6,11 @@
 // camera's close views and the tablet, the Return key, and the guided mode's key and chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
@@ -475,6 +477,27 @@ TEST_F(MeasuringGuided, TheChainLeadsThroughTheCoinWithEveryOtherControlLocked) 
     EXPECT_TRUE(Shown("Canvas/TapeHint"));
     Choose("CaliperObjects/DuctTape");
     EXPECT_TRUE(Shown("Canvas/TapeModesHint"));
+    // The step is about the tape in the jaws: the camera comes near, the tape a good size on the
+    // screen and wholly in sight, left of the tablet's panel.
+    Run(1);
+    {
+        engine::Camera* cam = engine::Camera::main();
+        auto* col = engine::testkit::Obj("CaliperObjects/DuctTape")->GetComponent<engine::Collider>();
+        ASSERT_NE(col, nullptr);
+        const engine::Bounds b = col->bounds();
+        const float width = static_cast<float>(cam->pixelWidth());
+        float left = width, right = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 at = cam->WorldToScreenPoint(
+                b.center + engine::Vector3{corner & 1 ? b.extents.x : -b.extents.x,
+                                           corner & 2 ? b.extents.y : -b.extents.y,
+                                           corner & 4 ? b.extents.z : -b.extents.z});
+            left = std::min(left, at.x), right = std::max(right, at.x);
+        }
+        EXPECT_GE(right - left, 0.18f * width) << "the tape in the jaws is small and far off";
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, 0.72f * width) << "the tape lies behind the tablet's panel";
+    }
     Click("Canvas/TapeModesHint/TapeModesNext");
     EXPECT_TRUE(Shown("Canvas/GuidedDoneHint"));
     // The chain's hints lead alone: the guidance's own hint ("Press Inside jaws") does not speak

@@ -105,55 +105,49 @@ TEST_F(MirrorsScenarios, TheDressingTableShowsTheMirrorChosenAndMovesTheGirl) {
     Click("Canvas/ScenarioControls/Scenario_Mirror_Panel/ConvexButton");
     EXPECT_TRUE(Shown("DressingTable/ConvexMirror"));
     EXPECT_FALSE(Shown("DressingTable/PlaneMirror"));
-    EXPECT_EQ(TextureOn(Any("DressingTable/ConvexMirror")), "DressingTable_Convex_3");
     EXPECT_NE(TextOf("DressingTable/ConvexMirror/MirrorWords").find("smaller"), std::string::npos);
-    // Reset brings the plane mirror back with the texture of the place still in use.
+    // Reset brings the plane mirror back, the girl still at the place in use.
     table->Reset();
     EXPECT_TRUE(Shown("DressingTable/PlaneMirror"));
     EXPECT_EQ(table->currentPositionIndex, 2);
-    EXPECT_EQ(TextureOn(Any("DressingTable/PlaneMirror")), "DressingTable_Plane_3");
 }
 
-// The mirrors' glass shows a picture of its own at every place: the person before the dressing table
-// upright in the plane and convex mirrors, upright up close and inverted farther off in the concave
-// one; the convex image smaller than the plane one; every picture there to draw (none left blank).
-TEST_F(MirrorsScenarios, EachMirrorShowsItsOwnReflectionAtEachPlace) {
+// A mirror shows the reflection only: at every place and in every mirror of the dressing table the
+// glass is plain (no drawn picture of a face on it) and the girl's reflected figure is in it, facing
+// out of the glass towards her, smaller in the convex mirror and larger in the concave one.
+TEST_F(MirrorsScenarios, TheDressingTableMirrorShowsTheGirlsReflectionOnly) {
     Scenario("Dressing_Table");
-    auto* table = Activity<MirrorActivity>("DressingTable");
-    ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->MirrorTex.size(), 3u);  // plane, convex, concave
-    // Rows of the shirt's colour in the picture's top and bottom halves: the shirt is below the face in
-    // an upright image and above it in an inverted one; its share of the picture says the image's size.
-    struct Shirt {
-        int top = 0, bottom = 0;
-    };
-    auto shirt = [](const engine::Texture2D& t) {
-        Shirt s;
-        for (int y = 0; y < t.height; ++y)
-            for (int x = 0; x < t.width; ++x) {
-                auto p = t.GetPixel(x, y);
-                if (p[0] > 180 && p[1] < 110 && p[2] > 70 && p[2] < 140)
-                    ++(y < t.height / 2 ? s.top : s.bottom);
-            }
-        return s;
-    };
-    struct Case {
-        int mirror, place;
-        bool inverted;
-    } cases[] = {{0, 0, false}, {0, 2, false}, {1, 0, false}, {1, 2, false},
-                 {2, 0, false}, {2, 1, true},  {2, 2, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mirror) + " at place " + std::to_string(c.place));
-        const auto& pictures = table->MirrorTex[c.mirror].texture;
-        ASSERT_EQ(pictures.size(), 3u);
-        ASSERT_NE(pictures[c.place], nullptr);
-        ASSERT_FALSE(pictures[c.place]->IsEmpty()) << "a picture left blank";
-        const Shirt s = shirt(*pictures[c.place]);
-        EXPECT_EQ(s.top > s.bottom, c.inverted) << s.top << " above, " << s.bottom << " below";
+    const char* kinds[] = {"Plane", "Convex", "Concave"};
+    const char* buttons[] = {"PlainButton", "ConvexButton", "ConcaveButton"};
+    float height[3] = {};
+    for (int m = 0; m < 3; ++m) {
+        Click(std::string("Canvas/ScenarioControls/Scenario_Mirror_Panel/") + buttons[m]);
+        for (const char* place : {"Position1", "Position2", "Position3"}) {
+            Click(std::string("Canvas/ScenarioControls/Position_Panel/") + place);
+            SCOPED_TRACE(std::string(kinds[m]) + " at " + place);
+            const std::string mirror = std::string("DressingTable/") + kinds[m] + "Mirror";
+            ASSERT_TRUE(Shown(mirror));
+            EXPECT_EQ(TextureOn(Any(mirror)), "") << "a drawn picture on the glass";
+            ASSERT_TRUE(Shown(mirror + "/Reflection"));
+        }
+        GameObject* reflection = Any(std::string("DressingTable/") + kinds[m] + "Mirror/Reflection");
+        const engine::Vector3 out = reflection->transform()->rotation() * engine::Vector3{0, 0, -1};
+        const engine::Vector3 toGirl =
+            Any("DressingTable/Girl")->transform()->position() - reflection->transform()->position();
+        EXPECT_GT(out.x * toGirl.x + out.z * toGirl.z, 0) << kinds[m] << ": the reflection faces away";
+        auto parts = reflection->GetComponentsInChildren<engine::Renderer>();
+        ASSERT_FALSE(parts.empty());
+        engine::Bounds figure = parts[0]->bounds();
+        for (auto* part : parts) figure.Encapsulate(part->bounds());
+        height[m] = figure.size().y;
     }
-    const Shirt plane = shirt(*table->MirrorTex[0].texture[0]),
-                convex = shirt(*table->MirrorTex[1].texture[0]);
-    EXPECT_LT(convex.bottom, plane.bottom) << "the convex mirror's image is the smaller";
+    EXPECT_LT(height[1], height[0]) << "the convex mirror's image is the smaller";
+    EXPECT_GT(height[2], height[0]) << "the concave mirror's image close up is the larger";
+}
+
+// The rear mirrors' glass shows a picture of the road behind at every place, none left blank.
+TEST_F(MirrorsScenarios, EachRearMirrorShowsItsOwnPictureAtEachPlace) {
+    Scenario("Dressing_Table");
     Click("Canvas/ScenarioControls/Scene_Button_Panel/Rear_Mirror");
     world.RunFor(0.3f);
     auto* rear = Activity<BikeMirrorActivity>("RearMirror");
