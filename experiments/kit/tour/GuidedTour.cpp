@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "experiments/kit/tour/FirstVisitGuide.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -57,6 +58,7 @@ void GuidedTour::InstructionClick() {
 }
 
 void GuidedTour::EnterTour() {
+    TourTakesTheLead();
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;
