@@ -228,11 +228,13 @@ engine::Routine ContextualHelpSystem::HighlightStepRoutine() {
         // The list or the counter may have changed while waiting.
         if (!ListOwnerGone() && indexCounter >= 0 && indexCounter < StepCount()) {
             HighlightingData& step = *highlightingData_List[indexCounter];
-            if (auto* ui = step.highlightUI.get()) {
+            // Under a tour the step is current without its card: its flags (the inference that
+            // concludes it) still hold.
+            if (auto* ui = standingAside_ ? nullptr : step.highlightUI.get()) {
                 StartHighlightingGivenUI(ui, step.uiHighlightWidth, step.isUIBlack);
                 currentSelectableHighlighting = ui;
             }
-            if (auto* obj = step.highlightObject.get()) {
+            if (auto* obj = standingAside_ ? nullptr : step.highlightObject.get()) {
                 engine::GameObject* go = obj->gameObject();
                 bool hasMesh = go->GetComponent<engine::MeshRenderer>() ||
                                go->GetComponent<engine::SkinnedMeshRenderer>();
@@ -243,7 +245,7 @@ engine::Routine ContextualHelpSystem::HighlightStepRoutine() {
                 }
                 currentTransformHighlighting = obj;
             }
-            if (!step.dontShowContextualHelp && sideHintWindow)
+            if (!step.dontShowContextualHelp && !standingAside_ && sideHintWindow)
                 sideHintWindow->AppearHintWindow(step.sideHintText, step.hintAppearType);
             tempAutoGoToNextAfterSecs = step.autoGoToNextAfterSecs;
             tempIsStopHereWithoutShowingInference = step.stopHereWithoutShowingInference;
@@ -342,6 +344,7 @@ void ContextualHelpSystem::ShowInference() {
 }
 
 void ContextualHelpSystem::ShowInference_Separately(const std::string& inferenceText_, float waitTime_) {
+    // A bench's own conclusion: it shows under a tour too.
     if (!isShowContextualHelp || separateInferenceStarted_ || inferenceText_.empty()) return;
     separateInferenceStarted_ = true;
     inferenceCoroutine = StartCoroutine(SeparateInferenceRoutine(inferenceText_, waitTime_));
@@ -362,13 +365,13 @@ void ContextualHelpSystem::HideInference_Separately() {
 
 void ContextualHelpSystem::ShowGuidanceText_Separately(const std::string& textToShow_,
                                                        AppearHintWindowType appearType_) {
-    if (!isShowContextualHelp) return;
+    if (!isShowContextualHelp || standingAside_) return;
     if (sideHintWindow) sideHintWindow->AppearHintWindow(textToShow_, appearType_);
     if (inferenceWindow) inferenceWindow->DisappearInferenceWindow();
 }
 
 void ContextualHelpSystem::ShowGuidanceText_Separately(const TovikGuidanceText& data) {
-    if (!data.isHideGuidance && sideHintWindow)
+    if (!data.isHideGuidance && !standingAside_ && sideHintWindow)
         sideHintWindow->AppearHintWindow(data.guidanceTextValue, data.appearType);
     HideInference_Separately();
 }
@@ -416,11 +419,32 @@ void ContextualHelpSystem::SetUpMeshOutline() {
     effect->fillAmount = 0.3f;
 }
 
+// ---- the hand-over to a guided tour ----
+
+void ContextualHelpSystem::StandAsideForTour() {
+    standingAside_ = true;
+    ResetPreviousThings();
+    // A game plan still up is a card too.
+    if (auto* plan = gamePlanWindow.get(); plan && plan->lastPlayedAnimClip == plan->appearClip)
+        plan->DisappearGuidanceWidow();
+}
+
+void ContextualHelpSystem::TakeBackFromTour() {
+    if (!standingAside_) return;
+    standingAside_ = false;
+    if (isShowContextualHelp && indexCounter >= 0) ShowFromIndex(indexCounter);
+}
+
 // ---- switching, game plan, reload memory ----
 
 void ContextualHelpSystem::OnSSOAuthValidated() { StartGuidance(); }
 
 void ContextualHelpSystem::StartGuidance() {
+    // Under a tour the game plan waits for a load without one (its key is left as it is).
+    if (standingAside_) {
+        StopIfShowingAndMoveToShowNext(-1);
+        return;
+    }
     if (Prefs::HasKey(kGamePlanKey)) showOrNotGamPlanWindow_Int = Prefs::GetInt(kGamePlanKey, 0);
     if (showOrNotGamPlanWindow_Int == 1) {
         if (gamePlanWindow) gamePlanWindow->AppearGuidanceWindow();

@@ -142,6 +142,14 @@ class ContextualHelpSystem : public engine::Behaviour {
     void Invoke_RestartScene();
     void Invoke_LastABitDelayed();
 
+    // A guided tour leads: the guidance shows no card of its own (no step hint or highlight, no
+    // separate guidance text, no game plan), so the student sees one card at a time, while the steps
+    // the student does still move its counter and their inferences, which conclude what the tour
+    // did, still show. Giving the lead back shows the step the student is at.
+    void StandAsideForTour();
+    void TakeBackFromTour();
+    bool StandsAsideForTour() const { return standingAside_; }
+
     int StepCount() const { return static_cast<int>(highlightingData_List.size()); }
     // The position of the step of that name (its objectName): in the step list once it is made,
     // in the scene's tab tree before; -1 when there is none.
@@ -166,6 +174,7 @@ class ContextualHelpSystem : public engine::Behaviour {
     std::deque<PendingInference> pendingInferences_;
     long long stepsShown_ = 0;
     bool separateInferenceStarted_ = false;
+    bool standingAside_ = false;
     bool listHasOwner_ = false;
     engine::Ref<engine::Object> listOwner_;
     engine::Ref<engine::ColorFillEffect> uiFillEffect_;

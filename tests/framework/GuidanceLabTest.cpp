@@ -330,3 +330,49 @@ TEST_F(GuidanceLab, TargetOutsideTheStepListIsRefusedWithADiagnostic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A guided tour takes the lead: the guidance's hint, highlight, inferences and game plan stand aside
+// (one card at a time), the steps done meanwhile still count, and the lead given back shows the step
+// the student has got to.
+TEST_F(GuidanceLab, UnderATourNothingOfTheGuidanceShowsAndTheLeadComesBackAtTheStepReached) {
+    StartGuidance();
+    world.RunFor(1.2f);
+    ASSERT_TRUE(hint().isAppeared);
+    ASSERT_TRUE(Outlined("Beaker"));
+    help().StandAsideForTour();
+    EXPECT_FALSE(hint().isAppeared) << "the guidance's card goes as the tour starts";
+    EXPECT_FALSE(Outlined("Beaker"));
+    // Steps done in the tour move the counter without a card of their own; step 1's inference, which
+    // concludes what the student did, still comes.
+    help().StopIfShowingAndMoveToShowNext(0);
+    world.RunFor(0.1f);
+    EXPECT_FALSE(UiOutlined("BurnerButton"));
+    EXPECT_FALSE(hint().isAppeared);
+    help().StopIfShowingAndMoveToShowNext(1);
+    world.RunFor(2.5f);
+    EXPECT_EQ(help().indexCounter, 2);
+    EXPECT_TRUE(help().inferenceWindow->trueAppearedFalseDisappeared);
+    help().ShowGuidanceText_Separately("A text of its own", framework::AppearHintWindowType::TopLeft);
+    world.RunFor(1);
+    EXPECT_FALSE(hint().isAppeared) << "no separate guidance text beside the tour's card either";
+    help().TakeBackFromTour();
+    world.RunFor(0.1f);
+    EXPECT_TRUE(hint().isAppeared);
+    EXPECT_EQ(HintText(), "Read the thermometer");
+}
+
+TEST_F(GuidanceLab, ATourEnteredBeforeTheSignOnKeepsTheGamePlanForALoadWithoutIt) {
+    help().StandAsideForTour();
+    help().OnSSOAuthValidated();
+    world.RunFor(2);
+    EXPECT_FALSE(help().gamePlanWindow->gameObject()->activeSelf());
+    EXPECT_FALSE(hint().isAppeared);
+    EXPECT_EQ(Prefs::GetInt("showOrNotGamPlanWindow", 1), 1) << "the plan is still owed";
+    help().TakeBackFromTour();
+    world.RunFor(1.2f);
+    EXPECT_TRUE(hint().isAppeared);
+}
+
+}  // namespace

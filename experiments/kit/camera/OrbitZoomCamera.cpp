@@ -90,6 +90,11 @@ void OrbitZoomCamera::LateUpdate() {
         if (profile.radiusEveryTouchFrame && target)
             distance = (transform()->position() - target->position()).magnitude();
         TouchZoom();
+        // A tablet's mouse wheel zooms there too, and a zoom by the wheel, the buttons or a pinch
+        // takes the tour's zoom step on a touch device as on a desktop.
+        const bool inTour = InTour();
+        WheelZoom(inTour);
+        ZoomLessonStep(inTour);
         return;
     }
     bool inTour = InTour();
@@ -98,14 +103,18 @@ void OrbitZoomCamera::LateUpdate() {
     WheelZoom(inTour);
     if (profile.sliderOffsetZoom && cameraZoomInOutSlider)
         SetFieldOfView(Mathf::Clamp(cameraZoomInOutSlider->value() + 60.f, minZoomV, maxZoomV));
-    if (isScrolling) ZoomMarked();
-    if (inTour && isScrolling) {
-        if (GuidedTour* tour = GuidedTour::Of(bus)) {
-            if (tour->camZoomClickI) tour->camZoomClickI->SetActive(false);
-            if (tour->camOrbitClickI) tour->camOrbitClickI->SetActive(true);
-        }
-    }
+    ZoomLessonStep(inTour);
     ContinuousZoom(inTour);
+}
+
+void OrbitZoomCamera::ZoomLessonStep(bool inTour) {
+    if (!isScrolling) return;
+    ZoomMarked();
+    if (!inTour) return;
+    if (GuidedTour* tour = GuidedTour::Of(bus)) {
+        if (tour->camZoomClickI) tour->camZoomClickI->SetActive(false);
+        if (tour->camOrbitClickI) tour->camOrbitClickI->SetActive(true);
+    }
 }
 
 void OrbitZoomCamera::MouseFrame(bool inTour) {
@@ -216,10 +225,7 @@ void OrbitZoomCamera::TouchZoom() {
             if (before != now) MoveSliderBy(before < now ? -*profile.sliderStep : *profile.sliderStep);
         } else
             PinchZoom(before - now, TouchZoomSpeed);
-        if (profile.pinchMarksScrolling) {
-            isScrolling = true;
-            ZoomMarked();
-        }
+        if (profile.pinchMarksScrolling) isScrolling = true;
     } else if (Input::touchCount == 1) {
         engine::Touch t = Input::GetTouch(0);
         if (t.phase == engine::TouchPhase::Moved && target && OrbitAllowed()) Orbit(t);

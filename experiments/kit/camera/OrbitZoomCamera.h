@@ -90,6 +90,8 @@ class OrbitZoomCamera : public OrbitCamera {
     void AnchoredOrbitStep();
     void FreeOrbitStep();
     void WheelZoom(bool inTour);
+    // A marked zoom (isScrolling) takes the lab's and the kit's tour zoom step.
+    void ZoomLessonStep(bool inTour);
     void ContinuousZoom(bool inTour);
 };
 

@@ -113,8 +113,13 @@ class ElectroClock : public engine::Behaviour {
     bool finished = false;  // the run-finished message is up
     bool isZoomOrbitCHelp = false;  // the zoom step reported (until the next reset)
 
+    // How much narrower the view must get, from where the zoom step found it, for the step to count:
+    // a zoom the student notices (three wheel notches), not a twenty-notch way down to 50.
+    float noticedZoomDegrees = 3;
+
     void Awake() override;
-    // The zoom step: the first time the camera is zoomed in below a field of view of 50.
+    // The zoom step: the first time the camera is zoomed in below a field of view of 50, or, while
+    // the step is the guidance's current one, by `noticedZoomDegrees` from where the step found it.
     void Update() override;
     void FixedUpdate() override;
     // One step of the clock (the physics step runs it).
@@ -126,6 +131,7 @@ class ElectroClock : public engine::Behaviour {
   private:
     void ShowClock();
     void PowerOff(bool gasCell);
+    float zoomStepFieldOfView_ = -1;  // the view when the zoom step came up (-1: not up)
 };
 
 // The plate of salt (`PlateController`): tipped into the beaker by a press, stirred, and the

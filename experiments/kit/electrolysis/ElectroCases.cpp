@@ -1,4 +1,5 @@
 // The case chooser and the run clock of the electrolysis bench.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -213,8 +214,15 @@ void ElectroClock::FixedUpdate() { ClockStep(); }
 void ElectroClock::Update() {
     if (isZoomOrbitCHelp || settings.zoomStep.empty()) return;
     auto* cam = engine::Camera::main();
-    if (!cam || cam->fieldOfView >= 50) return;
+    if (!cam) return;
+    const float fov = cam->fieldOfView;
+    if (!AtStep(settings.zoomStep)) zoomStepFieldOfView_ = -1;
+    else if (zoomStepFieldOfView_ < 0) zoomStepFieldOfView_ = fov;
+    else zoomStepFieldOfView_ = std::max(zoomStepFieldOfView_, fov);  // zoomed out first: from there
+    const bool noticed = zoomStepFieldOfView_ >= 0 && fov <= zoomStepFieldOfView_ - noticedZoomDegrees;
+    if (fov >= 50 && !noticed) return;
     isZoomOrbitCHelp = true;
+    zoomStepFieldOfView_ = -1;
     ReportStep(settings.zoomStep);
 }
 

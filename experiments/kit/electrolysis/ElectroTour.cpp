@@ -12,6 +12,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/electrolysis/ElectroBench.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace kit {
 
@@ -52,6 +53,7 @@ void ElectroTour::LateUpdate() {
 
 void ElectroTour::InstructionClick() {
     if (isInstructionClick) return;  // a second press starts nothing new
+    TourTakesTheLead();
     isInstructionClick = true;
     AfterFlagSet();
     if (auto* cam = OrbitCamera::Of(settings.bus)) cam->isScrolling = false;

@@ -1,6 +1,12 @@
 #include "experiments/kit/labframe/ActivityController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/labframe/ActivityInterface.h"
@@ -37,10 +43,11 @@ void ActivityController::Start() {
         bus, "resetExperiment", [this](const std::any& a) { ResetExperiment(a); }, this);
     ModuleEventBus::StartListening(
         bus, "resetScene", [this](const std::any& a) { HideAll(a); }, this);
+    ModuleEventBus::StartListening(
+        bus, "lessonBench", [this](const std::any& a) { ShowStillBench(a); }, this);
 }
 
-void ActivityController::ShowExperiment(const std::any& arg) {
-    std::string name = ArgText(arg);
+void ActivityController::PlaceFor(const std::string& name) {
     if (Simulationlab && !settings.outdoorExperiments.count(name)) Simulationlab->SetActive(true);
     if (Simulationlab && settings.outdoorExperiments.count(name)) Simulationlab->SetActive(false);
     if (target) {
@@ -49,6 +56,59 @@ void ActivityController::ShowExperiment(const std::any& arg) {
         else if (settings.defaultTargetLocalPosition)
             target->transform()->localPosition = *settings.defaultTargetLocalPosition;
     }
+}
+
+namespace {
+// What a still picture keeps of a copy: its places and its shapes.
+bool KeptInStill(const engine::Component* c) {
+    if (dynamic_cast<const engine::Behaviour*>(c)) return false;
+    return !dynamic_cast<const engine::Collider*>(c) && !dynamic_cast<const engine::Rigidbody*>(c) &&
+           !dynamic_cast<const engine::Joint*>(c) && !dynamic_cast<const engine::ParticleSystem*>(c);
+}
+// Its objects renamed too, so that nothing looking for the lab's objects by name finds the picture's.
+void StripToShapes(GameObject* go) {
+    go->name = "Still " + go->name;
+    std::vector<engine::Component*> gone;
+    for (auto& c : go->components())
+        if (!KeptInStill(c.get())) gone.push_back(c.get());
+    for (auto* c : gone) engine::DestroyImmediate(c);
+    for (engine::Transform* child : go->transform()->children()) StripToShapes(child->gameObject());
+}
+}  // namespace
+
+void ActivityController::ShowStillBench(const std::any& arg) {
+    RemoveStillBench();
+    const std::string name = ArgText(arg);
+    auto it = dictionary.find(name);
+    if (name.empty() || it == dictionary.end() || !it->second) return;
+    ActivityInterface* activity = ActivityOf(it->second.get());
+    GameObject* apparatus = activity ? activity->ApparatusTemplate() : nullptr;
+    if (!apparatus) return;
+    PlaceFor(name);
+    // Stands where the experiment stands, at the scene's root (labs read the controller's children
+    // as their experiments); made while hidden, so no script of the copy ever wakes.
+    engine::Transform* at = it->second->transform();
+    GameObject* still = GameObject::Create("StillBench");
+    still->SetActive(false);
+    still->transform()->SetPosition(at->position());
+    still->transform()->SetRotation(at->rotation());
+    still->transform()->localScale = at->lossyScale();
+    GameObject* copy = engine::Instantiate(apparatus, still->transform());
+    StripToShapes(copy);
+    copy->SetActive(true);
+    still->SetActive(true);
+    stillBench_ = still;
+}
+
+void ActivityController::RemoveStillBench() {
+    if (GameObject* still = stillBench_.get()) engine::World::Current().DestroyImmediate(still);
+    stillBench_.reset();
+}
+
+void ActivityController::ShowExperiment(const std::any& arg) {
+    std::string name = ArgText(arg);
+    RemoveStillBench();
+    PlaceFor(name);
     HideAll();
     if (uiManager) {
         bool panels = !settings.experimentsWithoutCameraPanels.count(name);
@@ -83,6 +143,7 @@ void ActivityController::HideAll() {
 }
 
 void ActivityController::HideAll(const std::any&) {
+    RemoveStillBench();
     if (uiManager && !GuidedTour::IsOn(settings.bus))
         for (auto& b : uiManager->experimentTabs)
             if (b) b->interactable = true;

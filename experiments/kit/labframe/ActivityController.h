@@ -35,8 +35,20 @@ class ActivityController : public engine::Behaviour {
     void HideAll(const std::any& value);
     void ResetExperiment(const std::any& name);
     void TriggerEvent(const std::any& name);
+    // "lessonBench": a still picture of that experiment's apparatus where the experiment stands (its
+    // shapes only: no script, collider or body, so nothing in it runs, answers or falls), the camera's
+    // target placed as for the experiment; "" takes it away, as does any experiment opened or the
+    // whole lab reset.
+    void ShowStillBench(const std::any& name);
+    void RemoveStillBench();
+    engine::GameObject* StillBench() const { return stillBench_.get(); }
 
     static ActivityInterface* ActivityOf(engine::GameObject* go);
+
+  private:
+    // The experiment's outdoor setting and the camera's target, as the experiment wants them.
+    void PlaceFor(const std::string& name);
+    engine::Ref<engine::GameObject> stillBench_;
 };
 
 }  // namespace kit

@@ -42,6 +42,11 @@ void TabbedLabUI::TourLockTabs() {
     }
 }
 
+std::string TabbedLabUI::TourFirstExperiment() const {
+    const auto& order = experimentSequence.empty() ? settings.tourSequence : experimentSequence;
+    return order.empty() ? "" : order.front();
+}
+
 void TabbedLabUI::Fire(const std::string& eventName, const std::any& argument) const {
     ModuleEventBus::TriggerEvent(settings.bus, eventName, argument);
 }

@@ -68,6 +68,7 @@ class TabbedLabUI : public engine::Behaviour, public TourTabs {
     void OnDestroy() override;
 
     void TourLockTabs() override;
+    std::string TourFirstExperiment() const override;
     void InitTabs();
     void ShowTabs(const std::any& name);
     void UpdateTabs(const std::any& name);

@@ -16,7 +16,7 @@
 #include "experiments/kit/motor/MotorParts.h"
 #include "experiments/kit/motor/MotorRules.h"
 #include "experiments/kit/motor/MotorScreen.h"
-#include "framework/guidance/ContextualHelpSystem.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace kit {
 
@@ -283,8 +283,7 @@ void MotorTour::InstructionButtonClick() {
     isScroll = false;
     SetFieldOfView(50);
     if (settings.fieldLineTour) Invoke("FluxDelay", 0.15f);
-    if (settings.guidance)
-        if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
+    if (settings.guidance) TourTakesTheLead();
     at_ = 0;
     Show(objectiveCard, true);
 }

@@ -51,6 +51,7 @@ class StepSequencer : public engine::Behaviour, public ActivityInterface {
     void Enable() override;
     void Disable() override;
     void Reset() override;
+    engine::GameObject* ApparatusTemplate() override { return ExperimentPrefab.get(); }
 
     void OnActivate();
     // Shows the awaited step: its collider on, the idle outline pending, in the tour its bubble.

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "experiments/kit/common/Children.h"
-#include "framework/guidance/ContextualHelpSystem.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace kit {
 
@@ -120,15 +120,6 @@ bool ConsumeFirstVisitKey(const std::string& key, const std::string& missingLog)
     return true;
 }
 
-namespace {
-void StandDownGuidance() {
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) {
-        help->ResetPreviousThings();
-        help->isShowContextualHelp = false;
-    }
-}
-}  // namespace
-
 void FirstVisitGuide::Usable(engine::Selectable* control, bool on) {
     if (control) control->interactable = on;
 }
@@ -168,14 +159,9 @@ void FirstVisitGuide::LateInstructions() {
     Show(objectivePanel, true);
     if (objectiveRect) engine::DOAnchorPos(objectiveRect.get(), settings.objectiveTarget, 1);
     if (imageEffect && guidedProfile) imageEffect->set_profile(guidedProfile);
-    // The chain's hints lead alone for this load: the guidance's own hint and highlight stand down
-    // (the reload that leaves the guided mode brings them back), now and once every object of the
-    // scene has started (the guidance may start after this and switch itself on).
-    StandDownGuidance();
-    StartCoroutine([](engine::Ref<FirstVisitGuide> me) -> engine::Routine {
-        co_await engine::NextFrame();
-        if (me) StandDownGuidance();
-    }(engine::Ref<FirstVisitGuide>(this)));
+    // The chain's hints lead alone for this load (the reload that leaves the guided mode brings the
+    // guidance back), also when the guidance starts after this.
+    TourTakesTheLead();
     LockLab();
 }
 

@@ -1,9 +1,11 @@
 #include "experiments/kit/tour/GuidedTour.h"
 
 #include "engine/render/PostProcessVolume.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "experiments/kit/tour/FirstVisitGuide.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
@@ -57,6 +59,7 @@ void GuidedTour::InstructionClick() {
 }
 
 void GuidedTour::EnterTour() {
+    TourTakesTheLead();
     ResetScene();
     BeforeTourStarts();
     isInstructionClick = true;
@@ -73,6 +76,27 @@ void GuidedTour::EnterTour() {
     if (TourCamera* cam = TourStage<TourCamera>::Of(bus)) cam->TourHold();
     if (TourViews* views = TourStage<TourViews>::Of(bus)) views->TourLockViews();
     AfterTourStarts();
+    // A frame later: a tour entered as its scene loads finds the frame and the experiments started.
+    StartCoroutine([](engine::Ref<GuidedTour> me) -> engine::Routine {
+        co_await engine::NextFrame();
+        if (me) me->OpenLessonBench();
+    }(engine::Ref<GuidedTour>(this)));
+}
+
+std::string GuidedTour::LessonBench() const {
+    if (!lessonOnFirstBench) return "";
+    if (!firstExperimentAfterOrbit.empty()) return firstExperimentAfterOrbit;
+    auto* tabs = dynamic_cast<TourTabs*>(uiManager.get());
+    return tabs ? tabs->TourFirstExperiment() : "";
+}
+
+void GuidedTour::OpenLessonBench() {
+    const std::string bench = LessonBench();
+    // Only while the lesson is on (a student quick enough to be past it has the bench offered).
+    if (bench.empty() || !isInstructionClick || isscrollInstruction || isOrbitInstruction) return;
+    // A still picture of its apparatus: the experiment itself (its panels, prompts and steps)
+    // opens from its button once the lesson is over.
+    ModuleEventBus::TriggerEvent(bus, "lessonBench", bench);
 }
 
 void GuidedTour::ObejctiveNextClick() {

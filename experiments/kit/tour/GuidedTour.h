@@ -46,6 +46,13 @@ class GuidedTour : public engine::Behaviour {
     std::string enterOnLoadKey;
     // The field of view the zoom lesson's button and the end of the orbit lesson set.
     float zoomLessonFieldOfView = 40, orbitLessonFieldOfView = 50;
+    // The camera lesson looks at the first experiment's bench: entering the tour puts a still picture
+    // of that experiment's apparatus (`firstExperimentAfterOrbit`, else the frame's first tour
+    // experiment) where it stands ("lessonBench"), with none of its panels, prompts or steps; once the
+    // lesson is over the tour offers the experiment from its button, which opens it in the picture's
+    // place. Off: the lesson looks at the bench the tour's reset leaves (a lab whose scene is itself
+    // the thing to look at).
+    bool lessonOnFirstBench = true;
 
     // The tour of a module's lab, or null; and whether it runs.
     static GuidedTour* Of(const std::string& channel);
@@ -75,6 +82,8 @@ class GuidedTour : public engine::Behaviour {
 
   private:
     static std::map<std::string, engine::Ref<GuidedTour>>& Tours();
+    std::string LessonBench() const;
+    void OpenLessonBench();
 };
 
 }  // namespace kit

@@ -34,6 +34,8 @@ class TourTabs {
     virtual ~TourTabs() = default;
     // Every group tab locked and its row of experiments closed.
     virtual void TourLockTabs() = 0;
+    // The tour's first experiment ("" when the frame's tour has none).
+    virtual std::string TourFirstExperiment() const { return ""; }
 };
 
 // The camera or the view buttons of each channel: the last to join, or null once it is gone.

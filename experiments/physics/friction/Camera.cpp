@@ -40,8 +40,7 @@ void MouseMovement::ZoomMarked() {
         isScrolling = false;
         return;
     }
-    Tour::Hint(&Tour::camOrbitI, true);
-    Tour::Hint(&Tour::camZoomI, false);
+    Tour::ZoomStepDone();
 }
 
 void MouseMovement::OrbitReleased() {

@@ -14,6 +14,7 @@
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/friction/AirMedium.h"
 #include "experiments/physics/friction/Camera.h"
 #include "experiments/physics/friction/SolidMedium.h"
@@ -38,6 +39,14 @@ void Tint(const engine::Ref<engine::GameObject>& go, engine::Color c) {
 void ZoomTo(float fov) {
     if (CameraSwitchFriction* views = CameraSwitchFriction::instance.get())
         if (MouseMovement* cam = views->Orbit()) cam->TourZoom(fov);
+}
+// The zoom buttons the zoom step's hint names ("the + and - buttons").
+void ZoomButtons(bool usable) {
+    CameraSwitchFriction* views = CameraSwitchFriction::instance.get();
+    if (MouseMovement* cam = views ? views->Orbit() : nullptr) {
+        Usable(cam->cameraZoomInButton.get(), usable);
+        Usable(cam->cameraZoomOutButton.get(), usable);
+    }
 }
 }  // namespace
 
@@ -173,6 +182,7 @@ void InstructionDataScriptFriction::Hint(engine::Ref<engine::GameObject> Instruc
 void InstructionDataScriptFriction::InstructionClick() {
     // A second press of the tour's button (its object is hidden on entry) starts nothing twice.
     if (isInstructionClick) return;
+    kit::TourTakesTheLead();
     UIManager* ui = UIManager::instance.get();
     if (ui) ui->Reset();
     if (auto* media = SolidAirMediumSelection::instance.get()) media->SolidMediumSelect();
@@ -221,12 +231,20 @@ void InstructionDataScriptFriction::ObjectiveClick() {
     if (CameraSwitchFriction* views = CameraSwitchFriction::instance.get())
         if (MouseMovement* cam = views->Orbit()) cam->set_enabled(true);
     kit::Show(camZoomI, true);
+    if (isInstructionClick) ZoomButtons(true);
+}
+
+void InstructionDataScriptFriction::ZoomStepDone() {
+    Tour* tour = instance.get();
+    if (!tour || !tour->isInstructionClick || !tour->camZoomI || !tour->camZoomI->activeSelf()) return;
+    kit::Show(tour->camZoomI, false);
+    kit::Show(tour->camOrbitI, true);
+    ZoomButtons(false);
 }
 
 void InstructionDataScriptFriction::CameraZoomInOut() {
     isScrollInstr = true;
-    kit::Show(camZoomI, false);
-    kit::Show(camOrbitI, true);
+    ZoomStepDone();
     ZoomTo(50);
 }
 

@@ -94,6 +94,9 @@ class InstructionDataScriptFriction
     void ResetSceneI();
 
     static bool IsOn() { return instance && instance->isInstructionClick; }
+    // The zoom step is done (by the wheel, a pinch, "+" or "-", or its hint's own button): the orbit
+    // step's hint takes its place and the zoom controls lock again. Only while the zoom hint is up.
+    static void ZoomStepDone();
     // Shows or hides a hint (none when the tour is off).
     static void Hint(engine::Ref<engine::GameObject> InstructionDataScriptFriction::*hint, bool on);
 };

@@ -14,6 +14,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "experiments/kit/bus/ChannelBus.h"
 #include "experiments/kit/bus/ModuleEventBus.h"
 #include "experiments/kit/bus/ThisEvent.h"
@@ -101,6 +104,50 @@ TEST_F(KitFrame, TheTourAnnouncesItsFirstExperimentWhenTheOrbitLessonEndsIfToldT
     tour->firstExperimentAfterOrbit = "Heating";
     tour->CameraOrbitClick();
     EXPECT_EQ(heard, std::vector<std::string>{"Heating"});
+}
+
+// The camera lesson looks at the tour's first experiment: entering the tour puts a still picture of
+// its apparatus where it stands (shapes only: nothing in it runs or answers a click, no step bubble
+// over the lesson's hints), and the experiment offered after the lesson opens from its button in the
+// picture's place.
+TEST_F(KitFrame, TheCameraLessonLooksAtAStillOfTheFirstExperimentsBench) {
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(0.2f);
+    InstructionDataScript* tour = InstructionDataScript::instance.get();
+    ASSERT_TRUE(tour->isInstructionClick);
+    engine::GameObject* still = Controller::instance->StillBench();
+    ASSERT_NE(still, nullptr) << "the lesson has a bench to look at";
+    EXPECT_TRUE(still->activeInHierarchy());
+    EXPECT_FALSE(engine::testkit::Any("Controller/Heating")->activeInHierarchy()) << "the experiment waits";
+    EXPECT_FALSE(still->GetComponentsInChildren<engine::Renderer>(false).empty()) << "its apparatus shows";
+    EXPECT_TRUE(still->GetComponentsInChildren<engine::Behaviour>(true).empty()) << "and runs nothing";
+    EXPECT_TRUE(still->GetComponentsInChildren<engine::Collider>(true).empty()) << "nor takes a click";
+    EXPECT_EQ(still->transform()->position(), engine::testkit::Any("Controller/Heating")->transform()->position());
+    EXPECT_EQ(engine::testkit::Any("Canvas/ExperimentInstructions")->transform()->childCount(), 0);
+    // The lesson, then its last hint offers the tour's first experiment, which opens from its button.
+    tour->CameraOrbitClick();
+    world.Step();
+    engine::testkit::Click(world, "Canvas/LabelHint/LabelHintButton");
+    world.Step();
+    EXPECT_NE(Controller::instance->StillBench(), nullptr) << "the picture stands while its button is offered";
+    engine::Button* heating = UIManager::instance->ExperimentButton("Heating");
+    ASSERT_TRUE(heating && heating->interactable);
+    engine::Button* start = kit::TabbedLabUI::HintStartButton(kit::Child(heating->gameObject(), 1));
+    ASSERT_TRUE(start);
+    start->onClick.Invoke();
+    world.RunFor(0.2f);
+    EXPECT_EQ(Controller::instance->StillBench(), nullptr);
+    EXPECT_TRUE(engine::testkit::Any("Controller/Heating")->activeInHierarchy());
+    EXPECT_GT(engine::testkit::Any("Canvas/ExperimentInstructions")->transform()->childCount(), 0)
+        << "now the tour's bubble leads its steps";
+}
+
+// A lab whose scene is itself the thing to look at keeps the bench the tour's reset leaves.
+TEST_F(KitFrame, ALabCanKeepItsCameraLessonOffTheFirstBench) {
+    InstructionDataScript::instance->lessonOnFirstBench = false;
+    engine::testkit::Click(world, "Canvas/TourButton");
+    world.RunFor(0.2f);
+    EXPECT_EQ(Controller::instance->StillBench(), nullptr);
 }
 
 TEST_F(KitFrame, ABenchResetsItsTitrationByTheLabsControlPanelName) {

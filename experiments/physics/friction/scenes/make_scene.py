@@ -468,7 +468,10 @@ for v, b in view_buttons.items():
 # ---- the guidance ---------------------------------------------------------------------------------------
 PLAN = ("Friction: choose the solid medium to push crates over five desk surfaces, or the air medium to drop a "
         "ball and a feather with and without air. The guided tour shows you round.")
-SOLID_STEPS = [("HundredKgOnDesk", "Click the 100 kg crate to put it on the desk."),
+# Until a medium is chosen the lab's own prompt ("Choose the solid or the air medium ...") is the one
+# card: the first step shows no hint of its own, and choosing a medium jumps to that medium's first step.
+SOLID_STEPS = [guidance.step("MediumChosen", "", dontShowContextualHelp=True),
+               ("HundredKgOnDesk", "Click the 100 kg crate to put it on the desk."),
                ("PushStrengthRead", "Raise the push strength with the slider or +."),
                ("HundredKgPushed", "Push the crate with the hand or Push."),
                ("SurfaceListOpened", "Open the surface list and choose another surface."),

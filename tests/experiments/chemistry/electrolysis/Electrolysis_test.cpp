@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/HeadlessInput.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "experiments/chemistry/electrolysis/LabFrame.h"
 #include "experiments/kit/common/GuidanceSteps.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/GuidanceSideHintWindow.h"
 #include "tests/experiments/LabScene.h"
 
 namespace {
@@ -327,6 +331,61 @@ TEST_F(ElectrolysisBench, ResetMidRunTakesTheGuidanceBackToTheCasesStart) {
     Run(1);
     EXPECT_GE(Counter(), kit::StepIndex(kZoomIn));
     EXPECT_LE(Counter(), kit::StepIndex(kCopperPlate));
+}
+
+}  // namespace
+
+namespace {
+
+// The free guidance's card as the student sees it: its text while it is up, else "".
+std::string FreeCard() {
+    auto* help = framework::ContextualHelpSystem::instance.get();
+    auto* card = help ? help->sideHintWindow.get() : nullptr;
+    return card && card->isAppeared ? card->hintWindoTextValue : "";
+}
+
+// Wheel notches over the bench, one at a time as a mouse turns them.
+void Wheel(lab_test::LabScene& lab, int notches) {
+    engine::HeadlessInput::MoveMouse({683, 420});
+    lab.world.Step();
+    for (int i = 0; i < notches; ++i) {
+        engine::HeadlessInput::Scroll(1);
+        while (engine::HeadlessInput::PendingFrames() > 0) lab.world.Step();
+        lab.Run(0.1f);
+    }
+}
+
+// One card at a time: the tour's hints lead alone, and the free guidance is not left up beside them.
+TEST_F(ElectrolysisBench, TheTourTakesTheLeadFromTheFreeGuidance) {
+    Run(1);
+    ASSERT_NE(FreeCard(), "") << "outside the tour the free guidance shows its step";
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    EXPECT_EQ(FreeCard(), "");
+    Click("Canvas/Objective/ObjectiveNext");
+    Click("Canvas/CameraButtons/LeftViewButton");
+    Run(1.2f);
+    Click("Canvas/CameraButtons/FrontViewButton");
+    Run(1.2f);
+    Wheel(*this, 3);
+    Run(1);
+    EXPECT_TRUE(engine::testkit::AnyNamed("cameraOrbitI")->activeInHierarchy()) << "the tour's zoom step moved on";
+    EXPECT_EQ(FreeCard(), "") << "the case the tour chose moved the free guidance, which stays down";
+}
+
+// The free zoom step moves on after a zoom the student notices (three wheel notches), not only once
+// the view is below 50 degrees; a single notch is not yet enough.
+TEST_F(ElectrolysisBench, TheZoomStepMovesOnAfterAFewWheelNotches) {
+    Click("Canvas/ElectroplatingHeader");
+    Run(1);
+    ASSERT_EQ(Counter(), kit::StepIndex(kZoomIn));
+    ASSERT_GT(engine::Camera::main()->fieldOfView, 55) << "the bench opens well above 50 degrees";
+    Wheel(*this, 1);
+    EXPECT_EQ(Counter(), kit::StepIndex(kZoomIn));
+    Wheel(*this, 2);
+    EXPECT_EQ(Counter(), kit::StepIndex(kZoomIn) + 1);
+    Run(1);
+    EXPECT_EQ(FreeCard(), "Click the plate to tip the copper sulphate into the water.");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/HeadlessInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/testing/Probes.h"
 #include "engine/testing/UiTestDriver.h"
 #include "engine/ui/Button.h"
@@ -545,6 +546,39 @@ TEST_F(PendulumLab, InTheCradlesCasesBallsComeFromBothSides) {
     // A case button mid-swing changes nothing.
     auto* two = Find<engine::Button>(Cradle() + "CradleScreen/CradleControls/CaseButtonPanel/Case2");
     EXPECT_FALSE(two->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+// The tour's camera lesson turns and zooms the view over a still of the concept bench, not over an
+// empty table, and with none of the bench's panels or prompts beside the lesson's hints; the concept
+// bench then opens from its tab's hint as the tour offers it.
+TEST_F(PendulumLab, TheTourTeachesTheCameraOverTheConceptBench) {
+    Click("Canvas/TourButton");
+    Run(1.2f);
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Run(0.2f);
+    EXPECT_TRUE(HasText("Click the left view"));
+    GameObject* still = Controller::instance->StillBench();
+    ASSERT_NE(still, nullptr);
+    EXPECT_FALSE(still->GetComponentsInChildren<engine::Renderer>(false).empty()) << "the stand and bob show";
+    EXPECT_FALSE(HasText("Click the red bob, drag it"));
+    EXPECT_FALSE(HasText("Drag a pendulum to either side")) << "the bench's start message waits too";
+    EXPECT_EQ(Any("Main/Concept/ConceptBench(Clone)"), nullptr) << "the bench itself is not open";
+    Click("Canvas/CamViewButtons/LeftViewButton");
+    Run(1.5f);
+    Click("Canvas/CamViewButtons/FrontViewButton");
+    Run(1.5f);
+    Click("Canvas/camZoomClickI/ZoomHintButton");
+    Click("Canvas/camOrbitClickI/OrbitHintButton");
+    Run(0.5f);
+    Click("Canvas/TabBar/Concept/TabHint/TabHintActions/TabHintStart");
+    Run(1.5f);
+    EXPECT_EQ(Controller::instance->StillBench(), nullptr);
+    EXPECT_TRUE(HasText("Click the red bob, drag it"));
+    EXPECT_TRUE(Any("Main/Concept/ConceptBench(Clone)")->activeInHierarchy());
 }
 
 }  // namespace

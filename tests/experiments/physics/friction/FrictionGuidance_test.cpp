@@ -1,0 +1,130 @@
+// The friction lab's own scene as a student meets it: one card at a time between the lab's prompt,
+// the free guidance and the guided tour (the tour takes the lead and "Leave the tour" gives the free
+// guidance back at the start of the lab), and the tour's zoom step moving on after a zoom the
+// student notices, by the wheel or the "+" button, on a desktop and on Android.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/HeadlessInput.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Probes.h"
+#include "engine/ui/Button.h"
+#include "experiments/physics/friction/Camera.h"
+#include "experiments/physics/friction/LabUI.h"
+#include "experiments/physics/friction/SolidMedium.h"
+#include "framework/guidance/ContextualHelpSystem.h"
+#include "framework/guidance/GuidanceSideHintWindow.h"
+#include "tests/experiments/LabScene.h"
+#include "tests/experiments/physics/friction/FrictionScenes.h"
+
+namespace {
+
+using engine::testkit::Shown;
+using namespace Friction;
+
+struct FrictionGuidance : lab_test::LabScene {
+    void SetUp() override {
+        engine::SceneManager::AddBuildScene("Friction", FrictionScenePath("Friction"));
+        LoadLab(FrictionScenePath("Friction"), 1.5f);
+    }
+    void TearDown() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        lab_test::LabScene::TearDown();
+    }
+    // The free guidance's card as the student sees it: its text while it is up, else "".
+    static std::string FreeCard() {
+        auto* help = framework::ContextualHelpSystem::instance.get();
+        auto* card = help ? help->sideHintWindow.get() : nullptr;
+        return card && card->isAppeared ? card->hintWindoTextValue : "";
+    }
+    static bool TourHint(engine::Ref<engine::GameObject> InstructionDataScriptFriction::*hint) {
+        auto* tour = InstructionDataScriptFriction::instance.get();
+        return tour && (tour->*hint) && (tour->*hint)->activeSelf();
+    }
+    // Wheel notches, one at a time as a mouse turns them.
+    void Wheel(int notches) {
+        for (int i = 0; i < notches; ++i) {
+            engine::HeadlessInput::Scroll(1);
+            while (engine::HeadlessInput::PendingFrames() > 0) world.Step();
+            world.Step();
+        }
+    }
+    void IntoTheZoomStep() {
+        Click("Canvas/TourButton");
+        Run(1.2f);
+        Click("Canvas/ObjectivePanel/ObjectiveNext");
+        Run(0.2f);
+        ASSERT_TRUE(TourHint(&InstructionDataScriptFriction::camZoomI));
+    }
+};
+
+TEST_F(FrictionGuidance, BeforeAMediumIsChosenTheLabsPromptIsTheOnlyCard) {
+    EXPECT_TRUE(Shown("Canvas/ChooseMedium"));
+    EXPECT_EQ(FreeCard(), "") << "no free card asks for a crate before the solid medium is chosen";
+    Click("Canvas/SolidButton");
+    Run(1.5f);
+    EXPECT_FALSE(Shown("Canvas/ChooseMedium"));
+    EXPECT_EQ(FreeCard(), "Click the 100 kg crate to put it on the desk.");
+}
+
+TEST_F(FrictionGuidance, TheTourTakesTheLeadAndLeavingItGivesTheFreeGuidanceBack) {
+    Click("Canvas/SolidButton");
+    Run(1.5f);
+    ASSERT_NE(FreeCard(), "");
+    Click("Canvas/TourButton");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "") << "the free card goes as the tour starts";
+    Click("Canvas/ObjectivePanel/ObjectiveNext");
+    Wheel(3);
+    InstructionDataScriptFriction::instance->CameraOrbit();
+    Run(0.5f);
+    // The tour's 50 kg crate, put on the desk: the tour moves on, the free guidance stays down.
+    BoxMove::Of(BoxKind::Fifty)->BoxClick();
+    Run(2);
+    EXPECT_TRUE(TourHint(&InstructionDataScriptFriction::forceSliderI));
+    EXPECT_EQ(FreeCard(), "");
+    Click("Canvas/ExitTourButton");
+    Run(1.5f);
+    ASSERT_FALSE(InstructionDataScriptFriction::IsOn()) << "leaving reloads the lab outside the tour";
+    EXPECT_TRUE(Shown("Canvas/ChooseMedium"));
+    EXPECT_EQ(FreeCard(), "");
+    Click("Canvas/AirButton");
+    Run(1.5f);
+    EXPECT_EQ(FreeCard(), "Let air into the chamber with +.");
+}
+
+// The zoom step moves on after three wheel notches or two presses of "+", on a desktop and on
+// Android (where the frame reads touches, and a tablet's mouse or the buttons zoom as well).
+TEST_F(FrictionGuidance, TheZoomStepMovesOnAfterAZoomTheStudentNotices) {
+    struct Case {
+        engine::RuntimePlatform platform;
+        bool byWheel;
+    } cases[] = {{engine::RuntimePlatform::LinuxPlayer, true},
+                 {engine::RuntimePlatform::LinuxPlayer, false},
+                 {engine::RuntimePlatform::Android, true},
+                 {engine::RuntimePlatform::Android, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.byWheel ? "wheel" : "+") +
+                     (c.platform == engine::RuntimePlatform::Android ? " on Android" : " on Linux"));
+        engine::Application::SetPlatform(c.platform);
+        engine::SceneManager::LoadScene("Friction");
+        Run(1.5f);
+        IntoTheZoomStep();
+        const float before = MouseMovement::instance->fieldOfView();
+        if (c.byWheel) {
+            Wheel(3);
+        } else {
+            Click("Canvas/ZoomContainer/ZoomIn");
+            Click("Canvas/ZoomContainer/ZoomIn");
+        }
+        Run(0.2f);
+        EXPECT_LT(MouseMovement::instance->fieldOfView(), before) << "the view zooms";
+        EXPECT_FALSE(TourHint(&InstructionDataScriptFriction::camZoomI));
+        EXPECT_TRUE(TourHint(&InstructionDataScriptFriction::camOrbitI));
+    }
+}
+
+}  // namespace
