@@ -151,17 +151,20 @@ void Atom::Draw(engine::GameObject* drawn, const std::vector<Placement>& matrice
     auto mesh = std::make_shared<engine::Mesh>();
     const LowSphere& s = Sphere();
     engine::Transform* t = drawn->transform();
-    mesh->vertices.reserve(matrices.size() * s.vertices.size());
-    mesh->normals.reserve(matrices.size() * s.vertices.size());
-    mesh->triangles.reserve(matrices.size() * s.triangles.size());
+    std::vector<engine::Vector3>& vertices = mesh->vertices.edit();
+    std::vector<engine::Vector3>& normals = mesh->normals.edit();
+    std::vector<int>& triangles = mesh->triangles.edit();
+    vertices.reserve(matrices.size() * s.vertices.size());
+    normals.reserve(matrices.size() * s.vertices.size());
+    triangles.reserve(matrices.size() * s.triangles.size());
     for (const Placement& m : matrices) {
-        const int base = static_cast<int>(mesh->vertices.size());
+        const int base = static_cast<int>(vertices.size());
         for (size_t v = 0; v < s.vertices.size(); ++v) {
             engine::Vector3 world = m.position + m.rotation * engine::Vector3::Scale(s.vertices[v], m.scale);
-            mesh->vertices.push_back(t->InverseTransformPoint(world));
-            mesh->normals.push_back(t->InverseTransformDirection(m.rotation * s.normals[v]));
+            vertices.push_back(t->InverseTransformPoint(world));
+            normals.push_back(t->InverseTransformDirection(m.rotation * s.normals[v]));
         }
-        for (int i : s.triangles) mesh->triangles.push_back(base + i);
+        for (int i : s.triangles) triangles.push_back(base + i);
     }
     mesh->RecalculateBounds();
     filter->sharedMesh = mesh;

@@ -53,13 +53,6 @@ void UIManager::Start() {
     kit::TabbedLabUI::Start();
     Lab::Bus::StartListening(
         kElectricalEvent, [this](const std::any& a) { EletricalCom_Reset(a); }, this);
-    Lab::Bus::StartListening("triggerExperiment", [this](const std::any&) { CloseRows(); }, this);
-}
-
-void UIManager::CloseRows() {
-    if (TourOn()) return;  // the tour opens and points into the rows itself
-    for (auto& tab : tabularButtons)
-        if (engine::GameObject* row = tab ? RowOf(tab.get()) : nullptr) row->SetActive(false);
 }
 
 void UIManager::LeadOn(engine::Button* b, bool last) {
@@ -101,6 +94,8 @@ kit::LabFrameSettings Settings() {
     s.hideBackButtonInBrowser = true;
     s.stepWaitsOnAnyState = true;
     s.bubbleAtPart = true;
+    // No row stays open over the chosen bench (its tab opens it again); the tour opens rows itself.
+    s.closeRowsOnChoice = true;
     // The tour opens an experiment's main tab before pointing at the experiment.
     for (const std::string& e : kTourSequence) s.tourTabs[e] = {MainTabOf(e)};
     return s;

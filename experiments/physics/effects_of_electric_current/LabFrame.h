@@ -47,9 +47,6 @@ class UIManager : public Lab::Thin<UIManager, kit::TabbedLabUI, "UIManager"> {
 
   private:
     void LeadOn(engine::Button* b, bool last);
-    // An experiment chosen by hand closes the tabs' rows, so none stays open over its bench; its tab
-    // opens its row again.
-    void CloseRows();
 };
 class Controller : public Lab::Thin<Controller, kit::ActivityController, "Controller"> {};
 // A part of a bench. The tour's end of an experiment is its observation, not its last part's click.
