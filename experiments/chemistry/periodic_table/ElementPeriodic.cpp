@@ -1,5 +1,7 @@
 #include "experiments/chemistry/periodic_table/ElementPeriodic.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/ComponentQueries.h"
@@ -25,6 +27,13 @@
 namespace PeriodicTable {
 
 namespace {
+
+// An element record's number ("26"); anything else counts as none.
+int WholeNumber(const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
+}
 
 // The table's camera looks at the whole table with this field of view; a zoomed view is put back
 // to it first.
@@ -84,9 +93,11 @@ void ElementPeriodic::SetFromElementData(const ElementData& d, CategoryTable& ta
 
     if (Atom) {
         Atom->NumElectrons = d.number;
-        const int half = static_cast<int>(d.atomic_mass) / 2;
-        Atom->NumProtons = half;
-        Atom->NumNeutrons = half;
+        // The nucleus a student reads beside "Its atomic number, 26, is the number of protons": as
+        // many protons as the atomic number, and the rest of the mass (to the nearest whole) neutrons.
+        const int protons = WholeNumber(d.number);
+        Atom->NumProtons = protons;
+        Atom->NumNeutrons = std::max(0, static_cast<int>(std::lround(d.atomic_mass)) - protons);
         Atom->Radius = d.atomic_mass / 157.f * 0.02f;
     }
     if (BoxRenderer) BoxRenderer->set_enabled(false);

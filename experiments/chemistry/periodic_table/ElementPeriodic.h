@@ -54,7 +54,7 @@ class ElementPeriodic : public Lab::Thin<ElementPeriodic, engine::Behaviour, "El
     void Dim();
     // The card open now, or none.
     static ElementPeriodic* ActiveElement();
-    // The nucleus line of the open face: "11 protons, 11 neutrons".
+    // The nucleus line of the open face: "Nucleus: 11 protons (red), 12 neutrons (blue)".
     std::string NucleusLine() const;
 
   private:

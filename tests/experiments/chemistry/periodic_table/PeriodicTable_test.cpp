@@ -117,14 +117,23 @@ TEST_F(PeriodicTableScene, ACardShowsItsRecordsNumbersAndNucleus) {
         const char* weight;
         const char* meltShown;
         const char* boilShown;
-        int protons;
+        const char* number;
+        int protons, neutrons;
         float radius;
         bool coloured;
     } cases[] = {
-        {1.008f, 0, 0, "diatomic nonmetal", "1.008", "Unknown", "Unknown", 0, 1.008f / 157 * 0.02f, true},
-        {4.0026f, 0.5f, 4, " noble gas ", "4.0026", "0.5", "4", 2, 4.0026f / 157 * 0.02f, true},
-        {157, 1585, 3546, "lanthanide", "157", "1585", "3546", 78, 0.02f, true},
-        {294, 0, 0, "unknown, probably a metal", "294", "Unknown", "Unknown", 147, 294.f / 157 * 0.02f, false},
+        // Hydrogen's one proton and no neutron; the nearest whole mass less the protons are neutrons.
+        {1.008f, 0, 0, "diatomic nonmetal", "1.008", "Unknown", "Unknown", "1", 1, 0, 1.008f / 157 * 0.02f,
+         true},
+        {4.0026f, 0.5f, 4, " noble gas ", "4.0026", "0.5", "4", "2", 2, 2, 4.0026f / 157 * 0.02f, true},
+        {55.845f, 1811, 3134, "transition metal", "55.845", "1811", "3134", "26", 26, 30,
+         55.845f / 157 * 0.02f, true},
+        {157, 1585, 3546, "lanthanide", "157", "1585", "3546", "64", 64, 93, 0.02f, true},
+        {294, 0, 0, "unknown, probably a metal", "294", "Unknown", "Unknown", "118", 118, 176,
+         294.f / 157 * 0.02f, false},
+        // A record whose number is not a whole number has no protons; its mass is all neutrons.
+        {12.011f, 0, 0, "polyatomic nonmetal", "12.011", "Unknown", "Unknown", "six", 0, 12,
+         12.011f / 157 * 0.02f, true},
     };
     for (const Case& c : cases) {
         world.log().Clear();
@@ -132,7 +141,7 @@ TEST_F(PeriodicTableScene, ACardShowsItsRecordsNumbersAndNucleus) {
         PeriodicTable::ElementData e;
         e.name = "Test";
         e.symbol = "Ts";
-        e.number = "7";
+        e.number = c.number;
         e.atomic_mass = c.mass;
         e.melt = c.melt;
         e.boil = c.boil;
@@ -142,7 +151,7 @@ TEST_F(PeriodicTableScene, ACardShowsItsRecordsNumbersAndNucleus) {
         EXPECT_EQ(card->meltingPoint, c.meltShown) << c.mass;
         EXPECT_EQ(card->boilingPoint, c.boilShown) << c.mass;
         EXPECT_EQ(card->Atom->NumProtons, c.protons) << c.mass;
-        EXPECT_EQ(card->Atom->NumNeutrons, c.protons) << c.mass;
+        EXPECT_EQ(card->Atom->NumNeutrons, c.neutrons) << c.mass;
         EXPECT_NEAR(card->Atom->Radius, c.radius, 1e-6) << c.mass;
         EXPECT_EQ(card->dimMaterial != nullptr, c.coloured) << c.category;
         EXPECT_EQ(world.log().Contains("Couldn't find unknown, probably a metal in element Test"), !c.coloured);
@@ -215,7 +224,7 @@ TEST_F(PeriodicTableScene, PressingAnotherCardClosesTheOpenOneAndASecondPressKee
     EXPECT_FALSE(sodium->opened);
     EXPECT_EQ(ElementPeriodic::ActiveElement(), Card("Iron"));
     EXPECT_EQ(TextOf("CardCanvas/ElementCard/ElementNameDetail"), "Iron");
-    EXPECT_EQ(TextOf("CardCanvas/ElementCard/NucleusText"), "Nucleus: 27 protons (red), 27 neutrons (blue)");
+    EXPECT_EQ(TextOf("CardCanvas/ElementCard/NucleusText"), "Nucleus: 26 protons (red), 30 neutrons (blue)");
     ASSERT_TRUE(world.RunUntil([&] { return !sodium->present->Presenting(); }, 3));
     EXPECT_NEAR(engine::Vector3::Distance(sodium->transform()->position(), rest), 0, 1e-4);
     EXPECT_TRUE(Shown("CardCanvas/ElementCard"));
