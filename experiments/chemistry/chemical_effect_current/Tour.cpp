@@ -11,6 +11,7 @@
 #include "experiments/chemistry/chemical_effect_current/Liquids.h"
 #include "experiments/chemistry/chemical_effect_current/Solids.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace ChemicalEffectCurrent {
 
@@ -59,6 +60,9 @@ InstructionDataScriptCurrentEffects* InstructionDataScriptCurrentEffects::On() {
 
 void InstructionDataScriptCurrentEffects::InstructionClick() {
     if (isInstructionClick) return;  // a second press of the tour's button starts nothing new
+    // The tour's hints lead alone; the blocks and the reset the student does in it still move the
+    // free guidance on. Leaving reloads the lab, which gives the guidance back.
+    kit::TourTakesTheLead();
     UIManagerChemicalEffectCurrent* ui = UIManagerChemicalEffectCurrent::instance.get();
     SelectMedium* medium = SelectMedium::instance.get();
     // The bench put back before the flag is set, so that the reset's tour steps stay silent.

@@ -15,6 +15,7 @@
 #include "experiments/chemistry/materials/Samples.h"
 #include "experiments/chemistry/materials/Water.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace Materials {
 
@@ -27,6 +28,9 @@ InstructionDataScriptMaterials* InstructionDataScriptMaterials::On() {
 
 void InstructionDataScriptMaterials::InstructionClick() {
     if (isInstructionClick) return;  // a second press of the tour's button starts nothing new
+    // The tour's hints lead alone; what the student does in it still moves the free guidance on.
+    // Leaving reloads the lab, which gives the guidance back.
+    kit::TourTakesTheLead();
     UIManagerMaterials* ui = UIManagerMaterials::instance.get();
     if (ui) {
         ui->Reset();

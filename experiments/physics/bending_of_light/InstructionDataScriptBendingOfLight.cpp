@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
 #include "experiments/kit/lesson/LessonPanel.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/bending_of_light/Beam.h"
 #include "experiments/physics/bending_of_light/CameraSwitchBendingOfLight.h"
 #include "experiments/physics/bending_of_light/Laser.h"
@@ -48,6 +49,9 @@ bool InstructionDataScriptBendingOfLight::On() { return instance && instance->is
 
 void InstructionDataScriptBendingOfLight::InstructionButtonClick() {
     if (isInstructionClick) return;  // a second press of the started mode changes nothing
+    // The mode's hints lead alone; what the student does in it still moves the free guidance on.
+    // Leaving reloads the bench, which gives the guidance back.
+    kit::TourTakesTheLead();
     isInstructionClick = true;
     kit::Show(instructionButton, false);
     kit::Show(exitInstructionModeI, true);

@@ -27,7 +27,7 @@
 #include "experiments/kit/common/GuidanceSteps.h"
 #include "experiments/kit/common/TextField.h"
 #include "experiments/kit/motor/MotorBench.h"
-#include "framework/guidance/ContextualHelpSystem.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 
 namespace ElectricCurrent {
 
@@ -624,12 +624,13 @@ bool InstructionDataScriptCurrent::Complete(Step s) {
 }
 
 void InstructionDataScriptCurrent::InstructionClick() {
+    // The tour's cards guide alone: the free guidance shows nothing of its own while it leads, and
+    // the reset below takes it back to its first step a second later, without its card, so that the
+    // battery and the resistors the student sets in the tour move it on from there. Leaving reloads
+    // the bench, which gives the guidance back.
+    kit::TourTakesTheLead();
     AppManager* app = AppManager::instance.get();
     if (app) app->Reset();
-    // The tour's cards guide alone: the bench's side hint (which the reset brings back a second
-    // later at its first step) would give another instruction beside them.
-    if (app) app->CancelInvoke("ResetContextualHelp");
-    if (auto* help = framework::ContextualHelpSystem::instance.get()) help->ResetPreviousThings();
     isInstructionClick = true;
     step_ = Step::Objective;
     Show(instructionButton, false);

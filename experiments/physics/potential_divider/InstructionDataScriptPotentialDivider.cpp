@@ -9,12 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "experiments/kit/common/Children.h"
+#include "experiments/kit/tour/GuidanceHandOver.h"
 #include "experiments/physics/potential_divider/AppManager.h"
 #include "experiments/physics/potential_divider/CameraSwitch.h"
 #include "experiments/physics/potential_divider/Circuit1.h"
 #include "experiments/physics/potential_divider/CircuitParts.h"
 #include "experiments/physics/potential_divider/UIManager.h"
-#include "framework/guidance/ContextualHelpSystem.h"
 
 namespace PotentialDivider {
 
@@ -59,19 +59,7 @@ void InstructionDataScriptPotentialDivider::Start() {
     }
 }
 
-void InstructionDataScriptPotentialDivider::Update() {
-    if (isInstructionClick) HushGuidance();
-    ScrollCkt();
-}
-
-// The tour's hints lead: the guidance's own hint would ask for a control the tour has locked. The
-// guidance decides on its own start whether it shows, so this is asked again each frame.
-void InstructionDataScriptPotentialDivider::HushGuidance() {
-    auto* help = framework::ContextualHelpSystem::instance.get();
-    if (!help || !help->isShowContextualHelp) return;
-    help->ResetPreviousThings();
-    help->isShowContextualHelp = false;
-}
+void InstructionDataScriptPotentialDivider::Update() { ScrollCkt(); }
 
 void InstructionDataScriptPotentialDivider::InstructionClick() {
     engine::Prefs::SetString(kTourKey, "1");
@@ -92,7 +80,10 @@ void InstructionDataScriptPotentialDivider::LateInstructions() {
     kit::Show(objectivePanel, true);
     if (objectiveTransform) engine::DOAnchorPos(objectiveTransform.get(), objectiveTarget, 1);
     if (postProcessVolume && instructionModeProfile) postProcessVolume->set_profile(instructionModeProfile);
-    HushGuidance();
+    // The tour's hints lead: the guidance's own hint would ask for a control the tour has locked. It
+    // stands aside for the whole load (a start of its own after this one shows nothing either), and
+    // the circuit the student chooses in the tour still moves it on; leaving reloads the lab.
+    kit::TourTakesTheLead();
     for (auto& b : cktButtons) Lock(b, false);
     if (CameraSwitch* views = CameraSwitch::instance.get())
         for (auto* b : {&views->frontButton, &views->leftButton, &views->topButton, &views->rightButton})

@@ -74,7 +74,6 @@ class InstructionDataScriptPotentialDivider
     void CircuitCurrentMeasured();
 
   private:
-    void HushGuidance();
     float listStartY_ = 0;
 };
 

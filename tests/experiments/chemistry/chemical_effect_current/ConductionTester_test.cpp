@@ -482,6 +482,10 @@ TEST_F(ConductionTester, TheTourLeadsOneControlAtATimeToItsEnd) {
     tk::Click(world, "Canvas/ResetButton");
     world.RunFor(1.5f);
     EXPECT_TRUE(hint("liquidClickI"));
+    // The reset's guidance restart a second later takes the free guidance to the liquids' first step
+    // (the solids are done), as the tour's next hint does, without its card.
+    EXPECT_EQ(Step(), "PourVinegar");
+    EXPECT_FALSE(tk::Shown("ContextualHelp/SideHint/SideHintBox")) << "one card at a time: the tour's";
     Liquids();
     EXPECT_TRUE(hint("lemonJuiceI"));
     EXPECT_FALSE(Clickable(kLiquid + "TapWater")) << "only the lemon juice can be poured";
