@@ -251,8 +251,6 @@ for key, n in INDEX.items():
     for side, sign in (("Down", 1), ("Up", -1)):
         d = turned(sign * c)
         o = O_AT
-        start = tuple(o[k] - d[k] * NOSE for k in range(3))
-        start = tuple(start[k] - d[k] * 0.0 for k in range(3))
         graze = turned(sign * 90)
         refl = (-d[0], d[1], d[2])
         kids = [line("Incident", [tuple(o[k] - d[k] * 0.9 for k in range(3)), o], LASER_RED, 0.025),
@@ -320,13 +318,12 @@ def info(name, said):
 
 
 # The medium panel (left), its hover pictures beside it.
-medium_buttons = [("GlassButton", "Glass"), ("VegetableOilButton", "Vegetable Oil"), ("WaterButton", "Water"),
-                  ("BoilingWaterButton", "Boiling Water"), ("WithoutMediumButton", "Without Medium")]
-# Glass and vegetable oil share a place: the setting shows one of them (vegetable oil in the tanks).
+# Each medium's button and its row on the panel: glass and vegetable oil share a place, the setting
+# shows one of them (vegetable oil in the tanks).
+medium_buttons = [("GlassButton", "Glass", 0), ("VegetableOilButton", "Vegetable Oil", 0), ("WaterButton", "Water", 1),
+                  ("BoilingWaterButton", "Boiling Water", 2), ("WithoutMediumButton", "Without Medium", 3)]
 mb = {n: button(n, c, ((0, 0), (230, 54), T, T), color=ui.WHITE, active=n != "VegetableOilButton")
-      for n, c in medium_buttons}
-for b_ in mb.values():
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
+      for n, c, _ in medium_buttons}
 hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
               "VegetableOilButton": "Vegetable oil: refractive index 1.5",
               "WaterButton": "Water: refractive index 1.33",
@@ -342,8 +339,6 @@ index_row = ui.group("IndexRow", [ui.text("IndexLabel", "Refractive index n =", 
 # The two settings (top), with their hover pictures.
 rarer_b = button("RarerToDenserButton", "Rarer to Denser", ((0, 0), (250, 56), T, T), color=ui.WHITE)
 denser_b = button("DenserToRarerButton", "Denser to Rarer", ((0, 0), (250, 56), T, T), color=ui.WHITE)
-for b_ in (rarer_b, denser_b):
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
 rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards the normal")
 denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away from the normal")
 
@@ -419,9 +414,8 @@ entry_title = ui.text_at("EntryTitle", "Measure and type the angles", ((20, -14)
 entry_panel = ui.panel("AngleMeasure", [entry_title, close_b, rare_group, dense_group], [0.9, 0.93, 0.98, 0.97],
                        active=False, where=((20, 20), (480, 400), BL, BL))
 # The hands that point at Close, one in each setting's entries, beside the button.
-hand_rare = ui.notice("HandRare", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW, active=False)
-hand_dense = ui.notice("HandDense", "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
-                       active=False)
+hand_rare, hand_dense = [ui.notice(n, "Close \u2191", ((-10, 22), (120, 40), TR, TR), size=20, color=ui.YELLOW,
+                                   active=False) for n in ("HandRare", "HandDense")]
 rare_group["children"].append(hand_rare)
 dense_group["children"].append(hand_dense)
 corr_rare = [ui.text("Corrected%d" % k, "", 22, align="MiddleLeft") for k in range(4)]
@@ -515,8 +509,6 @@ canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate
                         sorting=1)
 canvas["layer"] = 5
 
-RIGHT_COL = ["MeasureButton", "MeasureExitButton", "SetTargetButton", "ShowLabelsButton", "HideLabelsButton",
-             "CriticalAngleButton", "ExitCriticalButton", "ResetButton", "GuideButton", "ExitGuideButton"]
 ROW = {"MeasureButton": 0, "MeasureExitButton": 0, "SetTargetButton": 1, "ShowLabelsButton": 2, "HideLabelsButton": 2,
        "CriticalAngleButton": 3, "ExitCriticalButton": 3, "ResetButton": 4, "GuideButton": 5, "ExitGuideButton": 5}
 SCREEN = {
@@ -563,17 +555,13 @@ SCREEN = {
     "GuidedBanner": ((320, -80), (300, 46), TL, TL),
     "ObjectivePanel": ((0, 0), (900, 220), T, B),
 }
-for k, n in enumerate(RIGHT_COL):
-    SCREEN["Controls/" + n] = ((0, -12 - 64 * ROW[n]), (236, 54), T, T)
-for k, (n, _) in enumerate(medium_buttons):
-    row = {"GlassButton": 0, "VegetableOilButton": 0, "WaterButton": 1, "BoilingWaterButton": 2,
-           "WithoutMediumButton": 3}[n]
+for n, row in ROW.items():
+    SCREEN["Controls/" + n] = ((0, -12 - 64 * row), (236, 54), T, T)
+for n, _, row in medium_buttons:
     SCREEN["MediumPanel/" + n] = ((0, -56 - 64 * row), (236, 54), T, T)
     SCREEN[n + "Info"] = ((300, -176 - 64 * row), (380, 110), TL, TL)
-for k, n in enumerate(["Corrected%d" % j for j in range(4)]):
-    SCREEN["CorrectedRarer/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
-for k, n in enumerate(["CorrectedDense%d" % j for j in range(2)]):
-    SCREEN["CorrectedDenser/" + n] = ((16, -14 - 42 * k), (420, 40), TL, TL)
+for panel, texts in (("CorrectedRarer", corr_rare), ("CorrectedDenser", corr_dense)):
+    SCREEN.update({panel + "/" + t["name"]: ((16, -14 - 42 * k), (420, 40), TL, TL) for k, t in enumerate(texts)})
 ui.lay(canvas, SCREEN)
 for b_ in list(mb.values()) + [rarer_b, denser_b]:
     b_["children"][0]["components"][0]["color"] = list(ui.INK)
@@ -597,9 +585,7 @@ cam["components"][0]["orthographic"] = True
 cam["components"][0]["orthographicSize"] = 1.25
 orbit_target = O("OrbitTarget", pos=(0.1, 0, 1))
 cam["components"].append({"type": NS + "MouseMovement", "target": R(orbit_target, "Transform"), "distance": 3.2,
-                          "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60,
-                          "mobileControlMessage": None})
-del cam["components"][-1]["mobileControlMessage"]
+                          "yMinLimit": 5, "yMaxLimit": 85, "minZoomV": 20, "maxZoomV": 60})
 pose = {"Top": ((0.2, 3, 1), (90, 0, 0)), "Front": ((0.1, 1.6, -1.8), (30, 0, 0)),
         "Left": ((-2.8, 1.6, 1), (30, 90, 0)), "Right": ((3.0, 1.6, 1), (30, -90, 0))}
 pose_objs = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in pose.items()}

@@ -35,17 +35,13 @@ BOARD = [0.88, 0.82, 0.7, 1]
 ARROW = [0.1, 0.45, 0.95, 1]
 
 
-def st(name, length=1.0):
-    return state(name, length)
-
-
 def real(name, mesh, label, color, pos, triggers, kids=(), states=None, rot=(0, 0, 0), comp=None, **curves):
     """A part drawn by `mesh` made at its real size, with the clips of its states. The part stands
     in for a cube of the mesh's size (so its capsule is the one fitted round a cube, along the
     mesh's longest side); what it carries (`kids`, at their real size in the part's space) hangs
     under "<name>Parts", which undoes that scale, and the clips' paths to them go through it."""
     p = realsize.part(NS, name, triggers, mesh, label, pos, color, rot, kids, holder=True,
-                      states=[st(*s) for s in (states or [(t, 1.2) for t in triggers])])
+                      states=[state(*s) for s in (states or [(t, 1.2) for t in triggers])])
     if comp:
         p["components"][0].update(comp)
     if not curves:
@@ -113,14 +109,11 @@ def wire(name, *points, active=True):
 
 def arrows(name, points, flipped=False):
     """Arrows along a straight run of wire showing which way the current flows."""
-    kids = []
     (x0, y0, z0), (x1, y1, z1) = points
     heading = math.degrees(math.atan2(-(z1 - z0), x1 - x0)) + (180 if flipped else 0)
-    for i in range(3):
-        t = (i + 1) / 4
-        kids.append(apparatus.bar_arrow("%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t),
-                                        0.05, ARROW, rot=(0, heading, 0)))
-    return apparatus.group(name, (0, 0, 0), kids, active=False)
+    return apparatus.group(name, (0, 0, 0), [apparatus.bar_arrow(
+        "%sArrow%d" % (name, i), (x0 + (x1 - x0) * t, y0 + 0.02, z0 + (z1 - z0) * t), 0.05, ARROW, rot=(0, heading, 0))
+        for i, t in enumerate((0.25, 0.5, 0.75))], active=False)
 
 
 def bench(name, kids):
@@ -180,11 +173,9 @@ def design_bench():
     def place(name, pos, size, caption):
         x, _, z = pos
         w, d = size
-        return apparatus.group(name, pos, [
-            apparatus.block(name + "Front", (0, 0.001, -d / 2), (w, 0.002, 0.006), DARK),
-            apparatus.block(name + "Back", (0, 0.001, d / 2), (w, 0.002, 0.006), DARK),
-            apparatus.block(name + "Left", (-w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
-            apparatus.block(name + "Right", (w / 2, 0.001, 0), (0.006, 0.002, d), DARK),
+        return apparatus.group(name, pos, [apparatus.block(name + side, at, size, DARK) for side, at, size in (
+            ("Front", (0, 0.001, -d / 2), (w, 0.002, 0.006)), ("Back", (0, 0.001, d / 2), (w, 0.002, 0.006)),
+            ("Left", (-w / 2, 0.001, 0), (0.006, 0.002, d)), ("Right", (w / 2, 0.001, 0), (0.006, 0.002, d)))] + [
             tag(name + "Caption", caption, (0, 0.004, -d / 2 - 0.025), 0.008)])
 
     cell_place, bulb_place = (-0.22, y, 0.12), (0.22, y, 0.12)
@@ -493,8 +484,8 @@ magnet_panel = panel_of("ElectromagnetPanel", [magnet_create] + battery_rows + h
 
 bell_switch, bell_rows = slider_row("KeySwitch", "Key:  open     closed", 0, 1, -14)
 bell_open = ui.text_at("KeyOpen", "The key is open: the bell is silent", ((0, -100), (380, 30), ui.T, ui.T), size=20)
-bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20)
-bell_closed["active"] = False
+bell_closed = ui.text_at("KeyClosed", "The key is closed: the bell rings", ((0, -100), (380, 30), ui.T, ui.T), size=20,
+                        active=False)
 bell_strike = ui.button_at("StrikeButton", "Strike", ((-80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_back = ui.button_at("BackButton", "Back", ((80, 14), (140, 46), ui.B, ui.B), size=22, active=False)
 bell_mute = ui.button_at("MuteButton", "Mute", ((0, -140), (160, 42), ui.T, ui.T), size=22)

@@ -13,10 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes import screens  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.curves import move, turn  # noqa: E402
 from scenes.emitters import particles  # noqa: E402
 from scenes.labels import text3d  # noqa: E402
@@ -105,11 +105,9 @@ def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
     body = apparatus.block(prefix.capitalize() + "Crate", (0, 0, 0), (size, size, size), CRATE)
     body["components"].append({"type": "BoxCollider"})
-    states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))]),
-              St("ToDesk", 1.2, curves=[move("", (0, start), (0.6, over), (1.2, on_desk)),
-                                        turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))]),
-              St("ToStart", 1.2, curves=[move("", (0, on_desk), (0.6, over), (1.2, start)),
-                                         turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])]
+    states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))])] + [
+        St(state, 1.2, curves=[move("", (0, a), (0.6, over), (1.2, b)), turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])
+        for state, a, b in (("ToDesk", start, on_desk), ("ToStart", on_desk, start))]
     anim = Anim(prefix.capitalize() + "Carry", [move_bool, back_bool], states,
                 [When("AtStart", "ToDesk", move_bool), When("ToDesk", "ToStart", back_bool),
                  When("ToStart", "ToDesk", move_bool)], default="AtStart")
@@ -427,11 +425,8 @@ drop_obj["components"] = [{
     "increaseAirButton": R(air_plus, "Button"), "decreaseAirButton": R(air_minus, "Button"),
     "playPauseButton": R(play_b), "pauseButton": R(pause_b), "slowMotionButton": R(slow_drop, "Button"),
     "fallButton": R(drop_b, "Button"), "fetherWithBall": R(together), "fetherWithouthBall": R(apart)}]
-bind(drop_b, call(drop_obj, G, "PlayPause"))
-bind(play_b, call(drop_obj, G, "PlayPause"))
-bind(pause_b, call(drop_obj, G, "PauseScene"))
-bind(slow_drop, call(drop_obj, G, "PlaySlowMotion"))
-bind(assumption_b, call(drop_obj, G, "AssumptionClick"))
+press(on(drop_obj, G), (drop_b, "PlayPause"), (play_b, "PlayPause"), (pause_b, "PauseScene"),
+      (slow_drop, "PlaySlowMotion"), (assumption_b, "AssumptionClick"))
 air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
                           "ForceValue0": R(air_value, "Text")}]
 bind(air_plus, c(air_obj, "VaccumeAir", "AireBarIncreasefun"))
@@ -740,8 +735,8 @@ def cards_bench():
     bind(c_opener, set_active(c_list, True))
     MO = NS + "MoveObject"
     wood["components"].append({
-        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"), "ForceValue": R(captions[0]),
-        "ForceValue1": R(captions[1]), "ForceValue2": R(captions[2]), "ForceValue3": R(captions[3]),
+        "type": MO, "Objects": [R(wood)], "slider": R(strength, "Slider"),
+        **{"ForceValue" + ("%d" % i if i else ""): R(t) for i, t in enumerate(captions)},
         "Messageb": R(need), "forceArrow": R(force_arrow), "frictionArrow": R(friction_arrow),
         "forceText": R(force_text), "frictionText": R(friction_text), "Hands": R(c_hand), "TenKg1": R(boxes[0]),
         "FiftyKg1": R(boxes[1]), "HundredKg1": R(boxes[2]), "ObjectWoodenResetText": R(resets[0]),
