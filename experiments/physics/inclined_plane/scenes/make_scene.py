@@ -19,6 +19,7 @@ from scenes import apparatus, kit, labels, labframe, out_path, screens, ui, writ
 from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import colour  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "InclinedPlane."
 WOOD, DARK, METAL = apparatus.WOOD, apparatus.DARK, apparatus.METAL
@@ -261,29 +262,36 @@ concept["components"].append({
     "ForceHint": R(cs["force_hint"]), "Clock": R(bench_clock, NS + "ClockController"),
     "FirstHint": R(cs["first_hint"], "Text"),
     "metre": METRE, "dockFront": DOCK_FRONT})
+
+
+def factor_controller(bench, cls, sc, arrow_, values, **fields):
+    """A bench's factor controller on its screen `sc` (`values` its factors' value texts), the force
+    slider's drag detection, and the factor, free-body and graph buttons bound to it."""
+    bench["components"].append(dict({
+        "type": cls, "Controller": R(bench), "FactorButtons": [R(b, "Button") for b, _, _ in sc["fb"]],
+        "FactorSliders": [R(s, "Slider") for _, s, _ in sc["fb"]], "FactorValues": [R(v, "Text") for v in values],
+        "ForceSlider": R(sc["force_slider"], "Slider"), "ForceHint": R(sc["force_hint"]),
+        "ShowConponentsbtn": R(sc["comp"], "Button"), "FreeDiagramBtn": R(sc["free"], "Button"),
+        "GraphBtn": R(sc["graph"], "Button"), "BackBtn": R(sc["back"], "Button"), "ResetBtn": R(sc["reset"], "Button"),
+        "freebodyPanel": R(sc["free_panel"]), "ConceptPanel": R(sc["row"]), "BarGraphPanel": R(sc["bar_panel"])},
+        **fields))
+    sc["force_slider"]["components"].append({
+        "type": NS + "SliderDragDetection", "ForceDisplayObj": R(sc["force_display"]), "Arrow": R(arrow_),
+        "Force": R(sc["force_readout"], "Text"), "Need": R(sc["force_need"], "Text"), "Controller": R(bench)})
+    for i, (b, s, _) in enumerate(sc["fb"]):
+        bind(b, call(bench, cls, "ToggleSlider", i))
+        s["components"][0]["onValueChanged"] = [call(bench, cls, "SliderValueChange", i)]
+    press(on(bench, cls), (sc["free"], "EnableFreeBodyDiagram"), (sc["back"], "DisableFreebodyDiagram"),
+          (sc["graph"], "ToggleGraphPanel"))
+
+
 FC = NS + "FactorController"
-concept["components"].append({
-    "type": FC, "Controller": R(concept), "FactorButtons": [R(b, "Button") for b, _, _ in cs["fb"]],
-    "FactorSliders": [R(s, "Slider") for s in sliders], "FactorValues": [R(v, "Text") for v in values],
-    "ForceSlider": R(cs["force_slider"], "Slider"), "ForceHint": R(cs["force_hint"]),
-    "ShowConponentsbtn": R(cs["comp"], "Button"), "FreeDiagramBtn": R(cs["free"], "Button"),
-    "GraphBtn": R(cs["graph"], "Button"), "BackBtn": R(cs["back"], "Button"), "ResetBtn": R(cs["reset"], "Button"),
-    "freebodyPanel": R(cs["free_panel"]), "ConceptPanel": R(cs["row"]), "BarGraphPanel": R(cs["bar_panel"]),
-    "LoadBtn": R(cs["load"], "Button"), "UnloadBtn": R(cs["unload"], "Button"), "GravityPanel": R(cs["gravity_panel"]),
-    "GravityButtons": [R(b, "Button") for b in cs["gravity_buttons"]]})
-cs["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(cs["force_display"]),
-                                         "Arrow": R(force_arrow), "Force": R(cs["force_readout"], "Text"),
-                                         "Need": R(cs["force_need"], "Text"),
-                                         "Controller": R(concept)})
-for i, (b, s, _) in enumerate(cs["fb"]):
-    bind(b, call(concept, FC, "ToggleSlider", i))
-    s["components"][0]["onValueChanged"] = [call(concept, FC, "SliderValueChange", i)]
+factor_controller(concept, FC, cs, force_arrow, values, LoadBtn=R(cs["load"], "Button"),
+                  UnloadBtn=R(cs["unload"], "Button"), GravityPanel=R(cs["gravity_panel"]),
+                  GravityButtons=[R(b, "Button") for b in cs["gravity_buttons"]])
 bind(cs["load"], call(concept, CB, "LoadToggle", 1), call(concept, FC, "LoadScene"))
 bind(cs["unload"], call(concept, CB, "LoadToggle", 0), call(concept, FC, "UnloadScene"))
 bind(cs["comp"], call(concept, CB, "ToggleComponents"), call(concept, FC, "ShowComponents"))
-bind(cs["free"], call(concept, FC, "EnableFreeBodyDiagram"))
-bind(cs["back"], call(concept, FC, "DisableFreebodyDiagram"))
-bind(cs["graph"], call(concept, FC, "ToggleGraphPanel"))
 bind(cs["reset"], call(concept, CB, "ResetBox"), call(concept, CB, "ResetBoxHighlight"))
 bind(cs["gravity_btn"], call(concept, FC, "EnableGravitypanel"))
 for i, (b, g) in enumerate(zip(cs["gravity_buttons"], (1.6, 3.7, 9.8, 24.8))):
@@ -368,25 +376,9 @@ playground["components"].append({
     "Target": R(wedge_target), "Hand": R(wedge_hand), "Arrow": R(wedge_arrow), "ForceHint": R(ps["force_hint"]),
     "Components": [R(c) for c in wedge_components], "ComponentButton": R(ps["comp"], "Button"),
     "ResetBtn": R(ps["reset"], "Button")})
-playground["components"].append({
-    "type": PF, "Controller": R(playground), "FactorButtons": [R(b, "Button") for b, _, _ in ps["fb"]],
-    "FactorSliders": [R(s, "Slider") for s in psl], "FactorValues": [R(v, "Text") for _, _, v in ps["fb"]],
-    "ForceSlider": R(ps["force_slider"], "Slider"), "ForceHint": R(ps["force_hint"]),
-    "ShowConponentsbtn": R(ps["comp"], "Button"), "FreeDiagramBtn": R(ps["free"], "Button"),
-    "GraphBtn": R(ps["graph"], "Button"), "BackBtn": R(ps["back"], "Button"), "ResetBtn": R(ps["reset"], "Button"),
-    "freebodyPanel": R(ps["free_panel"]), "ConceptPanel": R(ps["row"]), "BarGraphPanel": R(ps["bar_panel"])})
-ps["force_slider"]["components"].append({"type": NS + "SliderDragDetection", "ForceDisplayObj": R(ps["force_display"]),
-                                         "Arrow": R(wedge_arrow), "Force": R(ps["force_readout"], "Text"),
-                                         "Need": R(ps["force_need"], "Text"),
-                                         "Controller": R(playground)})
+factor_controller(playground, PF, ps, wedge_arrow, [v for _, _, v in ps["fb"]])
 wedge_end["components"].append({"type": NS + "DetectEndForBox", "Controller": R(playground)})
-for i, (b, s, _) in enumerate(ps["fb"]):
-    bind(b, call(playground, PF, "ToggleSlider", i))
-    s["components"][0]["onValueChanged"] = [call(playground, PF, "SliderValueChange", i)]
 bind(ps["comp"], call(playground, PB, "ToggleComponents"), call(playground, PF, "ShowComponents"))
-bind(ps["free"], call(playground, PF, "EnableFreeBodyDiagram"))
-bind(ps["back"], call(playground, PF, "DisableFreebodyDiagram"))
-bind(ps["graph"], call(playground, PF, "ToggleGraphPanel"))
 bind(ps["reset"], call(playground, PB, "ResetAll"))
 
 # ---- the frame: tabs, reset, tour, camera -----------------------------------------------------------

@@ -169,9 +169,8 @@ caption = ui.text("ObjectiveCaption", "", 28)
 free_hint = light_words("FreeHint", "", ((-20, 130), (940, 76), B, B))
 
 
-def control(name, caption_text, calls, usable=True):
-    btn = ui.button(name, caption_text, calls=calls, size=22)
-    btn["components"][1]["colors"] = {"disabledColor": DISABLED}
+def control(name, caption_text, calls, usable=True, active=True):
+    btn = ui.control(name, caption_text, calls, active=active, locked=DISABLED)
     btn["components"][1]["interactable"] = usable
     return btn
 
@@ -189,8 +188,7 @@ set_object = control("SetObjectButton", "Set object", [b("SetScreenAndObject", "
 set_screen = control("SetScreenButton", "Set screen", [b("SetScreenAndObject", "SetScreen")], usable=False)
 set_group = O("SetObjectScreen", [], [set_object, set_screen], ui=True, active=False)
 show_ray = control("ShowRayButton", "Show ray diagram", [u("ShowRayDiagram")])
-hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")])
-hide_ray["active"] = False
+hide_ray = control("HideRayButton", "Hide ray diagram", [u("HideRayDiagram")], active=False)
 ray_panel = O("RayDiagramButtons", [], [show_ray, hide_ray], ui=True, active=False)
 controls = ui.paint(O("Controls", [], [laser_on, laser_off, convex_b, concave_b, infinity_b, set_group, ray_panel],
                       ui=True), ui.PANEL)
@@ -246,8 +244,7 @@ def gm(method):
 
 
 guide_button = ui.paint(control("GuideButton", "Guide me", [gm("InstructionClick")]), GUIDE_ORANGE)
-guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")]), DARK_RED)
-guide_exit["active"] = False
+guide_exit = ui.paint(control("ExitGuideButton", "Leave guide", [gm("ExitInstructionMode")], active=False), DARK_RED)
 banner = words("GuideBanner", "Guided mode: one step at a time", ((940, -170), (400, 50), TL, TL), GUIDE_ORANGE, 24, 0,
                ui.WHITE, False)
 guide_card = ui.paint(O("GuideCard", [], [
