@@ -55,8 +55,7 @@ def concept_bench():
     can = apparatus.beaker("OverflowCan", (0, 0, 0.4), height=0.25, radius=0.1, liquid=0)
     can_level = cyl_up("CanLevel", (0, 0.004, 0.4), 0.094, LIQUID_COLOURS[1], SURFACE - 0.004)
     spout = apparatus.rod("Spout", (0.095, 0.215, 0.4), (0.175, 0.2, 0.4), 0.008, [0.82, 0.92, 1, 0.6])
-    stream = apparatus.rod("Stream", (0.182, 0.2, 0.4), (0.182, 0.07, 0.4), 0.004, [0.35, 0.6, 0.95, 0.8])
-    stream["active"] = False
+    stream = apparatus.rod("Stream", (0.182, 0.2, 0.4), (0.182, 0.07, 0.4), 0.004, [0.35, 0.6, 0.95, 0.8], active=False)
     scale_box = apparatus.block("WeighingScale", (0.25, 0.025, 0.4), (0.2, 0.05, 0.17), [0.9, 0.9, 0.92, 1])
     pan = apparatus.prop("ScalePan", "cylinder", (0.25, 0.053, 0.4), (0.15, 0.003, 0.15), METAL)
     display_back = apparatus.prop("ScaleWindow", "cube", (0.25, 0.026, 0.3148), (0.13, 0.038, 0.002), [0, 0, 0, 1])
@@ -78,8 +77,6 @@ def concept_bench():
                                  "captionText": R(drop_caption, "Text"), "onValueChanged": []}],
              [ui.fill(drop_caption)], ui=True)
     liquid_buttons = [ui.button("Liquid%d" % i, n, size=20) for i, n in enumerate(LIQUIDS)]
-    for i, b in enumerate(liquid_buttons):
-        bind(b, call(drop, "Dropdown", "set_value", i))
     liquids = ui.panel("LiquidPanel", [ui.text("ChooseLiquid", "Liquid in the can:", 24), drop] + liquid_buttons)
     ui.lay(liquids, dict({"ChooseLiquid": ui.top_strip(36, 8), "LiquidDropdown": ((0, -50), (300, 44), ui.T, ui.T)},
                          **{"Liquid%d" % i: ((0, -104 - 52 * i), (300, 46), ui.T, ui.T) for i in range(5)}))
@@ -164,7 +161,7 @@ LOADS = [("L", "Container L", (0.24, 0.12, 0.17), [0.97, 0.5, 0.4, 1], -0.26),
          ("S", "Container S", (0.14, 0.08, 0.12), [0.5, 0.85, 0.5, 1], 0.2)]
 
 
-def question(name, number, text, submit, hint):
+def question(name, number, text):
     """A question panel: its text (child 0), the caption (1), the unit (2), the answer field (3),
     Submit (4) and the hint that shows the answer once a wrong one was given (5)."""
     field = ui.field_at(name + "Answer", ((150, 20), (200, 50), ui.BL, ui.BL), color=ui.LIGHT_FACE)
@@ -250,10 +247,7 @@ def playground_bench():
     names = ["Q_one", "Q_two", "Q3", "Q4"]
     submits = ["Questionsubmit", "Question2submit", "Question3submit", "Question4submit"]
     hints = ["HintQuestionsubmit", "HintQuestion2submit", "HintQuestion3submit", "HintQuestion4submit"]
-    panels = []
-    for i, n in enumerate(names):
-        p, field, sub, show = question(n, i + 1, texts[i], submits[i], hints[i])
-        panels.append((p, field, sub, show))
+    panels = [question(n, i + 1, t) for i, (n, t) in enumerate(zip(names, texts))]
     hint = ui.notice("PlaygroundHint", "Click the crane's hook to lower the ship onto the water.",
                      ((0, -96), (700, 56), ui.T, ui.T), size=22, active=False)
     screen = screens.canvas("PlaygroundCanvas", [water_panel] + [p for p, _, _, _ in panels] + [hint], sorting=0)
@@ -265,10 +259,7 @@ def playground_bench():
     for i, (p, field, sub, show) in enumerate(panels):
         bind(sub, call(bench, PC, submits[i], R(field)))
         bind(show, call(bench, PC, hints[i], R(field)))
-    densities = [1, 1.05, 1.2]
-    resets = ["cleanWater", "seanWater", "deadWater"]
-    selects = ["SelectFreshWater", "SelectSeaWater", "SelectDeadSeaWater"]
-    for b, dens, reset, sel in zip(waters, densities, resets, selects):
+    for b, dens, reset in zip(waters, (1, 1.05, 1.2), ("cleanWater", "seanWater", "deadWater")):
         bind(b, call(bench, PC, "Setdensityofliquid", dens), call(bench, PC, reset))
     bench["components"] += [
         {"type": PC, "ship": R(the_ship), "HookShip": R(hook), "HookkShip": R(bubble_ship),

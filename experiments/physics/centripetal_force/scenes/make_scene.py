@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, camera, guidance, out_path, screens, ui, write_json  # noqa: E402
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import playground  # noqa: E402
+from scenes.animators import Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
@@ -43,14 +44,9 @@ RADII = (2.0, 3.5)
 def seated_rider(i, r):
     """The rider on seat i (its seat is the platform's): "Fall" hides it, as the thrown rider takes its place."""
     fig = O("Rider%dFigure" % i, [], playground.child("Rider%d" % i, True))
-    anim = {"type": "Animator", "runtimeAnimatorController": {
-        "name": "Rider%d" % i, "parameters": [{"name": "Fall", "type": "Trigger"}],
-        "layers": [{"name": "Base Layer", "defaultState": "Seated",
-                    "states": [{"name": "Seated"},
-                               {"name": "Fall", "length": 0.1,
-                                "curves": [show("Rider%dFigure" % i, (0, False))]}],
-                    "transitions": [{"from": "Seated", "to": "Fall",
-                                     "conditions": [{"mode": "If", "parameter": "Fall"}]}]}]}}
+    anim = Anim("Rider%d" % i, [], [{"name": "Seated"}, St("Fall", 0.1, curves=[show("Rider%dFigure" % i, (0, False))])],
+                [When("Seated", "Fall", "Fall")], "Seated")
+    anim["runtimeAnimatorController"]["parameters"] = [{"name": "Fall", "type": "Trigger"}]
     return O("Rider%d" % i, [anim], [fig], pos=(r, TOP + 0.3, 0), active=i == 0)
 
 

@@ -173,12 +173,10 @@ def bulb_and_cell():
     fallen = {c: [O(c + "InsulationFallen%d" % k, pos=(BUNCH[0] + 0.05 * i - 0.08 + 0.02 * k, 0.004,
                                                           -0.29 + 0.012 * k), rot=(0, 90 + 25 * i, 90))
                   for k in (0, 1)] for i, c in enumerate(wires)}
-    plus = O("BatteryPositiveDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
-             [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
-             pos=add(CELL_PLUS, (0.01, 0.01, 0)), active=False)
-    minus = O("BatteryNegativeDot", [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
-              [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
-              pos=add(CELL_MINUS, (-0.01, 0.01, 0)), active=False)
+    plus, minus = [O("Battery%sDot" % sign, [{"type": NS + "WireEndDot"}, {"type": "SphereCollider", "radius": 0.013}],
+                     [apparatus.prop("Disc", "sphere", (0, 0, 0), (0.016, 0.016, 0.016), DOT)],
+                     pos=add(end, (dx, 0.01, 0)), active=False)
+                   for sign, end, dx in (("Positive", CELL_PLUS, 0.01), ("Negative", CELL_MINUS, -0.01))]
     for d in (plus, minus):
         d["components"][0]["image"] = R(d["children"][0])
     # One arrow per kind of join, over the join, and the arrows of the closed circuit.
@@ -187,11 +185,9 @@ def bulb_and_cell():
     spans = [(END["Red"], END["Blue"]), (END["Red"], END["Yellow"]), (END["Blue"], END["Black"]),
              (END["Yellow"], END["Black"]), (END["Blue"], CELL_PLUS), (CELL_MINUS, END["Blue"]),
              (END["Yellow"], CELL_PLUS), (CELL_MINUS, END["Yellow"])]
-    arrows = []
-    for k, (a, b) in enumerate(spans):
-        heading = math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0]))
-        arrows.append(apparatus.bar_arrow("JoinArrow%d" % k, mid_of(a, b), 0.03, ARROW, rot=(0, heading, 0),
-                                          active=False))
+    arrows = [apparatus.bar_arrow("JoinArrow%d" % k, mid_of(a, b), 0.03, ARROW,
+                                  rot=(0, math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0])), 0), active=False)
+              for k, (a, b) in enumerate(spans)]
     loop = apparatus.group("CircuitArrows", (0, 0, 0), [
         apparatus.bar_arrow("CellArrow", (0.12, 0.07, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
         apparatus.bar_arrow("BulbArrow", (-0.12, 0.11, 0.06), 0.05, ARROW, rot=(0, 180, 0)),
@@ -246,11 +242,10 @@ def bulb_and_cell():
           "yellowAnim": R(wires["Yellow"][0], "Animator"), "blueAnim": R(wires["Blue"][0], "Animator"),
           "bulbLight": R(light, "Light")}
     group["components"].append(bb)
-    handlers = {"Red": "RedDotClick", "Black": "BlackDotClick", "Blue": "GreenDotClick", "Yellow": "YellowDotClick"}
-    for colour, method in handlers.items():
-        wires[colour][3]["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", method)]
-    plus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryPositiveClick")]
-    minus["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", "BatteryNegativeClick")]
+    for dot, method in ((wires["Red"][3], "RedDotClick"), (wires["Black"][3], "BlackDotClick"),
+                        (wires["Blue"][3], "GreenDotClick"), (wires["Yellow"][3], "YellowDotClick"),
+                        (plus, "BatteryPositiveClick"), (minus, "BatteryNegativeClick")):
+        dot["components"][0]["onClick"] = [call(group, NS + "BulbAndBattery", method)]
     bind(reset_wires, call(group, NS + "BulbAndBattery", "ResetWires"))
     return group, reset_wires, bulb_inference, bulb_labels, cutter, wires, plus, minus
 
@@ -363,12 +358,11 @@ def tester():
     cell, signs = cell_lying("TesterCell", (-0.15, 0.02, 0.1))
     clip_l = apparatus.block("ClipLeft", (-0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
     clip_r = apparatus.block("ClipRight", (0.04, 0.006, -0.06), (0.03, 0.012, 0.016), apparatus.METAL)
-    w1 = mesh_prop("TesterWire1", geometry.sweep([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)],
-                                                  WIRE_R, sides=10), "wire", color=RED)
-    w2 = mesh_prop("TesterWire2", geometry.sweep([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)],
-                                                  WIRE_R, sides=10), "wire", color=BLACK)
-    w3 = mesh_prop("TesterWire3", geometry.sweep([(-0.198, 0.02, 0.1), (-0.22, 0.004, 0.0), (-0.055, 0.006, -0.06)],
-                                                  WIRE_R, sides=10), "wire", color=GREEN)
+    w1, w2, w3 = [mesh_prop("TesterWire%d" % k, geometry.sweep(path, WIRE_R, sides=10), "wire", color=colour)
+                  for k, (path, colour) in enumerate((
+                      ([(-0.102, 0.02, 0.1), (-0.02, 0.03, 0.16), (0.065, 0.024, 0.1)], RED),
+                      ([(0.135, 0.024, 0.1), (0.16, 0.004, 0.0), (0.055, 0.006, -0.06)], BLACK),
+                      ([(-0.198, 0.02, 0.1), (-0.22, 0.004, 0.0), (-0.055, 0.006, -0.06)], GREEN)), 1)]
     arrows = [apparatus.bar_arrow("TesterArrow1", (-0.02, 0.07, 0.16), 0.05, ARROW, active=False),
               apparatus.bar_arrow("TesterArrow2", (0.17, 0.04, 0.0), 0.04, ARROW, rot=(0, 90, 0), active=False),
               apparatus.bar_arrow("TesterArrow3", (0.0, 0.04, -0.06), 0.04, ARROW, rot=(0, 180, 0), active=False)]

@@ -68,13 +68,11 @@ oil1 = prop("OilOne", M.asset(column(16, -0.5, 0.5), "oil-column-centred"), (P1_
             (1, 1, P1_TOP + 290), OIL, rot=(-90, 0, 0))
 
 
-def wide(name, kids, pos, rot=(0, 0, 0)):
-    """A part of piston 2 whose local scale the area sets: its mesh sized for the 100 m² stop."""
-    return O(name, [], kids, pos=pos, rot=rot)
-
-
-cyl2 = wide("CylinderTwo", [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)], (P2_X, 0, 0))
-piston2 = wide("PistonTwo", [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], (0, 0, 0))
+# The parts of piston 2 whose local scale the area sets: their meshes sized for the 100 m² stop.
+cyl2 = O("CylinderTwo", [], [apparatus.barrel("CylinderTwoWall", (0, -150, 0), (80, 150, 80), GLASS_STEEL)],
+         pos=(P2_X, 0, 0), rot=(0, 0, 0))
+piston2 = O("PistonTwo", [], [apparatus.barrel("PistonTwoDisc", (0, -8, 0), (74, 14, 74), DARK)], pos=(0, 0, 0),
+            rot=(0, 0, 0))
 # The oil column under piston 2 stands along its local z (turned up); its x and y follow the area.
 # Piston 2's ram, kept stretched from the cylinder's floor up to the platform as the lift rises.
 ram_floor = O("RamFloor", pos=(P2_X, -290, 0))
@@ -249,13 +247,8 @@ guide_b, exit_b, banner, objective, hints = (tour_screen[k] for k in ("button", 
 canvas = screens.canvas("Canvas", [title, choices, readouts, p1_panel, p2_panel, gauge_b, not_enough,
                                    not_enough_front] + view_b + [caption_panel, reset_b, back_b] + hints +
                         [objective, banner, guide_b, exit_b], sorting=1)
-SCREEN = {
-    "TourButton": ((-30, -30), (260, 64), TR, TR),
-    "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
-    "ObjectivePanel": ((0, 300), (760, 200), T, C),
-}
-SCREEN.update(tour_rects)
-ui.lay(canvas, SCREEN)
+ui.lay(canvas, dict({"TourButton": ((-30, -30), (260, 64), TR, TR), "ExitTourButton": ((-30, -30), (260, 64), TR, TR),
+                     "ObjectivePanel": ((0, 300), (760, 200), T, C)}, **tour_rects))
 
 # --- the components --------------------------------------------------------------------------------
 post = tour.look()[0]
