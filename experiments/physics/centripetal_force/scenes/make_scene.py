@@ -44,7 +44,8 @@ RADII = (2.0, 3.5)
 def seated_rider(i, r):
     """The rider on seat i (its seat is the platform's): "Fall" hides it, as the thrown rider takes its place."""
     fig = O("Rider%dFigure" % i, [], playground.child("Rider%d" % i, True))
-    anim = Anim("Rider%d" % i, [], [{"name": "Seated"}, St("Fall", 0.1, curves=[show("Rider%dFigure" % i, (0, False))])],
+    anim = Anim("Rider%d" % i, [], [{"name": "Seated"},
+                                    St("Fall", 0.1, curves=[show("Rider%dFigure" % i, (0, False))])],
                 [When("Seated", "Fall", "Fall")], "Seated")
     anim["runtimeAnimatorController"]["parameters"] = [{"name": "Fall", "type": "Trigger"}]
     return O("Rider%d" % i, [anim], [fig], pos=(r, TOP + 0.3, 0), active=i == 0)
@@ -257,7 +258,7 @@ video_view["children"] += [ui.button("VideoPauseButton", "Pause", calls=[call(le
 ui.lay(lesson_canvas, {"VideoPanel/VideoPauseButton": ((-230, 30), (200, 56), B, B),
                        "VideoPanel/VideoPlayButton": ((230, 30), (200, 56), B, B)})
 
-help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 20, 0), rot=(50, -30, 0)), scenery, platform, thrown, target, viewer,
                      uim, guide, post, orbit_pose, canvas, help_canvas, lesson, lesson_canvas,

@@ -239,8 +239,9 @@ HINTS = [("clickOutertLayerI", "Press Outer core: its two halves close round the
          ("earthquakeIntensityMediumI", "Now set off a moderate earthquake.", (0, 130)),
          ("instructionDoneMessageI", "Well done: the stronger the earthquake, the deeper its waves shake the town. "
                                      "Exit the tour to try a strong one.", (0, 240))]
-hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT),
-                         size=22, color=ui.YELLOW, active=False) for field, said, at in HINTS}
+BESIDE_VIEWS = ((-300, 130), (420, 100), ui.RIGHT, ui.RIGHT)
+hints = {field: ui.notice(field, said, (at, (460, 80), ui.B, ui.B) if at else BESIDE_VIEWS, size=22, color=ui.YELLOW,
+                          active=False) for field, said, at in HINTS}
 # Where the tour's button and its exit stand, both in the top right corner.
 instruction_pos, exit_pos = [ui.at(O(n, ui=True), (-24, -20), (240, 56), ui.TR)
                              for n in ("InstructionButtonPos", "ExitInstructionPos")]
@@ -329,7 +330,7 @@ lesson_canvas, video, _ = lesson_ui.canvas(lesson, NS + "ComponentButtonClickEar
                                            "https://assessments.quillet.example/earthquake/layers-and-waves", length=40)
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, city_cam, *city_poses.values(), city_rest, camera.sun(intensity=0.9), earth_layers, city,
                      frame, guide, quake, views, rumble, lesson, canvas, lesson_canvas, help_canvas,

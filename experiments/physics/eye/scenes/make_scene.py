@@ -333,7 +333,8 @@ def myopia_bench():
     match = questions.match_quiz(NS, "MyopiaMatch", "Match each defect or lens with what it means", DEFECT_PAIRS, [2, 0, 3, 1],
                        next_quiz=choice)
     diagrams = [ray_paths(None, HEIGHTS, f, b) for _, f, b in MYOPIA]
-    return defect_bench("Myopia", "far", [("Concave " + c, "concave") for c in "ABCD"] + [("Convex", "convex")], diagrams,
+    return defect_bench("Myopia", "far", [("Concave " + c, "concave") for c in "ABCD"] + [("Convex", "convex")],
+                        diagrams,
                         ray_paths(None, HEIGHTS, 0.30, 0), [("FarView", "What the eye sees far away", True, 0.8)],
                         [match, choice], "Click Show ray diagram to see where the image forms.")
 

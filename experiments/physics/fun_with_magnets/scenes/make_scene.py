@@ -116,7 +116,8 @@ def tab_row(y, tabs, name=None):
     caption, width); with `name`, also the hidden row that holds them."""
     buttons, x = [], 320
     for tab, caption, width in tabs:
-        buttons.append(ui.button_at(tab, caption, ((x, y), (width, 58), TL, TL), color=TAB, size=24, locked=ui.DISABLED))
+        buttons.append(ui.button_at(tab, caption, ((x, y), (width, 58), TL, TL), color=TAB, size=24,
+                                    locked=ui.DISABLED))
         x += width + 15
     return (buttons, ui.group(name, buttons, active=False)) if name else buttons
 
@@ -127,7 +128,8 @@ concept_tab, playground_tab, advanced_tab = tab_row(-20, [
     ("WhatIsMagnetTab", "What is a magnet", 270), ("PolesOfMagnetTab", "Poles of a magnet", 270),
     ("AttractionRepulsionTab", "Attraction & repulsion", 300)], "ConceptSubTabs")
 (find_poles_tab, direction_tab), playground_row = tab_row(-92, [
-    ("FindPolesTab", "Finding the poles", 280), ("FindingDirectionTab", "Direction of sunrise", 300)], "PlayGroundSubTabs")
+    ("FindPolesTab", "Finding the poles", 280), ("FindingDirectionTab", "Direction of sunrise", 300)],
+    "PlayGroundSubTabs")
 (magnetisation_tab, demagnetisation_tab), advanced_row = tab_row(-92, [
     ("MagnetisationTab", "Magnetisation", 260), ("DemagnetisationTab", "Demagnetisation", 260)], "AdvanceSubTabs")
 (activity1_tab, activity2_tab), ar_row = tab_row(-164, [
@@ -677,8 +679,7 @@ screen_of(ac, [ac_inference, ac_reset, click_here, turn_off, green_light])
 timer["children"].append(ui.canvas("ClockScreen", [clock]))
 tour_canvas = ui.canvas("TourCanvas", [tour_card], sorting=8)
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-24, -100), (480, 120), TR, TR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [camera.main(pos=(0.02, 0.5, -0.72), rot=(30, 0, 0), fov=50),
                      camera.sun(), table, activities, frame, bar, tour_script, timer, screen, tour_canvas,

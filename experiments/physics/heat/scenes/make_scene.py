@@ -267,7 +267,8 @@ EXPERIMENTS = [
 ]
 experiments = [shell.experiment(name, bench, seq, steps, isDynamicSwitch=dynamic, guidanceText1=side_hints,
                                 inferenceText=inference, observeInstructionPrefab=R(shell.observe),
-                                BurnerSpeedUI=R(shell.burner_panel), ShowHideConvectionButton=R(convection_button, "Button"))
+                                BurnerSpeedUI=R(shell.burner_panel),
+                                ShowHideConvectionButton=R(convection_button, "Button"))
                for name, bench, seq, dynamic, steps, side_hints, inference in EXPERIMENTS]
 quiz_activity = O("Quiz", [{"type": NS + "ExperimentObjectQuestionaire", "ExperimentPrefab": R(quiz_bench)}],
                   active=False)

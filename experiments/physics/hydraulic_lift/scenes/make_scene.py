@@ -297,8 +297,7 @@ press(ui_call,
 bind(reset_b, ui_call("ResetContextualHelp"), ui_call("ResetScene"))
 press(g, (guide_b, "InstructionClick"), (exit_b, "ExitInstructionMode"))
 
-help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+help_canvas = guidance.windows(PLAN, hint_rect=((-30, 250), (460, 110), BR, BR), tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [cam, camera.sun(pos=(0, 4, -2), rot=(45, -20, 0)), rig, garage_wall, worker, handle, pump_post,
                      O("CameraPoses", [], list(pose.values())), lab, post, canvas, help_canvas,

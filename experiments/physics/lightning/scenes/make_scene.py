@@ -179,7 +179,8 @@ key_rows = [("KeyIce", ICE, "Ice particle"), ("KeyPositive", RED_CHARGE, "Positi
             ("KeyNegative", BLUE_CHARGE, "Negative charge (-)")]
 key_kids = [ui.at(ui.text("KeyHeading", "Key", size=24), (14, -8), (300, 34), ui.TL, ui.TL)] + [
     k for i, (n, col, said) in enumerate(key_rows) for k in (
-        ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26), ui.TL, ui.TL),
+        ui.at(O(n + "Swatch", [{"type": "Image", "color": list(col)}], ui=True), (16, -50 - i * 36), (26, 26), ui.TL,
+              ui.TL),
         ui.at(ui.text(n + "Text", said, size=22, align="MiddleLeft"), (54, -46 - i * 36), (300, 34), ui.TL, ui.TL))]
 key = ui.at(ui.paint(O("ChargeKey", [], key_kids, ui=True), ui.PANEL), (20, 84), (360, 166), ui.BL, ui.BL)
 key_button = ui.two_faced("KeyButton", (("HideKeyFace", "Hide key"), ("ShowKeyFace", "Show key")),
@@ -252,7 +253,7 @@ key_button["components"].append({"type": NS + "ButtonOnClickEvent", "firstSprite
                                  "onSecondClickEvent": [set_active(key, True)]})
 
 help_canvas = guidance.windows(PLAN, hint_rect=((-24, -96), (460, 110), ui.TR, ui.TR),
-                               tabs=[guidance.tab(TITLE, [guidance.step(n, h) for n, h in STEPS])])
+                               tabs=[guidance.tab(TITLE, STEPS)])
 
 scene = {"objects": [main_cam, *poses.values(), camera.sun(intensity=0.75), town, profile, charge_template, within,
                      c2c, c2g, env, thunder, frame, canvas, help_canvas,
