@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".
 from scenes import apparatus, chembench, geometry, kit, labels, labframe, out_path, ui, write_json  # noqa: E402
 from scenes import instruments, screens  # noqa: E402
 from scenes.core import O, R, bind, call, find  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 
 NS = "Archimedes."
 METAL, DARK = apparatus.METAL, apparatus.DARK
@@ -136,8 +137,7 @@ def concept_bench():
     bench["components"].append({"type": NS + "Instructioncontroller1", "instructions": [R(c) if c else None for c in cards],
                                 "slider": R(slider, "Slider"), "Dropdown": R(drop, "Dropdown"),
                                 "liquidButtons": [R(b, "Button") for b in liquid_buttons]})
-    bind(conclude, call(bench, CN, "Conclution"))
-    bind(why, call(bench, CN, "Conclution1"))
+    press(on(bench, CN), (conclude, "Conclution"), (why, "Conclution1"))
     bench["components"].append({
         "type": CN, "slider": R(slider, "Slider"), "imagee": R(slider_panel), "Dropdown": R(drop, "Dropdown"),
         "Objects": [R(o) for o in objects], "Carrier": R(carrier), "Spring": R(spring), "PointHook": R(hook),

@@ -670,8 +670,8 @@ scale_rot["components"].append({
     "scaleRotatePos": R(scale_rotate_pos)})
 protractor_drag.update(protNumberB=R(prot_number_b, "Button"), protRotB=R(prot_turn_b, "Button"),
                        protractoMovePos=R(prot_move_pos))
-bind(prot_number_b, call(protractor, NS + "ProtractorDrag", "ProtractorScaleToggle"))
-bind(prot_turn_b, call(protractor, NS + "ProtractorDrag", "ProtractorRotClockWise"))
+press(on(protractor, NS + "ProtractorDrag"), (prot_number_b, "ProtractorScaleToggle"),
+      (prot_turn_b, "ProtractorRotClockWise"))
 guide["components"] = [{"type": NS + "InstructionDataScriptBendingOfLight", "objectivePanel": R(objective),
                         "objectiveTransform": R(objective, "RectTransform"), "objectiveShownAt": [0, -420],
                         **{field: R(hints[n]) for n, field, *_ in HINTS},

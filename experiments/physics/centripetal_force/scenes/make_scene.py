@@ -15,9 +15,10 @@ from scenes import apparatus, camera, guidance, out_path, screens, ui, write_jso
 from scenes import lesson as lesson_ui  # noqa: E402
 from scenes import playground  # noqa: E402
 from scenes.animators import Anim, St, When  # noqa: E402
-from scenes.core import O, R, bind, call  # noqa: E402
+from scenes.core import O, R, call  # noqa: E402
 from scenes.curves import show  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
+from scenes.presses import press  # noqa: E402
 
 NS = "CentripetalForce."
 own = Namespace(NS)
@@ -235,8 +236,7 @@ cam["components"] += [own.comp("MouseMovement", target=R(target, "Transform"), d
                                cameraZoomIn=R(zoom_in, "Button"), cameraZoomOut=R(zoom_out, "Button"),
                                mobileControlMessage=R(touch_hint), minZoomV=20, maxZoomV=70),
                       own.comp("MouseCursor")]
-bind(zoom_in, own.call(cam, "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, own.call(cam, "MouseMovement", "CameraZoomOut"))
+press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 
 guide["components"] = [own.comp(
     "InstructionDataScript", objectivePanel=R(objective), objectivePanelRect=R(objective, "RectTransform"),

@@ -22,6 +22,7 @@ from scenes.animators import state  # noqa: E402
 from scenes.core import O, R, bind, call, find, walk  # noqa: E402
 from scenes.curves import colour, move, show, turn  # noqa: E402
 from scenes.labels import DARK_INK, text3d  # noqa: E402
+from scenes.presses import on, press  # noqa: E402
 from scenes.symbols import (BATTERY_SYMBOL, BULB_SYMBOL, CELL_SYMBOL, KEY_SYMBOL, WIRE_SYMBOL, card,  # noqa: E402
                             layout_card)
 
@@ -560,8 +561,7 @@ quiz = ui.panel("MatchQuiz", [
 quiz["components"].append({"type": NS + "MatchController", "LHSButtons": [R(b, "Button") for b in lefts],
                            "RHSButtons": [R(b, "Button") for b in rights], "submit": R(quiz_submit, "Button"),
                            "retry": R(quiz_retry, "Button"), "result": R(quiz_result)})
-bind(quiz_submit, call(quiz, NS + "MatchController", "Submit"))
-bind(quiz_retry, call(quiz, NS + "MatchController", "Retry"))
+press(on(quiz, NS + "MatchController"), (quiz_submit, "Submit"), (quiz_retry, "Retry"))
 bind(quiz_close, call(quiz, None, "SetActive", False))
 quiz_open = ui.button_at("QuizButton", "Quiz", ((-30, 130), (150, 56), ui.BR, ui.BR), size=22)
 bind(quiz_open, call(quiz, None, "SetActive", True))
@@ -632,8 +632,7 @@ def add(experiment, comp):
 
 def wire_panel(experiment, comp, fields, buttons, sliders):
     add(experiment, dict({"type": NS + comp}, **fields))
-    for b, method in buttons:
-        bind(b, call(experiment, NS + comp, method))
+    press(on(experiment, NS + comp), *buttons)
     for s, method in sliders:
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
 

@@ -228,7 +228,8 @@ BOTTOM_ROW = 150
 INSTRUCTIONS = "InstructionDataScriptFriction"
 
 
-c = Namespace(NS).call
+own = Namespace(NS)
+c = own.call
 
 
 def on_row(name, caption, x, width, size=22, high=56, **kw):
@@ -406,13 +407,10 @@ solid_ctl["components"] = [{"type": NS + "SolidMediumController", "forceSlider":
                             "forceDecreaseButton": R(force_minus, "Button"), "forceSetMessage": R(force_msg),
                             "boxSetMessage": R(box_msg), "forceValue": R(force_caption, "Text")}]
 force_slider["components"][0]["onValueChanged"] = [c(solid_ctl, "SolidMediumController", "ChangeForceSlider", 0)]
-bind(force_plus, c(solid_ctl, "SolidMediumController", "IncreaseForce"))
-bind(force_minus, c(solid_ctl, "SolidMediumController", "DecreaseForce"))
+press(own.on(solid_ctl, "SolidMediumController"), (force_plus, "IncreaseForce"), (force_minus, "DecreaseForce"))
 hand_rig["components"].append({"type": NS + "HandMove", "handObject": R(hand_rig), "handAnim": R(hand_rig, "Animator"),
                                "handMouseHoverInfo": R(hand_info), "resetBoxButton": R(put_back)})
-bind(push, c(hand_rig, "HandMove", "HandPush"))
-bind(slow, c(hand_rig, "HandMove", "SlowMotionPlay"))
-bind(put_back, c(hand_rig, "HandMove", "ResetBoxPo"))
+press(own.on(hand_rig, "HandMove"), (push, "HandPush"), (slow, "SlowMotionPlay"), (put_back, "ResetBoxPo"))
 push["components"].append({"type": NS + "UIMouseHover", "hoverInfo": R(push_ready)})
 
 G = NS + "GravitationalHandler"
@@ -429,8 +427,7 @@ press(on(drop_obj, G), (drop_b, "PlayPause"), (play_b, "PlayPause"), (pause_b, "
       (slow_drop, "PlaySlowMotion"), (assumption_b, "AssumptionClick"))
 air_obj["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(air_slider, "Slider"),
                           "ForceValue0": R(air_value, "Text")}]
-bind(air_plus, c(air_obj, "VaccumeAir", "AireBarIncreasefun"))
-bind(air_minus, c(air_obj, "VaccumeAir", "AireBarDecreasefun"))
+press(own.on(air_obj, "VaccumeAir"), (air_plus, "AireBarIncreasefun"), (air_minus, "AireBarDecreasefun"))
 air_slider["components"].append({"type": NS + "AirMouseHover", "hoverUI": R(air_hover)})
 
 uim["components"] = [{"type": NS + "UIManager", "playPauseButton": R(push), "resetButton": R(reset, "Button"),
@@ -450,8 +447,7 @@ cam["components"].append({"type": NS + "MouseMovement", "target": R(target, "Tra
                           "cameraZoomOutButton": R(zoom_out, "Button"), "cameraSliderContainer": R(zoom_box),
                           "mobileControlMessage": R(touch_hint)})
 zoom_slider["components"][0]["onValueChanged"] = [call(cam, NS + "MouseMovement", "SliderValueCameraChanged", 0)]
-bind(zoom_in, call(cam, NS + "MouseMovement", "CameraZoomIn"))
-bind(zoom_out, call(cam, NS + "MouseMovement", "CameraZoomOut"))
+press(own.on(cam, "MouseMovement"), (zoom_in, "CameraZoomIn"), (zoom_out, "CameraZoomOut"))
 V = NS + "CameraSwitchFriction"
 views_holder["components"] = [dict({"type": V, "mainCam": R(cam), "camMoveSpeed": 1,
                                     "cameraViewText": R(views["children"][-1], "Text")},
@@ -556,8 +552,7 @@ def drop_bench():
     bind(reset_d, call(handler, GA, "OnClick", R(reset_d, "Button")), call(frame, UA, "Reset"))
     bind(slow_fall, call(handler, GA, "Speedfall"))
     air_ctl["components"] = [{"type": NS + "VaccumeAirA", "AirBar": R(bar, "Slider"), "ForceValue0": R(bar_value, "Text")}]
-    bind(plus, call(air_ctl, NS + "VaccumeAirA", "AireBarIncreasefun"))
-    bind(minus, call(air_ctl, NS + "VaccumeAirA", "AireBarDecreasefun"))
+    press(own.on(air_ctl, "VaccumeAirA"), (plus, "AireBarIncreasefun"), (minus, "AireBarDecreasefun"))
     bottom["components"].append({"type": NS + "TriggerColliderA", "_ball": R(d_ball), "breakpoint": R(mark),
                                  "timerspeed": R(clock, NS + "TimerSpeedA")})
     frame["components"] = [{"type": UA, "mouseMovement": R(d_cam, NS + "MouseMovementA"), "ZoomBar": R(zoom_bar, "Slider"),
@@ -753,8 +748,7 @@ def cards_bench():
     for b in (reset_b, ready_b, slow_b):
         bind(b, call(wood, MO, "OnClick", R(b, "Button")))
     helpers_c["components"] = [{"type": NS + "SliderValueIcnDec", "force": R(strength, "Slider")}]
-    bind(s_plus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarIncreasefun"))
-    bind(s_minus, call(helpers_c, NS + "SliderValueIcnDec", "AireBarDecreasefun"))
+    press(own.on(helpers_c, "SliderValueIcnDec"), (s_plus, "AireBarIncreasefun"), (s_minus, "AireBarDecreasefun"))
     hold_info = ui.note("HoldInfo", "Hold the button down: the push arrow shows while you hold",
                         size=20)
     c_canvas["children"].append(ui.at(hold_info, (0, -230), (700, 50), T, T))
@@ -777,8 +771,7 @@ def cards_bench():
     bind(a_drop, call(handler_c, NS + "GravitationalHandler", "PlayPause"))
     air_c["components"] = [{"type": NS + "VaccumeAir", "airRemoveSlider": R(a_slider, "Slider"),
                             "ForceValue0": R(a_value, "Text")}]
-    bind(a_plus, call(air_c, NS + "VaccumeAir", "AireBarIncreasefun"))
-    bind(a_minus, call(air_c, NS + "VaccumeAir", "AireBarDecreasefun"))
+    press(own.on(air_c, "VaccumeAir"), (a_plus, "AireBarIncreasefun"), (a_minus, "AireBarDecreasefun"))
     frame_c["components"] = [{"type": NS + "UIManager", "ExitInstructionMode": R(exit_cards),
                               "ExitInstructionModeAir": R(exit_cards_air), "Slider": R(strength, "Slider")}]
     app_c["components"] = [{"type": NS + "AppConfig", "air": R(c_air), "solid": R(c_solid),
