@@ -322,8 +322,10 @@ def info(name, said):
 # shows one of them (vegetable oil in the tanks).
 medium_buttons = [("GlassButton", "Glass", 0), ("VegetableOilButton", "Vegetable Oil", 0), ("WaterButton", "Water", 1),
                   ("BoilingWaterButton", "Boiling Water", 2), ("WithoutMediumButton", "Without Medium", 3)]
-mb = {n: button(n, c, ((0, 0), (230, 54), T, T), color=ui.WHITE, active=n != "VegetableOilButton")
-      for n, c, _ in medium_buttons}
+# Dark words on a light face: locked, the face only greys a little, so the words still read.
+LIGHT_LOCKED = [0.82, 0.82, 0.82, 1]
+mb = {n: ui.white_button(n, c, ((0, 0), (230, 54), T, T), size=22, disabled=LIGHT_LOCKED) for n, c, _ in medium_buttons}
+mb["VegetableOilButton"]["active"] = False
 hover_text = {"GlassButton": "Glass: a slab of glass, refractive index 1.5",
               "VegetableOilButton": "Vegetable oil: refractive index 1.5",
               "WaterButton": "Water: refractive index 1.33",
@@ -337,8 +339,8 @@ index_text = ui.text("IndexText", "1.5", 24)
 index_row = ui.group("IndexRow", [ui.text("IndexLabel", "Refractive index n =", 22), index_text])
 
 # The two settings (top), with their hover pictures.
-rarer_b = button("RarerToDenserButton", "Rarer to Denser", ((0, 0), (250, 56), T, T), color=ui.WHITE)
-denser_b = button("DenserToRarerButton", "Denser to Rarer", ((0, 0), (250, 56), T, T), color=ui.WHITE)
+rarer_b, denser_b = [ui.white_button(n, c, ((0, 0), (250, 56), T, T), size=22, disabled=LIGHT_LOCKED)
+                     for n, c in (("RarerToDenserButton", "Rarer to Denser"), ("DenserToRarerButton", "Denser to Rarer"))]
 rarer_info = info("RarerInfo", "The laser in air shines into the medium: the beam bends towards the normal")
 denser_info = info("DenserInfo", "The laser in the liquid shines out into air: the beam bends away from the normal")
 
@@ -563,10 +565,6 @@ for n, _, row in medium_buttons:
 for panel, texts in (("CorrectedRarer", corr_rare), ("CorrectedDenser", corr_dense)):
     SCREEN.update({panel + "/" + t["name"]: ((16, -14 - 42 * k), (420, 40), TL, TL) for k, t in enumerate(texts)})
 ui.lay(canvas, SCREEN)
-for b_ in list(mb.values()) + [rarer_b, denser_b]:
-    b_["children"][0]["components"][0]["color"] = list(ui.INK)
-    # Dark words on a light face: locked, the face only greys a little, so the words still read.
-    ui.tints(b_, disabled=[0.82, 0.82, 0.82, 1])
 
 # The hover pictures on their buttons.
 HOVER = {"GlassButton": "GlassMouseHover", "WaterButton": "WaterMouseHover", "VegetableOilButton": "VegetableOilMouseHover",

@@ -54,10 +54,10 @@ def marker(name):
                  ui.L, ui.RIGHT)
 
 
-def panel_button(name, caption, width=260):
+def panel_button(name, caption):
     b = ui.button(name, caption, size=22)
     b["children"].append(marker(name + "Marker"))
-    return b, width
+    return b
 
 
 def factor_button(name, caption, lo, hi, value, whole, tour_hint=None):
@@ -160,6 +160,28 @@ def bench_canvas(name, pieces):
     return screens.canvas(name, [pieces[k] for k in ("bar_panel", "force", "side", "row", "free_panel")], sorting=2)
 
 
+def bench_controls(prefix, lead, reset, bar_rows, force_caption, first_hint=False):
+    """What both benches' screens hold: the side panel of the bench's `lead` buttons, then Show
+    Components, Free body diagram, Bar graph and `reset` (its name and caption; the tour's hint is its
+    child 0), the note of what to do first (with `first_hint`), the bar graph of `bar_rows`, the force
+    row and the free-body view's Back. Gives them by role."""
+    c = dict(comp=panel_button(prefix + "ComponentsButton", "Show Components"),
+             free=panel_button(prefix + "FreeBodyButton", "Free body diagram"),
+             graph=panel_button(prefix + "GraphButton", "Bar graph"), reset=panel_button(*reset))
+    c["reset"]["children"].insert(0, c["reset"]["children"].pop())
+    c["side"] = side_panel(list(lead) + [c["comp"], c["free"], c["graph"], c["reset"]])
+    if first_hint:
+        # Under the lab's title and above where the bar graph opens (the bench's code shows it
+        # outside the tour).
+        c["first_hint"] = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
+    c["bar_panel"], c["bar_sliders"], c["bar_values"] = bars(bar_rows)
+    c.update(zip(("force", "force_slider", "force_readout", "force_display", "force_hint", "force_need"),
+                 force_row(prefix + "ForceSlider", force_caption)))
+    c["back"] = ui.button(prefix + "BackButton", "Back", size=22)
+    c["back"]["children"].append(marker(prefix + "BackMarker"))
+    return c
+
+
 def concept_screen():
     fb = [factor_button("HeightButton", "Height (m)", 1, 3, 1, True, "Set the plank's height"),
           factor_button("LengthButton", "Length (m)", 0, 15, 5, True, "Set the plank's length"),
@@ -182,28 +204,14 @@ def concept_screen():
     rects.update({"AngleValue": ((860, 0), (100, 56), ui.L, ui.L), "GravityButton": ((970, 0), (170, 56), ui.L, ui.L)})
     ui.lay(row, rects)
     ui.at(row, (160, 30), (1150, 56), ui.B)
-    load_b, _ = panel_button("LoadButton", "Load")
-    unload_b, _ = panel_button("UnloadButton", "Unload")
+    load_b, unload_b = panel_button("LoadButton", "Load"), panel_button("UnloadButton", "Unload")
     for b, text in ((load_b, "Push the box up"), (unload_b, "Lower the box down")):
         b["children"].append(ui.note(b["name"] + "Hint", text, ((-8, 0), (230, 44), ui.L, ui.RIGHT),
                                      20))
-    comp_b, _ = panel_button("ComponentsButton", "Show Components")
-    free_b, _ = panel_button("FreeBodyButton", "Free body diagram")
-    graph_b, _ = panel_button("GraphButton", "Bar graph")
-    reset_b, _ = panel_button("ResetBoxButton", "Reset box")
-    reset_b["children"].insert(0, reset_b["children"].pop())  # the tour's hint is its child 0
-    side = side_panel([load_b, unload_b, comp_b, free_b, graph_b, reset_b])
-    # What to do first, under the lab's title and above where the bar graph opens (the bench's code
-    # shows it outside the tour).
-    first_hint = ui.note("FirstHint", "", ((24, -196), (460, 46), ui.TL, ui.TL), 22)
-    bar_panel, bar_sliders, bar_values = bars([("AppliedBar", "Applied force F", RED),
-                                               ("WeightBar", "mg sin\u03b8", BLUE),
-                                               ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
-                                               ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])])
-    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("ForceSlider",
-                                                                                         "Applied force F (N)")
-    back = ui.button("BackButton", "Back", size=22)
-    back["children"].append(marker("BackMarker"))
+    c = bench_controls("", [load_b, unload_b], ("ResetBoxButton", "Reset box"), [
+        ("AppliedBar", "Applied force F", RED), ("WeightBar", "mg sin\u03b8", BLUE),
+        ("StaticBar", "Static friction f<sub>s</sub>", GREEN),
+        ("KineticBar", "Kinetic friction f<sub>k</sub>", [0.9, 0.6, 0.1, 1])], "Applied force F (N)", first_hint=True)
     fb_load = ui.fill(O("FreeBodyLoad", [], [ui.at(ui.text("FreeBodyLoadText", "Pushing up: F against mg sin\u03b8 + f",
                                                             size=24), (0, -20), (560, 40), ui.T),
                                              ui.at(ui.paint(O("FreeBodyLoadBox", ui=True), WOOD), (0, 0), (90, 70), ui.C),
@@ -218,15 +226,12 @@ def concept_screen():
                                                        ui.C),
                                                  ui.at(ui.paint(O("FreeBodyUnloadW", ui=True), BLUE), (0, -35), (10, 110),
                                                        ui.C, (0.5, 1))], active=False, ui=True))
-    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(back, (0, 16), (160, 52), ui.B)],
+    free_panel = ui.paint(O("FreeBodyView", [], [fb_load, fb_unload, ui.at(c["back"], (0, 16), (160, 52), ui.B)],
                             active=False, ui=True), ui.PANEL)
     ui.at(free_panel, (0, 40), (620, 360), ui.C)
-    return dict(fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
-                gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, comp=comp_b, free=free_b,
-                graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel, bar_sliders=bar_sliders,
-                bar_values=bar_values, force=force, force_slider=force_slider, force_readout=force_readout,
-                force_display=force_display, force_hint=force_hint, force_need=force_need, back=back, fb_load=fb_load,
-                fb_unload=fb_unload, free_panel=free_panel, first_hint=first_hint)
+    return dict(c, fb=fb, angle_value=angle_value, gravity_btn=gravity_btn, gravity_buttons=gravity_buttons,
+                gravity_panel=gravity_panel, row=row, load=load_b, unload=unload_b, fb_load=fb_load,
+                fb_unload=fb_unload, free_panel=free_panel)
 
 
 cs = concept_screen()
@@ -333,30 +338,17 @@ def playground_screen():
     row = O("FactorBar", [], [b for b, _, _ in fb], ui=True)
     ui.lay(row, {b["name"]: ((190 * i + 10, 0), (180, 56), ui.L, ui.L) for i, (b, _, _) in enumerate(fb)})
     ui.at(row, (0, 30), (960, 56), ui.B)
-    comp_b, _ = panel_button("WedgeComponentsButton", "Show Components")
-    free_b, _ = panel_button("WedgeFreeBodyButton", "Free body diagram")
-    graph_b, _ = panel_button("WedgeGraphButton", "Bar graph")
-    reset_b, _ = panel_button("WedgeResetButton", "Reset wedge")
-    reset_b["children"].insert(0, reset_b["children"].pop())
-    side = side_panel([comp_b, free_b, graph_b, reset_b])
-    bar_panel, bar_sliders, bar_values = bars([("WedgeAppliedBar", "Applied force F", RED),
-                                               ("WedgeWeightBar", "Total weight", BLUE),
-                                               ("WedgeNormalBar", "Total normal reaction", GREEN)])
-    force, force_slider, force_readout, force_display, force_hint, force_need = force_row("WedgeForceSlider",
-                                                                                         "Push on the wedge (N)")
-    back = ui.button("WedgeBackButton", "Back", size=22)
-    back["children"].append(marker("WedgeBackMarker"))
+    c = bench_controls("Wedge", [], ("WedgeResetButton", "Reset wedge"), [
+        ("WedgeAppliedBar", "Applied force F", RED), ("WedgeWeightBar", "Total weight", BLUE),
+        ("WedgeNormalBar", "Total normal reaction", GREEN)], "Push on the wedge (N)")
     free_panel = ui.paint(O("WedgeFreeBodyView", [], [
         ui.at(ui.text("WedgeFreeBodyText", "The push F splits the cabinet's weight along the wedge's slope", size=24),
               (0, -20), (580, 70), ui.T),
         ui.at(ui.paint(O("WedgeFreeBodyWedge", ui=True), [0.8, 0.62, 0.35, 1]), (0, -10), (160, 40), ui.C),
         ui.at(ui.paint(O("WedgeFreeBodyPush", ui=True), RED), (-80, -10), (120, 10), ui.C, (1, 0.5)),
-        ui.at(back, (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
+        ui.at(c["back"], (0, 16), (160, 52), ui.B)], active=False, ui=True), ui.PANEL)
     ui.at(free_panel, (0, 40), (620, 360), ui.C)
-    return dict(fb=fb, row=row, comp=comp_b, free=free_b, graph=graph_b, reset=reset_b, side=side, bar_panel=bar_panel,
-                bar_sliders=bar_sliders, bar_values=bar_values, force=force, force_slider=force_slider,
-                force_readout=force_readout, force_display=force_display, force_hint=force_hint, force_need=force_need,
-                back=back, free_panel=free_panel)
+    return dict(c, fb=fb, row=row, free_panel=free_panel)
 
 
 ps = playground_screen()
