@@ -122,13 +122,11 @@ face_canvas["transform"] = {"position": [0, -GH / 2, FACE_Z - 0.01], "scale": [1
 def rings(name, centre, colour, radii, speed):
     """Wave fronts round the hypocentre on the cut face: circles that grow outward, again and again."""
     cx, cy = centre[0] / PX, centre[1] / PX - GH / 2
-    kids = []
-    for k, r in enumerate(radii):
-        pts = [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)]
-        kids.append(O("%sFront%d" % (name, k), [{"type": "LineRenderer", "useWorldSpace": False, "loop": True,
-                                                  "positions": pts, "startWidth": 0.06, "endWidth": 0.06,
-                                                  "startColor": list(colour), "endColor": list(colour),
-                                                  "material": {"colors": {"_Color": list(colour)}}}]))
+    kids = [O("%sFront%d" % (name, k), [{
+        "type": "LineRenderer", "useWorldSpace": False, "loop": True,
+        "positions": [[r * math.cos(a * math.pi / 24), r * math.sin(a * math.pi / 24), 0] for a in range(48)],
+        "startWidth": 0.06, "endWidth": 0.06, "startColor": list(colour), "endColor": list(colour),
+        "material": {"colors": {"_Color": list(colour)}}}]) for k, r in enumerate(radii)]
     grow = Anim(name + "Spread", [], [St("Spread", speed, curves=[scale("", (0, (0.2, 0.2, 1)), (speed, (1, 1, 1)))],
                                          loop=True)], [], default="Spread")
     return O(name, [grow], kids, pos=(cx, cy, FACE_Z - 0.03), active=False)

@@ -617,12 +617,11 @@ EXPERIMENTS = [
         ("Box", "Click the switch to close the circuit.")],
      "Electric Bell", [], (BELL_TEXT, 0.1)),
 ]
-experiments = []
-for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS:
-    experiments.append(shell.experiment(
-        name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps], ("InteractiveObjectTrigger", "draganddrop")), [s[1] for s in steps], InferenceHeader=heading,
-        inferenceEvents=[e for e, _ in infer], inferenceTexts=[t for _, t in infer], tourMessage=message,
-        tourDelay=delay, guidePanel=R(guide_panel), resett=R(tour_next)))
+experiments = [shell.experiment(
+    name, bench_, labframe.step_order(NS, bench_, [s[0] for s in steps], ("InteractiveObjectTrigger", "draganddrop")),
+    [s[1] for s in steps], InferenceHeader=heading, inferenceEvents=[e for e, _ in infer],
+    inferenceTexts=[t for _, t in infer], tourMessage=message, tourDelay=delay, guidePanel=R(guide_panel),
+    resett=R(tour_next)) for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS]
 
 
 def add(experiment, comp):

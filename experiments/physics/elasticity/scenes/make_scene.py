@@ -133,11 +133,10 @@ def site_markers(prefix):
     ui.fill(holder)
     card_holder = ui.fill(O(prefix + "Cards", [], cards, ui=True))
     canvas = ui.canvas(prefix + "MarkerCanvas", [holder, card_holder], sorting=0)
-    anchors = []
-    for (name, caption, pos, _), card in zip(MARKERS, cards):
-        anchors.append(O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
-                                                     "m_targetIconOnScreen": R(template), "SectorName": caption,
-                                                     "Inset": R(card), "m_edgeBuffer": 60}], pos=pos))
+    anchors = [O(prefix + name + "Anchor", [{"type": NS + "LabeledObject", "mainCanvas": R(canvas),
+                                             "m_targetIconOnScreen": R(template), "SectorName": caption,
+                                             "Inset": R(card), "m_edgeBuffer": 60}], pos=pos)
+               for (name, caption, pos, _), card in zip(MARKERS, cards)]
     return canvas, template, anchors
 
 
@@ -393,7 +392,7 @@ def young_bench():
                             ["ScrewGaugeReading"], "ScaleReading", "Read",
                             [move("", (0, (0.95, TABLE_TOP + 0.01, -0.1)), (0.5, (0.95, TABLE_TOP + 0.05, -0.1)),
                                   (1, (0.95, TABLE_TOP + 0.01, -0.1)))])
-    weights, offs, knobs = [], [], []
+    weights, offs = [], []
     knob_steps = [("SECONDWEIGHTSET", "LevelAdjustedAdd2"), ("THIRDWEIGHTSET", "LevelAdjustedAdd3"),
                   ("FOURTHWEIGHTSET", "LevelAdjustedAdd4"), ("FOURTHWEIGHTREMOVED", "LevelAdjustedRemove4"),
                   ("THIRDWEIGHTREMOVED", "LevelAdjustedRemove3"), ("SECONDWEIGHTREMOVED", "LevelAdjustedRemove2")]
@@ -419,10 +418,9 @@ def young_bench():
         states(watchers, "EnableObjectOnState", ObjectToEnable=R(off), StateToActivate=STATE[put_sets])
         weights.append(w)
         offs.append(off)
-    for i, (when, sets) in enumerate(knob_steps):
-        k = young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when], sets,
-                       "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
-        knobs.append(k)
+    knobs = [young_part("LevelScrew%d" % (i + 1), ("cylinder", (0.12, 1.07, 0), (0.03, 0.015, 0.03), BRASS), [when],
+                        sets, "Turn", [turn("", (0, (0, 0, 0)), (1, (0, 360, 0)))])
+             for i, (when, sets) in enumerate(knob_steps)]
     return [*room, *support, hanger, gauge, scale_part, *weights, *offs, *knobs, watchers]
 
 
