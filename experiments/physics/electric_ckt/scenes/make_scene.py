@@ -162,8 +162,7 @@ def bulb_and_cell():
     wires = {c: wire(c) for c in ("Red", "Black", "Blue", "Yellow")}
     places = [O(c + "WireSet", pos=wires[c][6]) for c in wires]
     for p, c in zip(places, wires):
-        wires[c][0]["components"][0]["wireSetPos"] = R(p)
-        wires[c][0]["components"][0]["wireObject"] = R(wires[c][0])
+        wires[c][0]["components"][0].update(wireSetPos=R(p), wireObject=R(wires[c][0]))
     rests = [O(c + "WireRest", pos=add(wires[c][6], BUNCH)) for c in wires]
     infos = [hint3d(c + "WireInfo", "Drag the wire to its place", add(add(wires[c][6], BUNCH), (0, 0.05, 0)))
              for c in wires]

@@ -794,8 +794,7 @@ def cards_bench():
         bind(b, call(cards_c, IC, "OnClick", R(b, "Button")))
     # The cards start on the first one; on the air cards the air's panel shows too.
     bind(start_cards, call(cards_c, IC, "DisableAllUI"), set_active(card_objs[0], True), set_active(start_cards, False))
-    card_buttons[10]["components"][1]["onClick"].append(set_active(a_panel, True))
-    card_buttons[10]["components"][1]["onClick"].append(set_active(solid_panel_c, False))
+    card_buttons[10]["components"][1]["onClick"] += [set_active(a_panel, True), set_active(solid_panel_c, False)]
     for b in (exit_cards, exit_cards_air):
         bind(b, call(cards_c, IC, "EnableAllUI"), set_active(start_cards, True),
              *[set_active(c, False) for c in card_objs])

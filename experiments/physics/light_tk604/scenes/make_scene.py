@@ -553,9 +553,8 @@ def device(name, caption, x, lens, face):
         kids.append(apparatus.prop(name + "Glass", "sphere", (0, 0, 0), (0.08, 0.012 if face else 0.006, 0.08),
                                    LENS_GLASS))
     else:
-        kids.append(apparatus.prop(name + "Face", "cylinder", (0, 0.002, 0), (0.08, 0.002, 0.08), MIRROR_FACE))
-        kids.append(apparatus.prop(name + "Back", "cylinder", (0, -0.001, 0), (0.082, 0.003, 0.082),
-                                   [0.3, 0.3, 0.33, 1]))
+        kids += [apparatus.prop(name + "Face", "cylinder", (0, 0.002, 0), (0.08, 0.002, 0.08), MIRROR_FACE),
+                 apparatus.prop(name + "Back", "cylinder", (0, -0.001, 0), (0.082, 0.003, 0.082), [0.3, 0.3, 0.33, 1])]
     # Two lines (the kind, then lens or mirror), large enough to read from the far side of the table,
     # clear of the handle's end: a letter the handle cuts into is not drawn.
     label = labels.text3d(name + "Label", caption.replace(" ", "\n"), (x, 0.002, -0.49), 0.0125, labels.DARK_INK,
