@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), *[".."] * 4, "tools"))
 from scenes import apparatus, camera, geometry, guidance, meshes, out_path, screens, tour, ui, write_json  # noqa: E402
-from scenes.animators import Anim, St, When  # noqa: E402
+from scenes.animators import After, Anim, St, When  # noqa: E402
 from scenes.core import O, R, bind, call, set_active  # noqa: E402
 from scenes.namespace import Namespace  # noqa: E402
 from scenes.presses import on, press  # noqa: E402
@@ -89,35 +89,33 @@ crates, box_arrows, box_hovers = {}, {}, {}
 
 
 def crate(cls, prefix, caption, mass, size, rack_x, move_bool, back_bool):
+    name, face = prefix.capitalize(), -size / 2  # its parts' names start with its prefix; `face` its front
     start, on_desk = (rack_x, size / 2, 0), (PUSH_FACE + size / 2, size / 2, 0)
     over = ((rack_x + on_desk[0]) / 2, size / 2 + 3, 0)
-    push = apparatus.arrow(prefix.capitalize() + "PushArrow", 3.2, BLUE, pos=(-size / 2 - 3.4, 0, -size / 2 - 0.05),
-                           active=False, thick=0.16)
-    friction = apparatus.arrow(prefix.capitalize() + "FrictionArrow", 2.6, RED, rot=(0, 180, 0),
-                               pos=(-size / 2, -size / 2 + 0.15, -size / 2 - 0.05), active=False, thick=0.16)
+    push = apparatus.arrow(name + "PushArrow", 3.2, BLUE, pos=(face - 3.4, 0, face - 0.05), active=False, thick=0.16)
+    friction = apparatus.arrow(name + "FrictionArrow", 2.6, RED, rot=(0, 180, 0), pos=(face, face + 0.15, face - 0.05),
+                               active=False, thick=0.16)
     # The small crate's plate and label fill more of its face, so that its mass reads from the desk.
     small = size < 2
-    label = text3d(prefix.capitalize() + "MassLabel", caption, (0, 0, -size / 2 - 0.05),
-                   0.09 * size * (1.55 if small else 1))
-    plate = apparatus.block(prefix.capitalize() + "MassPlate", (0, 0, -size / 2 - 0.02),
+    label = text3d(name + "MassLabel", caption, (0, 0, face - 0.05), 0.09 * size * (1.55 if small else 1))
+    plate = apparatus.block(name + "MassPlate", (0, 0, face - 0.02),
                             (size * (0.94 if small else 0.8), size * (0.5 if small else 0.36), 0.03), [1, 1, 1, 1])
-    slats = [apparatus.block(prefix.capitalize() + "Slat%d" % i, (0, y, -size / 2 - 0.03), (size * 0.96, size * 0.1, 0.04),
+    slats = [apparatus.block(name + "Slat%d" % i, (0, y, face - 0.03), (size * 0.96, size * 0.1, 0.04),
                              [0.6, 0.42, 0.22, 1]) for i, y in enumerate((size * 0.38, -size * 0.38))]
-    body = apparatus.block(prefix.capitalize() + "Crate", (0, 0, 0), (size, size, size), CRATE)
+    body = apparatus.block(name + "Crate", (0, 0, 0), (size, size, size), CRATE)
     body["components"].append({"type": "BoxCollider"})
     states = [St("AtStart", 0.1, curves=[move("", (0, start)), turn("", (0, (0, 0, 0)))])] + [
         St(state, 1.2, curves=[move("", (0, a), (0.6, over), (1.2, b)), turn("", (0, (0, 0, 0)), (1.2, (0, 0, 0)))])
         for state, a, b in (("ToDesk", start, on_desk), ("ToStart", on_desk, start))]
-    anim = Anim(prefix.capitalize() + "Carry", [move_bool, back_bool], states,
+    anim = Anim(name + "Carry", [move_bool, back_bool], states,
                 [When("AtStart", "ToDesk", move_bool), When("ToDesk", "ToStart", back_bool),
                  When("ToStart", "ToDesk", move_bool)], default="AtStart")
-    o = O(prefix.capitalize() + "KgBox", [anim, {"type": "Rigidbody", "mass": mass, "isKinematic": True,
-                                                 "constraints": 112},
-                                          {"type": "BoxCollider", "size": [size, size, size]}],
+    o = O(name + "KgBox", [anim, {"type": "Rigidbody", "mass": mass, "isKinematic": True, "constraints": 112},
+                           {"type": "BoxCollider", "size": [size, size, size]}],
           [body, *slats, plate, label, push, friction], pos=start)
-    start_marker = O(prefix.capitalize() + "BoxStartPos", pos=start)
-    hover = ui.note(prefix.capitalize() + "BoxHover", "%s crate: click to put it on the desk, "
-                    "click again to take it off" % caption, ((0, -180), (760, 50), T, T))
+    start_marker = O(name + "BoxStartPos", pos=start)
+    hover = ui.note(name + "BoxHover", "%s crate: click to put it on the desk, click again to take it off" % caption,
+                    ((0, -180), (760, 50), T, T))
     o["components"].append({"type": NS + cls, prefix + "KgBoxObject": R(o), prefix + "BoxStartPos": R(start_marker),
                             "rb": R(o, "Rigidbody"), "boxAnim": R(o, "Animator"), "redArrowFriction": R(friction),
                             "blueArrowPushForce": R(push), "boxMouseOverMessg": R(hover)})
@@ -131,9 +129,8 @@ hand = apparatus.prop("Hand", hand_mesh, (PUSH_FACE - 1.7, 1.1, 0), (1.3, 2.2, 1
 sleeve = apparatus.rod("Sleeve", (PUSH_FACE - 3.6, 1.1, 0), (PUSH_FACE - 8.5, 1.7, 0), 0.7, SLEEVE)
 hand_rig = apparatus.group("PushingHand", (0, 0, 0), [hand, sleeve])
 hand_rig["components"] = [Anim("Push", [], [St("Idle", 0.1), St("Push", 0.5, curves=[
-    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [
-    {"from": "Idle", "to": "Push", "conditions": [{"mode": "If", "parameter": "HandMove"}]},
-    {"from": "Push", "to": "Idle", "hasExitTime": True, "exitTime": 1}], default="Idle")]
+    move("", (0, (0, 0, 0)), (0.12, (0.5, 0, 0)), (0.5, (0, 0, 0)))])], [When("Idle", "Push", "HandMove"),
+                                                                       After("Push", "Idle")], default="Idle")]
 hand_rig["components"][0]["runtimeAnimatorController"]["parameters"] = [{"name": "HandMove", "type": "Trigger"}]
 hand_rig["components"].append({"type": "CapsuleCollider", "radius": 0.8, "height": 6, "direction": 0,
                                "center": [PUSH_FACE - 4, 1.3, 0]})
