@@ -63,9 +63,7 @@ def can(radius, height):
 
 
 def tag(name, text, pos, size=0.009, active=True, light=False):
-    t = electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK)
-    t["active"] = active
-    return t
+    return electric.label(name, text, pos, size, electric.LIGHT_INK if light else DARK_INK, active)
 
 
 def cell_part(name, pos, triggers, volts="1.5 V", **curves):
@@ -183,8 +181,7 @@ def design_bench():
     cell = cell_part("Cell", (-0.3, y, -0.12), ["CellIn"], CellIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
     bulb = bulb_part("Bulb", (0.32, y, -0.12), ["BulbIn"], BulbIn=[turn("", (0, (0, 0, 0)), (0.3, (0, 0, 0)))])
     for p, slot in ((cell, "CellPlace"), (bulb, "BulbPlace")):
-        p["components"][0]["type"] = NS + "draganddrop"
-        p["components"][0]["slotName"] = slot
+        p["components"][0].update(type=NS + "draganddrop", slotName=slot)
     key_at = (0, y, 0.2)
     key, plug = key_with_plug("DesignKey", key_at, "Pin", "Pin",
                               extra_curves=[colour("../Bulb/BulbParts/BulbGlass", (0, tuple(GLASS_OFF)), (0.8, tuple(GLOW)))])
