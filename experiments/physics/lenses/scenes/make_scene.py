@@ -310,10 +310,9 @@ SCREEN = {
     **ui.in_line(["ObjectivePanel/Objective%d" % (k + 1) for k in range(8)], (130, 0), (71, 0), (64, 56), L),
     "ObjectiveCaption": ((-30, -24), (860, 50), TR, TR),
     "Controls": ((30, -130), (300, 560), TL, TL),
-    "Controls/LaserOnButton": ((10, -10), (135, 50), TL, TL),
-    "Controls/LaserOffButton": ((-10, -10), (135, 50), TR, TR),
-    "Controls/ConvexLensButton": ((10, -70), (135, 50), TL, TL),
-    "Controls/ConcaveLensButton": ((-10, -70), (135, 50), TR, TR),
+    # Two to a row: the laser's on and off, the two lenses.
+    **{"Controls/%sButton" % n: ((10 * side, y), (135, 50), a, a) for n, side, y, a in (
+        ("LaserOn", 1, -10, TL), ("LaserOff", -1, -10, TR), ("ConvexLens", 1, -70, TL), ("ConcaveLens", -1, -70, TR))},
     "Controls/InfinityButton": ((0, -130), (280, 50), T, T),
     "Controls/SetObjectScreen": ((0, -190), (280, 110), T, T),
     "Controls/SetObjectScreen/SetObjectButton": ((0, 0), (280, 50), T, T),
