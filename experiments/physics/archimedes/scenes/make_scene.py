@@ -190,16 +190,15 @@ def ship():
 def playground_bench():
     w, d, l = BASIN
     quay_top = 0.0
-    parts = [
-        apparatus.prop("BasinFloor", "cube", (0, -d - 0.05, Z), (w + 0.4, 0.1, l + 0.4), CONCRETE),
-        apparatus.prop("QuayFront", "cube", (0, -d / 2, Z - l / 2 - 0.6), (w + 3, d, 1.0), CONCRETE),
-        apparatus.prop("QuayBack", "cube", (0, -d / 2, Z + l / 2 + 0.6), (w + 3, d, 1.0), CONCRETE),
-        apparatus.prop("QuayLeft", "cube", (-w / 2 - 0.75, -d / 2, Z), (1.5, d, l), CONCRETE),
-        apparatus.prop("QuayRight", "cube", (w / 2 + 0.75, -d / 2, Z), (1.5, d, l), CONCRETE),
-        apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]),
-    ]
-    for p in parts[:5]:
+    # The basin's floor and the quays round it (solid), and the sea beyond.
+    parts = [apparatus.prop(n, "cube", at, size, CONCRETE) for n, at, size in (
+        ("BasinFloor", (0, -d - 0.05, Z), (w + 0.4, 0.1, l + 0.4)),
+        ("QuayFront", (0, -d / 2, Z - l / 2 - 0.6), (w + 3, d, 1.0)),
+        ("QuayBack", (0, -d / 2, Z + l / 2 + 0.6), (w + 3, d, 1.0)),
+        ("QuayLeft", (-w / 2 - 0.75, -d / 2, Z), (1.5, d, l)), ("QuayRight", (w / 2 + 0.75, -d / 2, Z), (1.5, d, l)))]
+    for p in parts:
         p["components"].append(apparatus.box_collider())
+    parts.append(apparatus.prop("Sea", "plane", (0, -d - 0.2, Z + 8), (4, 1, 2), [0.2, 0.45, 0.6, 1]))
     water = apparatus.prop("BasinWater", "cube", (0, (WATER_TOP - d) / 2, Z), (w, WATER_TOP + d, l),
                            [0.55, 0.78, 0.95, 0.55])
     water["tag"] = "Water Volume"

@@ -305,10 +305,9 @@ attraction = O("Attraction&Repulsion", [], [activity1, activity2], active=False)
 DISH, POND = [0.93, 0.93, 0.9, 1], [0.5, 0.72, 0.95, 1]
 dish = apparatus.group("WaterDish", (0, 0, 0), [
     apparatus.prop("DishFloor", "cube", (0, 0.004, 0), (0.24, 0.008, 0.24), DISH),
-    apparatus.prop("DishWallFront", "cube", (0, 0.0175, -0.115), (0.24, 0.035, 0.01), DISH),
-    apparatus.prop("DishWallBack", "cube", (0, 0.0175, 0.115), (0.24, 0.035, 0.01), DISH),
-    apparatus.prop("DishWallLeft", "cube", (-0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
-    apparatus.prop("DishWallRight", "cube", (0.115, 0.0175, 0), (0.01, 0.035, 0.24), DISH),
+    *[apparatus.prop("DishWall" + side, "cube", at, size, DISH) for side, at, size in (
+        ("Front", (0, 0.0175, -0.115), (0.24, 0.035, 0.01)), ("Back", (0, 0.0175, 0.115), (0.24, 0.035, 0.01)),
+        ("Left", (-0.115, 0.0175, 0), (0.01, 0.035, 0.24)), ("Right", (0.115, 0.0175, 0), (0.01, 0.035, 0.24)))],
     apparatus.prop("DishWater", "cube", (0, 0.015, 0), (0.22, 0.018, 0.22), POND)])
 cork = apparatus.prop("Cork", "cylinder", (0, 0.027, 0), (0.07, 0.005, 0.07), [0.8, 0.62, 0.42, 1])
 # Its halves' colours say its poles (red north, as on every magnet of the lab): letters on so small a

@@ -82,10 +82,9 @@ oil2 = prop("OilTwo", M.asset(column(35, 0, 74), "oil-column"), (P2_X, -300, 0),
 pipe = apparatus.tube("OilPipe", [(P1_X, -285, 0), (P1_X + 40, -292, 0), (P2_X - 40, -292, 0), (P2_X, -285, 0)], 9, OIL)
 basement = [apparatus.block("BasementFloor", (0, BASE - 5, 0), (700, 10, 400), CONCRETE),
             apparatus.block("BasementWall", (0, -150, 200), (700, 300, 10), [0.78, 0.77, 0.74, 1])]
-floor = [apparatus.block("FloorLeft", (-250, -10, 0), (200, 20, 400), CONCRETE),
-         apparatus.block("FloorMiddle", (0, -10, -100), (300, 20, 200), CONCRETE),
-         apparatus.block("FloorRight", (330, -10, 0), (60, 20, 400), CONCRETE),
-         apparatus.block("FloorBack", (0, -10, 150), (700, 20, 100), CONCRETE)]
+floor = [apparatus.block("Floor" + n, at, size, CONCRETE) for n, at, size in (
+    ("Left", (-250, -10, 0), (200, 20, 400)), ("Middle", (0, -10, -100), (300, 20, 200)),
+    ("Right", (330, -10, 0), (60, 20, 400)), ("Back", (0, -10, 150), (700, 20, 100)))]
 
 # Piston 2 with its platform and the vehicle on it rises as one: the lift object.
 car = apparatus.car("Car", (0, 14, 0), length=380)

@@ -575,10 +575,9 @@ holder = O("Holder", [], [apparatus.block("StandFoot", (0, 0.006, STRIP_Z + 0.1)
 # The window stands on the table behind the strips; its shutters closed until the sun is needed.
 WIN_Z = 0.32
 window_frame = O("WindowFrame", [], [
-    apparatus.block("WindowSill", (0, 0.01, WIN_Z), (0.5, 0.02, 0.06), WOOD),
-    apparatus.block("WindowLeftPost", (-0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
-    apparatus.block("WindowRightPost", (0.24, 0.2, WIN_Z), (0.02, 0.4, 0.03), WOOD),
-    apparatus.block("WindowLintel", (0, 0.4, WIN_Z), (0.5, 0.02, 0.03), WOOD),
+    *[apparatus.block("Window" + n, (x, y, WIN_Z), size, WOOD) for n, x, y, size in (
+        ("Sill", 0, 0.01, (0.5, 0.02, 0.06)), ("LeftPost", -0.24, 0.2, (0.02, 0.4, 0.03)),
+        ("RightPost", 0.24, 0.2, (0.02, 0.4, 0.03)), ("Lintel", 0, 0.4, (0.5, 0.02, 0.03)))],
     apparatus.prop("Sky", "cube", (0, 0.2, WIN_Z + 0.04), (0.46, 0.38, 0.005), [0.62, 0.82, 0.98, 1]),
     apparatus.prop("Sun", "cylinder", (0.1, 0.3, WIN_Z + 0.035), (0.08, 0.002, 0.08), [1, 0.88, 0.3, 1],
                    rot=(90, 0, 0))])
