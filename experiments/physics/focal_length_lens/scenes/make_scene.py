@@ -235,10 +235,9 @@ def field(name, calls, where):
 
 # The screen.
 # A tab opens afresh: it is stored for the next load, and the scene reloads onto it.
-convex_tab = ui.button_at("ConvexTab", "Convex lens", ((0, 0), (220, 64), TL, TL),
-                          [tab("ConvexLensSelect"), lens_call("ResetScene")])
-concave_tab = ui.button_at("ConcaveTab", "Concave lens", ((240, 0), (220, 64), TL, TL),
-                           [tab("ConcaveLensSelect"), lens_call("ResetScene")])
+convex_tab, concave_tab = [ui.button_at(kind + "Tab", kind + " lens", ((x, 0), (220, 64), TL, TL),
+                                        [tab(kind + "LensSelect"), lens_call("ResetScene")])
+                           for kind, x in (("Convex", 0), ("Concave", 240))]
 # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
 tab_bar = ui.group("TabBar", [convex_tab, concave_tab], ((320, -20), (460, 64), TL, TL))
 title = ui.text_at("Title", "Focal length of a convex lens by the u-v method", ((-30, -20), (760, 44), TR, TR), 30)
