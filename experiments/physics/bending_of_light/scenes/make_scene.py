@@ -43,10 +43,6 @@ MARKS_Y = 0.3  # the angle marks and the normal, above every medium's top, so th
 INDEX = {"Oil": 1.5, "Water": 1.33, "BoilingWater": 1.31}
 
 
-def crit(n):
-    return math.degrees(math.asin(1 / n))
-
-
 def turned(deg, v=(1, 0, 0)):
     """v turned by deg about the up axis, as the engine turns it (x towards -z for a positive turn)."""
     a = math.radians(deg)
@@ -247,7 +243,7 @@ beam = line("LaserBeam", [O_AT, O_AT, O_AT, O_AT], LASER_RED, 0.025)
 # the refracted ray grazing along the face, the faint reflected ray, and its angle named.
 crit_pictures, crit_markers = {}, {}
 for key, n in INDEX.items():
-    c = crit(n)
+    c = math.degrees(math.asin(1 / n))  # the critical angle: sin c = 1 / n
     for side, sign in (("Down", 1), ("Up", -1)):
         d = turned(sign * c)
         o = O_AT

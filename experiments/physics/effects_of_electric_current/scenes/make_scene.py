@@ -621,13 +621,8 @@ experiments = [shell.experiment(
     resett=R(tour_next)) for name, bench_, steps, heading, infer, (message, delay) in EXPERIMENTS]
 
 
-def add(experiment, comp):
-    experiment["components"].append(comp)
-    return experiment
-
-
 def wire_panel(experiment, comp, fields, buttons, sliders):
-    add(experiment, dict({"type": NS + comp}, **fields))
+    experiment["components"].append(dict({"type": NS + comp}, **fields))
     press(on(experiment, NS + comp), *buttons)
     for s, method in sliders:
         s["components"][0]["onValueChanged"] = [call(experiment, NS + comp, method)]
@@ -643,9 +638,9 @@ wire_panel(real_x, "RealLifeExamplesController",
            {"realLifeButttons": [R(b, "Button") for b in real_buttons], "panel": R(real_panel),
             "appliances": [a[0] for a in APPLIANCES]},
            list(zip(real_buttons, ["Reallifeexamples1", "Reallifeexamples3", "Reallifeexamples2"])), [])
-add(symbols_x, {"type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
-                "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"),
-                "panel": R(symbols_panel)})
+symbols_x["components"].append({
+    "type": NS + "TouchReplace", "pieces": PIECES, "places": ["Place%d" % i for i in range(5)],
+    "rightimage": [n for n, _ in SYMBOL_ORDER], "SubmitButton": R(symbols_submit, "Button"), "panel": R(symbols_panel)})
 bind(symbols_submit, call(symbols_x, NS + "TouchReplace", "submit"))
 wire_panel(heat_x, "HeatingEffectsonVariousItemsController",
            {"toggle": R(heat_toggle), "textChange": R(heat_caption), "panel": R(heat_panel)},

@@ -98,17 +98,13 @@ JOINS = {
 JOIN_SECONDS = 0.8
 
 
-def centre(points):
-    return tuple(sum(p[i] for p in points) / len(points) for i in range(3))
-
-
 def wire(colour):
     """One wire at its place: the object's origin at the middle of its path (its place), its mesh,
     the bare copper at both ends under the two insulation pieces, the dot on its free end with its
     marker, its joins. Gives (wire, pieces, their rest poses, dot, marker, ghost at its place)."""
     name = colour + "Wire"
     pts = PATHS[colour]
-    mid = centre(pts)
+    mid = tuple(sum(p[i] for p in pts) / len(pts) for i in range(3))
     local = [sub(p, mid) for p in pts]
     kids = [mesh_prop(name + "Mesh", geometry.sweep(local, WIRE_R, sides=10), "wire", color=COLOURS[colour])]
     pieces, rests = [], []
@@ -179,13 +175,12 @@ def bulb_and_cell():
     for d in (plus, minus):
         d["components"][0]["image"] = R(d["children"][0])
     # One arrow per kind of join, over the join, and the arrows of the closed circuit.
-    def mid_of(a, b, up=0.03):
-        return ((a[0] + b[0]) / 2, max(a[1], b[1]) + up, (a[2] + b[2]) / 2)
     spans = [(END["Red"], END["Blue"]), (END["Red"], END["Yellow"]), (END["Blue"], END["Black"]),
              (END["Yellow"], END["Black"]), (END["Blue"], CELL_PLUS), (CELL_MINUS, END["Blue"]),
              (END["Yellow"], CELL_PLUS), (CELL_MINUS, END["Yellow"])]
-    arrows = [apparatus.bar_arrow("JoinArrow%d" % k, mid_of(a, b), 0.03, ARROW,
-                                  rot=(0, math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0])), 0), active=False)
+    arrows = [apparatus.bar_arrow("JoinArrow%d" % k, ((a[0] + b[0]) / 2, max(a[1], b[1]) + 0.03, (a[2] + b[2]) / 2),
+                                  0.03, ARROW, rot=(0, math.degrees(math.atan2(-(b[2] - a[2]), b[0] - a[0])), 0),
+                                  active=False)
               for k, (a, b) in enumerate(spans)]
     loop = apparatus.group("CircuitArrows", (0, 0, 0), [
         apparatus.bar_arrow("CellArrow", (0.12, 0.07, 0.06), 0.05, ARROW, rot=(0, 180, 0)),

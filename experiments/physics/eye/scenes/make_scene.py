@@ -143,9 +143,10 @@ def eye_bench():
     columns = [(-0.36, ["Suspensory Ligament", "Ciliary Muscles", "Lens", "Cornea", "Iris", "Pupil"]),
                (0.36, ["Retina", "Blood Vessels", "Optic Nerve", "Fovea Centralis", "Choroid", "Sclera"])]
     markers = []
+    lower = next(k for k in eye["children"] if k["name"].endswith("ScleraBottom"))
     for x, names in columns:
       for row, part in enumerate(names):
-        obj = parts.get(part) or (lower_of(eye) if part == "Sclera" else None)
+        obj = parts.get(part) or (lower if part == "Sclera" else None)
         at = (x, 0.3 + 0.17 - 0.07 * row, -0.02)
         m = O("Marker " + part, [
             {"type": NS + "LabeledObject", "mainCanvas": R(screen), "m_targetIconOnScreen": R(icon), "SectorName": part,
@@ -162,10 +163,6 @@ def eye_bench():
                                               "retina, and the optic nerve carries the picture to the brain."})
     holder = stand("ModelStand", (0, 0, 0), 0.17)
     return O("EyeBench", [], [O("Nothing"), O("NoDiagrams"), target(), holder, eye, *markers, screen], active=False)
-
-
-def lower_of(eye):
-    return next(k for k in eye["children"] if k["name"].endswith("ScleraBottom"))
 
 
 def image_bench():

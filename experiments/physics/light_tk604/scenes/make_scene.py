@@ -322,10 +322,6 @@ def prism_mesh(r=0.055, length=0.1, down=False):
     return m.moved(rot=turn)
 
 
-def glass_prism(name, pos, down=False):
-    return apparatus.prop(name, meshes.asset(prism_mesh(down=down), "prism", "cylinder"), pos, (1, 1, 1), GLASS)
-
-
 def beam_rod(name, a, b, colour, radius=0.0025):
     return apparatus.rod(name, a, b, radius, list(colour) + [1])
 
@@ -334,7 +330,8 @@ torch = O("Torch", [], [
     apparatus.rod("TorchBody", (-0.62, BEAM_Y, 0), (-0.48, BEAM_Y, 0), 0.022, [0.15, 0.2, 0.5, 1]),
     apparatus.rod("TorchHead", (-0.48, BEAM_Y, 0), (-0.45, BEAM_Y, 0), 0.03, METAL),
     apparatus.block("TorchStand", (-0.54, (BEAM_Y - 0.022) / 2, 0), (0.04, BEAM_Y - 0.022, 0.04), DARK)])
-prism1 = O("FirstPrism", [], [glass_prism("FirstPrismGlass", (P1[0], BEAM_Y, P1[1])),
+prism1 = O("FirstPrism", [], [apparatus.prop("FirstPrismGlass", meshes.asset(prism_mesh(), "prism", "cylinder"),
+                                             (P1[0], BEAM_Y, P1[1]), (1, 1, 1), GLASS),
                               apparatus.block("FirstPrismHolder", (P1[0], (BEAM_Y - 0.048) / 2, 0),
                                               (0.06, BEAM_Y - 0.048, 0.06), WOOD)])
 # The screen turned towards the prisms and the student, so that its lit face shows.
