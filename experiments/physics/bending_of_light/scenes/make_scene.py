@@ -276,8 +276,7 @@ SL = 1.5
 def ruler_ticks():
     parts = [slab_mesh(0.01 * k - 0.0015, 0.01 * k + 0.0015, 0, 0.003, 0,
                        0.06 if k % 10 == 0 else (0.045 if k % 5 == 0 else 0.03)) for k in range(0, 151)]
-    m = parts[0].merged(*parts[1:])
-    return meshes.asset(m.painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
+    return meshes.asset(parts[0].merged(*parts[1:]).painted((0.05, 0.05, 0.1, 1)), "ruler-ticks", "cube")
 
 
 scale_rot = O("ScaleRot", [box((SL + 0.1, 0.03, 0.3), (SL / 2, 0.01, 0.14))], [

@@ -145,8 +145,8 @@ def wire(colour):
     ghost = mesh_prop(name + "Place", geometry.sweep(local, WIRE_R * 1.2, sides=8), "wire-place",
                       pos=mid, color=COLOURS[colour][:3] + [0.22])
     start = add(mid, BUNCH)
-    comps = [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim]
-    o = O(name, comps, kids + pieces + rests + joins + [dot, marker], pos=start)
+    o = O(name, [{"type": NS + "BulbBatteryWireC"}, box_round(local, 0.006), anim],
+          kids + pieces + rests + joins + [dot, marker], pos=start)
     return o, pieces, rests, dot, marker, ghost, mid
 
 

@@ -44,8 +44,7 @@ def shape(name, mesh, label, pos, color, rot=(0, 0, 0), scale=(1, 1, 1), active=
 def rays(name, paths, color=RAY, radius=0.0022, active=True):
     """A ray diagram as one mesh: a thin tube along each path."""
     tubes = [geometry.sweep(p, radius, sides=6, smooth=False) for p in paths]
-    mesh = tubes[0].merged(*tubes[1:]) if len(tubes) > 1 else tubes[0]
-    return shape(name, mesh, name.lower(), (0, 0, 0), color, active=active)
+    return shape(name, tubes[0].merged(*tubes[1:]), name.lower(), (0, 0, 0), color, active=active)
 
 
 real_part = functools.partial(realsize.part, NS)  # a part of the lab drawn by its mesh at its real size

@@ -167,8 +167,7 @@ quiz_comp, quiz_ui = kit.heat_quiz(NS, QUESTIONS, "Warm air rises, cools and sin
                                    "All four answered", "Pick a way heat travels, then the box it belongs in")
 quiz = ui.fill(ui.paint(O("QuizPanel", [quiz_comp], quiz_ui, ui=True), [1, 1, 1, 1]))
 ui.lay(quiz, kit.heat_quiz_rects(QUESTIONS))
-quiz_canvas = ui.canvas("QuizCanvas", [quiz], sorting=3)
-quiz_bench = O("QuizBench", [], [quiz_canvas], active=False)
+quiz_bench = O("QuizBench", [], [ui.canvas("QuizCanvas", [quiz], sorting=3)], active=False)
 
 # ---- the screen ----------------------------------------------------------------------------------
 # The burner's speed (it speeds the bench's clock up to three times) and the titration's, both hidden

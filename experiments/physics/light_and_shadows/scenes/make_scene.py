@@ -302,8 +302,7 @@ def time_slider(caption, steps=HOURS, extra=()):
     panel = ui.at(ui.paint(O("TimePanel", [], [
         ui.rect(ui.text("TimeCaption", caption, size=24), *ui.top_strip(36, 6)),
         ui.at(slider, (0, 48), (600, 28), ui.B)] + marks, ui=True), ui.PANEL), (0, 24), (720, 130), ui.B)
-    canvas = screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2)
-    return canvas, slider
+    return screens.canvas("TimeCanvas", [panel] + list(extra), sorting=2), slider
 
 
 def no_cast(o):
