@@ -346,19 +346,19 @@ readouts = ui.paint(O("Readouts", [], [incident_readout, refracted_readout], ui=
 title = ui.text("Title", TITLE, 30, color=ui.WHITE)
 title_box = ui.paint(O("TitleBox", [], [title], ui=True), ui.NAVY)
 
-# The bench controls (right).
-measure_b = button("MeasureButton", "Measure", ((0, 0), (230, 56), T, T))
-measure_exit = button("MeasureExitButton", "Stop measuring", ((0, 0), (230, 56), T, T), color=ui.RESET_RED, active=False)
-set_target = button("SetTargetButton", "Move target", ((0, 0), (230, 56), T, T))
-show_labels = button("ShowLabelsButton", "Show labels", ((0, 0), (230, 56), T, T))
-hide_labels = button("HideLabelsButton", "Hide labels", ((0, 0), (230, 56), T, T), active=False)
-reset_b = button("ResetButton", "Reset", ((0, 0), (230, 56), T, T), color=ui.RESET_RED)
-guide_b = button("GuideButton", "Guided mode", ((0, 0), (230, 56), T, T), color=ui.NAVY)
-guide_exit = button("ExitGuideButton", "Leave guided mode", ((0, 0), (230, 56), T, T), color=ui.RESET_RED, active=False)
-critical_b = button("CriticalAngleButton", "Critical angle", ((0, 0), (230, 56), T, T), color=[0.6, 0.1, 0.1, 1],
-                    active=False)
-critical_exit = button("ExitCriticalButton", "Back to the laser", ((0, 0), (230, 56), T, T), color=[0.6, 0.1, 0.1, 1],
-                       active=False)
+# The bench controls (right), each with its row in their column: a control and the one that ends it
+# share a row, one of them shown at a time.
+CRIMSON = [0.6, 0.1, 0.1, 1]
+CONTROLS = [("MeasureButton", "Measure", ui.BLUE, True, 0),
+            ("MeasureExitButton", "Stop measuring", ui.RESET_RED, False, 0),
+            ("SetTargetButton", "Move target", ui.BLUE, True, 1), ("ShowLabelsButton", "Show labels", ui.BLUE, True, 2),
+            ("HideLabelsButton", "Hide labels", ui.BLUE, False, 2), ("ResetButton", "Reset", ui.RESET_RED, True, 4),
+            ("GuideButton", "Guided mode", ui.NAVY, True, 5),
+            ("ExitGuideButton", "Leave guided mode", ui.RESET_RED, False, 5),
+            ("CriticalAngleButton", "Critical angle", CRIMSON, False, 3),
+            ("ExitCriticalButton", "Back to the laser", CRIMSON, False, 3)]
+(measure_b, measure_exit, set_target, show_labels, hide_labels, reset_b, guide_b, guide_exit, critical_b,
+ critical_exit) = [button(n, c, ((0, 0), (230, 56), T, T), color=col, active=a) for n, c, col, a, _ in CONTROLS]
 protractor_b = button("ProtractorButton", "Protractor", ((0, 0), (230, 56), T, T))
 scale_b = button("ScaleButton", "Scale", ((0, 0), (230, 56), T, T))
 scale_move_b = button("ScaleMoveButton", "Move scale", ((0, 0), (112, 50), T, T), size=18)
@@ -506,8 +506,6 @@ canvas = screens.canvas("Canvas", [title_box, readouts, medium_panel, name_plate
                         sorting=1)
 canvas["layer"] = 5
 
-ROW = {"MeasureButton": 0, "MeasureExitButton": 0, "SetTargetButton": 1, "ShowLabelsButton": 2, "HideLabelsButton": 2,
-       "CriticalAngleButton": 3, "ExitCriticalButton": 3, "ResetButton": 4, "GuideButton": 5, "ExitGuideButton": 5}
 SCREEN = {
     # The top row starts right of the app's Back (tools/scenes/layout.py BACK_CORNER).
     "TitleBox": ((320, -16), (300, 56), TL, TL),
@@ -552,7 +550,7 @@ SCREEN = {
     "GuidedBanner": ((320, -80), (300, 46), TL, TL),
     "ObjectivePanel": ((0, 0), (900, 220), T, B),
 }
-for n, row in ROW.items():
+for n, *_, row in CONTROLS:
     SCREEN["Controls/" + n] = ((0, -12 - 64 * row), (236, 54), T, T)
 for n, _, row in medium_buttons:
     SCREEN["MediumPanel/" + n] = ((0, -56 - 64 * row), (236, 54), T, T)
