@@ -214,9 +214,7 @@ def report(k):
     return call(help_canvas, "ContextualHelpSystem", "StopIfShowingAndMoveToShowNext", k)
 
 
-uimanager = O("UIManager")
-usecase = O("UseCase")
-tables = O("ObservationTables")
+uimanager, usecase, tables = O("UIManager"), O("UseCase"), O("ObservationTables")
 
 
 # Each table's columns: the name of its cells, their heading and the row's field of them.

@@ -529,9 +529,7 @@ activities = O("Activities", [], [what_is_magnet, poles, attraction, find_poles,
 
 # ---------------- the frame and the managers ----------------
 
-frame = O("UIManager")
-bar = O("MainTabsManager")
-tour_script = O("InstructionDataScript")
+frame, bar, tour_script = O("UIManager"), O("MainTabsManager"), O("InstructionDataScript")
 panels = [what_is_magnet, poles, attraction, find_poles, direction, magnetisation, demagnetisation]
 
 

@@ -134,8 +134,7 @@ VIEW_POSES = {"Front": ((-0.55, 0.9, -1.75), (24, 8, 0)), "Left": ((-1.9, 0.7, -
 poses = {n: O("Cam%sPos" % n, pos=p, rot=r) for n, (p, r) in VIEW_POSES.items()}
 target = O("CameraTarget", pos=(0, AXIS_Y, 0))
 light = cams.sun((0, 3, 0), (45, 65, 0), cams.WARM_SUN)
-manager = O("UIManager")
-bench_ctl = O("Bench")
+manager, bench_ctl = O("UIManager"), O("Bench")
 
 
 def u(method, arg=None):
